@@ -1,0 +1,215 @@
+// The class dictionary: creation by name, extension entries indexed by (late type, interface) so
+// that a look-up costs the same whatever the number of entries, and class identifiers.
+#include "qar/objectmodeler.h"
+
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+// The library that holds a function, so that entries can be counted per library.
+std::string libraryOf(const void* fn) {
+  Dl_info info{};
+  if (fn && dladdr(fn, &info) && info.dli_fname) {
+    const char* slash = std::strrchr(info.dli_fname, '/');
+    return slash ? slash + 1 : info.dli_fname;
+  }
+  return {};
+}
+
+struct ExtensionKey {
+  std::string lateType;
+  IID iid;
+  friend bool operator==(const ExtensionKey&, const ExtensionKey&) = default;
+};
+struct ExtensionKeyHash {
+  size_t operator()(const ExtensionKey& k) const { return std::hash<std::string>{}(k.lateType) ^ QARIIDHash{}(k.iid); }
+};
+
+}  // namespace
+
+struct QARClassDictionary::Impl {
+  struct Named {
+    QARCreationFunction fn;
+    std::string library;
+  };
+  struct ByName {
+    QARNamedCreationFunction fn;
+    std::string library;
+  };
+  struct Extension {
+    ExtensionEntry entry;
+    std::string library;
+  };
+  std::map<std::string, Named, std::less<>> named;
+  std::map<std::string, ByName, std::less<>> byName;
+  std::vector<Extension> extensions;
+  std::vector<std::pair<IID, QARMetaClass*>> classIds;
+
+  // Built on demand: late types of an extension class can still be added after its entry.
+  mutable std::unordered_map<ExtensionKey, size_t, ExtensionKeyHash> index;
+  mutable size_t indexedLateTypes = static_cast<size_t>(-1);
+
+  size_t lateTypeTotal() const {
+    size_t n = 0;
+    for (const auto& e : extensions) n += e.entry.extensionMeta->GetExtendedLateTypes().size() + 1;
+    return n;
+  }
+  void rebuildIndexIfStale() const {
+    const size_t total = lateTypeTotal();
+    if (total == indexedLateTypes) return;
+    index.clear();
+    for (size_t i = 0; i < extensions.size(); ++i) {
+      const auto& e = extensions[i].entry;
+      const IID iid = e.interfaceMeta->ClassId();
+      const auto& lateTypes = e.extensionMeta->GetExtendedLateTypes();
+      if (lateTypes.empty()) {
+        index.try_emplace(ExtensionKey{e.extensionMeta->ExtensionKey(), iid}, i);
+      } else {
+        for (const auto& t : lateTypes) index.try_emplace(ExtensionKey{t, iid}, i);
+      }
+    }
+    indexedLateTypes = total;
+  }
+};
+
+QARClassDictionary& QARClassDictionary::Get() {
+  static QARClassDictionary d;
+  return d;
+}
+
+QARClassDictionary::Impl& QARClassDictionary::impl() const {
+  static Impl i;
+  return i;
+}
+
+void QARClassDictionary::AddNamedCreation(const char* name, QARCreationFunction creator) {
+  impl().named[name] = {creator, libraryOf(reinterpret_cast<const void*>(creator))};
+}
+
+void QARClassDictionary::AddCreationByName(const char* name, QARNamedCreationFunction creator) {
+  impl().byName[name] = {creator, libraryOf(reinterpret_cast<const void*>(creator))};
+}
+
+void QARClassDictionary::AddExtension(const QARMetaClass* extensionMeta, const QARMetaClass* interfaceMeta,
+                                      QARExtensionCreator creator) {
+  if (!extensionMeta || !interfaceMeta || !creator) return;
+  impl().extensions.push_back({{extensionMeta, interfaceMeta, creator}, libraryOf(reinterpret_cast<const void*>(creator))});
+  impl().indexedLateTypes = static_cast<size_t>(-1);
+}
+
+void QARClassDictionary::AddClassIdentifier(const IID& iid, QARMetaClass* meta) {
+  if (!meta) return;
+  meta->SetClassId(iid);
+  AddDictionary(iid, CLSID_QARMetaClass, meta->GetName(), "MetaObject", nullptr, meta, nullptr, nullptr, 1, 0, 2,
+                nullptr);
+  impl().classIds.emplace_back(iid, meta);
+}
+
+void QARClassDictionary::RemoveNamedCreation(const char* name) {
+  auto it = impl().named.find(name);
+  if (it != impl().named.end()) impl().named.erase(it);
+}
+
+void QARClassDictionary::RemoveCreationByName(const char* name) {
+  auto it = impl().byName.find(name);
+  if (it != impl().byName.end()) impl().byName.erase(it);
+}
+
+QARBaseUnknown* QARClassDictionary::CreateByName(const char* name, void* argument) const {
+  if (!name) return nullptr;
+  if (auto it = impl().named.find(name); it != impl().named.end()) return it->second.fn(argument);
+  if (auto it = impl().byName.find(name); it != impl().byName.end()) return it->second.fn();
+  return nullptr;
+}
+
+bool QARClassDictionary::IsRegistered(const char* name) const {
+  return name && (impl().named.count(name) || impl().byName.count(name));
+}
+
+const QARClassDictionary::ExtensionEntry* QARClassDictionary::FindExtension(const QARMetaClass* lookupMeta,
+                                                                            const IID& iid) const {
+  impl().rebuildIndexIfStale();
+  for (const QARMetaClass* m = lookupMeta; m; m = m->GetBaseMetaClass()) {
+    auto it = impl().index.find(ExtensionKey{m->ExtensionKey(), iid});
+    if (it != impl().index.end()) return &impl().extensions[it->second].entry;
+  }
+  return nullptr;
+}
+
+const QARClassDictionary::ExtensionEntry* QARClassDictionary::FindExtension(const char* lateType,
+                                                                            const IID& iid) const {
+  if (const QARMetaClass* meta = fct_FindMetaObject(lateType)) return FindExtension(meta, iid);
+  impl().rebuildIndexIfStale();
+  auto it = impl().index.find(ExtensionKey{lateType, iid});
+  return it == impl().index.end() ? nullptr : &impl().extensions[it->second].entry;
+}
+
+QARClassDictionary::Counts QARClassDictionary::GetCounts() const {
+  return {impl().named.size(), impl().extensions.size(), impl().byName.size(), impl().classIds.size()};
+}
+
+QARClassDictionary::Counts QARClassDictionary::GetCounts(const char* frameworkName) const {
+  const std::string wanted = std::string("lib") + frameworkName + ".so";
+  Counts c;
+  for (const auto& [n, e] : impl().named) c.namedCreations += e.library == wanted;
+  for (const auto& e : impl().extensions) c.extensions += e.library == wanted;
+  for (const auto& [n, e] : impl().byName) c.creationsByName += e.library == wanted;
+  for (const auto& [iid, meta] : impl().classIds) c.classIdentifiers += std::string(meta->GetFWname()) == frameworkName;
+  return c;
+}
+
+std::vector<std::string> QARClassDictionary::NamedCreations() const {
+  std::vector<std::string> out;
+  for (const auto& [n, e] : impl().named) out.push_back(n);
+  return out;
+}
+
+std::vector<std::string> QARClassDictionary::CreationsByName() const {
+  std::vector<std::string> out;
+  for (const auto& [n, e] : impl().byName) out.push_back(n);
+  return out;
+}
+
+std::vector<QARClassDictionary::ExtensionEntry> QARClassDictionary::Extensions() const {
+  std::vector<ExtensionEntry> out;
+  for (const auto& e : impl().extensions) out.push_back(e.entry);
+  return out;
+}
+
+std::vector<const QARMetaClass*> QARClassDictionary::ClassIdentifiers() const {
+  std::vector<const QARMetaClass*> out;
+  for (const auto& [iid, meta] : impl().classIds) out.push_back(meta);
+  return out;
+}
+
+QARFillDictionary::QARFillDictionary(const char* className, QARCreationFunction creator) {
+  QARClassDictionary::Get().AddNamedCreation(className, creator);
+}
+
+QARFillDictionary::QARFillDictionary(const QARMetaClass* extensionMeta, const QARMetaClass* interfaceMeta,
+                                     QARExtensionCreator creator, void*, int) {
+  QARClassDictionary::Get().AddExtension(extensionMeta, interfaceMeta, creator);
+}
+
+QARFillDictionary::QARFillDictionary(const IID& iid, const CLSID&, QARMetaClass* meta, void*) {
+  QARClassDictionary::Get().AddClassIdentifier(iid, meta);
+}
+
+void QARFillDictionary::RegisterFunctionCreation(const char* name, QARNamedCreationFunction creator) {
+  QARClassDictionary::Get().AddCreationByName(name, creator);
+}
+
+HRESULT QARInstantiateComponent(const char* componentName, const IID& iid, void** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  QARBaseUnknown* component = QARClassDictionary::Get().CreateByName(componentName);
+  if (!component) return E_FAIL;
+  const HRESULT rc = component->QueryInterface(iid, out);
+  component->Release();
+  return SUCCEEDED(rc) ? S_OK : E_NOINTERFACE;
+}
