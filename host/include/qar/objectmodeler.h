@@ -92,6 +92,8 @@ class QARMetaClass {
   void SetExtensionOf(const QARMetaClass* lateTypeMeta);
   // The late types this class answers for: its own (unless "QARNull") then those added.
   const std::vector<std::string>& GetExtendedLateTypes() const { return extendedLateTypes_; }
+  // Grows whenever any class gains a late type, so indexes over late types know they are stale.
+  static size_t LateTypesGeneration();
 
   // The key under which extensions of objects of this class are looked up: the late type, or
   // the class name for a plain class.
@@ -161,6 +163,7 @@ class QARBaseUnknown {
 
   // The implementation object: the object itself, or for an extension or tie the object it extends.
   virtual QARBaseUnknown* GetImpl(int level = 0) const;
+  // Makes this object an extension of impl (see the extensions below).
   virtual void SetImpl(QARBaseUnknown* impl);
   virtual int IsNull() const;
   virtual int IsEqual(const QARBaseUnknown* other) const;
@@ -181,6 +184,8 @@ class QARBaseUnknown {
   virtual const QARMetaClass* GetExtensionLookupMeta() const;
 
   ULONG GetRefCount() const { return refCount_; }
+  // The object this one directly extends (one level, unlike GetImpl), or null.
+  QARBaseUnknown* GetExtendedObject() const { return extended_; }
 
   // Extensions and ties linked to this object, reused while they live (weak: they hold us).
   QARBaseUnknown* FindLinkedExtension(const QARMetaClass* meta) const;
@@ -190,6 +195,7 @@ class QARBaseUnknown {
  private:
   static QARMetaClass* meta_object;
   ULONG refCount_ = 1;
+  QARBaseUnknown* extended_ = nullptr;
   std::vector<std::pair<const QARMetaClass*, QARBaseUnknown*>>* links_ = nullptr;
 };
 
@@ -457,66 +463,32 @@ HRESULT QARInstantiateComponent(const char* componentName, const IID& iid, void*
 
 // ---------------------------------------------------------------------------------------------
 // Extensions: BOA (the extension class derives from the interface) and TIE (a tie object derives
-// from the interface and forwards to the extension instance).
+// from the interface and forwards to the extension instance). Any object becomes an extension of
+// another with SetImpl: it then holds a reference on it, answers it as its implementation, and
+// forwards the interfaces it does not implement itself.
 // ---------------------------------------------------------------------------------------------
-
-// Base of every extension class: it extends one object, holds a reference on it, answers it as
-// its implementation and forwards the interfaces it does not implement itself.
-class QARExtension : public QARBaseUnknown {
-  QAR_DECLARE_CLASS(QARExtension)
- public:
-  QARExtension() = default;
-  ~QARExtension() override;
-  HRESULT QueryInterface(const IID& iid, void** out) override;
-  using QARBaseUnknown::QueryInterface;
-  QARBaseUnknown* GetImpl(int level = 0) const override;
-  void SetImpl(QARBaseUnknown* extended) override;
-  const QARMetaClass* GetExtensionLookupMeta() const override;
-
- private:
-  QARBaseUnknown* extended_ = nullptr;
-};
 
 // Builds (or reuses) the BOA extension of extended described by meta and answers its interface iid.
 QARBaseUnknown* ToCreateBOA(QARBaseUnknown* extended, const QARMetaClass* meta, const IID& iid,
                             QARBaseUnknown* (*factory)());
 
-// Base of every tie: presents one interface of an implementation object.
-class QARTieBase {
- public:
-  virtual ~QARTieBase() = default;
-  virtual QARBaseUnknown* TieImplementation() const = 0;
-};
-
 // Builds a tie on impl, or reuses the one already linked to it, and answers it (one reference).
 QARBaseUnknown* Tie_Construct(QARBaseUnknown* impl, const QARMetaClass* tieMeta,
                               QARBaseUnknown* (*makeTie)(QARBaseUnknown* impl));
 
-// Ties forward each interface operation to the implementation: a tie class derives from
-// QARTie<Interface>, forwards the interface's operations to impl_, and this base carries the
-// identity and reference handling they share.
+// A tie presents one interface of an implementation object: a tie class derives from
+// QARTie<Interface> and forwards the interface's operations to Implementation<Impl>(); the
+// reference on the implementation and the forwarding of other interfaces come from SetImpl.
 template <class Interface>
-class QARTie : public Interface, public QARTieBase {
+class QARTie : public Interface {
  public:
-  explicit QARTie(QARBaseUnknown* impl) : impl_(impl) { impl_->AddRef(); }
-  ~QARTie() override {
-    impl_->UnlinkExtension(this);
-    impl_->Release();
-  }
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (iid == Interface::ClassId()) {
-      this->AddRef();
-      *out = static_cast<Interface*>(this);
-      return S_OK;
-    }
-    return impl_->QueryInterface(iid, out);
-  }
-  using Interface::QueryInterface;
-  QARBaseUnknown* GetImpl(int = 0) const override { return impl_->GetImpl(); }
-  QARBaseUnknown* TieImplementation() const override { return impl_; }
+  explicit QARTie(QARBaseUnknown* impl) { this->SetImpl(impl); }
 
  protected:
-  QARBaseUnknown* impl_;
+  template <class Impl>
+  Impl* Implementation() const {
+    return static_cast<Impl*>(this->GetExtendedObject());
+  }
 };
 
 // Session state: everything but the dictionary and the meta-classes is reset between tests. Each

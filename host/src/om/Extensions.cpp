@@ -2,44 +2,6 @@
 // and reused by later requests.
 #include "qar/objectmodeler.h"
 
-QAR_IMPLEMENT_CLASS(QARExtension, QARBaseUnknown, TypeOfClass_CodeExtension, "QARNull", "QARHost")
-
-QARExtension::~QARExtension() {
-  if (extended_) {
-    extended_->UnlinkExtension(this);
-    extended_->Release();
-  }
-}
-
-HRESULT QARExtension::QueryInterface(const IID& iid, void** out) {
-  if (!out) return E_INVALIDARG;
-  *out = nullptr;
-  if (const QARMetaClass* itf = QARFindInterfaceMetaObject(iid); itf && itf->GetInterfaceCaster()) {
-    if (void* p = itf->GetInterfaceCaster()(this)) {
-      AddRef();
-      *out = p;
-      return S_OK;
-    }
-  }
-  if (iid == IID_QARBaseUnknown || !extended_) return QARBaseUnknown::QueryInterface(iid, out);
-  return extended_->QueryInterface(iid, out);
-}
-
-QARBaseUnknown* QARExtension::GetImpl(int) const {
-  return extended_ ? extended_->GetImpl() : const_cast<QARExtension*>(this);
-}
-
-void QARExtension::SetImpl(QARBaseUnknown* extended) {
-  if (extended_ == extended) return;
-  if (extended) extended->AddRef();
-  if (extended_) extended_->Release();
-  extended_ = extended;
-}
-
-const QARMetaClass* QARExtension::GetExtensionLookupMeta() const {
-  return extended_ ? extended_->GetExtensionLookupMeta() : GetMetaObject();
-}
-
 QARBaseUnknown* ToCreateBOA(QARBaseUnknown* extended, const QARMetaClass* meta, const IID& iid,
                             QARBaseUnknown* (*factory)()) {
   if (!extended || !meta || !factory) return nullptr;

@@ -26,6 +26,8 @@ struct MetaRegistry {
   std::map<std::string, QARMetaClass*, std::less<>> interfacesByName;
 };
 
+size_t lateTypesGeneration = 0;
+
 MetaRegistry& registry() {
   static MetaRegistry r;
   return r;
@@ -95,7 +97,10 @@ void QARMetaClass::SetExtensionOf(const QARMetaClass* lateTypeMeta) {
   for (const auto& t : extendedLateTypes_)
     if (t == key) return;
   extendedLateTypes_.push_back(key);
+  ++lateTypesGeneration;
 }
+
+size_t QARMetaClass::LateTypesGeneration() { return lateTypesGeneration; }
 
 const char* QARMetaClass::ExtensionKey() const {
   if (lateType_.empty() || lateType_ == "QARNull") return name_.c_str();

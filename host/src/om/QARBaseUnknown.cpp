@@ -23,6 +23,10 @@ QARBaseUnknown& QARBaseUnknown::operator=(const QARBaseUnknown&) { return *this;
 QARBaseUnknown::~QARBaseUnknown() {
   --liveObjects;
   delete links_;
+  if (extended_) {
+    extended_->UnlinkExtension(this);
+    extended_->Release();
+  }
 }
 
 QARMetaClass* QARBaseUnknown::MetaObject() {
@@ -61,6 +65,8 @@ HRESULT QARBaseUnknown::QueryInterface(const IID& iid, void** out) {
       return S_OK;
     }
   }
+  // An extension answers the other interfaces of the object it extends.
+  if (extended_) return extended_->QueryInterface(iid, out);
   if (const auto* entry = QARClassDictionary::Get().FindExtension(GetExtensionLookupMeta(), iid)) {
     QARBaseUnknown* ext = entry->creator(this);
     if (!ext) return E_NOINTERFACE;
@@ -86,8 +92,19 @@ HRESULT QARBaseUnknown::Invoke(long, const IID&, unsigned long, unsigned short, 
   return E_NOTIMPL;
 }
 
-QARBaseUnknown* QARBaseUnknown::GetImpl(int) const { return const_cast<QARBaseUnknown*>(this); }
-void QARBaseUnknown::SetImpl(QARBaseUnknown*) {}
+QARBaseUnknown* QARBaseUnknown::GetImpl(int) const {
+  return extended_ ? extended_->GetImpl() : const_cast<QARBaseUnknown*>(this);
+}
+
+void QARBaseUnknown::SetImpl(QARBaseUnknown* impl) {
+  if (impl == extended_ || impl == this) return;
+  if (impl) impl->AddRef();
+  if (extended_) {
+    extended_->UnlinkExtension(this);
+    extended_->Release();
+  }
+  extended_ = impl;
+}
 int QARBaseUnknown::IsNull() const { return 0; }
 int QARBaseUnknown::IsEqual(const QARBaseUnknown* other) const {
   return other && other->GetImpl() == GetImpl();
@@ -97,7 +114,9 @@ void QARBaseUnknown::ChangeComponentState(int, int, int) {}
 void* QARBaseUnknown::operator new(size_t size) { return ::operator new(size); }
 void QARBaseUnknown::operator delete(void* p) { ::operator delete(p); }
 
-const QARMetaClass* QARBaseUnknown::GetExtensionLookupMeta() const { return GetMetaObject(); }
+const QARMetaClass* QARBaseUnknown::GetExtensionLookupMeta() const {
+  return extended_ ? extended_->GetExtensionLookupMeta() : GetMetaObject();
+}
 
 QARBaseUnknown* QARBaseUnknown::FindLinkedExtension(const QARMetaClass* meta) const {
   if (!links_) return nullptr;

@@ -52,16 +52,12 @@ struct QARClassDictionary::Impl {
 
   // Built on demand: late types of an extension class can still be added after its entry.
   mutable std::unordered_map<ExtensionKey, size_t, ExtensionKeyHash> index;
-  mutable size_t indexedLateTypes = static_cast<size_t>(-1);
+  mutable bool indexStale = true;
+  mutable size_t indexedGeneration = 0;
 
-  size_t lateTypeTotal() const {
-    size_t n = 0;
-    for (const auto& e : extensions) n += e.entry.extensionMeta->GetExtendedLateTypes().size() + 1;
-    return n;
-  }
   void rebuildIndexIfStale() const {
-    const size_t total = lateTypeTotal();
-    if (total == indexedLateTypes) return;
+    const size_t generation = QARMetaClass::LateTypesGeneration();
+    if (!indexStale && generation == indexedGeneration) return;
     index.clear();
     for (size_t i = 0; i < extensions.size(); ++i) {
       const auto& e = extensions[i].entry;
@@ -73,7 +69,8 @@ struct QARClassDictionary::Impl {
         for (const auto& t : lateTypes) index.try_emplace(ExtensionKey{t, iid}, i);
       }
     }
-    indexedLateTypes = total;
+    indexStale = false;
+    indexedGeneration = generation;
   }
 };
 
@@ -99,7 +96,7 @@ void QARClassDictionary::AddExtension(const QARMetaClass* extensionMeta, const Q
                                       QARExtensionCreator creator) {
   if (!extensionMeta || !interfaceMeta || !creator) return;
   impl().extensions.push_back({{extensionMeta, interfaceMeta, creator}, libraryOf(reinterpret_cast<const void*>(creator))});
-  impl().indexedLateTypes = static_cast<size_t>(-1);
+  impl().indexStale = true;
 }
 
 void QARClassDictionary::AddClassIdentifier(const IID& iid, QARMetaClass* meta) {
