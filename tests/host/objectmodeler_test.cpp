@@ -113,6 +113,37 @@ const bool byNameRegistered = [] {
   return true;
 }();
 
+// An interface whose meta-class is made the way the library makes its own: the interface form of
+// the constructor, entered with AddDictionary.
+constexpr IID IID_QARIOmTestAuto = {0x87654321, 0x4321, 0x8765, {8, 7, 6, 5, 4, 3, 2, 1}};
+class QARIOmTestAuto : public QARBaseUnknown {
+ public:
+  static QARMetaClass* MetaObject() {
+    static QARMetaClass* meta = [] {
+      auto* m = new QARMetaClass(IID_QARIOmTestAuto, "QARIOmTestAuto", QARBaseUnknown::MetaObject(), nullptr,
+                                 TypeOfClass_Interface);
+      AddDictionary(IID_QARIOmTestAuto, CLSID_QARMetaClass, "QARIOmTestAuto", "MetaObject", nullptr, m, nullptr,
+                    nullptr, 1, 0, 2, nullptr);
+      m->SetFWname("VelmorUI");
+      return m;
+    }();
+    return meta;
+  }
+  static const char* ClassName() { return "QARIOmTestAuto"; }
+  static const IID& ClassId() {
+    MetaObject();
+    return IID_QARIOmTestAuto;
+  }
+  virtual int Value() = 0;
+};
+
+class OmTestAutoImpl : public QARIOmTestAuto {
+  QAR_DECLARE_CLASS(OmTestAutoImpl)
+ public:
+  int Value() override { return 42; }
+};
+QAR_IMPLEMENT_CLASS(OmTestAutoImpl, QARIOmTestAuto, TypeOfClass_Implementation, "QARNull", "VelmorUI")
+
 }  // namespace omtest
 
 namespace {
@@ -203,6 +234,15 @@ TEST_F(ObjectModelerTest, ClassIdentifierEntryMakesTheInterfaceKnownByItsOwnIden
   void* missing = reinterpret_cast<void*>(1);
   EXPECT_EQ(item->QueryInterface("QARIOmTestEdit", &missing), E_NOINTERFACE);
   EXPECT_EQ(missing, nullptr);
+}
+
+TEST_F(ObjectModelerTest, ObjectAnswersAnInterfaceWhoseMetaClassTheLibraryMadeItself) {
+  QARBaseUnknown_var object = QARBaseUnknown_var::Adopt(new OmTestAutoImpl);
+  QARHandle<QARIOmTestAuto> automation = object;
+  ASSERT_TRUE(automation);
+  EXPECT_EQ(automation->Value(), 42);
+  EXPECT_EQ(QARFindInterfaceMetaObject("QARIOmTestAuto"), QARIOmTestAuto::MetaObject());
+  EXPECT_STREQ(QARIOmTestAuto::MetaObject()->GetFWname(), "VelmorUI");
 }
 
 TEST_F(ObjectModelerTest, HandleOfAnUnsupportedInterfaceIsEmptyAndUsingItRaisesAnError) {

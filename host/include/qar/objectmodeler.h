@@ -193,6 +193,9 @@ class QARBaseUnknown {
   void UnlinkExtension(QARBaseUnknown* ext);
 
  private:
+  // The interface iid of this very object (not of an extension), or null.
+  void* CastToOwnInterface(const IID& iid);
+
   static QARMetaClass* meta_object;
   ULONG refCount_ = 1;
   QARBaseUnknown* extended_ = nullptr;

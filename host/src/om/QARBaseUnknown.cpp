@@ -58,12 +58,10 @@ HRESULT QARBaseUnknown::QueryInterface(const IID& iid, void** out) {
     *out = this;
     return S_OK;
   }
-  if (const QARMetaClass* itf = QARFindInterfaceMetaObject(iid); itf && itf->GetInterfaceCaster()) {
-    if (void* p = itf->GetInterfaceCaster()(this)) {
-      AddRef();
-      *out = p;
-      return S_OK;
-    }
+  if (void* p = CastToOwnInterface(iid)) {
+    AddRef();
+    *out = p;
+    return S_OK;
   }
   // An extension answers the other interfaces of the object it extends.
   if (extended_) return extended_->QueryInterface(iid, out);
@@ -74,6 +72,19 @@ HRESULT QARBaseUnknown::QueryInterface(const IID& iid, void** out) {
     return S_OK;
   }
   return E_NOINTERFACE;
+}
+
+void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
+  // The class's own chain names the interfaces it derives from. An interface whose meta-class the
+  // library made itself has no caster: along a single-inheritance chain the object's address is
+  // the interface's.
+  for (const QARMetaClass* m = GetMetaObject(); m; m = m->GetBaseMetaClass()) {
+    if (m->GetTypeOfClass() != TypeOfClass_Interface || !(m->ClassId() == iid)) continue;
+    return m->GetInterfaceCaster() ? m->GetInterfaceCaster()(this) : static_cast<void*>(this);
+  }
+  if (const QARMetaClass* itf = QARFindInterfaceMetaObject(iid); itf && itf->GetInterfaceCaster())
+    return itf->GetInterfaceCaster()(this);
+  return nullptr;
 }
 
 HRESULT QARBaseUnknown::QueryInterface(const char* interfaceName, void** out) {
