@@ -178,7 +178,7 @@ class QARBaseUnknown {
   static void operator delete(void* p);
 
   // Hands one reference over to the host, which releases it later, outside the current call.
-  void RequestDelayedDestruction();
+  virtual void RequestDelayedDestruction();
 
   // The meta-class whose chain the extension look-up walks; spec objects answer their late type's.
   virtual const QARMetaClass* GetExtensionLookupMeta() const;

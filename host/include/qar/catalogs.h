@@ -1,0 +1,60 @@
+// Message and resource catalogs: texts kept outside the code, in catalog files found on the
+// resource path (format in resources/README.md). A message names its parameters {1}, {2}, ...;
+// a message key that cannot be found builds "[Catalog.Key]", so a test can tell it apart.
+#pragma once
+
+#include "qar/objectmodeler.h"
+#include "qar/strings.h"
+
+// The full path of file in the first folder of searchPath (folders separated by ':') that holds
+// it; an empty string when none does. An absolute file is answered as it is when it exists.
+QARString QARFindPath(const QARString& file, const QARString& searchPath);
+
+// The folders searched for catalogs: the variable QAR_RESOURCE_PATH when it is defined, else the
+// folder the host was built with. Catalog "C" is the file catalogs/C.msg (messages) or
+// catalogs/C.rsc (resources) under the first of these folders that holds it.
+QARString QARResourcePath();
+
+// The text of one message, its parameters still in place.
+class QARMsg {
+ public:
+  QARMsg() = default;
+  explicit QARMsg(QARUnicodeString text) : text_(std::move(text)) {}
+
+  // Puts parameter i (1-based) in place of each {i}; a placeholder without a parameter stays.
+  QARUnicodeString BuildMessage(const QARUnicodeString* params = nullptr, int paramCount = 0) const;
+  const QARUnicodeString& GetText() const { return text_; }
+
+ private:
+  QARUnicodeString text_;
+};
+
+class QARMsgCatalog {
+ public:
+  // The text of key in catalog, with its parameters in place. When the key (or the catalog) is
+  // missing the text is defaultText, or "[Catalog.Key]" when that is empty.
+  static QARUnicodeString BuildMessage(const QARString& catalog, const QARString& key,
+                                       const QARUnicodeString* params = nullptr, int paramCount = 0,
+                                       const QARUnicodeString& defaultText = "");
+
+  // Selects a catalog by name: S_OK when it exists (as a file or in the session's additions),
+  // E_FAIL otherwise; messages of a missing catalog read "[Catalog.Key]".
+  HRESULT LoadMsgCatalog(const QARString& name);
+  // The message of key in the loaded catalog, "[Catalog.Key]" when it has none.
+  QARMsg GetCatalogMsg(const QARString& key) const;
+
+ private:
+  QARString name_;
+};
+
+class QARRscCatalog {
+ public:
+  // The resource value of key in catalog, or defaultText when the key (or the catalog) is missing.
+  static QARUnicodeString BuildResource(const QARString& catalog, const QARString& key,
+                                        const QARUnicodeString& defaultText = "");
+};
+
+// Test overlay, for this session only: a message or resource that reads as if its catalog file
+// held it (it wins over the file).
+void QARSetSessionMessage(const QARString& catalog, const QARString& key, const QARUnicodeString& text);
+void QARSetSessionResource(const QARString& catalog, const QARString& key, const QARUnicodeString& value);
