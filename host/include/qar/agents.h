@@ -1,0 +1,156 @@
+// Dialog agents: what a state of a state command waits for. A dialog agent is valued by the
+// notifications it accepts (or by Accept); an acquisition agent filters what it takes; a path
+// element agent is valued by a pick, a path whose objects answer its element types.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "qar/engine.h"
+
+class QARPathElement;
+
+class QARDialogAgent : public QARCommand {
+  QAR_DECLARE_CLASS(QARDialogAgent)
+ public:
+  explicit QARDialogAgent(const char* name, QARAgentBehavior behavior = QARAgentBhvNone,
+                          QARCommandMode mode = QARCommandModeUndefined);
+  ~QARDialogAgent() override;
+
+  // Values the agent with each notification of class className (or derived) from sender, or from
+  // any sender when sender is null, that reaches its command while its state is current.
+  void AcceptOnNotify(QARCommand* sender, const char* className);
+  // Withdraws what AcceptOnNotify with the same sender and class name gave.
+  void IgnoreOnNotify(QARCommand* sender, const char* className);
+
+  // The notification that valued the agent last; null after a value without notification or once
+  // re-armed. The agent holds a reference on it while it keeps it.
+  QARNotification* GetCurrentNotification() const { return currentNotification_; }
+
+  // Values the agent from the program (notification may be null). When its state is current the
+  // transitions are tried (after the work in progress); otherwise the value gives one try when a
+  // state holding the agent is entered. option has no other defined value than 0.
+  void Accept(QARNotification* notification = nullptr, int option = 0);
+  // Marks the output set, without a notification and without any try of the transitions.
+  void SetValuation();
+  int IsOutputSet() const { return outputSet_ ? 1 : 0; }
+
+  // Re-arms the agent: forgets its value and its notification. The engine never does it itself.
+  virtual void InitializeAcquisition();
+
+  // Repeat mode on: a valued agent still accepts, each new value replacing the old (off at start).
+  void SetRepeatMode(int repeat) { repeat_ = repeat != 0; }
+  int GetRepeatMode() const { return repeat_ ? 1 : 0; }
+  void SetBehavior(QARAgentBehavior behavior) { behavior_ = behavior; }
+  QARAgentBehavior GetBehavior() const { return behavior_; }
+
+  // Registered with QARStateCommand::AddCSOClient.
+  bool IsCSOClient() const { return csoClient_; }
+
+ protected:
+  // Whether the agent takes a value now: not valued yet, or allowed to take a new one.
+  bool TakesNewValue() const;
+  // Sets the output with notification (may be null) as the current one.
+  void SetValued(QARNotification* notification);
+
+ private:
+  friend class qarengine::EngineCore;
+  friend class QARStateCommand;
+  friend class QARDialogState;
+  // Keeps notification (may be null) as the current one, with a reference on it.
+  void KeepNotification(QARNotification* notification);
+  struct Acceptance {
+    QARCommand* sender;  // identity only
+    std::string className;
+  };
+  bool AcceptsNotification(const QARCommand* sender, const QARNotification* notification) const;
+
+  std::vector<Acceptance> acceptances_;
+  QARNotification* currentNotification_ = nullptr;
+  QARAgentBehavior behavior_;
+  bool outputSet_ = false;
+  bool repeat_ = false;
+  // Valued, and the transitions have not been tried with that value yet.
+  bool untriedValue_ = false;
+  bool csoClient_ = false;
+  // The state command whose graph holds the agent (weak).
+  QARStateCommand* graphOwner_ = nullptr;
+};
+
+// A filter of an acquisition agent: a method of the command that made it (QARStateCommand::Filter),
+// asked with the agent (whose GetValue shows the candidate) and the filter's data.
+class QARAcquisitionFilter : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARAcquisitionFilter)
+ public:
+  QARAcquisitionFilter(QARCommand* command, QARFilterMethod method, void* data)
+      : command_(command), method_(method), data_(data) {}
+  bool Accepts(QARDialogAgent* agent) const { return (command_->*method_)(agent, data_); }
+
+ private:
+  QARCommand* command_;
+  QARFilterMethod method_;
+  void* data_;
+};
+
+class QARAcquisitionAgent : public QARDialogAgent {
+  QAR_DECLARE_CLASS(QARAcquisitionAgent)
+ public:
+  using QARDialogAgent::QARDialogAgent;
+  ~QARAcquisitionAgent() override;
+
+  // Adds a filter (the agent holds a reference): a candidate value is taken only when every filter
+  // accepts it, asked in the order they were set.
+  void SetFilter(QARAcquisitionFilter* filter);
+
+ protected:
+  bool FiltersAccept();
+
+ private:
+  std::vector<QARAcquisitionFilter*> filters_;
+};
+
+class QARPathElementAgent : public QARAcquisitionAgent {
+  QAR_DECLARE_CLASS(QARPathElementAgent)
+ public:
+  explicit QARPathElementAgent(const char* name, QARAgentBehavior behavior = QARAgentBhvNone,
+                               QARCommandMode mode = QARCommandModeUndefined);
+  ~QARPathElementAgent() override;
+
+  // Element types: class or interface names an object of a picked path must answer. Without any,
+  // every path is taken and its leaf is the element. Unordered types take the object nearest the
+  // leaf that answers any of them; ordered types take, for the first type in order that some
+  // object answers, the object nearest the leaf that answers it.
+  void SetElementType(const char* typeName);
+  void AddElementType(const char* typeName);
+  void SetOrderedElementType(const char* typeName);
+  void AddOrderedElementType(const char* typeName);
+
+  // The path that valued the agent (while its filters run: the candidate); the agent holds it.
+  QARPathElement* GetValue() const;
+  // The object of that path that answered the element types.
+  QARBaseUnknown* GetElementValue() const;
+
+  void InitializeAcquisition() override;
+
+  // Values the agent with path when it takes a value now, the path answers its element types and
+  // every filter accepts it. Answers whether it did. The engine's picks call it.
+  bool TakePick(QARPathElement* path);
+
+ private:
+  QARBaseUnknown* ElementOf(QARPathElement* path) const;
+
+  std::vector<std::string> types_;
+  bool ordered_ = false;
+  QARPathElement* value_ = nullptr;
+  QARBaseUnknown* element_ = nullptr;  // held by value_
+  QARPathElement* candidate_ = nullptr;
+  QARBaseUnknown* candidateElement_ = nullptr;
+};
+
+// The agent that takes a feature, or a sub-element of one, from a pick.
+class QARFeatureImportAgent : public QARPathElementAgent {
+  QAR_DECLARE_CLASS(QARFeatureImportAgent)
+ public:
+  explicit QARFeatureImportAgent(const char* name, const char* elementType = nullptr,
+                                 QARAgentBehavior behavior = QARAgentBhvNone, QARAcquisitionFilter* filter = nullptr);
+};

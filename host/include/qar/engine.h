@@ -1,0 +1,274 @@
+// The host's command engine, core part: the host's engine enumerations, commands and their tree,
+// notification delivery (run to completion), user events with the transaction-end cleaner, the
+// command selector, picks, the DPX end protocol and the engine's own notifications.
+// States, transitions and conditions are in qar/statecommand.h; dialog agents in qar/agents.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "qar/notification.h"
+#include "qar/objectmodeler.h"
+
+class QARCommand;
+class QARDialogAgent;
+class QARDialogState;
+class QARPathElement;
+class QARStateCommand;
+namespace qarengine {
+class EngineCore;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Host enumerations of the engine
+// ---------------------------------------------------------------------------------------------
+
+// How a command runs beside the others.
+enum QARCommandMode : int {
+  // Started by the selector; starting it interrupts the running exclusive command (cancel type 0).
+  QARCommandModeExclusive = 0,
+  // Started by the selector over the running command, which is deactivated until it ends.
+  QARCommandModeShared = 1,
+  // Not a command of the selector: agents, panels, handles, a command run in another's state.
+  QARCommandModeUndefined = 3,
+};
+
+// Answer of Activate, Desactivate and Cancel. The engine does not act on it.
+enum QARStatusChangeRC : int { QARStatusChangeRCCompleted = 0 };
+
+// Type of the QARStateActivateNotification that Activate receives.
+enum QARActivateType : int {
+  QARActivateFirstStart = 0,  // the command has just been started
+  QARActivateResumed = 1,     // a shared command that ran over it has ended
+};
+
+// Type of the QARStateCancelNotification that Cancel receives: how the command ended.
+enum QARCancelType : int {
+  QARCancelInterrupted = 0,  // the host ended it: another exclusive command started, its owner left it
+  QARCancelCancelled = 1,    // cancel state, Escape, or its embedded command was cancelled
+  QARCancelCompleted = 2,    // end of the command reached
+};
+
+// Type of the QARStateAgentEndNotification an owner receives when a command run in its state ends.
+enum QARAgentEndType : int {
+  QARAgentEndCompleted = 0,  // the command completed; its output is set
+  QARAgentEndCancelled = 1,  // the command was cancelled; its output is not set
+};
+
+// Agent behaviours: a bit set given to an agent's constructor or to SetBehavior. Every bit is kept
+// on the agent; those named here have a meaning in this host. The library passes further bits
+// (0x10, 0x20, 0x800, 0x4000, 0x8000, 0x40000, 0x200000, 0x800000, 0x4000000 and higher) which no
+// area of this host reads yet.
+using QARAgentBehavior = uint64_t;
+constexpr QARAgentBehavior QARAgentBhvNone = 0;
+// Valued from the current selection when its state is entered (read by the selection sets).
+constexpr QARAgentBehavior QARAgentBhvPrevaluate = 0x1;
+// Never valued from the current selection, even when registered as a client of it.
+constexpr QARAgentBehavior QARAgentBhvNoPrevaluate = 0x2;
+// Once valued, the agent still accepts: a new value replaces the old one, as in repeat mode.
+constexpr QARAgentBehavior QARAgentBhvNewValue = 0x40;
+// An indication agent valued by a double click in the view.
+constexpr QARAgentBehavior QARAgentBhvDoubleClick = 0x400000;
+
+// ---------------------------------------------------------------------------------------------
+// Methods the engine calls on commands
+// ---------------------------------------------------------------------------------------------
+// A derived command passes its own methods: the templates taking `R (C::*)(...)` convert them; the
+// engine always calls them on the command that registered them.
+using QARNotificationMethod = void (QARCommand::*)(QARCommand* sender, QARNotification* notification, void* data);
+using QARConditionMethod = bool (QARCommand::*)(void* data);
+using QARActionMethod = bool (QARCommand::*)(void* data);
+using QARFilterMethod = bool (QARCommand::*)(QARDialogAgent* agent, void* data);
+
+// Identifies a registration made with AddAnalyseNotificationCB; 0 is never given out.
+using QARCallbackId = uint64_t;
+
+// ---------------------------------------------------------------------------------------------
+// QARCommand
+// ---------------------------------------------------------------------------------------------
+// A node of the command tree. Links of the tree are weak: a father does not hold its children
+// nor a child its father; a command leaving the tree (destroyed) unlinks itself from both sides.
+class QARCommand : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARCommand)
+ public:
+  explicit QARCommand(QARCommand* father = nullptr, const char* name = nullptr,
+                      QARCommandMode mode = QARCommandModeUndefined);
+  ~QARCommand() override;
+  QARCommand(const QARCommand&) = delete;
+  QARCommand& operator=(const QARCommand&) = delete;
+
+  const char* GetName() const { return name_.c_str(); }
+  QARCommandMode GetMode() const { return mode_; }
+
+  QARCommand* GetFather() const { return father_; }
+  // Moves the command under another father (null: out of the tree).
+  void SetFather(QARCommand* father);
+  const std::vector<QARCommand*>& GetChildren() const { return children_; }
+
+  // Delivers notification to target and up its fathers, this command being the sender. The
+  // notification belongs to the delivery from now on (see docs/engine.md, ownership).
+  void SendNotification(QARCommand* target, QARNotification* notification);
+  void SendNotification(QARCommand* sender, QARCommand* target, QARNotification* notification);
+
+  // Calls method on this command for each notification of class className (or of a class derived
+  // from it) that reaches this command from sender, or from any sender when sender is null.
+  QARCallbackId AddAnalyseNotificationCB(QARCommand* sender, const char* className, QARNotificationMethod method,
+                                         void* data);
+  template <class C>
+  requires(std::is_base_of_v<QARCommand, C> && !std::is_same_v<QARCommand, C>) QARCallbackId
+      AddAnalyseNotificationCB(QARCommand* sender, const char* className,
+                               void (C::*method)(QARCommand*, QARNotification*, void*), void* data) {
+    return AddAnalyseNotificationCB(sender, className, static_cast<QARNotificationMethod>(method), data);
+  }
+  // Withdraws one registration by its identifier, or every registration made with exactly this
+  // sender, class name and data.
+  void RemoveAnalyseNotificationCB(QARCallbackId id);
+  void RemoveAnalyseNotificationCB(QARCommand* sender, const char* className, void* data);
+
+  // Life-cycle hooks the engine calls. cmd is the command whose start or end caused the change
+  // (null when the host itself did it); the notification lives for the call only.
+  virtual QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification);
+  virtual QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification);
+  virtual QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification);
+
+ private:
+  friend class qarengine::EngineCore;
+  struct Registration {
+    QARCallbackId id;
+    QARCommand* sender;  // identity only, never dereferenced
+    std::string className;
+    QARNotificationMethod method;
+    void* data;
+  };
+
+  std::string name_;
+  QARCommandMode mode_;
+  QARCommand* father_ = nullptr;
+  std::vector<QARCommand*> children_;
+  std::vector<Registration> registrations_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The engine's notifications
+// ---------------------------------------------------------------------------------------------
+class QARStateActivateNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARStateActivateNotification)
+ public:
+  explicit QARStateActivateNotification(QARActivateType type) : type_(type) {}
+  QARActivateType GetType() const { return type_; }
+
+ private:
+  QARActivateType type_;
+};
+
+class QARStateCancelNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARStateCancelNotification)
+ public:
+  explicit QARStateCancelNotification(QARCancelType type) : type_(type) {}
+  QARCancelType GetType() const { return type_; }
+
+ private:
+  QARCancelType type_;
+};
+
+class QARStateAgentEndNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARStateAgentEndNotification)
+ public:
+  explicit QARStateAgentEndNotification(QARAgentEndType type) : type_(type) {}
+  QARAgentEndType GetType() const { return type_; }
+
+ private:
+  QARAgentEndType type_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// User events and the cleaner
+// ---------------------------------------------------------------------------------------------
+// One outside action of the user or the host: a pick, a click, a notification sent from outside
+// any command. Opening one while another is open joins it. When the outermost one closes, all
+// queued work has run, the cleaner has freed its objects and delayed destructions are processed.
+// Engine entry points (SendNotification, the selector, picks) open one themselves when none is.
+class QARUserEvent {
+ public:
+  QARUserEvent();
+  ~QARUserEvent();
+  QARUserEvent(const QARUserEvent&) = delete;
+  QARUserEvent& operator=(const QARUserEvent&) = delete;
+};
+
+class QARCleaner {
+ public:
+  // Takes over one reference of object and releases it when the current user event ends (the
+  // next one, when none is open). An object handed again before then is still released once.
+  static void DeleteOnTransactionEnd(QARBaseUnknown* object);
+};
+
+// ---------------------------------------------------------------------------------------------
+// The command selector
+// ---------------------------------------------------------------------------------------------
+class QARCommandSelector {
+ public:
+  static QARCommandSelector& Get();
+
+  // Starts command, taking over the caller's reference: the selector holds it until it ends, then
+  // hands it to delayed destruction. A shared command runs over the running one; any other mode
+  // interrupts every running command first. Answers command (valid while it runs).
+  QARCommand* StartCommand(QARCommand* command);
+  // Creates the command registered in the dictionary under className and starts it; null when the
+  // dictionary makes nothing or something that is not a command.
+  QARCommand* StartCommand(const char* className);
+
+  // The commands of the selector, oldest first: an exclusive one, then the shared ones over it.
+  const std::vector<QARCommand*>& GetRunningCommands() const { return running_; }
+  // The newest of them, or null.
+  QARCommand* GetActiveCommand() const { return running_.empty() ? nullptr : running_.back(); }
+  // The active command, or the command running in its current state, and so on down.
+  QARCommand* GetInnermostCommand() const;
+
+  // A pick in the view or the tree: offered to the innermost command's current agents, then to
+  // its owner's, and so on. Answers the agent that took it, or null. The caller keeps its path.
+  QARDialogAgent* OfferPick(QARPathElement* path);
+  // The user's Escape: cancels the innermost command.
+  void CancelInnermostCommand();
+
+ private:
+  friend class qarengine::EngineCore;
+  QARCommandSelector() = default;
+  std::vector<QARCommand*> running_;  // one reference each
+};
+
+// The selection sets come with the editor. They install this hook to value, from the current
+// selection, the selection clients of a state that is being entered (before it becomes current,
+// so that such a value gives the state one try of its transitions).
+using QARStateEntryHook = void (*)(QARStateCommand* command, QARDialogState* state);
+void QARSetStateEntryHook(QARStateEntryHook hook);
+
+// ---------------------------------------------------------------------------------------------
+// The DPX end protocol and the engine's records
+// ---------------------------------------------------------------------------------------------
+// A launcher tells the host that its creation ended with a feature, or was cancelled.
+void QARDPXProtocolDone(QARCommand* command, QARBaseUnknown* feature);
+void QARDPXProtocolCancel(QARCommand* command);
+
+struct QARDPXRecord {
+  enum Kind { Done, Cancel };
+  Kind kind;
+  std::string commandName;
+  // Identities only: never dereferenced, the objects may be gone.
+  const QARCommand* command;
+  const QARBaseUnknown* feature;
+};
+// What the protocol was told since the session started, in order.
+const std::vector<QARDPXRecord>& QARGetDPXRecords();
+
+// A fault of the engine: a command whose processing was stopped by the runaway guard.
+struct QAREngineFault {
+  std::string commandName;
+  std::string stateName;  // the state the command stayed in
+  int transitions;        // transitions of the command counted within the user event
+};
+const std::vector<QAREngineFault>& QARGetEngineFaults();
+// More transitions than this within one user event stop a command's processing.
+constexpr int QARMaxTransitionsPerUserEvent = 1000;

@@ -1,0 +1,20 @@
+// Notify windows: a text with OK, or Yes and No, shown blocking; the answer comes from the test's
+// queue and each showing is recorded.
+#include "qar/dialog.h"
+
+#include "ToolkitSession.h"
+
+QAR_IMPLEMENT_CLASS(QARDlgNotify, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARFrmNotify, QARDlgNotify, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+QARDlgNotify::QARDlgNotify(QARCommand* parent, const char* name, QARDlgStyle style) : QARDialog(parent, name, style) {}
+
+int QARDlgNotify::DisplayBlocked(const QARUnicodeString& text, const QARUnicodeString& title) {
+  bool asksYesNo = (GetStyle() & QARDlgNfyYesNoButtons) != 0;
+  int answer = qardialog::TakeModalAnswer(asksYesNo ? QARDlgYesAnswer : QARDlgOKAnswer);
+  qardialog::RecordModal({GetName(), title, text, GetStyle(), GetVisibility(), answer});
+  return answer;
+}
+
+QARFrmNotify::QARFrmNotify(QARCommand* parent, const char* name, QARDlgStyle style)
+    : QARDlgNotify(parent, name, style) {}

@@ -1,0 +1,283 @@
+// The engine's work queue, user events, delivery up the command tree, the cleaner, the selector's
+// stack of running commands, picks and the session reset of all of it.
+#include "EngineCore.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "qar/path.h"
+
+namespace qarengine {
+
+namespace {
+
+// Keeps busy set while a work item runs, also when it throws.
+class BusyScope {
+ public:
+  explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
+  ~BusyScope() { busy_ = false; }
+  BusyScope(const BusyScope&) = delete;
+  BusyScope& operator=(const BusyScope&) = delete;
+
+ private:
+  bool& busy_;
+};
+
+QARStateCommand* AsStateCommand(QARCommand* command) { return dynamic_cast<QARStateCommand*>(command); }
+
+}  // namespace
+
+EngineCore& EngineCore::Get() {
+  static EngineCore core;
+  return core;
+}
+
+EngineCore::EngineCore() { QARAddSessionResetHook(&EngineCore::ResetHook); }
+
+void EngineCore::ResetHook() { Get().Reset(); }
+
+void EngineCore::BeginUserEvent() {
+  if (depth_++ == 0) ++eventSerial_;
+}
+
+void EngineCore::EndUserEvent() {
+  if (depth_ > 1) {
+    --depth_;
+    return;
+  }
+  // Still inside the event while it ends: what the releases send or hand over joins it.
+  while (true) {
+    Drain();
+    if (!cleaner_.empty()) {
+      std::vector<QARBaseUnknown*> batch;
+      batch.swap(cleaner_);
+      cleanerSet_.clear();
+      for (QARBaseUnknown* object : batch) object->Release();
+    } else if (QARPendingDelayedDestructions() > 0) {
+      QARProcessDelayedDestructions();
+    } else {
+      break;
+    }
+  }
+  depth_ = 0;
+}
+
+void EngineCore::Post(std::function<void()> work) {
+  queue_.push_back(std::move(work));
+  if (busy_) return;
+  QARUserEvent event;
+  Drain();
+}
+
+void EngineCore::Drain() {
+  while (!queue_.empty() && !busy_) {
+    std::function<void()> work = std::move(queue_.front());
+    queue_.pop_front();
+    BusyScope scope(busy_);
+    work();
+  }
+}
+
+// A delivery holds the notification and the two commands until it has run (or is dropped by a
+// session reset).
+void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* notification) {
+  if (!notification) return;
+  // The caller's reference goes to the delivery, unless the cleaner or another delivery holds
+  // the notification already: then this delivery takes a reference of its own.
+  const bool adopt = !cleanerSet_.count(notification) && !inFlight_.count(notification);
+  if (!adopt) notification->AddRef();
+  ++inFlight_[notification];
+  struct Held {
+    explicit Held(QARNotification* n) : notification(n) {}
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { Get().DeliveryDone(notification); }
+    QARNotification* notification;
+  };
+  auto held = std::make_shared<Held>(notification);
+  Post([held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target)] {
+    Get().Deliver(s.get(), t.get(), held->notification);
+  });
+}
+
+void EngineCore::DeliveryDone(QARNotification* notification) {
+  if (auto it = inFlight_.find(notification); it != inFlight_.end() && --it->second == 0) inFlight_.erase(it);
+  notification->Release();
+}
+
+void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification* notification) {
+  for (QARCommand* command = target; command; command = command->father_) {
+    matchedCallbacks_.clear();
+    matchedAgents_.clear();
+    for (const auto& r : command->registrations_)
+      if ((!r.sender || r.sender == sender) && notification->IsAKindOf(r.className.c_str()))
+        matchedCallbacks_.push_back(r.id);
+    QARStateCommand* stateCommand = AsStateCommand(command);
+    if (stateCommand && stateCommand->IsRunning() && !stateCommand->deactivated_ && stateCommand->current_)
+      for (QARDialogAgent* agent : stateCommand->current_->GetDialogAgents())
+        if (agent->AcceptsNotification(sender, notification)) matchedAgents_.push_back(agent);
+    if (matchedCallbacks_.empty() && matchedAgents_.empty()) continue;
+
+    QARHandle<QARCommand> keep(command);
+    for (QARCallbackId id : matchedCallbacks_) {
+      // A callback may have withdrawn a later one.
+      auto& regs = command->registrations_;
+      auto it = std::find_if(regs.begin(), regs.end(), [id](const auto& r) { return r.id == id; });
+      if (it == regs.end()) continue;
+      const auto method = it->method;
+      void* data = it->data;
+      (command->*method)(sender, notification, data);
+    }
+    if (!matchedAgents_.empty()) stateCommand->ValueAgents(matchedAgents_, notification);
+    return;
+  }
+}
+
+void EngineCore::Clean(QARBaseUnknown* object) {
+  if (object && cleanerSet_.insert(object).second) cleaner_.push_back(object);
+}
+
+void EngineCore::StartSelected(QARCommand* command) {
+  Post([this, cmd = QARHandle<QARCommand>::Adopt(command)] {
+    QARCommand* c = cmd.get();
+    if (c->GetMode() == QARCommandModeShared) {
+      if (!selector().running_.empty()) Deactivate(selector().running_.back(), c);
+    } else {
+      InterruptAll(c);
+    }
+    c->AddRef();
+    selector().running_.push_back(c);
+    if (QARStateCommand* sc = AsStateCommand(c)) {
+      sc->StartRun(nullptr, nullptr);
+    } else {
+      QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateFirstStart);
+      c->Activate(nullptr, n);
+      n->Release();
+    }
+  });
+}
+
+QARCommandSelector& EngineCore::selector() { return QARCommandSelector::Get(); }
+
+void EngineCore::SelectorCommandEnded(QARCommand* command) {
+  auto& running = selector().running_;
+  auto it = std::find(running.begin(), running.end(), command);
+  if (it == running.end()) return;
+  const bool wasActive = it + 1 == running.end();
+  running.erase(it);
+  // Whatever lies below the active command was deactivated by a shared command started over it.
+  if (wasActive && !suppressResume_ && !running.empty()) Resume(running.back(), command);
+  command->RequestDelayedDestruction();
+}
+
+void EngineCore::EndSelected(QARCommand* command, QARCancelType type, QARCommand* cause) {
+  QARHandle<QARCommand> keep(command);
+  if (QARStateCommand* sc = AsStateCommand(command)) {
+    sc->EndRun(type, cause);
+  } else {
+    QARStateCancelNotification* n = new QARStateCancelNotification(type);
+    command->Cancel(cause, n);
+    n->Release();
+  }
+  SelectorCommandEnded(command);  // does nothing when the end already took it out
+}
+
+void EngineCore::InterruptAll(QARCommand* cause) {
+  suppressResume_ = true;
+  while (!selector().running_.empty()) EndSelected(selector().running_.back(), QARCancelInterrupted, cause);
+  suppressResume_ = false;
+}
+
+void EngineCore::Deactivate(QARCommand* command, QARCommand* cause) {
+  if (QARStateCommand* sc = AsStateCommand(command)) {
+    sc->DeactivateRun(cause);
+  } else {
+    command->Desactivate(cause, nullptr);
+  }
+}
+
+void EngineCore::Resume(QARCommand* command, QARCommand* cause) {
+  if (QARStateCommand* sc = AsStateCommand(command)) {
+    sc->ResumeRun(cause);
+  } else {
+    QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateResumed);
+    command->Activate(cause, n);
+    n->Release();
+  }
+}
+
+QARCommand* EngineCore::Innermost() const {
+  const auto& running = QARCommandSelector::Get().running_;
+  QARCommand* command = running.empty() ? nullptr : running.back();
+  while (QARStateCommand* sc = AsStateCommand(command)) {
+    QARStateCommand* inner = sc->RunningInnerCommand();
+    if (!inner) break;
+    command = inner;
+  }
+  return command;
+}
+
+QARDialogAgent* EngineCore::Pick(QARPathElement* path) {
+  if (!path) return nullptr;
+  QARDialogAgent* taker = nullptr;
+  Post([this, &taker, p = QARHandle<QARPathElement>(path)] {
+    QARStateCommand* sc = AsStateCommand(Innermost());
+    while (sc && sc->IsRunning() && !sc->deactivated_ && sc->current_) {
+      for (QARDialogAgent* agent : sc->current_->GetDialogAgents()) {
+        auto* pathAgent = dynamic_cast<QARPathElementAgent*>(agent);
+        if (pathAgent && pathAgent->TakePick(p.get())) {
+          taker = pathAgent;
+          sc->ValueAgents({pathAgent}, nullptr);
+          return;
+        }
+      }
+      sc = sc->runningIn_;
+    }
+  });
+  return taker;
+}
+
+void EngineCore::Escape() {
+  Post([this] {
+    QARCommand* command = Innermost();
+    if (!command) return;
+    if (QARStateCommand* sc = AsStateCommand(command); sc && sc->runningIn_) {
+      sc->EndRun(QARCancelCancelled, nullptr);
+    } else {
+      EndSelected(command, QARCancelCancelled, nullptr);
+    }
+  });
+}
+
+void EngineCore::RecordFault(const QARStateCommand& command, int transitions) {
+  faults_.push_back({command.GetName(), command.GetCurrentStateName(), transitions});
+}
+
+void EngineCore::RecordDPX(QARDPXRecord::Kind kind, QARCommand* command, QARBaseUnknown* feature) {
+  dpx_.push_back({kind, command ? command->GetName() : "", command, feature});
+}
+
+void EngineCore::Reset() {
+  // A test that failed half-way may have left the engine inside a work item, with work queued.
+  busy_ = false;
+  depth_ = 0;
+  DropQueue();
+  // End what still runs as the host does when a session closes, in one last user event.
+  Post([this] { InterruptAll(nullptr); });
+  DropQueue();
+  for (QARBaseUnknown* object : cleaner_) object->Release();
+  cleaner_.clear();
+  cleanerSet_.clear();
+  inFlight_.clear();
+  suppressResume_ = false;
+  dpx_.clear();
+  faults_.clear();
+}
+
+// Dropping a work item releases what it held.
+void EngineCore::DropQueue() {
+  std::deque<std::function<void()>> dropped;
+  dropped.swap(queue_);
+}
+
+}  // namespace qarengine

@@ -1,0 +1,84 @@
+// The engine's process state, private to the host: the work queue that gives run to completion,
+// user events, the notifications in delivery, the cleaner's objects, the selector's operations,
+// picks, the runaway-guard faults and the DPX records. Reset with the session.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "qar/agents.h"
+#include "qar/engine.h"
+#include "qar/statecommand.h"
+
+namespace qarengine {
+
+class EngineCore {
+ public:
+  static EngineCore& Get();
+
+  // User events: nested ones join the outermost, whose end runs what is queued, frees the
+  // cleaner's objects and processes delayed destructions.
+  void BeginUserEvent();
+  void EndUserEvent();
+  // Grows when an outermost user event begins.
+  uint64_t EventSerial() const { return eventSerial_; }
+
+  // Runs work now when the engine is idle (within a user event), otherwise after the work in
+  // progress and what was queued before it.
+  void Post(std::function<void()> work);
+
+  void Send(QARCommand* sender, QARCommand* target, QARNotification* notification);
+  void Clean(QARBaseUnknown* object);
+
+  // The selector's side.
+  void StartSelected(QARCommand* command);
+  void SelectorCommandEnded(QARCommand* command);
+  QARCommand* Innermost() const;
+  QARDialogAgent* Pick(QARPathElement* path);
+  void Escape();
+
+  void RecordFault(const QARStateCommand& command, int transitions);
+  void RecordDPX(QARDPXRecord::Kind kind, QARCommand* command, QARBaseUnknown* feature);
+  const std::vector<QARDPXRecord>& DPXRecords() const { return dpx_; }
+  const std::vector<QAREngineFault>& Faults() const { return faults_; }
+
+  QARStateEntryHook entryHook = nullptr;
+
+ private:
+  EngineCore();
+  static void ResetHook();
+  void Reset();
+  void DropQueue();
+  void Drain();
+  void Deliver(QARCommand* sender, QARCommand* target, QARNotification* notification);
+  void DeliveryDone(QARNotification* notification);
+  void EndSelected(QARCommand* command, QARCancelType type, QARCommand* cause);
+  void InterruptAll(QARCommand* cause);
+  static QARCommandSelector& selector();
+  static void Deactivate(QARCommand* command, QARCommand* cause);
+  static void Resume(QARCommand* command, QARCommand* cause);
+
+  std::deque<std::function<void()>> queue_;
+  bool busy_ = false;
+  int depth_ = 0;
+  uint64_t eventSerial_ = 0;
+  bool suppressResume_ = false;
+
+  // Deliveries queued or running, per notification.
+  std::unordered_map<QARNotification*, int> inFlight_;
+  std::vector<QARBaseUnknown*> cleaner_;
+  std::unordered_set<QARBaseUnknown*> cleanerSet_;
+
+  std::vector<QARDPXRecord> dpx_;
+  std::vector<QAREngineFault> faults_;
+
+  // Scratch of Deliver, which never runs nested (everything sent meanwhile is queued).
+  std::vector<QARCallbackId> matchedCallbacks_;
+  std::vector<QARDialogAgent*> matchedAgents_;
+};
+
+}  // namespace qarengine

@@ -1,0 +1,62 @@
+// Commands: the tree (weak links, unlinked on destruction), the registrations of callbacks and
+// the sending of notifications through the engine.
+#include <algorithm>
+
+#include "EngineCore.h"
+#include "qar/engine.h"
+
+QAR_IMPLEMENT_CLASS(QARCommand, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+namespace {
+QARCallbackId nextCallbackId = 0;
+}
+
+QARCommand::QARCommand(QARCommand* father, const char* name, QARCommandMode mode)
+    : name_(name ? name : ""), mode_(mode) {
+  SetFather(father);
+}
+
+QARCommand::~QARCommand() {
+  SetFather(nullptr);
+  for (QARCommand* child : children_) child->father_ = nullptr;
+}
+
+void QARCommand::SetFather(QARCommand* father) {
+  if (father == father_) return;
+  // A command never becomes its own ancestor: delivery walks the fathers up to the root.
+  for (QARCommand* c = father; c; c = c->father_)
+    if (c == this) return;
+  if (father_) std::erase(father_->children_, this);
+  father_ = father;
+  if (father_) father_->children_.push_back(this);
+}
+
+void QARCommand::SendNotification(QARCommand* target, QARNotification* notification) {
+  qarengine::EngineCore::Get().Send(this, target, notification);
+}
+
+void QARCommand::SendNotification(QARCommand* sender, QARCommand* target, QARNotification* notification) {
+  qarengine::EngineCore::Get().Send(sender, target, notification);
+}
+
+QARCallbackId QARCommand::AddAnalyseNotificationCB(QARCommand* sender, const char* className,
+                                                   QARNotificationMethod method, void* data) {
+  if (!className || !method) return 0;
+  registrations_.push_back({++nextCallbackId, sender, className, method, data});
+  return nextCallbackId;
+}
+
+void QARCommand::RemoveAnalyseNotificationCB(QARCallbackId id) {
+  std::erase_if(registrations_, [id](const Registration& r) { return r.id == id; });
+}
+
+void QARCommand::RemoveAnalyseNotificationCB(QARCommand* sender, const char* className, void* data) {
+  if (!className) return;
+  std::erase_if(registrations_, [&](const Registration& r) {
+    return r.sender == sender && r.className == className && r.data == data;
+  });
+}
+
+QARStatusChangeRC QARCommand::Activate(QARCommand*, QARNotification*) { return QARStatusChangeRCCompleted; }
+QARStatusChangeRC QARCommand::Desactivate(QARCommand*, QARNotification*) { return QARStatusChangeRCCompleted; }
+QARStatusChangeRC QARCommand::Cancel(QARCommand*, QARNotification*) { return QARStatusChangeRCCompleted; }

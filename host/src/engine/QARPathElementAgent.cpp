@@ -1,0 +1,75 @@
+// Path element agents: element types (plain or ordered), the element a path gives for them, and
+// the valuation by a pick that passes the types and the filters.
+#include "qar/agents.h"
+#include "qar/path.h"
+
+QAR_IMPLEMENT_CLASS(QARPathElementAgent, QARAcquisitionAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+QARPathElementAgent::QARPathElementAgent(const char* name, QARAgentBehavior behavior, QARCommandMode mode)
+    : QARAcquisitionAgent(name, behavior, mode) {}
+
+QARPathElementAgent::~QARPathElementAgent() {
+  if (value_) value_->Release();
+}
+
+void QARPathElementAgent::SetElementType(const char* typeName) {
+  types_.clear();
+  ordered_ = false;
+  AddElementType(typeName);
+}
+
+void QARPathElementAgent::AddElementType(const char* typeName) {
+  if (typeName) types_.emplace_back(typeName);
+}
+
+void QARPathElementAgent::SetOrderedElementType(const char* typeName) {
+  SetElementType(typeName);
+  ordered_ = true;
+}
+
+void QARPathElementAgent::AddOrderedElementType(const char* typeName) {
+  AddElementType(typeName);
+  ordered_ = true;
+}
+
+QARPathElement* QARPathElementAgent::GetValue() const { return candidate_ ? candidate_ : value_; }
+
+QARBaseUnknown* QARPathElementAgent::GetElementValue() const { return candidate_ ? candidateElement_ : element_; }
+
+QARBaseUnknown* QARPathElementAgent::ElementOf(QARPathElement* path) const {
+  if (types_.empty()) return path->GetLeafElement();
+  if (ordered_) {
+    for (const auto& type : types_)
+      if (QARBaseUnknown* object = path->FindElement(type.c_str())) return object;
+    return nullptr;
+  }
+  for (int i = path->GetSize() - 1; i >= 0; --i)
+    for (const auto& type : types_)
+      if (QARPathElement::Answers((*path)[i], type.c_str())) return (*path)[i];
+  return nullptr;
+}
+
+bool QARPathElementAgent::TakePick(QARPathElement* path) {
+  if (!path || !TakesNewValue()) return false;
+  QARBaseUnknown* element = ElementOf(path);
+  if (!element) return false;
+  candidate_ = path;
+  candidateElement_ = element;
+  const bool accepted = FiltersAccept();
+  candidate_ = nullptr;
+  candidateElement_ = nullptr;
+  if (!accepted) return false;
+  path->AddRef();
+  if (value_) value_->Release();
+  value_ = path;
+  element_ = element;
+  SetValued(nullptr);
+  return true;
+}
+
+void QARPathElementAgent::InitializeAcquisition() {
+  QARAcquisitionAgent::InitializeAcquisition();
+  if (value_) value_->Release();
+  value_ = nullptr;
+  element_ = nullptr;
+}
