@@ -1,0 +1,342 @@
+// B-rep: bodies made of faces, edges and vertices with their geometry (planar and cylindrical
+// faces, straight and circular edges) and adjacency; the access to a cell of a feature's result
+// that a pick gives (QARIBRepAccess, answering QARIRSur for a face and QARIREdge for an edge);
+// featurization, which turns such an access into a spec object that keeps designating the cell
+// (QARIMfBRep); and sketches.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "qar/features/spec.h"
+#include "qar/lists.h"
+#include "qar/mathematics.h"
+#include "qar/objectmodeler.h"
+
+class QARBody;
+class QAREdge;
+class QARFace;
+
+// ---------------------------------------------------------------------------------------------
+// Geometry
+// ---------------------------------------------------------------------------------------------
+class QARSurface : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARSurface)
+ public:
+  // The outward normal at a point of the surface (the surface's own orientation).
+  virtual QARMathDirection GetNormal(const QARMathPoint& at) const = 0;
+};
+
+class QARPlane : public QARSurface {
+  QAR_DECLARE_CLASS(QARPlane)
+ public:
+  explicit QARPlane(const QARMathPlane& plane) : plane_(plane) {}
+  const QARMathPlane& GetMathPlane() const { return plane_; }
+  QARMathDirection GetNormal(const QARMathPoint&) const override { return plane_.GetNormal(); }
+
+ private:
+  QARMathPlane plane_;
+};
+
+// A cylinder about an axis line; outward says whether its normal points away from the axis (a
+// boss) or towards it (a hole).
+class QARCylinder : public QARSurface {
+  QAR_DECLARE_CLASS(QARCylinder)
+ public:
+  QARCylinder(const QARMathLine& axis, double radius, bool outward = true)
+      : axis_(axis), radius_(radius), outward_(outward) {}
+  const QARMathLine& GetAxis() const { return axis_; }
+  double GetRadius() const { return radius_; }
+  QARMathDirection GetNormal(const QARMathPoint& at) const override;
+
+ private:
+  QARMathLine axis_;
+  double radius_;
+  bool outward_;
+};
+
+class QARCurve : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARCurve)
+ public:
+  virtual QARMathPoint EvalPoint(double t) const = 0;
+  // Parameter limits of the curve as the edge uses it.
+  virtual void GetLimits(double& low, double& high) const = 0;
+};
+
+// The segment origin + t * direction for t in [0, length].
+class QARLine : public QARCurve {
+  QAR_DECLARE_CLASS(QARLine)
+ public:
+  QARLine(const QARMathPoint& from, const QARMathPoint& to);
+  const QARMathLine& GetMathLine() const { return line_; }
+  QARMathPoint EvalPoint(double t) const override { return line_.EvalPoint(t); }
+  void GetLimits(double& low, double& high) const override;
+
+ private:
+  QARMathLine line_;
+  double length_;
+};
+
+// A full circle in the plane normal to axis through center, for t in [0, 2 pi].
+class QARCircle : public QARCurve {
+  QAR_DECLARE_CLASS(QARCircle)
+ public:
+  QARCircle(const QARMathPoint& center, const QARMathDirection& axis, double radius);
+  QARMathPoint EvalPoint(double t) const override;
+  void GetLimits(double& low, double& high) const override;
+
+ private:
+  QARMathAxis frame_;
+  double radius_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Topology: cells belong to one body, which holds them; their links to other cells and to the
+// body are not references and are cut when the body goes.
+// ---------------------------------------------------------------------------------------------
+class QARCell : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARCell)
+ public:
+  // 0 vertex, 1 edge, 2 face.
+  virtual int GetDimension() const = 0;
+  // A point of the cell.
+  virtual QARMathPoint GetPoint() const = 0;
+  QARBody* GetBody() const { return body_; }
+  // The name the builder gave the cell, so that tests can find it.
+  const std::string& GetLabel() const { return label_; }
+
+ protected:
+  QARCell(QARBody* body, std::string label) : body_(body), label_(std::move(label)) {}
+
+ private:
+  friend class QARBody;
+  QARBody* body_;
+  std::string label_;
+};
+
+class QARVertex : public QARCell {
+  QAR_DECLARE_CLASS(QARVertex)
+ public:
+  int GetDimension() const override { return 0; }
+  QARMathPoint GetPoint() const override { return point_; }
+  const std::vector<QAREdge*>& GetEdges() const { return edges_; }
+
+ private:
+  friend class QARBody;
+  QARVertex(QARBody* body, std::string label, const QARMathPoint& point)
+      : QARCell(body, std::move(label)), point_(point) {}
+  QARMathPoint point_;
+  std::vector<QAREdge*> edges_;
+};
+
+class QAREdge : public QARCell {
+  QAR_DECLARE_CLASS(QAREdge)
+ public:
+  int GetDimension() const override { return 1; }
+  // The middle of the edge.
+  QARMathPoint GetPoint() const override;
+  QARCurve* GetCurve() const { return curve_.get(); }
+  // Start and end; both null for a closed edge (a circle).
+  QARVertex* GetStartVertex() const { return start_; }
+  QARVertex* GetEndVertex() const { return end_; }
+  // The faces it bounds: two in a closed solid.
+  const std::vector<QARFace*>& GetFaces() const { return faces_; }
+  // Its two faces meet tangentially along it.
+  bool IsSmooth() const;
+
+ private:
+  friend class QARBody;
+  QAREdge(QARBody* body, std::string label, QARCurve* curve, QARVertex* start, QARVertex* end);
+  QARHandle<QARCurve> curve_;
+  QARVertex* start_;
+  QARVertex* end_;
+  std::vector<QARFace*> faces_;
+};
+
+class QARFace : public QARCell {
+  QAR_DECLARE_CLASS(QARFace)
+ public:
+  int GetDimension() const override { return 2; }
+  // A point inside the face (the mean of its boundary's points).
+  QARMathPoint GetPoint() const override;
+  QARSurface* GetSurface() const { return surface_.get(); }
+  // The outward normal of the face at a point of it.
+  QARMathDirection GetNormal(const QARMathPoint& at) const { return surface_->GetNormal(at); }
+  const std::vector<QAREdge*>& GetEdges() const { return edges_; }
+  // The faces that share an edge with this one, each once.
+  std::vector<QARFace*> GetAdjacentFaces() const;
+
+ private:
+  friend class QARBody;
+  QARFace(QARBody* body, std::string label, QARSurface* surface, std::vector<QAREdge*> edges);
+  QARHandle<QARSurface> surface_;
+  std::vector<QAREdge*> edges_;
+};
+
+using QARBody_var = QARHandle<QARBody>;
+using QARCell_var = QARHandle<QARCell>;
+using QARFace_var = QARHandle<QARFace>;
+using QAREdge_var = QARHandle<QAREdge>;
+using QARListPtrQARCell = QARListPtr<QARCell>;
+using QARListPtrQARFace = QARListPtr<QARFace>;
+using QARListPtrQAREdge = QARListPtr<QAREdge>;
+
+// A body and the cells it holds. Builders add vertices, then edges between them, then faces
+// bounded by edges; each call answers the new cell, which the body holds.
+class QARBody : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARBody)
+ public:
+  QARBody() = default;
+
+  QARVertex* AddVertex(const QARMathPoint& point, const char* label);
+  QAREdge* AddLine(QARVertex* start, QARVertex* end, const char* label);
+  QAREdge* AddCircle(const QARMathPoint& center, const QARMathDirection& axis, double radius, const char* label);
+  // The face's surface is taken over (the body keeps the reference the caller made).
+  QARFace* AddFace(QARSurface* surface, std::vector<QAREdge*> edges, const char* label);
+
+  // The cells of a dimension (0, 1, 2), in the order they were added.
+  void GetCells(int dimension, QARListPtrQARCell& cells) const;
+  const std::vector<QARHandle<QARVertex>>& GetVertices() const { return vertices_; }
+  const std::vector<QARHandle<QAREdge>>& GetEdges() const { return edges_; }
+  const std::vector<QARHandle<QARFace>>& GetFaces() const { return faces_; }
+  QARCell* FindCell(const char* label) const;
+  bool Contains(const QARCell* cell) const { return cell && cell->GetBody() == this; }
+  // The corners of the box that holds the vertices and the edges' points.
+  void GetBoundingBox(QARMathPoint& low, QARMathPoint& high) const;
+  // The faces reached from the seeds across smooth edges, seeds first, each once.
+  void GetPropagation(const QARListPtrQARFace& seeds, QARListPtrQARFace& faces) const;
+  // A wire (edges, no faces) in which every vertex bounds exactly two edges.
+  bool IsAClosedWire() const;
+
+ private:
+  ~QARBody() override;
+  std::vector<QARHandle<QARVertex>> vertices_;
+  std::vector<QARHandle<QAREdge>> edges_;
+  std::vector<QARHandle<QARFace>> faces_;
+};
+
+// The geometry factory of a part; its tolerances follow the part's model scale.
+class QARGeoFactory : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARGeoFactory)
+ public:
+  explicit QARGeoFactory(double toleranceScale) : toleranceScale_(toleranceScale) {}
+  double GetToleranceScale() const { return toleranceScale_; }
+
+ private:
+  double toleranceScale_;
+};
+using QARGeoFactory_var = QARHandle<QARGeoFactory>;
+
+// ---------------------------------------------------------------------------------------------
+// Access to the cells of a feature's result, and featurization
+// ---------------------------------------------------------------------------------------------
+
+// A cell of the body a feature produced, as a pick designates it.
+class QARIBRepAccess : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIBRepAccess)
+ public:
+  // The feature that produced the body (null when none of the part did).
+  virtual QARISpecObject_var GetSpecObject() = 0;
+  // The designated cell and its body (no reference added).
+  virtual QARCell* GetCell() = 0;
+  virtual QARBody* GetBody() = 0;
+};
+using QARIBRepAccess_var = QARHandle<QARIBRepAccess>;
+
+class QARBRepAccess : public QARIBRepAccess {
+  QAR_DECLARE_CLASS(QARBRepAccess)
+ public:
+  QARBRepAccess(QARCell* cell, QARBody* body, QARISpecObject* feature);
+  QARISpecObject_var GetSpecObject() override { return feature_; }
+  QARCell* GetCell() override { return cell_.get(); }
+  QARBody* GetBody() override { return body_.get(); }
+
+ private:
+  QARCell_var cell_;
+  QARBody_var body_;
+  QARISpecObject_var feature_;
+};
+
+// The access to a cell of body in the part of container: the feature that produced the body is
+// found there. Without a body the cell's own is used.
+QARIBRepAccess_var QARBRepDecode(QARBaseUnknown* container, QARCell* cell, QARBody* body = nullptr, int = 0, int = 0);
+
+// Featurization modes (flags).
+enum QARMfFeaturizeMode : unsigned {
+  MfNoDuplicateFeature = 0x0,
+  MfMonoFond = 0x1,
+  MfPermanentBody = 0x2,
+  MfTemporaryBody = 0x4,
+  MfInitialFeatureSupport = 0x8,
+  MfSelectingFeatureSupport = 0x10,
+  MfDuplicateFeature = 0x20,
+  MfFeaturizeIntersection = 0x40,
+  MfFeaturizeC1Intersection = 0x80,
+  MfFeaturizeSubElement = 0x100,
+  MfFunctionalFeaturization = 0x200,
+  MfLastFeatureSupport = 0x400,
+  MfRelimitedFeaturization = 0x800,
+};
+
+// Turns a B-rep access into a new spec object ("MfRSur" for a face, "MfREdge" for an edge,
+// "MfFVertex" for a vertex) outside the tree, whose attributes "Support", "Cells" and
+// "FeaturizeMode" keep the designation. Relative featurization takes another feature as support.
+class QARIFeaturize : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIFeaturize)
+ public:
+  virtual QARISpecObject_var Featurize(unsigned mode = MfNoDuplicateFeature) = 0;
+  virtual QARISpecObject_var FeaturizeR(const QARISpecObject_var& relativeTo, unsigned mode = MfNoDuplicateFeature) = 0;
+};
+using QARIFeaturize_var = QARHandle<QARIFeaturize>;
+
+// The access to a face (a reduced surface).
+class QARIRSur : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIRSur)
+ public:
+  virtual QARISpecObject_var GetFeature() = 0;
+  // Appends its faces, each with a reference for the caller.
+  virtual HRESULT GetFaces(QARListPtrQARFace& faces) = 0;
+  // 1 when both designate the same faces (mode 5: the host's geometric comparison).
+  virtual int IsSameAs(QARIRSur* other, int mode = 5) = 0;
+};
+using QARIRSur_var = QARHandle<QARIRSur>;
+using QARListPtrQARIRSur = QARListPtr<QARIRSur>;
+
+// The access to an edge (a reduced edge).
+class QARIREdge : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIREdge)
+ public:
+  virtual QARISpecObject_var GetFeature() = 0;
+  // Appends its edges, each with a reference for the caller.
+  virtual HRESULT GetEdges(QARListPtrQAREdge& edges) = 0;
+};
+using QARIREdge_var = QARHandle<QARIREdge>;
+
+// A featurized cell: it stays available while its support (or what its support builds on)
+// still produces the cells.
+class QARIMfBRep : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMfBRep)
+ public:
+  // S_OK when the designated cells still exist in the support's result, E_FAIL otherwise.
+  virtual HRESULT IsAvailable() = 0;
+  virtual QARISpecObject_var GetSupport() = 0;
+  // The accesses to the designated cells (QARIBRepAccess).
+  virtual void GetBRepElements(QARListValQARBaseUnknown_var& elements) = 0;
+  // The faces among them as reduced surfaces, each with a reference for the caller.
+  virtual HRESULT GetBRepSurfaces(QARListPtrQARIRSur& surfaces) = 0;
+};
+using QARIMfBRep_var = QARHandle<QARIMfBRep>;
+
+// ---------------------------------------------------------------------------------------------
+// Sketches
+// ---------------------------------------------------------------------------------------------
+
+// A sketch lies on a plane (attribute "Plane": origin, first and second direction); its geometry
+// is the wire body of its attribute "Body".
+class QARISketch : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARISketch)
+ public:
+  virtual HRESULT GetPlane(QARMathPlane& plane) = 0;
+  virtual HRESULT SetPlane(const QARMathPlane& plane, int reserved = 0, int axisFlag = 0) = 0;
+};
+using QARISketch_var = QARHandle<QARISketch>;

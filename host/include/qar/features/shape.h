@@ -1,0 +1,130 @@
+// Features as shapes: their 3D behaviour (solid, surface, wireframe), their properties, their
+// inputs, the shape that precedes them in their body, and their input and result B-rep bodies.
+#pragma once
+
+#include "qar/brep.h"
+#include "qar/features/facades.h"
+#include "qar/features/spec.h"
+
+// The 3D behaviour of a feature (integer attribute "Behavior", defaulted by its family).
+enum QARMfBehavior : int {
+  QARMfBehaviorNone = 0,
+  QARMfBehaviorSolid = 1,
+  QARMfBehaviorSurface = 2,
+  QARMfBehaviorWire = 3,
+};
+
+// The polarity of a shape feature (attribute "Polarity").
+enum QARPrtPolarity : int {
+  PrtAdd = 0,
+  PrtRemove = 1,
+};
+
+// Each test answers S_OK when it passes, E_FAIL otherwise.
+class QARIMf3DBehavior : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMf3DBehavior)
+ public:
+  virtual HRESULT IsASolid() = 0;
+  // A surface or wireframe element.
+  virtual HRESULT IsAShape() = 0;
+  virtual HRESULT IsASurface() = 0;
+  // A datum: a feature without history (integer attribute "Datum" not 0).
+  virtual HRESULT IsADatum() = 0;
+};
+using QARIMf3DBehavior_var = QARHandle<QARIMf3DBehavior>;
+
+// Whether the feature works on the shape that precedes it in its body, and its polarity.
+#define QARIShapeFeatureProperties_MEMBERS(X)                      \
+  X(Int, IsAContextualFeature, SetContextualFeature, "Contextual") \
+  X(Int, GetPolarity, SetPolarity, "Polarity")
+QAR_DECLARE_FACADE_INTERFACE(QARIShapeFeatureProperties, QARIShapeFeatureProperties_MEMBERS)
+
+// The kind of a feature's inputs and their list (attributes "InputKind" and "Inputs"). Kind 0
+// means the feature shows no inputs to the user.
+enum QARInputKind : int {
+  QARInputKindNone = 0,
+  QARInputKindCreation = 1,
+  QARInputKindModification = 2,
+};
+#define QARIInputDescription_MEMBERS(X)               \
+  X(Int, GetFeatureType, SetFeatureType, "InputKind") \
+  X(List, GetListOfInputs, SetListOfInputs, "Inputs")
+QAR_DECLARE_FACADE_INTERFACE(QARIInputDescription, QARIInputDescription_MEMBERS)
+
+// The shapes around a feature in its body.
+class QARIShapeFeatureBody : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIShapeFeatureBody)
+ public:
+  // The nearest solid feature before this one in the same tool, or null.
+  virtual QARISpecObject_var GetPreviousShape() = 0;
+  // The nearest solid feature after this one in the same tool, or null.
+  virtual QARISpecObject_var GetNextShape() = 0;
+  // The B-rep body the feature produced (attribute "Body"), or null.
+  virtual QARBody_var GetBodyOUT() = 0;
+};
+using QARIShapeFeatureBody_var = QARHandle<QARIShapeFeatureBody>;
+
+// What a feature takes and gives: its input shape (attribute "ResultIN") and its body, its result
+// (the feature itself) and the B-rep body it produced (attribute "Body").
+class QARIShapeInOutAccess : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIShapeInOutAccess)
+ public:
+  virtual QARISpecObject_var GetInputShape() = 0;
+  virtual QARBody_var GetInputBody() = 0;
+  virtual QARISpecObject_var GetResult() = 0;
+  virtual QARBody_var GetResultBody() = 0;
+};
+using QARIShapeInOutAccess_var = QARHandle<QARIShapeInOutAccess>;
+
+// The input a feature builds on (its "ResultIN", which a definition command may replace).
+#define QARIShapeFeatureBodyPro_MEMBERS(X) X(Spec, GetBodyReference, SetBodyReference, "ResultIN")
+QAR_DECLARE_FACADE_INTERFACE(QARIShapeFeatureBodyPro, QARIShapeFeatureBodyPro_MEMBERS)
+
+// A feature as a shape: its parameters by name and the elements it accepts.
+class QARIShape : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIShape)
+ public:
+  // The value of the feature's parameter of that name (a parameter held by one of its attributes);
+  // E_FAIL when it has none.
+  virtual HRESULT GetDoubleParameter(const char* name, double& value) = 0;
+  virtual HRESULT GetIntegerParameter(const char* name, int& value) = 0;
+  // 1 when the picked element (a B-rep access) may be used by the feature: it does not come from
+  // the feature's own result.
+  virtual int TestPickedElement(QARBaseUnknown* picked) = 0;
+};
+using QARIShape_var = QARHandle<QARIShape>;
+
+// Geometry made by another feature, which it depends on. No object of this host answers it yet.
+class QARISlaveGeometry : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARISlaveGeometry)
+ public:
+  virtual QARISpecObject_var GetMasterElement() = 0;
+};
+using QARISlaveGeometry_var = QARHandle<QARISlaveGeometry>;
+
+// The shape feature that stands for a functional feature. No object of this host answers it yet:
+// functional design is not modelled.
+class QARIPrtFunctionalShape : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalShape)
+ public:
+  virtual QARISpecObject_var GetShapeFeature() = 0;
+};
+using QARIPrtFunctionalShape_var = QARHandle<QARIPrtFunctionalShape>;
+
+// A remove-face feature: the object its faces are read relative to and its mode.
+#define QARIRemoveFace_MEMBERS(X)                              \
+  X(Spec, GetReferenceObject, SetReferenceObject, "Reference") \
+  X(Int, GetMode, SetMode, "Mode")
+QAR_DECLARE_FACADE_INTERFACE(QARIRemoveFace, QARIRemoveFace_MEMBERS)
+
+// Answered by boolean operations between bodies.
+class QARIPrtBooleanOperation : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtBooleanOperation)
+};
+using QARIPrtBooleanOperation_var = QARHandle<QARIPrtBooleanOperation>;
+
+// Keys of the attributes the mechanical modeler gives every shape feature.
+class QARKeySetMechMod {
+ public:
+  static QARSpecAttrKey GetKeyMechanicalShapeFeatureResultIN() { return QARSpecAttrKey("ResultIN"); }
+};

@@ -1,0 +1,139 @@
+// The macro journal: while it records, the operations the user performs are written as call items
+// (method, receiver, arguments) that read back as macro lines such as
+// "part1.put_InWorkObject body1". It is off by default; a test switches it on. Every item inserted
+// is recorded in the undo log, so a rolled-back command leaves no line behind. The automation
+// objects that items name are the spec objects' automation interfaces (OrvekPart, OrvekBase) and
+// references (OrvekReference).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "qar/objectmodeler.h"
+#include "qar/strings.h"
+
+// One call in the journal.
+class QARICallTrac2 : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARICallTrac2)
+ public:
+  // The method and its number of arguments; the position of its returned value and the host's
+  // call kind are for replay, which this host does not do.
+  virtual HRESULT SetMethod(const char* name, int argumentCount, int returnPosition = 0, int callKind = 0) = 0;
+  // The receiver: the name of its automation interface and the automation object.
+  virtual HRESULT SetReceiver(const char* interfaceName, QARBaseUnknown* object) = 0;
+  // Arguments by 1-based position.
+  virtual HRESULT SetObjectArgument(int position, QARBaseUnknown* object, int mode = 1, int flag = 1) = 0;
+  virtual HRESULT SetBooleanArgument(int position, bool value) = 0;
+  virtual HRESULT SetIntegerArgument(int position, int value) = 0;
+  virtual HRESULT SetShortArgument(int position, short value) = 0;
+  virtual HRESULT SetRealArgument(int position, double value) = 0;
+  virtual HRESULT SetTextArgument(int position, const QARUnicodeString& value, int flag = 1) = 0;
+  // The object the call returned.
+  virtual HRESULT SetReturnedObject(int position, QARBaseUnknown* object, int mode = 0) = 0;
+  virtual HRESULT SetResult(HRESULT result) = 0;
+};
+using QARICallTrac2_var = QARHandle<QARICallTrac2>;
+
+// The host's call item: what QARIExecLogEnv::QueryActiveLog2 hands out and the journal keeps.
+class QARCallTrac2 : public QARICallTrac2 {
+  QAR_DECLARE_CLASS(QARCallTrac2)
+ public:
+  HRESULT SetMethod(const char* name, int argumentCount, int returnPosition, int callKind) override;
+  HRESULT SetReceiver(const char* interfaceName, QARBaseUnknown* object) override;
+  HRESULT SetObjectArgument(int position, QARBaseUnknown* object, int mode, int flag) override;
+  HRESULT SetBooleanArgument(int position, bool value) override;
+  HRESULT SetIntegerArgument(int position, int value) override;
+  HRESULT SetShortArgument(int position, short value) override;
+  HRESULT SetRealArgument(int position, double value) override;
+  HRESULT SetTextArgument(int position, const QARUnicodeString& value, int flag) override;
+  HRESULT SetReturnedObject(int position, QARBaseUnknown* object, int mode) override;
+  HRESULT SetResult(HRESULT result) override;
+
+  // The macro line, naming each object with name: "receiver.method a, b", or with a returned
+  // object "r = receiver.method(a, b)". An argument never set reads as empty.
+  using Namer = std::function<std::string(QARBaseUnknown*)>;
+  std::string ToLine(const Namer& name) const;
+
+  const std::string& GetMethod() const { return method_; }
+  const std::string& GetReceiverInterface() const { return receiverInterface_; }
+  HRESULT GetResult() const { return result_; }
+
+ private:
+  using Argument = std::variant<std::monostate, QARBaseUnknown_var, bool, int, double, QARUnicodeString>;
+  HRESULT Set(int position, Argument argument);
+  static std::string Print(const Argument& argument, const Namer& name);
+
+  std::string method_;
+  std::string receiverInterface_;
+  QARBaseUnknown_var receiver_;
+  std::vector<Argument> arguments_;
+  QARBaseUnknown_var returned_;
+  HRESULT result_ = S_OK;
+};
+
+// The host's access to the active journal.
+class QARIExecLogEnv {
+ public:
+  // A new call item, with a reference for the caller, when the journal records and logging is
+  // not forbidden; null otherwise.
+  static QARICallTrac2* QueryActiveLog2();
+  // Appends the item (the journal takes its own reference; the caller still releases its own).
+  static HRESULT InsertLogItem(QARICallTrac2* item);
+  // Forbid and authorize logging again; they nest.
+  static void LogForbidden();
+  static void LogAuthorized();
+};
+
+// The journal itself, for tests and the headless host.
+class QARMacroJournal {
+ public:
+  static void StartRecording();
+  static void StopRecording();
+  static bool IsRecording();
+  static int GetItemCount();
+  // The items as macro lines, in order. Automation objects are named by the stem of their late
+  // type's family and a number in order of first appearance (part1, body1, pad1...); a reference
+  // reads ref(pad1) or, for a cell, ref(pad1:Top); the null reference reads Nothing.
+  static std::vector<std::string> GetLines();
+  // The item at a 1-based position (no reference added), or null.
+  static QARCallTrac2* GetItem(int position);
+  // The lines, one per line.
+  static std::string Print();
+};
+
+// ---------------------------------------------------------------------------------------------
+// Automation objects
+// ---------------------------------------------------------------------------------------------
+
+// The automation object of any spec object.
+class OrvekBase : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekBase)
+ public:
+  virtual HRESULT get_Name(QARUnicodeString& name) = 0;
+};
+using OrvekBase_var = QARHandle<OrvekBase>;
+
+// A reference to a feature or to a cell of its result, for automation calls.
+class OrvekReference : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekReference)
+ public:
+  // The referenced object (a spec object or a B-rep access), null for the null reference.
+  virtual QARBaseUnknown* GetReferencedObject() = 0;
+};
+using OrvekReference_var = QARHandle<OrvekReference>;
+
+// The automation object of a part.
+class OrvekPart : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekPart)
+ public:
+  // Makes the tool the automation object stands for the in-work object.
+  virtual HRESULT put_InWorkObject(OrvekBase* tool) = 0;
+  virtual HRESULT Update() = 0;
+  virtual OrvekReference_var GetNullReference() = 0;
+};
+using OrvekPart_var = QARHandle<OrvekPart>;
+
+// A reference to a feature or an element (a B-rep access) of it.
+OrvekReference_var GetReferenceFromSpec(QARBaseUnknown* featureOrElement);

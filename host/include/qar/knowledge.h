@@ -1,0 +1,183 @@
+// Knowledge parameters: named values with a magnitude (length, angle, real, integer), a unit, a
+// read-only state, an access mode and an optional range. A parameter belongs to the feature whose
+// attribute holds it: changing its value makes that feature need an update, is recorded in the
+// undo log, and calls the parameter's change callbacks at once, before the setter returns.
+#pragma once
+
+#include <functional>
+
+#include "qar/features/events.h"
+#include "qar/lists.h"
+#include "qar/objectmodeler.h"
+#include "qar/strings.h"
+
+class QARSpecObject;
+
+// The knowledge booleans and the styles of the in-panel parameter editors.
+namespace QARQvo {
+using Boolean = int;
+inline constexpr Boolean False = 0;
+inline constexpr Boolean True = 1;
+
+enum EditorStyle : unsigned {
+  QARQvoWithSpinner = 0x1,
+  QARQvoNoLabel = 0x2,
+  QARQvoNoFormula = 0x4,
+  QARQvoRightAttachment = 0x8,
+  QARQvoNoRename = 0x10,
+  QARQvoNoJournaling = 0x20,
+};
+}  // namespace QARQvo
+
+// The magnitude of a parameter; values are kept in the storage unit of their magnitude: mm for
+// lengths, degrees for angles.
+enum QARParmMagnitude : int {
+  QARParmLength = 1,
+  QARParmAngle = 2,
+  QARParmReal = 3,
+  QARParmInteger = 4,
+};
+
+// User access modes of a parameter.
+enum QARParmAccessMode : int {
+  QARParmAccessReadOnly = 1,  // read-only, or computed by a relation
+  QARParmAccessEditable = 3,  // editable (driving)
+  QARParmAccessEditing = 4,   // set by an editor for the time it edits the parameter
+};
+
+// Kinds of range limit.
+enum QARParmLimitKind : int {
+  QARParmNoLimit = 0,
+  QARParmLimitIncluded = 1,  // the limit itself is allowed
+  QARParmLimitExcluded = 2,  // the limit itself is refused
+};
+
+// The range of values a parameter accepts.
+class QARIParmManipulator : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIParmManipulator)
+ public:
+  virtual HRESULT SetRange(double lower, int lowerKind, double upper, int upperKind) = 0;
+  virtual HRESULT GetRange(double& lower, int& lowerKind, double& upper, int& upperKind) = 0;
+  // Answers 1 when value lies in the range.
+  virtual int Accepts(double value) = 0;
+  // Back to no limits.
+  virtual HRESULT ResetSettings() = 0;
+};
+using QARIParmManipulator_var = QARHandle<QARIParmManipulator>;
+
+class QARParmManipulator : public QARIParmManipulator {
+  QAR_DECLARE_CLASS(QARParmManipulator)
+ public:
+  HRESULT SetRange(double lower, int lowerKind, double upper, int upperKind) override;
+  HRESULT GetRange(double& lower, int& lowerKind, double& upper, int& upperKind) override;
+  int Accepts(double value) override;
+  HRESULT ResetSettings() override;
+
+ private:
+  double lower_ = 0.0, upper_ = 0.0;
+  int lowerKind_ = QARParmNoLimit, upperKind_ = QARParmNoLimit;
+};
+
+class QARIQvoParm : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIQvoParm)
+ public:
+  virtual QARUnicodeString GetName() = 0;
+  virtual HRESULT Rename(const QARUnicodeString& name) = 0;
+  virtual QARParmMagnitude GetMagnitude() = 0;
+  // "mm", "deg", or empty for reals and integers.
+  virtual const char* GetUnitSymbol() = 0;
+
+  // The value in its storage unit; integers are rounded to the nearest.
+  virtual double GetRealValue() = 0;
+  virtual int GetIntegerValue() = 0;
+  // Refused (E_FAIL, value unchanged) when the parameter is read-only or the value lies out of
+  // its range. Setting the value it already has changes nothing and calls no callback.
+  virtual HRESULT Valuate(double value) = 0;
+  // The value with its unit, as the panels show it ("20mm", "45deg", "3").
+  virtual QARUnicodeString Show() = 0;
+
+  virtual QARQvo::Boolean IsReadOnly() = 0;
+  virtual HRESULT SetReadOnly(QARQvo::Boolean readOnly) = 0;
+  virtual int GetUserAccessMode() = 0;
+  virtual HRESULT SetUserAccessMode(int mode) = 0;
+
+  // The range, or none (null). The parameter holds a reference on it.
+  virtual QARIParmManipulator_var GetManipulator() = 0;
+  virtual HRESULT SetManipulator(QARIParmManipulator* manipulator) = 0;
+};
+using QARIQvoParm_var = QARHandle<QARIQvoParm>;
+using QARListValQARIQvoParm_var = QARListVal<QARIQvoParm_var>;
+
+// The change events of a parameter: subscribers connect to its dispatcher; each value change
+// dispatches a QARModify about the parameter.
+class QARIParmEvents : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIParmEvents)
+ public:
+  // The connexion name of value changes ("QARParmValueChanged").
+  virtual const char* GetChangeValueEventName() = 0;
+  // The parameter's dispatcher, which the parameter owns (no reference added).
+  virtual QARNotificationDispatcher* GetDispatcher() = 0;
+};
+using QARIParmEvents_var = QARHandle<QARIParmEvents>;
+
+// The host's parameter.
+class QARQvoParm : public QARIQvoParm {
+  QAR_DECLARE_CLASS(QARQvoParm)
+ public:
+  QARQvoParm(const char* name, QARParmMagnitude magnitude, double value);
+
+  QARUnicodeString GetName() override { return name_; }
+  HRESULT Rename(const QARUnicodeString& name) override;
+  QARParmMagnitude GetMagnitude() override { return magnitude_; }
+  const char* GetUnitSymbol() override;
+  double GetRealValue() override { return value_; }
+  int GetIntegerValue() override;
+  HRESULT Valuate(double value) override;
+  QARUnicodeString Show() override;
+  QARQvo::Boolean IsReadOnly() override { return readOnly_ ? QARQvo::True : QARQvo::False; }
+  HRESULT SetReadOnly(QARQvo::Boolean readOnly) override;
+  int GetUserAccessMode() override { return accessMode_; }
+  HRESULT SetUserAccessMode(int mode) override;
+  QARIParmManipulator_var GetManipulator() override { return manipulator_; }
+  HRESULT SetManipulator(QARIParmManipulator* manipulator) override;
+
+  // The feature whose attribute holds the parameter (no reference), or null. The feature sets it.
+  QARSpecObject* GetOwner() const { return owner_; }
+  void SetOwner(QARSpecObject* owner) { owner_ = owner; }
+  QARNotificationDispatcher* GetDispatcher();
+
+ private:
+  ~QARQvoParm() override;
+  // Records the undo of a change while the owner lies in an open part.
+  void RecordUndo(std::function<void()> undo);
+
+  QARUnicodeString name_;
+  QARParmMagnitude magnitude_;
+  double value_;
+  bool readOnly_ = false;
+  int accessMode_ = QARParmAccessEditable;
+  QARIParmManipulator_var manipulator_;
+  QARSpecObject* owner_ = nullptr;
+  QARNotificationDispatcher* dispatcher_ = nullptr;
+};
+
+// Makes parameters and ranges; reached from the part (a feature's container).
+class QARIQvoParmFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIQvoParmFactory)
+ public:
+  virtual QARIQvoParm_var CreateLength(const QARUnicodeString& name, double value) = 0;
+  virtual QARIQvoParm_var CreateAngle(const QARUnicodeString& name, double value) = 0;
+  virtual QARIQvoParm_var CreateReal(const QARUnicodeString& name, double value) = 0;
+  virtual QARIQvoParm_var CreateInteger(const QARUnicodeString& name, int value) = 0;
+  virtual QARIParmManipulator_var CreateParmManipulator() = 0;
+};
+using QARIQvoParmFactory_var = QARHandle<QARIQvoParmFactory>;
+
+// The knowledge dictionary's types, as the standards services take them.
+class QARParmDictionary {
+ public:
+  static QARParmMagnitude GetLengthType() { return QARParmLength; }
+};
+
+// Host side: a new free parameter with one reference for the caller.
+QARQvoParm* QARCreateParameter(const char* name, QARParmMagnitude magnitude, double value);

@@ -1,0 +1,79 @@
+// Spec objects over B-rep: featurized cells (QARIMfBRep), which stay available while their
+// support still produces the cells, and sketches (QARISketch) on their plane.
+#include "qar/brep.h"
+#include "qar/features/facades.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIMfBRep, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARISketch, QARBaseUnknown)
+
+namespace {
+
+// Whether the support, or a feature it builds on (its "ResultIN", and so on), produced cell.
+bool produces(const QARSpecObject* support, const QARCell* cell) {
+  for (int guard = 0; support && guard < 1000; ++guard) {
+    const auto* body = dynamic_cast<const QARBody*>(support->GetObject("Body"));
+    if (body && body->Contains(cell)) return true;
+    support = QARSpecObject::From(support->GetObject("ResultIN"));
+  }
+  return false;
+}
+
+}  // namespace
+
+// Facade classes have external linkage: their meta-class accessors are then not "unused".
+namespace qar_facades {
+
+class QARMfBRepFacade : public QARSpecFacade<QARIMfBRep> {
+  QAR_DECLARE_CLASS(QARMfBRepFacade)
+ public:
+  HRESULT IsAvailable() override {
+    const QARSpecObjectList cells = Spec().GetObjectList("Cells");
+    if (cells.empty()) return E_FAIL;
+    const QARSpecObject* support = QARSpecObject::From(Spec().GetObject("Support"));
+    for (const auto& cell : cells)
+      if (!produces(support, dynamic_cast<QARCell*>(cell.get()))) return E_FAIL;
+    return S_OK;
+  }
+  QARISpecObject_var GetSupport() override { return QARISpecObject_var(Spec().GetObject("Support")); }
+  void GetBRepElements(QARListValQARBaseUnknown_var& elements) override {
+    QARISpecObject_var support = GetSupport();
+    for (const auto& object : Spec().GetObjectList("Cells"))
+      if (auto* cell = dynamic_cast<QARCell*>(object.get()))
+        elements.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(cell, cell->GetBody(), support.get())));
+  }
+  HRESULT GetBRepSurfaces(QARListPtrQARIRSur& surfaces) override {
+    QARListValQARBaseUnknown_var elements;
+    GetBRepElements(elements);
+    for (int i = 1; i <= elements.Size(); ++i) {
+      QARIRSur* rsur = nullptr;
+      if (SUCCEEDED(elements[i]->QueryInterface(QARIRSur::ClassId(), reinterpret_cast<void**>(&rsur))))
+        surfaces.Append(rsur);
+    }
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARMfBRepFacade, QARIMfBRep, TypeOfClass_CodeExtension, "MfBRepFeature", "QARHost")
+const QARFacadeRegistration<QARMfBRepFacade, QARIMfBRep> mfBRepRegistration;
+
+class QARSketchFacade : public QARSpecFacade<QARISketch> {
+  QAR_DECLARE_CLASS(QARSketchFacade)
+ public:
+  HRESULT GetPlane(QARMathPlane& plane) override {
+    const std::vector<double> c = Spec().GetDoubleList("Plane");
+    if (c.size() != 9) return E_FAIL;
+    plane = QARMathPlane({c[0], c[1], c[2]}, {c[3], c[4], c[5]}, {c[6], c[7], c[8]});
+    return S_OK;
+  }
+  HRESULT SetPlane(const QARMathPlane& plane, int, int) override {
+    const QARMathPoint& o = plane.GetOrigin();
+    const QARMathDirection& u = plane.GetFirstDirection();
+    const QARMathDirection& v = plane.GetSecondDirection();
+    Spec().SetAttribute("Plane", std::vector<double>{o.GetX(), o.GetY(), o.GetZ(), u.GetX(), u.GetY(), u.GetZ(),
+                                                     v.GetX(), v.GetY(), v.GetZ()});
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARSketchFacade, QARISketch, TypeOfClass_CodeExtension, "Sketch", "QARHost")
+const QARFacadeRegistration<QARSketchFacade, QARISketch> sketchRegistration;
+
+}  // namespace qar_facades

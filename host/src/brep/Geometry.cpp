@@ -1,0 +1,47 @@
+// Geometry of the B-rep cells (planes, cylinders, straight segments and circles) and the
+// geometry factory of a part.
+#include <cmath>
+
+#include "qar/brep.h"
+
+QAR_IMPLEMENT_CLASS(QARSurface, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARPlane, QARSurface, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARCylinder, QARSurface, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARCurve, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARLine, QARCurve, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARCircle, QARCurve, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARGeoFactory, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+QARMathDirection QARCylinder::GetNormal(const QARMathPoint& at) const {
+  const QARMathVector radial = at - axis_.Project(at);
+  return QARMathDirection(outward_ ? radial : -radial);
+}
+
+QARLine::QARLine(const QARMathPoint& from, const QARMathPoint& to)
+    : line_(from, QARMathDirection(to - from)), length_(from.DistanceTo(to)) {}
+
+void QARLine::GetLimits(double& low, double& high) const {
+  low = 0.0;
+  high = length_;
+}
+
+namespace {
+// Any unit vector orthogonal to axis.
+QARMathVector orthogonalTo(const QARMathDirection& axis) {
+  const QARMathVector x(1.0, 0.0, 0.0);
+  return axis.IsParallel(x) ? QARMathVector(0.0, 1.0, 0.0) ^ axis : x ^ axis;
+}
+}  // namespace
+
+QARCircle::QARCircle(const QARMathPoint& center, const QARMathDirection& axis, double radius)
+    : frame_(center, orthogonalTo(axis), axis ^ orthogonalTo(axis)), radius_(radius) {}
+
+QARMathPoint QARCircle::EvalPoint(double t) const {
+  return frame_.GetOrigin() + radius_ * std::cos(t) * frame_.GetFirstDirection() +
+         radius_ * std::sin(t) * frame_.GetSecondDirection();
+}
+
+void QARCircle::GetLimits(double& low, double& high) const {
+  low = 0.0;
+  high = 2.0 * 3.14159265358979323846;
+}

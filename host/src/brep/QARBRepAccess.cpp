@@ -1,0 +1,113 @@
+// Access to the cells of a feature's result: decoding a cell into an access, the access's reduced
+// surface or edge and its featurization into a spec object that keeps designating the cell.
+#include <cstring>
+
+#include "qar/brep.h"
+#include "qar/features/facades.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIBRepAccess, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIFeaturize, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIRSur, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIREdge, QARBaseUnknown)
+QAR_IMPLEMENT_CLASS(QARBRepAccess, QARIBRepAccess, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+QARBRepAccess::QARBRepAccess(QARCell* cell, QARBody* body, QARISpecObject* feature)
+    : cell_(cell), body_(body), feature_(feature) {}
+
+namespace {
+
+// The feature of the tree below object whose result body is body.
+QARSpecObject* producerOf(QARSpecObject* object, const QARBody* body) {
+  if (!object) return nullptr;
+  if (object->GetObject("Body") == body) return object;
+  for (const auto& child : object->GetChildren())
+    if (QARSpecObject* found = producerOf(child.get(), body)) return found;
+  return nullptr;
+}
+
+QARBRepAccess* accessOf(QARBaseUnknown* extended) { return dynamic_cast<QARBRepAccess*>(extended); }
+
+bool designates(QARBaseUnknown* extended, int dimension) {
+  QARBRepAccess* access = accessOf(extended);
+  return access && access->GetCell() && access->GetCell()->GetDimension() == dimension;
+}
+
+// Base of the extensions of a B-rep access.
+template <class Interface>
+class QARBRepAccessExtension : public Interface {
+ protected:
+  QARBRepAccess& Access() const { return *accessOf(this->GetImpl()); }
+};
+
+}  // namespace
+
+QARIBRepAccess_var QARBRepDecode(QARBaseUnknown* container, QARCell* cell, QARBody* body, int, int) {
+  if (!cell) return nullptr;
+  if (!body) body = cell->GetBody();
+  if (!body || !body->Contains(cell)) return nullptr;
+  QARSpecObject* part = QARSpecObject::From(container);
+  if (part) part = part->GetPartObject();
+  return QARIBRepAccess_var::Adopt(new QARBRepAccess(cell, body, producerOf(part, body)));
+}
+
+namespace qar_facades {
+
+class QARBRepFeaturize : public QARBRepAccessExtension<QARIFeaturize> {
+  QAR_DECLARE_CLASS(QARBRepFeaturize)
+ public:
+  QARISpecObject_var Featurize(unsigned mode) override { return Make(Access().GetSpecObject(), mode); }
+  QARISpecObject_var FeaturizeR(const QARISpecObject_var& relativeTo, unsigned mode) override {
+    return Make(relativeTo ? relativeTo : Access().GetSpecObject(), mode);
+  }
+
+ private:
+  QARISpecObject_var Make(const QARISpecObject_var& support, unsigned mode) const {
+    QARCell* cell = Access().GetCell();
+    static const char* const lateTypes[] = {"MfFVertex", "MfREdge", "MfRSur"};
+    const std::string name = (support ? support->GetName().str() : std::string("?")) + ":" + cell->GetLabel();
+    QARSpecObject_var feature =
+        QARSpecObject_var::Adopt(QARSpecObject::Create(lateTypes[cell->GetDimension()], name.c_str()));
+    if (support) feature->SetAttribute("Support", QARBaseUnknown_var(support.get()));
+    feature->SetAttribute("Cells", QARSpecObjectList{QARBaseUnknown_var(cell)});
+    feature->SetAttribute("FeaturizeMode", static_cast<int>(mode));
+    return QARISpecObject_var(feature.get());
+  }
+};
+QAR_IMPLEMENT_CLASS(QARBRepFeaturize, QARIFeaturize, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
+const QARFacadeRegistration<QARBRepFeaturize, QARIFeaturize> featurizeRegistration;
+
+class QARBRepRSur : public QARBRepAccessExtension<QARIRSur> {
+  QAR_DECLARE_CLASS(QARBRepRSur)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return designates(extended, 2); }
+  QARISpecObject_var GetFeature() override { return Access().GetSpecObject(); }
+  HRESULT GetFaces(QARListPtrQARFace& faces) override {
+    auto* face = static_cast<QARFace*>(Access().GetCell());
+    face->AddRef();
+    faces.Append(face);
+    return S_OK;
+  }
+  int IsSameAs(QARIRSur* other, int) override {
+    QARIBRepAccess_var access(other);
+    return access && access->GetCell() == Access().GetCell() ? 1 : 0;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARBRepRSur, QARIRSur, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
+const QARFacadeRegistration<QARBRepRSur, QARIRSur> rsurRegistration;
+
+class QARBRepREdge : public QARBRepAccessExtension<QARIREdge> {
+  QAR_DECLARE_CLASS(QARBRepREdge)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return designates(extended, 1); }
+  QARISpecObject_var GetFeature() override { return Access().GetSpecObject(); }
+  HRESULT GetEdges(QARListPtrQAREdge& edges) override {
+    auto* edge = static_cast<QAREdge*>(Access().GetCell());
+    edge->AddRef();
+    edges.Append(edge);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARBRepREdge, QARIREdge, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
+const QARFacadeRegistration<QARBRepREdge, QARIREdge> redgeRegistration;
+
+}  // namespace qar_facades

@@ -1,0 +1,81 @@
+// The host's feature families: the late types of the model, each under its parent, with the stem
+// of its automation variables and the attribute values its objects read until they set their own.
+// They are declared when the host is loaded, before any library adds late types under them.
+#include <map>
+#include <string>
+
+#include "qar/features/shape.h"
+#include "qar/features/spec.h"
+
+namespace {
+
+struct Family {
+  std::string automationStem;
+  std::map<std::string, QARSpecAttrValue> defaults;
+};
+
+std::map<const QARMetaClass*, Family>& families() {
+  static std::map<const QARMetaClass*, Family> f;
+  return f;
+}
+
+void declareHostFamilies() {
+  // late type               parent               stem              defaults
+  QARDeclareFeatureFamily("SpecObject", nullptr, "object");
+  QARDeclareFeatureFamily("Part", "SpecObject", "part", {{"ModelScale", 1.0}});
+  QARDeclareFeatureFamily("DefaultAttributes", "SpecObject", "defaults");
+  QARDeclareFeatureFamily("Product", "SpecObject", "product");
+  QARDeclareFeatureFamily("BasicTool", "SpecObject", "tool");
+  QARDeclareFeatureFamily("Body", "BasicTool", "body");
+  QARDeclareFeatureFamily("HybridBody", "Body", "body", {{"ToolKind", 1}});
+  QARDeclareFeatureFamily("GeometricalSet", "BasicTool", "geometricalSet", {{"ToolKind", 0}});
+  QARDeclareFeatureFamily("OrderedGeometricalSet", "GeometricalSet", "orderedGeometricalSet", {{"ToolKind", 1}});
+  QARDeclareFeatureFamily("MechanicalFeature", "SpecObject", "feature");
+  QARDeclareFeatureFamily("ShapeFeature", "MechanicalFeature", "shape", {{"Behavior", QARMfBehaviorSolid}});
+  QARDeclareFeatureFamily("Prism", "ShapeFeature", "prism");
+  QARDeclareFeatureFamily("Pad", "Prism", "pad");
+  QARDeclareFeatureFamily("Pocket", "Prism", "pocket", {{"Polarity", PrtRemove}});
+  QARDeclareFeatureFamily("RemoveFace", "ShapeFeature", "removeFace");
+  QARDeclareFeatureFamily("BooleanOperation", "ShapeFeature", "booleanOperation");
+  QARDeclareFeatureFamily("GSMFeature", "MechanicalFeature", "hybridShape", {{"Behavior", QARMfBehaviorSurface}});
+  QARDeclareFeatureFamily("Sketch", "MechanicalFeature", "sketch", {{"Behavior", QARMfBehaviorWire}});
+  QARDeclareFeatureFamily("MfBRepFeature", "SpecObject", "reference");
+  QARDeclareFeatureFamily("MfRSur", "MfBRepFeature", "reference");
+  QARDeclareFeatureFamily("MfREdge", "MfBRepFeature", "reference");
+  QARDeclareFeatureFamily("MfFVertex", "MfBRepFeature", "reference");
+}
+
+const bool declaredAtLoad = (QAREnsureFeatureFamilies(), true);
+
+}  // namespace
+
+QARMetaClass* QARDeclareFeatureFamily(const char* lateType, const char* parentLateType, const char* automationStem,
+                                      std::initializer_list<std::pair<const char*, QARSpecAttrValue>> defaults) {
+  QARMetaClass* meta = QARDeclareLateType(lateType, parentLateType);
+  Family& family = families()[meta];
+  family.automationStem = automationStem ? automationStem : "";
+  for (const auto& [key, value] : defaults) family.defaults[key] = value;
+  return meta;
+}
+
+const QARSpecAttrValue* QARFindFamilyDefault(const QARMetaClass* lateType, const std::string& key) {
+  for (const QARMetaClass* m = lateType; m; m = m->GetBaseMetaClass()) {
+    auto it = families().find(m);
+    if (it == families().end()) continue;
+    if (auto d = it->second.defaults.find(key); d != it->second.defaults.end()) return &d->second;
+  }
+  return nullptr;
+}
+
+const char* QARFindAutomationStem(const QARMetaClass* lateType) {
+  for (const QARMetaClass* m = lateType; m; m = m->GetBaseMetaClass())
+    if (auto it = families().find(m); it != families().end() && !it->second.automationStem.empty())
+      return it->second.automationStem.c_str();
+  return "object";
+}
+
+void QAREnsureFeatureFamilies() {
+  static const bool declared = (declareHostFamilies(), true);
+  (void)declared;
+  (void)declaredAtLoad;
+}

@@ -1,0 +1,192 @@
+// The update: an object's content and the objects it builds on are built first, depth first,
+// then the object itself; the object asked for is always built, the others only when they need it
+// (or a test made them fail). A build fails or is interrupted as the test asked. Also the update
+// error facade, the progress task and the interrupt extension base.
+#include <set>
+
+#include "qar/features/facades.h"
+#include "qar/features/spec.h"
+#include "qar/features/update.h"
+
+namespace {
+
+int totalUpdates = 0;
+
+void resetUpdateCounters() { totalUpdates = 0; }
+const bool resetHooked = (QARAddSessionResetHook(resetUpdateCounters), true);
+
+// Raised through the update when the user interrupted it.
+struct Interrupted {};
+
+// The progress task of a feature, through its interrupt interface, with a reference; or null.
+QARIProgressTaskUI_var progressTaskOf(QARSpecObject* object) {
+  QARIInterrupt_var interrupt(object);
+  if (!interrupt) return nullptr;
+  QARIProgressTaskUI* task = nullptr;
+  if (FAILED(interrupt->GetProgressTaskUI(&task))) return nullptr;
+  return QARIProgressTaskUI_var::Adopt(task);
+}
+
+void build(QARSpecObject* object) {
+  auto& host = object->Host();
+  if (host.interruptNext) {
+    if (auto* task = dynamic_cast<QARProgressTaskUI*>(progressTaskOf(object).get())) {
+      host.interruptNext = false;
+      task->Interrupt();
+      object->SetUpdateState(false, nullptr);
+      throw Interrupted{};
+    }
+  }
+  if (host.failuresLeft != 0) {
+    if (host.failuresLeft > 0) --host.failuresLeft;
+    auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
+    error->SetDiagnostic(host.failureDiagnostic);
+    error->SetAssociatedFeature(object);
+    error->AddSickFeature(object);
+    object->SetUpdateState(false, error);  // the feature keeps its own reference
+    error->Throw(__FILE__, __LINE__);
+  }
+  object->SetUpdateState(true, nullptr);
+}
+
+bool needsBuild(QARSpecObject* object) {
+  const auto& host = object->Host();
+  return !object->IsSelfUpToDate() || host.failuresLeft != 0 || host.interruptNext;
+}
+
+// Builds what object contains and what it builds on, when they need it, then object itself when
+// it needs it or is the object asked for. Each object is visited once per update, so that inputs
+// that depend on each other do not loop.
+void update(QARSpecObject* object, bool asked, std::set<QARSpecObject*>& visited) {
+  if (!visited.insert(object).second) return;
+  QARSpecObject_var keep(object);
+  const auto children = object->GetChildren();
+  for (const auto& child : children) update(child.get(), false, visited);
+  for (QARSpecObject* input : object->GetBuildInputs()) update(input, false, visited);
+  if (asked || needsBuild(object)) build(object);
+}
+
+}  // namespace
+
+void QARMfRunUpdate(QARSpecObject* object) {
+  (void)resetHooked;
+  if (!object) return;
+  ++object->Host().updateCount;
+  ++totalUpdates;
+  std::set<QARSpecObject*> visited;
+  try {
+    update(object, true, visited);
+  } catch (const Interrupted&) {
+    // The update stops where the user interrupted it; nothing is raised.
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// QARMfUpdateControl
+// ---------------------------------------------------------------------------------------------
+void QARMfUpdateControl::FailNextUpdates(QARBaseUnknown* feature, const QARUnicodeString& diagnostic, int count) {
+  QARSpecObject* spec = QARSpecObject::From(feature);
+  if (!spec) return;
+  spec->Host().failuresLeft = count;
+  spec->Host().failureDiagnostic = diagnostic;
+}
+
+void QARMfUpdateControl::ClearFailures(QARBaseUnknown* feature) {
+  if (QARSpecObject* spec = QARSpecObject::From(feature)) spec->Host().failuresLeft = 0;
+}
+
+void QARMfUpdateControl::InterruptNextUpdate(QARBaseUnknown* feature) {
+  if (QARSpecObject* spec = QARSpecObject::From(feature)) spec->Host().interruptNext = true;
+}
+
+int QARMfUpdateControl::GetUpdateCount(QARBaseUnknown* object) {
+  QARSpecObject* spec = QARSpecObject::From(object);
+  return spec ? spec->Host().updateCount : 0;
+}
+
+int QARMfUpdateControl::GetTotalUpdateCount() { return totalUpdates; }
+
+bool QARMfUpdateControl::IsInError(QARBaseUnknown* object) {
+  QARSpecObject* spec = QARSpecObject::From(object);
+  if (!spec) return false;
+  if (spec->GetUpdateError()) return true;
+  for (const auto& child : spec->GetChildren())
+    if (IsInError(child.get())) return true;
+  return false;
+}
+
+const std::vector<std::string>& QARMfUpdateControl::GetEditionReports(QARBaseUnknown* feature) {
+  static const std::vector<std::string> none;
+  QARSpecObject* spec = QARSpecObject::From(feature);
+  return spec ? spec->Host().editionEvents : none;
+}
+
+// ---------------------------------------------------------------------------------------------
+// QARIUpdateError
+// ---------------------------------------------------------------------------------------------
+QAR_IMPLEMENT_INTERFACE(QARIUpdateError, QARBaseUnknown)
+
+// Facade classes have external linkage: their meta-class accessors are then not "unused".
+namespace qar_facades {
+
+class QARUpdateErrorFacade : public QARSpecFacade<QARIUpdateError> {
+  QAR_DECLARE_CLASS(QARUpdateErrorFacade)
+ public:
+  QARMfErrUpdate* GetCurrentError() override { return Spec().GetUpdateError(); }
+  int IsInError() override { return Spec().GetUpdateError() ? 1 : 0; }
+  HRESULT ResetUpdateError() override {
+    Spec().SetUpdateState(false, nullptr);
+    return S_OK;
+  }
+  HRESULT UpdateInterrupted() override { return Report("interrupted"); }
+  HRESULT UpdateCompleted() override { return Report("completed"); }
+  HRESULT EditionCancelled() override { return Report("cancelled"); }
+
+ private:
+  HRESULT Report(const char* what) {
+    Spec().Host().editionEvents.emplace_back(what);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARUpdateErrorFacade, QARIUpdateError, TypeOfClass_CodeExtension, "MechanicalFeature", "QARHost")
+const QARFacadeRegistration<QARUpdateErrorFacade, QARIUpdateError> updateErrorRegistration;
+
+}  // namespace qar_facades
+
+// ---------------------------------------------------------------------------------------------
+// Progress task and interrupt base
+// ---------------------------------------------------------------------------------------------
+QAR_IMPLEMENT_INTERFACE(QARIProgressTaskUI, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIInterrupt, QARBaseUnknown)
+QAR_IMPLEMENT_CLASS(QARProgressTaskUI, QARIProgressTaskUI, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARExtInterrupt, QARIInterrupt, TypeOfClass_CodeExtension, "QARNull", "QARHost")
+
+HRESULT QARProgressTaskUI::SetRange(int low, int high) {
+  low_ = low;
+  high_ = high;
+  return S_OK;
+}
+
+HRESULT QARProgressTaskUI::SetValue(int value) {
+  value_ = value;
+  return S_OK;
+}
+
+QARExtInterrupt::QARExtInterrupt(void*, int, int) {}
+
+QARSpecObject* QARExtInterrupt::Feature() const { return QARSpecObject::From(GetImpl()); }
+
+HRESULT QARExtInterrupt::GetProgressTaskUI(QARIProgressTaskUI** task) {
+  if (!task) return E_INVALIDARG;
+  *task = nullptr;
+  QARSpecObject* feature = Feature();
+  if (!feature || !feature->Host().progressTask) return E_FAIL;
+  return feature->Host().progressTask->QueryInterface(QARIProgressTaskUI::ClassId(), reinterpret_cast<void**>(task));
+}
+
+HRESULT QARExtInterrupt::SetProgressTaskUI(QARIProgressTaskUI* task) {
+  QARSpecObject* feature = Feature();
+  if (!feature) return E_FAIL;
+  feature->Host().progressTask = QARBaseUnknown_var(task);
+  return S_OK;
+}

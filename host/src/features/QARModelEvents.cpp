@@ -1,0 +1,136 @@
+// Model events: the event classes, the dispatchers, the model-events and redraw facades of spec
+// objects, and the session's record of what was dispatched through them.
+#include <algorithm>
+
+#include "qar/features/events.h"
+#include "qar/features/facades.h"
+
+QAR_IMPLEMENT_CLASS(QARModelEntityNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARModify, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARDelete, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARMuiAppendConstraint, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull",
+                    "QARHost")
+QAR_IMPLEMENT_CLASS(QARMuiRemoveConstraint, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull",
+                    "QARHost")
+QAR_IMPLEMENT_CLASS(QARNotificationDispatcher, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_INTERFACE(QARIModelEvents, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIRedrawEvent, QARBaseUnknown)
+
+QARModelEntityNotification::QARModelEntityNotification(QARBaseUnknown* object) : object_(object) {}
+QARModify::QARModify(QARBaseUnknown* object, const IID&, int) : QARModelEntityNotification(object) {}
+QARDelete::QARDelete(QARBaseUnknown* object, const IID&, int) : QARModelEntityNotification(object) {}
+QARMuiAppendConstraint::QARMuiAppendConstraint(QARBaseUnknown* implementation)
+    : QARModelEntityNotification(implementation) {}
+QARMuiRemoveConstraint::QARMuiRemoveConstraint(QARBaseUnknown* implementation)
+    : QARModelEntityNotification(implementation) {}
+
+// ---------------------------------------------------------------------------------------------
+// QARNotificationDispatcher
+// ---------------------------------------------------------------------------------------------
+QARNotificationDispatcher::QARNotificationDispatcher(const char* connexion) : connexion_(connexion ? connexion : "") {}
+
+unsigned QARNotificationDispatcher::AddCallback(Callback callback) {
+  const unsigned id = nextId_++;
+  callbacks_.emplace_back(id, std::move(callback));
+  return id;
+}
+
+void QARNotificationDispatcher::RemoveCallback(unsigned id) {
+  std::erase_if(callbacks_, [id](const auto& c) { return c.first == id; });
+}
+
+void QARNotificationDispatcher::Dispatch(QARNotification* event) {
+  // A callback may remove others, or this dispatcher's owner may drop it: hold it, and call only
+  // the callbacks that are still registered when their turn comes.
+  QARBaseUnknown_var keep(this);
+  std::vector<unsigned> ids;
+  for (const auto& c : callbacks_) ids.push_back(c.first);
+  for (unsigned id : ids) {
+    auto it = std::find_if(callbacks_.begin(), callbacks_.end(), [id](const auto& c) { return c.first == id; });
+    if (it == callbacks_.end()) continue;
+    Callback callback = it->second;
+    callback(event);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The record of dispatched events
+// ---------------------------------------------------------------------------------------------
+namespace {
+
+std::vector<QARModelEventEntry>& dispatched() {
+  static std::vector<QARModelEventEntry> entries;
+  return entries;
+}
+
+void resetDispatched() { dispatched().clear(); }
+const bool resetHooked = (QARAddSessionResetHook(resetDispatched), true);
+
+std::string nameOf(QARBaseUnknown* object) {
+  if (QARSpecObject* spec = QARSpecObject::From(object)) return spec->GetName().str();
+  return object ? object->IsA() : "";
+}
+
+void record(QARModelEventEntry entry) {
+  (void)resetHooked;
+  dispatched().push_back(std::move(entry));
+}
+
+}  // namespace
+
+const std::vector<QARModelEventEntry>& QARGetDispatchedModelEvents() { return dispatched(); }
+
+// ---------------------------------------------------------------------------------------------
+// Facades
+// ---------------------------------------------------------------------------------------------
+namespace {
+
+QARNotificationDispatcher* dispatcherOf(QARSpecObject& spec) {
+  auto& host = spec.Host();
+  if (!host.dispatcher) host.dispatcher = QARBaseUnknown_var::Adopt(new QARNotificationDispatcher("QARModelEvents"));
+  return static_cast<QARNotificationDispatcher*>(host.dispatcher.get());
+}
+
+}  // namespace
+
+// Facade classes have external linkage: their meta-class accessors are then not "unused".
+namespace qar_facades {
+
+class QARModelEventsFacade : public QARSpecFacade<QARIModelEvents> {
+  QAR_DECLARE_CLASS(QARModelEventsFacade)
+ public:
+  HRESULT Dispatch(QARNotification* event) override {
+    if (!event) return E_INVALIDARG;
+    auto* entity = dynamic_cast<QARModelEntityNotification*>(event);
+    record({Spec().GetName().str(), event->IsA(), entity ? nameOf(entity->GetObject()) : ""});
+    if (entity) ShowConstraints(entity);
+    dispatcherOf(Spec())->Dispatch(event);
+    return S_OK;
+  }
+  QARNotificationDispatcher* GetDispatcher() override { return dispatcherOf(Spec()); }
+
+ private:
+  // The host shows the constraints of the object an append-constraint event is about, and hides
+  // them on a remove-constraint event.
+  static void ShowConstraints(QARModelEntityNotification* event) {
+    QARSpecObject* about = QARSpecObject::From(event->GetObject());
+    if (!about) return;
+    if (event->IsAKindOf(QARMuiAppendConstraint::ClassName())) about->Host().constraintsShown = true;
+    if (event->IsAKindOf(QARMuiRemoveConstraint::ClassName())) about->Host().constraintsShown = false;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARModelEventsFacade, QARIModelEvents, TypeOfClass_CodeExtension, "SpecObject", "QARHost")
+const QARFacadeRegistration<QARModelEventsFacade, QARIModelEvents> modelEventsRegistration;
+
+class QARRedrawEventFacade : public QARSpecFacade<QARIRedrawEvent> {
+  QAR_DECLARE_CLASS(QARRedrawEventFacade)
+ public:
+  HRESULT RaiseRedrawEvent() override {
+    record({Spec().GetName().str(), QARIRedrawEvent::ClassName(), Spec().GetName().str()});
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARRedrawEventFacade, QARIRedrawEvent, TypeOfClass_CodeExtension, "SpecObject", "QARHost")
+const QARFacadeRegistration<QARRedrawEventFacade, QARIRedrawEvent> redrawRegistration;
+
+}  // namespace qar_facades

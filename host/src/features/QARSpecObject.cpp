@@ -1,0 +1,403 @@
+// QARSpecObject: late type, name, tree and attributes of a spec object, the interface switch, and
+// the undo of every change made to an object of an open document. The session reset closes the
+// documents and empties every live object so that no reference cycle outlives the session.
+#include <algorithm>
+#include <unordered_set>
+
+#include "qar/errors.h"
+#include "qar/features/events.h"
+#include "qar/features/spec.h"
+#include "qar/features/update.h"
+#include "qar/knowledge.h"
+#include "qar/undo.h"
+
+namespace {
+
+std::unordered_set<QARSpecObject*>& liveObjects() {
+  static std::unordered_set<QARSpecObject*> live;
+  return live;
+}
+
+std::vector<QARSpecObject_var>& openDocuments() {
+  static std::vector<QARSpecObject_var> documents;
+  return documents;
+}
+
+void resetSpecObjects() {
+  openDocuments().clear();
+  // Hold every live object while emptying them all, so that none dies half-way.
+  std::vector<QARSpecObject_var> live(liveObjects().begin(), liveObjects().end());
+  for (const auto& object : live) object->Dispose();
+}
+
+const bool resetHooked = (QARAddSessionResetHook(resetSpecObjects), true);
+
+bool isBookkeeping(const std::string& key) { return !key.empty() && key[0] == '_'; }
+
+// Calls f on every object a value holds.
+template <class F>
+void forEachObject(const QARSpecAttrValue& value, F&& f) {
+  if (const auto* object = std::get_if<QARBaseUnknown_var>(&value)) {
+    if (*object) f(object->get());
+  } else if (const auto* list = std::get_if<QARSpecObjectList>(&value)) {
+    for (const auto& o : *list)
+      if (o) f(o.get());
+  }
+}
+
+// Objects are kept as their implementation, so that identity holds whatever interface was given.
+QARSpecAttrValue normalised(QARSpecAttrValue value) {
+  if (auto* object = std::get_if<QARBaseUnknown_var>(&value)) {
+    if (*object) *object = QARBaseUnknown_var((*object)->GetImpl());
+  } else if (auto* list = std::get_if<QARSpecObjectList>(&value)) {
+    for (auto& o : *list)
+      if (o) o = QARBaseUnknown_var(o->GetImpl());
+  }
+  return value;
+}
+
+// The parameters a value holds belong to the object whose attribute holds them.
+void adopt(QARSpecObject* owner, const QARSpecAttrValue& value) {
+  forEachObject(value, [owner](QARBaseUnknown* o) {
+    if (auto* parm = dynamic_cast<QARQvoParm*>(o)) parm->SetOwner(owner);
+  });
+}
+
+void disown(QARSpecObject* owner, const QARSpecAttrValue& value) {
+  forEachObject(value, [owner](QARBaseUnknown* o) {
+    if (auto* parm = dynamic_cast<QARQvoParm*>(o); parm && parm->GetOwner() == owner) parm->SetOwner(nullptr);
+  });
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Meta-class and identity
+// ---------------------------------------------------------------------------------------------
+QAR_IMPLEMENT_INTERFACE(QARISpecObject, QARBaseUnknown)
+
+QARMetaClass* QARSpecObject::meta_object = nullptr;
+
+QARMetaClass* QARSpecObject::MetaObject() {
+  if (!meta_object)
+    meta_object = fct_RetrieveMetaObject("QARSpecObject", TypeOfClass_Implementation, QARISpecObject::MetaObject(),
+                                         "QARNull", "QARHost", sizeof(QARSpecObject));
+  return meta_object;
+}
+const IID& QARSpecObject::ClassId() { return MetaObject()->ClassId(); }
+QARMetaClass* QARSpecObject::GetMetaObject() const { return MetaObject(); }
+const char* QARSpecObject::IsA() const { return lateType_->GetName(); }
+int QARSpecObject::IsAKindOf(const char* name) const {
+  return lateType_->IsAKindOf(name) || MetaObject()->IsAKindOf(name);
+}
+
+QARSpecObject* QARSpecObject::Create(const char* lateType, const char* name) {
+  QAREnsureFeatureFamilies();
+  return new QARSpecObject(QARDeclareLateType(lateType), name);
+}
+
+QARSpecObject* QARSpecObject::From(QARBaseUnknown* object) {
+  return object ? dynamic_cast<QARSpecObject*>(object->GetImpl()) : nullptr;
+}
+
+QARSpecObject::QARSpecObject(const QARMetaClass* lateType, const char* name) : lateType_(lateType), name_(name) {
+  (void)resetHooked;
+  liveObjects().insert(this);
+}
+
+QARSpecObject::~QARSpecObject() {
+  for (const auto& [key, value] : attributes_) disown(this, value);
+  for (const auto& child : children_) child->father_ = nullptr;
+  liveObjects().erase(this);
+}
+
+void QARSpecObject::Dispose() {
+  for (const auto& [key, value] : attributes_) disown(this, value);
+  // Move out first: releasing may destroy objects that look back at this one.
+  auto attributes = std::move(attributes_);
+  attributes_.clear();
+  auto children = std::move(children_);
+  children_.clear();
+  for (const auto& child : children) child->father_ = nullptr;
+  updateError_ = nullptr;
+  host_.dispatcher = nullptr;
+  host_.progressTask = nullptr;
+  host_.openDocument = false;
+}
+
+HRESULT QARSpecObject::QueryInterface(const IID& iid, void** out) {
+  if (out && IsInterfaceSwitchedOff(iid)) {
+    *out = nullptr;
+    return E_NOINTERFACE;
+  }
+  return QARBaseUnknown::QueryInterface(iid, out);
+}
+
+void QARSpecObject::SwitchInterface(const char* interfaceName, bool on) {
+  if (!interfaceName) return;
+  const QARMetaClass* meta = QARFindInterfaceMetaObject(interfaceName);
+  const IID iid = meta ? meta->ClassId() : QARDeriveIID(interfaceName);
+  auto& off = host_.switchedOff;
+  off.erase(std::remove(off.begin(), off.end(), iid), off.end());
+  if (!on) off.push_back(iid);
+}
+
+bool QARSpecObject::IsInterfaceSwitchedOff(const IID& iid) const {
+  return std::find(host_.switchedOff.begin(), host_.switchedOff.end(), iid) != host_.switchedOff.end();
+}
+
+void QARSwitchInterfaceOff(QARBaseUnknown* object, const char* interfaceName) {
+  if (QARSpecObject* spec = QARSpecObject::From(object)) spec->SwitchInterface(interfaceName, false);
+}
+
+void QARSwitchInterfaceOn(QARBaseUnknown* object, const char* interfaceName) {
+  if (QARSpecObject* spec = QARSpecObject::From(object)) spec->SwitchInterface(interfaceName, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Documents and undo
+// ---------------------------------------------------------------------------------------------
+void QARSpecObject::OpenAsDocument() {
+  if (host_.openDocument) return;
+  host_.openDocument = true;
+  openDocuments().emplace_back(this);
+}
+
+bool QARSpecObject::IsInOpenPart() const {
+  const QARSpecObject* root = this;
+  while (root->father_) root = root->father_;
+  return root->host_.openDocument;
+}
+
+void QARSpecObject::RecordUndo(std::function<void()> undo) {
+  if (IsInOpenPart()) QARUndoLog::Get().Record(std::move(undo));
+}
+
+// ---------------------------------------------------------------------------------------------
+// QARISpecObject
+// ---------------------------------------------------------------------------------------------
+HRESULT QARSpecObject::SetName(const QARUnicodeString& name) {
+  if (name == name_) return S_OK;
+  RecordUndo([self = QARSpecObject_var(this), old = name_] { self->name_ = old; });
+  name_ = name;
+  RaiseChangeEvent();
+  return S_OK;
+}
+
+QARUnicodeString QARSpecObject::GetDisplayName() {
+  QARUnicodeString alias = GetString("Alias");
+  return alias.IsNull() ? name_ : alias;
+}
+
+QARBaseUnknown_var QARSpecObject::GetFeatContainer() {
+  if (QARSpecObject* part = GetPartObject()) return QARBaseUnknown_var(part);
+  // An object outside the tree (a featurized cell) belongs where its support does.
+  if (QARSpecObject* support = From(GetObject("Support")); support && support != this)
+    return support->GetFeatContainer();
+  return nullptr;
+}
+
+HRESULT QARSpecObject::RemoveAttribute(const char* name) { return name && EraseAttribute(name) ? S_OK : E_FAIL; }
+
+void QARSpecObject::Update() { QARMfRunUpdate(this); }
+
+int QARSpecObject::IsUpToDate() {
+  std::vector<const QARSpecObject*> visited;
+  return IsUpToDate(visited) ? 1 : 0;
+}
+
+bool QARSpecObject::IsUpToDate(std::vector<const QARSpecObject*>& visited) const {
+  // Inputs may depend on each other: each object is looked at once.
+  if (std::find(visited.begin(), visited.end(), this) != visited.end()) return true;
+  visited.push_back(this);
+  if (!upToDate_) return false;
+  for (const auto& child : children_)
+    if (!child->IsUpToDate(visited)) return false;
+  for (const QARSpecObject* input : GetBuildInputs())
+    if (!input->IsUpToDate(visited)) return false;
+  return true;
+}
+
+std::vector<QARSpecObject*> QARSpecObject::GetBuildInputs() const {
+  std::vector<QARSpecObject*> inputs;
+  if (QARSpecObject* shape = From(GetObject("ResultIN"))) inputs.push_back(shape);
+  for (const auto& input : GetObjectList("Inputs"))
+    if (QARSpecObject* spec = From(input.get())) inputs.push_back(spec);
+  return inputs;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Attributes
+// ---------------------------------------------------------------------------------------------
+const QARSpecAttrValue* QARSpecObject::FindAttribute(const std::string& key) const {
+  if (auto it = attributes_.find(key); it != attributes_.end()) return &it->second;
+  return QARFindFamilyDefault(lateType_, key);
+}
+
+void QARSpecObject::RestoreAttribute(const std::string& key, const std::optional<QARSpecAttrValue>& value) {
+  if (auto it = attributes_.find(key); it != attributes_.end()) {
+    disown(this, it->second);
+    attributes_.erase(it);
+  }
+  if (!value) return;
+  adopt(this, *value);
+  attributes_.emplace(key, *value);
+}
+
+void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value) {
+  value = normalised(std::move(value));
+  std::optional<QARSpecAttrValue> old;
+  if (auto it = attributes_.find(key); it != attributes_.end()) {
+    if (it->second == value) return;  // no change: nothing to record, nothing to rebuild
+    old = it->second;
+  }
+  RecordUndo([self = QARSpecObject_var(this), key, old] { self->RestoreAttribute(key, old); });
+  RestoreAttribute(key, value);
+  if (!isBookkeeping(key)) NotifyModified();
+}
+
+bool QARSpecObject::EraseAttribute(const std::string& key) {
+  auto it = attributes_.find(key);
+  if (it == attributes_.end()) return false;
+  RecordUndo([self = QARSpecObject_var(this), key, old = it->second] { self->RestoreAttribute(key, old); });
+  RestoreAttribute(key, std::nullopt);
+  if (!isBookkeeping(key)) NotifyModified();
+  return true;
+}
+
+int QARSpecObject::GetInteger(const std::string& key, int otherwise) const {
+  const QARSpecAttrValue* v = FindAttribute(key);
+  const int* i = v ? std::get_if<int>(v) : nullptr;
+  return i ? *i : otherwise;
+}
+
+double QARSpecObject::GetDouble(const std::string& key, double otherwise) const {
+  const QARSpecAttrValue* v = FindAttribute(key);
+  const double* d = v ? std::get_if<double>(v) : nullptr;
+  return d ? *d : otherwise;
+}
+
+QARUnicodeString QARSpecObject::GetString(const std::string& key) const {
+  const QARSpecAttrValue* v = FindAttribute(key);
+  const QARUnicodeString* s = v ? std::get_if<QARUnicodeString>(v) : nullptr;
+  return s ? *s : QARUnicodeString();
+}
+
+QARBaseUnknown* QARSpecObject::GetObject(const std::string& key) const {
+  const QARSpecAttrValue* v = FindAttribute(key);
+  const QARBaseUnknown_var* o = v ? std::get_if<QARBaseUnknown_var>(v) : nullptr;
+  return o ? o->get() : nullptr;
+}
+
+QARSpecObjectList QARSpecObject::GetObjectList(const std::string& key) const {
+  const QARSpecAttrValue* v = FindAttribute(key);
+  const QARSpecObjectList* l = v ? std::get_if<QARSpecObjectList>(v) : nullptr;
+  return l ? *l : QARSpecObjectList();
+}
+
+std::vector<double> QARSpecObject::GetDoubleList(const std::string& key) const {
+  const QARSpecAttrValue* v = FindAttribute(key);
+  const std::vector<double>* l = v ? std::get_if<std::vector<double>>(v) : nullptr;
+  return l ? *l : std::vector<double>();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The tree
+// ---------------------------------------------------------------------------------------------
+void QARSpecObject::AttachChild(QARSpecObject* child, size_t index) {
+  index = std::min(index, children_.size());
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), QARSpecObject_var(child));
+  child->father_ = this;
+}
+
+void QARSpecObject::DetachChild(QARSpecObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return;
+  QARSpecObject_var keep = *it;  // the child may be held by nothing else
+  children_.erase(it);
+  child->father_ = nullptr;
+}
+
+HRESULT QARSpecObject::InsertChild(QARSpecObject* child, int position) {
+  if (!child || child == this || IsDescendantOf(child)) return E_INVALIDARG;
+  QARSpecObject_var keep(child);
+  if (child->father_) child->father_->RemoveChild(child);
+  const size_t index = position >= 1 ? static_cast<size_t>(position - 1) : children_.size();
+  AttachChild(child, index);
+  RecordUndo([self = QARSpecObject_var(this), keep] { self->DetachChild(keep.get()); });
+  RaiseChangeEvent();
+  return S_OK;
+}
+
+HRESULT QARSpecObject::RemoveChild(QARSpecObject* child) {
+  const int position = GetChildPosition(child);
+  if (!position) return E_FAIL;
+  QARSpecObject_var keep(child);
+  DetachChild(child);
+  RecordUndo([self = QARSpecObject_var(this), keep, position] {
+    self->AttachChild(keep.get(), static_cast<size_t>(position - 1));
+  });
+  DispatchOnSelfAndFathers([child] { return new QARDelete(child); });
+  RaiseChangeEvent();
+  return S_OK;
+}
+
+int QARSpecObject::GetChildPosition(const QARSpecObject* child) const {
+  for (size_t i = 0; i < children_.size(); ++i)
+    if (children_[i].get() == child) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+bool QARSpecObject::IsDescendantOf(const QARSpecObject* ancestor) const {
+  for (const QARSpecObject* o = father_; o; o = o->father_)
+    if (o == ancestor) return true;
+  return false;
+}
+
+QARSpecObject* QARSpecObject::GetPartObject() const {
+  QARSpecObject* root = const_cast<QARSpecObject*>(this);
+  while (root->father_) root = root->father_;
+  return root->lateType_->IsAKindOf("Part") ? root : nullptr;
+}
+
+QARSpecObject* QARSpecObject::FindByName(const char* name) {
+  if (name_ == QARUnicodeString(name)) return this;
+  for (const auto& child : children_)
+    if (QARSpecObject* found = child->FindByName(name)) return found;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update state and change events
+// ---------------------------------------------------------------------------------------------
+QARMfErrUpdate* QARSpecObject::GetUpdateError() const { return static_cast<QARMfErrUpdate*>(updateError_.get()); }
+
+void QARSpecObject::SetUpdateState(bool upToDate, QARMfErrUpdate* error) {
+  if (upToDate == upToDate_ && error == updateError_.get()) return;
+  RecordUndo([self = QARSpecObject_var(this), wasUpToDate = upToDate_, oldError = updateError_] {
+    self->upToDate_ = wasUpToDate;
+    self->updateError_ = oldError;
+  });
+  upToDate_ = upToDate;
+  updateError_ = error;
+}
+
+void QARSpecObject::NotifyModified() {
+  SetUpdateState(false, GetUpdateError());
+  RaiseChangeEvent();
+}
+
+void QARSpecObject::RaiseChangeEvent() {
+  DispatchOnSelfAndFathers([this] { return new QARModify(this); });
+}
+
+void QARSpecObject::DispatchOnSelfAndFathers(const std::function<QARNotification*()>& makeEvent) {
+  bool anyone = false;
+  for (const QARSpecObject* o = this; o && !anyone; o = o->father_) anyone = o->host_.dispatcher != nullptr;
+  if (!anyone) return;
+  QARNotification* event = makeEvent();
+  for (QARSpecObject_var o(this); o; o = o->father_)
+    if (auto* dispatcher = static_cast<QARNotificationDispatcher*>(o->host_.dispatcher.get()))
+      dispatcher->Dispatch(event);
+  event->Release();
+}

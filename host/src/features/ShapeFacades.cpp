@@ -1,0 +1,123 @@
+// Features as shapes: behaviour tests, properties, inputs, the shapes around a feature in its body
+// and its input and result bodies, as facades over its attributes and its place in the tree.
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/knowledge.h"
+
+namespace {
+
+bool isSolid(const QARSpecObject* object) { return object && object->GetInteger("Behavior") == QARMfBehaviorSolid; }
+
+// The B-rep body held by an object's attribute "Body", or null.
+QARBody* bodyOf(const QARSpecObject* object) {
+  return object ? dynamic_cast<QARBody*>(object->GetObject("Body")) : nullptr;
+}
+
+// The nearest solid feature before (step -1) or after (step +1) object in its tool.
+QARISpecObject_var neighbourShape(QARSpecObject* object, int step) {
+  QARListValQARISpecObject_var list;
+  if (FAILED(QARMfModelScanner(object).GetList(list))) return nullptr;
+  const int position = list.Locate(QARISpecObject_var(object));
+  if (!position) return nullptr;
+  for (int p = position + step; p >= 1 && p <= list.Size(); p += step)
+    if (isSolid(QARSpecObject::From(list[p].get()))) return list[p];
+  return nullptr;
+}
+
+HRESULT passes(bool test) { return test ? S_OK : E_FAIL; }
+
+}  // namespace
+
+QAR_IMPLEMENT_INTERFACE(QARIMf3DBehavior, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIShapeFeatureBody, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIShapeInOutAccess, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIShape, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARISlaveGeometry, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalShape, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtBooleanOperation, QARBaseUnknown)
+QAR_IMPLEMENT_FACADE(QARIShapeFeatureProperties, QARIShapeFeatureProperties_MEMBERS, "MechanicalFeature")
+QAR_IMPLEMENT_FACADE(QARIInputDescription, QARIInputDescription_MEMBERS, "MechanicalFeature")
+QAR_IMPLEMENT_FACADE(QARIShapeFeatureBodyPro, QARIShapeFeatureBodyPro_MEMBERS, "MechanicalFeature")
+QAR_IMPLEMENT_FACADE(QARIRemoveFace, QARIRemoveFace_MEMBERS, "RemoveFace")
+
+namespace qar_facades {
+
+class QARMf3DBehaviorFacade : public QARSpecFacade<QARIMf3DBehavior> {
+  QAR_DECLARE_CLASS(QARMf3DBehaviorFacade)
+ public:
+  HRESULT IsASolid() override { return passes(Behavior() == QARMfBehaviorSolid); }
+  HRESULT IsAShape() override { return passes(Behavior() == QARMfBehaviorSurface || Behavior() == QARMfBehaviorWire); }
+  HRESULT IsASurface() override { return passes(Behavior() == QARMfBehaviorSurface); }
+  HRESULT IsADatum() override { return passes(Spec().GetInteger("Datum") != 0); }
+
+ private:
+  int Behavior() const { return Spec().GetInteger("Behavior"); }
+};
+QAR_IMPLEMENT_CLASS(QARMf3DBehaviorFacade, QARIMf3DBehavior, TypeOfClass_CodeExtension, "MechanicalFeature", "QARHost")
+const QARFacadeRegistration<QARMf3DBehaviorFacade, QARIMf3DBehavior> behaviorRegistration;
+
+class QARShapeFeatureBodyFacade : public QARSpecFacade<QARIShapeFeatureBody> {
+  QAR_DECLARE_CLASS(QARShapeFeatureBodyFacade)
+ public:
+  QARISpecObject_var GetPreviousShape() override { return neighbourShape(&Spec(), -1); }
+  QARISpecObject_var GetNextShape() override { return neighbourShape(&Spec(), +1); }
+  QARBody_var GetBodyOUT() override { return QARBody_var(bodyOf(&Spec())); }
+};
+QAR_IMPLEMENT_CLASS(QARShapeFeatureBodyFacade, QARIShapeFeatureBody, TypeOfClass_CodeExtension, "MechanicalFeature",
+                    "QARHost")
+const QARFacadeRegistration<QARShapeFeatureBodyFacade, QARIShapeFeatureBody> shapeBodyRegistration;
+
+class QARShapeInOutAccessFacade : public QARSpecFacade<QARIShapeInOutAccess> {
+  QAR_DECLARE_CLASS(QARShapeInOutAccessFacade)
+ public:
+  QARISpecObject_var GetInputShape() override { return QARISpecObject_var(Spec().GetObject("ResultIN")); }
+  QARBody_var GetInputBody() override { return QARBody_var(bodyOf(QARSpecObject::From(Spec().GetObject("ResultIN")))); }
+  QARISpecObject_var GetResult() override { return QARISpecObject_var(&Spec()); }
+  QARBody_var GetResultBody() override { return QARBody_var(bodyOf(&Spec())); }
+};
+QAR_IMPLEMENT_CLASS(QARShapeInOutAccessFacade, QARIShapeInOutAccess, TypeOfClass_CodeExtension, "MechanicalFeature",
+                    "QARHost")
+const QARFacadeRegistration<QARShapeInOutAccessFacade, QARIShapeInOutAccess> inOutRegistration;
+
+class QARShapeFacade : public QARSpecFacade<QARIShape> {
+  QAR_DECLARE_CLASS(QARShapeFacade)
+ public:
+  HRESULT GetDoubleParameter(const char* name, double& value) override {
+    QARQvoParm* parm = Parameter(name);
+    if (!parm) return E_FAIL;
+    value = parm->GetRealValue();
+    return S_OK;
+  }
+  HRESULT GetIntegerParameter(const char* name, int& value) override {
+    QARQvoParm* parm = Parameter(name);
+    if (!parm) return E_FAIL;
+    value = parm->GetIntegerValue();
+    return S_OK;
+  }
+  int TestPickedElement(QARBaseUnknown* picked) override {
+    QARIBRepAccess_var access(picked);
+    return access && access->GetBody() && access->GetBody() == bodyOf(&Spec()) ? 0 : 1;
+  }
+
+ private:
+  QARQvoParm* Parameter(const char* name) const {
+    if (!name) return nullptr;
+    for (const auto& [key, value] : Spec().GetOwnAttributes()) {
+      const auto* object = std::get_if<QARBaseUnknown_var>(&value);
+      auto* parm = object ? dynamic_cast<QARQvoParm*>(object->get()) : nullptr;
+      if (parm && parm->GetName() == QARUnicodeString(name)) return parm;
+    }
+    return nullptr;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARShapeFacade, QARIShape, TypeOfClass_CodeExtension, "MechanicalFeature", "QARHost")
+const QARFacadeRegistration<QARShapeFacade, QARIShape> shapeRegistration;
+
+class QARPrtBooleanOperationFacade : public QARSpecFacade<QARIPrtBooleanOperation> {
+  QAR_DECLARE_CLASS(QARPrtBooleanOperationFacade)
+};
+QAR_IMPLEMENT_CLASS(QARPrtBooleanOperationFacade, QARIPrtBooleanOperation, TypeOfClass_CodeExtension,
+                    "BooleanOperation", "QARHost")
+const QARFacadeRegistration<QARPrtBooleanOperationFacade, QARIPrtBooleanOperation> booleanRegistration;
+
+}  // namespace qar_facades

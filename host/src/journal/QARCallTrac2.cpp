@@ -1,0 +1,74 @@
+// A call item of the macro journal: method, receiver, arguments and returned object, and how it
+// reads as a macro line once its objects are named.
+#include <cstdio>
+
+#include "qar/journal.h"
+
+QAR_IMPLEMENT_INTERFACE(QARICallTrac2, QARBaseUnknown)
+QAR_IMPLEMENT_CLASS(QARCallTrac2, QARICallTrac2, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+HRESULT QARCallTrac2::SetMethod(const char* name, int argumentCount, int, int) {
+  if (!name || argumentCount < 0) return E_INVALIDARG;
+  method_ = name;
+  arguments_.assign(static_cast<size_t>(argumentCount), Argument{});
+  return S_OK;
+}
+
+HRESULT QARCallTrac2::SetReceiver(const char* interfaceName, QARBaseUnknown* object) {
+  receiverInterface_ = interfaceName ? interfaceName : "";
+  receiver_ = object;
+  return S_OK;
+}
+
+HRESULT QARCallTrac2::Set(int position, Argument argument) {
+  if (position < 1 || position > static_cast<int>(arguments_.size())) return E_INVALIDARG;
+  arguments_[static_cast<size_t>(position - 1)] = std::move(argument);
+  return S_OK;
+}
+
+HRESULT QARCallTrac2::SetObjectArgument(int position, QARBaseUnknown* object, int, int) {
+  return Set(position, QARBaseUnknown_var(object));
+}
+HRESULT QARCallTrac2::SetBooleanArgument(int position, bool value) { return Set(position, value); }
+HRESULT QARCallTrac2::SetIntegerArgument(int position, int value) { return Set(position, value); }
+HRESULT QARCallTrac2::SetShortArgument(int position, short value) { return Set(position, static_cast<int>(value)); }
+HRESULT QARCallTrac2::SetRealArgument(int position, double value) { return Set(position, value); }
+HRESULT QARCallTrac2::SetTextArgument(int position, const QARUnicodeString& value, int) { return Set(position, value); }
+
+HRESULT QARCallTrac2::SetReturnedObject(int, QARBaseUnknown* object, int) {
+  returned_ = object;
+  return S_OK;
+}
+
+HRESULT QARCallTrac2::SetResult(HRESULT result) {
+  result_ = result;
+  return S_OK;
+}
+
+std::string QARCallTrac2::ToLine(const Namer& name) const {
+  std::string line =
+      (returned_ ? name(returned_.get()) + " = " : std::string()) + name(receiver_.get()) + "." + method_;
+  std::string args;
+  for (const auto& argument : arguments_) {
+    if (!args.empty()) args += ", ";
+    args += Print(argument, name);
+  }
+  if (returned_) return line + "(" + args + ")";
+  return args.empty() ? line : line + " " + args;
+}
+
+std::string QARCallTrac2::Print(const Argument& argument, const Namer& name) {
+  char buffer[64];
+  if (std::holds_alternative<std::monostate>(argument)) return "";
+  if (const auto* object = std::get_if<QARBaseUnknown_var>(&argument)) return name(object->get());
+  if (const auto* b = std::get_if<bool>(&argument)) return *b ? "True" : "False";
+  if (const auto* i = std::get_if<int>(&argument)) {
+    std::snprintf(buffer, sizeof buffer, "%d", *i);
+    return buffer;
+  }
+  if (const auto* d = std::get_if<double>(&argument)) {
+    std::snprintf(buffer, sizeof buffer, "%g", *d);
+    return buffer;
+  }
+  return "\"" + std::get<QARUnicodeString>(argument).str() + "\"";
+}

@@ -1,0 +1,39 @@
+// The range of a parameter: a lower and an upper limit, each absent, included or excluded.
+#include "qar/knowledge.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIParmManipulator, QARBaseUnknown)
+QAR_IMPLEMENT_CLASS(QARParmManipulator, QARIParmManipulator, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+namespace {
+bool validKind(int kind) {
+  return kind == QARParmNoLimit || kind == QARParmLimitIncluded || kind == QARParmLimitExcluded;
+}
+}  // namespace
+
+HRESULT QARParmManipulator::SetRange(double lower, int lowerKind, double upper, int upperKind) {
+  if (!validKind(lowerKind) || !validKind(upperKind)) return E_INVALIDARG;
+  if (lowerKind != QARParmNoLimit && upperKind != QARParmNoLimit && lower > upper) return E_INVALIDARG;
+  lower_ = lower;
+  lowerKind_ = lowerKind;
+  upper_ = upper;
+  upperKind_ = upperKind;
+  return S_OK;
+}
+
+HRESULT QARParmManipulator::GetRange(double& lower, int& lowerKind, double& upper, int& upperKind) {
+  lower = lower_;
+  lowerKind = lowerKind_;
+  upper = upper_;
+  upperKind = upperKind_;
+  return S_OK;
+}
+
+int QARParmManipulator::Accepts(double value) {
+  if (lowerKind_ == QARParmLimitIncluded && value < lower_) return 0;
+  if (lowerKind_ == QARParmLimitExcluded && value <= lower_) return 0;
+  if (upperKind_ == QARParmLimitIncluded && value > upper_) return 0;
+  if (upperKind_ == QARParmLimitExcluded && value >= upper_) return 0;
+  return 1;
+}
+
+HRESULT QARParmManipulator::ResetSettings() { return SetRange(0.0, QARParmNoLimit, 0.0, QARParmNoLimit); }

@@ -1,0 +1,102 @@
+// Knowledge parameters: value, unit, read-only state, access mode and range; every change of a
+// parameter held by a feature of an open part is recorded, makes the feature need an update and,
+// for the value, calls the change callbacks before Valuate returns.
+#include <cmath>
+#include <cstdio>
+
+#include "qar/features/spec.h"
+#include "qar/knowledge.h"
+#include "qar/undo.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIQvoParm, QARBaseUnknown)
+QAR_IMPLEMENT_CLASS(QARQvoParm, QARIQvoParm, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+QARQvoParm* QARCreateParameter(const char* name, QARParmMagnitude magnitude, double value) {
+  return new QARQvoParm(name, magnitude, value);
+}
+
+QARQvoParm::QARQvoParm(const char* name, QARParmMagnitude magnitude, double value)
+    : name_(name), magnitude_(magnitude), value_(magnitude == QARParmInteger ? std::round(value) : value) {}
+
+QARQvoParm::~QARQvoParm() {
+  if (dispatcher_) dispatcher_->Release();
+}
+
+void QARQvoParm::RecordUndo(std::function<void()> undo) {
+  if (owner_ && owner_->IsInOpenPart()) QARUndoLog::Get().Record(std::move(undo));
+}
+
+HRESULT QARQvoParm::Rename(const QARUnicodeString& name) {
+  if (name.IsNull()) return E_INVALIDARG;
+  RecordUndo([self = QARIQvoParm_var(this), old = name_] { static_cast<QARQvoParm*>(self.get())->name_ = old; });
+  name_ = name;
+  return S_OK;
+}
+
+const char* QARQvoParm::GetUnitSymbol() {
+  switch (magnitude_) {
+    case QARParmLength:
+      return "mm";
+    case QARParmAngle:
+      return "deg";
+    default:
+      return "";
+  }
+}
+
+int QARQvoParm::GetIntegerValue() { return static_cast<int>(std::lround(value_)); }
+
+HRESULT QARQvoParm::Valuate(double value) {
+  if (readOnly_) return E_FAIL;
+  if (magnitude_ == QARParmInteger) value = std::round(value);
+  if (manipulator_ && !manipulator_->Accepts(value)) return E_FAIL;
+  if (value == value_) return S_OK;
+  RecordUndo([self = QARIQvoParm_var(this), old = value_] { static_cast<QARQvoParm*>(self.get())->value_ = old; });
+  value_ = value;
+  QARIQvoParm_var keep(this);  // a callback may drop the last other reference
+  if (owner_) owner_->NotifyModified();
+  if (dispatcher_) {
+    QARModify* event = new QARModify(this);
+    dispatcher_->Dispatch(event);
+    event->Release();
+  }
+  return S_OK;
+}
+
+QARUnicodeString QARQvoParm::Show() {
+  QARUnicodeString text;
+  if (magnitude_ == QARParmInteger)
+    text.BuildFromNum(GetIntegerValue(), "%d");
+  else
+    text.BuildFromNum(value_, "%g");
+  return text + QARUnicodeString(GetUnitSymbol());
+}
+
+HRESULT QARQvoParm::SetReadOnly(QARQvo::Boolean readOnly) {
+  const bool value = readOnly != QARQvo::False;
+  if (value == readOnly_) return S_OK;
+  RecordUndo(
+      [self = QARIQvoParm_var(this), old = readOnly_] { static_cast<QARQvoParm*>(self.get())->readOnly_ = old; });
+  readOnly_ = value;
+  return S_OK;
+}
+
+HRESULT QARQvoParm::SetUserAccessMode(int mode) {
+  if (mode == accessMode_) return S_OK;
+  RecordUndo(
+      [self = QARIQvoParm_var(this), old = accessMode_] { static_cast<QARQvoParm*>(self.get())->accessMode_ = old; });
+  accessMode_ = mode;
+  return S_OK;
+}
+
+HRESULT QARQvoParm::SetManipulator(QARIParmManipulator* manipulator) {
+  RecordUndo(
+      [self = QARIQvoParm_var(this), old = manipulator_] { static_cast<QARQvoParm*>(self.get())->manipulator_ = old; });
+  manipulator_ = manipulator;
+  return S_OK;
+}
+
+QARNotificationDispatcher* QARQvoParm::GetDispatcher() {
+  if (!dispatcher_) dispatcher_ = new QARNotificationDispatcher("QARParmValueChanged");
+  return dispatcher_;
+}

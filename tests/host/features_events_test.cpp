@@ -1,0 +1,96 @@
+// Model events: dispatch to subscribers in order and at once, constraints shown and hidden by the
+// library's events, change and removal events raised up the tree, callbacks removed meanwhile.
+#include <gtest/gtest.h>
+
+#include "qar/features/events.h"
+#include "qar/features/part.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+class ModelEventsTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box_ = QARBuildBoxPart();
+  }
+
+  // Records "<event class> <object name>" for each event the object's dispatcher gets.
+  unsigned Follow(QARSpecObject* object, std::vector<std::string>& seen) {
+    return QARIModelEvents_var(object)->GetDispatcher()->AddCallback([&seen](QARNotification* event) {
+      auto* entity = dynamic_cast<QARModelEntityNotification*>(event);
+      QARSpecObject* about = entity ? QARSpecObject::From(entity->GetObject()) : nullptr;
+      seen.push_back(std::string(event->IsA()) + " " + (about ? about->GetName().str() : "?"));
+    });
+  }
+
+  QARTestBoxPart box_{};
+};
+
+TEST_F(ModelEventsTest, ConstraintEventsReachSubscribersAtOnceAndShowOrHideTheConstraints) {
+  std::vector<std::string> seen;
+  Follow(box_.pad, seen);
+  QARIModelEvents_var events(box_.pad);
+
+  QARMuiAppendConstraint* append = new QARMuiAppendConstraint(box_.pad->GetImpl());
+  EXPECT_EQ(events->Dispatch(append), S_OK);
+  EXPECT_EQ(seen, (std::vector<std::string>{"QARMuiAppendConstraint Pad.1"})) << "delivered during Dispatch";
+  EXPECT_TRUE(box_.pad->Host().constraintsShown);
+  append->Release();
+
+  QARMuiRemoveConstraint* remove = new QARMuiRemoveConstraint(box_.pad);
+  events->Dispatch(remove);
+  remove->Release();
+  EXPECT_FALSE(box_.pad->Host().constraintsShown);
+  EXPECT_EQ(events->Dispatch(nullptr), E_INVALIDARG);
+
+  const auto& log = QARGetDispatchedModelEvents();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].object, "Pad.1");
+  EXPECT_EQ(log[0].event, "QARMuiAppendConstraint");
+  EXPECT_EQ(log[1].event, "QARMuiRemoveConstraint");
+
+  QARIRedrawEvent_var(box_.pad)->RaiseRedrawEvent();
+  EXPECT_EQ(QARGetDispatchedModelEvents().back().event, "QARIRedrawEvent");
+}
+
+TEST_F(ModelEventsTest, ChangesRaiseEventsAboutTheChangedObjectOnItAndEachOfItsFathers) {
+  std::vector<std::string> onPad, onBody, onPart;
+  Follow(box_.pad, onPad);
+  Follow(box_.body, onBody);
+  Follow(box_.part, onPart);
+
+  box_.pad->SetAttribute("Direction", std::vector<double>{0, 0, 1});
+  const std::vector<std::string> modified{"QARModify Pad.1"};
+  EXPECT_EQ(onPad, modified);
+  EXPECT_EQ(onBody, modified);
+  EXPECT_EQ(onPart, modified);
+
+  box_.body->RemoveChild(box_.sketch);
+  EXPECT_EQ(onBody, (std::vector<std::string>{"QARModify Pad.1", "QARDelete Sketch.1", "QARModify PartBody"}));
+  EXPECT_EQ(onPad.size(), 1u) << "a sibling hears nothing";
+
+  // Bookkeeping changes of the part raise nothing.
+  QARIPrtPart_var(box_.part)->SetCurrentFeature(QARISpecObject_var(box_.body));
+  EXPECT_EQ(onPart.size(), 3u);
+}
+
+TEST_F(ModelEventsTest, ACallbackRemovedDuringADispatchIsNotCalledAnyMore) {
+  QARNotificationDispatcher* dispatcher = QARIModelEvents_var(box_.pad)->GetDispatcher();
+  std::vector<int> calls;
+  unsigned second = 0;
+  dispatcher->AddCallback([&](QARNotification*) {
+    calls.push_back(1);
+    dispatcher->RemoveCallback(second);
+  });
+  second = dispatcher->AddCallback([&](QARNotification*) { calls.push_back(2); });
+  dispatcher->AddCallback([&](QARNotification*) { calls.push_back(3); });
+
+  box_.pad->RaiseChangeEvent();
+  EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+  EXPECT_EQ(dispatcher->GetCallbackCount(), 2);
+  EXPECT_STREQ(dispatcher->GetConnexion(), "QARModelEvents");
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Knowledge parameters: ranges, read-only, display texts, the change callbacks (synchronous, on
+// real changes only) and what a change does to the feature that holds the parameter.
+#include <gtest/gtest.h>
+
+#include "qar/features/part.h"
+#include "qar/features/update.h"
+#include "qar/knowledge.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+class KnowledgeTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box_ = QARBuildBoxPart();
+    length_ = QARIQvoParm_var(box_.pad->GetObject("Length"));
+    ASSERT_TRUE(length_);
+  }
+  void TearDown() override {
+    length_ = nullptr;
+    QARSessionTest::TearDown();
+  }
+  QARTestBoxPart box_{};
+  QARIQvoParm_var length_;
+};
+
+TEST_F(KnowledgeTest, ARangeRefusesValuesOutsideItsLimitsAndLeavesTheValue) {
+  struct Case {
+    double lower;
+    int lowerKind;
+    double upper;
+    int upperKind;
+    double value;
+    bool accepted;
+  } cases[] = {
+      {0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit, 0.0, true},
+      {0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit, 0.0, false},
+      {0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit, 0.001, true},
+      {1.0, QARParmLimitIncluded, 5.0, QARParmLimitIncluded, 5.0, true},
+      {1.0, QARParmLimitIncluded, 5.0, QARParmLimitExcluded, 5.0, false},
+      {1.0, QARParmLimitIncluded, 5.0, QARParmLimitIncluded, 0.5, false},
+      {0.0, QARParmNoLimit, 5.0, QARParmLimitIncluded, -1e9, true},
+  };
+  QARIQvoParmFactory_var factory(box_.part);
+  ASSERT_TRUE(factory);
+  for (const auto& c : cases) {
+    QARIParmManipulator_var range = factory->CreateParmManipulator();
+    ASSERT_EQ(range->SetRange(c.lower, c.lowerKind, c.upper, c.upperKind), S_OK);
+    ASSERT_EQ(length_->Valuate(42.0), S_OK);
+    ASSERT_EQ(length_->SetManipulator(range), S_OK);
+    EXPECT_EQ(SUCCEEDED(length_->Valuate(c.value)), c.accepted) << c.value;
+    EXPECT_EQ(length_->GetRealValue(), c.accepted ? c.value : 42.0);
+    length_->SetManipulator(nullptr);
+  }
+  QARIParmManipulator_var bad = factory->CreateParmManipulator();
+  EXPECT_EQ(bad->SetRange(5.0, QARParmLimitIncluded, 1.0, QARParmLimitIncluded), E_INVALIDARG);
+  EXPECT_EQ(bad->SetRange(0.0, 7, 1.0, QARParmLimitIncluded), E_INVALIDARG);
+}
+
+TEST_F(KnowledgeTest, ParametersShowTheirValueWithTheUnitOfTheirMagnitude) {
+  QARIQvoParmFactory_var factory(box_.part);
+  struct Case {
+    QARIQvoParm_var parm;
+    const char* shown;
+    const char* unit;
+  } cases[] = {{factory->CreateLength("Depth", 20.0), "20mm", "mm"},
+               {factory->CreateAngle("Angle", 45.0), "45deg", "deg"},
+               {factory->CreateReal("Ratio", 0.25), "0.25", ""},
+               {factory->CreateInteger("Count", 3), "3", ""}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.parm->Show().str(), c.shown);
+    EXPECT_STREQ(c.parm->GetUnitSymbol(), c.unit);
+  }
+  QARIQvoParm_var count = cases[3].parm;
+  EXPECT_EQ(count->Valuate(4.6), S_OK);
+  EXPECT_EQ(count->GetIntegerValue(), 5) << "an integer rounds";
+  EXPECT_EQ(count->GetRealValue(), 5.0);
+}
+
+TEST_F(KnowledgeTest, ChangeCallbacksRunBeforeValuateReturnsAndOnlyForRealChanges) {
+  QARIParmEvents_var events(length_);
+  ASSERT_TRUE(events);
+  EXPECT_STREQ(events->GetChangeValueEventName(), "QARParmValueChanged");
+  std::vector<double> seen;
+  const unsigned id = events->GetDispatcher()->AddCallback([&](QARNotification* event) {
+    auto* change = dynamic_cast<QARModify*>(event);
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->GetObject(), static_cast<QARBaseUnknown*>(length_.get()));
+    seen.push_back(length_->GetRealValue());
+  });
+
+  EXPECT_EQ(length_->Valuate(30.0), S_OK);
+  EXPECT_EQ(seen, (std::vector<double>{30.0})) << "called during Valuate, with the new value";
+  EXPECT_EQ(length_->Valuate(30.0), S_OK);
+  EXPECT_EQ(seen.size(), 1u) << "no change, no callback";
+
+  length_->SetReadOnly(QARQvo::True);
+  EXPECT_EQ(length_->Valuate(40.0), E_FAIL);
+  EXPECT_EQ(length_->GetRealValue(), 30.0);
+  EXPECT_EQ(seen.size(), 1u);
+  length_->SetReadOnly(QARQvo::False);
+
+  events->GetDispatcher()->RemoveCallback(id);
+  EXPECT_EQ(length_->Valuate(50.0), S_OK);
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+TEST_F(KnowledgeTest, AChangedValueMakesItsFeatureNeedAnUpdateAndRaisesAChangeEventUpTheTree) {
+  ASSERT_TRUE(QARISpecObject_var(box_.part)->IsUpToDate());
+  std::vector<std::string> bodyEvents;
+  QARIModelEvents_var(box_.body)->GetDispatcher()->AddCallback([&](QARNotification* event) {
+    bodyEvents.push_back(
+        QARSpecObject::From(static_cast<QARModelEntityNotification*>(event)->GetObject())->GetName().str());
+  });
+
+  length_->Valuate(25.0);
+  EXPECT_FALSE(box_.pad->IsUpToDate());
+  EXPECT_FALSE(QARISpecObject_var(box_.part)->IsUpToDate());
+  EXPECT_TRUE(box_.sketch->IsUpToDate());
+  EXPECT_EQ(bodyEvents, (std::vector<std::string>{"Pad.1"}));
+
+  // A free parameter belongs to no feature until an attribute holds it.
+  QARIQvoParm_var offset = QARIQvoParmFactory_var(box_.part)->CreateLength("Offset", 1.0);
+  offset->Valuate(2.0);
+  EXPECT_TRUE(box_.sketch->IsUpToDate());
+  box_.sketch->SetAttribute("Offset", QARBaseUnknown_var(offset.get()));
+  box_.sketch->SetUpdateState(true, nullptr);
+  offset->Valuate(3.0);
+  EXPECT_FALSE(box_.sketch->IsUpToDate());
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Undo of the feature model: every change made since a mark rolls back so exactly that the model
+// fingerprint is the one taken at the mark; changes to objects outside an open part record nothing.
+#include <gtest/gtest.h>
+
+#include "qar/features/part.h"
+#include "qar/features/update.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
+#include "qar/undo.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+class ModelUndoTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box_ = QARBuildBoxPart();
+    second_ = QARAddSecondBody(box_.part);
+  }
+  QARTestBoxPart box_{};
+  QARTestSecondBody second_{};
+};
+
+TEST_F(ModelUndoTest, ARollBackRestoresThePartExactly) {
+  const std::string before = QARModelFingerprint(box_.part);
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+
+  // What a command can do to a part, each of a different kind.
+  QARIQvoParm_var length(box_.pad->GetObject("Length"));
+  length->Valuate(35.0);
+  length->SetReadOnly(QARQvo::True);
+  length->SetUserAccessMode(QARParmAccessEditing);
+  QARIParmManipulator_var range = QARIQvoParmFactory_var(box_.part)->CreateParmManipulator();
+  range->SetRange(1.0, QARParmLimitIncluded, 100.0, QARParmLimitExcluded);
+  length->SetManipulator(range);
+  length->Rename("Depth");
+
+  box_.pad->SetName("Pad.Renamed");
+  box_.pad->SetAttribute("Contextual", 1);
+  box_.pad->SetAttribute("Inputs", QARSpecObjectList{QARBaseUnknown_var(box_.body)});
+  box_.sketch->EraseAttribute("Plane");
+  QARSpecObject* added = QARAddTestFeature(box_.body, "Pocket", "Pocket.1", 1);
+  added->SetAttribute("Depth", QARBaseUnknown_var::Adopt(QARCreateParameter("Depth", QARParmLength, 5.0)));
+  second_.body->InsertChild(box_.sketch);  // moved to the second body
+  box_.part->RemoveChild(second_.body);
+  QARIPrtPart_var(box_.part)->SetCurrentFeature(QARISpecObject_var(added));
+
+  QARMfUpdateControl::FailNextUpdates(box_.pad, "Rolled back");
+  try {
+    box_.part->Update();
+  } catch (QARError* error) {
+    error->Flush();
+  }
+
+  QARMacroJournal::StartRecording();
+  QARICallTrac2* item = QARIExecLogEnv::QueryActiveLog2();
+  item->SetMethod("Update", 0);
+  item->SetReceiver("OrvekPart", box_.part);
+  QARIExecLogEnv::InsertLogItem(item);
+  item->Release();
+
+  ASSERT_NE(QARModelFingerprint(box_.part), before);
+  QARUndoLog::Get().RollbackTo(mark);
+  EXPECT_EQ(QARModelFingerprint(box_.part), before);
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0) << "the journal is rolled back with the model";
+  EXPECT_EQ(box_.sketch->GetFatherObject(), box_.body);
+  EXPECT_EQ(second_.body->GetFatherObject(), box_.part);
+}
+
+TEST_F(ModelUndoTest, ChangesOutsideAnOpenPartAreNotRecordedButAttachingIs) {
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  QARSpecObject_var loose = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Loose.1"));
+  loose->SetAttribute("Contextual", 1);
+  loose->SetName("Loose.2");
+  QARIQvoParm_var parm = QARIQvoParm_var::Adopt(QARCreateParameter("Length", QARParmLength, 1.0));
+  loose->SetAttribute("Length", QARBaseUnknown_var(parm.get()));
+  parm->Valuate(2.0);
+  EXPECT_EQ(QARUndoLog::Get().GetMark(), mark);
+
+  const std::string before = QARModelFingerprint(box_.part);
+  box_.body->InsertChild(loose.get());
+  parm->Valuate(3.0);
+  EXPECT_GT(QARUndoLog::Get().GetMark(), mark);
+  QARUndoLog::Get().RollbackTo(mark);
+  EXPECT_EQ(QARModelFingerprint(box_.part), before);
+  EXPECT_EQ(loose->GetFatherObject(), nullptr);
+  EXPECT_EQ(parm->GetRealValue(), 2.0) << "the value it had when it was attached";
+}
+
+}  // namespace
