@@ -1,0 +1,86 @@
+// Design services the user interface asks for by creator function: the functional design services
+// (functional element of a feature, the set that holds it, upgrade of older functional features;
+// QARIPrtFunctionalShape, which functional features answer, is the feature model's),
+// the aggregation services, the display of a feature's parents only, and the set services. No
+// component implements them in this host: each creator answers E_FAIL with a null pointer until a
+// test installs a component for its interface (QARInstallService); installations last for the
+// session.
+#pragma once
+
+#include "qar/features/shape.h"
+#include "qar/features/spec.h"
+#include "qar/objectmodeler.h"
+
+// The functional design services.
+class QARIPrtFunctionalServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalServices)
+ public:
+  // The functional element of a feature (one reference for the caller); E_FAIL when it has none.
+  virtual HRESULT GetFunctionalElement(QARBaseUnknown* feature, QARBaseUnknown** element) = 0;
+  // S_OK when the element is a functional element the design can work on.
+  virtual HRESULT CheckFunctionalElement(QARBaseUnknown* element) = 0;
+  // Shows the functional context of a feature (the panel's Context button).
+  virtual HRESULT DisplayContext(QARBaseUnknown* feature) = 0;
+  // Updates a functional feature.
+  virtual HRESULT UpdateFunctionalFeature(QARBaseUnknown* feature) = 0;
+};
+using QARIPrtFunctionalServices_var = QARHandle<QARIPrtFunctionalServices>;
+
+// The functional services of the product context.
+class QARIPrtFunctionalRVQServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalRVQServices)
+ public:
+  // The element that holds object (a functional set or body), one reference for the caller.
+  virtual HRESULT GetHolder(QARBaseUnknown* object, QARBaseUnknown** holder) = 0;
+  // Whether feature must be upgraded before it is edited (needed 1), and the features that keep
+  // it from being upgraded (blocking, emptied first).
+  virtual HRESULT CheckUpgrade(QARBaseUnknown* feature, QARListValQARISpecObject_var& blocking, int& needed) = 0;
+  virtual HRESULT Upgrade(QARBaseUnknown* feature) = 0;
+};
+using QARIPrtFunctionalRVQServices_var = QARHandle<QARIPrtFunctionalRVQServices>;
+
+// The aggregation of features edited in context.
+class QARIPrtAggregationServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtAggregationServices)
+ public:
+  // The edition of feature was cancelled: what was aggregated for it is undone.
+  virtual HRESULT EditionCancelled(QARBaseUnknown* feature) = 0;
+};
+using QARIPrtAggregationServices_var = QARHandle<QARIPrtAggregationServices>;
+
+// Shows only the parents of a feature, until it is reset.
+class QARIPrtDisplayOnlyParentsManager : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtDisplayOnlyParentsManager)
+ public:
+  // Shows everything again.
+  virtual HRESULT Reset() = 0;
+  // option 0 is the only one the host defines.
+  virtual HRESULT DisplayOnlyParents(QARBaseUnknown* feature, int option = 0) = 0;
+};
+using QARIPrtDisplayOnlyParentsManager_var = QARHandle<QARIPrtDisplayOnlyParentsManager>;
+
+// The services of sets.
+class QARIMmiSetServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMmiSetServices)
+ public:
+  // S_OK when object is a set (option 0 is the only one the host defines).
+  virtual HRESULT IsASet(QARBaseUnknown* object, int option = 0) = 0;
+};
+using QARIMmiSetServices_var = QARHandle<QARIMmiSetServices>;
+
+// The creators: *out receives a new service (one reference for the caller), or null with E_FAIL
+// when no component is installed for the interface.
+HRESULT QARCreateQARIPrtFunctionalServices(QARIPrtFunctionalServices** out);
+HRESULT QARCreateQARIPrtFunctionalRVQServices(QARIPrtFunctionalRVQServices** out);
+HRESULT QARCreateQARIPrtAggregationServices(QARIPrtAggregationServices** out);
+HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManager** out);
+
+class QARMmiImplementServicesAccess {
+ public:
+  static HRESULT CreateMmiSetServices(QARIMmiSetServices** out);
+};
+
+// Installs, for the session, the component that the creator of interfaceName (for instance
+// "QARIPrtFunctionalServices") makes; creator answers a new object (one reference) that answers
+// the interface, or null. A null creator uninstalls.
+void QARInstallService(const char* interfaceName, QARNamedCreationFunction creator);

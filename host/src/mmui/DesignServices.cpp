@@ -1,0 +1,52 @@
+// The creators of the design services: each makes the component a test installed for its
+// interface in this session, and fails while none is.
+#include <map>
+#include <string>
+
+#include "qar/services.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalServices, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalRVQServices, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtAggregationServices, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtDisplayOnlyParentsManager, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMmiSetServices, QARBaseUnknown)
+
+namespace {
+
+void resetInstalled();
+std::map<std::string, QARNamedCreationFunction>& installed() {
+  static std::map<std::string, QARNamedCreationFunction> services;
+  static const bool hooked = (QARAddSessionResetHook(resetInstalled), true);
+  (void)hooked;
+  return services;
+}
+void resetInstalled() { installed().clear(); }
+
+template <class Interface>
+HRESULT createService(Interface** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  auto it = installed().find(Interface::ClassName());
+  if (it == installed().end()) return E_FAIL;
+  QARBaseUnknown* component = it->second();
+  if (!component) return E_FAIL;
+  const HRESULT rc = component->QueryInterface(Interface::ClassId(), reinterpret_cast<void**>(out));
+  component->Release();
+  return SUCCEEDED(rc) ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
+void QARInstallService(const char* interfaceName, QARNamedCreationFunction creator) {
+  if (!interfaceName) return;
+  if (creator)
+    installed()[interfaceName] = creator;
+  else
+    installed().erase(interfaceName);
+}
+
+HRESULT QARCreateQARIPrtFunctionalServices(QARIPrtFunctionalServices** out) { return createService(out); }
+HRESULT QARCreateQARIPrtFunctionalRVQServices(QARIPrtFunctionalRVQServices** out) { return createService(out); }
+HRESULT QARCreateQARIPrtAggregationServices(QARIPrtAggregationServices** out) { return createService(out); }
+HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManager** out) { return createService(out); }
+HRESULT QARMmiImplementServicesAccess::CreateMmiSetServices(QARIMmiSetServices** out) { return createService(out); }

@@ -1,0 +1,50 @@
+// Representations and graphic primitives as plain data: what a viewer would draw, kept as given.
+#include <algorithm>
+
+#include "qar/visualization.h"
+
+QAR_IMPLEMENT_CLASS(QARRep, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DRep, QARRep, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DBagRep, QAR3DRep, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DCustomRep, QAR3DRep, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARGraphicPrimitive, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DFixedArrowGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DAnnotationTextGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+QARRep::~QARRep() = default;
+
+void QARRep::SetColorRGBA(int red, int green, int blue, int alpha) {
+  rgba_[0] = red;
+  rgba_[1] = green;
+  rgba_[2] = blue;
+  rgba_[3] = alpha;
+}
+
+void QARRep::GetColorRGBA(int& red, int& green, int& blue, int& alpha) const {
+  red = rgba_[0];
+  green = rgba_[1];
+  blue = rgba_[2];
+  alpha = rgba_[3];
+}
+
+void QARRep::SetHighlightMode(int mode, int option) {
+  highlightMode_ = mode;
+  highlightOption_ = option;
+}
+
+QAR3DBagRep* QAR3DBagRep::CreateRep() { return new QAR3DBagRep; }
+
+QAR3DBagRep::~QAR3DBagRep() {
+  for (const auto& child : children_) std::erase(child->parents_, this);
+}
+
+void QAR3DBagRep::AddChild(QARRep* child) {
+  if (!child) return;
+  children_.emplace_back(child);
+  child->parents_.push_back(this);
+}
+
+void QAR3DCustomRep::AddGP(QARGraphicPrimitive* primitive, const QARGraphicAttributeSet& attributes) {
+  if (!primitive) return;
+  items_.push_back({QARHandle<QARGraphicPrimitive>::Adopt(primitive), attributes});
+}
