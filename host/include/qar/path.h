@@ -47,6 +47,9 @@ class QARPathElement : public QARBaseUnknown {
   // reference for the caller; null when none.
   QARBaseUnknown* SearchObject(const char* typeName) const;
   QARBaseUnknown* SearchObject(const IID& iid) const;
+  // A new path (one reference for the caller) from the root down to the object nearest the leaf
+  // that is of the class or answers the interface named; null when none does.
+  QARPathElement* GetSubPath(const char* typeName) const;
 
  private:
   std::vector<QARBaseUnknown*> objects_;  // root first

@@ -86,3 +86,14 @@ QARBaseUnknown* QARPathElement::SearchObject(const IID& iid) const {
   }
   return nullptr;
 }
+
+QARPathElement* QARPathElement::GetSubPath(const char* typeName) const {
+  if (!typeName) return nullptr;
+  for (size_t end = objects_.size(); end > 0; --end) {
+    if (!Answers(objects_[end - 1], typeName)) continue;
+    auto* sub = new QARPathElement;
+    for (size_t i = 0; i < end; ++i) sub->AddChildElement(objects_[i]);
+    return sub;
+  }
+  return nullptr;
+}
