@@ -14,3 +14,13 @@ int QARGetEnv(const char* name, char** value);
 // defined, whatever the real environment holds.
 void QARSetSessionEnv(const char* name, const char* value);
 void QARUnsetSessionEnv(const char* name);
+
+// The shape-design settings. They are variables of the same environment, so a setting counts as
+// set exactly when QARGetEnvValue finds its variable (the session overlay included): a test sets
+// one with QARSetSessionEnv, or in the environment of a process it starts.
+class QARUnicodeString;
+class QARSrmEnvValueManager {
+ public:
+  // True when the setting is set; value, when not null, then receives its text.
+  static bool IsSurfacicVariableSet(const QARUnicodeString& name, QARUnicodeString* value);
+};

@@ -1,0 +1,4 @@
+// The import manager interface's meta-class and identifier.
+#include "qar/features/importmanager.h"
+
+QAR_IMPLEMENT_INTERFACE(QARISpecImportManager, QARBaseUnknown)

@@ -1,0 +1,16 @@
+// Command framework: the entries it makes in the host's class dictionary while the library loads.
+#include "framework/QARE3DGeoVisuPrtVisuWrapper.h"
+#include "framework/QARIPrtFunctionalUIServices.h"
+#include "framework/QARITerBody.h"
+#include "framework/QARITerTechResOutput.h"
+#include "framework/QARPrtCellBagRep.h"
+#include "framework/QARPrtRegistrations.h"
+
+// Preview wrappers.
+QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARE3DGeoVisuPrtVisuWrapper);
+QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARPrtCellBagRep);
+
+// Class identifiers.
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtFunctionalUIServices);
+QAR_PRT_CLASS_IDENTIFIER(QARITerBody);
+QAR_PRT_CLASS_IDENTIFIER(QARITerTechResOutput);

@@ -1,0 +1,5 @@
+// Solid combine: the entries this area makes in the host's class dictionary while the library loads.
+#include "framework/QARPrtRegistrations.h"
+#include "solidcombine/QARIPrtSolidCombineAuto.h"
+
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);

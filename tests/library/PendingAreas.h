@@ -1,0 +1,85 @@
+// The areas whose classes are not built yet. None of their entries may be in the dictionary; the
+// entries of every other area must be there exactly as the tables say. The change that builds an
+// area removes it from this list; once the list is empty, the library's full counts are checked.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace registrations {
+
+inline const std::vector<std::string_view> kPendingAreas = {
+    // The command framework's groups.
+    "framework contextual items",
+    "framework UI factory",
+    "framework profile command",
+    "framework object agents",
+    "framework help picture",
+    "framework profile widget panel",
+    // The feature areas.
+    "prism",
+    "revol",
+    "hole",
+    "multiprism",
+    "sweep",
+    "stiffener",
+    "solidcombine",
+    "fillet",
+    "chamfer",
+    "autofillet",
+    "draft",
+    "draftbothsides",
+    "autodraft",
+    "pattern",
+    "mirror",
+    "scaling",
+    "patternanalysis",
+    "removeface",
+    "defeaturing",
+    "shell",
+    "thickness",
+    "split",
+    "sewing",
+    "thicksurface",
+    "trim",
+    "replaceface",
+    "closesurface",
+    "boolean",
+    "smallcommands",
+    "thread",
+    "threadanalysis",
+    "holeanalysis",
+    "sectioning",
+    // Their widget panels.
+    "prism widget panel",
+    "revol widget panel",
+    "hole widget panel",
+    "multiprism widget panel",
+    "sweep widget panel",
+    "stiffener widget panel",
+    "solidcombine widget panel",
+    "fillet widget panel",
+    "chamfer widget panel",
+    "autofillet widget panel",
+    "draft widget panel",
+    "autodraft widget panel",
+    "pattern widget panel",
+    "mirror widget panel",
+    "patternanalysis widget panel",
+    "removeface widget panel",
+    "defeaturing widget panel",
+    "shell widget panel",
+    "thickness widget panel",
+    "split widget panel",
+    "sewing widget panel",
+    "thicksurface widget panel",
+    "trim widget panel",
+    "replaceface widget panel",
+    "closesurface widget panel",
+    "boolean widget panel",
+    "thread widget panel",
+    "threadanalysis widget panel",
+    "holeanalysis widget panel",
+};
+
+}  // namespace registrations
