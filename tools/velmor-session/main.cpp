@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "qar/objectmodeler.h"
 
@@ -25,13 +26,17 @@ int main(int argc, char** argv) {
   const auto counts = dictionary.GetCounts(framework);
   std::printf("loaded %s (%s)\n", library.c_str(), framework);
   std::printf("named creations: %zu\n", counts.namedCreations);
-  for (const auto& name : dictionary.NamedCreations()) std::printf("  %s\n", name.c_str());
+  for (const auto& name : dictionary.NamedCreations(framework)) std::printf("  %s\n", name.c_str());
   std::printf("extension entries: %zu\n", counts.extensions);
-  for (const auto& e : dictionary.Extensions())
+  for (const auto& e : dictionary.Extensions(framework))
     std::printf("  %s -> %s\n", e.extensionMeta->GetName(), e.interfaceMeta->GetName());
   std::printf("creations by name: %zu\n", counts.creationsByName);
-  for (const auto& name : dictionary.CreationsByName()) std::printf("  %s\n", name.c_str());
-  std::printf("class identifiers: %zu\n", counts.classIdentifiers);
-  for (const auto* meta : dictionary.ClassIdentifiers()) std::printf("  %s\n", meta->GetName());
+  for (const auto& name : dictionary.CreationsByName(framework)) std::printf("  %s\n", name.c_str());
+  // The library also enters two interfaces of the technological-result framework.
+  std::vector<const QARMetaClass*> identifiers;
+  for (const auto* meta : dictionary.ClassIdentifiers())
+    if (std::string(meta->GetFWname()) != "QARHost") identifiers.push_back(meta);
+  std::printf("class identifiers: %zu\n", identifiers.size());
+  for (const auto* meta : identifiers) std::printf("  %s (%s)\n", meta->GetName(), meta->GetFWname());
   return 0;
 }

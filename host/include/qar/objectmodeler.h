@@ -441,10 +441,11 @@ class QARClassDictionary {
   Counts GetCounts() const;
   // Counts of the entries made by one library (its framework name).
   Counts GetCounts(const char* frameworkName) const;
-  std::vector<std::string> NamedCreations() const;
-  std::vector<std::string> CreationsByName() const;
-  std::vector<ExtensionEntry> Extensions() const;
-  std::vector<const QARMetaClass*> ClassIdentifiers() const;
+  // The entries, all of them or those one library made (null: all).
+  std::vector<std::string> NamedCreations(const char* frameworkName = nullptr) const;
+  std::vector<std::string> CreationsByName(const char* frameworkName = nullptr) const;
+  std::vector<ExtensionEntry> Extensions(const char* frameworkName = nullptr) const;
+  std::vector<const QARMetaClass*> ClassIdentifiers(const char* frameworkName = nullptr) const;
 
   void AddNamedCreation(const char* name, QARCreationFunction creator);
   void AddCreationByName(const char* name, QARNamedCreationFunction creator);

@@ -151,36 +151,42 @@ QARClassDictionary::Counts QARClassDictionary::GetCounts() const {
 }
 
 QARClassDictionary::Counts QARClassDictionary::GetCounts(const char* frameworkName) const {
-  const std::string wanted = std::string("lib") + frameworkName + ".so";
-  Counts c;
-  for (const auto& [n, e] : impl().named) c.namedCreations += e.library == wanted;
-  for (const auto& e : impl().extensions) c.extensions += e.library == wanted;
-  for (const auto& [n, e] : impl().byName) c.creationsByName += e.library == wanted;
-  for (const auto& [iid, meta] : impl().classIds) c.classIdentifiers += std::string(meta->GetFWname()) == frameworkName;
-  return c;
+  return {NamedCreations(frameworkName).size(), Extensions(frameworkName).size(),
+          CreationsByName(frameworkName).size(), ClassIdentifiers(frameworkName).size()};
 }
 
-std::vector<std::string> QARClassDictionary::NamedCreations() const {
+namespace {
+// Whether an entry made from library (a file name) belongs to the framework asked for (null: any).
+bool madeBy(const std::string& library, const char* frameworkName) {
+  return !frameworkName || library == std::string("lib") + frameworkName + ".so";
+}
+}  // namespace
+
+std::vector<std::string> QARClassDictionary::NamedCreations(const char* frameworkName) const {
   std::vector<std::string> out;
-  for (const auto& [n, e] : impl().named) out.push_back(n);
+  for (const auto& [n, e] : impl().named)
+    if (madeBy(e.library, frameworkName)) out.push_back(n);
   return out;
 }
 
-std::vector<std::string> QARClassDictionary::CreationsByName() const {
+std::vector<std::string> QARClassDictionary::CreationsByName(const char* frameworkName) const {
   std::vector<std::string> out;
-  for (const auto& [n, e] : impl().byName) out.push_back(n);
+  for (const auto& [n, e] : impl().byName)
+    if (madeBy(e.library, frameworkName)) out.push_back(n);
   return out;
 }
 
-std::vector<QARClassDictionary::ExtensionEntry> QARClassDictionary::Extensions() const {
+std::vector<QARClassDictionary::ExtensionEntry> QARClassDictionary::Extensions(const char* frameworkName) const {
   std::vector<ExtensionEntry> out;
-  for (const auto& e : impl().extensions) out.push_back(e.entry);
+  for (const auto& e : impl().extensions)
+    if (madeBy(e.library, frameworkName)) out.push_back(e.entry);
   return out;
 }
 
-std::vector<const QARMetaClass*> QARClassDictionary::ClassIdentifiers() const {
+std::vector<const QARMetaClass*> QARClassDictionary::ClassIdentifiers(const char* frameworkName) const {
   std::vector<const QARMetaClass*> out;
-  for (const auto& [iid, meta] : impl().classIds) out.push_back(meta);
+  for (const auto& [iid, meta] : impl().classIds)
+    if (!frameworkName || std::string(meta->GetFWname()) == frameworkName) out.push_back(meta);
   return out;
 }
 
