@@ -304,7 +304,7 @@ class QARMuiDisplayer : public QARBaseUnknown {
 // The views of the visualization children.
 enum QARVisuView : int { MfDefault3DView = 0 };
 
-// What a feature or tool shows under it: its children in the specification tree that have a 3D
+// What a feature or tool shows under it: its children in the feature tree that have a 3D
 // visualization. Answered by the features and tools of the model.
 class QARIVisuChildren : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIVisuChildren)

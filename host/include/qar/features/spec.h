@@ -58,7 +58,7 @@ class QARISpecObject : public QARBaseUnknown {
   virtual HRESULT SetName(const QARUnicodeString& name) = 0;
   // The display name: the alias when one is set, else the name.
   virtual QARUnicodeString GetDisplayName() = 0;
-  // The father in the specification tree (null for a root or a free object).
+  // The father in the feature tree (null for a root or a free object).
   virtual QARHandle<QARISpecObject> GetFather() = 0;
   // The container of the object's features: its part (null for an object outside a part).
   virtual QARBaseUnknown_var GetFeatContainer() = 0;
