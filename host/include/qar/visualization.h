@@ -65,6 +65,9 @@ class QARRep : public QARBaseUnknown {
   void SetHighlightMode(int mode, int option);
   int GetHighlightMode() const { return highlightMode_; }
   int GetHighlightOption() const { return highlightOption_; }
+  // The maker of a representation ends it: its reference goes (the bags and viewers that still
+  // show it keep theirs).
+  void Destroy() { Release(); }
 
   ~QARRep() override;
 

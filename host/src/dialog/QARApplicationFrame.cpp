@@ -24,6 +24,7 @@ QARApplicationFrame* QARApplicationFrame::GetFrame() {
 // The main window is made with the global allocation: a window failure that a test arms is meant
 // for the window the library makes next, not for the frame.
 QARApplicationFrame::QARApplicationFrame() : mainWindow_(::new QARDialog(nullptr, "MainWindow", 0)) {
+  mainWindow_->rootWindow_ = true;
   mainWindow_->SetVisibility(QARDlgShow);
 }
 

@@ -1,19 +1,90 @@
-// Dialogs of the toolkit: their resource chain and their allocation, which a test can make fail
-// once.
-#include "qar/dialog.h"
-
+// Dialogs of the toolkit: the dialog tree and who owns a window, the resource chain and its texts,
+// and their allocation, which a test can make fail once.
+#include <algorithm>
 #include <new>
 
 #include "ToolkitSession.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
 
 QAR_IMPLEMENT_CLASS(QARDialog, QARCommand, TypeOfClass_Implementation, "QARNull", "QARHost")
 
-QARDialog::QARDialog(QARCommand* parent, const char* name, QARDlgStyle style)
-    : QARCommand(parent, name, QARCommandModeUndefined), style_(style) {}
+namespace {
 
-QARDialog::~QARDialog() = default;
+void Erase(std::vector<QARDialog*>& list, QARDialog* dialog) {
+  list.erase(std::remove(list.begin(), list.end(), dialog), list.end());
+}
+
+// Longer resource chains than this are taken as a class that never ends its chain.
+constexpr int kMaxResourceLevels = 64;
+
+}  // namespace
+
+QARDialog::QARDialog(QARCommand* parent, const char* name, QARDlgStyle style)
+    : QARCommand(parent, name, QARCommandModeUndefined),
+      style_(style),
+      dialogParent_(dynamic_cast<QARDialog*>(parent)) {
+  if (!dialogParent_) return;
+  dialogParent_->dialogChildren_.push_back(this);
+  if (!dialogParent_->rootWindow_) {
+    ownedByParent_ = true;
+    dialogParent_->owned_.push_back(this);
+  }
+}
+
+QARDialog::~QARDialog() {
+  for (QARDialog* child : dialogChildren_) {
+    child->dialogParent_ = nullptr;
+    child->ownedByParent_ = false;
+  }
+  std::vector<QARDialog*> owned;
+  owned.swap(owned_);
+  dialogChildren_.clear();
+  for (QARDialog* child : owned) child->Release();
+  LeaveDialogParent();
+}
+
+void QARDialog::LeaveDialogParent() {
+  if (!dialogParent_) return;
+  Erase(dialogParent_->dialogChildren_, this);
+  if (ownedByParent_) Erase(dialogParent_->owned_, this);
+  ownedByParent_ = false;
+  dialogParent_ = nullptr;
+}
+
+QARDialog* QARDialog::FindDialog(const char* name) const {
+  for (QARDialog* child : dialogChildren_) {
+    if (QARString(child->GetName()) == name) return child;
+    if (QARDialog* found = child->FindDialog(name)) return found;
+  }
+  return nullptr;
+}
+
+void QARDialog::RequestDelayedDestruction() {
+  if (destructionRequested_) return;
+  destructionRequested_ = true;
+  if (ownedByParent_) {
+    Erase(dialogParent_->owned_, this);
+    ownedByParent_ = false;
+  }
+  QARBaseUnknown::RequestDelayedDestruction();
+}
 
 QARString QARDialog::GetResourceFilename(int) const { return QARString(); }
+
+int QARDialog::GetResourceValueFromKey(const QARString& key, QARUnicodeString& value) const {
+  for (int level = 0; level < kMaxResourceLevels; ++level) {
+    QARString file = GetResourceFilename(level);
+    if (file.IsNull()) return 0;
+    // A key the catalog lacks reads "[Catalog.Key]" (qar/catalogs.h): that is how a level without it shows.
+    QARUnicodeString text = QARMsgCatalog::BuildMessage(file, key);
+    if (text.str() != "[" + file.str() + "." + key.str() + "]") {
+      value = text;
+      return 1;
+    }
+  }
+  return 0;
+}
 
 void* QARDialog::operator new(size_t size) noexcept {
   if (qardialog::TakeWindowCreationFailure()) return nullptr;

@@ -1,8 +1,7 @@
 // Notify windows: a text with OK, or Yes and No, shown blocking; the answer comes from the test's
 // queue and each showing is recorded.
-#include "qar/dialog.h"
-
 #include "ToolkitSession.h"
+#include "qar/dialog.h"
 
 QAR_IMPLEMENT_CLASS(QARDlgNotify, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARFrmNotify, QARDlgNotify, TypeOfClass_Implementation, "QARNull", "QARHost")

@@ -1,0 +1,224 @@
+// Manipulators and the kinds of 3D handle. A manipulator is associated with a representation and
+// tells its father (the agent that owns it) what the user does to it, with one event class per
+// event; the handles (invertors, translators, rotators, activators) keep a geometric value that a
+// drag or a click changes and report it as qar/handles.h says. Tests act as the user through the
+// methods marked "the user".
+#pragma once
+
+#include <vector>
+
+#include "qar/handles.h"
+#include "qar/mathematics.h"
+
+class QARRep;
+
+// The events of a manipulator (and of handles), one notification class each, without payload.
+#define QAR_MANIPULATOR_EVENTS(X)                                                                              \
+  X(QARPreactivate)                                                                                            \
+  X(QAREndPreactivate) X(QARActivate) X(QARBeginManipulate) X(QARManipulate) X(QAREndManipulate) X(QARContext) \
+      X(QAREndContext) X(QAREdit) X(QAREndEdit) X(QARMove)
+
+#define QAR_MANIPULATOR_DECLARE_EVENT(Class) \
+  class Class : public QARNotification {     \
+    QAR_DECLARE_CLASS(Class)                 \
+  };
+QAR_MANIPULATOR_EVENTS(QAR_MANIPULATOR_DECLARE_EVENT)
+#undef QAR_MANIPULATOR_DECLARE_EVENT
+
+// Sends each event from itself up the command tree: its father hears it with
+// AddAnalyseNotificationCB(manipulator, GetQARActivate(), ...).
+class QARManipulator : public QARCommand {
+  QAR_DECLARE_CLASS(QARManipulator)
+ public:
+  QARManipulator(QARCommand* father, const char* name) : QARCommand(father, name, QARCommandModeUndefined) {}
+
+  // The representation the user acts on (identity only: the viewer owns it).
+  void AssociateToRep(QARRep* rep) { rep_ = rep; }
+  const QARRep* GetAssociatedRep() const { return rep_; }
+
+  static const char* GetQARPreactivate() { return "QARPreactivate"; }
+  static const char* GetQAREndPreactivate() { return "QAREndPreactivate"; }
+  static const char* GetQARActivate() { return "QARActivate"; }
+  static const char* GetQARBeginManipulate() { return "QARBeginManipulate"; }
+  static const char* GetQARManipulate() { return "QARManipulate"; }
+  static const char* GetQAREndManipulate() { return "QAREndManipulate"; }
+  static const char* GetQARContext() { return "QARContext"; }
+  static const char* GetQAREndContext() { return "QAREndContext"; }
+  static const char* GetQAREdit() { return "QAREdit"; }
+  static const char* GetQAREndEdit() { return "QAREndEdit"; }
+  static const char* GetQARMove() { return "QARMove"; }
+
+  // The transformation of the drag under way (identity between drags) and the last mouse position.
+  const QARMathTransformation& GetTransformation() const { return transformation_; }
+  const QARMathPoint& GetMousePosition() const { return mouse_; }
+
+  // The user: passes over it (QARPreactivate), leaves it (QAREndPreactivate), clicks it
+  // (QARActivate), drags it (QARBeginManipulate, then QARManipulate with each step's
+  // transformation, then QAREndManipulate), right-clicks it (QARContext, QAREndContext),
+  // double-clicks it (QAREdit, QAREndEdit), moves the mouse over it (QARMove). Answer false, doing
+  // nothing, while the manipulator has no representation.
+  bool Preactivate() { return Send<QARPreactivate>(); }
+  bool EndPreactivate() { return Send<QAREndPreactivate>(); }
+  bool Click() { return Send<QARActivate>(); }
+  bool Drag(const std::vector<QARMathTransformation>& steps);
+  bool RightClick() { return Send<QARContext>() && Send<QAREndContext>(); }
+  bool DoubleClick() { return Send<QAREdit>() && Send<QAREndEdit>(); }
+  bool MoveTo(const QARMathPoint& position);
+
+ private:
+  template <class Event>
+  bool Send() {
+    if (!rep_) return false;
+    SendNotification(this, new Event);
+    return true;
+  }
+  QARRep* rep_ = nullptr;
+  QARMathTransformation transformation_;
+  QARMathPoint mouse_;
+};
+
+class QAR3DManipulator : public QARManipulator {
+  QAR_DECLARE_CLASS(QAR3DManipulator)
+ public:
+  // How the manipulator follows the mouse; recorded for the viewer.
+  enum ManipulationStyle : int { NotManipulable = 0, DirectManipulation = 1 };
+  QAR3DManipulator(QARCommand* father, const char* name, QARRep* rep, ManipulationStyle style,
+                   ManipulationStyle secondStyle);
+  ManipulationStyle GetStyle() const { return style_; }
+  ManipulationStyle GetSecondStyle() const { return secondStyle_; }
+
+ private:
+  ManipulationStyle style_, secondStyle_;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Kinds of handle
+// ---------------------------------------------------------------------------------------------
+
+// An arrow at a point that the user clicks to reverse it.
+class QARAuiInvertor : public QARAuiBasicHandle {
+  QAR_DECLARE_CLASS(QARAuiInvertor)
+ public:
+  QARAuiInvertor(QARCommand* father, const char* name, int style = 0)
+      : QARAuiBasicHandle(father, name), style_(style) {}
+  void SetPosition(const QARMathPoint& position) { position_ = position; }
+  const QARMathPoint& GetPosition() const { return position_; }
+  void SetDirection(const QARMathDirection& direction) { direction_ = direction; }
+  const QARMathDirection& GetDirection() const { return direction_; }
+  void ReverseDirection() { direction_ = QARMathDirection(-direction_); }
+  int GetStyle() const { return style_; }
+
+ protected:
+  void Clicked() override { ReverseDirection(); }
+
+ private:
+  int style_;
+  QARMathPoint position_;
+  QARMathDirection direction_;
+};
+
+// Several arrows (1-based), each reversed by a click of its own.
+class QARAuiMultiInvertor : public QARAuiBasicHandle {
+  QAR_DECLARE_CLASS(QARAuiMultiInvertor)
+ public:
+  // The style is the viewer's (it is not kept).
+  QARAuiMultiInvertor(QARCommand* father, const char* name, int /*style*/ = 0) : QARAuiBasicHandle(father, name) {}
+  // Sub-handles past the new count are dropped; new ones are at the origin along x.
+  void SetNbPoints(int count);
+  int GetNbPoints() const { return static_cast<int>(positions_.size()); }
+  void SetSubPosition(int index, const QARMathPoint& position);
+  void SetSubDirection(int index, const QARMathDirection& direction);
+  QARMathPoint GetSubPosition(int index) const;
+  QARMathDirection GetSubDirection(int index) const;
+  void ReverseAllDirections();
+  // The sub-handle of the last click, 0 before any.
+  int GetElement() const { return lastClicked_; }
+  // The user clicks sub-handle index: it is reversed, then PressCB and ActivateCB.
+  bool ClickSub(int index);
+
+ private:
+  bool IsSub(int index) const { return index >= 1 && index <= GetNbPoints(); }
+  std::vector<QARMathPoint> positions_;
+  std::vector<QARMathDirection> directions_;
+  int lastClicked_ = 0;
+};
+
+// A distance along a direction from an origin, which the user drags.
+class QARAuiTranslator : public QARAuiBasicHandle {
+  QAR_DECLARE_CLASS(QARAuiTranslator)
+ public:
+  // A drag of d moves the distance by d times factor.
+  explicit QARAuiTranslator(const char* name, double factor = 1.0, QARCommand* father = nullptr)
+      : QARAuiBasicHandle(father, name), factor_(factor) {}
+  void SetTranslationDirection(const QARMathDirection& direction) { direction_ = direction; }
+  const QARMathDirection& GetTranslationDirection() const { return direction_; }
+  void SetOrigin(const QARMathPoint& origin) { origin_ = origin; }
+  void SetAbsDistance(double distance) { distance_ = distance; }
+  double GetDistance() const { return distance_; }
+  // Where the handle stands: the origin moved by the distance along the direction.
+  QARMathPoint GetPosition() const { return origin_ + distance_ * direction_; }
+  // The user drags by delta along the direction (the new distance is snapped to the step).
+  bool DragBy(double delta);
+
+ private:
+  double factor_;
+  QARMathDirection direction_;
+  QARMathPoint origin_;
+  double distance_ = 0.0;
+};
+
+// A point moved in a plane.
+class QARAuiPlaneTranslator : public QARAuiBasicHandle {
+  QAR_DECLARE_CLASS(QARAuiPlaneTranslator)
+ public:
+  explicit QARAuiPlaneTranslator(const char* name, QARCommand* father = nullptr) : QARAuiBasicHandle(father, name) {}
+  // The position goes to the plane's origin.
+  void SetTranslationPlane(const QARMathPlane& plane);
+  const QARMathPlane& GetTranslationPlane() const { return plane_; }
+  void SetPosition(const QARMathPoint& position) { position_ = position; }
+  const QARMathPoint& GetPosition() const { return position_; }
+  // The user drags by motion: the position moves by the part of it that lies in the plane.
+  bool DragBy(const QARMathVector& motion);
+
+ private:
+  QARMathPlane plane_;
+  QARMathPoint position_;
+};
+
+// An angle about a line, which the user drags within its range.
+class QARAuiRotator : public QARAuiBasicHandle {
+  QAR_DECLARE_CLASS(QARAuiRotator)
+ public:
+  explicit QARAuiRotator(const char* name, QARCommand* father = nullptr) : QARAuiBasicHandle(father, name) {}
+  void SetRotationLine(const QARMathLine& line) { line_ = line; }
+  const QARMathLine& GetGlobalRotationLine() const { return line_; }
+  void SetOrigin(const QARMathPoint& origin) { origin_ = origin; }
+  void SetAbsAngle(double angle) { angle_ = angle; }
+  double GetAngle() const { return angle_; }
+  // The angle stays within [minimum, maximum] from now on.
+  void SetAngleRange(double minimum, double maximum);
+  // The user turns the handle by delta (radians); the new angle is snapped to the step and kept
+  // within the range.
+  bool DragBy(double delta);
+
+ private:
+  QARMathLine line_;
+  QARMathPoint origin_;
+  double angle_ = 0.0;
+  bool ranged_ = false;
+  double minimum_ = 0.0, maximum_ = 0.0;
+};
+
+// A symbol at a point that the user clicks.
+class QARAuiActivator : public QARAuiBasicHandle {
+  QAR_DECLARE_CLASS(QARAuiActivator)
+ public:
+  // The styles are the viewer's (they are not kept).
+  QARAuiActivator(QARCommand* father, const char* name, int /*style*/ = 0, int /*secondStyle*/ = 0)
+      : QARAuiBasicHandle(father, name) {}
+  void SetPosition(const QARMathPoint& position) { position_ = position; }
+  const QARMathPoint& GetPosition() const { return position_; }
+
+ private:
+  QARMathPoint position_;
+};

@@ -1,0 +1,31 @@
+// Tab containers and their pages, and labels.
+#include "qar/dialog.h"
+
+QAR_IMPLEMENT_CLASS(QARDlgTabContainer, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARDlgTabPage, QARDlgWindow, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARDlgLabel, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+bool QARDlgTabContainer::IsPage(const QARDlgTabPage* page) const {
+  for (QARDialog* child : GetDialogChildren())
+    if (child == page) return true;
+  return false;
+}
+
+void QARDlgTabContainer::SetSelectedPage(QARDlgTabPage* page, int notify) {
+  if (!page || !IsPage(page)) return;
+  selected_ = page;
+  if (notify == 1) Notify(new QARDlgTabSelectNotification);
+}
+
+QARDlgTabPage* QARDlgTabContainer::GetSelectedPage() const {
+  if (selected_ && IsPage(selected_)) return selected_;
+  for (QARDialog* child : GetDialogChildren())
+    if (auto* page = dynamic_cast<QARDlgTabPage*>(child)) return page;
+  return nullptr;
+}
+
+bool QARDlgTabContainer::SelectPage(QARDlgTabPage* page) {
+  if (!IsUserActionAllowed() || !page || !IsPage(page)) return false;
+  SetSelectedPage(page, 1);
+  return true;
+}

@@ -1,0 +1,96 @@
+// The sketcher and profile services: the part's sketch factory, profiles, sketch constraints with
+// their diagnostic, the sketcher's command list and the edit agent.
+#include "qar/features/part.h"
+#include "qar/sketch.h"
+
+QAR_IMPLEMENT_INTERFACE(QARISketchFactory, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtProfile, QARBaseUnknown)
+QAR_IMPLEMENT_CLASS(QARStackableCommandSet, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAREditAgent, QARDialogAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+namespace {
+
+const bool familiesDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARDeclareFeatureFamily("Profile", "SpecObject", "profile");
+  QARDeclareFeatureFamily("DimCst", "SpecObject", "constraint", {{"Status", int{QARCstWellConstrained}}});
+  return true;
+}();
+
+}  // namespace
+
+QAR_IMPLEMENT_FACADE(QARIDimCst, QARIDimCst_MEMBERS, "DimCst")
+QAR_IMPLEMENT_FACADE(QARICst, QARICst_MEMBERS, "DimCst")
+QAR_IMPLEMENT_FACADE(QARI2DConstraint, QARI2DConstraint_MEMBERS, "DimCst")
+QAR_IMPLEMENT_FACADE(QARI2DCstDiagnostic, QARI2DCstDiagnostic_MEMBERS, "DimCst")
+
+// Facade classes have external linkage: their meta-class accessors are then not "unused".
+namespace qar_facades {
+
+class QARSketchFactoryFacade : public QARSpecFacade<QARISketchFactory> {
+  QAR_DECLARE_CLASS(QARSketchFactoryFacade)
+ public:
+  QARISketch_var CreateSketch(const double o[3], const double u[3], const double v[3], int) override {
+    QARIPrtPart_var part(&Spec());
+    QARISpecObject_var body = part ? part->GetCurrentTool() : QARISpecObject_var();
+    if (!body && part) body = part->GetMainTool();
+    QARSpecObject* father = QARSpecObject::From(body.get());
+    if (!father) return QARISketch_var();
+    QARSpecObject_var sketch = QARSpecObject_var::Adopt(QARSpecObject::Create("Sketch", "Sketch"));
+    father->InsertChild(sketch.get());
+    QARISketch_var result(sketch.get());
+    result->SetPlane(QARMathPlane({o[0], o[1], o[2]}, {u[0], u[1], u[2]}, {v[0], v[1], v[2]}));
+    return result;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARSketchFactoryFacade, QARISketchFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
+const QARFacadeRegistration<QARSketchFactoryFacade, QARISketchFactory> sketchFactoryRegistration;
+
+class QARPrtProfileFacade : public QARSpecFacade<QARIPrtProfile> {
+  QAR_DECLARE_CLASS(QARPrtProfileFacade)
+ public:
+  int GetElementCount() override { return static_cast<int>(Spec().GetObjectList("Elements").size()); }
+  QARISpecObject_var GetElement(int index) override {
+    const QARSpecObjectList elements = Spec().GetObjectList("Elements");
+    if (index < 1 || index > static_cast<int>(elements.size())) return QARISpecObject_var();
+    return QARISpecObject_var(elements[index - 1].get());
+  }
+  HRESULT AddElement(const QARISpecObject_var& element) override {
+    if (!element) return E_FAIL;
+    QARSpecObjectList elements = Spec().GetObjectList("Elements");
+    elements.push_back(QARBaseUnknown_var(element->GetImpl()));
+    Spec().SetAttribute("Elements", elements);
+    return S_OK;
+  }
+  HRESULT RemoveElement(int index) override {
+    QARSpecObjectList elements = Spec().GetObjectList("Elements");
+    if (index < 1 || index > static_cast<int>(elements.size())) return E_FAIL;
+    elements.erase(elements.begin() + (index - 1));
+    Spec().SetAttribute("Elements", elements);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrtProfileFacade, QARIPrtProfile, TypeOfClass_CodeExtension, "Profile", "QARHost")
+const QARFacadeRegistration<QARPrtProfileFacade, QARIPrtProfile> profileRegistration;
+
+}  // namespace qar_facades
+
+QARSpecObject* QARAddSketchConstraint(QARSpecObject* sketch, const char* name, int status) {
+  QARSpecObject_var constraint = QARSpecObject_var::Adopt(QARSpecObject::Create("DimCst", name));
+  constraint->SetAttribute("Status", status);
+  if (FAILED(sketch->InsertChild(constraint.get()))) return nullptr;
+  return constraint.get();
+}
+
+void QARSketcherCommands::GetListOfCommands(QARListValQARString& names) {
+  for (const char* name : {"SketcherProfile", "SketcherLine", "SketcherCircle", "SketcherRectangle", "SketcherPoint",
+                           "SketcherConstraint", "SketcherTrim", "SketcherExit"})
+    names.Append(name);
+}
+
+bool QAREditAgent::EndEdition() {
+  if (!IsEditing()) return false;
+  edited_ = nullptr;
+  Accept();
+  return true;
+}
