@@ -1,0 +1,28 @@
+// Command headers: the workbench's named entries that start commands (toolbar icons, menu items).
+// A header is available (the user can start its command) or not. The session's headers are kept
+// in one list, looked up by name; a test declares the headers its scenario needs.
+#pragma once
+
+#include "qar/objectmodeler.h"
+#include "qar/strings.h"
+
+class QARCommandHeader : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARCommandHeader)
+ public:
+  // The header named name, entered in the session's list first when it is not there (the list
+  // holds it; no reference for the caller). A new header is available.
+  static QARCommandHeader* Declare(const char* name);
+  // The header of that name in the session's list, or null (no reference for the caller). option 1
+  // searches the whole list, the only option this host defines.
+  static QARCommandHeader* GetHeaderFromList(const QARString& name, int option = 1);
+
+  const char* GetName() const { return name_.CastToCharPtr(); }
+  void BecomeAvailable() { available_ = true; }
+  void BecomeUnavailable() { available_ = false; }
+  bool IsAvailable() const { return available_; }
+
+ private:
+  explicit QARCommandHeader(const char* name) : name_(name) {}
+  QARString name_;
+  bool available_ = true;
+};

@@ -1,0 +1,32 @@
+// The session's list of command headers, emptied when the session is reset.
+#include <vector>
+
+#include "qar/commandheader.h"
+
+QAR_IMPLEMENT_CLASS(QARCommandHeader, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+namespace {
+
+void resetHeaders();
+std::vector<QARHandle<QARCommandHeader>>& headers() {
+  static std::vector<QARHandle<QARCommandHeader>> list;
+  static const bool hooked = (QARAddSessionResetHook(resetHeaders), true);
+  (void)hooked;
+  return list;
+}
+void resetHeaders() { headers().clear(); }
+
+}  // namespace
+
+QARCommandHeader* QARCommandHeader::Declare(const char* name) {
+  if (!name) return nullptr;
+  if (QARCommandHeader* header = GetHeaderFromList(name)) return header;
+  headers().push_back(QARHandle<QARCommandHeader>::Adopt(new QARCommandHeader(name)));
+  return headers().back().get();
+}
+
+QARCommandHeader* QARCommandHeader::GetHeaderFromList(const QARString& name, int) {
+  for (const auto& header : headers())
+    if (header->name_ == name) return header.get();
+  return nullptr;
+}
