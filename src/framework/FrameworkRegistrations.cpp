@@ -4,11 +4,15 @@
 #include "framework/QARITerBody.h"
 #include "framework/QARITerTechResOutput.h"
 #include "framework/QARPrtCellBagRep.h"
+#include "framework/QARPrtObjectExtAgent.h"
 #include "framework/QARPrtRegistrations.h"
 
 // Preview wrappers.
 QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARE3DGeoVisuPrtVisuWrapper);
 QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARPrtCellBagRep);
+
+// 3D object agents.
+QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARPrtObjectExtAgent);
 
 // Class identifiers.
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtFunctionalUIServices);

@@ -16,9 +16,6 @@
 
 namespace {
 
-// The host's code for a call that cannot be made in the current state.
-constexpr HRESULT kUnexpected = static_cast<HRESULT>(0x8000FFFF);
-
 // The kind of the shape-design tool the element lies in: the element's own when it is a public
 // tool, else its first public tool father's; none when that is no shape-design tool.
 std::optional<int> ToolKindOf(const QARISpecObject_var& element) {
@@ -172,7 +169,7 @@ HRESULT QARPrtModifyCmd::ColorSelectedObjects(QARListValQARISpecObject_var& feat
   }
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   QARHSO* highlighted = editor ? editor->GetHSO() : nullptr;
-  if (!highlighted) return kUnexpected;
+  if (!highlighted) return E_UNEXPECTED;
   for (int i = 1; i <= features.Size(); ++i) {
     auto path = QARHandle<QARPathElement>::Adopt(GivePathElementFrom(features[i].get()));
     if (!path) continue;

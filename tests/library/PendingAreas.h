@@ -13,7 +13,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "framework contextual items",
     "framework UI factory",
     "framework profile command",
-    "framework object agents",
     "framework help picture",
     "framework profile widget panel",
     // The feature areas.

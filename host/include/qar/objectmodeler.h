@@ -19,6 +19,7 @@ constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002);
 constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057);
 constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000E);
 constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001);
+constexpr HRESULT E_UNEXPECTED = static_cast<HRESULT>(0x8000FFFF);  // a call the current state cannot take
 inline bool SUCCEEDED(HRESULT rc) { return rc >= 0; }
 inline bool FAILED(HRESULT rc) { return rc < 0; }
 

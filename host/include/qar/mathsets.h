@@ -1,0 +1,39 @@
+// Sets of points and of vectors: the host's resizable, 0-based containers of geometric values,
+// which an object that shows several arrows or markers keeps one entry per item in.
+#pragma once
+
+#include <vector>
+
+#include "qar/mathematics.h"
+
+class QARMathSetOfPoints {
+ public:
+  QARMathSetOfPoints() = default;
+  explicit QARMathSetOfPoints(int count) { Resize(count); }
+
+  int GetNumberOfPoints() const { return static_cast<int>(points_.size()); }
+  // Entries past the new count are dropped; new ones are at the origin.
+  void Resize(int count) { points_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+  // index runs from 0 to GetNumberOfPoints() - 1.
+  void SetPoint(const QARMathPoint& point, int index) { points_.at(static_cast<size_t>(index)) = point; }
+  const QARMathPoint& GetPoint(int index) const { return points_.at(static_cast<size_t>(index)); }
+
+ private:
+  std::vector<QARMathPoint> points_;
+};
+
+class QARMathSetOfVectors {
+ public:
+  QARMathSetOfVectors() = default;
+  explicit QARMathSetOfVectors(int count) { Resize(count); }
+
+  int GetNumberOfVectors() const { return static_cast<int>(vectors_.size()); }
+  // Entries past the new count are dropped; new ones are null vectors.
+  void Resize(int count) { vectors_.resize(count > 0 ? static_cast<size_t>(count) : 0); }
+  // index runs from 0 to GetNumberOfVectors() - 1.
+  void SetVector(const QARMathVector& vector, int index) { vectors_.at(static_cast<size_t>(index)) = vector; }
+  const QARMathVector& GetVector(int index) const { return vectors_.at(static_cast<size_t>(index)); }
+
+ private:
+  std::vector<QARMathVector> vectors_;
+};
