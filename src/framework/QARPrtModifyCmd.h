@@ -58,6 +58,8 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   void DeleteCurrentPanel();
   // The point seen from the current definition command's product (in an assembly), else unchanged.
   void ComputePositionInContext(const QARMathPoint& in, QARMathPoint& out);
+  // Registers the feature's parameters after a value was typed; panels call it through their father.
+  void UpdateDim();
 
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
@@ -128,7 +130,6 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   void ManagePREVIEWSensitivity(int sensitive);
   bool FunctionalPreview(void* data);
   void RestorePreviousState();
-  void UpdateDim();
 
   HRESULT UpgradeCFSIfNeeded(QARISpecObject* feature);
   void GetXMLKey(const QARUnicodeString& name, QARUnicodeString& key);
