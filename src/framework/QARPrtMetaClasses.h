@@ -33,16 +33,6 @@ QARMetaClass* QARPrtRetrieveClassMetaObject(const char* name, ENUMTypeOfClass ki
 
 // Definitions for a class of the library declared with QAR_DECLARE_CLASS: its kind, its base and
 // the late types it extends (first the one it is made with, then the further ones in order).
-#define QAR_PRT_IMPLEMENT_CLASS(Class, Base, Kind, ...)                                                            \
-  QARMetaClass* Class::meta_object = nullptr;                                                                      \
-  QARMetaClass* Class::MetaObject() {                                                                              \
-    if (!meta_object)                                                                                              \
-      meta_object = QARPrtRetrieveClassMetaObject(#Class, Kind, Base::MetaObject(), sizeof(Class), {__VA_ARGS__}); \
-    return meta_object;                                                                                            \
-  }                                                                                                                \
-  const char* Class::ClassName() { return MetaObject()->GetName(); }                                               \
-  const IID& Class::ClassId() { return MetaObject()->ClassId(); }                                                  \
-  QARBaseUnknown* Class::CreateItself() { return nullptr; }                                                        \
-  QARMetaClass* Class::GetMetaObject() const { return MetaObject(); }                                              \
-  const char* Class::IsA() const { return MetaObject()->GetName(); }                                               \
-  int Class::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
+#define QAR_PRT_IMPLEMENT_CLASS(Class, Base, Kind, ...) \
+  QAR_IMPLEMENT_CLASS_WITH_META(                         \
+      Class, QARPrtRetrieveClassMetaObject(#Class, Kind, Base::MetaObject(), sizeof(Class), {__VA_ARGS__}))

@@ -228,19 +228,24 @@ size_t QARPendingDelayedDestructions();
                                                         \
  public:
 
-#define QAR_IMPLEMENT_CLASS(Class, Base, Kind, LateType, Framework)                                       \
-  QARMetaClass* Class::meta_object = nullptr;                                                             \
-  QARMetaClass* Class::MetaObject() {                                                                     \
-    if (!meta_object)                                                                                     \
-      meta_object = fct_RetrieveMetaObject(#Class, Kind, Base::MetaObject(), LateType, Framework, sizeof(Class)); \
-    return meta_object;                                                                                   \
-  }                                                                                                       \
-  const char* Class::ClassName() { return MetaObject()->GetName(); }                                      \
-  const IID& Class::ClassId() { return MetaObject()->ClassId(); }                                         \
-  QARBaseUnknown* Class::CreateItself() { return nullptr; }                                               \
-  QARMetaClass* Class::GetMetaObject() const { return MetaObject(); }                                     \
-  const char* Class::IsA() const { return MetaObject()->GetName(); }                                      \
+// Definitions of a class declared with QAR_DECLARE_CLASS whose meta-class is made, on first use,
+// by MakeMetaExpr (an expression answering the class's QARMetaClass*).
+#define QAR_IMPLEMENT_CLASS_WITH_META(Class, MakeMetaExpr)                                 \
+  QARMetaClass* Class::meta_object = nullptr;                                              \
+  QARMetaClass* Class::MetaObject() {                                                      \
+    if (!meta_object) meta_object = (MakeMetaExpr);                                        \
+    return meta_object;                                                                    \
+  }                                                                                        \
+  const char* Class::ClassName() { return MetaObject()->GetName(); }                       \
+  const IID& Class::ClassId() { return MetaObject()->ClassId(); }                          \
+  QARBaseUnknown* Class::CreateItself() { return nullptr; }                                \
+  QARMetaClass* Class::GetMetaObject() const { return MetaObject(); }                      \
+  const char* Class::IsA() const { return MetaObject()->GetName(); }                       \
   int Class::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
+
+#define QAR_IMPLEMENT_CLASS(Class, Base, Kind, LateType, Framework) \
+  QAR_IMPLEMENT_CLASS_WITH_META(                                    \
+      Class, fct_RetrieveMetaObject(#Class, Kind, Base::MetaObject(), LateType, Framework, sizeof(Class)))
 
 // Interfaces: an abstract class on QARBaseUnknown with an identifier. Host interfaces derive it
 // from their name; the library declares its own. QueryInterface answers an object that derives
