@@ -51,8 +51,8 @@ TEST_F(SystemErrorsTest, NLSMessageIsTheCatalogTextWithTheParameters) {
   error->SetNLSParameters(2, params);
   EXPECT_EQ(error->GetNLSMessage().str(), "2 faces of the fillet are lost (0).");
 
-  auto* missing = new QARPrtInputError(0x20009, "PrtInp9", "QARPrtErrorMsg");
-  EXPECT_EQ(missing->GetNLSMessage().str(), "[QARPrtErrorMsg.PrtInp9]");
+  auto* missing = new QARPrtInputError(0x20099, "PrtNotAShippedKey", "QARPrtErrorMsg");
+  EXPECT_EQ(missing->GetNLSMessage().str(), "[QARPrtErrorMsg.PrtNotAShippedKey]");
   error->Flush();
   missing->Flush();
 }

@@ -140,7 +140,7 @@ class QARMMUIPanelStateCmd : public QARMMUIStateCommand {
   virtual bool UpdateKOAction(void* data);
   virtual bool EnterFirstStateAction(void* data);
   // The OK path, the action of the OK transition (see the top of this header).
-  bool UpdateOK(void* data);
+  virtual bool UpdateOK(void* data);
 
   // Asks for the update of feature in panel mode mode: inside OkAction it is the update the OK
   // path runs afterwards (asked twice, it still runs once); anywhere else it runs at once.

@@ -159,4 +159,8 @@ class QARMecModServices {
  public:
   // A private tool (integer attribute "PrivateTool" not 0) counts as no tool for the user.
   static int IsPrivateZVNTool(QARBaseUnknown* object);
+  // The mechanical modeler's check that feature may be inserted in the shape body after input (or,
+  // with features, that those features may).
+  static HRESULT ValidateInsertInShapeBody(QARBaseUnknown* feature, QARBaseUnknown* input,
+                                           QARListValQARISpecObject_var* features = nullptr);
 };
