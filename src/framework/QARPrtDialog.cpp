@@ -5,6 +5,7 @@
 #include "framework/LoadTimeTexts.h"
 #include "framework/QARPrtMetaClasses.h"
 #include "framework/QARPrtModifyCmd.h"
+#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/mmui.h"
 #include "qar/zvnselector.h"
@@ -235,4 +236,9 @@ QARString QARPrtDialog::GetResourceFilename(int index) const {
 
 void QARPrtDialog::UpdateDim() {
   if (auto* definition = dynamic_cast<QARPrtModifyCmd*>(fatherCommand_)) definition->UpdateDim();
+}
+
+void QARPrtDialog::UpdateShape() {
+  if (auto* sketchBased = dynamic_cast<QARPrtModifySketchBasedFeatureCmd*>(fatherCommand_))
+    sketchBased->UpdateShape(1, 1);
 }

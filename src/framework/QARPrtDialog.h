@@ -63,6 +63,8 @@ class QARPrtDialog : public QARFrmDialog {
   void RegisterLabelSelector(QARZVNUISelector* selector);
   // After a value was typed: the owning definition command registers the feature's parameters.
   void UpdateDim();
+  // After a value of a sketch-based feature was typed: its definition command updates the preview.
+  void UpdateShape();
 
  private:
   void _LayoutThis();

@@ -8,6 +8,7 @@
 
 #include "dialogbase_support.h"
 #include "framework/QARPrtModifyCmd.h"
+#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
@@ -84,6 +85,19 @@ class PanelCommand : public QARPrtModifyCmd {
   Strings& log_;
   bool previewAllowed_;
   QARDialogAgent* lengthAgent_ = nullptr;  // held by its state
+};
+
+// A sketch-based definition command that only records the shape updates its panel asks for.
+class SketchBasedFatherCommand : public QARPrtModifySketchBasedFeatureCmd {
+ public:
+  explicit SketchBasedFatherCommand(Strings& log) : QARPrtModifySketchBasedFeatureCmd("SketchBasedFather", 0), log_(log) {}
+  QARDlgDialog* GiveMyPanel() override { return nullptr; }
+  void UpdateShape(int registerParameters, int showError) override {
+    log_.push_back("UpdateShape:" + std::to_string(registerParameters) + std::to_string(showError));
+  }
+
+ private:
+  Strings& log_;
 };
 
 class DialogBaseCommandTest : public QARSessionTest {
@@ -168,6 +182,19 @@ TEST_F(DialogBaseCommandTest, ATypedValueRegistersTheFeatureThroughTheOwningDefi
   command->panel->UpdateDim();
   EXPECT_EQ(feature->Host().dimensionUpdates, 1);
   command->panel->SetFatherCommand(command);
+}
+
+TEST_F(DialogBaseCommandTest, ATypedValueUpdatesTheShapeOnlyUnderASketchBasedDefinitionCommand) {
+  QARHandle<SketchBasedFatherCommand> sketchBased = QARHandle<SketchBasedFatherCommand>::Adopt(
+      new SketchBasedFatherCommand(log));
+  PanelHolder<TestPanel> panel(new TestPanel(0, 0));
+  panel->SetFatherCommand(sketchBased.get());
+  panel->UpdateShape();
+  EXPECT_EQ(log, (Strings{"UpdateShape:11"}));
+
+  PanelCommand* plain = Start();
+  plain->panel->UpdateShape();  // not sketch-based: nothing
+  EXPECT_EQ(log, (Strings{"UpdateShape:11"}));
 }
 
 TEST_F(DialogBaseCommandTest, TheCommandStackNotificationGoesOnToTheStoredFatherCommand) {

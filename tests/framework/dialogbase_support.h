@@ -31,6 +31,7 @@ class TestPanel : public QARPrtDialog {
   using QARPrtDialog::SetMoreSensitivity;
   using QARPrtDialog::SetMoreVisibility;
   using QARPrtDialog::UpdateDim;
+  using QARPrtDialog::UpdateShape;
 };
 
 struct DelayedDestruction {
