@@ -14,7 +14,10 @@
 #include "qar/errors.h"
 #include "qar/features/shape.h"
 #include "qar/graphicproperties.h"
+#include "qar/localaxis.h"
+#include "qar/orientation.h"
 #include "qar/sketch.h"
+#include "qar/uiactivate.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifySketchBasedFeatureCmd, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -143,15 +146,17 @@ double QARPrtModifySketchBasedFeatureCmd::SketchTolerance() {
 
 QARMathPlane QARPrtModifySketchBasedFeatureCmd::GetSketchData(const QARBaseUnknown_var& element) {
   QARMathPlane plane;
-  // The editor keeps no local axis system of its own: the absolute axes are the local ones.
-  const QARMathAxis local;
+  // A reversed plane is seen from its other side: its normal flips.
+  const double sign = QARGetOrientation(element.get(), QARString()) == -1 ? -1.0 : 1.0;
+  const QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  const QARMathAxis local = editor ? QARGetCurrentLocalAxisSystem(editor) : QARMathAxis();
   const QARMathVector u = local.GetFirstDirection();
   const QARMathVector w = local.GetThirdDirection();
 
   QARMathVector n(1.0, 0.0, 0.0);
   if (auto* surface = dynamic_cast<QARPlane*>(element.get())) {
     plane = surface->GetMathPlane();
-    n = plane.GetNormal();
+    n = sign * plane.GetNormal();
     if (n.SquareNorm() == 0.0)
       n = QARMathVector(1.0, 0.0, 0.0);
     else if (n.SquareNorm() != 1.0)
@@ -189,6 +194,12 @@ bool QARPrtModifySketchBasedFeatureCmd::RunSketcher(const QARISpecObject_var& sk
     }
   }
   return true;
+}
+
+QARPathElement* QARPrtModifySketchBasedFeatureCmd::GetSketchPath(const QARISpecObject_var& sketch,
+                                                                 const QARISpecObject_var& element) {
+  if (!sketch || !element || !QARIUIActivate_var(element)) return nullptr;
+  return GivePathElementFrom(element.get());
 }
 
 void QARPrtModifySketchBasedFeatureCmd::ActivateAgents() {

@@ -40,6 +40,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   virtual bool ActCreateSketch(void* data);
   // Starts the sketcher on sketch, element becoming the command's active object; answers true.
   virtual bool RunSketcher(const QARISpecObject_var& sketch, const QARISpecObject_var& element);
+  // The path of element for the sketcher on sketch (the caller releases it), or null when either
+  // is null or element cannot be made UI-active.
+  virtual QARPathElement* GetSketchPath(const QARISpecObject_var& sketch, const QARISpecObject_var& element);
   // Shows the feature's constraints (ActivateAgents) or hides them with the sketches.
   virtual void ActivateAgents();
   virtual void DesactivateAgents();
@@ -70,6 +73,8 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // mode 0 records the sketches' hidden state, 1 restores it, 2 hides (hide not 0) or shows them.
   void ManageSketchShowStatus(int mode, unsigned char hide);
   void ManageSketchVisu(unsigned char hide) { ManageSketchShowStatus(2, hide); }
+  // The filter of the agents that pick limiting surfaces: refuses a plane and a plane feature.
+  bool IsNotAnOutputPlane(QARDialogAgent* agent, void* data);
   // Adds to count the B-rep elements of profile that can no longer be resolved, showing each in
   // the ISO.
   void ResolveProfile(QARIPrtProfile_var& profile, int& count);

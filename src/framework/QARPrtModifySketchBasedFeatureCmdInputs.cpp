@@ -1,8 +1,9 @@
 // The sketch-based definition command's services around its inputs: a face picked as a limit
-// turned into a reference the limit can keep, the unresolved elements of a profile, the
+// turned into a reference the limit can keep, the filter that keeps planes out of a limit, the unresolved elements of a profile, the
 // over-constrained test of a sketch and the commands available while a sketch is edited.
 #include "framework/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/errors.h"
+#include "qar/features/outputplane.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 
@@ -47,6 +48,14 @@ void QARPrtModifySketchBasedFeatureCmd::_DecodeRsurSel(QARFeatureImportAgent* ag
     result = mode > 0 ? featurize->FeaturizeR(reference, featurizeMode) : featurize->FeaturizeR(reference);
   else
     result = mode > 0 ? featurize->Featurize(featurizeMode) : featurize->Featurize();
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::IsNotAnOutputPlane(QARDialogAgent* agent, void*) {
+  auto* importAgent = dynamic_cast<QARFeatureImportAgent*>(agent);
+  if (!importAgent) return false;
+  QARPathElement* path = importAgent->GetValue();
+  QARBaseUnknown* element = path ? path->FindElement(QARISpecObject::ClassName()) : nullptr;
+  return !dynamic_cast<QARPlane*>(element) && !IsFeatureAnOutputPlane(element);
 }
 
 void QARPrtModifySketchBasedFeatureCmd::ResolveProfile(QARIPrtProfile_var& profile, int& count) {
