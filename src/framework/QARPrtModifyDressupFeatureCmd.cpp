@@ -5,8 +5,12 @@
 #include "framework/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
+#include "qar/brep.h"
 #include "qar/dialog.h"
+#include "qar/errors.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functionalfillet.h"
+#include "qar/features/procedural.h"
 #include "qar/features/shape.h"
 #include "qar/graphicproperties.h"
 #include "qar/journal.h"
@@ -43,6 +47,56 @@ const ContextName* FindContext(const QARString* context) {
   for (const ContextName& entry : kContextNames)
     if (*context == entry.name) return &entry;
   return nullptr;
+}
+
+// The two services a functional fillet is checked and resolved with; either may be null when it
+// cannot be made. The handles release them, also when a service throws.
+struct FunctionalFilletServices {
+  QARIPrtFunctionalFilletServices_var design;
+  QARIPrtFunctionalFilletRVQServices_var product;
+
+  FunctionalFilletServices() {
+    QARIPrtFunctionalServices* designMade = nullptr;
+    QARCreateQARIPrtFunctionalServices(&designMade);
+    design = QARIPrtFunctionalFilletServices_var(designMade);
+    if (designMade) designMade->Release();
+    QARIPrtFunctionalRVQServices* productMade = nullptr;
+    QARCreateQARIPrtFunctionalRVQServices(&productMade);
+    product = QARIPrtFunctionalFilletRVQServices_var(productMade);
+    if (productMade) productMade->Release();
+  }
+  explicit operator bool() const { return design && product; }
+};
+
+void SetModifierReference(const QARIPrtFunctionalModifier_var& modifier, const QARISpecObject_var& reference) {
+  if (modifier) modifier->SetReference(reference);
+}
+
+bool HasShapeInput(const QARISpecObject_var& feature) {
+  QARIShapeInOutAccess_var inOut(feature.get());
+  return inOut && inOut->GetInputShape();
+}
+
+// The feature a picked edge or face designates, or null.
+QARISpecObject_var DesignatedFeature(QARBaseUnknown* element) {
+  if (QARIREdge_var edge(element); edge) return edge->GetFeature();
+  if (QARIRSur_var face(element); face) return face->GetFeature();
+  return nullptr;
+}
+
+[[noreturn]] void ThrowFilletInputError(int code, const char* key) {
+  (new QARPrtFunctionalFilletInputError(code, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+}
+
+enum class Resolution { Failed, One, Several };
+
+// How element resolves for the modifier in the product context; ambiguous as it answered.
+Resolution ResolveForModifier(const FunctionalFilletServices& services, QARBaseUnknown* modifier,
+                              QARBaseUnknown* element, int& ambiguous) {
+  QARListValQARBaseUnknown_var result;
+  ambiguous = 0;
+  if (FAILED(services.product->ResolveElement(modifier, element, result, ambiguous))) return Resolution::Failed;
+  return result.Size() > 1 ? Resolution::Several : Resolution::One;
 }
 
 }  // namespace
@@ -202,6 +256,89 @@ void QARPrtModifyDressupFeatureCmd::ResetFeatureSupport(QARISpecObject_var featu
     if (QARIPrtFunctionalModifier_var modifier = FunctionalModifier()) modifier->SetReference(nullptr);
   if (IsInPartContext()) return;
   if (QARIShapeFeatureBodyPro_var body(feature.get()); body) body->SetBodyReference(nullptr);
+}
+
+HRESULT QARPrtModifyDressupFeatureCmd::ResolveFunctionalSupport(QARISpecObject_var feature, QARBaseUnknown_var element,
+                                                                QARBaseUnknown_var, QARISpecObject_var& support) {
+  if (!IsInFunctionalContext()) return E_FAIL;
+  const FunctionalFilletServices services;
+  if (!services) return E_FAIL;
+
+  QARISpecObject_var father = feature ? feature->GetFather() : nullptr;
+  QARIPrtFunctionalModifier_var modifier(father.get());
+  const QARISpecObject_var reference = modifier ? modifier->GetReference() : nullptr;
+  support = reference;
+  if (!reference || !HasShapeInput(feature)) {
+    QARBaseUnknown* made = nullptr;
+    services.design->ComputeIntermediateElement(feature.get(), element.get(), &made);
+    const QARBaseUnknown_var intermediate = QARBaseUnknown_var::Adopt(made);
+    // The product context resolves the element as if the modifier held nothing yet.
+    SetModifierReference(modifier, nullptr);
+    services.product->ComputeSupport(father.get(), element.get(), support);
+    SetModifierReference(modifier, reference);
+    services.design->CompleteSupport(feature.get(), intermediate.get(), support, element.get());
+    SetModifierReference(modifier, support);
+  }
+  services.product->SetSupport(father.get(), support.get());
+  if (QARISpecObject_var designated = DesignatedFeature(element.get()); designated)
+    if (QARISpecObject_var visible = QARMfProceduralServices::GetVisibleFeature(designated, 1); visible)
+      services.design->TakeBackElement(visible.get());
+  return S_OK;
+}
+
+HRESULT QARPrtModifyDressupFeatureCmd::CheckFunctionalFilletInputs(QARISpecObject_var feature,
+                                                                   QARBaseUnknown_var element,
+                                                                   QARBaseUnknown_var further) {
+  if (!IsInFunctionalContext()) return E_FAIL;
+  const FunctionalFilletServices services;
+  if (!services) return E_FAIL;
+
+  QARISpecObject_var father = feature ? feature->GetFather() : nullptr;
+  QARIPrtFunctionalModifier_var modifier(father.get());
+  const QARISpecObject_var reference = modifier ? modifier->GetReference() : nullptr;
+  QARBaseUnknown* const picked = element.get();
+
+  if (SUCCEEDED(services.product->IsProductElement(picked))) ThrowFilletInputError(0x20005, "PrtFuncFillet05");
+  if (FAILED(services.design->CheckModifiedElement(father.get(), picked)))
+    ThrowFilletInputError(0x20004, "PrtFuncFillet04");
+  if (QARIREdge_var(picked) && FAILED(services.design->CheckEdge(picked)))
+    ThrowFilletInputError(0x20002, "PrtFuncFillet02");
+
+  // The inputs are checked against what the modifier holds without its current reference.
+  SetModifierReference(modifier, nullptr);
+  if (FAILED(services.design->CheckFilletInputs(feature.get(), picked, further.get()))) {
+    if (FAILED(services.design->CheckFeatureElement(feature.get(), picked))) {
+      SetModifierReference(modifier, reference);
+      ThrowFilletInputError(0x20007, "PrtFuncFillet07");
+    }
+    int ambiguous = 0;
+    const Resolution resolution = ResolveForModifier(services, father.get(), picked, ambiguous);
+    SetModifierReference(modifier, reference);
+    if (resolution == Resolution::Failed && ambiguous) ThrowFilletInputError(0x20008, "PrtFuncFillet08");
+    if (resolution != Resolution::One) ThrowFilletInputError(0x20001, "PrtFuncFillet01");
+    ThrowFilletInputError(0x20011, "PrtInp11");
+  }
+  SetModifierReference(modifier, reference);
+
+  if (FAILED(services.design->CheckSupportElement(father.get(), picked)))
+    ThrowFilletInputError(0x20006, "PrtFuncFillet06");
+  if (reference && HasShapeInput(feature)) {
+    const HRESULT answer = services.design->CheckFeatureElement(feature.get(), picked);
+    if (FAILED(answer)) ThrowFilletInputError(0x20007, "PrtFuncFillet07");
+    return answer;
+  }
+  QARBaseUnknown* given = nullptr;
+  services.design->GetDressupElement(feature.get(), picked, &given);
+  if (const QARBaseUnknown_var dressupElement = QARBaseUnknown_var::Adopt(given); dressupElement) {
+    // The modifier keeps no reference when the element resolves into one.
+    SetModifierReference(modifier, nullptr);
+    int ambiguous = 0;
+    if (ResolveForModifier(services, father.get(), picked, ambiguous) != Resolution::One) {
+      SetModifierReference(modifier, reference);
+      ThrowFilletInputError(0x20001, "PrtFuncFillet01");
+    }
+  }
+  return S_OK;
 }
 
 void QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature(QARCommand*, QARNotification* notification, void*) {

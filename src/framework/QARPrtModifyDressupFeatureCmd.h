@@ -3,7 +3,8 @@
 // from its context string, keeps the trim-mode agent of the shape context, sets a fillet's trim
 // support with its journal entry, keeps the temporary elements and representations shown in the
 // ISO while the command runs, restores the feature's show state at OK, keeps the functional
-// modifier's reference in step with the command, asks before a functional dress-up propagates to
+// modifier's reference in step with the command, checks a functional fillet's element and
+// resolves it into the modifier's support, asks before a functional dress-up propagates to
 // the shell, drops the fillet limiting elements that no longer resolve, and takes in the local
 // inverse a stacked command made.
 #pragma once
@@ -40,6 +41,18 @@ class QARPrtModifyDressupFeatureCmd : public QARPrtModifyCmd {
   // Before a derived command's inputs change: the functional modifier's reference (when flag is
   // not 0) and, outside the part context, the feature's shape-body reference are cleared.
   void ResetFeatureSupport(QARISpecObject_var feature, int flag);
+  // In the functional context: resolves element, picked for feature, into the support its
+  // functional modifier refers to (support), and gives the visible feature of what element
+  // designates back to the functional services. E_FAIL outside the functional context or without
+  // the functional services; further is what the fillet commands pick with element, which the
+  // resolution does not need. Host errors of the services are thrown on.
+  HRESULT ResolveFunctionalSupport(QARISpecObject_var feature, QARBaseUnknown_var element, QARBaseUnknown_var further,
+                                   QARISpecObject_var& support);
+  // In the functional context: throws a QARPrtFunctionalFilletInputError when a functional fillet
+  // of feature cannot be put on element (with further), the modifier's reference restored first;
+  // E_FAIL, nothing thrown, outside the functional context or without the functional services.
+  HRESULT CheckFunctionalFilletInputs(QARISpecObject_var feature, QARBaseUnknown_var element,
+                                      QARBaseUnknown_var further);
   // Callback for QARGuiCommandStackNotification: a local inverse made by a stacked command becomes
   // a child of the command's feature; the notification goes on to the father.
   void ManageStackedInverseFeature(QARCommand* sender, QARNotification* notification, void* data);
