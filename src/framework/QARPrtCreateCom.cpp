@@ -14,7 +14,7 @@ constexpr int kNormalVisuMode = 1;
 
 QARBaseUnknown* Impl(QARBaseUnknown* object) { return object ? object->GetImpl() : nullptr; }
 
-// The nearest body at or above object in the specification tree, or null.
+// The nearest body at or above object in the feature tree, or null.
 QARISpecObject_var NearestBody(QARISpecObject_var object) {
   while (object && !QARIMechanicalTool_var(object)) object = object->GetFather();
   return object;

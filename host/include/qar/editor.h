@@ -68,7 +68,7 @@ class QARFrmEditor : public QARBaseUnknown {
 
 // The path of a model object within a context path (a working path, the UI-active path): the
 // context's objects down to the deepest one that holds the object, then the objects of the
-// specification tree from there down to the object itself. Answered by the spec objects.
+// feature tree from there down to the object itself. Answered by the spec objects.
 class QARIBuildPath : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIBuildPath)
  public:

@@ -1,4 +1,4 @@
-// The visible feature of a feature: the nearest shape feature from it up the specification tree.
+// The visible feature of a feature: the nearest shape feature from it up the feature tree.
 #include "qar/features/procedural.h"
 
 #include "qar/features/shape.h"
