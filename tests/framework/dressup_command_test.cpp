@@ -25,6 +25,7 @@
 #include "qar/visualization.h"
 #include "qar/zvninverse.h"
 #include "support/DefinitionCommandFixture.h"
+#include "support/FunctionalElementStub.h"
 
 namespace spinetest {
 namespace {
@@ -360,15 +361,8 @@ FunctionalRecords& Records() {
   return records;
 }
 
-class DressupServices : public QARIPrtFunctionalDressupServices {
+class DressupServices : public FunctionalElementStub<QARIPrtFunctionalDressupServices> {
  public:
-  HRESULT GetFunctionalElement(QARBaseUnknown*, QARBaseUnknown** element) override {
-    *element = nullptr;
-    return E_FAIL;
-  }
-  HRESULT CheckFunctionalElement(QARBaseUnknown*) override { return E_FAIL; }
-  HRESULT DisplayContext(QARBaseUnknown*) override { return S_OK; }
-  HRESULT UpdateFunctionalFeature(QARBaseUnknown*) override { return S_OK; }
   HRESULT GetIntegerValue(QARBaseUnknown* feature, const char* key, int& value) override {
     auto it = Records().fnv.find(feature->GetImpl());
     if (std::string(key) != "FNV" || it == Records().fnv.end()) return E_FAIL;

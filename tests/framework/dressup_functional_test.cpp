@@ -17,6 +17,7 @@
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "support/DefinitionCommandFixture.h"
+#include "support/FunctionalElementStub.h"
 
 namespace spinetest {
 namespace {
@@ -56,15 +57,8 @@ FilletScript& Script() {
   return script;
 }
 
-class FilletDesignServices : public QARIPrtFunctionalFilletServices {
+class FilletDesignServices : public FunctionalElementStub<QARIPrtFunctionalFilletServices> {
  public:
-  HRESULT GetFunctionalElement(QARBaseUnknown*, QARBaseUnknown** element) override {
-    *element = nullptr;
-    return E_FAIL;
-  }
-  HRESULT CheckFunctionalElement(QARBaseUnknown*) override { return E_FAIL; }
-  HRESULT DisplayContext(QARBaseUnknown*) override { return S_OK; }
-  HRESULT UpdateFunctionalFeature(QARBaseUnknown*) override { return S_OK; }
   HRESULT GetIntegerValue(QARBaseUnknown*, const char*, int&) override { return E_FAIL; }
   HRESULT TakeBackElement(QARBaseUnknown* element) override { return Script().Record("TakeBack", {element}); }
   HRESULT ComputeIntermediateElement(QARBaseUnknown* feature, QARBaseUnknown* element,
