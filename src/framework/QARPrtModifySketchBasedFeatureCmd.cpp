@@ -115,6 +115,11 @@ bool QARPrtModifySketchBasedFeatureCmd::ActCreateSketch(void* data) {
   QARError* error = QARXHContext::Catch([this, data] {
     QARPlane* plane = dynamic_cast<QARPlane*>(planeAgent_->GetElementValue());
     if (!plane) return;
+    // A sketch on a plane of an axis system follows that axis system, not the plane alone.
+    int axisSystemFlag = 1;
+    if (QARIBRepAccess_var access{QARBaseUnknown_var(plane)}) {
+      if (QARIMf3DAxisSystem_var(access->GetSpecObject())) axisSystemFlag = 0;
+    }
     QARISpecObject_var feature = GiveMyFeature();
     QARISketchFactory_var factory(feature ? feature->GetFeatContainer() : QARBaseUnknown_var());
     if (!factory) return;
@@ -125,7 +130,7 @@ bool QARPrtModifySketchBasedFeatureCmd::ActCreateSketch(void* data) {
     sketchPlane.GetSecondDirection().GetCoord(second[0], second[1], second[2]);
     QARISketch_var sketch = factory->CreateSketch(origin, first, second, 0);
     if (!sketch) return;
-    sketch->SetPlane(sketchPlane, 0, 1);
+    sketch->SetPlane(sketchPlane, 0, axisSystemFlag);
     createdSketch_ = QARISpecObject_var(sketch);
     AppendSketch(createdSketch_, data);
   });

@@ -95,11 +95,17 @@ class SketchBasedTest : public DefinitionCommandTest {
     return command;
   }
   // The panel asks for a new sketch and the user picks a plane in the view.
-  void CreateSketchOn(SketchCommand* command, const QARMathPlane& plane) {
+  // designating: the model element the plane stands for, if any.
+  void CreateSketchOn(SketchCommand* command, const QARMathPlane& plane, QARSpecObject* designating = nullptr) {
     command->GiveMyPanel()->SendNotification(command, new QARPrtProfileCreationNotification());
     ASSERT_STREQ(command->GetCurrentStateName(), "Plane");
     QARPathElement* path = new QARPathElement(box.part);
     auto* surface = new QARPlane(plane);
+    if (designating) {
+      auto* access = new QARBRepAccess(nullptr, nullptr, designating);
+      surface->SetBRepAccess(access);
+      access->Release();
+    }
     path->AddChildElement(surface);
     surface->Release();
     EXPECT_EQ(QARCommandSelector::Get().OfferPick(path), command->GetPlaneAgent());
@@ -171,6 +177,32 @@ TEST_F(SketchBasedTest, APickedPlaneGivesANewSketchWhoseAxesFollowTheLocalAxisSy
     EXPECT_NEAR(plane.GetOrigin().DistanceTo(c.origin), 0.0, 1e-9);
     EXPECT_STREQ(command->GetCurrentStateName(), "Edit");
     EXPECT_EQ(command->GetPlaneAgent()->IsOutputSet(), 0);  // ready for the next plane
+    TearDown();
+  }
+}
+
+TEST_F(SketchBasedTest, ANewSketchIsToldWhetherItsPlaneComesFromAnAxisSystem) {
+  struct Case {
+    const char* name;
+    const char* designatedLateType;  // null: a plane that stands for no model element
+    int flag;
+  };
+  const std::vector<Case> cases = {
+      {"free plane", nullptr, 1},
+      {"plane of an axis system", "AxisSystem", 0},
+      {"plane of another feature", "Pad", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    QARSpecObject* designated = c.designatedLateType ? QARAddTestFeature(box.body, c.designatedLateType, "E") : nullptr;
+    SketchCommand* command = StartSketch();
+
+    CreateSketchOn(command, QARMathPlane(), designated);
+
+    QARSpecObject* sketch = box.body->FindByName("Sketch");
+    ASSERT_NE(sketch, nullptr);
+    EXPECT_EQ(sketch->GetInteger("AxisSystemFlag"), c.flag);
     TearDown();
   }
 }

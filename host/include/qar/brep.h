@@ -27,6 +27,8 @@ class QARSurface : public QARBaseUnknown {
   virtual QARMathDirection GetNormal(const QARMathPoint& at) const = 0;
 };
 
+// A plane that stands for an element of the model (a plane of an axis system, say) also answers
+// that element's B-rep access (QARIBRepAccess).
 class QARPlane : public QARSurface {
   QAR_DECLARE_CLASS(QARPlane)
  public:
@@ -34,8 +36,13 @@ class QARPlane : public QARSurface {
   const QARMathPlane& GetMathPlane() const { return plane_; }
   QARMathDirection GetNormal(const QARMathPoint&) const override { return plane_.GetNormal(); }
 
+  void SetBRepAccess(QARBaseUnknown* access) { access_ = QARHandle<QARBaseUnknown>(access); }
+  using QARBaseUnknown::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override;
+
  private:
   QARMathPlane plane_;
+  QARHandle<QARBaseUnknown> access_;
 };
 
 // A cylinder about an axis line; outward says whether its normal points away from the axis (a
@@ -243,6 +250,16 @@ class QARIBRepAccess : public QARBaseUnknown {
 };
 using QARIBRepAccess_var = QARHandle<QARIBRepAccess>;
 
+// An axis system of the part ("AxisSystem" late type): attribute "Axes" holds its origin and its
+// three directions, twelve numbers.
+class QARIMf3DAxisSystem : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMf3DAxisSystem)
+ public:
+  virtual HRESULT GetOrigin(QARMathPoint& origin) = 0;
+  virtual HRESULT GetAxes(QARMathDirection& x, QARMathDirection& y, QARMathDirection& z) = 0;
+};
+using QARIMf3DAxisSystem_var = QARHandle<QARIMf3DAxisSystem>;
+
 class QARBRepAccess : public QARIBRepAccess {
   QAR_DECLARE_CLASS(QARBRepAccess)
  public:
@@ -331,8 +348,9 @@ using QARIMfBRep_var = QARHandle<QARIMfBRep>;
 // Sketches
 // ---------------------------------------------------------------------------------------------
 
-// A sketch lies on a plane (attribute "Plane": origin, first and second direction); its geometry
-// is the wire body of its attribute "Body".
+// A sketch lies on a plane (attribute "Plane": origin, first and second direction; attribute
+// "AxisSystemFlag": 0 when the plane came from an axis system); its geometry is the wire body of
+// its attribute "Body".
 class QARISketch : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARISketch)
  public:

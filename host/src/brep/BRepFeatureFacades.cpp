@@ -1,10 +1,11 @@
 // Spec objects over B-rep: featurized cells (QARIMfBRep), which stay available while their
-// support still produces the cells, and sketches (QARISketch) on their plane.
+// support still produces the cells, sketches (QARISketch) on their plane, and axis systems.
 #include "qar/brep.h"
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIMfBRep, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARISketch, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMf3DAxisSystem, QARBaseUnknown)
 
 namespace {
 
@@ -64,16 +65,38 @@ class QARSketchFacade : public QARSpecFacade<QARISketch> {
     plane = QARMathPlane({c[0], c[1], c[2]}, {c[3], c[4], c[5]}, {c[6], c[7], c[8]});
     return S_OK;
   }
-  HRESULT SetPlane(const QARMathPlane& plane, int, int) override {
+  HRESULT SetPlane(const QARMathPlane& plane, int, int axisFlag) override {
     const QARMathPoint& o = plane.GetOrigin();
     const QARMathDirection& u = plane.GetFirstDirection();
     const QARMathDirection& v = plane.GetSecondDirection();
     Spec().SetAttribute("Plane", std::vector<double>{o.GetX(), o.GetY(), o.GetZ(), u.GetX(), u.GetY(), u.GetZ(),
                                                      v.GetX(), v.GetY(), v.GetZ()});
+    Spec().SetAttribute("AxisSystemFlag", axisFlag);
     return S_OK;
   }
 };
 QAR_IMPLEMENT_CLASS(QARSketchFacade, QARISketch, TypeOfClass_CodeExtension, "Sketch", "QARHost")
 const QARFacadeRegistration<QARSketchFacade, QARISketch> sketchRegistration;
+
+class QARAxisSystemFacade : public QARSpecFacade<QARIMf3DAxisSystem> {
+  QAR_DECLARE_CLASS(QARAxisSystemFacade)
+ public:
+  HRESULT GetOrigin(QARMathPoint& origin) override {
+    const std::vector<double> c = Spec().GetDoubleList("Axes");
+    if (c.size() != 12) return E_FAIL;
+    origin = QARMathPoint(c[0], c[1], c[2]);
+    return S_OK;
+  }
+  HRESULT GetAxes(QARMathDirection& x, QARMathDirection& y, QARMathDirection& z) override {
+    const std::vector<double> c = Spec().GetDoubleList("Axes");
+    if (c.size() != 12) return E_FAIL;
+    x = QARMathDirection(c[3], c[4], c[5]);
+    y = QARMathDirection(c[6], c[7], c[8]);
+    z = QARMathDirection(c[9], c[10], c[11]);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARAxisSystemFacade, QARIMf3DAxisSystem, TypeOfClass_CodeExtension, "AxisSystem", "QARHost")
+const QARFacadeRegistration<QARAxisSystemFacade, QARIMf3DAxisSystem> axisSystemRegistration;
 
 }  // namespace qar_facades

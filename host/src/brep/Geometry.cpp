@@ -12,6 +12,11 @@ QAR_IMPLEMENT_CLASS(QARLine, QARCurve, TypeOfClass_Implementation, "QARNull", "Q
 QAR_IMPLEMENT_CLASS(QARCircle, QARCurve, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARGeoFactory, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 
+HRESULT QARPlane::QueryInterface(const IID& iid, void** out) {
+  if (access_ && iid == QARIBRepAccess::ClassId()) return access_->QueryInterface(iid, out);
+  return QARSurface::QueryInterface(iid, out);
+}
+
 QARMathDirection QARCylinder::GetNormal(const QARMathPoint& at) const {
   const QARMathVector radial = at - axis_.Project(at);
   return QARMathDirection(outward_ ? radial : -radial);

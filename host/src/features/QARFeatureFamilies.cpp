@@ -39,6 +39,7 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("BooleanOperation", "ShapeFeature", "booleanOperation");
   QARDeclareFeatureFamily("GSMFeature", "MechanicalFeature", "hybridShape", {{"Behavior", QARMfBehaviorSurface}});
   QARDeclareFeatureFamily("Sketch", "MechanicalFeature", "sketch", {{"Behavior", QARMfBehaviorWire}});
+  QARDeclareFeatureFamily("AxisSystem", "MechanicalFeature", "axisSystem");
   QARDeclareFeatureFamily("MfBRepFeature", "SpecObject", "reference");
   QARDeclareFeatureFamily("MfRSur", "MfBRepFeature", "reference");
   QARDeclareFeatureFamily("MfREdge", "MfBRepFeature", "reference");
