@@ -23,6 +23,13 @@ class QARDialogAgent : public QARCommand {
   // Withdraws what AcceptOnNotify with the same sender and class name gave.
   void IgnoreOnNotify(QARCommand* sender, const char* className);
 
+  // What the agent accepts: a notification class from a sender (null: any sender), in the order given.
+  struct Acceptance {
+    QARCommand* sender;  // identity only
+    std::string className;
+  };
+  const std::vector<Acceptance>& GetAcceptances() const { return acceptances_; }
+
   // The notification that valued the agent last; null after a value without notification or once
   // re-armed. The agent holds a reference on it while it keeps it.
   QARNotification* GetCurrentNotification() const { return currentNotification_; }
@@ -59,10 +66,6 @@ class QARDialogAgent : public QARCommand {
   friend class QARDialogState;
   // Keeps notification (may be null) as the current one, with a reference on it.
   void KeepNotification(QARNotification* notification);
-  struct Acceptance {
-    QARCommand* sender;  // identity only
-    std::string className;
-  };
   bool AcceptsNotification(const QARCommand* sender, const QARNotification* notification) const;
 
   std::vector<Acceptance> acceptances_;

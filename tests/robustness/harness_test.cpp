@@ -1,0 +1,111 @@
+// The harness must find what a careless command does wrong and cut the sequence down to what shows
+// it, and must find nothing wrong with a command that does nothing.
+#include <gtest/gtest.h>
+
+#include "RobustnessRun.h"
+#include "qar/agents.h"
+#include "qar/features/spec.h"
+#include "qar/journal.h"
+#include "qar/statecommand.h"
+#include "testkit/QARSessionTest.h"
+
+namespace {
+
+// Writes a journal line on each anchor notification and marks every pad picked; its Cancel keeps
+// both — the two faults a Cancel must never leave.
+class CarelessCommand : public QARStateCommand {
+ public:
+  explicit CarelessCommand(bool careless) : QARStateCommand("CarelessCommand"), careless_(careless) {}
+
+  void BuildGraph() override {
+    anchor_ = new QARDialogAgent("Anchor");
+    anchor_->AcceptOnNotify(nullptr, "QARPrtAnchorNotification");
+    pad_ = new QARPathElementAgent("PadAgent");
+    pad_->SetElementType("Pad");
+    QARDialogState* state = GetInitialState("Edit");
+    state->AddDialogAgent(anchor_);
+    state->AddDialogAgent(pad_);
+    AddTransition(state, state, IsOutputSetCondition(anchor_), Action(&CarelessCommand::Journal));
+    AddTransition(state, state, IsOutputSetCondition(pad_), Action(&CarelessCommand::Mark));
+    anchor_->Release();
+    pad_->Release();
+  }
+
+ private:
+  bool Journal(void*) {
+    if (careless_) {
+      if (QARICallTrac2* item = QARIExecLogEnv::QueryActiveLog2()) {
+        item->SetMethod("CarelessLine", 0);
+        QARIExecLogEnv::InsertLogItem(item);
+        item->Release();
+      }
+    }
+    anchor_->InitializeAcquisition();
+    return true;
+  }
+  bool Mark(void*) {
+    if (careless_) {
+      if (QARSpecObject* pad = QARSpecObject::From(pad_->GetElementValue())) pad->SetAttribute("Careless", 1);
+    }
+    pad_->InitializeAcquisition();
+    return true;
+  }
+
+  bool careless_;
+  QARDialogAgent* anchor_ = nullptr;
+  QARPathElementAgent* pad_ = nullptr;
+};
+
+void RegisterTestCommands() {
+  static const bool registered = [] {
+    QARClassDictionary::Get().AddNamedCreation(
+        "RobustnessCarelessCommand", [](void*) -> QARBaseUnknown* { return new CarelessCommand(true); });
+    QARClassDictionary::Get().AddNamedCreation(
+        "RobustnessQuietCommand", [](void*) -> QARBaseUnknown* { return new CarelessCommand(false); });
+    return true;
+  }();
+  (void)registered;
+}
+
+class HarnessTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    RegisterTestCommands();
+  }
+};
+
+TEST_F(HarnessTest, ACarelessCancelIsFoundAndCutDownToTheStepThatShowsIt) {
+  std::optional<robustness::SequenceResult> failing;
+  uint32_t seed = 1;
+  for (; seed <= 200 && !failing; ++seed) {
+    robustness::SequenceResult result = robustness::RunSequence("RobustnessCarelessCommand", seed);
+    if (result.failure) failing = result;
+  }
+  ASSERT_TRUE(failing) << "no sequence found the careless Cancel";
+  EXPECT_TRUE(failing->failure->starts_with("Cancel left")) << *failing->failure;
+
+  const robustness::SequenceResult shortest = robustness::Shrink("RobustnessCarelessCommand", *failing);
+
+  ASSERT_TRUE(shortest.failure);
+  // The start, the one careless step, the Cancel.
+  EXPECT_LE(shortest.steps.size(), 3u) << robustness::Describe("RobustnessCarelessCommand", seed, shortest);
+  // The shortened tape replays the same failure.
+  EXPECT_EQ(robustness::ReplaySequence("RobustnessCarelessCommand", shortest.tape).failure, shortest.failure);
+}
+
+TEST_F(HarnessTest, ACommandThatChangesNothingPassesEverySequence) {
+  for (uint32_t seed = 1; seed <= 100; ++seed) {
+    const robustness::SequenceResult result = robustness::RunSequence("RobustnessQuietCommand", seed);
+    ASSERT_FALSE(result.failure) << robustness::Describe("RobustnessQuietCommand", seed, result);
+  }
+}
+
+TEST_F(HarnessTest, TheSameSeedPlaysTheSameSequence) {
+  const robustness::SequenceResult first = robustness::RunSequence("RobustnessCarelessCommand", 7);
+  const robustness::SequenceResult again = robustness::RunSequence("RobustnessCarelessCommand", 7);
+  EXPECT_EQ(first.steps, again.steps);
+  EXPECT_EQ(first.tape, again.tape);
+}
+
+}  // namespace
