@@ -10,8 +10,6 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The command framework's groups.
-    "framework contextual items",
-    "framework UI factory",
     "framework profile command",
     "framework help picture",
     "framework profile widget panel",

@@ -1,0 +1,62 @@
+// The shape-design placement services: keep mode, grouping of inputs, the procedural view and the
+// modified input of a feature.
+#include "qar/features/shape.h"
+#include "qar/shapedesign.h"
+
+QAR_IMPLEMENT_FACADE(QARIZVNFeatureType, QARIZVNFeatureType_MEMBERS, "GSMFeature")
+QAR_IMPLEMENT_INTERFACE(QARIZVNMultiSel, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtManagement, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtProceduralView, QARBaseUnknown)
+
+namespace {
+
+std::vector<std::string>& GroupInputRecords();
+void ResetGroupInputRecords() { GroupInputRecords().clear(); }
+std::vector<std::string>& GroupInputRecords() {
+  static std::vector<std::string> records;
+  static const bool hooked = (QARAddSessionResetHook(&ResetGroupInputRecords), true);
+  (void)hooked;
+  return records;
+}
+
+}  // namespace
+
+namespace qar_facades {
+
+class QARProceduralViewFacade : public QARSpecFacade<QARIPrtProceduralView> {
+  QAR_DECLARE_CLASS(QARProceduralViewFacade)
+ public:
+  HRESULT ConvertToDatum() override {
+    QARSpecObject& feature = Spec();
+    QARSpecObject* father = feature.GetFatherObject();
+    QARBaseUnknown* result = feature.GetObject("Body");
+    if (!father || !result) return E_FAIL;
+    auto datum = QARSpecObject_var::Adopt(QARSpecObject::Create(feature.GetType(), feature.GetName().str().c_str()));
+    datum->SetAttribute("Body", QARBaseUnknown_var(result));
+    datum->SetAttribute("Datum", 1);
+    datum->SetUpdateState(true, nullptr);
+    return father->InsertChild(datum.get(), father->GetChildPosition(&feature) + 1);
+  }
+};
+QAR_IMPLEMENT_CLASS(QARProceduralViewFacade, QARIPrtProceduralView, TypeOfClass_CodeExtension, "GSMFeature", "QARHost")
+const QARFacadeRegistration<QARProceduralViewFacade, QARIPrtProceduralView> proceduralViewRegistration;
+
+}  // namespace qar_facades
+
+HRESULT QARGetModifiedInput(QARBaseUnknown* feature, QARISpecObject_var& input) {
+  input = nullptr;
+  QARIInputDescription_var description(feature);
+  if (!description || description->GetFeatureType() != QARInputKindModification) return E_FAIL;
+  const QARListValQARBaseUnknown_var inputs = description->GetListOfInputs();
+  if (inputs.Size() == 0) return E_FAIL;
+  input = QARISpecObject_var(inputs[1].get());
+  return input ? S_OK : E_FAIL;
+}
+
+HRESULT QARGuiBasicUtilitiesServices::ManageAsGroupInput(QARBaseUnknown* feature) {
+  QARSpecObject* spec = QARSpecObject::From(feature);
+  GroupInputRecords().push_back(spec ? spec->GetName().str() : std::string());
+  return S_OK;
+}
+
+const std::vector<std::string>& QARGuiBasicUtilitiesServices::GetGroupInputRecords() { return GroupInputRecords(); }

@@ -1,0 +1,34 @@
+// QAREPrtUIShapeUtilities: the shape utilities this library offers to others. After a
+// shape-design feature is created or its inputs changed, it turns the feature into a datum when
+// the user asks for datums, applies the keep mode, places the feature after its reference input in
+// an unordered geometrical set, checks its insertion in a linear structure and replaces the input
+// it stands for; it also shows or hides a feature's inputs. It keeps nothing between calls.
+#pragma once
+
+#include "qar/features/spec.h"
+#include "qar/shapeutilities.h"
+
+class QAREPrtUIShapeUtilities : public QARIPrtUIShapeUtilities {
+  QAR_DECLARE_CLASS(QAREPrtUIShapeUtilities)
+ public:
+  QAREPrtUIShapeUtilities() = default;
+
+  // E_FAIL when both flags are 0, for a null feature, or when the feature has no set with
+  // children to go in; then nothing is changed. Otherwise 0, E_FAIL for an unordered set that the
+  // feature may not be placed in, or the host's insertion check (a warning shown when it fails).
+  HRESULT ManageFeatureInsertion(QARISpecObject* feature, int created, QARISpecObject* reference,
+                                 int modified) override;
+  // E_FAIL for a null feature, else 0. Inputs of solids are left alone, and so are inputs that lie
+  // in an ordered set.
+  HRESULT SetShowNoShowForInputs(QARISpecObject* feature, unsigned char show, QARBaseUnknown* input) override;
+  // 0 when either handle is empty, else 1 once every user of the old object uses the new one.
+  int ReplaceObject(QARBaseUnknown_var& oldObject, QARBaseUnknown_var& newObject, int reserved = 0) override;
+
+ private:
+  // When the user asks for datums, a new shape feature gives way to its datum: 0 when the feature
+  // was turned into a datum and taken out of its father.
+  HRESULT ConvertToDatums(QARISpecObject* feature, int created);
+  // The input a modification feature is placed after: the one of its inputs that comes last in
+  // the unordered set of the input it modifies; that input otherwise.
+  QARISpecObject_var FindReferenceInput(QARISpecObject* feature);
+};
