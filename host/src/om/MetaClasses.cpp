@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
@@ -20,7 +21,10 @@ uint64_t fnv1a(const char* s, uint64_t seed) {
   return h;
 }
 
+// Meta-classes are made on first use, which can happen on several threads at once (the widget
+// toolkit's events are asked for from any thread): the registry is locked.
 struct MetaRegistry {
+  std::recursive_mutex mutex;
   std::map<std::string, std::unique_ptr<QARMetaClass>, std::less<>> byName;
   std::unordered_map<IID, QARMetaClass*, QARIIDHash> interfacesById;
   std::map<std::string, QARMetaClass*, std::less<>> interfacesByName;
@@ -110,6 +114,7 @@ const char* QARMetaClass::ExtensionKey() const {
 QARMetaClass* fct_RetrieveMetaObject(const char* name, ENUMTypeOfClass kind, const QARMetaClass* base,
                                      const char* lateType, const char* frameworkName, size_t size) {
   auto& r = registry();
+  std::lock_guard lock(r.mutex);
   auto it = r.byName.find(name);
   if (it != r.byName.end()) return it->second.get();
   auto meta = std::make_unique<QARMetaClass>(name, kind, base, lateType, frameworkName, size);
@@ -121,6 +126,7 @@ QARMetaClass* fct_RetrieveMetaObject(const char* name, ENUMTypeOfClass kind, con
 QARMetaClass* fct_FindMetaObject(const char* name) {
   if (!name) return nullptr;
   auto& r = registry();
+  std::lock_guard lock(r.mutex);
   auto it = r.byName.find(name);
   return it == r.byName.end() ? nullptr : it->second.get();
 }
@@ -128,6 +134,7 @@ QARMetaClass* fct_FindMetaObject(const char* name) {
 QARMetaClass* QARMakeInterfaceMetaObject(const IID& iid, const char* name, const QARMetaClass* base,
                                          QARMetaClass::InterfaceCaster caster) {
   auto& r = registry();
+  std::lock_guard lock(r.mutex);
   auto it = r.byName.find(name);
   QARMetaClass* meta = nullptr;
   if (it != r.byName.end()) {
@@ -145,6 +152,7 @@ QARMetaClass* QARMakeInterfaceMetaObject(const IID& iid, const char* name, const
 
 QARMetaClass* QARFindInterfaceMetaObject(const IID& iid) {
   auto& r = registry();
+  std::lock_guard lock(r.mutex);
   auto it = r.interfacesById.find(iid);
   return it == r.interfacesById.end() ? nullptr : it->second;
 }
@@ -152,6 +160,7 @@ QARMetaClass* QARFindInterfaceMetaObject(const IID& iid) {
 QARMetaClass* QARFindInterfaceMetaObject(const char* name) {
   if (!name) return nullptr;
   auto& r = registry();
+  std::lock_guard lock(r.mutex);
   auto it = r.interfacesByName.find(name);
   return it == r.interfacesByName.end() ? nullptr : it->second;
 }
@@ -161,6 +170,7 @@ HRESULT AddDictionary(const IID& iid, const CLSID&, const char* name, const char
   if (!meta) return E_INVALIDARG;
   meta->SetClassId(iid);
   auto& r = registry();
+  std::lock_guard lock(r.mutex);
   r.interfacesById[iid] = meta;
   r.interfacesByName[name ? name : meta->GetName()] = meta;
   return S_OK;
