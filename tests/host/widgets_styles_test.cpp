@@ -106,11 +106,11 @@ LimitCombo.ComboSelect -> OnSelectLimit
 class WidgetStylesTest : public QARSessionTest {
  protected:
   static void SetUpTestSuite() {
-    QARClassDictionary::Get().AddNamedCreation("fctCreateTestStyledPanelSYPMetaClassBuilder",
+    QARClassDictionary::Get().AddNamedCreation("TestStyledPanelSYPMetaClassBuilder",
                                                &fctCreateTestStyledPanelSYPMetaClassBuilder);
   }
   static void TearDownTestSuite() {
-    QARClassDictionary::Get().RemoveNamedCreation("fctCreateTestStyledPanelSYPMetaClassBuilder");
+    QARClassDictionary::Get().RemoveNamedCreation("TestStyledPanelSYPMetaClassBuilder");
   }
   // A panel whose style has been applied, as the dialog's initialisation does.
   QARHandle<TestStyledPanel> StyledPanel() {

@@ -1,7 +1,7 @@
 // Introspection of widget classes: what a style may read and write on a widget (its properties)
 // and which of its methods a style may bind to events (its handlers). A widget class describes
-// itself with a meta-class builder that a creation function named
-// "fctCreate<WidgetClass>SYPMetaClassBuilder" in the class dictionary makes; the registry below
+// itself with a meta-class builder that the class dictionary makes under the name
+// "<WidgetClass>SYPMetaClassBuilder" (its function fctCreate<WidgetClass>SYPMetaClassBuilder); the registry below
 // keeps each description once made, for the process's life, as meta-classes are kept. Texts are
 // boxed to travel as property values.
 #pragma once
@@ -101,7 +101,7 @@ class QARSYPMetaClassBuilder : public QARBaseUnknown {
   QARSYPIntrospectionClass description_;
 };
 
-// The name of the creation function of widgetClass's builder in the class dictionary.
+// The name under which the class dictionary makes widgetClass's builder.
 std::string QARSYPMetaClassBuilderFunctionName(const char* widgetClass);
 // The description of widgetClass: the registry's, else made by its builder's creation function
 // (then kept); null when the class has neither.

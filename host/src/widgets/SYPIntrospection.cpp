@@ -91,7 +91,7 @@ const QARSYPIntrospectionClass* QARSYPMetaClassBuilder::CreateMetaClass() {
 }
 
 std::string QARSYPMetaClassBuilderFunctionName(const char* widgetClass) {
-  return std::string("fctCreate") + (widgetClass ? widgetClass : "") + "SYPMetaClassBuilder";
+  return std::string(widgetClass ? widgetClass : "") + "SYPMetaClassBuilder";
 }
 
 const QARSYPIntrospectionClass* QARSYPFindIntrospectionClass(const char* widgetClass) {
