@@ -24,7 +24,11 @@ class DialogOwner : public QARCommand {
       dialog->AddHandler(event, handler, 0);
       handler->Release();
     }
+    for (const char* button : {"QARDlgDiaOKNotification", "QARDlgDiaCANCELNotification", "QARDlgDiaCLOSENotification",
+                               "QARDlgDiaPREVIEWNotification"})
+      AddAnalyseNotificationCB(dialog, button, &DialogOwner::Got, const_cast<char*>(button));
   }
+  void Got(QARCommand*, QARNotification*, void* button) { log.push_back(static_cast<const char*>(button)); }
   ~DialogOwner() override { dialog->Release(); }
   void Heard(QARBaseUnknown*, QARSYPEventArgs* args) { log.push_back(args->GetEventName()); }
 
@@ -47,15 +51,17 @@ class WidgetWindowTest : public QARSessionTest {
   QARVidFraDialog* dialog = nullptr;
 };
 
-TEST_F(WidgetWindowTest, EachStandardButtonDispatchesItsEvent) {
+TEST_F(WidgetWindowTest, EachStandardButtonDispatchesItsEventAndTellsTheCommand) {
   dialog->SetStandardButtons(QARVidButtonOK | QARVidButtonCancel | QARVidButtonPreview | QARVidButtonClose);
   dialog->SetVisibleFlag(1);
   EXPECT_TRUE(dialog->PressPreview());
   EXPECT_TRUE(dialog->PressOK());
   EXPECT_TRUE(dialog->PressCancel());
   EXPECT_TRUE(dialog->PressClose());
-  EXPECT_EQ(owner->log,
-            (Log{"ApplyButtonClicked", "AcceptButtonClicked", "RejectButtonClicked", "RejectButtonClicked"}));
+  // Each event, then what a classic dialog's button sends its command.
+  EXPECT_EQ(owner->log, (Log{"ApplyButtonClicked", "QARDlgDiaPREVIEWNotification", "AcceptButtonClicked",
+                             "QARDlgDiaOKNotification", "RejectButtonClicked", "QARDlgDiaCANCELNotification",
+                             "RejectButtonClicked", "QARDlgDiaCLOSENotification"}));
   EXPECT_EQ(QARVidFraDialog::ApplyButton(), QARVidFraDialog::ApplyButtonClicked()) << "two names, one event";
 }
 
@@ -104,7 +110,8 @@ TEST_F(WidgetWindowTest, EnterAndEscapePressTheDefaultAndEscapeButtons) {
   dialog->SetEscapeButton(QARVidButtonCancel);
   EXPECT_TRUE(dialog->PressEnter());
   EXPECT_TRUE(dialog->PressEscape());
-  EXPECT_EQ(owner->log, (Log{"AcceptButtonClicked", "RejectButtonClicked"}));
+  EXPECT_EQ(owner->log, (Log{"AcceptButtonClicked", "QARDlgDiaOKNotification", "RejectButtonClicked",
+                             "QARDlgDiaCANCELNotification"}));
 }
 
 TEST_F(WidgetWindowTest, ClosingFromTheFrameHidesTheWindowFirst) {

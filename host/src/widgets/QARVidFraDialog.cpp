@@ -1,5 +1,7 @@
 // The widget dialog: its standard buttons with their labels and flags, and the user's presses,
-// each dispatched as the dialog's event of that button.
+// each dispatched as the dialog's event of that button and sent to its command as a classic
+// dialog's button would be.
+#include "qar/dialog.h"
 #include "qar/widgets.h"
 
 QAR_IMPLEMENT_CLASS(QARVidFraDialog, QARVidFraWindow, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -65,16 +67,24 @@ bool QARVidFraDialog::GetButtonVisibleFlag(int button) const {
 bool QARVidFraDialog::Press(int button) {
   if (!HasButton(button) || !IsUserActionAllowed() || !GetButtonEnableFlag(button) || !GetButtonVisibleFlag(button))
     return false;
+  // Besides its event, a standard button tells the dialog's command what a classic dialog's would,
+  // so that a panel command serves both kinds of panel with the same button agents.
   switch (button) {
     case QARVidButtonOK:
       DispatchNew(AcceptButtonClicked());
+      SendNotification(this, new QARDlgDiaOKNotification);
       return true;
     case QARVidButtonCancel:
+      DispatchNew(RejectButtonClicked());
+      SendNotification(this, new QARDlgDiaCANCELNotification);
+      return true;
     case QARVidButtonClose:
       DispatchNew(RejectButtonClicked());
+      SendNotification(this, new QARDlgDiaCLOSENotification);
       return true;
     case QARVidButtonPreview:
       DispatchNew(ApplyButtonClicked());
+      SendNotification(this, new QARDlgDiaPREVIEWNotification);
       return true;
     default:
       return false;  // a bit of no standard button
