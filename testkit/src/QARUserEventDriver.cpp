@@ -51,6 +51,21 @@ void CollectDialogs(QARCommand* command, std::vector<QARDialog*>& dialogs, int d
   for (QARCommand* child : command->GetChildren()) CollectDialogs(child, dialogs, depth + 1);
 }
 
+bool IsInTree(const QARCommand* command, const QARCommand* wanted, int depth = 0) {
+  if (command == wanted) return true;
+  if (depth > 32) return false;
+  for (const QARCommand* child : command->GetChildren())
+    if (IsInTree(child, wanted, depth + 1)) return true;
+  return false;
+}
+
+// Whether command is one of the running commands or lies under one of them.
+bool IsLiveCommand(const QARCommand* command) {
+  for (const QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
+    if (IsInTree(running, command)) return true;
+  return false;
+}
+
 // Every window and control open under the running commands.
 std::vector<QARDialog*> OpenDialogs() {
   std::vector<QARDialog*> dialogs;
@@ -75,19 +90,14 @@ QARUserEventDriver::QARUserEventDriver(Scene scene, NotificationMaker maker, QAR
     : scene_(std::move(scene)), maker_(std::move(maker)), tape_(tape) {}
 
 std::string QARUserEventDriver::Step() {
-  switch (tape_.Choose(6)) {
-    case 0:
-      return SendAcceptedNotification();
-    case 1:
-      return Pick();
-    case 2:
-    case 3:  // the panel is where users spend their time
-      return ActOnControl();
-    case 4:
-      return InjectHostFault();
-    default:
-      return StartAnotherCommand();
-  }
+  // Users spend their time in the panel and the view; host faults and a new command in the
+  // middle are rarer, and a new command usually ends the sequence.
+  const uint32_t choice = tape_.Choose(16);
+  if (choice < 4) return SendAcceptedNotification();
+  if (choice < 8) return Pick();
+  if (choice < 13) return ActOnControl();
+  if (choice < 15) return InjectHostFault();
+  return StartAnotherCommand();
 }
 
 std::string QARUserEventDriver::SendAcceptedNotification() {
@@ -106,7 +116,9 @@ std::string QARUserEventDriver::SendAcceptedNotification() {
   }
   if (candidates.empty()) return "notify: nothing accepted";
   const Candidate& chosen = candidates[tape_.Choose(static_cast<uint32_t>(candidates.size()))];
+  // An acceptance names its sender by identity only: a sender that is gone cannot send.
   QARCommand* sender = chosen.sender;
+  if (sender && !IsLiveCommand(sender)) return "notify: the sender of " + chosen.className + " is gone";
   if (!sender) {
     // Any sender: the command itself or one of its windows.
     std::vector<QARDialog*> dialogs;
@@ -116,8 +128,9 @@ std::string QARUserEventDriver::SendAcceptedNotification() {
   }
   QARNotification* notification = maker_(chosen.className);
   if (!notification) return "notify: cannot make " + chosen.className;
-  sender->SendNotification(chosen.command, notification);
-  return "notify " + chosen.className + " from " + sender->GetName();
+  const std::string done = "notify " + chosen.className + " from " + sender->GetName();
+  sender->SendNotification(chosen.command, notification);  // may end the sender
+  return done;
 }
 
 std::string QARUserEventDriver::Pick() {
@@ -141,6 +154,12 @@ std::string QARUserEventDriver::Pick() {
 
 std::string QARUserEventDriver::ActOnControl() {
   std::vector<QARDialog*> dialogs = OpenDialogs();
+  // Only what a user can act on: labels and frames take no action.
+  std::erase_if(dialogs, [](QARDialog* d) {
+    return !dynamic_cast<QARDlgEditor*>(d) && !dynamic_cast<QARDlgSpinner*>(d) && !dynamic_cast<QARDlgCombo*>(d) &&
+           !dynamic_cast<QARDlgCheckButton*>(d) && !dynamic_cast<QARDlgRadioButton*>(d) &&
+           !dynamic_cast<QARDlgPushButton*>(d) && !dynamic_cast<QARDlgDialog*>(d);
+  });
   if (dialogs.empty()) return "control: no panel";
   QARDialog* dialog = dialogs[tape_.Choose(static_cast<uint32_t>(dialogs.size()))];
   const std::string name = dialog->GetName();
@@ -190,7 +209,7 @@ std::string QARUserEventDriver::ActOnControl() {
         return "escape";
     }
   }
-  return "control: " + name + " takes no action";
+  return "control: " + name;
 }
 
 std::string QARUserEventDriver::InjectHostFault() {
@@ -230,7 +249,8 @@ std::string QARUserEventDriver::End(bool ok) {
   for (QARDialog* dialog : dialogs) {
     auto* box = dynamic_cast<QARDlgDialog*>(dialog);
     if (!box || !box->HasButton(ok ? QARDlgWndBtnOK : QARDlgWndBtnCancel)) continue;
-    if (ok ? box->PushOK() : box->PushCancel()) return std::string(ok ? "OK" : "Cancel") + " in " + box->GetName();
+    const std::string name = box->GetName();  // the press may end the command and its panel with it
+    if (ok ? box->PushOK() : box->PushCancel()) return std::string(ok ? "OK" : "Cancel") + " in " + name;
   }
   if (!ok) {
     QARCommandSelector::Get().CancelInnermostCommand();

@@ -9,12 +9,9 @@
 namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
-    // The command framework's groups.
-    "framework profile command",
-    "framework help picture",
-    "framework profile widget panel",
     // The feature areas.
-    "prism",
+    "prism preview",
+    "prism stacked context",
     "revol",
     "hole",
     "multiprism",

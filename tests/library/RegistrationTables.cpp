@@ -273,7 +273,7 @@ const std::vector<ExtensionRow>& Extensions() {
        {"MultiPad", "MultiPocket"},
        6,
        "multiprism"},
-      {"QAREPrtPrismPreviewVisu", "QARIPrtPreviewVisu", BOA, 2, "QARIPrtPreviewVisu", {"Pad", "Pocket"}, 3, "prism"},
+      {"QAREPrtPrismPreviewVisu", "QARIPrtPreviewVisu", BOA, 2, "QARIPrtPreviewVisu", {"Pad", "Pocket"}, 3, "prism preview"},
       {"QAREPrtRevolPreviewVisu", "QARIPrtPreviewVisu", BOA, 2, "QARIPrtPreviewVisu", {"Groove", "Shaft"}, 4, "revol"},
       {"QAREPrtSolidCombinePreviewVisu",
        "QARIPrtPreviewVisu",
@@ -304,7 +304,7 @@ const std::vector<ExtensionRow>& Extensions() {
       {"QARPrtUserPatternRunCommand", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"UserPattern"}, 13, "pattern"},
       {"QARPrtGoToProfileDefRunCmd", "QARIZVNRunCommand", TIE, 2, "QARBaseUnknown", {"Profile"}, 1, kProfileCommand},
       {"QARPrtHoleRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Hole"}, 5, "hole"},
-      {"QARPrtPrismRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Pad", "Pocket"}, 3, "prism"},
+      {"QARPrtPrismRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Pad", "Pocket"}, 3, "prism stacked context"},
       {"QARPrtRevolRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Shaft", "Groove"}, 4, "revol"},
       {"QARPrtPartitioningRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Split"}, 17, "split"},
       // QARIPrtDefeaturingFilterUI

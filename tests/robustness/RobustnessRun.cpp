@@ -5,11 +5,15 @@
 #include "RobustnessRun.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/features/prism.h"
 #include "qar/engine.h"
 #include "qar/errors.h"
 #include "qar/journal.h"
@@ -24,13 +28,19 @@ namespace {
 constexpr const char* kLibrary = "VelmorUI";
 constexpr const char* kWidgetBuilderSuffix = "SYPMetaClassBuilder";
 constexpr uint32_t kMaxSteps = 12;
+// A command run through the edit extension of a feature of the scene is named "edit <feature>".
+constexpr std::string_view kEditPrefix = "edit ";
 
 QARNotification* MakeNotification(const std::string& className) {
+  // The library's payload-free notifications and the dialog toolkit's.
   static const std::map<std::string, QARNotification* (*)()> makers = {
 #define QAR_PRT_NOTIFICATION(Class, Base, Construction, Copying) \
   {#Class, []() -> QARNotification* { return new Class(); }},
 #include "notifications/QARPrtNotificationList.h"
 #undef QAR_PRT_NOTIFICATION
+#define QAR_ROBUSTNESS_DIALOG_NOTIFICATION(Class) {#Class, []() -> QARNotification* { return new Class(); }},
+      QAR_DIALOG_NOTIFICATIONS(QAR_ROBUSTNESS_DIALOG_NOTIFICATION)
+#undef QAR_ROBUSTNESS_DIALOG_NOTIFICATION
   };
   auto it = makers.find(className);
   return it == makers.end() ? nullptr : it->second();
@@ -38,8 +48,13 @@ QARNotification* MakeNotification(const std::string& className) {
 
 QARUserEventDriver::Scene BuildScene() {
   QARTestBoxPart box = QARBuildBoxPart();
+  QARFrmEditor::OpenEditor(box.part);
   QARTestSecondBody other = QARAddSecondBody(box.part);
   QARSpecObject* side = QARAddSketch(box.body, "Sketch.2", QARMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}), 20.0, 10.0);
+  // A pad as the part's factory makes them, with its profile, direction and limits.
+  QARSpecObject* pad = QARSpecObject::From(QARIPrtFactory_var(box.part)->CreatePad(QARISpecObject_var(side)).get());
+  pad->SetName("Pad.3");
+  pad->Update();
   QARUserEventDriver::Scene scene;
   scene.part = box.part;
   scene.pickables = {
@@ -50,11 +65,31 @@ QARUserEventDriver::Scene BuildScene() {
       {side, {"Line.2"}},
       {other.body, {}},
       {other.pad, {"Lateral", "Top", "TopCircle"}},  // an element of another body
+      {pad, {}},                                     // the edited feature itself, when it is edited
   };
   scene.otherCommands = CommandNames();
-  scene.updatable = {box.pad, other.pad};
+  scene.updatable = {box.pad, other.pad, pad};
   scene.removableInterfaces = {"QARIPrtFactory", "QARISketchFactory"};
   return scene;
+}
+
+// Every spec object of the tree, depth first.
+void Walk(QARSpecObject* object, const std::function<void(QARSpecObject*)>& visit) {
+  visit(object);
+  for (const auto& child : object->GetChildren()) Walk(child.get(), visit);
+}
+
+// Starts a command by its dictionary name, or a feature's edit command as the host does when the
+// user double-clicks it.
+QARCommand* Start(const std::string& command, QARSpecObject* part) {
+  if (!command.starts_with(kEditPrefix)) return QARCommandSelector::Get().StartCommand(command.c_str());
+  QARSpecObject* feature = part->FindByName(command.substr(kEditPrefix.size()).c_str());
+  QARIEdit_var edit(feature);
+  if (!edit) return nullptr;
+  QARPathElement* path = QARPickPathOfFeature(feature);
+  QARCommand* made = edit->Activate(path);
+  path->Release();
+  return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
 }
 
 bool IsRunning(const QARCommand* command) {
@@ -109,7 +144,7 @@ SequenceResult Play(const std::string& command, QARDecisionTape& tape) {
   const uint32_t length = tape.Choose(kMaxSteps + 1);
   bool cancelledByTheUser = false;
   try {
-    QARCommand* started = QARCommandSelector::Get().StartCommand(command.c_str());
+    QARCommand* started = Start(command, part);
     result.steps.push_back("start " + command);
     for (uint32_t i = 0; started && i < length && !tape.Exhausted() && IsRunning(started); ++i) {
       result.stepStarts.push_back(tape.Recorded().size());
@@ -153,6 +188,17 @@ std::vector<std::string> CommandNames() {
   std::vector<std::string> names;
   for (const std::string& name : QARClassDictionary::Get().NamedCreations(kLibrary))
     if (!name.ends_with(kWidgetBuilderSuffix)) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> StartableCommands() {
+  std::vector<std::string> names = CommandNames();
+  QARResetSession();
+  QARUserEventDriver::Scene scene = BuildScene();
+  Walk(scene.part, [&names](QARSpecObject* object) {
+    if (QARIEdit_var(object)) names.push_back(std::string(kEditPrefix) + object->GetName().str());
+  });
+  QARResetSession();
   return names;
 }
 

@@ -20,6 +20,8 @@ struct SequenceResult {
 
 // The library's commands the dictionary can make, by name.
 std::vector<std::string> CommandNames();
+// Those, and the edit commands of the scene's features ("edit <feature>"): what the harness plays.
+std::vector<std::string> StartableCommands();
 
 // Plays a sequence from a seed, or replays a recorded tape.
 SequenceResult RunSequence(const std::string& command, uint32_t seed);

@@ -2,6 +2,7 @@
 // command; a developer plays more, or replays one failing sequence, through the environment:
 //   QAR_ROBUSTNESS_SEQUENCES=2000 build/asan/tests/robustness_tests
 //   QAR_ROBUSTNESS_COMMAND=<name> QAR_ROBUSTNESS_SEED=<seed> build/asan/tests/robustness_tests
+// and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played.
 // A sequence that crashes the process names itself on the way down.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -63,8 +64,10 @@ TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequences) {
   const char* onlyCommand = std::getenv("QAR_ROBUSTNESS_COMMAND");
   const int onlySeed = EnvInt("QAR_ROBUSTNESS_SEED", 0);
   const int sequences = onlySeed ? 1 : EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
+  const bool verbose = EnvInt("QAR_ROBUSTNESS_VERBOSE", 0) != 0;
   int played = 0;
-  for (const std::string& command : robustness::CommandNames()) {
+  const std::vector<std::string> commands = robustness::StartableCommands();
+  for (const std::string& command : commands) {
     if (onlyCommand && command != onlyCommand) continue;
     for (int i = 0; i < sequences; ++i) {
       const uint32_t seed = onlySeed ? static_cast<uint32_t>(onlySeed) : static_cast<uint32_t>(i + 1);
@@ -73,6 +76,7 @@ TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequences) {
                     command.c_str(), seed, command.c_str(), seed);
       const robustness::SequenceResult result = robustness::RunSequence(command, seed);
       ++played;
+      if (verbose) std::printf("%s", robustness::Describe(command, seed, result).c_str());
       if (!result.failure) continue;
       const robustness::SequenceResult shortest = robustness::Shrink(command, result);
       ADD_FAILURE() << robustness::Describe(command, seed, result) << "shortest failing sequence:\n"
@@ -82,7 +86,7 @@ TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequences) {
   }
   currentSequence[0] = '\0';
   RecordProperty("sequences", played);
-  std::printf("robustness: %d sequences over %zu commands\n", played, robustness::CommandNames().size());
+  std::printf("robustness: %d sequences over %zu commands\n", played, commands.size());
 }
 
 }  // namespace

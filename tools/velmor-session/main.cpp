@@ -1,42 +1,61 @@
 // velmor-session: the headless host. It loads libVelmorUI.so as a real host would (dlopen runs the
-// library's static registrations), then reports what the library entered in the class dictionary.
+// library's static registrations), opens the sample part in an editor with the macro journal on,
+// and plays a session script on it, printing what the script asks to see.
 #include <dlfcn.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
 #include <string>
-#include <vector>
 
-#include "qar/objectmodeler.h"
+#include "ScriptPlayer.h"
+#include "qar/editor.h"
+#include "qar/journal.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+int Usage() {
+  std::cerr << "usage: velmor-session [--library PATH] SCRIPT\n";
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::string library = VELMORUI_DEFAULT_PATH;
-  if (argc > 1) library = argv[1];
-
-  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL);
-  if (!handle) {
-    std::fprintf(stderr, "velmor-session: cannot load %s: %s\n", library.c_str(), dlerror());
-    return 1;
+  std::string scriptName;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--library") == 0 && i + 1 < argc)
+      library = argv[++i];
+    else if (scriptName.empty() && argv[i][0] != '-')
+      scriptName = argv[i];
+    else
+      return Usage();
   }
-  using NameFn = const char* (*)();
-  auto frameworkName = reinterpret_cast<NameFn>(dlsym(handle, "VelmorUIFrameworkName"));
-  const char* framework = frameworkName ? frameworkName() : "VelmorUI";
+  if (scriptName.empty()) return Usage();
 
-  const auto& dictionary = QARClassDictionary::Get();
-  const auto counts = dictionary.GetCounts(framework);
-  std::printf("loaded %s (%s)\n", library.c_str(), framework);
-  std::printf("named creations: %zu\n", counts.namedCreations);
-  for (const auto& name : dictionary.NamedCreations(framework)) std::printf("  %s\n", name.c_str());
-  std::printf("extension entries: %zu\n", counts.extensions);
-  for (const auto& e : dictionary.Extensions(framework))
-    std::printf("  %s -> %s\n", e.extensionMeta->GetName(), e.interfaceMeta->GetName());
-  std::printf("creations by name: %zu\n", counts.creationsByName);
-  for (const auto& name : dictionary.CreationsByName(framework)) std::printf("  %s\n", name.c_str());
-  // The library also enters two interfaces of the technological-result framework.
-  std::vector<const QARMetaClass*> identifiers;
-  for (const auto* meta : dictionary.ClassIdentifiers())
-    if (std::string(meta->GetFWname()) != "QARHost") identifiers.push_back(meta);
-  std::printf("class identifiers: %zu\n", identifiers.size());
-  for (const auto* meta : identifiers) std::printf("  %s (%s)\n", meta->GetName(), meta->GetFWname());
-  return 0;
+  std::ifstream script(scriptName);
+  if (!script) {
+    std::cerr << "velmor-session: cannot read " << scriptName << "\n";
+    return 2;
+  }
+  if (!dlopen(library.c_str(), RTLD_NOW | RTLD_GLOBAL)) {
+    std::cerr << "velmor-session: cannot load " << library << ": " << dlerror() << "\n";
+    return 2;
+  }
+
+  // The sample part: the box Pad.1 on Sketch.1 in PartBody, with its named faces and edges.
+  const QARTestBoxPart box = QARBuildBoxPart();
+  QARFrmEditor::OpenEditor(box.part);
+  QARMacroJournal::StartRecording();
+
+  bool played = false;
+  {
+    ScriptPlayer player(box.part, std::cout);
+    played = player.Play(script, scriptName, std::cerr);
+  }
+  // Ends the commands still running and frees the session's objects before the process ends.
+  QARResetSession();
+  return played ? 0 : 1;
 }

@@ -23,7 +23,7 @@ class QARICallTrac2 : public QARBaseUnknown {
   virtual HRESULT SetMethod(const char* name, int argumentCount, int returnPosition = 0, int callKind = 0) = 0;
   // The receiver: the name of its automation interface and the automation object.
   virtual HRESULT SetReceiver(const char* interfaceName, QARBaseUnknown* object) = 0;
-  // Arguments by 1-based position.
+  // Arguments by 1-based position; a position past the count given to SetMethod is taken too.
   virtual HRESULT SetObjectArgument(int position, QARBaseUnknown* object, int mode = 1, int flag = 1) = 0;
   virtual HRESULT SetBooleanArgument(int position, bool value) = 0;
   virtual HRESULT SetIntegerArgument(int position, int value) = 0;
@@ -52,7 +52,8 @@ class QARCallTrac2 : public QARICallTrac2 {
   HRESULT SetResult(HRESULT result) override;
 
   // The macro line, naming each object with name: "receiver.method a, b", or with a returned
-  // object "r = receiver.method(a, b)". An argument never set reads as empty.
+  // object "r = receiver.method(a, b)". An argument never set reads as empty; unset arguments at
+  // the end (the returned object's slot) are left out.
   using Namer = std::function<std::string(QARBaseUnknown*)>;
   std::string ToLine(const Namer& name) const;
 
@@ -80,6 +81,7 @@ class QARIExecLogEnv {
   // not forbidden; null otherwise.
   static QARICallTrac2* QueryActiveLog2();
   // Appends the item (the journal takes its own reference; the caller still releases its own).
+  // An item whose method was never set is not appended (S_FALSE).
   static HRESULT InsertLogItem(QARICallTrac2* item);
   // Forbid and authorize logging again; they nest.
   static void LogForbidden();

@@ -1,6 +1,7 @@
 // A call item of the macro journal: method, receiver, arguments and returned object, and how it
 // reads as a macro line once its objects are named.
 #include <cstdio>
+#include <iterator>
 
 #include "qar/journal.h"
 
@@ -21,7 +22,10 @@ HRESULT QARCallTrac2::SetReceiver(const char* interfaceName, QARBaseUnknown* obj
 }
 
 HRESULT QARCallTrac2::Set(int position, Argument argument) {
-  if (position < 1 || position > static_cast<int>(arguments_.size())) return E_INVALIDARG;
+  // The count of a property write is 0 although it carries its value: positions past the count
+  // open their slot.
+  if (position < 1) return E_INVALIDARG;
+  if (position > static_cast<int>(arguments_.size())) arguments_.resize(static_cast<size_t>(position));
   arguments_[static_cast<size_t>(position - 1)] = std::move(argument);
   return S_OK;
 }
@@ -48,10 +52,13 @@ HRESULT QARCallTrac2::SetResult(HRESULT result) {
 std::string QARCallTrac2::ToLine(const Namer& name) const {
   std::string line =
       (returned_ ? name(returned_.get()) + " = " : std::string()) + name(receiver_.get()) + "." + method_;
+  // The slot of a creation's returned object, counted last, stays unset and is not printed.
+  auto end = arguments_.end();
+  while (end != arguments_.begin() && std::holds_alternative<std::monostate>(*std::prev(end))) --end;
   std::string args;
-  for (const auto& argument : arguments_) {
+  for (auto argument = arguments_.begin(); argument != end; ++argument) {
     if (!args.empty()) args += ", ";
-    args += Print(argument, name);
+    args += Print(*argument, name);
   }
   if (returned_) return line + "(" + args + ")";
   return args.empty() ? line : line + " " + args;

@@ -5,6 +5,7 @@
 #include "qar/brep.h"
 #include "qar/features/spec.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/undo.h"
 
 namespace {
@@ -24,7 +25,7 @@ void resetJournal() { journal() = Journal{}; }
 const bool resetHooked = (QARAddSessionResetHook(resetJournal), true);
 
 // Names the objects of the lines: one variable per object, numbered per stem in order of first
-// appearance.
+// appearance; a parameter that is no spec object reads as parameter1, parameter2...
 class VariableNamer {
  public:
   std::string operator()(QARBaseUnknown* object) {
@@ -33,7 +34,9 @@ class VariableNamer {
     QARBaseUnknown* impl = object->GetImpl();
     if (auto it = names_.find(impl); it != names_.end()) return it->second;
     const QARSpecObject* spec = QARSpecObject::From(impl);
-    const std::string stem = spec ? QARFindAutomationStem(spec->GetLateTypeMeta()) : "object";
+    const std::string stem = spec                    ? QARFindAutomationStem(spec->GetLateTypeMeta())
+                             : QARIQvoParm_var(impl) ? "parameter"
+                                                     : "object";
     const std::string name = stem + std::to_string(++counts_[stem]);
     names_.emplace(impl, name);
     return name;
@@ -66,6 +69,8 @@ HRESULT QARIExecLogEnv::InsertLogItem(QARICallTrac2* item) {
   auto* call = dynamic_cast<QARCallTrac2*>(item);
   if (!call) return E_INVALIDARG;
   if (!journal().recording) return E_FAIL;
+  // An item handed back without a method was taken and not filled: it makes no line.
+  if (call->GetMethod().empty()) return S_FALSE;
   journal().items.emplace_back(call);
   QARUndoLog::Get().Record([keep = QARHandle<QARCallTrac2>(call)] {
     auto& items = journal().items;

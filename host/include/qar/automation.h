@@ -1,0 +1,106 @@
+// The automation objects the solid-feature commands name in the macro journal: the part's shape
+// factory, bodies, sketches, prisms (pads and pockets) and their limits, drafts with their domains
+// and constant-radius edge fillets. They are the receivers and arguments of journal items; this
+// host replays no macro, so they carry no operation of their own. Also here: the journaling input
+// sink, where a command records the selection objects of a macro, and the journal of a parameter
+// edit made through a parameter frame.
+#pragma once
+
+#include "qar/journal.h"
+#include "qar/knowledge.h"
+
+// The part's factory of shape features ("AddNewPad", "AddNewPocket"...): the part answers it.
+class OrvekShapeFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekShapeFactory)
+};
+using OrvekShapeFactory_var = QARHandle<OrvekShapeFactory>;
+
+// A body ("Body" and the late types under it).
+class OrvekBody : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekBody)
+};
+using OrvekBody_var = QARHandle<OrvekBody>;
+
+// A sketch ("Sketch").
+class OrvekSketch : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekSketch)
+};
+using OrvekSketch_var = QARHandle<OrvekSketch>;
+
+// A prism ("Prism": pads and pockets), the receiver of their property entries ("put_IsThin"...).
+class OrvekPrism : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekPrism)
+};
+using OrvekPrism_var = QARHandle<OrvekPrism>;
+
+// A pad ("Pad"), what "AddNewPad" returns.
+class OrvekPad : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekPad)
+};
+using OrvekPad_var = QARHandle<OrvekPad>;
+
+// A pocket ("Pocket"), what "AddNewPocket" returns.
+class OrvekPocket : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekPocket)
+};
+using OrvekPocket_var = QARHandle<OrvekPocket>;
+
+// A limit of a prism (late type "Limit"), the receiver of "put_LimitMode" and
+// "put_LimitingElement".
+class OrvekLimit : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekLimit)
+};
+using OrvekLimit_var = QARHandle<OrvekLimit>;
+
+// A draft ("Draft"), what "AddNewDraft" returns; its domains receive the entries on the drafted
+// faces and the pulling direction.
+class OrvekDraftDomain;
+class OrvekDraft : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekDraft)
+ public:
+  // The domain at a 1-based position (the host's variant index holds a short integer), or null.
+  virtual QARHandle<OrvekDraftDomain> GetDraftDomain(short position) = 0;
+};
+using OrvekDraft_var = QARHandle<OrvekDraft>;
+
+// A domain of a draft. This host's drafts have one domain, the draft itself.
+class OrvekDraftDomain : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekDraftDomain)
+};
+using OrvekDraftDomain_var = QARHandle<OrvekDraftDomain>;
+
+// A constant-radius edge fillet ("ConstRadEdgeFillet"), the receiver of "AddObjectToFillet".
+class OrvekConstRadEdgeFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekConstRadEdgeFillet)
+};
+using OrvekConstRadEdgeFillet_var = QARHandle<OrvekConstRadEdgeFillet>;
+
+// ---------------------------------------------------------------------------------------------
+// The journaling input sink
+// ---------------------------------------------------------------------------------------------
+// What a command records while it journals a selection: named selection objects (for instance
+// "Direction") that a later journal entry carries instead of the element's own reference. Emptied
+// with the session.
+class QARJournalingInputSpecSink {
+ public:
+  // Forgets every recorded selection object.
+  static void Clear();
+  // 1 when reference designates an object (a feature or a cell of its result) and so can be
+  // recorded as a selection; 0 for a null or empty reference.
+  static int GetSelectionFlag(OrvekReference* reference);
+  // Records reference under name, replacing what name held.
+  static void RecordSelectionObject(const char* name, OrvekReference* reference);
+  // S_OK with the reference recorded under name; E_FAIL, reference emptied, when there is none.
+  static HRESULT sGetBoundary(const char* name, OrvekReference_var& reference);
+};
+
+// ---------------------------------------------------------------------------------------------
+// The journal of a parameter edit
+// ---------------------------------------------------------------------------------------------
+class QARQvoParamFrame {
+ public:
+  // Journals the parameter's current value as a macro does ("parameter1.put_Value 20"), on the
+  // parameter's automation object: "OrvekDimension" for lengths and angles, "OrvekIntParam" for
+  // integers, "OrvekRealParam" otherwise. Nothing when no journal records or parameter is null.
+  static void SaveInMacro(QARIQvoParm* parameter);
+};

@@ -1,0 +1,150 @@
+// The generic table of the feature-panel library: columns of one kind each (auto index,
+// selector, label, simple multi-selector, parameter frame, button) named by a property, and rows
+// of cells that the panel adds column by column. Rows and columns are numbered from 1. The table
+// keeps the current cell, the selected rows and what the user deleted, and dispatches its static
+// events on the user's clicks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "qar/kst.h"
+#include "qar/viewer2d.h"
+
+class QARKstVidGenericTable : public QARVidCtl {
+  QAR_DECLARE_CLASS(QARKstVidGenericTable)
+ public:
+  enum ColumnKind : int { AutoIndexColumn, SelectorColumn, LabelColumn, MSSimpleColumn, ParameterColumn, ButtonColumn };
+
+  QARKstVidGenericTable();
+  QARKstVidGenericTable(QARCommand* father, const QARString& name);
+  ~QARKstVidGenericTable() override;
+
+  // Moves the control under father in the command tree: its events then bubble up to father.
+  void SetFatherWidget(QARVidWidget* father) {
+    if (father) SetFather(father);
+  }
+  void SetWidgetListSize(const QARMathPoint2Df& size) { listSize_ = size; }
+  const QARMathPoint2Df& GetWidgetListSize() const { return listSize_; }
+
+  // Columns, in the order added. The auto-index column is named "Auto_Index" and its cells show
+  // "*" until a comment is put in them.
+  void AddAutoIndexColumn();
+  void AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width);
+  void AddColumnForLabel(const QARUnicodeString& title, const QARString& property, int width);
+  void AddColumnForMSSimple(const QARUnicodeString& title, const QARString& property, int width);
+  void AddColumnForParameter(const QARUnicodeString& title, const QARString& property, int width);
+  void AddColumnForButton(const QARUnicodeString& title, const QARString& property, const QARUnicodeString& longHelp);
+  int GetNumberOfColumns() const { return static_cast<int>(columns_.size()); }
+  // The kind and property of a column (in the order added); an auto-index column and no property
+  // for a column out of range.
+  ColumnKind GetColumnKind(int column) const;
+  QARString GetColumnProperty(int column) const;
+  // Titles and tooltips: the tooltip of the column header of property, and the long help of the
+  // whole list.
+  void InitializeMainListHeaderTollTip(const QARString& property, const QARUnicodeString& tooltip);
+  void SetToolTipLongHelp(const QARUnicodeString& help) { longHelp_ = help; }
+  const QARUnicodeString& GetToolTipLongHelp() const { return longHelp_; }
+  // Shows the titles given with the columns (until then the header is empty).
+  void InitializeAllTitlesOfColumns() { titlesShown_ = true; }
+  // The title shown for property (empty before InitializeAllTitlesOfColumns), and its tooltip.
+  QARUnicodeString GetColumnTitle(const QARString& property) const;
+  QARUnicodeString GetColumnToolTip(const QARString& property) const;
+  void SetAllowMultiSelection(int allow) { multiSelection_ = allow != 0; }
+  int GetAllowMultiSelection() const { return multiSelection_ ? 1 : 0; }
+
+  // Cells: each adds a cell of the column's kind in the next row of the column of property and
+  // answers it; null when the table has no such column or it is of another kind. A simple
+  // multi-selector cell does not put its objects in the highlighted set.
+  QARVidWidget* AddSelectorInColumn(const QARString& property);
+  QARVidWidget* AddLabelInColumn(const QARString& property);
+  QARVidWidget* AddMSSimpleInColumn(const QARString& property);
+  QARVidWidget* AddParameterInColumn(const QARString& property);
+  QARVidWidget* AddButtonInColumn(const QARString& property);
+  // Comments of the auto-index cell of a row.
+  void AddCommentInAutoIndexCell(int row, const QARUnicodeString& comment);
+  void UpdateCommentInAutoIndexCell(int row, const QARUnicodeString& comment);
+  void ResetCommentInAutoIndexCell(int row);
+  QARUnicodeString GetCommentInAutoIndexCell(int row) const;
+
+  // Look-up.
+  int GetNumberOfRows() const;
+  QARVidWidget* GetItemAtRowWithProperty(int row, const QARString& property) const;
+  QARVidWidget* GetCurrentItem() const { return current_; }
+  void SetCurrentItem(QARVidWidget* item);
+  // The property and row of a cell of the table; false for another object.
+  bool GetPropertyAndRowOfItem(QARVidWidget* item, QARString& property, int& row) const;
+  // The row and column of the current cell; false without one.
+  bool GetRowAndColumnItem(int& row, int& column) const;
+  QARListPtr<QARVidWidget> GetListOfItemForProperty(const QARString& property) const;
+  // The selected rows, in increasing order.
+  QARRawCollint GetSelected() const;
+  void UnselectAll() { selected_.clear(); }
+  void DeleteAllRows();
+  // Removes one row; its objects become the deleted content.
+  void RemoveRow(int row);
+  void ResetFocus();
+  void SetFocusOnRow(int row);
+  void SetFocusOnMultipleRows(const QARRawCollint& rows);
+  // The row removed last (0 when none was) and the objects its selector and multi-selector cells
+  // held.
+  int GetDeletedRow() const { return deletedRow_; }
+  const QARListValQARBaseUnknown_var& GetListOfDeletedItemContent() const { return deletedContent_; }
+
+  // Static events.
+  static QARSYPEvent* QARKstVidGenericTableClickInselector();
+  static QARSYPEvent* QARKstVidGenericTableClickInSpinner();
+  static QARSYPEvent* QARKstVidGenericTableClickInVidLabel();
+  static QARSYPEvent* QARKstVidGenericTableClickInButton();
+  static QARSYPEvent* QARKstVidGenericTableClickMSSimple();
+  static QARSYPEvent* QARKstVidGenericTableClickInEmptyArea();
+  static QARSYPEvent* QARKstVidGenericTableUnselectCell();
+  static QARSYPEvent* QARKstVidGenericTableMultiSelection();
+  static QARSYPEvent* QARKstVidGenericTableRemoveRow();
+
+  // The user's actions; a disabled table takes none (false). A click on a cell makes it the
+  // current cell and its row the selection, then raises the event of the cell's kind with the
+  // click text ("RightClick" for the context button); false when there is no such cell.
+  bool ClickCell(int row, const QARString& property, const QARUnicodeString& text = QARUnicodeString());
+  bool ClickEmptyArea();
+  // The user unselects the current cell.
+  bool UnselectCell();
+  // The user selects several rows (refused when multi-selection is not allowed).
+  bool SelectRows(const QARRawCollint& rows);
+  // The user deletes a row.
+  bool RemoveRowByUser(int row);
+
+ private:
+  struct Column {
+    ColumnKind kind;
+    std::string property;
+    QARUnicodeString title;
+    QARUnicodeString tooltip;
+    int width;
+    std::vector<QARVidWidget*> cells;  // one reference each; row r at position r - 1
+  };
+  struct Comment {
+    bool set = false;
+    QARUnicodeString text;
+  };
+  void AddColumn(ColumnKind kind, const QARUnicodeString& title, const QARString& property, int width);
+  Column* FindColumn(const QARString& property);
+  const Column* FindColumn(const QARString& property) const;
+  QARVidWidget* AddCell(const QARString& property, ColumnKind kind);
+  bool FindCell(const QARVidWidget* item, const Column*& column, int& row) const;
+  // The comment of row, null past the comments set so far.
+  Comment* CommentOf(int row);
+  bool Raise(QARSYPEvent* event, const QARUnicodeString& text);
+  static QARSYPEvent* EventOfKind(ColumnKind kind);
+
+  QARMathPoint2Df listSize_;
+  std::vector<Column> columns_;
+  std::vector<Comment> comments_;  // row r at position r - 1
+  QARUnicodeString longHelp_;
+  bool titlesShown_ = false;
+  bool multiSelection_ = false;
+  QARVidWidget* current_ = nullptr;  // a cell of the table, or null
+  std::vector<int> selected_;        // rows
+  int deletedRow_ = 0;
+  QARListValQARBaseUnknown_var deletedContent_;
+};

@@ -1,0 +1,73 @@
+// The multi-column list of the classic toolkit.
+#include <algorithm>
+
+#include "qar/dlgmultilist.h"
+
+QAR_IMPLEMENT_CLASS(QARDlgMultiList, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+void QARDlgMultiList::SetColumnTitles(int count, const QARUnicodeString* titles) {
+  titles_.assign(titles, titles + std::max(count, 0));
+  columns_.resize(titles_.size());
+  columnWidths_.resize(titles_.size(), 0);
+}
+
+QARUnicodeString QARDlgMultiList::GetColumnTitle(int column) const {
+  return column >= 0 && column < GetColumnCount() ? titles_[static_cast<size_t>(column)] : QARUnicodeString();
+}
+
+void QARDlgMultiList::SetColumnTextWidth(int column, int width) {
+  if (column >= 0 && column < GetColumnCount()) columnWidths_[static_cast<size_t>(column)] = width;
+}
+
+int QARDlgMultiList::GetColumnTextWidth(int column) const {
+  return column >= 0 && column < GetColumnCount() ? columnWidths_[static_cast<size_t>(column)] : 0;
+}
+
+void QARDlgMultiList::SetColumnItem(int column, const QARUnicodeString& text, int line, int mode) {
+  if (column < 0 || column >= GetColumnCount()) return;
+  if (line < 0) line = (mode & QARDlgLines::kAdd) ? lineCount_ : 0;
+  lineCount_ = std::max(lineCount_, line + 1);
+  for (QARDlgLines& lines : columns_)
+    while (lines.GetLineCount() < lineCount_) lines.InsertLine(QARUnicodeString(), lines.GetLineCount());
+  columns_[static_cast<size_t>(column)].SetLine(&text, 1, line, 0);
+}
+
+QARUnicodeString QARDlgMultiList::GetColumnItem(int column, int line) const {
+  if (column < 0 || column >= GetColumnCount()) return QARUnicodeString();
+  return columns_[static_cast<size_t>(column)].GetLine(line);
+}
+
+void QARDlgMultiList::ClearLine() {
+  for (QARDlgLines& lines : columns_) lines.Clear();
+  lineCount_ = 0;
+  selected_.clear();
+}
+
+void QARDlgMultiList::SetSelect(const int* lines, int count, int notify) {
+  selected_.clear();
+  for (int i = 0; i < count; ++i)
+    if (lines[i] >= 0 && lines[i] < lineCount_) selected_.push_back(lines[i]);
+  std::sort(selected_.begin(), selected_.end());
+  selected_.erase(std::unique(selected_.begin(), selected_.end()), selected_.end());
+  if (notify == 1) Notify(new QARDlgListSelectNotification);
+}
+
+int QARDlgMultiList::GetSelect(int* lines, int size) const {
+  const int n = std::max(std::min(size, GetSelectCount()), 0);
+  std::copy_n(selected_.begin(), n, lines);
+  return n;
+}
+
+bool QARDlgMultiList::SelectLine(int line) {
+  if (!IsUserActionAllowed() || line < 0 || line >= lineCount_) return false;
+  SetSelect(&line, 1, 1);
+  return true;
+}
+
+bool QARDlgMultiList::AddLineToSelection(int line) {
+  if (!IsUserActionAllowed() || line < 0 || line >= lineCount_) return false;
+  std::vector<int> lines = selected_;
+  lines.push_back(line);
+  SetSelect(lines.data(), static_cast<int>(lines.size()), 1);
+  return true;
+}

@@ -1,0 +1,594 @@
+// Pads and pockets in the feature modeler: their late types, the facades of the prism and of its
+// sub-objects (profile, direction, limits) that publish the model notifications, the profile tests
+// of sketches and planar faces, the part's feature factory and the update's cycle finder.
+#include <cmath>
+#include <set>
+
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/sketch.h"
+
+#define QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION(Name)                                                      \
+  QAR_IMPLEMENT_CLASS(Name, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost") \
+  Name::Name(QARBaseUnknown* object) : QARModelEntityNotification(object) {}
+QAR_PRISM_MODEL_NOTIFICATIONS(QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION)
+#undef QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION
+
+QAR_IMPLEMENT_INTERFACE(QARIPrtLimit, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtAxis1, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrism, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPrism, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPrismSketch, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtMonoDimPlanarResult, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPrismMonoDimPlanarResult, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtFactory, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPad, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPocket, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARI3DSketchedGeometry, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMfLine, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMfPlane, QARBaseUnknown)
+
+namespace {
+
+const bool prismFamiliesDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARDeclareFeatureFamily("Prism", "ShapeFeature", "prism", {{"Side", 1}});
+  QARDeclareFeatureFamily("PadDF", "Pad", "pad");
+  QARDeclareFeatureFamily("PocketDF", "Pocket", "pocket");
+  QARDeclareFeatureFamily("Limit", "SpecObject", "limit", {{"LimitType", static_cast<int>(PrtLimitDimension)}});
+  QARDeclareFeatureFamily("PrismDirection", "SpecObject", "direction");
+  QARDeclareFeatureFamily("Draft", "ShapeFeature", "draft");
+  QARDeclareFeatureFamily("ConstRadEdgeFillet", "ShapeFeature", "constRadEdgeFillet");
+  return true;
+}();
+
+constexpr double kTolerance = 1e-9;
+
+template <class Event>
+void dispatchOn(QARSpecObject* object) {
+  if (!object) return;
+  QARHandle<Event> event = QARHandle<Event>::Adopt(new Event(object));
+  if (QARIModelEvents_var events{object}) events->Dispatch(event.get());
+}
+
+QARSpecObject* specOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
+
+// The plane of a featurized face when all its faces are planar (the first one's), else false.
+bool planeOfFace(QARSpecObject* element, QARMathPlane& plane) {
+  QARIMfBRep_var brep(element);
+  QARListPtrQARIRSur surfaces;
+  if (!brep || FAILED(brep->GetBRepSurfaces(surfaces)) || surfaces.Size() == 0) return false;
+  QARListPtrQARFace faces;
+  surfaces[1]->GetFaces(faces);
+  bool planar = faces.Size() > 0;
+  for (int i = 1; i <= faces.Size(); ++i) {
+    auto* face = faces[i];
+    auto* planeSurface = dynamic_cast<QARPlane*>(face->GetSurface());
+    if (!planeSurface)
+      planar = false;
+    else if (i == 1)
+      plane = planeSurface->GetMathPlane();
+  }
+  for (int i = 1; i <= faces.Size(); ++i) faces[i]->Release();
+  for (int i = 1; i <= surfaces.Size(); ++i) surfaces[i]->Release();
+  return planar;
+}
+
+// The plane of an element a prism can take as a planar profile: a sketch or a planar face.
+bool planeOfProfileElement(QARSpecObject* element, QARMathPlane& plane) {
+  if (!element) return false;
+  if (QARISketch_var sketch{element}) return SUCCEEDED(sketch->GetPlane(plane));
+  return element->GetLateTypeMeta()->IsAKindOf("MfRSur") && planeOfFace(element, plane);
+}
+
+QARSpecObject* firstProfileElement(QARSpecObject* prism) {
+  QARIPrtProfile_var profile(prism ? prism->GetObject("Profile") : nullptr);
+  return profile && profile->GetElementCount() > 0 ? specOf(profile->GetElement(1)) : nullptr;
+}
+
+}  // namespace
+
+namespace qar_prism_facades {
+
+// ---------------------------------------------------------------------------------------------
+// The limit
+// ---------------------------------------------------------------------------------------------
+class PrtLimitFacade : public QARSpecFacade<QARIPrtLimit> {
+  QAR_DECLARE_CLASS(PrtLimitFacade)
+ public:
+  int GetLimitType() override { return Spec().GetInteger("LimitType"); }
+  HRESULT SetLimitType(int kind) override {
+    if (kind < PrtLimitDimension || kind > PrtLimitUpToNextPocket) return E_INVALIDARG;
+    Spec().SetAttribute("LimitType", kind);
+    dispatchOn<QARPrtModifyTypeNotification>(&Spec());
+    return S_OK;
+  }
+  QARIQvoParm_var GetLength() override { return QARIQvoParm_var(Spec().GetObject("Length")); }
+  QARIQvoParm_var GetOffset() override { return QARIQvoParm_var(Spec().GetObject("Offset")); }
+  double GetLengthValue() override {
+    QARIQvoParm_var length = GetLength();
+    return length ? length->GetRealValue() : 0.0;
+  }
+  HRESULT SetLengthValue(double value) override {
+    QARIQvoParm_var length = GetLength();
+    return length ? length->Valuate(value) : E_FAIL;
+  }
+  QARISpecObject_var GetLimitingElement() override { return QARISpecObject_var(Spec().GetObject("LimitingElement")); }
+  HRESULT SetLimitingElement(const QARISpecObject_var& element) override {
+    if (element)
+      Spec().SetAttribute("LimitingElement", QARBaseUnknown_var(element.get()));
+    else
+      Spec().EraseAttribute("LimitingElement");
+    dispatchOn<QARPrtModifyInitNotification>(&Spec());
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(PrtLimitFacade, QARIPrtLimit, TypeOfClass_CodeExtension, "Limit", "QARHost")
+const QARFacadeRegistration<PrtLimitFacade, QARIPrtLimit> limitRegistration;
+
+}  // namespace qar_prism_facades
+
+QAR_IMPLEMENT_FACADE(QARIPrtSimpleLimit, QARIPrtSimpleLimit_MEMBERS, "Limit")
+
+namespace qar_prism_facades {
+
+// ---------------------------------------------------------------------------------------------
+// The direction
+// ---------------------------------------------------------------------------------------------
+class PrtAxis1Facade : public QARSpecFacade<QARIPrtAxis1> {
+  QAR_DECLARE_CLASS(PrtAxis1Facade)
+ public:
+  QARMathVector GetDirection() override {
+    const double sign = Spec().GetInteger("Reversed") ? -1.0 : 1.0;
+    QARMathVector vector;
+    if (ElementVector(vector)) return sign * vector;
+    const std::vector<double> stored = Spec().GetDoubleList("Vector");
+    if (stored.size() == 3) return QARMathVector(stored[0], stored[1], stored[2]);
+    QARMathPlane plane;
+    if (planeOfProfileElement(firstProfileElement(Spec().GetFatherObject()), plane)) return sign * plane.GetNormal();
+    throw new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg");
+  }
+  HRESULT SetDirection(const QARMathVector& vector) override {
+    Spec().SetAttribute("Vector", std::vector<double>{vector.GetX(), vector.GetY(), vector.GetZ()});
+    dispatchOn<QARPrtModifyDirectionNotification>(&Spec());
+    return S_OK;
+  }
+  QARISpecObject_var GetElement() override { return QARISpecObject_var(Spec().GetObject("Element")); }
+  HRESULT SetElement(const QARISpecObject_var& element) override {
+    if (element)
+      Spec().SetAttribute("Element", QARBaseUnknown_var(element.get()));
+    else
+      Spec().EraseAttribute("Element");
+    Spec().EraseAttribute("Vector");
+    Spec().EraseAttribute("Reversed");
+    dispatchOn<QARPrtModifyDirectionNotification>(&Spec());
+    return S_OK;
+  }
+  HRESULT Reverse() override {
+    const std::vector<double> stored = Spec().GetDoubleList("Vector");
+    if (stored.size() == 3 && !GetElement())
+      Spec().SetAttribute("Vector", std::vector<double>{-stored[0], -stored[1], -stored[2]});
+    else
+      Spec().SetAttribute("Reversed", Spec().GetInteger("Reversed") ? 0 : 1);
+    dispatchOn<QARPrtModifyRevNotification>(&Spec());
+    return S_OK;
+  }
+
+ private:
+  bool ElementVector(QARMathVector& vector) {
+    QARBaseUnknown* element = Spec().GetObject("Element");
+    return element && SUCCEEDED(QARGetElementDirection(element, vector));
+  }
+};
+QAR_IMPLEMENT_CLASS(PrtAxis1Facade, QARIPrtAxis1, TypeOfClass_CodeExtension, "PrismDirection", "QARHost")
+const QARFacadeRegistration<PrtAxis1Facade, QARIPrtAxis1> axisRegistration;
+
+// ---------------------------------------------------------------------------------------------
+// The prism
+// ---------------------------------------------------------------------------------------------
+class PrismFacade : public QARSpecFacade<QARIPrism> {
+  QAR_DECLARE_CLASS(PrismFacade)
+ public:
+  QARISpecObject_var GetProfile() override { return QARISpecObject_var(Spec().GetObject("Profile")); }
+  QARISpecObject_var GetSketch() override {
+    QARSpecObject* first = firstProfileElement(&Spec());
+    return QARISketch_var(first) ? QARISpecObject_var(first) : QARISpecObject_var();
+  }
+  HRESULT SetProfileElement(const QARISpecObject_var& element) override {
+    QARSpecObject* profileObject = specOf(GetProfile());
+    QARIPrtProfile_var profile(profileObject);
+    if (!profile) return E_FAIL;
+    while (profile->GetElementCount() > 0) profile->RemoveElement(1);
+    if (element) profile->AddElement(element);
+    // The prism builds on its profile's elements.
+    if (element)
+      Spec().SetAttribute("Inputs", QARSpecObjectList{QARBaseUnknown_var(element.get())});
+    else
+      Spec().EraseAttribute("Inputs");
+    dispatchOn<QARPrtModifyProfileNotification>(profileObject);
+    return S_OK;
+  }
+
+  QARISpecObject_var GetDirection() override { return QARISpecObject_var(Spec().GetObject("Direction")); }
+  QARISpecObject_var GetDirectionElement() override {
+    QARIPrtAxis1_var axis(GetDirection());
+    return axis ? axis->GetElement() : QARISpecObject_var();
+  }
+  HRESULT SetDirectionElement(const QARISpecObject_var& element) override {
+    QARIPrtAxis1_var axis(GetDirection());
+    return axis ? axis->SetElement(element) : E_FAIL;
+  }
+  QARMathVector GetDirectionVector() override {
+    QARIPrtAxis1_var axis(GetDirection());
+    if (!axis) throw new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg");
+    return axis->GetDirection();
+  }
+  HRESULT SetDirectionVector(const QARMathVector& vector) override {
+    QARIPrtAxis1_var axis(GetDirection());
+    return axis ? axis->SetDirection(vector) : E_FAIL;
+  }
+  HRESULT ReverseDirection() override {
+    QARIPrtAxis1_var axis(GetDirection());
+    return axis ? axis->Reverse() : E_FAIL;
+  }
+
+  QARISpecObject_var GetFirstLimit() override { return QARISpecObject_var(Spec().GetObject("FirstLimit")); }
+  QARISpecObject_var GetSecondLimit() override { return QARISpecObject_var(Spec().GetObject("SecondLimit")); }
+  int GetLimitType(int limit) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->GetLimitType() : 0;
+  }
+  HRESULT SetLimitType(int limit, int kind) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->SetLimitType(kind) : E_INVALIDARG;
+  }
+  QARISpecObject_var GetLimitingElement(int limit) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->GetLimitingElement() : QARISpecObject_var();
+  }
+  HRESULT SetLimitingElement(int limit, const QARISpecObject_var& element) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->SetLimitingElement(element) : E_INVALIDARG;
+  }
+  double GetLength(int limit) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->GetLengthValue() : 0.0;
+  }
+  HRESULT SetLength(int limit, double length) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->SetLengthValue(length) : E_INVALIDARG;
+  }
+
+  int IsSymmetric() override { return Spec().GetInteger("Symmetric"); }
+  HRESULT SetSymmetric(int symmetric) override {
+    Spec().SetAttribute("Symmetric", symmetric ? 1 : 0);
+    dispatchOn<QARPrtModifySymNotification>(&Spec());
+    return S_OK;
+  }
+  int GetSide() override { return Spec().GetInteger("Side", 1) < 0 ? -1 : 1; }
+  HRESULT ReverseSide() override {
+    Spec().SetAttribute("Side", -GetSide());
+    dispatchOn<QARPrtModifySideNotification>(&Spec());
+    return S_OK;
+  }
+  int IsOuterSide() override { return Spec().GetInteger("OuterSide"); }
+  HRESULT SetOuterSide(int outer) override {
+    Spec().SetAttribute("OuterSide", outer ? 1 : 0);
+    dispatchOn<QARPrtModifyOuterNotification>(&Spec());
+    return S_OK;
+  }
+  int IsThin() override { return Spec().GetInteger("Thin"); }
+  HRESULT SetThin(int thin) override { return SetFlag("Thin", thin); }
+  int IsNeutralFiber() override { return Spec().GetInteger("NeutralFiber"); }
+  HRESULT SetNeutralFiber(int neutral) override { return SetFlag("NeutralFiber", neutral); }
+  int IsMergeEnd() override { return Spec().GetInteger("MergeEnd"); }
+  HRESULT SetMergeEnd(int merge) override { return SetFlag("MergeEnd", merge); }
+  QARIQvoParm_var GetThinThickness(int index) override {
+    if (index != 1 && index != 2) return QARIQvoParm_var();
+    return QARIQvoParm_var(Spec().GetObject(index == 1 ? "ThinThickness1" : "ThinThickness2"));
+  }
+
+ private:
+  QARIPrtLimit_var Limit(int limit) {
+    if (limit == 1) return QARIPrtLimit_var(GetFirstLimit());
+    if (limit == 2) return QARIPrtLimit_var(GetSecondLimit());
+    return QARIPrtLimit_var();
+  }
+  HRESULT SetFlag(const char* key, int value) {
+    Spec().SetAttribute(key, value ? 1 : 0);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(PrismFacade, QARIPrism, TypeOfClass_CodeExtension, "Prism", "QARHost")
+const QARFacadeRegistration<PrismFacade, QARIPrism> prismRegistration;
+
+class PrtPrismFacade : public QARSpecFacade<QARIPrtPrism> {
+  QAR_DECLARE_CLASS(PrtPrismFacade)
+ public:
+  int IsNonPlanarProfile() override {
+    QARSpecObject* first = firstProfileElement(&Spec());
+    QARMathPlane plane;
+    return first && !planeOfProfileElement(first, plane) ? 1 : 0;
+  }
+  QARISpecObject_var GetSurfaceElement() override {
+    return IsNonPlanarProfile() ? QARISpecObject_var(firstProfileElement(&Spec())) : QARISpecObject_var();
+  }
+  HRESULT GetProfileNormal(QARMathVector& normal) override {
+    QARMathPlane plane;
+    if (!planeOfProfileElement(firstProfileElement(&Spec()), plane)) return E_FAIL;
+    normal = plane.GetNormal();
+    return S_OK;
+  }
+  int IsNormalToProfile() override {
+    QARIPrism_var prism(&Spec());
+    return prism && !prism->GetDirectionElement() && !IsNonPlanarProfile() ? 1 : 0;
+  }
+  HRESULT SetNormalToProfile() override {
+    QARIPrism_var prism(&Spec());
+    QARSpecObject* direction = prism ? specOf(prism->GetDirection()) : nullptr;
+    if (!direction) return E_FAIL;
+    // Keeps the side the prism extrudes to.
+    int reverse = 0;
+    QARMathVector normal;
+    if (SUCCEEDED(GetProfileNormal(normal))) reverse = CurrentVector() * normal < 0.0 ? 1 : 0;
+    QARIPrtAxis1_var(direction)->SetElement(QARISpecObject_var());
+    if (reverse) direction->SetAttribute("Reversed", 1);
+    return S_OK;
+  }
+  HRESULT TestDirection(const QARMathVector& direction, int& reverse) override {
+    reverse = 0;
+    QARMathVector normal;
+    if (FAILED(GetProfileNormal(normal))) return S_OK;
+    const double norm = direction.Norm();
+    if (norm <= kTolerance || std::fabs(direction * normal) <= kTolerance * norm) return E_FAIL;
+    reverse = CurrentVector() * direction < 0.0 ? 1 : 0;
+    return S_OK;
+  }
+  HRESULT TestLimitPlane(const QARMathPlane& plane) override {
+    const QARMathVector direction = CurrentVector();
+    return std::fabs(direction * plane.GetNormal()) <= kTolerance ? E_FAIL : S_OK;
+  }
+  HRESULT InitProfile() override { return Record("InitProfile"); }
+  HRESULT InitDirection() override { return Record("InitDirection"); }
+  HRESULT InitLimits() override { return Record("InitLimits"); }
+  HRESULT PrepareEdition() override { return Record("PrepareEdition"); }
+  HRESULT EndProfileEdition() override { return Record("EndProfileEdition"); }
+  HRESULT EndDirectionEdition() override { return Record("EndDirectionEdition"); }
+  HRESULT EndLimitsEdition() override { return Record("EndLimitsEdition"); }
+
+ private:
+  QARMathVector CurrentVector() {
+    QARIPrtAxis1_var axis(QARIPrism_var(&Spec()) ? QARIPrism_var(&Spec())->GetDirection() : QARISpecObject_var());
+    if (!axis) return QARMathVector();
+    try {
+      return axis->GetDirection();
+    } catch (QARError* error) {
+      error->Release();
+      return QARMathVector();
+    }
+  }
+  HRESULT Record(const char* operation) {
+    Spec().Host().editionEvents.push_back(operation);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(PrtPrismFacade, QARIPrtPrism, TypeOfClass_CodeExtension, "Prism", "QARHost")
+const QARFacadeRegistration<PrtPrismFacade, QARIPrtPrism> prtPrismRegistration;
+
+#define QAR_PRISM_KIND_FACADE(Interface, LateType)                                                  \
+  class Interface##Facade : public QARSpecFacade<Interface> {                                       \
+    QAR_DECLARE_CLASS(Interface##Facade)                                                            \
+  };                                                                                                \
+  QAR_IMPLEMENT_CLASS(Interface##Facade, Interface, TypeOfClass_CodeExtension, LateType, "QARHost") \
+  const QARFacadeRegistration<Interface##Facade, Interface> Interface##Registration;
+QAR_PRISM_KIND_FACADE(QARIPad, "Pad")
+QAR_PRISM_KIND_FACADE(QARIPocket, "Pocket")
+QAR_PRISM_KIND_FACADE(QARI3DSketchedGeometry, "Sketch")
+#undef QAR_PRISM_KIND_FACADE
+
+// The designations of a picked cell: only the cells that have the geometry answer them.
+template <class Cell, class Geometry, auto GeometryOf>
+bool cellHas(QARBaseUnknown* extended) {
+  QARIBRepAccess_var access(extended);
+  auto* cell = access ? dynamic_cast<Cell*>(access->GetCell()) : nullptr;
+  return cell && dynamic_cast<Geometry*>((cell->*GeometryOf)());
+}
+
+class LineDesignation : public QARIMfLine {
+  QAR_DECLARE_CLASS(LineDesignation)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return cellHas<QAREdge, QARLine, &QAREdge::GetCurve>(extended); }
+};
+QAR_IMPLEMENT_CLASS(LineDesignation, QARIMfLine, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
+const QARFacadeRegistration<LineDesignation, QARIMfLine> lineDesignationRegistration;
+
+class PlaneDesignation : public QARIMfPlane {
+  QAR_DECLARE_CLASS(PlaneDesignation)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return cellHas<QARFace, QARPlane, &QARFace::GetSurface>(extended); }
+};
+QAR_IMPLEMENT_CLASS(PlaneDesignation, QARIMfPlane, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
+const QARFacadeRegistration<PlaneDesignation, QARIMfPlane> planeDesignationRegistration;
+
+// ---------------------------------------------------------------------------------------------
+// Profile tests
+// ---------------------------------------------------------------------------------------------
+int injectedValidity(QARSpecObject& element, int otherwise) {
+  return element.HasAttribute("ProfileValidity") ? element.GetInteger("ProfileValidity") : otherwise;
+}
+
+class PrtPrismSketchFacade : public QARSpecFacade<QARIPrtPrismSketch> {
+  QAR_DECLARE_CLASS(PrtPrismSketchFacade)
+ public:
+  HRESULT CheckValidity(int, int& code) override {
+    auto* wire = dynamic_cast<QARBody*>(Spec().GetObject("Body"));
+    const int computed = !wire || wire->GetEdges().empty() ? PrtProfileEmpty
+                         : wire->IsAClosedWire()           ? PrtProfileValid
+                                                           : PrtProfileOpen;
+    code = injectedValidity(Spec(), computed);
+    return code == PrtProfileValid ? S_OK : E_FAIL;
+  }
+};
+QAR_IMPLEMENT_CLASS(PrtPrismSketchFacade, QARIPrtPrismSketch, TypeOfClass_CodeExtension, "Sketch", "QARHost")
+const QARFacadeRegistration<PrtPrismSketchFacade, QARIPrtPrismSketch> prismSketchRegistration;
+
+class PlanarResultFacade : public QARSpecFacade<QARIPrtMonoDimPlanarResult> {
+  QAR_DECLARE_CLASS(PlanarResultFacade)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) {
+    QARMathPlane plane;
+    return planeOfFace(QARSpecObject::From(extended), plane);
+  }
+  HRESULT GetPlane(QARMathPlane& plane) override { return planeOfFace(&Spec(), plane) ? S_OK : E_FAIL; }
+};
+QAR_IMPLEMENT_CLASS(PlanarResultFacade, QARIPrtMonoDimPlanarResult, TypeOfClass_CodeExtension, "MfRSur", "QARHost")
+const QARFacadeRegistration<PlanarResultFacade, QARIPrtMonoDimPlanarResult> planarResultRegistration;
+
+class PrismPlanarResultFacade : public QARSpecFacade<QARIPrtPrismMonoDimPlanarResult> {
+  QAR_DECLARE_CLASS(PrismPlanarResultFacade)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return PlanarResultFacade::Accepts(extended); }
+  HRESULT Check(int, int& code) override {
+    code = injectedValidity(Spec(), PrtProfileValid);
+    return code == PrtProfileValid ? S_OK : E_FAIL;
+  }
+};
+QAR_IMPLEMENT_CLASS(PrismPlanarResultFacade, QARIPrtPrismMonoDimPlanarResult, TypeOfClass_CodeExtension, "MfRSur",
+                    "QARHost")
+const QARFacadeRegistration<PrismPlanarResultFacade, QARIPrtPrismMonoDimPlanarResult> prismPlanarResultRegistration;
+
+// ---------------------------------------------------------------------------------------------
+// The factory
+// ---------------------------------------------------------------------------------------------
+int& refusedCreations() {
+  static int refused = 0;
+  return refused;
+}
+const bool factoryResetHooked = (QARAddSessionResetHook([] { refusedCreations() = 0; }), true);
+
+bool refuseThisCreation() {
+  (void)factoryResetHooked;
+  int& refused = refusedCreations();
+  if (refused == 0) return false;
+  if (refused > 0) --refused;
+  return true;
+}
+
+QARSpecObject* addSubObject(QARSpecObject* father, const char* key, const char* lateType, const char* name) {
+  QARSpecObject_var object = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name));
+  father->InsertChild(object.get());
+  father->SetAttribute(key, QARBaseUnknown_var(object.get()));
+  return object.get();
+}
+
+void addParameter(QARSpecObject* owner, const char* key, double value) {
+  owner->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, QARParmLength, value)));
+}
+
+class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
+  QAR_DECLARE_CLASS(PrtFactoryFacade)
+ public:
+  QARISpecObject_var CreatePad(const QARISpecObject_var& profile) override { return CreatePrism("Pad", profile); }
+  QARISpecObject_var CreatePocket(const QARISpecObject_var& profile) override { return CreatePrism("Pocket", profile); }
+  QARISpecObject_var CreateDraft() override { return CreateDraft(0); }
+  QARISpecObject_var CreateDraft(int contextCode) override {
+    QARSpecObject* draft = Insert("Draft");
+    if (draft) draft->SetAttribute("ContextCode", contextCode);
+    return QARISpecObject_var(draft);
+  }
+  QARISpecObject_var CreateEdgeFillet(int) override { return QARISpecObject_var(Insert("ConstRadEdgeFillet")); }
+
+ private:
+  QARISpecObject_var CreatePrism(const char* lateType, const QARISpecObject_var& profileElement) {
+    QARSpecObject* prism = Insert(lateType);
+    if (!prism) return QARISpecObject_var();
+    addSubObject(prism, "Profile", "Profile", "Profile");
+    addSubObject(prism, "Direction", "PrismDirection", "Direction");
+    for (const char* key : {"FirstLimit", "SecondLimit"}) {
+      QARSpecObject* limit = addSubObject(prism, key, "Limit", key);
+      addParameter(limit, "Length", key[0] == 'F' ? 20.0 : 0.0);
+      addParameter(limit, "Offset", 0.0);
+    }
+    addParameter(prism, "ThinThickness1", 1.0);
+    addParameter(prism, "ThinThickness2", 0.0);
+    if (profileElement) QARIPrism_var(prism)->SetProfileElement(profileElement);
+    return QARISpecObject_var(prism);
+  }
+
+  // A new feature after the current feature of the part's current tool, made current.
+  QARSpecObject* Insert(const char* lateType) {
+    if (refuseThisCreation()) return nullptr;
+    QARIPrtPart_var part(&Spec());
+    QARSpecObject* tool = part ? QARSpecObject::From(part->GetCurrentTool().get()) : nullptr;
+    if (!tool) return nullptr;
+    QARListValQARISpecObject_var same;
+    QARIDescendants_var(&Spec())->GetAllChildren(lateType, same);
+    const std::string name = std::string(lateType) + "." + std::to_string(same.Size() + 1);
+    QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
+    QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
+    const int position = current ? tool->GetChildPosition(current) : 0;
+    tool->InsertChild(feature.get(), position > 0 ? position + 1 : 0);
+    part->SetCurrentFeature(QARISpecObject_var(feature.get()));
+    return feature.get();
+  }
+};
+QAR_IMPLEMENT_CLASS(PrtFactoryFacade, QARIPrtFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
+const QARFacadeRegistration<PrtFactoryFacade, QARIPrtFactory> factoryRegistration;
+
+// ---------------------------------------------------------------------------------------------
+// The cycle finder
+// ---------------------------------------------------------------------------------------------
+bool reaches(QARSpecObject* from, const QARSpecObject* target, std::set<const QARSpecObject*>& visited) {
+  if (!visited.insert(from).second) return false;
+  auto follow = [&](const QARBaseUnknown_var& value) {
+    QARSpecObject* next = QARSpecObject::From(value.get());
+    return next && (next == target || reaches(next, target, visited));
+  };
+  for (const auto& [key, value] : from->GetOwnAttributes()) {
+    if (key.starts_with("_")) continue;  // the host's bookkeeping, not the model's dependencies
+    if (const auto* object = std::get_if<QARBaseUnknown_var>(&value); object && follow(*object)) return true;
+    if (const auto* list = std::get_if<QARSpecObjectList>(&value))
+      for (const auto& item : *list)
+        if (follow(item)) return true;
+  }
+  return false;
+}
+
+}  // namespace qar_prism_facades
+
+void QARPrtFactoryControl::RefuseNextCreations(int count) { qar_prism_facades::refusedCreations() = count; }
+
+HRESULT QARGetElementDirection(QARBaseUnknown* element, QARMathVector& direction) {
+  QARIMfBRep_var brep(element);
+  if (!brep) return E_FAIL;
+  QARListValQARBaseUnknown_var cells;
+  brep->GetBRepElements(cells);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    QARIBRepAccess_var access(cells[i].get());
+    QARCell* cell = access ? access->GetCell() : nullptr;
+    if (auto* face = dynamic_cast<QARFace*>(cell)) {
+      direction = face->GetNormal(face->GetPoint());
+      return S_OK;
+    }
+    auto* edge = dynamic_cast<QAREdge*>(cell);
+    if (auto* line = edge ? dynamic_cast<QARLine*>(edge->GetCurve()) : nullptr) {
+      direction = line->GetMathLine().GetDirection();
+      return S_OK;
+    }
+  }
+  return E_FAIL;
+}
+
+int QARUpdateFindCycle(QARBaseUnknown* feature, QARBaseUnknown* candidate) {
+  (void)prismFamiliesDeclared;
+  using qar_prism_facades::reaches;
+  QARSpecObject* spec = QARSpecObject::From(feature);
+  if (!spec) return 0;
+  std::set<const QARSpecObject*> visited;
+  if (reaches(spec, spec, visited)) return 1;
+  QARSpecObject* added = QARSpecObject::From(candidate);
+  visited.clear();
+  return added && (added == spec || reaches(added, spec, visited)) ? 1 : 0;
+}

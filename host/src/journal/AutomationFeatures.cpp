@@ -1,0 +1,52 @@
+// The automation objects of shape features, bodies, sketches, limits, drafts and fillets: each is
+// a facade of the spec object it stands for, so that a journal line names the object itself
+// (pad1, body1...). Late types are matched by name when an object is asked, so the feature
+// modeler may declare its own (limits, drafts, fillets) in any order at load.
+#include "qar/automation.h"
+#include "qar/features/facades.h"
+
+QAR_IMPLEMENT_INTERFACE(OrvekShapeFactory, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekBody, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekSketch, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekPrism, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekPad, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekPocket, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekLimit, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekDraft, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekDraftDomain, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekConstRadEdgeFillet, QARBaseUnknown)
+
+namespace qar_facades {
+
+// One facade class per automation interface, answered by the objects of LateType.
+#define QAR_AUTOMATION_FACADE(Class, Interface, LateType)                               \
+  class Class : public QARSpecFacade<Interface> {                                       \
+    QAR_DECLARE_CLASS(Class)                                                            \
+  };                                                                                    \
+  QAR_IMPLEMENT_CLASS(Class, Interface, TypeOfClass_CodeExtension, LateType, "QARHost") \
+  const QARFacadeRegistration<Class, Interface> Class##Registration;
+
+QAR_AUTOMATION_FACADE(QARAutomationShapeFactory, OrvekShapeFactory, "Part")
+QAR_AUTOMATION_FACADE(QARAutomationBody, OrvekBody, "Body")
+QAR_AUTOMATION_FACADE(QARAutomationSketch, OrvekSketch, "Sketch")
+QAR_AUTOMATION_FACADE(QARAutomationPrism, OrvekPrism, "Prism")
+QAR_AUTOMATION_FACADE(QARAutomationPad, OrvekPad, "Pad")
+QAR_AUTOMATION_FACADE(QARAutomationPocket, OrvekPocket, "Pocket")
+
+QAR_AUTOMATION_FACADE(QARAutomationLimit, OrvekLimit, "Limit")
+QAR_AUTOMATION_FACADE(QARAutomationDraftDomain, OrvekDraftDomain, "Draft")
+QAR_AUTOMATION_FACADE(QARAutomationConstRadEdgeFillet, OrvekConstRadEdgeFillet, "ConstRadEdgeFillet")
+
+#undef QAR_AUTOMATION_FACADE
+
+class QARAutomationDraft : public QARSpecFacade<OrvekDraft> {
+  QAR_DECLARE_CLASS(QARAutomationDraft)
+ public:
+  OrvekDraftDomain_var GetDraftDomain(short position) override {
+    return position == 1 ? OrvekDraftDomain_var(&Spec()) : OrvekDraftDomain_var();
+  }
+};
+QAR_IMPLEMENT_CLASS(QARAutomationDraft, OrvekDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
+const QARFacadeRegistration<QARAutomationDraft, OrvekDraft> draftRegistration;
+
+}  // namespace qar_facades

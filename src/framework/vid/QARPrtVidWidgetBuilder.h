@@ -1,0 +1,94 @@
+// The introspection builder of a widget class of the library: what its style may read and write
+// (grid-constraint properties) and which of its methods the style may bind to events (handlers,
+// the widget's methods whose names begin with On). A widget that offers some declares
+//   static void DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder);
+// and lists them there; every builder names the style base "QARKstPanelBorders" and makes the
+// widget with its default constructor.
+#pragma once
+
+#include <new>
+
+#include "qar/sypintrospection.h"
+#include "qar/vidcheck.h"
+#include "qar/vidlayouts.h"
+#include "qar/widgets.h"
+
+template <class Widget>
+class QARPrtVidWidgetBuilder {
+ public:
+  using Handler = void (Widget::*)(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
+  // A new builder of Widget (one reference for the caller), or null when memory cannot be had.
+  static QARBaseUnknown* Create() {
+    QARSYPMetaClassBuilder* builder = nullptr;
+    try {
+      builder = new QARSYPMetaClassBuilder();
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+    builder->SetClassName(Widget::ClassName());
+    builder->SetBaseMetaClassName("QARKstPanelBorders");
+    builder->SetFactory(&MakeWidget);
+    if constexpr (requires(QARPrtVidWidgetBuilder & description) { Widget::DescribeIntrospection(description); }) {
+      QARPrtVidWidgetBuilder description(builder);
+      Widget::DescribeIntrospection(description);
+    }
+    return builder;
+  }
+
+  // A property of type "QARVidLayGridConstraints" held in member: read as a copy; written only
+  // with a value of that type (the toolkit checks it), a null value leaving member as it is.
+  template <QARVidLayGridConstraints Widget::*member>
+  QARPrtVidWidgetBuilder& GridConstraintsProperty(const char* name) {
+    builder_->AddProperty(name, QARVidLayGridConstraints::ClassName(), &GetGrid<member>, &SetGrid<member>);
+    return *this;
+  }
+
+  // A handler named name calling method on the widget.
+  template <Handler method>
+  QARPrtVidWidgetBuilder& EventHandler(const char* name) {
+    builder_->AddEventHandler(name, QARSYPEventArgs::MetaObject(), &MakeHandler<method>);
+    return *this;
+  }
+
+ private:
+  explicit QARPrtVidWidgetBuilder(QARSYPMetaClassBuilder* builder) : builder_(builder) {}
+
+  static QARVidWidget* MakeWidget() {
+    try {
+      return new Widget();
+    } catch (const std::bad_alloc&) {
+      return nullptr;
+    }
+  }
+
+  // The object as the widget; a failed cast is reported and yields null.
+  static Widget* WidgetOf(QARBaseUnknown* object) {
+    Widget* widget = dynamic_cast<Widget*>(object);
+    QAR_VID_CHECK(widget, "pObj");
+    return widget;
+  }
+
+  template <QARVidLayGridConstraints Widget::*member>
+  static QARBaseUnknown_var GetGrid(QARBaseUnknown* object) {
+    Widget* widget = WidgetOf(object);
+    if (!widget) return nullptr;
+    return QARBaseUnknown_var::Adopt(new QARVidLayGridConstraints(widget->*member));
+  }
+
+  template <QARVidLayGridConstraints Widget::*member>
+  static void SetGrid(QARBaseUnknown* object, QARBaseUnknown* value) {
+    Widget* widget = WidgetOf(object);
+    auto* constraints = dynamic_cast<QARVidLayGridConstraints*>(value);
+    if (widget && constraints) widget->*member = *constraints;
+  }
+
+  template <Handler method>
+  static QARSYPEventHandlerBase* MakeHandler(QARBaseUnknown* object) {
+    Widget* widget = WidgetOf(object);
+    if (!widget) return nullptr;
+    return new QARSYPWRefMethEventHandler<Widget>(widget, method);
+  }
+
+  QARSYPMetaClassBuilder* builder_;  // not owned
+};

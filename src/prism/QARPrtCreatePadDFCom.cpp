@@ -1,0 +1,21 @@
+// The drafted-filleted pad creation command: its definition command, its resource file and the
+// pad's creation.
+#include "prism/QARPrtCreatePadDFCom.h"
+
+#include "framework/QARPrtMetaClasses.h"
+#include "prism/QARPrtModifyPrismCom.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePadDFCom, QARPrtCreatePrismDFCom, TypeOfClass_Implementation, "QARNull")
+
+QARPrtCreatePadDFCom::QARPrtCreatePadDFCom() {
+  AdoptDefinitionCommand(
+      new QARPrtModifyPrismCom(1, 0, QARISpecObject_var(), 1, QARCommandModeUndefined, nullptr, nullptr), nullptr);
+}
+
+const char* QARPrtCreatePadDFCom::GetResourceFilename(int level) const {
+  return level == 0 ? "QARPrtCreatePadDFCom" : QARPrtCreatePrismDFCom::GetResourceFilename(level - 1);
+}
+
+QARISpecObject_var QARPrtCreatePadDFCom::CreatePrism(QARISpecObject_var& part, QARISpecObject_var& profile) {
+  return CreateJournaledPrism(part, profile, 0);
+}

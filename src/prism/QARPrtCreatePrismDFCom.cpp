@@ -1,0 +1,56 @@
+// The drafted-filleted creation: the sketch-only graph, the group's creation with the journal
+// forbidden, and the journal given back when the group is not validated.
+#include "prism/QARPrtCreatePrismDFCom.h"
+
+#include "framework/QARPrtMetaClasses.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "qar/agents.h"
+#include "qar/errors.h"
+#include "qar/features/prism.h"
+#include "qar/journal.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePrismDFCom, QARPrtCreatePrismCom, TypeOfClass_Implementation, "QARNull")
+
+QARPrtCreatePrismDFCom::QARPrtCreatePrismDFCom() : QARPrtCreatePrismCom(1, QARCommandModeExclusive, nullptr, nullptr) {}
+
+void QARPrtCreatePrismDFCom::BuildGraph() {
+  StartGraph();
+  BuildDraftedFilletedGraph();
+}
+
+void QARPrtCreatePrismDFCom::BuildDraftedFilletedGraph() {
+  GetSketchAgent()->AddElementType("QARI3DSketchedGeometry");
+  GetSketchAgent()->SetFilter(Filter(&QARPrtCreatePrismDFCom::IsNotAnOutputPlane));
+  BuildGraph1();
+}
+
+bool QARPrtCreatePrismDFCom::ActCreate(void*) {
+  QARError* error = QARXHContext::Catch([&] {
+    QARISpecObject_var part(GetPart());
+    if (!part) return;
+    QARIPrtFactory_var factory(part->GetFeatContainer());
+    QARISpecObject_var profile(GetSketchAgent()->GetElementValue());
+    EmptySO();
+    SetCreatedFeature(CreatePrism(part, profile));
+
+    // The dress-ups are journaled with the group once its definition is validated.
+    QARIExecLogEnv::LogForbidden();
+    journalForbidden_ = true;
+    if (factory) {
+      factory->CreateDraft();
+      for (int fillet = 0; fillet < 3; ++fillet) factory->CreateEdgeFillet(0);  // lateral, top, bottom
+    }
+    if (QARPrtModifyPrismCom* definition = GetDefinitionCommand()) definition->SetPrism(GetCreatedFeature());
+  });
+  if (error) ShowError(error);
+  return true;
+}
+
+QARStatusChangeRC QARPrtCreatePrismDFCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  // Only a validated group gives the journal back itself (when it journals the group); a group
+  // cancelled or interrupted must not leave the journal forbidden for every later command.
+  auto* end = dynamic_cast<QARStateCancelNotification*>(notification);
+  if (journalForbidden_ && !(end && end->GetType() == QARCancelCompleted)) QARIExecLogEnv::LogAuthorized();
+  journalForbidden_ = false;
+  return QARPrtCreatePrismCom::Cancel(cmd, notification);
+}

@@ -1,0 +1,265 @@
+// QARPrtModifyPrismCom: the definition command of pads and pockets. It edits one prism (its
+// profile, direction, two limits, symmetry and thin option) through a state graph whose states wait
+// for the panel's requests and the user's picks, keeps OK and Apply in step with what the prism
+// still lacks, follows the prism's own change events and journals every change.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+
+#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
+#include "qar/features/prism.h"
+
+class QARDialogState;
+class QAREditAgent;
+class QARFeatureImportAgent;
+class QARIPrtPrismAuto;
+class QARPrtPrismPanel;
+
+class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
+  QAR_DECLARE_CLASS(QARPrtModifyPrismCom)
+ public:
+  // createFlag is 1 when a creation command runs this command (the prism is then given by SetPrism);
+  // pocketFlag 1 for a pocket; draftedFilleted 1 for the drafted-filleted subclass.
+  QARPrtModifyPrismCom(int createFlag, int pocketFlag, QARISpecObject_var feature, int draftedFilleted = 0,
+                       QARCommandMode mode = QARCommandModeExclusive, QARPathElement* activeObjectPath = nullptr,
+                       QARPathElement* workingPath = nullptr);
+  ~QARPrtModifyPrismCom() override;
+
+  // ---- The prism and the style --------------------------------------------------------------
+  // A null prism first stops following the previous one.
+  void SetPrism(QARISpecObject_var feature);
+  // Every item back to its default, then the five masks in item order.
+  virtual void SetStyle(unsigned long profileMask, unsigned long item2Mask, unsigned long firstLimitMask,
+                        unsigned long secondLimitMask, unsigned long thinMask);
+  QARISpecObject_var GiveMyFeature() override { return feature_; }
+  QARDlgDialog* GiveMyPanel() override;
+  const char* GetResourceFilename(int index) const override;
+
+  // ---- Host hooks ---------------------------------------------------------------------------
+  void BuildGraph() override;
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  bool OkAction(void* data) override;
+  bool ApplyAction(void* data) override;
+  bool UpdateOKAction(void* data) override;
+  void ActivateCommand() override;
+  bool PREVIEWAllowed() override;
+  bool PreUpdateShapeCondition() override;
+  bool TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) override;
+  bool TestPlanarAcqValidity(QARFeatureImportAgent* agent, void* data) override;
+  void ActivateAgents() override;
+  void DesactivateAgents() override;
+  void RefreshAgents() override;
+  void ModifyFeatureProfile(const QARISpecObject_var& element) override;
+
+  // ---- Life cycle ---------------------------------------------------------------------------
+  // The end of BuildGraph: highlights, profile, panel, model callbacks.
+  virtual void Initialize();
+  // 1 follows the prism's events, 0 stops following them.
+  virtual void ManageModelCB(int subscribe);
+  // Each refusal (0) needs one permission (1) to be undone; the counter never exceeds 1.
+  void ManageUpdate(int allow);
+  // OK, Apply and Preview follow what the prism still lacks.
+  void UpdatePanelButtons();
+  // Refreshes the profile state (non-planar profile direction, panel) from the prism.
+  void UpdateProfile();
+
+  // ---- Graph actions (the graph reaches them through the virtual table) ------------------------
+  virtual bool ActSelDir(void* data);
+  virtual bool ActSelRSur(void* data);
+  virtual bool ActSelSkin(void* data);
+  virtual bool ActSelSurf(void* data);
+  virtual bool ActSelPlane(void* data);
+  virtual bool ActSelProf(void* data);
+  virtual bool ActEditSketch(void* data);
+  virtual bool ActSelProfSkin(void* data);
+  virtual bool ActSelProfRSur(void* data);
+  virtual bool ActSelProfSurf(void* data);
+
+  // Conditions and filters of the graph.
+  bool CondCancel(void* data);
+  bool CondSketch(void* data);
+  bool CondPlanar(void* data);
+  bool CondNonPlanarProfile(void* data);
+  bool IsNoSketchSelectedAsDir(QARDialogAgent* agent, void* data);
+
+  // ---- What the panels and handles call after changing the prism -----------------------------
+  void UpdateThinCheck();
+  void UpdateThinMerge();
+  void UpdateNeutralFiber();
+
+  // ---- Inputs of the creation command --------------------------------------------------------
+  // The planar element's kept show value and visibility managed, set by the creation command after
+  // it made the prism.
+  void SetVisibilityOfPlanarEltParameter(int value);
+  // Show values of the input elements (see the source for the sequence over one edition).
+  bool SetVisibilityOfPlanarElement(int value, int* previous);
+  bool SetVisibilityOfNonPlanarProfile(int value, int* previous);
+  void SetVisibilityOfInputs(int show);
+  // The sketch path for the sketcher on the prism's sketch; null without a prism.
+  QARPathElement* RunSketcherMethod(const QARString& name);
+
+  // ---- Read by the drafted-filleted command and the tests --------------------------------------
+  int GetDirectionReversalParity() const { return directionReversalParity_; }
+  int GetInnerSideReversalParity() const { return innerSideReversalParity_; }
+  int IsPocket() const { return pocketFlag_; }
+  int IsDraftedFilleted() const { return draftedFilleted_; }
+
+ protected:
+  virtual bool IsUpdateAllowed();
+  void _DefinePrismDirection(QARFeatureImportAgent* agent);
+  void _DecodeSkinSel(QARISpecObject_var& element);
+  void _DecodeSurfSel(QARISpecObject_var& element);
+  void CommonUpdateSym();
+  void HighlightDirection(int& count);
+  void HighlightEndLimit(int& count);
+  void HighlightStartLimit(int& count);
+
+  QARFeatureImportAgent* GetAgent(int index) const { return selectionAgents_[index]; }
+
+  // The selection agents, in the order the constructor makes them.
+  enum SelectionAgent {
+    PlaneSpec,
+    Plane,
+    PlaneCopy,
+    RSur,
+    Skin,
+    Surf,
+    Line,
+    LineSpec,
+    Prof,
+    ProfPlanar,
+    kSelectionAgents
+  };
+  // The notification agents, in the order the constructor makes them.
+  enum NotificationAgent {
+    AxisSel,
+    AxisRev,
+    AxisNormal,
+    AxisNoNormal,
+    EndDim,
+    EndLast,
+    EndNext,
+    EndPlane,
+    EndSurf,
+    EndSel,
+    StartDim,
+    StartLast,
+    StartNext,
+    StartPlane,
+    StartSurf,
+    StartSel,
+    ProfSel,
+    SketchEdit,
+    ProfEdit,
+    kNotificationAgents
+  };
+
+ private:
+  struct LimitFlags {
+    int required = 0;
+    int given = 0;
+  };
+  // The states of the graph, in the order of the field table.
+  enum StateIndex {
+    NulState,
+    ProfState,
+    DirState,
+    EndState,
+    StartState,
+    EditSketchState,
+    EditProfState,
+    PlaneStateIndex,
+    kStates
+  };
+  static constexpr int kModelCallbacks = 15;
+
+  void MakeAgents();
+  void ConfigureSelectionAgents();
+  void ChooseInitialState();
+  void BuildStates();
+  void BuildSharedTransitions();
+  void BuildStateTransitions();
+  // The work of an action inside the error guard, the firing agent re-armed in every case; false once an
+  // error was shown.
+  bool GuardedAction(QARDialogAgent* firing, const std::function<void()>& work);
+  QARFeatureImportAgent* FirstValued(std::initializer_list<SelectionAgent> agents) const;
+  void ReinitNotificationAgents(std::initializer_list<NotificationAgent> agents);
+  void SetSelectLook(int field, int on);
+  // The limiting element pick of limit 1 or 2 (the flags, the cycle check, the selectors).
+  void TakeLimitingElement(int limit, const QARISpecObject_var& element, bool checkCycle);
+  void ReplaceHighlight(QARPathElement*& highlight, QARFeatureImportAgent* agent);
+  void RemoveHighlight(QARPathElement*& highlight);
+  void HighlightLimit(int limit, int& count);
+  // A surface as the profile (refused on a cycle when checkCycle): thin goes off only once it is taken.
+  void TakeSurfaceProfile(const QARISpecObject_var& element, bool checkCycle);
+  LimitFlags& FlagsOf(int limit) { return limit == 1 ? endFlags_ : startFlags_; }
+  double DirectionTolerance();
+  bool TestDirectionValidityOfNonPlanarProfile();
+  void AfterNonPlanarDirectionRefused(int goOn);
+  // Journal through the prism's automation interface, when it answers it.
+  void Journal(void (QARIPrtPrismAuto::*entry)());
+  void JournalProfileElement(QARISpecObject_var element);
+
+  // Leave and enter actions.
+  bool ActOutNul(void*);
+  bool ActInProf(void*);
+  bool ActOutProf(void*);
+  bool ActInDir(void*);
+  bool ActOutDir(void*);
+  bool ActInEnd(void*);
+  bool ActOutEnd(void*);
+  bool ActInStart(void*);
+  bool ActOutStart(void*);
+  bool ActInEditSketch(void*);
+  bool ActOutEditSketch(void*);
+  bool ActInEditProf(void*);
+  bool ActOutEditProf(void*);
+  bool ActOutPlane(void*);
+  bool AlwaysTrue(void*) { return true; }
+  void ArmLimitAgents(int kind);
+
+  // Model callbacks.
+  void UpdateSym(QARNotification* event);
+  void UpdateSide(QARNotification* event);
+  void UpdateDirection(QARNotification* event);
+  void UpdateLimitType(int limit);
+  void UpdateLimitInit(int limit);
+  void UpdateLimitOffset(int limit);
+  void UpdateThickThin(QARNotification* event);
+  void UpdateProf(QARNotification* event);
+  void Subscribe(int index, QARBaseUnknown* object, const char* eventClass,
+                 std::function<void(QARNotification*)> handler);
+  void Unsubscribe(int index);
+
+  int pocketFlag_;
+  int draftedFilleted_;
+  LimitFlags endFlags_;
+  LimitFlags startFlags_;
+  int directionMissing_ = 0;
+  int profileEmpty_ = 0;
+  int updateCounter_ = 1;
+  int justInitialized_ = 0;
+  int directionReversalParity_ = 0;
+  int innerSideReversalParity_ = 0;
+  int nonPlanarProfileVisibility_ = 0;
+  int visibilityManaged_ = 0;
+  int embedded_;
+  int agentDeactivationCounter_ = -1;
+  int planarElementVisibility_ = 0;
+  int sketchCommandStacked_ = 0;
+  QARPathElement* endLimitHighlight_ = nullptr;
+  QARPathElement* startLimitHighlight_ = nullptr;
+  QARPathElement* directionHighlight_ = nullptr;
+  QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
+  QARISpecObject_var feature_;
+  QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
+  QAREditAgent* sketchEditionAgent_ = nullptr;
+  QARPrtPrismPanel* panel_ = nullptr;
+  QARDialogState* states_[kStates] = {};
+  // The objects followed and the callback identifiers (0: not set).
+  QARBaseUnknown_var followed_[kModelCallbacks];
+  unsigned callbacks_[kModelCallbacks] = {};
+};

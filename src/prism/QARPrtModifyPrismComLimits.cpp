@@ -1,0 +1,413 @@
+// The pad and pocket definition command's direction and limits: the picks of a direction and of the
+// limiting elements, the highlights of those inputs, the prism's change events that keep the
+// completeness flags and the journal up to date, and the option changes the panels report.
+#include "prism/QARIPrtPrismAuto.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "prism/QARPrtPrismPanel.h"
+#include "qar/automation.h"
+#include "qar/env.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/journal.h"
+#include "qar/selection.h"
+
+namespace {
+
+// The callbacks ManageModelCB sets, in the order it sets them.
+enum CallbackIndex {
+  kSymCB,
+  kSideCB,
+  kDirectionCB,
+  kReverseCB,
+  kEndTypeCB,
+  kEndLengthCB,
+  kEndInitCB,
+  kEndOffsetCB,
+  kStartTypeCB,
+  kStartLengthCB,
+  kStartInitCB,
+  kStartOffsetCB,
+  kThickness1CB,
+  kThickness2CB,
+  kProfileCB
+};
+
+QARNotificationDispatcher* DispatcherOf(QARBaseUnknown* object) {
+  if (QARIModelEvents_var events{object}) return events->GetDispatcher();
+  if (QARIParmEvents_var events{object}) return events->GetDispatcher();
+  return nullptr;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Direction
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyPrismCom::IsNoSketchSelectedAsDir(QARDialogAgent* agent, void*) {
+  auto* importAgent = dynamic_cast<QARFeatureImportAgent*>(agent);
+  if (!importAgent) return true;
+  return !QARISketch_var(importAgent->GetElementValue());
+}
+
+bool QARPrtModifyPrismCom::ActSelDir(void*) {
+  QARFeatureImportAgent* agent = FirstValued({Line, LineSpec, Plane, PlaneSpec});
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    if (!agent) return;
+    ReplaceHighlight(directionHighlight_, agent);
+    _DefinePrismDirection(agent);
+    UpdatePanelButtons();
+    UpdateShape(1, 1);
+  });
+}
+
+void QARPrtModifyPrismCom::_DefinePrismDirection(QARFeatureImportAgent* agent) {
+  QARIPrism_var prism(feature_);
+  QARIFeaturize_var featurize(agent ? agent->GetElementValue() : nullptr);
+  if (!prism || !featurize) return;
+  QARISpecObject_var direction = featurize->Featurize(MfMonoFond);
+  if (!direction) return;
+  if (QARGetEnvValue("QARTestMlkBoundary", nullptr) == 0) {
+    QARJournalingInputSpecSink::Clear();
+    OrvekReference_var reference = GetReferenceFromSpec(direction.get());
+    if (QARJournalingInputSpecSink::GetSelectionFlag(reference.get()))
+      QARJournalingInputSpecSink::RecordSelectionObject("Direction", reference.get());
+  }
+  QARMathVector vector;
+  if (FAILED(QARGetElementDirection(direction.get(), vector))) return;
+  int reverse = 0;
+  QARIPrtPrism_var prtPrism(feature_);
+  QARIPrtProfile_var profile(prism->GetProfile());
+  if (prtPrism && profile && profile->GetElementCount() > 0 && !prtPrism->IsNonPlanarProfile() &&
+      FAILED(prtPrism->TestDirection(vector, reverse)))
+    throw new QARPrtPrismInputError(0x20003, "PrtPrismInp3", "QARPrtErrorMsg");
+  prism->SetDirectionElement(direction);
+  if (reverse) prism->ReverseDirection();
+}
+
+double QARPrtModifyPrismCom::DirectionTolerance() {
+  QARToleranceServices tolerance;
+  tolerance.SetContext(feature_.get());
+  return tolerance.GetTolerance();
+}
+
+// A surface profile needs a direction of its own; without one the normal of the surface at its
+// point is taken.
+bool QARPrtModifyPrismCom::TestDirectionValidityOfNonPlanarProfile() {
+  QARIPrtPrism_var prtPrism(feature_);
+  QARIPrism_var prism(feature_);
+  if (draftedFilleted_ || !prtPrism || !prism || !prtPrism->IsNonPlanarProfile()) return false;
+  QARMathVector vector;
+  try {
+    vector = prism->GetDirectionVector();
+  } catch (QARError* error) {
+    error->Flush();
+    if (FAILED(QARGetElementDirection(prtPrism->GetSurfaceElement().get(), vector))) vector = QARMathVector();
+    vector.Normalize();
+    prism->SetDirectionVector(vector);
+  }
+  return vector.Norm() >= DirectionTolerance();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Limiting elements
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyPrismCom::ActSelPlane(void* data) {
+  const int limit = *static_cast<int*>(data);
+  QARFeatureImportAgent* agent = GetAgent(Plane)->IsOutputSet() ? GetAgent(Plane) : GetAgent(PlaneSpec);
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
+    QARIFeaturize_var featurize(agent->GetElementValue());
+    if (!featurize) return;
+    // A face of a body is turned into a planar feature; a support that does not give one is tried
+    // through the feature that first made it.
+    QARISpecObject_var element = featurize->Featurize();
+    if (!QARIPrtMonoDimPlanarResult_var(element)) element = featurize->Featurize(MfInitialFeatureSupport);
+    QARIPrtMonoDimPlanarResult_var planar(element);
+    if (!planar) throw new QARPrtPrismInputError(0x20001, "PrtLimitInp1", "QARPrtErrorMsg");
+    QARIPrtPrism_var prtPrism(feature_);
+    QARMathPlane plane;
+    if (prtPrism && !prtPrism->IsNonPlanarProfile() && SUCCEEDED(planar->GetPlane(plane)) &&
+        FAILED(prtPrism->TestLimitPlane(plane)))
+      throw new QARPrtPrismInputError(0x20002, "PrtPrismInp2", "QARPrtErrorMsg");
+    TakeLimitingElement(limit, element, true);
+    if (directionMissing_ && prtPrism && prtPrism->IsNonPlanarProfile()) {
+      _DefinePrismDirection(agent);
+      directionMissing_ = 0;
+    }
+    // Kept so that a surface profile without direction can take the plane's later.
+    QARFeatureImportAgent* copy = GetAgent(PlaneCopy);
+    if (copy->IsOutputSet()) copy->InitializeAcquisition();
+    copy->TakePick(agent->GetValue());
+    UpdatePanelButtons();
+    UpdateShape(1, 1);
+  });
+}
+
+bool QARPrtModifyPrismCom::ActSelRSur(void* data) {
+  const int limit = *static_cast<int*>(data);
+  QARFeatureImportAgent* agent = GetAgent(RSur);
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
+    QARISpecObject_var element;
+    _DecodeRsurSel(agent, element, feature_, 0);
+    TakeLimitingElement(limit, element, true);
+    UpdatePanelButtons();
+    UpdateShape(1, 1);
+  });
+}
+
+bool QARPrtModifyPrismCom::ActSelSkin(void* data) {
+  const int limit = *static_cast<int*>(data);
+  QARFeatureImportAgent* agent = GetAgent(Skin);
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
+    QARISpecObject_var element;
+    _DecodeSkinSel(element);
+    TakeLimitingElement(limit, element, false);
+    UpdatePanelButtons();
+    UpdateShape(1, 1);
+  });
+}
+
+bool QARPrtModifyPrismCom::ActSelSurf(void* data) {
+  const int limit = *static_cast<int*>(data);
+  QARFeatureImportAgent* agent = GetAgent(Surf);
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
+    QARISpecObject_var element;
+    _DecodeSurfSel(element);
+    TakeLimitingElement(limit, element, false);
+    UpdatePanelButtons();
+    UpdateShape(1, 1);
+  });
+}
+
+// An element that would make the prism depend on itself is refused before the prism changes, so
+// that the prism and the command's flags stay as they were.
+void QARPrtModifyPrismCom::TakeLimitingElement(int limit, const QARISpecObject_var& element, bool checkCycle) {
+  QARIPrism_var prism(feature_);
+  if (!element || !prism) return;
+  if (checkCycle && QARUpdateFindCycle(feature_.get(), element.get()))
+    throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
+  prism->SetLimitingElement(limit, element);
+  FlagsOf(limit) = LimitFlags{0, 1};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Highlights
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyPrismCom::RemoveHighlight(QARPathElement*& highlight) {
+  if (!highlight) return;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlight);
+  highlight->Release();
+  highlight = nullptr;
+}
+
+void QARPrtModifyPrismCom::ReplaceHighlight(QARPathElement*& highlight, QARFeatureImportAgent* agent) {
+  RemoveHighlight(highlight);
+  QARPathElement* path = agent ? agent->GetValue() : nullptr;
+  QARHSO* hso = GetHSO();
+  if (!path || !hso) return;
+  hso->RemoveElement(path);
+  highlight = path->Clone();
+  hso->AddElement(highlight);
+}
+
+void QARPrtModifyPrismCom::HighlightLimit(int limit, int& count) {
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  const int kind = prism->GetLimitType(limit);
+  if (kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) return;
+  QARISpecObject_var element = prism->GetLimitingElement(limit);
+  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
+    ++count;
+    AddUnresolvedInISO(element);
+    prism->SetLimitingElement(limit, QARISpecObject_var());
+    element = QARISpecObject_var();
+  }
+  QARPathElement*& highlight = limit == 1 ? endLimitHighlight_ : startLimitHighlight_;
+  RemoveHighlight(highlight);
+  if (element) highlight = AddInHSO(element.get());
+}
+
+void QARPrtModifyPrismCom::HighlightEndLimit(int& count) { HighlightLimit(1, count); }
+void QARPrtModifyPrismCom::HighlightStartLimit(int& count) { HighlightLimit(2, count); }
+
+void QARPrtModifyPrismCom::HighlightDirection(int& count) {
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  QARISpecObject_var element = prism->GetDirectionElement();
+  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
+    ++count;
+    AddUnresolvedInISO(element);
+    prism->SetDirectionElement(QARISpecObject_var());
+    return;
+  }
+  if (!element) return;
+  RemoveHighlight(directionHighlight_);
+  directionHighlight_ = AddInHSO(element.get());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The prism's change events
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyPrismCom::Subscribe(int index, QARBaseUnknown* object, const char* eventClass,
+                                     std::function<void(QARNotification*)> handler) {
+  if (callbacks_[index] != 0) return;
+  QARNotificationDispatcher* dispatcher = object ? DispatcherOf(object) : nullptr;
+  if (!dispatcher) return;
+  followed_[index] = QARBaseUnknown_var(dispatcher);
+  callbacks_[index] = dispatcher->AddCallback([eventClass, handler](QARNotification* event) {
+    if (event && (!eventClass || event->IsAKindOf(eventClass))) handler(event);
+  });
+}
+
+void QARPrtModifyPrismCom::Unsubscribe(int index) {
+  if (callbacks_[index] != 0)
+    if (auto* dispatcher = dynamic_cast<QARNotificationDispatcher*>(followed_[index].get()))
+      dispatcher->RemoveCallback(callbacks_[index]);
+  callbacks_[index] = 0;
+  followed_[index] = QARBaseUnknown_var();
+}
+
+void QARPrtModifyPrismCom::ManageModelCB(int subscribe) {
+  if (!subscribe) {
+    for (int i = 0; i < kModelCallbacks; ++i) Unsubscribe(i);
+    return;
+  }
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  auto on = [this](void (QARPrtModifyPrismCom::*method)(QARNotification*)) {
+    return [this, method](QARNotification* event) { (this->*method)(event); };
+  };
+  QARISpecObject_var direction = prism->GetDirection();
+  Subscribe(kSymCB, prism.get(), "QARPrtModifySymNotification", on(&QARPrtModifyPrismCom::UpdateSym));
+  Subscribe(kSideCB, prism.get(), "QARPrtModifySideNotification", on(&QARPrtModifyPrismCom::UpdateSide));
+  Subscribe(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification",
+            on(&QARPrtModifyPrismCom::UpdateDirection));
+  Subscribe(kReverseCB, direction.get(), "QARPrtModifyRevNotification", on(&QARPrtModifyPrismCom::UpdateDirection));
+  for (int limit : {1, 2}) {
+    QARIPrtLimit_var l(limit == 1 ? prism->GetFirstLimit() : prism->GetSecondLimit());
+    if (!l) continue;
+    const int base = limit == 1 ? kEndTypeCB : kStartTypeCB;
+    Subscribe(base, l.get(), "QARPrtModifyTypeNotification",
+              [this, limit](QARNotification*) { UpdateLimitType(limit); });
+    Subscribe(base + 1, l->GetLength().get(), nullptr, [this, limit](QARNotification*) { UpdateLimitOffset(limit); });
+    Subscribe(base + 2, l.get(), "QARPrtModifyInitNotification",
+              [this, limit](QARNotification*) { UpdateLimitInit(limit); });
+    // The offset from the element matters only once the limit stops at an element.
+    if (l->GetLimitType() != PrtLimitDimension)
+      Subscribe(base + 3, l->GetOffset().get(), nullptr, on(&QARPrtModifyPrismCom::UpdateThickThin));
+  }
+  Subscribe(kThickness1CB, prism->GetThinThickness(1).get(), nullptr, on(&QARPrtModifyPrismCom::UpdateThickThin));
+  Subscribe(kThickness2CB, prism->GetThinThickness(2).get(), nullptr, on(&QARPrtModifyPrismCom::UpdateThickThin));
+  Subscribe(kProfileCB, prism->GetProfile().get(), "QARPrtModifyProfileNotification",
+            on(&QARPrtModifyPrismCom::UpdateProf));
+}
+
+void QARPrtModifyPrismCom::UpdateDirection(QARNotification* event) {
+  UpdateDim();
+  QARIPrism_var prism(feature_);
+  QARIPrtPrism_var prtPrism(feature_);
+  if (!prism) return;
+  const bool normal = prtPrism && prtPrism->IsNormalToProfile();
+  if (directionHighlight_ && normal) RemoveHighlight(directionHighlight_);
+  double norm = 0.0;
+  try {
+    norm = prism->GetDirectionVector().Norm();
+  } catch (QARError* error) {
+    error->Flush();
+  }
+  directionMissing_ = norm > DirectionTolerance() ? 0 : 1;
+  UpdatePanelButtons();
+  if (event->IsAKindOf("QARPrtModifyRevNotification")) {
+    Journal(&QARIPrtPrismAuto::JournalDirectionOrientation);
+    directionReversalParity_ ^= 1;
+  } else if (normal) {
+    Journal(&QARIPrtPrismAuto::JournalDirectionType);
+  } else if (!directionMissing_) {
+    Journal(&QARIPrtPrismAuto::JournalDirection);
+  }
+}
+
+void QARPrtModifyPrismCom::UpdateSym(QARNotification*) { CommonUpdateSym(); }
+
+void QARPrtModifyPrismCom::CommonUpdateSym() {
+  UpdatePanelButtons();
+  UpdateDim();
+  Journal(&QARIPrtPrismAuto::JournalIsSymmetric);
+}
+
+void QARPrtModifyPrismCom::UpdateSide(QARNotification*) {
+  Journal(&QARIPrtPrismAuto::JournalReverseInnerSide);
+  innerSideReversalParity_ ^= 1;
+}
+
+// A new kind forgets the element given for the old one: up to plane and up to surface wait for a
+// new pick before OK is possible again.
+void QARPrtModifyPrismCom::UpdateLimitType(int limit) {
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  const int kind = prism->GetLimitType(limit);
+  LimitFlags& flags = FlagsOf(limit);
+  flags.given = 0;
+  if (kind >= PrtLimitDimension && kind <= PrtLimitUpToNextPocket) {
+    flags.required = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface ? 1 : 0;
+    RemoveHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_);
+  }
+  UpdatePanelButtons();
+  UpdateDim();
+  Journal(limit == 1 ? &QARIPrtPrismAuto::JournalFirstLimitMode : &QARIPrtPrismAuto::JournalSecondLimitMode);
+  if (kind != PrtLimitDimension) {
+    QARIPrtLimit_var l(limit == 1 ? prism->GetFirstLimit() : prism->GetSecondLimit());
+    if (l)
+      Subscribe(limit == 1 ? kEndOffsetCB : kStartOffsetCB, l->GetOffset().get(), nullptr,
+                [this](QARNotification* event) { UpdateThickThin(event); });
+  }
+}
+
+void QARPrtModifyPrismCom::UpdateLimitInit(int limit) {
+  QARIPrism_var prism(feature_);
+  if (prism && prism->GetLimitingElement(limit))
+    Journal(limit == 1 ? &QARIPrtPrismAuto::JournalFirstLimitingElement
+                       : &QARIPrtPrismAuto::JournalSecondLimitingElement);
+}
+
+// The second length of a symmetric prism follows the first: its own change shows nothing new.
+void QARPrtModifyPrismCom::UpdateLimitOffset(int limit) {
+  QARIPrism_var prism(feature_);
+  if (limit == 2 && prism && prism->IsSymmetric()) return;
+  UpdatePanelButtons();
+  UpdateShape(0, 1);
+}
+
+void QARPrtModifyPrismCom::UpdateThickThin(QARNotification*) {
+  UpdatePanelButtons();
+  UpdateShape(1, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options the panels changed
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyPrismCom::UpdateThinCheck() {
+  UpdatePanelButtons();
+  UpdateShape(1, 1);
+  Journal(&QARIPrtPrismAuto::JournalIsThin);
+}
+
+void QARPrtModifyPrismCom::UpdateThinMerge() {
+  UpdatePanelButtons();
+  UpdateShape(1, 1);
+  Journal(&QARIPrtPrismAuto::JournalMergeEnd);
+}
+
+void QARPrtModifyPrismCom::UpdateNeutralFiber() {
+  UpdatePanelButtons();
+  UpdateShape(1, 1);
+  Journal(&QARIPrtPrismAuto::JournalNeutralFiber);
+}

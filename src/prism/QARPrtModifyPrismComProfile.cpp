@@ -1,0 +1,356 @@
+// The pad and pocket definition command's profile: the picks of a sketch, a planar element or a
+// surface, the validity tests that refuse an unusable one with the user's message, the refresh of
+// the profile state and the show values of the input elements while the prism is edited.
+#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
+#include "prism/QARIPrtPrismAuto.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "prism/QARPrtPrismPanel.h"
+#include "prism/QARPrtStylePrismManager.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/graphicproperties.h"
+#include "qar/selection.h"
+#include "qar/sketch.h"
+
+namespace {
+
+QARISpecObject_var SpecOnPath(QARFeatureImportAgent* agent) {
+  QARPathElement* path = agent ? agent->GetValue() : nullptr;
+  return QARISpecObject_var(path ? path->FindElement(QARISpecObject::ClassName()) : nullptr);
+}
+
+// The input elements' show values are the host's: 1 hides (QARNoShow), 0 shows. The command writes
+// 1 while the prism is edited: its planar or surface profile gives way to the prism's preview.
+int ShowValue(QARBaseUnknown* element) {
+  QARIGraphicProperties_var properties(element);
+  QARShowAttr show = QARShow;
+  return properties && SUCCEEDED(properties->GetShowAttr(show)) && show == QARNoShow ? 1 : 0;
+}
+
+void SetShowValue(QARBaseUnknown* element, int value) {
+  if (QARIGraphicProperties_var properties{element}) properties->SetShowAttr(value ? QARNoShow : QARShow);
+}
+
+// The error the user sees for a refused profile; a thin prism takes open and crossing contours.
+QARError* ProfileRefusal(int code, int thin) {
+  switch (code) {
+    case PrtProfileOpen:
+      return thin ? nullptr : new QARPrtSketchInputError(0x20010, "PrtSketchInp10", "QARPrtErrorMsg");
+    case PrtProfileIntersecting:
+      return thin ? nullptr : new QARPrtSketchInputError(0x20004, "PrtSketchInp4", "QARPrtErrorMsg");
+    case PrtProfileEmpty:
+      return new QARPrtSketchInputError(0x20006, "PrtSketchInp6", "QARPrtErrorMsg");
+    default:
+      return new QARPrtSketchInputError(0x20001, "PrtSketchInp1", "QARPrtErrorMsg");
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Validity of a picked profile
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyPrismCom::CondSketch(void*) {
+  return TestSketchAcqValidity(GetAgent(Prof), nullptr) || TestPlanarAcqValidity(GetAgent(Prof), nullptr);
+}
+
+bool QARPrtModifyPrismCom::CondPlanar(void*) { return TestPlanarAcqValidity(GetAgent(ProfPlanar), nullptr); }
+
+bool QARPrtModifyPrismCom::TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) {
+  if (!agent || !agent->IsOutputSet()) return false;
+  QARIPrtPrismSketch_var sketch(agent->GetElementValue());
+  if (!sketch) return false;
+  try {
+    QARIPrism_var prism(feature_);
+    const int thin = prism ? prism->IsThin() : 0;
+    int code = PrtProfileValid;
+    if (SUCCEEDED(sketch->CheckValidity(thin, code))) return true;
+    if (QARError* refusal = ProfileRefusal(code, thin)) throw refusal;
+    return true;
+  } catch (QARError* error) {
+    ManageSketchError(error);
+    // A sketch the user keeps stays the agent's value: the keep-sketch transition takes it.
+    if (!KeepSketch()) {
+      if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
+      if (sketchCommandStacked_) {
+        QARPrtModifySketchBasedFeatureCmd::TestSketchAcqValidity(agent, data);
+        sketchCommandStacked_ = 0;
+      }
+      agent->InitializeAcquisition();
+    }
+    return false;
+  }
+}
+
+bool QARPrtModifyPrismCom::TestPlanarAcqValidity(QARFeatureImportAgent* agent, void*) {
+  if (!agent || !agent->IsOutputSet()) return false;
+  QARIPrtPrismMonoDimPlanarResult_var planar(agent->GetElementValue());
+  if (!planar) return false;
+  try {
+    QARIPrism_var prism(feature_);
+    const int thin = prism ? prism->IsThin() : 0;
+    // The element's tool gives no shape: its planar result is all there is.
+    int noBody = 0;
+    for (QARISpecObject_var father = QARISpecObject_var(agent->GetElementValue()); father; father = father->GetFather())
+      if (QARIMechanicalTool_var tool{father}) {
+        noBody = tool->GetResultFeature() ? 0 : 1;
+        break;
+      }
+    int code = PrtProfileValid;
+    if (SUCCEEDED(planar->Check(noBody, code))) return true;
+    if (QARError* refusal = ProfileRefusal(code, thin)) throw refusal;
+    return true;
+  } catch (QARError* error) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
+    agent->InitializeAcquisition();
+    ManageError(error);
+    return false;
+  }
+}
+
+bool QARPrtModifyPrismCom::CondNonPlanarProfile(void*) {
+  QARFeatureImportAgent* agent = FirstValued({Skin, RSur, Surf});
+  if (!agent) return false;
+  QARISpecObject_var spec = SpecOnPath(agent);
+  QARBaseUnknown* element = agent->GetElementValue();
+  // A face (or skin) lying in a plane is a planar profile, which the profile agents take.
+  QARIRSur_var face(element);
+  if (!face) return spec && QARIRSur_var(spec);
+  QARListPtrQARFace faces;
+  face->GetFaces(faces);
+  const bool planar = faces.Size() > 0 && dynamic_cast<QARPlane*>(faces[1]->GetSurface());
+  for (int i = 1; i <= faces.Size(); ++i) faces[i]->Release();
+  if (!planar) return true;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
+  return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Profile picks
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyPrismCom::ActSelProf(void*) {
+  QARFeatureImportAgent* agent = FirstValued({Prof, ProfPlanar});
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    if (!agent) return;
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
+    QARISpecObject_var element(agent->GetElementValue());
+    if (!element) element = SpecOnPath(agent);
+    const bool planar = QARIPrtMonoDimPlanarResult_var(element) != nullptr;
+    if (planar) planarElementVisibility_ = ShowValue(element.get());
+    QARIPrism_var prism(feature_);
+    if (prism && styleManager_->IsStyleSet(QARPrtStylePrismManager::kRemoveConstraints, 1)) {
+      QARISpecObject_var profile = prism->GetProfile();
+      RemoveConstraints(profile);
+    }
+    JournalProfileElement(element);
+    if (prism) prism->SetProfileElement(element);
+    if (planar) SetShowValue(element.get(), 1);
+    if (feature_) DispatchConstraintEvent(feature_.get(), true);
+    if (!KeepSketch()) {
+      UpdateShape(1, 1);
+      UpdatePanelButtons();
+    }
+  });
+}
+
+// A surface profile: the prism cannot be thin on it. A refused surface leaves the prism as it was,
+// thin flag included.
+void QARPrtModifyPrismCom::TakeSurfaceProfile(const QARISpecObject_var& element, bool checkCycle) {
+  QARIPrism_var prism(feature_);
+  if (!element || !prism) return;
+  if (checkCycle && QARUpdateFindCycle(feature_.get(), element.get()))
+    throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
+  if (prism->IsThin()) prism->SetThin(0);
+  if (panel_) {
+    int code = 0;
+    panel_->AdaptThinProperty(code);
+  }
+  if (styleManager_->IsStyleSet(QARPrtStylePrismManager::kRemoveConstraints, 1)) {
+    QARISpecObject_var profile = prism->GetProfile();
+    RemoveConstraints(profile);
+  }
+  prism->SetProfileElement(element);
+  if (panel_) panel_->SetProfileCtxMenu();
+  UpdatePanelButtons();
+  UpdateShape(1, 1);
+}
+
+bool QARPrtModifyPrismCom::ActSelProfRSur(void*) {
+  QARFeatureImportAgent* agent = GetAgent(RSur);
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    QARISpecObject_var element;
+    _DecodeRsurSel(agent, element, feature_, MfPermanentBody);
+    TakeSurfaceProfile(element, true);
+  });
+}
+
+bool QARPrtModifyPrismCom::ActSelProfSkin(void*) {
+  QARFeatureImportAgent* agent = GetAgent(Skin);
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    QARISpecObject_var element;
+    _DecodeSkinSel(element);
+    TakeSurfaceProfile(element, false);
+    if (element) profileEmpty_ = 0;
+  });
+}
+
+bool QARPrtModifyPrismCom::ActSelProfSurf(void*) {
+  QARFeatureImportAgent* agent = GetAgent(Surf);
+  return GuardedAction(agent, [&] {
+    EmptyISO();
+    QARISpecObject_var element;
+    _DecodeSurfSel(element);
+    TakeSurfaceProfile(element, false);
+  });
+}
+
+void QARPrtModifyPrismCom::_DecodeSkinSel(QARISpecObject_var& element) {
+  element = SpecOnPath(GetAgent(Skin));
+  if (!QARSpecObject::From(element.get()) || !QARSpecObject::From(element.get())->IsSubTypeOf("GSMFeature"))
+    element = QARISpecObject_var();
+}
+
+void QARPrtModifyPrismCom::_DecodeSurfSel(QARISpecObject_var& element) {
+  element = SpecOnPath(GetAgent(Surf));
+  if (!QARSpecObject::From(element.get()) || !QARSpecObject::From(element.get())->IsSubTypeOf("GSMFeature"))
+    element = QARISpecObject_var();
+}
+
+void QARPrtModifyPrismCom::ModifyFeatureProfile(const QARISpecObject_var& element) {
+  if (QARIPrism_var prism{feature_}) prism->SetProfileElement(element);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The profile state
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyPrismCom::UpdateProfile() {
+  try {
+    QARIPrtPrism_var prtPrism(feature_);
+    if (prtPrism && prtPrism->IsNonPlanarProfile()) {
+      directionMissing_ = TestDirectionValidityOfNonPlanarProfile() ? 0 : 1;
+      const QARUnicodeString name = GetZVNCmdName();
+      const bool directionCommand = name == "ZVNLine" || name == "ZVNPlane" || name == "ZVNAxisExplicit";
+      const bool sketchCommand = name == "ZVNSketchStacked" || name == "PRTSketch";
+      if (directionMissing_ && !directionCommand && !sketchCommand)
+        AfterNonPlanarDirectionRefused(
+            ManageProfileError(new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg")));
+      nonPlanarProfileVisibility_ = ShowValue(prtPrism->GetSurfaceElement().get());
+    }
+    UpdatePanelButtons();
+  } catch (QARError* error) {
+    if (IsSketchOverConstrained(QARIPrism_var(feature_) ? QARIPrism_var(feature_)->GetProfile()
+                                                        : QARISpecObject_var())) {
+      error->Flush();
+      ManageError(new QARPrtSketchInputError(0x20009, "PrtSketchInp9", "QARPrtErrorMsg"));
+    } else {
+      ManageError(error);
+    }
+  }
+}
+
+// The user chose to go on (1) without a direction: the direction field is offered at once.
+void QARPrtModifyPrismCom::AfterNonPlanarDirectionRefused(int goOn) {
+  if (!panel_) return;
+  if (!goOn) return;
+  panel_->SetNormalStateToProfileSensitivity(QARDlgUncheck);
+  panel_->SetNormalToProfileSensitivity(QARDlgDisable);
+  SetSelectLook(4, 1);
+}
+
+void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
+  UpdateDim();
+  QARIPrism_var prism(feature_);
+  QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
+  profileEmpty_ = !profile || profile->GetElementCount() == 0 ? 1 : 0;
+  QARIPrtPrism_var prtPrism(feature_);
+  if (prtPrism && prtPrism->IsNonPlanarProfile()) {
+    if (TestDirectionValidityOfNonPlanarProfile()) {
+      directionMissing_ = 0;
+    } else {
+      directionMissing_ = 1;
+      const int goOn = ManageProfileError(new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg"));
+      AfterNonPlanarDirectionRefused(goOn);
+      // An up-to-plane limit already given can serve as the direction.
+      const bool endPlane = endFlags_.given && !endFlags_.required && prism->GetLimitType(1) == PrtLimitUpToPlane;
+      const bool startPlane = startFlags_.given && !startFlags_.required && prism->GetLimitType(2) == PrtLimitUpToPlane;
+      if (goOn && (endPlane || startPlane) && GetAgent(PlaneCopy)->IsOutputSet()) {
+        _DefinePrismDirection(GetAgent(PlaneCopy));
+        directionMissing_ = 0;
+      }
+    }
+  } else if (prism) {
+    directionMissing_ = prism->GetDirectionVector().Norm() > DirectionTolerance() ? 0 : 1;
+  }
+  UpdatePanelButtons();
+  if (prism && !prism->GetSketch() && profile && profile->GetElementCount() > 0)
+    Journal(&QARIPrtPrismAuto::JournalFirstProfileElement);
+}
+
+void QARPrtModifyPrismCom::RefreshAgents() {
+  try {
+    if (panel_) panel_->Refresh();
+    QARIPrism_var prism(feature_);
+    QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
+    profileEmpty_ = !profile || profile->GetElementCount() == 0 ? 1 : 0;
+    UpdatePanelButtons();
+  } catch (QARError* error) {
+    error->Flush();
+  }
+}
+
+QARPathElement* QARPrtModifyPrismCom::RunSketcherMethod(const QARString&) {
+  QARIPrism_var prism(feature_);
+  return prism ? GetSketchPath(prism->GetSketch(), feature_) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Show values of the inputs. Over one edition: Initialize gives the planar element (unless the
+// creation command already recorded its value) and the surface profile the value 1, keeping what
+// they had; OK gives them 0; Cancel gives them back what they had.
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyPrismCom::SetVisibilityOfPlanarElement(int value, int* previous) {
+  QARIPrism_var prism(feature_);
+  QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
+  const int count = profile ? profile->GetElementCount() : 0;
+  for (int i = 1; i <= count; ++i) {
+    QARISpecObject_var element = profile->GetElement(i);
+    if (!QARIPrtMonoDimPlanarResult_var(element)) continue;
+    if (previous) *previous = ShowValue(element.get());
+    SetShowValue(element.get(), value);
+    return true;
+  }
+  return false;
+}
+
+bool QARPrtModifyPrismCom::SetVisibilityOfNonPlanarProfile(int value, int* previous) {
+  QARIPrtPrism_var prtPrism(feature_);
+  if (!prtPrism || !prtPrism->IsNonPlanarProfile()) return false;
+  QARISpecObject_var surface = prtPrism->GetSurfaceElement();
+  if (!QARIGraphicProperties_var(surface)) return false;
+  if (previous) *previous = ShowValue(surface.get());
+  SetShowValue(surface.get(), value);
+  if (QARIMMNotifier_var notifier{surface}) notifier->Notify(value);
+  return true;
+}
+
+void QARPrtModifyPrismCom::SetVisibilityOfPlanarEltParameter(int value) {
+  planarElementVisibility_ = value;
+  visibilityManaged_ = 1;
+}
+
+void QARPrtModifyPrismCom::SetVisibilityOfInputs(int show) {
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  // The base's graphic-property setter takes a hide flag.
+  const int hide = show ? 0 : 1;
+  for (QARISpecObject_var element :
+       {prism->GetDirectionElement(), prism->GetLimitingElement(1), prism->GetLimitingElement(2)})
+    if (element) SetGraphicProperties(element, hide);
+}
+
+void QARPrtModifyPrismCom::JournalProfileElement(QARISpecObject_var element) {
+  if (QARIPrtPrismAuto_var journal{feature_}) journal->JournalProfileElement(element);
+}

@@ -1,0 +1,156 @@
+// The prism's journal extension: prism entries on the pad or pocket, limit entries on the limit,
+// the limits' parameters through the host's parameter journal.
+#include "prism/QARPrtPrismAuto.h"
+
+#include "framework/QARPrtMetaClasses.h"
+#include "qar/automation.h"
+#include "qar/env.h"
+#include "qar/features/prism.h"
+#include "qar/sketch.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismAuto, QARIPrtPrismAuto, TypeOfClass_DataExtension, "Prism")
+
+namespace {
+
+QARICallTrac2_var ActiveItem() { return QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2()); }
+
+// The limit sub-object (1 first, 2 second) of a prism, null without one.
+QARISpecObject_var LimitOf(QARIPrism* prism, int limit) {
+  if (!prism) return nullptr;
+  return limit == 1 ? prism->GetFirstLimit() : prism->GetSecondLimit();
+}
+
+// Whether the prism's direction points against the one it was created with.
+int IsDirectionReversed(QARIPrism* prism) {
+  QARSpecObject* direction = prism ? QARSpecObject::From(prism->GetDirection().get()) : nullptr;
+  return direction ? direction->GetInteger("Reversed") : 0;
+}
+
+}  // namespace
+
+const char* QARPrtPrismAuto::AutomationClassName() {
+  if (!className_) className_ = QARIPad_var(GetImpl()) ? OrvekPad::ClassName() : OrvekPocket::ClassName();
+  return className_;
+}
+
+void QARPrtPrismAuto::JournalPrismEntry(const char* method, bool needsPrism,
+                                        void (*fill)(QARICallTrac2* item, QARIPrism* prism)) {
+  QARICallTrac2_var item = ActiveItem();
+  if (!item) return;
+  OrvekPrism_var receiver(GetImpl());
+  QARIPrism_var prism(GetImpl());
+  if (receiver && (prism || !needsPrism)) {
+    item->SetMethod(method, 0);
+    item->SetReceiver(AutomationClassName(), receiver);
+    if (fill) fill(item, prism);
+  }
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+void QARPrtPrismAuto::JournalIsSymmetric() {
+  JournalPrismEntry("put_IsSymmetric", false, [](QARICallTrac2* item, QARIPrism* prism) {
+    item->SetBooleanArgument(1, prism && prism->IsSymmetric() != 0);
+  });
+}
+
+void QARPrtPrismAuto::JournalReverseInnerSide() { JournalPrismEntry("ReverseInnerSide", false, nullptr); }
+
+void QARPrtPrismAuto::JournalDirectionOrientation() {
+  JournalPrismEntry("put_DirectionOrientation", false, [](QARICallTrac2* item, QARIPrism* prism) {
+    item->SetIntegerArgument(1, IsDirectionReversed(prism) != 0 ? 1 : 0);
+  });
+}
+
+void QARPrtPrismAuto::JournalDirectionType() {
+  JournalPrismEntry("put_DirectionType", false,
+                    [](QARICallTrac2* item, QARIPrism*) { item->SetIntegerArgument(1, 0); });
+}
+
+void QARPrtPrismAuto::JournalIsThin() {
+  JournalPrismEntry("put_IsThin", true,
+                    [](QARICallTrac2* item, QARIPrism* prism) { item->SetBooleanArgument(1, prism->IsThin() != 0); });
+}
+
+void QARPrtPrismAuto::JournalMergeEnd() {
+  JournalPrismEntry("put_MergeEnd", true, [](QARICallTrac2* item, QARIPrism* prism) {
+    item->SetBooleanArgument(1, prism->IsMergeEnd() != 0);
+  });
+}
+
+void QARPrtPrismAuto::JournalNeutralFiber() {
+  JournalPrismEntry("put_NeutralFiber", true, [](QARICallTrac2* item, QARIPrism* prism) {
+    item->SetBooleanArgument(1, prism->IsNeutralFiber() != 0);
+  });
+}
+
+void QARPrtPrismAuto::JournalDirection() {
+  QARICallTrac2_var item = ActiveItem();
+  if (!item) return;
+  QARIPrism_var prism(GetImpl());
+  OrvekReference_var reference = prism ? GetReferenceFromSpec(prism->GetDirectionElement().get()) : nullptr;
+  // Read at each entry, so that a test can switch the recording of selections on and off.
+  if (QARGetEnvValue("QARTestMlkBoundary", nullptr) == 0) {
+    OrvekReference_var recorded;
+    if (QARJournalingInputSpecSink::sGetBoundary("Direction", recorded) == S_OK) reference = recorded;
+  }
+  if (OrvekPrism_var receiver(GetImpl()); receiver) {
+    item->SetMethod("SetDirection", 0);
+    item->SetReceiver(AutomationClassName(), receiver);
+    item->SetObjectArgument(1, reference, 1, 1);
+  }
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+void QARPrtPrismAuto::JournalProfileEntry(QARICallTrac2* item, const QARISpecObject_var& element) {
+  OrvekPrism_var receiver(GetImpl());
+  if (element && receiver) {
+    item->SetMethod("SetProfileElement", 0);
+    item->SetReceiver(AutomationClassName(), receiver);
+    item->SetObjectArgument(1, GetReferenceFromSpec(element.get()), 1, 1);
+  }
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+void QARPrtPrismAuto::JournalProfileElement(QARISpecObject_var& element) {
+  if (!element) return;
+  if (QARICallTrac2_var item = ActiveItem(); item) JournalProfileEntry(item, element);
+}
+
+void QARPrtPrismAuto::JournalFirstProfileElement() {
+  QARICallTrac2_var item = ActiveItem();
+  if (!item) return;
+  QARIPrism_var prism(GetImpl());
+  QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
+  JournalProfileEntry(item, profile && profile->GetElementCount() > 0 ? profile->GetElement(1) : QARISpecObject_var());
+}
+
+void QARPrtPrismAuto::JournalLimitMode(int limit) {
+  QARICallTrac2_var item = ActiveItem();
+  QARIPrism_var prism(GetImpl());
+  if (!item || !prism) return;  // no entry: the item is dropped
+  OrvekLimit_var receiver(LimitOf(prism, limit));
+  item->SetMethod("put_LimitMode", 0);
+  item->SetReceiver(OrvekLimit::ClassName(), receiver);
+  item->SetIntegerArgument(1, prism->GetLimitType(limit));
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+void QARPrtPrismAuto::JournalLimitingElement(int limit) {
+  QARICallTrac2_var item = ActiveItem();
+  if (!item) return;
+  QARIPrism_var prism(GetImpl());
+  OrvekLimit_var receiver(LimitOf(prism, limit));
+  if (QARISpecObject_var element = prism ? prism->GetLimitingElement(limit) : nullptr; element) {
+    item->SetMethod("put_LimitingElement", 0);
+    item->SetReceiver(OrvekLimit::ClassName(), receiver);
+    item->SetObjectArgument(1, GetReferenceFromSpec(element.get()), 1, 1);
+  }
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+void QARPrtPrismAuto::JournalLimitParameter(int limit, bool offset) {
+  QARIPrtLimit_var limitObject(LimitOf(QARIPrism_var(GetImpl()), limit));
+  if (!limitObject) return;
+  QARIQvoParm_var parameter = offset ? limitObject->GetOffset() : limitObject->GetLength();
+  QARQvoParamFrame::SaveInMacro(parameter);
+}

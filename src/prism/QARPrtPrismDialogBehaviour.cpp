@@ -1,0 +1,587 @@
+// The prism dialog at run time: its initialisation from the feature, what each control does to the
+// feature and tells the definition command, the rules that show, hide, enable and disable the
+// limit, direction, side and thin controls, and the callbacks that follow the feature's model.
+#include <initializer_list>
+#include <vector>
+
+#include "framework/QARPrtModifyCmd.h"
+#include "framework/QARPrtStyleSketchBasedManager.h"
+#include "notifications/QARPrtNotifications.h"
+#include "prism/PrismParameterEditor.h"
+#include "prism/PrismSelectorField.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "prism/QARPrtPrismDialog.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/features/shape.h"
+#include "qar/settings.h"
+#include "qar/sketch.h"
+
+namespace {
+
+constexpr int kFieldEndElement = 1;
+constexpr int kFieldStartElement = 2;
+constexpr int kFieldProfile = 3;
+constexpr int kFieldDirection = 4;
+// Parameter access values of the second thickness: editable, or driven by the first.
+constexpr int kThicknessEditable = 3;
+constexpr int kThicknessDriven = 0;
+
+void SetControlsSensitivity(std::initializer_list<QARDialog*> controls, int sensitivity) {
+  for (QARDialog* control : controls)
+    if (control) control->SetSensitivity(sensitivity);
+}
+
+bool IsChecked(const QARDlgCheckButton* check) { return check && check->GetState() == QARDlgCheck; }
+
+// The notifications that tell the command which kind a limit was given, by kind 0 to 4.
+using NotificationMaker = QARNotification* (*)();
+template <class N>
+QARNotification* Make() {
+  return new N();
+}
+constexpr NotificationMaker kEndKindNotifications[] = {
+    Make<QARPrtEndDimNotification>, Make<QARPrtEndNextNotification>, Make<QARPrtEndLastNotification>,
+    Make<QARPrtEndPlaneNotification>, Make<QARPrtEndSurfNotification>};
+constexpr NotificationMaker kStartKindNotifications[] = {
+    Make<QARPrtStartDimNotification>, Make<QARPrtStartNextNotification>, Make<QARPrtStartLastNotification>,
+    Make<QARPrtStartPlaneNotification>, Make<QARPrtStartSurfNotification>};
+
+// The contours of a profile: each connected wire of its sketches is one, closed when every vertex
+// of it bounds two edges (a circle is closed on its own); any other element is one closed contour.
+struct ContourSummary {
+  int count = 0;
+  bool firstClosed = false;
+};
+
+void AddSketchContours(QARBody* wire, ContourSummary& summary) {
+  const auto& edges = wire->GetEdges();
+  std::vector<bool> seen(edges.size(), false);
+  for (size_t seed = 0; seed < edges.size(); ++seed) {
+    if (seen[seed]) continue;
+    bool closed = true;
+    std::vector<QAREdge*> pending{edges[seed].get()};
+    seen[seed] = true;
+    while (!pending.empty()) {
+      QAREdge* edge = pending.back();
+      pending.pop_back();
+      for (QARVertex* vertex : {edge->GetStartVertex(), edge->GetEndVertex()}) {
+        if (!vertex) continue;
+        if (vertex->GetEdges().size() != 2) closed = false;
+        for (QAREdge* next : vertex->GetEdges())
+          for (size_t i = 0; i < edges.size(); ++i)
+            if (!seen[i] && edges[i].get() == next) {
+              seen[i] = true;
+              pending.push_back(next);
+            }
+      }
+    }
+    if (summary.count++ == 0) summary.firstClosed = closed;
+  }
+}
+
+ContourSummary SummarizeContours(const QARIPrtProfile_var& profile) {
+  ContourSummary summary;
+  if (!profile) return summary;
+  for (int i = 1; i <= profile->GetElementCount(); ++i) {
+    QARISpecObject_var element = profile->GetElement(i);
+    QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
+    auto* wire = spec && QARISketch_var(element) ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+    if (wire) {
+      AddSketchContours(wire, summary);
+    } else if (element && summary.count++ == 0) {
+      summary.firstClosed = true;
+    }
+  }
+  return summary;
+}
+
+bool IsAddingPocket(const QARIPrism_var& prism) {
+  if (!QARIPocket_var(prism) || !QARIMechanicalFeature_var(prism)) return false;
+  QARIShapeFeatureProperties_var properties(prism);
+  return properties && properties->GetPolarity() == PrtAdd;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Initialisation
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismDialog::Initialize() {
+  if (!prism_) return;
+  BuildLayout();
+
+  int kind = prism_->GetLimitType(1);
+  SetEndTypeSelect(kind);
+  AdaptToEndType();
+  if (kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface) ShowLimitElement(end_, 1);
+  if (kind != PrtLimitDimension) SetControlsSensitivity({end_.offsetEditor, end_.offsetLabel}, QARDlgEnable);
+
+  kind = prism_->GetLimitType(2);
+  SetStartTypeSelect(kind);
+  AdaptToStartType();
+  if (kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface) ShowLimitElement(start_, 2);
+  if (kind != PrtLimitDimension) {
+    SetControlsSensitivity({start_.offsetEditor, start_.offsetLabel}, QARDlgEnable);
+    SetMoreVisibility(2);
+  } else if (prism_->GetLength(2) != 0.0 && !prism_->IsSymmetric()) {
+    // A NaN length is not 0 either: the More part shows it.
+    SetMoreVisibility(2);
+  }
+
+  SetSymState(prism_->IsSymmetric() ? QARDlgCheck : QARDlgUncheck);
+  AdaptToProfile();
+
+  QARIPrtPrism_var modeled(prism_);
+  if (modeled && modeled->IsNonPlanarProfile()) {
+    QARDlgFrame* more = GetMoreFrame();
+    if (more && more->GetVisibility() == QARDlgShow) {
+      if (normalCheck_) {
+        normalCheck_->SetSensitivity(QARDlgDisable);
+        normalCheck_->SetState(QARDlgUncheck, 1);
+      }
+      SetSelectLook(kFieldDirection, 1);
+    }
+  } else {
+    SetNormalState(modeled && modeled->IsNormalToProfile() ? QARDlgCheck : QARDlgUncheck);
+  }
+
+  QARISpecObject_var direction = prism_->GetDirectionElement();
+  if (direction && directionSelector_ && (QARHandle<QARLine>(direction.get()) || QARHandle<QARPlane>(direction.get())))
+    directionSelector_->SetFeature(direction.get(), 1, QARUnicodeString());
+
+  ManageModelCB(1);
+  SetVisibility(QARDlgShow);
+}
+
+void QARPrtPrismDialog::Refresh() { AdaptToProfile(); }
+
+void QARPrtPrismDialog::SetFatherCommand(QARCommand* command) {
+  QARPrtDialog::SetFatherCommand(command);
+  SetFather(command);
+}
+
+void QARPrtPrismDialog::SetPrism(const QARIPrism_var& prism) {
+  if (!prism) ManageModelCB(0);
+  prism_ = prism;
+}
+
+void QARPrtPrismDialog::SetProfile(const QARISpecObject_var& profile) {
+  if (profileSelector_) profileSelector_->SetFeatureProfile(profile.get());
+}
+
+// ---------------------------------------------------------------------------------------------
+// States of the controls
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismDialog::SetSymState(unsigned long state) {
+  if (symmetryCheck_) symmetryCheck_->SetState(static_cast<int>(state), 0);
+}
+
+unsigned long QARPrtPrismDialog::GetSymState() {
+  return symmetryCheck_ ? static_cast<unsigned long>(symmetryCheck_->GetState()) : 0;
+}
+
+void QARPrtPrismDialog::SetNormalState(unsigned long state) {
+  if (normalCheck_) normalCheck_->SetState(static_cast<int>(state), 0);
+}
+
+unsigned long QARPrtPrismDialog::GetNormalState() {
+  return normalCheck_ ? static_cast<unsigned long>(normalCheck_->GetState()) : 0;
+}
+
+void QARPrtPrismDialog::SetNormalStateToProfileSensitivity(unsigned long state) {
+  if (normalCheck_) normalCheck_->SetState(static_cast<int>(state), 1);
+}
+
+void QARPrtPrismDialog::SetNormalToProfileSensitivity(unsigned long sensitivity) {
+  if (normalCheck_) normalCheck_->SetSensitivity(static_cast<int>(sensitivity));
+}
+
+void QARPrtPrismDialog::SetEndTypeSelect(int kind) { SetLimitTypeSelect(end_.combo, 1, kind); }
+int QARPrtPrismDialog::GetEndTypeSelect() { return GetLimitTypeSelect(end_.combo, 1); }
+void QARPrtPrismDialog::SetStartTypeSelect(int kind) { SetLimitTypeSelect(start_.combo, 2, kind); }
+int QARPrtPrismDialog::GetStartTypeSelect() { return GetLimitTypeSelect(start_.combo, 2); }
+
+// The pocket's up to next shares the line of up to next.
+void QARPrtPrismDialog::SetLimitTypeSelect(QARDlgCombo* combo, int limitIndex, int kind) {
+  if (!combo) return;
+  QARPrtStyleSketchBasedManager* manager = GetStyleManager();
+  const int line = manager ? manager->GetComboIndexFromLimitType(
+                                 limitIndex, kind == PrtLimitUpToNextPocket ? PrtLimitUpToNext : kind)
+                           : -1;
+  combo->SetSelect(line, 0);
+}
+
+int QARPrtPrismDialog::GetLimitTypeSelect(QARDlgCombo* combo, int limitIndex) {
+  const int line = combo ? combo->GetSelect() : -1;
+  QARPrtStyleSketchBasedManager* manager = GetStyleManager();
+  return manager ? manager->GetLimitTypeFromComboIndex(limitIndex, line) : -1;
+}
+
+void QARPrtPrismDialog::SetSelectLook(int field, int on) {
+  PrismSelectorField* selector = nullptr;
+  switch (field) {
+    case kFieldEndElement:
+      selector = end_.selector;
+      break;
+    case kFieldStartElement:
+      selector = start_.selector;
+      break;
+    case kFieldProfile:
+      selector = profileSelector_;
+      break;
+    case kFieldDirection:
+      selector = directionSelector_;
+      break;
+    default:
+      return;
+  }
+  if (!selector) return;
+  if (on != 0)
+    selector->SetSelect();
+  else
+    selector->ClearSelect();
+}
+
+void QARPrtPrismDialog::AdaptThinProperty(int& code) {
+  if (!thinCheck_) return;
+  if (code == 0) {
+    thinCheck_->SetSensitivity(QARDlgDisable);
+    thinCheck_->SetState(QARDlgUncheck, 0);
+    SetControlsSensitivity(
+        {thickness1Label_, thickness2Label_, thickness1Editor_, thickness2Editor_, fiberCheck_, mergeCheck_},
+        QARDlgDisable);
+  } else if (code == 1) {
+    thinCheck_->SetSensitivity(QARDlgEnable);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Adaptation rules
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismDialog::AdaptToEndType() { AdaptToLimitType(end_, GetEndTypeSelect(), true); }
+void QARPrtPrismDialog::AdaptToStartType() { AdaptToLimitType(start_, GetStartTypeSelect(), false); }
+
+// A dimension shows the length; the other kinds show the offset from the limit's element, which a
+// plane or a surface needs before the offset means anything. Only a dimension can be symmetric.
+void QARPrtPrismDialog::AdaptToLimitType(LimitControls& limit, int kind, bool withSymmetry) {
+  if (limit.selector) limit.selector->SetFeature(nullptr, 1, QARUnicodeString());
+  QARDialog* symmetry = withSymmetry ? symmetryCheck_ : nullptr;
+  if (kind != PrtLimitDimension) {
+    if (limit.layout == 2) SwitchLimitLayout(limit, 4);
+    const bool upToElement = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface;
+    const bool upToNextOrLast = kind == PrtLimitUpToNext || kind == PrtLimitUpToLast || kind == PrtLimitUpToNextPocket;
+    if (!upToElement && !upToNextOrLast) return;
+    SetControlsSensitivity({limit.offsetEditor, limit.offsetLabel}, upToNextOrLast ? QARDlgEnable : QARDlgDisable);
+    SetControlsSensitivity({limit.selector, limit.elementLabel}, upToNextOrLast ? QARDlgDisable : QARDlgEnable);
+    SetControlsSensitivity({symmetry}, QARDlgDisable);
+    return;
+  }
+  if (limit.layout == 4) SwitchLimitLayout(limit, 2);
+  SetControlsSensitivity({limit.selector, limit.elementLabel}, QARDlgDisable);
+  SetControlsSensitivity({symmetry}, QARDlgEnable);
+}
+
+void QARPrtPrismDialog::AdaptToProfile() {
+  if (!prism_) return;
+  QARISpecObject_var profileObject = prism_->GetProfile();
+  QARIPrtProfile_var profile(profileObject);
+  const int count = profile ? profile->GetElementCount() : 0;
+
+  if (profileSelector_) {
+    if (count >= 2) {
+      profileSelector_->SetFeature(profileObject.get(), 1, QARUnicodeString());
+    } else {
+      QARISpecObject_var element = profile ? profile->GetElement(1) : QARISpecObject_var();
+      if (element && QARIMfBRep_var(element)) {
+        // A planar face: the field names the profile, the 3D label sits on the face.
+        profileSelector_->SetFeature(profileObject.get(), 1, QARUnicodeString());
+        if (prt_ui_modification != 0) {
+          profileSelector_->Remove3DLabel();
+          profileSelector_->Set3DLabel(element.get(), 1);
+        }
+      } else {
+        profileSelector_->SetFeature(element.get(), 1, QARUnicodeString());
+      }
+    }
+  }
+
+  if (reverseSideButton_) {
+    int mode = 0;
+    const ContourSummary contours = SummarizeContours(profile);
+    if (profileObject && contours.count != 0) {
+      if (contours.count == 1 && !contours.firstClosed)
+        mode = 1;
+      else if (IsAddingPocket(prism_))
+        mode = 2;
+    }
+    reverseSideMode_ = mode;
+    const bool sensitive = mode != 0 && !IsChecked(thinCheck_);
+    reverseSideButton_->SetSensitivity(sensitive ? QARDlgEnable : QARDlgDisable);
+  }
+  SetProfileCtxMenu();
+}
+
+void QARPrtPrismDialog::ShowLimitElement(LimitControls& limit, int limitIndex) {
+  if (!limit.selector) return;
+  QARISpecObject_var element = prism_->GetLimitingElement(limitIndex);
+  limit.selector->SetFeature(element.get(), 1, QARUnicodeString());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control callbacks
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismDialog::AttachControlCallbacks() {
+  struct Wiring {
+    QARDialog* control;
+    const char* notification;
+    void (QARPrtPrismDialog::*callback)(QARCommand*, QARNotification*, void*);
+  };
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  const char* push = QARDlgPushButton::GetPushBActivateNotification();
+  const char* combo = QARDlgCombo::GetComboSelectNotification();
+  const char* list = QARDlgSelectorList::GetListSelectNotification();
+  for (const Wiring& wiring : {Wiring{symmetryCheck_, check, &QARPrtPrismDialog::ModifySym},
+                               Wiring{reverseDirButton_, push, &QARPrtPrismDialog::PushReverseDir},
+                               Wiring{normalCheck_, check, &QARPrtPrismDialog::ModifyNormal},
+                               Wiring{directionList_, list, &QARPrtPrismDialog::ModifyDirSel},
+                               Wiring{end_.combo, combo, &QARPrtPrismDialog::ModifyEndType},
+                               Wiring{end_.list, list, &QARPrtPrismDialog::ModifyEndSel},
+                               Wiring{start_.combo, combo, &QARPrtPrismDialog::ModifyStartType},
+                               Wiring{start_.list, list, &QARPrtPrismDialog::ModifyStartSel},
+                               Wiring{profileList_, list, &QARPrtPrismDialog::ModifyProfile},
+                               Wiring{reverseSideButton_, push, &QARPrtPrismDialog::PushReverseSide},
+                               Wiring{thinCheck_, check, &QARPrtPrismDialog::ModifyThinCheck},
+                               Wiring{fiberCheck_, check, &QARPrtPrismDialog::ModifyNeutralFiber},
+                               Wiring{mergeCheck_, check, &QARPrtPrismDialog::ModifyMergeThin}})
+    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+}
+
+// A refused symmetry unchecks the box again, which writes 0 through this same callback. Leaving
+// the symmetry changes the extent too, so the preview follows in both directions.
+void QARPrtPrismDialog::ModifySym(QARCommand*, QARNotification*, void*) {
+  if (!prism_ || !symmetryCheck_) return;
+  if (!IsChecked(symmetryCheck_)) {
+    const bool wasSymmetric = prism_->IsSymmetric() != 0;
+    prism_->SetSymmetric(0);
+    if (wasSymmetric) UpdateShape();
+    return;
+  }
+  try {
+    prism_->SetSymmetric(1);
+  } catch (QARError* error) {
+    symmetryCheck_->SetState(QARDlgUncheck, 1);
+    if (QARPrtModifyCmd* current = QARPrtModifyCmd::GetCurrent())
+      current->ManageError(error);
+    else
+      error->Flush();
+  }
+  UpdateShape();
+}
+
+void QARPrtPrismDialog::PushReverseDir(QARCommand*, QARNotification*, void*) {
+  if (!prism_) return;
+  prism_->ReverseDirection();
+  _Send(new QARPrtAxisRevNotification());
+  UpdateShape();
+}
+
+// Unchecking hands the direction to the user's pick; checking makes it normal at once.
+void QARPrtPrismDialog::ModifyNormal(QARCommand*, QARNotification*, void*) {
+  if (!prism_ || !normalCheck_) return;
+  if (!IsChecked(normalCheck_)) {
+    _Send(new QARPrtAxisSelNotification());
+    return;
+  }
+  if (QARIPrtPrism_var modeled(prism_); modeled) modeled->SetNormalToProfile();
+  _Send(new QARPrtAxisNormalNotification());
+  UpdateShape();
+}
+
+void QARPrtPrismDialog::ModifyDirSel(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtAxisNoNormalNotification());
+}
+void QARPrtPrismDialog::ModifyEndSel(QARCommand*, QARNotification*, void*) { _Send(new QARPrtEndSelNotification()); }
+void QARPrtPrismDialog::ModifyStartSel(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtStartSelNotification());
+}
+void QARPrtPrismDialog::ModifyProfile(QARCommand*, QARNotification*, void*) { _Send(new QARPrtProfileNotification()); }
+
+void QARPrtPrismDialog::ModifyEndType(QARCommand*, QARNotification*, void*) { ModifyLimitType(end_, 1); }
+void QARPrtPrismDialog::ModifyStartType(QARCommand*, QARNotification*, void*) { ModifyLimitType(start_, 2); }
+
+// Writes the kind chosen; the frame follows through the limit's model callback. An element kind
+// waits for its element before the shape can be updated.
+void QARPrtPrismDialog::ModifyLimitType(LimitControls& limit, int limitIndex) {
+  if (!prism_) return;
+  const int kind = limitIndex == 1 ? GetEndTypeSelect() : GetStartTypeSelect();
+  if (kind < PrtLimitDimension || kind > PrtLimitUpToSurface) return;
+  const int written = kind == PrtLimitUpToNext && QARIPocket_var(prism_) ? PrtLimitUpToNextPocket : kind;
+  prism_->SetLimitType(limitIndex, written);
+  const bool upToElement = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface;
+  if (upToElement && limit.selector) limit.selector->SetContextualMenu(LimitElementMenu(kind));
+  _Send((limitIndex == 1 ? kEndKindNotifications : kStartKindNotifications)[kind]());
+  if (!upToElement) UpdateShape();
+}
+
+void QARPrtPrismDialog::PushReverseSide(QARCommand*, QARNotification*, void*) {
+  if (!prism_) return;
+  if (reverseSideMode_ == 1) prism_->ReverseSide();
+  if (reverseSideMode_ == 2) prism_->SetOuterSide(1 - prism_->IsOuterSide());
+  UpdateShape();
+}
+
+void QARPrtPrismDialog::ModifyThinCheck(QARCommand*, QARNotification*, void*) {
+  if (!prism_ || !thinCheck_ || !thickness1Label_ || !thickness2Label_ || !thickness1Editor_ || !thickness2Editor_ ||
+      !fiberCheck_ || !mergeCheck_)
+    return;
+  const std::initializer_list<QARDialog*> options{thickness1Label_,  thickness2Label_, thickness1Editor_,
+                                                  thickness2Editor_, fiberCheck_,      mergeCheck_};
+  if (!IsChecked(thinCheck_)) {
+    prism_->SetThin(0);
+    SetControlsSensitivity(options, QARDlgDisable);
+    AdaptToProfile();
+  } else {
+    prism_->SetThin(1);
+    SetControlsSensitivity(options, QARDlgEnable);
+    SetControlsSensitivity({reverseSideButton_}, QARDlgDisable);
+    SetMoreVisibility(2);
+  }
+  if (auto* command = dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent())) command->UpdateThinCheck();
+}
+
+// With the neutral fibre the second thickness follows the first.
+void QARPrtPrismDialog::ModifyNeutralFiber(QARCommand*, QARNotification*, void*) {
+  if (!prism_ || !fiberCheck_ || !thickness2Label_ || !thickness2Editor_) return;
+  const bool neutral = IsChecked(fiberCheck_);
+  prism_->SetNeutralFiber(neutral ? 1 : 0);
+  SetControlsSensitivity({thickness2Label_, thickness2Editor_}, neutral ? QARDlgDisable : QARDlgEnable);
+  if (QARIQvoParm_var second = prism_->GetThinThickness(2); second)
+    second->SetUserAccessMode(neutral ? kThicknessDriven : kThicknessEditable);
+  if (auto* command = dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent())) command->UpdateNeutralFiber();
+}
+
+void QARPrtPrismDialog::ModifyMergeThin(QARCommand*, QARNotification*, void*) {
+  if (!prism_ || !mergeCheck_) return;
+  prism_->SetMergeEnd(IsChecked(mergeCheck_) ? 1 : 0);
+  if (auto* command = dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent())) command->UpdateThinMerge();
+}
+
+void QARPrtPrismDialog::PushProf(QARCommand*, QARNotification*, void*) {
+  if (!prism_) return;
+  QARIPrtProfile_var profile(prism_->GetProfile());
+  if (profile && profile->GetElementCount() >= 1)
+    _Send(new QARPrtRunSketcherNotification());
+  else
+    _Send(new QARPrtProfileCreationNotification());
+}
+
+void QARPrtPrismDialog::PushItemProf(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtEditProfileNotification());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model callbacks
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismDialog::ManageModelCB(int on) {
+  if (on == 0) {
+    for (ModelCallback& callback : modelCallbacks_) {
+      if (callback.id != 0 && callback.publisher) callback.publisher->RemoveCallback(callback.id);
+      callback = ModelCallback();
+    }
+    return;
+  }
+  if (!prism_) return;
+  QARISpecObject_var direction = prism_->GetDirection();
+  QARIPrtLimit_var first(prism_->GetFirstLimit());
+  QARIPrtLimit_var second(prism_->GetSecondLimit());
+  SubscribeModelCallback(kSymCB, prism_.get(), QARPrtModifySymNotification::ClassName(), &QARPrtPrismDialog::UpdateSym);
+  SubscribeModelCallback(kDirectionCB, direction.get(), QARPrtModifyDirectionNotification::ClassName(),
+                         &QARPrtPrismDialog::UpdateDirection);
+  SubscribeModelCallback(kReverseCB, direction.get(), QARPrtModifyRevNotification::ClassName(),
+                         &QARPrtPrismDialog::UpdateDirection);
+  SubscribeModelCallback(kEndTypeCB, first.get(), QARPrtModifyTypeNotification::ClassName(),
+                         &QARPrtPrismDialog::UpdateEndType);
+  if (first) SubscribeParameterCallback(kEndOffsetCB, first->GetLength().get(), &QARPrtPrismDialog::UpdateEndOffset);
+  SubscribeModelCallback(kEndInitCB, first.get(), QARPrtModifyInitNotification::ClassName(),
+                         &QARPrtPrismDialog::UpdateEndInit);
+  SubscribeModelCallback(kStartTypeCB, second.get(), QARPrtModifyTypeNotification::ClassName(),
+                         &QARPrtPrismDialog::UpdateStartType);
+  if (second)
+    SubscribeParameterCallback(kStartOffsetCB, second->GetLength().get(), &QARPrtPrismDialog::UpdateStartOffset);
+  SubscribeModelCallback(kStartInitCB, second.get(), QARPrtModifyInitNotification::ClassName(),
+                         &QARPrtPrismDialog::UpdateStartInit);
+  SubscribeModelCallback(kProfileCB, prism_->GetProfile().get(), QARPrtModifyProfileNotification::ClassName(),
+                         &QARPrtPrismDialog::UpdateProfile);
+}
+
+void QARPrtPrismDialog::SubscribeModelCallback(ModelCallbackIndex index, QARBaseUnknown* publisher,
+                                               const char* eventClass, void (QARPrtPrismDialog::*handler)()) {
+  ModelCallback& callback = modelCallbacks_[index];
+  QARIModelEvents_var events(publisher);
+  if (callback.id != 0 || !events || !events->GetDispatcher()) return;
+  callback.publisher = events->GetDispatcher();
+  callback.id = callback.publisher->AddCallback([this, eventClass, handler](QARNotification* event) {
+    if (event && event->IsAKindOf(eventClass)) (this->*handler)();
+  });
+}
+
+void QARPrtPrismDialog::SubscribeParameterCallback(ModelCallbackIndex index, QARBaseUnknown* parameter,
+                                                   void (QARPrtPrismDialog::*handler)()) {
+  ModelCallback& callback = modelCallbacks_[index];
+  QARIParmEvents_var events(parameter);
+  if (callback.id != 0 || !events || !events->GetDispatcher()) return;
+  callback.publisher = events->GetDispatcher();
+  callback.id = callback.publisher->AddCallback([this, handler](QARNotification*) { (this->*handler)(); });
+}
+
+void QARPrtPrismDialog::UpdateSym() {
+  if (prism_) SetSymState(prism_->IsSymmetric() ? QARDlgCheck : QARDlgUncheck);
+}
+
+void QARPrtPrismDialog::UpdateDirection() {
+  if (!prism_) return;
+  QARIPrtPrism_var modeled(prism_);
+  if (modeled && modeled->IsNormalToProfile()) {
+    SetNormalState(QARDlgCheck);
+    if (directionSelector_) directionSelector_->SetFeature(nullptr, 1, QARUnicodeString());
+    return;
+  }
+  SetNormalState(QARDlgUncheck);
+  QARISpecObject_var element = prism_->GetDirectionElement();
+  if (element && directionSelector_) directionSelector_->SetFeature(element.get(), 1, QARUnicodeString());
+}
+
+void QARPrtPrismDialog::UpdateEndType() {
+  if (!prism_) return;
+  const int kind = prism_->GetLimitType(1);
+  if (!end_.offsetEditor && kind != PrtLimitDimension) BuildOffsetEditor(end_, 1, "FraEnd4");
+  SetEndTypeSelect(kind);
+  AdaptToEndType();
+}
+
+void QARPrtPrismDialog::UpdateStartType() {
+  if (!prism_) return;
+  const int kind = prism_->GetLimitType(2);
+  if (!start_.offsetEditor && kind != PrtLimitDimension) BuildOffsetEditor(start_, 2, "FraStart4");
+  SetStartTypeSelect(kind);
+  AdaptToStartType();
+}
+
+void QARPrtPrismDialog::UpdateEndInit() {
+  if (!prism_) return;
+  ShowLimitElement(end_, 1);
+  if (prism_->GetLimitingElement(1)) SetControlsSensitivity({end_.offsetEditor, end_.offsetLabel}, QARDlgEnable);
+}
+
+void QARPrtPrismDialog::UpdateStartInit() {
+  if (!prism_) return;
+  ShowLimitElement(start_, 2);
+  if (!prism_->GetLimitingElement(2)) return;
+  SetControlsSensitivity({start_.offsetEditor, start_.offsetLabel}, QARDlgEnable);
+  if (startLimitIconLabel_) startLimitIconLabel_->SetVisibility(QARDlgHide);
+}
+
+void QARPrtPrismDialog::UpdateProfile() { AdaptToProfile(); }

@@ -1,0 +1,29 @@
+// QARPrtStylePrismManager: the options a use of the pad and pocket definition command offers. Five
+// items: 1 the profile options, 2 unused by pads and pockets, 3 and 4 the limit kinds allowed for
+// the first and second limit (bit 1 << kind), 5 the thin option.
+#pragma once
+
+#include "framework/QARPrtStyleSketchBasedManager.h"
+
+class QARPrtStylePrismManager : public QARPrtStyleSketchBasedManager {
+ public:
+  QARPrtStylePrismManager();
+  QARMetaClass* GetMetaObject() const override;
+  static QARMetaClass* MetaObject();
+
+  // Items 1 to 5: 15, 0, 31, 31, 1; any other item 0.
+  int GetDefaultStyle(int item) override;
+  // The profile item.
+  int GetItemStyle(int) override { return 1; }
+  // 3 for the first limit, 4 for the second.
+  int GetLimitItem(int limit) override { return limit + 2; }
+
+  // Profile option: a profile selection removes the sketch's constraints.
+  static constexpr int kRemoveConstraints = 8;
+  // Thin option: the classic panel builds its thin controls.
+  static constexpr int kThinOption = 1;
+  static constexpr int kItemCount = 5;
+
+ private:
+  static QARMetaClass* meta_object;
+};

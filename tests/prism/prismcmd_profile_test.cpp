@@ -1,0 +1,126 @@
+// The pad and pocket definition command's profile: a picked sketch is tested and refused with the
+// message of its fault (a thin prism takes open and crossing contours), a kept sketch becomes the
+// profile without a preview, and a refused surface profile leaves the prism exactly as it was.
+#include <gtest/gtest.h>
+
+#include "prism/QARPrtStylePrismManager.h"
+#include "support/PrismFixture.h"
+
+namespace prismcmdtest {
+namespace {
+
+class PrismProfileTest : public PrismCommandTest {
+ protected:
+  // The command edits a new pad and waits for a profile, the panel's profile field selected.
+  QARIPrism_var EditWaitingForProfile(bool thin = false) {
+    QARSpecObject* pad = NewPrism();
+    if (thin) Prism(pad)->SetThin(1);
+    Edit(pad);
+    Request<QARPrtProfileNotification>();
+    return Prism(pad);
+  }
+  // A third sketch whose test answers code (0: valid).
+  QARSpecObject* SketchWithValidity(int code) {
+    QARSpecObject* candidate = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 5.0, 5.0);
+    if (code != PrtProfileValid) candidate->SetAttribute("ProfileValidity", code);
+    return candidate;
+  }
+  static QARSpecObject* ProfileElement(const QARIPrism_var& prism) {
+    QARIPrtProfile_var profile(prism->GetProfile());
+    return profile->GetElementCount() ? QARSpecObject::From(profile->GetElement(1).get()) : nullptr;
+  }
+};
+
+TEST_F(PrismProfileTest, EachRefusedSketchShowsTheMessageOfItsFaultUnlessThinTakesIt) {
+  struct Case {
+    int code;
+    bool thin;
+    const char* key;  // null: the sketch is taken
+  };
+  const Case cases[] = {
+      {PrtProfileValid, false, nullptr},        {PrtProfileOpen, false, "PrtSketchInp10"},
+      {PrtProfileOpen, true, nullptr},          {PrtProfileIntersecting, false, "PrtSketchInp4"},
+      {PrtProfileIntersecting, true, nullptr},  {PrtProfileEmpty, false, "PrtSketchInp6"},
+      {PrtProfileEmpty, true, "PrtSketchInp6"}, {0x20099, false, "PrtSketchInp1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + (c.thin ? " thin" : ""));
+    QARIPrism_var prism = EditWaitingForProfile(c.thin);
+    // Without the keep-sketch option the error is shown as it is.
+    command->SetStyle(15 & ~2, 0, 31, 31, 1);
+    QARSpecObject* candidate = SketchWithValidity(c.code);
+    const size_t shown = Messages().size();
+    const std::string before = QARModelFingerprint(box.part);
+    EXPECT_NE(Pick(candidate), nullptr);
+    if (c.key) {
+      EXPECT_EQ(QARModelFingerprint(box.part), before);
+      EXPECT_EQ(Messages().size(), shown + 1);
+      EXPECT_EQ(Messages().back(), ErrorText(c.key));
+      EXPECT_EQ(ProfileElement(prism), sketch);
+      EXPECT_EQ(State(), "ProfState");
+    } else {
+      EXPECT_EQ(Messages().size(), shown);
+      EXPECT_EQ(ProfileElement(prism), candidate);
+      EXPECT_EQ(State(), "PadNulState");
+    }
+    ASSERT_TRUE(PushCancel());
+  }
+}
+
+TEST_F(PrismProfileTest, ARefusedSketchThatTheUserKeepsBecomesTheProfileWithoutAPreview) {
+  QARIPrism_var prism = EditWaitingForProfile();
+  QARSpecObject* open = SketchWithValidity(PrtProfileOpen);
+  QARDlgQueueModalAnswer(QARDlgYesAnswer);
+  Pick(open);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_NE(Messages()[0].find(ErrorText("PrtSketchInp10")), std::string::npos);
+  EXPECT_EQ(ProfileElement(prism), open);
+  EXPECT_EQ(State(), "PadNulState");
+  PushCancel();
+}
+
+TEST_F(PrismProfileTest, AnAnsweredNoLeavesTheProfileAndWaitsForAnotherPick) {
+  QARIPrism_var prism = EditWaitingForProfile();
+  QARDlgQueueModalAnswer(QARDlgNoAnswer);
+  Pick(SketchWithValidity(PrtProfileOpen));
+  EXPECT_EQ(ProfileElement(prism), sketch);
+  EXPECT_EQ(State(), "ProfState");
+  QARSpecObject* good = QARAddSketch(box.body, "Sketch.4", QARMathPlane(), 5.0, 5.0);
+  Pick(good);
+  EXPECT_EQ(ProfileElement(prism), good);
+  PushCancel();
+}
+
+TEST_F(PrismProfileTest, AFaceOfAFeatureBuiltOnThePrismIsRefusedAndThePrismStaysAsItWas) {
+  QARIPrism_var prism = EditWaitingForProfile(/*thin*/ true);
+  QARSpecObject* pad = QARSpecObject::From(prism.get());
+  QARSpecObject* next = AddFeatureOnPrism(pad);
+  const std::string before = QARModelFingerprint(box.part);
+
+  EXPECT_NE(PickCell(next, "Top"), nullptr);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0], ErrorText("PrtInp7"));
+  EXPECT_EQ(prism->IsThin(), 1);
+  EXPECT_EQ(ProfileElement(prism), sketch);
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(State(), "ProfState");
+  PushCancel();
+}
+
+TEST_F(PrismProfileTest, AFaceTakenAsProfileSwitchesThinOffAndIsJournaledThroughItsFirstElement) {
+  QARMacroJournal::StartRecording();
+  QARIPrism_var prism = EditWaitingForProfile(/*thin*/ true);
+  EXPECT_NE(PickCell(box.pad, "Top"), nullptr);
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(prism->IsThin(), 0);
+  QARSpecObject* element = ProfileElement(prism);
+  ASSERT_NE(element, nullptr);
+  EXPECT_TRUE(element->IsSubTypeOf("MfRSur"));
+  ASSERT_EQ(Journal().size(), 1u);
+  EXPECT_EQ(Journal()[0].rfind("pad1.SetProfileElement ref(", 0), 0u);
+  EXPECT_TRUE(OKEnabled());
+  PushCancel();
+}
+
+}  // namespace
+}  // namespace prismcmdtest

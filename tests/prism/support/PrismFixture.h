@@ -1,0 +1,113 @@
+// What the pad and pocket definition command tests share: the box part in an open editor with a
+// second sketch, a pad (or pocket) made on it by the part's factory, the definition command started
+// on it as the edit command does, and the user's gestures: a panel request, a pick in the tree or
+// the view, OK and Cancel; then what the user sees: the state, the buttons, the errors, the journal.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "notifications/QARPrtNotifications.h"
+#include "prism/QARPrtEditPadCom.h"
+#include "prism/QARPrtEditPocketCom.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "prism/QARPrtPrismPanel.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/journal.h"
+#include "qar/selection.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "PrismScene.h"
+
+namespace prismcmdtest {
+
+using prismscene::Strings;
+
+class PrismCommandTest : public prismscene::PrismSceneTest {
+ protected:
+
+  // A new pad (or pocket) on profile (Sketch.2 by default; none for null with noProfile).
+  QARSpecObject* NewPrism(int pocket = 0, QARSpecObject* profile = nullptr, bool noProfile = false) {
+    QARIPrtFactory_var factory(box.part);
+    const QARISpecObject_var element(noProfile ? nullptr : profile ? profile : sketch);
+    QARISpecObject_var made = pocket ? factory->CreatePocket(element) : factory->CreatePad(element);
+    return QARSpecObject::From(made.get());
+  }
+  static QARIPrism_var Prism(QARSpecObject* prism) { return QARIPrism_var(prism); }
+
+  // The edit of an existing prism as its edit extension starts it: the edit command runs the
+  // definition command in its state and undoes the edition when it is cancelled.
+  QARPrtModifyPrismCom* Edit(QARSpecObject* prism, int pocket = 0) {
+    QARPrtEditPrismCom* edit =
+        pocket ? static_cast<QARPrtEditPrismCom*>(new QARPrtEditPocketCom(QARISpecObject_var(prism)))
+               : new QARPrtEditPadCom(QARISpecObject_var(prism));
+    QARCommandSelector::Get().StartCommand(edit);
+    command = edit->GetDefinitionCommand();
+    return command;
+  }
+  QARPrtPrismPanel* Panel() const { return dynamic_cast<QARPrtPrismPanel*>(command->GiveMyPanel()); }
+  std::string State() const { return command->GetCurrentStateName(); }
+  bool IsRunning() const {
+    for (const QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
+      if (running == command) return true;
+    return false;
+  }
+
+  // A request of the panel, as it sends it to its command.
+  template <class Notification>
+  void Request() {
+    command->SendNotification(command, new Notification);
+  }
+  // Picks of the user: a feature in the tree, a cell of a feature's result in the view.
+  static QARDialogAgent* Pick(QARSpecObject* object) { return Offer(QARPickPathOfFeature(object)); }
+  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) {
+    return Offer(QARPickPathOfCell(feature, label));
+  }
+
+  bool PushOK() const { return Panel()->PushOK(); }
+  bool PushCancel() const { return Panel()->PushCancel(); }
+  bool OKEnabled() const { return Panel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable; }
+
+  // The messages of the blocking windows shown since the test started, and the text of an input
+  // error as the user reads it.
+  static Strings Messages() {
+    Strings messages;
+    for (const QARDlgModalRecord& record : QARDlgModalRecords()) messages.push_back(record.message.str());
+    return messages;
+  }
+  static std::string ErrorText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtErrorMsg", key).str(); }
+
+  // A solid after prism in its body, built on it, whose result has one planar face "Top" at z = 40.
+  QARSpecObject* AddFeatureOnPrism(QARSpecObject* prism) {
+    QARSpecObject* next = QARAddTestFeature(box.body, "Pad", "Pad.Next");
+    next->SetAttribute("ResultIN", QARBaseUnknown_var(prism));
+    auto* result = new QARBody;
+    QARVertex* a = result->AddVertex({0, 0, 40}, "A");
+    QARVertex* b = result->AddVertex({10, 0, 40}, "B");
+    QARVertex* c = result->AddVertex({10, 10, 40}, "C");
+    QAREdge* ab = result->AddLine(a, b, "AB");
+    QAREdge* bc = result->AddLine(b, c, "BC");
+    QAREdge* ca = result->AddLine(c, a, "CA");
+    result->AddFace(new QARPlane(QARMathPlane({0, 0, 40}, {1, 0, 0}, {0, 1, 0})), {ab, bc, ca}, "Top");
+    next->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
+    next->SetUpdateState(true, nullptr);
+    return next;
+  }
+
+  QARPrtModifyPrismCom* command = nullptr;
+
+ private:
+  static QARDialogAgent* Offer(QARPathElement* path) {
+    QARDialogAgent* taker = path ? QARCommandSelector::Get().OfferPick(path) : nullptr;
+    if (path) path->Release();
+    return taker;
+  }
+};
+
+}  // namespace prismcmdtest

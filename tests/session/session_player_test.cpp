@@ -1,0 +1,264 @@
+// The session host played as a user plays it: the built velmor-session tool runs small scripts on
+// its sample part; the tests read what it printed and how it ended.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "testkit/QARSessionTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Played {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class SessionPlayerTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    ASSERT_TRUE(fs::exists(Tool())) << Tool();
+  }
+
+  // The tool is built beside the tests: build/<preset>/tools/velmor-session/velmor-session.
+  static fs::path Tool() {
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tools/velmor-session/velmor-session";
+  }
+
+  // Runs the tool with arguments (already quoted), its output and errors going to files; answers
+  // its exit status.
+  static int RunTool(const std::string& arguments, const fs::path& out, const fs::path& err) {
+    const std::string command =
+        "'" + Tool().string() + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // Plays script through the tool and answers its exit status and output. Each test has a folder
+  // of its own: CTest may run them side by side.
+  static Played Play(const std::string& script) {
+    const fs::path folder =
+        fs::path(::testing::TempDir()) / ("velmor-session-" + std::to_string(getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+    const fs::path scriptFile = folder / "script.session";
+    std::ofstream(scriptFile) << script;
+    const int status = RunTool("'" + scriptFile.string() + "'", folder / "out", folder / "err");
+    Played played{status, ReadFile(folder / "out"), ReadFile(folder / "err")};
+    fs::remove_all(folder);
+    return played;
+  }
+};
+
+TEST_F(SessionPlayerTest, PrintLinesShowTheSamplePartTheEmptyJournalAndNoMessage) {
+  const Played run = Play(
+      "# comments and blank lines are skipped\n"
+      "\n"
+      "print tree\n"
+      "pick face Top\n"
+      "print journal\n"
+      "print panel\n"
+      "print messages\n"
+      "expect no message\n");
+
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out,
+            "> print tree\n"
+            "tree:\n"
+            "  Part1 (Part)\n"
+            "    PartBody (Body)\n"
+            "      Sketch.1 (Sketch)\n"
+            "      Pad.1 (Pad) <- current\n"
+            "> pick face Top\n"
+            "> print journal\n"
+            "journal: empty\n"
+            "> print panel\n"
+            "panel: none\n"
+            "> print messages\n"
+            "messages: none\n"
+            "> expect no message\n");
+}
+
+struct BadScript {
+  const char* script;
+  const char* failure;  // what stderr says, after "script.session:"
+};
+
+TEST_F(SessionPlayerTest, ABadLineStopsTheScriptWithItsNumberAndANonZeroStatus) {
+  const BadScript cases[] = {
+      {"print tree\nfly away\nprint journal\n", "2: unknown command fly"},
+      {"start QARPrtNoSuchCom\n", "1: the dictionary makes no command named QARPrtNoSuchCom"},
+      {"# a comment\npick Pad.9\n", "2: the part has no feature Pad.9"},
+      {"pick face Nowhere\n", "1: no face Nowhere"},
+      {"pick face Top/Front\n", "1: no face Top/Front"},
+      {"pick edge Top/Front of Sketch.1\n", "1: no edge Top/Front on Sketch.1"},
+      {"type Length 20\n", "1: no panel is open"},
+      {"ok\n", "1: no panel is open"},
+      {"check Reverse maybe\n", "1: usage: check <control> on|off"},
+      {"answer perhaps\n", "1: usage: answer yes|no"},
+      {"print everything\n", "1: usage: print tree|journal|panel|messages"},
+      {"expect message PrtHoleInp1\n", "1: expected message PrtHoleInp1, shown: none"},
+      {"edit Sketch.1\n", "1: Sketch.1 has no edit extension"},
+      {"edit\n", "1: usage: edit <feature>"},
+      {"run Sketch.1\n", "1: Sketch.1 has no run-command extension"},
+      {"display both\n", "1: usage: display widget|classic"},
+      // In the pad's panel.
+      {"start QARPrtCreatePrtPadCom\nok\n", "2: the OK button of panel PrismPanel is missing or insensitive"},
+      {"start QARPrtCreatePrtPadCom\ntype NoSuchControl 3\n", "2: panel PrismPanel has no control NoSuchControl"},
+      {"start QARPrtCreatePrtPadCom\nclick FraEnd/NoSuchControl\n",
+       "2: panel PrismPanel has no control FraEnd/NoSuchControl"},
+      {"start QARPrtCreatePrtPadCom\ntype ChkSym 3\n", "2: ChkSym is not a text field"},
+      {"start QARPrtCreatePrtPadCom\nclick CmbEnd\n", "2: CmbEnd is not a button"},
+      {"start QARPrtCreatePrtPadCom\ncheck CmbEnd on\n", "2: CmbEnd is not a check button"},
+      {"start QARPrtCreatePrtPadCom\nselect CmbEnd Sideways\n", "2: CmbEnd has no line Sideways"},
+      {"start QARPrtCreatePrtPadCom\nselect CmbEnd 99\n", "2: CmbEnd has no line 99"},
+      {"start QARPrtCreatePrtPadCom\nselect ChkSym 0\n", "2: ChkSym has no lines to select"},
+      {"start QARPrtCreatePrtPadCom\nok now\n", "2: ok takes no arguments"},
+      {"start QARPrtCreatePrtPadCom\ndisplay widget\nprint tree\ncheck ChkSym on\nclick NoSuchControl\n",
+       "5: panel PrismPanel has no control NoSuchControl"},
+      // In the profile's widget panel.
+      {"start QARPrtCreatePrtPadCom\npick Sketch.1\ndisplay widget\nrun Profile\ntype StructureListView 1\n",
+       "5: StructureListView takes no typing in the widget toolkit"},
+      {"start QARPrtCreatePrtPadCom\npick Sketch.1\ndisplay widget\nrun Profile\nselect StructureListView 3\n",
+       "5: StructureListView has no line 3"},
+      {"start QARPrtCreatePrtPadCom\npick Sketch.1\ndisplay widget\nrun Profile\ncheck ChkStartElem off\n",
+       "5: ChkStartElem is a radio button: check another one of its group"},
+      {"start QARPrtCreatePrtPadCom\npick Sketch.1\ndisplay widget\nrun Profile\nclick Nothing\n",
+       "5: widget panel QARPrtProfilePanelVid has no widget Nothing"},
+  };
+  for (const BadScript& c : cases) {
+    SCOPED_TRACE(c.script);
+    const Played run = Play(c.script);
+
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find(std::string("script.session:") + c.failure + "\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("journal:"), std::string::npos) << "a line after the failing one was played";
+  }
+}
+
+// The pad's creation command, driven through its classic panel.
+constexpr const char* kPadOnSketch =
+    "start QARPrtCreatePrtPadCom\n"
+    "pick Sketch.1\n"
+    "check FraSym/ChkSym on\n"
+    "select CmbEnd Up to last\n"
+    "print panel\n"
+    "select CmbEnd 0\n";
+
+TEST_F(SessionPlayerTest, ControlsOfTheOpenPanelAreFoundByNameAndShowWhatTheUserDid) {
+  const Played run = Play(std::string(kPadOnSketch) + "print panel\n");
+
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto afterFirstPrint = run.out.find("> select CmbEnd 0");
+  ASSERT_NE(afterFirstPrint, std::string::npos);
+  const std::string first = run.out.substr(0, afterFirstPrint);
+  const std::string second = run.out.substr(afterFirstPrint);
+  EXPECT_NE(first.find("panel: PrismPanel \"Pad Definition\"\n  buttons: OK Preview Cancel Help\n"), std::string::npos)
+      << first;
+  EXPECT_NE(first.find("ChkSym check: on"), std::string::npos) << first;
+  EXPECT_NE(first.find("CmbEnd combo: \"Dimension\" \"Up to next\" *\"Up to last\""), std::string::npos) << first;
+  EXPECT_NE(first.find("Editor list: \"Sketch.1\""), std::string::npos) << first;
+  EXPECT_NE(second.find("CmbEnd combo: *\"Dimension\" \"Up to next\" \"Up to last\""), std::string::npos) << second;
+}
+
+TEST_F(SessionPlayerTest, OKKeepsTheNewFeatureAndItsJournalCancelTakesBoth) {
+  struct End {
+    const char* button;
+    bool kept;
+  };
+  for (const End& end : {End{"ok", true}, End{"cancel", false}}) {
+    SCOPED_TRACE(end.button);
+    const Played run = Play(std::string(kPadOnSketch) + end.button + "\nprint panel\nprint tree\nprint journal\n");
+
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string after = run.out.substr(run.out.rfind("> " + std::string(end.button)));
+    EXPECT_NE(after.find("panel: none\n"), std::string::npos) << after;
+    EXPECT_EQ(after.find("      Pad.2 (Pad) <- current\n") != std::string::npos, end.kept) << after;
+    EXPECT_EQ(after.find("AddNewPadFromRef") != std::string::npos, end.kept) << after;
+    EXPECT_EQ(after.find("journal: empty\n") != std::string::npos, !end.kept) << after;
+  }
+}
+
+TEST_F(SessionPlayerTest, EditRunsTheDefinitionCommandOfTheFeatureInItsPanel) {
+  const Played run = Play("edit Pad.1\nprint panel\ncancel\nprint panel\n");
+
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto cancel = run.out.find("> cancel\n");
+  ASSERT_NE(cancel, std::string::npos);
+  EXPECT_NE(run.out.substr(0, cancel).find("panel: PrismPanel \"Pad Definition\"\n"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.substr(cancel).find("panel: none\n"), std::string::npos) << run.out;
+}
+
+TEST_F(SessionPlayerTest, RunStacksTheProfileCommandOnThePadsAndCancelComesBackToThePadsPanel) {
+  const Played run = Play(std::string(kPadOnSketch) + "run Profile\nprint panel\ncancel\nprint panel\n");
+
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string stacked = run.out.substr(run.out.find("> run Profile"));
+  const auto cancel = stacked.find("> cancel\n");
+  ASSERT_NE(cancel, std::string::npos);
+  EXPECT_NE(stacked.substr(0, cancel).find("panel: ProfilePanel \"Profile Definition\"\n"), std::string::npos)
+      << stacked;
+  EXPECT_NE(stacked.substr(0, cancel).find("CtrList list: \"Sketch.1 | whole geometry\""), std::string::npos)
+      << stacked;
+  EXPECT_NE(stacked.substr(cancel).find("panel: PrismPanel \"Pad Definition\"\n"), std::string::npos) << stacked;
+}
+
+TEST_F(SessionPlayerTest, InWidgetDisplayTheWidgetPanelIsDrivenAndPrinted) {
+  const Played run = Play(
+      "start QARPrtCreatePrtPadCom\n"
+      "pick Sketch.1\n"
+      "display widget\n"
+      "run Profile\n"
+      "click ChkStartElem\n"
+      "print panel\n");
+
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string panel = run.out.substr(run.out.find("> print panel"));
+  EXPECT_NE(panel.find("panel: QARPrtProfilePanelVid \"Profile Definition\" (widgets)\n  buttons: OK Cancel\n"),
+            std::string::npos)
+      << panel;
+  EXPECT_NE(panel.find("StructureListView list: 1 rows\n"), std::string::npos) << panel;
+  EXPECT_NE(panel.find("ChkWholeGeom radio: off\n"), std::string::npos) << panel;
+  EXPECT_NE(panel.find("ChkStartElem radio: on\n"), std::string::npos) << panel;
+}
+
+TEST_F(SessionPlayerTest, ArgumentsTheToolCannotUseEndItWithStatusTwo) {
+  const fs::path script = fs::path(::testing::TempDir()) / ("velmor-session-" + std::to_string(getpid()) + ".session");
+  std::ofstream(script) << "print tree\n";
+  struct Arguments {
+    std::string line;
+    const char* said;
+  };
+  const Arguments cases[] = {
+      {"", "usage: velmor-session [--library PATH] SCRIPT"},
+      {"--verbose '" + script.string() + "'", "usage: velmor-session [--library PATH] SCRIPT"},
+      {"/no/such/script", "velmor-session: cannot read /no/such/script"},
+      {"--library /no/such/library.so '" + script.string() + "'", "velmor-session: cannot load /no/such/library.so"},
+  };
+  for (const Arguments& c : cases) {
+    SCOPED_TRACE(c.line);
+    const fs::path err = script.string() + ".err";
+    EXPECT_EQ(RunTool(c.line, "/dev/null", err), 2);
+    EXPECT_NE(ReadFile(err).find(c.said), std::string::npos) << ReadFile(err);
+    fs::remove(err);
+  }
+  fs::remove(script);
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// What both panel drivers share: lines named as a script writes them, texts as the prints show them.
+#include "PanelDriver.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "ScriptFailure.h"
+
+int LineNamed(const std::vector<std::string>& lines, const std::string& written, const std::string& control) {
+  const auto byText = std::find(lines.begin(), lines.end(), written);
+  if (byText != lines.end()) return static_cast<int>(byText - lines.begin());
+  const bool number = !written.empty() && written.size() < 10 &&
+                      std::all_of(written.begin(), written.end(), [](unsigned char c) { return std::isdigit(c); });
+  if (number && std::stoul(written) < lines.size()) return std::stoi(written);
+  throw ScriptFailure(control + " has no line " + written);
+}
+
+const char* ButtonName(PanelDriver::Button button) {
+  switch (button) {
+    case PanelDriver::Button::OK:
+      return "OK";
+    case PanelDriver::Button::Apply:
+      return "Apply";
+    case PanelDriver::Button::Cancel:
+      break;
+  }
+  return "Cancel";
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Listed(const std::vector<std::string>& lines, const std::vector<int>& selected) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const bool isSelected = std::find(selected.begin(), selected.end(), static_cast<int>(i)) != selected.end();
+    text += std::string(i ? " " : "") + (isSelected ? "*" : "") + Quoted(lines[i]);
+  }
+  return text.empty() ? "(empty)" : text;
+}

@@ -1,0 +1,56 @@
+// Printing the feature tree, the journal and the messages shown.
+#include "SessionReport.h"
+
+#include <string>
+
+#include "MessageKeys.h"
+#include "qar/dialog.h"
+#include "qar/features/part.h"
+#include "qar/journal.h"
+
+namespace {
+
+void PrintObject(std::ostream& out, QARSpecObject* object, const QARSpecObject* current, int depth) {
+  out << std::string(2 * depth, ' ') << object->GetName().str() << " (" << object->GetType().str() << ")";
+  if (object == current) out << " <- current";
+  out << "\n";
+  for (const auto& child : object->GetChildren()) PrintObject(out, child.get(), current, depth + 1);
+}
+
+std::string AnswerName(int code) {
+  switch (code) {
+    case QARDlgOKAnswer:
+      return "OK";
+    case QARDlgYesAnswer:
+      return "Yes";
+    case QARDlgNoAnswer:
+      return "No";
+    default:
+      return std::to_string(code);
+  }
+}
+
+}  // namespace
+
+void PrintTree(std::ostream& out, QARSpecObject* part) {
+  QARIPrtPart_var asPart(part);
+  const QARSpecObject* current = asPart ? QARSpecObject::From(asPart->GetCurrentFeature().get()) : nullptr;
+  out << "tree:\n";
+  PrintObject(out, part, current, 1);
+}
+
+void PrintJournal(std::ostream& out) {
+  const auto lines = QARMacroJournal::GetLines();
+  out << "journal:" << (lines.empty() ? " empty" : "") << "\n";
+  for (const std::string& line : lines) out << "  " << line << "\n";
+}
+
+void PrintMessages(std::ostream& out, const MessageKeys& keys) {
+  const auto& records = QARDlgModalRecords();
+  out << "messages:" << (records.empty() ? " none" : "") << "\n";
+  for (const QARDlgModalRecord& record : records) {
+    const std::string key = keys.KeyOf(record.message.str());
+    out << "  " << record.name.str() << " \"" << record.title.str() << "\": " << (key.empty() ? "-" : key) << " \""
+        << record.message.str() << "\" -> " << AnswerName(record.answer) << "\n";
+  }
+}

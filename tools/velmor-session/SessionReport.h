@@ -1,0 +1,17 @@
+// What the session host prints of the session: the feature tree with its current feature, the
+// lines of the macro journal and the messages the user was shown in blocking windows.
+#pragma once
+
+#include <ostream>
+
+class MessageKeys;
+class QARSpecObject;
+
+// The part's feature tree, one object a line, indented by depth: "Pad.1 (Pad)", the current
+// feature marked "<- current".
+void PrintTree(std::ostream& out, QARSpecObject* part);
+// The journal's macro lines, in order.
+void PrintJournal(std::ostream& out);
+// Every blocking window shown in the session, in order: its name, title, the catalog key of its
+// text (or "-"), the text and the answer the user gave.
+void PrintMessages(std::ostream& out, const MessageKeys& keys);

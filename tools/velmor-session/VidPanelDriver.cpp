@@ -1,0 +1,175 @@
+// Acting on a widget panel's controls and describing them.
+#include "VidPanelDriver.h"
+
+#include <sstream>
+#include <vector>
+
+#include "ScriptFailure.h"
+#include "qar/vidcontrols.h"
+#include "qar/vidmodels.h"
+#include "qar/widgets.h"
+
+namespace {
+
+void Done(bool accepted, const std::string& control) {
+  if (!accepted) throw ScriptFailure(control + " is hidden or disabled");
+}
+
+// The first widget below from, depth first in the command tree, whose name is name.
+QARVidWidget* FindWidget(QARCommand& from, const std::string& name) {
+  for (QARCommand* child : from.GetChildren()) {
+    auto* widget = dynamic_cast<QARVidWidget*>(child);
+    if (widget && name == widget->GetName()) return widget;
+    if (QARVidWidget* found = FindWidget(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The widgets made in the dialog, and its applicative widget when it was made elsewhere.
+std::vector<QARCommand*> TopWidgets(QARVidFraDialog& panel) {
+  std::vector<QARCommand*> top = panel.GetChildren();
+  QARVidWidget* applicative = panel.GetApplicativeWidget();
+  if (applicative && applicative->GetFather() != &panel) top.push_back(applicative);
+  return top;
+}
+
+std::vector<std::string> LinesOf(const QARVidCtlBaseCombo& combo) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < combo.GetLineCount(); ++i) lines.push_back(combo.GetLineText(i).str());
+  return lines;
+}
+
+std::string Checked(int state) {
+  return state == QARVidChecked ? "on" : state == QARVidPartiallyChecked ? "partly" : "off";
+}
+
+// The kind and value of a widget as the user sees it; containers have none.
+std::string Describe(QARVidWidget& widget) {
+  if (auto* check = dynamic_cast<QARVidCtlCheckBox*>(&widget)) return "check: " + Checked(check->GetCheckState());
+  if (auto* radio = dynamic_cast<QARVidCtlRadioButton*>(&widget)) return "radio: " + Checked(radio->GetCheckState());
+  if (auto* button = dynamic_cast<QARVidCtlButton*>(&widget)) {
+    const std::string label = button->GetLabel().str();
+    return label.empty() ? "button" : "button " + Quoted(label);
+  }
+  if (auto* combo = dynamic_cast<QARVidCtlBaseCombo*>(&widget))
+    return "combo: " + Listed(LinesOf(*combo), {combo->GetSelectedIndex()});
+  if (auto* list = dynamic_cast<QARVidCtlListView*>(&widget))
+    return "list: " + std::to_string(list->GetRowCount()) + " rows";
+  if (auto* editor = dynamic_cast<QARVidCtlEditor*>(&widget)) return "editor: " + Quoted(editor->GetText().str());
+  if (auto* label = dynamic_cast<QARVidGPLabel*>(&widget)) return "label " + Quoted(label->GetText().str());
+  if (auto* expander = dynamic_cast<QARVidCtlExpander*>(&widget))
+    return "expander " + Quoted(expander->GetLabel().str()) +
+           (expander->GetExpandedFlag() ? ": expanded" : ": collapsed");
+  return {};
+}
+
+void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
+  auto* widget = dynamic_cast<QARVidWidget*>(&node);
+  if (widget) {
+    const std::string name = widget->GetName();
+    out << std::string(2 * depth, ' ') << (name.empty() ? "(no name)" : name);
+    const std::string value = Describe(*widget);
+    if (!value.empty()) out << " " << value;
+    if (!widget->GetEnableFlag()) out << " (disabled)";
+    if (!widget->GetVisibleFlag()) out << " (hidden)";
+    out << "\n";
+  }
+  for (QARCommand* child : node.GetChildren()) PrintWidget(out, *child, widget ? depth + 1 : depth);
+}
+
+}  // namespace
+
+QARVidFraDialog* VidPanelDriver::FindPanel() {
+  for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
+    for (QARCommand* child : command->GetChildren())
+      if (auto* panel = dynamic_cast<QARVidFraDialog*>(child); panel && panel->GetVisibleFlag()) return panel;
+  return nullptr;
+}
+
+QARVidFraDialog& VidPanelDriver::Panel() {
+  QARVidFraDialog* panel = FindPanel();
+  if (!panel) throw ScriptFailure("no widget panel is open");
+  return *panel;
+}
+
+QARVidWidget& VidPanelDriver::Control(const std::string& name) {
+  QARVidFraDialog& panel = Panel();
+  // "Parent/Widget" tells apart widgets of the same name under different parents.
+  std::stringstream steps(name);
+  std::string step;
+  std::getline(steps, step, '/');
+  QARVidWidget* widget = nullptr;
+  for (QARCommand* top : TopWidgets(panel)) {
+    auto* topWidget = dynamic_cast<QARVidWidget*>(top);
+    widget = topWidget && step == topWidget->GetName() ? topWidget : FindWidget(*top, step);
+    if (widget) break;
+  }
+  while (widget && std::getline(steps, step, '/')) widget = FindWidget(*widget, step);
+  if (!widget) throw ScriptFailure(std::string("widget panel ") + panel.GetName() + " has no widget " + name);
+  return *widget;
+}
+
+void VidPanelDriver::Type(const std::string& name, const std::string&) {
+  Control(name);
+  // The toolkit's editors are filled by their panels; the user cannot type in them here.
+  throw ScriptFailure(name + " takes no typing in the widget toolkit");
+}
+
+void VidPanelDriver::Click(const std::string& name) {
+  QARVidWidget& widget = Control(name);
+  if (auto* button = dynamic_cast<QARVidCtlButton*>(&widget)) return Done(button->PerformClick(), name);
+  if (auto* expander = dynamic_cast<QARVidCtlExpander*>(&widget)) return Done(expander->Toggle(), name);
+  throw ScriptFailure(name + " is not a button");
+}
+
+void VidPanelDriver::Check(const std::string& name, bool on) {
+  QARVidWidget& widget = Control(name);
+  auto* button = dynamic_cast<QARVidCtlButton*>(&widget);
+  if (!dynamic_cast<QARVidCtlCheckBox*>(&widget) && !dynamic_cast<QARVidCtlRadioButton*>(&widget))
+    throw ScriptFailure(name + " is not a check box");
+  if (!on && dynamic_cast<QARVidCtlRadioButton*>(&widget))
+    throw ScriptFailure(name + " is a radio button: check another one of its group");
+  if ((button->GetCheckState() == QARVidChecked) != on) Done(button->PerformClick(), name);
+}
+
+void VidPanelDriver::Select(const std::string& name, const std::string& line) {
+  QARVidWidget& widget = Control(name);
+  if (auto* combo = dynamic_cast<QARVidCtlBaseCombo*>(&widget))
+    return Done(combo->SelectLine(LineNamed(LinesOf(*combo), line, name)), name);
+  // The rows of a list view show data blocks, not texts: they are named by number.
+  if (auto* list = dynamic_cast<QARVidCtlListView*>(&widget)) {
+    const std::vector<std::string> rows(static_cast<size_t>(list->GetRowCount()));
+    return Done(list->SelectRows({LineNamed(rows, line, name)}), name);
+  }
+  throw ScriptFailure(name + " has no lines to select");
+}
+
+void VidPanelDriver::Press(Button button) {
+  QARVidFraDialog& panel = Panel();
+  // The widget dialog's Preview button is its Apply; a dialog without Cancel is left by Close.
+  bool pressed = false;
+  if (button == Button::OK) pressed = panel.PressOK();
+  if (button == Button::Apply) pressed = panel.PressPreview();
+  if (button == Button::Cancel)
+    pressed = panel.HasButton(QARVidButtonCancel) ? panel.PressCancel() : panel.PressClose();
+  if (!pressed)
+    throw ScriptFailure(std::string("the ") + ButtonName(button) + " button of widget panel " + panel.GetName() +
+                        " is missing, hidden or disabled");
+}
+
+void VidPanelDriver::Print(std::ostream& out) {
+  QARVidFraDialog* panel = FindPanel();
+  if (!panel) {
+    out << "panel: none\n";
+    return;
+  }
+  out << "panel: " << panel->GetName() << " " << Quoted(panel->GetTitle().str()) << " (widgets)\n  buttons:";
+  const std::pair<int, const char*> buttons[] = {{QARVidButtonOK, "OK"},
+                                                 {QARVidButtonPreview, "Preview"},
+                                                 {QARVidButtonCancel, "Cancel"},
+                                                 {QARVidButtonClose, "Close"}};
+  for (const auto& [bit, label] : buttons)
+    if (panel->HasButton(bit)) out << " " << label << (panel->GetButtonEnableFlag(bit) ? "" : "(disabled)");
+  out << "\n";
+  for (QARCommand* top : TopWidgets(*panel)) PrintWidget(out, *top, 1);
+}
