@@ -7,6 +7,7 @@
 
 #include "ScriptFailure.h"
 #include "qar/dialog.h"
+#include "qar/paramframe.h"
 #include "qar/dlgmultilist.h"
 
 namespace {
@@ -71,6 +72,8 @@ std::string Describe(QARDialog& control) {
     return std::string("tabs: ") + (page ? page->GetName() : "none");
   }
   // A window only groups its controls; another control shows its class.
+  if (auto* parameter = dynamic_cast<QARQvoParamFrame*>(&control))
+    return "parameter: " + Quoted(parameter->GetShownValue().str());
   if (dynamic_cast<QARDlgWindow*>(&control)) return {};
   return control.IsA();
 }
@@ -111,15 +114,22 @@ QARDialog& ClassicPanelDriver::Control(const std::string& name) {
   return *control;
 }
 
+namespace {
+// The number a field that takes one reads from text.
+double Number(const std::string& field, const std::string& text) {
+  std::istringstream in(text);
+  double value = 0.0;
+  if (!(in >> value) || !(in >> std::ws).eof()) throw ScriptFailure(field + " takes a number, not " + text);
+  return value;
+}
+}  // namespace
+
 void ClassicPanelDriver::Type(const std::string& name, const std::string& text) {
   QARDialog& control = Control(name);
   if (auto* editor = dynamic_cast<QARDlgEditor*>(&control)) return Done(editor->Type(text.c_str()), name);
-  if (auto* spinner = dynamic_cast<QARDlgSpinner*>(&control)) {
-    std::istringstream in(text);
-    double value = 0.0;
-    if (!(in >> value) || !(in >> std::ws).eof()) throw ScriptFailure(name + " takes a number, not " + text);
-    return Done(spinner->TypeValue(value), name);
-  }
+  if (auto* spinner = dynamic_cast<QARDlgSpinner*>(&control)) return Done(spinner->TypeValue(Number(name, text)), name);
+  if (auto* parameter = dynamic_cast<QARQvoParamFrame*>(&control))
+    return Done(parameter->TypeValue(Number(name, text)), name);
   throw ScriptFailure(name + " is not a text field");
 }
 

@@ -1,0 +1,32 @@
+// The in-panel editor of a knowledge parameter, as a classic panel lays it out: a frame bound to one
+// parameter, built with an editor style and a label text. The user types a new value into it, which
+// valuates the parameter in place; whoever follows the parameter hears of it through the
+// parameter's own change event, not through the panel.
+#pragma once
+
+#include "qar/dialog.h"
+#include "qar/knowledge.h"
+
+class QARQvoParamFrame : public QARDlgFrame {
+  QAR_DECLARE_CLASS(QARQvoParamFrame)
+ public:
+  // style: the editor style bits (spinner, no label...), kept as given.
+  QARQvoParamFrame(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter, unsigned style,
+                   const QARUnicodeString& labelText);
+
+  const QARIQvoParm_var& GetParameter() const { return parameter_; }
+  unsigned GetEditorStyle() const { return editorStyle_; }
+  const QARUnicodeString& GetLabelText() const { return labelText_; }
+  // The value as the editor shows it ("20mm"); empty without a parameter.
+  QARUnicodeString GetShownValue() const;
+
+  // The user types value (in the parameter's storage unit): refused, and nothing changes, when the
+  // frame is insensitive, it has no parameter, the value is not a finite number, or the parameter
+  // refuses it (read-only, out of its range).
+  bool TypeValue(double value);
+
+ private:
+  QARIQvoParm_var parameter_;
+  unsigned editorStyle_;
+  QARUnicodeString labelText_;
+};
