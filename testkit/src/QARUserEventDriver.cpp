@@ -3,14 +3,21 @@
 #include "testkit/QARUserEventDriver.h"
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "qar/agents.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/features/update.h"
+#include "qar/handles.h"
+#include "qar/kst.h"
+#include "qar/kstselectors.h"
+#include "qar/manipulators.h"
 #include "qar/path.h"
 #include "qar/statecommand.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
 #include "testkit/QARTestParts.h"
 
 uint32_t QARDecisionTape::Choose(uint32_t count) {
@@ -45,11 +52,6 @@ std::vector<QARStateCommand*> RunningStateCommands() {
   return chain;
 }
 
-void CollectDialogs(QARCommand* command, std::vector<QARDialog*>& dialogs, int depth = 0) {
-  if (!command || depth > 32) return;
-  if (auto* dialog = dynamic_cast<QARDialog*>(command)) dialogs.push_back(dialog);
-  for (QARCommand* child : command->GetChildren()) CollectDialogs(child, dialogs, depth + 1);
-}
 
 bool IsInTree(const QARCommand* command, const QARCommand* wanted, int depth = 0) {
   if (command == wanted) return true;
@@ -66,12 +68,22 @@ bool IsLiveCommand(const QARCommand* command) {
   return false;
 }
 
-// Every window and control open under the running commands.
-std::vector<QARDialog*> OpenDialogs() {
-  std::vector<QARDialog*> dialogs;
-  for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) CollectDialogs(running, dialogs);
-  return dialogs;
+// The objects of class T under the running commands, at any depth.
+template <class T>
+void Collect(QARCommand* command, std::vector<T*>& found, int depth = 0) {
+  if (!command || depth > 32) return;
+  if (auto* wanted = dynamic_cast<T*>(command)) found.push_back(wanted);
+  for (QARCommand* child : command->GetChildren()) Collect(child, found, depth + 1);
 }
+template <class T>
+std::vector<T*> OpenUnderRunningCommands() {
+  std::vector<T*> found;
+  for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) Collect(running, found);
+  return found;
+}
+
+// Every window and control open under the running commands.
+std::vector<QARDialog*> OpenDialogs() { return OpenUnderRunningCommands<QARDialog>(); }
 
 // What users type into number fields, the hostile values included.
 const std::vector<std::string>& TypedTexts() {
@@ -92,11 +104,13 @@ QARUserEventDriver::QARUserEventDriver(Scene scene, NotificationMaker maker, QAR
 std::string QARUserEventDriver::Step() {
   // Users spend their time in the panel and the view; host faults and a new command in the
   // middle are rarer, and a new command usually ends the sequence.
-  const uint32_t choice = tape_.Choose(16);
+  const uint32_t choice = tape_.Choose(18);
   if (choice < 4) return SendAcceptedNotification();
-  if (choice < 8) return Pick();
-  if (choice < 13) return ActOnControl();
-  if (choice < 15) return InjectHostFault();
+  if (choice < 7) return Pick();
+  if (choice < 11) return ActOnControl();
+  if (choice < 13) return ActOnWidget();
+  if (choice < 15) return ActOnHandle();
+  if (choice < 17) return InjectHostFault();
   return StartAnotherCommand();
 }
 
@@ -122,7 +136,7 @@ std::string QARUserEventDriver::SendAcceptedNotification() {
   if (!sender) {
     // Any sender: the command itself or one of its windows.
     std::vector<QARDialog*> dialogs;
-    CollectDialogs(chosen.command, dialogs);
+    Collect(chosen.command, dialogs);
     const uint32_t pick = tape_.Choose(static_cast<uint32_t>(dialogs.size() + 1));
     sender = pick == 0 ? static_cast<QARCommand*>(chosen.command) : dialogs[pick - 1];
   }
@@ -210,6 +224,72 @@ std::string QARUserEventDriver::ActOnControl() {
     }
   }
   return "control: " + name;
+}
+
+std::string QARUserEventDriver::ActOnWidget() {
+  std::vector<QARVidWidget*> widgets = OpenUnderRunningCommands<QARVidWidget>();
+  std::erase_if(widgets, [](QARVidWidget* w) {
+    return !dynamic_cast<QARVidCtlButton*>(w) && !dynamic_cast<QARVidCtlBaseCombo*>(w) &&
+           !dynamic_cast<QARVidCtlExpander*>(w) && !dynamic_cast<QARKstVidParameterFrame*>(w) &&
+           !dynamic_cast<QARKstVidSelector*>(w) && !dynamic_cast<QARVidFraDialog*>(w);
+  });
+  if (widgets.empty()) return "widget: no widget panel";
+  QARVidWidget* widget = widgets[tape_.Choose(static_cast<uint32_t>(widgets.size()))];
+  const std::string name = widget->GetName();
+  if (auto* button = dynamic_cast<QARVidCtlButton*>(widget)) {
+    button->PerformClick();
+    return "click widget " + name;
+  }
+  if (auto* combo = dynamic_cast<QARVidCtlBaseCombo*>(widget)) {
+    const int line = static_cast<int>(tape_.Choose(static_cast<uint32_t>(combo->GetLineCount() + 1)));
+    combo->SelectLine(line);
+    return "select line " + std::to_string(line) + " of widget " + name;
+  }
+  if (auto* expander = dynamic_cast<QARVidCtlExpander*>(widget)) {
+    expander->Toggle();
+    return "toggle widget " + name;
+  }
+  if (auto* frame = dynamic_cast<QARKstVidParameterFrame*>(widget)) {
+    const double value = TypedValues()[tape_.Choose(static_cast<uint32_t>(TypedValues().size()))];
+    frame->TypeValue(value);
+    return "type " + std::to_string(value) + " in widget " + name;
+  }
+  if (auto* selector = dynamic_cast<QARKstVidSelector*>(widget)) {
+    selector->ClickEditor();
+    return "click selector " + name;
+  }
+  auto* dialog = static_cast<QARVidFraDialog*>(widget);
+  dialog->PressPreview();
+  return "preview in widget " + name;
+}
+
+std::string QARUserEventDriver::ActOnHandle() {
+  std::vector<QARAuiBasicHandle*> handles = OpenUnderRunningCommands<QARAuiBasicHandle>();
+  if (handles.empty()) return "handle: none shown";
+  QARAuiBasicHandle* handle = handles[tape_.Choose(static_cast<uint32_t>(handles.size()))];
+  const std::string name = handle->GetName();
+  static const double kMoves[] = {-10.0, 5.0, 90.0, 400.0, -1e6, std::numeric_limits<double>::quiet_NaN()};
+  const double move = kMoves[tape_.Choose(static_cast<uint32_t>(std::size(kMoves)))];
+  switch (tape_.Choose(3)) {
+    case 0:
+      handle->Click();
+      return "click handle " + name;
+    case 1:
+      handle->RightClick();
+      return "right-click handle " + name;
+    default:
+      if (auto* translator = dynamic_cast<QARAuiTranslator*>(handle)) {
+        translator->DragBy(move);
+      } else if (auto* rotator = dynamic_cast<QARAuiRotator*>(handle)) {
+        rotator->DragBy(move);
+      } else if (auto* plane = dynamic_cast<QARAuiPlaneTranslator*>(handle)) {
+        plane->DragBy(QARMathVector(move, move, 0.0));
+      } else {
+        handle->Click();
+        return "click handle " + name;
+      }
+      return "drag handle " + name + " by " + std::to_string(move);
+  }
 }
 
 std::string QARUserEventDriver::InjectHostFault() {

@@ -2,6 +2,8 @@
 // real changes only) and what a change does to the feature that holds the parameter.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "qar/features/part.h"
 #include "qar/features/update.h"
 #include "qar/knowledge.h"
@@ -42,6 +44,9 @@ TEST_F(KnowledgeTest, ARangeRefusesValuesOutsideItsLimitsAndLeavesTheValue) {
       {1.0, QARParmLimitIncluded, 5.0, QARParmLimitExcluded, 5.0, false},
       {1.0, QARParmLimitIncluded, 5.0, QARParmLimitIncluded, 0.5, false},
       {0.0, QARParmNoLimit, 5.0, QARParmLimitIncluded, -1e9, true},
+      // Not numbers at all, whatever the range.
+      {0.0, QARParmNoLimit, 0.0, QARParmNoLimit, std::numeric_limits<double>::quiet_NaN(), false},
+      {0.0, QARParmNoLimit, 0.0, QARParmNoLimit, std::numeric_limits<double>::infinity(), false},
   };
   QARIQvoParmFactory_var factory(box_.part);
   ASSERT_TRUE(factory);

@@ -90,8 +90,8 @@ class QARIQvoParm : public QARBaseUnknown {
   // The value in its storage unit; integers are rounded to the nearest.
   virtual double GetRealValue() = 0;
   virtual int GetIntegerValue() = 0;
-  // Refused (E_FAIL, value unchanged) when the parameter is read-only or the value lies out of
-  // its range. Setting the value it already has changes nothing and calls no callback.
+  // Refused (E_FAIL, value unchanged) when the parameter is read-only, the value is not finite or
+  // it lies out of its range. Setting the value it already has changes nothing and calls no callback.
   virtual HRESULT Valuate(double value) = 0;
   // The value with its unit, as the panels show it ("20mm", "45deg", "3").
   virtual QARUnicodeString Show() = 0;

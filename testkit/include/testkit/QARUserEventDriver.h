@@ -1,7 +1,8 @@
 // Random user events for robustness runs: on whatever the command selector runs, the driver plays
 // what a user can do — send the notifications the current states accept, pick elements of the
-// scene, act on the controls of the open panels, press Apply or Preview, press Escape, start another
-// command — and the host faults a session can meet. Every random decision is drawn from a tape, so
+// scene, act on the controls of the open classic and widget panels, press Apply or Preview, press
+// Escape, click and drag the 3D handles shown, start another command — and the host faults a
+// session can meet. Every random decision is drawn from a tape, so
 // that a sequence replays exactly from its seed or from a shortened tape.
 #pragma once
 
@@ -71,6 +72,8 @@ class QARUserEventDriver {
   std::string SendAcceptedNotification();
   std::string Pick();
   std::string ActOnControl();
+  std::string ActOnWidget();
+  std::string ActOnHandle();
   std::string InjectHostFault();
   std::string StartAnotherCommand();
 
