@@ -7,7 +7,7 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtGoToProfileDefRunCmd, QARBaseUnknown, TypeOfClass_DataExtension, "Profile")
 QAR_PRT_IMPLEMENT_CLASS(TIEQARIZVNRunCommandQARPrtGoToProfileDefRunCmd, QARIZVNRunCommand, TypeOfClass_Tie, "QARNull")
 
-QARCommand* QARPrtGoToProfileDefRunCmd::CreateCommand(QARGuiCommandStackInfo*, void*, void*, QARCommandMode) {
+QARCommand* QARPrtGoToProfileDefRunCmd::CreateCommand(QARZVNUIStateCmdInfo*, void*, void*, QARCommandMode) {
   return nullptr;
 }
 

@@ -11,7 +11,7 @@ class QARPrtGoToProfileDefRunCmd : public QARExtIEdit {
   QARPrtGoToProfileDefRunCmd() = default;
 
   // A profile is never created from the stack: null.
-  QARCommand* CreateCommand(QARGuiCommandStackInfo* info, void* reserved1, void* reserved2, QARCommandMode mode);
+  QARCommand* CreateCommand(QARZVNUIStateCmdInfo* info, void* reserved1, void* reserved2, QARCommandMode mode);
   // A new profile definition command on feature, run in mode.
   QARCommand* RunCommand(QARBaseUnknown_var& feature, void* reserved1, void* reserved2, QARCommandMode mode);
 };

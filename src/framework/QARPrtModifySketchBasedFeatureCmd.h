@@ -4,6 +4,9 @@
 // asks whether to keep a sketch after a sketch error, and makes its preview an Apply.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+
 #include "framework/QARPrtModifyCmd.h"
 #include "qar/agents.h"
 #include "qar/mathematics.h"
@@ -78,10 +81,61 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // Adds to count the B-rep elements of profile that can no longer be resolved, showing each in
   // the ISO.
   void ResolveProfile(QARIPrtProfile_var& profile, int& count);
+  // Each refusal (0) needs one permission (1) to be undone; the counter never exceeds 1. The 3D
+  // handles hold the updates back while they are dragged.
+  void ManageUpdate(int allow);
   unsigned char GetStackedStatus() const { return stackedStatus_; }
   void SetStackedStatus(const unsigned char& status) { stackedStatus_ = status; }
 
  protected:
+  // ---- What the derived commands' graph actions share ----
+  // The work of a graph action inside the error guard: an error is shown and the action answers
+  // false, so that a refused pick leaves the command in the state that waits for it. The firing
+  // agent is re-armed in every case.
+  bool GuardedAction(QARDialogAgent* firing, const std::function<void()>& work);
+  // The highlighted set: highlight becomes a copy of the agent's pick (which leaves the set), or
+  // is taken out of the set and released.
+  void ReplaceHighlight(QARPathElement*& highlight, QARFeatureImportAgent* agent);
+  void RemoveHighlight(QARPathElement*& highlight);
+  // The last spec object on the agent's picked path, or null.
+  static QARISpecObject_var SpecOnPath(QARFeatureImportAgent* agent);
+  // A skin or surface pick: the surface feature on the agent's path, else null.
+  static QARISpecObject_var DecodeSurfaceFeature(QARFeatureImportAgent* agent);
+  // The input elements' show values are the host's: 1 hides (QARNoShow), 0 shows. The commands
+  // write 1 while the feature is edited: a planar or surface profile gives way to the preview.
+  static int ShowValue(QARBaseUnknown* element);
+  static void SetShowValue(QARBaseUnknown* element, int value);
+  // The first planar element of profile gets value, kept receiving what it had; false without one.
+  static bool SetPlanarElementShow(const QARIPrtProfile_var& profile, int value, int* kept);
+  // A refused sketch pick: the error is shown with the keep-sketch question; a sketch the user does
+  // not keep leaves the highlighted set, goes when this command made it for a stacked sketcher
+  // (stackedSketch is then reset), and its agent is re-armed. A kept one stays the agent's value,
+  // which the keep-sketch transition takes.
+  void RefuseSketchPick(QARFeatureImportAgent* agent, void* data, QARError* error, int& stackedSketch);
+  // A refused planar pick: the agent is cleared and re-armed, the error shown.
+  void RefusePlanarPick(QARFeatureImportAgent* agent, QARError* error);
+  // For an up-to-plane limit the surface agents give way to the plane agents; for an up-to-surface
+  // limit every agent but the plane feature one is armed. Other kinds leave the agents.
+  static void ArmLimitAgents(int kind, std::initializer_list<QARFeatureImportAgent*> surfaces,
+                             QARFeatureImportAgent* plane, QARFeatureImportAgent* planeFeature);
+
+  // ---- Completeness of the limits and the update counter ----
+  struct LimitFlags {
+    int required = 0;  // the limit's kind needs an element (up to plane, up to surface)
+    int given = 0;     // an element was picked since the kind last changed
+  };
+  LimitFlags& FlagsOf(int limit) { return limit == 1 ? endFlags_ : startFlags_; }
+  void SetLimitElementFlags(int limit, int required, int given) { FlagsOf(limit) = LimitFlags{required, given}; }
+  // A limit of kind 3 or 4 still waits for its element.
+  bool IsLimitElementMissing() const {
+    return (endFlags_.required && !endFlags_.given) || (startFlags_.required && !startFlags_.given);
+  }
+  int GetUpdateCounter() const { return updateCounter_; }
+  // The profile edition holds the updates back while it lasts (one refusal); its end (request is
+  // the agent of its request, re-armed) gives the permission back and updates the shape.
+  bool ActInEditProf(void*);
+  void EndProfileEdition(QARDialogAgent* request);
+
   QARFeatureImportAgent* GetPlaneAgent() const { return planeAgent_; }
   QARDialogAgent* GetSketchCreationAgent() const { return sketchCreationAgent_; }
   // Derived commands that let the user ask for the sketcher set it before the update.
@@ -94,6 +148,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // The tolerance under which the local third axis counts as normal to a sketch plane.
   double SketchTolerance();
 
+  LimitFlags endFlags_;
+  LimitFlags startFlags_;
+  int updateCounter_ = 1;
   int runSketcherRequest_ = 0;
   int keepSketch_ = 0;
   int createFlag_;

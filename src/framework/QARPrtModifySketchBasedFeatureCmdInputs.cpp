@@ -1,11 +1,18 @@
 // The sketch-based definition command's services around its inputs: a face picked as a limit
-// turned into a reference the limit can keep, the filter that keeps planes out of a limit, the unresolved elements of a profile, the
-// over-constrained test of a sketch and the commands available while a sketch is edited.
+// turned into a reference the limit can keep, the filter that keeps planes out of a limit, the
+// unresolved elements of a profile, the over-constrained test of a sketch and the commands
+// available while a sketch is edited; what the
+// derived commands' graph actions share (the error guard, the highlights, the decoding of a pick,
+// the show values of the inputs).
 #include "framework/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/errors.h"
 #include "qar/features/outputplane.h"
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/graphicproperties.h"
+#include "qar/selection.h"
+#include "qar/sketch.h"
 
 namespace {
 
@@ -95,4 +102,119 @@ void InitializeSketchListCommand(QAREditAgent* agent) {
     commands->AddCommand(name);
   agent->SetCommandSet(commands);
   commands->Release();
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::GuardedAction(QARDialogAgent* firing, const std::function<void()>& work) {
+  bool taken = true;
+  try {
+    work();
+  } catch (QARError* error) {
+    if (firing) firing->InitializeAcquisition();
+    ManageError(error);
+    taken = false;
+  }
+  if (firing) firing->InitializeAcquisition();
+  return taken;
+}
+
+void QARPrtModifySketchBasedFeatureCmd::RemoveHighlight(QARPathElement*& highlight) {
+  if (!highlight) return;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlight);
+  highlight->Release();
+  highlight = nullptr;
+}
+
+void QARPrtModifySketchBasedFeatureCmd::ReplaceHighlight(QARPathElement*& highlight, QARFeatureImportAgent* agent) {
+  RemoveHighlight(highlight);
+  QARPathElement* path = agent ? agent->GetValue() : nullptr;
+  QARHSO* hso = GetHSO();
+  if (!path || !hso) return;
+  hso->RemoveElement(path);
+  highlight = path->Clone();
+  hso->AddElement(highlight);
+}
+
+QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::SpecOnPath(QARFeatureImportAgent* agent) {
+  QARPathElement* path = agent ? agent->GetValue() : nullptr;
+  return QARISpecObject_var(path ? path->FindElement(QARISpecObject::ClassName()) : nullptr);
+}
+
+QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::DecodeSurfaceFeature(QARFeatureImportAgent* agent) {
+  QARISpecObject_var element = SpecOnPath(agent);
+  QARSpecObject* spec = QARSpecObject::From(element.get());
+  return spec && spec->IsSubTypeOf("GSMFeature") ? element : QARISpecObject_var();
+}
+
+int QARPrtModifySketchBasedFeatureCmd::ShowValue(QARBaseUnknown* element) {
+  QARIGraphicProperties_var properties(element);
+  QARShowAttr show = QARShow;
+  return properties && SUCCEEDED(properties->GetShowAttr(show)) && show == QARNoShow ? 1 : 0;
+}
+
+void QARPrtModifySketchBasedFeatureCmd::SetShowValue(QARBaseUnknown* element, int value) {
+  if (QARIGraphicProperties_var properties{element}) properties->SetShowAttr(value ? QARNoShow : QARShow);
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::SetPlanarElementShow(const QARIPrtProfile_var& profile, int value, int* kept) {
+  const int count = profile ? profile->GetElementCount() : 0;
+  for (int i = 1; i <= count; ++i) {
+    QARISpecObject_var element = profile->GetElement(i);
+    if (!QARIPrtMonoDimPlanarResult_var(element)) continue;
+    if (kept) *kept = ShowValue(element.get());
+    SetShowValue(element.get(), value);
+    return true;
+  }
+  return false;
+}
+
+void QARPrtModifySketchBasedFeatureCmd::RefuseSketchPick(QARFeatureImportAgent* agent, void* data, QARError* error,
+                                                         int& stackedSketch) {
+  ManageSketchError(error);
+  if (KeepSketch()) return;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
+  if (stackedSketch) {
+    QARPrtModifySketchBasedFeatureCmd::TestSketchAcqValidity(agent, data);
+    stackedSketch = 0;
+  }
+  agent->InitializeAcquisition();
+}
+
+void QARPrtModifySketchBasedFeatureCmd::RefusePlanarPick(QARFeatureImportAgent* agent, QARError* error) {
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
+  agent->InitializeAcquisition();
+  ManageError(error);
+}
+
+void QARPrtModifySketchBasedFeatureCmd::ArmLimitAgents(int kind, std::initializer_list<QARFeatureImportAgent*> surfaces,
+                                                       QARFeatureImportAgent* plane,
+                                                       QARFeatureImportAgent* planeFeature) {
+  if (kind != 3 && kind != 4) return;
+  const bool upToPlane = kind == 3;
+  for (QARFeatureImportAgent* agent : surfaces) agent->SetBehavior(upToPlane ? 2 : 1);
+  plane->SetBehavior(1);
+  planeFeature->SetBehavior(upToPlane ? 1 : 2);
+}
+
+void QARPrtModifySketchBasedFeatureCmd::ManageUpdate(int allow) {
+  if (updateCounter_ < 1)
+    updateCounter_ += allow ? 1 : -1;
+  else if (!allow)
+    --updateCounter_;
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::ActInEditProf(void*) {
+  HidePreviewVisu();
+  --updateCounter_;
+  return true;
+}
+
+void QARPrtModifySketchBasedFeatureCmd::EndProfileEdition(QARDialogAgent* request) {
+  request->InitializeAcquisition();
+  try {
+    EmptyISO();
+    if (updateCounter_ < 1) ++updateCounter_;
+    UpdateShape(1, 1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
 }

@@ -85,3 +85,12 @@ QAR3DBagRep* QARPrtObjectAgent::BuildSpec3DBagRep() {
   AddManip(bag);
   return bag.Detach();
 }
+
+void QARPrtObjectAgent::SetVisibility(int visible) {
+  visible_ = visible != 0;
+  if (!visible_) shown_ = nullptr;
+}
+
+void QARPrtObjectAgent::OnModify() {
+  if (visible_) shown_ = QARHandle<QAR3DBagRep>::Adopt(BuildSpec3DBagRep());
+}

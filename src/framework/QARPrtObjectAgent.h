@@ -53,6 +53,14 @@ class QARPrtObjectAgent : public QARDialogAgent {
   // command's part. The manipulator is associated with the first bag built.
   virtual QAR3DBagRep* BuildSpec3DBagRep();
 
+  // Shown (1) or hidden (0; hidden at first); a hidden agent draws nothing.
+  void SetVisibility(int visible);
+  int GetVisibility() const { return visible_ ? 1 : 0; }
+  // Draws the agent again when it is visible: what it shows is then the bag built last.
+  void OnModify();
+  // What the agent shows, or null while it is hidden or before it drew.
+  QAR3DBagRep* GetShownRep() const { return shown_.get(); }
+
  protected:
   int GetColor() const { return color_; }
 
@@ -63,4 +71,6 @@ class QARPrtObjectAgent : public QARDialogAgent {
   QAR3DManipulator* manipulator_;  // owned
   int associationPending_ = 1;
   int color_ = 255;
+  bool visible_ = false;
+  QARHandle<QAR3DBagRep> shown_;
 };

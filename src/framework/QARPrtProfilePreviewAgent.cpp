@@ -121,15 +121,6 @@ void QARPrtProfilePreviewAgent::UpdateVisibility() {
   SetVisibility(profile_ && profile_->GetElementCount() >= 1 ? 1 : 0);
 }
 
-void QARPrtProfilePreviewAgent::SetVisibility(int visible) {
-  visible_ = visible != 0;
-  if (!visible_) shown_ = nullptr;
-}
-
-void QARPrtProfilePreviewAgent::OnModify() {
-  if (visible_) shown_ = QARHandle<QAR3DBagRep>::Adopt(BuildSpec3DBagRep());
-}
-
 QAR3DRep* QARPrtProfilePreviewAgent::BuildSpec3DRep() {
   QAR3DBagRep* bag = QAR3DBagRep::CreateRep();
   if (!profile_) return bag;

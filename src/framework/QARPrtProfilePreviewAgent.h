@@ -30,18 +30,9 @@ class QARPrtProfilePreviewAgent : public QARPrtObjectAgent {
   void OnProfileModified();
   // Visible exactly while the profile has an element.
   void UpdateVisibility();
-  // Shown (1) or hidden (0); a hidden agent draws nothing.
-  void SetVisibility(int visible);
-  int GetVisibility() const { return visible_ ? 1 : 0; }
-  // Draws the agent again when it is visible: what it shows is then the bag built last.
-  void OnModify();
-  // What the agent shows, or null while it is hidden or before it drew.
-  QAR3DBagRep* GetShownRep() const { return shown_.get(); }
   QAR3DRep* BuildSpec3DRep() override;
 
  private:
   QARIPrtProfile_var profile_;
   unsigned profileCallback_ = 0;
-  bool visible_ = false;
-  QARHandle<QAR3DBagRep> shown_;
 };

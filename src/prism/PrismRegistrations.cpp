@@ -2,6 +2,7 @@
 // loads, and the commands it gives the UI factory.
 #include "framework/QARPrtRegistrations.h"
 #include "framework/QARPrtUIFactoryCommands.h"
+#include "prism/QAREPrtPrismPreviewVisu.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtCreatePadDFCom.h"
 #include "prism/QARPrtCreatePocketDFCom.h"
@@ -14,6 +15,7 @@
 #include "prism/QARPrtPocketEdit.h"
 #include "prism/QARPrtPrismAuto.h"
 #include "prism/QARPrtPrismEditComp.h"
+#include "prism/QARPrtPrismRunCmd.h"
 
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtPrismAuto);
 
@@ -28,6 +30,8 @@ QAR_PRT_BOA_EXTENSION(QARIPrtPrismAuto, QARPrtPrismAuto);
 QAR_PRT_BOA_EXTENSION(QARIEdit, QARPrtPadEdit);
 QAR_PRT_BOA_EXTENSION(QARIEdit, QARPrtPocketEdit);
 QAR_PRT_BOA_EXTENSION(QARIEditComponent, QARPrtPrismEditComp);
+QAR_PRT_BOA_EXTENSION(QARIZVNRunCommand, QARPrtPrismRunCmd);
+QAR_PRT_BOA_EXTENSION(QARIPrtPreviewVisu, QAREPrtPrismPreviewVisu);
 
 namespace {
 

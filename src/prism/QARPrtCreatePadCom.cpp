@@ -17,13 +17,13 @@ QARPrtModifyPrismCom* NewDefinition() {
 }  // namespace
 
 QARPrtCreatePadCom::QARPrtCreatePadCom(QARString* name, QARCommandMode mode) : QARPrtCreatePrismCom(0, name, mode) {
-  AdoptDefinitionCommand(NewDefinition(), name);
+  AdoptDefinitionCommand(NewDefinition());
 }
 
 QARPrtCreatePadCom::QARPrtCreatePadCom(QARCommandMode mode, QARPathElement* activeObjectPath,
                                        QARPathElement* workingPath)
     : QARPrtCreatePrismCom(0, mode, activeObjectPath, workingPath) {
-  AdoptDefinitionCommand(NewDefinition(), nullptr);
+  AdoptDefinitionCommand(NewDefinition());
 }
 
 const char* QARPrtCreatePadCom::GetResourceFilename(int level) const {

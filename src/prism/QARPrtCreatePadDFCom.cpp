@@ -3,13 +3,13 @@
 #include "prism/QARPrtCreatePadDFCom.h"
 
 #include "framework/QARPrtMetaClasses.h"
-#include "prism/QARPrtModifyPrismCom.h"
+#include "prism/QARPrtModifyPrismDFCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePadDFCom, QARPrtCreatePrismDFCom, TypeOfClass_Implementation, "QARNull")
 
 QARPrtCreatePadDFCom::QARPrtCreatePadDFCom() {
-  AdoptDefinitionCommand(
-      new QARPrtModifyPrismCom(1, 0, QARISpecObject_var(), 1, QARCommandModeUndefined, nullptr, nullptr), nullptr);
+  AdoptDefinitionCommand(new QARPrtModifyPrismDFCom(1, 0, QARISpecObject_var(), QARISpecObject_var(),
+                                                    QARISpecObject_var(), QARISpecObject_var(), QARISpecObject_var()));
 }
 
 const char* QARPrtCreatePadDFCom::GetResourceFilename(int level) const {

@@ -16,13 +16,13 @@ QARPrtModifyPrismCom* NewDefinition() {
 
 QARPrtCreatePocketCom::QARPrtCreatePocketCom(QARString* name, QARCommandMode mode)
     : QARPrtCreatePrismCom(0, name, mode) {
-  AdoptDefinitionCommand(NewDefinition(), name);
+  AdoptDefinitionCommand(NewDefinition());
 }
 
 QARPrtCreatePocketCom::QARPrtCreatePocketCom(QARCommandMode mode, QARPathElement* activeObjectPath,
                                              QARPathElement* workingPath)
     : QARPrtCreatePrismCom(0, mode, activeObjectPath, workingPath) {
-  AdoptDefinitionCommand(NewDefinition(), nullptr);
+  AdoptDefinitionCommand(NewDefinition());
 }
 
 const char* QARPrtCreatePocketCom::GetResourceFilename(int level) const {

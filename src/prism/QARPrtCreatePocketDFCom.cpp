@@ -3,13 +3,13 @@
 #include "prism/QARPrtCreatePocketDFCom.h"
 
 #include "framework/QARPrtMetaClasses.h"
-#include "prism/QARPrtModifyPrismCom.h"
+#include "prism/QARPrtModifyPrismDFCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePocketDFCom, QARPrtCreatePrismDFCom, TypeOfClass_Implementation, "QARNull")
 
 QARPrtCreatePocketDFCom::QARPrtCreatePocketDFCom() {
-  AdoptDefinitionCommand(
-      new QARPrtModifyPrismCom(1, 1, QARISpecObject_var(), 1, QARCommandModeUndefined, nullptr, nullptr), nullptr);
+  AdoptDefinitionCommand(new QARPrtModifyPrismDFCom(1, 1, QARISpecObject_var(), QARISpecObject_var(),
+                                                    QARISpecObject_var(), QARISpecObject_var(), QARISpecObject_var()));
 }
 
 const char* QARPrtCreatePocketDFCom::GetResourceFilename(int level) const {

@@ -1,8 +1,7 @@
-// The pad and pocket creation command: its agents and two graphs, the profile conditions, the
-// creation action and the creation's journal entry, and the cancel that undoes the creation.
+// The pad and pocket creation command: its two graphs, the prism's profile tests, the creation
+// action and the creation's journal entry.
 #include "prism/QARPrtCreatePrismCom.h"
 
-#include "framework/QARPrtFeatureIWOMgr.h"
 #include "framework/QARPrtMetaClasses.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtModifyPrismCom.h"
@@ -17,24 +16,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePrismCom, QARPrtCreateCom, TypeOfClass_Imple
 
 namespace {
 
-// Behaviours of the selection agents: the sketch and planar ones, and the surface ones.
-constexpr QARAgentBehavior kProfileAgentBehavior = 0x800844;
-constexpr QARAgentBehavior kSurfaceAgentBehavior = 0x800810;
-
-// The body a new feature of part would go to: the current tool or the nearest body above it.
-QARISpecObject_var ReceivingBody(const QARIPrtPart_var& part) {
-  QARISpecObject_var tool = part ? part->GetCurrentTool() : QARISpecObject_var();
-  while (tool && !QARIMechanicalTool_var(tool)) tool = tool->GetFather();
-  return tool;
-}
-
-// 1 when the body that receives a feature of element's part holds nothing yet.
-int FirstFeatureValue(const QARISpecObject_var& element) {
-  QARIPrtContainer_var container(element ? element->GetFeatContainer() : QARBaseUnknown_var());
-  QARIPrtPart_var part(container ? container->GetPart() : QARISpecObject_var());
-  QARIMechanicalTool_var body(ReceivingBody(part));
-  return body && !body->GetResultFeature() ? 1 : 0;
-}
+constexpr const char* kForcingAgent = "FooForceCondTest";
 
 // The sketch input error of a profile test's code.
 [[noreturn]] void ThrowProfileError(int code) {
@@ -55,54 +37,27 @@ int FirstFeatureValue(const QARISpecObject_var& element) {
 
 QARPrtCreatePrismCom::QARPrtCreatePrismCom(int draftedFilleted, QARString* name, QARCommandMode mode,
                                            QARPathElement* activeObjectPath, QARPathElement* workingPath)
-    : QARPrtCreateCom("PrismCommand", 0, mode, activeObjectPath, workingPath), draftedFilleted_(draftedFilleted) {
+    : SketchBasedCreationCommand("PrismCommand", kForcingAgent, name, "PrismInStackedContext", mode, activeObjectPath,
+                                 workingPath),
+      draftedFilleted_(draftedFilleted) {
   CommonCodeForConstructor();
-  if (name && *name == QARString("PrismInStackedContext")) stacked_ = 1;
 }
 
 QARPrtCreatePrismCom::QARPrtCreatePrismCom(int draftedFilleted, QARCommandMode mode, QARPathElement* activeObjectPath,
                                            QARPathElement* workingPath)
-    : QARPrtCreateCom("PrismCommand", 0, mode, activeObjectPath, workingPath), draftedFilleted_(draftedFilleted) {
+    : SketchBasedCreationCommand("PrismCommand", kForcingAgent, nullptr, "", mode, activeObjectPath, workingPath),
+      draftedFilleted_(draftedFilleted) {
   CommonCodeForConstructor();
 }
 
-QARPrtCreatePrismCom::~QARPrtCreatePrismCom() {
-  QARCommand* owned[] = {definition_,   sketchAgent_, planarAgent_,          forcingAgent_,
-                         surfaceAgent_, skinAgent_,   surfaceReferenceAgent_};
-  for (QARCommand* command : owned)
-    if (command) command->RequestDelayedDestruction();
-  stacked_ = 0;
+void QARPrtCreatePrismCom::CommonCodeForConstructor() {
+  QARDialogAgent* selectionClients[] = {GetForcingAgent(),          GetSketchAgent(),  GetSkinAgent(),
+                                        GetSurfaceReferenceAgent(), GetSurfaceAgent(), GetPlanarAgent()};
+  for (QARDialogAgent* agent : selectionClients) AddCSOClient(agent);
 }
 
-void QARPrtCreatePrismCom::CommonCodeForConstructor() {
-  sketchAgent_ = new QARFeatureImportAgent("Sketch", QARISketch::ClassName(), kProfileAgentBehavior);
-  planarAgent_ = new QARFeatureImportAgent("Planar", QARIPrtMonoDimPlanarResult::ClassName(), kProfileAgentBehavior);
-  forcingAgent_ = new QARDialogAgent("FooForceCondTest", QARAgentBhvNone, QARCommandModeUndefined);
-
-  QARAcquisitionFilter* notAnOutputPlane = Filter(&QARPrtCreatePrismCom::IsNotAnOutputPlane);
-  struct SurfaceAgent {
-    QARFeatureImportAgent*& agent;
-    const char* name;
-    const char* elementType;
-  };
-  // The skin type is the host's bi-dimensional result, which no feature of this host answers yet.
-  const SurfaceAgent surfaceAgents[] = {{surfaceReferenceAgent_, "RSur", QARIRSur::ClassName()},
-                                        {skinAgent_, "Skin", "QARIMfBiDimResult"},
-                                        {surfaceAgent_, "Surf", QARSurface::ClassName()}};
-  for (const SurfaceAgent& s : surfaceAgents) {
-    s.agent = new QARFeatureImportAgent(s.name);
-    s.agent->SetElementType(s.elementType);
-    s.agent->SetBehavior(kSurfaceAgentBehavior);
-    s.agent->SetFilter(notAnOutputPlane);
-    s.agent->SetRepeatMode(1);
-  }
-
-  SetRepeatMode(0);
-  // Valued at once, so that the part-context graph leaves "CSOState" as soon as it is entered.
-  forcingAgent_->Accept();
-  QARDialogAgent* selectionClients[] = {forcingAgent_,          sketchAgent_,  skinAgent_,
-                                        surfaceReferenceAgent_, surfaceAgent_, planarAgent_};
-  for (QARDialogAgent* agent : selectionClients) AddCSOClient(agent);
+QARPrtModifyPrismCom* QARPrtCreatePrismCom::GetDefinitionCommand() const {
+  return static_cast<QARPrtModifyPrismCom*>(GetDefinition());
 }
 
 const char* QARPrtCreatePrismCom::GetResourceFilename(int) const { return ""; }
@@ -112,68 +67,40 @@ void QARPrtCreatePrismCom::BuildGraph() {
   BuildGraph1();
 }
 
-void QARPrtCreatePrismCom::StartGraph() {
-  ManageInWorkObjectWarning(this, 0);
-  if (stacked_) ManageCurrentFeatureInStackedContext(0);
-}
-
 void QARPrtCreatePrismCom::BuildGraph1() {
   QARDialogState* selection = GetInitialState("CSOState");
-  selection->AddDialogAgent(sketchAgent_);
-  if (!draftedFilleted_) selection->AddDialogAgent(planarAgent_);
-  QARDialogState* modif = AddDialogState("ModifState");
-  if (definition_) modif->AddDialogAgent(definition_);
+  selection->AddDialogAgent(GetSketchAgent());
+  if (!draftedFilleted_) selection->AddDialogAgent(GetPlanarAgent());
+  QARDialogState* modif = AddModifState();
 
   QARDialogAction* create = Action(&QARPrtCreatePrismCom::ActCreate);
   AddTransition(selection, modif, Condition(&QARPrtCreatePrismCom::CondSketch), create);
   AddTransition(selection, modif, Condition(&QARPrtCreatePrismCom::CondPlanar), create);
-  AddTransition(modif, GetCancelState(), Condition(&QARPrtCreatePrismCom::CondCancel));
-  AddTransition(modif, nullptr, IsOutputSetCondition(definition_));
+  AddModifTransitions(modif);
 }
 
 void QARPrtCreatePrismCom::BuildGraph2() {
   QARDialogState* selection = GetInitialState("CSOState");
-  selection->AddDialogAgent(sketchAgent_);
-  if (!draftedFilleted_) selection->AddDialogAgent(planarAgent_);
-  for (QARDialogAgent* agent : {forcingAgent_, static_cast<QARDialogAgent*>(surfaceReferenceAgent_),
-                                static_cast<QARDialogAgent*>(skinAgent_), static_cast<QARDialogAgent*>(surfaceAgent_)})
+  selection->AddDialogAgent(GetSketchAgent());
+  if (!draftedFilleted_) selection->AddDialogAgent(GetPlanarAgent());
+  for (QARDialogAgent* agent : {GetForcingAgent(), static_cast<QARDialogAgent*>(GetSurfaceReferenceAgent()),
+                                static_cast<QARDialogAgent*>(GetSkinAgent()),
+                                static_cast<QARDialogAgent*>(GetSurfaceAgent())})
     selection->AddDialogAgent(agent);
-  QARDialogState* modif = AddDialogState("ModifState");
-  if (definition_) modif->AddDialogAgent(definition_);
+  QARDialogState* modif = AddModifState();
 
   QARDialogAction* create = Action(&QARPrtCreatePrismCom::ActCreate);
   QARDialogCondition* nonPlanar = Condition(&QARPrtCreatePrismCom::CondNonPlanarProfile);
   AddTransition(selection, modif, Condition(&QARPrtCreatePrismCom::CondSketch), create);
   AddTransition(selection, modif, Condition(&QARPrtCreatePrismCom::CondPlanar), create);
   AddTransition(selection, modif,
-                AndCondition(IsOutputSetCondition(surfaceReferenceAgent_),
+                AndCondition(IsOutputSetCondition(GetSurfaceReferenceAgent()),
                              Condition(&QARPrtCreatePrismCom::CondSelRsurOnBodyEnCo)),
                 create);
-  AddTransition(selection, modif, AndCondition(IsOutputSetCondition(skinAgent_), nonPlanar), create);
-  AddTransition(selection, modif, AndCondition(IsOutputSetCondition(surfaceAgent_), nonPlanar), create);
+  AddTransition(selection, modif, AndCondition(IsOutputSetCondition(GetSkinAgent()), nonPlanar), create);
+  AddTransition(selection, modif, AndCondition(IsOutputSetCondition(GetSurfaceAgent()), nonPlanar), create);
   AddTransition(selection, modif, Condition(&QARPrtCreatePrismCom::CondNoProf), create);
-  AddTransition(modif, GetCancelState(), Condition(&QARPrtCreatePrismCom::CondCancel));
-  AddTransition(modif, nullptr, IsOutputSetCondition(definition_));
-}
-
-bool QARPrtCreatePrismCom::RefuseFirstFeatureOfMainBody() {
-  if (FirstInMainTool() >= 0) return false;
-  // A pocket needs material to remove: it cannot be the first feature of the main body.
-  ShowError(new QARPrtInputError(0x20009, "PrtInp9", "QARPrtErrorMsg"));
-  AddTransition(GetInitialState("ModifState"), GetCancelState());
-  return true;
-}
-
-void QARPrtCreatePrismCom::ShowError(QARError* error) {
-  if (definition_)
-    definition_->ManageError(error);
-  else
-    error->Flush();
-}
-
-void QARPrtCreatePrismCom::ClearAgent(QARFeatureImportAgent* agent) {
-  if (QARHSO* hso = GetHSO(); hso && agent->GetValue()) hso->RemoveElement(agent->GetValue());
-  agent->InitializeAcquisition();
+  AddModifTransitions(modif);
 }
 
 void QARPrtCreatePrismCom::CheckProfileValidity(QARFeatureImportAgent* agent, bool planar) {
@@ -188,34 +115,11 @@ void QARPrtCreatePrismCom::CheckProfileValidity(QARFeatureImportAgent* agent, bo
   }
 }
 
-bool QARPrtCreatePrismCom::CondSketch(void*) {
-  if (!sketchAgent_ || !sketchAgent_->IsOutputSet()) return false;
-  QARError* error = QARXHContext::Catch([&] { CheckProfileValidity(sketchAgent_, false); });
-  if (!error) return true;
-  if (!definition_) {
-    error->Flush();
-    return true;
-  }
-  definition_->ManageSketchError(error);
-  // The user may keep a sketch the prism refuses, to mend it in the definition command.
-  if (definition_->KeepSketch()) return true;
-  ClearAgent(sketchAgent_);
-  return false;
-}
-
-bool QARPrtCreatePrismCom::CondPlanar(void*) {
-  if (!planarAgent_ || !planarAgent_->IsOutputSet()) return false;
-  QARError* error = QARXHContext::Catch([&] { CheckProfileValidity(planarAgent_, true); });
-  if (!error) return true;
-  ShowError(error);
-  ClearAgent(planarAgent_);
-  return false;
-}
-
 bool QARPrtCreatePrismCom::CondSelRsurOnBodyEnCo(void*) {
-  if (!surfaceReferenceAgent_ || !surfaceReferenceAgent_->IsOutputSet()) return true;
+  QARFeatureImportAgent* surfaceReferenceAgent = GetSurfaceReferenceAgent();
+  if (!surfaceReferenceAgent || !surfaceReferenceAgent->IsOutputSet()) return true;
   bool answer = true;
-  QARPathElement* path = surfaceReferenceAgent_->GetValue();
+  QARPathElement* path = surfaceReferenceAgent->GetValue();
   QARIPrtPart_var part = GetPart();
   if (part && path) {
     QARIMechanicalTool_var currentTool(part->GetCurrentTool());
@@ -227,77 +131,35 @@ bool QARPrtCreatePrismCom::CondSelRsurOnBodyEnCo(void*) {
       answer = false;
     }
   }
-  if (!answer) ClearAgent(surfaceReferenceAgent_);
+  if (!answer) ClearAgent(surfaceReferenceAgent);
   return answer;
-}
-
-bool QARPrtCreatePrismCom::CondNonPlanarProfile(void*) {
-  QARFeatureImportAgent* agent = skinAgent_ && skinAgent_->IsOutputSet()         ? skinAgent_
-                                 : surfaceAgent_ && surfaceAgent_->IsOutputSet() ? surfaceAgent_
-                                                                                 : nullptr;
-  bool answer = false;
-  QARError* error = QARXHContext::Catch([&] {
-    QARPathElement* path = agent ? agent->GetValue() : nullptr;
-    QARBaseUnknown* feature = path ? path->FindElement(QARISpecObject::ClassName()) : nullptr;
-    // A surface result that is not a plane: a planar face comes through the planar agent.
-    if (QARIMf3DBehavior_var behavior(feature); behavior && behavior->IsASurface() == S_OK)
-      answer = !dynamic_cast<QARPlane*>(agent->GetElementValue());
-  });
-  if (error) {
-    if (definition_)
-      definition_->ManageSketchError(error);
-    else
-      error->Flush();
-    answer = false;
-  }
-  if (!answer && agent) ClearAgent(agent);
-  return answer;
-}
-
-bool QARPrtCreatePrismCom::CondCancel(void*) {
-  QARNotification* last = GetLastNotification();
-  if (!last) return true;
-  return last->IsAKindOf("QARStateAgentEndNotification") &&
-         static_cast<QARStateAgentEndNotification*>(last)->GetType() == QARAgentEndCancelled;
-}
-
-bool QARPrtCreatePrismCom::IsNotAnOutputPlane(QARDialogAgent* agent, void* data) {
-  return !definition_ || definition_->IsNotAnOutputPlane(agent, data);
 }
 
 bool QARPrtCreatePrismCom::ActCreate(void*) {
   QARError* error = QARXHContext::Catch([&] {
     QARISpecObject_var part(GetPart());
     if (!part) return;
-    QARISpecObject_var profile;
-    if (sketchAgent_->IsOutputSet()) {
-      profile = QARISpecObject_var(sketchAgent_->GetElementValue());
-    } else if (planarAgent_->IsOutputSet()) {
-      profile = QARISpecObject_var(planarAgent_->GetElementValue());
-      // The show value the definition command gives the element back when it is cancelled.
-      QARShowAttr show = QARShow;
-      if (QARIGraphicProperties_var properties(profile);
-          definition_ && properties && SUCCEEDED(properties->GetShowAttr(show)))
-        definition_->SetVisibilityOfPlanarEltParameter(show == QARNoShow ? 1 : 0);
-    }
     bool surfaceReference = false;
-    if (skinAgent_->IsOutputSet())
-      profile = QARISpecObject_var(skinAgent_->GetElementValue());
-    else if (surfaceReferenceAgent_->IsOutputSet())
-      surfaceReference = true;
-    else if (surfaceAgent_->IsOutputSet())
-      profile = QARISpecObject_var(surfaceAgent_->GetElementValue());
+    QARISpecObject_var profile = SelectedProfile(surfaceReference);
+    const bool planar = !GetSketchAgent()->IsOutputSet() && GetPlanarAgent()->IsOutputSet();
+    QARPrtModifyPrismCom* definition = GetDefinitionCommand();
+    // The show value the definition command gives the element back when it is cancelled.
+    QARShowAttr show = QARShow;
+    if (QARIGraphicProperties_var properties(profile);
+        planar && definition && properties && SUCCEEDED(properties->GetShowAttr(show)))
+      definition->SetVisibilityOfPlanarEltParameter(show == QARNoShow ? 1 : 0);
 
     EmptySO();
-    created_ = CreatePrism(part, profile);
+    SetCreatedFeature(CreatePrism(part, profile));
     // The face stays hidden under the prism built on it, as when an edition of the prism starts.
     if (QARIGraphicProperties_var properties(profile);
-        planarAgent_->IsOutputSet() && QARIPrtMonoDimPlanarResult_var(profile) && properties)
+        planar && QARIPrtMonoDimPlanarResult_var(profile) && properties)
       properties->SetShowAttr(QARNoShow);
-    if (!definition_) return;
-    definition_->SetPrism(created_);
-    if (QARIPrism_var prism(created_); surfaceReference && prism) {
-      definition_->_DecodeRsurSel(surfaceReferenceAgent_, profile, created_, MfPermanentBody);
+    if (!definition) return;
+    QARISpecObject_var created = GetCreatedFeature();
+    definition->SetPrism(created);
+    if (QARIPrism_var prism(created); surfaceReference && prism) {
+      definition->_DecodeRsurSel(GetSurfaceReferenceAgent(), profile, created, MfPermanentBody);
       prism->SetProfileElement(profile);
     }
   });
@@ -309,24 +171,10 @@ QARHandle<QARICallTrac2> QARPrtCreatePrismCom::OpenCreationEntry(QARISpecObject_
                                                                  const char* method, const char* fromReference) {
   QARICallTrac2_var entry = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!entry) return nullptr;
-  QARBaseUnknown_var argument;
-  const char* name = nullptr;
-  if (OrvekSketch_var sketch(profile); sketch) {
-    argument = QARBaseUnknown_var(sketch.get());
-    name = method;
-  } else if (fromReference && (!profile || QARIPrtMonoDimPlanarResult_var(profile))) {
-    argument = profile ? QARBaseUnknown_var(GetReferenceFromSpec(profile.get()).get())
-                       : QARBaseUnknown_var(OrvekPart_var(part)->GetNullReference().get());
-    name = fromReference;
-  }
-  OrvekShapeFactory_var factory(part);
-  if (!name || !factory) {
+  if (!FillCreationEntry(entry, part, profile, method, fromReference, 3)) {
     QARIExecLogEnv::InsertLogItem(entry);  // handed back unfilled
     return nullptr;
   }
-  entry->SetMethod(name, 3);
-  entry->SetReceiver(OrvekShapeFactory::ClassName(), factory);
-  entry->SetObjectArgument(1, argument, 1, 1);
   return entry;
 }
 
@@ -334,11 +182,7 @@ void QARPrtCreatePrismCom::CloseCreationEntry(QARICallTrac2* entry, const QARISp
                                               const IID& resultInterface) {
   QARIPrism_var access(prism);
   entry->SetRealArgument(2, access ? access->GetLength(1) : 0.0);
-  QARBaseUnknown* result = nullptr;
-  if (prism) prism->QueryInterface(resultInterface, reinterpret_cast<void**>(&result));
-  entry->SetReturnedObject(3, result, 0);
-  if (result) result->Release();
-  QARIExecLogEnv::InsertLogItem(entry);
+  InsertCreationEntry(entry, prism, resultInterface, 3);
 }
 
 QARISpecObject_var QARPrtCreatePrismCom::CreateJournaledPrism(QARISpecObject_var& part, QARISpecObject_var& profile,
@@ -368,31 +212,23 @@ QARISpecObject_var QARPrtCreatePrismCom::CreateJournaledPrism(QARISpecObject_var
   return prism;
 }
 
-void QARPrtCreatePrismCom::AdoptDefinitionCommand(QARPrtModifyPrismCom* definition, const QARString* name) {
-  definition_ = definition;
-  if (definition_ && name && *name == QARString("PrismInStackedContext")) definition_->SetStackedStatus(1);
-}
-
-QARStatusChangeRC QARPrtCreatePrismCom::Cancel(QARCommand* cmd, QARNotification* notification) {
-  EndDPXProtocol(this, GetLastNotification(), QARBaseUnknown_var(created_.get()));
-  if (stacked_) {
-    ManageCurrentFeatureInStackedContext(1);
-    stacked_ = 0;
-  }
-  return QARPrtCreateCom::Cancel(cmd, notification);
+void QARPrtCreatePrismCom::AdoptDefinitionCommand(QARPrtModifyPrismCom* definition) {
+  AdoptDefinition(definition);
 }
 
 void QARPrtCreatePrismCom::SetStyle(unsigned long profileMask, unsigned long item2Mask, unsigned long firstLimitMask,
                                     unsigned long secondLimitMask, unsigned long thinMask) {
-  if (definition_) definition_->SetStyle(profileMask, item2Mask, firstLimitMask, secondLimitMask, thinMask);
+  if (QARPrtModifyPrismCom* definition = GetDefinitionCommand())
+    definition->SetStyle(profileMask, item2Mask, firstLimitMask, secondLimitMask, thinMask);
 }
 
 void QARPrtCreatePrismCom::SetWorkingPath(QARPathElement* path) {
   QARMMUIStateCommand::SetWorkingPath(path);
-  if (definition_) definition_->SetWorkingPath(path);
+  if (QARPrtModifyPrismCom* definition = GetDefinitionCommand()) definition->SetWorkingPath(path);
 }
 
 void QARPrtCreatePrismCom::SetActiveObjectPath(QARPathElement* path) {
   QARMMUIStateCommand::SetActiveObjectPath(path);
-  if (definition_) definition_->QARMMUIStateCommand::SetActiveObjectPath(path);
+  if (QARPrtModifyPrismCom* definition = GetDefinitionCommand())
+    definition->QARMMUIStateCommand::SetActiveObjectPath(path);
 }

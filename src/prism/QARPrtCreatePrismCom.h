@@ -5,15 +5,11 @@
 // resource names.
 #pragma once
 
-#include "framework/QARPrtCreateCom.h"
+#include "framework/SketchBasedCreationCommand.h"
 
-class QARDialogAgent;
-class QARError;
-class QARFeatureImportAgent;
-class QARICallTrac2;
 class QARPrtModifyPrismCom;
 
-class QARPrtCreatePrismCom : public QARPrtCreateCom {
+class QARPrtCreatePrismCom : public SketchBasedCreationCommand {
   QAR_DECLARE_CLASS(QARPrtCreatePrismCom)
  public:
   // name "PrismInStackedContext" starts the command over the stacked context: the part's current
@@ -22,11 +18,8 @@ class QARPrtCreatePrismCom : public QARPrtCreateCom {
                        QARPathElement* activeObjectPath = nullptr, QARPathElement* workingPath = nullptr);
   explicit QARPrtCreatePrismCom(int draftedFilleted = 0, QARCommandMode mode = QARCommandModeExclusive,
                                 QARPathElement* activeObjectPath = nullptr, QARPathElement* workingPath = nullptr);
-  ~QARPrtCreatePrismCom() override;
-  QARPrtCreatePrismCom(const QARPrtCreatePrismCom&) = delete;
-  QARPrtCreatePrismCom& operator=(const QARPrtCreatePrismCom&) = delete;
+  ~QARPrtCreatePrismCom() override = default;
 
-  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   // The command's resource files along its class chain; the host's answer, past the names of the
   // classes, is empty.
   virtual const char* GetResourceFilename(int level) const;
@@ -44,33 +37,18 @@ class QARPrtCreatePrismCom : public QARPrtCreateCom {
   void SetWorkingPath(QARPathElement* path);
   void SetActiveObjectPath(QARPathElement* path);
 
-  QARPrtModifyPrismCom* GetDefinitionCommand() const { return definition_; }
-  const QARISpecObject_var& GetCreatedFeature() const { return created_; }
+  QARPrtModifyPrismCom* GetDefinitionCommand() const;
 
  protected:
-  // What every graph starts with: the in-work object's check and, for a stacked start, the part's
-  // current feature kept aside. Done here rather than at construction so that the undo of a
-  // cancelled creation, which goes back to the start of the graph, gives the kept feature back.
-  void StartGraph();
   // Plain graph: waits in "CSOState" for a sketch (or, unless drafted-filleted, a planar element).
   void BuildGraph1();
   // Part-context graph: leaves "CSOState" at once, with whatever profile the selection offers.
   void BuildGraph2();
-  // The first-feature check of the part-context pocket commands, after StartGraph: on a main body
-  // without any feature yet "PrtInp9" is shown and the command goes straight to its cancel state;
-  // answers whether the graph was refused.
-  bool RefuseFirstFeatureOfMainBody();
 
-  // Conditions of the graphs.
-  bool CondSketch(void* data);
-  bool CondPlanar(void* data);
+  // A face picked for the surface reference must belong to the current body.
   bool CondSelRsurOnBodyEnCo(void* data);
-  bool CondNonPlanarProfile(void* data);
-  bool CondNoProf(void*) { return true; }
-  bool CondCancel(void* data);
-  // The filter of the surface agents: the definition command's test that the picked element is
-  // not another feature's output plane.
-  bool IsNotAnOutputPlane(QARDialogAgent* agent, void* data);
+  void CheckSketchProfile(QARFeatureImportAgent* agent) override { CheckProfileValidity(agent, false); }
+  void CheckPlanarProfile(QARFeatureImportAgent* agent) override { CheckProfileValidity(agent, true); }
 
   // Creates a pad (pocket 0) or a pocket (1) on profile with the part's feature factory and journals
   // it on the part's shape factory ("AddNewPad", "AddNewPadFromRef"...). A plain prism is then
@@ -78,27 +56,19 @@ class QARPrtCreatePrismCom : public QARPrtCreateCom {
   // drafted-filleted one gets its up-to-surface second limit and only its profile initialized.
   // Raises the factory's errors, and a null-handle error when no prism results (its entry dropped).
   QARISpecObject_var CreateJournaledPrism(QARISpecObject_var& part, QARISpecObject_var& profile, int pocket);
-  // Takes over the definition command the subclass built; a stacked start (name
-  // "PrismInStackedContext") flags it as stacked too.
-  void AdoptDefinitionCommand(QARPrtModifyPrismCom* definition, const QARString* name);
+  // Takes over the definition command the subclass built; a stacked start flags it as stacked too.
+  void AdoptDefinitionCommand(QARPrtModifyPrismCom* definition);
 
   int IsDraftedFilleted() const { return draftedFilleted_; }
-  int IsStacked() const { return stacked_; }
-  QARFeatureImportAgent* GetSketchAgent() const { return sketchAgent_; }
-  void SetCreatedFeature(const QARISpecObject_var& feature) { created_ = feature; }
-  // Shows error through the definition command (which takes it over), or releases it.
-  void ShowError(QARError* error);
 
  private:
+  // The agents as clients of the current selection, in the order a prism tries them.
   void CommonCodeForConstructor();
   // The sketch or planar test of an element the agent took; throws the sketch input error of the
   // code the prism's test gave.
   void CheckProfileValidity(QARFeatureImportAgent* agent, bool planar);
-  // Forgets the agent's pick: out of the highlighted set, the agent re-armed.
-  void ClearAgent(QARFeatureImportAgent* agent);
-  // The creation entry: method on the part's shape factory with the profile as first argument, a
-  // sketch as it is, a planar element (or no profile) by its reference when fromReference names
-  // the method for it. Another profile hands the item back unfilled and answers null.
+  // The creation entry (see FillCreationEntry); another profile hands the item back unfilled and
+  // answers null.
   static QARHandle<QARICallTrac2> OpenCreationEntry(QARISpecObject_var& part, QARISpecObject_var& profile,
                                                     const char* method, const char* fromReference);
   // Its second argument, the prism's first length, and its result, the prism as resultInterface;
@@ -106,13 +76,4 @@ class QARPrtCreatePrismCom : public QARPrtCreateCom {
   static void CloseCreationEntry(QARICallTrac2* entry, const QARISpecObject_var& prism, const IID& resultInterface);
 
   int draftedFilleted_;
-  QARISpecObject_var created_;
-  QARPrtModifyPrismCom* definition_ = nullptr;
-  QARFeatureImportAgent* sketchAgent_ = nullptr;
-  QARFeatureImportAgent* surfaceReferenceAgent_ = nullptr;
-  QARFeatureImportAgent* skinAgent_ = nullptr;
-  QARFeatureImportAgent* surfaceAgent_ = nullptr;
-  QARFeatureImportAgent* planarAgent_ = nullptr;
-  QARDialogAgent* forcingAgent_ = nullptr;
-  unsigned char stacked_ = 0;
 };

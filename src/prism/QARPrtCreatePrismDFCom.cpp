@@ -3,9 +3,10 @@
 #include "prism/QARPrtCreatePrismDFCom.h"
 
 #include "framework/QARPrtMetaClasses.h"
-#include "prism/QARPrtModifyPrismCom.h"
+#include "prism/QARPrtModifyPrismDFCom.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 
@@ -37,8 +38,16 @@ bool QARPrtCreatePrismDFCom::ActCreate(void*) {
     QARIExecLogEnv::LogForbidden();
     journalForbidden_ = true;
     if (factory) {
-      factory->CreateDraft();
-      for (int fillet = 0; fillet < 3; ++fillet) factory->CreateEdgeFillet(0);  // lateral, top, bottom
+      // The draft starts at the last group's angle; the three fillets at its lateral radius.
+      QARISpecObject_var draft = factory->CreateDraft();
+      if (QARIDraft_var angle{draft}) angle->SetAngle(QARIPrtDraft_var(draft)->GetDefaultAngle(), 1);
+      QARISpecObject_var fillets[3];  // lateral, top, bottom
+      for (QARISpecObject_var& fillet : fillets) fillet = factory->CreateEdgeFillet(0);
+      QARIPrtEdgeFillet_var defaults(fillets[0]);
+      for (QARISpecObject_var& fillet : fillets)
+        if (QARIEdgeFillet_var radius{fillet}; radius && defaults) radius->SetRadius(defaults->GetDefaultRadius());
+      if (auto* definition = dynamic_cast<QARPrtModifyPrismDFCom*>(GetDefinitionCommand()))
+        definition->SetDraftFilletFeatures(draft, fillets[0], fillets[1], fillets[2]);
     }
     if (QARPrtModifyPrismCom* definition = GetDefinitionCommand()) definition->SetPrism(GetCreatedFeature());
   });

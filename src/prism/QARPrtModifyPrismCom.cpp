@@ -5,6 +5,8 @@
 #include "framework/VelmorUIFramework.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtPrismPanel.h"
+#include "prism/QARPrtPrismPanelVid.h"
+#include "prism/QARPrtPrismPanelVidWidget.h"
 #include "prism/QARPrtStylePrismManager.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -66,7 +68,13 @@ QARPrtModifyPrismCom::QARPrtModifyPrismCom(int createFlag, int pocketFlag, QARIS
 
 void QARPrtModifyPrismCom::MakeAgents() {
   for (int i = 0; i < kSelectionAgents; ++i) selectionAgents_[i] = new QARFeatureImportAgent(kSelectionAgentNames[i]);
-  if (!draftedFilleted_) panel_ = new QARPrtPrismPanel("PrismPanel", pocketFlag_, kPanelStyle, 1);
+  if (!draftedFilleted_ && IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtPrismPanelVid(this);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+  } else if (!draftedFilleted_) {
+    panel_ = new QARPrtPrismPanel("PrismPanel", pocketFlag_, kPanelStyle, 1);
+  }
   for (int i = 0; i < kNotificationAgents; ++i) {
     if (i == ProfEdit) sketchEditionAgent_ = new QAREditAgent("SketchEdition");
     notificationAgents_[i] =
@@ -75,6 +83,7 @@ void QARPrtModifyPrismCom::MakeAgents() {
   styleManager_ = new QARPrtStylePrismManager;
   styleManager_->ResetStyles();
   if (panel_) panel_->SetFatherCommand(this);
+  MakeHandles();
 }
 
 void QARPrtModifyPrismCom::ConfigureSelectionAgents() {
@@ -124,6 +133,12 @@ QARPrtModifyPrismCom::~QARPrtModifyPrismCom() {
   }
   sketchEditionAgent_->RequestDelayedDestruction();
   if (panel_) panel_->RequestDelayedDestruction();
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  widget_ = nullptr;
+  EndHandles();
   for (QARPathElement* highlight : {endLimitHighlight_, startLimitHighlight_, directionHighlight_})
     if (highlight) highlight->Release();
 }
@@ -132,6 +147,7 @@ void QARPrtModifyPrismCom::SetPrism(QARISpecObject_var feature) {
   if (!feature) ManageModelCB(0);
   feature_ = feature;
   if (panel_) panel_->SetPrism(QARIPrism_var(feature_));
+  SetHandlesPrism();
 }
 
 void QARPrtModifyPrismCom::SetStyle(unsigned long profileMask, unsigned long item2Mask, unsigned long firstLimitMask,
@@ -195,7 +211,7 @@ void QARPrtModifyPrismCom::ChooseInitialState() {
     profileEmpty_ = 1;
     make(ProfState, "ProfState");
   } else if ((firstKind == PrtLimitUpToPlane || firstKind == PrtLimitUpToSurface) && GetMode() == 1) {
-    endFlags_.required = 1;
+    FlagsOf(1).required = 1;
     make(EndState, "EndState");
   } else {
     states_[NulState] = GetInitialPanelState(nulName);
@@ -347,12 +363,14 @@ void QARPrtModifyPrismCom::ReinitNotificationAgents(std::initializer_list<Notifi
 
 void QARPrtModifyPrismCom::SetSelectLook(int field, int on) {
   if (panel_) panel_->SetSelectLook(field, on);
+  ManageWidgetFocus(field, on);
 }
 
 bool QARPrtModifyPrismCom::ActOutNul(void*) {
   ReinitNotificationAgents({AxisSel, AxisNoNormal, EndPlane, EndSurf, EndSel, StartPlane, StartSurf, StartSel, ProfSel,
                             SketchEdit, ProfEdit});
   GetSketchCreationAgent()->InitializeAcquisition();
+  ManageWidgetFocus(3, 0);
   return true;
 }
 
@@ -388,14 +406,9 @@ bool QARPrtModifyPrismCom::ActOutDir(void*) {
   return true;
 }
 
-// For an up-to-plane limit the surface agents give way to the plane agents; for an up-to-surface
-// limit every agent but the plane feature one is armed.
 void QARPrtModifyPrismCom::ArmLimitAgents(int kind) {
-  if (kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) return;
-  const bool plane = kind == PrtLimitUpToPlane;
-  for (SelectionAgent agent : {RSur, Skin, Surf}) selectionAgents_[agent]->SetBehavior(plane ? 2 : 1);
-  selectionAgents_[Plane]->SetBehavior(1);
-  selectionAgents_[PlaneSpec]->SetBehavior(plane ? 1 : 2);
+  QARPrtModifySketchBasedFeatureCmd::ArmLimitAgents(kind, {GetAgent(RSur), GetAgent(Skin), GetAgent(Surf)},
+                                                    GetAgent(Plane), GetAgent(PlaneSpec));
 }
 
 bool QARPrtModifyPrismCom::ActInEnd(void*) {
@@ -450,21 +463,8 @@ bool QARPrtModifyPrismCom::ActEditSketch(void*) {
   return true;
 }
 
-bool QARPrtModifyPrismCom::ActInEditProf(void*) {
-  HidePreviewVisu();
-  --updateCounter_;
-  return true;
-}
-
 bool QARPrtModifyPrismCom::ActOutEditProf(void*) {
-  notificationAgents_[ProfEdit]->InitializeAcquisition();
-  try {
-    EmptyISO();
-    if (updateCounter_ < 1) ++updateCounter_;
-    UpdateShape(1, 1);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
+  EndProfileEdition(notificationAgents_[ProfEdit]);
   return true;
 }
 
@@ -475,6 +475,7 @@ bool QARPrtModifyPrismCom::CondCancel(void*) { return !feature_; }
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyPrismCom::Initialize() {
   try {
+    InitializeWidgetPanel();
     int unresolved = 0;
     HighlightEndLimit(unresolved);
     HighlightStartLimit(unresolved);
@@ -493,12 +494,13 @@ void QARPrtModifyPrismCom::Initialize() {
     if (panel_) panel_->Initialize();
     UpdatePanelButtons();
     UpdateDim();
-    if (!profileEmpty_ && !endFlags_.required && !CondKeepSketch(nullptr)) UpdateShape(0, 1);
+    if (!profileEmpty_ && !FlagsOf(1).required && !CondKeepSketch(nullptr)) UpdateShape(0, 1);
     if (panel_ && prism) panel_->SetProfile(prism->GetProfile());
     bool done = false;
     if (!visibilityManaged_) done = SetVisibilityOfPlanarElement(1, &planarElementVisibility_);
     done = SetVisibilityOfNonPlanarProfile(1, &nonPlanarProfileVisibility_) || done;
     if (done) visibilityManaged_ = 1;
+    InitializeHandles();
     ManageModelCB(1);
     justInitialized_ = 1;
   } catch (QARError* error) {
@@ -507,31 +509,23 @@ void QARPrtModifyPrismCom::Initialize() {
   if (prt_ui_modification) SetVisibilityOfInputs(1);
 }
 
-void QARPrtModifyPrismCom::ManageUpdate(int allow) {
-  if (updateCounter_ < 1)
-    updateCounter_ += allow ? 1 : -1;
-  else if (!allow)
-    --updateCounter_;
-}
-
-bool QARPrtModifyPrismCom::IsUpdateAllowed() { return updateCounter_ > 0; }
+bool QARPrtModifyPrismCom::IsUpdateAllowed() { return GetUpdateCounter() > 0; }
 
 bool QARPrtModifyPrismCom::PREVIEWAllowed() {
-  if ((endFlags_.required && !endFlags_.given) || (startFlags_.required && !startFlags_.given)) return false;
-  return !directionMissing_ && !profileEmpty_;
+  return !IsLimitElementMissing() && !directionMissing_ && !profileEmpty_;
 }
 
 bool QARPrtModifyPrismCom::PreUpdateShapeCondition() { return PREVIEWAllowed() && IsUpdateAllowed(); }
 
 void QARPrtModifyPrismCom::UpdatePanelButtons() {
-  const bool complete = !(endFlags_.required && !endFlags_.given) && !(startFlags_.required && !startFlags_.given) &&
-                        !directionMissing_ && !profileEmpty_;
+  const bool complete = !IsLimitElementMissing() && !directionMissing_ && !profileEmpty_;
   const int sensitivity = complete ? QARDlgEnable : QARDlgDisable;
   if (panel_) {
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetAPPLYSensitivity(sensitivity);
   }
   ManagePREVIEWSensitivity(complete ? 1 : 0);
+  UpdateWidgetPanelButtons(complete);
   if (panel_ && !draftedFilleted_) {
     QARIPrtPrism_var prtPrism(feature_);
     panel_->SetNormalToProfileSensitivity(prtPrism && prtPrism->IsNonPlanarProfile() ? QARDlgDisable : QARDlgEnable);
@@ -547,6 +541,7 @@ void QARPrtModifyPrismCom::ActivateAgents() {
 void QARPrtModifyPrismCom::DesactivateAgents() {
   if (++agentDeactivationCounter_ != 0) return;
   QARPrtModifySketchBasedFeatureCmd::DesactivateAgents();
+  HideHandles(1);
 }
 
 void QARPrtModifyPrismCom::ActivateCommand() {
@@ -560,6 +555,7 @@ QARStatusChangeRC QARPrtModifyPrismCom::Activate(QARCommand* cmd, QARNotificatio
     if (!justInitialized_) {
       UpdateProfile();
       if (panel_) panel_->Refresh();
+      RefreshHandles();
       UpdateShape(1, 1);
     }
     justInitialized_ = 0;
@@ -570,6 +566,7 @@ QARStatusChangeRC QARPrtModifyPrismCom::Activate(QARCommand* cmd, QARNotificatio
     for (QARDialogAgent* agent : notificationAgents_) agent->InitializeAcquisition();
     GetSketchCreationAgent()->InitializeAcquisition();
     if (profileEdited) notificationAgents_[ProfEdit]->Accept();
+    if (widget_) widget_->SetSelectorIndicatorVisibility(1);
   } catch (QARError* error) {
     error->Flush();
   }
@@ -583,6 +580,7 @@ QARStatusChangeRC QARPrtModifyPrismCom::Desactivate(QARCommand* cmd, QARNotifica
   const bool sketch = name == "ZVNSketchStacked" || name == "PRTSketch";
   if (sketch || name == "ZVNAssemble" || name == "ZVNExtract") HidePreviewVisu();
   if (sketch) sketchCommandStacked_ = 1;
+  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
@@ -594,7 +592,9 @@ bool QARPrtModifyPrismCom::OkAction(void* data) {
   }
   if (!visibilityManaged_ && SetVisibilityOfNonPlanarProfile(0, nullptr)) nonPlanarProfileVisibility_ = 0;
   if (SetVisibilityOfPlanarElement(0, nullptr)) planarElementVisibility_ = 0;
-  return GetStackedStatus() ? true : QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+  const bool result = GetStackedStatus() ? true : QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+  if (widget_) widget_->SaveVidPreferences();
+  return result;
 }
 
 bool QARPrtModifyPrismCom::ApplyAction(void* data) {
@@ -624,6 +624,7 @@ QARStatusChangeRC QARPrtModifyPrismCom::Cancel(QARCommand* cmd, QARNotification*
     if (QARIUpdateError_var updateError{feature_}) updateError->ResetUpdateError();
     for (QARPathElement** highlight : {&endLimitHighlight_, &startLimitHighlight_, &directionHighlight_})
       RemoveHighlight(*highlight);
+    HideHandles(0);
     if (cmd) DesactivateAgents();
   } catch (QARError* error) {
     error->Flush();
@@ -631,21 +632,8 @@ QARStatusChangeRC QARPrtModifyPrismCom::Cancel(QARCommand* cmd, QARNotification*
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   if (prt_ui_modification) SetVisibilityOfInputs(0);
   SetPrism(QARISpecObject_var());
+  EndLimitHandles();
   return result;
-}
-
-// A refused pick keeps the command in the state that waits for it (the action answers false).
-bool QARPrtModifyPrismCom::GuardedAction(QARDialogAgent* firing, const std::function<void()>& work) {
-  bool taken = true;
-  try {
-    work();
-  } catch (QARError* error) {
-    if (firing) firing->InitializeAcquisition();
-    ManageError(error);
-    taken = false;
-  }
-  if (firing) firing->InitializeAcquisition();
-  return taken;
 }
 
 QARFeatureImportAgent* QARPrtModifyPrismCom::FirstValued(std::initializer_list<SelectionAgent> agents) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <initializer_list>
 
+#include "framework/ModelCallbackSet.h"
 #include "framework/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/features/prism.h"
 
@@ -15,6 +16,13 @@ class QAREditAgent;
 class QARFeatureImportAgent;
 class QARIPrtPrismAuto;
 class QARPrtPrismPanel;
+class QARPrtPrismPanelVid;
+class QARPrtPrismPanelVidWidget;
+class QARPrtPrismAxis;
+class QARPrtPrismExtentAgent;
+class QARPrtPrismHandle;
+class QARPrtPrismSideInvertor;
+class QARSYPEventArgs;
 
 class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QAR_DECLARE_CLASS(QARPrtModifyPrismCom)
@@ -34,6 +42,7 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
                         unsigned long secondLimitMask, unsigned long thinMask);
   QARISpecObject_var GiveMyFeature() override { return feature_; }
   QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
   const char* GetResourceFilename(int index) const override;
 
   // ---- Host hooks ---------------------------------------------------------------------------
@@ -59,8 +68,6 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   virtual void Initialize();
   // 1 follows the prism's events, 0 stops following them.
   virtual void ManageModelCB(int subscribe);
-  // Each refusal (0) needs one permission (1) to be undone; the counter never exceeds 1.
-  void ManageUpdate(int allow);
   // OK, Apply and Preview follow what the prism still lacks.
   void UpdatePanelButtons();
   // Refreshes the profile state (non-planar profile direction, panel) from the prism.
@@ -89,6 +96,23 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   void UpdateThinCheck();
   void UpdateThinMerge();
   void UpdateNeutralFiber();
+
+  // ---- The widget panel (null with the classic panel) -----------------------------------------
+  QARPrtPrismPanelVidWidget* GetVidWidget() const { return widget_; }
+
+  // ---- The 3D objects (the limit handles are null once the command was cancelled) -------------
+  // limit 1 the end limit's handle, 2 the start limit's.
+  QARPrtPrismHandle* GetLimitHandle(int limit) const { return limit == 1 ? endLimitHandle_ : startLimitHandle_; }
+  QARPrtPrismAxis* GetDirectionArrow() const { return directionArrow_; }
+  QARPrtPrismSideInvertor* GetSideInvertor() const { return sideInvertor_; }
+  QARPrtPrismExtentAgent* GetExtentAgent() const { return extentAgent_; }
+  // The limit handles' context menu gave limit 1 or 2 the kind: its combo follows (the second
+  // limit's frame opens).
+  void UpdateVidLimitAfterCtxMenu(int limit, int kind);
+  // The handles' symmetry item: the symmetry button follows.
+  void UpdateVidChkSymAfterCtxMenu(int state);
+  // Shows element in the widget's selector of limit 1 or 2.
+  void UpdateSelectorLimit(int limit, const QARISpecObject_var& element);
 
   // ---- Inputs of the creation command --------------------------------------------------------
   // The planar element's kept show value and visibility managed, set by the creation command after
@@ -157,11 +181,21 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
     kNotificationAgents
   };
 
+  // What the drafted-filleted command builds its own graph and panel on.
+  void SetClassicPanel(QARPrtPrismPanel* panel) { panel_ = panel; }
+  QARDialogAgent* GetNotificationAgent(NotificationAgent agent) const { return notificationAgents_[agent]; }
+  void ReplaceLimitHighlight(int limit, QARFeatureImportAgent* agent) {
+    ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
+  }
+  bool ActOutNul(void*);
+  bool ActInStart(void*);
+  bool ActOutStart(void*);
+  bool AlwaysTrue(void*) { return true; }
+  // Widget handlers the drafted-filleted widget's events share.
+  void UpdateReverseDirectionVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
  private:
-  struct LimitFlags {
-    int required = 0;
-    int given = 0;
-  };
   // The states of the graph, in the order of the field table.
   enum StateIndex {
     NulState,
@@ -182,20 +216,14 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   void BuildStates();
   void BuildSharedTransitions();
   void BuildStateTransitions();
-  // The work of an action inside the error guard, the firing agent re-armed in every case; false once an
-  // error was shown.
-  bool GuardedAction(QARDialogAgent* firing, const std::function<void()>& work);
   QARFeatureImportAgent* FirstValued(std::initializer_list<SelectionAgent> agents) const;
   void ReinitNotificationAgents(std::initializer_list<NotificationAgent> agents);
   void SetSelectLook(int field, int on);
   // The limiting element pick of limit 1 or 2 (the flags, the cycle check, the selectors).
   void TakeLimitingElement(int limit, const QARISpecObject_var& element, bool checkCycle);
-  void ReplaceHighlight(QARPathElement*& highlight, QARFeatureImportAgent* agent);
-  void RemoveHighlight(QARPathElement*& highlight);
   void HighlightLimit(int limit, int& count);
   // A surface as the profile (refused on a cycle when checkCycle): thin goes off only once it is taken.
   void TakeSurfaceProfile(const QARISpecObject_var& element, bool checkCycle);
-  LimitFlags& FlagsOf(int limit) { return limit == 1 ? endFlags_ : startFlags_; }
   double DirectionTolerance();
   bool TestDirectionValidityOfNonPlanarProfile();
   void AfterNonPlanarDirectionRefused(int goOn);
@@ -204,43 +232,71 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   void JournalProfileElement(QARISpecObject_var element);
 
   // Leave and enter actions.
-  bool ActOutNul(void*);
   bool ActInProf(void*);
   bool ActOutProf(void*);
   bool ActInDir(void*);
   bool ActOutDir(void*);
   bool ActInEnd(void*);
   bool ActOutEnd(void*);
-  bool ActInStart(void*);
-  bool ActOutStart(void*);
   bool ActInEditSketch(void*);
   bool ActOutEditSketch(void*);
-  bool ActInEditProf(void*);
   bool ActOutEditProf(void*);
   bool ActOutPlane(void*);
-  bool AlwaysTrue(void*) { return true; }
   void ArmLimitAgents(int kind);
+
+  // The widget panel: its start, its buttons and the selector focus that follow the command, and
+  // the handlers of the widget's events.
+  void InitializeWidgetPanel();
+  virtual void UpdateWidgetPanelButtons(bool complete);
+  // field as the classic panel numbers it (1 end limit, 2 start limit, 3 profile, 4 direction).
+  virtual void ManageWidgetFocus(int field, int on);
+  void AddEventHandlers();
+  void UpdateProfileVid();
+  void UpdateDirectionVid();
+  void UpdateThinCheckVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateNeutralFiberVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateMergeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateSymetricalVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateOuterSideVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateInnerSideVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateCheckNormalVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateCheckNotNormalVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateFirstLimitEndTypeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateSecondLimitEndTypeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInSelectorProfileVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInEndLimitSelectorVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInStartLimitSelectorVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // What the two limit combos and the two limit selectors do, for limit 1 or 2.
+  void UpdateLimitEndTypeVid(int limit);
+  void ClickInLimitSelectorVid(int limit);
+
+  // The 3D objects: made with the panels, given the prism, initialized once, refreshed with the
+  // agents, hidden with them and ended with the command.
+  void MakeHandles();
+  void SetHandlesPrism();
+  void InitializeHandles();
+  void RefreshHandles();
+  void HideHandles(int refresh);
+  // A thin prism has no side to choose: the side arrow is hidden, else placed again.
+  void ShowSideInvertorUnlessThin();
+  void EndLimitHandles();
+  void EndHandles();
 
   // Model callbacks.
   void UpdateSym(QARNotification* event);
   void UpdateSide(QARNotification* event);
-  void UpdateDirection(QARNotification* event);
+  // reversed: the direction was reversed rather than changed.
+  void UpdateDirection(bool reversed);
   void UpdateLimitType(int limit);
   void UpdateLimitInit(int limit);
   void UpdateLimitOffset(int limit);
   void UpdateThickThin(QARNotification* event);
   void UpdateProf(QARNotification* event);
-  void Subscribe(int index, QARBaseUnknown* object, const char* eventClass,
-                 std::function<void(QARNotification*)> handler);
-  void Unsubscribe(int index);
 
   int pocketFlag_;
   int draftedFilleted_;
-  LimitFlags endFlags_;
-  LimitFlags startFlags_;
   int directionMissing_ = 0;
   int profileEmpty_ = 0;
-  int updateCounter_ = 1;
   int justInitialized_ = 0;
   int directionReversalParity_ = 0;
   int innerSideReversalParity_ = 0;
@@ -258,8 +314,16 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QAREditAgent* sketchEditionAgent_ = nullptr;
   QARPrtPrismPanel* panel_ = nullptr;
+  QARPrtPrismPanelVid* vidPanel_ = nullptr;
+  QARPrtPrismPanelVidWidget* widget_ = nullptr;  // the widget panel's applicative widget
+  QARPrtPrismSideInvertor* sideInvertor_ = nullptr;
+  QARPrtPrismAxis* directionArrow_ = nullptr;
+  QARPrtPrismHandle* endLimitHandle_ = nullptr;
+  QARPrtPrismHandle* startLimitHandle_ = nullptr;
+  QARPrtPrismExtentAgent* extentAgent_ = nullptr;
+  // The main editor takes the focus once, when a profile is shown for the first time.
+  int profileShownCount_ = 0;
+  unsigned char focusPending_ = 0;
   QARDialogState* states_[kStates] = {};
-  // The objects followed and the callback identifiers (0: not set).
-  QARBaseUnknown_var followed_[kModelCallbacks];
-  unsigned callbacks_[kModelCallbacks] = {};
+  ModelCallbackSet modelCallbacks_{kModelCallbacks};
 };

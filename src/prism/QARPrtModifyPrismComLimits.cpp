@@ -32,12 +32,6 @@ enum CallbackIndex {
   kProfileCB
 };
 
-QARNotificationDispatcher* DispatcherOf(QARBaseUnknown* object) {
-  if (QARIModelEvents_var events{object}) return events->GetDispatcher();
-  if (QARIParmEvents_var events{object}) return events->GetDispatcher();
-  return nullptr;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -196,28 +190,12 @@ void QARPrtModifyPrismCom::TakeLimitingElement(int limit, const QARISpecObject_v
     throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
   prism->SetLimitingElement(limit, element);
   FlagsOf(limit) = LimitFlags{0, 1};
+  UpdateSelectorLimit(limit, element);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Highlights
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifyPrismCom::RemoveHighlight(QARPathElement*& highlight) {
-  if (!highlight) return;
-  if (QARHSO* hso = GetHSO()) hso->RemoveElement(highlight);
-  highlight->Release();
-  highlight = nullptr;
-}
-
-void QARPrtModifyPrismCom::ReplaceHighlight(QARPathElement*& highlight, QARFeatureImportAgent* agent) {
-  RemoveHighlight(highlight);
-  QARPathElement* path = agent ? agent->GetValue() : nullptr;
-  QARHSO* hso = GetHSO();
-  if (!path || !hso) return;
-  hso->RemoveElement(path);
-  highlight = path->Clone();
-  hso->AddElement(highlight);
-}
-
 void QARPrtModifyPrismCom::HighlightLimit(int limit, int& count) {
   QARIPrism_var prism(feature_);
   if (!prism) return;
@@ -256,61 +234,42 @@ void QARPrtModifyPrismCom::HighlightDirection(int& count) {
 // ---------------------------------------------------------------------------------------------
 // The prism's change events
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifyPrismCom::Subscribe(int index, QARBaseUnknown* object, const char* eventClass,
-                                     std::function<void(QARNotification*)> handler) {
-  if (callbacks_[index] != 0) return;
-  QARNotificationDispatcher* dispatcher = object ? DispatcherOf(object) : nullptr;
-  if (!dispatcher) return;
-  followed_[index] = QARBaseUnknown_var(dispatcher);
-  callbacks_[index] = dispatcher->AddCallback([eventClass, handler](QARNotification* event) {
-    if (event && (!eventClass || event->IsAKindOf(eventClass))) handler(event);
-  });
-}
-
-void QARPrtModifyPrismCom::Unsubscribe(int index) {
-  if (callbacks_[index] != 0)
-    if (auto* dispatcher = dynamic_cast<QARNotificationDispatcher*>(followed_[index].get()))
-      dispatcher->RemoveCallback(callbacks_[index]);
-  callbacks_[index] = 0;
-  followed_[index] = QARBaseUnknown_var();
-}
-
 void QARPrtModifyPrismCom::ManageModelCB(int subscribe) {
   if (!subscribe) {
-    for (int i = 0; i < kModelCallbacks; ++i) Unsubscribe(i);
+    modelCallbacks_.RemoveAll();
     return;
   }
   QARIPrism_var prism(feature_);
   if (!prism) return;
   auto on = [this](void (QARPrtModifyPrismCom::*method)(QARNotification*)) {
-    return [this, method](QARNotification* event) { (this->*method)(event); };
+    return [this, method] { (this->*method)(nullptr); };
   };
   QARISpecObject_var direction = prism->GetDirection();
-  Subscribe(kSymCB, prism.get(), "QARPrtModifySymNotification", on(&QARPrtModifyPrismCom::UpdateSym));
-  Subscribe(kSideCB, prism.get(), "QARPrtModifySideNotification", on(&QARPrtModifyPrismCom::UpdateSide));
-  Subscribe(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification",
-            on(&QARPrtModifyPrismCom::UpdateDirection));
-  Subscribe(kReverseCB, direction.get(), "QARPrtModifyRevNotification", on(&QARPrtModifyPrismCom::UpdateDirection));
+  modelCallbacks_.Add(kSymCB, prism.get(), "QARPrtModifySymNotification", on(&QARPrtModifyPrismCom::UpdateSym));
+  modelCallbacks_.Add(kSideCB, prism.get(), "QARPrtModifySideNotification", on(&QARPrtModifyPrismCom::UpdateSide));
+  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification",
+                      [this] { UpdateDirection(false); });
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", [this] { UpdateDirection(true); });
   for (int limit : {1, 2}) {
     QARIPrtLimit_var l(limit == 1 ? prism->GetFirstLimit() : prism->GetSecondLimit());
     if (!l) continue;
     const int base = limit == 1 ? kEndTypeCB : kStartTypeCB;
-    Subscribe(base, l.get(), "QARPrtModifyTypeNotification",
-              [this, limit](QARNotification*) { UpdateLimitType(limit); });
-    Subscribe(base + 1, l->GetLength().get(), nullptr, [this, limit](QARNotification*) { UpdateLimitOffset(limit); });
-    Subscribe(base + 2, l.get(), "QARPrtModifyInitNotification",
-              [this, limit](QARNotification*) { UpdateLimitInit(limit); });
+    modelCallbacks_.Add(base, l.get(), "QARPrtModifyTypeNotification", [this, limit] { UpdateLimitType(limit); });
+    modelCallbacks_.Add(base + 1, l->GetLength().get(), nullptr, [this, limit] { UpdateLimitOffset(limit); });
+    modelCallbacks_.Add(base + 2, l.get(), "QARPrtModifyInitNotification", [this, limit] { UpdateLimitInit(limit); });
     // The offset from the element matters only once the limit stops at an element.
     if (l->GetLimitType() != PrtLimitDimension)
-      Subscribe(base + 3, l->GetOffset().get(), nullptr, on(&QARPrtModifyPrismCom::UpdateThickThin));
+      modelCallbacks_.Add(base + 3, l->GetOffset().get(), nullptr, on(&QARPrtModifyPrismCom::UpdateThickThin));
   }
-  Subscribe(kThickness1CB, prism->GetThinThickness(1).get(), nullptr, on(&QARPrtModifyPrismCom::UpdateThickThin));
-  Subscribe(kThickness2CB, prism->GetThinThickness(2).get(), nullptr, on(&QARPrtModifyPrismCom::UpdateThickThin));
-  Subscribe(kProfileCB, prism->GetProfile().get(), "QARPrtModifyProfileNotification",
-            on(&QARPrtModifyPrismCom::UpdateProf));
+  for (int index : {1, 2})
+    modelCallbacks_.Add(index == 1 ? kThickness1CB : kThickness2CB, prism->GetThinThickness(index).get(), nullptr,
+                        on(&QARPrtModifyPrismCom::UpdateThickThin));
+  modelCallbacks_.Add(kProfileCB, prism->GetProfile().get(), "QARPrtModifyProfileNotification",
+                      on(&QARPrtModifyPrismCom::UpdateProf));
 }
 
-void QARPrtModifyPrismCom::UpdateDirection(QARNotification* event) {
+void QARPrtModifyPrismCom::UpdateDirection(bool reversed) {
+  UpdateDirectionVid();
   UpdateDim();
   QARIPrism_var prism(feature_);
   QARIPrtPrism_var prtPrism(feature_);
@@ -325,7 +284,7 @@ void QARPrtModifyPrismCom::UpdateDirection(QARNotification* event) {
   }
   directionMissing_ = norm > DirectionTolerance() ? 0 : 1;
   UpdatePanelButtons();
-  if (event->IsAKindOf("QARPrtModifyRevNotification")) {
+  if (reversed) {
     Journal(&QARIPrtPrismAuto::JournalDirectionOrientation);
     directionReversalParity_ ^= 1;
   } else if (normal) {
@@ -366,8 +325,8 @@ void QARPrtModifyPrismCom::UpdateLimitType(int limit) {
   if (kind != PrtLimitDimension) {
     QARIPrtLimit_var l(limit == 1 ? prism->GetFirstLimit() : prism->GetSecondLimit());
     if (l)
-      Subscribe(limit == 1 ? kEndOffsetCB : kStartOffsetCB, l->GetOffset().get(), nullptr,
-                [this](QARNotification* event) { UpdateThickThin(event); });
+      modelCallbacks_.Add(limit == 1 ? kEndOffsetCB : kStartOffsetCB, l->GetOffset().get(), nullptr,
+                          [this] { UpdateThickThin(nullptr); });
   }
 }
 
@@ -395,6 +354,7 @@ void QARPrtModifyPrismCom::UpdateThickThin(QARNotification*) {
 // Options the panels changed
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyPrismCom::UpdateThinCheck() {
+  ShowSideInvertorUnlessThin();
   UpdatePanelButtons();
   UpdateShape(1, 1);
   Journal(&QARIPrtPrismAuto::JournalIsThin);

@@ -5,6 +5,7 @@
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismPanel.h"
+#include "prism/QARPrtPrismPanelVidWidget.h"
 #include "prism/QARPrtStylePrismManager.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
@@ -13,23 +14,6 @@
 #include "qar/sketch.h"
 
 namespace {
-
-QARISpecObject_var SpecOnPath(QARFeatureImportAgent* agent) {
-  QARPathElement* path = agent ? agent->GetValue() : nullptr;
-  return QARISpecObject_var(path ? path->FindElement(QARISpecObject::ClassName()) : nullptr);
-}
-
-// The input elements' show values are the host's: 1 hides (QARNoShow), 0 shows. The command writes
-// 1 while the prism is edited: its planar or surface profile gives way to the prism's preview.
-int ShowValue(QARBaseUnknown* element) {
-  QARIGraphicProperties_var properties(element);
-  QARShowAttr show = QARShow;
-  return properties && SUCCEEDED(properties->GetShowAttr(show)) && show == QARNoShow ? 1 : 0;
-}
-
-void SetShowValue(QARBaseUnknown* element, int value) {
-  if (QARIGraphicProperties_var properties{element}) properties->SetShowAttr(value ? QARNoShow : QARShow);
-}
 
 // The error the user sees for a refused profile; a thin prism takes open and crossing contours.
 QARError* ProfileRefusal(int code, int thin) {
@@ -68,16 +52,7 @@ bool QARPrtModifyPrismCom::TestSketchAcqValidity(QARFeatureImportAgent* agent, v
     if (QARError* refusal = ProfileRefusal(code, thin)) throw refusal;
     return true;
   } catch (QARError* error) {
-    ManageSketchError(error);
-    // A sketch the user keeps stays the agent's value: the keep-sketch transition takes it.
-    if (!KeepSketch()) {
-      if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
-      if (sketchCommandStacked_) {
-        QARPrtModifySketchBasedFeatureCmd::TestSketchAcqValidity(agent, data);
-        sketchCommandStacked_ = 0;
-      }
-      agent->InitializeAcquisition();
-    }
+    RefuseSketchPick(agent, data, error, sketchCommandStacked_);
     return false;
   }
 }
@@ -101,9 +76,7 @@ bool QARPrtModifyPrismCom::TestPlanarAcqValidity(QARFeatureImportAgent* agent, v
     if (QARError* refusal = ProfileRefusal(code, thin)) throw refusal;
     return true;
   } catch (QARError* error) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
-    agent->InitializeAcquisition();
-    ManageError(error);
+    RefusePlanarPick(agent, error);
     return false;
   }
 }
@@ -208,15 +181,11 @@ bool QARPrtModifyPrismCom::ActSelProfSurf(void*) {
 }
 
 void QARPrtModifyPrismCom::_DecodeSkinSel(QARISpecObject_var& element) {
-  element = SpecOnPath(GetAgent(Skin));
-  if (!QARSpecObject::From(element.get()) || !QARSpecObject::From(element.get())->IsSubTypeOf("GSMFeature"))
-    element = QARISpecObject_var();
+  element = DecodeSurfaceFeature(GetAgent(Skin));
 }
 
 void QARPrtModifyPrismCom::_DecodeSurfSel(QARISpecObject_var& element) {
-  element = SpecOnPath(GetAgent(Surf));
-  if (!QARSpecObject::From(element.get()) || !QARSpecObject::From(element.get())->IsSubTypeOf("GSMFeature"))
-    element = QARISpecObject_var();
+  element = DecodeSurfaceFeature(GetAgent(Surf));
 }
 
 void QARPrtModifyPrismCom::ModifyFeatureProfile(const QARISpecObject_var& element) {
@@ -253,6 +222,7 @@ void QARPrtModifyPrismCom::UpdateProfile() {
 
 // The user chose to go on (1) without a direction: the direction field is offered at once.
 void QARPrtModifyPrismCom::AfterNonPlanarDirectionRefused(int goOn) {
+  if (goOn && widget_) widget_->SetNormalCheckState(0);
   if (!panel_) return;
   if (!goOn) return;
   panel_->SetNormalStateToProfileSensitivity(QARDlgUncheck);
@@ -261,6 +231,7 @@ void QARPrtModifyPrismCom::AfterNonPlanarDirectionRefused(int goOn) {
 }
 
 void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
+  UpdateProfileVid();
   UpdateDim();
   QARIPrism_var prism(feature_);
   QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
@@ -273,16 +244,28 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
       directionMissing_ = 1;
       const int goOn = ManageProfileError(new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg"));
       AfterNonPlanarDirectionRefused(goOn);
+      // Either answer leaves the widget asking for a direction of its own.
+      if (!goOn && widget_) widget_->SetNormalCheckState(0);
       // An up-to-plane limit already given can serve as the direction.
-      const bool endPlane = endFlags_.given && !endFlags_.required && prism->GetLimitType(1) == PrtLimitUpToPlane;
-      const bool startPlane = startFlags_.given && !startFlags_.required && prism->GetLimitType(2) == PrtLimitUpToPlane;
+      auto planeGiven = [&](int limit) {
+        return FlagsOf(limit).given && !FlagsOf(limit).required && prism->GetLimitType(limit) == PrtLimitUpToPlane;
+      };
+      const bool endPlane = planeGiven(1);
+      const bool startPlane = planeGiven(2);
       if (goOn && (endPlane || startPlane) && GetAgent(PlaneCopy)->IsOutputSet()) {
         _DefinePrismDirection(GetAgent(PlaneCopy));
         directionMissing_ = 0;
       }
     }
   } else if (prism) {
-    directionMissing_ = prism->GetDirectionVector().Norm() > DirectionTolerance() ? 0 : 1;
+    // A prism normal to a profile that was emptied has no direction left: the user is told, and the
+    // direction counts as missing (the model event that brought this must not raise).
+    try {
+      directionMissing_ = prism->GetDirectionVector().Norm() > DirectionTolerance() ? 0 : 1;
+    } catch (QARError* error) {
+      directionMissing_ = 1;
+      ManageError(error);
+    }
   }
   UpdatePanelButtons();
   if (prism && !prism->GetSketch() && profile && profile->GetElementCount() > 0)
@@ -292,6 +275,7 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
 void QARPrtModifyPrismCom::RefreshAgents() {
   try {
     if (panel_) panel_->Refresh();
+    RefreshHandles();
     QARIPrism_var prism(feature_);
     QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
     profileEmpty_ = !profile || profile->GetElementCount() == 0 ? 1 : 0;
@@ -313,16 +297,7 @@ QARPathElement* QARPrtModifyPrismCom::RunSketcherMethod(const QARString&) {
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyPrismCom::SetVisibilityOfPlanarElement(int value, int* previous) {
   QARIPrism_var prism(feature_);
-  QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
-  const int count = profile ? profile->GetElementCount() : 0;
-  for (int i = 1; i <= count; ++i) {
-    QARISpecObject_var element = profile->GetElement(i);
-    if (!QARIPrtMonoDimPlanarResult_var(element)) continue;
-    if (previous) *previous = ShowValue(element.get());
-    SetShowValue(element.get(), value);
-    return true;
-  }
-  return false;
+  return SetPlanarElementShow(QARIPrtProfile_var(prism ? prism->GetProfile() : QARISpecObject_var()), value, previous);
 }
 
 bool QARPrtModifyPrismCom::SetVisibilityOfNonPlanarProfile(int value, int* previous) {

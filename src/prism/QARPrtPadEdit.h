@@ -1,13 +1,10 @@
-// QARPrtPadEdit: the edit extension of pads (late type "Pad"): the command that edits an existing pad.
+// QARPrtPadEdit: the edit extension of pads (late type "Pad"): the command that edits an
+// existing pad, the surfacic services' when they take it, else QARPrtEditPadCom.
 #pragma once
 
-#include "qar/editextensions.h"
+#include "framework/FeatureEditActivation.h"
+#include "prism/QARPrtEditPadCom.h"
 
-class QARPrtPadEdit : public QARExtIEdit {
+class QARPrtPadEdit : public FeatureEditExtension<QARPrtEditPadCom> {
   QAR_DECLARE_CLASS(QARPrtPadEdit)
- public:
-  QARPrtPadEdit() = default;
-  ~QARPrtPadEdit() override = default;
-
-  QARCommand* Activate(QARPathElement* path) override;
 };

@@ -1,13 +1,10 @@
-// QARPrtPocketEdit: the edit extension of pockets (late type "Pocket"): the command that edits an existing pocket.
+// QARPrtPocketEdit: the edit extension of pockets (late type "Pocket"): the command that edits an
+// existing pocket, the surfacic services' when they take it, else QARPrtEditPocketCom.
 #pragma once
 
-#include "qar/editextensions.h"
+#include "framework/FeatureEditActivation.h"
+#include "prism/QARPrtEditPocketCom.h"
 
-class QARPrtPocketEdit : public QARExtIEdit {
+class QARPrtPocketEdit : public FeatureEditExtension<QARPrtEditPocketCom> {
   QAR_DECLARE_CLASS(QARPrtPocketEdit)
- public:
-  QARPrtPocketEdit() = default;
-  ~QARPrtPocketEdit() override = default;
-
-  QARCommand* Activate(QARPathElement* path) override;
 };

@@ -2,6 +2,7 @@
 // the limits' parameters through the host's parameter journal.
 #include "prism/QARPrtPrismAuto.h"
 
+#include "framework/FeatureJournalEntry.h"
 #include "framework/QARPrtMetaClasses.h"
 #include "qar/automation.h"
 #include "qar/env.h"
@@ -11,8 +12,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismAuto, QARIPrtPrismAuto, TypeOfClass_DataExtension, "Prism")
 
 namespace {
-
-QARICallTrac2_var ActiveItem() { return QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2()); }
 
 // The limit sub-object (1 first, 2 second) of a prism, null without one.
 QARISpecObject_var LimitOf(QARIPrism* prism, int limit) {
@@ -35,16 +34,14 @@ const char* QARPrtPrismAuto::AutomationClassName() {
 
 void QARPrtPrismAuto::JournalPrismEntry(const char* method, bool needsPrism,
                                         void (*fill)(QARICallTrac2* item, QARIPrism* prism)) {
-  QARICallTrac2_var item = ActiveItem();
+  QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return;
   OrvekPrism_var receiver(GetImpl());
   QARIPrism_var prism(GetImpl());
-  if (receiver && (prism || !needsPrism)) {
-    item->SetMethod(method, 0);
-    item->SetReceiver(AutomationClassName(), receiver);
-    if (fill) fill(item, prism);
-  }
-  QARIExecLogEnv::InsertLogItem(item);
+  WriteFeatureEntry(item, method, AutomationClassName(), prism || !needsPrism ? receiver.get() : nullptr,
+                    [&](QARICallTrac2* filled) {
+                      if (fill) fill(filled, prism);
+                    });
 }
 
 void QARPrtPrismAuto::JournalIsSymmetric() {
@@ -84,7 +81,7 @@ void QARPrtPrismAuto::JournalNeutralFiber() {
 }
 
 void QARPrtPrismAuto::JournalDirection() {
-  QARICallTrac2_var item = ActiveItem();
+  QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return;
   QARIPrism_var prism(GetImpl());
   OrvekReference_var reference = prism ? GetReferenceFromSpec(prism->GetDirectionElement().get()) : nullptr;
@@ -102,22 +99,16 @@ void QARPrtPrismAuto::JournalDirection() {
 }
 
 void QARPrtPrismAuto::JournalProfileEntry(QARICallTrac2* item, const QARISpecObject_var& element) {
-  OrvekPrism_var receiver(GetImpl());
-  if (element && receiver) {
-    item->SetMethod("SetProfileElement", 0);
-    item->SetReceiver(AutomationClassName(), receiver);
-    item->SetObjectArgument(1, GetReferenceFromSpec(element.get()), 1, 1);
-  }
-  QARIExecLogEnv::InsertLogItem(item);
+  WriteProfileElementEntry(item, AutomationClassName(), OrvekPrism_var(GetImpl()), element);
 }
 
 void QARPrtPrismAuto::JournalProfileElement(QARISpecObject_var& element) {
   if (!element) return;
-  if (QARICallTrac2_var item = ActiveItem(); item) JournalProfileEntry(item, element);
+  if (QARICallTrac2_var item = ActiveJournalItem(); item) JournalProfileEntry(item, element);
 }
 
 void QARPrtPrismAuto::JournalFirstProfileElement() {
-  QARICallTrac2_var item = ActiveItem();
+  QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return;
   QARIPrism_var prism(GetImpl());
   QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
@@ -125,27 +116,17 @@ void QARPrtPrismAuto::JournalFirstProfileElement() {
 }
 
 void QARPrtPrismAuto::JournalLimitMode(int limit) {
-  QARICallTrac2_var item = ActiveItem();
+  QARICallTrac2_var item = ActiveJournalItem();
   QARIPrism_var prism(GetImpl());
   if (!item || !prism) return;  // no entry: the item is dropped
-  OrvekLimit_var receiver(LimitOf(prism, limit));
-  item->SetMethod("put_LimitMode", 0);
-  item->SetReceiver(OrvekLimit::ClassName(), receiver);
-  item->SetIntegerArgument(1, prism->GetLimitType(limit));
-  QARIExecLogEnv::InsertLogItem(item);
+  WriteLimitModeEntry(item, LimitOf(prism, limit), prism->GetLimitType(limit));
 }
 
 void QARPrtPrismAuto::JournalLimitingElement(int limit) {
-  QARICallTrac2_var item = ActiveItem();
+  QARICallTrac2_var item = ActiveJournalItem();
   if (!item) return;
   QARIPrism_var prism(GetImpl());
-  OrvekLimit_var receiver(LimitOf(prism, limit));
-  if (QARISpecObject_var element = prism ? prism->GetLimitingElement(limit) : nullptr; element) {
-    item->SetMethod("put_LimitingElement", 0);
-    item->SetReceiver(OrvekLimit::ClassName(), receiver);
-    item->SetObjectArgument(1, GetReferenceFromSpec(element.get()), 1, 1);
-  }
-  QARIExecLogEnv::InsertLogItem(item);
+  WriteLimitingElementEntry(item, LimitOf(prism, limit), prism ? prism->GetLimitingElement(limit) : nullptr);
 }
 
 void QARPrtPrismAuto::JournalLimitParameter(int limit, bool offset) {

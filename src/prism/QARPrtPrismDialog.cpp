@@ -6,63 +6,29 @@
 #include <initializer_list>
 #include <string>
 
+#include "framework/ClassicPanelControls.h"
+#include "framework/LimitKindCombo.h"
 #include "framework/QARPrtMetaClasses.h"
 #include "framework/QARPrtModifyCmd.h"
 #include "framework/QARPrtStyleSketchBasedManager.h"
-#include "prism/PrismParameterEditor.h"
-#include "prism/PrismSelectorField.h"
+#include "framework/SelectorField.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/prism.h"
+#include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismDialog, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
 
+using namespace classicpanel;
+
 namespace {
 
-// Toolkit styles of the controls.
-constexpr QARDlgStyle kGroupFrameStyle = 0x80000;
-constexpr QARDlgStyle kKindComboStyle = 0x200000;
-constexpr QARDlgStyle kSelectorStyle = 0x80000;
-constexpr QARDlgStyle kListSelectorSecondStyle = 0x100000;
-constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 // The thin options exist when item 5 of the pad and pocket style manager has this flag.
 constexpr int kThinItem = 5;
 constexpr int kThinFlag = 1;
-constexpr int kLimitKindCount = 5;
-const char* const kKindTexts[kLimitKindCount] = {"Dimension", "Up to Next", "Up to Last", "Up to Plane",
-                                                 "Up to Surface"};
-
-template <class Control, class... Args>
-Control* MakeIn(QARDialog* parent, const char* name, Args... args) {
-  return parent ? new Control(parent, name, args...) : nullptr;
-}
-
-PrismParameterEditor* MakeEditor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter,
-                                 const char* labelText) {
-  if (!parent || !parameter) return nullptr;
-  return new PrismParameterEditor(parent, name, parameter, kEditorStyle, labelText);
-}
-
-// A grid column or row of a frame: the controls that exist, in order.
-void AttachColumn(QARDlgFrame* frame, int column, int kind, std::initializer_list<QARDialog*> controls) {
-  if (!frame) return;
-  for (QARDialog* control : controls)
-    if (control) frame->SetHorizontalAttachment(column, kind, {control});
-}
-void AttachRow(QARDlgFrame* frame, int row, int kind, std::initializer_list<QARDialog*> controls) {
-  if (!frame) return;
-  for (QARDialog* control : controls)
-    if (control) frame->SetVerticalAttachment(row, kind, {control});
-}
-
-QARGuiContextualMenuData JoinItems(const char* category, std::initializer_list<const char*> items) {
-  QARGuiContextualMenuData menu;
-  for (const char* item : items) menu = menu | QARGuiContextualMenuData(category, item);
-  return menu;
-}
-
 QARIPrtLimit_var LimitOf(const QARIPrism_var& prism, int limitIndex) {
   return QARIPrtLimit_var(limitIndex == 1 ? prism->GetFirstLimit() : prism->GetSecondLimit());
 }
@@ -87,7 +53,7 @@ QARPrtPrismDialog::~QARPrtPrismDialog() {
 }
 
 void QARPrtPrismDialog::RequestDelayedDestruction() {
-  for (PrismSelectorField* selector : {profileSelector_, directionSelector_, end_.selector, start_.selector})
+  for (SelectorField* selector : {profileSelector_, directionSelector_, end_.selector, start_.selector})
     if (selector) selector->Remove3DLabel();
   QARPrtDialog::RequestDelayedDestruction();
 }
@@ -97,40 +63,18 @@ QARString QARPrtPrismDialog::GetResourceFilename(int index) const {
 }
 
 QARPrtStyleSketchBasedManager* QARPrtPrismDialog::GetStyleManager() const {
-  QARPrtModifyCmd* current = QARPrtModifyCmd::GetCurrent();
-  QARPrtStyleManager* manager = current ? current->GetStyleManager() : nullptr;
-  if (!manager || !manager->IsAKindOf("QARPrtStylePrismManager")) return nullptr;
-  return static_cast<QARPrtStyleSketchBasedManager*>(manager);
+  return LimitKindCombo::CurrentManager("QARPrtStylePrismManager");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Menus of the selectors
 // ---------------------------------------------------------------------------------------------
-QARGuiContextualMenuData QARPrtPrismDialog::DirectionMenu() {
-  return JoinItems(
-      "QARZVNWireframeCategory",
-      {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
-       "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"});
-}
+QARGuiContextualMenuData QARPrtPrismDialog::DirectionMenu() { return QARPrtVidSelectorMenus::DirectionMenu(false); }
 
-QARGuiContextualMenuData QARPrtPrismDialog::LimitElementMenu(int kind) {
-  if (kind == PrtLimitUpToSurface)
-    return JoinItems("QARZVNOperationsCategory", {"QARZVNExtrapolMenu", "QARZVNAssembleMenu"});
-  return JoinItems("QARZVNWireframeCategory",
-                   {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
-                    "QARZVNRefPlaneBrowserMenu"});
-}
+QARGuiContextualMenuData QARPrtPrismDialog::LimitElementMenu(int kind) { return LimitKindCombo::ElementMenu(kind); }
 
 QARGuiContextualMenuData QARPrtPrismDialog::ProfileMenu(bool withProfileDefinition) {
-  QARGuiContextualMenuData menu =
-      JoinItems("QARZVNWireframeCategory", {"QARZVNSketchMenu", "QARZVNSketchPosMenu"}) |
-      QARGuiContextualMenuData(nullptr, "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked", QARUnicodeString());
-  if (withProfileDefinition) menu = menu | QARGuiContextualMenuData(nullptr, "QARZVNGoToProfileDefMenu");
-  menu =
-      menu | JoinItems("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"});
-  if (prt_submenu_fill != 0) menu = menu | QARGuiContextualMenuData("QARZVNSurfacesCategory", "QARZVNFillMenu");
-  return menu;
+  return QARPrtVidSelectorMenus::ProfileMenu(withProfileDefinition, prt_submenu_fill != 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,8 +98,8 @@ void QARPrtPrismDialog::BuildLayout() {
     GetResourceValueFromKey("NonPlanarProfile", title);
     profileFrame_->SetTitle(title);
   }
-  profileSelector_ = MakeIn<PrismSelectorField>(profileFrame_, "FraProf1", kSelectorStyle, kListSelectorSecondStyle, 0,
-                                                ProfileMenu(true), 0, 1, 0);
+  profileSelector_ = MakeIn<SelectorField>(profileFrame_, "FraProf1", kSelectorStyle, kListSelectorSecondStyle, 0,
+                                           ProfileMenu(true), 0, 1, 0);
   if (profileSelector_) profileList_ = profileSelector_->GetEditor();
   reverseSideButton_ = MakeIn<QARDlgPushButton>(profileFrame_, "PshRevSide", QARDlgStyle{0});
 
@@ -164,8 +108,8 @@ void QARPrtPrismDialog::BuildLayout() {
   directionFrame_ = MakeIn<QARDlgFrame>(moreColumn_, "FraDir", QARDlgStyle{0});
   normalFrame_ = MakeIn<QARDlgFrame>(directionFrame_, "FraDir1", kGroupFrameStyle);
   normalCheck_ = MakeIn<QARDlgCheckButton>(normalFrame_, "ChkNormal", QARDlgStyle{0});
-  directionSelector_ = MakeIn<PrismSelectorField>(directionFrame_, "FraDir2", kSelectorStyle, kListSelectorSecondStyle,
-                                                  0, DirectionMenu(), 0, 1, 0);
+  directionSelector_ = MakeIn<SelectorField>(directionFrame_, "FraDir2", kSelectorStyle, kListSelectorSecondStyle, 0,
+                                             DirectionMenu(), 0, 1, 0);
   if (directionSelector_) {
     directionLabel_ = directionSelector_->GetLabel();
     directionList_ = directionSelector_->GetEditor();
@@ -195,8 +139,8 @@ void QARPrtPrismDialog::BuildLimitFrame(LimitControls& limit, int limitIndex, co
   limit.valueLabel = MakeIn<QARDlgLabel>(limit.frame, ("Lab" + p + "Value").c_str(), QARDlgStyle{0});
   if (model) limit.lengthEditor = MakeEditor(limit.frame, ("Fra" + p + "2").c_str(), model->GetLength(), "");
   limit.elementLabel = MakeIn<QARDlgLabel>(limit.frame, ("Lab" + p + "Lim").c_str(), QARDlgStyle{0});
-  limit.selector = MakeIn<PrismSelectorField>(limit.frame, ("Fra" + p + "3").c_str(), kSelectorStyle, QARDlgStyle{0}, 0,
-                                              LimitElementMenu(kind), 0, 1, 0);
+  limit.selector = MakeIn<SelectorField>(limit.frame, ("Fra" + p + "3").c_str(), kSelectorStyle, QARDlgStyle{0}, 0,
+                                         LimitElementMenu(kind), 0, 1, 0);
   if (limit.selector) limit.list = limit.selector->GetEditor();
   limit.offsetLabel = MakeIn<QARDlgLabel>(limit.frame, ("Lab" + p + "Offset").c_str(), QARDlgStyle{0});
   if (kind != PrtLimitDimension) BuildOffsetEditor(limit, limitIndex, ("Fra" + p + "4").c_str());
@@ -260,22 +204,12 @@ void QARPrtPrismDialog::BuildThinOptions() {
 
 // Lines are the kinds the manager allows, in kind order; without a manager the combo stays empty.
 void QARPrtPrismDialog::FillKindCombo(QARDlgCombo* combo, int limitIndex, const char* keyPrefix) {
-  QARPrtStyleSketchBasedManager* manager = GetStyleManager();
-  if (!combo || !manager) return;
-  QARUnicodeString lines[kLimitKindCount];
-  int count = 0;
-  for (; count < kLimitKindCount; ++count) {
-    const int kind = manager->GetLimitTypeFromComboIndex(limitIndex, count);
-    if (static_cast<unsigned>(kind) >= static_cast<unsigned>(kLimitKindCount)) break;
-    lines[count] = kKindTexts[kind];
-    GetResourceValueFromKey((std::string(keyPrefix) + std::to_string(kind)).c_str(), lines[count]);
-  }
-  combo->SetLine(lines, count, -1, QARDlgLines::kAdd);
+  LimitKindCombo::Fill(*this, combo, GetStyleManager(), limitIndex, "Dimension", keyPrefix);
 }
 
 void QARPrtPrismDialog::InitLabels() {
   struct LabelKey {
-    PrismSelectorField* selector;
+    SelectorField* selector;
     const char* key;
   };
   for (const LabelKey& entry :

@@ -4,14 +4,15 @@
 // follows the feature's model events. A derived panel places its top-level frames.
 #pragma once
 
+#include "framework/ModelCallbackSet.h"
 #include "framework/QARPrtDialog.h"
 #include "qar/features/prism.h"
 #include "qar/features/spec.h"
 #include "qar/guimenus.h"
 
 class QARPrtStyleSketchBasedManager;
-class PrismParameterEditor;
-class PrismSelectorField;
+class QARQvoParamFrame;
+class SelectorField;
 
 class QARPrtPrismDialog : public QARPrtDialog {
   QAR_DECLARE_CLASS(QARPrtPrismDialog)
@@ -74,11 +75,11 @@ class QARPrtPrismDialog : public QARPrtDialog {
     QARDlgLabel* typeLabel = nullptr;
     QARDlgCombo* combo = nullptr;
     QARDlgLabel* valueLabel = nullptr;
-    PrismParameterEditor* lengthEditor = nullptr;
+    QARQvoParamFrame* lengthEditor = nullptr;
     QARDlgLabel* elementLabel = nullptr;
-    PrismSelectorField* selector = nullptr;
+    SelectorField* selector = nullptr;
     QARDlgLabel* offsetLabel = nullptr;
-    PrismParameterEditor* offsetEditor = nullptr;
+    QARQvoParamFrame* offsetEditor = nullptr;
     QARDlgSelectorList* list = nullptr;  // the selector's own list
     int layout = 0;                      // 0 not laid out, 2 dimension, 4 up to an element
   };
@@ -87,6 +88,11 @@ class QARPrtPrismDialog : public QARPrtDialog {
   // edit the profile.
   void PushProf(QARCommand* sender, QARNotification* notification, void* data);
   void PushItemProf(QARCommand* sender, QARNotification* notification, void* data);
+  // The reverse-direction button and the second-limit selector, for derived layouts.
+  void PushReverseDir(QARCommand*, QARNotification*, void*);
+  void ModifyStartSel(QARCommand*, QARNotification*, void*);
+  // The selectors' 3D label texts (the base library's switch prt_ui_modification).
+  void InitLabels();
 
   const QARIPrism_var& GetPrism() const { return prism_; }
   LimitControls& GetEndControls() { return end_; }
@@ -101,10 +107,6 @@ class QARPrtPrismDialog : public QARPrtDialog {
   void SetStartLimitIconLabel(QARDlgLabel* label) { startLimitIconLabel_ = label; }
 
  private:
-  struct ModelCallback {
-    QARHandle<QARNotificationDispatcher> publisher;
-    unsigned id = 0;
-  };
   enum ModelCallbackIndex {
     kSymCB,
     kDirectionCB,
@@ -131,10 +133,6 @@ class QARPrtPrismDialog : public QARPrtDialog {
   int GetLimitTypeSelect(QARDlgCombo* combo, int limitIndex);
   void ModifyLimitType(LimitControls& limit, int limitIndex);
   void ShowLimitElement(LimitControls& limit, int limitIndex);
-  void SubscribeModelCallback(ModelCallbackIndex index, QARBaseUnknown* publisher, const char* eventClass,
-                              void (QARPrtPrismDialog::*handler)());
-  void SubscribeParameterCallback(ModelCallbackIndex index, QARBaseUnknown* parameter,
-                                  void (QARPrtPrismDialog::*handler)());
   // The current definition command's manager when it is a pad and pocket one, else null.
   QARPrtStyleSketchBasedManager* GetStyleManager() const;
   // The menus of the selectors: a limit element of kind 4 takes surfaces, of another kind planes.
@@ -145,13 +143,11 @@ class QARPrtPrismDialog : public QARPrtDialog {
 
   // Control callbacks.
   void ModifySym(QARCommand*, QARNotification*, void*);
-  void PushReverseDir(QARCommand*, QARNotification*, void*);
   void ModifyNormal(QARCommand*, QARNotification*, void*);
   void ModifyDirSel(QARCommand*, QARNotification*, void*);
   void ModifyEndType(QARCommand*, QARNotification*, void*);
   void ModifyEndSel(QARCommand*, QARNotification*, void*);
   void ModifyStartType(QARCommand*, QARNotification*, void*);
-  void ModifyStartSel(QARCommand*, QARNotification*, void*);
   void ModifyProfile(QARCommand*, QARNotification*, void*);
   void PushReverseSide(QARCommand*, QARNotification*, void*);
   void ModifyThinCheck(QARCommand*, QARNotification*, void*);
@@ -169,7 +165,6 @@ class QARPrtPrismDialog : public QARPrtDialog {
   void UpdateEndOffset() {}
   void UpdateStartOffset() {}
 
-  void InitLabels();
 
   int featureType_;
   int reverseSideMode_ = 0;
@@ -183,8 +178,8 @@ class QARPrtPrismDialog : public QARPrtDialog {
   QARDlgFrame* reverseFrame_ = nullptr;
   QARDlgFrame* profileFrame_ = nullptr;
   QARDlgFrame* normalFrame_ = nullptr;
-  PrismSelectorField* profileSelector_ = nullptr;
-  PrismSelectorField* directionSelector_ = nullptr;
+  SelectorField* profileSelector_ = nullptr;
+  SelectorField* directionSelector_ = nullptr;
   QARDlgLabel* directionLabel_ = nullptr;
   QARDlgPushButton* reverseDirButton_ = nullptr;
   QARDlgPushButton* reverseSideButton_ = nullptr;
@@ -193,8 +188,8 @@ class QARPrtPrismDialog : public QARPrtDialog {
   QARDlgSelectorList* directionList_ = nullptr;
   QARDlgSelectorList* profileList_ = nullptr;
   QARDlgFrame* thinFrame_ = nullptr;
-  PrismParameterEditor* thickness1Editor_ = nullptr;
-  PrismParameterEditor* thickness2Editor_ = nullptr;
+  QARQvoParamFrame* thickness1Editor_ = nullptr;
+  QARQvoParamFrame* thickness2Editor_ = nullptr;
   QARDlgCheckButton* thinCheck_ = nullptr;
   QARDlgCheckButton* fiberCheck_ = nullptr;
   QARDlgCheckButton* mergeCheck_ = nullptr;
@@ -202,5 +197,5 @@ class QARPrtPrismDialog : public QARPrtDialog {
   QARDlgLabel* thickness2Label_ = nullptr;
   QARDlgLabel* spacerLabel_ = nullptr;
   QARDlgLabel* startLimitIconLabel_ = nullptr;
-  ModelCallback modelCallbacks_[kModelCallbackCount];
+  ModelCallbackSet modelCallbacks_{kModelCallbackCount};
 };

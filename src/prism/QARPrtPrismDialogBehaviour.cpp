@@ -4,11 +4,15 @@
 #include <initializer_list>
 #include <vector>
 
+#include "framework/ClassicPanelControls.h"
+#include "framework/LimitKindCombo.h"
+#include "framework/ProfileContours.h"
 #include "framework/QARPrtModifyCmd.h"
 #include "framework/QARPrtStyleSketchBasedManager.h"
+#include "framework/ReverseSideTest.h"
+#include "framework/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
-#include "prism/PrismParameterEditor.h"
-#include "prism/PrismSelectorField.h"
+#include "prism/PrismLimitNotifications.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismDialog.h"
 #include "qar/brep.h"
@@ -16,8 +20,12 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
+
+using classicpanel::IsChecked;
+using classicpanel::SetControlsSensitivity;
 
 namespace {
 
@@ -29,80 +37,8 @@ constexpr int kFieldDirection = 4;
 constexpr int kThicknessEditable = 3;
 constexpr int kThicknessDriven = 0;
 
-void SetControlsSensitivity(std::initializer_list<QARDialog*> controls, int sensitivity) {
-  for (QARDialog* control : controls)
-    if (control) control->SetSensitivity(sensitivity);
-}
-
-bool IsChecked(const QARDlgCheckButton* check) { return check && check->GetState() == QARDlgCheck; }
-
-// The notifications that tell the command which kind a limit was given, by kind 0 to 4.
-using NotificationMaker = QARNotification* (*)();
-template <class N>
-QARNotification* Make() {
-  return new N();
-}
-constexpr NotificationMaker kEndKindNotifications[] = {
-    Make<QARPrtEndDimNotification>, Make<QARPrtEndNextNotification>, Make<QARPrtEndLastNotification>,
-    Make<QARPrtEndPlaneNotification>, Make<QARPrtEndSurfNotification>};
-constexpr NotificationMaker kStartKindNotifications[] = {
-    Make<QARPrtStartDimNotification>, Make<QARPrtStartNextNotification>, Make<QARPrtStartLastNotification>,
-    Make<QARPrtStartPlaneNotification>, Make<QARPrtStartSurfNotification>};
-
-// The contours of a profile: each connected wire of its sketches is one, closed when every vertex
-// of it bounds two edges (a circle is closed on its own); any other element is one closed contour.
-struct ContourSummary {
-  int count = 0;
-  bool firstClosed = false;
-};
-
-void AddSketchContours(QARBody* wire, ContourSummary& summary) {
-  const auto& edges = wire->GetEdges();
-  std::vector<bool> seen(edges.size(), false);
-  for (size_t seed = 0; seed < edges.size(); ++seed) {
-    if (seen[seed]) continue;
-    bool closed = true;
-    std::vector<QAREdge*> pending{edges[seed].get()};
-    seen[seed] = true;
-    while (!pending.empty()) {
-      QAREdge* edge = pending.back();
-      pending.pop_back();
-      for (QARVertex* vertex : {edge->GetStartVertex(), edge->GetEndVertex()}) {
-        if (!vertex) continue;
-        if (vertex->GetEdges().size() != 2) closed = false;
-        for (QAREdge* next : vertex->GetEdges())
-          for (size_t i = 0; i < edges.size(); ++i)
-            if (!seen[i] && edges[i].get() == next) {
-              seen[i] = true;
-              pending.push_back(next);
-            }
-      }
-    }
-    if (summary.count++ == 0) summary.firstClosed = closed;
-  }
-}
-
-ContourSummary SummarizeContours(const QARIPrtProfile_var& profile) {
-  ContourSummary summary;
-  if (!profile) return summary;
-  for (int i = 1; i <= profile->GetElementCount(); ++i) {
-    QARISpecObject_var element = profile->GetElement(i);
-    QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
-    auto* wire = spec && QARISketch_var(element) ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
-    if (wire) {
-      AddSketchContours(wire, summary);
-    } else if (element && summary.count++ == 0) {
-      summary.firstClosed = true;
-    }
-  }
-  return summary;
-}
-
-bool IsAddingPocket(const QARIPrism_var& prism) {
-  if (!QARIPocket_var(prism) || !QARIMechanicalFeature_var(prism)) return false;
-  QARIShapeFeatureProperties_var properties(prism);
-  return properties && properties->GetPolarity() == PrtAdd;
-}
+// A pocket works on its inner or outer side only in a body that adds material.
+bool IsAddingPocket(const QARIPrism_var& prism) { return QARIPocket_var(prism) && IsInAddPolarityBody(prism.get()); }
 
 }  // namespace
 
@@ -204,24 +140,16 @@ int QARPrtPrismDialog::GetEndTypeSelect() { return GetLimitTypeSelect(end_.combo
 void QARPrtPrismDialog::SetStartTypeSelect(int kind) { SetLimitTypeSelect(start_.combo, 2, kind); }
 int QARPrtPrismDialog::GetStartTypeSelect() { return GetLimitTypeSelect(start_.combo, 2); }
 
-// The pocket's up to next shares the line of up to next.
 void QARPrtPrismDialog::SetLimitTypeSelect(QARDlgCombo* combo, int limitIndex, int kind) {
-  if (!combo) return;
-  QARPrtStyleSketchBasedManager* manager = GetStyleManager();
-  const int line = manager ? manager->GetComboIndexFromLimitType(
-                                 limitIndex, kind == PrtLimitUpToNextPocket ? PrtLimitUpToNext : kind)
-                           : -1;
-  combo->SetSelect(line, 0);
+  LimitKindCombo::Select(combo, GetStyleManager(), limitIndex, kind);
 }
 
 int QARPrtPrismDialog::GetLimitTypeSelect(QARDlgCombo* combo, int limitIndex) {
-  const int line = combo ? combo->GetSelect() : -1;
-  QARPrtStyleSketchBasedManager* manager = GetStyleManager();
-  return manager ? manager->GetLimitTypeFromComboIndex(limitIndex, line) : -1;
+  return LimitKindCombo::Selected(combo, GetStyleManager(), limitIndex);
 }
 
 void QARPrtPrismDialog::SetSelectLook(int field, int on) {
-  PrismSelectorField* selector = nullptr;
+  SelectorField* selector = nullptr;
   switch (field) {
     case kFieldEndElement:
       selector = end_.selector;
@@ -310,7 +238,7 @@ void QARPrtPrismDialog::AdaptToProfile() {
 
   if (reverseSideButton_) {
     int mode = 0;
-    const ContourSummary contours = SummarizeContours(profile);
+    const ProfileContours contours = ProfileContours::Of(profile);
     if (profileObject && contours.count != 0) {
       if (contours.count == 1 && !contours.firstClosed)
         mode = 1;
@@ -422,7 +350,7 @@ void QARPrtPrismDialog::ModifyLimitType(LimitControls& limit, int limitIndex) {
   prism_->SetLimitType(limitIndex, written);
   const bool upToElement = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface;
   if (upToElement && limit.selector) limit.selector->SetContextualMenu(LimitElementMenu(kind));
-  _Send((limitIndex == 1 ? kEndKindNotifications : kStartKindNotifications)[kind]());
+  _Send(NewLimitKindNotification(limitIndex, kind));
   if (!upToElement) UpdateShape();
 }
 
@@ -487,54 +415,28 @@ void QARPrtPrismDialog::PushItemProf(QARCommand*, QARNotification*, void*) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismDialog::ManageModelCB(int on) {
   if (on == 0) {
-    for (ModelCallback& callback : modelCallbacks_) {
-      if (callback.id != 0 && callback.publisher) callback.publisher->RemoveCallback(callback.id);
-      callback = ModelCallback();
-    }
+    modelCallbacks_.RemoveAll();
     return;
   }
   if (!prism_) return;
   QARISpecObject_var direction = prism_->GetDirection();
   QARIPrtLimit_var first(prism_->GetFirstLimit());
   QARIPrtLimit_var second(prism_->GetSecondLimit());
-  SubscribeModelCallback(kSymCB, prism_.get(), QARPrtModifySymNotification::ClassName(), &QARPrtPrismDialog::UpdateSym);
-  SubscribeModelCallback(kDirectionCB, direction.get(), QARPrtModifyDirectionNotification::ClassName(),
-                         &QARPrtPrismDialog::UpdateDirection);
-  SubscribeModelCallback(kReverseCB, direction.get(), QARPrtModifyRevNotification::ClassName(),
-                         &QARPrtPrismDialog::UpdateDirection);
-  SubscribeModelCallback(kEndTypeCB, first.get(), QARPrtModifyTypeNotification::ClassName(),
-                         &QARPrtPrismDialog::UpdateEndType);
-  if (first) SubscribeParameterCallback(kEndOffsetCB, first->GetLength().get(), &QARPrtPrismDialog::UpdateEndOffset);
-  SubscribeModelCallback(kEndInitCB, first.get(), QARPrtModifyInitNotification::ClassName(),
-                         &QARPrtPrismDialog::UpdateEndInit);
-  SubscribeModelCallback(kStartTypeCB, second.get(), QARPrtModifyTypeNotification::ClassName(),
-                         &QARPrtPrismDialog::UpdateStartType);
-  if (second)
-    SubscribeParameterCallback(kStartOffsetCB, second->GetLength().get(), &QARPrtPrismDialog::UpdateStartOffset);
-  SubscribeModelCallback(kStartInitCB, second.get(), QARPrtModifyInitNotification::ClassName(),
-                         &QARPrtPrismDialog::UpdateStartInit);
-  SubscribeModelCallback(kProfileCB, prism_->GetProfile().get(), QARPrtModifyProfileNotification::ClassName(),
-                         &QARPrtPrismDialog::UpdateProfile);
-}
-
-void QARPrtPrismDialog::SubscribeModelCallback(ModelCallbackIndex index, QARBaseUnknown* publisher,
-                                               const char* eventClass, void (QARPrtPrismDialog::*handler)()) {
-  ModelCallback& callback = modelCallbacks_[index];
-  QARIModelEvents_var events(publisher);
-  if (callback.id != 0 || !events || !events->GetDispatcher()) return;
-  callback.publisher = events->GetDispatcher();
-  callback.id = callback.publisher->AddCallback([this, eventClass, handler](QARNotification* event) {
-    if (event && event->IsAKindOf(eventClass)) (this->*handler)();
-  });
-}
-
-void QARPrtPrismDialog::SubscribeParameterCallback(ModelCallbackIndex index, QARBaseUnknown* parameter,
-                                                   void (QARPrtPrismDialog::*handler)()) {
-  ModelCallback& callback = modelCallbacks_[index];
-  QARIParmEvents_var events(parameter);
-  if (callback.id != 0 || !events || !events->GetDispatcher()) return;
-  callback.publisher = events->GetDispatcher();
-  callback.id = callback.publisher->AddCallback([this, handler](QARNotification*) { (this->*handler)(); });
+  modelCallbacks_.Add(kSymCB, prism_.get(), QARPrtModifySymNotification::ClassName(), [this] { UpdateSym(); });
+  modelCallbacks_.Add(kDirectionCB, direction.get(), QARPrtModifyDirectionNotification::ClassName(),
+                      [this] { UpdateDirection(); });
+  modelCallbacks_.Add(kReverseCB, direction.get(), QARPrtModifyRevNotification::ClassName(),
+                      [this] { UpdateDirection(); });
+  modelCallbacks_.Add(kEndTypeCB, first.get(), QARPrtModifyTypeNotification::ClassName(), [this] { UpdateEndType(); });
+  if (first) modelCallbacks_.Add(kEndOffsetCB, first->GetLength().get(), nullptr, [this] { UpdateEndOffset(); });
+  modelCallbacks_.Add(kEndInitCB, first.get(), QARPrtModifyInitNotification::ClassName(), [this] { UpdateEndInit(); });
+  modelCallbacks_.Add(kStartTypeCB, second.get(), QARPrtModifyTypeNotification::ClassName(),
+                      [this] { UpdateStartType(); });
+  if (second) modelCallbacks_.Add(kStartOffsetCB, second->GetLength().get(), nullptr, [this] { UpdateStartOffset(); });
+  modelCallbacks_.Add(kStartInitCB, second.get(), QARPrtModifyInitNotification::ClassName(),
+                      [this] { UpdateStartInit(); });
+  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), QARPrtModifyProfileNotification::ClassName(),
+                      [this] { UpdateProfile(); });
 }
 
 void QARPrtPrismDialog::UpdateSym() {

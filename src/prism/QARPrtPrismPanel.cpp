@@ -3,25 +3,12 @@
 // direction and the thin options in the More part.
 #include "prism/QARPrtPrismPanel.h"
 
+#include "framework/ClassicPanelControls.h"
 #include "framework/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismPanel, QARPrtPrismDialog, TypeOfClass_Implementation, "QARNull")
 
-namespace {
-
-// Stacks the frames that exist one per row, each from column 0 to column 1.
-void StackFrames(QARDlgFrame* column, std::initializer_list<QARDialog*> frames) {
-  if (!column) return;
-  int row = 0;
-  for (QARDialog* frame : frames) {
-    if (!frame) continue;
-    column->SetHorizontalAttachment(0, QARDlgTopOrLeft, {frame});
-    column->SetHorizontalAttachment(1, QARDlgRightOrBottom, {frame});
-    column->SetVerticalAttachment(row++, QARDlgTopOrLeft, {frame});
-  }
-}
-
-}  // namespace
+using classicpanel::StackFrames;
 
 QARPrtPrismPanel::QARPrtPrismPanel(const QARString& name, int type, QARDlgStyle style, int withMore)
     : QARPrtPrismDialog(name, type, style, withMore) {}

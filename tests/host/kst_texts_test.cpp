@@ -37,13 +37,13 @@ TEST_F(KstTextsTest, ControlsTakeTheirTextsFromTheCatalog) {
   auto label = Make<QARKstVidLabel>("ProfileLabel");
   auto box = Make<QARVidCtlCheckBox>("CheckMerge");
   InitializeLabelWithNLS(label.get(), "ProfileLabel", kCatalog);
-  InitializeCheckBoxLabelWithNLS(box.get(), "ChkMergeLabel", kCatalog);
+  InitializeCheckBoxLabelWithNLS(box.get(), "ChkNoSuchLabel", kCatalog);
   EXPECT_EQ(label->GetText().str(), "Profile:");
-  EXPECT_EQ(box->GetLabel().str(), "[QARPrtPrismPanelVidWidget.ChkMergeLabel]");
+  EXPECT_EQ(box->GetLabel().str(), "[QARPrtPrismPanelVidWidget.ChkNoSuchLabel]");
 
   // A missing control is skipped.
   InitializeLabelWithNLS(nullptr, "ProfileLabel", kCatalog);
-  InitializeCheckBoxLabelWithNLS(nullptr, "ChkMergeLabel", kCatalog);
+  InitializeCheckBoxLabelWithNLS(nullptr, "ChkNoSuchLabel", kCatalog);
   SetEnableDisableLabel(nullptr, 0);
 
   SetEnableDisableLabel(label.get(), 0);

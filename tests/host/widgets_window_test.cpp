@@ -13,13 +13,13 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-// A command that listens to its dialog's events, as a definition command does.
+// A command that takes its dialog's Preview button over and hears its closing, as a definition
+// command does, and leaves the other buttons to the panel command's button agents.
 class DialogOwner : public QARCommand {
  public:
   DialogOwner() : QARCommand(nullptr, "Owner") {
     dialog = new QARVidFraDialog(this, "Panel");
-    for (QARSYPEvent* event : {QARVidFraDialog::AcceptButtonClicked(), QARVidFraDialog::RejectButtonClicked(),
-                               QARVidFraDialog::ApplyButton(), QARVidFraWindow::Closed()}) {
+    for (QARSYPEvent* event : {QARVidFraDialog::ApplyButton(), QARVidFraWindow::Closed()}) {
       auto* handler = new QARSYPWRefMethEventHandler<DialogOwner>(this, &DialogOwner::Heard);
       dialog->AddHandler(event, handler, 0);
       handler->Release();
@@ -51,17 +51,16 @@ class WidgetWindowTest : public QARSessionTest {
   QARVidFraDialog* dialog = nullptr;
 };
 
-TEST_F(WidgetWindowTest, EachStandardButtonDispatchesItsEventAndTellsTheCommand) {
+TEST_F(WidgetWindowTest, AButtonWhoseEventNobodyTookTellsTheCommandAsAClassicButtonWould) {
   dialog->SetStandardButtons(QARVidButtonOK | QARVidButtonCancel | QARVidButtonPreview | QARVidButtonClose);
   dialog->SetVisibleFlag(1);
   EXPECT_TRUE(dialog->PressPreview());
   EXPECT_TRUE(dialog->PressOK());
   EXPECT_TRUE(dialog->PressCancel());
   EXPECT_TRUE(dialog->PressClose());
-  // Each event, then what a classic dialog's button sends its command.
-  EXPECT_EQ(owner->log, (Log{"ApplyButtonClicked", "QARDlgDiaPREVIEWNotification", "AcceptButtonClicked",
-                             "QARDlgDiaOKNotification", "RejectButtonClicked", "QARDlgDiaCANCELNotification",
-                             "RejectButtonClicked", "QARDlgDiaCLOSENotification"}));
+  // Preview was taken over through its event: no classic notification, so no second preview.
+  EXPECT_EQ(owner->log, (Log{"ApplyButtonClicked", "QARDlgDiaOKNotification", "QARDlgDiaCANCELNotification",
+                             "QARDlgDiaCLOSENotification"}));
   EXPECT_EQ(QARVidFraDialog::ApplyButton(), QARVidFraDialog::ApplyButtonClicked()) << "two names, one event";
 }
 
@@ -110,8 +109,7 @@ TEST_F(WidgetWindowTest, EnterAndEscapePressTheDefaultAndEscapeButtons) {
   dialog->SetEscapeButton(QARVidButtonCancel);
   EXPECT_TRUE(dialog->PressEnter());
   EXPECT_TRUE(dialog->PressEscape());
-  EXPECT_EQ(owner->log, (Log{"AcceptButtonClicked", "QARDlgDiaOKNotification", "RejectButtonClicked",
-                             "QARDlgDiaCANCELNotification"}));
+  EXPECT_EQ(owner->log, (Log{"QARDlgDiaOKNotification", "QARDlgDiaCANCELNotification"}));
 }
 
 TEST_F(WidgetWindowTest, ClosingFromTheFrameHidesTheWindowFirst) {

@@ -10,9 +10,6 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "prism preview",
-    "prism stacked context",
-    "revol",
     "hole",
     "multiprism",
     "sweep",
@@ -45,8 +42,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "prism widget panel",
-    "revol widget panel",
     "hole widget panel",
     "multiprism widget panel",
     "sweep widget panel",

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "../framework/classicpanel_support.h"
 #include "notifications/QARPrtNotification.h"
-#include "prism/PrismParameterEditor.h"
-#include "prism/PrismSelectorField.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismPanel.h"
 #include "qar/dialog.h"
@@ -25,37 +24,13 @@ namespace prismpaneltest {
 
 using Strings = std::vector<std::string>;
 
-class SpyPrismCommand : public QARPrtModifyPrismCom {
+class SpyPrismCommand : public PanelCommandSpy<QARPrtModifyPrismCom> {
  public:
-  SpyPrismCommand(QARSpecObject* prism, int pocket) : QARPrtModifyPrismCom(0, pocket, QARISpecObject_var(prism)) {
-    AddAnalyseNotificationCB(nullptr, QARPrtNotification::ClassName(), &SpyPrismCommand::Record, nullptr);
-  }
-  void UpdateShape(int registerParameters, int showError) override {
-    log.push_back("UpdateShape");
-    QARPrtModifyPrismCom::UpdateShape(registerParameters, showError);
-  }
-
-  // "UpdateShape" for each shape update asked, and the class name of each panel notification that
-  // reached the command, in order.
-  Strings log;
-
-  // What one user action made the panel do: the log up to the first notification, which the panel
-  // sends last (what follows is the command's reaction to it).
-  Strings PanelPart() const {
-    Strings part;
-    for (const std::string& entry : log) {
-      part.push_back(entry);
-      if (entry != "UpdateShape") break;
-    }
-    return part;
-  }
-
- private:
-  void Record(QARCommand*, QARNotification* notification, void*) { log.push_back(notification->IsA()); }
+  SpyPrismCommand(QARSpecObject* prism, int pocket) : PanelCommandSpy(0, pocket, QARISpecObject_var(prism)) {}
 };
 
 // Public, so that the tables of the tests can act through it.
-class PrismPanelTest : public QARSessionTest {
+class PrismPanelTest : public QARSessionTest, public ClassicPanelLookup {
  public:
   void SetUp() override {
     QARSessionTest::SetUp();
@@ -85,44 +60,7 @@ class PrismPanelTest : public QARSessionTest {
     return command;
   }
 
-  template <class Control>
-  Control* Find(const char* name) const {
-    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
-  }
-  QARDialog* Window(const char* name) const { return Find<QARDialog>(name); }
-  QARDlgCheckButton* Check(const char* name) const { return Find<QARDlgCheckButton>(name); }
-  QARDlgPushButton* Button(const char* name) const { return Find<QARDlgPushButton>(name); }
-  QARDlgCombo* Combo(const char* name) const { return Find<QARDlgCombo>(name); }
-  PrismSelectorField* Selector(const char* name) const { return Find<PrismSelectorField>(name); }
-  // The user clicks the selector's field.
-  bool ClickSelector(const char* name) const {
-    PrismSelectorField* selector = Selector(name);
-    return selector && selector->GetEditor() && selector->GetEditor()->SelectLine(0);
-  }
-
-  static Strings Lines(const QARDlgCombo* combo) {
-    Strings lines;
-    for (int i = 0; combo && i < combo->GetLineCount(); ++i) {
-      QARUnicodeString line;
-      combo->GetLine(line, i);
-      lines.push_back(line.str());
-    }
-    return lines;
-  }
-  static std::string Shown(const PrismSelectorField* selector) {
-    if (!selector || !selector->GetEditor()) return "<none>";
-    QARUnicodeString line;
-    selector->GetEditor()->GetLine(line, 0);
-    return line.str();
-  }
-  static Strings MenuItems(const PrismSelectorField* selector) {
-    Strings items;
-    if (!selector) return items;
-    for (const auto& [category, item] : selector->GetContextualMenu().GetItems()) items.push_back(item);
-    return items;
-  }
-  static bool Shows(const QARDialog* control) { return control && control->GetVisibility() == QARDlgShow; }
-  static bool Enabled(const QARDialog* control) { return control && control->GetSensitivity() == QARDlgEnable; }
+  QARDialog* LookedUpPanel() const override { return panel; }
   bool MoreShown() const { return panel && Shows(panel->GetMoreFrame()); }
 
   QARTestBoxPart box{};

@@ -44,7 +44,7 @@ TEST_F(PrismPanelTest, ParameterEditorsEditThePrismParameters) {
                {"FraThin2", Prism(pad)->GetThinThickness(2), "FraThin2"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.editor);
-    auto* editor = Find<PrismParameterEditor>(c.editor);
+    auto* editor = Find<QARQvoParamFrame>(c.editor);
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->GetParameter().get(), c.parameter.get());
     EXPECT_EQ(editor->GetEditorStyle(), unsigned{QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel});

@@ -1,11 +1,12 @@
 // The automation objects the solid-feature commands name in the macro journal: the part's shape
-// factory, bodies, sketches, prisms (pads and pockets) and their limits, drafts with their domains
-// and constant-radius edge fillets. They are the receivers and arguments of journal items; this
-// host replays no macro, so they carry no operation of their own. Also here: the journaling input
-// sink, where a command records the selection objects of a macro, and the journal of a parameter
-// edit made through a parameter frame.
+// factory, bodies, sketches, prisms (pads and pockets), revolutions (shafts and grooves), their
+// limits, drafts with their domains and constant-radius edge fillets. They are the receivers and
+// arguments of journal items; this host replays no macro, so they carry no operation of their own.
+// Also here: the journaling input sink, where a command records the selection objects of a macro,
+// and the journal of a parameter edit made through a parameter frame.
 #pragma once
 
+#include "qar/paramframe.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 
@@ -44,6 +45,25 @@ class OrvekPocket : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(OrvekPocket)
 };
 using OrvekPocket_var = QARHandle<OrvekPocket>;
+
+// A revolution ("Revol": shafts and grooves), the receiver of their property entries
+// ("put_IsThin"...).
+class OrvekRevolution : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekRevolution)
+};
+using OrvekRevolution_var = QARHandle<OrvekRevolution>;
+
+// A shaft ("Shaft"), what "AddNewShaft" returns.
+class OrvekShaft : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekShaft)
+};
+using OrvekShaft_var = QARHandle<OrvekShaft>;
+
+// A groove ("Groove"), what "AddNewGroove" returns.
+class OrvekGroove : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekGroove)
+};
+using OrvekGroove_var = QARHandle<OrvekGroove>;
 
 // A limit of a prism (late type "Limit"), the receiver of "put_LimitMode" and
 // "put_LimitingElement".
@@ -94,13 +114,4 @@ class QARJournalingInputSpecSink {
   static HRESULT sGetBoundary(const char* name, OrvekReference_var& reference);
 };
 
-// ---------------------------------------------------------------------------------------------
-// The journal of a parameter edit
-// ---------------------------------------------------------------------------------------------
-class QARQvoParamFrame {
- public:
-  // Journals the parameter's current value as a macro does ("parameter1.put_Value 20"), on the
-  // parameter's automation object: "OrvekDimension" for lengths and angles, "OrvekIntParam" for
-  // integers, "OrvekRealParam" otherwise. Nothing when no journal records or parameter is null.
-  static void SaveInMacro(QARIQvoParm* parameter);
-};
+// The journal of a parameter edit is QARQvoParamFrame::SaveInMacro (qar/paramframe.h).

@@ -60,7 +60,10 @@ class QARIParmManipulator : public QARBaseUnknown {
   virtual HRESULT GetRange(double& lower, int& lowerKind, double& upper, int& upperKind) = 0;
   // Answers 1 when value lies in the range.
   virtual int Accepts(double value) = 0;
-  // Back to no limits.
+  // The step by which the 3D handles of the parameter move it (0, the default: none).
+  virtual HRESULT SetStep(double step) = 0;
+  virtual double GetStep() = 0;
+  // Back to no limits and no step.
   virtual HRESULT ResetSettings() = 0;
 };
 using QARIParmManipulator_var = QARHandle<QARIParmManipulator>;
@@ -71,9 +74,12 @@ class QARParmManipulator : public QARIParmManipulator {
   HRESULT SetRange(double lower, int lowerKind, double upper, int upperKind) override;
   HRESULT GetRange(double& lower, int& lowerKind, double& upper, int& upperKind) override;
   int Accepts(double value) override;
+  HRESULT SetStep(double step) override;
+  double GetStep() override { return step_; }
   HRESULT ResetSettings() override;
 
  private:
+  double step_ = 0.0;
   double lower_ = 0.0, upper_ = 0.0;
   int lowerKind_ = QARParmNoLimit, upperKind_ = QARParmNoLimit;
 };

@@ -12,11 +12,19 @@
 
 class QARRep;
 
-// The events of a manipulator (and of handles), one notification class each, without payload.
-#define QAR_MANIPULATOR_EVENTS(X)                                                                              \
-  X(QARPreactivate)                                                                                            \
-  X(QAREndPreactivate) X(QARActivate) X(QARBeginManipulate) X(QARManipulate) X(QAREndManipulate) X(QARContext) \
-      X(QAREndContext) X(QAREdit) X(QAREndEdit) X(QARMove)
+// The events of a manipulator (and of handles), one notification class each, without payload
+// (but for QARContext, below).
+#define QAR_MANIPULATOR_EVENTS(X) \
+  X(QARPreactivate)               \
+  X(QAREndPreactivate)            \
+  X(QARActivate)                  \
+  X(QARBeginManipulate)           \
+  X(QARManipulate)                \
+  X(QAREndManipulate)             \
+  X(QAREndContext)                \
+  X(QAREdit)                      \
+  X(QAREndEdit)                   \
+  X(QARMove)
 
 #define QAR_MANIPULATOR_DECLARE_EVENT(Class) \
   class Class : public QARNotification {     \
@@ -24,6 +32,30 @@ class QARRep;
   };
 QAR_MANIPULATOR_EVENTS(QAR_MANIPULATOR_DECLARE_EVENT)
 #undef QAR_MANIPULATOR_DECLARE_EVENT
+
+// A right-click: the contextual menu the viewer shows for it (null for a manipulator's), which the
+// receivers fill while the right-click lasts. The notification holds a reference on it.
+class QARContext : public QARNotification {
+  QAR_DECLARE_CLASS(QARContext)
+ public:
+  explicit QARContext(QARDlgContextualMenu* menu = nullptr) : menu_(menu) {}
+  QARDlgContextualMenu* GetContextualMenu() const { return menu_.get(); }
+
+ private:
+  QARHandle<QARDlgContextualMenu> menu_;
+};
+
+// One step of a 3D-mode drag of a handle: the transformation the user's motion made.
+class QARTransformationNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARTransformationNotification)
+ public:
+  explicit QARTransformationNotification(const QARMathTransformation& transformation = QARMathTransformation())
+      : transformation_(transformation) {}
+  const QARMathTransformation& GetTransformation() const { return transformation_; }
+
+ private:
+  QARMathTransformation transformation_;
+};
 
 // Sends each event from itself up the command tree: its father hears it with
 // AddAnalyseNotificationCB(manipulator, GetQARActivate(), ...).
@@ -185,23 +217,32 @@ class QARAuiPlaneTranslator : public QARAuiBasicHandle {
   QARMathPoint position_;
 };
 
-// An angle about a line, which the user drags within its range.
+// An angle about a line, which the user drags within its range. The rotator's angles (its angle,
+// its range, its step and the user's drags) are in degrees; the transformation of a drag step is
+// the math rotation, which takes radians: the rotator converts there, and only there.
 class QARAuiRotator : public QARAuiBasicHandle {
   QAR_DECLARE_CLASS(QARAuiRotator)
  public:
   explicit QARAuiRotator(const char* name, QARCommand* father = nullptr) : QARAuiBasicHandle(father, name) {}
+  // The factor is the viewer's (it is not kept).
+  QARAuiRotator(QARCommand* father, const char* name, double /*factor*/) : QARAuiBasicHandle(father, name) {}
   void SetRotationLine(const QARMathLine& line) { line_ = line; }
   const QARMathLine& GetGlobalRotationLine() const { return line_; }
   void SetOrigin(const QARMathPoint& origin) { origin_ = origin; }
+  const QARMathPoint& GetOrigin() const { return origin_; }
   void SetAbsAngle(double angle) { angle_ = angle; }
   double GetAngle() const { return angle_; }
-  // The angle stays within [minimum, maximum] from now on.
+  // The angle stays within [minimum, maximum] from now on. A range of a full turn is a window the
+  // angle goes round in: an angle past one end comes back by whole turns (the current one at
+  // once), as the dial of the view does; a narrower range stops the angle at its ends.
   void SetAngleRange(double minimum, double maximum);
-  // The user turns the handle by delta (radians); the new angle is snapped to the step and kept
-  // within the range.
+  void GetAngleRange(double& minimum, double& maximum) const;
+  // The user turns the handle by delta degrees about its line: the new angle is snapped to the
+  // step and kept within the range.
   bool DragBy(double delta);
 
  private:
+  double WithinRange(double angle) const;
   QARMathLine line_;
   QARMathPoint origin_;
   double angle_ = 0.0;

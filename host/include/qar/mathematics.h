@@ -165,6 +165,9 @@ class QARMathTransformation {
   bool IsIdentity() const;
   // True for a proper rotation other than the identity; angle receives its angle in [0, pi].
   bool IsRotation(double& angle) const;
+  // The same, and axis receives its line, directed so that the rotation turns counter-clockwise
+  // about it by angle (a translation along the line is not a rotation's: it is left out).
+  bool IsRotation(double& angle, QARMathLine& axis) const;
   bool IsReflection() const;
 
   void GetColumns(QARMathVector& column1, QARMathVector& column2, QARMathVector& column3) const;

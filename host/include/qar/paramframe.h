@@ -1,7 +1,7 @@
 // The in-panel editor of a knowledge parameter, as a classic panel lays it out: a frame bound to one
 // parameter, built with an editor style and a label text. The user types a new value into it, which
-// valuates the parameter in place; whoever follows the parameter hears of it through the
-// parameter's own change event, not through the panel.
+// valuates the parameter in place and journals the edit; whoever follows the parameter hears of it
+// through the parameter's own change event, not through the panel.
 #pragma once
 
 #include "qar/dialog.h"
@@ -15,6 +15,12 @@ class QARQvoParamFrame : public QARDlgFrame {
                    const QARUnicodeString& labelText);
 
   const QARIQvoParm_var& GetParameter() const { return parameter_; }
+  // Binds the editor to another parameter (a panel whose feature made the parameter later); the
+  // options are the toolkit's and change nothing here.
+  void SetParameter(const QARIQvoParm_var& parameter, int options) {
+    parameter_ = parameter;
+    (void)options;
+  }
   unsigned GetEditorStyle() const { return editorStyle_; }
   const QARUnicodeString& GetLabelText() const { return labelText_; }
   // The value as the editor shows it ("20mm"); empty without a parameter.
@@ -22,8 +28,13 @@ class QARQvoParamFrame : public QARDlgFrame {
 
   // The user types value (in the parameter's storage unit): refused, and nothing changes, when the
   // frame is insensitive, it has no parameter, the value is not a finite number, or the parameter
-  // refuses it (read-only, out of its range).
+  // refuses it (read-only, out of its range). A value taken is journaled as SaveInMacro does.
   bool TypeValue(double value);
+
+  // Journals the parameter's current value as a macro does ("parameter1.put_Value 20"), on the
+  // parameter's automation object: "OrvekDimension" for lengths and angles, "OrvekIntParam" for
+  // integers, "OrvekRealParam" otherwise. Nothing when no journal records or parameter is null.
+  static void SaveInMacro(QARIQvoParm* parameter);
 
  private:
   QARIQvoParm_var parameter_;

@@ -3,6 +3,9 @@
 // feature's current parameters, shown in an editor along a path, hidden and thrown away again.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "qar/objectmodeler.h"
 
 class QARError;
@@ -21,3 +24,36 @@ class QARIPrtPreviewVisu : public QARBaseUnknown {
   virtual HRESULT ResetPreview() = 0;
 };
 using QARIPrtPreviewVisu_var = QARHandle<QARIPrtPreviewVisu>;
+
+// Host base of the preview extensions. The preview of a feature is its update from the current
+// parameters (a failed update is a failed preview); it is shown and hidden in an editor. An
+// extension builds a preview only when it says it has one (HasPreview); each step reaches the
+// overridable Internal operation, and every step taken is recorded for tests.
+class QARExtPrtPreviewVisu : public QARIPrtPreviewVisu {
+  QAR_DECLARE_CLASS(QARExtPrtPreviewVisu)
+ public:
+  // Null without a preview of its own; else InternalBuildPreview's error (E_FAIL without one
+  // gives no error).
+  QARError* BuildPreview() override;
+  HRESULT Show(QARFrmEditor* editor, QARPathElement* path) override;
+  HRESULT Hide() override;
+  HRESULT ResetPreview() override;
+
+ protected:
+  // Updates the feature: S_OK, or E_FAIL with the update's error in error.
+  virtual HRESULT InternalBuildPreview(QARError*& error);
+  virtual HRESULT InternalResetPreview();
+  virtual HRESULT InternalShow(QARFrmEditor* editor, QARPathElement* path);
+  virtual HRESULT InternalHide();
+  // Whether the extension builds a preview: the base has none.
+  virtual bool HasPreview() { return false; }
+};
+
+// One step of a preview: the feature's name and "Build", "Show", "Hide" or "Reset".
+struct QARPreviewRecord {
+  std::string feature;
+  std::string step;
+  bool operator==(const QARPreviewRecord&) const = default;
+};
+// The steps taken since the session started, in order.
+const std::vector<QARPreviewRecord>& QARGetPreviewRecords();

@@ -130,6 +130,42 @@ class QAR3DBagRep : public QAR3DRep {
   QAR4x4Matrix matrix_;
 };
 
+// An arc of a circle: its centre, the normal of its plane, its radius, the direction in which its
+// angles start (angle 0) and its start and end angles, in radians, counter-clockwise about the
+// normal; the style is the viewer's (kept as given).
+class QAR3DArcCircleRep : public QAR3DRep {
+  QAR_DECLARE_CLASS(QAR3DArcCircleRep)
+ public:
+  // A new arc, one reference for the caller.
+  static QAR3DArcCircleRep* CreateRep(const QARMathPointf& center, const QARMathPointf& normal, float radius,
+                                      const QARMathPointf& startAxis, float startAngle, float endAngle, int style);
+  const QARMathPointf& GetCenter() const { return center_; }
+  const QARMathPointf& GetNormal() const { return normal_; }
+  float GetRadius() const { return radius_; }
+  const QARMathPointf& GetStartAxis() const { return startAxis_; }
+  float GetStartAngle() const { return startAngle_; }
+  float GetEndAngle() const { return endAngle_; }
+  int GetStyle() const { return style_; }
+
+ private:
+  QAR3DArcCircleRep() = default;
+  QARMathPointf center_, normal_, startAxis_;
+  float radius_ = 0.0f, startAngle_ = 0.0f, endAngle_ = 0.0f;
+  int style_ = 0;
+};
+
+// A segment from one point to another.
+class QAR3DLineRep : public QAR3DRep {
+  QAR_DECLARE_CLASS(QAR3DLineRep)
+ public:
+  QAR3DLineRep(const QARMathPointf& start, const QARMathPointf& end) : start_(start), end_(end) {}
+  const QARMathPointf& GetStart() const { return start_; }
+  const QARMathPointf& GetEnd() const { return end_; }
+
+ private:
+  QARMathPointf start_, end_;
+};
+
 // Where a text is anchored on its position.
 enum QARAnchorPoint : int {
   QARAnchorBaseLeft = 0,

@@ -221,7 +221,8 @@ enum QARVidStandardButton : int {
 // A dialog: a window with standard buttons. Each button has a label (empty until set), an enable
 // flag and a visible flag (both set at first). Pressing a button dispatches its event on the
 // dialog: OK AcceptButtonClicked, Cancel and Close RejectButtonClicked, Preview
-// ApplyButtonClicked; then it sends its command what the same button of a classic dialog sends
+// ApplyButtonClicked; then, unless a handler subscribed to that event (its command took the button
+// over), it sends its command what the same button of a classic dialog sends
 // (QARDlgDiaOKNotification, ...CANCEL..., ...CLOSE..., ...PREVIEW...). The dialog starts without
 // buttons; default and escape buttons 0 (none).
 class QARVidFraDialog : public QARVidFraWindow {

@@ -18,9 +18,14 @@ class QARZVNUIStateCmdInfo {
   // deactivated; 0 (the start): it is not.
   void SetContextualAgregMode(int mode) { contextualAgregMode_ = mode; }
   int GetContextualAgregMode() const { return contextualAgregMode_; }
+  // The contextual item of the stack's selector through which the command was started (for
+  // instance "VelmorPadCtxMenu"); empty when it was not started from one.
+  void SetSelectorContextualItem(const QARUnicodeString& item) { selectorContextualItem_ = item; }
+  const QARUnicodeString& GetSelectorContextualItem() const { return selectorContextualItem_; }
 
  private:
   int contextualAgregMode_ = 0;
+  QARUnicodeString selectorContextualItem_;
 };
 
 class QARZVNUIStackStateCommand : public QARMMUIPanelStateCmd {

@@ -5,13 +5,14 @@
 
 #include "qar/engine.h"
 #include "qar/mmui.h"
+#include "qar/zvn.h"
 
 class QARIZVNRunCommand : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIZVNRunCommand)
  public:
-  // A new command (the caller starts it) that creates a feature as info says, or null; the two
-  // reserved arguments are the host's.
-  virtual QARCommand* CreateCommand(QARGuiCommandStackInfo* info, void* reserved1, void* reserved2,
+  // A new command (the caller starts it) that creates a feature as the stack's information says
+  // (null info: started from no contextual item), or null; the two reserved arguments are the host's.
+  virtual QARCommand* CreateCommand(QARZVNUIStateCmdInfo* info, void* reserved1, void* reserved2,
                                     QARCommandMode mode) = 0;
   // A new command (the caller starts it) that edits feature, or null.
   virtual QARCommand* RunCommand(QARBaseUnknown_var& feature, void* reserved1, void* reserved2,
@@ -25,7 +26,7 @@ template <class Extension>
 class QARTieIZVNRunCommand : public QARTie<QARIZVNRunCommand> {
  public:
   using QARTie<QARIZVNRunCommand>::QARTie;
-  QARCommand* CreateCommand(QARGuiCommandStackInfo* info, void* reserved1, void* reserved2,
+  QARCommand* CreateCommand(QARZVNUIStateCmdInfo* info, void* reserved1, void* reserved2,
                             QARCommandMode mode) override {
     return Ext()->CreateCommand(info, reserved1, reserved2, mode);
   }

@@ -1,6 +1,6 @@
 // 3D handles: what every handle shares with the engine, sending to its father command.
 #include "qar/handles.h"
 
-QAR_IMPLEMENT_CLASS(QARAuiBasicHandle, QARCommand, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARAuiBasicHandle, QARDialogAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 void QARAuiBasicHandle::SendAndDelete(QARNotification* notification) { SendNotification(GetFather(), notification); }

@@ -8,7 +8,9 @@
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/revol.h"
 #include "qar/sketch.h"
+#include "SketchBasedFacade.h"
 
 #define QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION(Name)                                                      \
   QAR_IMPLEMENT_CLASS(Name, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost") \
@@ -46,14 +48,9 @@ const bool prismFamiliesDeclared = [] {
 
 constexpr double kTolerance = 1e-9;
 
-template <class Event>
-void dispatchOn(QARSpecObject* object) {
-  if (!object) return;
-  QARHandle<Event> event = QARHandle<Event>::Adopt(new Event(object));
-  if (QARIModelEvents_var events{object}) events->Dispatch(event.get());
-}
-
-QARSpecObject* specOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
+using qar_sketch_based::DispatchOn;
+using qar_sketch_based::FirstProfileElement;
+using qar_sketch_based::SpecOf;
 
 // The plane of a featurized face when all its faces are planar (the first one's), else false.
 bool planeOfFace(QARSpecObject* element, QARMathPlane& plane) {
@@ -83,11 +80,6 @@ bool planeOfProfileElement(QARSpecObject* element, QARMathPlane& plane) {
   return element->GetLateTypeMeta()->IsAKindOf("MfRSur") && planeOfFace(element, plane);
 }
 
-QARSpecObject* firstProfileElement(QARSpecObject* prism) {
-  QARIPrtProfile_var profile(prism ? prism->GetObject("Profile") : nullptr);
-  return profile && profile->GetElementCount() > 0 ? specOf(profile->GetElement(1)) : nullptr;
-}
-
 }  // namespace
 
 namespace qar_prism_facades {
@@ -102,7 +94,7 @@ class PrtLimitFacade : public QARSpecFacade<QARIPrtLimit> {
   HRESULT SetLimitType(int kind) override {
     if (kind < PrtLimitDimension || kind > PrtLimitUpToNextPocket) return E_INVALIDARG;
     Spec().SetAttribute("LimitType", kind);
-    dispatchOn<QARPrtModifyTypeNotification>(&Spec());
+    DispatchOn<QARPrtModifyTypeNotification>(&Spec());
     return S_OK;
   }
   QARIQvoParm_var GetLength() override { return QARIQvoParm_var(Spec().GetObject("Length")); }
@@ -121,7 +113,7 @@ class PrtLimitFacade : public QARSpecFacade<QARIPrtLimit> {
       Spec().SetAttribute("LimitingElement", QARBaseUnknown_var(element.get()));
     else
       Spec().EraseAttribute("LimitingElement");
-    dispatchOn<QARPrtModifyInitNotification>(&Spec());
+    DispatchOn<QARPrtModifyInitNotification>(&Spec());
     return S_OK;
   }
 };
@@ -147,12 +139,12 @@ class PrtAxis1Facade : public QARSpecFacade<QARIPrtAxis1> {
     const std::vector<double> stored = Spec().GetDoubleList("Vector");
     if (stored.size() == 3) return QARMathVector(stored[0], stored[1], stored[2]);
     QARMathPlane plane;
-    if (planeOfProfileElement(firstProfileElement(Spec().GetFatherObject()), plane)) return sign * plane.GetNormal();
+    if (planeOfProfileElement(FirstProfileElement(Spec().GetFatherObject()), plane)) return sign * plane.GetNormal();
     throw new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg");
   }
   HRESULT SetDirection(const QARMathVector& vector) override {
     Spec().SetAttribute("Vector", std::vector<double>{vector.GetX(), vector.GetY(), vector.GetZ()});
-    dispatchOn<QARPrtModifyDirectionNotification>(&Spec());
+    DispatchOn<QARPrtModifyDirectionNotification>(&Spec());
     return S_OK;
   }
   QARISpecObject_var GetElement() override { return QARISpecObject_var(Spec().GetObject("Element")); }
@@ -163,7 +155,7 @@ class PrtAxis1Facade : public QARSpecFacade<QARIPrtAxis1> {
       Spec().EraseAttribute("Element");
     Spec().EraseAttribute("Vector");
     Spec().EraseAttribute("Reversed");
-    dispatchOn<QARPrtModifyDirectionNotification>(&Spec());
+    DispatchOn<QARPrtModifyDirectionNotification>(&Spec());
     return S_OK;
   }
   HRESULT Reverse() override {
@@ -172,7 +164,7 @@ class PrtAxis1Facade : public QARSpecFacade<QARIPrtAxis1> {
       Spec().SetAttribute("Vector", std::vector<double>{-stored[0], -stored[1], -stored[2]});
     else
       Spec().SetAttribute("Reversed", Spec().GetInteger("Reversed") ? 0 : 1);
-    dispatchOn<QARPrtModifyRevNotification>(&Spec());
+    DispatchOn<QARPrtModifyRevNotification>(&Spec());
     return S_OK;
   }
 
@@ -188,29 +180,9 @@ const QARFacadeRegistration<PrtAxis1Facade, QARIPrtAxis1> axisRegistration;
 // ---------------------------------------------------------------------------------------------
 // The prism
 // ---------------------------------------------------------------------------------------------
-class PrismFacade : public QARSpecFacade<QARIPrism> {
+class PrismFacade : public qar_sketch_based::Facade<QARIPrism> {
   QAR_DECLARE_CLASS(PrismFacade)
  public:
-  QARISpecObject_var GetProfile() override { return QARISpecObject_var(Spec().GetObject("Profile")); }
-  QARISpecObject_var GetSketch() override {
-    QARSpecObject* first = firstProfileElement(&Spec());
-    return QARISketch_var(first) ? QARISpecObject_var(first) : QARISpecObject_var();
-  }
-  HRESULT SetProfileElement(const QARISpecObject_var& element) override {
-    QARSpecObject* profileObject = specOf(GetProfile());
-    QARIPrtProfile_var profile(profileObject);
-    if (!profile) return E_FAIL;
-    while (profile->GetElementCount() > 0) profile->RemoveElement(1);
-    if (element) profile->AddElement(element);
-    // The prism builds on its profile's elements.
-    if (element)
-      Spec().SetAttribute("Inputs", QARSpecObjectList{QARBaseUnknown_var(element.get())});
-    else
-      Spec().EraseAttribute("Inputs");
-    dispatchOn<QARPrtModifyProfileNotification>(profileObject);
-    return S_OK;
-  }
-
   QARISpecObject_var GetDirection() override { return QARISpecObject_var(Spec().GetObject("Direction")); }
   QARISpecObject_var GetDirectionElement() override {
     QARIPrtAxis1_var axis(GetDirection());
@@ -234,24 +206,6 @@ class PrismFacade : public QARSpecFacade<QARIPrism> {
     return axis ? axis->Reverse() : E_FAIL;
   }
 
-  QARISpecObject_var GetFirstLimit() override { return QARISpecObject_var(Spec().GetObject("FirstLimit")); }
-  QARISpecObject_var GetSecondLimit() override { return QARISpecObject_var(Spec().GetObject("SecondLimit")); }
-  int GetLimitType(int limit) override {
-    QARIPrtLimit_var l = Limit(limit);
-    return l ? l->GetLimitType() : 0;
-  }
-  HRESULT SetLimitType(int limit, int kind) override {
-    QARIPrtLimit_var l = Limit(limit);
-    return l ? l->SetLimitType(kind) : E_INVALIDARG;
-  }
-  QARISpecObject_var GetLimitingElement(int limit) override {
-    QARIPrtLimit_var l = Limit(limit);
-    return l ? l->GetLimitingElement() : QARISpecObject_var();
-  }
-  HRESULT SetLimitingElement(int limit, const QARISpecObject_var& element) override {
-    QARIPrtLimit_var l = Limit(limit);
-    return l ? l->SetLimitingElement(element) : E_INVALIDARG;
-  }
   double GetLength(int limit) override {
     QARIPrtLimit_var l = Limit(limit);
     return l ? l->GetLengthValue() : 0.0;
@@ -264,40 +218,13 @@ class PrismFacade : public QARSpecFacade<QARIPrism> {
   int IsSymmetric() override { return Spec().GetInteger("Symmetric"); }
   HRESULT SetSymmetric(int symmetric) override {
     Spec().SetAttribute("Symmetric", symmetric ? 1 : 0);
-    dispatchOn<QARPrtModifySymNotification>(&Spec());
+    DispatchOn<QARPrtModifySymNotification>(&Spec());
     return S_OK;
   }
   int GetSide() override { return Spec().GetInteger("Side", 1) < 0 ? -1 : 1; }
   HRESULT ReverseSide() override {
     Spec().SetAttribute("Side", -GetSide());
-    dispatchOn<QARPrtModifySideNotification>(&Spec());
-    return S_OK;
-  }
-  int IsOuterSide() override { return Spec().GetInteger("OuterSide"); }
-  HRESULT SetOuterSide(int outer) override {
-    Spec().SetAttribute("OuterSide", outer ? 1 : 0);
-    dispatchOn<QARPrtModifyOuterNotification>(&Spec());
-    return S_OK;
-  }
-  int IsThin() override { return Spec().GetInteger("Thin"); }
-  HRESULT SetThin(int thin) override { return SetFlag("Thin", thin); }
-  int IsNeutralFiber() override { return Spec().GetInteger("NeutralFiber"); }
-  HRESULT SetNeutralFiber(int neutral) override { return SetFlag("NeutralFiber", neutral); }
-  int IsMergeEnd() override { return Spec().GetInteger("MergeEnd"); }
-  HRESULT SetMergeEnd(int merge) override { return SetFlag("MergeEnd", merge); }
-  QARIQvoParm_var GetThinThickness(int index) override {
-    if (index != 1 && index != 2) return QARIQvoParm_var();
-    return QARIQvoParm_var(Spec().GetObject(index == 1 ? "ThinThickness1" : "ThinThickness2"));
-  }
-
- private:
-  QARIPrtLimit_var Limit(int limit) {
-    if (limit == 1) return QARIPrtLimit_var(GetFirstLimit());
-    if (limit == 2) return QARIPrtLimit_var(GetSecondLimit());
-    return QARIPrtLimit_var();
-  }
-  HRESULT SetFlag(const char* key, int value) {
-    Spec().SetAttribute(key, value ? 1 : 0);
+    DispatchOn<QARPrtModifySideNotification>(&Spec());
     return S_OK;
   }
 };
@@ -308,16 +235,16 @@ class PrtPrismFacade : public QARSpecFacade<QARIPrtPrism> {
   QAR_DECLARE_CLASS(PrtPrismFacade)
  public:
   int IsNonPlanarProfile() override {
-    QARSpecObject* first = firstProfileElement(&Spec());
+    QARSpecObject* first = FirstProfileElement(&Spec());
     QARMathPlane plane;
     return first && !planeOfProfileElement(first, plane) ? 1 : 0;
   }
   QARISpecObject_var GetSurfaceElement() override {
-    return IsNonPlanarProfile() ? QARISpecObject_var(firstProfileElement(&Spec())) : QARISpecObject_var();
+    return IsNonPlanarProfile() ? QARISpecObject_var(FirstProfileElement(&Spec())) : QARISpecObject_var();
   }
   HRESULT GetProfileNormal(QARMathVector& normal) override {
     QARMathPlane plane;
-    if (!planeOfProfileElement(firstProfileElement(&Spec()), plane)) return E_FAIL;
+    if (!planeOfProfileElement(FirstProfileElement(&Spec()), plane)) return E_FAIL;
     normal = plane.GetNormal();
     return S_OK;
   }
@@ -327,7 +254,7 @@ class PrtPrismFacade : public QARSpecFacade<QARIPrtPrism> {
   }
   HRESULT SetNormalToProfile() override {
     QARIPrism_var prism(&Spec());
-    QARSpecObject* direction = prism ? specOf(prism->GetDirection()) : nullptr;
+    QARSpecObject* direction = prism ? SpecOf(prism->GetDirection()) : nullptr;
     if (!direction) return E_FAIL;
     // Keeps the side the prism extrudes to.
     int reverse = 0;
@@ -350,6 +277,7 @@ class PrtPrismFacade : public QARSpecFacade<QARIPrtPrism> {
     const QARMathVector direction = CurrentVector();
     return std::fabs(direction * plane.GetNormal()) <= kTolerance ? E_FAIL : S_OK;
   }
+  int CanBePreviewed() override { return FirstProfileElement(&Spec()) ? 1 : 0; }
   HRESULT InitProfile() override { return Record("InitProfile"); }
   HRESULT InitDirection() override { return Record("InitDirection"); }
   HRESULT InitLimits() override { return Record("InitLimits"); }
@@ -483,15 +411,31 @@ QARSpecObject* addSubObject(QARSpecObject* father, const char* key, const char* 
   return object.get();
 }
 
-void addParameter(QARSpecObject* owner, const char* key, double value) {
-  owner->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, QARParmLength, value)));
+void addParameter(QARSpecObject* owner, const char* key, double value, QARParmMagnitude magnitude = QARParmLength) {
+  owner->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, magnitude, value)));
 }
+
+}  // namespace qar_prism_facades
+
+// The revolution's limits: a first angle of 360 degrees and a second of 0, no offset.
+void QARCreateRevolLimits(QARSpecObject* revol) {
+  using namespace qar_prism_facades;
+  for (const char* key : {"FirstLimit", "SecondLimit"}) {
+    QARSpecObject* limit = addSubObject(revol, key, "AngularLimit", key);
+    addParameter(limit, "Angle", key[0] == 'F' ? 360.0 : 0.0, QARParmAngle);
+    addParameter(limit, "Offset", 0.0);
+  }
+}
+
+namespace qar_prism_facades {
 
 class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QAR_DECLARE_CLASS(PrtFactoryFacade)
  public:
   QARISpecObject_var CreatePad(const QARISpecObject_var& profile) override { return CreatePrism("Pad", profile); }
   QARISpecObject_var CreatePocket(const QARISpecObject_var& profile) override { return CreatePrism("Pocket", profile); }
+  QARISpecObject_var CreateShaft(const QARISpecObject_var& profile) override { return CreateRevol("Shaft", profile); }
+  QARISpecObject_var CreateGroove(const QARISpecObject_var& profile) override { return CreateRevol("Groove", profile); }
   QARISpecObject_var CreateDraft() override { return CreateDraft(0); }
   QARISpecObject_var CreateDraft(int contextCode) override {
     QARSpecObject* draft = Insert("Draft");
@@ -515,6 +459,19 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     addParameter(prism, "ThinThickness2", 0.0);
     if (profileElement) QARIPrism_var(prism)->SetProfileElement(profileElement);
     return QARISpecObject_var(prism);
+  }
+
+  // Angles in degrees (qar/features/revol.h).
+  QARISpecObject_var CreateRevol(const char* lateType, const QARISpecObject_var& profileElement) {
+    QARSpecObject* revol = Insert(lateType);
+    if (!revol) return QARISpecObject_var();
+    addSubObject(revol, "Profile", "Profile", "Profile");
+    addSubObject(revol, "Axis", "RevolAxis", "Axis");
+    QARCreateRevolLimits(revol);
+    addParameter(revol, "ThinThickness1", 1.0);
+    addParameter(revol, "ThinThickness2", 0.0);
+    if (profileElement) QARIRevol_var(revol)->SetProfileElement(profileElement);
+    return QARISpecObject_var(revol);
   }
 
   // A new feature after the current feature of the part's current tool, made current.

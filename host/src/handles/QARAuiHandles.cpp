@@ -1,6 +1,7 @@
 // The kinds of handle: invertors, translators in a direction or a plane, rotators and activators,
 // each with the value a click or a drag changes.
 #include <algorithm>
+#include <cmath>
 
 #include "qar/manipulators.h"
 
@@ -47,7 +48,8 @@ bool QARAuiMultiInvertor::ClickSub(int index) {
 }
 
 bool QARAuiTranslator::DragBy(double delta) {
-  return Drag(false, [&] { distance_ = Snapped(distance_ + delta * factor_); });
+  return Drag(false, QARMathTransformation(delta * factor_ * direction_),
+              [&] { distance_ = Snapped(distance_ + delta * factor_); });
 }
 
 void QARAuiPlaneTranslator::SetTranslationPlane(const QARMathPlane& plane) {
@@ -56,22 +58,34 @@ void QARAuiPlaneTranslator::SetTranslationPlane(const QARMathPlane& plane) {
 }
 
 bool QARAuiPlaneTranslator::DragBy(const QARMathVector& motion) {
-  return Drag(false, [&] {
-    const QARMathDirection& normal = plane_.GetNormal();
-    position_ = position_ + (motion - (motion * normal) * normal);
-  });
+  const QARMathDirection normal = plane_.GetNormal();
+  const QARMathVector inPlane = motion - (motion * normal) * normal;
+  return Drag(false, QARMathTransformation(inPlane), [&] { position_ = position_ + inPlane; });
+}
+
+namespace {
+constexpr double kFullTurn = 360.0;
+}  // namespace
+
+double QARAuiRotator::WithinRange(double angle) const {
+  if (!ranged_ || (angle >= minimum_ && angle <= maximum_)) return angle;
+  if (maximum_ - minimum_ < kFullTurn) return std::clamp(angle, minimum_, maximum_);
+  return angle - kFullTurn * std::floor((angle - minimum_) / kFullTurn);
 }
 
 void QARAuiRotator::SetAngleRange(double minimum, double maximum) {
   ranged_ = true;
   minimum_ = std::min(minimum, maximum);
   maximum_ = std::max(minimum, maximum);
-  angle_ = std::clamp(angle_, minimum_, maximum_);
+  angle_ = WithinRange(angle_);
+}
+
+void QARAuiRotator::GetAngleRange(double& minimum, double& maximum) const {
+  minimum = minimum_;
+  maximum = maximum_;
 }
 
 bool QARAuiRotator::DragBy(double delta) {
-  return Drag(true, [&] {
-    angle_ = Snapped(angle_ + delta);
-    if (ranged_) angle_ = std::clamp(angle_, minimum_, maximum_);
-  });
+  return Drag(true, QARMathTransformation::Rotation(line_, delta * QARDegreeToRadian),
+              [&] { angle_ = WithinRange(Snapped(angle_ + delta)); });
 }

@@ -4,6 +4,8 @@
 #define QAR_MANIPULATOR_IMPLEMENT_EVENT(Class) \
   QAR_IMPLEMENT_CLASS(Class, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_MANIPULATOR_EVENTS(QAR_MANIPULATOR_IMPLEMENT_EVENT)
+QAR_MANIPULATOR_IMPLEMENT_EVENT(QARContext)
+QAR_MANIPULATOR_IMPLEMENT_EVENT(QARTransformationNotification)
 
 QAR_IMPLEMENT_CLASS(QARManipulator, QARCommand, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DManipulator, QARManipulator, TypeOfClass_Implementation, "QARNull", "QARHost")

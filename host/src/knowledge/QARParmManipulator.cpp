@@ -36,4 +36,13 @@ int QARParmManipulator::Accepts(double value) {
   return 1;
 }
 
-HRESULT QARParmManipulator::ResetSettings() { return SetRange(0.0, QARParmNoLimit, 0.0, QARParmNoLimit); }
+HRESULT QARParmManipulator::SetStep(double step) {
+  if (!(step >= 0.0)) return E_INVALIDARG;
+  step_ = step;
+  return S_OK;
+}
+
+HRESULT QARParmManipulator::ResetSettings() {
+  step_ = 0.0;
+  return SetRange(0.0, QARParmNoLimit, 0.0, QARParmNoLimit);
+}

@@ -15,5 +15,7 @@ QARUnicodeString QARQvoParamFrame::GetShownValue() const {
 
 bool QARQvoParamFrame::TypeValue(double value) {
   if (!IsUserActionAllowed() || !parameter_ || !std::isfinite(value)) return false;
-  return SUCCEEDED(parameter_->Valuate(value));
+  if (FAILED(parameter_->Valuate(value))) return false;
+  SaveInMacro(parameter_.get());
+  return true;
 }

@@ -75,6 +75,27 @@ bool QARMathTransformation::IsRotation(double& angle) const {
   return angle > QARGetDefaultTolerance();
 }
 
+bool QARMathTransformation::IsRotation(double& angle, QARMathLine& axis) const {
+  if (!IsRotation(angle)) return false;
+  // The skew part of M is sin(angle) [k]x; near a half turn it vanishes and the symmetric part
+  // (M + I) / 2 = k k^T gives k instead.
+  QARMathVector k(m_[2][1] - m_[1][2], m_[0][2] - m_[2][0], m_[1][0] - m_[0][1]);
+  if (k.Norm() <= 1.0e-6) {
+    int column = 0;
+    for (int i = 1; i < 3; ++i)
+      if (m_[i][i] > m_[column][column]) column = i;
+    k = {(m_[0][column] + (column == 0 ? 1.0 : 0.0)), (m_[1][column] + (column == 1 ? 1.0 : 0.0)),
+         (m_[2][column] + (column == 2 ? 1.0 : 0.0))};
+  }
+  const QARMathDirection direction(k);
+  // The point of the line nearest the origin: (t - (k.t) k + cot(angle / 2) k ^ t) / 2.
+  const QARMathVector t = translation_;
+  const QARMathVector across = t - (t * direction) * direction;
+  const QARMathVector centre = 0.5 * (across + (1.0 / std::tan(angle / 2.0)) * (direction ^ t));
+  axis = QARMathLine(QARMathPoint() + centre, direction);
+  return true;
+}
+
 bool QARMathTransformation::IsReflection() const { return determinant(m_) < 0.0; }
 
 void QARMathTransformation::GetColumns(QARMathVector& c1, QARMathVector& c2, QARMathVector& c3) const {

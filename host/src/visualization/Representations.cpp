@@ -7,6 +7,8 @@ QAR_IMPLEMENT_CLASS(QARRep, QARBaseUnknown, TypeOfClass_Implementation, "QARNull
 QAR_IMPLEMENT_CLASS(QAR3DRep, QARRep, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DBagRep, QAR3DRep, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DCustomRep, QAR3DRep, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DLineRep, QAR3DRep, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DArcCircleRep, QAR3DRep, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARGraphicPrimitive, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DFixedArrowGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DAnnotationTextGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -33,6 +35,20 @@ void QARRep::SetHighlightMode(int mode, int option) {
 }
 
 QAR3DBagRep* QAR3DBagRep::CreateRep() { return new QAR3DBagRep; }
+
+QAR3DArcCircleRep* QAR3DArcCircleRep::CreateRep(const QARMathPointf& center, const QARMathPointf& normal, float radius,
+                                                const QARMathPointf& startAxis, float startAngle, float endAngle,
+                                                int style) {
+  auto* arc = new QAR3DArcCircleRep;
+  arc->center_ = center;
+  arc->normal_ = normal;
+  arc->radius_ = radius;
+  arc->startAxis_ = startAxis;
+  arc->startAngle_ = startAngle;
+  arc->endAngle_ = endAngle;
+  arc->style_ = style;
+  return arc;
+}
 
 QAR3DBagRep::~QAR3DBagRep() {
   for (const auto& child : children_) std::erase(child->parents_, this);

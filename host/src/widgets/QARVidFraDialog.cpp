@@ -67,26 +67,33 @@ bool QARVidFraDialog::GetButtonVisibleFlag(int button) const {
 bool QARVidFraDialog::Press(int button) {
   if (!HasButton(button) || !IsUserActionAllowed() || !GetButtonEnableFlag(button) || !GetButtonVisibleFlag(button))
     return false;
-  // Besides its event, a standard button tells the dialog's command what a classic dialog's would,
-  // so that a panel command serves both kinds of panel with the same button agents.
+  const QARSYPEvent* event = nullptr;
+  QARNotification* (*classic)() = nullptr;
   switch (button) {
     case QARVidButtonOK:
-      DispatchNew(AcceptButtonClicked());
-      SendNotification(this, new QARDlgDiaOKNotification);
-      return true;
+      event = AcceptButtonClicked();
+      classic = [] { return static_cast<QARNotification*>(new QARDlgDiaOKNotification); };
+      break;
     case QARVidButtonCancel:
-      DispatchNew(RejectButtonClicked());
-      SendNotification(this, new QARDlgDiaCANCELNotification);
-      return true;
+      event = RejectButtonClicked();
+      classic = [] { return static_cast<QARNotification*>(new QARDlgDiaCANCELNotification); };
+      break;
     case QARVidButtonClose:
-      DispatchNew(RejectButtonClicked());
-      SendNotification(this, new QARDlgDiaCLOSENotification);
-      return true;
+      event = RejectButtonClicked();
+      classic = [] { return static_cast<QARNotification*>(new QARDlgDiaCLOSENotification); };
+      break;
     case QARVidButtonPreview:
-      DispatchNew(ApplyButtonClicked());
-      SendNotification(this, new QARDlgDiaPREVIEWNotification);
-      return true;
+      event = ApplyButtonClicked();
+      classic = [] { return static_cast<QARNotification*>(new QARDlgDiaPREVIEWNotification); };
+      break;
     default:
       return false;  // a bit of no standard button
   }
+  // A command that subscribed to a button's event has taken that button over; any other button
+  // tells the dialog's command what a classic dialog's would, so that a panel command serves both
+  // kinds of panel with the same button agents.
+  const bool takenOver = GetHandlerCount(event) > 0;
+  DispatchNew(event);
+  if (!takenOver) SendNotification(this, classic());
+  return true;
 }

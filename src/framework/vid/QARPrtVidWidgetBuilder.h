@@ -44,6 +44,16 @@ class QARPrtVidWidgetBuilder {
     return *this;
   }
 
+  // A property of type "QARVidLayGridConstraints" read and written through the widget's accessors,
+  // so that the widget decides what a new value changes; a null value reaches the setter as null.
+  template <const QARVidLayGridConstraints* (Widget::*getter)() const,
+            void (Widget::*setter)(const QARVidLayGridConstraints*)>
+  QARPrtVidWidgetBuilder& GridConstraintsAccessors(const char* name) {
+    builder_->AddProperty(name, QARVidLayGridConstraints::ClassName(), &GetGridThrough<getter>,
+                          &SetGridThrough<setter>);
+    return *this;
+  }
+
   // A handler named name calling method on the widget.
   template <Handler method>
   QARPrtVidWidgetBuilder& EventHandler(const char* name) {
@@ -81,6 +91,18 @@ class QARPrtVidWidgetBuilder {
     Widget* widget = WidgetOf(object);
     auto* constraints = dynamic_cast<QARVidLayGridConstraints*>(value);
     if (widget && constraints) widget->*member = *constraints;
+  }
+
+  template <const QARVidLayGridConstraints* (Widget::*getter)() const>
+  static QARBaseUnknown_var GetGridThrough(QARBaseUnknown* object) {
+    Widget* widget = WidgetOf(object);
+    if (!widget) return nullptr;
+    return QARBaseUnknown_var::Adopt(new QARVidLayGridConstraints(*(widget->*getter)()));
+  }
+
+  template <void (Widget::*setter)(const QARVidLayGridConstraints*)>
+  static void SetGridThrough(QARBaseUnknown* object, QARBaseUnknown* value) {
+    if (Widget* widget = WidgetOf(object)) (widget->*setter)(dynamic_cast<QARVidLayGridConstraints*>(value));
   }
 
   template <Handler method>

@@ -42,7 +42,9 @@ enum QARPrtLimitType : int {
   X(QARPrtModifyInitNotification)      /* limit: limiting element changed */                 \
   X(QARPrtModifySymNotification)       /* prism: symmetric flag changed */                   \
   X(QARPrtModifySideNotification)      /* prism: material side reversed */                   \
-  X(QARPrtModifyOuterNotification)     /* prism: outer-side flag changed */
+  X(QARPrtModifyOuterNotification)     /* prism: outer-side flag changed */                  \
+  X(QARPrtModifyAxisNotification)      /* revolution: axis element or sense changed */       \
+  X(QARPrtModifyUpgradeRevolNotification) /* revolution: brought up to the current data */
 
 #define QAR_DECLARE_PRISM_MODEL_NOTIFICATION(Name)   \
   class Name : public QARModelEntityNotification {   \
@@ -108,8 +110,10 @@ using QARIPrtAxis1_var = QARHandle<QARIPrtAxis1>;
 // ---------------------------------------------------------------------------------------------
 // The prism
 // ---------------------------------------------------------------------------------------------
-class QARIPrism : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARIPrism)
+// What a prism and a revolution (QARIRevol, qar/features/revol.h) present alike: the profile, two
+// limits as sub-objects (QARIPrtLimit: 1 the first, "End"; 2 the second, "Start"), the thin options
+// and the outer side of an open profile. No one asks for it by itself: it answers through them.
+class QARISketchBasedFeature : public QARBaseUnknown {
  public:
   // The profile object ("Profile", answers QARIPrtProfile) and its sketch (its first element when
   // that is a sketch, else null).
@@ -119,30 +123,14 @@ class QARIPrism : public QARBaseUnknown {
   // QARPrtModifyProfileNotification.
   virtual HRESULT SetProfileElement(const QARISpecObject_var& element) = 0;
 
-  // The direction sub-object (QARIPrtAxis1) and shortcuts to it.
-  virtual QARISpecObject_var GetDirection() = 0;
-  virtual QARISpecObject_var GetDirectionElement() = 0;
-  virtual HRESULT SetDirectionElement(const QARISpecObject_var& element) = 0;
-  virtual QARMathVector GetDirectionVector() = 0;
-  virtual HRESULT SetDirectionVector(const QARMathVector& vector) = 0;
-  virtual HRESULT ReverseDirection() = 0;
-
-  // The limits (QARIPrtLimit): 1 the first ("End"), 2 the second ("Start"); null otherwise.
+  // The limits; null for another number.
   virtual QARISpecObject_var GetFirstLimit() = 0;
   virtual QARISpecObject_var GetSecondLimit() = 0;
   virtual int GetLimitType(int limit) = 0;
   virtual HRESULT SetLimitType(int limit, int kind) = 0;
   virtual QARISpecObject_var GetLimitingElement(int limit) = 0;
   virtual HRESULT SetLimitingElement(int limit, const QARISpecObject_var& element) = 0;
-  virtual double GetLength(int limit) = 0;
-  virtual HRESULT SetLength(int limit, double length) = 0;
 
-  // Symmetric extent: the second length mirrors the first.
-  virtual int IsSymmetric() = 0;
-  virtual HRESULT SetSymmetric(int symmetric) = 0;
-  // The material side (1 or -1) of a thin or open profile.
-  virtual int GetSide() = 0;
-  virtual HRESULT ReverseSide() = 0;
   virtual int IsOuterSide() = 0;
   virtual HRESULT SetOuterSide(int outer) = 0;
   virtual int IsThin() = 0;
@@ -153,6 +141,29 @@ class QARIPrism : public QARBaseUnknown {
   virtual HRESULT SetMergeEnd(int merge) = 0;
   // The thin thickness parameters: 1 the first, 2 the second.
   virtual QARIQvoParm_var GetThinThickness(int index) = 0;
+};
+
+class QARIPrism : public QARISketchBasedFeature {
+  QAR_DECLARE_INTERFACE(QARIPrism)
+ public:
+  // The direction sub-object (QARIPrtAxis1) and shortcuts to it.
+  virtual QARISpecObject_var GetDirection() = 0;
+  virtual QARISpecObject_var GetDirectionElement() = 0;
+  virtual HRESULT SetDirectionElement(const QARISpecObject_var& element) = 0;
+  virtual QARMathVector GetDirectionVector() = 0;
+  virtual HRESULT SetDirectionVector(const QARMathVector& vector) = 0;
+  virtual HRESULT ReverseDirection() = 0;
+
+  // The lengths of the limits.
+  virtual double GetLength(int limit) = 0;
+  virtual HRESULT SetLength(int limit, double length) = 0;
+
+  // Symmetric extent: the second length mirrors the first.
+  virtual int IsSymmetric() = 0;
+  virtual HRESULT SetSymmetric(int symmetric) = 0;
+  // The material side (1 or -1) of a thin or open profile.
+  virtual int GetSide() = 0;
+  virtual HRESULT ReverseSide() = 0;
 };
 using QARIPrism_var = QARHandle<QARIPrism>;
 
@@ -180,6 +191,9 @@ class QARIPrtPrism : public QARBaseUnknown {
   // The profile's test of a limiting plane: E_FAIL for a plane that contains the extrusion
   // direction (it would never stop the prism).
   virtual HRESULT TestLimitPlane(const QARMathPlane& plane) = 0;
+  // Asked before each preview build: 0 when there is nothing to preview (the profile holds no
+  // element), else 1.
+  virtual int CanBePreviewed() = 0;
 
   // After creation, in this order.
   virtual HRESULT InitProfile() = 0;
@@ -259,6 +273,10 @@ class QARIPrtFactory : public QARBaseUnknown {
  public:
   virtual QARISpecObject_var CreatePad(const QARISpecObject_var& profile) = 0;
   virtual QARISpecObject_var CreatePocket(const QARISpecObject_var& profile) = 0;
+  // Shafts and grooves (qar/features/revol.h), inserted like the prisms: a profile holding the
+  // profile given, no axis element, a first angle of 360 degrees and a second of 0, both angles.
+  virtual QARISpecObject_var CreateShaft(const QARISpecObject_var& profile) = 0;
+  virtual QARISpecObject_var CreateGroove(const QARISpecObject_var& profile) = 0;
   // The dress-ups of a drafted-filleted group, inserted like the prisms: a draft ("Draft", with a
   // context code or without, code 0) and a constant-radius edge fillet ("ConstRadEdgeFillet").
   virtual QARISpecObject_var CreateDraft() = 0;

@@ -1,13 +1,13 @@
-// The edition of a prism: the surfacic services' command when the switch lets them and they take
+// The edition of a feature: the surfacic services' command when the switch lets them and they take
 // the path, else the library's own; null only when no command could be made.
-#include "prism/PrismEditActivation.h"
+#include "framework/FeatureEditActivation.h"
 
 #include <new>
 
 #include "qar/editextensions.h"
 #include "qar/settings.h"
 
-QARCommand* ActivatePrismEdition(QARPathElement* path, const std::function<QARCommand*()>& ownEdition) {
+QARCommand* ActivateFeatureEdition(QARPathElement* path, const std::function<QARCommand*()>& ownEdition) {
   QARCommand* command = nullptr;
   QARISurfacicUEServices* services = nullptr;
   if (prt_new_velmor != 0 && SUCCEEDED(QARCreateQARISurfacicUEServices(services)) && services) {

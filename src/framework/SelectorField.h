@@ -1,17 +1,17 @@
-// The selection fields of the prism panel: a shape-design selector that shows the element it holds
-// in its own list, offers a contextual menu, names its element in the 3D view and takes the
-// selection focus when its command waits for a pick in it.
+// The selection fields of the sketch-based classic panels: a shape-design selector that shows the
+// element it holds in its own list, offers a contextual menu, names its element in the 3D view and
+// takes the selection focus when its command waits for a pick in it.
 #pragma once
 
 #include "qar/guimenus.h"
 #include "qar/zvnselector.h"
 
-class PrismSelectorField : public QARZVNUISelector {
+class SelectorField : public QARZVNUISelector {
  public:
   // The list and the label are made inside the field. Only style is kept: the other styles and the
   // flags shape the field's look, which a headless field does not draw.
-  PrismSelectorField(QARDialog* parent, const char* name, QARDlgStyle style, QARDlgStyle secondStyle, int selectorStyle,
-                     const QARGuiContextualMenuData& menu, int viewStyle, int flag1, int flag2);
+  SelectorField(QARDialog* parent, const char* name, QARDlgStyle style, QARDlgStyle secondStyle, int selectorStyle,
+                const QARGuiContextualMenuData& menu, int viewStyle, int flag1, int flag2);
 
   void SetContextualMenu(const QARGuiContextualMenuData& menu) { menu_ = menu; }
   const QARGuiContextualMenuData& GetContextualMenu() const { return menu_; }

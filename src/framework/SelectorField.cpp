@@ -1,17 +1,18 @@
-// The prism panel's selection fields: the element shown in the list, the menu and the focus.
-#include "prism/PrismSelectorField.h"
+// The sketch-based panels' selection fields: the element shown in the list (by name, or "No
+// selection"), the menu and the focus.
+#include "framework/SelectorField.h"
 
 #include "qar/features/spec.h"
 
-PrismSelectorField::PrismSelectorField(QARDialog* parent, const char* name, QARDlgStyle style, QARDlgStyle, int,
-                                       const QARGuiContextualMenuData& menu, int, int, int)
+SelectorField::SelectorField(QARDialog* parent, const char* name, QARDlgStyle style, QARDlgStyle, int,
+                             const QARGuiContextualMenuData& menu, int, int, int)
     : QARZVNUISelector(parent, name, style), menu_(menu) {
   editor_ = new QARDlgSelectorList(this, "Editor", 0);
   label_ = new QARDlgLabel(this, "Label", 0);
   SetFeature(nullptr, 1, QARUnicodeString());
 }
 
-void PrismSelectorField::SetFeature(QARBaseUnknown* element, int, const QARUnicodeString& text) {
+void SelectorField::SetFeature(QARBaseUnknown* element, int, const QARUnicodeString& text) {
   feature_ = element;
   if (!editor_) return;
   editor_->ClearLine();

@@ -1,0 +1,30 @@
+// The software configuration of a feature: for each modification of the modeler's algorithms (for
+// instance "ModifRevol1"), the level the feature was built with, so that a feature made by an
+// older release can be brought up to date before it is rebuilt.
+#pragma once
+
+#include "qar/objectmodeler.h"
+
+class QARISpecObject;
+
+// The level every modification of this modeler has reached: what a feature made now is built with.
+inline constexpr int QARMfCurrentModificationLevel = 4;
+
+class QARMfAlgoConfig : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARMfAlgoConfig)
+ public:
+  explicit QARMfAlgoConfig(int level) : level_(level) {}
+  // The level of modification the feature was built with.
+  int GetModificationLevel(const char* modification) const;
+
+ private:
+  int level_;
+};
+
+class QARMfAlgoConfigServices {
+ public:
+  // The feature's configuration (a reference for the caller), or null for a feature made before
+  // configurations were kept. A feature's integer "CreationLevel" gives the level it was made at
+  // (0: no configuration); without one it was made at the current level.
+  static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature);
+};

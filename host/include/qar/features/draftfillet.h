@@ -1,0 +1,158 @@
+// The drafted-filleted group as the feature modeler presents it: the draft and the edge fillets with
+// their defaults, the inactive switch, the cells a prism's result names by key and the faces and
+// edges a group dresses, the part's removal of features and the host's update command.
+#pragma once
+
+#include <vector>
+
+#include "qar/engine.h"
+#include "qar/features/spec.h"
+#include "qar/knowledge.h"
+#include "qar/lists.h"
+
+// ---------------------------------------------------------------------------------------------
+// The draft ("Draft")
+// ---------------------------------------------------------------------------------------------
+// Its angle is the parameter "Angle" (degrees), made by the first SetAngle; its faces the list
+// "Faces"; its pulling direction the three reals "PullingDirection" and the element
+// "PullingDirectionElement"; its neutral element "NeutralElement". This host's drafts have one
+// angle: index 1.
+class QARIDraft : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIDraft)
+ public:
+  virtual QARIQvoParm_var GetAngleParameter(int index) = 0;
+  // 0 without the parameter.
+  virtual double GetAngle(int index) = 0;
+  virtual HRESULT SetAngle(double angle, int index) = 0;
+  virtual QARListValQARISpecObject_var GetFaces() = 0;
+  // Removing drops each face given that the draft holds; adding appends those it does not hold.
+  virtual HRESULT RemoveFaces(const QARListValQARISpecObject_var& faces) = 0;
+  virtual HRESULT AddFaces(const QARListValQARISpecObject_var& faces) = 0;
+  // The two flags are the modeler's (always 1 here).
+  virtual HRESULT SetPullingDirection(double x, double y, double z, int flag1, int flag2) = 0;
+  virtual HRESULT GetPullingDirection(double& x, double& y, double& z) = 0;
+  virtual HRESULT SetPullingDirectionElement(const QARISpecObject_var& element, int flag1, int flag2) = 0;
+  virtual QARISpecObject_var GetPullingDirectionElement() = 0;
+  virtual HRESULT SetNeutralElement(const QARISpecObject_var& element, int flag) = 0;
+  virtual QARISpecObject_var GetNeutralElement() = 0;
+};
+using QARIDraft_var = QARHandle<QARIDraft>;
+
+// ---------------------------------------------------------------------------------------------
+// The constant-radius edge fillet ("ConstRadEdgeFillet")
+// ---------------------------------------------------------------------------------------------
+// Its radius is the length parameter "Radius", made by the first SetRadius; its edges the list
+// "Edges".
+class QARIEdgeFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIEdgeFillet)
+ public:
+  virtual QARIQvoParm_var GetRadiusParameter() = 0;
+  // 0 without the parameter.
+  virtual double GetRadius() = 0;
+  virtual HRESULT SetRadius(double radius) = 0;
+  virtual QARListValQARISpecObject_var GetEdges() = 0;
+  virtual HRESULT RemoveEdges(const QARListValQARISpecObject_var& edges) = 0;
+  virtual HRESULT AddEdges(const QARListValQARISpecObject_var& edges) = 0;
+};
+using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
+
+// The defaults a new group starts from: the last validated group's angle and lateral radius. They
+// belong to the session (5 degrees and 2 mm after a reset), whichever draft or fillet is asked.
+class QARIPrtDraft : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtDraft)
+ public:
+  virtual double GetDefaultAngle() = 0;
+  virtual HRESULT SetDefaultAngle(double angle) = 0;
+};
+using QARIPrtDraft_var = QARHandle<QARIPrtDraft>;
+
+class QARIPrtEdgeFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtEdgeFillet)
+ public:
+  virtual double GetDefaultRadius() = 0;
+  virtual HRESULT SetDefaultRadius(double radius) = 0;
+};
+using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
+
+// ---------------------------------------------------------------------------------------------
+// Active and inactive features
+// ---------------------------------------------------------------------------------------------
+// An inactive feature (integer attribute "Inactive" not 0) stays in the tree but its update
+// leaves the shape as it was. Every shape feature answers.
+class QARIMechanicalProperties : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMechanicalProperties)
+ public:
+  virtual int IsInactive() = 0;
+  virtual HRESULT Activate() = 0;
+  virtual HRESULT InActivate() = 0;
+};
+using QARIMechanicalProperties_var = QARHandle<QARIMechanicalProperties>;
+
+// ---------------------------------------------------------------------------------------------
+// The result of a prism
+// ---------------------------------------------------------------------------------------------
+// A prism's result is the body its update built (attribute "Body"); this host's update builds
+// none, so for a prism without one the result is the extrusion of its sketch's closed wire of
+// lines by its first length along its direction, made when asked and kept outside the model.
+// Its cells are labelled: "Top" and "Bottom" (the caps), "Lateral/<line>" (one face per line of
+// the sketch), "Top/<line>" and "Bottom/<line>" (the caps' edges), "Lateral/<point>" (one edge per
+// vertex of the sketch).
+
+// The key of the first limit's cap among a prism's cells.
+inline constexpr const char* MfKeyTop = "Top";
+
+class QARIMfGeometryAccess : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMfGeometryAccess)
+ public:
+  // Appends the accesses (QARIBRepAccess) to the cells of the result that the key names; mode 3
+  // (faces) is the only one this host knows. E_FAIL when the prism has no result.
+  virtual HRESULT GetCellsFromKey(const char* key, int mode, QARListValQARBaseUnknown_var& cells) = 0;
+};
+using QARIMfGeometryAccess_var = QARHandle<QARIMfGeometryAccess>;
+
+// What a drafted-filleted group dresses, computed on the prism's result. Faces are featurized
+// relative to the prism, edges relative to the last feature of the group before the fillet; a
+// null sketch takes every lateral face or edge, a sketch only those its lines and points make.
+class QARIPrtPrismDF : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPrismDF)
+ public:
+  virtual HRESULT GetDraftFaces(const QARISpecObject_var& sketch, QARListValQARISpecObject_var& faces) = 0;
+  virtual HRESULT GetLateralEdges(const QARISpecObject_var& lastFeature, const QARISpecObject_var& sketch,
+                                  QARListValQARISpecObject_var& edges) = 0;
+  virtual HRESULT GetTopEdges(const QARISpecObject_var& lastFeature, const QARISpecObject_var& sketch,
+                              QARListValQARISpecObject_var& edges) = 0;
+  // The bottom edges of the draft faces given.
+  virtual HRESULT GetBottomEdges(const QARISpecObject_var& lastFeature, const QARListValQARISpecObject_var& draftFaces,
+                                 QARListValQARISpecObject_var& edges) = 0;
+};
+using QARIPrtPrismDF_var = QARHandle<QARIPrtPrismDF>;
+
+// ---------------------------------------------------------------------------------------------
+// The part's removal of features
+// ---------------------------------------------------------------------------------------------
+class QARICutAndPastable : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARICutAndPastable)
+ public:
+  // The objects a removal of objects takes: the objects themselves in this host (none depends on
+  // a dress-up). The format is the host's (none: null).
+  virtual HRESULT BoundaryExtract(const QARListValQARBaseUnknown_var& objects, QARListValQARBaseUnknown_var& boundary,
+                                  const void* format = nullptr) = 0;
+  // Takes each object out of its father (recorded, so undone with the command).
+  virtual HRESULT Remove(const QARListValQARBaseUnknown_var& objects, const void* format = nullptr) = 0;
+};
+using QARICutAndPastable_var = QARHandle<QARICutAndPastable>;
+
+// ---------------------------------------------------------------------------------------------
+// The host's update command
+// ---------------------------------------------------------------------------------------------
+// Updates a feature and shows the update's diagnosis: the update report is made with report mode
+// 1 (shown) when mode is not 0 and the feature is in error, else 3. updateAll 1 reports every
+// object updated. Start answers false, doing nothing, when the host cannot make the command (a
+// test asked QARPrtUpdateCom::FailNextCreation).
+class QARPrtUpdateCom {
+ public:
+  static bool Start(const QARISpecObject_var& feature, int updateAll, int mode, int option, QARCommandMode commandMode);
+  static void FailNextCreation();
+  // The features the command was started on in this session, in order.
+  static const std::vector<QARISpecObject_var>& GetStarts();
+};

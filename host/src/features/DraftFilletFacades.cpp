@@ -1,0 +1,399 @@
+// The drafted-filleted group in the feature modeler: the draft and edge fillet facades with their
+// session defaults, the inactive switch of shape features, the result of a prism (its body, or the
+// extrusion of its sketch) with its cells by key and the faces and edges a group dresses, the
+// part's removal of features and the host's update command.
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/updateui.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIDraft, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIEdgeFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtDraft, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtEdgeFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMechanicalProperties, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMfGeometryAccess, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtPrismDF, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARICutAndPastable, QARBaseUnknown)
+
+namespace {
+
+constexpr double kDefaultAngle = 5.0;
+constexpr double kDefaultRadius = 2.0;
+
+// What the session keeps outside the model: the defaults, the extrusions made for prisms without
+// a body of their own, the update commands started.
+struct Extrusion {
+  QARSpecObject_var prism;  // keeps the key valid
+  QARBody_var wire;
+  double length = 0.0;
+  QARMathVector direction;
+  QARBody_var body;
+};
+struct Session {
+  double defaultAngle = kDefaultAngle;
+  double defaultRadius = kDefaultRadius;
+  std::map<const QARSpecObject*, Extrusion> extrusions;
+  std::vector<QARISpecObject_var> updateStarts;
+  bool failNextUpdateCom = false;
+};
+Session& session() {
+  static Session state;
+  return state;
+}
+const bool sessionResetHooked = (QARAddSessionResetHook([] { session() = Session(); }), true);
+
+QARSpecObject* specOf(QARBaseUnknown* object) { return QARSpecObject::From(object); }
+
+// The list attribute key as spec objects.
+QARListValQARISpecObject_var objectsOf(const QARSpecObject& spec, const char* key) {
+  QARListValQARISpecObject_var list;
+  for (const auto& object : spec.GetObjectList(key)) list.Append(QARISpecObject_var(object.get()));
+  return list;
+}
+
+bool holds(const QARSpecObjectList& list, QARBaseUnknown* object) {
+  for (const auto& item : list)
+    if (item.get() == object->GetImpl()) return true;
+  return false;
+}
+
+HRESULT removeFrom(QARSpecObject& spec, const char* key, const QARListValQARISpecObject_var& gone) {
+  QARSpecObjectList kept;
+  for (const auto& item : spec.GetObjectList(key)) {
+    bool removed = false;
+    for (int i = 1; i <= gone.Size(); ++i) removed = removed || (gone[i] && gone[i]->GetImpl() == item.get());
+    if (!removed) kept.push_back(item);
+  }
+  spec.SetAttribute(key, kept);
+  return S_OK;
+}
+
+HRESULT addTo(QARSpecObject& spec, const char* key, const QARListValQARISpecObject_var& added) {
+  QARSpecObjectList list = spec.GetObjectList(key);
+  for (int i = 1; i <= added.Size(); ++i)
+    if (added[i] && !holds(list, added[i].get())) list.push_back(QARBaseUnknown_var(added[i]->GetImpl()));
+  spec.SetAttribute(key, list);
+  return S_OK;
+}
+
+// The parameter held by key, valuated; made on the first call.
+HRESULT valuate(QARSpecObject& spec, const char* key, QARParmMagnitude magnitude, double value) {
+  if (QARIQvoParm_var parameter{spec.GetObject(key)}) return parameter->Valuate(value);
+  spec.SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, magnitude, value)));
+  return S_OK;
+}
+
+HRESULT store(double& slot, double value) {
+  slot = value;
+  return S_OK;
+}
+
+double valueOf(const QARSpecObject& spec, const char* key) {
+  QARIQvoParm_var parameter(spec.GetObject(key));
+  return parameter ? parameter->GetRealValue() : 0.0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The result of a prism
+// ---------------------------------------------------------------------------------------------
+// The extrusion of a closed wire of lines by vector: its caps, one lateral face per line and one
+// lateral edge per vertex, labelled as the header says.
+QARBody* extrude(const QARBody& wire, const QARMathPlane& plane, const QARMathVector& vector) {
+  auto* body = new QARBody;
+  struct Column {
+    QARVertex* bottom;
+    QARVertex* top;
+    QAREdge* lateral;
+  };
+  std::map<const QARVertex*, Column> columns;
+  for (const auto& vertex : wire.GetVertices()) {
+    const std::string& label = vertex->GetLabel();
+    QARVertex* bottom = body->AddVertex(vertex->GetPoint(), ("Bottom/" + label).c_str());
+    QARVertex* top = body->AddVertex(vertex->GetPoint() + vector, ("Top/" + label).c_str());
+    columns[vertex.get()] = {bottom, top, body->AddLine(bottom, top, ("Lateral/" + label).c_str())};
+  }
+  std::vector<QAREdge*> bottomEdges, topEdges;
+  for (const auto& edge : wire.GetEdges()) {
+    if (!edge->GetStartVertex() || !edge->GetEndVertex()) continue;
+    const Column& from = columns[edge->GetStartVertex()];
+    const Column& to = columns[edge->GetEndVertex()];
+    const std::string& label = edge->GetLabel();
+    QAREdge* bottom = body->AddLine(from.bottom, to.bottom, ("Bottom/" + label).c_str());
+    QAREdge* top = body->AddLine(from.top, to.top, ("Top/" + label).c_str());
+    bottomEdges.push_back(bottom);
+    topEdges.push_back(top);
+    const QARMathPoint start = from.bottom->GetPoint();
+    body->AddFace(new QARPlane(QARMathPlane(start, to.bottom->GetPoint() - start, vector)),
+                  {bottom, to.lateral, top, from.lateral}, ("Lateral/" + label).c_str());
+  }
+  body->AddFace(
+      new QARPlane(QARMathPlane(plane.GetOrigin() + vector, plane.GetFirstDirection(), plane.GetSecondDirection())),
+      topEdges, "Top");
+  body->AddFace(new QARPlane(QARMathPlane(plane.GetOrigin(), plane.GetSecondDirection(), plane.GetFirstDirection())),
+                bottomEdges, "Bottom");
+  return body;
+}
+
+// The prism's result body (no reference for the caller), or null.
+QARBody* resultOf(QARSpecObject* prism) {
+  (void)sessionResetHooked;
+  if (auto* own = dynamic_cast<QARBody*>(prism->GetObject("Body"))) return own;
+  QARIPrism_var facade(prism);
+  QARSpecObject* sketch = facade ? specOf(facade->GetSketch().get()) : nullptr;
+  auto* wire = sketch ? dynamic_cast<QARBody*>(sketch->GetObject("Body")) : nullptr;
+  QARMathPlane plane;
+  if (!wire || !wire->IsAClosedWire() || FAILED(QARISketch_var(sketch)->GetPlane(plane))) return nullptr;
+  QARMathVector direction;
+  try {
+    direction = facade->GetDirectionVector();
+  } catch (QARError* error) {
+    error->Flush();
+    return nullptr;
+  }
+  direction.Normalize();
+  const double length = facade->GetLength(1);
+  Extrusion& extrusion = session().extrusions[prism];
+  const bool same = extrusion.body && extrusion.wire.get() == wire && extrusion.length == length &&
+                    (extrusion.direction - direction).SquareNorm() == 0.0;
+  if (!same)
+    extrusion = {QARSpecObject_var(prism), QARBody_var(wire), length, direction,
+                 QARBody_var::Adopt(extrude(*wire, plane, length * direction))};
+  return extrusion.body.get();
+}
+
+// The cell featurized relative to support.
+QARISpecObject_var featurize(QARCell* cell, QARBody* body, QARSpecObject* prism, const QARISpecObject_var& support) {
+  QARIBRepAccess_var access = QARIBRepAccess_var::Adopt(new QARBRepAccess(cell, body, prism));
+  QARIFeaturize_var featurizer(access);
+  return featurizer ? featurizer->FeaturizeR(support) : QARISpecObject_var();
+}
+
+// The labels of a sketch's lines or points ("Line.1"...), empty without a sketch.
+std::set<std::string> sketchLabels(const QARISpecObject_var& sketch, int dimension) {
+  std::set<std::string> labels;
+  QARSpecObject* spec = specOf(sketch.get());
+  auto* wire = spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+  if (!wire) return labels;
+  QARListPtrQARCell cells;
+  wire->GetCells(dimension, cells);
+  for (int i = 1; i <= cells.Size(); ++i) labels.insert(cells[i]->GetLabel());
+  return labels;
+}
+
+// The cells of a dimension of the result whose label is prefix followed by the label of one of a
+// sketch's cells of sketchDimension (every one without a sketch), featurized relative to support.
+HRESULT cellsAfter(QARSpecObject* prism, const char* prefix, int dimension, int sketchDimension,
+                   const QARISpecObject_var& sketch, const QARISpecObject_var& support,
+                   QARListValQARISpecObject_var& out) {
+  QARBody* body = resultOf(prism);
+  if (!body) return E_FAIL;
+  const std::set<std::string> labels = sketchLabels(sketch, sketchDimension);
+  QARListPtrQARCell cells;
+  body->GetCells(dimension, cells);
+  const std::string start(prefix);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    const std::string& label = cells[i]->GetLabel();
+    if (!label.starts_with(start)) continue;
+    if (sketch && !labels.count(label.substr(start.size()))) continue;
+    if (QARISpecObject_var cell = featurize(cells[i], body, prism, support)) out.Append(cell);
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+namespace qar_draftfillet_facades {
+
+class DraftFacade : public QARSpecFacade<QARIDraft> {
+  QAR_DECLARE_CLASS(DraftFacade)
+ public:
+  QARIQvoParm_var GetAngleParameter(int index) override {
+    return index == 1 ? QARIQvoParm_var(Spec().GetObject("Angle")) : QARIQvoParm_var();
+  }
+  double GetAngle(int index) override { return index == 1 ? valueOf(Spec(), "Angle") : 0.0; }
+  HRESULT SetAngle(double angle, int index) override {
+    return index == 1 ? valuate(Spec(), "Angle", QARParmAngle, angle) : E_INVALIDARG;
+  }
+  QARListValQARISpecObject_var GetFaces() override { return objectsOf(Spec(), "Faces"); }
+  HRESULT RemoveFaces(const QARListValQARISpecObject_var& faces) override { return removeFrom(Spec(), "Faces", faces); }
+  HRESULT AddFaces(const QARListValQARISpecObject_var& faces) override { return addTo(Spec(), "Faces", faces); }
+  HRESULT SetPullingDirection(double x, double y, double z, int, int) override {
+    Spec().SetAttribute("PullingDirection", std::vector<double>{x, y, z});
+    return S_OK;
+  }
+  HRESULT GetPullingDirection(double& x, double& y, double& z) override {
+    const std::vector<double> values = Spec().GetDoubleList("PullingDirection");
+    if (values.size() != 3) return E_FAIL;
+    x = values[0], y = values[1], z = values[2];
+    return S_OK;
+  }
+  HRESULT SetPullingDirectionElement(const QARISpecObject_var& element, int, int) override {
+    return qar_facade::Spec::Set(Spec(), "PullingDirectionElement", element);
+  }
+  QARISpecObject_var GetPullingDirectionElement() override {
+    return qar_facade::Spec::Get(Spec(), "PullingDirectionElement");
+  }
+  HRESULT SetNeutralElement(const QARISpecObject_var& element, int) override {
+    return qar_facade::Spec::Set(Spec(), "NeutralElement", element);
+  }
+  QARISpecObject_var GetNeutralElement() override { return qar_facade::Spec::Get(Spec(), "NeutralElement"); }
+};
+QAR_IMPLEMENT_CLASS(DraftFacade, QARIDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
+const QARFacadeRegistration<DraftFacade, QARIDraft> draftRegistration;
+
+class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
+  QAR_DECLARE_CLASS(EdgeFilletFacade)
+ public:
+  QARIQvoParm_var GetRadiusParameter() override { return QARIQvoParm_var(Spec().GetObject("Radius")); }
+  double GetRadius() override { return valueOf(Spec(), "Radius"); }
+  HRESULT SetRadius(double radius) override { return valuate(Spec(), "Radius", QARParmLength, radius); }
+  QARListValQARISpecObject_var GetEdges() override { return objectsOf(Spec(), "Edges"); }
+  HRESULT RemoveEdges(const QARListValQARISpecObject_var& edges) override { return removeFrom(Spec(), "Edges", edges); }
+  HRESULT AddEdges(const QARListValQARISpecObject_var& edges) override { return addTo(Spec(), "Edges", edges); }
+};
+QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "ConstRadEdgeFillet", "QARHost")
+const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
+
+class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
+  QAR_DECLARE_CLASS(PrtDraftFacade)
+ public:
+  double GetDefaultAngle() override { return session().defaultAngle; }
+  HRESULT SetDefaultAngle(double angle) override { return store(session().defaultAngle, angle); }
+};
+QAR_IMPLEMENT_CLASS(PrtDraftFacade, QARIPrtDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
+const QARFacadeRegistration<PrtDraftFacade, QARIPrtDraft> prtDraftRegistration;
+
+class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
+  QAR_DECLARE_CLASS(PrtEdgeFilletFacade)
+ public:
+  double GetDefaultRadius() override { return session().defaultRadius; }
+  HRESULT SetDefaultRadius(double radius) override { return store(session().defaultRadius, radius); }
+};
+QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "ConstRadEdgeFillet", "QARHost")
+const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;
+
+class MechanicalPropertiesFacade : public QARSpecFacade<QARIMechanicalProperties> {
+  QAR_DECLARE_CLASS(MechanicalPropertiesFacade)
+ public:
+  int IsInactive() override { return Spec().GetInteger("Inactive") != 0 ? 1 : 0; }
+  HRESULT Activate() override { return qar_facade::Int::Set(Spec(), "Inactive", 0); }
+  HRESULT InActivate() override { return qar_facade::Int::Set(Spec(), "Inactive", 1); }
+};
+QAR_IMPLEMENT_CLASS(MechanicalPropertiesFacade, QARIMechanicalProperties, TypeOfClass_CodeExtension, "ShapeFeature",
+                    "QARHost")
+const QARFacadeRegistration<MechanicalPropertiesFacade, QARIMechanicalProperties> mechanicalPropertiesRegistration;
+
+class GeometryAccessFacade : public QARSpecFacade<QARIMfGeometryAccess> {
+  QAR_DECLARE_CLASS(GeometryAccessFacade)
+ public:
+  HRESULT GetCellsFromKey(const char* key, int mode, QARListValQARBaseUnknown_var& cells) override {
+    QARBody* body = resultOf(&Spec());
+    if (!body || !key) return E_FAIL;
+    if (mode != 3) return S_OK;
+    for (const auto& face : body->GetFaces())
+      if (face->GetLabel() == key)
+        cells.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(face.get(), body, &Spec())));
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(GeometryAccessFacade, QARIMfGeometryAccess, TypeOfClass_CodeExtension, "Prism", "QARHost")
+const QARFacadeRegistration<GeometryAccessFacade, QARIMfGeometryAccess> geometryAccessRegistration;
+
+class PrismDFFacade : public QARSpecFacade<QARIPrtPrismDF> {
+  QAR_DECLARE_CLASS(PrismDFFacade)
+ public:
+  HRESULT GetDraftFaces(const QARISpecObject_var& sketch, QARListValQARISpecObject_var& faces) override {
+    return cellsAfter(&Spec(), "Lateral/", 2, 1, sketch, Self(), faces);
+  }
+  HRESULT GetLateralEdges(const QARISpecObject_var& last, const QARISpecObject_var& sketch,
+                          QARListValQARISpecObject_var& edges) override {
+    return cellsAfter(&Spec(), "Lateral/", 1, 0, sketch, last, edges);
+  }
+  HRESULT GetTopEdges(const QARISpecObject_var& last, const QARISpecObject_var& sketch,
+                      QARListValQARISpecObject_var& edges) override {
+    return cellsAfter(&Spec(), "Top/", 1, 1, sketch, last, edges);
+  }
+  HRESULT GetBottomEdges(const QARISpecObject_var& last, const QARListValQARISpecObject_var& draftFaces,
+                         QARListValQARISpecObject_var& edges) override {
+    QARBody* body = resultOf(&Spec());
+    if (!body) return E_FAIL;
+    for (int i = 1; i <= draftFaces.Size(); ++i) {
+      QARIMfBRep_var face(draftFaces[i]);
+      QARListValQARBaseUnknown_var accesses;
+      if (face) face->GetBRepElements(accesses);
+      for (int a = 1; a <= accesses.Size(); ++a) {
+        auto* cell = dynamic_cast<QARFace*>(QARIBRepAccess_var(accesses[a])->GetCell());
+        if (!cell) continue;
+        for (QAREdge* edge : cell->GetEdges())
+          if (edge->GetLabel().starts_with("Bottom/"))
+            if (QARISpecObject_var featurized = featurize(edge, body, &Spec(), last)) edges.Append(featurized);
+      }
+    }
+    return S_OK;
+  }
+
+ private:
+  QARISpecObject_var Self() { return QARISpecObject_var(&Spec()); }
+};
+QAR_IMPLEMENT_CLASS(PrismDFFacade, QARIPrtPrismDF, TypeOfClass_CodeExtension, "Prism", "QARHost")
+const QARFacadeRegistration<PrismDFFacade, QARIPrtPrismDF> prismDFRegistration;
+
+// A removed current feature hands the part's current feature to the object before it.
+class CutAndPastableFacade : public QARSpecFacade<QARICutAndPastable> {
+  QAR_DECLARE_CLASS(CutAndPastableFacade)
+ public:
+  HRESULT BoundaryExtract(const QARListValQARBaseUnknown_var& objects, QARListValQARBaseUnknown_var& boundary,
+                          const void*) override {
+    boundary.Append(objects);
+    return S_OK;
+  }
+  HRESULT Remove(const QARListValQARBaseUnknown_var& objects, const void*) override {
+    QARIPrtPart_var part(&Spec());
+    for (int i = 1; i <= objects.Size(); ++i) {
+      QARSpecObject* object = specOf(objects[i].get());
+      QARSpecObject* father = object ? object->GetFatherObject() : nullptr;
+      if (!father) continue;
+      if (part && specOf(part->GetCurrentFeature().get()) == object) {
+        const int position = father->GetChildPosition(object);
+        QARSpecObject* before = position > 1 ? father->GetChildren()[static_cast<size_t>(position - 2)].get() : father;
+        part->SetCurrentFeature(QARISpecObject_var(before));
+      }
+      father->RemoveChild(object);
+    }
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(CutAndPastableFacade, QARICutAndPastable, TypeOfClass_CodeExtension, "Part", "QARHost")
+const QARFacadeRegistration<CutAndPastableFacade, QARICutAndPastable> cutAndPastableRegistration;
+
+}  // namespace qar_draftfillet_facades
+
+// ---------------------------------------------------------------------------------------------
+// The host's update command
+// ---------------------------------------------------------------------------------------------
+bool QARPrtUpdateCom::Start(const QARISpecObject_var& feature, int updateAll, int mode, int, QARCommandMode) {
+  if (std::exchange(session().failNextUpdateCom, false) || !feature) return false;
+  session().updateStarts.push_back(feature);
+  QARHandle<QARUpdateUI> update = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());
+  if (!update) return true;
+  update->SetUpdateAction(QARUpdateActionUpdate);
+  update->SetElement(feature.get());
+  update->SetUpdateAll(updateAll);
+  update->Run();
+  update->SetReportMode(mode != 0 && update->IsElementInError() ? 1 : 3);
+  update->CreateReport();
+  return true;
+}
+
+void QARPrtUpdateCom::FailNextCreation() { session().failNextUpdateCom = true; }
+
+const std::vector<QARISpecObject_var>& QARPrtUpdateCom::GetStarts() { return session().updateStarts; }

@@ -1,0 +1,108 @@
+// What the facades of the sketch-based features (prisms and revolutions) share: the profile, the
+// two limits as sub-objects, the thin options and the outer side, read from and written to the
+// feature's attributes, and the model notifications those changes dispatch.
+#pragma once
+
+#include "qar/features/facades.h"
+#include "qar/features/prism.h"
+#include "qar/sketch.h"
+
+namespace qar_sketch_based {
+
+// Dispatches a new Event about object through its model events.
+template <class Event>
+void DispatchOn(QARSpecObject* object) {
+  if (!object) return;
+  QARHandle<Event> event = QARHandle<Event>::Adopt(new Event(object));
+  if (QARIModelEvents_var events{object}) events->Dispatch(event.get());
+}
+
+inline QARSpecObject* SpecOf(const QARISpecObject_var& object) { return QARSpecObject::From(object.get()); }
+
+// The first element of the feature's profile ("Profile"), or null.
+inline QARSpecObject* FirstProfileElement(QARSpecObject* feature) {
+  QARIPrtProfile_var profile(feature ? feature->GetObject("Profile") : nullptr);
+  return profile && profile->GetElementCount() > 0 ? SpecOf(profile->GetElement(1)) : nullptr;
+}
+
+// Interface is QARIPrism or QARIRevol: the members of QARISketchBasedFeature.
+template <class Interface>
+class Facade : public QARSpecFacade<Interface> {
+ public:
+  QARISpecObject_var GetProfile() override { return QARISpecObject_var(Spec().GetObject("Profile")); }
+  QARISpecObject_var GetSketch() override {
+    QARSpecObject* first = FirstProfileElement(&Spec());
+    return QARISketch_var(first) ? QARISpecObject_var(first) : QARISpecObject_var();
+  }
+  // Makes element the profile's only element (null empties it).
+  HRESULT SetProfileElement(const QARISpecObject_var& element) override {
+    QARSpecObject* profileObject = SpecOf(GetProfile());
+    QARIPrtProfile_var profile(profileObject);
+    if (!profile) return E_FAIL;
+    while (profile->GetElementCount() > 0) profile->RemoveElement(1);
+    if (element) profile->AddElement(element);
+    RecordInputs(element);
+    DispatchOn<QARPrtModifyProfileNotification>(profileObject);
+    return S_OK;
+  }
+
+  QARISpecObject_var GetFirstLimit() override { return QARISpecObject_var(Spec().GetObject("FirstLimit")); }
+  QARISpecObject_var GetSecondLimit() override { return QARISpecObject_var(Spec().GetObject("SecondLimit")); }
+  int GetLimitType(int limit) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->GetLimitType() : 0;
+  }
+  HRESULT SetLimitType(int limit, int kind) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->SetLimitType(kind) : E_INVALIDARG;
+  }
+  QARISpecObject_var GetLimitingElement(int limit) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->GetLimitingElement() : QARISpecObject_var();
+  }
+  HRESULT SetLimitingElement(int limit, const QARISpecObject_var& element) override {
+    QARIPrtLimit_var l = Limit(limit);
+    return l ? l->SetLimitingElement(element) : E_INVALIDARG;
+  }
+
+  int IsOuterSide() override { return Spec().GetInteger("OuterSide"); }
+  HRESULT SetOuterSide(int outer) override {
+    Spec().SetAttribute("OuterSide", outer ? 1 : 0);
+    DispatchOn<QARPrtModifyOuterNotification>(&Spec());
+    return S_OK;
+  }
+  int IsThin() override { return Spec().GetInteger("Thin"); }
+  HRESULT SetThin(int thin) override { return SetFlag("Thin", thin); }
+  int IsNeutralFiber() override { return Spec().GetInteger("NeutralFiber"); }
+  HRESULT SetNeutralFiber(int neutral) override { return SetFlag("NeutralFiber", neutral); }
+  int IsMergeEnd() override { return Spec().GetInteger("MergeEnd"); }
+  HRESULT SetMergeEnd(int merge) override { return SetFlag("MergeEnd", merge); }
+  // The thin thickness parameters: 1 the first, 2 the second.
+  QARIQvoParm_var GetThinThickness(int index) override {
+    if (index != 1 && index != 2) return QARIQvoParm_var();
+    return QARIQvoParm_var(Spec().GetObject(index == 1 ? "ThinThickness1" : "ThinThickness2"));
+  }
+
+ protected:
+  using QARSpecFacade<Interface>::Spec;
+  // What the feature builds on once profileElement is its profile's: that element.
+  virtual void RecordInputs(const QARISpecObject_var& profileElement) {
+    if (profileElement)
+      Spec().SetAttribute("Inputs", QARSpecObjectList{QARBaseUnknown_var(profileElement.get())});
+    else
+      Spec().EraseAttribute("Inputs");
+  }
+  QARIPrtLimit_var Limit(int limit) {
+    if (limit == 1) return QARIPrtLimit_var(GetFirstLimit());
+    if (limit == 2) return QARIPrtLimit_var(GetSecondLimit());
+    return QARIPrtLimit_var();
+  }
+
+ private:
+  HRESULT SetFlag(const char* key, int value) {
+    Spec().SetAttribute(key, value ? 1 : 0);
+    return S_OK;
+  }
+};
+
+}  // namespace qar_sketch_based

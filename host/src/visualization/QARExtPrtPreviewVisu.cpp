@@ -1,0 +1,51 @@
+// The host base of preview extensions: the preview is the feature's update, and each step is
+// recorded until the session is reset.
+#include "qar/errors.h"
+#include "qar/features/spec.h"
+#include "qar/previewvisu.h"
+
+QAR_IMPLEMENT_CLASS(QARExtPrtPreviewVisu, QARIPrtPreviewVisu, TypeOfClass_DataExtension, "QARNull", "QARHost")
+
+namespace {
+
+std::vector<QARPreviewRecord>& Records() {
+  static std::vector<QARPreviewRecord> records;
+  static const bool hooked = [] {
+    QARAddSessionResetHook([] { Records().clear(); });
+    return true;
+  }();
+  (void)hooked;
+  return records;
+}
+
+HRESULT Record(QARBaseUnknown* feature, const char* step) {
+  QARISpecObject_var spec(feature);
+  Records().push_back({spec ? spec->GetName().str() : std::string(), step});
+  return S_OK;
+}
+
+}  // namespace
+
+const std::vector<QARPreviewRecord>& QARGetPreviewRecords() { return Records(); }
+
+QARError* QARExtPrtPreviewVisu::BuildPreview() {
+  if (!HasPreview()) return nullptr;
+  Record(GetImpl(), "Build");
+  QARError* error = nullptr;
+  InternalBuildPreview(error);
+  return error;
+}
+
+HRESULT QARExtPrtPreviewVisu::Show(QARFrmEditor* editor, QARPathElement* path) { return InternalShow(editor, path); }
+HRESULT QARExtPrtPreviewVisu::Hide() { return InternalHide(); }
+HRESULT QARExtPrtPreviewVisu::ResetPreview() { return InternalResetPreview(); }
+
+HRESULT QARExtPrtPreviewVisu::InternalBuildPreview(QARError*& error) {
+  QARISpecObject_var feature(GetImpl());
+  error = feature ? QARXHContext::Catch([&] { feature->Update(); }) : nullptr;
+  return error ? E_FAIL : S_OK;
+}
+
+HRESULT QARExtPrtPreviewVisu::InternalResetPreview() { return Record(GetImpl(), "Reset"); }
+HRESULT QARExtPrtPreviewVisu::InternalShow(QARFrmEditor*, QARPathElement*) { return Record(GetImpl(), "Show"); }
+HRESULT QARExtPrtPreviewVisu::InternalHide() { return Record(GetImpl(), "Hide"); }

@@ -1,0 +1,25 @@
+// What the edit extensions of the sketch-based features share: the surfacic user-experience
+// services take the edition over when the base library asks them to and they take the path;
+// else the extension's own edit command edits the feature.
+#pragma once
+
+#include <functional>
+
+#include "qar/editextensions.h"
+#include "qar/features/spec.h"
+
+class QARCommand;
+class QARPathElement;
+
+// The command that edits the feature at the end of path; null only when none could be made.
+QARCommand* ActivateFeatureEdition(QARPathElement* path, const std::function<QARCommand*()>& ownEdition);
+
+// An edit extension whose own edition is EditCommand, built on the extended feature.
+template <class EditCommand>
+class FeatureEditExtension : public QARExtIEdit {
+ public:
+  QARCommand* Activate(QARPathElement* path) override {
+    return ActivateFeatureEdition(path,
+                                  [this]() -> QARCommand* { return new EditCommand(QARISpecObject_var(GetImpl())); });
+  }
+};

@@ -1,0 +1,19 @@
+// The widget of a panel dialog, made on the dialog's first request and then given again: the
+// window holds the widget once it shows it, so the dialog keeps only a pointer to it.
+#pragma once
+
+#include <new>
+
+#include "qar/engine.h"
+
+// cached, or a new Widget made in dialog under name (null when it cannot be made).
+template <class Widget>
+Widget* QARPrtVidCachedWidget(Widget*& cached, QARCommand* dialog, const char* name) {
+  if (cached) return cached;
+  try {
+    cached = new Widget(dialog, name);
+  } catch (const std::bad_alloc&) {
+    cached = nullptr;
+  }
+  return cached;
+}

@@ -1,0 +1,96 @@
+// The items of the selector fields' context menus, in the order the user sees them.
+#include "framework/vid/QARPrtVidSelectorMenus.h"
+
+#include <initializer_list>
+
+#include "qar/brep.h"
+#include "qar/profileservices.h"
+#include "qar/sketch.h"
+
+namespace {
+
+const char* const kWireframe = "QARZVNWireframeCategory";
+const char* const kOperations = "QARZVNOperationsCategory";
+const char* const kSurfaces = "QARZVNSurfacesCategory";
+const char* const kGoToProfile = "QARZVNGoToProfileDefMenu";
+
+struct Item {
+  const char* category;  // null: no category
+  const char* name;
+};
+
+QARGuiContextualMenuData join(std::initializer_list<Item> items) {
+  QARGuiContextualMenuData menu;
+  for (const Item& item : items) menu = menu | QARGuiContextualMenuData(item.category, item.name);
+  return menu;
+}
+
+// The reference axes a direction or an axis field offers after its line (and plane) items.
+QARGuiContextualMenuData referenceAxes() {
+  return join({{kWireframe, "QARZVNRefXAxisMenu"},
+               {kWireframe, "QARZVNRefYAxisMenu"},
+               {kWireframe, "QARZVNRefZAxisMenu"},
+               {kWireframe, "QARZVNRefLocalXAxisMenu"},
+               {kWireframe, "QARZVNRefLocalYAxisMenu"},
+               {kWireframe, "QARZVNRefLocalZAxisMenu"},
+               {kWireframe, "QARZVNRefCompassDirMenu"}});
+}
+
+QARGuiContextualMenuData operationsMenu() {
+  return join({{kOperations, "QARZVNExtrapolMenu"}, {kOperations, "QARZVNAssembleMenu"}});
+}
+
+}  // namespace
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::ProfileMenu(bool withGoToProfile, bool withFill) {
+  // Creating a sketch from the field opens the sketcher stacked over the panel's command.
+  const QARGuiContextualMenuData sketchBased(nullptr, "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked", "");
+  QARGuiContextualMenuData menu =
+      join({{kWireframe, "QARZVNSketchMenu"}, {kWireframe, "QARZVNSketchPosMenu"}}) | sketchBased;
+  if (withGoToProfile) menu = menu | QARGuiContextualMenuData(nullptr, kGoToProfile);
+  menu = menu | join({{kOperations, "QARZVNAssembleMenu"},
+                      {kOperations, "QARZVNExtractMenu"},
+                      {kOperations, "QARZVNTesselateMenu"}});
+  return withFill ? menu | QARGuiContextualMenuData(kSurfaces, "QARZVNFillMenu") : menu;
+}
+
+bool QARPrtVidSelectorMenus::IsOnSketch(const QARISpecObject_var& element) {
+  if (QARISketch_var(element)) return true;
+  QARIMfWireRedge_var edge(element);
+  return edge && QARISketch_var(edge->GetUnderlyingFeature());
+}
+
+void QARPrtVidSelectorMenus::SetProfileMenu(QARKstVidSelector* selector, const QARISpecObject_var& profile) {
+  QARIPrtProfile_var elements(profile);
+  if (!selector || !elements) return;
+  const bool empty = elements->GetElementCount() == 0;
+  selector->SetContextualMenu(ProfileMenu(empty || IsOnSketch(elements->GetElement(1)), true));
+}
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::DirectionMenu(bool withDefaultSelection) {
+  QARGuiContextualMenuData menu =
+      join({{kWireframe, "QARZVNLineMenu"}, {kWireframe, "QARZVNPlaneMenu"}}) | referenceAxes();
+  if (withDefaultSelection) menu = menu | QARGuiContextualMenuData(nullptr, "QARZVNForceDefaultSelMenu");
+  return menu;
+}
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::AxisMenu(bool withRemove) {
+  QARGuiContextualMenuData menu = QARGuiContextualMenuData(kWireframe, "QARZVNLineMenu") | referenceAxes();
+  if (withRemove) menu = menu | QARGuiContextualMenuData(nullptr, "QARZVNRemoveMenu");
+  return menu;
+}
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::PlaneMenu() {
+  return join({{kWireframe, "QARZVNPlaneMenu"},
+               {kWireframe, "QARZVNRefXYPlaneMenu"},
+               {kWireframe, "QARZVNRefYZPlaneMenu"},
+               {kWireframe, "QARZVNRefZXPlaneMenu"},
+               {kWireframe, "QARZVNRefLocalXYPlaneMenu"},
+               {kWireframe, "QARZVNRefLocalYZPlaneMenu"},
+               {kWireframe, "QARZVNRefLocalZXPlaneMenu"},
+               {kWireframe, "QARZVNRefPlaneBrowserMenu"}});
+}
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::SurfaceMenu() { return operationsMenu(); }
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::LimitMenu() { return operationsMenu() | PlaneMenu(); }

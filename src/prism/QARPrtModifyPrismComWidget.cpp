@@ -1,0 +1,258 @@
+// The pad and pocket definition command with its widget panel: the start of the panel, the
+// handlers of the widget's events (each changes the prism, or sends the command the notification
+// the classic panel would send, so that one state graph serves both panels), and what the command
+// writes back into the widget.
+#include <utility>
+
+#include "framework/vid/QARPrtVidControlRules.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+#include "prism/PrismLimitNotifications.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "prism/QARPrtPrismPanelVid.h"
+#include "prism/QARPrtPrismPanelVidWidget.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/sketch.h"
+
+namespace {
+
+// Parameter access values of the second thickness: editable, or driven by the first.
+constexpr int kThicknessEditable = 3;
+constexpr int kThicknessDriven = 0;
+constexpr int kUpToPlaneLine = 3;
+constexpr int kUpToSurfaceLine = 4;
+
+// A switch of the prism made from a widget button: the shape follows at once.
+template <class Change>
+void changeThenUpdateShape(QARPrtModifyPrismCom& command, const QARISpecObject_var& feature, Change change) {
+  QARIPrism_var prism(feature);
+  if (!prism) return;
+  change(*prism.get());
+  command.UpdateShape(1, 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The panel
+// ---------------------------------------------------------------------------------------------
+QARVidFraDialog* QARPrtModifyPrismCom::GiveMyVidPanel() { return vidPanel_; }
+
+void QARPrtModifyPrismCom::InitializeWidgetPanel() {
+  if (!vidPanel_) return;
+  vidPanel_->SetFeature(feature_);
+  vidPanel_->InitializeWithOkCancelPreview();
+  vidPanel_->SetVisibleFlag(1);
+  widget_ = dynamic_cast<QARPrtPrismPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  AddEventHandlers();
+  if (widget_) widget_->SetFocusInMainParameterEditor(1);
+}
+
+void QARPrtModifyPrismCom::UpdateWidgetPanelButtons(bool complete) {
+  if (!vidPanel_) return;
+  vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, complete);
+  if (!complete || !widget_ || focusPending_ != 1) return;
+  if (profileShownCount_ < 1) profileShownCount_ = 1;
+  if (profileShownCount_ < 2) {
+    widget_->SetFocusInMainParameterEditor(1);
+    focusPending_ = 0;
+  }
+}
+
+void QARPrtModifyPrismCom::ManageWidgetFocus(int field, int on) {
+  // The widget numbers its selectors 1 profile, 2 direction, 3 end limit, 4 start limit.
+  static constexpr int kWidgetSelector[] = {0, 3, 4, 1, 2};
+  if (!widget_ || field < 1 || field > 4) return;
+  widget_->ManageSelectorFocus(kWidgetSelector[field], on);
+}
+
+void QARPrtModifyPrismCom::AddEventHandlers() {
+  using W = QARPrtPrismPanelVidWidget;
+  using Handler = QARPrtVidEventSubscription::Method<QARPrtModifyPrismCom>;
+  const std::pair<QARSYPEvent*, Handler> widgetEvents[] = {
+      {W::QARPrtPrismThinCheckClick(), &QARPrtModifyPrismCom::UpdateThinCheckVid},
+      {W::QARPrtPrismNeutralCheckClick(), &QARPrtModifyPrismCom::UpdateNeutralFiberVid},
+      {W::QARPrtPrismMergeCheckClick(), &QARPrtModifyPrismCom::UpdateMergeVid},
+      {W::QARPrtPrismSymetricalCheckClick(), &QARPrtModifyPrismCom::UpdateSymetricalVid},
+      {W::QARPrtPrismOuterSideCheckClick(), &QARPrtModifyPrismCom::UpdateOuterSideVid},
+      {W::QARPrtPrismInnerSideCheckClick(), &QARPrtModifyPrismCom::UpdateInnerSideVid},
+      {W::QARPrtPrismReverseDirectionCheckClick(), &QARPrtModifyPrismCom::UpdateReverseDirectionVid},
+      {W::QARPrtPrismNormalDirectionCheckClick(), &QARPrtModifyPrismCom::UpdateCheckNormalVid},
+      {W::QARPrtPrismNotNormalDirectionCheckClick(), &QARPrtModifyPrismCom::UpdateCheckNotNormalVid},
+      {W::QARPrtPrismFirstLimitComboSelect(), &QARPrtModifyPrismCom::UpdateFirstLimitEndTypeVid},
+      {W::QARPrtPrismSecondLimitComboSelect(), &QARPrtModifyPrismCom::UpdateSecondLimitEndTypeVid},
+      {W::QARPrtPrismSimpleCheckClick(), &QARPrtModifyPrismCom::UpdateThinCheckVid},
+      {W::QARPrtProfileEditorClick(), &QARPrtModifyPrismCom::ClickInSelectorProfileVid},
+      {W::QARPrtEndLimitEditorClick(), &QARPrtModifyPrismCom::ClickInEndLimitSelectorVid},
+      {W::QARPrtStartLimitEditorClick(), &QARPrtModifyPrismCom::ClickInStartLimitSelectorVid}};
+  for (const auto& [event, handler] : widgetEvents)
+    QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this,
+                                        &QARPrtModifyPrismCom::ClickInPreviewButtonVid);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The widget's events
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyPrismCom::UpdateThinCheckVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  prism->SetThin(prism->IsThin() ? 0 : 1);
+  UpdateThinCheck();
+}
+
+void QARPrtModifyPrismCom::UpdateMergeVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  prism->SetMergeEnd(prism->IsMergeEnd() ? 0 : 1);
+  UpdateThinMerge();
+}
+
+void QARPrtModifyPrismCom::UpdateNeutralFiberVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  const int neutral = prism->IsNeutralFiber() ? 0 : 1;
+  prism->SetNeutralFiber(neutral);
+  // On the neutral fibre the second thickness follows the first.
+  if (QARIQvoParm_var second = prism->GetThinThickness(2))
+    second->SetUserAccessMode(neutral ? kThicknessDriven : kThicknessEditable);
+  UpdateNeutralFiber();
+}
+
+void QARPrtModifyPrismCom::UpdateSymetricalVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrism_var prism(feature_);
+  if (!prism) return;
+  try {
+    // The prism's symmetry event journals the change and refreshes the buttons (CommonUpdateSym).
+    prism->SetSymmetric(prism->IsSymmetric() ? 0 : 1);
+  } catch (QARError* error) {
+    if (widget_) widget_->SetSymetricalCheckState(0);
+    ManageError(error);
+  }
+  UpdateShape(1, 1);
+}
+
+void QARPrtModifyPrismCom::UpdateInnerSideVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  changeThenUpdateShape(*this, feature_, [](QARIPrism& prism) { prism.ReverseSide(); });
+}
+
+void QARPrtModifyPrismCom::UpdateOuterSideVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  changeThenUpdateShape(*this, feature_, [](QARIPrism& prism) { prism.SetOuterSide(1 - prism.IsOuterSide()); });
+}
+
+void QARPrtModifyPrismCom::UpdateReverseDirectionVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  changeThenUpdateShape(*this, feature_, [](QARIPrism& prism) { prism.ReverseDirection(); });
+}
+
+void QARPrtModifyPrismCom::UpdateCheckNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrtPrism_var prtPrism(feature_);
+  if (!QARIPrism_var(feature_) || !prtPrism) return;
+  prtPrism->SetNormalToProfile();
+  UpdateShape(1, 1);
+}
+
+void QARPrtModifyPrismCom::UpdateCheckNotNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARIPrism_var(feature_)) SendNotification(this, this, new QARPrtAxisSelNotification());
+}
+
+void QARPrtModifyPrismCom::UpdateLimitEndTypeVid(int limit) {
+  QARIPrism_var prism(feature_);
+  if (!prism || !widget_) return;
+  int line = -1;
+  if (limit == 1)
+    widget_->GetFirstLimitComboIndex(line);
+  else
+    widget_->GetSecondLimitComboIndex(line);
+  QARNotification* notification = NewLimitKindNotification(limit, line);
+  if (!notification) return;
+  const int kind = line == PrtLimitUpToNext && QARIPocket_var(feature_) ? PrtLimitUpToNextPocket : line;
+  prism->SetLimitType(limit, kind);
+  SendNotification(this, this, notification);
+  // An up-to-element limit waits for its element before the shape can follow.
+  if (line != kUpToPlaneLine && line != kUpToSurfaceLine) UpdateShape(1, 1);
+}
+
+void QARPrtModifyPrismCom::UpdateFirstLimitEndTypeVid(QARBaseUnknown*, QARSYPEventArgs*) { UpdateLimitEndTypeVid(1); }
+
+void QARPrtModifyPrismCom::UpdateSecondLimitEndTypeVid(QARBaseUnknown*, QARSYPEventArgs*) { UpdateLimitEndTypeVid(2); }
+
+void QARPrtModifyPrismCom::ClickInSelectorProfileVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARIPrism_var(feature_)) SendNotification(this, this, new QARPrtProfileNotification());
+}
+
+// A click in a limit's element selector asks again for the element of an up-to-element limit.
+void QARPrtModifyPrismCom::ClickInLimitSelectorVid(int limit) {
+  if (!QARIPrism_var(feature_) || !widget_) return;
+  int line = -1;
+  if (limit == 1)
+    widget_->GetFirstLimitComboIndex(line);
+  else
+    widget_->GetSecondLimitComboIndex(line);
+  if (line == kUpToPlaneLine || line == kUpToSurfaceLine)
+    SendNotification(this, this, NewLimitKindNotification(limit, line));
+}
+
+void QARPrtModifyPrismCom::ClickInEndLimitSelectorVid(QARBaseUnknown*, QARSYPEventArgs*) { ClickInLimitSelectorVid(1); }
+
+void QARPrtModifyPrismCom::ClickInStartLimitSelectorVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  ClickInLimitSelectorVid(2);
+}
+
+void QARPrtModifyPrismCom::ClickInPreviewButtonVid(QARBaseUnknown*, QARSYPEventArgs* args) {
+  if (args) args->Consume();
+  PreviewAction(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the command shows in the widget
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyPrismCom::UpdateProfileVid() {
+  QARIPrism_var prism(feature_);
+  if (!prism || !widget_) return;
+  const QARISpecObject_var profileObject = prism->GetProfile();
+  QARIPrtProfile_var profile(profileObject);
+  const int count = profile ? profile->GetElementCount() : 0;
+  const QARISpecObject_var first = count > 0 ? profile->GetElement(1) : QARISpecObject_var();
+  if (count < 2 && !QARIMfBRep_var(first))
+    widget_->SetProfileSelector(first, QARISpecObject_var());
+  else
+    widget_->SetProfileSelector(profileObject, first);
+  if (first && profileShownCount_ < 1) {
+    ++profileShownCount_;
+    focusPending_ = 1;
+  }
+  QARIPrtPrism_var prtPrism(feature_);
+  widget_->SetThinCheckEnable(prtPrism && !prtPrism->IsNonPlanarProfile() ? 1 : 0);
+  widget_->ManageOuterOrReverseSideVisibility();
+}
+
+void QARPrtModifyPrismCom::UpdateDirectionVid() {
+  QARIPrism_var prism(feature_);
+  QARIPrtPrism_var prtPrism(feature_);
+  if (!prism || !prtPrism || !widget_) return;
+  widget_->SetDirectionSelector(prtPrism->IsNormalToProfile() ? QARISpecObject_var() : prism->GetDirectionElement());
+}
+
+void QARPrtModifyPrismCom::UpdateVidLimitAfterCtxMenu(int limit, int kind) {
+  if (!widget_) return;
+  const int line = QARPrtVidControlRules::LimitComboLine(kind);
+  if (limit == 1) {
+    widget_->SetFirstLimitComboIndex(line);
+  } else if (limit == 2) {
+    widget_->SetSecondLimitExpandFlag(1);
+    widget_->SetSecondLimitComboIndex(line);
+  }
+}
+
+void QARPrtModifyPrismCom::UpdateVidChkSymAfterCtxMenu(int state) {
+  if (widget_) widget_->SetSymetricalCheckState(state);
+}
+
+void QARPrtModifyPrismCom::UpdateSelectorLimit(int limit, const QARISpecObject_var& element) {
+  if (!widget_) return;
+  if (limit == 1)
+    widget_->SetFirstLimitSelector(element);
+  else if (limit == 2)
+    widget_->SetSecondLimitSelector(element);
+}

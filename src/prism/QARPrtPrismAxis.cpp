@@ -1,0 +1,166 @@
+// The direction arrow of pads and pockets: its placement on the profile, the click that reverses
+// the direction, its contextual menu and the model events it follows.
+#include "prism/QARPrtPrismAxis.h"
+
+#include "framework/ProfileGeometry.h"
+#include "framework/UnitDirection.h"
+#include "notifications/QARPrtNotifications.h"
+#include "prism/PrismDirectionReading.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "qar/catalogs.h"
+#include "qar/dlgmenus.h"
+#include "qar/settings.h"
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtPrismAxis";
+
+QARPrtModifyPrismCom* CurrentPrismCommand() {
+  return dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent());
+}
+
+}  // namespace
+
+QARPrtPrismAxis::QARPrtPrismAxis(QARCommand* father) : QARAuiInvertor(father, "PrismAxis", 8) {
+  Set2DVisuMode(-1, 0);
+  Set3DVisuMode(1, 0);
+  if (!new_manip_3d) Disable3D();
+}
+
+QARPrtPrismAxis::~QARPrtPrismAxis() {
+  ManageCallbacks(0);
+  EndContextualMenu();
+}
+
+void QARPrtPrismAxis::SetPrism(QARIPrism_var prism) {
+  if (!prism) ManageCallbacks(0);
+  prism_ = prism;
+}
+
+void QARPrtPrismAxis::Initialize() {
+  ComputePosition();
+  ManageCallbacks(1);
+}
+
+void QARPrtPrismAxis::Refresh() {
+  ComputePosition();
+  RefreshRep();
+}
+
+void QARPrtPrismAxis::ComputePosition() {
+  if (!prism_) return;
+  QARIPrtProfile_var profile(prism_->GetProfile());
+  // A prism whose profile went away shows no arrow, as an empty profile does (rather than raising
+  // from inside the model event that told of it).
+  if (IsProfileEmpty(profile.get())) {
+    SetVisibility(0, 0);
+    return;
+  }
+  QARIPrtAxis1_var axis(prism_->GetDirection());
+  if (!axis) return;
+  const QARMathVector d = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
+  const QARMathPoint origin = GetProfileReferencePoint(profile.get());
+  SetPosition(origin);
+  if (IsValidPrismDirection(prism_.get(), d)) {
+    SetDirection(UnitDirection(d));
+    SetVisibility(1, 0);
+  } else {
+    SetVisibility(0, 0);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The click
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismAxis::Reverse() {
+  if (prism_) prism_->ReverseDirection();
+  SendAndDelete(new QARPrtAxisRevNotification);
+  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdateShape(1, 1);
+}
+
+void QARPrtPrismAxis::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }
+
+void QARPrtPrismAxis::PressCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  Reverse();
+  QARAuiInvertor::PressCB(cmd, notification, data);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The contextual menu
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
+  auto* context =
+      notification && notification->IsAKindOf("QARContext") ? static_cast<QARContext*>(notification) : nullptr;
+  BuildContextualMenu(context ? context->GetContextualMenu() : nullptr);
+}
+
+void QARPrtPrismAxis::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BuildContextualMenu(GetViewerContextualMenu());
+  QARAuiInvertor::RightClickCB(cmd, notification, data);
+}
+
+void QARPrtPrismAxis::EndContextCB(QARCommand*, QARNotification*, void*) { EndContextualMenu(); }
+
+void QARPrtPrismAxis::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  EndContextualMenu();
+  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+}
+
+void QARPrtPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
+  if (!menu || directionLocked_ != 0) return;
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  auto* select = new QARDlgPushItem(menu, "ItemSel");
+  select->SetTitle(title("ItemSel"));
+  select->SetFather(this);
+  menuCallbacks_[kItemSel] = AddAnalyseNotificationCB(select, QARDlgPushItem::GetMenuIActivateNotification(),
+                                                      &QARPrtPrismAxis::OnItemSel, nullptr);
+  QARIPrtPrism_var modeled(prism_);
+  if (modeled && !modeled->IsNonPlanarProfile()) {
+    auto* normal = new QARDlgCheckItem(menu, "ItemNorm");
+    normal->SetTitle(title("ItemNorm"));
+    normal->SetState(modeled->IsNormalToProfile() ? QARDlgCheck : QARDlgUncheck);
+    normal->SetFather(this);
+    menuCallbacks_[kItemNorm] = AddAnalyseNotificationCB(normal, QARDlgCheckItem::GetChkItemModifyNotification(),
+                                                         &QARPrtPrismAxis::OnItemNorm, nullptr);
+  }
+}
+
+void QARPrtPrismAxis::EndContextualMenu() {
+  Prehighlight(0, 0);
+  RefreshRep();
+  for (QARCallbackId& id : menuCallbacks_) {
+    if (id != 0) RemoveAnalyseNotificationCB(id);
+    id = 0;
+  }
+}
+
+void QARPrtPrismAxis::OnItemSel(QARCommand*, QARNotification*, void*) { SendAndDelete(new QARPrtAxisSelNotification); }
+
+void QARPrtPrismAxis::OnItemNorm(QARCommand*, QARNotification*, void*) {
+  QARIPrtPrism_var modeled(prism_);
+  if (!modeled) return;
+  // Unchecking asks for a direction to be selected; the prism keeps its own until then.
+  if (modeled->IsNormalToProfile()) {
+    SendAndDelete(new QARPrtAxisSelNotification);
+    return;
+  }
+  modeled->SetNormalToProfile();
+  SendAndDelete(new QARPrtAxisNormalNotification);
+  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdateShape(1, 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model callbacks
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismAxis::ManageCallbacks(int add) {
+  if (!add) {
+    modelCallbacks_.RemoveAll();
+    return;
+  }
+  if (!prism_) return;
+  QARISpecObject_var direction = prism_->GetDirection();
+  auto refresh = [this] { Refresh(); };
+  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", refresh);
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", refresh);
+  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", refresh);
+}

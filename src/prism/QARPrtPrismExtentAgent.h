@@ -1,0 +1,46 @@
+// QARPrtPrismExtentAgent: draws, while a pad or a pocket is edited, the volume it will sweep: a
+// copy of the profile at each limit given by a length and one segment per profile vertex joining
+// the two limits. It only shows; it follows the prism's direction, limits, lengths, symmetry and
+// profile.
+#pragma once
+
+#include "framework/ModelCallbackSet.h"
+#include "framework/QARPrtObjectAgent.h"
+#include "qar/features/prism.h"
+#include "qar/lists.h"
+
+class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
+ public:
+  QARPrtPrismExtentAgent();
+  ~QARPrtPrismExtentAgent() override;
+
+  void Initialize() override;
+  // Computes the segments again and draws the agent again.
+  void Refresh();
+  // A null prism first stops following the previous one and forgets the segments.
+  void SetPrism(QARIPrism_var prism);
+  QAR3DRep* BuildSpec3DRep() override;
+
+  // Six numbers per segment: the point at the second limit, then the point at the first.
+  const QARRawColldouble& GetExtentLines() const { return *extentLines_; }
+
+ private:
+  enum ModelCallback {
+    kSymCB,
+    kDirectionCB,
+    kReverseCB,
+    kFirstTypeCB,
+    kFirstLengthCB,
+    kSecondTypeCB,
+    kSecondLengthCB,
+    kProfileCB,
+    kModelCallbacks
+  };
+
+  void ComputeExtentLines();
+  void ManageCallbacks(int add);
+
+  QARIPrism_var prism_;
+  QARRawColldouble* extentLines_;
+  ModelCallbackSet modelCallbacks_{kModelCallbacks};
+};

@@ -1,0 +1,425 @@
+// The limit handles of pads and pockets: where they stand, what a drag writes, their contextual
+// menu and the model events that keep them in place.
+#include "prism/QARPrtPrismHandle.h"
+
+#include <cmath>
+
+#include "framework/ProfileGeometry.h"
+#include "framework/QARPrtStyleSketchBasedManager.h"
+#include "framework/UnitDirection.h"
+#include "notifications/QARPrtNotifications.h"
+#include "prism/PrismDirectionReading.h"
+#include "prism/QARIPrtPrismAuto.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "qar/catalogs.h"
+#include "qar/dlgmenus.h"
+#include "qar/errors.h"
+#include "qar/features/shape.h"
+#include "qar/settings.h"
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtPrismHandle";
+
+// The limit-kind items in kind order (0 to 4), with the handler each calls.
+struct KindItem {
+  const char* name;
+  void (QARPrtPrismHandle::*handler)(QARCommand*, QARNotification*, void*);
+};
+constexpr KindItem kKindItems[] = {{"ItemDim", &QARPrtPrismHandle::OnItemDim},
+                                   {"ItemNext", &QARPrtPrismHandle::OnItemNext},
+                                   {"ItemLast", &QARPrtPrismHandle::OnItemLast},
+                                   {"ItemPlane", &QARPrtPrismHandle::OnItemPlane},
+                                   {"ItemSurf", &QARPrtPrismHandle::OnItemSurf}};
+
+// A point of a limiting element: its first face when it designates cells, else the centre of its
+// result's box; false when it gives neither.
+bool LimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& point) {
+  if (!element) return false;
+  if (QARIMfBRep_var brep{element}) {
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    for (int i = 1; i <= accesses.Size(); ++i) {
+      QARIBRepAccess_var access(accesses[i]);
+      if (auto* face = access ? dynamic_cast<QARFace*>(access->GetCell()) : nullptr) {
+        point = face->GetPoint();
+        return true;
+      }
+    }
+    return false;
+  }
+  QARIShapeFeatureBody_var shape(element);
+  QARBody_var body = shape ? shape->GetBodyOUT() : QARBody_var();
+  if (!body || (body->GetVertices().empty() && body->GetEdges().empty())) return false;
+  point = GetBodyBoxCentre(*body);
+  return true;
+}
+
+}  // namespace
+
+QARPrtPrismHandle::QARPrtPrismHandle(int limitIndex, const QARString& agentName, QARCommand* father)
+    : QARAuiTranslator(agentName.str().c_str(), 1.0, father), limitIndex_(limitIndex) {
+  if (!new_manip_3d) Disable3D();
+  SetRulersVisibility(1);
+  SetRulersDeltaMode(0);
+  SetRulerSnapMode(1);
+}
+
+QARPrtPrismHandle::~QARPrtPrismHandle() {
+  ManageCallbacks(0);
+  RemoveMenuCallbacks();
+}
+
+void QARPrtPrismHandle::SetPrism(QARIPrism_var prism) {
+  if (!prism) ManageCallbacks(0);
+  prism_ = prism;
+}
+
+QARPrtModifyPrismCom* QARPrtPrismHandle::CurrentCommand() {
+  return dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placement
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismHandle::Initialize() {
+  if (!prism_) return;
+  const bool first = limitIndex_ == 1;
+  limit_ = QARIPrtLimit_var(first ? prism_->GetFirstLimit() : prism_->GetSecondLimit());
+  const char* key = first ? (new_manip_3d ? "Limit1" : "Lim1") : (new_manip_3d ? "Limit2" : "Lim2");
+  sign_ = first ? 1 : -1;
+  SetAnchorPoint(first ? 3 : 5);
+  Set2DVisuMode(-1, 0);
+  Set3DVisuMode(first ? 0 : 1, 0);
+  label_ = QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, "");
+  SetLabel(label_);
+  ComputePosition();
+  ManageCallbacks(1);
+  UpdateFreezeState();
+}
+
+void QARPrtPrismHandle::Refresh() {
+  ComputePosition();
+  RefreshRep();
+}
+
+void QARPrtPrismHandle::ComputePosition() {
+  if (!prism_) return;
+  QARIPrtAxis1_var axis(prism_->GetDirection());
+  QARIPrtProfile_var profile(prism_->GetProfile());
+  if (profile && IsProfileEmpty(profile.get())) {
+    SetVisibility(0, 0);
+    return;
+  }
+  const QARMathVector d = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
+  if (!IsValidPrismDirection(prism_.get(), d)) {
+    SetVisibility(0, 0);
+    return;
+  }
+  const QARMathPoint origin = GetProfileReferencePoint(profile.get());
+
+  // The origin an up-to limit stands at when nothing better places it.
+  auto offsetOrigin = [&](const QARMathVector& direction) {
+    if (limit_ && axis) SetOrigin(origin + limit_->GetLengthValue() * direction);
+  };
+  try {
+    SetTranslationDirection(UnitDirection(sign_ * prism_->GetDirectionVector()));
+    if (limit_ && axis) {
+      switch (limit_->GetLimitType()) {
+        case PrtLimitDimension:
+          SetOrigin(origin);
+          SetAbsDistance(limit_->GetLengthValue());
+          break;
+        case PrtLimitUpToNext:
+        case PrtLimitUpToLast:
+        case PrtLimitUpToNextPocket:
+          offsetOrigin(axis->GetDirection());
+          break;
+        case PrtLimitUpToPlane:
+        case PrtLimitUpToSurface: {
+          QARMathPoint point;
+          if (LimitingElementPoint(limit_->GetLimitingElement(), point))
+            SetOrigin(point);
+          else
+            offsetOrigin(axis->GetDirection());
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  } catch (QARError* error) {
+    error->Flush();
+    offsetOrigin(d);
+  }
+  SetVisibility(1, 0);
+}
+
+void QARPrtPrismHandle::UpdateFreezeState() {
+  QARIQvoParm_var length = limit_ ? limit_->GetLength() : QARIQvoParm_var();
+  if (!length) return;
+  if (length->IsReadOnly() == QARQvo::True)
+    Freeze(0);
+  else
+    UnFreeze(0);
+  RefreshRep();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drags: updates are suspended while the user drags, so that one update and one journal entry
+// come at the end.
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismHandle::BeginManipulation() {
+  if (QARPrtModifyPrismCom* command = CurrentCommand()) command->ManageUpdate(0);
+  lengthChanged_ = 0;
+}
+
+void QARPrtPrismHandle::UpdateLength() {
+  if (!prism_ || !limit_ || limit_->GetLimitType() != PrtLimitDimension) return;
+  QARIQvoParm_var length = limit_->GetLength();
+  if (!length || length->IsReadOnly() == QARQvo::True) return;
+  UpdatePosition();
+  // The parameter gives no step of its own in this host.
+  const double step = 0.0;
+  SetStep(step);
+  const double rulerStep = GetRulerStep();
+  lastDistance_ = GetDistance();
+  const double change = std::abs(lastDistance_ - limit_->GetLengthValue());
+  if (change > 0.0 && (rulerStep > 0.0 || step <= change)) {
+    prism_->SetLength(limitIndex_, lastDistance_);
+    lengthChanged_ = 1;
+  }
+}
+
+void QARPrtPrismHandle::EndManipulation() {
+  Prehighlight(0, 0);
+  ComputePosition();
+  RefreshRep();
+  QARPrtModifyPrismCom* command = CurrentCommand();
+  if (command) command->ManageUpdate(1);
+  if (lengthChanged_ != 1) return;
+  if (command) command->UpdateShape(1, 1);
+  if (QARIPrtPrismAuto_var journal{prism_}) {
+    if (limitIndex_ == 1)
+      journal->JournalFirstLimitLength();
+    else
+      journal->JournalSecondLimitLength();
+  }
+}
+
+void QARPrtPrismHandle::BeginManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BeginManipulation();
+  QARAuiTranslator::BeginManipulateCB(cmd, notification, data);
+}
+
+void QARPrtPrismHandle::BeginDragCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BeginManipulation();
+  QARAuiTranslator::BeginDragCB(cmd, notification, data);
+}
+
+void QARPrtPrismHandle::ManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  UpdateLength();
+  QARAuiTranslator::ManipulateCB(cmd, notification, data);
+}
+
+void QARPrtPrismHandle::TranslateCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  UpdateLength();
+  QARAuiTranslator::TranslateCB(cmd, notification, data);
+}
+
+void QARPrtPrismHandle::EndManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  EndManipulation();
+  QARAuiTranslator::EndManipulateCB(cmd, notification, data);
+}
+
+void QARPrtPrismHandle::EndDragCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  EndManipulation();
+  QARAuiTranslator::EndDragCB(cmd, notification, data);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The contextual menu
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismHandle::ContextCB(QARCommand*, QARNotification* notification, void*) {
+  auto* context =
+      notification && notification->IsAKindOf("QARContext") ? static_cast<QARContext*>(notification) : nullptr;
+  BuildContextualMenu(context ? context->GetContextualMenu() : nullptr);
+}
+
+void QARPrtPrismHandle::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BuildContextualMenu(GetViewerContextualMenu());
+  QARAuiTranslator::RightClickCB(cmd, notification, data);
+}
+
+void QARPrtPrismHandle::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallbacks(); }
+
+void QARPrtPrismHandle::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  RemoveMenuCallbacks();
+  QARAuiTranslator::EndRightClickCB(cmd, notification, data);
+}
+
+void QARPrtPrismHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
+  if (!menu) return;
+  const int kind = limit_ ? limit_->GetLimitType() : -1;
+  QARPrtModifyPrismCom* command = CurrentCommand();
+  auto* style = command ? dynamic_cast<QARPrtStyleSketchBasedManager*>(command->GetStyleManager()) : nullptr;
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  if (style) {
+    int allowed = 5;
+    for (int p = 0; p < 5; ++p)
+      if (style->GetLimitTypeFromComboIndex(limitIndex_, p) < 0) {
+        allowed = p;
+        break;
+      }
+    if (limitTypeLocked_ == 0 && allowed > 0) {
+      for (int t = 0; t < 5; ++t) {
+        if (style->GetComboIndexFromLimitType(limitIndex_, t) < 0) continue;
+        auto* item = new QARDlgRadioItem(menu, kKindItems[t].name);
+        item->SetTitle(title(kKindItems[t].name));
+        const bool checked = kind == t || (t == PrtLimitUpToNext && kind == PrtLimitUpToNextPocket);
+        item->SetState(checked ? QARDlgCheck : QARDlgUncheck);
+        item->SetFather(this);
+        menuCallbacks_[kItemDim + t] = AddAnalyseNotificationCB(item, QARDlgRadioItem::GetRadItemModifyNotification(),
+                                                                kKindItems[t].handler, nullptr);
+      }
+    }
+  }
+  if (kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface) {
+    auto* item = new QARDlgPushItem(menu, "ItemSel");
+    item->SetTitle(title("ItemSel"));
+    item->SetFather(this);
+    menuCallbacks_[kItemSel] = AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(),
+                                                        &QARPrtPrismHandle::OnItemSel, nullptr);
+  }
+  if (limitTypeLocked_ == 0 && prism_ && prism_->GetLimitType(1) == PrtLimitDimension) {
+    auto* item = new QARDlgCheckItem(menu, "ItemSym");
+    item->SetTitle(title("ItemSym"));
+    item->SetState(prism_->IsSymmetric() ? QARDlgCheck : QARDlgUncheck);
+    item->SetFather(this);
+    menuCallbacks_[kItemSym] = AddAnalyseNotificationCB(item, QARDlgCheckItem::GetChkItemModifyNotification(),
+                                                        &QARPrtPrismHandle::OnItemSym, nullptr);
+  }
+}
+
+void QARPrtPrismHandle::RemoveMenuCallbacks() {
+  Prehighlight(0, 0);
+  RefreshRep();
+  for (QARCallbackId& id : menuCallbacks_) {
+    if (id != 0) RemoveAnalyseNotificationCB(id);
+    id = 0;
+  }
+}
+
+void QARPrtPrismHandle::OnLimitKind(QARCommand* sender, int kind) {
+  if (!prism_) return;
+  // Choosing a radio item also unchecks the one checked before: only the item being checked acts.
+  if (auto* radio = dynamic_cast<QARDlgRadioItem*>(sender); radio && radio->GetState() == QARDlgUncheck) return;
+  if (kind == PrtLimitUpToNext && QARIPocket_var(prism_)) kind = PrtLimitUpToNextPocket;
+  prism_->SetLimitType(limitIndex_, kind);
+  const bool first = limitIndex_ == 1;
+  QARNotification* notification = nullptr;
+  switch (kind) {
+    case PrtLimitDimension:
+      notification =
+          first ? static_cast<QARNotification*>(new QARPrtEndDimNotification) : new QARPrtStartDimNotification;
+      break;
+    case PrtLimitUpToNext:
+    case PrtLimitUpToNextPocket:
+      notification =
+          first ? static_cast<QARNotification*>(new QARPrtEndNextNotification) : new QARPrtStartNextNotification;
+      break;
+    case PrtLimitUpToLast:
+      notification =
+          first ? static_cast<QARNotification*>(new QARPrtEndLastNotification) : new QARPrtStartLastNotification;
+      break;
+    case PrtLimitUpToPlane:
+      notification =
+          first ? static_cast<QARNotification*>(new QARPrtEndPlaneNotification) : new QARPrtStartPlaneNotification;
+      break;
+    default:
+      notification =
+          first ? static_cast<QARNotification*>(new QARPrtEndSurfNotification) : new QARPrtStartSurfNotification;
+      break;
+  }
+  SendAndDelete(notification);
+  QARPrtModifyPrismCom* command = CurrentCommand();
+  if (!command) return;
+  // Up to plane and up to surface wait for their element before the shape can follow.
+  if (kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) command->UpdateShape(1, 1);
+  command->UpdateVidLimitAfterCtxMenu(limitIndex_, kind);
+}
+
+void QARPrtPrismHandle::OnItemDim(QARCommand* sender, QARNotification*, void*) {
+  OnLimitKind(sender, PrtLimitDimension);
+}
+void QARPrtPrismHandle::OnItemNext(QARCommand* sender, QARNotification*, void*) {
+  OnLimitKind(sender, PrtLimitUpToNext);
+}
+void QARPrtPrismHandle::OnItemLast(QARCommand* sender, QARNotification*, void*) {
+  OnLimitKind(sender, PrtLimitUpToLast);
+}
+void QARPrtPrismHandle::OnItemPlane(QARCommand* sender, QARNotification*, void*) {
+  OnLimitKind(sender, PrtLimitUpToPlane);
+}
+void QARPrtPrismHandle::OnItemSurf(QARCommand* sender, QARNotification*, void*) {
+  OnLimitKind(sender, PrtLimitUpToSurface);
+}
+
+void QARPrtPrismHandle::OnItemSel(QARCommand*, QARNotification*, void*) {
+  if (limitIndex_ == 1)
+    SendAndDelete(new QARPrtEndSelNotification);
+  else
+    SendAndDelete(new QARPrtStartSelNotification);
+}
+
+void QARPrtPrismHandle::OnItemSym(QARCommand*, QARNotification*, void*) {
+  if (!prism_) return;
+  const int symmetric = prism_->IsSymmetric() ? 0 : 1;
+  prism_->SetSymmetric(symmetric);
+  QARPrtModifyPrismCom* command = CurrentCommand();
+  if (!command) return;
+  // Both ways change the extent: the preview must follow, or it would still show the other one.
+  command->UpdateShape(1, 1);
+  command->UpdateVidChkSymAfterCtxMenu(symmetric);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model callbacks
+// ---------------------------------------------------------------------------------------------
+void QARPrtPrismHandle::ManageCallbacks(int add) {
+  if (!add) {
+    modelCallbacks_.RemoveAll();
+    return;
+  }
+  if (!prism_) return;
+  QARISpecObject_var direction = prism_->GetDirection();
+  QARIQvoParm_var length = limit_ ? limit_->GetLength() : QARIQvoParm_var();
+  auto on = [this](void (QARPrtPrismHandle::*handler)()) { return [this, handler] { (this->*handler)(); }; };
+  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification",
+                      on(&QARPrtPrismHandle::RefreshCB));
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", on(&QARPrtPrismHandle::RefreshCB));
+  modelCallbacks_.Add(kLimitTypeCB, limit_.get(), "QARPrtModifyTypeNotification", on(&QARPrtPrismHandle::LimitTypeCB));
+  modelCallbacks_.Add(kLengthCB, length.get(), nullptr, on(&QARPrtPrismHandle::RefreshCB));
+  modelCallbacks_.Add(kLimitInitCB, limit_.get(), "QARPrtModifyInitNotification", on(&QARPrtPrismHandle::LimitInitCB));
+  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification",
+                      on(&QARPrtPrismHandle::RefreshCB));
+}
+
+void QARPrtPrismHandle::RefreshCB() {
+  ComputePosition();
+  RefreshRep();
+}
+
+void QARPrtPrismHandle::LimitTypeCB() {
+  const int kind = limit_ ? limit_->GetLimitType() : -1;
+  if (kind == PrtLimitDimension || kind == PrtLimitUpToNext || kind == PrtLimitUpToLast ||
+      kind == PrtLimitUpToNextPocket)
+    ComputePosition();
+  RefreshRep();
+}
+
+void QARPrtPrismHandle::LimitInitCB() {
+  if (!limit_ || !limit_->GetLimitingElement()) return;
+  ComputePosition();
+  RefreshRep();
+}

@@ -1,0 +1,78 @@
+// QARPrtPrismHandle: the 3D length handle of one limit of a pad or a pocket. It stands on the
+// profile, points along the extrusion (against it for the second limit), lets the user drag a
+// Dimension limit to a new length, and offers a contextual menu that changes the limit's kind,
+// asks for its limiting element or toggles the symmetric extent.
+#pragma once
+
+#include "framework/ModelCallbackSet.h"
+#include "qar/features/prism.h"
+#include "qar/manipulators.h"
+#include "qar/strings.h"
+
+class QARDlgContextualMenu;
+class QARPrtModifyPrismCom;
+
+class QARPrtPrismHandle : public QARAuiTranslator {
+ public:
+  // limitIndex 1 for the first (end) limit, 2 for the second (start) limit.
+  QARPrtPrismHandle(int limitIndex, const QARString& agentName, QARCommand* father);
+  ~QARPrtPrismHandle() override;
+
+  // A null prism first stops following the previous one.
+  void SetPrism(QARIPrism_var prism);
+  // Non-zero: the contextual menu offers no limit kind and no symmetry.
+  void SetLimitTypeLocked(int locked) { limitTypeLocked_ = locked; }
+
+  virtual void Initialize();
+  virtual void Refresh();
+  virtual void ManageCallbacks(int add);
+
+  void BeginManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void ManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void ContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void TranslateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void BeginDragCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndDragCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+
+  // The contextual items; sender is the item.
+  virtual void OnItemDim(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnItemNext(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnItemLast(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnItemPlane(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnItemSurf(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnItemSel(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnItemSym(QARCommand* sender, QARNotification* notification, void* data);
+
+ private:
+  enum ModelCallback { kDirectionCB, kReverseCB, kLimitTypeCB, kLengthCB, kLimitInitCB, kProfileCB, kModelCallbacks };
+  enum MenuItem { kItemSel, kItemSym, kItemDim, kItemNext, kItemLast, kItemPlane, kItemSurf, kMenuItems };
+
+  void ComputePosition();
+  void UpdateLength();
+  void UpdateFreezeState();
+  void BeginManipulation();
+  void EndManipulation();
+  void BuildContextualMenu(QARDlgContextualMenu* menu);
+  void RemoveMenuCallbacks();
+  // The kind item chosen: kind t written to the limit, its notification sent, the command told.
+  void OnLimitKind(QARCommand* sender, int kind);
+  void RefreshCB();
+  void LimitTypeCB();
+  void LimitInitCB();
+  static QARPrtModifyPrismCom* CurrentCommand();
+
+  int limitIndex_;
+  int limitTypeLocked_ = 0;
+  QARIPrism_var prism_;
+  QARIPrtLimit_var limit_;
+  int sign_ = 0;
+  QARUnicodeString label_;
+  int lengthChanged_ = 0;
+  double lastDistance_ = 0.0;
+  ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  QARCallbackId menuCallbacks_[kMenuItems] = {};
+};

@@ -1,0 +1,107 @@
+// The side arrow of pads and pockets: its mode and placement, the click that flips the side or the
+// outer flag, and the model events that turn it.
+#include "prism/QARPrtPrismSideInvertor.h"
+
+#include "framework/ProfileGeometry.h"
+#include "framework/ReverseSideTest.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "qar/settings.h"
+
+namespace {
+
+QARPrtModifyPrismCom* CurrentPrismCommand() {
+  return dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent());
+}
+
+}  // namespace
+
+QARPrtPrismSideInvertor::QARPrtPrismSideInvertor(QARCommand* father) : QARAuiInvertor(father, "PrismSide", 8) {
+  if (!new_manip_3d) Disable3D();
+  Set2DVisuMode(-1, 0);
+  Set3DVisuMode(1, 0);
+}
+
+QARPrtPrismSideInvertor::~QARPrtPrismSideInvertor() { ManageCallbacks(0); }
+
+void QARPrtPrismSideInvertor::SetPrism(QARIPrism_var prism) {
+  if (!prism) ManageCallbacks(0);
+  prism_ = prism;
+}
+
+void QARPrtPrismSideInvertor::Initialize() {
+  ComputePosition();
+  ManageCallbacks(1);
+}
+
+void QARPrtPrismSideInvertor::Refresh() {
+  ComputePosition();
+  RefreshRep();
+}
+
+void QARPrtPrismSideInvertor::ComputePosition() {
+  mode_ = kHidden;
+  int visible = 0;
+  QARIPrtProfile_var profile(prism_ ? prism_->GetProfile() : QARISpecObject_var());
+  QARMathPlane support;
+  if (!IsProfileEmpty(profile.get()) && GetProfileSupport(profile.get(), support)) {
+    QARISpecObject_var first = profile->GetElement(1);
+    const QARBody* wire = GetElementWire(first);
+    const bool open = wire && !wire->IsAClosedWire();
+    QARMathPoint point;
+    QARMathVector direction;
+    // The modeler's side of an element is the one its arrow points to: +1.
+    constexpr int kComputedSide = 1;
+    if (profile->GetElementCount() == 1 && open) {
+      mode_ = kSideMode;
+      if (GetElementSideArrow(first, support, point, direction)) {
+        SetPosition(point);
+        SetDirection(SideArrowDirection(direction, kComputedSide, prism_->GetSide()));
+        visible = 1;
+      }
+    } else if (QARIPocket_var(prism_) && IsInAddPolarityBody(prism_.get())) {
+      mode_ = kOuterMode;
+      if (GetElementSideArrow(first, support, point, direction)) {
+        SetPosition(point);
+        // Outer flag 0 keeps the computed side.
+        SetDirection(SideArrowDirection(direction, 0, prism_->IsOuterSide()));
+        visible = 1;
+      }
+    }
+  }
+  SetVisibility(visible, 0);
+}
+
+void QARPrtPrismSideInvertor::Invert() {
+  if (prism_) {
+    if (mode_ == kSideMode)
+      prism_->ReverseSide();
+    else if (mode_ == kOuterMode)
+      prism_->SetOuterSide(1 - prism_->IsOuterSide());
+  }
+  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdateShape(1, 1);
+}
+
+void QARPrtPrismSideInvertor::ActivateCB(QARCommand*, QARNotification*, void*) { Invert(); }
+
+void QARPrtPrismSideInvertor::PressCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  Invert();
+  QARAuiInvertor::PressCB(cmd, notification, data);
+}
+
+void QARPrtPrismSideInvertor::SideChangedCB() {
+  ReverseDirection();
+  RefreshRep();
+  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdatePanelButtons();
+}
+
+void QARPrtPrismSideInvertor::ManageCallbacks(int add) {
+  if (!add) {
+    modelCallbacks_.RemoveAll();
+    return;
+  }
+  if (!prism_) return;
+  auto sideChanged = [this] { SideChangedCB(); };
+  modelCallbacks_.Add(kSideCB, prism_.get(), "QARPrtModifySideNotification", sideChanged);
+  modelCallbacks_.Add(kOuterCB, prism_.get(), "QARPrtModifyOuterNotification", sideChanged);
+  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", [this] { Refresh(); });
+}

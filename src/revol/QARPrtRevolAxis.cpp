@@ -1,0 +1,133 @@
+// The axis arrow of shafts and grooves: where it stands and points, the reversal of the axis by a
+// click or by its contextual item, and the model events that move it.
+#include "revol/QARPrtRevolAxis.h"
+
+#include "framework/ProfileGeometry.h"
+#include "framework/UnitDirection.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/errors.h"
+#include "qar/settings.h"
+#include "revol/CurrentRevolCommand.h"
+
+namespace {
+constexpr int kInvertorStyle = 8;
+}  // namespace
+
+QARPrtRevolAxis::QARPrtRevolAxis(QARCommand* father) : QARAuiInvertor(father, "RevolAxis", kInvertorStyle) {
+  Set2DVisuMode(-1, 0);
+  Set3DVisuMode(1, 0);
+  if (new_manip_3d == 0) Disable3D();
+}
+
+QARPrtRevolAxis::~QARPrtRevolAxis() {
+  ManageCallbacks(0);
+  RemoveMenuCallback();
+}
+
+void QARPrtRevolAxis::SetRevol(QARIRevol_var revolution) {
+  if (!revolution) ManageCallbacks(0);
+  revolution_ = revolution;
+}
+
+void QARPrtRevolAxis::Initialize() {
+  ComputePosition();
+  ManageCallbacks(1);
+}
+
+void QARPrtRevolAxis::Refresh() {
+  ComputePosition();
+  RefreshRep();
+}
+
+void QARPrtRevolAxis::ComputePosition() {
+  if (!revolution_) return;
+  QARIPrtProfile_var profile(revolution_->GetProfile());
+  QARIPrtRevol_var modeled(revolution_);
+  if (!profile || !modeled) return;
+  QARMathLine axis;
+  if (IsProfileEmpty(profile) || !modeled->HasValidAxis() || FAILED(modeled->GetAxisLine(axis))) {
+    SetVisibility(0, 0);
+    return;
+  }
+  const QARMathPoint point = GetProfileReferencePoint(profile);
+  SetPosition(point);
+  QARMathVector normal(1.0, 0.0, 0.0);
+  if (QARMathPlane support; GetProfileSupport(profile, support)) normal = support.GetNormal();
+  const QARMathDirection& along = axis.GetDirection();
+  // For a profile plane that holds the axis, the normal on the side a positive turn moves the point to.
+  if ((normal ^ along) * (point - axis.GetOrigin()) > 0.0)
+    SetDirection(QARMathDirection(normal));
+  else
+    SetDirection(UnitDirection(-normal));
+  try {
+    if (modeled->GetSurfaceProfileStatus() >= 0) {
+      // A surface profile has no plane: the tangent of a positive turn at the point.
+      const QARMathVector towardsAxis = axis.Project(point) - point;
+      SetDirection(UnitDirection(UnitDirection(towardsAxis) ^ along));
+    }
+    SetVisibility(1, 0);
+  } catch (QARError* error) {
+    error->Flush();
+  }
+}
+
+void QARPrtRevolAxis::ManageCallbacks(int add) {
+  if (!add) {
+    modelCallbacks_.RemoveAll();
+    return;
+  }
+  if (!revolution_) return;
+  QARISpecObject_var profile = revolution_->GetProfile();
+  if (!profile) return;
+  modelCallbacks_.Add(kAxisCB, revolution_->GetImpl(), QARPrtModifyAxisNotification::ClassName(),
+                      [this] { Refresh(); });
+  modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(),
+                      [this] { Refresh(); });
+}
+
+void QARPrtRevolAxis::Reverse() {
+  if (!revolution_) return;
+  if (QARIPrtRevDirAxis_var axis{revolution_.get()}) axis->Reverse();
+  SendAndDelete(new QARPrtAxisRevNotification);
+  UpdateCurrentRevolShape();
+}
+
+void QARPrtRevolAxis::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }
+
+void QARPrtRevolAxis::PressCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  Reverse();
+  QARAuiInvertor::PressCB(cmd, notification, data);
+}
+
+void QARPrtRevolAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
+  if (auto* context = dynamic_cast<QARContext*>(notification)) BuildContextualMenu(context->GetContextualMenu());
+}
+
+void QARPrtRevolAxis::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallback(); }
+
+void QARPrtRevolAxis::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BuildContextualMenu(GetViewerContextualMenu());
+  QARAuiInvertor::RightClickCB(cmd, notification, data);
+}
+
+void QARPrtRevolAxis::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  RemoveMenuCallback();
+  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+}
+
+void QARPrtRevolAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
+  if (!menu) return;
+  auto* item = new QARDlgPushItem(menu, "ItemSel");
+  item->SetTitle(QARMsgCatalog::BuildMessage("QARPrtRevolAxis", "ItemSel"));
+  item->SetFather(this);
+  menuCallback_ = AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(),
+                                           &QARPrtRevolAxis::OnItemSel, nullptr);
+}
+
+void QARPrtRevolAxis::RemoveMenuCallback() {
+  if (menuCallback_ != 0) RemoveAnalyseNotificationCB(menuCallback_);
+  menuCallback_ = 0;
+}
+
+void QARPrtRevolAxis::OnItemSel(QARCommand*, QARNotification*, void*) { Reverse(); }

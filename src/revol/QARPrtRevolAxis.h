@@ -1,0 +1,44 @@
+// QARPrtRevolAxis: the 3D arrow of the shaft and groove definition command that stands on the
+// profile and shows the sense in which the revolution turns about its axis. A click, or its
+// contextual item, reverses the axis.
+#pragma once
+
+#include "framework/ModelCallbackSet.h"
+#include "qar/features/revol.h"
+#include "qar/manipulators.h"
+
+class QARPrtRevolAxis : public QARAuiInvertor {
+ public:
+  explicit QARPrtRevolAxis(QARCommand* father);
+  ~QARPrtRevolAxis() override;
+
+  // A null revolution first stops following the previous one.
+  void SetRevol(QARIRevol_var revolution);
+  // Places the arrow and follows the revolution's axis and profile; once, by the command.
+  void Initialize();
+  // Places the arrow again and redraws it.
+  void Refresh();
+
+  void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void ContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void PressCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+
+ private:
+  enum ModelCallback { kProfileCB, kAxisCB, kModelCallbacks };
+
+  void ComputePosition();
+  void ManageCallbacks(int add);
+  void Reverse();
+  void OnItemSel(QARCommand* sender, QARNotification* notification, void* data);
+  void BuildContextualMenu(QARDlgContextualMenu* menu);
+  void RemoveMenuCallback();
+  // A click reverses the axis: the arrow turns with the model's axis event, not by itself.
+  void Clicked() override {}
+
+  QARIRevol_var revolution_;
+  ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  QARCallbackId menuCallback_ = 0;
+};

@@ -1,0 +1,22 @@
+// QARPrtStyleRevolManager: the options a use of the shaft and groove definition command offers.
+// Five items: 1 the profile options, 3 and 4 the kinds allowed for the first and second angular
+// limit (bit 1 << kind); items 2 and 5 are kept for the sketch-based layout and read by no one here.
+#pragma once
+
+#include "framework/QARPrtStyleSketchBasedManager.h"
+
+class QARPrtStyleRevolManager : public QARPrtStyleSketchBasedManager {
+ public:
+  QARPrtStyleRevolManager();
+  QARMetaClass* GetMetaObject() const override;
+  static QARMetaClass* MetaObject();
+
+  // Items 1 to 5: 15, 0, 31, 31, 0; any other item 0.
+  int GetDefaultStyle(int item) override;
+  // The profile item.
+  int GetItemStyle(int) override { return 1; }
+  // 3 for the first limit, 4 for the second.
+  int GetLimitItem(int limit) override { return limit + 2; }
+
+  static constexpr int kItemCount = 5;
+};

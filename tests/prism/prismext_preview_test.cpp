@@ -1,0 +1,86 @@
+// The preview extension of pads and pockets: a prism with a profile is previewed through its
+// update, each step shown and hidden in the editor; a prism whose profile holds nothing is refused
+// with "PrtPrismInp1" before anything is built, and a failed update hands its error back.
+#include <gtest/gtest.h>
+
+#include "qar/errors.h"
+#include "qar/features/prism.h"
+#include "qar/features/update.h"
+#include "qar/previewvisu.h"
+#include "support/LaunchFixture.h"
+
+namespace prismlaunch {
+namespace {
+
+class PrismPreviewTest : public LaunchTest {
+ protected:
+  QARSpecObject* NewPrism(bool pocket) {
+    QARIPrtFactory_var factory(box.part);
+    QARISpecObject_var profile(sketch);
+    return QARSpecObject::From((pocket ? factory->CreatePocket(profile) : factory->CreatePad(profile)).get());
+  }
+  // The error of a preview build, its key and the steps it recorded; the error is released.
+  struct Outcome {
+    bool failed;
+    std::string key;
+    std::vector<QARPreviewRecord> steps;
+  };
+  static Outcome BuildPreviewOf(QARSpecObject* prism) {
+    QARError* error = QARIPrtPreviewVisu_var(prism)->BuildPreview();
+    Outcome outcome{error != nullptr, error ? error->GetKey().str() : "", QARGetPreviewRecords()};
+    if (error) error->Release();
+    return outcome;
+  }
+};
+
+TEST_F(PrismPreviewTest, APrismIsPreviewedThroughItsUpdateUnlessItsProfileIsEmpty) {
+  struct Case {
+    const char* name;
+    bool pocket;
+    bool emptyProfile;
+    bool failingUpdate;
+    bool failed;
+    const char* key;
+    bool built;
+  };
+  const Case cases[] = {{"pad", false, false, false, false, "", true},
+                        {"pocket", true, false, false, false, "", true},
+                        {"pad without profile", false, true, false, true, "PrtPrismInp1", true},
+                        {"pad whose update fails", false, false, true, true, "", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    QARSpecObject* prism = NewPrism(c.pocket);
+    if (c.emptyProfile) QARIPrism_var(prism)->SetProfileElement(nullptr);
+    if (c.failingUpdate) QARMfUpdateControl::FailNextUpdates(prism, "the profile is open");
+    const int updatesBefore = prism->Host().updateCount;
+
+    const Outcome outcome = BuildPreviewOf(prism);
+
+    EXPECT_EQ(outcome.failed, c.failed);
+    if (c.key[0]) {
+      EXPECT_EQ(outcome.key, c.key);
+    }
+    EXPECT_EQ(outcome.steps, (std::vector<QARPreviewRecord>{{prism->GetName().str(), "Build"}}));
+    EXPECT_EQ(prism->Host().updateCount > updatesBefore, !c.emptyProfile) << "a refused prism is not updated";
+    TearDown();
+  }
+}
+
+TEST_F(PrismPreviewTest, ThePreviewIsShownHiddenAndResetInTheEditor) {
+  QARSpecObject* pad = NewPrism(false);
+  {
+    QARIPrtPreviewVisu_var preview(pad);
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(preview->BuildPreview(), nullptr);
+    preview->Show(editor, nullptr);
+    preview->Hide();
+    preview->ResetPreview();
+  }
+  const std::string name = pad->GetName().str();
+  const std::vector<QARPreviewRecord> steps = {{name, "Build"}, {name, "Show"}, {name, "Hide"}, {name, "Reset"}};
+  EXPECT_EQ(QARGetPreviewRecords(), steps);
+}
+
+}  // namespace
+}  // namespace prismlaunch

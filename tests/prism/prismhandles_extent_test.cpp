@@ -1,0 +1,130 @@
+// The extent agent of pads and pockets: the segments that join the two limits at each profile
+// vertex and the copies of the profile at the limits given by a length, rebuilt whenever the
+// prism's lengths, kinds, direction or profile change.
+#include <gtest/gtest.h>
+
+#include "prismhandles_fixture.h"
+
+namespace prismhandles {
+namespace {
+
+class PrismExtentTest : public PrismHandlesTest {
+ protected:
+  // The segments as (z at the second limit, z at the first limit), checking that each is vertical
+  // at a profile vertex.
+  std::vector<std::pair<double, double>> Segments() const {
+    std::vector<std::pair<double, double>> segments;
+    const QARRawColldouble& lines = Extent()->GetExtentLines();
+    for (int i = 1; i + 5 <= lines.Size(); i += 6) {
+      EXPECT_EQ(lines[i], lines[i + 3]);
+      EXPECT_EQ(lines[i + 1], lines[i + 4]);
+      segments.emplace_back(lines[i + 2], lines[i + 5]);
+    }
+    return segments;
+  }
+  // What the agent draws: its representation inside the placed bag.
+  const QAR3DBagRep* Drawing() const {
+    const QAR3DBagRep* shown = Extent()->GetShownRep();
+    if (!shown || shown->GetChildren().empty()) return nullptr;
+    return dynamic_cast<const QAR3DBagRep*>(shown->GetChildren().front().get());
+  }
+  // The heights of the profile copies, and the number of segments drawn.
+  std::vector<double> CopyHeights() const {
+    std::vector<double> heights;
+    for (const auto& child : Drawing()->GetChildren())
+      if (auto* copy = dynamic_cast<const QAR3DBagRep*>(child.get())) {
+        EXPECT_EQ(copy->GetChildren().size(), 4u);
+        heights.push_back(copy->GetMatrix().Get(2, 3));
+      }
+    return heights;
+  }
+  size_t DrawnSegments() const {
+    size_t count = 0;
+    for (const auto& child : Drawing()->GetChildren()) count += dynamic_cast<const QAR3DLineRep*>(child.get()) ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(PrismExtentTest, EveryProfileVertexGetsASegmentFromTheSecondLimitToTheFirst) {
+  QARSpecObject* pad = NewPrism();
+  Prism(pad)->SetLength(2, 5.0);
+  Edit(pad);
+  ASSERT_EQ(Extent()->GetVisibility(), 1);
+  // The closed rectangle's four edges give five points, the last one on the first.
+  const auto segments = Segments();
+  EXPECT_EQ(segments, (std::vector<std::pair<double, double>>(5, {-5.0, 20.0})));
+  const QARRawColldouble& lines = Extent()->GetExtentLines();
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(lines[i], lines[24 + i]);
+  ASSERT_NE(Drawing(), nullptr);
+  EXPECT_EQ(CopyHeights(), (std::vector<double>{20.0, -5.0}));
+  EXPECT_EQ(DrawnSegments(), 5u);
+  EXPECT_EQ(Drawing()->GetLineType(), 2);
+  EXPECT_EQ(Drawing()->GetThickness(), 2);
+}
+
+TEST_F(PrismExtentTest, OnlyTheLimitsGivenByALengthAreDrawn) {
+  struct Case {
+    const char* name;
+    int firstKind, secondKind;
+    double firstLength, secondLength;
+    std::vector<double> copies;
+    size_t segments;
+  };
+  const Case cases[] = {
+      {"first up to next", PrtLimitUpToNext, PrtLimitDimension, 20.0, 5.0, {-5.0}, 0},
+      {"neither by length", PrtLimitUpToLast, PrtLimitUpToNext, 20.0, 5.0, {}, 0},
+      {"no length at all", PrtLimitDimension, PrtLimitDimension, 0.0, 0.0, {0.0, 0.0}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARSpecObject* pad = NewPrism();
+    Prism(pad)->SetLength(1, c.firstLength);
+    Prism(pad)->SetLength(2, c.secondLength);
+    Prism(pad)->SetLimitType(1, c.firstKind);
+    Prism(pad)->SetLimitType(2, c.secondKind);
+    Edit(pad);
+    EXPECT_EQ(Extent()->GetVisibility(), 1);
+    EXPECT_TRUE(Segments().empty());
+    ASSERT_NE(Drawing(), nullptr);
+    EXPECT_EQ(CopyHeights(), c.copies);
+    EXPECT_EQ(DrawnSegments(), c.segments);
+    EXPECT_TRUE(PushCancel());
+  }
+}
+
+TEST_F(PrismExtentTest, TheDrawingFollowsTheModel) {
+  QARSpecObject* pad = EditNew();
+  Prism(pad)->SetLength(1, 30.0);
+  EXPECT_EQ(Segments(), (std::vector<std::pair<double, double>>(5, {0.0, 30.0})));
+  EXPECT_EQ(CopyHeights(), (std::vector<double>{30.0, 0.0}));
+
+  Prism(pad)->ReverseDirection();
+  EXPECT_EQ(Segments(), (std::vector<std::pair<double, double>>(5, {0.0, -30.0})));
+
+  Prism(pad)->SetLimitType(1, PrtLimitUpToLast);
+  EXPECT_TRUE(Segments().empty());
+
+  Prism(pad)->SetLimitType(1, PrtLimitDimension);
+  Prism(pad)->SetProfileElement(QARISpecObject_var(AddOpenSketch()));
+  // The open polyline's two edges give three points.
+  EXPECT_EQ(Segments().size(), 3u);
+}
+
+TEST_F(PrismExtentTest, ADragRedrawsTheExtentAtEachStep) {
+  QARSpecObject* pad = EditNew();
+  ASSERT_TRUE(Handle(1)->DragBy(10.0));
+  EXPECT_EQ(Segments(), (std::vector<std::pair<double, double>>(5, {0.0, 30.0})));
+  EXPECT_EQ(CopyHeights(), (std::vector<double>{30.0, 0.0}));
+  EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(1), 30.0);
+}
+
+TEST_F(PrismExtentTest, AnEmptiedProfileHidesTheAgent) {
+  QARSpecObject* pad = EditNew();
+  Prism(pad)->SetProfileElement(QARISpecObject_var());
+  EXPECT_EQ(Extent()->GetVisibility(), 0);
+  EXPECT_EQ(Extent()->GetShownRep(), nullptr);
+  EXPECT_TRUE(Segments().empty());
+}
+
+}  // namespace
+}  // namespace prismhandles
