@@ -325,6 +325,11 @@ std::string QARUserEventDriver::StartAnotherCommand() {
 }
 
 std::string QARUserEventDriver::End(bool ok) {
+  for (QARVidFraDialog* dialog : OpenUnderRunningCommands<QARVidFraDialog>()) {
+    const std::string name = dialog->GetName();  // the press may end the command and its panel with it
+    if (ok ? dialog->PressOK() : dialog->PressCancel())
+      return std::string(ok ? "OK" : "Cancel") + " in widget " + name;
+  }
   std::vector<QARDialog*> dialogs = OpenDialogs();
   for (QARDialog* dialog : dialogs) {
     auto* box = dynamic_cast<QARDlgDialog*>(dialog);

@@ -18,6 +18,7 @@
 #include "qar/errors.h"
 #include "qar/journal.h"
 #include "qar/objectmodeler.h"
+#include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserEventDriver.h"
@@ -55,6 +56,11 @@ QARUserEventDriver::Scene BuildScene() {
   QARSpecObject* pad = QARSpecObject::From(QARIPrtFactory_var(box.part)->CreatePad(QARISpecObject_var(side)).get());
   pad->SetName("Pad.3");
   pad->Update();
+  // And a shaft on the same sketch.
+  QARSpecObject* shaft =
+      QARSpecObject::From(QARIPrtFactory_var(box.part)->CreateShaft(QARISpecObject_var(side)).get());
+  shaft->SetName("Shaft.1");
+  shaft->Update();
   QARUserEventDriver::Scene scene;
   scene.part = box.part;
   scene.pickables = {
@@ -66,9 +72,10 @@ QARUserEventDriver::Scene BuildScene() {
       {other.body, {}},
       {other.pad, {"Lateral", "Top", "TopCircle"}},  // an element of another body
       {pad, {}},                                     // the edited feature itself, when it is edited
+      {shaft, {}},
   };
   scene.otherCommands = CommandNames();
-  scene.updatable = {box.pad, other.pad, pad};
+  scene.updatable = {box.pad, other.pad, pad, shaft};
   scene.removableInterfaces = {"QARIPrtFactory", "QARISketchFactory"};
   return scene;
 }
@@ -132,6 +139,9 @@ SequenceResult Play(const std::string& command, QARDecisionTape& tape) {
   };
   QARResetSession();
   const long liveAtReset = QARLiveObjectCount();
+  // Half the sequences run with the widget panels the host may ask for instead of classic ones.
+  const bool widgetPanels = tape.Choose(2) == 0;
+  QARSetVidDisplayRequired(widgetPanels);
   QARMacroJournal::StartRecording();
   QARUserEventDriver::Scene scene = BuildScene();
   QARSpecObject* part = scene.part;
@@ -145,7 +155,7 @@ SequenceResult Play(const std::string& command, QARDecisionTape& tape) {
   bool cancelledByTheUser = false;
   try {
     QARCommand* started = Start(command, part);
-    result.steps.push_back("start " + command);
+    result.steps.push_back("start " + command + (widgetPanels ? " (widget panels)" : ""));
     for (uint32_t i = 0; started && i < length && !tape.Exhausted() && IsRunning(started); ++i) {
       result.stepStarts.push_back(tape.Recorded().size());
       result.steps.push_back(driver.Step());
