@@ -131,6 +131,11 @@ void QARPrtPrismDFPanelVidWidget::InitializeWidget() {
     if (QARIEdgeFillet_var fillet{dressUps_[kLateral + i]})
       InitializeVidFrameParameter(this, fillet->GetRadiusParameter().get(), filletFrames_[i], kEditors[i],
                                   QARQvo::QARQvoNoLabel);
+  // Every dress-up of a new group is wanted until the user says otherwise: a box left unchecked
+  // deletes its feature at OK.
+  if (draftCheck_ && dressUps_[kDraft]) draftCheck_->SetCheckState(QARVidChecked);
+  for (int i = 0; i < 3; ++i)
+    if (filletChecks_[i] && dressUps_[kLateral + i]) filletChecks_[i]->SetCheckState(QARVidChecked);
   AddEventHandlers();
 }
 

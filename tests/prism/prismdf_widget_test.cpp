@@ -109,9 +109,11 @@ TEST_F(PrismDFWidgetTest, TheCommandReadsTheWidgetsChecksAndNeutralElementAtPrev
   PickFace(box.pad, "Bottom");
   ASSERT_TRUE(Type("PrismDFDrafAngleParm", 4.0));
   ASSERT_TRUE(Child<QARVidCtlSimpleCombo>("PrismDFDraftAngleCombo")->SelectLine(1));
-  // The style leaves the boxes unchecked: the user checks all but the bottom fillet.
-  for (const char* check : {"PrismDFDraftAngleCheck", "PrismDFFilletLatCheck", "PrismDFFilletTopCheck"})
-    ASSERT_TRUE(Click(check));
+  // Every box starts checked: the user unchecks the bottom fillet.
+  for (const char* check : {"PrismDFDraftAngleCheck", "PrismDFFilletLatCheck", "PrismDFFilletTopCheck",
+                            "PrismDFFilletBotCheck"})
+    EXPECT_EQ(Child<QARVidCtlCheckBox>(check)->GetCheckState(), QARVidChecked) << check;
+  ASSERT_TRUE(Click("PrismDFFilletBotCheck"));
   EXPECT_TRUE(OkAndPreviewEnabled());
   EXPECT_EQ(Child<QARKstVidParameterFrame>("PrismDFFirstLengthParm")->HasFocus(), 1)
       << "a check box gives the focus back to the first length";
@@ -179,14 +181,13 @@ TEST_F(PrismDFWidgetTest, OkThroughTheDialogKeepsTheGroupAndCancelTakesItAway) {
     const std::string before = QARModelFingerprint(box.part);
     StartGroup("QARPrtCreatePocketDFCom");
     PickFace(box.pad, "Bottom");
-    for (const char* check : {"PrismDFFilletLatCheck", "PrismDFFilletTopCheck", "PrismDFFilletBotCheck"})
-      ASSERT_TRUE(Click(check));
+    ASSERT_TRUE(Click("PrismDFDraftAngleCheck"));  // every box starts checked: the draft is not wanted
 
     EXPECT_TRUE(ok ? Dialog()->PressOK() : Dialog()->PressCancel());
 
     EXPECT_FALSE(IsRunning(creation));
     if (ok) {
-      // The draft, left unchecked, is deleted with its journal; the three fillets stay.
+      // The draft, unchecked, is deleted with its journal; the three fillets stay.
       Strings types;
       for (const auto& child : box.body->GetChildren()) types.push_back(child->GetType().CastToCharPtr());
       EXPECT_EQ(types, (Strings{"Sketch", "Pad", "Pocket", "ConstRadEdgeFillet", "ConstRadEdgeFillet",
