@@ -238,6 +238,25 @@ TEST_F(SessionPlayerTest, InWidgetDisplayTheWidgetPanelIsDrivenAndPrinted) {
   EXPECT_NE(panel.find("ChkStartElem radio: on\n"), std::string::npos) << panel;
 }
 
+TEST_F(SessionPlayerTest, ALengthTypedInEitherPanelIsShownThereAndJournaled) {
+  struct Case {
+    const char* display;
+    const char* editor;
+  } cases[] = {{"classic", "FraEnd2"}, {"widget", "DepthTopParmCtrl"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.display);
+    const Played run = Play(std::string("display ") + c.display + "\nstart QARPrtCreatePrtPadCom\npick Sketch.1\ntype " +
+                            c.editor + " 35\nprint panel\nok\nprint journal\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(std::string(c.editor) + " parameter: \"35mm\""), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("  parameter1.put_Value 35\n"), std::string::npos) << run.out;
+  }
+  // What is not a number is refused with the line that asked for it.
+  const Played bad = Play("start QARPrtCreatePrtPadCom\npick Sketch.1\ntype FraEnd2 abc\n");
+  EXPECT_NE(bad.status, 0);
+  EXPECT_NE(bad.err.find("FraEnd2 takes a number, not abc"), std::string::npos) << bad.err;
+}
+
 TEST_F(SessionPlayerTest, ArgumentsTheToolCannotUseEndItWithStatusTwo) {
   const fs::path script = fs::path(::testing::TempDir()) / ("velmor-session-" + std::to_string(getpid()) + ".session");
   std::ofstream(script) << "print tree\n";

@@ -114,16 +114,6 @@ QARDialog& ClassicPanelDriver::Control(const std::string& name) {
   return *control;
 }
 
-namespace {
-// The number a field that takes one reads from text.
-double Number(const std::string& field, const std::string& text) {
-  std::istringstream in(text);
-  double value = 0.0;
-  if (!(in >> value) || !(in >> std::ws).eof()) throw ScriptFailure(field + " takes a number, not " + text);
-  return value;
-}
-}  // namespace
-
 void ClassicPanelDriver::Type(const std::string& name, const std::string& text) {
   QARDialog& control = Control(name);
   if (auto* editor = dynamic_cast<QARDlgEditor*>(&control)) return Done(editor->Type(text.c_str()), name);

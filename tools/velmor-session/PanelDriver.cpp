@@ -1,8 +1,9 @@
-// What both panel drivers share: lines named as a script writes them, texts as the prints show them.
+// What both panel drivers share: lines and numbers as a script writes them, texts as the prints show them.
 #include "PanelDriver.h"
 
 #include <algorithm>
 #include <cctype>
+#include <sstream>
 
 #include "ScriptFailure.h"
 
@@ -36,4 +37,11 @@ std::string Listed(const std::vector<std::string>& lines, const std::vector<int>
     text += std::string(i ? " " : "") + (isSelected ? "*" : "") + Quoted(lines[i]);
   }
   return text.empty() ? "(empty)" : text;
+}
+
+double Number(const std::string& field, const std::string& text) {
+  std::istringstream in(text);
+  double value = 0.0;
+  if (!(in >> value) || !(in >> std::ws).eof()) throw ScriptFailure(field + " takes a number, not " + text);
+  return value;
 }

@@ -28,6 +28,8 @@ class PanelDriver {
 // The 0-based line that written names among lines: the first line whose text it is, else the
 // number it spells when that line exists; a ScriptFailure otherwise.
 int LineNamed(const std::vector<std::string>& lines, const std::string& written, const std::string& control);
+// The number that text spells for a field that takes one; a ScriptFailure otherwise.
+double Number(const std::string& field, const std::string& text);
 // text in double quotes, as the panel prints show texts.
 std::string Quoted(const std::string& text);
 // The lines of a list or combo in quotes, the selected ones marked "*"; "(empty)" without lines.

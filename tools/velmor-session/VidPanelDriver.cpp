@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ScriptFailure.h"
+#include "qar/kst.h"
 #include "qar/vidcontrols.h"
 #include "qar/vidmodels.h"
 #include "qar/widgets.h"
@@ -56,6 +57,8 @@ std::string Describe(QARVidWidget& widget) {
   if (auto* list = dynamic_cast<QARVidCtlListView*>(&widget))
     return "list: " + std::to_string(list->GetRowCount()) + " rows";
   if (auto* editor = dynamic_cast<QARVidCtlEditor*>(&widget)) return "editor: " + Quoted(editor->GetText().str());
+  if (auto* parameter = dynamic_cast<QARKstVidParameterFrame*>(&widget))
+    return "parameter: " + Quoted(parameter->GetText().str());
   if (auto* label = dynamic_cast<QARVidGPLabel*>(&widget)) return "label " + Quoted(label->GetText().str());
   if (auto* expander = dynamic_cast<QARVidCtlExpander*>(&widget))
     return "expander " + Quoted(expander->GetLabel().str()) +
@@ -109,9 +112,11 @@ QARVidWidget& VidPanelDriver::Control(const std::string& name) {
   return *widget;
 }
 
-void VidPanelDriver::Type(const std::string& name, const std::string&) {
-  Control(name);
-  // The toolkit's editors are filled by their panels; the user cannot type in them here.
+void VidPanelDriver::Type(const std::string& name, const std::string& text) {
+  QARVidWidget& widget = Control(name);
+  if (auto* parameter = dynamic_cast<QARKstVidParameterFrame*>(&widget))
+    return Done(SUCCEEDED(parameter->TypeValue(Number(name, text))), name);
+  // The toolkit's own editors are filled by their panels; the user cannot type in them here.
   throw ScriptFailure(name + " takes no typing in the widget toolkit");
 }
 

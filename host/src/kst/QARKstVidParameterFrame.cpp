@@ -1,6 +1,7 @@
 // Parameter frames: an editor bound to a knowledge parameter that the user's typing valuates in
 // place, and the functions through which panels bind, rebind, read and focus it.
 #include "qar/kst.h"
+#include "qar/paramframe.h"
 #include "qar/vidcheck.h"
 
 QAR_IMPLEMENT_CLASS(QARKstVidParameterFrame, QARVidCtl, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -31,7 +32,10 @@ QARUnicodeString QARKstVidParameterFrame::GetText() const {
 
 HRESULT QARKstVidParameterFrame::TypeValue(double value) {
   if (!IsUserActionAllowed() || !parameter_) return E_FAIL;
-  return parameter_->Valuate(value);
+  const HRESULT valuated = parameter_->Valuate(value);
+  // An edit the parameter took is journaled as the classic editors journal theirs.
+  if (SUCCEEDED(valuated)) QARQvoParamFrame::SaveInMacro(parameter_.get());
+  return valuated;
 }
 
 void InitializeVidFrameParameter(QARVidWidget*, QARIQvoParm* parameter, QARVidCtl* frame, const QARString& editorName,
