@@ -14,6 +14,7 @@
 #include "prism/QARPrtPrismPanel.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
+#include "testkit/QARSketchSceneTest.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
@@ -30,15 +31,9 @@ class SpyPrismCommand : public PanelCommandSpy<QARPrtModifyPrismCom> {
 };
 
 // Public, so that the tables of the tests can act through it.
-class PrismPanelTest : public QARSessionTest, public ClassicPanelLookup {
+class PrismPanelTest : public QARSketchSceneTest, public ClassicPanelLookup {
  public:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    editor = QARFrmEditor::OpenEditor(box.part);
-    sketch = QARAddSketch(box.body, "Sketch.2", QARMathPlane(), 30.0, 20.0);
-    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
-  }
+  using Strings = QARSketchSceneTest::Strings;
 
   // A new pad or pocket on Sketch.2, as the factory makes it.
   QARSpecObject* NewPrism(int pocket = 0, QARSpecObject* profile = nullptr) {
@@ -63,9 +58,6 @@ class PrismPanelTest : public QARSessionTest, public ClassicPanelLookup {
   QARDialog* LookedUpPanel() const override { return panel; }
   bool MoreShown() const { return panel && Shows(panel->GetMoreFrame()); }
 
-  QARTestBoxPart box{};
-  QARFrmEditor* editor = nullptr;
-  QARSpecObject* sketch = nullptr;  // "Sketch.2", a closed rectangle on the XY plane
   SpyPrismCommand* command = nullptr;
   QARPrtPrismPanel* panel = nullptr;
 };

@@ -20,7 +20,7 @@
 namespace prismwidgettest {
 
 using Items = std::vector<std::pair<std::string, std::string>>;
-using prismscene::Strings;
+using Strings = QARSketchSceneTest::Strings;
 
 class PrismWidgetTest : public prismcmdtest::PrismCommandTest {
  protected:

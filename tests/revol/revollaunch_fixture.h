@@ -17,26 +17,20 @@
 #include "revol/QARPrtModifyRevolCom.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARSketchSceneTest.h"
 #include "testkit/QARTestParts.h"
 
 namespace revollaunch {
 
-using Strings = std::vector<std::string>;
+using Strings = QARSketchSceneTest::Strings;
 
-class RevolLaunchTest : public QARSessionTest {
+class RevolLaunchTest : public QARSketchSceneTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    editor = QARFrmEditor::OpenEditor(box.part);
-    sketch = QARAddSketch(box.body, "Sketch.2", QARMathPlane(), 30.0, 20.0);
+    QARSketchSceneTest::SetUp();
     sketch->SetAttribute("Axis", QARBaseUnknown_var(Featurized(box.pad, "Bottom/Front").get()));
-    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
     QARMacroJournal::StartRecording();
   }
-
-  QARIPrtPart_var Part() const { return QARIPrtPart_var(box.part); }
-  static Strings Journal() { return QARMacroJournal::GetLines(); }
 
   // A cell of a feature's result as a feature, as a pick for a profile or an axis makes it.
   static QARISpecObject_var Featurized(QARSpecObject* feature, const char* cell) {
@@ -89,9 +83,6 @@ class RevolLaunchTest : public QARSessionTest {
     return revol;
   }
 
-  QARTestBoxPart box{};
-  QARFrmEditor* editor = nullptr;
-  QARSpecObject* sketch = nullptr;
 };
 
 }  // namespace revollaunch

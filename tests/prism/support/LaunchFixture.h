@@ -17,17 +17,17 @@
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARSketchSceneTest.h"
 #include "testkit/QARTestParts.h"
-#include "PrismScene.h"
 
 namespace prismlaunch {
 
-using prismscene::Strings;
+using Strings = QARSketchSceneTest::Strings;
 
-class LaunchTest : public prismscene::PrismSceneTest {
+class LaunchTest : public QARSketchSceneTest {
  protected:
   void SetUp() override {
-    PrismSceneTest::SetUp();
+    QARSketchSceneTest::SetUp();
     QARMacroJournal::StartRecording();
   }
 

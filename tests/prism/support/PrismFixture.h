@@ -22,14 +22,14 @@
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARSketchSceneTest.h"
 #include "testkit/QARTestParts.h"
-#include "PrismScene.h"
 
 namespace prismcmdtest {
 
-using prismscene::Strings;
+using Strings = QARSketchSceneTest::Strings;
 
-class PrismCommandTest : public prismscene::PrismSceneTest {
+class PrismCommandTest : public QARSketchSceneTest {
  protected:
 
   // A new pad (or pocket) on profile (Sketch.2 by default; none for null with noProfile).

@@ -1,5 +1,6 @@
-// The scene every pad and pocket test starts from: the box part in an open editor, with a second
-// sketch "Sketch.2" after Pad.1 in the main body (the profile of new prisms) and Pad.1 current.
+// The scene the sketch-based feature tests start from: the box part in an open editor, with a second
+// sketch "Sketch.2" (a 30 x 20 rectangle on the XY plane) after Pad.1 in the main body, the profile
+// of the new features, and Pad.1 current.
 #pragma once
 
 #include <string>
@@ -12,12 +13,10 @@
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
-namespace prismscene {
+class QARSketchSceneTest : public QARSessionTest {
+ public:
+  using Strings = std::vector<std::string>;
 
-using Strings = std::vector<std::string>;
-
-class PrismSceneTest : public QARSessionTest {
- protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     box = QARBuildBoxPart();
@@ -34,4 +33,3 @@ class PrismSceneTest : public QARSessionTest {
   QARSpecObject* sketch = nullptr;
 };
 
-}  // namespace prismscene
