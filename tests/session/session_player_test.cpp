@@ -257,6 +257,20 @@ TEST_F(SessionPlayerTest, ALengthTypedInEitherPanelIsShownThereAndJournaled) {
   EXPECT_NE(bad.err.find("FraEnd2 takes a number, not abc"), std::string::npos) << bad.err;
 }
 
+TEST_F(SessionPlayerTest, AMessageAShownErrorGivesIsNamedByItsKeyAndExpected) {
+  // Removing the pad's only profile element: the pad cannot keep an empty profile.
+  const std::string emptied =
+      "start QARPrtCreatePrtPadCom\npick Sketch.1\nrun Profile\ncheck RadSelSub on\nclick PshAdd\n"
+      "select CtrList 0\nclick PshRem\n";
+  const Played run = Play(emptied + "print messages\nexpect message PrtPrismInp11\nexpect no message\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("QARPrtErrorMsg.PrtPrismInp11 \""), std::string::npos) << run.out;
+
+  const Played wrong = Play(emptied + "expect message PrtInp9\n");
+  EXPECT_NE(wrong.status, 0);
+  EXPECT_NE(wrong.err.find(":8:"), std::string::npos) << wrong.err;
+}
+
 TEST_F(SessionPlayerTest, ArgumentsTheToolCannotUseEndItWithStatusTwo) {
   const fs::path script = fs::path(::testing::TempDir()) / ("velmor-session-" + std::to_string(getpid()) + ".session");
   std::ofstream(script) << "print tree\n";
