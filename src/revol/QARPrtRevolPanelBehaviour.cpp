@@ -368,6 +368,7 @@ void QARPrtRevolPanel::AttachControlCallbacks() {
   const char* push = QARDlgPushButton::GetPushBActivateNotification();
   const char* combo = QARDlgCombo::GetComboSelectNotification();
   const char* list = QARDlgSelectorList::GetListSelectNotification();
+  const char* click = QARDlgSelectorList::GetListClickNotification();
   QARDlgSelectorList* profileList = profileSelector_ ? profileSelector_->GetEditor() : nullptr;
   QARDlgSelectorList* axisList = axisSelector_ ? axisSelector_->GetEditor() : nullptr;
   for (const Wiring& wiring : {Wiring{end_.combo, combo, &QARPrtRevolPanel::ModifyEndType},
@@ -376,6 +377,7 @@ void QARPrtRevolPanel::AttachControlCallbacks() {
                                Wiring{start_.list, list, &QARPrtRevolPanel::ModifyStartSel},
                                Wiring{profileList, list, &QARPrtRevolPanel::ModifyProfile},
                                Wiring{reverseDirButton_, push, &QARPrtRevolPanel::PushReverseDir},
+                               Wiring{axisList, click, &QARPrtRevolPanel::ModifyAxisSel},
                                Wiring{axisList, list, &QARPrtRevolPanel::ModifyAxisSel},
                                Wiring{thinCheck_, check, &QARPrtRevolPanel::ModifyThinCheck},
                                Wiring{fiberCheck_, check, &QARPrtRevolPanel::ModifyNeutralFiber},

@@ -34,6 +34,13 @@ void NoCheck(const QARIRevol_var&) {}
 const ControlCase kControlCases[] = {
     {"ProfileField", ClickSelector("Profile"), {"QARPrtProfileNotification"}, NoCheck},
     {"AxisField", ClickSelector("Axis"), {"QARPrtAxisSelNotification"}, NoCheck},
+    {"AxisFieldSingleClick",
+     [](RevolPanelTest& t) {
+       SelectorField* axis = t.Selector("Axis");
+       return axis && axis->GetEditor() && axis->GetEditor()->Click();
+     },
+     {"QARPrtAxisSelNotification"},
+     NoCheck},
     // The axis is reversed before the command hears of it, and the preview follows.
     {"ReverseDirection",
      Push("PshRev"),

@@ -171,6 +171,7 @@ class QARApplicationFrame : public QARBaseUnknown {
   X(QARDlgEditModifyNotification)    /* the text of an editor typed */                           \
   X(QARDlgSpinnerModifyNotification) /* the value of a spinner changed */                        \
   X(QARDlgListSelectNotification)    /* the selection of a selector list changed */              \
+  X(QARDlgListClickNotification)     /* a single click in a selector list */                     \
   X(QARDlgTabSelectNotification)     /* a page of a tab container selected */                    \
   X(QARDlgDiaOKNotification)         /* the standard buttons of a dialog box, and its closing */ \
   X(QARDlgDiaAPPLYNotification)                                                                  \
@@ -446,6 +447,7 @@ class QARDlgSelectorList : public QARDialog {
  public:
   QARDlgSelectorList(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
   static const char* GetListSelectNotification() { return "QARDlgListSelectNotification"; }
+  static const char* GetListClickNotification() { return "QARDlgListClickNotification"; }
 
   void SetLine(const QARUnicodeString* lines, int count, int position = -1, int mode = QARDlgLines::kAdd) {
     lines_.SetLine(lines, count, position, mode);
@@ -465,6 +467,9 @@ class QARDlgSelectorList : public QARDialog {
   int GetSelect(int* lines, int size) const;
   // The user clicks a line: it becomes the only selected line and the notification is sent.
   bool SelectLine(int line);
+  // The user clicks once in the list without choosing a line (an empty field, say): the click
+  // notification is sent and the selection stays as it was.
+  bool Click();
 
  private:
   QARDlgLines lines_;

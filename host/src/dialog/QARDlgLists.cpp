@@ -68,3 +68,9 @@ bool QARDlgSelectorList::SelectLine(int line) {
   SetSelect(&line, 1, 1);
   return true;
 }
+
+bool QARDlgSelectorList::Click() {
+  if (!IsUserActionAllowed()) return false;
+  Notify(new QARDlgListClickNotification);
+  return true;
+}
