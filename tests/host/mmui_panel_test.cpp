@@ -25,10 +25,7 @@ class PanelCommandTest : public EditorTest {
     return command;
   }
   // Whether the command still runs (its pointer is only compared: an ended command is gone).
-  static bool IsRunning(const QARCommand* command) {
-    const auto& running = QARCommandSelector::Get().GetRunningCommands();
-    return std::find(running.begin(), running.end(), command) != running.end();
-  }
+  static bool IsRunning(const QARCommand* command) { return QARCommandSelector::Get().IsRunning(command); }
   int PadUpdates() const { return QARMfUpdateControl::GetUpdateCount(box.pad); }
 };
 

@@ -46,11 +46,7 @@ class PrismWidgetTest : public prismcmdtest::PrismCommandTest {
     return command;
   }
   // Whether the command that runs the definition command is still running.
-  bool IsRunning() const {
-    for (const QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
-      if (running == launcher) return true;
-    return false;
-  }
+  bool IsRunning() const { return QARCommandSelector::Get().IsRunning(launcher); }
 
   QARPrtPrismPanelVidWidget* Widget() const { return command->GetVidWidget(); }
   QARVidFraDialog* Dialog() const { return command->GiveMyVidPanel(); }

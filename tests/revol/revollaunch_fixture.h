@@ -59,11 +59,7 @@ class RevolLaunchTest : public QARSketchSceneTest {
   static QARPrtCreateRevolCom* Start(const char* name) {
     return dynamic_cast<QARPrtCreateRevolCom*>(QARCommandSelector::Get().StartCommand(name));
   }
-  static bool IsRunning(const QARCommand* command) {
-    for (const QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
-      if (running == command) return true;
-    return false;
-  }
+  static bool IsRunning(const QARCommand* command) { return QARCommandSelector::Get().IsRunning(command); }
   // The revolution the creation made: the child of the main body right after Pad.1, or null.
   QARSpecObject* Created() const {
     const int position = box.body->GetChildPosition(box.pad);

@@ -50,11 +50,7 @@ class RevolWidgetTest : public revolpaneltest::RevolPanelTest {
     definition = Edit(revol, kind);
     return spy;
   }
-  bool IsRunning() const {
-    for (const QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
-      if (running == definition) return true;
-    return false;
-  }
+  bool IsRunning() const { return QARCommandSelector::Get().IsRunning(definition); }
   std::string State() const { return definition->GetCurrentStateName(); }
 
   QARPrtRevolPanelVidWidget* Widget() const { return definition->GetWidget(); }

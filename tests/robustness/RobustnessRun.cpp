@@ -99,11 +99,6 @@ QARCommand* Start(const std::string& command, QARSpecObject* part) {
   return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
 }
 
-bool IsRunning(const QARCommand* command) {
-  const auto& running = QARCommandSelector::Get().GetRunningCommands();
-  return std::find(running.begin(), running.end(), command) != running.end();
-}
-
 // A feature of the tree that refers to a feature no longer in any part.
 std::optional<std::string> DanglingReference(QARSpecObject* object) {
   auto dangling = [](const QARBaseUnknown_var& value) {
@@ -156,13 +151,13 @@ SequenceResult Play(const std::string& command, QARDecisionTape& tape) {
   try {
     QARCommand* started = Start(command, part);
     result.steps.push_back("start " + command + (widgetPanels ? " (widget panels)" : ""));
-    for (uint32_t i = 0; started && i < length && !tape.Exhausted() && IsRunning(started); ++i) {
+    for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started); ++i) {
       result.stepStarts.push_back(tape.Recorded().size());
       result.steps.push_back(driver.Step());
     }
-    if (started && IsRunning(started)) {
+    if (started && QARCommandSelector::Get().IsRunning(started)) {
       result.steps.push_back(driver.End(endWithOK));
-      cancelledByTheUser = !endWithOK && !IsRunning(started);
+      cancelledByTheUser = !endWithOK && !QARCommandSelector::Get().IsRunning(started);
     }
     for (int guard = 0; guard < 8 && !QARCommandSelector::Get().GetRunningCommands().empty(); ++guard)
       QARCommandSelector::Get().CancelInnermostCommand();

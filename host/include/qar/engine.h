@@ -4,6 +4,7 @@
 // States, transitions and conditions are in qar/statecommand.h; dialog agents in qar/agents.h.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -222,6 +223,10 @@ class QARCommandSelector {
 
   // The commands of the selector, oldest first: an exclusive one, then the shared ones over it.
   const std::vector<QARCommand*>& GetRunningCommands() const { return running_; }
+  // Whether command is one of them; compared by identity, so command may already be gone.
+  bool IsRunning(const QARCommand* command) const {
+    return std::find(running_.begin(), running_.end(), command) != running_.end();
+  }
   // The newest of them, or null.
   QARCommand* GetActiveCommand() const { return running_.empty() ? nullptr : running_.back(); }
   // The active command, or the command running in its current state, and so on down.

@@ -27,8 +27,8 @@ class QARQvoParamFrame : public QARDlgFrame {
   QARUnicodeString GetShownValue() const;
 
   // The user types value (in the parameter's storage unit): refused, and nothing changes, when the
-  // frame is insensitive, it has no parameter, the value is not a finite number, or the parameter
-  // refuses it (read-only, out of its range). A value taken is journaled as SaveInMacro does.
+  // frame is insensitive, it has no parameter, or the parameter refuses it (read-only, not a
+  // finite number, out of its range). A value taken is journaled as SaveInMacro does.
   bool TypeValue(double value);
 
   // Journals the parameter's current value as a macro does ("parameter1.put_Value 20"), on the

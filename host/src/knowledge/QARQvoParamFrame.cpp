@@ -1,6 +1,4 @@
 // The classic in-panel parameter editor: what the user types goes to the parameter in place.
-#include <cmath>
-
 #include "qar/paramframe.h"
 
 QAR_IMPLEMENT_CLASS(QARQvoParamFrame, QARDlgFrame, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -14,7 +12,7 @@ QARUnicodeString QARQvoParamFrame::GetShownValue() const {
 }
 
 bool QARQvoParamFrame::TypeValue(double value) {
-  if (!IsUserActionAllowed() || !parameter_ || !std::isfinite(value)) return false;
+  if (!IsUserActionAllowed() || !parameter_) return false;
   if (FAILED(parameter_->Valuate(value))) return false;
   SaveInMacro(parameter_.get());
   return true;

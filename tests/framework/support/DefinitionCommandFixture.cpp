@@ -324,8 +324,7 @@ TestDefinitionCommand* DefinitionCommandTest::StartInLauncher(QARSpecObject* onF
 }
 
 bool DefinitionCommandTest::IsRunning(const QARCommand* command) {
-  const auto& running = QARCommandSelector::Get().GetRunningCommands();
-  if (std::find(running.begin(), running.end(), command) != running.end()) return true;
+  if (QARCommandSelector::Get().IsRunning(command)) return true;
   for (QARCommand* c = QARCommandSelector::Get().GetInnermostCommand(); c; c = c->GetFather())
     if (c == command) return true;
   return false;

@@ -66,11 +66,7 @@ class LaunchTest : public QARSketchSceneTest {
     QARCommandSelector::Get().StartCommand(command);
     return command;
   }
-  static bool IsRunning(const QARCommand* command) {
-    for (const QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
-      if (running == command) return true;
-    return false;
-  }
+  static bool IsRunning(const QARCommand* command) { return QARCommandSelector::Get().IsRunning(command); }
 
   // The names of the children of a tool, in order.
   static Strings Children(QARSpecObject* tool) {

@@ -53,11 +53,7 @@ class PrismCommandTest : public QARSketchSceneTest {
   }
   QARPrtPrismPanel* Panel() const { return dynamic_cast<QARPrtPrismPanel*>(command->GiveMyPanel()); }
   std::string State() const { return command->GetCurrentStateName(); }
-  bool IsRunning() const {
-    for (const QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
-      if (running == command) return true;
-    return false;
-  }
+  bool IsRunning() const { return QARCommandSelector::Get().IsRunning(command); }
 
   // A request of the panel, as it sends it to its command.
   template <class Notification>
