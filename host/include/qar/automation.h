@@ -6,9 +6,9 @@
 // and the journal of a parameter edit made through a parameter frame.
 #pragma once
 
-#include "qar/paramframe.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/paramframe.h"
 
 // The part's factory of shape features ("AddNewPad", "AddNewPocket"...): the part answers it.
 class OrvekShapeFactory : public QARBaseUnknown {
