@@ -1,7 +1,7 @@
 // The site notification of a pattern instance turned active: a copy points to the same handle.
 #include "notifications/QARPrtActivateSiteNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtActivateSiteNotification, QARPrtNotification, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)

@@ -1,7 +1,7 @@
 // The fillet variation change: the type is copied at construction and copied with the notification.
 #include "notifications/QARPrtChangeFilletVariationNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtChangeFilletVariationNotification, QARPrtNotification, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)

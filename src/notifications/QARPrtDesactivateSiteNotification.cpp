@@ -1,7 +1,7 @@
 // The site notification of a pattern instance turned inactive: a copy points to the same handle.
 #include "notifications/QARPrtDesactivateSiteNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtDesactivateSiteNotification, QARPrtNotification, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)

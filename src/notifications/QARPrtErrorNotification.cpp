@@ -1,7 +1,7 @@
 // The error-carrying notification: the error pointer is handed in and out without reference counting.
 #include "notifications/QARPrtErrorNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtErrorNotification, QARPrtNotification, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)

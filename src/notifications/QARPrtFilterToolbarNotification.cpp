@@ -1,7 +1,7 @@
 // The intersect-edge mode change: two independent modes, copied with the notification.
 #include "notifications/QARPrtFilterToolbarNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtFilterToolbarNotification, QARPrtNotification, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)

@@ -1,7 +1,7 @@
 // The hole-analysis selection: copying the notification copies the list of row pointers, not the rows.
 #include "notifications/QARPrtHoleAnalysisListSelectionNotif.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtHoleAnalysisListSelectionNotif, QARPrtNotification, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)

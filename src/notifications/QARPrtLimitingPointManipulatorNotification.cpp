@@ -1,7 +1,7 @@
 // The notification of an activated point handle: a copy points to the same handle.
 #include "notifications/QARPrtLimitingPointManipulatorNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtLimitingPointManipulatorNotification, QARPrtNotification, TypeOfClass_Implementation,
                     "QARNull", kVelmorUIFramework)

@@ -1,7 +1,7 @@
 // The library's notification base: its meta-class, made on first use, and its construction.
 #include "notifications/QARPrtNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtNotification, QARNotification, TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)
 

@@ -2,7 +2,7 @@
 // each gets its meta-class on first use, its construction and the copying its line allows.
 #include "notifications/QARPrtNotifications.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 #define QAR_PRT_NOTIFICATION_CTOR_Plain(Class, Base) Class::Class() = default;
 #define QAR_PRT_NOTIFICATION_CTOR_HostMode0(Class, Base) \

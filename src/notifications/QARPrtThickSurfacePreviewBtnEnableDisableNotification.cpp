@@ -1,7 +1,7 @@
 // The Preview-button request: the value is set at construction and copied with the notification.
 #include "notifications/QARPrtThickSurfacePreviewBtnEnableDisableNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtThickSurfacePreviewBtnEnableDisableNotification, QARPrtNotification,
                     TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)

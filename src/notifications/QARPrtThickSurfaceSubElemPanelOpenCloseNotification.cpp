@@ -1,7 +1,7 @@
 // The sub-element panel event: the value is set at construction and copied with the notification.
 #include "notifications/QARPrtThickSurfaceSubElemPanelOpenCloseNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtThickSurfaceSubElemPanelOpenCloseNotification, QARPrtNotification, TypeOfClass_Implementation,
                     "QARNull", kVelmorUIFramework)

@@ -1,7 +1,7 @@
 // The thread-parameter update notification: everything it holds is its error-notification base.
 #include "notifications/QARPrtUpdateParmNotification.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtUpdateParmNotification, QARPrtErrorNotification, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)

@@ -1,8 +1,8 @@
 // The pad and pocket's 3D objects reading the prism's direction.
 #include "prism/PrismDirectionReading.h"
 
-#include "framework/ProfileGeometry.h"
-#include "framework/UnitDirection.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/UnitDirection.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
 

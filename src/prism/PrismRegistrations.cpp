@@ -1,7 +1,7 @@
 // Pad and pocket: the entries this area makes in the host's class dictionary while the library
 // loads, and the commands it gives the UI factory.
-#include "framework/QARPrtRegistrations.h"
-#include "framework/QARPrtUIFactoryCommands.h"
+#include "framework/registration/QARPrtRegistrations.h"
+#include "uifactory/QARPrtUIFactoryCommands.h"
 #include "prism/QAREPrtPrismPreviewVisu.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtCreatePadDFCom.h"

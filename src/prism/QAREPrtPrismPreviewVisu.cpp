@@ -1,7 +1,7 @@
 // The prism's preview: the modeler's check first, then the host's preview build.
 #include "prism/QAREPrtPrismPreviewVisu.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
 #include "qar/features/prism.h"
 

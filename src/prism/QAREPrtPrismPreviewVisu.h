@@ -3,7 +3,7 @@
 // updated.
 #pragma once
 
-#include "framework/SketchBasedPreviewVisu.h"
+#include "framework/sketchbased/SketchBasedPreviewVisu.h"
 
 class QAREPrtPrismPreviewVisu : public SketchBasedPreviewVisu {
   QAR_DECLARE_CLASS(QAREPrtPrismPreviewVisu)

@@ -1,6 +1,6 @@
 // QARIPrtPrismAuto's meta-class, made on its first request and entered under its identifier.
 #include "prism/QARIPrtPrismAuto.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtPrismAuto, kVelmorUIFramework)

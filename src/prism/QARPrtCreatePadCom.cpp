@@ -1,7 +1,7 @@
 // The pad creation command: its definition command, its resource file and the pad's creation.
 #include "prism/QARPrtCreatePadCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "qar/automation.h"
 #include "qar/errors.h"

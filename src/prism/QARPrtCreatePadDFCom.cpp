@@ -2,7 +2,7 @@
 // pad's creation.
 #include "prism/QARPrtCreatePadDFCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePadDFCom, QARPrtCreatePrismDFCom, TypeOfClass_Implementation, "QARNull")

@@ -1,7 +1,7 @@
 // The pocket creation command: its definition command, its resource file and the pocket's creation.
 #include "prism/QARPrtCreatePocketCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtModifyPrismCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePocketCom, QARPrtCreatePrismCom, TypeOfClass_Implementation, "QARNull")

@@ -2,7 +2,7 @@
 // pocket's creation.
 #include "prism/QARPrtCreatePocketDFCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePocketDFCom, QARPrtCreatePrismDFCom, TypeOfClass_Implementation, "QARNull")

@@ -2,7 +2,7 @@
 // action and the creation's journal entry.
 #include "prism/QARPrtCreatePrismCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "qar/automation.h"

@@ -5,7 +5,7 @@
 // resource names.
 #pragma once
 
-#include "framework/SketchBasedCreationCommand.h"
+#include "framework/sketchbased/SketchBasedCreationCommand.h"
 
 class QARPrtModifyPrismCom;
 

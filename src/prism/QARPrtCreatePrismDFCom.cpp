@@ -2,7 +2,7 @@
 // forbidden, and the journal given back when the group is not validated.
 #include "prism/QARPrtCreatePrismDFCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
 #include "qar/agents.h"
 #include "qar/errors.h"

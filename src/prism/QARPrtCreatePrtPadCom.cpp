@@ -1,7 +1,7 @@
 // The part-context pad creation command: the part-context graph and its resource file.
 #include "prism/QARPrtCreatePrtPadCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePrtPadCom, QARPrtCreatePadCom, TypeOfClass_Implementation, "QARNull")
 

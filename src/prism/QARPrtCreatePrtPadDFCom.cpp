@@ -1,7 +1,7 @@
 // The part-context drafted-filleted pad creation command: its resource file.
 #include "prism/QARPrtCreatePrtPadDFCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePrtPadDFCom, QARPrtCreatePadDFCom, TypeOfClass_Implementation, "QARNull")
 

@@ -1,7 +1,7 @@
 // The part-context pocket creation command: the first-feature check before the part-context graph.
 #include "prism/QARPrtCreatePrtPocketCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePrtPocketCom, QARPrtCreatePocketCom, TypeOfClass_Implementation, "QARNull")
 

@@ -2,7 +2,7 @@
 // drafted-filleted graph.
 #include "prism/QARPrtCreatePrtPocketDFCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePrtPocketDFCom, QARPrtCreatePocketDFCom, TypeOfClass_Implementation, "QARNull")
 

@@ -1,7 +1,7 @@
 // The pad edit command: the pad's definition command on the existing feature.
 #include "prism/QARPrtEditPadCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtModifyPrismCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtEditPadCom, QARPrtEditPrismCom, TypeOfClass_Implementation, "QARNull")

@@ -1,7 +1,7 @@
 // The pocket edit command: the pocket's definition command on the existing feature.
 #include "prism/QARPrtEditPocketCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtModifyPrismCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtEditPocketCom, QARPrtEditPrismCom, TypeOfClass_Implementation, "QARNull")

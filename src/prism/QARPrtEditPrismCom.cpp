@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtModifyPrismCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtEditPrismCom, QARPrtEditCom, TypeOfClass_Implementation, "QARNull")

@@ -3,7 +3,7 @@
 // build the definition command of their kind and name their resource file.
 #pragma once
 
-#include "framework/QARPrtEditCom.h"
+#include "framework/commands/QARPrtEditCom.h"
 
 class QARPrtModifyPrismCom;
 

@@ -2,7 +2,7 @@
 // chooses the state it opens in, and its life cycle (initialisation, activation, OK, Apply, Cancel).
 #include "prism/QARPrtModifyPrismCom.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtPrismPanel.h"
 #include "prism/QARPrtPrismPanelVid.h"

@@ -1,7 +1,7 @@
 // The pad and pocket definition command's profile: the picks of a sketch, a planar element or a
 // surface, the validity tests that refuse an unusable one with the user's message, the refresh of
 // the profile state and the show values of the input elements while the prism is edited.
-#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismPanel.h"

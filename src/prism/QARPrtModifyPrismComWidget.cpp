@@ -7,7 +7,7 @@
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
-#include "prism/PrismLimitNotifications.h"
+#include "framework/sketchbased/LimitKindNotifications.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismPanelVid.h"
 #include "prism/QARPrtPrismPanelVidWidget.h"

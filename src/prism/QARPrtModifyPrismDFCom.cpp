@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "prism/QARPrtPrismAxis.h"

@@ -4,7 +4,7 @@
 // dress-ups are deleted and the part is updated.
 #include <functional>
 
-#include "framework/FeatureJournalEntry.h"
+#include "framework/commands/FeatureJournalEntry.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
 #include "prism/QARPrtPrismDFPanel.h"

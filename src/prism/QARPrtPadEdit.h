@@ -2,7 +2,7 @@
 // existing pad, the surfacic services' when they take it, else QARPrtEditPadCom.
 #pragma once
 
-#include "framework/FeatureEditActivation.h"
+#include "framework/commands/FeatureEditActivation.h"
 #include "prism/QARPrtEditPadCom.h"
 
 class QARPrtPadEdit : public FeatureEditExtension<QARPrtEditPadCom> {

@@ -2,7 +2,7 @@
 // existing pocket, the surfacic services' when they take it, else QARPrtEditPocketCom.
 #pragma once
 
-#include "framework/FeatureEditActivation.h"
+#include "framework/commands/FeatureEditActivation.h"
 #include "prism/QARPrtEditPocketCom.h"
 
 class QARPrtPocketEdit : public FeatureEditExtension<QARPrtEditPocketCom> {

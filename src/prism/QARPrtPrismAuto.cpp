@@ -2,8 +2,8 @@
 // the limits' parameters through the host's parameter journal.
 #include "prism/QARPrtPrismAuto.h"
 
-#include "framework/FeatureJournalEntry.h"
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/commands/FeatureJournalEntry.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
 #include "qar/env.h"
 #include "qar/features/prism.h"

@@ -2,8 +2,8 @@
 // the direction, its contextual menu and the model events it follows.
 #include "prism/QARPrtPrismAxis.h"
 
-#include "framework/ProfileGeometry.h"
-#include "framework/UnitDirection.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
 #include "prism/PrismDirectionReading.h"
 #include "prism/QARPrtModifyPrismCom.h"

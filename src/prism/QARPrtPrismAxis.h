@@ -3,7 +3,7 @@
 // for another direction, or makes the direction normal to the profile again.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
+#include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/prism.h"
 #include "qar/manipulators.h"
 

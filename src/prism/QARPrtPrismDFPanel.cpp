@@ -5,9 +5,9 @@
 
 #include <initializer_list>
 
-#include "framework/QARPrtMetaClasses.h"
-#include "framework/QARPrtModifyCmd.h"
-#include "framework/SelectorField.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/sketchbased/SelectorField.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
 #include "qar/features/part.h"
 #include "qar/paramframe.h"

@@ -6,12 +6,12 @@
 #include <initializer_list>
 #include <string>
 
-#include "framework/ClassicPanelControls.h"
-#include "framework/LimitKindCombo.h"
-#include "framework/QARPrtMetaClasses.h"
-#include "framework/QARPrtModifyCmd.h"
-#include "framework/QARPrtStyleSketchBasedManager.h"
-#include "framework/SelectorField.h"
+#include "framework/sketchbased/ClassicPanelControls.h"
+#include "framework/sketchbased/LimitKindCombo.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"

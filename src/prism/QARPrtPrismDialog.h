@@ -4,8 +4,8 @@
 // follows the feature's model events. A derived panel places its top-level frames.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
-#include "framework/QARPrtDialog.h"
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/panels/QARPrtDialog.h"
 #include "qar/features/prism.h"
 #include "qar/features/spec.h"
 #include "qar/guimenus.h"

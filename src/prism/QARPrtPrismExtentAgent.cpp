@@ -2,7 +2,7 @@
 // profile at each limit given by a length.
 #include "prism/QARPrtPrismExtentAgent.h"
 
-#include "framework/ProfileGeometry.h"
+#include "framework/sketchbased/ProfileGeometry.h"
 #include "prism/PrismDirectionReading.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"

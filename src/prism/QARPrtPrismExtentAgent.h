@@ -4,8 +4,8 @@
 // profile.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
-#include "framework/QARPrtObjectAgent.h"
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/agents/QARPrtObjectAgent.h"
 #include "qar/features/prism.h"
 #include "qar/lists.h"
 

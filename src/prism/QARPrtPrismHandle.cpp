@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "framework/ProfileGeometry.h"
-#include "framework/QARPrtStyleSketchBasedManager.h"
-#include "framework/UnitDirection.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
 #include "prism/PrismDirectionReading.h"
 #include "prism/QARIPrtPrismAuto.h"

@@ -4,7 +4,7 @@
 // asks for its limiting element or toggles the symmetric extent.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
+#include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/prism.h"
 #include "qar/manipulators.h"
 #include "qar/strings.h"

@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "framework/ProfileContours.h"
+#include "framework/sketchbased/ProfileContours.h"
 #include "framework/vid/QARPrtVidCommandStackRelay.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"

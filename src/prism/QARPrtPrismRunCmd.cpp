@@ -1,7 +1,7 @@
 // The prism's run-command extension: its two contextual items and the creations they start.
 #include "prism/QARPrtPrismRunCmd.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "prism/QARPrtCreatePrtPadCom.h"
 #include "prism/QARPrtCreatePrtPocketCom.h"
 

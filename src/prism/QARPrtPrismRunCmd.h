@@ -3,7 +3,7 @@
 // from the "VelmorPadCtxMenu" or "VelmorPocketCtxMenu" contextual item.
 #pragma once
 
-#include "framework/StackedCreationRunCommand.h"
+#include "framework/commands/StackedCreationRunCommand.h"
 
 class QARPrtPrismRunCmd : public StackedCreationRunCommand {
   QAR_DECLARE_CLASS(QARPrtPrismRunCmd)

@@ -2,8 +2,8 @@
 // outer flag, and the model events that turn it.
 #include "prism/QARPrtPrismSideInvertor.h"
 
-#include "framework/ProfileGeometry.h"
-#include "framework/ReverseSideTest.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/ReverseSideTest.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "qar/settings.h"
 

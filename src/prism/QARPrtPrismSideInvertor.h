@@ -4,7 +4,7 @@
 // (outer mode). Hidden in every other case.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
+#include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/prism.h"
 #include "qar/manipulators.h"
 

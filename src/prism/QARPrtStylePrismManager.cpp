@@ -1,7 +1,7 @@
 // The pad and pocket style manager: its defaults and its meta-class.
 #include "prism/QARPrtStylePrismManager.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 
 QARMetaClass* QARPrtStylePrismManager::meta_object = nullptr;
 

@@ -3,7 +3,7 @@
 // the first and second limit (bit 1 << kind), 5 the thin option.
 #pragma once
 
-#include "framework/QARPrtStyleSketchBasedManager.h"
+#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 
 class QARPrtStylePrismManager : public QARPrtStyleSketchBasedManager {
  public:

@@ -1,7 +1,7 @@
 // The revolution definition command the 3D handles and arrows report to.
 #include "revol/CurrentRevolCommand.h"
 
-#include "framework/QARPrtModifyCmd.h"
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "revol/QARPrtModifyRevolCom.h"
 
 QARPrtModifyRevolCom* CurrentRevolCommand() {

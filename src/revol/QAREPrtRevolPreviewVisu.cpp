@@ -1,7 +1,7 @@
 // The revolution's preview: an older revolution's preparation first, then the host's preview build.
 #include "revol/QAREPrtRevolPreviewVisu.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/revol.h"

@@ -2,7 +2,7 @@
 // "Shaft"). A revolution made by an older release is brought up to date before each preview.
 #pragma once
 
-#include "framework/SketchBasedPreviewVisu.h"
+#include "framework/sketchbased/SketchBasedPreviewVisu.h"
 
 class QAREPrtRevolPreviewVisu : public SketchBasedPreviewVisu {
   QAR_DECLARE_CLASS(QAREPrtRevolPreviewVisu)

@@ -1,7 +1,7 @@
 // The groove creation command: its definition command, its resource file and the groove's creation.
 #include "revol/QARPrtCreateGrooveCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "revol/QARPrtModifyRevolCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateGrooveCom, QARPrtCreateRevolCom, TypeOfClass_Implementation, "QARNull")

@@ -1,7 +1,7 @@
 // The part-context groove creation command: the first-feature check before the common graph.
 #include "revol/QARPrtCreatePrtGrooveCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePrtGrooveCom, QARPrtCreateGrooveCom, TypeOfClass_Implementation, "QARNull")
 

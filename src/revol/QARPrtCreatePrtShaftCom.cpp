@@ -1,7 +1,7 @@
 // The part-context shaft creation command: its resource file; its graph is the common one.
 #include "revol/QARPrtCreatePrtShaftCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreatePrtShaftCom, QARPrtCreateShaftCom, TypeOfClass_Implementation, "QARNull")
 

@@ -2,7 +2,7 @@
 // action and the creation's journal entry.
 #include "revol/QARPrtCreateRevolCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"

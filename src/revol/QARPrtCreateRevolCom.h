@@ -5,7 +5,7 @@
 // creation. Subclasses choose the kind of revolution, the first-feature check and the resources.
 #pragma once
 
-#include "framework/SketchBasedCreationCommand.h"
+#include "framework/sketchbased/SketchBasedCreationCommand.h"
 
 class QARIPrtFactory;
 class QARPrtModifyRevolCom;

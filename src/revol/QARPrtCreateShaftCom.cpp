@@ -1,7 +1,7 @@
 // The shaft creation command: its definition command, its resource file and the shaft's creation.
 #include "revol/QARPrtCreateShaftCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "revol/QARPrtModifyRevolCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateShaftCom, QARPrtCreateRevolCom, TypeOfClass_Implementation, "QARNull")

@@ -1,7 +1,7 @@
 // The groove edit command: the groove's definition command on the existing feature.
 #include "revol/QARPrtEditGrooveCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "revol/QARPrtModifyRevolCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtEditGrooveCom, QARPrtEditCom, TypeOfClass_Implementation, "QARNull")

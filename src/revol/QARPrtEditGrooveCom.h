@@ -2,7 +2,7 @@
 // It runs the revolution's definition command on the groove; a cancel gives the groove back as it was.
 #pragma once
 
-#include "framework/QARPrtEditCom.h"
+#include "framework/commands/QARPrtEditCom.h"
 
 class QARPrtEditGrooveCom : public QARPrtEditCom {
   QAR_DECLARE_CLASS(QARPrtEditGrooveCom)

@@ -1,7 +1,7 @@
 // The shaft edit command: the shaft's definition command on the existing feature.
 #include "revol/QARPrtEditShaftCom.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "revol/QARPrtModifyRevolCom.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtEditShaftCom, QARPrtEditCom, TypeOfClass_Implementation, "QARNull")

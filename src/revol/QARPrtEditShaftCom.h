@@ -2,7 +2,7 @@
 // It runs the revolution's definition command on the shaft; a cancel gives the shaft back as it was.
 #pragma once
 
-#include "framework/QARPrtEditCom.h"
+#include "framework/commands/QARPrtEditCom.h"
 
 class QARPrtEditShaftCom : public QARPrtEditCom {
   QAR_DECLARE_CLASS(QARPrtEditShaftCom)

@@ -2,7 +2,7 @@
 // existing groove, the surfacic services' when they take it, else QARPrtEditGrooveCom.
 #pragma once
 
-#include "framework/FeatureEditActivation.h"
+#include "framework/commands/FeatureEditActivation.h"
 #include "revol/QARPrtEditGrooveCom.h"
 
 class QARPrtGrooveEdit : public FeatureEditExtension<QARPrtEditGrooveCom> {

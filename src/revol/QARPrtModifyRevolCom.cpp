@@ -3,7 +3,7 @@
 // (initialisation, activation, OK, Apply, Cancel).
 #include "revol/QARPrtModifyRevolCom.h"
 
-#include "framework/VelmorUIFramework.h"
+#include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/features/update.h"

@@ -8,8 +8,8 @@
 #include <functional>
 #include <initializer_list>
 
-#include "framework/ModelCallbackSet.h"
-#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/features/revol.h"
 #include "qar/sypevents.h"
 

@@ -4,7 +4,7 @@
 // widget after a change.
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
-#include "prism/PrismLimitNotifications.h"
+#include "framework/sketchbased/LimitKindNotifications.h"
 #include "qar/errors.h"
 #include "revol/QARPrtModifyRevolCom.h"
 #include "revol/QARPrtRevolPanelVid.h"

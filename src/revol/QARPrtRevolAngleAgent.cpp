@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "framework/ProfileGeometry.h"
-#include "framework/UnitDirection.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/UnitDirection.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/settings.h"

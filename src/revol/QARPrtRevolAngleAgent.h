@@ -4,8 +4,8 @@
 // sweeping the two angles together. It follows the revolution, its profile, axis and angles.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
-#include "framework/QARPrtObjectAgent.h"
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/agents/QARPrtObjectAgent.h"
 #include "qar/features/revol.h"
 #include "qar/lists.h"
 

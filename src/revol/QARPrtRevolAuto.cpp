@@ -2,8 +2,8 @@
 // the limit, the limits' parameters through the host's parameter journal.
 #include "revol/QARPrtRevolAuto.h"
 
-#include "framework/FeatureJournalEntry.h"
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/commands/FeatureJournalEntry.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
 #include "qar/features/revol.h"
 

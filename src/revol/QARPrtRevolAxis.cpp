@@ -2,8 +2,8 @@
 // click or by its contextual item, and the model events that move it.
 #include "revol/QARPrtRevolAxis.h"
 
-#include "framework/ProfileGeometry.h"
-#include "framework/UnitDirection.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"

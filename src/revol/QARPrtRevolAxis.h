@@ -3,7 +3,7 @@
 // contextual item, reverses the axis.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
+#include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/revol.h"
 #include "qar/manipulators.h"
 

@@ -4,7 +4,7 @@
 // menu that changes the limit kind or asks for a limiting element.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
+#include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/revol.h"
 #include "qar/manipulators.h"
 #include "qar/strings.h"

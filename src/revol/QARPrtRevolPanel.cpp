@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "framework/ClassicPanelControls.h"
-#include "framework/LimitKindCombo.h"
-#include "framework/SelectorField.h"
+#include "framework/sketchbased/ClassicPanelControls.h"
+#include "framework/sketchbased/LimitKindCombo.h"
+#include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
 #include "qar/features/revol.h"

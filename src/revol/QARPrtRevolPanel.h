@@ -4,8 +4,8 @@
 // a change of the revolution followed by a call of that command; model events refresh it.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
-#include "framework/QARPrtDialog.h"
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/panels/QARPrtDialog.h"
 #include "qar/features/spec.h"
 
 class QARPrtStyleSketchBasedManager;

@@ -3,11 +3,11 @@
 // the limit, axis, side and thin controls, and the callbacks that follow the revolution's model.
 #include <initializer_list>
 
-#include "framework/ClassicPanelControls.h"
-#include "framework/LimitKindCombo.h"
-#include "framework/SelectorField.h"
+#include "framework/sketchbased/ClassicPanelControls.h"
+#include "framework/sketchbased/LimitKindCombo.h"
+#include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
-#include "prism/PrismLimitNotifications.h"
+#include "framework/sketchbased/LimitKindNotifications.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/revol.h"

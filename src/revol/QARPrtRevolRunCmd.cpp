@@ -1,7 +1,7 @@
 // The revolution's run-command extension: its two contextual items and the creations they start.
 #include "revol/QARPrtRevolRunCmd.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "revol/QARPrtCreatePrtGrooveCom.h"
 #include "revol/QARPrtCreatePrtShaftCom.h"
 

@@ -3,7 +3,7 @@
 // from the "VelmorShaftCtxMenu" or "VelmorGrooveCtxMenu" contextual item.
 #pragma once
 
-#include "framework/StackedCreationRunCommand.h"
+#include "framework/commands/StackedCreationRunCommand.h"
 
 class QARPrtRevolRunCmd : public StackedCreationRunCommand {
   QAR_DECLARE_CLASS(QARPrtRevolRunCmd)

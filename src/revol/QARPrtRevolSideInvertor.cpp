@@ -2,8 +2,8 @@
 // the flip of a click and the model events it follows.
 #include "revol/QARPrtRevolSideInvertor.h"
 
-#include "framework/ReverseSideTest.h"
-#include "framework/UnitDirection.h"
+#include "framework/sketchbased/ReverseSideTest.h"
+#include "framework/sketchbased/UnitDirection.h"
 #include "qar/settings.h"
 #include "revol/CurrentRevolCommand.h"
 #include "revol/QARPrtModifyRevolCom.h"

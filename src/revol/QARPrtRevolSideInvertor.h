@@ -4,7 +4,7 @@
 // material. It is hidden when neither applies.
 #pragma once
 
-#include "framework/ModelCallbackSet.h"
+#include "framework/agents/ModelCallbackSet.h"
 #include "qar/features/revol.h"
 #include "qar/manipulators.h"
 

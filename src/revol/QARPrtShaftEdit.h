@@ -2,7 +2,7 @@
 // existing shaft, the surfacic services' when they take it, else QARPrtEditShaftCom.
 #pragma once
 
-#include "framework/FeatureEditActivation.h"
+#include "framework/commands/FeatureEditActivation.h"
 #include "revol/QARPrtEditShaftCom.h"
 
 class QARPrtShaftEdit : public FeatureEditExtension<QARPrtEditShaftCom> {

@@ -1,7 +1,7 @@
 // The shaft and groove style manager: its defaults and its meta-class, made once on first use.
 #include "revol/QARPrtStyleRevolManager.h"
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 QARMetaClass* QARPrtStyleRevolManager::MetaObject() {
   static QARMetaClass* const meta = QARPrtRetrieveClassMetaObject("QARPrtStyleRevolManager", TypeOfClass_Implementation,

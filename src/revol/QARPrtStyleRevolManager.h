@@ -3,7 +3,7 @@
 // limit (bit 1 << kind); items 2 and 5 are kept for the sketch-based layout and read by no one here.
 #pragma once
 
-#include "framework/QARPrtStyleSketchBasedManager.h"
+#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 
 class QARPrtStyleRevolManager : public QARPrtStyleSketchBasedManager {
  public:

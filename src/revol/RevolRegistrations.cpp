@@ -1,5 +1,5 @@
 // Shaft and groove: the entries this area makes in the host's class dictionary while the library loads.
-#include "framework/QARPrtRegistrations.h"
+#include "framework/registration/QARPrtRegistrations.h"
 #include "revol/QAREPrtRevolPreviewVisu.h"
 #include "revol/QARIPrtRevolAuto.h"
 #include "revol/QARPrtCreatePrtGrooveCom.h"

@@ -2,7 +2,7 @@
 // within the part's tolerance, or the outer side of a groove in a body that adds material.
 #include "revol/RevolReverseSideMode.h"
 
-#include "framework/ReverseSideTest.h"
+#include "framework/sketchbased/ReverseSideTest.h"
 #include "qar/features/part.h"
 #include "qar/features/revol.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/SelectorField.h"
+#include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotification.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dialogbase_support.h"
-#include "framework/QARPrtModifyCmd.h"
-#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
 #include "qar/editor.h"

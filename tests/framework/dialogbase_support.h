@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtDialog.h"
+#include "framework/panels/QARPrtDialog.h"
 #include "qar/dialog.h"
 
 namespace dialogbasetest {

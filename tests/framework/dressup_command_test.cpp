@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtModifyDressupFeatureCmd.h"
+#include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
 #include "qar/agents.h"
 #include "qar/catalogs.h"
 #include "qar/features/fillet.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtModifyDressupFeatureCmd.h"
+#include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"

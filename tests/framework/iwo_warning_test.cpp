@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtFeatureIWOMgr.h"
+#include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/features/importmanager.h"

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "framework/QARPrtCreateCom.h"
+#include "framework/commands/QARPrtCreateCom.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/journal.h"

@@ -3,7 +3,7 @@
 // cancelled; it starts from empty selection sets.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtEditCom.h"
+#include "framework/commands/QARPrtEditCom.h"
 #include "qar/selection.h"
 #include "support/DefinitionCommandFixture.h"
 

@@ -3,7 +3,7 @@
 // shape feature refused while hybrid bodies are unavailable.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtCreateCom.h"
+#include "framework/commands/QARPrtCreateCom.h"
 #include "qar/features/insertion.h"
 #include "qar/features/shape.h"
 #include "support/DefinitionCommandFixture.h"

@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "framework/QARPrtErrorPanel.h"
-#include "framework/QARPrtMessagePanels.h"
-#include "framework/QARPrtWarningPanel.h"
+#include "framework/panels/QARPrtErrorPanel.h"
+#include "framework/panels/QARPrtMessagePanels.h"
+#include "framework/panels/QARPrtWarningPanel.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "testkit/QARSessionTest.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtAxis1Agent.h"
-#include "framework/QARPrtObjectAgent.h"
-#include "framework/QARPrtObjectExtAgent.h"
+#include "framework/agents/QARPrtAxis1Agent.h"
+#include "framework/agents/QARPrtObjectAgent.h"
+#include "framework/agents/QARPrtObjectExtAgent.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtHelpingPictureFrame.h"
+#include "framework/panels/QARPrtHelpingPictureFrame.h"
 #include "qar/catalogs.h"
 #include "qar/env.h"
 #include "qar/viewer2d.h"

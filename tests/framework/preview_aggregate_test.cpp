@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtAggFeaturesPreview.h"
-#include "framework/QARPrtVisuWrapper.h"
+#include "framework/agents/QARPrtAggFeaturesPreview.h"
+#include "framework/agents/QARPrtVisuWrapper.h"
 #include "qar/editor.h"
 #include "qar/features/events.h"
 #include "qar/features/part.h"

@@ -3,8 +3,8 @@
 // events only while it is in the ISO, and it is released without leaving a callback behind.
 #include <gtest/gtest.h>
 
-#include "framework/QARE3DGeoVisuPrtVisuWrapper.h"
-#include "framework/QARPrtVisuWrapper.h"
+#include "framework/agents/QARE3DGeoVisuPrtVisuWrapper.h"
+#include "framework/agents/QARPrtVisuWrapper.h"
 #include "qar/editor.h"
 #include "qar/features/events.h"
 #include "qar/path.h"

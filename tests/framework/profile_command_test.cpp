@@ -3,7 +3,7 @@
 // of another sketch refused, the modes switched with the radio buttons, and the current command.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtGoToProfileDefRunCmd.h"
+#include "profile/QARPrtGoToProfileDefRunCmd.h"
 #include "profile_support.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"

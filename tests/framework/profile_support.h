@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtModifyProfileCom.h"
-#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
-#include "framework/QARPrtProfilePanel.h"
-#include "framework/QARPrtProfilePreviewAgent.h"
+#include "profile/QARPrtModifyProfileCom.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "profile/QARPrtProfilePanel.h"
+#include "profile/QARPrtProfilePreviewAgent.h"
 #include "qar/dlgmultilist.h"
 #include "qar/profileservices.h"
 #include "support/DefinitionCommandFixture.h"

@@ -3,8 +3,8 @@
 // widget's rows and mode buttons, a row's remove button and the restoring Cancel.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtProfilePanelVid.h"
-#include "framework/QARPrtProfilePanelVidWidget.h"
+#include "profile/QARPrtProfilePanelVid.h"
+#include "profile/QARPrtProfilePanelVidWidget.h"
 #include "profile_support.h"
 #include "qar/sypintrospection.h"
 #include "qar/vidcheck.h"

@@ -4,8 +4,8 @@
 // warning, the sketcher's start, and the Preview button after a shape update.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
-#include "framework/QARPrtStyleSketchBasedManager.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"

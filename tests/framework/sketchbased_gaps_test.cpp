@@ -4,7 +4,7 @@
 // path of an element only when the user can work in it.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/brep.h"
 #include "qar/features/facades.h"
 #include "qar/features/outputplane.h"

@@ -4,7 +4,7 @@
 // profile's sketches; the commands available while a sketch is edited.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtModifySketchBasedFeatureCmd.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/errors.h"
 #include "qar/sketch.h"
 #include "support/DefinitionCommandFixture.h"

@@ -1,7 +1,7 @@
 // Panel style managers: masks per item, and the limit-type list of sketch-based panels.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtStyleSketchBasedManager.h"
+#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // "QAREPrtFunctionalUIServices", and fails cleanly when none is, as its users expect.
 #include <gtest/gtest.h>
 
-#include "framework/QARIPrtFunctionalUIServices.h"
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/dressup/QARIPrtFunctionalUIServices.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/objectmodeler.h"
 #include "testkit/QARSessionTest.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/LoadSwitches.h"
+#include "framework/registration/LoadSwitches.h"
 #include "qar/env.h"
 #include "qar/strings.h"
 #include "testkit/QARSessionTest.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "framework/QARPrtMetaClasses.h"
-#include "framework/QARPrtRegistrations.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtRegistrations.h"
 #include "qar/features/spec.h"
 #include "qar/objectmodeler.h"
 #include "testkit/QARSessionTest.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/SelectorField.h"
+#include "framework/sketchbased/SelectorField.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
 #include "prism/QARPrtPrismDFPanel.h"
 #include "qar/features/draftfillet.h"

@@ -4,7 +4,7 @@
 // older release up to date first.
 #include <gtest/gtest.h>
 
-#include "framework/QARPrtModifyCmd.h"
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/editextensions.h"
 #include "qar/features/update.h"
 #include "qar/previewvisu.h"

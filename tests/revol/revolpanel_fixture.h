@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../framework/classicpanel_support.h"
-#include "framework/QARPrtEditCom.h"
+#include "framework/commands/QARPrtEditCom.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/features/revol.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/QARPrtEditCom.h"
+#include "framework/commands/QARPrtEditCom.h"
 #include "qar/kst.h"
 #include "qar/mmui.h"
 #include "qar/sypintrospection.h"

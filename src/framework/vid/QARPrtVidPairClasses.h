@@ -4,7 +4,7 @@
 // (its message catalog), then the toolkit's chain.
 #pragma once
 
-#include "framework/QARPrtMetaClasses.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/kst.h"
 #include "qar/widgets.h"
 

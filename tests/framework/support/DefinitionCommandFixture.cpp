@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/QARIPrtFunctionalUIServices.h"
+#include "framework/dressup/QARIPrtFunctionalUIServices.h"
 #include "qar/errors.h"
 #include "qar/features/facades.h"
 #include "qar/features/update.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/QARPrtModifyCmd.h"
-#include "framework/QARPrtStyleManager.h"
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/QARPrtStyleManager.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/widgets.h"

@@ -1,0 +1,7 @@
+// QAREKstVelmorClearAllCtxItem: the clear-all entry of a selection field: its choice tells the panel's command
+// to empty the field.
+#pragma once
+
+#include "contextual/QARPrtContextualItem.h"
+
+QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QAREKstVelmorClearAllCtxItem)

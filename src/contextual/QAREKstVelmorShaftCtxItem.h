@@ -1,0 +1,7 @@
+// QAREKstVelmorShaftCtxItem: the shaft entry of a selection field: its choice starts the shaft command
+// stacked on the running one, which recognises the item's name.
+#pragma once
+
+#include "contextual/QARPrtContextualItem.h"
+
+QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QAREKstVelmorShaftCtxItem)

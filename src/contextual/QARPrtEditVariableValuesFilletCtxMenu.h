@@ -1,0 +1,7 @@
+// QARPrtEditVariableValuesFilletCtxMenu: the edit-values entry of the edge-fillet panel's selection field: its choice
+// tells the command to edit the values of a variable fillet.
+#pragma once
+
+#include "contextual/QARPrtContextualItem.h"
+
+QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QARPrtEditVariableValuesFilletCtxMenu)

@@ -1,7 +1,0 @@
-// QAREKstVelmorClearAllCtxItem: the clear-all entry of a selection field: its choice tells the panel's command
-// to empty the field.
-#pragma once
-
-#include "framework/QARPrtContextualItem.h"
-
-QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QAREKstVelmorClearAllCtxItem)

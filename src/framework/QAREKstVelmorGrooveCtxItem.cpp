@@ -1,6 +1,0 @@
-// QAREKstVelmorGrooveCtxItem: its texts and the notification it hands out.
-#include "framework/QAREKstVelmorGrooveCtxItem.h"
-
-QAR_PRT_IMPLEMENT_CONTEXTUAL_ITEM(QAREKstVelmorGrooveCtxItem,
-                                  QARPrtNewFeatureItemNotification("Groove", "VelmorGrooveCtxMenu"),
-                                  "VelmorGrooveCtxMenu", "Groove", "VelmorNLS", "I_Groove", false)

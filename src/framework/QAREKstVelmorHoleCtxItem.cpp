@@ -1,6 +1,0 @@
-// QAREKstVelmorHoleCtxItem: its texts and the notification it hands out.
-#include "framework/QAREKstVelmorHoleCtxItem.h"
-
-QAR_PRT_IMPLEMENT_CONTEXTUAL_ITEM(QAREKstVelmorHoleCtxItem,
-                                  QARPrtNewFeatureItemNotification("Hole", "VelmorHoleCtxMenu"), "VelmorHoleCtxMenu",
-                                  "Hole", "VelmorNLS", "I_Hole", true)

@@ -1,7 +1,0 @@
-// QAREKstVelmorHoleCtxItem: the hole entry of a selection field: its choice starts the hole command stacked
-// on the running one, which recognises the item's name.
-#pragma once
-
-#include "framework/QARPrtContextualItem.h"
-
-QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QAREKstVelmorHoleCtxItem)

@@ -1,6 +1,0 @@
-// QAREKstVelmorPocketCtxItem: its texts and the notification it hands out.
-#include "framework/QAREKstVelmorPocketCtxItem.h"
-
-QAR_PRT_IMPLEMENT_CONTEXTUAL_ITEM(QAREKstVelmorPocketCtxItem,
-                                  QARPrtNewFeatureItemNotification("Pocket", "VelmorPocketCtxMenu"),
-                                  "VelmorPocketCtxMenu", "Pocket", "VelmorNLS", "I_Pocket", false)

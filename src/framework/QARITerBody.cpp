@@ -1,6 +1,0 @@
-// QARITerBody's meta-class, made on its first request and entered under its identifier.
-#include "framework/QARITerBody.h"
-
-#include "framework/QARPrtMetaClasses.h"
-
-QAR_PRT_IMPLEMENT_INTERFACE(QARITerBody, "QARTechResultInterfaces")

@@ -1,8 +1,0 @@
-// QARPrtEditVariableValuesFilletCtxMenu: its texts and the notification it hands out.
-#include "framework/QARPrtEditVariableValuesFilletCtxMenu.h"
-
-#include "notifications/QARPrtNotifications.h"
-QAR_PRT_IMPLEMENT_CONTEXTUAL_ITEM(QARPrtEditVariableValuesFilletCtxMenu,
-                                  QARPrtNewItemNotification<QARKstEditValuesNotificationCtx>(0),
-                                  "KstEditVariableValuesCtxMenu", "Key_EditValues", "QARPrtFilletPanelVidWidget", "",
-                                  true)

@@ -1,7 +1,0 @@
-// QARPrtEditVariableValuesFilletCtxMenu: the edit-values entry of the edge-fillet panel's selection field: its choice
-// tells the command to edit the values of a variable fillet.
-#pragma once
-
-#include "framework/QARPrtContextualItem.h"
-
-QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QARPrtEditVariableValuesFilletCtxMenu)

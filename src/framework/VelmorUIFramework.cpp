@@ -1,4 +1,0 @@
-// Anchors the library's framework name in the shared object.
-#include "framework/VelmorUIFramework.h"
-
-extern "C" const char* VelmorUIFrameworkName() { return kVelmorUIFramework; }

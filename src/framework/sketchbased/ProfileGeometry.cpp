@@ -1,0 +1,62 @@
+// The profile geometry of the 3D handles and arrows.
+#include "framework/sketchbased/ProfileGeometry.h"
+
+#include "qar/features/prism.h"
+
+bool IsProfileEmpty(QARIPrtProfile* profile) { return !profile || profile->GetElementCount() == 0; }
+
+bool GetProfileSupport(QARIPrtProfile* profile, QARMathPlane& support) {
+  if (IsProfileEmpty(profile)) return false;
+  QARISpecObject_var element = profile->GetElement(1);
+  if (QARISketch_var sketch{element}) return SUCCEEDED(sketch->GetPlane(support));
+  if (QARIPrtMonoDimPlanarResult_var planar{element}) return SUCCEEDED(planar->GetPlane(support));
+  return false;
+}
+
+QARMathPoint GetBodyBoxCentre(const QARBody& body) {
+  QARMathPoint low, high;
+  body.GetBoundingBox(low, high);
+  return QARMathPoint((low.GetX() + high.GetX()) * 0.5, (low.GetY() + high.GetY()) * 0.5,
+                      (low.GetZ() + high.GetZ()) * 0.5);
+}
+
+QARBody* GetElementWire(const QARISpecObject_var& element) {
+  QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
+  return spec && QARISketch_var(element) ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+}
+
+QARMathPoint GetProfileReferencePoint(QARIPrtProfile* profile) {
+  if (IsProfileEmpty(profile)) return QARMathPoint();
+  if (QARBody* wire = GetElementWire(profile->GetElement(1)); wire && !wire->GetVertices().empty())
+    return wire->GetVertices().front()->GetPoint();
+  QARMathPlane support;
+  return GetProfileSupport(profile, support) ? support.GetOrigin() : QARMathPoint();
+}
+
+OrientedEdges GetElementEdges(const QARISpecObject_var& element) {
+  OrientedEdges result;
+  if (QARBody* wire = GetElementWire(element))
+    for (const auto& edge : wire->GetEdges()) {
+      result.edges.push_back(edge.get());
+      result.orientations.push_back(1);
+    }
+  return result;
+}
+
+bool GetElementSideArrow(const QARISpecObject_var& element, const QARMathPlane& support, QARMathPoint& point,
+                         QARMathVector& direction) {
+  QARBody* wire = GetElementWire(element);
+  if (!wire || wire->GetEdges().empty()) return false;
+  const QAREdge* edge = wire->GetEdges().front().get();
+  if (!edge->GetStartVertex() || !edge->GetEndVertex()) return false;
+  const QARMathPoint start = edge->GetStartVertex()->GetPoint();
+  const QARMathPoint end = edge->GetEndVertex()->GetPoint();
+  point = edge->GetPoint();
+  direction = support.GetNormal() ^ (end - start);
+  if (direction.SquareNorm() == 0.0) return false;
+  direction.Normalize();
+  if (wire->IsAClosedWire()) {
+    if ((point - GetBodyBoxCentre(*wire)) * direction < 0.0) direction = -direction;
+  }
+  return true;
+}

@@ -1,0 +1,25 @@
+// The interfaces the library declares for other libraries while the areas that implement them are
+// not built: their class-identifier entries in the host's class dictionary. Each moves to its own
+// area's registrations when that area lands.
+#include "framework/registration/QARPrtRegistrations.h"
+#include "interfaces/QARIAutoDraftAuto.h"
+#include "interfaces/QARIAutoFilletAuto.h"
+#include "interfaces/QARIPrtAlignAuto.h"
+#include "interfaces/QARIPrtHoleAnalysisPanel.h"
+#include "interfaces/QARIPrtPatternAnalysisPanel.h"
+#include "interfaces/QARIPrtRemoveFaceAuto.h"
+#include "interfaces/QARIPrtSolidCombineAuto.h"
+#include "interfaces/QARIPrtStiffenerAuto.h"
+#include "interfaces/QARIPrtSweepAuto.h"
+#include "interfaces/QARIPrtThreadAuto.h"
+
+QAR_PRT_CLASS_IDENTIFIER(QARIAutoDraftAuto);
+QAR_PRT_CLASS_IDENTIFIER(QARIAutoFilletAuto);
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtAlignAuto);
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtHoleAnalysisPanel);
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtPatternAnalysisPanel);
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtRemoveFaceAuto);
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtStiffenerAuto);
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtSweepAuto);
+QAR_PRT_CLASS_IDENTIFIER(QARIPrtThreadAuto);

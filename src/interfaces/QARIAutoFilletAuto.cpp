@@ -1,0 +1,6 @@
+// QARIAutoFilletAuto's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARIAutoFilletAuto.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARIAutoFilletAuto, kVelmorUIFramework)

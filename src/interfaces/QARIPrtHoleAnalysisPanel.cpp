@@ -1,0 +1,6 @@
+// QARIPrtHoleAnalysisPanel's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARIPrtHoleAnalysisPanel.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtHoleAnalysisPanel, kVelmorUIFramework)

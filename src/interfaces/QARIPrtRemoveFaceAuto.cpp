@@ -1,0 +1,6 @@
+// QARIPrtRemoveFaceAuto's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARIPrtRemoveFaceAuto.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtRemoveFaceAuto, kVelmorUIFramework)

@@ -1,0 +1,6 @@
+// QARIPrtSolidCombineAuto's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARIPrtSolidCombineAuto.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtSolidCombineAuto, kVelmorUIFramework)

@@ -1,0 +1,6 @@
+// QARIPrtStiffenerAuto's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARIPrtStiffenerAuto.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtStiffenerAuto, kVelmorUIFramework)

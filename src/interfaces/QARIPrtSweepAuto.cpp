@@ -1,0 +1,6 @@
+// QARIPrtSweepAuto's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARIPrtSweepAuto.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtSweepAuto, kVelmorUIFramework)

@@ -1,0 +1,6 @@
+// QARIPrtThreadAuto's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARIPrtThreadAuto.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtThreadAuto, kVelmorUIFramework)

@@ -1,0 +1,6 @@
+// QARITerBody's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARITerBody.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARITerBody, "QARTechResultInterfaces")

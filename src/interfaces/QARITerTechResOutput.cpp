@@ -1,0 +1,6 @@
+// QARITerTechResOutput's meta-class, made on its first request and entered under its identifier.
+#include "interfaces/QARITerTechResOutput.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_INTERFACE(QARITerTechResOutput, "QARTechResultInterfaces")

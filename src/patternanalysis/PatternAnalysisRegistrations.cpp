@@ -1,5 +1,0 @@
-// Pattern analysis: the entries this area makes in the host's class dictionary while the library loads.
-#include "framework/QARPrtRegistrations.h"
-#include "patternanalysis/QARIPrtPatternAnalysisPanel.h"
-
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtPatternAnalysisPanel);

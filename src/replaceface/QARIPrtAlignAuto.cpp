@@ -1,6 +1,0 @@
-// QARIPrtAlignAuto's meta-class, made on its first request and entered under its identifier.
-#include "replaceface/QARIPrtAlignAuto.h"
-
-#include "framework/QARPrtMetaClasses.h"
-
-QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtAlignAuto, kVelmorUIFramework)

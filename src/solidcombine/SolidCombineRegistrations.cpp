@@ -1,5 +1,0 @@
-// Solid combine: the entries this area makes in the host's class dictionary while the library loads.
-#include "framework/QARPrtRegistrations.h"
-#include "solidcombine/QARIPrtSolidCombineAuto.h"
-
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);

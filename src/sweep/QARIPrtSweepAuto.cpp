@@ -1,6 +1,0 @@
-// QARIPrtSweepAuto's meta-class, made on its first request and entered under its identifier.
-#include "sweep/QARIPrtSweepAuto.h"
-
-#include "framework/QARPrtMetaClasses.h"
-
-QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtSweepAuto, kVelmorUIFramework)

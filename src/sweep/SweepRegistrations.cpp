@@ -1,5 +1,0 @@
-// Rib and slot: the entries this area makes in the host's class dictionary while the library loads.
-#include "framework/QARPrtRegistrations.h"
-#include "sweep/QARIPrtSweepAuto.h"
-
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtSweepAuto);

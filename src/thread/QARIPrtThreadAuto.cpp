@@ -1,6 +1,0 @@
-// QARIPrtThreadAuto's meta-class, made on its first request and entered under its identifier.
-#include "thread/QARIPrtThreadAuto.h"
-
-#include "framework/QARPrtMetaClasses.h"
-
-QAR_PRT_IMPLEMENT_INTERFACE(QARIPrtThreadAuto, kVelmorUIFramework)

@@ -1,5 +1,0 @@
-// Thread and tap: the entries this area makes in the host's class dictionary while the library loads.
-#include "framework/QARPrtRegistrations.h"
-#include "thread/QARIPrtThreadAuto.h"
-
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtThreadAuto);
