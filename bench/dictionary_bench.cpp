@@ -30,8 +30,8 @@ void growDictionaryTo(size_t n) {
     const std::string lateType = "BenchLateType" + std::to_string(entriesMade);
     QARDeclareLateType(lateType.c_str());
     const std::string extension = "BenchExtension" + std::to_string(entriesMade);
-    QARMetaClass* meta = fct_RetrieveMetaObject(extension.c_str(), TypeOfClass_CodeExtension, nullptr,
-                                                lateType.c_str(), "Bench", 0);
+    QARMetaClass* meta =
+        fct_RetrieveMetaObject(extension.c_str(), TypeOfClass_CodeExtension, nullptr, lateType.c_str(), "Bench", 0);
     dictionary.AddExtension(meta, QARIBenchEdit::MetaObject(), makeNothing);
     dictionary.AddNamedCreation(("BenchClass" + std::to_string(entriesMade)).c_str(), createPlain);
   }

@@ -1,7 +1,6 @@
 // Pad and pocket: the entries this area makes in the host's class dictionary while the library
 // loads, and the commands it gives the UI factory.
 #include "framework/registration/QARPrtRegistrations.h"
-#include "uifactory/QARPrtUIFactoryCommands.h"
 #include "prism/QAREPrtPrismPreviewVisu.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtCreatePadDFCom.h"
@@ -16,6 +15,7 @@
 #include "prism/QARPrtPrismAuto.h"
 #include "prism/QARPrtPrismEditComp.h"
 #include "prism/QARPrtPrismRunCmd.h"
+#include "uifactory/QARPrtUIFactoryCommands.h"
 
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtPrismAuto);
 

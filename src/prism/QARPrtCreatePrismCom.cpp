@@ -83,9 +83,9 @@ void QARPrtCreatePrismCom::BuildGraph2() {
   QARDialogState* selection = GetInitialState("CSOState");
   selection->AddDialogAgent(GetSketchAgent());
   if (!draftedFilleted_) selection->AddDialogAgent(GetPlanarAgent());
-  for (QARDialogAgent* agent : {GetForcingAgent(), static_cast<QARDialogAgent*>(GetSurfaceReferenceAgent()),
-                                static_cast<QARDialogAgent*>(GetSkinAgent()),
-                                static_cast<QARDialogAgent*>(GetSurfaceAgent())})
+  for (QARDialogAgent* agent :
+       {GetForcingAgent(), static_cast<QARDialogAgent*>(GetSurfaceReferenceAgent()),
+        static_cast<QARDialogAgent*>(GetSkinAgent()), static_cast<QARDialogAgent*>(GetSurfaceAgent())})
     selection->AddDialogAgent(agent);
   QARDialogState* modif = AddModifState();
 
@@ -152,8 +152,7 @@ bool QARPrtCreatePrismCom::ActCreate(void*) {
     EmptySO();
     SetCreatedFeature(CreatePrism(part, profile));
     // The face stays hidden under the prism built on it, as when an edition of the prism starts.
-    if (QARIGraphicProperties_var properties(profile);
-        planar && QARIPrtMonoDimPlanarResult_var(profile) && properties)
+    if (QARIGraphicProperties_var properties(profile); planar && QARIPrtMonoDimPlanarResult_var(profile) && properties)
       properties->SetShowAttr(QARNoShow);
     if (!definition) return;
     QARISpecObject_var created = GetCreatedFeature();
@@ -212,9 +211,7 @@ QARISpecObject_var QARPrtCreatePrismCom::CreateJournaledPrism(QARISpecObject_var
   return prism;
 }
 
-void QARPrtCreatePrismCom::AdoptDefinitionCommand(QARPrtModifyPrismCom* definition) {
-  AdoptDefinition(definition);
-}
+void QARPrtCreatePrismCom::AdoptDefinitionCommand(QARPrtModifyPrismCom* definition) { AdoptDefinition(definition); }
 
 void QARPrtCreatePrismCom::SetStyle(unsigned long profileMask, unsigned long item2Mask, unsigned long firstLimitMask,
                                     unsigned long secondLimitMask, unsigned long thinMask) {

@@ -511,9 +511,7 @@ void QARPrtModifyPrismCom::Initialize() {
 
 bool QARPrtModifyPrismCom::IsUpdateAllowed() { return GetUpdateCounter() > 0; }
 
-bool QARPrtModifyPrismCom::PREVIEWAllowed() {
-  return !IsLimitElementMissing() && !directionMissing_ && !profileEmpty_;
-}
+bool QARPrtModifyPrismCom::PREVIEWAllowed() { return !IsLimitElementMissing() && !directionMissing_ && !profileEmpty_; }
 
 bool QARPrtModifyPrismCom::PreUpdateShapeCondition() { return PREVIEWAllowed() && IsUpdateAllowed(); }
 

@@ -4,10 +4,10 @@
 // writes back into the widget.
 #include <utility>
 
+#include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/vid/QARPrtVidControlRules.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
-#include "framework/sketchbased/LimitKindNotifications.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismPanelVid.h"
 #include "prism/QARPrtPrismPanelVidWidget.h"

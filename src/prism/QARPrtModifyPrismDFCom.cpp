@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "library/VelmorUIFramework.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "prism/QARPrtPrismAxis.h"
 #include "prism/QARPrtPrismDFPanel.h"

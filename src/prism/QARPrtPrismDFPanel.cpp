@@ -5,8 +5,8 @@
 
 #include <initializer_list>
 
-#include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
 #include "qar/features/part.h"

@@ -6,10 +6,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/LimitKindCombo.h"
-#include "framework/registration/QARPrtMetaClasses.h"
-#include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"

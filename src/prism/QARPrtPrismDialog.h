@@ -165,7 +165,6 @@ class QARPrtPrismDialog : public QARPrtDialog {
   void UpdateEndOffset() {}
   void UpdateStartOffset() {}
 
-
   int featureType_;
   int reverseSideMode_ = 0;
   QARIPrism_var prism_;

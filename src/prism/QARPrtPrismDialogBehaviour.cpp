@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <vector>
 
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/LimitKindCombo.h"
+#include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/sketchbased/ProfileContours.h"
-#include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/sketchbased/ReverseSideTest.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
-#include "framework/sketchbased/LimitKindNotifications.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismDialog.h"
 #include "qar/brep.h"

@@ -1,8 +1,8 @@
 // The prism's edit components: the profile's elements that are sketches.
 #include "prism/QARPrtPrismEditComp.h"
 
-#include "framework/sketchbased/ProfileSketchComponents.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/sketchbased/ProfileSketchComponents.h"
 #include "qar/features/prism.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismEditComp, QARIEditComponent, TypeOfClass_CacheExtension, "Prism")

@@ -3,8 +3,8 @@
 // direction and the thin options in the More part.
 #include "prism/QARPrtPrismPanel.h"
 
-#include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/sketchbased/ClassicPanelControls.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismPanel, QARPrtPrismDialog, TypeOfClass_Implementation, "QARNull")
 

@@ -1,7 +1,7 @@
 // The profile definition command's state graph: its states and agents, the conditions on the
 // profile and the picks, and the actions that add edges, sub-elements and whole geometries.
-#include "profile/QARPrtModifyProfileCom.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "profile/QARPrtModifyProfileCom.h"
 #include "profile/QARPrtProfilePanel.h"
 #include "profile/QARPrtProfilePanelVid.h"
 #include "profile/QARPrtProfilePanelVidWidget.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "profile/QARPrtModifyProfileCom.h"
 #include "notifications/QARPrtNotifications.h"
+#include "profile/QARPrtModifyProfileCom.h"
 #include "qar/brep.h"
 #include "qar/dlgmultilist.h"
 #include "qar/profileservices.h"

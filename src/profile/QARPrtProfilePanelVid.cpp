@@ -3,8 +3,8 @@
 
 #include <new>
 
-#include "profile/QARPrtProfilePanelVidWidget.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
+#include "profile/QARPrtProfilePanelVidWidget.h"
 #include "qar/catalogs.h"
 
 QAR_PRT_VID_IMPLEMENT_DIALOG(QARPrtProfilePanelVid)

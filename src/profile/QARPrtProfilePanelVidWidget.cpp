@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "profile/QARPrtModifyProfileCom.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "profile/QARPrtModifyProfileCom.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/kst.h"

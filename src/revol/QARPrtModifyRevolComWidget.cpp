@@ -2,9 +2,9 @@
 // events (selections become the notifications the classic panel sends, so that one state graph
 // serves both panels; options change the revolution directly) and what the command shows in the
 // widget after a change.
+#include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
-#include "framework/sketchbased/LimitKindNotifications.h"
 #include "qar/errors.h"
 #include "revol/QARPrtModifyRevolCom.h"
 #include "revol/QARPrtRevolPanelVid.h"

@@ -5,10 +5,10 @@
 
 #include <cmath>
 
+#include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "notifications/QARPrtNotifications.h"
-#include "framework/sketchbased/LimitKindNotifications.h"
 #include "qar/automation.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"

@@ -5,9 +5,9 @@
 
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/LimitKindCombo.h"
+#include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
-#include "framework/sketchbased/LimitKindNotifications.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/revol.h"

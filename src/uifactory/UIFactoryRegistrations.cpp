@@ -1,9 +1,9 @@
 // UI factory and shape utilities: the entries they make in the host's class dictionary while the
 // library loads. Each answers its interface for the late type "QARNull" and is made by name as a
 // component.
+#include "framework/registration/QARPrtRegistrations.h"
 #include "uifactory/QAREPrtUIFactory.h"
 #include "uifactory/QAREPrtUIShapeUtilities.h"
-#include "framework/registration/QARPrtRegistrations.h"
 
 QAR_PRT_BOA_EXTENSION(QARIPrtUIFactory, QAREPrtUIFactory);
 QAR_PRT_BOA_EXTENSION(QARIPrtUIShapeUtilities, QAREPrtUIShapeUtilities);

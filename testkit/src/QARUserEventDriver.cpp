@@ -52,7 +52,6 @@ std::vector<QARStateCommand*> RunningStateCommands() {
   return chain;
 }
 
-
 bool IsInTree(const QARCommand* command, const QARCommand* wanted, int depth = 0) {
   if (command == wanted) return true;
   if (depth > 32) return false;
@@ -327,8 +326,7 @@ std::string QARUserEventDriver::StartAnotherCommand() {
 std::string QARUserEventDriver::End(bool ok) {
   for (QARVidFraDialog* dialog : OpenUnderRunningCommands<QARVidFraDialog>()) {
     const std::string name = dialog->GetName();  // the press may end the command and its panel with it
-    if (ok ? dialog->PressOK() : dialog->PressCancel())
-      return std::string(ok ? "OK" : "Cancel") + " in widget " + name;
+    if (ok ? dialog->PressOK() : dialog->PressCancel()) return std::string(ok ? "OK" : "Cancel") + " in widget " + name;
   }
   std::vector<QARDialog*> dialogs = OpenDialogs();
   for (QARDialog* dialog : dialogs) {

@@ -90,7 +90,8 @@ class PanelCommand : public QARPrtModifyCmd {
 // A sketch-based definition command that only records the shape updates its panel asks for.
 class SketchBasedFatherCommand : public QARPrtModifySketchBasedFeatureCmd {
  public:
-  explicit SketchBasedFatherCommand(Strings& log) : QARPrtModifySketchBasedFeatureCmd("SketchBasedFather", 0), log_(log) {}
+  explicit SketchBasedFatherCommand(Strings& log)
+      : QARPrtModifySketchBasedFeatureCmd("SketchBasedFather", 0), log_(log) {}
   QARDlgDialog* GiveMyPanel() override { return nullptr; }
   void UpdateShape(int registerParameters, int showError) override {
     log_.push_back("UpdateShape:" + std::to_string(registerParameters) + std::to_string(showError));
@@ -185,8 +186,8 @@ TEST_F(DialogBaseCommandTest, ATypedValueRegistersTheFeatureThroughTheOwningDefi
 }
 
 TEST_F(DialogBaseCommandTest, ATypedValueUpdatesTheShapeOnlyUnderASketchBasedDefinitionCommand) {
-  QARHandle<SketchBasedFatherCommand> sketchBased = QARHandle<SketchBasedFatherCommand>::Adopt(
-      new SketchBasedFatherCommand(log));
+  QARHandle<SketchBasedFatherCommand> sketchBased =
+      QARHandle<SketchBasedFatherCommand>::Adopt(new SketchBasedFatherCommand(log));
   PanelHolder<TestPanel> panel(new TestPanel(0, 0));
   panel->SetFatherCommand(sketchBased.get());
   panel->UpdateShape();

@@ -152,9 +152,13 @@ class DressupFunctionalFilletTest : public DefinitionCommandTest {
     Script().modifier = modifier;
     Script().intermediate = intermediate;
     Script().support = support;
-    for (auto [object, name] : std::vector<std::pair<QARBaseUnknown*, const char*>>{
-             {modifier, "P"}, {fillet, "F"}, {intermediate, "I"}, {support, "S"}, {box.pad, "Pad"}, {edge.get(), "E"},
-             {face.get(), "Face"}})
+    for (auto [object, name] : std::vector<std::pair<QARBaseUnknown*, const char*>>{{modifier, "P"},
+                                                                                    {fillet, "F"},
+                                                                                    {intermediate, "I"},
+                                                                                    {support, "S"},
+                                                                                    {box.pad, "Pad"},
+                                                                                    {edge.get(), "E"},
+                                                                                    {face.get(), "Face"}})
       Script().names[object->GetImpl()] = name;
     QARIPrtFunctionalModifier_var(modifier)->SetReference(QARISpecObject_var(box.pad));
     command = QARHandle<FilletCommand>::Adopt(new FilletCommand(fillet, "Functional"));
@@ -171,9 +175,7 @@ class DressupFunctionalFilletTest : public DefinitionCommandTest {
     return QARBaseUnknown_var::Adopt(path->SearchObject(access));
   }
   void GiveFilletAShapeInput() { QARIShapeFeatureBodyPro_var(fillet)->SetBodyReference(QARISpecObject_var(box.pad)); }
-  std::string Reference() const {
-    return Script().Name(QARIPrtFunctionalModifier_var(modifier)->GetReference().get());
-  }
+  std::string Reference() const { return Script().Name(QARIPrtFunctionalModifier_var(modifier)->GetReference().get()); }
   // Checks as a fillet command does: a refusal goes to the command's error panel.
   HRESULT Check(QARBaseUnknown* element) {
     try {
@@ -235,45 +237,119 @@ TEST_P(DressupFilletRefusalTest, ARefusedElementReachesTheErrorPanelWithItsKeyAn
   EXPECT_EQ(Reference(), before);
 }
 
-const std::map<std::string, HRESULT> kAllFail = {{"Product", S_OK},     {"Modified", E_FAIL}, {"Edge", E_FAIL},
-                                                 {"Inputs", E_FAIL},    {"FeatureElement", E_FAIL},
-                                                 {"Resolve", E_FAIL},   {"SupportElement", E_FAIL}};
+const std::map<std::string, HRESULT> kAllFail = {
+    {"Product", S_OK},          {"Modified", E_FAIL}, {"Edge", E_FAIL},          {"Inputs", E_FAIL},
+    {"FeatureElement", E_FAIL}, {"Resolve", E_FAIL},  {"SupportElement", E_FAIL}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Refusals, DressupFilletRefusalTest,
-    ::testing::Values(
-        RefusalCase{"a product element, before any other check", kAllFail, true, false, 1, 0, false,
-                    "PrtFuncFillet05", 0x20005},
-        RefusalCase{"not for the modifier", {{"Product", E_FAIL}, {"Modified", E_FAIL}}, true, false, 1, 0, false,
-                    "PrtFuncFillet04", 0x20004},
-        RefusalCase{"an edge refused", {{"Product", E_FAIL}, {"Edge", E_FAIL}}, true, false, 1, 0, false,
-                    "PrtFuncFillet02", 0x20002},
-        RefusalCase{"inputs and feature element refused",
-                    {{"Product", E_FAIL}, {"Inputs", E_FAIL}, {"FeatureElement", E_FAIL}}, false, false, 1, 0,
-                    false, "PrtFuncFillet07", 0x20007},
-        RefusalCase{"inputs refused, ambiguous resolution", {{"Product", E_FAIL}, {"Inputs", E_FAIL}, {"Resolve", E_FAIL}},
-                    false, false, 1, 1, false, "PrtFuncFillet08", 0x20008},
-        RefusalCase{"inputs refused, failed resolution", {{"Product", E_FAIL}, {"Inputs", E_FAIL}, {"Resolve", E_FAIL}},
-                    false, false, 1, 0, false, "PrtFuncFillet01", 0x20001},
-        RefusalCase{"inputs refused, several resolved", {{"Product", E_FAIL}, {"Inputs", E_FAIL}}, false, false, 2, 0,
-                    false, "PrtFuncFillet01", 0x20001},
-        RefusalCase{"inputs refused, one resolved", {{"Product", E_FAIL}, {"Inputs", E_FAIL}}, false, false, 1, 0,
-                    false, "PrtInp11", 0x20011},
-        RefusalCase{"support element refused", {{"Product", E_FAIL}, {"SupportElement", E_FAIL}}, false, false, 1, 0,
-                    false, "PrtFuncFillet06", 0x20006},
-        RefusalCase{"a fillet with its input, feature element refused later",
-                    {{"Product", E_FAIL}, {"FeatureElement", E_FAIL}}, false, true, 1, 0, false, "PrtFuncFillet07",
-                    0x20007},
-        RefusalCase{"a given element resolving into several", {{"Product", E_FAIL}}, false, false, 2, 0, true,
-                    "PrtFuncFillet01", 0x20001},
-        RefusalCase{"a given element that does not resolve", {{"Product", E_FAIL}, {"Resolve", E_FAIL}}, false, false,
-                    1, 0, true, "PrtFuncFillet01", 0x20001}),
-    [](const auto& info) {
-      std::string name;
-      for (const char* c = info.param.name; *c; ++c)
-        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Refusals, DressupFilletRefusalTest,
+                         ::testing::Values(RefusalCase{"a product element, before any other check", kAllFail, true,
+                                                       false, 1, 0, false, "PrtFuncFillet05", 0x20005},
+                                           RefusalCase{"not for the modifier",
+                                                       {{"Product", E_FAIL}, {"Modified", E_FAIL}},
+                                                       true,
+                                                       false,
+                                                       1,
+                                                       0,
+                                                       false,
+                                                       "PrtFuncFillet04",
+                                                       0x20004},
+                                           RefusalCase{"an edge refused",
+                                                       {{"Product", E_FAIL}, {"Edge", E_FAIL}},
+                                                       true,
+                                                       false,
+                                                       1,
+                                                       0,
+                                                       false,
+                                                       "PrtFuncFillet02",
+                                                       0x20002},
+                                           RefusalCase{
+                                               "inputs and feature element refused",
+                                               {{"Product", E_FAIL}, {"Inputs", E_FAIL}, {"FeatureElement", E_FAIL}},
+                                               false,
+                                               false,
+                                               1,
+                                               0,
+                                               false,
+                                               "PrtFuncFillet07",
+                                               0x20007},
+                                           RefusalCase{"inputs refused, ambiguous resolution",
+                                                       {{"Product", E_FAIL}, {"Inputs", E_FAIL}, {"Resolve", E_FAIL}},
+                                                       false,
+                                                       false,
+                                                       1,
+                                                       1,
+                                                       false,
+                                                       "PrtFuncFillet08",
+                                                       0x20008},
+                                           RefusalCase{"inputs refused, failed resolution",
+                                                       {{"Product", E_FAIL}, {"Inputs", E_FAIL}, {"Resolve", E_FAIL}},
+                                                       false,
+                                                       false,
+                                                       1,
+                                                       0,
+                                                       false,
+                                                       "PrtFuncFillet01",
+                                                       0x20001},
+                                           RefusalCase{"inputs refused, several resolved",
+                                                       {{"Product", E_FAIL}, {"Inputs", E_FAIL}},
+                                                       false,
+                                                       false,
+                                                       2,
+                                                       0,
+                                                       false,
+                                                       "PrtFuncFillet01",
+                                                       0x20001},
+                                           RefusalCase{"inputs refused, one resolved",
+                                                       {{"Product", E_FAIL}, {"Inputs", E_FAIL}},
+                                                       false,
+                                                       false,
+                                                       1,
+                                                       0,
+                                                       false,
+                                                       "PrtInp11",
+                                                       0x20011},
+                                           RefusalCase{"support element refused",
+                                                       {{"Product", E_FAIL}, {"SupportElement", E_FAIL}},
+                                                       false,
+                                                       false,
+                                                       1,
+                                                       0,
+                                                       false,
+                                                       "PrtFuncFillet06",
+                                                       0x20006},
+                                           RefusalCase{"a fillet with its input, feature element refused later",
+                                                       {{"Product", E_FAIL}, {"FeatureElement", E_FAIL}},
+                                                       false,
+                                                       true,
+                                                       1,
+                                                       0,
+                                                       false,
+                                                       "PrtFuncFillet07",
+                                                       0x20007},
+                                           RefusalCase{"a given element resolving into several",
+                                                       {{"Product", E_FAIL}},
+                                                       false,
+                                                       false,
+                                                       2,
+                                                       0,
+                                                       true,
+                                                       "PrtFuncFillet01",
+                                                       0x20001},
+                                           RefusalCase{"a given element that does not resolve",
+                                                       {{"Product", E_FAIL}, {"Resolve", E_FAIL}},
+                                                       false,
+                                                       false,
+                                                       1,
+                                                       0,
+                                                       true,
+                                                       "PrtFuncFillet01",
+                                                       0x20001}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (const char* c = info.param.name; *c; ++c)
+                             if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                           return name;
+                         });
 
 TEST_F(DressupFunctionalFilletTest, TheInputsAreCheckedWithoutTheModifiersReference) {
   Script().answers = {{"Product", E_FAIL}};
@@ -282,9 +358,9 @@ TEST_F(DressupFunctionalFilletTest, TheInputsAreCheckedWithoutTheModifiersRefere
   EXPECT_EQ(Check(edge.get()), S_OK);
 
   EXPECT_TRUE(Modals().empty());
-  EXPECT_EQ(Script().calls, (std::vector<std::string>{"Product(E) ref=Pad", "Modified(P,E) ref=Pad",
-                                                      "Edge(E) ref=Pad", "Inputs(F,E,none) ref=none",
-                                                      "SupportElement(P,E) ref=Pad", "FeatureElement(F,E) ref=Pad"}));
+  EXPECT_EQ(Script().calls, (std::vector<std::string>{"Product(E) ref=Pad", "Modified(P,E) ref=Pad", "Edge(E) ref=Pad",
+                                                      "Inputs(F,E,none) ref=none", "SupportElement(P,E) ref=Pad",
+                                                      "FeatureElement(F,E) ref=Pad"}));
   EXPECT_EQ(Reference(), "Pad");
 }
 
@@ -344,8 +420,8 @@ TEST_F(DressupFunctionalFilletTest, WithoutAReferenceTheSupportIsResolvedAndBeco
   EXPECT_EQ(Script().Name(resolved.get()), "S");
   EXPECT_EQ(Reference(), "S");
   EXPECT_EQ(Script().calls,
-            (std::vector<std::string>{"Intermediate(F,E) ref=none", "Compute(P,E) ref=none", "Complete(F,I,S,E) ref=none",
-                                      "SetSupport(P,S) ref=S", "TakeBack(Pad) ref=S"}));
+            (std::vector<std::string>{"Intermediate(F,E) ref=none", "Compute(P,E) ref=none",
+                                      "Complete(F,I,S,E) ref=none", "SetSupport(P,S) ref=S", "TakeBack(Pad) ref=S"}));
 }
 
 TEST_F(DressupFunctionalFilletTest, AFilletWithoutShapeInputIsResolvedAgainWithTheReferenceRestoredBetween) {
@@ -353,9 +429,9 @@ TEST_F(DressupFunctionalFilletTest, AFilletWithoutShapeInputIsResolvedAgainWithT
 
   EXPECT_EQ(command->ResolveFunctionalSupport(fillet, edge, nullptr, resolved), S_OK);
 
-  EXPECT_EQ(Script().calls, (std::vector<std::string>{"Intermediate(F,E) ref=Pad", "Compute(P,E) ref=none",
-                                                      "Complete(F,I,S,E) ref=Pad", "SetSupport(P,S) ref=S",
-                                                      "TakeBack(Pad) ref=S"}));
+  EXPECT_EQ(Script().calls,
+            (std::vector<std::string>{"Intermediate(F,E) ref=Pad", "Compute(P,E) ref=none", "Complete(F,I,S,E) ref=Pad",
+                                      "SetSupport(P,S) ref=S", "TakeBack(Pad) ref=S"}));
 }
 
 TEST_F(DressupFunctionalFilletTest, AReferenceOfAFilletWithItsInputIsTheSupportAsItIs) {

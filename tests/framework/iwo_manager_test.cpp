@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/dressup/QARIPrtFunctionalUIServices.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "framework/dressup/QARIPrtFunctionalUIServices.h"
 #include "qar/features/part.h"
 #include "qar/services.h"
 #include "testkit/QARSessionTest.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/registration/LoadSwitches.h"
 #include "framework/agents/QARPrtAxis1Agent.h"
 #include "framework/agents/QARPrtHandleAgent.h"
 #include "framework/agents/QARPrtMultiAxisAgent.h"
+#include "framework/registration/LoadSwitches.h"
 #include "qar/features/part.h"
 #include "qar/visucstsettings.h"
 #include "support/DefinitionCommandFixture.h"

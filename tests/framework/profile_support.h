@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "profile/QARPrtModifyProfileCom.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "profile/QARPrtModifyProfileCom.h"
 #include "profile/QARPrtProfilePanel.h"
 #include "profile/QARPrtProfilePreviewAgent.h"
 #include "qar/dlgmultilist.h"

@@ -151,8 +151,9 @@ TEST_F(ProfileWidgetTest, AnEmptySelectionGreysTheSketchButtonKeepsTheCurrentRow
 
 TEST_F(ProfileWidgetTest, TheModeButtonsFollowTheModeTheCommandGives) {
   Start();
-  const std::vector<std::pair<int, std::pair<int, int>>> cases = {
-      {0, {QARVidChecked, QARVidUnchecked}}, {1, {QARVidUnchecked, QARVidChecked}}, {2, {QARVidUnchecked, QARVidUnchecked}}};
+  const std::vector<std::pair<int, std::pair<int, int>>> cases = {{0, {QARVidChecked, QARVidUnchecked}},
+                                                                  {1, {QARVidUnchecked, QARVidChecked}},
+                                                                  {2, {QARVidUnchecked, QARVidUnchecked}}};
   for (const auto& [mode, states] : cases) {
     SCOPED_TRACE(mode);
     Widget()->InitializeRadioButton(mode);

@@ -80,7 +80,12 @@ TEST_F(SketchBasedGapsTest, TheSketchPlaneFollowsTheLocalAxesAndTheSideThePlaneI
       // local origin projected on the plane.
       {"XY, turned local axes", turned, QARMathPlane(), 1, {0, -1, 0}, {1, 0, 0}, {1, 2, 0}},
       // YZ is normal to the turned third axis: the local first axis Y projected stays Y.
-      {"YZ, turned local axes", turned, QARMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}), 1, {0, 1, 0}, {0, 0, 1},
+      {"YZ, turned local axes",
+       turned,
+       QARMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}),
+       1,
+       {0, 1, 0},
+       {0, 0, 1},
        {0, 2, 3}},
   };
   for (const SketchPlaneCase& c : cases) {

@@ -52,7 +52,8 @@ TEST(StyleManager, LimitTypesAndListPositions) {
     int position;
     int type;
   } positionToType[] = {{0, 0}, {1, 2}, {2, 4}, {3, -1}, {-1, -1}};
-  for (const auto& c : positionToType) EXPECT_EQ(manager.GetLimitTypeFromComboIndex(1, c.position), c.type) << c.position;
+  for (const auto& c : positionToType)
+    EXPECT_EQ(manager.GetLimitTypeFromComboIndex(1, c.position), c.type) << c.position;
 }
 
 TEST(StyleManager, NoPositionChosenGivesNoTypeEvenWhenTypeZeroIsNotAllowed) {

@@ -1,11 +1,12 @@
 // Object modeler: the four dictionary forms, extension look-up along a late-type chain, BOA and TIE
 // binding, handles converting through QueryInterface, meta-classes and delayed destruction.
+#include "qar/objectmodeler.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "qar/errors.h"
-#include "qar/objectmodeler.h"
 #include "testkit/QARSessionTest.h"
 
 namespace omtest {
@@ -90,8 +91,9 @@ class TIEQARIOmTestItemOmTestCtxItem : public QARTie<QARIOmTestItem> {
 QAR_IMPLEMENT_CLASS(TIEQARIOmTestItemOmTestCtxItem, QARIOmTestItem, TypeOfClass_Tie, "QARNull", "QARHost")
 
 QARBaseUnknown* CreateTIEQARIOmTestItemOmTestCtxItem(QARBaseUnknown* item) {
-  return Tie_Construct(item, TIEQARIOmTestItemOmTestCtxItem::MetaObject(),
-                       [](QARBaseUnknown* impl) -> QARBaseUnknown* { return new TIEQARIOmTestItemOmTestCtxItem(impl); });
+  return Tie_Construct(item, TIEQARIOmTestItemOmTestCtxItem::MetaObject(), [](QARBaseUnknown* impl) -> QARBaseUnknown* {
+    return new TIEQARIOmTestItemOmTestCtxItem(impl);
+  });
 }
 
 QARBaseUnknown* fctCreateOmTestFeature(void* lateType) {
@@ -173,8 +175,8 @@ TEST_F(ObjectModelerTest, ExtensionLookupWalksTheLateTypeChainMostDerivedFirst) 
     const char* expected;  // null: no extension
   } cases[] = {
       {"OmPrism", "prism edit of OmTestFeature"},
-      {"OmPad", "prism edit of OmTestFeature"},  // inherited from the chain
-      {"OmPocket", "pocket edit"},               // its own entry wins over the chain's
+      {"OmPad", "prism edit of OmTestFeature"},     // inherited from the chain
+      {"OmPocket", "pocket edit"},                  // its own entry wins over the chain's
       {"OmGroove", "prism edit of OmTestFeature"},  // served through SetExtensionOf
       {"OmUnrelated", nullptr},
   };

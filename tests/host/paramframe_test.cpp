@@ -1,10 +1,11 @@
 // The classic in-panel parameter editor: a typed value goes to the parameter, unless the frame, the
 // value or the parameter refuses it, and then nothing changes.
+#include "qar/paramframe.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "qar/paramframe.h"
 #include "testkit/QARSessionTest.h"
 
 namespace {

@@ -3,21 +3,21 @@
 // framework's entries come in the groups that land separately.
 #include "RegistrationTables.h"
 
+#include "framework/dressup/QARIPrtFunctionalUIServices.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "interfaces/QARIAutoFilletAuto.h"
-#include "framework/dressup/QARIPrtFunctionalUIServices.h"
-#include "interfaces/QARITerBody.h"
-#include "interfaces/QARITerTechResOutput.h"
+#include "interfaces/QARIPrtAlignAuto.h"
 #include "interfaces/QARIPrtHoleAnalysisPanel.h"
 #include "interfaces/QARIPrtPatternAnalysisPanel.h"
-#include "prism/QARIPrtPrismAuto.h"
 #include "interfaces/QARIPrtRemoveFaceAuto.h"
-#include "interfaces/QARIPrtAlignAuto.h"
-#include "revol/QARIPrtRevolAuto.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
 #include "interfaces/QARIPrtStiffenerAuto.h"
 #include "interfaces/QARIPrtSweepAuto.h"
 #include "interfaces/QARIPrtThreadAuto.h"
+#include "interfaces/QARITerBody.h"
+#include "interfaces/QARITerTechResOutput.h"
+#include "prism/QARIPrtPrismAuto.h"
+#include "revol/QARIPrtRevolAuto.h"
 
 namespace registrations {
 
@@ -273,7 +273,14 @@ const std::vector<ExtensionRow>& Extensions() {
        {"MultiPad", "MultiPocket"},
        6,
        "multiprism"},
-      {"QAREPrtPrismPreviewVisu", "QARIPrtPreviewVisu", BOA, 2, "QARIPrtPreviewVisu", {"Pad", "Pocket"}, 3, "prism preview"},
+      {"QAREPrtPrismPreviewVisu",
+       "QARIPrtPreviewVisu",
+       BOA,
+       2,
+       "QARIPrtPreviewVisu",
+       {"Pad", "Pocket"},
+       3,
+       "prism preview"},
       {"QAREPrtRevolPreviewVisu", "QARIPrtPreviewVisu", BOA, 2, "QARIPrtPreviewVisu", {"Groove", "Shaft"}, 4, "revol"},
       {"QAREPrtSolidCombinePreviewVisu",
        "QARIPrtPreviewVisu",
@@ -304,7 +311,14 @@ const std::vector<ExtensionRow>& Extensions() {
       {"QARPrtUserPatternRunCommand", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"UserPattern"}, 13, "pattern"},
       {"QARPrtGoToProfileDefRunCmd", "QARIZVNRunCommand", TIE, 2, "QARBaseUnknown", {"Profile"}, 1, kProfileCommand},
       {"QARPrtHoleRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Hole"}, 5, "hole"},
-      {"QARPrtPrismRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Pad", "Pocket"}, 3, "prism stacked context"},
+      {"QARPrtPrismRunCmd",
+       "QARIZVNRunCommand",
+       BOA,
+       4,
+       "QARIZVNRunCommand",
+       {"Pad", "Pocket"},
+       3,
+       "prism stacked context"},
       {"QARPrtRevolRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Shaft", "Groove"}, 4, "revol"},
       {"QARPrtPartitioningRunCmd", "QARIZVNRunCommand", BOA, 4, "QARIZVNRunCommand", {"Split"}, 17, "split"},
       // QARIPrtDefeaturingFilterUI

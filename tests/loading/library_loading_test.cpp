@@ -17,9 +17,12 @@ namespace {
 
 constexpr const char* kLibrary = "VelmorUI";
 
-constexpr const char* kVariables[] = {"PRT_DEFEATURING_PREVIEW_NO_COLOR",     "PRT_DEFEATURING_PREVIEW_NO_HIGHLIGHT",
-                                      "HANDLE_REVERSE_VIDEO",                 "THICKSURFACE_REMOVE_R17_IMPROVEMENTS",
-                                      "PRT_DRAFTBS_NN_FITTED_NO",             "PRT_UI_MODIFICATION"};
+constexpr const char* kVariables[] = {"PRT_DEFEATURING_PREVIEW_NO_COLOR",
+                                      "PRT_DEFEATURING_PREVIEW_NO_HIGHLIGHT",
+                                      "HANDLE_REVERSE_VIDEO",
+                                      "THICKSURFACE_REMOVE_R17_IMPROVEMENTS",
+                                      "PRT_DRAFTBS_NN_FITTED_NO",
+                                      "PRT_UI_MODIFICATION"};
 
 void* OpenLibrary() {
   static void* handle = dlopen(VELMORUI_PATH, RTLD_NOW | RTLD_GLOBAL);

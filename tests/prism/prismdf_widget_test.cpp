@@ -110,8 +110,8 @@ TEST_F(PrismDFWidgetTest, TheCommandReadsTheWidgetsChecksAndNeutralElementAtPrev
   ASSERT_TRUE(Type("PrismDFDrafAngleParm", 4.0));
   ASSERT_TRUE(Child<QARVidCtlSimpleCombo>("PrismDFDraftAngleCombo")->SelectLine(1));
   // Every box starts checked: the user unchecks the bottom fillet.
-  for (const char* check : {"PrismDFDraftAngleCheck", "PrismDFFilletLatCheck", "PrismDFFilletTopCheck",
-                            "PrismDFFilletBotCheck"})
+  for (const char* check :
+       {"PrismDFDraftAngleCheck", "PrismDFFilletLatCheck", "PrismDFFilletTopCheck", "PrismDFFilletBotCheck"})
     EXPECT_EQ(Child<QARVidCtlCheckBox>(check)->GetCheckState(), QARVidChecked) << check;
   ASSERT_TRUE(Click("PrismDFFilletBotCheck"));
   EXPECT_TRUE(OkAndPreviewEnabled());

@@ -14,11 +14,11 @@
 #include "prism/QARPrtPrismPanel.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
-#include "testkit/QARSketchSceneTest.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARSketchSceneTest.h"
 #include "testkit/QARTestParts.h"
 
 namespace prismpaneltest {

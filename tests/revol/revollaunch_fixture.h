@@ -78,7 +78,6 @@ class RevolLaunchTest : public QARSketchSceneTest {
     QARMacroJournal::StartRecording();
     return revol;
   }
-
 };
 
 }  // namespace revollaunch

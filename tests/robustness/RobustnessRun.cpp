@@ -13,9 +13,9 @@
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
-#include "qar/features/prism.h"
 #include "qar/engine.h"
 #include "qar/errors.h"
+#include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/objectmodeler.h"
 #include "qar/widgets.h"
@@ -57,8 +57,7 @@ QARUserEventDriver::Scene BuildScene() {
   pad->SetName("Pad.3");
   pad->Update();
   // And a shaft on the same sketch.
-  QARSpecObject* shaft =
-      QARSpecObject::From(QARIPrtFactory_var(box.part)->CreateShaft(QARISpecObject_var(side)).get());
+  QARSpecObject* shaft = QARSpecObject::From(QARIPrtFactory_var(box.part)->CreateShaft(QARISpecObject_var(side)).get());
   shaft->SetName("Shaft.1");
   shaft->Update();
   QARUserEventDriver::Scene scene;
@@ -151,7 +150,8 @@ SequenceResult Play(const std::string& command, QARDecisionTape& tape) {
   try {
     QARCommand* started = Start(command, part);
     result.steps.push_back("start " + command + (widgetPanels ? " (widget panels)" : ""));
-    for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started); ++i) {
+    for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started);
+         ++i) {
       result.stepStarts.push_back(tape.Recorded().size());
       result.steps.push_back(driver.Step());
     }

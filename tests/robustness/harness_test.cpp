@@ -58,10 +58,10 @@ class CarelessCommand : public QARStateCommand {
 
 void RegisterTestCommands() {
   static const bool registered = [] {
-    QARClassDictionary::Get().AddNamedCreation(
-        "RobustnessCarelessCommand", [](void*) -> QARBaseUnknown* { return new CarelessCommand(true); });
-    QARClassDictionary::Get().AddNamedCreation(
-        "RobustnessQuietCommand", [](void*) -> QARBaseUnknown* { return new CarelessCommand(false); });
+    QARClassDictionary::Get().AddNamedCreation("RobustnessCarelessCommand",
+                                               [](void*) -> QARBaseUnknown* { return new CarelessCommand(true); });
+    QARClassDictionary::Get().AddNamedCreation("RobustnessQuietCommand",
+                                               [](void*) -> QARBaseUnknown* { return new CarelessCommand(false); });
     return true;
   }();
   (void)registered;

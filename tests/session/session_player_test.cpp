@@ -245,8 +245,9 @@ TEST_F(SessionPlayerTest, ALengthTypedInEitherPanelIsShownThereAndJournaled) {
   } cases[] = {{"classic", "FraEnd2"}, {"widget", "DepthTopParmCtrl"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.display);
-    const Played run = Play(std::string("display ") + c.display + "\nstart QARPrtCreatePrtPadCom\npick Sketch.1\ntype " +
-                            c.editor + " 35\nprint panel\nok\nprint journal\n");
+    const Played run =
+        Play(std::string("display ") + c.display + "\nstart QARPrtCreatePrtPadCom\npick Sketch.1\ntype " + c.editor +
+             " 35\nprint panel\nok\nprint journal\n");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find(std::string(c.editor) + " parameter: \"35mm\""), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("  parameter1.put_Value 35\n"), std::string::npos) << run.out;

@@ -6,11 +6,11 @@
 #include <new>
 #include <string>
 
-#include "uifactory/QARPrtUIFactoryCommands.h"
 #include "qar/features/spec.h"
 #include "qar/uifactory.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
+#include "uifactory/QARPrtUIFactoryCommands.h"
 
 namespace {
 

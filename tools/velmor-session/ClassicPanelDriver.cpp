@@ -7,8 +7,8 @@
 
 #include "ScriptFailure.h"
 #include "qar/dialog.h"
-#include "qar/paramframe.h"
 #include "qar/dlgmultilist.h"
+#include "qar/paramframe.h"
 
 namespace {
 

@@ -213,34 +213,34 @@ size_t QARPendingDelayedDestructions();
 // ---------------------------------------------------------------------------------------------
 // Declaring classes: meta-class made on first use, with the usual static and virtual accessors.
 // ---------------------------------------------------------------------------------------------
-#define QAR_DECLARE_CLASS(Class)                        \
- public:                                                \
-  static QARMetaClass* MetaObject();                    \
-  static const char* ClassName();                       \
-  static const IID& ClassId();                          \
-  static QARBaseUnknown* CreateItself();                \
-  QARMetaClass* GetMetaObject() const override;         \
-  const char* IsA() const override;                     \
-  int IsAKindOf(const char* name) const override;       \
-                                                        \
- private:                                               \
-  static QARMetaClass* meta_object;                     \
-                                                        \
+#define QAR_DECLARE_CLASS(Class)                  \
+ public:                                          \
+  static QARMetaClass* MetaObject();              \
+  static const char* ClassName();                 \
+  static const IID& ClassId();                    \
+  static QARBaseUnknown* CreateItself();          \
+  QARMetaClass* GetMetaObject() const override;   \
+  const char* IsA() const override;               \
+  int IsAKindOf(const char* name) const override; \
+                                                  \
+ private:                                         \
+  static QARMetaClass* meta_object;               \
+                                                  \
  public:
 
 // Definitions of a class declared with QAR_DECLARE_CLASS whose meta-class is made, on first use,
 // by MakeMetaExpr (an expression answering the class's QARMetaClass*).
-#define QAR_IMPLEMENT_CLASS_WITH_META(Class, MakeMetaExpr)                                 \
-  QARMetaClass* Class::meta_object = nullptr;                                              \
-  QARMetaClass* Class::MetaObject() {                                                      \
-    if (!meta_object) meta_object = (MakeMetaExpr);                                        \
-    return meta_object;                                                                    \
-  }                                                                                        \
-  const char* Class::ClassName() { return MetaObject()->GetName(); }                       \
-  const IID& Class::ClassId() { return MetaObject()->ClassId(); }                          \
-  QARBaseUnknown* Class::CreateItself() { return nullptr; }                                \
-  QARMetaClass* Class::GetMetaObject() const { return MetaObject(); }                      \
-  const char* Class::IsA() const { return MetaObject()->GetName(); }                       \
+#define QAR_IMPLEMENT_CLASS_WITH_META(Class, MakeMetaExpr)            \
+  QARMetaClass* Class::meta_object = nullptr;                         \
+  QARMetaClass* Class::MetaObject() {                                 \
+    if (!meta_object) meta_object = (MakeMetaExpr);                   \
+    return meta_object;                                               \
+  }                                                                   \
+  const char* Class::ClassName() { return MetaObject()->GetName(); }  \
+  const IID& Class::ClassId() { return MetaObject()->ClassId(); }     \
+  QARBaseUnknown* Class::CreateItself() { return nullptr; }           \
+  QARMetaClass* Class::GetMetaObject() const { return MetaObject(); } \
+  const char* Class::IsA() const { return MetaObject()->GetName(); }  \
   int Class::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
 
 #define QAR_IMPLEMENT_CLASS(Class, Base, Kind, LateType, Framework) \
@@ -250,39 +250,38 @@ size_t QARPendingDelayedDestructions();
 // Interfaces: an abstract class on QARBaseUnknown with an identifier. Host interfaces derive it
 // from their name; the library declares its own. QueryInterface answers an object that derives
 // from the interface with a cast.
-#define QAR_DECLARE_INTERFACE(Interface)                              \
- public:                                                              \
-  static QARMetaClass* MetaObject();                                  \
-  static const char* ClassName() { return #Interface; }               \
-  static const IID& ClassId();                                        \
-  QARMetaClass* GetMetaObject() const override;                       \
-  const char* IsA() const override;                                   \
-  int IsAKindOf(const char* name) const override;                     \
-                                                                      \
- private:                                                             \
-  static QARMetaClass* meta_object;                                   \
-                                                                      \
+#define QAR_DECLARE_INTERFACE(Interface)                \
+ public:                                                \
+  static QARMetaClass* MetaObject();                    \
+  static const char* ClassName() { return #Interface; } \
+  static const IID& ClassId();                          \
+  QARMetaClass* GetMetaObject() const override;         \
+  const char* IsA() const override;                     \
+  int IsAKindOf(const char* name) const override;       \
+                                                        \
+ private:                                               \
+  static QARMetaClass* meta_object;                     \
+                                                        \
  public:
 
-#define QAR_IMPLEMENT_INTERFACE_WITH_IID(Interface, Base, IIDExpr)                                       \
-  QARMetaClass* Interface::meta_object = nullptr;                                                         \
-  const IID& Interface::ClassId() {                                                                       \
-    static const IID iid = IIDExpr;                                                                       \
-    (void)MetaObject(); /* known by identifier from the first use on */                                  \
-    return iid;                                                                                           \
-  }                                                                                                       \
-  QARMetaClass* Interface::MetaObject() {                                                                 \
-    if (!meta_object) {                                                                                   \
-      static const IID iid = IIDExpr;                                                                     \
-      meta_object = QARMakeInterfaceMetaObject(iid, #Interface, Base::MetaObject(),                       \
-                                               [](QARBaseUnknown* o) -> void* {                           \
-                                                 return static_cast<void*>(dynamic_cast<Interface*>(o)); \
-                                               });                                                        \
-    }                                                                                                     \
-    return meta_object;                                                                                   \
-  }                                                                                                       \
-  QARMetaClass* Interface::GetMetaObject() const { return MetaObject(); }                                 \
-  const char* Interface::IsA() const { return MetaObject()->GetName(); }                                  \
+#define QAR_IMPLEMENT_INTERFACE_WITH_IID(Interface, Base, IIDExpr)                                                   \
+  QARMetaClass* Interface::meta_object = nullptr;                                                                    \
+  const IID& Interface::ClassId() {                                                                                  \
+    static const IID iid = IIDExpr;                                                                                  \
+    (void)MetaObject(); /* known by identifier from the first use on */                                              \
+    return iid;                                                                                                      \
+  }                                                                                                                  \
+  QARMetaClass* Interface::MetaObject() {                                                                            \
+    if (!meta_object) {                                                                                              \
+      static const IID iid = IIDExpr;                                                                                \
+      meta_object = QARMakeInterfaceMetaObject(iid, #Interface, Base::MetaObject(), [](QARBaseUnknown* o) -> void* { \
+        return static_cast<void*>(dynamic_cast<Interface*>(o));                                                      \
+      });                                                                                                            \
+    }                                                                                                                \
+    return meta_object;                                                                                              \
+  }                                                                                                                  \
+  QARMetaClass* Interface::GetMetaObject() const { return MetaObject(); }                                            \
+  const char* Interface::IsA() const { return MetaObject()->GetName(); }                                             \
   int Interface::IsAKindOf(const char* name) const { return MetaObject()->IsAKindOf(name); }
 
 #define QAR_IMPLEMENT_INTERFACE(Interface, Base) \
@@ -401,8 +400,8 @@ using QARBaseUnknown_var = QARHandle<QARBaseUnknown>;
 // ---------------------------------------------------------------------------------------------
 // The class dictionary
 // ---------------------------------------------------------------------------------------------
-using QARCreationFunction = QARBaseUnknown* (*)(void* argument);        // fctCreate<Class>
-using QARNamedCreationFunction = QARBaseUnknown* (*)();                 // items and services by name
+using QARCreationFunction = QARBaseUnknown* (*)(void* argument);            // fctCreate<Class>
+using QARNamedCreationFunction = QARBaseUnknown* (*)();                     // items and services by name
 using QARExtensionCreator = QARBaseUnknown* (*)(QARBaseUnknown* extended);  // CreateBOA/CreateTIE
 
 // Each static QARFillDictionary object makes one entry when the library that holds it is loaded.
@@ -411,8 +410,8 @@ class QARFillDictionary {
   // Creation of a class by its name.
   QARFillDictionary(const char* className, QARCreationFunction creator);
   // An extension: the extension class, the interface it implements, its creator.
-  QARFillDictionary(const QARMetaClass* extensionMeta, const QARMetaClass* interfaceMeta,
-                    QARExtensionCreator creator, void* reserved, int flag);
+  QARFillDictionary(const QARMetaClass* extensionMeta, const QARMetaClass* interfaceMeta, QARExtensionCreator creator,
+                    void* reserved, int flag);
   // A class identifier: enters an interface's meta-class under its identifier.
   QARFillDictionary(const IID& iid, const CLSID& clsid, QARMetaClass* meta, void* reserved);
   // Creation of a context item or service by name.

@@ -1,8 +1,8 @@
 // The local axis systems of the session's editors. An editor lives until the session is reset,
 // so its address keys its axes for that long.
-#include "qar/localaxis.h"
-
 #include <map>
+
+#include "qar/localaxis.h"
 
 namespace {
 

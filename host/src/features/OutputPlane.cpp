@@ -18,9 +18,7 @@ std::map<const QARBaseUnknown*, QARBaseUnknown_var>& OutputPlanes() {
 
 }  // namespace
 
-bool IsFeatureAnOutputPlane(QARBaseUnknown* feature) {
-  return feature && OutputPlanes().count(feature) != 0;
-}
+bool IsFeatureAnOutputPlane(QARBaseUnknown* feature) { return feature && OutputPlanes().count(feature) != 0; }
 
 void QARMarkFeatureAsOutputPlane(QARBaseUnknown* feature) {
   if (feature) OutputPlanes().insert_or_assign(feature, QARBaseUnknown_var(feature));

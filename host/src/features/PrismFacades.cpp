@@ -4,13 +4,13 @@
 #include <cmath>
 #include <set>
 
+#include "SketchBasedFacade.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
 #include "qar/sketch.h"
-#include "SketchBasedFacade.h"
 
 #define QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION(Name)                                                      \
   QAR_IMPLEMENT_CLASS(Name, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost") \

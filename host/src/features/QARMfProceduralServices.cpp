@@ -1,6 +1,5 @@
 // The visible feature of a feature: the nearest shape feature from it up the feature tree.
 #include "qar/features/procedural.h"
-
 #include "qar/features/shape.h"
 
 QARISpecObject_var QARMfProceduralServices::GetVisibleFeature(const QARISpecObject_var& feature, int mode) {

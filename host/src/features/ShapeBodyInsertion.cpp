@@ -1,7 +1,6 @@
 // The hybrid-body level, the modified-now event, the move between feature lists and the recorded
 // insertion check of shape bodies.
 #include "qar/features/insertion.h"
-
 #include "qar/features/part.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // Meta-classes and identifiers: one meta-class per class name, made on first request and kept for
 // the life of the process; interface meta-classes are also found by identifier.
-#include "qar/objectmodeler.h"
-
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+
+#include "qar/objectmodeler.h"
 
 namespace {
 

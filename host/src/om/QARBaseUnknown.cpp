@@ -1,10 +1,10 @@
 // QARBaseUnknown: reference counting, interface look-up (own interfaces by cast, others through the
 // extension entries of the object's late-type chain), live-object counting and delayed destruction.
-#include "qar/objectmodeler.h"
-
 #include <algorithm>
 #include <atomic>
 #include <new>
+
+#include "qar/objectmodeler.h"
 
 namespace {
 std::atomic<long> liveObjects{0};
@@ -117,9 +117,7 @@ void QARBaseUnknown::SetImpl(QARBaseUnknown* impl) {
   extended_ = impl;
 }
 int QARBaseUnknown::IsNull() const { return 0; }
-int QARBaseUnknown::IsEqual(const QARBaseUnknown* other) const {
-  return other && other->GetImpl() == GetImpl();
-}
+int QARBaseUnknown::IsEqual(const QARBaseUnknown* other) const { return other && other->GetImpl() == GetImpl(); }
 void QARBaseUnknown::ChangeComponentState(int, int, int) {}
 
 void* QARBaseUnknown::operator new(size_t size) { return ::operator new(size); }

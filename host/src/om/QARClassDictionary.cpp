@@ -1,13 +1,13 @@
 // The class dictionary: creation by name, extension entries indexed by (late type, interface) so
 // that a look-up costs the same whatever the number of entries, and class identifiers.
-#include "qar/objectmodeler.h"
-
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 #include <unordered_map>
+
+#include "qar/objectmodeler.h"
 
 namespace {
 
@@ -27,7 +27,9 @@ struct ExtensionKey {
   friend bool operator==(const ExtensionKey&, const ExtensionKey&) = default;
 };
 struct ExtensionKeyHash {
-  size_t operator()(const ExtensionKey& k) const { return std::hash<std::string>{}(k.lateType) ^ QARIIDHash{}(k.iid); }
+  size_t operator()(const ExtensionKey& k) const {
+    return std::hash<std::string>{}(k.lateType) ^ QARIIDHash {}(k.iid);
+  }
 };
 
 }  // namespace
@@ -95,7 +97,8 @@ void QARClassDictionary::AddCreationByName(const char* name, QARNamedCreationFun
 void QARClassDictionary::AddExtension(const QARMetaClass* extensionMeta, const QARMetaClass* interfaceMeta,
                                       QARExtensionCreator creator) {
   if (!extensionMeta || !interfaceMeta || !creator) return;
-  impl().extensions.push_back({{extensionMeta, interfaceMeta, creator}, libraryOf(reinterpret_cast<const void*>(creator))});
+  impl().extensions.push_back(
+      {{extensionMeta, interfaceMeta, creator}, libraryOf(reinterpret_cast<const void*>(creator))});
   impl().indexStale = true;
 }
 
@@ -151,8 +154,8 @@ QARClassDictionary::Counts QARClassDictionary::GetCounts() const {
 }
 
 QARClassDictionary::Counts QARClassDictionary::GetCounts(const char* frameworkName) const {
-  return {NamedCreations(frameworkName).size(), Extensions(frameworkName).size(),
-          CreationsByName(frameworkName).size(), ClassIdentifiers(frameworkName).size()};
+  return {NamedCreations(frameworkName).size(), Extensions(frameworkName).size(), CreationsByName(frameworkName).size(),
+          ClassIdentifiers(frameworkName).size()};
 }
 
 namespace {

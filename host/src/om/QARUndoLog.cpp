@@ -1,7 +1,6 @@
 // The undo log: a stack of undo steps, rolled back newest first.
-#include "qar/undo.h"
-
 #include "qar/objectmodeler.h"
+#include "qar/undo.h"
 
 namespace {
 void resetUndoLog() { QARUndoLog::Get().Clear(); }

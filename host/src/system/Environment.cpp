@@ -1,12 +1,11 @@
 // The environment overlay over the process environment; the session reset clears the overlay.
-#include "qar/env.h"
-
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <optional>
 #include <string>
 
+#include "qar/env.h"
 #include "qar/objectmodeler.h"
 
 namespace {

@@ -1,10 +1,9 @@
 // Host errors: construction, message parameters and text, history and raising; the meta-classes
 // of the error classes declared from the table.
-#include "qar/errors.h"
-
 #include <string>
 
 #include "qar/catalogs.h"
+#include "qar/errors.h"
 #include "qar/trace.h"
 
 QAR_IMPLEMENT_CLASS(QARError, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")

@@ -1,8 +1,7 @@
 // Preference repositories, in memory for the length of a session.
-#include "qar/preferences.h"
-
 #include <memory>
 
+#include "qar/preferences.h"
 
 namespace {
 

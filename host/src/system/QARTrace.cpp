@@ -1,11 +1,10 @@
 // Named traces: whether a trace is enabled, and writing its lines.
-#include "qar/trace.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "qar/env.h"
+#include "qar/trace.h"
 
 QARTrace::QARTrace(const char* name, const char* title, int, const char*, int) : name_(name), title_(title) {}
 

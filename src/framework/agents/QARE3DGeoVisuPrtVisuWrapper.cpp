@@ -2,8 +2,8 @@
 // designate the wrapped object.
 #include "framework/agents/QARE3DGeoVisuPrtVisuWrapper.h"
 
-#include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/agents/QARPrtVisuWrapper.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 // Written out rather than through QAR_PRT_IMPLEMENT_CLASS: the host makes this extension itself
 // with CreateItself.

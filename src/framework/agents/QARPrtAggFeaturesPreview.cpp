@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/agents/QARPrtVisuWrapper.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/editor.h"
 #include "qar/features/events.h"
 #include "qar/features/shape.h"

@@ -2,8 +2,8 @@
 // representations, and the sending of its notifications through the transaction-end cleaner.
 #include "framework/agents/QARPrtObjectAgent.h"
 
-#include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/editor.h"
 #include "qar/features/part.h"
 #include "qar/path.h"

@@ -1,8 +1,8 @@
 // The visualisation of a 3D object agent: the bag that the agent builds of what it draws.
 #include "framework/agents/QARPrtObjectExtAgent.h"
 
-#include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/agents/QARPrtObjectAgent.h"
+#include "framework/registration/QARPrtMetaClasses.h"
 
 // Written out rather than through QAR_PRT_IMPLEMENT_CLASS: the host makes this extension itself
 // with CreateItself.

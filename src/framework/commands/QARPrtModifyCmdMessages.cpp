@@ -4,9 +4,9 @@
 // registration of changed parameters.
 #include <utility>
 
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/QARPrtErrorPanel.h"
 #include "framework/panels/QARPrtMessagePanels.h"
-#include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/catalogs.h"
 #include "qar/commandheader.h"
 #include "qar/dialog.h"

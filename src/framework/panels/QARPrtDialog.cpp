@@ -2,9 +2,9 @@
 // read from the panel's resources, and the paths from the panel to its command.
 #include "framework/panels/QARPrtDialog.h"
 
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/registration/LoadTimeTexts.h"
 #include "framework/registration/QARPrtMetaClasses.h"
-#include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/mmui.h"

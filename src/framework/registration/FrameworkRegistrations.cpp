@@ -1,11 +1,11 @@
 // Command framework: the entries it makes in the host's class dictionary while the library loads.
 #include "framework/agents/QARE3DGeoVisuPrtVisuWrapper.h"
-#include "framework/dressup/QARIPrtFunctionalUIServices.h"
-#include "interfaces/QARITerBody.h"
-#include "interfaces/QARITerTechResOutput.h"
 #include "framework/agents/QARPrtCellBagRep.h"
 #include "framework/agents/QARPrtObjectExtAgent.h"
+#include "framework/dressup/QARIPrtFunctionalUIServices.h"
 #include "framework/registration/QARPrtRegistrations.h"
+#include "interfaces/QARITerBody.h"
+#include "interfaces/QARITerTechResOutput.h"
 
 // Preview wrappers.
 QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARE3DGeoVisuPrtVisuWrapper);

@@ -34,5 +34,5 @@ QARMetaClass* QARPrtRetrieveClassMetaObject(const char* name, ENUMTypeOfClass ki
 // Definitions for a class of the library declared with QAR_DECLARE_CLASS: its kind, its base and
 // the late types it extends (first the one it is made with, then the further ones in order).
 #define QAR_PRT_IMPLEMENT_CLASS(Class, Base, Kind, ...) \
-  QAR_IMPLEMENT_CLASS_WITH_META(                         \
+  QAR_IMPLEMENT_CLASS_WITH_META(                        \
       Class, QARPrtRetrieveClassMetaObject(#Class, Kind, Base::MetaObject(), sizeof(Class), {__VA_ARGS__}))

@@ -4,8 +4,8 @@
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 
 #include "framework/panels/QARPrtErrorPanel.h"
-#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/panels/QARPrtWarningPanel.h"
+#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"

@@ -7,10 +7,9 @@ QARMetaClass* QARPrtStyleSketchBasedManager::meta_object = nullptr;
 
 QARMetaClass* QARPrtStyleSketchBasedManager::MetaObject() {
   if (!meta_object)
-    meta_object =
-        fct_RetrieveMetaObject("QARPrtStyleSketchBasedManager", TypeOfClass_Implementation,
-                               QARPrtStyleManager::MetaObject(), "QARNull", kVelmorUIFramework,
-                               sizeof(QARPrtStyleSketchBasedManager));
+    meta_object = fct_RetrieveMetaObject("QARPrtStyleSketchBasedManager", TypeOfClass_Implementation,
+                                         QARPrtStyleManager::MetaObject(), "QARNull", kVelmorUIFramework,
+                                         sizeof(QARPrtStyleSketchBasedManager));
   return meta_object;
 }
 

@@ -32,4 +32,3 @@ class QARSketchSceneTest : public QARSessionTest {
   QARFrmEditor* editor = nullptr;
   QARSpecObject* sketch = nullptr;
 };
-

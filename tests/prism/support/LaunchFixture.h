@@ -75,7 +75,6 @@ class LaunchTest : public QARSketchSceneTest {
     return names;
   }
   static std::vector<QARDlgModalRecord> Modals() { return QARDlgModalRecords(); }
-
 };
 
 }  // namespace prismlaunch

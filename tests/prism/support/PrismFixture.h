@@ -31,7 +31,6 @@ using Strings = QARSketchSceneTest::Strings;
 
 class PrismCommandTest : public QARSketchSceneTest {
  protected:
-
   // A new pad (or pocket) on profile (Sketch.2 by default; none for null with noProfile).
   QARSpecObject* NewPrism(int pocket = 0, QARSpecObject* profile = nullptr, bool noProfile = false) {
     QARIPrtFactory_var factory(box.part);

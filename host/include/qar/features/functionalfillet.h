@@ -44,7 +44,7 @@ class QARIPrtFunctionalFilletRVQServices : public QARIPrtFunctionalRVQServices {
   virtual HRESULT SetSupport(QARBaseUnknown* modifier, QARBaseUnknown* support) = 0;
   // The elements element resolves into for the modifier (result emptied first); ambiguous is set
   // to 1 when a failure comes from an element that designates several.
-  virtual HRESULT ResolveElement(QARBaseUnknown* modifier, QARBaseUnknown* element, QARListValQARBaseUnknown_var& result,
-                                 int& ambiguous) = 0;
+  virtual HRESULT ResolveElement(QARBaseUnknown* modifier, QARBaseUnknown* element,
+                                 QARListValQARBaseUnknown_var& result, int& ambiguous) = 0;
 };
 using QARIPrtFunctionalFilletRVQServices_var = QARHandle<QARIPrtFunctionalFilletRVQServices>;

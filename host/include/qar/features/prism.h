@@ -35,15 +35,15 @@ enum QARPrtLimitType : int {
 // Model notifications, dispatched on the implementation object of the prism or of the sub-object
 // that changed (through its QARIModelEvents), about that object.
 // ---------------------------------------------------------------------------------------------
-#define QAR_PRISM_MODEL_NOTIFICATIONS(X)                                                     \
-  X(QARPrtModifyDirectionNotification) /* direction sub-object: element or vector changed */ \
-  X(QARPrtModifyRevNotification)       /* direction sub-object: reversed */                  \
-  X(QARPrtModifyTypeNotification)      /* limit: kind changed */                             \
-  X(QARPrtModifyInitNotification)      /* limit: limiting element changed */                 \
-  X(QARPrtModifySymNotification)       /* prism: symmetric flag changed */                   \
-  X(QARPrtModifySideNotification)      /* prism: material side reversed */                   \
-  X(QARPrtModifyOuterNotification)     /* prism: outer-side flag changed */                  \
-  X(QARPrtModifyAxisNotification)      /* revolution: axis element or sense changed */       \
+#define QAR_PRISM_MODEL_NOTIFICATIONS(X)                                                        \
+  X(QARPrtModifyDirectionNotification)    /* direction sub-object: element or vector changed */ \
+  X(QARPrtModifyRevNotification)          /* direction sub-object: reversed */                  \
+  X(QARPrtModifyTypeNotification)         /* limit: kind changed */                             \
+  X(QARPrtModifyInitNotification)         /* limit: limiting element changed */                 \
+  X(QARPrtModifySymNotification)          /* prism: symmetric flag changed */                   \
+  X(QARPrtModifySideNotification)         /* prism: material side reversed */                   \
+  X(QARPrtModifyOuterNotification)        /* prism: outer-side flag changed */                  \
+  X(QARPrtModifyAxisNotification)         /* revolution: axis element or sense changed */       \
   X(QARPrtModifyUpgradeRevolNotification) /* revolution: brought up to the current data */
 
 #define QAR_DECLARE_PRISM_MODEL_NOTIFICATION(Name)   \
