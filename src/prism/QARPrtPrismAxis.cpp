@@ -2,6 +2,7 @@
 // the direction, its contextual menu and the model events it follows.
 #include "prism/QARPrtPrismAxis.h"
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr const char* kCatalog = "QARPrtPrismAxis";
-
-QARPrtModifyPrismCom* CurrentPrismCommand() {
-  return dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent());
-}
 
 }  // namespace
 
@@ -75,7 +72,7 @@ void QARPrtPrismAxis::ComputePosition() {
 void QARPrtPrismAxis::Reverse() {
   if (prism_) prism_->ReverseDirection();
   SendAndDelete(new QARPrtAxisRevNotification);
-  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdateShape(1, 1);
+  UpdateCurrentShape<QARPrtModifyPrismCom>();
 }
 
 void QARPrtPrismAxis::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }
@@ -146,7 +143,7 @@ void QARPrtPrismAxis::OnItemNorm(QARCommand*, QARNotification*, void*) {
   }
   modeled->SetNormalToProfile();
   SendAndDelete(new QARPrtAxisNormalNotification);
-  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdateShape(1, 1);
+  UpdateCurrentShape<QARPrtModifyPrismCom>();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/sketchbased/UnitDirection.h"
@@ -73,10 +74,6 @@ QARPrtPrismHandle::~QARPrtPrismHandle() {
 void QARPrtPrismHandle::SetPrism(QARIPrism_var prism) {
   if (!prism) ManageCallbacks(0);
   prism_ = prism;
-}
-
-QARPrtModifyPrismCom* QARPrtPrismHandle::CurrentCommand() {
-  return dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -170,7 +167,7 @@ void QARPrtPrismHandle::UpdateFreezeState() {
 // come at the end.
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismHandle::BeginManipulation() {
-  if (QARPrtModifyPrismCom* command = CurrentCommand()) command->ManageUpdate(0);
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>()) command->ManageUpdate(0);
   lengthChanged_ = 0;
 }
 
@@ -195,7 +192,7 @@ void QARPrtPrismHandle::EndManipulation() {
   Prehighlight(0, 0);
   ComputePosition();
   RefreshRep();
-  QARPrtModifyPrismCom* command = CurrentCommand();
+  auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
   if (command) command->ManageUpdate(1);
   if (lengthChanged_ != 1) return;
   if (command) command->UpdateShape(1, 1);
@@ -261,7 +258,7 @@ void QARPrtPrismHandle::EndRightClickCB(QARCommand* cmd, QARNotification* notifi
 void QARPrtPrismHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
   if (!menu) return;
   const int kind = limit_ ? limit_->GetLimitType() : -1;
-  QARPrtModifyPrismCom* command = CurrentCommand();
+  auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
   auto* style = command ? dynamic_cast<QARPrtStyleSketchBasedManager*>(command->GetStyleManager()) : nullptr;
   auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
   if (style) {
@@ -342,7 +339,7 @@ void QARPrtPrismHandle::OnLimitKind(QARCommand* sender, int kind) {
       break;
   }
   SendAndDelete(notification);
-  QARPrtModifyPrismCom* command = CurrentCommand();
+  auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
   if (!command) return;
   // Up to plane and up to surface wait for their element before the shape can follow.
   if (kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) command->UpdateShape(1, 1);
@@ -376,7 +373,7 @@ void QARPrtPrismHandle::OnItemSym(QARCommand*, QARNotification*, void*) {
   if (!prism_) return;
   const int symmetric = prism_->IsSymmetric() ? 0 : 1;
   prism_->SetSymmetric(symmetric);
-  QARPrtModifyPrismCom* command = CurrentCommand();
+  auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
   if (!command) return;
   // Both ways change the extent: the preview must follow, or it would still show the other one.
   command->UpdateShape(1, 1);

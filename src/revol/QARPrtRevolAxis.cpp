@@ -2,13 +2,14 @@
 // click or by its contextual item, and the model events that move it.
 #include "revol/QARPrtRevolAxis.h"
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/settings.h"
-#include "revol/CurrentRevolCommand.h"
+#include "revol/QARPrtModifyRevolCom.h"
 
 namespace {
 constexpr int kInvertorStyle = 8;
@@ -90,7 +91,7 @@ void QARPrtRevolAxis::Reverse() {
   if (!revolution_) return;
   if (QARIPrtRevDirAxis_var axis{revolution_.get()}) axis->Reverse();
   SendAndDelete(new QARPrtAxisRevNotification);
-  UpdateCurrentRevolShape();
+  UpdateCurrentShape<QARPrtModifyRevolCom>();
 }
 
 void QARPrtRevolAxis::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }

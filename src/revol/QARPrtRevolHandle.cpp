@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
@@ -14,7 +15,6 @@
 #include "qar/errors.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
-#include "revol/CurrentRevolCommand.h"
 #include "revol/QARPrtModifyRevolCom.h"
 
 namespace {
@@ -221,7 +221,7 @@ bool QARPrtRevolHandle::IsAngleEditable() const { return angleParameter_ && !ang
 void QARPrtRevolHandle::BeginManipulation() {
   if (!IsAngleEditable()) return;
   // The shape is updated once, at the end of the drag.
-  if (QARPrtModifyRevolCom* command = CurrentRevolCommand()) command->ManageUpdate(0);
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>()) command->ManageUpdate(0);
   lastAngle_ = angleParameter_->GetRealValue();
   SetAngleWindow(lastAngle_);
   angleChanged_ = 0;
@@ -264,7 +264,7 @@ void QARPrtRevolHandle::EndManipulation() {
   Prehighlight(0, 0);
   ComputePosition();
   RefreshRep();
-  QARPrtModifyRevolCom* command = CurrentRevolCommand();
+  auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>();
   if (command) command->ManageUpdate(1);
   if (!angleChanged_) return;
   if (command) command->UpdateShape(1, 1);
@@ -378,7 +378,7 @@ void QARPrtRevolHandle::ChooseKind(QARCommand* sender, int kind, bool update) {
   if (auto* item = dynamic_cast<QARDlgRadioItem*>(sender); item && item->GetState() == QARDlgUncheck) return;
   revolution_->SetLimitType(limitNumber_, kind);
   SendAndDelete(NewLimitKindNotification(limitNumber_, kind == PrtLimitUpToNextPocket ? PrtLimitUpToNext : kind));
-  if (update) UpdateCurrentRevolShape();
+  if (update) UpdateCurrentShape<QARPrtModifyRevolCom>();
 }
 
 void QARPrtRevolHandle::OnItemDim(QARCommand* sender, QARNotification*, void*) {

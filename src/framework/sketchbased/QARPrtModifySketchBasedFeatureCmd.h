@@ -12,6 +12,7 @@
 #include "qar/mathematics.h"
 #include "qar/sketch.h"
 
+class QARISketchBasedFeature;
 class QARPrtWarningPanel;
 
 class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
@@ -105,8 +106,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // write 1 while the feature is edited: a planar or surface profile gives way to the preview.
   static int ShowValue(QARBaseUnknown* element);
   static void SetShowValue(QARBaseUnknown* element, int value);
-  // The first planar element of profile gets value, kept receiving what it had; false without one.
-  static bool SetPlanarElementShow(const QARIPrtProfile_var& profile, int value, int* kept);
+  // The first planar element of the feature's profile gets value, kept receiving what it had;
+  // false without a feature or without such an element.
+  static bool SetPlanarElementShow(QARISketchBasedFeature* feature, int value, int* kept);
   // A refused sketch pick: the error is shown with the keep-sketch question; a sketch the user does
   // not keep leaves the highlighted set, goes when this command made it for a stacked sketcher
   // (stackedSketch is then reset), and its agent is re-armed. A kept one stays the agent's value,

@@ -155,7 +155,8 @@ void QARPrtModifySketchBasedFeatureCmd::SetShowValue(QARBaseUnknown* element, in
   if (QARIGraphicProperties_var properties{element}) properties->SetShowAttr(value ? QARNoShow : QARShow);
 }
 
-bool QARPrtModifySketchBasedFeatureCmd::SetPlanarElementShow(const QARIPrtProfile_var& profile, int value, int* kept) {
+bool QARPrtModifySketchBasedFeatureCmd::SetPlanarElementShow(QARISketchBasedFeature* feature, int value, int* kept) {
+  QARIPrtProfile_var profile(feature ? feature->GetProfile() : QARISpecObject_var());
   const int count = profile ? profile->GetElementCount() : 0;
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);
