@@ -102,6 +102,10 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   static QARISpecObject_var SpecOnPath(QARFeatureImportAgent* agent);
   // A skin or surface pick: the surface feature on the agent's path, else null.
   static QARISpecObject_var DecodeSurfaceFeature(QARFeatureImportAgent* agent);
+  // A limit-plane pick as a planar feature: the pick featurized, else featurized through the
+  // feature that first made its support. Null when the pick cannot be featurized; raises a
+  // QARPrtPrismInputError (PrtLimitInp1) when neither gives a planar result.
+  static QARISpecObject_var FeaturizeLimitPlane(QARFeatureImportAgent* agent);
   // The input elements' show values are the host's: 1 hides (QARNoShow), 0 shows. The commands
   // write 1 while the feature is edited: a planar or surface profile gives way to the preview.
   static int ShowValue(QARBaseUnknown* element);

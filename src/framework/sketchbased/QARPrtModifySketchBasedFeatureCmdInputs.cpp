@@ -145,6 +145,16 @@ QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::DecodeSurfaceFeature(QARFe
   return spec && spec->IsSubTypeOf("GSMFeature") ? element : QARISpecObject_var();
 }
 
+QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::FeaturizeLimitPlane(QARFeatureImportAgent* agent) {
+  QARIFeaturize_var featurize(agent ? agent->GetElementValue() : nullptr);
+  if (!featurize) return QARISpecObject_var();
+  QARISpecObject_var element = featurize->Featurize();
+  if (!QARIPrtMonoDimPlanarResult_var(element)) element = featurize->Featurize(MfInitialFeatureSupport);
+  if (!QARIPrtMonoDimPlanarResult_var(element))
+    throw new QARPrtPrismInputError(0x20001, "PrtLimitInp1", "QARPrtErrorMsg");
+  return element;
+}
+
 int QARPrtModifySketchBasedFeatureCmd::ShowValue(QARBaseUnknown* element) {
   QARIGraphicProperties_var properties(element);
   QARShowAttr show = QARShow;
