@@ -2,6 +2,7 @@
 // the direction, its contextual menu and the model events it follows.
 #include "prism/QARPrtPrismAxis.h"
 
+#include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
@@ -86,9 +87,7 @@ void QARPrtPrismAxis::PressCB(QARCommand* cmd, QARNotification* notification, vo
 // The contextual menu
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  auto* context =
-      notification && notification->IsAKindOf("QARContext") ? static_cast<QARContext*>(notification) : nullptr;
-  BuildContextualMenu(context ? context->GetContextualMenu() : nullptr);
+  BuildContextualMenu(ContextualMenuOf(notification));
 }
 
 void QARPrtPrismAxis::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {

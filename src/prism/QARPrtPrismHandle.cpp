@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
@@ -238,9 +239,7 @@ void QARPrtPrismHandle::EndDragCB(QARCommand* cmd, QARNotification* notification
 // The contextual menu
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismHandle::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  auto* context =
-      notification && notification->IsAKindOf("QARContext") ? static_cast<QARContext*>(notification) : nullptr;
-  BuildContextualMenu(context ? context->GetContextualMenu() : nullptr);
+  BuildContextualMenu(ContextualMenuOf(notification));
 }
 
 void QARPrtPrismHandle::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {

@@ -2,6 +2,7 @@
 // click or by its contextual item, and the model events that move it.
 #include "revol/QARPrtRevolAxis.h"
 
+#include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
@@ -102,7 +103,7 @@ void QARPrtRevolAxis::PressCB(QARCommand* cmd, QARNotification* notification, vo
 }
 
 void QARPrtRevolAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  if (auto* context = dynamic_cast<QARContext*>(notification)) BuildContextualMenu(context->GetContextualMenu());
+  BuildContextualMenu(ContextualMenuOf(notification));
 }
 
 void QARPrtRevolAxis::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallback(); }

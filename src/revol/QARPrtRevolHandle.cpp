@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/sketchbased/ProfileGeometry.h"
@@ -306,7 +307,7 @@ void QARPrtRevolHandle::EndDragCB(QARCommand* cmd, QARNotification* notification
 // ---- Contextual menu ----------------------------------------------------------------------------
 
 void QARPrtRevolHandle::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  if (auto* context = dynamic_cast<QARContext*>(notification)) BuildContextualMenu(context->GetContextualMenu());
+  BuildContextualMenu(ContextualMenuOf(notification));
 }
 
 void QARPrtRevolHandle::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallbacks(); }
