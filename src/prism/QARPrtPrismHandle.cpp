@@ -168,7 +168,7 @@ void QARPrtPrismHandle::UpdateFreezeState() {
 // come at the end.
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismHandle::BeginManipulation() {
-  if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>()) command->ManageUpdate(0);
+  HoldCurrentUpdates<QARPrtModifyPrismCom>();
   lengthChanged_ = 0;
 }
 
@@ -193,10 +193,8 @@ void QARPrtPrismHandle::EndManipulation() {
   Prehighlight(0, 0);
   ComputePosition();
   RefreshRep();
-  auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
-  if (command) command->ManageUpdate(1);
+  ReleaseCurrentUpdates<QARPrtModifyPrismCom>(lengthChanged_ == 1);
   if (lengthChanged_ != 1) return;
-  if (command) command->UpdateShape(1, 1);
   if (QARIPrtPrismAuto_var journal{prism_}) {
     if (limitIndex_ == 1)
       journal->JournalFirstLimitLength();

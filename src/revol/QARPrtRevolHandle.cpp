@@ -222,7 +222,7 @@ bool QARPrtRevolHandle::IsAngleEditable() const { return angleParameter_ && !ang
 void QARPrtRevolHandle::BeginManipulation() {
   if (!IsAngleEditable()) return;
   // The shape is updated once, at the end of the drag.
-  if (auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>()) command->ManageUpdate(0);
+  HoldCurrentUpdates<QARPrtModifyRevolCom>();
   lastAngle_ = angleParameter_->GetRealValue();
   SetAngleWindow(lastAngle_);
   angleChanged_ = 0;
@@ -265,10 +265,8 @@ void QARPrtRevolHandle::EndManipulation() {
   Prehighlight(0, 0);
   ComputePosition();
   RefreshRep();
-  auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>();
-  if (command) command->ManageUpdate(1);
+  ReleaseCurrentUpdates<QARPrtModifyRevolCom>(angleChanged_ != 0);
   if (!angleChanged_) return;
-  if (command) command->UpdateShape(1, 1);
   if (revolution_) QARQvoParamFrame::SaveInMacro(revolution_->GetAngleParameter(limitNumber_));
 }
 

@@ -18,6 +18,23 @@ void UpdateCurrentShape() {
   if (Command* command = CurrentDefinitionCommand<Command>()) command->UpdateShape(1, 1);
 }
 
+// A handle's drag holds back the updates of the current definition command, when it is a kind of
+// Command, so that the shape is updated once, at the end of the drag.
+template <class Command>
+void HoldCurrentUpdates() {
+  if (Command* command = CurrentDefinitionCommand<Command>()) command->ManageUpdate(0);
+}
+
+// The end of the drag gives the updates back and, when the drag changed the feature, updates the
+// shape (1, 1).
+template <class Command>
+void ReleaseCurrentUpdates(bool changed) {
+  Command* command = CurrentDefinitionCommand<Command>();
+  if (!command) return;
+  command->ManageUpdate(1);
+  if (changed) command->UpdateShape(1, 1);
+}
+
 // A host error goes to the current definition command's error panel (which takes it over); with
 // no command running it is released unseen.
 void ShowErrorInCurrentCommand(QARError* error);
