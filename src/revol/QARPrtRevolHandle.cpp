@@ -45,10 +45,7 @@ bool LimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& point
   QARSpecObject* spec = QARSpecObject::From(element.get());
   auto* body = spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
   if (!body || body->GetVertices().empty()) return false;
-  QARMathPoint low, high;
-  body->GetBoundingBox(low, high);
-  point = QARMathPoint((low.GetX() + high.GetX()) / 2.0, (low.GetY() + high.GetY()) / 2.0,
-                       (low.GetZ() + high.GetZ()) / 2.0);
+  point = GetBodyBoxCentre(*body);
   return true;
 }
 
