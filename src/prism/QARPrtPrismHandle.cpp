@@ -6,6 +6,7 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/commands/StyleManagerOf.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/sketchbased/UnitDirection.h"
@@ -255,8 +256,7 @@ void QARPrtPrismHandle::EndRightClickCB(QARCommand* cmd, QARNotification* notifi
 void QARPrtPrismHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
   if (!menu) return;
   const int kind = limit_ ? limit_->GetLimitType() : -1;
-  auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
-  auto* style = command ? dynamic_cast<QARPrtStyleSketchBasedManager*>(command->GetStyleManager()) : nullptr;
+  auto* style = StyleManagerOf<QARPrtStyleSketchBasedManager>(CurrentDefinitionCommand<QARPrtModifyPrismCom>());
   auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
   if (style) {
     int allowed = 5;

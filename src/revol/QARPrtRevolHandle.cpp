@@ -7,6 +7,7 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/commands/StyleManagerOf.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
@@ -333,8 +334,7 @@ void QARPrtRevolHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
       {PrtLimitUpToSurface, kItemSurf, "ItemSurf", &QARPrtRevolHandle::OnItemSurf},
   };
   const int current = angularLimit_ ? angularLimit_->GetLimitType() : -1;
-  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
-  auto* style = command ? dynamic_cast<QARPrtStyleSketchBasedManager*>(command->GetStyleManager()) : nullptr;
+  auto* style = StyleManagerOf<QARPrtStyleSketchBasedManager>(QARPrtModifyCmd::GetCurrent());
   int allowed = 0;
   for (int position = 0; style && position < kStyleLimitPositions; ++position)
     if (style->GetLimitTypeFromComboIndex(limitNumber_, position) >= 0) ++allowed;
