@@ -198,9 +198,7 @@ void QARPrtModifyPrismCom::HighlightLimit(int limit, int& count) {
   const int kind = prism->GetLimitType(limit);
   if (kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) return;
   QARISpecObject_var element = prism->GetLimitingElement(limit);
-  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
-    ++count;
-    AddUnresolvedInISO(element);
+  if (MarkIfUnresolved(element, count)) {
     prism->SetLimitingElement(limit, QARISpecObject_var());
     element = QARISpecObject_var();
   }
@@ -216,9 +214,7 @@ void QARPrtModifyPrismCom::HighlightDirection(int& count) {
   QARIPrism_var prism(feature_);
   if (!prism) return;
   QARISpecObject_var element = prism->GetDirectionElement();
-  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
-    ++count;
-    AddUnresolvedInISO(element);
+  if (MarkIfUnresolved(element, count)) {
     prism->SetDirectionElement(QARISpecObject_var());
     return;
   }

@@ -111,9 +111,7 @@ void QARPrtModifyRevolCom::CheckLimit(int limit, int& count) {
   const int kind = revolution->GetLimitType(limit);
   QARISpecObject_var element = revolution->GetLimitingElement(limit);
   if ((kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) || !element) return;
-  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
-    ++count;
-    AddUnresolvedInISO(element);
+  if (MarkIfUnresolved(element, count)) {
     revolution->SetLimitingElement(limit, QARISpecObject_var());
     element = QARISpecObject_var();
   }

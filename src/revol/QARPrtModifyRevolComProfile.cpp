@@ -230,9 +230,7 @@ void QARPrtModifyRevolCom::CheckAxis(int& count) {
   QARIRevol_var revolution(feature_);
   if (!revolution) return;
   QARISpecObject_var element = revolution->GetAxis();
-  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
-    ++count;
-    AddUnresolvedInISO(element);
+  if (MarkIfUnresolved(element, count)) {
     revolution->SetAxis(QARISpecObject_var());
     element = QARISpecObject_var();
   }

@@ -82,6 +82,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // Adds to count the B-rep elements of profile that can no longer be resolved, showing each in
   // the ISO.
   void ResolveProfile(QARIPrtProfile_var& profile, int& count);
+  // An input element that designates B-rep cells which can no longer be resolved adds one to
+  // count and is shown in the ISO; answers whether it was such an element.
+  bool MarkIfUnresolved(const QARISpecObject_var& element, int& count);
   // Each refusal (0) needs one permission (1) to be undone; the counter never exceeds 1. The 3D
   // handles hold the updates back while they are dragged.
   void ManageUpdate(int allow);

@@ -67,13 +67,15 @@ bool QARPrtModifySketchBasedFeatureCmd::IsNotAnOutputPlane(QARDialogAgent* agent
 
 void QARPrtModifySketchBasedFeatureCmd::ResolveProfile(QARIPrtProfile_var& profile, int& count) {
   if (!profile) return;
-  for (int i = 1; i <= profile->GetElementCount(); ++i) {
-    QARISpecObject_var element = profile->GetElement(i);
-    QARIMfBRep_var brep(element);
-    if (!brep || SUCCEEDED(brep->IsAvailable())) continue;
-    ++count;
-    AddUnresolvedInISO(element);
-  }
+  for (int i = 1; i <= profile->GetElementCount(); ++i) MarkIfUnresolved(profile->GetElement(i), count);
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::MarkIfUnresolved(const QARISpecObject_var& element, int& count) {
+  QARIMfBRep_var brep(element);
+  if (!brep || SUCCEEDED(brep->IsAvailable())) return false;
+  ++count;
+  AddUnresolvedInISO(element);
+  return true;
 }
 
 bool IsSketchOverConstrained(QARISpecObject_var element) {
