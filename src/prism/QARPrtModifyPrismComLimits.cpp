@@ -112,14 +112,10 @@ bool QARPrtModifyPrismCom::ActSelPlane(void* data) {
   return GuardedAction(agent, [&] {
     EmptyISO();
     ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
-    QARIFeaturize_var featurize(agent->GetElementValue());
-    if (!featurize) return;
-    // A face of a body is turned into a planar feature; a support that does not give one is tried
-    // through the feature that first made it.
-    QARISpecObject_var element = featurize->Featurize();
-    if (!QARIPrtMonoDimPlanarResult_var(element)) element = featurize->Featurize(MfInitialFeatureSupport);
+    // A face of a body is turned into a planar feature.
+    QARISpecObject_var element = FeaturizeLimitPlane(agent);
+    if (!element) return;
     QARIPrtMonoDimPlanarResult_var planar(element);
-    if (!planar) throw new QARPrtPrismInputError(0x20001, "PrtLimitInp1", "QARPrtErrorMsg");
     QARIPrtPrism_var prtPrism(feature_);
     QARMathPlane plane;
     if (prtPrism && !prtPrism->IsNonPlanarProfile() && SUCCEEDED(planar->GetPlane(plane)) &&
@@ -202,9 +198,7 @@ void QARPrtModifyPrismCom::HighlightLimit(int limit, int& count) {
   const int kind = prism->GetLimitType(limit);
   if (kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) return;
   QARISpecObject_var element = prism->GetLimitingElement(limit);
-  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
-    ++count;
-    AddUnresolvedInISO(element);
+  if (MarkIfUnresolved(element, count)) {
     prism->SetLimitingElement(limit, QARISpecObject_var());
     element = QARISpecObject_var();
   }
@@ -220,9 +214,7 @@ void QARPrtModifyPrismCom::HighlightDirection(int& count) {
   QARIPrism_var prism(feature_);
   if (!prism) return;
   QARISpecObject_var element = prism->GetDirectionElement();
-  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
-    ++count;
-    AddUnresolvedInISO(element);
+  if (MarkIfUnresolved(element, count)) {
     prism->SetDirectionElement(QARISpecObject_var());
     return;
   }

@@ -296,8 +296,7 @@ QARPathElement* QARPrtModifyPrismCom::RunSketcherMethod(const QARString&) {
 // they had; OK gives them 0; Cancel gives them back what they had.
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyPrismCom::SetVisibilityOfPlanarElement(int value, int* previous) {
-  QARIPrism_var prism(feature_);
-  return SetPlanarElementShow(QARIPrtProfile_var(prism ? prism->GetProfile() : QARISpecObject_var()), value, previous);
+  return SetPlanarElementShow(QARIPrism_var(feature_).get(), value, previous);
 }
 
 bool QARPrtModifyPrismCom::SetVisibilityOfNonPlanarProfile(int value, int* previous) {

@@ -4,6 +4,7 @@
 
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/sketchbased/FeatureLimit.h"
 #include "qar/automation.h"
 #include "qar/env.h"
 #include "qar/features/prism.h"
@@ -12,12 +13,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtPrismAuto, QARIPrtPrismAuto, TypeOfClass_DataExtension, "Prism")
 
 namespace {
-
-// The limit sub-object (1 first, 2 second) of a prism, null without one.
-QARISpecObject_var LimitOf(QARIPrism* prism, int limit) {
-  if (!prism) return nullptr;
-  return limit == 1 ? prism->GetFirstLimit() : prism->GetSecondLimit();
-}
 
 // Whether the prism's direction points against the one it was created with.
 int IsDirectionReversed(QARIPrism* prism) {

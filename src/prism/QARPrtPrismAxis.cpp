@@ -2,6 +2,8 @@
 // the direction, its contextual menu and the model events it follows.
 #include "prism/QARPrtPrismAxis.h"
 
+#include "framework/agents/ContextualMenuOf.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
@@ -14,10 +16,6 @@
 namespace {
 
 constexpr const char* kCatalog = "QARPrtPrismAxis";
-
-QARPrtModifyPrismCom* CurrentPrismCommand() {
-  return dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent());
-}
 
 }  // namespace
 
@@ -75,7 +73,7 @@ void QARPrtPrismAxis::ComputePosition() {
 void QARPrtPrismAxis::Reverse() {
   if (prism_) prism_->ReverseDirection();
   SendAndDelete(new QARPrtAxisRevNotification);
-  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdateShape(1, 1);
+  UpdateCurrentShape<QARPrtModifyPrismCom>();
 }
 
 void QARPrtPrismAxis::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }
@@ -89,9 +87,7 @@ void QARPrtPrismAxis::PressCB(QARCommand* cmd, QARNotification* notification, vo
 // The contextual menu
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  auto* context =
-      notification && notification->IsAKindOf("QARContext") ? static_cast<QARContext*>(notification) : nullptr;
-  BuildContextualMenu(context ? context->GetContextualMenu() : nullptr);
+  BuildContextualMenu(ContextualMenuOf(notification));
 }
 
 void QARPrtPrismAxis::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
@@ -146,7 +142,7 @@ void QARPrtPrismAxis::OnItemNorm(QARCommand*, QARNotification*, void*) {
   }
   modeled->SetNormalToProfile();
   SendAndDelete(new QARPrtAxisNormalNotification);
-  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdateShape(1, 1);
+  UpdateCurrentShape<QARPrtModifyPrismCom>();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "prism/QARPrtModifyPrismDFCom.h"
@@ -292,7 +292,5 @@ void QARPrtPrismDFPanel::ModifyTopFilletCheck(QARCommand*, QARNotification*, voi
 void QARPrtPrismDFPanel::ModifyBottomFilletCheck(QARCommand*, QARNotification*, void*) { ModifyFilletCheck(kBottom); }
 
 void QARPrtPrismDFPanel::RefreshCommandButtons(QARCommand*, QARNotification*, void*) {
-  QARPrtModifyCmd* current = QARPrtModifyCmd::GetCurrent();
-  if (current && current->IsAKindOf("QARPrtModifyPrismDFCom"))
-    static_cast<QARPrtModifyPrismDFCom*>(current)->UpdatePanelButtons();
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismDFCom>()) command->UpdatePanelButtons();
 }

@@ -9,6 +9,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
+#include "framework/sketchbased/FeatureLimit.h"
 #include "framework/sketchbased/LimitKindCombo.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/sketchbased/SelectorField.h"
@@ -29,9 +30,6 @@ namespace {
 // The thin options exist when item 5 of the pad and pocket style manager has this flag.
 constexpr int kThinItem = 5;
 constexpr int kThinFlag = 1;
-QARIPrtLimit_var LimitOf(const QARIPrism_var& prism, int limitIndex) {
-  return QARIPrtLimit_var(limitIndex == 1 ? prism->GetFirstLimit() : prism->GetSecondLimit());
-}
 
 }  // namespace
 
@@ -130,7 +128,7 @@ void QARPrtPrismDialog::BuildLayout() {
 
 void QARPrtPrismDialog::BuildLimitFrame(LimitControls& limit, int limitIndex, const char* prefix, QARDlgFrame* column) {
   const std::string p(prefix);
-  QARIPrtLimit_var model = LimitOf(prism_, limitIndex);
+  QARIPrtLimit_var model(LimitOf(prism_, limitIndex));
   const int kind = model ? model->GetLimitType() : PrtLimitDimension;
 
   limit.frame = MakeIn<QARDlgFrame>(column, ("Fra" + p).c_str(), QARDlgStyle{0});
@@ -147,7 +145,7 @@ void QARPrtPrismDialog::BuildLimitFrame(LimitControls& limit, int limitIndex, co
 }
 
 void QARPrtPrismDialog::BuildOffsetEditor(LimitControls& limit, int limitIndex, const char* name) {
-  if (QARIPrtLimit_var model = LimitOf(prism_, limitIndex); model)
+  if (QARIPrtLimit_var model(LimitOf(prism_, limitIndex)); model)
     limit.offsetEditor = MakeEditor(limit.frame, name, model->GetOffset(), name);
 }
 

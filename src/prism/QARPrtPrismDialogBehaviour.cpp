@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/LimitKindCombo.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
@@ -301,10 +301,7 @@ void QARPrtPrismDialog::ModifySym(QARCommand*, QARNotification*, void*) {
     prism_->SetSymmetric(1);
   } catch (QARError* error) {
     symmetryCheck_->SetState(QARDlgUncheck, 1);
-    if (QARPrtModifyCmd* current = QARPrtModifyCmd::GetCurrent())
-      current->ManageError(error);
-    else
-      error->Flush();
+    ShowErrorInCurrentCommand(error);
   }
   UpdateShape();
 }
@@ -377,7 +374,7 @@ void QARPrtPrismDialog::ModifyThinCheck(QARCommand*, QARNotification*, void*) {
     SetControlsSensitivity({reverseSideButton_}, QARDlgDisable);
     SetMoreVisibility(2);
   }
-  if (auto* command = dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent())) command->UpdateThinCheck();
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>()) command->UpdateThinCheck();
 }
 
 // With the neutral fibre the second thickness follows the first.
@@ -388,13 +385,13 @@ void QARPrtPrismDialog::ModifyNeutralFiber(QARCommand*, QARNotification*, void*)
   SetControlsSensitivity({thickness2Label_, thickness2Editor_}, neutral ? QARDlgDisable : QARDlgEnable);
   if (QARIQvoParm_var second = prism_->GetThinThickness(2); second)
     second->SetUserAccessMode(neutral ? kThicknessDriven : kThicknessEditable);
-  if (auto* command = dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent())) command->UpdateNeutralFiber();
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>()) command->UpdateNeutralFiber();
 }
 
 void QARPrtPrismDialog::ModifyMergeThin(QARCommand*, QARNotification*, void*) {
   if (!prism_ || !mergeCheck_) return;
   prism_->SetMergeEnd(IsChecked(mergeCheck_) ? 1 : 0);
-  if (auto* command = dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent())) command->UpdateThinMerge();
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>()) command->UpdateThinMerge();
 }
 
 void QARPrtPrismDialog::PushProf(QARCommand*, QARNotification*, void*) {

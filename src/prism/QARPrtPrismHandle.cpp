@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+#include "framework/agents/ContextualMenuOf.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/commands/StyleManagerOf.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/sketchbased/UnitDirection.h"
@@ -73,10 +76,6 @@ QARPrtPrismHandle::~QARPrtPrismHandle() {
 void QARPrtPrismHandle::SetPrism(QARIPrism_var prism) {
   if (!prism) ManageCallbacks(0);
   prism_ = prism;
-}
-
-QARPrtModifyPrismCom* QARPrtPrismHandle::CurrentCommand() {
-  return dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -170,7 +169,7 @@ void QARPrtPrismHandle::UpdateFreezeState() {
 // come at the end.
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismHandle::BeginManipulation() {
-  if (QARPrtModifyPrismCom* command = CurrentCommand()) command->ManageUpdate(0);
+  HoldCurrentUpdates<QARPrtModifyPrismCom>();
   lengthChanged_ = 0;
 }
 
@@ -195,10 +194,8 @@ void QARPrtPrismHandle::EndManipulation() {
   Prehighlight(0, 0);
   ComputePosition();
   RefreshRep();
-  QARPrtModifyPrismCom* command = CurrentCommand();
-  if (command) command->ManageUpdate(1);
+  ReleaseCurrentUpdates<QARPrtModifyPrismCom>(lengthChanged_ == 1);
   if (lengthChanged_ != 1) return;
-  if (command) command->UpdateShape(1, 1);
   if (QARIPrtPrismAuto_var journal{prism_}) {
     if (limitIndex_ == 1)
       journal->JournalFirstLimitLength();
@@ -241,9 +238,7 @@ void QARPrtPrismHandle::EndDragCB(QARCommand* cmd, QARNotification* notification
 // The contextual menu
 // ---------------------------------------------------------------------------------------------
 void QARPrtPrismHandle::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  auto* context =
-      notification && notification->IsAKindOf("QARContext") ? static_cast<QARContext*>(notification) : nullptr;
-  BuildContextualMenu(context ? context->GetContextualMenu() : nullptr);
+  BuildContextualMenu(ContextualMenuOf(notification));
 }
 
 void QARPrtPrismHandle::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
@@ -261,8 +256,7 @@ void QARPrtPrismHandle::EndRightClickCB(QARCommand* cmd, QARNotification* notifi
 void QARPrtPrismHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
   if (!menu) return;
   const int kind = limit_ ? limit_->GetLimitType() : -1;
-  QARPrtModifyPrismCom* command = CurrentCommand();
-  auto* style = command ? dynamic_cast<QARPrtStyleSketchBasedManager*>(command->GetStyleManager()) : nullptr;
+  auto* style = StyleManagerOf<QARPrtStyleSketchBasedManager>(CurrentDefinitionCommand<QARPrtModifyPrismCom>());
   auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
   if (style) {
     int allowed = 5;
@@ -342,7 +336,7 @@ void QARPrtPrismHandle::OnLimitKind(QARCommand* sender, int kind) {
       break;
   }
   SendAndDelete(notification);
-  QARPrtModifyPrismCom* command = CurrentCommand();
+  auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
   if (!command) return;
   // Up to plane and up to surface wait for their element before the shape can follow.
   if (kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) command->UpdateShape(1, 1);
@@ -376,7 +370,7 @@ void QARPrtPrismHandle::OnItemSym(QARCommand*, QARNotification*, void*) {
   if (!prism_) return;
   const int symmetric = prism_->IsSymmetric() ? 0 : 1;
   prism_->SetSymmetric(symmetric);
-  QARPrtModifyPrismCom* command = CurrentCommand();
+  auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
   if (!command) return;
   // Both ways change the extent: the preview must follow, or it would still show the other one.
   command->UpdateShape(1, 1);

@@ -10,7 +10,6 @@
 #include "qar/strings.h"
 
 class QARDlgContextualMenu;
-class QARPrtModifyPrismCom;
 
 class QARPrtPrismHandle : public QARAuiTranslator {
  public:
@@ -63,7 +62,6 @@ class QARPrtPrismHandle : public QARAuiTranslator {
   void RefreshCB();
   void LimitTypeCB();
   void LimitInitCB();
-  static QARPrtModifyPrismCom* CurrentCommand();
 
   int limitIndex_;
   int limitTypeLocked_ = 0;

@@ -2,18 +2,11 @@
 // outer flag, and the model events that turn it.
 #include "prism/QARPrtPrismSideInvertor.h"
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/ReverseSideTest.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "qar/settings.h"
-
-namespace {
-
-QARPrtModifyPrismCom* CurrentPrismCommand() {
-  return dynamic_cast<QARPrtModifyPrismCom*>(QARPrtModifyCmd::GetCurrent());
-}
-
-}  // namespace
 
 QARPrtPrismSideInvertor::QARPrtPrismSideInvertor(QARCommand* father) : QARAuiInvertor(father, "PrismSide", 8) {
   if (!new_manip_3d) Disable3D();
@@ -78,7 +71,7 @@ void QARPrtPrismSideInvertor::Invert() {
     else if (mode_ == kOuterMode)
       prism_->SetOuterSide(1 - prism_->IsOuterSide());
   }
-  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdateShape(1, 1);
+  UpdateCurrentShape<QARPrtModifyPrismCom>();
 }
 
 void QARPrtPrismSideInvertor::ActivateCB(QARCommand*, QARNotification*, void*) { Invert(); }
@@ -91,7 +84,7 @@ void QARPrtPrismSideInvertor::PressCB(QARCommand* cmd, QARNotification* notifica
 void QARPrtPrismSideInvertor::SideChangedCB() {
   ReverseDirection();
   RefreshRep();
-  if (QARPrtModifyPrismCom* command = CurrentPrismCommand()) command->UpdatePanelButtons();
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>()) command->UpdatePanelButtons();
 }
 
 void QARPrtPrismSideInvertor::ManageCallbacks(int add) {

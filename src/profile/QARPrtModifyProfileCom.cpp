@@ -2,6 +2,7 @@
 // removal and restoration of elements, and its life cycle (activation, OK, the restoring Cancel).
 #include "profile/QARPrtModifyProfileCom.h"
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "library/VelmorUIFramework.h"
@@ -221,7 +222,7 @@ void QARPrtModifyProfileCom::OnProfileModified() {
   const int count = ElementCount();
   SetOKEnabled(count != 0);
   if (previewAgent_) previewAgent_->OnProfileModified();
-  if (QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand()) owner->RefreshAgents();
+  if (auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>()) owner->RefreshAgents();
 }
 
 void QARPrtModifyProfileCom::ManageProfileCallback(int on) {
@@ -355,7 +356,7 @@ QARStatusChangeRC QARPrtModifyProfileCom::Activate(QARCommand* cmd, QARNotificat
 
 QARStatusChangeRC QARPrtModifyProfileCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
   if (previewAgent_) previewAgent_->SetVisibility(0);
-  if (QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand()) owner->DesactivateAgents();
+  if (auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>()) owner->DesactivateAgents();
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
@@ -431,7 +432,7 @@ const char* QARPrtModifyProfileCom::GetResourceFilename(int index) const {
 void QARPrtModifyProfileCom::ResetCurrentElement() {
   currentIndex_ = 0;
   if (previewAgent_) previewAgent_->UpdateVisibility();
-  if (QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand()) owner->ActivateAgents();
+  if (auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>()) owner->ActivateAgents();
 }
 
 void QARPrtModifyProfileCom::Rearm(std::initializer_list<QARDialogAgent*> agents) {
@@ -453,10 +454,6 @@ QARBaseUnknown_var QARPrtModifyProfileCom::ProfileOwner() const {
   QARISpecObject_var profile(profile_);
   QARISpecObject_var owner = profile ? profile->GetFather() : QARISpecObject_var();
   return QARBaseUnknown_var(owner.get());
-}
-
-QARPrtModifySketchBasedFeatureCmd* QARPrtModifyProfileCom::CurrentSketchBasedCommand() {
-  return dynamic_cast<QARPrtModifySketchBasedFeatureCmd*>(QARPrtModifyCmd::GetCurrent());
 }
 
 void QARPrtModifyProfileCom::DropFromHighlight(QARPathElementAgent* agent) {

@@ -8,7 +8,6 @@
 #include "qar/agents.h"
 #include "qar/sketch.h"
 
-class QARPrtModifySketchBasedFeatureCmd;
 class QARPrtProfilePanel;
 class QARPrtProfilePanelVid;
 class QARPrtProfilePanelVidWidget;
@@ -109,7 +108,6 @@ class QARPrtModifyProfileCom : public QARPrtModifyInternalFeatureCmd {
   QARISpecObject_var ElementAt(int index) const;
   QARBaseUnknown_var ProfileOwner() const;
   void SetOKEnabled(bool enabled);
-  static QARPrtModifySketchBasedFeatureCmd* CurrentSketchBasedCommand();
   // The widget of the widget dialog, or null.
   QARPrtProfilePanelVidWidget* Widget() const;
   void DropFromHighlight(QARPathElementAgent* agent);

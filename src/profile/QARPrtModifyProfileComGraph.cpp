@@ -1,5 +1,6 @@
 // The profile definition command's state graph: its states and agents, the conditions on the
 // profile and the picks, and the actions that add edges, sub-elements and whole geometries.
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "profile/QARPrtModifyProfileCom.h"
 #include "profile/QARPrtProfilePanel.h"
@@ -109,17 +110,17 @@ bool QARPrtModifyProfileCom::CondCurrentIsSubElement(void*) {
 }
 
 bool QARPrtModifyProfileCom::CondSketchKept(void* data) {
-  QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand();
+  auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>();
   return owner && owner->CondKeepSketch(data);
 }
 
 bool QARPrtModifyProfileCom::CondPlanarValid(void*) {
-  QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand();
+  auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>();
   return owner && planarSelector_->IsOutputSet() && owner->TestPlanarAcqValidity(planarSelector_, nullptr);
 }
 
 bool QARPrtModifyProfileCom::CondSketchValid(void*) {
-  QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand();
+  auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>();
   return owner && sketchSelector_->IsOutputSet() && owner->TestSketchAcqValidity(sketchSelector_, nullptr);
 }
 
@@ -160,13 +161,13 @@ bool QARPrtModifyProfileCom::LeaveSubState(void*) {
 }
 
 bool QARPrtModifyProfileCom::EnterProfState(void*) {
-  if (QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand()) owner->ResetKeepSketch();
+  if (auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>()) owner->ResetKeepSketch();
   return true;
 }
 
 bool QARPrtModifyProfileCom::EnterEditSketchState(void*) {
   if (previewAgent_) previewAgent_->SetVisibility(0);
-  if (QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand()) owner->DesactivateAgents();
+  if (auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>()) owner->DesactivateAgents();
   if (vidDialog_) vidDialog_->SetVisibleFlag(0);
   // The sketcher edits the sketch the element provider gives.
   if (QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(GiveSketchPath("")))
@@ -236,7 +237,7 @@ void QARPrtModifyProfileCom::ToggleEdgeInElement(const QARISpecObject_var& eleme
   if (panel_) panel_->FillLine(row);
   if (previewAgent_) previewAgent_->OnProfileModified();
   if (QARPrtProfilePanelVidWidget* widget = Widget()) widget->RefreshSelectedList(row);
-  if (QARPrtModifySketchBasedFeatureCmd* owner = CurrentSketchBasedCommand()) owner->RefreshAgents();
+  if (auto* owner = CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>()) owner->RefreshAgents();
 }
 
 bool QARPrtModifyProfileCom::ActAddWholeGeometry(void*) {

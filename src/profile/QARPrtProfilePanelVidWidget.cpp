@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "profile/QARPrtModifyProfileCom.h"
 #include "qar/brep.h"
@@ -25,12 +26,6 @@ const char* const kCatalog = "QARPrtProfilePanelVidWidget";
 const char* const kRowText = "SupportProp";
 
 QARUnicodeString message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key); }
-
-template <class Control>
-Control* child(const QARVidCtl& widget, const char* name) {
-  return static_cast<Control*>(
-      QARSysDynamicCast(Control::MetaObject(), widget.RetrieveSypNamedObject(name), Control::ClassName()));
-}
 
 QARUnicodeString aliasOf(const QARISpecObject_var& object) {
   return object ? object->GetDisplayName() : QARUnicodeString();
@@ -67,11 +62,11 @@ void QARPrtProfilePanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<Q
 
 void QARPrtProfilePanelVidWidget::TemplateDataUpdated() {
   QARVidCtl::TemplateDataUpdated();
-  listView_ = child<QARVidCtlListView>(*this, "StructureListView");
-  sketchEditionLabel_ = child<QARVidGPLabel>(*this, "GOTOSketchLabel");
-  sketchEditionButton_ = child<QARVidCtlButton>(*this, "GOTOSketchEdition");
-  wholeGeometryButton_ = child<QARVidCtlRadioButton>(*this, "ChkWholeGeom");
-  subElementButton_ = child<QARVidCtlRadioButton>(*this, "ChkStartElem");
+  listView_ = QARPrtVidNamedChild<QARVidCtlListView>(*this, "StructureListView");
+  sketchEditionLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "GOTOSketchLabel");
+  sketchEditionButton_ = QARPrtVidNamedChild<QARVidCtlButton>(*this, "GOTOSketchEdition");
+  wholeGeometryButton_ = QARPrtVidNamedChild<QARVidCtlRadioButton>(*this, "ChkWholeGeom");
+  subElementButton_ = QARPrtVidNamedChild<QARVidCtlRadioButton>(*this, "ChkStartElem");
 }
 
 void QARPrtProfilePanelVidWidget::SetProfile(const QARISpecObject_var& profile) {

@@ -525,7 +525,7 @@ void QARPrtModifyRevolCom::Initialize() {
     UpdateDim();
     if (!axisMissing_ && !profileEmpty_ && !(upToGraph_ && FlagsOf(1).required) && !KeepSketch()) UpdateShape(0, 1);
     if (panel_ && revolution) panel_->SetProfile(revolution->GetProfile());
-    const int planar = SetPlanarProfileDisplay(1, &planarProfileVisibility_);
+    const int planar = SetPlanarElementShow(revolution.get(), 1, &planarProfileVisibility_);
     const int surface = SetSurfaceProfileDisplay(1, &surfaceProfileVisibility_);
     if (planar || surface) visibilityManaged_ = 1;
     ManageModelCB(1);
@@ -644,7 +644,8 @@ bool QARPrtModifyRevolCom::OkAction(void* data) {
       modeled->EndAxisEdition();
       modeled->EndLimitsEdition();
     }
-    if (!visibilityManaged_ && SetPlanarProfileDisplay(0, nullptr)) planarProfileVisibility_ = 0;
+    if (!visibilityManaged_ && SetPlanarElementShow(QARIRevol_var(feature_).get(), 0, nullptr))
+      planarProfileVisibility_ = 0;
     if (SetSurfaceProfileDisplay(0, nullptr)) surfaceProfileVisibility_ = 0;
   }
   const bool result = GetStackedStatus() ? true : QARPrtModifySketchBasedFeatureCmd::OkAction(data);
@@ -676,7 +677,7 @@ QARStatusChangeRC QARPrtModifyRevolCom::Cancel(QARCommand* cmd, QARNotification*
   QARStatusChangeRC result;
   if (feature_) {
     try {
-      SetPlanarProfileDisplay(planarProfileVisibility_, nullptr);
+      SetPlanarElementShow(QARIRevol_var(feature_).get(), planarProfileVisibility_, nullptr);
       SetSurfaceProfileDisplay(surfaceProfileVisibility_, nullptr);
       EmptyISO();
       if (QARIUpdateError_var updateError{feature_}) updateError->ResetUpdateError();

@@ -196,8 +196,7 @@ class QARPrtModifyRevolCom : public QARPrtModifySketchBasedFeatureCmd {
   void BringProfileUpToDate();
   // The first profile element, or null.
   QARISpecObject_var FirstProfileElement();
-  // Show values of the profile elements while the revolution is edited; 1 when done.
-  int SetPlanarProfileDisplay(int mode, int* kept);
+  // Show values of the surface profile while the revolution is edited; 1 when done.
   int SetSurfaceProfileDisplay(int mode, int* kept);
   void SetInputGraphicProperties(int mode);
   // A surface as the profile; refused on a cycle when checkCycle.

@@ -52,13 +52,9 @@ bool QARPrtModifyRevolCom::ActSelPlane(void* data) {
   EmptyISO();
   ReplaceHighlight(HighlightOf(limit), agent);
   return GuardedAction(agent, [&] {
-    QARIFeaturize_var featurize(agent ? agent->GetElementValue() : nullptr);
-    if (!featurize) return;
-    // A support that does not give a planar result is tried through the feature that made it.
-    QARISpecObject_var element = featurize->Featurize();
-    if (!QARIPrtMonoDimPlanarResult_var(element)) element = featurize->Featurize(MfInitialFeatureSupport);
+    QARISpecObject_var element = FeaturizeLimitPlane(agent);
+    if (!element) return;
     QARIPrtMonoDimPlanarResult_var planar(element);
-    if (!planar) throw new QARPrtPrismInputError(0x20001, "PrtLimitInp1", "QARPrtErrorMsg");
     // A surface profile refuses a plane that would never stop its rotation.
     QARIPrtRevol_var modeled(feature_);
     QARMathPlane plane;
@@ -115,9 +111,7 @@ void QARPrtModifyRevolCom::CheckLimit(int limit, int& count) {
   const int kind = revolution->GetLimitType(limit);
   QARISpecObject_var element = revolution->GetLimitingElement(limit);
   if ((kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) || !element) return;
-  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
-    ++count;
-    AddUnresolvedInISO(element);
+  if (MarkIfUnresolved(element, count)) {
     revolution->SetLimitingElement(limit, QARISpecObject_var());
     element = QARISpecObject_var();
   }

@@ -230,9 +230,7 @@ void QARPrtModifyRevolCom::CheckAxis(int& count) {
   QARIRevol_var revolution(feature_);
   if (!revolution) return;
   QARISpecObject_var element = revolution->GetAxis();
-  if (QARIMfBRep_var brep{element}; brep && FAILED(brep->IsAvailable())) {
-    ++count;
-    AddUnresolvedInISO(element);
+  if (MarkIfUnresolved(element, count)) {
     revolution->SetAxis(QARISpecObject_var());
     element = QARISpecObject_var();
   }
@@ -285,14 +283,6 @@ QARISpecObject_var QARPrtModifyRevolCom::FirstProfileElement() {
 // Show values of the inputs. Over one edition: Initialize gives the planar element and the surface
 // profile the value 1, keeping what they had; OK gives them 0; Cancel gives them back what they had.
 // ---------------------------------------------------------------------------------------------
-int QARPrtModifyRevolCom::SetPlanarProfileDisplay(int mode, int* kept) {
-  QARIRevol_var revolution(feature_);
-  return SetPlanarElementShow(QARIPrtProfile_var(revolution ? revolution->GetProfile() : QARISpecObject_var()), mode,
-                              kept)
-             ? 1
-             : 0;
-}
-
 int QARPrtModifyRevolCom::SetSurfaceProfileDisplay(int mode, int* kept) {
   QARIPrtRevol_var modeled(feature_);
   QARISpecObject_var surface;

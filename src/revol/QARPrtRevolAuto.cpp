@@ -4,20 +4,11 @@
 
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/sketchbased/FeatureLimit.h"
 #include "qar/automation.h"
 #include "qar/features/revol.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtRevolAuto, QARIPrtRevolAuto, TypeOfClass_DataExtension, "Revol")
-
-namespace {
-
-// The limit sub-object (1 first, 2 second) of a revolution, null without one.
-QARISpecObject_var LimitOf(QARIRevol* revol, int limit) {
-  if (!revol) return nullptr;
-  return limit == 1 ? revol->GetFirstLimit() : revol->GetSecondLimit();
-}
-
-}  // namespace
 
 const char* QARPrtRevolAuto::AutomationClassName() {
   if (!className_) className_ = QARIShaft_var(GetImpl()) ? OrvekShaft::ClassName() : OrvekGroove::ClassName();

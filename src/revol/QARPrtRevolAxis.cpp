@@ -2,13 +2,15 @@
 // click or by its contextual item, and the model events that move it.
 #include "revol/QARPrtRevolAxis.h"
 
+#include "framework/agents/ContextualMenuOf.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/settings.h"
-#include "revol/CurrentRevolCommand.h"
+#include "revol/QARPrtModifyRevolCom.h"
 
 namespace {
 constexpr int kInvertorStyle = 8;
@@ -90,7 +92,7 @@ void QARPrtRevolAxis::Reverse() {
   if (!revolution_) return;
   if (QARIPrtRevDirAxis_var axis{revolution_.get()}) axis->Reverse();
   SendAndDelete(new QARPrtAxisRevNotification);
-  UpdateCurrentRevolShape();
+  UpdateCurrentShape<QARPrtModifyRevolCom>();
 }
 
 void QARPrtRevolAxis::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }
@@ -101,7 +103,7 @@ void QARPrtRevolAxis::PressCB(QARCommand* cmd, QARNotification* notification, vo
 }
 
 void QARPrtRevolAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  if (auto* context = dynamic_cast<QARContext*>(notification)) BuildContextualMenu(context->GetContextualMenu());
+  BuildContextualMenu(ContextualMenuOf(notification));
 }
 
 void QARPrtRevolAxis::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallback(); }

@@ -5,6 +5,9 @@
 
 #include <cmath>
 
+#include "framework/agents/ContextualMenuOf.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/commands/StyleManagerOf.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
@@ -14,7 +17,6 @@
 #include "qar/errors.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
-#include "revol/CurrentRevolCommand.h"
 #include "revol/QARPrtModifyRevolCom.h"
 
 namespace {
@@ -44,10 +46,7 @@ bool LimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& point
   QARSpecObject* spec = QARSpecObject::From(element.get());
   auto* body = spec ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
   if (!body || body->GetVertices().empty()) return false;
-  QARMathPoint low, high;
-  body->GetBoundingBox(low, high);
-  point = QARMathPoint((low.GetX() + high.GetX()) / 2.0, (low.GetY() + high.GetY()) / 2.0,
-                       (low.GetZ() + high.GetZ()) / 2.0);
+  point = GetBodyBoxCentre(*body);
   return true;
 }
 
@@ -221,7 +220,7 @@ bool QARPrtRevolHandle::IsAngleEditable() const { return angleParameter_ && !ang
 void QARPrtRevolHandle::BeginManipulation() {
   if (!IsAngleEditable()) return;
   // The shape is updated once, at the end of the drag.
-  if (QARPrtModifyRevolCom* command = CurrentRevolCommand()) command->ManageUpdate(0);
+  HoldCurrentUpdates<QARPrtModifyRevolCom>();
   lastAngle_ = angleParameter_->GetRealValue();
   SetAngleWindow(lastAngle_);
   angleChanged_ = 0;
@@ -264,10 +263,8 @@ void QARPrtRevolHandle::EndManipulation() {
   Prehighlight(0, 0);
   ComputePosition();
   RefreshRep();
-  QARPrtModifyRevolCom* command = CurrentRevolCommand();
-  if (command) command->ManageUpdate(1);
+  ReleaseCurrentUpdates<QARPrtModifyRevolCom>(angleChanged_ != 0);
   if (!angleChanged_) return;
-  if (command) command->UpdateShape(1, 1);
   if (revolution_) QARQvoParamFrame::SaveInMacro(revolution_->GetAngleParameter(limitNumber_));
 }
 
@@ -306,7 +303,7 @@ void QARPrtRevolHandle::EndDragCB(QARCommand* cmd, QARNotification* notification
 // ---- Contextual menu ----------------------------------------------------------------------------
 
 void QARPrtRevolHandle::ContextCB(QARCommand*, QARNotification* notification, void*) {
-  if (auto* context = dynamic_cast<QARContext*>(notification)) BuildContextualMenu(context->GetContextualMenu());
+  BuildContextualMenu(ContextualMenuOf(notification));
 }
 
 void QARPrtRevolHandle::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallbacks(); }
@@ -337,8 +334,7 @@ void QARPrtRevolHandle::BuildContextualMenu(QARDlgContextualMenu* menu) {
       {PrtLimitUpToSurface, kItemSurf, "ItemSurf", &QARPrtRevolHandle::OnItemSurf},
   };
   const int current = angularLimit_ ? angularLimit_->GetLimitType() : -1;
-  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
-  auto* style = command ? dynamic_cast<QARPrtStyleSketchBasedManager*>(command->GetStyleManager()) : nullptr;
+  auto* style = StyleManagerOf<QARPrtStyleSketchBasedManager>(QARPrtModifyCmd::GetCurrent());
   int allowed = 0;
   for (int position = 0; style && position < kStyleLimitPositions; ++position)
     if (style->GetLimitTypeFromComboIndex(limitNumber_, position) >= 0) ++allowed;
@@ -378,7 +374,7 @@ void QARPrtRevolHandle::ChooseKind(QARCommand* sender, int kind, bool update) {
   if (auto* item = dynamic_cast<QARDlgRadioItem*>(sender); item && item->GetState() == QARDlgUncheck) return;
   revolution_->SetLimitType(limitNumber_, kind);
   SendAndDelete(NewLimitKindNotification(limitNumber_, kind == PrtLimitUpToNextPocket ? PrtLimitUpToNext : kind));
-  if (update) UpdateCurrentRevolShape();
+  if (update) UpdateCurrentShape<QARPrtModifyRevolCom>();
 }
 
 void QARPrtRevolHandle::OnItemDim(QARCommand* sender, QARNotification*, void*) {

@@ -3,6 +3,7 @@
 // the limit, axis, side and thin controls, and the callbacks that follow the revolution's model.
 #include <initializer_list>
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/LimitKindCombo.h"
 #include "framework/sketchbased/LimitKindNotifications.h"
@@ -14,7 +15,6 @@
 #include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
-#include "revol/CurrentRevolCommand.h"
 #include "revol/QARIPrtRevolAuto.h"
 #include "revol/QARPrtModifyRevolCom.h"
 #include "revol/QARPrtRevolPanel.h"
@@ -35,14 +35,6 @@ constexpr int kPlaceholderLineStyle = 0x80;
 constexpr int kBindOption = 10000;
 
 bool IsUpToElement(int kind) { return kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface; }
-
-// A host error raised by the revolution goes to the running command's error panel.
-void ShowError(QARError* error) {
-  if (QARPrtModifyCmd* current = QARPrtModifyCmd::GetCurrent())
-    current->ManageError(error);
-  else
-    error->Flush();
-}
 
 }  // namespace
 
@@ -263,7 +255,8 @@ void QARPrtRevolPanel::PushReverseDir(QARCommand*, QARNotification*, void*) {
   if (!axis) return;
   axis->Reverse();
   _Send(new QARPrtAxisRevNotification());
-  if (QARIPrtRevol_var modeled(feature_); modeled && modeled->HasValidAxis()) UpdateCurrentRevolShape();
+  if (QARIPrtRevol_var modeled(feature_); modeled && modeled->HasValidAxis())
+    UpdateCurrentShape<QARPrtModifyRevolCom>();
 }
 
 void QARPrtRevolPanel::PushReverseSide(QARCommand*, QARNotification*, void*) {
@@ -272,7 +265,7 @@ void QARPrtRevolPanel::PushReverseSide(QARCommand*, QARNotification*, void*) {
   if (reverseSideMode_ == 1) revol->SetSide(-revol->GetSide());
   if (reverseSideMode_ == 2) revol->SetOuterSide(1 - revol->IsOuterSide());
   UpdateShape();
-  if (QARPrtModifyRevolCom* command = CurrentRevolCommand()) command->UpdatePanelButtons();
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>()) command->UpdatePanelButtons();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -291,7 +284,7 @@ void QARPrtRevolPanel::ModifyThinCheck(QARCommand*, QARNotification*, void*) {
       revol->SetThin(1);
       SetControlsSensitivity({thickness2Editor_}, revol->IsNeutralFiber() ? QARDlgDisable : QARDlgEnable);
     } catch (QARError* error) {
-      ShowError(error);
+      ShowErrorInCurrentCommand(error);
     }
   } else {
     revol->SetThin(0);
@@ -300,7 +293,7 @@ void QARPrtRevolPanel::ModifyThinCheck(QARCommand*, QARNotification*, void*) {
         QARDlgDisable);
     SetMoreVisibility(4);
   }
-  if (QARPrtModifyRevolCom* command = CurrentRevolCommand()) command->UpdateThinCheck();
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>()) command->UpdateThinCheck();
 }
 
 // With the neutral fibre the second thickness follows the first.
@@ -310,7 +303,7 @@ void QARPrtRevolPanel::ModifyNeutralFiber(QARCommand*, QARNotification*, void*) 
   const bool neutral = IsChecked(fiberCheck_);
   revol->SetNeutralFiber(neutral ? 1 : 0);
   SetControlsSensitivity({thickness2Label_, thickness2Editor_}, neutral ? QARDlgDisable : QARDlgEnable);
-  if (QARPrtModifyRevolCom* command = CurrentRevolCommand()) command->UpdateNeutralFiber();
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>()) command->UpdateNeutralFiber();
 }
 
 void QARPrtRevolPanel::ModifyMergeThin(QARCommand*, QARNotification*, void*) {
@@ -318,9 +311,9 @@ void QARPrtRevolPanel::ModifyMergeThin(QARCommand*, QARNotification*, void*) {
   if (!revol || !mergeCheck_) return;
   try {
     revol->SetMergeEnd(IsChecked(mergeCheck_) ? 1 : 0);
-    if (QARPrtModifyRevolCom* command = CurrentRevolCommand()) command->UpdateThinMerge();
+    if (auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>()) command->UpdateThinMerge();
   } catch (QARError* error) {
-    ShowError(error);
+    ShowErrorInCurrentCommand(error);
   }
 }
 

@@ -2,10 +2,10 @@
 // the flip of a click and the model events it follows.
 #include "revol/QARPrtRevolSideInvertor.h"
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ReverseSideTest.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "qar/settings.h"
-#include "revol/CurrentRevolCommand.h"
 #include "revol/QARPrtModifyRevolCom.h"
 #include "revol/RevolReverseSideMode.h"
 
@@ -86,7 +86,7 @@ void QARPrtRevolSideInvertor::Invert() {
     revolution_->SetSide(-revolution_->GetSide());
   else if (mode_ == 2)
     revolution_->SetOuterSide(1 - revolution_->IsOuterSide());
-  if (QARPrtModifyRevolCom* command = CurrentRevolCommand()) {
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyRevolCom>()) {
     command->UpdateShape(1, 1);
     command->UpdatePanelButtons();
   }

@@ -2,6 +2,7 @@
 // a shape-design feature after its creation or edition, and the visibility of its inputs.
 #include "uifactory/QAREPrtUIShapeUtilities.h"
 
+#include "framework/commands/ElementHiding.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -45,16 +46,6 @@ QARISpecObject_var FatherOf(QARBaseUnknown* object) {
 
 int PositionAmong(const QARIDescendants_var& children, QARBaseUnknown* child) {
   return children && child ? children->GetPosition(child) : 0;
-}
-
-// Shown: show attribute on and the notifier told 1; hidden: off and 0. Only for an object that
-// has both.
-void SetShown(QARBaseUnknown* object, bool shown) {
-  QARIGraphicProperties_var properties(object);
-  QARIMMNotifier_var notifier(object);
-  if (!properties || !notifier) return;
-  properties->SetShowAttr(shown ? QARShow : QARNoShow);
-  notifier->Notify(shown ? 1 : 0);
 }
 
 QARIMmiPartInfrastructurePreferencesAtt_var Preferences() {
@@ -233,7 +224,7 @@ HRESULT QAREPrtUIShapeUtilities::ManageFeatureInsertion(QARISpecObject* feature,
     if (datumReplacement) {
       if (replaced) RemoveFromFather(replaced);
     } else if (keepMode == 2) {
-      SetShown(replaced, true);
+      SetHidden(replaced, false);
     }
   };
   if (kind == kOrderedSet || hybrid || placement) {
@@ -268,7 +259,7 @@ HRESULT QAREPrtUIShapeUtilities::ConvertToDatums(QARISpecObject* feature, int cr
 
   if (QARIInputDescription_var description(feature); description) {
     const QARListValQARBaseUnknown_var inputs = description->GetListOfInputs();
-    for (int i = 1; i <= inputs.Size(); ++i) SetShown(inputs[i].get(), true);
+    for (int i = 1; i <= inputs.Size(); ++i) SetHidden(inputs[i].get(), false);
   }
   return result;
 }
@@ -321,7 +312,7 @@ HRESULT QAREPrtUIShapeUtilities::SetShowNoShowForInputs(QARISpecObject* feature,
     if (!set || QARMecModServices::IsPrivateZVNTool(set))
       set = QARIZVNTool_var(QARMfGraphServices::GetFirstPublicToolFather(each).get());
     const int kind = set ? set->GetType() : kUnorderedSet;
-    if (kind == kUnorderedSet) SetShown(each, show != 0);
+    if (kind == kUnorderedSet) SetHidden(each, show == 0);
   }
   return S_OK;
 }

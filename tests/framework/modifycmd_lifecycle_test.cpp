@@ -4,6 +4,8 @@
 // of a point in an assembly, and the agent filter that accepts every element.
 #include <gtest/gtest.h>
 
+#include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/commandheader.h"
@@ -54,6 +56,15 @@ TEST_F(ModifyCommandTest, ARunningCommandIsCurrentUntilItHasEndedAndGone) {
   command->PushOKButton();
 
   EXPECT_EQ(QARPrtModifyCmd::GetCurrent(), nullptr);
+}
+
+TEST_F(ModifyCommandTest, TheCurrentCommandIsReachedAsTheKindsItIsAndAsNoOther) {
+  TestDefinitionCommand* command = Start();
+  EXPECT_EQ(CurrentDefinitionCommand<QARPrtModifyCmd>(), command);
+  EXPECT_EQ(CurrentDefinitionCommand<QARPrtModifySketchBasedFeatureCmd>(), nullptr);
+
+  command->PushOKButton();
+  EXPECT_EQ(CurrentDefinitionCommand<QARPrtModifyCmd>(), nullptr);
 }
 
 struct HelpCase {

@@ -4,6 +4,7 @@
 // and the registration of a changed parameter.
 #include <gtest/gtest.h>
 
+#include "framework/commands/CurrentDefinitionCommand.h"
 #include "qar/catalogs.h"
 #include "qar/env.h"
 #include "qar/errors.h"
@@ -58,6 +59,18 @@ TEST_F(MessagesTest, AnErrorIsShownByItsUpdateDiagnosticElseByItsOwnMessageAndIs
     EXPECT_EQ(Modals()[0].message, QARUnicodeString(c.shown));
     TearDown();
   }
+}
+
+TEST_F(MessagesTest, AHostErrorForTheRunningCommandIsShownInItsErrorPanelAndWithNoneRunningIsReleased) {
+  ShowErrorInCurrentCommand(new QARPrtHoleInputError(0x20001, "PrtHoleInp1", "QARPrtErrorMsg"));
+  ASSERT_EQ(Modals().size(), 1u);
+  EXPECT_EQ(Modals()[0].name, QARString("QARPrtErrorPanel"));
+  EXPECT_EQ(Modals()[0].message, QARUnicodeString("The hole has no support."));
+
+  command->PushOKButton();
+  ASSERT_EQ(QARPrtModifyCmd::GetCurrent(), nullptr);
+  ShowErrorInCurrentCommand(new QARPrtHoleInputError(0x20001, "PrtHoleInp1", "QARPrtErrorMsg"));
+  EXPECT_EQ(Modals().size(), 1u);
 }
 
 TEST_F(MessagesTest, ACatalogErrorIsShownInAVisiblePanelOfItsOwn) {

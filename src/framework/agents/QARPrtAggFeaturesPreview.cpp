@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/agents/QARPrtVisuWrapper.h"
+#include "framework/commands/SameObject.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/editor.h"
 #include "qar/features/events.h"
@@ -19,10 +20,6 @@ namespace {
 QARNotificationDispatcher* DispatcherOf(QARBaseUnknown* object) {
   QARIModelEvents_var events(object);
   return events ? events->GetDispatcher() : nullptr;
-}
-
-bool IsSameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
-  return first && second && first->GetImpl() == second->GetImpl();
 }
 
 // The body that holds feature (the feature itself when it is one), climbing the mechanical

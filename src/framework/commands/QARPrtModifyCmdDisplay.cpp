@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "framework/commands/ElementHiding.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -57,15 +58,6 @@ QARListValQARBaseUnknown_var InputsOf(const QARISpecObject_var& feature, bool& k
     inputs.Append(QARBaseUnknown_var(MasterOf(inOut->GetInputShape()).get()));
   }
   return inputs;
-}
-
-// Hides or shows an element, announcing it, when it answers both interfaces.
-void SetHidden(QARBaseUnknown* element, bool hidden) {
-  QARIGraphicProperties_var properties(element);
-  QARIMMNotifier_var notifier(element);
-  if (!properties || !notifier) return;
-  properties->SetShowAttr(hidden ? QARNoShow : QARShow);
-  notifier->Notify(hidden ? 0 : 1);
 }
 
 // The path of the feature from the root of its tree, for its visual properties.

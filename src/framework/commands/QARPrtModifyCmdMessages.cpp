@@ -51,6 +51,15 @@ QARIPrtContainer_var ContainerOf(const QARISpecObject_var& feature) {
   return feature ? QARIPrtContainer_var(feature->GetFeatContainer().get()) : nullptr;
 }
 
+// Shows message in a blocking notification window of the style, which goes once it is answered.
+int DisplayBlockedNotify(QARDialog* parent, const QARString& name, QARDlgStyle style, const QARUnicodeString& title,
+                         const QARUnicodeString& message) {
+  auto* window = new QARDlgNotify(parent, name, style);
+  const int answer = window->DisplayBlocked(message, title);
+  window->RequestDelayedDestruction();
+  return answer;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -101,20 +110,12 @@ HRESULT QARPrtModifyCmd::ManageWarningYesNo(const QARString& catalog, const QARS
 
 int QARPrtModifyCmd::NotifyError(QARDialog* parent, const QARString& name, const QARUnicodeString& title,
                                  const QARUnicodeString& message) {
-  auto* window = new QARDlgNotify(parent, name, kNotifyErrorStyle);
-  if (!window) return QARDlgOKAnswer;
-  const int answer = window->DisplayBlocked(message, title);
-  window->RequestDelayedDestruction();
-  return answer;
+  return DisplayBlockedNotify(parent, name, kNotifyErrorStyle, title, message);
 }
 
 int QARPrtModifyCmd::YesNoResponseWarning(QARDialog* parent, const QARString& name, const QARUnicodeString& title,
                                           const QARUnicodeString& message) {
-  auto* window = new QARDlgNotify(parent, name, kNotifyQuestionStyle);
-  if (!window) return QARDlgNoAnswer;
-  const int answer = window->DisplayBlocked(message, title);
-  window->RequestDelayedDestruction();
-  return answer;
+  return DisplayBlockedNotify(parent, name, kNotifyQuestionStyle, title, message);
 }
 
 void QARPrtModifyCmd::ManageKeepNoKeep(bool available) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "framework/agents/QARPrtAggFeaturesPreview.h"
+#include "framework/commands/SameObject.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -27,10 +28,6 @@ QAR_IMPLEMENT_CLASS(QARPrtPanelCmd, QARZVNUIStackStateCommand, TypeOfClass_Imple
 namespace {
 
 QARISpecObject_var FatherOf(const QARISpecObject_var& feature) { return feature ? feature->GetFather() : nullptr; }
-
-bool IsSameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
-  return first && second && first->GetImpl() == second->GetImpl();
-}
 
 // The father of the feature is a hybrid body (through its shape-design tool interface).
 bool IsInHybridBody(const QARISpecObject_var& feature) {

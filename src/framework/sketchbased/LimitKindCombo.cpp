@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/commands/StyleManagerOf.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/features/prism.h"
@@ -17,10 +17,7 @@ const char* const kKindTexts[kKindCount] = {nullptr, "Up to Next", "Up to Last",
 }  // namespace
 
 QARPrtStyleSketchBasedManager* LimitKindCombo::CurrentManager(const char* managerClass) {
-  QARPrtModifyCmd* current = QARPrtModifyCmd::GetCurrent();
-  QARPrtStyleManager* manager = current ? current->GetStyleManager() : nullptr;
-  if (!manager || !manager->IsAKindOf(managerClass)) return nullptr;
-  return static_cast<QARPrtStyleSketchBasedManager*>(manager);
+  return StyleManagerOf<QARPrtStyleSketchBasedManager>(QARPrtModifyCmd::GetCurrent(), managerClass);
 }
 
 void LimitKindCombo::Fill(const QARDialog& panel, QARDlgCombo* combo, QARPrtStyleSketchBasedManager* manager, int limit,

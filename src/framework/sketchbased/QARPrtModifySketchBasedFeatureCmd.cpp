@@ -3,6 +3,7 @@
 // question and the profile warning, and the hooks around the shape update.
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 
+#include "framework/commands/ElementHiding.h"
 #include "framework/panels/QARPrtErrorPanel.h"
 #include "framework/panels/QARPrtWarningPanel.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
@@ -38,14 +39,6 @@ bool IsHidden(const QARISpecObject_var& sketch) {
   QARShowAttr show = QARShow;
   properties->GetShowAttr(show);
   return show == QARNoShow;
-}
-
-void SetHidden(const QARISpecObject_var& sketch, bool hidden) {
-  QARIGraphicProperties_var properties(sketch);
-  QARIMMNotifier_var notifier(sketch);
-  if (!properties || !notifier) return;
-  properties->SetShowAttr(hidden ? QARNoShow : QARShow);
-  notifier->Notify(hidden ? 0 : 1);
 }
 
 QARUnicodeString TextOf(const QARError* error) { return error ? error->GetNLSMessage() : QARUnicodeString(); }
@@ -254,9 +247,9 @@ void QARPrtModifySketchBasedFeatureCmd::ManageSketchShowStatus(int mode, unsigne
     const QARISpecObject_var& sketch = sketches[i];
     unsigned char& recorded = i == 1 ? firstSketchHidden_ : otherSketchesHidden_;
     if (mode == 1)
-      SetHidden(sketch, recorded == 1);
+      SetHidden(sketch.get(), recorded == 1);
     else if (mode == 2)
-      SetHidden(sketch, hide != 0);
+      SetHidden(sketch.get(), hide != 0);
     else
       recorded = IsHidden(sketch) ? 1 : 0;
   }

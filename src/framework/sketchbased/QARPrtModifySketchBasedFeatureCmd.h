@@ -12,6 +12,7 @@
 #include "qar/mathematics.h"
 #include "qar/sketch.h"
 
+class QARISketchBasedFeature;
 class QARPrtWarningPanel;
 
 class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
@@ -81,6 +82,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // Adds to count the B-rep elements of profile that can no longer be resolved, showing each in
   // the ISO.
   void ResolveProfile(QARIPrtProfile_var& profile, int& count);
+  // An input element that designates B-rep cells which can no longer be resolved adds one to
+  // count and is shown in the ISO; answers whether it was such an element.
+  bool MarkIfUnresolved(const QARISpecObject_var& element, int& count);
   // Each refusal (0) needs one permission (1) to be undone; the counter never exceeds 1. The 3D
   // handles hold the updates back while they are dragged.
   void ManageUpdate(int allow);
@@ -101,12 +105,17 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   static QARISpecObject_var SpecOnPath(QARFeatureImportAgent* agent);
   // A skin or surface pick: the surface feature on the agent's path, else null.
   static QARISpecObject_var DecodeSurfaceFeature(QARFeatureImportAgent* agent);
+  // A limit-plane pick as a planar feature: the pick featurized, else featurized through the
+  // feature that first made its support. Null when the pick cannot be featurized; raises a
+  // QARPrtPrismInputError (PrtLimitInp1) when neither gives a planar result.
+  static QARISpecObject_var FeaturizeLimitPlane(QARFeatureImportAgent* agent);
   // The input elements' show values are the host's: 1 hides (QARNoShow), 0 shows. The commands
   // write 1 while the feature is edited: a planar or surface profile gives way to the preview.
   static int ShowValue(QARBaseUnknown* element);
   static void SetShowValue(QARBaseUnknown* element, int value);
-  // The first planar element of profile gets value, kept receiving what it had; false without one.
-  static bool SetPlanarElementShow(const QARIPrtProfile_var& profile, int value, int* kept);
+  // The first planar element of the feature's profile gets value, kept receiving what it had;
+  // false without a feature or without such an element.
+  static bool SetPlanarElementShow(QARISketchBasedFeature* feature, int value, int* kept);
   // A refused sketch pick: the error is shown with the keep-sketch question; a sketch the user does
   // not keep leaves the highlighted set, goes when this command made it for a stacked sketcher
   // (stackedSketch is then reset), and its agent is re-armed. A kept one stays the agent's value,

@@ -67,13 +67,15 @@ bool QARPrtModifySketchBasedFeatureCmd::IsNotAnOutputPlane(QARDialogAgent* agent
 
 void QARPrtModifySketchBasedFeatureCmd::ResolveProfile(QARIPrtProfile_var& profile, int& count) {
   if (!profile) return;
-  for (int i = 1; i <= profile->GetElementCount(); ++i) {
-    QARISpecObject_var element = profile->GetElement(i);
-    QARIMfBRep_var brep(element);
-    if (!brep || SUCCEEDED(brep->IsAvailable())) continue;
-    ++count;
-    AddUnresolvedInISO(element);
-  }
+  for (int i = 1; i <= profile->GetElementCount(); ++i) MarkIfUnresolved(profile->GetElement(i), count);
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::MarkIfUnresolved(const QARISpecObject_var& element, int& count) {
+  QARIMfBRep_var brep(element);
+  if (!brep || SUCCEEDED(brep->IsAvailable())) return false;
+  ++count;
+  AddUnresolvedInISO(element);
+  return true;
 }
 
 bool IsSketchOverConstrained(QARISpecObject_var element) {
@@ -145,6 +147,16 @@ QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::DecodeSurfaceFeature(QARFe
   return spec && spec->IsSubTypeOf("GSMFeature") ? element : QARISpecObject_var();
 }
 
+QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::FeaturizeLimitPlane(QARFeatureImportAgent* agent) {
+  QARIFeaturize_var featurize(agent ? agent->GetElementValue() : nullptr);
+  if (!featurize) return QARISpecObject_var();
+  QARISpecObject_var element = featurize->Featurize();
+  if (!QARIPrtMonoDimPlanarResult_var(element)) element = featurize->Featurize(MfInitialFeatureSupport);
+  if (!QARIPrtMonoDimPlanarResult_var(element))
+    throw new QARPrtPrismInputError(0x20001, "PrtLimitInp1", "QARPrtErrorMsg");
+  return element;
+}
+
 int QARPrtModifySketchBasedFeatureCmd::ShowValue(QARBaseUnknown* element) {
   QARIGraphicProperties_var properties(element);
   QARShowAttr show = QARShow;
@@ -155,7 +167,8 @@ void QARPrtModifySketchBasedFeatureCmd::SetShowValue(QARBaseUnknown* element, in
   if (QARIGraphicProperties_var properties{element}) properties->SetShowAttr(value ? QARNoShow : QARShow);
 }
 
-bool QARPrtModifySketchBasedFeatureCmd::SetPlanarElementShow(const QARIPrtProfile_var& profile, int value, int* kept) {
+bool QARPrtModifySketchBasedFeatureCmd::SetPlanarElementShow(QARISketchBasedFeature* feature, int value, int* kept) {
+  QARIPrtProfile_var profile(feature ? feature->GetProfile() : QARISpecObject_var());
   const int count = profile ? profile->GetElementCount() : 0;
   for (int i = 1; i <= count; ++i) {
     QARISpecObject_var element = profile->GetElement(i);

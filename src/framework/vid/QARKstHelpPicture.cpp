@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "framework/vid/QARPrtVidNamedChild.h"
 #include "qar/catalogs.h"
 #include "qar/env.h"
 #include "qar/vidcheck.h"
@@ -24,10 +25,8 @@ QARKstHelpPicture::~QARKstHelpPicture() {
 
 void QARKstHelpPicture::TemplateDataUpdated() {
   QARVidCtl::TemplateDataUpdated();
-  mainSquare_ = static_cast<QARVidGPSquare*>(QARSysDynamicCast(
-      QARVidGPSquare::MetaObject(), RetrieveSypNamedObject("KstHelpPictureViewerMain"), "QARVidGPSquare"));
-  typeSquare_ = static_cast<QARVidGPSquare*>(QARSysDynamicCast(
-      QARVidGPSquare::MetaObject(), RetrieveSypNamedObject("KstHelpPictureViewerType"), "QARVidGPSquare"));
+  mainSquare_ = QARPrtVidNamedChild<QARVidGPSquare>(*this, "KstHelpPictureViewerMain");
+  typeSquare_ = QARPrtVidNamedChild<QARVidGPSquare>(*this, "KstHelpPictureViewerType");
 }
 
 void QARKstHelpPicture::AddHelpingPicture(const QARUnicodeString& mainPicture, const QARUnicodeString& typePicture) {

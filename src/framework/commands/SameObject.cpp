@@ -1,0 +1,8 @@
+// Whether two handles stand for one model object.
+#include "framework/commands/SameObject.h"
+
+#include "qar/objectmodeler.h"
+
+bool IsSameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
+  return first && second && first->GetImpl() == second->GetImpl();
+}
