@@ -2,6 +2,7 @@
 // chooses the state it opens in, and its life cycle (initialisation, activation, OK, Apply, Cancel).
 #include "prism/QARPrtModifyPrismCom.h"
 
+#include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtPrismPanel.h"
@@ -488,6 +489,7 @@ void QARPrtModifyPrismCom::Initialize() {
     QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
     int unresolvedProfile = 0;
     ResolveProfile(profile, unresolvedProfile);
+    HandEditionBuildOperators(feature_, true, false);
     if (!embedded_)
       if (QARIPrtPrism_var prtPrism{feature_}) prtPrism->PrepareEdition();
     UpdateProfile();
@@ -628,6 +630,7 @@ QARStatusChangeRC QARPrtModifyPrismCom::Cancel(QARCommand* cmd, QARNotification*
     error->Flush();
   }
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+  HandEditionBuildOperators(feature_, false, false);
   if (prt_ui_modification) SetVisibilityOfInputs(0);
   SetPrism(QARISpecObject_var());
   EndLimitHandles();

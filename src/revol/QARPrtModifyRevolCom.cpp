@@ -3,6 +3,7 @@
 // (initialisation, activation, OK, Apply, Cancel).
 #include "revol/QARPrtModifyRevolCom.h"
 
+#include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -510,6 +511,7 @@ void QARPrtModifyRevolCom::Initialize() {
     QARIPrtProfile_var profile(revolution ? revolution->GetProfile() : QARISpecObject_var());
     int unresolvedProfile = 0;
     ResolveProfile(profile, unresolvedProfile);
+    HandEditionBuildOperators(feature_, true, true);
     BringProfileUpToDate();
     if (!embedded_)
       if (QARIPrtRevol_var modeled{feature_}) modeled->PrepareEdition();
@@ -692,6 +694,7 @@ QARStatusChangeRC QARPrtModifyRevolCom::Cancel(QARCommand* cmd, QARNotification*
       error->Flush();
     }
     result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+    HandEditionBuildOperators(feature_, false, true);
     if (prt_ui_modification) SetInputGraphicProperties(0);
     SetRevol(QARISpecObject_var());
   } else {
