@@ -115,6 +115,13 @@ void QARPrtModifyPrismCom::ConfigureSelectionAgents() {
     agent->SetRepeatMode(1);
     if (c.filter) agent->SetFilter(Filter(c.filter));
   }
+  // What the prompt line asks for while each agent waits ("Surf" asks nothing of its own).
+  const std::pair<SelectionAgent, const char*> prompts[] = {
+      {RSur, "Select a Surface"},       {Skin, "Select a Skin"},       {Plane, "Select a Plane"},
+      {PlaneSpec, "Select a Plane"},    {PlaneCopy, "Select a Plane"}, {Line, "Select a Direction"},
+      {LineSpec, "Select a Direction"}, {Prof, "Select a Profile"},    {ProfPlanar, "Select a Profile"},
+  };
+  for (const auto& [agent, prompt] : prompts) selectionAgents_[agent]->SetPrompt(prompt);
   for (int i = 0; i < kNotificationAgents; ++i) {
     notificationAgents_[i]->SetRepeatMode(1);
     if (kNotificationAgentSpecs[i].notification)

@@ -119,6 +119,14 @@ void QARPrtModifyRevolCom::ConfigureAgents() {
     agent->SetRepeatMode(1);
     if (c.filter) agent->SetFilter(Filter(c.filter));
   }
+  // What the prompt line asks for while each agent waits ("Surf" asks nothing of its own).
+  const std::pair<SelectionAgent, const char*> prompts[] = {
+      {Prof, "Select a Sketch"}, {ProfPlanar, "Select a Profile"}, {RSur, "Select a Surface"},
+      {Skin, "Select a Skin"},   {Axis, "Select an Axis"},         {AxisSpec, "Select an Axis"},
+      {Plane, "Select a Plane"}, {PlaneSpec, "Select a Plane"},
+  };
+  for (const auto& [agent, prompt] : prompts)
+    if (selectionAgents_[agent]) selectionAgents_[agent]->SetPrompt(prompt);
   for (int i = 0; i < kNotificationAgents; ++i) {
     if (!notificationAgents_[i]) continue;
     notificationAgents_[i]->SetRepeatMode(1);

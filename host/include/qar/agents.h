@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qar/engine.h"
+#include "qar/strings.h"
 
 class QARPathElement;
 
@@ -139,6 +140,10 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   // every filter accepts it. Answers whether it did. The engine's picks call it.
   bool TakePick(QARPathElement* path);
 
+  // What the frame's prompt line asks the user to pick while the agent waits (QARFrmGetPrompt).
+  void SetPrompt(const QARUnicodeString& prompt) { prompt_ = prompt; }
+  const QARUnicodeString& GetPrompt() const { return prompt_; }
+
  private:
   QARBaseUnknown* ElementOf(QARPathElement* path) const;
 
@@ -148,6 +153,7 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   QARBaseUnknown* element_ = nullptr;  // held by value_
   QARPathElement* candidate_ = nullptr;
   QARBaseUnknown* candidateElement_ = nullptr;
+  QARUnicodeString prompt_;
 };
 
 // The agent that takes a feature, or a sub-element of one, from a pick.
