@@ -653,3 +653,9 @@ QARFeatureImportAgent* QARPrtModifyPrismCom::FirstValued(std::initializer_list<S
 void QARPrtModifyPrismCom::Journal(void (QARIPrtPrismAuto::*entry)()) {
   if (QARIPrtPrismAuto_var journal{feature_}) (journal.get()->*entry)();
 }
+
+void QARPrtModifyPrismCom::SetWorkingPath(QARPathElement* path) {
+  QARMMUIStateCommand::SetWorkingPath(path);
+  for (SelectionAgent agent : {Plane, PlaneSpec, RSur, Skin, Surf, Line, LineSpec, Prof, ProfPlanar})
+    selectionAgents_[agent]->SetActiveObjectPath(path);
+}

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "qar/engine.h"
+#include "qar/path.h"
 #include "qar/strings.h"
-
-class QARPathElement;
 
 class QARDialogAgent : public QARCommand {
   QAR_DECLARE_CLASS(QARDialogAgent)
@@ -162,4 +161,16 @@ class QARFeatureImportAgent : public QARPathElementAgent {
  public:
   explicit QARFeatureImportAgent(const char* name, const char* elementType = nullptr,
                                  QARAgentBehavior behavior = QARAgentBhvNone, QARAcquisitionFilter* filter = nullptr);
+
+  // The object the agent works in, as the path that leads to it (the agent keeps a copy): from
+  // then on a pick is taken only when it lies in that object (the path's leaf is on the pick's
+  // path), after the agent's other filters; null takes every pick again.
+  void SetActiveObjectPath(const QARPathElement* path);
+  QARPathElement* GetActiveObjectPath() const { return activeObjectPath_.get(); }
+
+ private:
+  bool IsInActiveObject(QARDialogAgent* agent, void* data);
+
+  QARHandle<QARPathElement> activeObjectPath_;
+  bool activeObjectFiltered_ = false;
 };
