@@ -221,6 +221,8 @@ void QARPrtCreatePrismCom::SetStyle(unsigned long profileMask, unsigned long ite
 
 void QARPrtCreatePrismCom::SetWorkingPath(QARPathElement* path) {
   QARMMUIStateCommand::SetWorkingPath(path);
+  for (QARFeatureImportAgent* agent : {GetSketchAgent(), GetPlanarAgent()})
+    if (agent) agent->SetActiveObjectPath(path);
   if (QARPrtModifyPrismCom* definition = GetDefinitionCommand()) definition->SetWorkingPath(path);
 }
 

@@ -40,7 +40,14 @@ bool QARPrtCreatePrismDFCom::ActCreate(void*) {
     if (factory) {
       // The draft starts at the last group's angle; the three fillets at its lateral radius.
       QARISpecObject_var draft = factory->CreateDraft();
-      if (QARIDraft_var angle{draft}) angle->SetAngle(QARIPrtDraft_var(draft)->GetDefaultAngle(), 1);
+      // It drafts side 1 from the neutral element alone: no propagation, no parting.
+      if (QARIDraft_var definition{draft}) {
+        definition->SetMode(0, 1);
+        definition->SetNeutralPropagation(0);
+        definition->SetPartingAsNeutral(0);
+        definition->SetPartingElement(QARISpecObject_var());
+        definition->SetAngle(QARIPrtDraft_var(draft)->GetDefaultAngle(), 1);
+      }
       QARISpecObject_var fillets[3];  // lateral, top, bottom
       for (QARISpecObject_var& fillet : fillets) fillet = factory->CreateEdgeFillet(0);
       QARIPrtEdgeFillet_var defaults(fillets[0]);

@@ -2,6 +2,7 @@
 // chooses the state it opens in, and its life cycle (initialisation, activation, OK, Apply, Cancel).
 #include "prism/QARPrtModifyPrismCom.h"
 
+#include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtPrismPanel.h"
@@ -114,6 +115,13 @@ void QARPrtModifyPrismCom::ConfigureSelectionAgents() {
     agent->SetRepeatMode(1);
     if (c.filter) agent->SetFilter(Filter(c.filter));
   }
+  // What the prompt line asks for while each agent waits ("Surf" asks nothing of its own).
+  const std::pair<SelectionAgent, const char*> prompts[] = {
+      {RSur, "Select a Surface"},       {Skin, "Select a Skin"},       {Plane, "Select a Plane"},
+      {PlaneSpec, "Select a Plane"},    {PlaneCopy, "Select a Plane"}, {Line, "Select a Direction"},
+      {LineSpec, "Select a Direction"}, {Prof, "Select a Profile"},    {ProfPlanar, "Select a Profile"},
+  };
+  for (const auto& [agent, prompt] : prompts) selectionAgents_[agent]->SetPrompt(prompt);
   for (int i = 0; i < kNotificationAgents; ++i) {
     notificationAgents_[i]->SetRepeatMode(1);
     if (kNotificationAgentSpecs[i].notification)
@@ -488,6 +496,7 @@ void QARPrtModifyPrismCom::Initialize() {
     QARIPrtProfile_var profile(prism ? prism->GetProfile() : QARISpecObject_var());
     int unresolvedProfile = 0;
     ResolveProfile(profile, unresolvedProfile);
+    HandEditionBuildOperators(feature_, true, false);
     if (!embedded_)
       if (QARIPrtPrism_var prtPrism{feature_}) prtPrism->PrepareEdition();
     UpdateProfile();
@@ -628,6 +637,7 @@ QARStatusChangeRC QARPrtModifyPrismCom::Cancel(QARCommand* cmd, QARNotification*
     error->Flush();
   }
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+  HandEditionBuildOperators(feature_, false, false);
   if (prt_ui_modification) SetVisibilityOfInputs(0);
   SetPrism(QARISpecObject_var());
   EndLimitHandles();
@@ -642,4 +652,10 @@ QARFeatureImportAgent* QARPrtModifyPrismCom::FirstValued(std::initializer_list<S
 
 void QARPrtModifyPrismCom::Journal(void (QARIPrtPrismAuto::*entry)()) {
   if (QARIPrtPrismAuto_var journal{feature_}) (journal.get()->*entry)();
+}
+
+void QARPrtModifyPrismCom::SetWorkingPath(QARPathElement* path) {
+  QARMMUIStateCommand::SetWorkingPath(path);
+  for (SelectionAgent agent : {Plane, PlaneSpec, RSur, Skin, Surf, Line, LineSpec, Prof, ProfPlanar})
+    selectionAgents_[agent]->SetActiveObjectPath(path);
 }

@@ -44,6 +44,9 @@ class QARPrtModifyPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
   const char* GetResourceFilename(int index) const override;
+  // The host's working path, which is also the object every selection agent but the plane copy
+  // takes its picks in.
+  void SetWorkingPath(QARPathElement* path);
 
   // ---- Host hooks ---------------------------------------------------------------------------
   void BuildGraph() override;

@@ -19,6 +19,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/features/update.h"
 #include "qar/updateui.h"
@@ -282,8 +283,11 @@ bool QARPrtModifyPrismDFCom::UpdateOKAction(void* data) {
 }
 
 QARStatusChangeRC QARPrtModifyPrismDFCom::Cancel(QARCommand* cmd, QARNotification* notification) {
-  for (const QARISpecObject_var& dressUp : dressUps_)
+  for (const QARISpecObject_var& dressUp : dressUps_) {
+    if (!dressUp) continue;
     if (QARIUpdateError_var updateError{dressUp}) updateError->ResetUpdateError();
+    QARPrtFeatureServices::RemoveFeatConstraint(dressUp.get());
+  }
   ManageDraftFilletCallbacks(0);
   return QARPrtModifyPrismCom::Cancel(cmd, notification);
 }

@@ -104,10 +104,8 @@ void QARPrtPrismExtentAgent::ComputeExtentLines() {
     if (prism_->GetLimitType(1) == PrtLimitDimension && prism_->GetLimitType(2) == PrtLimitDimension) {
       const QARMathVector toFirst = prism_->GetLength(1) * d;
       const QARMathVector toSecond = -prism_->GetLength(2) * d;
-      // The part's tolerance is the shortest segment worth drawing.
-      QARToleranceServices tolerances;
-      tolerances.SetContext(prism_.get());
-      const double minimum = tolerances.GetTolerance();
+      // The modeler's shortest extent is the shortest segment worth drawing.
+      const double minimum = prism_->GetMinimumLength();
       for (const QARMathPoint& p : ProfilePoints(GatherProfileEdges(profile.get()))) {
         const QARMathPoint a = p + toSecond;
         const QARMathPoint b = p + toFirst;

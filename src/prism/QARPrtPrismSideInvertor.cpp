@@ -5,7 +5,9 @@
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/ReverseSideTest.h"
+#include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtModifyPrismCom.h"
+#include "qar/features/shape.h"
 #include "qar/settings.h"
 
 QARPrtPrismSideInvertor::QARPrtPrismSideInvertor(QARCommand* father) : QARAuiInvertor(father, "PrismSide", 8) {
@@ -48,10 +50,11 @@ void QARPrtPrismSideInvertor::ComputePosition() {
       mode_ = kSideMode;
       if (GetElementSideArrow(first, support, point, direction)) {
         SetPosition(point);
+        if (prism_->GetSide() == 0) DecideSide(point, direction);
         SetDirection(SideArrowDirection(direction, kComputedSide, prism_->GetSide()));
         visible = 1;
       }
-    } else if (QARIPocket_var(prism_) && IsInAddPolarityBody(prism_.get())) {
+    } else if (prism_->GetProfileMode() == 0 && QARIPocket_var(prism_) && IsInAddPolarityBody(prism_.get())) {
       mode_ = kOuterMode;
       if (GetElementSideArrow(first, support, point, direction)) {
         SetPosition(point);
@@ -62,6 +65,15 @@ void QARPrtPrismSideInvertor::ComputePosition() {
     }
   }
   SetVisibility(visible, 0);
+}
+
+void QARPrtPrismSideInvertor::DecideSide(const QARMathPoint& point, const QARMathVector& direction) {
+  QARIShapeInOutAccess_var access(prism_);
+  const QARBody_var shape = access ? access->GetInputBody() : QARBody_var();
+  const int side = shape ? GetSideTowardsBody(*shape, point, direction) : 1;
+  prism_->SetSide(side);
+  if (side == -1)
+    if (QARIPrtPrismAuto_var journal{prism_}) journal->JournalReverseInnerSide();
 }
 
 void QARPrtPrismSideInvertor::Invert() {

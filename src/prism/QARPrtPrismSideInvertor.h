@@ -34,6 +34,9 @@ class QARPrtPrismSideInvertor : public QARAuiInvertor {
   enum ModelCallback { kSideCB, kOuterCB, kProfileCB, kModelCallbacks };
 
   void ComputePosition();
+  // Decides an undecided side from the prism's input shape, seen from the arrow at point along
+  // direction; a side against the arrow is journalled as a reversal of the inner side.
+  void DecideSide(const QARMathPoint& point, const QARMathVector& direction);
   void Invert();
   void SideChangedCB();
   void ManageCallbacks(int add);

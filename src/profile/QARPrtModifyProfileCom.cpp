@@ -101,6 +101,9 @@ QARPrtModifyProfileCom::QARPrtModifyProfileCom(int createFlag, QARISpecObject_va
   selector(edgeSelector_, QARIWireREdge::ClassName());
   selector(sketchSelector_, QARISketch::ClassName());
   selector(planarSelector_, "QARIPrtMonoDimPlanarResult");
+  edgeSelector_->SetPrompt("Select an Edge");
+  sketchSelector_->SetPrompt("Select a Sketch");
+  planarSelector_->SetPrompt("Select a Profile");
 
   const auto accepting = [](QARDialogAgent* agent, const char* className) {
     agent->SetRepeatMode(1);

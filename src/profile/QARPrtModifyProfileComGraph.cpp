@@ -8,6 +8,7 @@
 #include "profile/QARPrtProfilePanelVidWidget.h"
 #include "profile/QARPrtProfilePreviewAgent.h"
 #include "qar/errors.h"
+#include "qar/features/privatefactory.h"
 #include "qar/profileservices.h"
 
 namespace {
@@ -24,6 +25,9 @@ bool isBRep(const QARISpecObject_var& element) { return QARIMfBRep_var(element) 
 
 void QARPrtModifyProfileCom::BuildGraph() {
   QARPrtModifyInternalFeatureCmd::BuildGraph();
+  // The elements the profile takes in are private objects of its part, made from its start-ups.
+  if (QARISpecObject_var profile{profile_.get()})
+    if (QARIPrtPrivateFactory_var factory{profile->GetFeatContainer()}) factory->LoadStartUps();
 
   QARDialogState* nul = GetInitialPanelState("NulState");
   QARDialogState* sub = AddPanelState("SubState");

@@ -3,6 +3,7 @@
 // (initialisation, activation, OK, Apply, Cancel).
 #include "revol/QARPrtModifyRevolCom.h"
 
+#include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -118,6 +119,14 @@ void QARPrtModifyRevolCom::ConfigureAgents() {
     agent->SetRepeatMode(1);
     if (c.filter) agent->SetFilter(Filter(c.filter));
   }
+  // What the prompt line asks for while each agent waits ("Surf" asks nothing of its own).
+  const std::pair<SelectionAgent, const char*> prompts[] = {
+      {Prof, "Select a Sketch"}, {ProfPlanar, "Select a Profile"}, {RSur, "Select a Surface"},
+      {Skin, "Select a Skin"},   {Axis, "Select an Axis"},         {AxisSpec, "Select an Axis"},
+      {Plane, "Select a Plane"}, {PlaneSpec, "Select a Plane"},
+  };
+  for (const auto& [agent, prompt] : prompts)
+    if (selectionAgents_[agent]) selectionAgents_[agent]->SetPrompt(prompt);
   for (int i = 0; i < kNotificationAgents; ++i) {
     if (!notificationAgents_[i]) continue;
     notificationAgents_[i]->SetRepeatMode(1);
@@ -510,6 +519,7 @@ void QARPrtModifyRevolCom::Initialize() {
     QARIPrtProfile_var profile(revolution ? revolution->GetProfile() : QARISpecObject_var());
     int unresolvedProfile = 0;
     ResolveProfile(profile, unresolvedProfile);
+    HandEditionBuildOperators(feature_, true, true);
     BringProfileUpToDate();
     if (!embedded_)
       if (QARIPrtRevol_var modeled{feature_}) modeled->PrepareEdition();
@@ -693,6 +703,7 @@ QARStatusChangeRC QARPrtModifyRevolCom::Cancel(QARCommand* cmd, QARNotification*
       error->Flush();
     }
     result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+    HandEditionBuildOperators(feature_, false, true);
     if (prt_ui_modification) SetInputGraphicProperties(0);
     SetRevol(QARISpecObject_var());
   } else {

@@ -63,7 +63,9 @@ bool IsOn(int value) { return value == 1 || value == 2; }
 bool IsPlacementOn() {
   auto preferences = Preferences();
   int placement = 0;
-  return preferences && SUCCEEDED(preferences->GetPlacement(placement)) && IsOn(placement);
+  if (!preferences || FAILED(preferences->GetPlacement(placement)) || !IsOn(placement)) return false;
+  preferences->SetPlacementInUse(true);
+  return true;
 }
 
 // The keep mode of the shape-design settings, validated and given to the feature when it is on.
@@ -249,6 +251,7 @@ HRESULT QAREPrtUIShapeUtilities::ConvertToDatums(QARISpecObject* feature, int cr
   if (!preferences) return E_FAIL;
   int datumCreation = 0;
   if (FAILED(preferences->GetDatumCreation(datumCreation)) || !IsOn(datumCreation)) return S_OK;
+  preferences->SetDatumCreationInUse(true);
   if (!feature || IsSolid(feature)) return E_FAIL;
 
   // The procedural view is this host's way to a datum: it puts the datum beside the feature,

@@ -273,3 +273,48 @@ TEST_F(UIShapeUtilitiesTest, ReplacementMakesEveryUserOfTheOldObjectUseTheNewOne
 }
 
 }  // namespace
+
+// A creation that applies the datum-creation or the placement preference tells its controller the
+// preference is in use; the preference keeps its value (2 stays 2), and a preference that turns
+// nothing on is not marked.
+struct PreferenceUseCase {
+  const char* label;
+  int datumCreation, placement;
+  int created;
+};
+
+class UIShapeUtilitiesPreferenceUseTest : public UIShapeUtilitiesTest,
+                                          public ::testing::WithParamInterface<PreferenceUseCase> {};
+
+TEST_P(UIShapeUtilitiesPreferenceUseTest, AnAppliedPreferenceIsInUseAndKeepsItsValue) {
+  const PreferenceUseCase& c = GetParam();
+  SetPreferences(c.datumCreation, c.placement);
+  QARSpecObject* split = AddModification(other, "Split.1", {InSet("Surface.1")});
+
+  utilities->ManageFeatureInsertion(split, c.created, nullptr, 1);
+
+  QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+  ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                                    QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
+            S_OK);
+  auto preferences = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+  int datumCreation = -1, placement = -1;
+  preferences->GetDatumCreation(datumCreation);
+  preferences->GetPlacement(placement);
+  EXPECT_EQ(datumCreation, c.datumCreation);
+  EXPECT_EQ(placement, c.placement);
+  const auto applied = [&](int value) { return c.created && (value == 1 || value == 2) ? 1 : 0; };
+  EXPECT_EQ(preferences->IsDatumCreationInUse(), applied(c.datumCreation));
+  EXPECT_EQ(preferences->IsPlacementInUse(), applied(c.placement));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIShapeUtilitiesPreferenceUseTest,
+                         ::testing::Values(PreferenceUseCase{"NeitherOn", 0, 0, 1},
+                                           PreferenceUseCase{"PlacementTwo", 0, 2, 1},
+                                           PreferenceUseCase{"PlacementOne", 0, 1, 1},
+                                           PreferenceUseCase{"DatumsTwoAndPlacementOne", 2, 1, 1},
+                                           PreferenceUseCase{"ValuesBeyondTwoTurnNothingOn", 3, 3, 1},
+                                           PreferenceUseCase{"AModificationReadsNoPreference", 1, 2, 0}),
+                         [](const ::testing::TestParamInfo<PreferenceUseCase>& info) {
+                           return std::string(info.param.label);
+                         });

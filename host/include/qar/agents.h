@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "qar/engine.h"
-
-class QARPathElement;
+#include "qar/path.h"
+#include "qar/strings.h"
 
 class QARDialogAgent : public QARCommand {
   QAR_DECLARE_CLASS(QARDialogAgent)
@@ -139,6 +139,10 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   // every filter accepts it. Answers whether it did. The engine's picks call it.
   bool TakePick(QARPathElement* path);
 
+  // What the frame's prompt line asks the user to pick while the agent waits (QARFrmGetPrompt).
+  void SetPrompt(const QARUnicodeString& prompt) { prompt_ = prompt; }
+  const QARUnicodeString& GetPrompt() const { return prompt_; }
+
  private:
   QARBaseUnknown* ElementOf(QARPathElement* path) const;
 
@@ -148,6 +152,7 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   QARBaseUnknown* element_ = nullptr;  // held by value_
   QARPathElement* candidate_ = nullptr;
   QARBaseUnknown* candidateElement_ = nullptr;
+  QARUnicodeString prompt_;
 };
 
 // The agent that takes a feature, or a sub-element of one, from a pick.
@@ -156,4 +161,16 @@ class QARFeatureImportAgent : public QARPathElementAgent {
  public:
   explicit QARFeatureImportAgent(const char* name, const char* elementType = nullptr,
                                  QARAgentBehavior behavior = QARAgentBhvNone, QARAcquisitionFilter* filter = nullptr);
+
+  // The object the agent works in, as the path that leads to it (the agent keeps a copy): from
+  // then on a pick is taken only when it lies in that object (the path's leaf is on the pick's
+  // path), after the agent's other filters; null takes every pick again.
+  void SetActiveObjectPath(const QARPathElement* path);
+  QARPathElement* GetActiveObjectPath() const { return activeObjectPath_.get(); }
+
+ private:
+  bool IsInActiveObject(QARDialogAgent* agent, void* data);
+
+  QARHandle<QARPathElement> activeObjectPath_;
+  bool activeObjectFiltered_ = false;
 };

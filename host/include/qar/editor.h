@@ -6,6 +6,7 @@
 
 #include "qar/mathematics.h"
 #include "qar/path.h"
+#include "qar/strings.h"
 
 class QARCSO;
 class QARHSO;
@@ -87,3 +88,8 @@ class QARIPathAccess : public QARBaseUnknown {
   virtual HRESULT GetPathElement(QARPathElement** path) = 0;
 };
 using QARIPathAccess_var = QARHandle<QARIPathAccess>;
+
+// The frame's prompt line: what the innermost running state command waits for the user to pick,
+// the prompt of the first selection agent of its current state that has one; empty when no such
+// command, state or agent.
+QARUnicodeString QARFrmGetPrompt();

@@ -47,6 +47,13 @@ class QARIMmiPartInfrastructurePreferencesAtt : public QARBaseUnknown {
   // Display of the edges that intersect (0 off, the default; 1 or 2 on).
   virtual HRESULT GetIntersectEdgesMode(int& mode) = 0;
   virtual HRESULT SetIntersectEdgesMode(int mode) = 0;
+  // The companions of the datum-creation and placement preferences: a creation that applied the
+  // preference tells the controller so (true), and the preferences page shows it as in use for
+  // the session. Neither ever changes the preference's value.
+  virtual HRESULT SetDatumCreationInUse(bool inUse) = 0;
+  virtual int IsDatumCreationInUse() = 0;
+  virtual HRESULT SetPlacementInUse(bool inUse) = 0;
+  virtual int IsPlacementInUse() = 0;
 };
 using QARIMmiPartInfrastructurePreferencesAtt_var = QARHandle<QARIMmiPartInfrastructurePreferencesAtt>;
 

@@ -246,6 +246,20 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
     return qar_facade::Spec::Set(Spec(), "NeutralElement", element);
   }
   QARISpecObject_var GetNeutralElement() override { return qar_facade::Spec::Get(Spec(), "NeutralElement"); }
+  int GetMode(int side) override { return side == 1 ? Spec().GetInteger("Mode1") : -1; }
+  HRESULT SetMode(int mode, int side) override {
+    return side == 1 ? qar_facade::Int::Set(Spec(), "Mode1", mode) : E_INVALIDARG;
+  }
+  int GetNeutralPropagation() override { return Spec().GetInteger("NeutralPropagation"); }
+  HRESULT SetNeutralPropagation(int propagation) override {
+    return qar_facade::Int::Set(Spec(), "NeutralPropagation", propagation);
+  }
+  int IsPartingAsNeutral() override { return Spec().GetInteger("PartingAsNeutral"); }
+  HRESULT SetPartingAsNeutral(int on) override { return qar_facade::Int::Set(Spec(), "PartingAsNeutral", on); }
+  QARISpecObject_var GetPartingElement() override { return qar_facade::Spec::Get(Spec(), "PartingElement"); }
+  HRESULT SetPartingElement(const QARISpecObject_var& element) override {
+    return qar_facade::Spec::Set(Spec(), "PartingElement", element);
+  }
 };
 QAR_IMPLEMENT_CLASS(DraftFacade, QARIDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
 const QARFacadeRegistration<DraftFacade, QARIDraft> draftRegistration;

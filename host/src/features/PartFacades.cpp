@@ -228,7 +228,20 @@ HRESULT QARPrtFeatureServices::UpdateFeatDim(QARBaseUnknown* feature) {
   QARSpecObject* spec = QARSpecObject::From(feature);
   if (!spec) return E_INVALIDARG;
   ++spec->Host().dimensionUpdates;
+  spec->Host().featConstraint = true;
   return S_OK;
+}
+
+HRESULT QARPrtFeatureServices::RemoveFeatConstraint(QARBaseUnknown* feature) {
+  QARSpecObject* spec = QARSpecObject::From(feature);
+  if (!spec) return E_INVALIDARG;
+  spec->Host().featConstraint = false;
+  return S_OK;
+}
+
+int QARPrtFeatureServices::HasFeatConstraint(QARBaseUnknown* feature) {
+  QARSpecObject* spec = QARSpecObject::From(feature);
+  return spec && spec->Host().featConstraint ? 1 : 0;
 }
 
 int QARMecModServices::IsPrivateZVNTool(QARBaseUnknown* object) {

@@ -41,7 +41,8 @@ const bool prismFamiliesDeclared = [] {
   QARDeclareFeatureFamily("PocketDF", "Pocket", "pocket");
   QARDeclareFeatureFamily("Limit", "SpecObject", "limit", {{"LimitType", static_cast<int>(PrtLimitDimension)}});
   QARDeclareFeatureFamily("PrismDirection", "SpecObject", "direction");
-  QARDeclareFeatureFamily("Draft", "ShapeFeature", "draft");
+  QARDeclareFeatureFamily("Draft", "ShapeFeature", "draft",
+                          {{"Mode1", -1}, {"NeutralPropagation", 1}, {"PartingAsNeutral", 1}});
   QARDeclareFeatureFamily("ConstRadEdgeFillet", "ShapeFeature", "constRadEdgeFillet");
   return true;
 }();
@@ -221,11 +222,26 @@ class PrismFacade : public qar_sketch_based::Facade<QARIPrism> {
     DispatchOn<QARPrtModifySymNotification>(&Spec());
     return S_OK;
   }
-  int GetSide() override { return Spec().GetInteger("Side", 1) < 0 ? -1 : 1; }
+  int GetSide() override {
+    const int side = Spec().GetInteger("Side", 1);
+    return side < 0 ? -1 : side > 0 ? 1 : 0;
+  }
   HRESULT ReverseSide() override {
     Spec().SetAttribute("Side", -GetSide());
     DispatchOn<QARPrtModifySideNotification>(&Spec());
     return S_OK;
+  }
+  HRESULT SetSide(int side) override {
+    if (side < -1 || side > 1) return E_INVALIDARG;
+    Spec().SetAttribute("Side", side);
+    return S_OK;
+  }
+  int GetProfileMode() override { return Spec().GetInteger("ProfileMode"); }
+  double GetMinimumLength() override {
+    if (Spec().HasAttribute("MinimumLength")) return Spec().GetDouble("MinimumLength");
+    QARToleranceServices tolerances;
+    tolerances.SetContext(&Spec());
+    return tolerances.GetTolerance();
   }
 };
 QAR_IMPLEMENT_CLASS(PrismFacade, QARIPrism, TypeOfClass_CodeExtension, "Prism", "QARHost")

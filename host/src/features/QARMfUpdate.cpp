@@ -5,6 +5,7 @@
 #include <set>
 
 #include "qar/features/facades.h"
+#include "qar/features/featbuild.h"
 #include "qar/features/spec.h"
 #include "qar/features/update.h"
 
@@ -47,6 +48,8 @@ void build(QARSpecObject* object) {
     error->Throw(__FILE__, __LINE__);
   }
   object->SetUpdateState(true, nullptr);
+  if (auto* operators = static_cast<QARPrtOperatorManager*>(object->Host().operatorManager.get()))
+    operators->CountBuild();
 }
 
 bool needsBuild(QARSpecObject* object) {

@@ -15,6 +15,8 @@ struct Values {
   int datumCreation = 0;
   int placement = 0;
   int intersectEdges = 0;
+  int datumCreationInUse = 0;
+  int placementInUse = 0;
 };
 void resetValues();
 Values& values() {
@@ -67,6 +69,10 @@ class QARMmuPartInfrastructurePreferencesCtrl : public QARIMmiPartInfrastructure
   HRESULT SetPlacement(int mode) override { return write(&Values::placement, mode); }
   HRESULT GetIntersectEdgesMode(int& mode) override { return read(&Values::intersectEdges, mode); }
   HRESULT SetIntersectEdgesMode(int mode) override { return write(&Values::intersectEdges, mode); }
+  HRESULT SetDatumCreationInUse(bool inUse) override { return write(&Values::datumCreationInUse, inUse ? 1 : 0); }
+  int IsDatumCreationInUse() override { return values().datumCreationInUse; }
+  HRESULT SetPlacementInUse(bool inUse) override { return write(&Values::placementInUse, inUse ? 1 : 0); }
+  int IsPlacementInUse() override { return values().placementInUse; }
 };
 QAR_IMPLEMENT_CLASS(QARMmuPartInfrastructurePreferencesCtrl, QARIMmiPartInfrastructurePreferencesAtt,
                     TypeOfClass_Implementation, "QARNull", "QARHost")

@@ -60,3 +60,7 @@ bool GetElementSideArrow(const QARISpecObject_var& element, const QARMathPlane& 
   }
   return true;
 }
+
+int GetSideTowardsBody(const QARBody& body, const QARMathPoint& point, const QARMathVector& direction) {
+  return direction * (GetBodyBoxCentre(body) - point) < 0.0 ? -1 : 1;
+}

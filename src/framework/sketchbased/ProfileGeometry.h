@@ -40,3 +40,8 @@ OrientedEdges GetElementEdges(const QARISpecObject_var& element);
 // no straight first edge.
 bool GetElementSideArrow(const QARISpecObject_var& element, const QARMathPlane& support, QARMathPoint& point,
                          QARMathVector& direction);
+
+// The side (1 or -1) of a profile element on which the body's material lies, as seen from an
+// arrow that stands at point and points along direction to the element's side 1: 1 when the
+// arrow points towards the centre of the body's box (or across it), -1 when away from it.
+int GetSideTowardsBody(const QARBody& body, const QARMathPoint& point, const QARMathVector& direction);

@@ -58,6 +58,7 @@ QARPrtModifySketchBasedFeatureCmd::QARPrtModifySketchBasedFeatureCmd(const QARSt
   planeAgent_->SetElementType(QARPlane::ClassName());
   planeAgent_->SetBehavior(kPlaneAgentBehavior);
   planeAgent_->SetRepeatMode(1);
+  planeAgent_->SetPrompt("Select a Plane");
   sketchCreationAgent_->SetRepeatMode(1);
   sketchCreationAgent_->AcceptOnNotify(nullptr, "QARPrtProfileCreationNotification");
 }

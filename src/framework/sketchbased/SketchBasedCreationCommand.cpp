@@ -69,6 +69,8 @@ void SketchBasedCreationCommand::MakeAgents(const char* forcingAgentName) {
     s.agent->SetFilter(notAnOutputPlane);
     s.agent->SetRepeatMode(1);
   }
+  surfaceReferenceAgent_->SetPrompt("Select a Surface");
+  skinAgent_->SetPrompt("Select a Skin");
   SetRepeatMode(0);
   forcingAgent_->Accept();
 }

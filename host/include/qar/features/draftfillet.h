@@ -17,6 +17,10 @@
 // "Faces"; its pulling direction the three reals "PullingDirection" and the element
 // "PullingDirectionElement"; its neutral element "NeutralElement". This host's drafts have one
 // angle: index 1.
+// How it drafts: the mode of side 1 ("Mode1", 0 from the neutral element; negative while the side
+// is not defined, as in a new draft), the propagation of the neutral element to its tangent faces
+// ("NeutralPropagation", 0 off; on in a new draft), whether the parting element serves as neutral
+// ("PartingAsNeutral", on in a new draft) and the parting element ("PartingElement").
 class QARIDraft : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIDraft)
  public:
@@ -35,6 +39,15 @@ class QARIDraft : public QARBaseUnknown {
   virtual QARISpecObject_var GetPullingDirectionElement() = 0;
   virtual HRESULT SetNeutralElement(const QARISpecObject_var& element, int flag) = 0;
   virtual QARISpecObject_var GetNeutralElement() = 0;
+  // This host's drafts have side 1 only; another side answers -1 and cannot be set.
+  virtual int GetMode(int side) = 0;
+  virtual HRESULT SetMode(int mode, int side) = 0;
+  virtual int GetNeutralPropagation() = 0;
+  virtual HRESULT SetNeutralPropagation(int propagation) = 0;
+  virtual int IsPartingAsNeutral() = 0;
+  virtual HRESULT SetPartingAsNeutral(int on) = 0;
+  virtual QARISpecObject_var GetPartingElement() = 0;
+  virtual HRESULT SetPartingElement(const QARISpecObject_var& element) = 0;
 };
 using QARIDraft_var = QARHandle<QARIDraft>;
 

@@ -153,6 +153,10 @@ class QARPrtFeatureServices {
   // Records that the feature's dimensions changed, so that their display follows (the host
   // counts the calls per feature: HostState::dimensionUpdates).
   static HRESULT UpdateFeatDim(QARBaseUnknown* feature);
+  // The feature's constraints: the dimensions that show its parameters in the 3D view, made by
+  // the first UpdateFeatDim and kept following it until RemoveFeatConstraint takes them away.
+  static HRESULT RemoveFeatConstraint(QARBaseUnknown* feature);
+  static int HasFeatConstraint(QARBaseUnknown* feature);
 };
 
 class QARMecModServices {

@@ -161,9 +161,18 @@ class QARIPrism : public QARISketchBasedFeature {
   // Symmetric extent: the second length mirrors the first.
   virtual int IsSymmetric() = 0;
   virtual HRESULT SetSymmetric(int symmetric) = 0;
-  // The material side (1 or -1) of a thin or open profile.
+  // The material side (1 or -1) of a thin or open profile; 0 while it is undecided (the side
+  // arrow decides it from the prism's input shape when it first places itself).
   virtual int GetSide() = 0;
   virtual HRESULT ReverseSide() = 0;
+  // Decides the side (1, -1, or 0 to leave it undecided). A decision is no reversal: no event.
+  virtual HRESULT SetSide(int side) = 0;
+  // How the profile is used ("ProfileMode"): 0 when the prism works on the whole profile, so that
+  // a pocket may keep its inner or its outer side; another value when the modeler fixed the side.
+  virtual int GetProfileMode() = 0;
+  // The shortest extent the modeler builds: the prism's "MinimumLength" when it has one, else the
+  // tolerance of its part.
+  virtual double GetMinimumLength() = 0;
 };
 using QARIPrism_var = QARHandle<QARIPrism>;
 

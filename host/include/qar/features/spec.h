@@ -199,12 +199,15 @@ class QARSpecObject : public QARISpecObject {
     bool constraintsShown = false;    // between an append- and a remove-constraint event
     bool openDocument = false;        // see OpenAsDocument
     int dimensionUpdates = 0;         // QARPrtFeatureServices::UpdateFeatDim calls
+    bool featConstraint = false;      // its dimension constraints, see QARPrtFeatureServices
     // The update's test controls and counters (qar/features/update.h).
     int updateCount = 0;
     int failuresLeft = 0;  // updates still to fail; -1: every one
     QARUnicodeString failureDiagnostic;
     bool interruptNext = false;
     std::vector<std::string> editionEvents;
+    QARBaseUnknown_var operatorManager;  // QARPrtOperatorManager, see qar/features/featbuild.h
+    bool startUpsLoaded = false;         // a part's, see qar/features/privatefactory.h
   };
   HostState& Host() { return host_; }
 

@@ -1,0 +1,40 @@
+// The build of a feature during an edition: the operators that the feature's successive builds
+// share, held by the feature's build manager while a definition command edits it.
+#pragma once
+
+#include "qar/features/spec.h"
+
+// The operators of one edition's builds of a feature. While the feature's build manager holds it,
+// each build of the feature runs through it, so that the previews of an edition reuse what the
+// first one set up. It refers to its feature without a reference: the feature holds it.
+class QARPrtOperatorManager : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARPrtOperatorManager)
+ public:
+  // A manager for feature (may be null: a manager that no feature's build has used yet).
+  explicit QARPrtOperatorManager(QARISpecObject* feature);
+
+  QARSpecObject* GetFeature() const { return feature_; }
+  // The builds run through the manager since it was made or its operators were dropped.
+  int GetBuildCount() const { return builds_; }
+  void CountBuild() { ++builds_; }
+  void DropOperators() { builds_ = 0; }
+
+ private:
+  QARSpecObject* feature_;
+  int builds_ = 0;
+};
+using QARPrtOperatorManager_var = QARHandle<QARPrtOperatorManager>;
+
+// The build manager of a shape feature.
+class QARIPrtManageFeatBuild : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtManageFeatBuild)
+ public:
+  // Gives the feature's builds an operator manager (the feature keeps a reference), or none (null).
+  virtual HRESULT SetOperatorManager(QARPrtOperatorManager* manager) = 0;
+  // The manager held (no reference added), or null.
+  virtual QARPrtOperatorManager* GetOperatorManager() = 0;
+  // The held manager drops the operators it kept, so that the next build sets them up anew;
+  // nothing without a manager.
+  virtual HRESULT ResetOperators() = 0;
+};
+using QARIPrtManageFeatBuild_var = QARHandle<QARIPrtManageFeatBuild>;

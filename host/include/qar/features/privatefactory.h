@@ -1,0 +1,15 @@
+// The private factory of a part (its feature container): it makes the objects that the part's
+// features hold for themselves, copied from start-up objects that it loads once for the part.
+#pragma once
+
+#include "qar/features/spec.h"
+
+class QARIPrtPrivateFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtPrivateFactory)
+ public:
+  // Loads the part's start-up objects, once: later calls find them loaded. S_OK.
+  virtual HRESULT LoadStartUps() = 0;
+  // 1 once the part's start-up objects are loaded.
+  virtual int AreStartUpsLoaded() = 0;
+};
+using QARIPrtPrivateFactory_var = QARHandle<QARIPrtPrivateFactory>;
