@@ -1,4 +1,6 @@
-// The registrations of one command, indexed by identifier and by what a removal names.
+// The registrations of one command, indexed by identifier and by what a removal names. Each
+// registration knows its place among those of its key, so that withdrawing it moves the last of
+// them into that place instead of searching.
 #include "CallbackRegistrations.h"
 
 #include <functional>
@@ -13,19 +15,23 @@ size_t CallbackRegistrations::KeyHash::operator()(const Key& k) const {
 }
 
 void CallbackRegistrations::Add(const Registration& registration) {
-  all_.push_back(registration);
-  byId_.emplace(registration.id, std::prev(all_.end()));
-  byKey_[KeyOf(registration)].insert(registration.id);
+  std::vector<Position>& sameKey = byKey_[KeyOf(registration)];
+  all_.push_back({registration, sameKey.size()});
+  const Position position = std::prev(all_.end());
+  sameKey.push_back(position);
+  byId_.emplace(registration.id, position);
 }
 
-void CallbackRegistrations::Erase(std::list<Registration>::iterator it) {
-  auto key = byKey_.find(KeyOf(*it));
-  if (key != byKey_.end()) {
-    key->second.erase(it->id);
-    if (key->second.empty()) byKey_.erase(key);
-  }
-  byId_.erase(it->id);
-  all_.erase(it);
+void CallbackRegistrations::Erase(Position position) {
+  auto key = byKey_.find(KeyOf(position->registration));
+  std::vector<Position>& sameKey = key->second;
+  const size_t index = position->indexInKey;
+  sameKey[index] = sameKey.back();
+  sameKey[index]->indexInKey = index;
+  sameKey.pop_back();
+  if (sameKey.empty()) byKey_.erase(key);
+  byId_.erase(position->registration.id);
+  all_.erase(position);
 }
 
 void CallbackRegistrations::Remove(QARCallbackId id) {
@@ -35,18 +41,17 @@ void CallbackRegistrations::Remove(QARCallbackId id) {
 void CallbackRegistrations::Remove(const QARCommand* sender, const char* className, const void* data) {
   auto key = byKey_.find(Key{sender, className, data});
   if (key == byKey_.end()) return;
-  const std::unordered_set<QARCallbackId> ids = std::move(key->second);
+  const std::vector<Position> sameKey = std::move(key->second);
   byKey_.erase(key);
-  for (QARCallbackId id : ids) {
-    auto it = byId_.find(id);
-    all_.erase(it->second);
-    byId_.erase(it);
+  for (Position position : sameKey) {
+    byId_.erase(position->registration.id);
+    all_.erase(position);
   }
 }
 
 const CallbackRegistrations::Registration* CallbackRegistrations::Find(QARCallbackId id) const {
   auto it = byId_.find(id);
-  return it == byId_.end() ? nullptr : &*it->second;
+  return it == byId_.end() ? nullptr : &it->second->registration;
 }
 
 }  // namespace qarengine

@@ -6,7 +6,7 @@
 #include <list>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 #include "qar/engine.h"
 
@@ -27,7 +27,11 @@ class CallbackRegistrations {
   void Remove(const QARCommand* sender, const char* className, const void* data);
   // The registration with this identifier, or null once it was withdrawn.
   const Registration* Find(QARCallbackId id) const;
-  const std::list<Registration>& All() const { return all_; }
+  // In the order made.
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const Entry& e : all_) visit(e.registration);
+  }
 
  private:
   // What RemoveAnalyseNotificationCB(sender, class name, data) names.
@@ -40,12 +44,18 @@ class CallbackRegistrations {
   struct KeyHash {
     size_t operator()(const Key& k) const;
   };
+  struct Entry;
+  using Position = std::list<Entry>::iterator;
+  struct Entry {
+    Registration registration;
+    size_t indexInKey;  // its place among the registrations of the same key
+  };
   static Key KeyOf(const Registration& r) { return {r.sender, r.className, r.data}; }
-  void Erase(std::list<Registration>::iterator it);
+  void Erase(Position position);
 
-  std::list<Registration> all_;
-  std::unordered_map<QARCallbackId, std::list<Registration>::iterator> byId_;
-  std::unordered_map<Key, std::unordered_set<QARCallbackId>, KeyHash> byKey_;
+  std::list<Entry> all_;
+  std::unordered_map<QARCallbackId, Position> byId_;
+  std::unordered_map<Key, std::vector<Position>, KeyHash> byKey_;
 };
 
 }  // namespace qarengine

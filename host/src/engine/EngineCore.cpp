@@ -113,9 +113,10 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
     matchedCallbacks_.clear();
     matchedAgents_.clear();
     if (command->registrations_)
-      for (const auto& r : command->registrations_->All())
+      command->registrations_->ForEach([&](const CallbackRegistrations::Registration& r) {
         if ((!r.sender || r.sender == sender) && notification->IsAKindOf(r.className.c_str()))
           matchedCallbacks_.push_back(r.id);
+      });
     QARStateCommand* stateCommand = AsStateCommand(command);
     if (stateCommand && stateCommand->IsRunning() && !stateCommand->deactivated_ && stateCommand->current_ &&
         serial > stateCommand->stateSince_)
