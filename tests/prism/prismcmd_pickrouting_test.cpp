@@ -43,6 +43,7 @@ TEST_F(PrismPickRoutingTest, AFacePickedForALimitGoesToTheAgentsOfTheLimitsKind)
     else
       Request<QARPrtEndSurfNotification>();
     ASSERT_EQ(State(), "EndState");
+    ASSERT_FALSE(OKEnabled());
     const size_t shown = Messages().size();
 
     QARDialogAgent* taker = PickCell(c.secondBody ? second.pad : box.pad, c.label);
@@ -54,6 +55,8 @@ TEST_F(PrismPickRoutingTest, AFacePickedForALimitGoesToTheAgentsOfTheLimitsKind)
       EXPECT_EQ(Messages().size(), shown);
     }
     EXPECT_EQ(State(), c.stateAfter);
+    // A refused or ignored pick leaves OK as it was.
+    EXPECT_EQ(OKEnabled(), c.stateAfter == std::string("PadNulState"));
     EXPECT_EQ(static_cast<bool>(Prism(pad)->GetLimitingElement(1)), c.stateAfter == std::string("PadNulState"));
     ASSERT_TRUE(PushCancel());
   }

@@ -46,6 +46,7 @@ TEST_F(RevolPickRoutingTest, AFacePickedForALimitGoesToTheAgentsOfTheLimitsKind)
     else
       Request<QARPrtEndSurfNotification>();
     ASSERT_EQ(State(), "EndState");
+    ASSERT_FALSE(OKEnabled());
     const size_t shown = Messages().size();
 
     QARDialogAgent* taker = PickCell(c.secondBody ? second.pad : box.pad, c.label);
@@ -57,6 +58,8 @@ TEST_F(RevolPickRoutingTest, AFacePickedForALimitGoesToTheAgentsOfTheLimitsKind)
       EXPECT_EQ(Messages().size(), shown);
     }
     EXPECT_EQ(State(), c.stateAfter);
+    // A refused or ignored pick leaves OK as it was.
+    EXPECT_EQ(OKEnabled(), c.stateAfter == std::string("NulState"));
     EXPECT_EQ(static_cast<bool>(Revol(revol)->GetLimitingElement(1)), c.stateAfter == std::string("NulState"));
     ASSERT_TRUE(PushCancel());
   }
