@@ -55,3 +55,25 @@ void BM_CreationByName(benchmark::State& state) {
 BENCHMARK(BM_CreationByName)->Arg(10)->Arg(1000)->Arg(10000);
 
 }  // namespace
+
+namespace {
+
+// A registration costs the same whichever library holds its function: compared here between a
+// function of this program (a handful of dynamic symbols) and one of the library (thousands).
+// The name is registered again and again; its function is never called, only its address counts.
+void RegistrationOf(benchmark::State& state, QARCreationFunction creator) {
+  for (auto _ : state) QARClassDictionary::Get().AddNamedCreation("BenchRegistration", creator);
+  QARClassDictionary::Get().RemoveNamedCreation("BenchRegistration");
+}
+
+void BM_RegistrationFromThisProgram(benchmark::State& state) { RegistrationOf(state, createPlain); }
+
+void BM_RegistrationFromTheLibrary(benchmark::State& state) {
+  const auto extensions = QARClassDictionary::Get().Extensions("VelmorUI");
+  if (extensions.empty()) return state.SkipWithError("the library registered no extension");
+  RegistrationOf(state, reinterpret_cast<QARCreationFunction>(extensions.front().creator));
+}
+BENCHMARK(BM_RegistrationFromThisProgram);
+BENCHMARK(BM_RegistrationFromTheLibrary);
+
+}  // namespace

@@ -68,3 +68,51 @@ void BM_NotificationFiresATransition(benchmark::State& state) {
 BENCHMARK(BM_NotificationFiresATransition)->Arg(0)->Arg(1000)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+namespace {
+
+// Delivery and removal per callback: one command holding n registrations for the notification.
+// The per-callback figure (counter "per_callback", seconds) must stay the same from 1,000 to
+// 100,000 registrations: a delivery runs each match once, a removal finds its registration at once.
+void BM_DeliveryPerCallback(benchmark::State& state) {
+  QARResetSession();
+  const int64_t n = state.range(0);
+  Listener receiver(nullptr, "receiver");
+  for (int64_t i = 0; i < n; ++i) receiver.AddAnalyseNotificationCB(nullptr, "BenchNote", &Listener::Got, nullptr);
+  QARCommand sender(nullptr, "sender");
+  for (auto _ : state) sender.SendNotification(&receiver, new bench::BenchNote);
+  state.counters["per_callback"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  QARResetSession();
+}
+BENCHMARK(BM_DeliveryPerCallback)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// Registrations withdrawn one by one, by identifier (as the panels and agents do) or by sender,
+// class name and data, in the order they were made.
+void RemovalPerCallback(benchmark::State& state, bool byIdentifier) {
+  const int64_t n = state.range(0);
+  std::vector<QARCallbackId> ids(static_cast<size_t>(n));
+  std::vector<int> data(static_cast<size_t>(n));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Listener receiver(nullptr, "receiver");
+    for (int64_t i = 0; i < n; ++i)
+      ids[static_cast<size_t>(i)] =
+          receiver.AddAnalyseNotificationCB(nullptr, "BenchNote", &Listener::Got, &data[static_cast<size_t>(i)]);
+    state.ResumeTiming();
+    for (int64_t i = 0; i < n; ++i) {
+      if (byIdentifier)
+        receiver.RemoveAnalyseNotificationCB(ids[static_cast<size_t>(i)]);
+      else
+        receiver.RemoveAnalyseNotificationCB(nullptr, "BenchNote", &data[static_cast<size_t>(i)]);
+    }
+  }
+  state.counters["per_callback"] = benchmark::Counter(
+      static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+void BM_RemovalByIdentifierPerCallback(benchmark::State& state) { RemovalPerCallback(state, true); }
+void BM_RemovalByRegistrationPerCallback(benchmark::State& state) { RemovalPerCallback(state, false); }
+BENCHMARK(BM_RemovalByIdentifierPerCallback)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemovalByRegistrationPerCallback)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace

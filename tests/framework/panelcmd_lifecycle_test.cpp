@@ -274,8 +274,8 @@ TEST_F(PanelCommandTest, ACreationStartedFromTheCommandStackTakesTheSelectionAnd
   launcher = new TestLauncher(command);
   QARCommandSelector::Get().StartCommand(launcher);
 
-  EXPECT_EQ(command->behaviorsDuringActivation, std::vector<QARAgentBehavior>{QARAgentBhvNoPrevaluate});
-  EXPECT_EQ(command->GetPickAgent()->GetBehavior(), QARAgentBhvPrevaluate);
+  EXPECT_EQ(command->behaviorsDuringActivation, std::vector<QARAgentBehavior>{QARAgentBhvTakesNoPick});
+  EXPECT_EQ(command->GetPickAgent()->GetBehavior(), QARAgentBhvTakesPicks);
   EXPECT_EQ(editor->GetCSO()->GetSize(), 0);
   EXPECT_EQ(launcher->inEditionNotifications, 1);
   EXPECT_EQ(command->GetZVNCmdName(), QARUnicodeString());

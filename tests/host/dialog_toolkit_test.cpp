@@ -158,6 +158,54 @@ TEST_F(DialogTest, SettersRunTheControlsCallbackOnlyWithNotifyFlagOne) {
   EXPECT_EQ(owner->spinner->GetValue(), 10.0);
 }
 
+// A panel being opened sets its controls from the model with notification; a set that leaves the
+// control as it was raises nothing, while the user's same choice is still heard.
+struct UnchangedCase {
+  const char* name;
+  std::function<void(PanelOwner&)> prepare;  // silently
+  std::function<void(PanelOwner&)> setAgain;
+  std::function<bool(PanelOwner&)> userAgain;  // null: the user cannot repeat it
+  std::string heardFromUser;
+};
+
+TEST_F(DialogTest, ASetterWithNotificationRaisesNothingWhenTheControlDoesNotChange) {
+  static const int lines[] = {2, 0};
+  const std::vector<UnchangedCase> cases = {
+      {"check", [](PanelOwner& o) { o.check->SetState(QARDlgCheck, 0); },
+       [](PanelOwner& o) { o.check->SetState(QARDlgCheck, 1); }, nullptr, ""},
+      {"radio", [](PanelOwner& o) { o.radio2->SetState(QARDlgCheck, 0); },
+       [](PanelOwner& o) { o.radio2->SetState(QARDlgCheck, 1); }, nullptr, ""},
+      {"combo", [](PanelOwner& o) { o.combo->SetSelect(1, 0); }, [](PanelOwner& o) { o.combo->SetSelect(1, 1); },
+       [](PanelOwner& o) { return o.combo->SelectLine(1); }, "Combo:QARDlgComboSelectNotification"},
+      {"combo, out of range and nothing selected", [](PanelOwner& o) { o.combo->ClearSelect(); },
+       [](PanelOwner& o) { o.combo->SetSelect(7, 1); }, nullptr, ""},
+      {"spinner, brought into the range where it is", [](PanelOwner& o) { o.spinner->SetValue(10.0, 0); },
+       [](PanelOwner& o) { o.spinner->SetValue(40.0, 1); }, nullptr, ""},
+      {"list, the same lines in another order", [](PanelOwner& o) { o.list->SetSelect(lines, 2, 0); },
+       [](PanelOwner& o) {
+         const int again[] = {0, 2, 2};
+         o.list->SetSelect(again, 3, 1);
+       },
+       nullptr, ""},
+      {"list, one line", [](PanelOwner& o) { o.list->SetSelect(lines, 1, 0); },
+       [](PanelOwner& o) { o.list->SetSelect(lines, 1, 1); }, [](PanelOwner& o) { return o.list->SelectLine(2); },
+       "List:QARDlgListSelectNotification"},
+      {"tab, the first page shown at first", [](PanelOwner&) {},
+       [](PanelOwner& o) { o.tabs->SetSelectedPage(o.page1, 1); },
+       [](PanelOwner& o) { return o.tabs->SelectPage(o.page1); }, "TabCont:QARDlgTabSelectNotification"},
+  };
+  for (const UnchangedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare(*owner);
+    owner->heard.clear();
+    c.setAgain(*owner);
+    EXPECT_TRUE(owner->heard.empty());
+    if (!c.userAgain) continue;
+    EXPECT_TRUE(c.userAgain(*owner));
+    EXPECT_EQ(owner->heard, std::vector<std::string>{c.heardFromUser});
+  }
+}
+
 // A frame that answers its own button, as a panel's More button is answered by the panel.
 class AnsweringFrame : public QARDlgFrame {
  public:

@@ -97,8 +97,8 @@ struct ClientCase {
 TEST_F(EditorTest, ClientsOfTheCurrentSelectionAreValuedFromItWhenTheirStateIsEntered) {
   const std::vector<ClientCase> cases = {
       {"registered client", true, QARAgentBhvNone, true},
-      {"behaviour valued from the selection", false, QARAgentBhvPrevaluate, true},
-      {"client that refuses the selection", true, QARAgentBhvNoPrevaluate, false},
+      {"behaviour valued from the selection", false, QARAgentBhvTakesPicks, true},
+      {"client that refuses the selection", true, QARAgentBhvTakesNoPick, false},
       {"plain agent", false, QARAgentBhvNone, false},
   };
   for (const ClientCase& c : cases) {

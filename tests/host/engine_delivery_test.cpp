@@ -120,6 +120,42 @@ TEST_F(DeliveryTest, AgentsOfACommandThatDoesNotRunReceiveNothing) {
   EXPECT_EQ(TakeLog(), (Strings{"root:root"}));
 }
 
+// A panel built inside BuildGraph notifies its command before the command has a state: a host
+// delivering at once would have found no state, so the agents never take it; callbacks do, and
+// what is sent once the state is current is taken.
+TEST_F(DeliveryTest, AgentsDoNotTakeWhatWasSentBeforeTheirCommandHadAState) {
+  Start(new ScriptedCommand("cmd", [](ScriptedCommand& c) {
+    QARDialogAgent* agent = c.Agent("agent", "EngNote");
+    agent->SetRepeatMode(1);
+    QARDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(agent);
+    c.AddTransition(s, s, c.IsOutputSetCondition(agent), c.Act("agent"));
+    auto* panel = new Receiver(&c, "panel");
+    panel->SendNotification(&c, new EngNote);
+    c.SendNotification(&c, new EngNote);
+    panel->Release();
+    s->SetEnterAction(c.Do([&c] {
+      c.SendNotification(&c, new EngNote);
+      Log().push_back("entered");
+      return true;
+    }));
+  }));
+  EXPECT_EQ(TakeLog(), (Strings{"entered", "cmd.Activate:0", "agent"}))
+      << "only what was sent once the state was current";
+
+  auto* late = Start(new ScriptedCommand("late", [](ScriptedCommand& c) {
+    QARDialogAgent* agent = c.Agent("agent", "EngNote");
+    QARDialogState* s = c.GetInitialState("S");
+    s->AddDialogAgent(agent);
+    c.AddTransition(s, s, c.IsOutputSetCondition(agent), c.Act("late agent"));
+    c.Listen(nullptr, "EngNote", "callback");
+    c.SendNotification(&c, new EngNote);
+  }));
+  EXPECT_EQ(TakeLog(), (Strings{"cmd.Cancel:0", "late.Activate:0", "late:callback"})) << "callbacks still receive it";
+  Send(&panel, late, new EngNote);
+  EXPECT_EQ(TakeLog(), (Strings{"late:callback", "late agent"}));
+}
+
 // A receiver that, on its first notification, sends a second one and logs around the send.
 class Forwarder : public Receiver {
  public:
@@ -159,7 +195,7 @@ TEST_F(DeliveryTest, ANotificationSentFromATransitionWaitsForTheTransitionToEnd)
   other.Listen(nullptr, "EngOtherNote", "delivered");
   TakeLog();
   Send(&panel, command, new EngNote);
-  EXPECT_EQ(TakeLog(), (Strings{"leave S", "sent", "enter T", "other:delivered"}));
+  EXPECT_EQ(TakeLog(), (Strings{"sent", "leave S", "enter T", "other:delivered"}));
 }
 
 // Ownership: who frees a notification, and when.

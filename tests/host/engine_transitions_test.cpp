@@ -1,6 +1,6 @@
 // Transitions of a state command: the order they are tried in, conditions evaluated once per try,
 // actions that refuse, internal self-transitions, the order of a change of state, the tries made
-// on entering a state, no re-arming by the engine, and the runaway guard.
+// on entering a state, no re-arming by the engine, which agents a pick is for, and the runaway guard.
 #include <gtest/gtest.h>
 
 #include "engine_test_support.h"
@@ -41,14 +41,10 @@ struct ChangeCase {
   const char* stateAfter;
 };
 
-TEST_F(TransitionTest, LeaveActionEnterInThatOrderAndNeitherForATransitionToItself) {
+TEST_F(TransitionTest, ActionLeaveEnterInThatOrderAndNeitherForATransitionToItself) {
   const std::vector<ChangeCase> cases = {
-      {"change of state", false, true, {"leave S", "action", "enter T"}, "T"},
-      {"the action refuses: leave ran, the command stays without entering again",
-       false,
-       false,
-       {"leave S", "action"},
-       "S"},
+      {"change of state", false, true, {"action", "leave S", "enter T"}, "T"},
+      {"the action refuses: nothing else runs, the command stays as it was", false, false, {"action"}, "S"},
       {"to itself: only the action", true, true, {"action"}, "S"},
       {"to itself, refused: only the action", true, false, {"action"}, "S"},
   };
@@ -191,6 +187,81 @@ TEST_F(TransitionTest, TheEngineNeverReArmsAnAgent) {
     Send(&user, command, new EngNote);
     EXPECT_EQ(TakeLog(), (Strings{"fired"}))
         << "repeat mode or the new-value behaviour: a valued agent takes a new value";
+  }
+}
+
+// The pad's limit field as a user meets it: the field looks selected while its state is current,
+// and a refused element must leave it so (the leave action turns the look off).
+TEST_F(TransitionTest, ARefusedPickLeavesTheStateAsItWasAndAnAcceptedOneLeavesIt) {
+  for (const bool accepted : {false, true}) {
+    SCOPED_TRACE(accepted ? "accepted" : "refused");
+    bool looksSelected = false;
+    auto* command = Start(new ScriptedCommand("cmd", [&](ScriptedCommand& c) {
+      auto* picker = new QARPathElementAgent("picker");
+      QARDialogState* field = c.GetInitialState("Field");
+      QARDialogState* done = c.AddDialogState("Done");
+      field->AddDialogAgent(picker);
+      picker->Release();
+      field->SetEnterAction(c.Do([&] { return looksSelected = true; }));
+      field->SetLeaveAction(c.Do([&] { return looksSelected = false, true; }));
+      c.AddTransition(field, done, c.IsOutputSetCondition(picker), c.Do([picker, accepted] {
+        if (!accepted) picker->InitializeAcquisition();  // as a refusing action re-arms its agent
+        return accepted;
+      }));
+    }));
+    QARPathElement* path = MakePath(new EngPart, new EngFace);
+    QARCommandSelector::Get().OfferPick(path);
+    path->Release();
+    EXPECT_STREQ(command->GetCurrentStateName(), accepted ? "Done" : "Field");
+    EXPECT_EQ(looksSelected, !accepted);
+    QARCommandSelector::Get().CancelInnermostCommand();
+  }
+}
+
+// Two path element agents of one state, the first one switched by behaviour: a pick goes to the
+// first agent in order that takes picks.
+TEST_F(TransitionTest, APickGoesToTheFirstAgentThatTakesPicks) {
+  struct Case {
+    const char* name;
+    QARAgentBehavior first;
+    QARAgentBehavior second;
+    const char* taker;  // null: nobody
+  };
+  const Case cases[] = {
+      {"no behaviour: the first in order", QARAgentBhvNone, QARAgentBhvNone, "first"},
+      {"flag words without the no-pick bit take picks", 0x800810, QARAgentBhvNone, "first"},
+      {"the first takes no pick: the second", QARAgentBhvTakesNoPick, QARAgentBhvTakesPicks, "second"},
+      {"the no-pick bit wins", QARAgentBhvTakesNoPick | QARAgentBhvTakesPicks, QARAgentBhvNone, "second"},
+      {"neither takes picks: nobody", QARAgentBhvTakesNoPick, QARAgentBhvTakesNoPick, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARPathElementAgent* agents[2] = {};
+    Start(new ScriptedCommand("cmd", [&](ScriptedCommand& cmd) {
+      QARDialogState* s = cmd.GetInitialState("S");
+      const char* names[2] = {"first", "second"};
+      const QARAgentBehavior behaviours[2] = {c.first, c.second};
+      for (int i = 0; i < 2; ++i) {
+        agents[i] = new QARPathElementAgent(names[i], behaviours[i]);
+        agents[i]->SetElementType("EngFace");
+        s->AddDialogAgent(agents[i]);
+        agents[i]->Release();
+        cmd.AddTransition(s, s, cmd.IsOutputSetCondition(agents[i]), cmd.Act(names[i]));
+      }
+    }));
+    TakeLog();
+    QARPathElement* path = MakePath(new EngPart, new EngFace);
+    QARDialogAgent* taker = QARCommandSelector::Get().OfferPick(path);
+    path->Release();
+    if (c.taker) {
+      ASSERT_NE(taker, nullptr);
+      EXPECT_STREQ(taker->GetName(), c.taker);
+      EXPECT_EQ(TakeLog(), (Strings{c.taker}));
+    } else {
+      EXPECT_EQ(taker, nullptr);
+      EXPECT_TRUE(TakeLog().empty());
+    }
+    QARCommandSelector::Get().CancelInnermostCommand();
   }
 }
 

@@ -93,4 +93,27 @@ TEST_F(SystemListsTest, RawCollectionsSetInPlaceAndSortNumbers) {
   EXPECT_EQ(pointers.Locate(nullptr), 0);
 }
 
+TEST_F(SystemListsTest, RemoveDuplicatesKeepsTheFirstOfEqualEntriesInTheirOrderForEveryKindOfEntry) {
+  int a = 0, b = 0, c = 0;
+  QARRawCollPV pointers;
+  for (void* p : {&c, &a, &c, &b, &a, &c}) pointers.Append(p);
+  EXPECT_EQ(pointers.RemoveDuplicates(), 3);
+  std::vector<void*> kept;
+  for (int i = 1; i <= pointers.Size(); ++i) kept.push_back(pointers[i]);
+  EXPECT_EQ(kept, (std::vector<void*>{&c, &a, &b}));
+
+  QARRawColldouble numbers;
+  for (double d : {2.0, -0.0, 2.0, 0.0, 1.5}) numbers.Append(d);
+  EXPECT_EQ(numbers.RemoveDuplicates(), 2);  // -0 equals 0, as == says
+  std::vector<double> values;
+  for (int i = 1; i <= numbers.Size(); ++i) values.push_back(numbers[i]);
+  EXPECT_EQ(values, (std::vector<double>{2.0, -0.0, 1.5}));
+
+  QARListValQARUnicodeString texts;
+  for (const char* t : {"Pad.1", "Pad.2", "Pad.1", ""}) texts.Append(t);
+  EXPECT_EQ(texts.RemoveDuplicates(), 1);
+  EXPECT_EQ(texts.Size(), 3);
+  EXPECT_EQ(texts[3], QARUnicodeString(""));
+}
+
 }  // namespace

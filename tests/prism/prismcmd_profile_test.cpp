@@ -3,6 +3,7 @@
 // profile without a preview, and a refused surface profile leaves the prism exactly as it was.
 #include <gtest/gtest.h>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "prism/QARPrtStylePrismManager.h"
 #include "support/PrismFixture.h"
 
@@ -105,6 +106,35 @@ TEST_F(PrismProfileTest, AFaceOfAFeatureBuiltOnThePrismIsRefusedAndThePrismStays
   EXPECT_EQ(QARModelFingerprint(box.part), before);
   EXPECT_EQ(State(), "ProfState");
   PushCancel();
+}
+
+// A refused pick leaves the user where they were: the profile field still looks selected, so the
+// next pick still goes to it; an accepted one takes the look away.
+TEST_F(PrismProfileTest, ARefusedProfileLeavesTheProfileFieldSelectedAndAnAcceptedOneDoesNot) {
+  enum Picked { OpenSketch, FaceBuiltOnThePad, ValidSketch };
+  struct Case {
+    const char* name;
+    Picked picked;
+    bool selectedAfter;
+  };
+  const Case cases[] = {{"a sketch refused by its test", OpenSketch, true},
+                        {"a face of a feature built on the pad", FaceBuiltOnThePad, true},
+                        {"a sketch taken", ValidSketch, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARIPrism_var prism = EditWaitingForProfile();
+    command->SetStyle(15 & ~2, 0, 31, 31, 1);
+    auto* field = dynamic_cast<SelectorField*>(Panel()->FindDialog("FraProf1"));
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->IsSelected());
+    QARDialogAgent* taker = c.picked == FaceBuiltOnThePad
+                                ? PickCell(AddFeatureOnPrism(QARSpecObject::From(prism.get())), "Top")
+                                : Pick(SketchWithValidity(c.picked == OpenSketch ? PrtProfileOpen : PrtProfileValid));
+    EXPECT_NE(taker, nullptr);
+    EXPECT_EQ(State(), c.selectedAfter ? "ProfState" : "PadNulState");
+    EXPECT_EQ(field->IsSelected(), c.selectedAfter);
+    ASSERT_TRUE(PushCancel());
+  }
 }
 
 TEST_F(PrismProfileTest, AFaceTakenAsProfileSwitchesThinOffAndIsJournaledThroughItsFirstElement) {

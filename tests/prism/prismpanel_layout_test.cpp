@@ -199,7 +199,10 @@ TEST_F(PrismPanelTest, SurfaceProfileHandsTheDirectionToAPick) {
   EXPECT_EQ(Check("ChkNormal")->GetState(), QARDlgUncheck);
   EXPECT_TRUE(Selector("FraDir2")->IsSelected());
   EXPECT_FALSE(Enabled(Check("ChkThin")));
-  EXPECT_NE(std::find(command->log.begin(), command->log.end(), "QARPrtAxisSelNotification"), command->log.end());
+  // Unchecked already: setting it so again raises nothing, and the command waits for the
+  // direction in its own state.
+  EXPECT_EQ(std::find(command->log.begin(), command->log.end(), "QARPrtAxisSelNotification"), command->log.end());
+  EXPECT_STREQ(command->GetCurrentStateName(), "DirState");
 }
 
 // The command gives each field the focus while it waits for a pick in it.

@@ -309,7 +309,8 @@ class QARFrmDialog : public QARDlgDialog {
 // ---------------------------------------------------------------------------------------------
 // Setters that take a notify flag run the control's callbacks at once when it is 1 (the default),
 // exactly as the user's action would: they send the control's notification (delivered at once,
-// or after the current delivery when the engine is delivering, docs/engine.md rule 2). The user's
+// or after the current delivery when the engine is delivering, docs/engine.md rule 2). A setter
+// that leaves the control's state as it was changes nothing and sends nothing. The user's
 // actions (Push, Click, Type, SelectLine...) do nothing and answer false on an insensitive control.
 
 class QARDlgPushButton : public QARDialog {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -19,8 +20,9 @@ class QARDialogState;
 class QARPathElement;
 class QARStateCommand;
 namespace qarengine {
+class CallbackRegistrations;
 class EngineCore;
-}
+}  // namespace qarengine
 
 // ---------------------------------------------------------------------------------------------
 // Host enumerations of the engine
@@ -64,10 +66,14 @@ enum QARAgentEndType : int {
 // area of this host reads yet.
 using QARAgentBehavior = uint64_t;
 constexpr QARAgentBehavior QARAgentBhvNone = 0;
-// Valued from the current selection when its state is entered (read by the selection sets).
-constexpr QARAgentBehavior QARAgentBhvPrevaluate = 0x1;
-// Never valued from the current selection, even when registered as a client of it.
-constexpr QARAgentBehavior QARAgentBhvNoPrevaluate = 0x2;
+// Picks. A path element agent takes picks unless it has the behaviour QARAgentBhvTakesNoPick; a
+// command switches an agent between these two to say which of its agents a pick is for.
+// Takes picks, and is valued from the current selection when its state is entered (read by the
+// selection sets).
+constexpr QARAgentBehavior QARAgentBhvTakesPicks = 0x1;
+// Takes no pick and no value from the current selection, even as a client of it (notifications
+// and Accept still value it). It wins over QARAgentBhvTakesPicks.
+constexpr QARAgentBehavior QARAgentBhvTakesNoPick = 0x2;
 // Once valued, the agent still accepts: a new value replaces the old one, as in repeat mode.
 constexpr QARAgentBehavior QARAgentBhvNewValue = 0x40;
 // An indication agent valued by a double click in the view.
@@ -136,19 +142,13 @@ class QARCommand : public QARBaseUnknown {
 
  private:
   friend class qarengine::EngineCore;
-  struct Registration {
-    QARCallbackId id;
-    QARCommand* sender;  // identity only, never dereferenced
-    std::string className;
-    QARNotificationMethod method;
-    void* data;
-  };
 
   std::string name_;
   QARCommandMode mode_;
   QARCommand* father_ = nullptr;
   std::vector<QARCommand*> children_;
-  std::vector<Registration> registrations_;
+  // Made with the first registration.
+  std::unique_ptr<qarengine::CallbackRegistrations> registrations_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <string_view>
 #include <type_traits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -13,6 +15,17 @@
 #include "qar/strings.h"
 
 namespace qar_lists {
+
+// What the element's == compares: the object for handles, the text for strings, else the value.
+template <class E>
+auto EqualityKey(const E& e) {
+  if constexpr (requires { e.get(); })
+    return static_cast<const void*>(e.get());
+  else if constexpr (requires { e.str(); })
+    return std::string_view(e.str());
+  else
+    return e;
+}
 
 // What the three kinds of list share: 1-based access, appending, searching and removing by
 // position or by value. Equality of entries is the element's ==, identity for pointers.
@@ -51,12 +64,15 @@ class OneBasedList {
     if (position) RemovePosition(position);
     return position;
   }
-  // Keeps the first of equal entries, in order; answers how many were removed.
+  // Keeps the first of equal entries, in order; answers how many were removed. Linear: the entries
+  // seen are kept by what makes two of them equal.
   int RemoveDuplicates() {
+    std::unordered_set<decltype(EqualityKey(std::declval<const E&>()))> seen;
+    seen.reserve(items_.size());
     std::vector<E> kept;
     kept.reserve(items_.size());
     for (const E& item : items_)
-      if (std::find(kept.begin(), kept.end(), item) == kept.end()) kept.push_back(item);
+      if (seen.insert(EqualityKey(item)).second) kept.push_back(item);
     int removed = Size() - static_cast<int>(kept.size());
     items_ = std::move(kept);
     return removed;

@@ -46,7 +46,7 @@ class QARSO : public QARBaseUnknown {
 };
 
 // The current selection. Its clients (agents registered with QARStateCommand::AddCSOClient, or
-// given the behaviour QARAgentBhvPrevaluate) are valued from it when their state is entered.
+// given the behaviour QARAgentBhvTakesPicks) are valued from it when their state is entered.
 class QARCSO : public QARSO {
   QAR_DECLARE_CLASS(QARCSO)
 };

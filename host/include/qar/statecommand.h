@@ -224,6 +224,8 @@ class QARStateCommand : public QARDialogAgent {
   QARDialogState* initial_ = nullptr;
   QARDialogState* cancel_ = nullptr;
   QARDialogState* current_ = nullptr;
+  // The last notification sent before this run had a state: its agents take only later ones.
+  uint64_t stateSince_ = 0;
   QARNotification* lastNotification_ = nullptr;
   const QARDialogAgent* lastModified_ = nullptr;
   bool undoAtEnd_ = false;

@@ -1,4 +1,5 @@
 // Push, check and radio buttons: their state and the user's clicks, which send their notification.
+// A state set from code with notification raises it only when the state changes.
 #include "qar/dialog.h"
 
 QAR_IMPLEMENT_CLASS(QARDlgPushButton, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -12,6 +13,7 @@ bool QARDlgPushButton::Push() {
 }
 
 void QARDlgCheckButton::SetState(int state, int notify) {
+  if (state == state_) return;
   state_ = state;
   if (notify == 1) Notify(new QARDlgChkBModifyNotification);
 }
@@ -23,6 +25,8 @@ bool QARDlgCheckButton::Click() {
 }
 
 void QARDlgRadioButton::SetState(int state, int notify) {
+  // Checked already: the others of the group are unchecked already.
+  if (state == state_) return;
   state_ = state;
   if (state == QARDlgCheck && GetDialogParent())
     for (QARDialog* sibling : GetDialogParent()->GetDialogChildren())

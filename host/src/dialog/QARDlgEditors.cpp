@@ -23,7 +23,9 @@ void QARDlgSpinner::SetRange(double minimum, double maximum, int stepCount) {
 }
 
 void QARDlgSpinner::SetValue(double value, int notify) {
-  value_ = Clamped(value);
+  const double clamped = Clamped(value);
+  if (clamped == value_) return;
+  value_ = clamped;
   if (notify == 1) Notify(new QARDlgSpinnerModifyNotification);
 }
 

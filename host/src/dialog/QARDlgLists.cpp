@@ -1,5 +1,6 @@
 // Lines of combos and lists, and the two controls that show them: the combo (one selected line)
-// and the selector list (a set of selected lines).
+// and the selector list (a set of selected lines). A selection set from code with notification
+// raises it only when the selection changes; the user's choice always does.
 #include <algorithm>
 
 #include "qar/dialog.h"
@@ -33,13 +34,17 @@ void QARDlgCombo::ClearLine() {
 }
 
 void QARDlgCombo::SetSelect(int line, int notify) {
-  selected_ = lines_.IsLine(line) ? line : -1;
+  const int selected = lines_.IsLine(line) ? line : -1;
+  if (selected == selected_) return;
+  selected_ = selected;
   if (notify == 1) Notify(new QARDlgComboSelectNotification);
 }
 
+// The user's choice is sent also when the line was selected already.
 bool QARDlgCombo::SelectLine(int line) {
   if (!IsUserActionAllowed() || !lines_.IsLine(line)) return false;
-  SetSelect(line, 1);
+  selected_ = line;
+  Notify(new QARDlgComboSelectNotification);
   return true;
 }
 
@@ -49,11 +54,13 @@ void QARDlgSelectorList::ClearLine() {
 }
 
 void QARDlgSelectorList::SetSelect(const int* lines, int count, int notify) {
-  selected_.clear();
+  std::vector<int> selected;
   for (int i = 0; i < count; ++i)
-    if (lines_.IsLine(lines[i])) selected_.push_back(lines[i]);
-  std::sort(selected_.begin(), selected_.end());
-  selected_.erase(std::unique(selected_.begin(), selected_.end()), selected_.end());
+    if (lines_.IsLine(lines[i])) selected.push_back(lines[i]);
+  std::sort(selected.begin(), selected.end());
+  selected.erase(std::unique(selected.begin(), selected.end()), selected.end());
+  if (selected == selected_) return;
+  selected_ = std::move(selected);
   if (notify == 1) Notify(new QARDlgListSelectNotification);
 }
 
@@ -63,9 +70,11 @@ int QARDlgSelectorList::GetSelect(int* lines, int size) const {
   return std::max(n, 0);
 }
 
+// The user's click is sent also when the line was the only one selected already.
 bool QARDlgSelectorList::SelectLine(int line) {
   if (!IsUserActionAllowed() || !lines_.IsLine(line)) return false;
-  SetSelect(&line, 1, 1);
+  selected_ = {line};
+  Notify(new QARDlgListSelectNotification);
   return true;
 }
 

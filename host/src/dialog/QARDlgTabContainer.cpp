@@ -12,7 +12,7 @@ bool QARDlgTabContainer::IsPage(const QARDlgTabPage* page) const {
 }
 
 void QARDlgTabContainer::SetSelectedPage(QARDlgTabPage* page, int notify) {
-  if (!page || !IsPage(page)) return;
+  if (!page || !IsPage(page) || page == GetSelectedPage()) return;
   selected_ = page;
   if (notify == 1) Notify(new QARDlgTabSelectNotification);
 }
@@ -24,8 +24,10 @@ QARDlgTabPage* QARDlgTabContainer::GetSelectedPage() const {
   return nullptr;
 }
 
+// The user's click on a tab is sent also when its page was selected already.
 bool QARDlgTabContainer::SelectPage(QARDlgTabPage* page) {
   if (!IsUserActionAllowed() || !page || !IsPage(page)) return false;
-  SetSelectedPage(page, 1);
+  selected_ = page;
+  Notify(new QARDlgTabSelectNotification);
   return true;
 }

@@ -1,6 +1,6 @@
 // The clients of the current selection: when a state is entered, each of its path element agents
-// that asked for it (a selection client, or the behaviour "valued from the selection") and does not
-// refuse it (behaviour "never from the selection") takes the first selected path it accepts. The
+// that asked for it (a selection client, or the behaviour that takes picks) and does not refuse
+// it (the behaviour that takes no pick) takes the first selected path it accepts. The
 // value counts as given before the entry, so the state tries its transitions once for it.
 #include "EditorSession.h"
 #include "qar/agents.h"
@@ -10,10 +10,9 @@
 
 namespace {
 
+// An agent that takes no pick refuses the selection too (its TakePick answers false).
 bool wantsSelection(const QARDialogAgent& agent) {
-  const QARAgentBehavior behavior = agent.GetBehavior();
-  if (behavior & QARAgentBhvNoPrevaluate) return false;
-  return agent.IsCSOClient() || (behavior & QARAgentBhvPrevaluate);
+  return agent.IsCSOClient() || (agent.GetBehavior() & QARAgentBhvTakesPicks);
 }
 
 void valueFromSelection(QARPathElementAgent& agent, QARCSO& cso) {

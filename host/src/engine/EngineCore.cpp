@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "CallbackRegistrations.h"
 #include "qar/path.h"
 
 namespace qarengine {
@@ -95,8 +96,8 @@ void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* n
     QARNotification* notification;
   };
   auto held = std::make_shared<Held>(notification);
-  Post([held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target)] {
-    Get().Deliver(s.get(), t.get(), held->notification);
+  Post([held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
+    Get().Deliver(s.get(), t.get(), held->notification, serial);
   });
 }
 
@@ -105,15 +106,20 @@ void EngineCore::DeliveryDone(QARNotification* notification) {
   notification->Release();
 }
 
-void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification* notification) {
+// The agents of a state command take only what was sent once it had a state: a host delivering at
+// once would have found none to take it.
+void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification* notification, uint64_t serial) {
   for (QARCommand* command = target; command; command = command->father_) {
     matchedCallbacks_.clear();
     matchedAgents_.clear();
-    for (const auto& r : command->registrations_)
-      if ((!r.sender || r.sender == sender) && notification->IsAKindOf(r.className.c_str()))
-        matchedCallbacks_.push_back(r.id);
+    if (command->registrations_)
+      command->registrations_->ForEach([&](const CallbackRegistrations::Registration& r) {
+        if ((!r.sender || r.sender == sender) && notification->IsAKindOf(r.className.c_str()))
+          matchedCallbacks_.push_back(r.id);
+      });
     QARStateCommand* stateCommand = AsStateCommand(command);
-    if (stateCommand && stateCommand->IsRunning() && !stateCommand->deactivated_ && stateCommand->current_)
+    if (stateCommand && stateCommand->IsRunning() && !stateCommand->deactivated_ && stateCommand->current_ &&
+        serial > stateCommand->stateSince_)
       for (QARDialogAgent* agent : stateCommand->current_->GetDialogAgents())
         if (agent->AcceptsNotification(sender, notification)) matchedAgents_.push_back(agent);
     if (matchedCallbacks_.empty() && matchedAgents_.empty()) continue;
@@ -121,11 +127,10 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
     QARHandle<QARCommand> keep(command);
     for (QARCallbackId id : matchedCallbacks_) {
       // A callback may have withdrawn a later one.
-      auto& regs = command->registrations_;
-      auto it = std::find_if(regs.begin(), regs.end(), [id](const auto& r) { return r.id == id; });
-      if (it == regs.end()) continue;
-      const auto method = it->method;
-      void* data = it->data;
+      const CallbackRegistrations::Registration* r = command->registrations_->Find(id);
+      if (!r) continue;
+      const auto method = r->method;
+      void* data = r->data;
       (command->*method)(sender, notification, data);
     }
     if (!matchedAgents_.empty()) stateCommand->ValueAgents(matchedAgents_, notification);

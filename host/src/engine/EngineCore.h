@@ -32,6 +32,8 @@ class EngineCore {
   void Post(std::function<void()> work);
 
   void Send(QARCommand* sender, QARCommand* target, QARNotification* notification);
+  // Grows with each notification sent.
+  uint64_t SendSerial() const { return sendSerial_; }
   void Clean(QARBaseUnknown* object);
 
   // The selector's side.
@@ -54,7 +56,7 @@ class EngineCore {
   void Reset();
   void DropQueue();
   void Drain();
-  void Deliver(QARCommand* sender, QARCommand* target, QARNotification* notification);
+  void Deliver(QARCommand* sender, QARCommand* target, QARNotification* notification, uint64_t serial);
   void DeliveryDone(QARNotification* notification);
   void EndSelected(QARCommand* command, QARCancelType type, QARCommand* cause);
   void InterruptAll(QARCommand* cause);
@@ -66,6 +68,7 @@ class EngineCore {
   bool busy_ = false;
   int depth_ = 0;
   uint64_t eventSerial_ = 0;
+  uint64_t sendSerial_ = 0;
   bool suppressResume_ = false;
 
   // Deliveries queued or running, per notification.

@@ -2,6 +2,7 @@
 // the sending of notifications through the engine.
 #include <algorithm>
 
+#include "CallbackRegistrations.h"
 #include "EngineCore.h"
 #include "qar/engine.h"
 
@@ -42,19 +43,17 @@ void QARCommand::SendNotification(QARCommand* sender, QARCommand* target, QARNot
 QARCallbackId QARCommand::AddAnalyseNotificationCB(QARCommand* sender, const char* className,
                                                    QARNotificationMethod method, void* data) {
   if (!className || !method) return 0;
-  registrations_.push_back({++nextCallbackId, sender, className, method, data});
+  if (!registrations_) registrations_ = std::make_unique<qarengine::CallbackRegistrations>();
+  registrations_->Add({++nextCallbackId, sender, className, method, data});
   return nextCallbackId;
 }
 
 void QARCommand::RemoveAnalyseNotificationCB(QARCallbackId id) {
-  std::erase_if(registrations_, [id](const Registration& r) { return r.id == id; });
+  if (registrations_) registrations_->Remove(id);
 }
 
 void QARCommand::RemoveAnalyseNotificationCB(QARCommand* sender, const char* className, void* data) {
-  if (!className) return;
-  std::erase_if(registrations_, [&](const Registration& r) {
-    return r.sender == sender && r.className == className && r.data == data;
-  });
+  if (className && registrations_) registrations_->Remove(sender, className, data);
 }
 
 QARStatusChangeRC QARCommand::Activate(QARCommand*, QARNotification*) { return QARStatusChangeRCCompleted; }

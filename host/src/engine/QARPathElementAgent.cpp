@@ -50,7 +50,7 @@ QARBaseUnknown* QARPathElementAgent::ElementOf(QARPathElement* path) const {
 }
 
 bool QARPathElementAgent::TakePick(QARPathElement* path) {
-  if (!path || !TakesNewValue()) return false;
+  if (!path || !TakesNewValue() || (GetBehavior() & QARAgentBhvTakesNoPick)) return false;
   QARBaseUnknown* element = ElementOf(path);
   if (!element) return false;
   candidate_ = path;

@@ -221,6 +221,7 @@ void QARStateCommand::StartRun(QARStateCommand* owner, QARCommand* cause) {
     graphBuilt_ = true;
     BuildGraph();
   }
+  stateSince_ = EngineCore::Get().SendSerial();
   EnterState(GetInitialState());
   QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateFirstStart);
   Activate(cause, n);
@@ -316,8 +317,9 @@ QARStateCommand::TryResult QARStateCommand::Fire(QARDialogTransition* transition
     if (action) action->Run();
     return TryResult::Stayed;
   }
-  if (source->GetLeaveAction()) source->GetLeaveAction()->Run();
+  // A refusing action leaves the command in its state exactly as it was.
   if (action && !action->Run()) return TryResult::Stayed;
+  if (source->GetLeaveAction()) source->GetLeaveAction()->Run();
   if (!target) {
     EndRun(QARCancelCompleted, this);
     return TryResult::Ended;

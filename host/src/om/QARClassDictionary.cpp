@@ -1,25 +1,16 @@
 // The class dictionary: creation by name, extension entries indexed by (late type, interface) so
 // that a look-up costs the same whatever the number of entries, and class identifiers.
-#include <dlfcn.h>
-
 #include <algorithm>
-#include <cstring>
 #include <map>
 #include <unordered_map>
 
+#include "LoadedLibraries.h"
 #include "qar/objectmodeler.h"
 
 namespace {
 
 // The library that holds a function, so that entries can be counted per library.
-std::string libraryOf(const void* fn) {
-  Dl_info info{};
-  if (fn && dladdr(fn, &info) && info.dli_fname) {
-    const char* slash = std::strrchr(info.dli_fname, '/');
-    return slash ? slash + 1 : info.dli_fname;
-  }
-  return {};
-}
+std::string libraryOf(const void* fn) { return LoadedLibraries::NameOf(fn); }
 
 struct ExtensionKey {
   std::string lateType;

@@ -363,7 +363,7 @@ QARStatusChangeRC QARPrtPanelCmd::Activate(QARCommand* cmd, QARNotification* not
   const bool creationWithSelection = startedInCreationMode_ && selection && selection->GetSize() > 0;
   std::vector<QARBaseUnknown_var> selected;  // from the last selected to the first
   if (creationWithSelection) {
-    SetCurrentAgentsBehavior(QARAgentBhvNoPrevaluate);
+    SetCurrentAgentsBehavior(QARAgentBhvTakesNoPick);
     for (int i = selection->GetSize(); i >= 1; --i) selected.emplace_back(selection->GetElement(i));
   }
 
@@ -380,7 +380,7 @@ QARStatusChangeRC QARPrtPanelCmd::Activate(QARCommand* cmd, QARNotification* not
   if (inContext && contextual) AggregateInContext(feature, contextual, inWorkCandidate);
 
   if (creationWithSelection) {
-    SetCurrentAgentsBehavior(QARAgentBhvPrevaluate);
+    SetCurrentAgentsBehavior(QARAgentBhvTakesPicks);
     for (auto it = selected.rbegin(); it != selected.rend(); ++it) selection->RemoveElement(it->get(), 1);
     auto* inEdition = new QARPrtCtxFtrInEditionNotification;
     QARCleaner::DeleteOnTransactionEnd(inEdition);
