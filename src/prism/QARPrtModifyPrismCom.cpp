@@ -172,8 +172,7 @@ void QARPrtModifyPrismCom::BuildGraph() {
   QARPrtModifySketchBasedFeatureCmd::BuildGraph();
   const char* nulName = pocketFlag_ ? "PocketNulState" : "PadNulState";
   if (!feature_) {
-    states_[NulState] = GetInitialPanelState(nulName);
-    AddTransition(states_[NulState], GetCancelState());
+    states_[NulState] = BuildCancelledAtOnceGraph(nulName);
     return;
   }
   if (!embedded_) ManageSketchShowStatus(0, 0);

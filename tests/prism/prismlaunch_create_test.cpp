@@ -168,6 +168,41 @@ TEST_F(LaunchCreationTest, APocketAsFirstFeatureOfAnEmptyMainBodyShowsPrtInp9And
   EXPECT_EQ(Journal(), Strings{});
 }
 
+TEST_F(LaunchCreationTest, ACreationWhoseFactoryGivesNothingEndsCancelledAtOnceLeavingModelAndJournal) {
+  struct Case {
+    const char* command;
+    const char* shown;  // the null handle that reaches the creation's guard; the plain pad discards it
+  };
+  const Case cases[] = {{"QARPrtCreatePrtPadCom", nullptr},
+                        {"QARPrtCreatePrtPocketCom", "QARIPocket"},
+                        {"QARPrtCreatePrtPadDFCom", "QARIPad"},
+                        {"QARPrtCreatePrtPocketDFCom", "QARIPocket"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    SetUp();
+    Preselect(sketch);
+    const std::string before = QARModelFingerprint(box.part);
+    QARPrtFactoryControl::RefuseNextCreations(1);
+
+    // The command ends while it starts: the pointer is only compared.
+    const QARCommand* creation = QARCommandSelector::Get().StartCommand(c.command);
+
+    EXPECT_FALSE(IsRunning(creation));
+    EXPECT_EQ(Created(), nullptr);
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    EXPECT_EQ(Journal(), Strings{}) << "the in-work object entry goes with the cancelled creation";
+    ASSERT_FALSE(QARGetDPXRecords().empty());
+    EXPECT_EQ(QARGetDPXRecords().back().kind, QARDPXRecord::Cancel);
+    EXPECT_EQ(QARGetDPXRecords().back().command, creation);
+    ASSERT_EQ(Modals().size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+      const std::string text = std::string("An empty handle of interface ") + c.shown + " was used.";
+      EXPECT_EQ(Modals()[0].message, QARUnicodeString(text.c_str()));
+    }
+    TearDown();
+  }
+}
+
 TEST_F(LaunchCreationTest, ThePlainGraphWaitsForASketchPickWhileThePartContextGraphCreatesAtOnce) {
   auto* plain = Start(new QARPrtCreatePadCom(QARCommandModeExclusive));
   EXPECT_STREQ(plain->GetCurrentStateName(), "CSOState");

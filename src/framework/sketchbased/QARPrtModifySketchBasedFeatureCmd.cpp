@@ -97,6 +97,12 @@ QARStatusChangeRC QARPrtModifySketchBasedFeatureCmd::Cancel(QARCommand* cmd, QAR
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 
+QARDialogState* QARPrtModifySketchBasedFeatureCmd::BuildCancelledAtOnceGraph(const char* nulStateName) {
+  QARDialogState* nul = GetInitialState(nulStateName);
+  AddTransition(nul, GetCancelState());
+  return nul;
+}
+
 bool QARPrtModifySketchBasedFeatureCmd::UpdateKOAction(void* data) {
   runSketcherRequest_ = 0;
   return QARMMUIPanelStateCmd::UpdateKOAction(data);
