@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "prism/QARPrtStylePrismManager.h"
+#include "qar/features/draftfillet.h"
 #include "support/PrismFixture.h"
 
 namespace prismcmdtest {
@@ -19,10 +20,11 @@ class PrismProfileTest : public PrismCommandTest {
     Request<QARPrtProfileNotification>();
     return Prism(pad);
   }
-  // A third sketch whose test answers code (0: valid).
-  QARSpecObject* SketchWithValidity(int code) {
+  // A third sketch whose test answers code (0: valid), made inactive when asked.
+  QARSpecObject* SketchWithValidity(int code, bool inactive = false) {
     QARSpecObject* candidate = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 5.0, 5.0);
     if (code != PrtProfileValid) candidate->SetAttribute("ProfileValidity", code);
+    if (inactive) QARIMechanicalProperties_var(candidate)->InActivate();
     return candidate;
   }
   static QARSpecObject* ProfileElement(const QARIPrism_var& prism) {
@@ -36,19 +38,27 @@ TEST_F(PrismProfileTest, EachRefusedSketchShowsTheMessageOfItsFaultUnlessThinTak
     int code;
     bool thin;
     const char* key;  // null: the sketch is taken
+    bool inactive = false;
   };
   const Case cases[] = {
-      {PrtProfileValid, false, nullptr},        {PrtProfileOpen, false, "PrtSketchInp10"},
-      {PrtProfileOpen, true, nullptr},          {PrtProfileIntersecting, false, "PrtSketchInp4"},
-      {PrtProfileIntersecting, true, nullptr},  {PrtProfileEmpty, false, "PrtSketchInp6"},
-      {PrtProfileEmpty, true, "PrtSketchInp6"}, {0x20099, false, "PrtSketchInp1"},
+      {PrtProfileValid, false, nullptr},
+      {PrtProfileOpen, false, "PrtSketchInp10"},
+      {PrtProfileOpen, true, nullptr},
+      {PrtProfileIntersecting, false, "PrtSketchInp4"},
+      {PrtProfileIntersecting, true, nullptr},
+      {PrtProfileEmpty, false, "PrtSketchInp6"},
+      {PrtProfileEmpty, true, "PrtSketchInp6"},
+      {0x20099, false, "PrtSketchInp1"},
+      {PrtProfileValid, false, "PrtSketchInp11", true},
+      {0x20099, true, "PrtSketchInp11", true},
+      {PrtProfileOpen, false, "PrtSketchInp10", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.code) + (c.thin ? " thin" : ""));
+    SCOPED_TRACE(std::to_string(c.code) + (c.thin ? " thin" : "") + (c.inactive ? " inactive" : ""));
     QARIPrism_var prism = EditWaitingForProfile(c.thin);
     // Without the keep-sketch option the error is shown as it is.
     command->SetStyle(15 & ~2, 0, 31, 31, 1);
-    QARSpecObject* candidate = SketchWithValidity(c.code);
+    QARSpecObject* candidate = SketchWithValidity(c.code, c.inactive);
     const size_t shown = Messages().size();
     const std::string before = QARModelFingerprint(box.part);
     EXPECT_NE(Pick(candidate), nullptr);
