@@ -6,6 +6,7 @@
 
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "profile/QARPrtModifyProfileCom.h"
+#include "profile/SubElementEdges.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/kst.h"
@@ -126,8 +127,7 @@ QARUnicodeString QARPrtProfilePanelVidWidget::RowText(const QARISpecObject_var& 
   QARIMfBRep_var brep(element);
   if (!brep) return aliasOf(element);
   std::string text = aliasOf(brep->GetSupport()).str() + "\\" + aliasOf(element).str();
-  QARIMfSuperBRep_var super(element);
-  if (const int count = super ? super->GetCount() : 0; count >= 1)
+  if (const int count = CountSubElementEdges(QARIMfSuperBRep_var(element)); count >= 1)
     text += " " + message("KeyAnd").str() + " " + std::to_string(count) + " " +
             message(count == 1 ? "KeyEdge" : "KeyEdges").str();
   return QARUnicodeString(text.c_str());

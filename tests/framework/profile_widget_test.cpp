@@ -83,8 +83,9 @@ TEST_F(ProfileWidgetTest, EdgesMakeRowsAndAClickOnTheListStartsANewElement) {
   EXPECT_FALSE(Dialog()->GetButtonEnableFlag(QARVidButtonOK));
 
   PickEdge(box.sketch, "Line.1");
-  PickEdge(box.sketch, "Line.2");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Sketch.1\\Sketch.1:Line.1 and 1 edge"}));
+  PickEdge(box.sketch, "Line.2");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Sketch.1\\Sketch.1:Line.1 and 2 edges"}));
   EXPECT_TRUE(Dialog()->GetButtonEnableFlag(QARVidButtonOK));
 
   ASSERT_TRUE(Widget()->GetListView()->SelectRows({0}));
