@@ -59,7 +59,8 @@ QARPrtProfilePanelVidWidget::~QARPrtProfilePanelVidWidget() {
 }
 
 void QARPrtProfilePanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<QARPrtProfilePanelVidWidget>& builder) {
-  builder.EventHandler<&QARPrtProfilePanelVidWidget::OnClickSketchEdition>("OnClickSketchEdition")
+  builder.TextProperty<&QARPrtProfilePanelVidWidget::GetNlsFirstColumnName>("NlsFirstColumnName")
+      .EventHandler<&QARPrtProfilePanelVidWidget::OnClickSketchEdition>("OnClickSketchEdition")
       .EventHandler<&QARPrtProfilePanelVidWidget::OnRowSelectionChanged>("OnRowSelectionChanged")
       .EventHandler<&QARPrtProfilePanelVidWidget::OnClickSubElem>("OnClickSubElem")
       .EventHandler<&QARPrtProfilePanelVidWidget::OnClickWholeGeom>("OnClickWholeGeom")
@@ -160,10 +161,9 @@ void QARPrtProfilePanelVidWidget::SetSketchNULL() {
 // ---------------------------------------------------------------------------------------------
 // Handlers
 // ---------------------------------------------------------------------------------------------
-void QARPrtProfilePanelVidWidget::OnRowSelectionChanged(QARBaseUnknown*, QARSYPEventArgs* args) {
-  auto* selection = dynamic_cast<QARVidMdlSelectionChangedEventArgs*>(args);
-  if (!selection) return;
-  const std::vector<QARVidMdlIndex>& selected = selection->GetSelectedItems();
+void QARPrtProfilePanelVidWidget::OnRowSelectionChanged(QARBaseUnknown*, QARVidMdlSelectionChangedEventArgs* args) {
+  if (!args) return;
+  const std::vector<QARVidMdlIndex>& selected = args->GetSelectedItems();
   if (!selected.empty() && selected.front().IsValid()) currentRow_ = selected.front().GetRow();
   if (sketchEditionButton_) sketchEditionButton_->SetEnableFlag(selected.empty() ? 0 : 1);
   if (sketchEditionLabel_) sketchEditionLabel_->SetEnableFlag(selected.empty() ? 0 : 1);
