@@ -161,7 +161,7 @@ QARDlgDialog* QARPrtModifyPrismCom::GiveMyPanel() { return panel_; }
 
 const char* QARPrtModifyPrismCom::GetResourceFilename(int index) const {
   static constexpr const char* own[] = {"QARPrtModifyPrismCom", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
-  if (index >= 0 && index < 3) return own[index];
+  if (index < 3) return own[index < 0 ? 0 : index];
   return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
 }
 
