@@ -120,7 +120,7 @@ bool QARPrtModifyPrismCom::ActSelProf(void*) {
       QARISpecObject_var profile = prism->GetProfile();
       RemoveConstraints(profile);
     }
-    JournalProfileElement(element);
+    if (IsFeatureJournaled()) JournalProfileElement(element);
     if (prism) prism->SetProfileElement(element);
     if (planar) SetShowValue(element.get(), 1);
     if (feature_) DispatchConstraintEvent(feature_.get(), true);
@@ -272,7 +272,7 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
     }
   }
   UpdatePanelButtons();
-  if (prism && !prism->GetSketch() && profile && profile->GetElementCount() > 0)
+  if (prism && !prism->GetSketch() && profile && profile->GetElementCount() > 0 && IsFeatureJournaled())
     Journal(&QARIPrtPrismAuto::JournalFirstProfileElement);
 }
 

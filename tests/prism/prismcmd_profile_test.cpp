@@ -132,5 +132,33 @@ TEST_F(PrismProfileTest, AFaceTakenAsProfileSwitchesThinOffAndIsJournaledThrough
   PushCancel();
 }
 
+TEST_F(PrismProfileTest, AProfileIsJournaledOnlyWhenTheAggregationLetsThePrismBeJournaled) {
+  struct Case {
+    bool refused;
+    bool face;  // a face, journaled through the profile's first element; else a sketch
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(std::string(c.refused ? "refused " : "accepted ") + (c.face ? "face" : "sketch"));
+    QARMacroJournal::StartRecording();
+    QARIPrism_var prism = EditWaitingForProfile();
+    if (c.refused) QARSpecObject::From(prism.get())->SetAttribute("_AggregationRefused", 1);
+    QARSpecObject* candidate = c.face ? nullptr : SketchWithValidity(PrtProfileValid);
+
+    EXPECT_NE(c.face ? PickCell(box.pad, "Top") : Pick(candidate), nullptr);
+
+    ASSERT_NE(ProfileElement(prism), nullptr) << "the profile is taken either way";
+    if (!c.face) {
+      EXPECT_EQ(ProfileElement(prism), candidate);
+    }
+    const Strings profileLines = c.refused ? Strings{} : Strings{"pad1.SetProfileElement"};
+    Strings journaled;
+    for (const std::string& line : Journal())
+      if (line.rfind("pad1.SetProfileElement", 0) == 0) journaled.push_back("pad1.SetProfileElement");
+    EXPECT_EQ(journaled, profileLines);
+    ASSERT_TRUE(PushCancel());
+    QARMacroJournal::StopRecording();
+  }
+}
+
 }  // namespace
 }  // namespace prismcmdtest
