@@ -12,7 +12,7 @@ QARPrtCreatePrtPocketCom::QARPrtCreatePrtPocketCom(QARCommandMode mode)
     : QARPrtCreatePocketCom(mode, nullptr, nullptr) {}
 
 const char* QARPrtCreatePrtPocketCom::GetResourceFilename(int level) const {
-  return level == 0 ? "QARPrtCreatePrtPocketCom" : QARPrtCreatePocketCom::GetResourceFilename(level - 1);
+  return level <= 0 ? "QARPrtCreatePrtPocketCom" : QARPrtCreatePocketCom::GetResourceFilename(level - 1);
 }
 
 void QARPrtCreatePrtPocketCom::BuildGraph() {

@@ -12,5 +12,5 @@ QARPrtEditPocketCom::QARPrtEditPocketCom(QARISpecObject_var feature)
 
 // The pocket edition shows the texts of the pocket creation, which has the same panel.
 const char* QARPrtEditPocketCom::GetResourceFilename(int level) const {
-  return level == 0 ? "QARPrtCreatePocketCom" : QARPrtEditPrismCom::GetResourceFilename(level - 1);
+  return level <= 0 ? "QARPrtCreatePocketCom" : QARPrtEditPrismCom::GetResourceFilename(level - 1);
 }

@@ -169,7 +169,7 @@ QARDlgDialog* QARPrtModifyPrismCom::GiveMyPanel() { return panel_; }
 
 const char* QARPrtModifyPrismCom::GetResourceFilename(int index) const {
   static constexpr const char* own[] = {"QARPrtModifyPrismCom", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
-  if (index >= 0 && index < 3) return own[index];
+  if (index < 3) return own[index < 0 ? 0 : index];
   return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
 }
 
@@ -180,8 +180,7 @@ void QARPrtModifyPrismCom::BuildGraph() {
   QARPrtModifySketchBasedFeatureCmd::BuildGraph();
   const char* nulName = pocketFlag_ ? "PocketNulState" : "PadNulState";
   if (!feature_) {
-    states_[NulState] = GetInitialPanelState(nulName);
-    AddTransition(states_[NulState], GetCancelState());
+    states_[NulState] = BuildCancelledAtOnceGraph(nulName);
     return;
   }
   if (!embedded_) ManageSketchShowStatus(0, 0);

@@ -8,6 +8,7 @@
 #include "prism/QARPrtPrismPanelVidWidget.h"
 #include "prism/QARPrtStylePrismManager.h"
 #include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/graphicproperties.h"
 #include "qar/selection.h"
@@ -16,7 +17,8 @@
 namespace {
 
 // The error the user sees for a refused profile; a thin prism takes open and crossing contours.
-QARError* ProfileRefusal(int code, int thin) {
+// A refusal for another reason names the sketch's inactivity when that is what the user faces.
+QARError* ProfileRefusal(int code, int thin, QARBaseUnknown* element) {
   switch (code) {
     case PrtProfileOpen:
       return thin ? nullptr : new QARPrtSketchInputError(0x20010, "PrtSketchInp10", "QARPrtErrorMsg");
@@ -25,6 +27,8 @@ QARError* ProfileRefusal(int code, int thin) {
     case PrtProfileEmpty:
       return new QARPrtSketchInputError(0x20006, "PrtSketchInp6", "QARPrtErrorMsg");
     default:
+      if (QARIMechanicalProperties_var properties(element); properties && properties->IsInactive())
+        return new QARPrtSketchInputError(0x20011, "PrtSketchInp11", "QARPrtErrorMsg");
       return new QARPrtSketchInputError(0x20001, "PrtSketchInp1", "QARPrtErrorMsg");
   }
 }
@@ -49,7 +53,7 @@ bool QARPrtModifyPrismCom::TestSketchAcqValidity(QARFeatureImportAgent* agent, v
     const int thin = prism ? prism->IsThin() : 0;
     int code = PrtProfileValid;
     if (SUCCEEDED(sketch->CheckValidity(thin, code))) return true;
-    if (QARError* refusal = ProfileRefusal(code, thin)) throw refusal;
+    if (QARError* refusal = ProfileRefusal(code, thin, agent->GetElementValue())) throw refusal;
     return true;
   } catch (QARError* error) {
     RefuseSketchPick(agent, data, error, sketchCommandStacked_);
@@ -73,7 +77,7 @@ bool QARPrtModifyPrismCom::TestPlanarAcqValidity(QARFeatureImportAgent* agent, v
       }
     int code = PrtProfileValid;
     if (SUCCEEDED(planar->Check(noBody, code))) return true;
-    if (QARError* refusal = ProfileRefusal(code, thin)) throw refusal;
+    if (QARError* refusal = ProfileRefusal(code, thin, nullptr)) throw refusal;
     return true;
   } catch (QARError* error) {
     RefusePlanarPick(agent, error);
@@ -116,7 +120,7 @@ bool QARPrtModifyPrismCom::ActSelProf(void*) {
       QARISpecObject_var profile = prism->GetProfile();
       RemoveConstraints(profile);
     }
-    JournalProfileElement(element);
+    if (IsFeatureJournaled()) JournalProfileElement(element);
     if (prism) prism->SetProfileElement(element);
     if (planar) SetShowValue(element.get(), 1);
     if (feature_) DispatchConstraintEvent(feature_.get(), true);
@@ -268,7 +272,7 @@ void QARPrtModifyPrismCom::UpdateProf(QARNotification*) {
     }
   }
   UpdatePanelButtons();
-  if (prism && !prism->GetSketch() && profile && profile->GetElementCount() > 0)
+  if (prism && !prism->GetSketch() && profile && profile->GetElementCount() > 0 && IsFeatureJournaled())
     Journal(&QARIPrtPrismAuto::JournalFirstProfileElement);
 }
 

@@ -96,7 +96,7 @@ void QARPrtModifyPrismDFCom::BuildGraph() {
   QARPrtModifySketchBasedFeatureCmd::BuildGraph();
   const char* nulName = IsPocket() ? "PocketNulState" : "PadNulState";
   if (!GiveMyFeature()) {
-    AddTransition(GetInitialPanelState(nulName), GetCancelState());
+    BuildCancelledAtOnceGraph(nulName);
     return;
   }
   QARDialogState* nul = nullptr;

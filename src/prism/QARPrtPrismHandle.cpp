@@ -18,6 +18,7 @@
 #include "qar/dlgmenus.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
+#include "qar/knowledge.h"
 #include "qar/settings.h"
 
 namespace {
@@ -178,8 +179,8 @@ void QARPrtPrismHandle::UpdateLength() {
   QARIQvoParm_var length = limit_->GetLength();
   if (!length || length->IsReadOnly() == QARQvo::True) return;
   UpdatePosition();
-  // The parameter gives no step of its own in this host.
-  const double step = 0.0;
+  QARIParmManipulator_var range = length->GetManipulator();
+  const double step = range ? range->GetStep() : 0.0;
   SetStep(step);
   const double rulerStep = GetRulerStep();
   lastDistance_ = GetDistance();
@@ -372,8 +373,8 @@ void QARPrtPrismHandle::OnItemSym(QARCommand*, QARNotification*, void*) {
   prism_->SetSymmetric(symmetric);
   auto* command = CurrentDefinitionCommand<QARPrtModifyPrismCom>();
   if (!command) return;
-  // Both ways change the extent: the preview must follow, or it would still show the other one.
-  command->UpdateShape(1, 1);
+  // Only switching symmetry on asks for a new shape.
+  if (symmetric) command->UpdateShape(1, 1);
   command->UpdateVidChkSymAfterCtxMenu(symmetric);
 }
 
@@ -397,6 +398,9 @@ void QARPrtPrismHandle::ManageCallbacks(int add) {
   modelCallbacks_.Add(kLimitInitCB, limit_.get(), "QARPrtModifyInitNotification", on(&QARPrtPrismHandle::LimitInitCB));
   modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification",
                       on(&QARPrtPrismHandle::RefreshCB));
+  QARIParmEvents_var lengthEvents(length);
+  modelCallbacks_.AddOnDispatcher(kFreezeStateCB, lengthEvents ? lengthEvents->GetStateDispatcher() : nullptr, nullptr,
+                                  on(&QARPrtPrismHandle::UpdateFreezeState));
 }
 
 void QARPrtPrismHandle::RefreshCB() {

@@ -47,7 +47,16 @@ class QARPrtPrismHandle : public QARAuiTranslator {
   virtual void OnItemSym(QARCommand* sender, QARNotification* notification, void* data);
 
  private:
-  enum ModelCallback { kDirectionCB, kReverseCB, kLimitTypeCB, kLengthCB, kLimitInitCB, kProfileCB, kModelCallbacks };
+  enum ModelCallback {
+    kDirectionCB,
+    kReverseCB,
+    kLimitTypeCB,
+    kLengthCB,
+    kLimitInitCB,
+    kProfileCB,
+    kFreezeStateCB,
+    kModelCallbacks
+  };
   enum MenuItem { kItemSel, kItemSym, kItemDim, kItemNext, kItemLast, kItemPlane, kItemSurf, kMenuItems };
 
   void ComputePosition();

@@ -6,6 +6,7 @@
 
 #include "notifications/QARPrtNotifications.h"
 #include "profile/QARPrtModifyProfileCom.h"
+#include "profile/SubElementEdges.h"
 #include "qar/brep.h"
 #include "qar/dlgmultilist.h"
 #include "qar/profileservices.h"
@@ -163,8 +164,7 @@ void QARPrtProfilePanel::FillLine(int line) {
     return;
   }
   std::string text = "\\" + displayName(element).str();
-  QARIMfSuperBRep_var super(element);
-  if (const int edges = super ? super->GetCount() : 0; edges > 0)
+  if (const int edges = CountSubElementEdges(QARIMfSuperBRep_var(element)); edges > 0)
     text +=
         " " + Text("And", "").str() + " " + std::to_string(edges) + " " + Text(edges == 1 ? "Edge" : "Edges", "").str();
   ctrList_->SetColumnItem(0, displayName(QARIMfBRep_var(element)->GetSupport()), line - 1, 0);

@@ -7,6 +7,7 @@
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "profile/QARPrtModifyProfileCom.h"
+#include "profile/SubElementEdges.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/kst.h"
@@ -53,7 +54,8 @@ QARPrtProfilePanelVidWidget::~QARPrtProfilePanelVidWidget() {
 }
 
 void QARPrtProfilePanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<QARPrtProfilePanelVidWidget>& builder) {
-  builder.EventHandler<&QARPrtProfilePanelVidWidget::OnClickSketchEdition>("OnClickSketchEdition")
+  builder.TextProperty<&QARPrtProfilePanelVidWidget::GetNlsFirstColumnName>("NlsFirstColumnName")
+      .EventHandler<&QARPrtProfilePanelVidWidget::OnClickSketchEdition>("OnClickSketchEdition")
       .EventHandler<&QARPrtProfilePanelVidWidget::OnRowSelectionChanged>("OnRowSelectionChanged")
       .EventHandler<&QARPrtProfilePanelVidWidget::OnClickSubElem>("OnClickSubElem")
       .EventHandler<&QARPrtProfilePanelVidWidget::OnClickWholeGeom>("OnClickWholeGeom")
@@ -121,8 +123,7 @@ QARUnicodeString QARPrtProfilePanelVidWidget::RowText(const QARISpecObject_var& 
   QARIMfBRep_var brep(element);
   if (!brep) return aliasOf(element);
   std::string text = aliasOf(brep->GetSupport()).str() + "\\" + aliasOf(element).str();
-  QARIMfSuperBRep_var super(element);
-  if (const int count = super ? super->GetCount() : 0; count >= 1)
+  if (const int count = CountSubElementEdges(QARIMfSuperBRep_var(element)); count >= 1)
     text += " " + message("KeyAnd").str() + " " + std::to_string(count) + " " +
             message(count == 1 ? "KeyEdge" : "KeyEdges").str();
   return QARUnicodeString(text.c_str());
@@ -155,10 +156,9 @@ void QARPrtProfilePanelVidWidget::SetSketchNULL() {
 // ---------------------------------------------------------------------------------------------
 // Handlers
 // ---------------------------------------------------------------------------------------------
-void QARPrtProfilePanelVidWidget::OnRowSelectionChanged(QARBaseUnknown*, QARSYPEventArgs* args) {
-  auto* selection = dynamic_cast<QARVidMdlSelectionChangedEventArgs*>(args);
-  if (!selection) return;
-  const std::vector<QARVidMdlIndex>& selected = selection->GetSelectedItems();
+void QARPrtProfilePanelVidWidget::OnRowSelectionChanged(QARBaseUnknown*, QARVidMdlSelectionChangedEventArgs* args) {
+  if (!args) return;
+  const std::vector<QARVidMdlIndex>& selected = args->GetSelectedItems();
   if (!selected.empty() && selected.front().IsValid()) currentRow_ = selected.front().GetRow();
   if (sketchEditionButton_) sketchEditionButton_->SetEnableFlag(selected.empty() ? 0 : 1);
   if (sketchEditionLabel_) sketchEditionLabel_->SetEnableFlag(selected.empty() ? 0 : 1);

@@ -49,7 +49,7 @@ class QARPrtProfilePanelVidWidget : public QARVidCtl {
 
   // Handlers the style binds.
   void OnClickSketchEdition(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnRowSelectionChanged(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnRowSelectionChanged(QARBaseUnknown* sender, QARVidMdlSelectionChangedEventArgs* args);
   void OnClickSubElem(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickWholeGeom(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnRemoveGeometry(QARBaseUnknown* sender, QARSYPEventArgs* args);

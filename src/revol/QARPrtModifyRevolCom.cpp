@@ -195,8 +195,7 @@ const char* QARPrtModifyRevolCom::GetResourceFilename(int index) const {
 void QARPrtModifyRevolCom::BuildGraph() {
   QARPrtModifySketchBasedFeatureCmd::BuildGraph();
   if (!feature_) {
-    states_[NulState] = GetInitialState("NulState");
-    AddTransition(states_[NulState], GetCancelState());
+    states_[NulState] = BuildCancelledAtOnceGraph("NulState");
     return;
   }
   if (!embedded_) ManageSketchShowStatus(0, 0);

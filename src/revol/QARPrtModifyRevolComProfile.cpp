@@ -126,7 +126,8 @@ bool QARPrtModifyRevolCom::ActSelProf(void*) {
     if (!element) element = SpecOnPath(agent);
     const bool planar = QARIPrtMonoDimPlanarResult_var(element) != nullptr;
     if (planar) planarProfileVisibility_ = ShowValue(element.get());
-    if (QARIPrtRevolAuto_var journal{feature_}) journal->JournalProfileElement(element);
+    if (QARIPrtRevolAuto_var journal{feature_}; journal && IsFeatureJournaled())
+      journal->JournalProfileElement(element);
     if (QARIRevol_var revolution{feature_}) {
       QARISpecObject_var profile = revolution->GetProfile();
       RemoveConstraints(profile);
@@ -260,7 +261,8 @@ void QARPrtModifyRevolCom::ProfileChanged() {
   axisMissing_ = modeled && modeled->HasValidAxis() ? 0 : 1;
   UpdatePanelButtons();
   const QARISpecObject_var first = FirstProfileElement();
-  if (first && !QARIPrtSketch_var(first)) Journal(&QARIPrtRevolAuto::JournalFirstProfileElement);
+  if (first && !QARIPrtSketch_var(first) && IsFeatureJournaled())
+    Journal(&QARIPrtRevolAuto::JournalFirstProfileElement);
 }
 
 void QARPrtModifyRevolCom::BringProfileUpToDate() {

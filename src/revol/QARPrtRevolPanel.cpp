@@ -59,7 +59,8 @@ void QARPrtRevolPanel::RequestDelayedDestruction() {
 }
 
 QARString QARPrtRevolPanel::GetResourceFilename(int index) const {
-  return index <= 0 ? QARString("QARPrtRevolPanel") : QARPrtDialog::GetResourceFilename(index - 1);
+  // Past its own file the toolkit dialog's: the sketch-based dialog's texts are the pad's.
+  return index <= 0 ? QARString("QARPrtRevolPanel") : QARFrmDialog::GetResourceFilename(index - 1);
 }
 
 QARPrtStyleSketchBasedManager* QARPrtRevolPanel::GetStyleManager() const {

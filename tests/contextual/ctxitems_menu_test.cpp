@@ -46,9 +46,8 @@ const std::vector<ItemRow>& Items() {
       {"QAREKstVelmorGrooveCtxItem", "VelmorGrooveCtxMenu", "Groove", "I_Groove", false,
        "QARGuiCommandStackNotification"},
       {"QAREKstVelmorHoleCtxItem", "VelmorHoleCtxMenu", "Hole", "I_Hole", true, "QARGuiCommandStackNotification"},
-      // The fillet panel's catalog is not shipped by this area: its missing key shows as such.
-      {"QARPrtEditVariableValuesFilletCtxMenu", "KstEditVariableValuesCtxMenu",
-       "[QARPrtFilletPanelVidWidget.Key_EditValues]", "", true, "QARKstEditValuesNotificationCtx"},
+      {"QARPrtEditVariableValuesFilletCtxMenu", "KstEditVariableValuesCtxMenu", "Edit Values", "", true,
+       "QARKstEditValuesNotificationCtx"},
   };
   return rows;
 }

@@ -21,14 +21,14 @@ TEST_F(ProfileTest, AnEmptyProfileInSubElementModeGoesToEdgePickingAndGroupsTheE
   PickEdge(box.sketch, "Line.1");
   EXPECT_EQ(Elements(), (std::vector<std::string>{"Sketch.1:Line.1"}));
   EXPECT_EQ(Panel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgEnable);
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"Sketch.1|\\Sketch.1:Line.1"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Sketch.1|\\Sketch.1:Line.1 and 1 edge"}));
 
   // With no current element, further edges go into the last element; the same edge twice leaves it.
   PickEdge(box.sketch, "Line.2");
   PickEdge(box.sketch, "Line.3");
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"Sketch.1|\\Sketch.1:Line.1 and 2 edges"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Sketch.1|\\Sketch.1:Line.1 and 3 edges"}));
   PickEdge(box.sketch, "Line.3");
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"Sketch.1|\\Sketch.1:Line.1 and 1 edge"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Sketch.1|\\Sketch.1:Line.1 and 2 edges"}));
   EXPECT_EQ(Elements().size(), 1u);
   // The new element, then each of the three toggles.
   EXPECT_EQ(pad->refreshes, 4);

@@ -52,8 +52,32 @@ TEST_F(ProfilePanelTest, TitleAndLinesComeFromThePanelsCatalog) {
   EXPECT_EQ(Panel()->GetTitle().str(), "Profile Definition");
   EXPECT_EQ(Panel()->GetList()->GetColumnTitle(0).str(), "Support");
   EXPECT_EQ(Panel()->GetList()->GetColumnTitle(1).str(), "Elements");
-  EXPECT_EQ(Lines(), (std::vector<std::string>{"Sketch.2|whole geometry", "Sketch.1|\\Sketch.1:Line.1 and 3 edges"}));
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Sketch.2|whole geometry", "Sketch.1|\\Sketch.1:Line.1 and 4 edges"}));
   EXPECT_EQ(QARPrtModifyProfileCom::GetSubElementMode(), 0);  // the mode of the first element
+}
+
+TEST_F(ProfilePanelTest, ASubElementsLineCountsEveryEdgeItDesignates) {
+  struct Case {
+    std::vector<const char*> grouped;  // edges grouped with Line.1
+    const char* line;
+  };
+  const Case cases[] = {{{}, "Sketch.1|\\Sketch.1:Line.1 and 1 edge"},
+                        {{"Line.2", "Line.3"}, "Sketch.1|\\Sketch.1:Line.1 and 3 edges"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    SetUp();
+    {
+      QARSpecObject_var element = SubElement(box.sketch, "Line.1");
+      for (const char* edge : c.grouped) {
+        QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.sketch, edge));
+        QARIMfSuperBRep_var(element.get())->AddEdge(path->GetLeafElement());
+      }
+      QARIPrtProfile_var(profile)->AddElement(QARISpecObject_var(element.get()));
+    }
+    Start();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{c.line}));
+    TearDown();
+  }
 }
 
 TEST_F(ProfilePanelTest, OneSelectedLineMakesItsElementCurrentAndTwoMakeNone) {

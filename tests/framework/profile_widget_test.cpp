@@ -83,8 +83,9 @@ TEST_F(ProfileWidgetTest, EdgesMakeRowsAndAClickOnTheListStartsANewElement) {
   EXPECT_FALSE(Dialog()->GetButtonEnableFlag(QARVidButtonOK));
 
   PickEdge(box.sketch, "Line.1");
-  PickEdge(box.sketch, "Line.2");
   EXPECT_EQ(Rows(), (std::vector<std::string>{"Sketch.1\\Sketch.1:Line.1 and 1 edge"}));
+  PickEdge(box.sketch, "Line.2");
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Sketch.1\\Sketch.1:Line.1 and 2 edges"}));
   EXPECT_TRUE(Dialog()->GetButtonEnableFlag(QARVidButtonOK));
 
   ASSERT_TRUE(Widget()->GetListView()->SelectRows({0}));
@@ -147,6 +148,40 @@ TEST_F(ProfileWidgetTest, AnEmptySelectionGreysTheSketchButtonKeepsTheCurrentRow
   EXPECT_EQ(row, 1);
   PickEdge(box.sketch, "Line.2");
   EXPECT_EQ(Elements().size(), 2u);
+}
+
+TEST_F(ProfileWidgetTest, TheStyleReadsTheFirstColumnsTitleAndBindsEachHandlerWithItsOwnArguments) {
+  const QARSYPIntrospectionClass* description = QARSYPFindIntrospectionClass("QARPrtProfilePanelVidWidget");
+  ASSERT_NE(description, nullptr);
+  Start();
+
+  const QARSYPIntrospectionClass::Property* title = description->FindProperty("NlsFirstColumnName");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->typeName.str(), "QARUnicodeString");
+  QARUnicodeString text;
+  ASSERT_TRUE(
+      QARBoxingOfQARUnicodeString::Unbox(description->GetPropertyValue(Widget(), "NlsFirstColumnName").get(), text));
+  EXPECT_EQ(text.str(), "Elements");
+  EXPECT_FALSE(
+      description->SetPropertyValue(Widget(), "NlsFirstColumnName", QARBoxingOfQARUnicodeString::Box("x").get()))
+      << "the title is only read";
+
+  struct Handler {
+    const char* name;
+    const char* arguments;
+  };
+  const Handler expected[] = {{"OnClickSketchEdition", "QARSYPEventArgs"},
+                              {"OnRowSelectionChanged", "QARVidMdlSelectionChangedEventArgs"},
+                              {"OnClickSubElem", "QARSYPEventArgs"},
+                              {"OnClickWholeGeom", "QARSYPEventArgs"},
+                              {"OnRemoveGeometry", "QARSYPEventArgs"}};
+  ASSERT_EQ(description->GetHandlers().size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(description->GetHandlers()[i].methodName.str(), expected[i].name);
+    ASSERT_NE(description->GetHandlers()[i].argsMeta, nullptr);
+    EXPECT_STREQ(description->GetHandlers()[i].argsMeta->GetName(), expected[i].arguments);
+  }
 }
 
 TEST_F(ProfileWidgetTest, TheModeButtonsFollowTheModeTheCommandGives) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "qar/features/part.h"
 #include "qar/features/update.h"
@@ -82,6 +84,33 @@ TEST_F(KnowledgeTest, ParametersShowTheirValueWithTheUnitOfTheirMagnitude) {
   EXPECT_EQ(count->Valuate(4.6), S_OK);
   EXPECT_EQ(count->GetIntegerValue(), 5) << "an integer rounds";
   EXPECT_EQ(count->GetRealValue(), 5.0);
+}
+
+TEST_F(KnowledgeTest, AChangeOfReadOnlyStateOrAccessModeIsPublishedAsAStateChangeOnly) {
+  QARIParmEvents_var events(length_);
+  ASSERT_TRUE(events);
+  EXPECT_STREQ(events->GetChangeStateEventName(), "QARParmStateChanged");
+  std::vector<std::string> seen;
+  auto record = [&](const char* dispatcher) {
+    return [&seen, dispatcher](QARNotification* event) {
+      auto* change = dynamic_cast<QARModelEntityNotification*>(event);
+      seen.push_back(std::string(dispatcher) + " " + (change ? change->GetObject()->IsA() : "?") + " " + event->IsA());
+    };
+  };
+  const unsigned valueId = events->GetDispatcher()->AddCallback(record("value"));
+  const unsigned stateId = events->GetStateDispatcher()->AddCallback(record("state"));
+
+  length_->SetReadOnly(QARQvo::True);
+  length_->SetReadOnly(QARQvo::True);  // no change, no event
+  length_->SetReadOnly(QARQvo::False);
+  length_->SetUserAccessMode(QARParmAccessEditing);
+  length_->SetUserAccessMode(QARParmAccessEditable);
+  length_->Valuate(35.0);
+
+  const std::string state = "state QARQvoParm QARParmStateChange";
+  EXPECT_EQ(seen, (std::vector<std::string>{state, state, state, state, "value QARQvoParm QARModify"}));
+  events->GetDispatcher()->RemoveCallback(valueId);
+  events->GetStateDispatcher()->RemoveCallback(stateId);
 }
 
 TEST_F(KnowledgeTest, ChangeCallbacksRunBeforeValuateReturnsAndOnlyForRealChanges) {

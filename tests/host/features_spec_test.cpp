@@ -124,6 +124,17 @@ TEST_F(SpecObjectTest, FacadesReadAndWriteTheObjectsAttributesAndFallBackOnFamil
   EXPECT_FALSE(QARIZVNTool_var(box_.body)) << "a solid body is not a shape-design tool";
 }
 
+TEST_F(SpecObjectTest, TheAliasIsTheNameTheUserSeesUntilAnotherIsGiven) {
+  QARIAlias_var alias(box_.pad);
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(alias->GetAlias().str(), "Pad.1");
+
+  EXPECT_EQ(alias->SetAlias("Base block"), S_OK);
+  EXPECT_EQ(alias->GetAlias().str(), "Base block");
+  EXPECT_EQ(QARISpecObject_var(box_.pad)->GetDisplayName().str(), "Base block");
+  EXPECT_EQ(QARISpecObject_var(box_.pad)->GetName().str(), "Pad.1") << "the name stays";
+}
+
 TEST_F(SpecObjectTest, AnInterfaceSwitchedOffIsRefusedForThatObjectOnlyUntilSwitchedOn) {
   QARSpecObject* other = QARAddTestFeature(box_.body, "Pad", "Pad.2");
   for (const char* name : {"QARIMf3DBehavior", "QARISpecObject"}) {

@@ -190,6 +190,17 @@ TEST_F(EditorTest, DesignServicesFailUntilATestInstallsAComponentForTheSession) 
   EXPECT_EQ(QARMmiImplementServicesAccess::CreateMmiSetServices(&services), E_FAIL);
 }
 
+TEST_F(EditorTest, TheHostsAggregationJournalsEveryFeatureButOneATestRefuses) {
+  QARIPrtAggregationServices* aggregation = nullptr;
+  ASSERT_EQ(QARCreateQARIPrtAggregationServices(&aggregation), S_OK) << "no component installed";
+  ASSERT_NE(aggregation, nullptr);
+  EXPECT_EQ(aggregation->TestFeature(box.pad), S_OK);
+  box.pad->SetAttribute("_AggregationRefused", 1);
+  EXPECT_EQ(aggregation->TestFeature(box.pad), E_FAIL);
+  EXPECT_EQ(aggregation->TestFeature(box.sketch), S_OK);
+  aggregation->Release();
+}
+
 TEST_F(EditorTest, SwitchesSettingsAndRegistriesReturnToTheirDefaultsWhenTheSessionIsReset) {
   prt_ui_modification = 1;
   auto_agreg_onfly = 1;

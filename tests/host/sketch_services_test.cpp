@@ -3,7 +3,9 @@
 // edit agent is valued when the user ends the sketch edition.
 #include <gtest/gtest.h>
 
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/sketch.h"
 #include "qar/statecommand.h"
 #include "testkit/QARSessionTest.h"
@@ -32,6 +34,24 @@ TEST_F(SketchTest, ThePartsFactoryMakesASketchOnThePlaneInItsCurrentBody) {
   ASSERT_EQ(sketch->GetPlane(plane), S_OK);
   EXPECT_EQ(plane.GetOrigin(), QARMathPoint(0, 0, 20));
   EXPECT_EQ(plane.GetNormal().GetX(), 1.0);
+}
+
+TEST_F(SketchTest, AnInactiveSketchFailsThePrismsProfileTestUntilItIsActiveAgain) {
+  QARIMechanicalProperties_var properties(box.sketch);
+  ASSERT_TRUE(properties);
+  QARIPrtPrismSketch_var profile(box.sketch);
+  int code = -1;
+  EXPECT_EQ(properties->IsInactive(), 0);
+  EXPECT_EQ(profile->CheckValidity(0, code), S_OK);
+
+  properties->InActivate();
+  EXPECT_EQ(properties->IsInactive(), 1);
+  EXPECT_EQ(profile->CheckValidity(0, code), E_FAIL);
+  EXPECT_EQ(code, PrtProfileInvalid);
+
+  properties->Activate();
+  EXPECT_EQ(profile->CheckValidity(0, code), S_OK);
+  EXPECT_EQ(code, PrtProfileValid);
 }
 
 TEST_F(SketchTest, AProfileListsItsElementsInOrderAndAConstraintShowsItsDiagnostic) {

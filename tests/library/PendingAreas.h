@@ -3,6 +3,7 @@
 // area removes it from this list; once the list is empty, the library's full counts are checked.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -70,5 +71,9 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "threadanalysis widget panel",
     "holeanalysis widget panel",
 };
+
+inline bool IsPending(std::string_view area) {
+  return std::find(kPendingAreas.begin(), kPendingAreas.end(), area) != kPendingAreas.end();
+}
 
 }  // namespace registrations

@@ -21,10 +21,6 @@
 namespace registrations {
 namespace {
 
-bool IsPending(std::string_view area) {
-  return std::find(kPendingAreas.begin(), kPendingAreas.end(), area) != kPendingAreas.end();
-}
-
 template <class Row>
 size_t BuiltRows(const std::vector<Row>& rows) {
   return std::count_if(rows.begin(), rows.end(), [](const Row& row) { return !IsPending(row.area); });

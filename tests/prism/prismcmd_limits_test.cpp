@@ -82,6 +82,32 @@ TEST_F(PrismLimitTest, ARefusedLimitingFaceShowsItsErrorAndLeavesTheModelAsItWas
   }
 }
 
+TEST_F(PrismLimitTest, AFaceThePadMadeIsRefusedAsItsLimitAlsoWhenPickedOnALaterFeature) {
+  QARSpecObject* next = AddFeatureOnPrism(box.pad);
+  QARIPrism_var prism = EditUpToSurface(box.pad);
+  const std::string before = QARModelFingerprint(box.part);
+  const size_t shown = Messages().size();
+
+  // The later feature's result still holds the pad's top face: the user picks it there, as the
+  // face that later feature shows.
+  QARISpecObject_var onNext = QARIFeaturize_var(QARBRepDecode(next, box.box->FindCell("Top"), box.box))
+                                  ->FeaturizeR(QARISpecObject_var(next), MfPermanentBody);
+  QARListValQARBaseUnknown_var accesses;
+  QARIMfBRep_var(onNext)->GetBRepElements(accesses);
+  ASSERT_EQ(accesses.Size(), 1);
+  ASSERT_EQ(QARIRSur_var(accesses[1])->GetFeature().get(), QARISpecObject_var(next).get());
+  QARPathElement* path = QARPickPathOfFeature(next);
+  path->AddChildElement(accesses[1].get());
+  EXPECT_NE(QARCommandSelector::Get().OfferPick(path), nullptr);
+  path->Release();
+
+  ASSERT_EQ(Messages().size(), shown + 1);
+  EXPECT_EQ(Messages().back(), ErrorText("PrtLimitInp7"));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(State(), "EndState");
+  ASSERT_TRUE(PushCancel());
+}
+
 TEST_F(PrismLimitTest, ALimitingFaceThatNoLongerResolvesIsReportedAndClearedWhenTheEditionStarts) {
   QARSpecObject* pad = NewPrism();
   Prism(pad)->SetLimitType(2, PrtLimitUpToSurface);

@@ -5,6 +5,7 @@
 
 #include "framework/sketchbased/SelectorField.h"
 #include "prism/QARPrtStylePrismManager.h"
+#include "qar/features/draftfillet.h"
 #include "support/PrismFixture.h"
 
 namespace prismcmdtest {
@@ -20,10 +21,11 @@ class PrismProfileTest : public PrismCommandTest {
     Request<QARPrtProfileNotification>();
     return Prism(pad);
   }
-  // A third sketch whose test answers code (0: valid).
-  QARSpecObject* SketchWithValidity(int code) {
+  // A third sketch whose test answers code (0: valid), made inactive when asked.
+  QARSpecObject* SketchWithValidity(int code, bool inactive = false) {
     QARSpecObject* candidate = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 5.0, 5.0);
     if (code != PrtProfileValid) candidate->SetAttribute("ProfileValidity", code);
+    if (inactive) QARIMechanicalProperties_var(candidate)->InActivate();
     return candidate;
   }
   static QARSpecObject* ProfileElement(const QARIPrism_var& prism) {
@@ -37,19 +39,27 @@ TEST_F(PrismProfileTest, EachRefusedSketchShowsTheMessageOfItsFaultUnlessThinTak
     int code;
     bool thin;
     const char* key;  // null: the sketch is taken
+    bool inactive = false;
   };
   const Case cases[] = {
-      {PrtProfileValid, false, nullptr},        {PrtProfileOpen, false, "PrtSketchInp10"},
-      {PrtProfileOpen, true, nullptr},          {PrtProfileIntersecting, false, "PrtSketchInp4"},
-      {PrtProfileIntersecting, true, nullptr},  {PrtProfileEmpty, false, "PrtSketchInp6"},
-      {PrtProfileEmpty, true, "PrtSketchInp6"}, {0x20099, false, "PrtSketchInp1"},
+      {PrtProfileValid, false, nullptr},
+      {PrtProfileOpen, false, "PrtSketchInp10"},
+      {PrtProfileOpen, true, nullptr},
+      {PrtProfileIntersecting, false, "PrtSketchInp4"},
+      {PrtProfileIntersecting, true, nullptr},
+      {PrtProfileEmpty, false, "PrtSketchInp6"},
+      {PrtProfileEmpty, true, "PrtSketchInp6"},
+      {0x20099, false, "PrtSketchInp1"},
+      {PrtProfileValid, false, "PrtSketchInp11", true},
+      {0x20099, true, "PrtSketchInp11", true},
+      {PrtProfileOpen, false, "PrtSketchInp10", true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.code) + (c.thin ? " thin" : ""));
+    SCOPED_TRACE(std::to_string(c.code) + (c.thin ? " thin" : "") + (c.inactive ? " inactive" : ""));
     QARIPrism_var prism = EditWaitingForProfile(c.thin);
     // Without the keep-sketch option the error is shown as it is.
     command->SetStyle(15 & ~2, 0, 31, 31, 1);
-    QARSpecObject* candidate = SketchWithValidity(c.code);
+    QARSpecObject* candidate = SketchWithValidity(c.code, c.inactive);
     const size_t shown = Messages().size();
     const std::string before = QARModelFingerprint(box.part);
     EXPECT_NE(Pick(candidate), nullptr);
@@ -150,6 +160,34 @@ TEST_F(PrismProfileTest, AFaceTakenAsProfileSwitchesThinOffAndIsJournaledThrough
   EXPECT_EQ(Journal()[0].rfind("pad1.SetProfileElement ref(", 0), 0u);
   EXPECT_TRUE(OKEnabled());
   PushCancel();
+}
+
+TEST_F(PrismProfileTest, AProfileIsJournaledOnlyWhenTheAggregationLetsThePrismBeJournaled) {
+  struct Case {
+    bool refused;
+    bool face;  // a face, journaled through the profile's first element; else a sketch
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(std::string(c.refused ? "refused " : "accepted ") + (c.face ? "face" : "sketch"));
+    QARMacroJournal::StartRecording();
+    QARIPrism_var prism = EditWaitingForProfile();
+    if (c.refused) QARSpecObject::From(prism.get())->SetAttribute("_AggregationRefused", 1);
+    QARSpecObject* candidate = c.face ? nullptr : SketchWithValidity(PrtProfileValid);
+
+    EXPECT_NE(c.face ? PickCell(box.pad, "Top") : Pick(candidate), nullptr);
+
+    ASSERT_NE(ProfileElement(prism), nullptr) << "the profile is taken either way";
+    if (!c.face) {
+      EXPECT_EQ(ProfileElement(prism), candidate);
+    }
+    const Strings profileLines = c.refused ? Strings{} : Strings{"pad1.SetProfileElement"};
+    Strings journaled;
+    for (const std::string& line : Journal())
+      if (line.rfind("pad1.SetProfileElement", 0) == 0) journaled.push_back("pad1.SetProfileElement");
+    EXPECT_EQ(journaled, profileLines);
+    ASSERT_TRUE(PushCancel());
+    QARMacroJournal::StopRecording();
+  }
 }
 
 }  // namespace

@@ -261,14 +261,13 @@ TEST_F(PrismDFClassicTest, CancelTakesTheWholeGroupAwayAndLeavesTheJournalWritab
 }
 
 TEST_F(PrismDFClassicTest, ASecondLimitOnAnotherBodyIsRefusedWithPrtLimitInp6) {
-  QARSetSessionMessage("QARPrtErrorMsg", "PrtLimitInp6", "Another body.");
   QARTestSecondBody second = QARAddSecondBody(box.part);
   StartGroup("QARPrtCreatePadDFCom");
 
   PickFace(second.pad, "Top");
 
   ASSERT_EQ(Modals().size(), 1u);
-  EXPECT_EQ(Modals()[0].message, QARUnicodeString("Another body."));
+  EXPECT_EQ(Modals()[0].message, QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtLimitInp6"));
   EXPECT_FALSE(QARIPrism_var(Prism())->GetLimitingElement(2));
   EXPECT_EQ(OkSensitivity(), QARDlgDisable);
   // The graph is back in its nul state: the selector asks for the second limit again.

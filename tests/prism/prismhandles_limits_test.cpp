@@ -73,6 +73,51 @@ TEST_F(PrismHandleDragTest, AHandleThatChangesNothingNeitherUpdatesNorJournals) 
   }
 }
 
+TEST_F(PrismHandleDragTest, ALengthMadeReadOnlyDuringTheEditFreezesTheHandleUntilItIsEditableAgain) {
+  QARSpecObject* pad = EditNew();
+  QARIQvoParm_var length = QARIPrtLimit_var(Prism(pad)->GetFirstLimit())->GetLength();
+  ASSERT_TRUE(length);
+
+  length->SetReadOnly(QARQvo::True);
+  EXPECT_FALSE(Handle(1)->DragBy(5.0)) << "a frozen handle takes no drag";
+  EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(1), 20.0);
+  EXPECT_TRUE(Handle(2)->DragBy(3.0)) << "the other limit's length is editable";
+
+  length->SetReadOnly(QARQvo::False);
+  ASSERT_TRUE(Handle(1)->DragBy(5.0));
+  EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(1), 25.0);
+  EXPECT_TRUE(PushCancel());
+}
+
+TEST_F(PrismHandleDragTest, ADragWritesOnlyAChangeOfAtLeastTheParametersStepUnlessTheRulerHasOne) {
+  struct Case {
+    double step;       // of the length's range
+    double rulerStep;  // set by the user in the view
+    double delta;
+    double written;
+  };
+  const Case cases[] = {{10.0, 0.0, 3.0, 20.0}, {10.0, 1.0, 3.0, 23.0}, {2.0, 0.0, 3.0, 23.0}, {10.0, 0.0, 12.0, 32.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << c.step << ", ruler " << c.rulerStep << ", drag " << c.delta);
+    QARSpecObject* pad = NewPrism();
+    QARIParmManipulator_var range = QARIQvoParmFactory_var(box.part)->CreateParmManipulator();
+    range->SetStep(c.step);
+    QARIPrtLimit_var(Prism(pad)->GetFirstLimit())->GetLength()->SetManipulator(range.get());
+    Edit(pad);
+    Handle(1)->SetRulerStep(c.rulerStep);
+    QARMacroJournal::StartRecording();
+    const int updates = Updates(pad);
+
+    ASSERT_TRUE(Handle(1)->DragBy(c.delta));
+
+    EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(1), c.written);
+    const bool changed = c.written != 20.0;
+    EXPECT_EQ(Updates(pad) - updates, changed ? 1 : 0);
+    EXPECT_EQ(Journal().size(), changed ? 1u : 0u);
+    EXPECT_TRUE(PushCancel());
+  }
+}
+
 TEST_F(PrismHandleDragTest, AnUpToLimitStandsAtTheProfilePointMovedByItsLength) {
   QARSpecObject* pad = NewPrism();
   Prism(pad)->SetLimitType(1, PrtLimitUpToSurface);

@@ -125,7 +125,6 @@ TEST_F(LaunchCreationTest, APlanarFaceProfileIsHiddenWhileThePadIsDefinedAndShow
 }
 
 TEST_F(LaunchCreationTest, AFaceOfAnotherBodyIsRefusedWithPrtFilletInp7AndThePadWaitsForItsProfile) {
-  QARSetSessionMessage("QARPrtErrorMsg", "PrtFilletInp7", "Select a face of the current body.");
   const QARTestSecondBody second = QARAddSecondBody(box.part);
   QARPathElement* face = QARPickPathOfCell(second.pad, "Lateral");
   editor->GetCSO()->AddElement(face);
@@ -134,7 +133,7 @@ TEST_F(LaunchCreationTest, AFaceOfAnotherBodyIsRefusedWithPrtFilletInp7AndThePad
   QARPrtCreatePrismCom* creation = Start("QARPrtCreatePrtPadCom");
 
   ASSERT_EQ(Modals().size(), 1u);
-  EXPECT_EQ(Modals()[0].message, QARUnicodeString("Select a face of the current body."));
+  EXPECT_EQ(Modals()[0].message, QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtFilletInp7"));
   ASSERT_NE(Created(), nullptr) << "created without a profile, for the user to pick one";
   EXPECT_EQ(QARIPrtProfile_var(QARIPrism_var(Created())->GetProfile())->GetElementCount(), 0);
   EXPECT_STREQ(creation->GetCurrentStateName(), "ModifState");
@@ -151,7 +150,6 @@ TEST_F(LaunchCreationTest, WithoutARecordingJournalTheCreationIsTheSame) {
 }
 
 TEST_F(LaunchCreationTest, APocketAsFirstFeatureOfAnEmptyMainBodyShowsPrtInp9AndCreatesNothing) {
-  QARSetSessionMessage("QARPrtErrorMsg", "PrtInp9", "A pocket needs material.");
   QARSpecObject* empty = QARCreatePart("Empty");
   QARFrmEditor::OpenEditor(empty);
   QARSpecObject* emptyBody = QARSpecObject::From(QARIPrtPart_var(empty)->GetMainTool().get());
@@ -162,10 +160,45 @@ TEST_F(LaunchCreationTest, APocketAsFirstFeatureOfAnEmptyMainBodyShowsPrtInp9And
 
   EXPECT_FALSE(IsRunning(creation));
   ASSERT_EQ(Modals().size(), 1u);
-  EXPECT_EQ(Modals()[0].message, QARUnicodeString("A pocket needs material."));
+  EXPECT_EQ(Modals()[0].message, QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtInp9"));
   EXPECT_EQ(Children(emptyBody), Strings{});
   EXPECT_EQ(QARModelFingerprint(empty), before);
   EXPECT_EQ(Journal(), Strings{});
+}
+
+TEST_F(LaunchCreationTest, ACreationWhoseFactoryGivesNothingEndsCancelledAtOnceLeavingModelAndJournal) {
+  struct Case {
+    const char* command;
+    const char* shown;  // the null handle that reaches the creation's guard; the plain pad discards it
+  };
+  const Case cases[] = {{"QARPrtCreatePrtPadCom", nullptr},
+                        {"QARPrtCreatePrtPocketCom", "QARIPocket"},
+                        {"QARPrtCreatePrtPadDFCom", "QARIPad"},
+                        {"QARPrtCreatePrtPocketDFCom", "QARIPocket"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    SetUp();
+    Preselect(sketch);
+    const std::string before = QARModelFingerprint(box.part);
+    QARPrtFactoryControl::RefuseNextCreations(1);
+
+    // The command ends while it starts: the pointer is only compared.
+    const QARCommand* creation = QARCommandSelector::Get().StartCommand(c.command);
+
+    EXPECT_FALSE(IsRunning(creation));
+    EXPECT_EQ(Created(), nullptr);
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    EXPECT_EQ(Journal(), Strings{}) << "the in-work object entry goes with the cancelled creation";
+    ASSERT_FALSE(QARGetDPXRecords().empty());
+    EXPECT_EQ(QARGetDPXRecords().back().kind, QARDPXRecord::Cancel);
+    EXPECT_EQ(QARGetDPXRecords().back().command, creation);
+    ASSERT_EQ(Modals().size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+      const std::string text = std::string("An empty handle of interface ") + c.shown + " was used.";
+      EXPECT_EQ(Modals()[0].message, QARUnicodeString(text.c_str()));
+    }
+    TearDown();
+  }
 }
 
 TEST_F(LaunchCreationTest, ThePlainGraphWaitsForASketchPickWhileThePartContextGraphCreatesAtOnce) {
@@ -205,7 +238,6 @@ TEST_F(LaunchCreationTest, ASketchThePrismRefusesIsDroppedWithItsKeySoThatTheUse
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     SetUp();
-    QARSetSessionMessage("QARPrtErrorMsg", c.key, c.key);
     sketch->SetAttribute("ProfileValidity", c.code);
     QARDlgQueueModalAnswer(QARDlgNoAnswer);  // do not keep the sketch
     auto* plain = Start(new QARPrtCreatePadCom(QARCommandModeExclusive));
@@ -215,7 +247,8 @@ TEST_F(LaunchCreationTest, ASketchThePrismRefusesIsDroppedWithItsKeySoThatTheUse
     EXPECT_STREQ(plain->GetCurrentStateName(), "CSOState");
     EXPECT_EQ(Created(), nullptr) << "no prism was created";
     ASSERT_FALSE(Modals().empty());
-    EXPECT_NE(Modals().back().message.str().find(c.key), std::string::npos);
+    EXPECT_NE(Modals().back().message.str().find(QARMsgCatalog::BuildMessage("QARPrtErrorMsg", c.key).str()),
+              std::string::npos);
     TearDown();
   }
 }

@@ -79,7 +79,6 @@ TEST_F(LaunchDraftedFilletedTest, OnlyASketchStartsTheGroup) {
 }
 
 TEST_F(LaunchDraftedFilletedTest, APocketGroupAsFirstFeatureOfAnEmptyMainBodyShowsPrtInp9) {
-  QARSetSessionMessage("QARPrtErrorMsg", "PrtInp9", "A pocket needs material.");
   QARSpecObject* empty = QARCreatePart("Empty");
   QARFrmEditor::OpenEditor(empty);
   const std::string before = QARModelFingerprint(empty);
@@ -88,7 +87,7 @@ TEST_F(LaunchDraftedFilletedTest, APocketGroupAsFirstFeatureOfAnEmptyMainBodySho
 
   EXPECT_FALSE(IsRunning(creation));
   ASSERT_EQ(Modals().size(), 1u);
-  EXPECT_EQ(Modals()[0].message, QARUnicodeString("A pocket needs material."));
+  EXPECT_EQ(Modals()[0].message, QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtInp9"));
   EXPECT_EQ(QARModelFingerprint(empty), before);
 }
 

@@ -98,6 +98,15 @@ TEST_F(LaunchEditTest, TheLaunchersResourceFilesFollowTheirClassChainsAndThePock
   EXPECT_STREQ(padEdit->GetResourceFilename(0), "QARPrtEditPadCom");
   EXPECT_STREQ(pocketEdit->GetResourceFilename(0), "QARPrtCreatePocketCom");
   EXPECT_STREQ(pocketEdit->GetResourceFilename(1), "");
+
+  // Below level 0 a chain answers its class's own file.
+  auto pocketCreation = QARHandle<QARPrtCreatePrismCom>::Adopt(new QARPrtCreatePrtPocketCom());
+  for (int level : {-1, -7}) {
+    SCOPED_TRACE(level);
+    EXPECT_STREQ(pocketCreation->GetResourceFilename(level), "QARPrtCreatePrtPocketCom");
+    EXPECT_STREQ(pocketCreation->GetDefinitionCommand()->GetResourceFilename(level), "QARPrtModifyPrismCom");
+    EXPECT_STREQ(pocketEdit->GetResourceFilename(level), "QARPrtCreatePocketCom");
+  }
 }
 
 // Surfacic services that record whether they were asked and take the edition when told to.

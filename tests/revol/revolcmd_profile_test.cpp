@@ -127,5 +127,25 @@ TEST_F(RevolProfileTest, AnAxisThatNoLongerResolvesIsReportedAndRemovedWhenTheEd
   PushCancel();
 }
 
+TEST_F(RevolProfileTest, AProfileIsJournaledOnlyWhenTheAggregationLetsTheRevolutionBeJournaled) {
+  for (bool refused : {false, true}) {
+    SCOPED_TRACE(refused ? "refused" : "accepted");
+    QARMacroJournal::StartRecording();
+    QARSpecObject* revol = EditWaitingForProfile();
+    if (refused) revol->SetAttribute("_AggregationRefused", 1);
+    QARSpecObject* candidate = SketchReporting(PrtRevolValid);
+
+    EXPECT_NE(Pick(candidate), nullptr);
+
+    EXPECT_EQ(ProfileElement(revol), candidate) << "the profile is taken either way";
+    int profileLines = 0;
+    for (const std::string& line : QARMacroJournal::GetLines())
+      if (line.find(".SetProfileElement") != std::string::npos) ++profileLines;
+    EXPECT_EQ(profileLines, refused ? 0 : 1);
+    ASSERT_TRUE(PushCancel());
+    QARMacroJournal::StopRecording();
+  }
+}
+
 }  // namespace
 }  // namespace revolcmdtest

@@ -105,7 +105,6 @@ TEST_F(RevolLaunchTest, TheCreationEntryNamesTheProfileOrThePartsNullReference) 
 }
 
 TEST_F(RevolLaunchTest, AGrooveAsFirstFeatureOfAnEmptyMainBodyShowsPrtInp9WhileAShaftIsCreated) {
-  QARSetSessionMessage("QARPrtErrorMsg", "PrtInp9", "A groove needs material.");
   QARSpecObject* empty = QARCreatePart("Empty");
   QARFrmEditor::OpenEditor(empty);
   QARSpecObject* emptyBody = QARSpecObject::From(QARIPrtPart_var(empty)->GetMainTool().get());
@@ -116,7 +115,7 @@ TEST_F(RevolLaunchTest, AGrooveAsFirstFeatureOfAnEmptyMainBodyShowsPrtInp9WhileA
 
   EXPECT_FALSE(IsRunning(groove));
   ASSERT_EQ(QARDlgModalRecords().size(), 1u);
-  EXPECT_EQ(QARDlgModalRecords()[0].message, QARUnicodeString("A groove needs material."));
+  EXPECT_EQ(QARDlgModalRecords()[0].message, QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtInp9"));
   EXPECT_EQ(QARModelFingerprint(empty), before);
   EXPECT_EQ(Journal(), Strings{});
 
@@ -144,7 +143,6 @@ TEST_F(RevolLaunchTest, AProfileTheRevolutionRefusesIsDroppedWithItsKeyAndTheRev
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.key) + (c.planarFace ? " for a planar face" : " for a sketch"));
     SetUp();
-    QARSetSessionMessage("QARPrtErrorMsg", c.key, c.key);
     QARDlgQueueModalAnswer(QARDlgNoAnswer);  // do not keep the sketch
     if (c.planarFace) {
       QARSpecObject::From(PreselectTopFace().get())->SetAttribute("RevolValidity", c.code);
@@ -156,7 +154,9 @@ TEST_F(RevolLaunchTest, AProfileTheRevolutionRefusesIsDroppedWithItsKeyAndTheRev
     QARPrtCreateRevolCom* creation = Start("QARPrtCreatePrtShaftCom");
 
     ASSERT_FALSE(QARDlgModalRecords().empty());
-    EXPECT_NE(QARDlgModalRecords().front().message.str().find(c.key), std::string::npos);
+    EXPECT_NE(
+        QARDlgModalRecords().front().message.str().find(QARMsgCatalog::BuildMessage("QARPrtErrorMsg", c.key).str()),
+        std::string::npos);
     EXPECT_STREQ(creation->GetCurrentStateName(), "ModifState");
     ASSERT_NE(Created(), nullptr);
     EXPECT_EQ(QARIPrtProfile_var(QARIRevol_var(Created())->GetProfile())->GetElementCount(), 0)
@@ -167,7 +167,6 @@ TEST_F(RevolLaunchTest, AProfileTheRevolutionRefusesIsDroppedWithItsKeyAndTheRev
 }
 
 TEST_F(RevolLaunchTest, ARefusedSketchTheUserKeepsBecomesTheProfileToMendInTheDefinitionCommand) {
-  QARSetSessionMessage("QARPrtErrorMsg", "PrtRevolInp3", "The profile crosses the axis.");
   sketch->SetAttribute("RevolValidity", PrtRevolCrossesAxis);
   QARDlgQueueModalAnswer(QARDlgYesAnswer);  // keep the sketch
   Preselect(sketch);
@@ -175,7 +174,9 @@ TEST_F(RevolLaunchTest, ARefusedSketchTheUserKeepsBecomesTheProfileToMendInTheDe
   QARPrtCreateRevolCom* creation = Start("QARPrtCreatePrtGrooveCom");
 
   ASSERT_EQ(QARDlgModalRecords().size(), 1u);
-  EXPECT_NE(QARDlgModalRecords()[0].message.str().find("The profile crosses the axis."), std::string::npos);
+  EXPECT_NE(
+      QARDlgModalRecords()[0].message.str().find(QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtRevolInp3").str()),
+      std::string::npos);
   EXPECT_STREQ(creation->GetCurrentStateName(), "ModifState");
   ASSERT_NE(Created(), nullptr);
   EXPECT_EQ(QARIRevol_var(Created())->GetSketch().get(), QARISpecObject_var(sketch).get());

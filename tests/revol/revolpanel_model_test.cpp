@@ -43,6 +43,19 @@ TEST_F(RevolPanelTest, TheTitlesComeFromThePanelsCatalog) {
   }
 }
 
+TEST_F(RevolPanelTest, ATextOfTheSketchBasedDialogsCatalogDoesNotReachTheRevolutionPanel) {
+  // The pad's panel reads this catalog; every text the revolution panel reads comes from its own,
+  // then from the toolkit's.
+  QARSetSessionMessage("QARPrtDialog", "TextOfTheDialogOnly", "Dialog text");
+  Edit(NewRevol());
+  QARUnicodeString text("unread");
+  EXPECT_EQ(panel->GetResourceValueFromKey("TextOfTheDialogOnly", text), 0);
+  EXPECT_EQ(text.str(), "unread");
+  EXPECT_EQ(panel->GetResourceValueFromKey("SketchAxis", text), 1);
+  EXPECT_EQ(text.str(), "Sketch axis");
+  ASSERT_TRUE(panel->PushCancel());
+}
+
 TEST_F(RevolPanelTest, UnderTheNewLookTheSelectorsNameTheirElementsInTheView) {
   SwitchOn look(prt_ui_modification);
   SwitchOn upto(prt_revol_upto);

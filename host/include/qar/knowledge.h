@@ -114,15 +114,27 @@ class QARIQvoParm : public QARBaseUnknown {
 using QARIQvoParm_var = QARHandle<QARIQvoParm>;
 using QARListValQARIQvoParm_var = QARListVal<QARIQvoParm_var>;
 
-// The change events of a parameter: subscribers connect to its dispatcher; each value change
-// dispatches a QARModify about the parameter.
+// A parameter's state changed: it became read-only or editable again, or its user access mode
+// changed. Its value did not change.
+class QARParmStateChange : public QARModelEntityNotification {
+  QAR_DECLARE_CLASS(QARParmStateChange)
+ public:
+  explicit QARParmStateChange(QARBaseUnknown* parameter) : QARModelEntityNotification(parameter) {}
+};
+
+// The change events of a parameter, each on a dispatcher of its own: each value change dispatches
+// a QARModify about the parameter, each change of its state a QARParmStateChange.
 class QARIParmEvents : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIParmEvents)
  public:
   // The connexion name of value changes ("QARParmValueChanged").
   virtual const char* GetChangeValueEventName() = 0;
-  // The parameter's dispatcher, which the parameter owns (no reference added).
+  // The parameter's dispatcher of value changes, which the parameter owns (no reference added).
   virtual QARNotificationDispatcher* GetDispatcher() = 0;
+  // The connexion name of state changes ("QARParmStateChanged").
+  virtual const char* GetChangeStateEventName() = 0;
+  // The parameter's dispatcher of state changes, which the parameter owns (no reference added).
+  virtual QARNotificationDispatcher* GetStateDispatcher() = 0;
 };
 using QARIParmEvents_var = QARHandle<QARIParmEvents>;
 
@@ -151,9 +163,12 @@ class QARQvoParm : public QARIQvoParm {
   QARSpecObject* GetOwner() const { return owner_; }
   void SetOwner(QARSpecObject* owner) { owner_ = owner; }
   QARNotificationDispatcher* GetDispatcher();
+  QARNotificationDispatcher* GetStateDispatcher();
 
  private:
   ~QARQvoParm() override;
+  // Tells the subscribers that the read-only state or the access mode changed.
+  void DispatchStateChange();
   // Records the undo of a change while the owner lies in an open part.
   void RecordUndo(std::function<void()> undo);
 
@@ -165,6 +180,7 @@ class QARQvoParm : public QARIQvoParm {
   QARIParmManipulator_var manipulator_;
   QARSpecObject* owner_ = nullptr;
   QARNotificationDispatcher* dispatcher_ = nullptr;
+  QARNotificationDispatcher* stateDispatcher_ = nullptr;
 };
 
 // Makes parameters and ranges; reached from the part (a feature's container).

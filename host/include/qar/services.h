@@ -1,10 +1,10 @@
 // Design services the user interface asks for by creator function: the functional design services
 // (functional element of a feature, the set that holds it, upgrade of older functional features;
 // QARIPrtFunctionalShape, which functional features answer, is the feature model's),
-// the aggregation services, the display of a feature's parents only, and the set services. No
-// component implements them in this host: each creator answers E_FAIL with a null pointer until a
-// test installs a component for its interface (QARInstallService); installations last for the
-// session.
+// the aggregation services, the display of a feature's parents only, and the set services. Only
+// the aggregation services have a component of the host's own; every other creator answers E_FAIL
+// with a null pointer until a test installs a component for its interface (QARInstallService),
+// which also replaces the host's own; installations last for the session.
 #pragma once
 
 #include "qar/features/shape.h"
@@ -39,12 +39,16 @@ class QARIPrtFunctionalRVQServices : public QARBaseUnknown {
 };
 using QARIPrtFunctionalRVQServices_var = QARHandle<QARIPrtFunctionalRVQServices>;
 
-// The aggregation of features edited in context.
+// The aggregation of features edited in context. The host's own component has nothing to undo and
+// journals the changes of every feature but one whose integer attribute "_AggregationRefused" is
+// not 0 (what a test sets); a test may also install another component.
 class QARIPrtAggregationServices : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtAggregationServices)
  public:
   // The edition of feature was cancelled: what was aggregated for it is undone.
   virtual HRESULT EditionCancelled(QARBaseUnknown* feature) = 0;
+  // S_OK when the changes made to feature are to be journaled.
+  virtual HRESULT TestFeature(QARBaseUnknown*) { return S_OK; }
 };
 using QARIPrtAggregationServices_var = QARHandle<QARIPrtAggregationServices>;
 

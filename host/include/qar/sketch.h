@@ -9,6 +9,10 @@
 #include "qar/features/facades.h"
 #include "qar/lists.h"
 
+// A sketch is active until it is made inactive: it answers QARIMechanicalProperties
+// (qar/features/draftfillet.h) like a shape feature, and an inactive sketch fails the prism's
+// profile test with PrtProfileInvalid (qar/features/prism.h).
+
 // Made by the part (its feature container): a new sketch in the part's current body (else its main
 // body), on the plane of origin and the two directions.
 class QARISketchFactory : public QARBaseUnknown {

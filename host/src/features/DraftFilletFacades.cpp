@@ -304,7 +304,9 @@ class MechanicalPropertiesFacade : public QARSpecFacade<QARIMechanicalProperties
 };
 QAR_IMPLEMENT_CLASS(MechanicalPropertiesFacade, QARIMechanicalProperties, TypeOfClass_CodeExtension, "ShapeFeature",
                     "QARHost")
-const QARFacadeRegistration<MechanicalPropertiesFacade, QARIMechanicalProperties> mechanicalPropertiesRegistration;
+// Sketches are made inactive and active again as shape features are (qar/sketch.h).
+const QARFacadeRegistration<MechanicalPropertiesFacade, QARIMechanicalProperties> mechanicalPropertiesRegistration{
+    "Sketch"};
 
 class GeometryAccessFacade : public QARSpecFacade<QARIMfGeometryAccess> {
   QAR_DECLARE_CLASS(GeometryAccessFacade)

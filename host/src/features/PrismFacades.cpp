@@ -368,9 +368,10 @@ class PrtPrismSketchFacade : public QARSpecFacade<QARIPrtPrismSketch> {
  public:
   HRESULT CheckValidity(int, int& code) override {
     auto* wire = dynamic_cast<QARBody*>(Spec().GetObject("Body"));
-    const int computed = !wire || wire->GetEdges().empty() ? PrtProfileEmpty
-                         : wire->IsAClosedWire()           ? PrtProfileValid
-                                                           : PrtProfileOpen;
+    const int computed = Spec().GetInteger("Inactive") != 0  ? PrtProfileInvalid
+                         : !wire || wire->GetEdges().empty() ? PrtProfileEmpty
+                         : wire->IsAClosedWire()             ? PrtProfileValid
+                                                             : PrtProfileOpen;
     code = injectedValidity(Spec(), computed);
     return code == PrtProfileValid ? S_OK : E_FAIL;
   }

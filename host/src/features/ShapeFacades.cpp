@@ -122,3 +122,19 @@ QAR_IMPLEMENT_CLASS(QARPrtBooleanOperationFacade, QARIPrtBooleanOperation, TypeO
 const QARFacadeRegistration<QARPrtBooleanOperationFacade, QARIPrtBooleanOperation> booleanRegistration;
 
 }  // namespace qar_facades
+
+QARISpecObject_var QARGmoUtilitiesServices::GetInitialMasterFeatureWithOption(QARIRSur* face, int) {
+  if (!face) return nullptr;
+  QARISpecObject_var picked = face->GetFeature();
+  QARListPtrQARFace faces;
+  face->GetFaces(faces);
+  const QARCell* cell = faces.Size() > 0 ? faces[1] : nullptr;
+  QARISpecObject_var master = picked;
+  int guard = 0;
+  for (QARSpecObject* feature = QARSpecObject::From(picked.get()); feature && guard < 1000; ++guard) {
+    if (const QARBody* body = bodyOf(feature); body && body->Contains(cell)) master = QARISpecObject_var(feature);
+    feature = QARSpecObject::From(feature->GetObject("ResultIN"));
+  }
+  for (int i = 1; i <= faces.Size(); ++i) faces[i]->Release();
+  return master;
+}

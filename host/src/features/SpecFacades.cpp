@@ -201,4 +201,18 @@ const QARFacadeRegistration<QARDescendantsFacade, QARIDescendants> descendantsRe
 // ---------------------------------------------------------------------------------------------
 // QARIAlias
 // ---------------------------------------------------------------------------------------------
-QAR_IMPLEMENT_FACADE(QARIAlias, QARIAlias_MEMBERS, "SpecObject")
+QAR_IMPLEMENT_INTERFACE(QARIAlias, QARBaseUnknown)
+
+namespace qar_facades {
+
+class QARAliasFacade : public QARSpecFacade<QARIAlias> {
+  QAR_DECLARE_CLASS(QARAliasFacade)
+ public:
+  QARUnicodeString GetAlias() override { return Spec().GetDisplayName(); }
+  // The display name reads the "Alias" attribute (QARSpecObject::GetDisplayName).
+  HRESULT SetAlias(const QARUnicodeString& alias) override { return qar_facade::Text::Set(Spec(), "Alias", alias); }
+};
+QAR_IMPLEMENT_CLASS(QARAliasFacade, QARIAlias, TypeOfClass_CodeExtension, "SpecObject", "QARHost")
+const QARFacadeRegistration<QARAliasFacade, QARIAlias> aliasRegistration;
+
+}  // namespace qar_facades

@@ -12,6 +12,8 @@ class QARParmEventsExtension : public QARIParmEvents {
  public:
   const char* GetChangeValueEventName() override { return Parm()->GetDispatcher()->GetConnexion(); }
   QARNotificationDispatcher* GetDispatcher() override { return Parm()->GetDispatcher(); }
+  const char* GetChangeStateEventName() override { return Parm()->GetStateDispatcher()->GetConnexion(); }
+  QARNotificationDispatcher* GetStateDispatcher() override { return Parm()->GetStateDispatcher(); }
 
  private:
   QARQvoParm* Parm() const { return static_cast<QARQvoParm*>(GetImpl()); }

@@ -1,6 +1,6 @@
 // Knowledge parameters: value, unit, read-only state, access mode and range; every change of a
 // parameter held by a feature of an open part is recorded, makes the feature need an update and,
-// for the value, calls the change callbacks before Valuate returns.
+// for the value and the state, calls the change callbacks before the setter returns.
 #include <cmath>
 #include <cstdio>
 
@@ -10,6 +10,7 @@
 
 QAR_IMPLEMENT_INTERFACE(QARIQvoParm, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARQvoParm, QARIQvoParm, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARParmStateChange, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 QARQvoParm* QARCreateParameter(const char* name, QARParmMagnitude magnitude, double value) {
   return new QARQvoParm(name, magnitude, value);
@@ -20,6 +21,7 @@ QARQvoParm::QARQvoParm(const char* name, QARParmMagnitude magnitude, double valu
 
 QARQvoParm::~QARQvoParm() {
   if (dispatcher_) dispatcher_->Release();
+  if (stateDispatcher_) stateDispatcher_->Release();
 }
 
 void QARQvoParm::RecordUndo(std::function<void()> undo) {
@@ -79,6 +81,7 @@ HRESULT QARQvoParm::SetReadOnly(QARQvo::Boolean readOnly) {
   RecordUndo(
       [self = QARIQvoParm_var(this), old = readOnly_] { static_cast<QARQvoParm*>(self.get())->readOnly_ = old; });
   readOnly_ = value;
+  DispatchStateChange();
   return S_OK;
 }
 
@@ -87,7 +90,16 @@ HRESULT QARQvoParm::SetUserAccessMode(int mode) {
   RecordUndo(
       [self = QARIQvoParm_var(this), old = accessMode_] { static_cast<QARQvoParm*>(self.get())->accessMode_ = old; });
   accessMode_ = mode;
+  DispatchStateChange();
   return S_OK;
+}
+
+void QARQvoParm::DispatchStateChange() {
+  if (!stateDispatcher_) return;
+  QARIQvoParm_var keep(this);  // a callback may drop the last other reference
+  QARParmStateChange* event = new QARParmStateChange(this);
+  stateDispatcher_->Dispatch(event);
+  event->Release();
 }
 
 HRESULT QARQvoParm::SetManipulator(QARIParmManipulator* manipulator) {
@@ -100,4 +112,9 @@ HRESULT QARQvoParm::SetManipulator(QARIParmManipulator* manipulator) {
 QARNotificationDispatcher* QARQvoParm::GetDispatcher() {
   if (!dispatcher_) dispatcher_ = new QARNotificationDispatcher("QARParmValueChanged");
   return dispatcher_;
+}
+
+QARNotificationDispatcher* QARQvoParm::GetStateDispatcher() {
+  if (!stateDispatcher_) stateDispatcher_ = new QARNotificationDispatcher("QARParmStateChanged");
+  return stateDispatcher_;
 }

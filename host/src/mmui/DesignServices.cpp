@@ -1,5 +1,6 @@
 // The creators of the design services: each makes the component a test installed for its
-// interface in this session, and fails while none is.
+// interface in this session, and fails while none is; the aggregation services then fall back on
+// the host's own.
 #include <map>
 #include <string>
 
@@ -35,6 +36,16 @@ HRESULT createService(Interface** out) {
   return SUCCEEDED(rc) ? S_OK : E_FAIL;
 }
 
+// The host's aggregation (qar/services.h).
+class HostAggregationServices : public QARIPrtAggregationServices {
+ public:
+  HRESULT EditionCancelled(QARBaseUnknown*) override { return S_OK; }
+  HRESULT TestFeature(QARBaseUnknown* feature) override {
+    QARSpecObject* spec = QARSpecObject::From(feature);
+    return spec && spec->GetInteger("_AggregationRefused") != 0 ? E_FAIL : S_OK;
+  }
+};
+
 }  // namespace
 
 void QARInstallService(const char* interfaceName, QARNamedCreationFunction creator) {
@@ -47,6 +58,11 @@ void QARInstallService(const char* interfaceName, QARNamedCreationFunction creat
 
 HRESULT QARCreateQARIPrtFunctionalServices(QARIPrtFunctionalServices** out) { return createService(out); }
 HRESULT QARCreateQARIPrtFunctionalRVQServices(QARIPrtFunctionalRVQServices** out) { return createService(out); }
-HRESULT QARCreateQARIPrtAggregationServices(QARIPrtAggregationServices** out) { return createService(out); }
+HRESULT QARCreateQARIPrtAggregationServices(QARIPrtAggregationServices** out) {
+  const HRESULT installedOne = createService(out);
+  if (installedOne != E_FAIL) return installedOne;
+  *out = new HostAggregationServices;
+  return S_OK;
+}
 HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManager** out) { return createService(out); }
 HRESULT QARMmiImplementServicesAccess::CreateMmiSetServices(QARIMmiSetServices** out) { return createService(out); }

@@ -16,10 +16,13 @@ QARNotificationDispatcher* DispatcherOfPublisher(QARBaseUnknown* publisher) {
 }  // namespace
 
 void ModelCallbackSet::Add(int slot, QARBaseUnknown* publisher, const char* eventClass, std::function<void()> handler) {
+  AddOnDispatcher(slot, DispatcherOfPublisher(publisher), eventClass, std::move(handler));
+}
+
+void ModelCallbackSet::AddOnDispatcher(int slot, QARNotificationDispatcher* dispatcher, const char* eventClass,
+                                       std::function<void()> handler) {
   Slot& s = slots_[static_cast<size_t>(slot)];
-  if (s.id != 0) return;
-  QARNotificationDispatcher* dispatcher = DispatcherOfPublisher(publisher);
-  if (!dispatcher) return;
+  if (s.id != 0 || !dispatcher) return;
   s.dispatcher = dispatcher;
   s.id = dispatcher->AddCallback([eventClass, handler = std::move(handler)](QARNotification* event) {
     if (!event || (eventClass && !event->IsAKindOf(eventClass))) return;

@@ -19,6 +19,9 @@ class ModelCallbackSet {
   // object's model events or a parameter's events) dispatches. Nothing when the slot is already
   // set or the publisher publishes nothing. A host error the handler raises is flushed.
   void Add(int slot, QARBaseUnknown* publisher, const char* eventClass, std::function<void()> handler);
+  // The same on a dispatcher the caller found (a parameter's state changes, say); nothing when null.
+  void AddOnDispatcher(int slot, QARNotificationDispatcher* dispatcher, const char* eventClass,
+                       std::function<void()> handler);
   void Remove(int slot);
   void RemoveAll();
   // The callback identifier of the slot, 0 when not set.

@@ -17,6 +17,7 @@
 #include "qar/graphicproperties.h"
 #include "qar/localaxis.h"
 #include "qar/orientation.h"
+#include "qar/services.h"
 #include "qar/sketch.h"
 #include "qar/uiactivate.h"
 
@@ -89,6 +90,20 @@ QARStatusChangeRC QARPrtModifySketchBasedFeatureCmd::Cancel(QARCommand* cmd, QAR
   else
     ManageSketchShowStatus(1, 0);
   return QARPrtModifyCmd::Cancel(cmd, notification);
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::IsFeatureJournaled() {
+  QARIPrtAggregationServices* aggregation = nullptr;
+  if (FAILED(QARCreateQARIPrtAggregationServices(&aggregation)) || !aggregation) return false;
+  const bool journaled = SUCCEEDED(aggregation->TestFeature(GiveMyFeature().get()));
+  aggregation->Release();
+  return journaled;
+}
+
+QARDialogState* QARPrtModifySketchBasedFeatureCmd::BuildCancelledAtOnceGraph(const char* nulStateName) {
+  QARDialogState* nul = GetInitialState(nulStateName);
+  AddTransition(nul, GetCancelState());
+  return nul;
 }
 
 bool QARPrtModifySketchBasedFeatureCmd::UpdateKOAction(void* data) {

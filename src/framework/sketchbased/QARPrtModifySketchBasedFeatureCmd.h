@@ -92,6 +92,13 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   void SetStackedStatus(const unsigned char& status) { stackedStatus_ = status; }
 
  protected:
+  // Whether the aggregation services let the changes of the edited feature be journaled.
+  bool IsFeatureJournaled();
+
+  // The whole graph of a command given no feature: its nul state, initial, holds no agent, so that
+  // its unconditional transition ends the command cancelled as soon as it starts.
+  QARDialogState* BuildCancelledAtOnceGraph(const char* nulStateName);
+
   // ---- What the derived commands' graph actions share ----
   // The work of a graph action inside the error guard: an error is shown and the action answers
   // false, so that a refused pick leaves the command in the state that waits for it. The firing

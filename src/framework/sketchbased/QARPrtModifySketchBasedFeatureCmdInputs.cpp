@@ -33,8 +33,9 @@ void QARPrtModifySketchBasedFeatureCmd::_DecodeRsurSel(QARFeatureImportAgent* ag
   QARISpecObject_var picked = face->GetFeature();
   QARISpecObject_var reference;
   if (QARIShapeInOutAccess_var(picked)) {
-    // The feature whose result first holds the face is the one that made it.
-    if (feature && ImplOf(picked) == ImplOf(feature)) RefuseLimit(0x20007, "PrtLimitInp7");
+    // A face the edited feature made cannot limit it, whichever later result it was picked on.
+    QARISpecObject_var master = QARGmoUtilitiesServices::GetInitialMasterFeatureWithOption(face.get(), 1);
+    if (feature && master && ImplOf(master) == ImplOf(feature)) RefuseLimit(0x20007, "PrtLimitInp7");
     QARISpecObject_var pickedBody = picked->GetFather();
     QARISpecObject_var featureBody = feature ? feature->GetFather() : QARISpecObject_var();
     if (pickedBody && ImplOf(pickedBody) != ImplOf(featureBody)) {

@@ -1,6 +1,7 @@
 // The introspection builder of a widget class of the library: what its style may read and write
-// (grid-constraint properties) and which of its methods the style may bind to events (handlers,
-// the widget's methods whose names begin with On). A widget that offers some declares
+// (grid-constraint and text properties) and which of its methods the style may bind to events
+// (handlers, the widget's methods whose names begin with On, each registered with the class of the
+// arguments it takes). A widget that offers some declares
 //   static void DescribeIntrospection(QARPrtVidWidgetBuilder<Widget>& builder);
 // and lists them there; every builder names the style base "QARKstPanelBorders" and makes the
 // widget with its default constructor.
@@ -15,9 +16,15 @@
 
 template <class Widget>
 class QARPrtVidWidgetBuilder {
- public:
-  using Handler = void (Widget::*)(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // What a handler method takes as its event's arguments.
+  template <class Method>
+  struct HandlerOf;
+  template <class Args>
+  struct HandlerOf<void (Widget::*)(QARBaseUnknown* sender, Args* args)> {
+    using Arguments = Args;
+  };
 
+ public:
   // A new builder of Widget (one reference for the caller), or null when memory cannot be had.
   static QARBaseUnknown* Create() {
     QARSYPMetaClassBuilder* builder = nullptr;
@@ -54,10 +61,18 @@ class QARPrtVidWidgetBuilder {
     return *this;
   }
 
-  // A handler named name calling method on the widget.
-  template <Handler method>
+  // A property of type "QARUnicodeString" that the style only reads: the getter's text, boxed.
+  template <QARUnicodeString (Widget::*getter)() const>
+  QARPrtVidWidgetBuilder& TextProperty(const char* name) {
+    builder_->AddProperty(name, "QARUnicodeString", &GetText<getter>, nullptr);
+    return *this;
+  }
+
+  // A handler named name calling method on the widget, registered with the class of the arguments
+  // method takes: the handler calls it only with arguments of that class.
+  template <auto method>
   QARPrtVidWidgetBuilder& EventHandler(const char* name) {
-    builder_->AddEventHandler(name, QARSYPEventArgs::MetaObject(), &MakeHandler<method>);
+    builder_->AddEventHandler(name, HandlerOf<decltype(method)>::Arguments::MetaObject(), &MakeHandler<method>);
     return *this;
   }
 
@@ -105,11 +120,18 @@ class QARPrtVidWidgetBuilder {
     if (Widget* widget = WidgetOf(object)) (widget->*setter)(dynamic_cast<QARVidLayGridConstraints*>(value));
   }
 
-  template <Handler method>
+  template <QARUnicodeString (Widget::*getter)() const>
+  static QARBaseUnknown_var GetText(QARBaseUnknown* object) {
+    Widget* widget = WidgetOf(object);
+    if (!widget) return nullptr;
+    return QARBoxingOfQARUnicodeString::Box((widget->*getter)());
+  }
+
+  template <auto method>
   static QARSYPEventHandlerBase* MakeHandler(QARBaseUnknown* object) {
     Widget* widget = WidgetOf(object);
     if (!widget) return nullptr;
-    return new QARSYPWRefMethEventHandler<Widget>(widget, method);
+    return new QARSYPWRefMethEventHandler<Widget, typename HandlerOf<decltype(method)>::Arguments>(widget, method);
   }
 
   QARSYPMetaClassBuilder* builder_;  // not owned

@@ -91,9 +91,15 @@ class QARIMmiMechanicalFeature : public QARBaseUnknown {
 using QARIMmiMechanicalFeature_var = QARHandle<QARIMmiMechanicalFeature>;
 using QARListValQARIMmiMechanicalFeature_var = QARListVal<QARIMmiMechanicalFeature_var>;
 
-// The display name of an object; empty when it has no alias.
-#define QARIAlias_MEMBERS(X) X(Text, GetAlias, SetAlias, "Alias")
-QAR_DECLARE_FACADE_INTERFACE(QARIAlias, QARIAlias_MEMBERS)
+// The name the user sees for an object (QARISpecObject::GetDisplayName): the alias given to it,
+// else its name. SetAlias gives it the alias the tree shows from then on.
+class QARIAlias : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIAlias)
+ public:
+  virtual QARUnicodeString GetAlias() = 0;
+  virtual HRESULT SetAlias(const QARUnicodeString& alias) = 0;
+};
+using QARIAlias_var = QARHandle<QARIAlias>;
 
 // Whether the part's last update left warnings (a test sets them; the update does not).
 #define QARIZVNWarningDiagnosisMng_MEMBERS(X) X(Int, HasWarnings, SetWarnings, "_Warnings")

@@ -231,8 +231,9 @@ enum QARPrtProfileValidity : int {
 };
 
 // A sketch tested as a prism's profile. The code is the sketch's integer attribute
-// "ProfileValidity" when it has one (what a test injects), else PrtProfileValid for a closed wire,
-// PrtProfileOpen for an open one and PrtProfileEmpty for a sketch without geometry.
+// "ProfileValidity" when it has one (what a test injects), else PrtProfileInvalid for an inactive
+// sketch, PrtProfileValid for a closed wire, PrtProfileOpen for an open one and PrtProfileEmpty for
+// a sketch without geometry.
 class QARIPrtPrismSketch : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtPrismSketch)
  public:

@@ -123,6 +123,15 @@ class QARIPrtBooleanOperation : public QARBaseUnknown {
 };
 using QARIPrtBooleanOperation_var = QARHandle<QARIPrtBooleanOperation>;
 
+// The geometric modeler's services over the features' results.
+class QARGmoUtilitiesServices {
+ public:
+  // The feature that made the face: from the feature the face was picked on, back along the
+  // features each result was built on ("ResultIN"), the earliest whose body holds the face's cell;
+  // the picked feature when none does; null without a face. Option 1 is the only one this host knows.
+  static QARISpecObject_var GetInitialMasterFeatureWithOption(QARIRSur* face, int option);
+};
+
 // Keys of the attributes the mechanical modeler gives every shape feature.
 class QARKeySetMechMod {
  public:
