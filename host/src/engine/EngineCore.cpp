@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "EngineLifeRecords.h"
 #include "qar/path.h"
 
 namespace qarengine {
@@ -82,6 +83,7 @@ void EngineCore::Drain() {
 // session reset).
 void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* notification) {
   if (!notification) return;
+  RecordSent(sender, target, notification);
   // The caller's reference goes to the delivery, unless the cleaner or another delivery holds
   // the notification already: then this delivery takes a reference of its own.
   const bool adopt = !cleanerSet_.count(notification) && !inFlight_.count(notification);
@@ -117,6 +119,7 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
       for (QARDialogAgent* agent : stateCommand->current_->GetDialogAgents())
         if (agent->AcceptsNotification(sender, notification)) matchedAgents_.push_back(agent);
     if (matchedCallbacks_.empty() && matchedAgents_.empty()) continue;
+    RecordReceived(command, notification);
 
     QARHandle<QARCommand> keep(command);
     for (QARCallbackId id : matchedCallbacks_) {
@@ -131,6 +134,7 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
     if (!matchedAgents_.empty()) stateCommand->ValueAgents(matchedAgents_, notification);
     return;
   }
+  RecordUntaken(target, notification);
 }
 
 void EngineCore::Clean(QARBaseUnknown* object) {
@@ -151,6 +155,7 @@ void EngineCore::StartSelected(QARCommand* command) {
       sc->StartRun(nullptr, nullptr);
     } else {
       QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateFirstStart);
+      RecordActivate(c, QARActivateFirstStart);
       c->Activate(nullptr, n);
       n->Release();
     }
@@ -176,6 +181,7 @@ void EngineCore::EndSelected(QARCommand* command, QARCancelType type, QARCommand
     sc->EndRun(type, cause);
   } else {
     QARStateCancelNotification* n = new QARStateCancelNotification(type);
+    RecordCancel(command, type);
     command->Cancel(cause, n);
     n->Release();
   }
@@ -192,6 +198,7 @@ void EngineCore::Deactivate(QARCommand* command, QARCommand* cause) {
   if (QARStateCommand* sc = AsStateCommand(command)) {
     sc->DeactivateRun(cause);
   } else {
+    RecordDeactivate(command);
     command->Desactivate(cause, nullptr);
   }
 }
@@ -201,6 +208,7 @@ void EngineCore::Resume(QARCommand* command, QARCommand* cause) {
     sc->ResumeRun(cause);
   } else {
     QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateResumed);
+    RecordActivate(command, QARActivateResumed);
     command->Activate(cause, n);
     n->Release();
   }
