@@ -9,7 +9,7 @@
 #include "qar/errors.h"
 #include "qar/features/events.h"
 #include "qar/zvn.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {
