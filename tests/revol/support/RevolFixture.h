@@ -22,6 +22,7 @@
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 namespace revolcmdtest {
 
@@ -107,18 +108,12 @@ class RevolCommandTest : public QARSessionTest {
   }
   // Picks of the user: a feature in the tree, a cell of a feature's result in the view. The agent
   // that took the pick, or null.
-  static QARDialogAgent* Pick(QARSpecObject* object) { return Offered(QARPickPathOfFeature(object)); }
-  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) {
-    return Offered(QARPickPathOfCell(feature, label));
-  }
+  static QARDialogAgent* Pick(QARSpecObject* object) { return QARPickInTree(object); }
+  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) { return QARPickInView(feature, label); }
 
   // The texts of the blocking windows shown so far, and an input error's text as the user reads it.
-  static Texts Messages() {
-    Texts texts;
-    for (const QARDlgModalRecord& record : QARDlgModalRecords()) texts.push_back(record.message.str());
-    return texts;
-  }
-  static std::string ErrorText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtErrorMsg", key).str(); }
+  static Texts Messages() { return QARShownMessages(); }
+  static std::string ErrorText(const char* key) { return QARErrorText(key); }
 
   QARTestBoxPart box{};
   QARFrmEditor* editor = nullptr;
@@ -128,12 +123,6 @@ class RevolCommandTest : public QARSessionTest {
   QARPrtModifyRevolCom* command = nullptr;
 
  private:
-  static QARDialogAgent* Offered(QARPathElement* path) {
-    if (!path) return nullptr;
-    QARDialogAgent* taker = QARCommandSelector::Get().OfferPick(path);
-    path->Release();
-    return taker;
-  }
   int savedUpTo_ = 0;
 };
 
