@@ -16,7 +16,7 @@ enum class QARRecordKind : int {
   NotificationReceived,  // subject: the command whose callbacks or agents took it; name: the class
   NotificationUntaken,   // subject: the target; name: the class (no command on the way took it)
   WidgetEvent,           // subject: the widget raising it; name: the event
-  DialogShown,           // subject: the dialog (a window of either toolkit)
+  DialogShown,           // subject: the dialog box (of either toolkit)
   DialogHidden,          // subject: the dialog
   WindowShown,           // subject: the window; name: its title; text, catalog, key, code (error id), answer
   JournalItem,         // subject: the receiver's interface; name: the method; arguments, flags, code (result position)
@@ -35,7 +35,7 @@ struct QARRecord {
         target(std::move(recordTarget)) {}
 
   QARRecordKind kind;
-  std::string subject;
+  std::string subject;  // a command by its name, or its class when it has none
   std::string name;
   std::string target;
   // A window's message: its text and, when the host built it from a catalog, where from.

@@ -97,6 +97,6 @@ void QARDialog::operator delete(void* p) { QARBaseUnknown::operator delete(p); }
 void QARDialog::SetVisibility(int visibility) {
   const bool wasShown = visibility_ == QARDlgShow;
   visibility_ = visibility;
-  if (!dynamic_cast<QARDlgWindow*>(this) || wasShown == (visibility == QARDlgShow)) return;
+  if (!dynamic_cast<QARDlgDialog*>(this) || wasShown == (visibility == QARDlgShow)) return;
   QARRecordEvent({wasShown ? QARRecordKind::DialogHidden : QARRecordKind::DialogShown, GetName()});
 }

@@ -21,7 +21,11 @@ void QARSetStateEntryHook(QARStateEntryHook hook) { EngineCore::Get().entryHook 
 namespace qarengine {
 
 namespace {
-std::string NameOf(const QARCommand* command) { return command ? command->GetName() : ""; }
+// A command is known by its name, or by its class when it has none.
+std::string NameOf(const QARCommand* command) {
+  if (!command) return "";
+  return *command->GetName() ? command->GetName() : command->IsA();
+}
 }  // namespace
 
 void RecordSent(const QARCommand* sender, const QARCommand* target, const QARNotification* notification) {
