@@ -116,7 +116,10 @@ QARSpecObject* QARSceneBuilder::AddShaft(QARSpecObject* profile, double angle) {
 }
 
 void QARSceneBuilder::SetDisplayName(QARSpecObject* object, const char* displayName) {
+  // A new name changes nothing the update computes.
+  const bool upToDate = object->IsSelfUpToDate();
   object->SetAttribute("Alias", QARUnicodeString(displayName));
+  if (upToDate) object->SetUpdateState(true, nullptr);
 }
 
 void QARSceneBuilder::MakeCurrent(QARSpecObject* feature) const {
