@@ -10,6 +10,7 @@
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/records.h"
+#include "qar/widgets.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -59,6 +60,20 @@ TEST_F(PrismKitScenarioTest, ALengthTypedInTheEditedPadsPanelIsKeptByOK) {
             (Lines{"activate QARPrtEditPadCom 0", "shown PrismPanel", "activate ModifyPrism 0",
                    "cancel QARPrtEditPadCom 2", "hidden PrismPanel"}))
       << "the definition command completed in the edit's state gets no Cancel of its own";
+}
+
+TEST_F(PrismKitScenarioTest, InTheWidgetPanelTheTypedLengthRaisesWidgetEventsAndIsKept) {
+  QARSetVidDisplayRequired(true);
+  ASSERT_NE(EditPad(), nullptr);
+  user.Type("DepthTopParmCtrl", "35");
+  user.OK();
+  QARSetVidDisplayRequired(false);
+
+  EXPECT_DOUBLE_EQ(Length(), 35.0);
+  EXPECT_FALSE(QARGetRecords(QARRecordKind::WidgetEvent).empty());
+  // A widget dialog is made visible, hides itself while it is built, then is shown.
+  EXPECT_EQ(RecordLines({QARRecordKind::DialogShown, QARRecordKind::DialogHidden}),
+            (Lines{"hidden QARPrtPrismPanelVid", "shown QARPrtPrismPanelVid", "hidden QARPrtPrismPanelVid"}));
 }
 
 TEST_F(PrismKitScenarioTest, ADragInSeveralStepsIsOnePressAndOneReleaseOfTheLimitHandle) {
