@@ -1,6 +1,7 @@
 // The session records: each kind readable alone and all of them together in the order they
 // happened, windows named by the catalog, key and error id of their message, journal items with
-// their flags and result position; and the catalog overlay that hides a shipped key.
+// their flags and result position, kept only once switched on; and the catalog overlay that hides a
+// shipped key.
 #include <gtest/gtest.h>
 
 #include "qar/catalogs.h"
@@ -102,6 +103,18 @@ TEST_F(SessionRecordsTest, EveryKindReadsTogetherInTheOrderItHappened) {
                        "untaken QARStateCancelNotification Recorder",
                        "hidden Panel",
                    }));
+}
+
+TEST_F(SessionRecordsTest, RecordsAreKeptOnlyOnceSwitchedOnInTheSession) {
+  QARResetSession();
+  auto command = QARHandle<RecordingCommand>::Adopt(new RecordingCommand);
+  command->SendNotification(command.get(), new QARStateCancelNotification(QARCancelCancelled));
+  EXPECT_FALSE(QARSessionRecordsOn());
+  EXPECT_TRUE(QARGetRecords().empty());
+
+  QARStartSessionRecords();
+  command->SendNotification(command.get(), new QARStateCancelNotification(QARCancelCancelled));
+  EXPECT_EQ(QARGetRecords(QARRecordKind::NotificationUntaken).size(), 1u);
 }
 
 TEST_F(SessionRecordsTest, MetaClassCallsAreRecordedInOrder) {

@@ -10,8 +10,9 @@
 
 #include "ScriptPlayer.h"
 #include "qar/editor.h"
-#include "qar/journal.h"
 #include "qar/features/spec.h"
+#include "qar/journal.h"
+#include "qar/records.h"
 #include "testkit/QARSamplePart.h"
 
 namespace {
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   const QARSamplePart sample = QARBuildSamplePart();
   QARFrmEditor::OpenEditor(sample.part);
   QARMacroJournal::StartRecording();
+  // The messages shown are named by the keys the records keep.
+  QARStartSessionRecords();
 
   bool played = false;
   {

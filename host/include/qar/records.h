@@ -2,7 +2,8 @@
 // and left untaken; widget events raised; dialogs shown and hidden; blocking windows shown, with
 // the catalog, key and error id of their message; journal items as inserted; meta-class calls;
 // and commands' life-cycle calls. Tests read one kind or all of them together; the headless host
-// names shown messages by their key. Forgotten when the session is reset.
+// names shown messages by their key. Off until switched on (a benchmark or a long session keeps
+// nothing); the records and the switch are forgotten when the session is reset.
 #pragma once
 
 #include <string>
@@ -52,9 +53,13 @@ struct QARRecord {
   std::string ToLine() const;
 };
 
+void QARStartSessionRecords();
+bool QARSessionRecordsOn();
+
 // The records of the session, in order; those of one kind.
 const std::vector<QARRecord>& QARGetRecords();
 std::vector<QARRecord> QARGetRecords(QARRecordKind kind);
+// Appends a record while the records are on.
 void QARRecordEvent(QARRecord record);
 
 // Where a message text the host built came from: the catalog and key of its text, and the id of

@@ -13,6 +13,7 @@ struct Origin {
 };
 
 struct Store {
+  bool on = false;
   std::vector<QARRecord> records;
   std::map<std::string, Origin> origins;
 };
@@ -93,9 +94,15 @@ std::vector<QARRecord> QARGetRecords(QARRecordKind kind) {
   return found;
 }
 
-void QARRecordEvent(QARRecord record) { store().records.push_back(std::move(record)); }
+void QARStartSessionRecords() { store().on = true; }
+bool QARSessionRecordsOn() { return store().on; }
+
+void QARRecordEvent(QARRecord record) {
+  if (store().on) store().records.push_back(std::move(record));
+}
 
 void QARNoteMessageOrigin(const QARUnicodeString& text, const char* catalog, const char* key, int errorId) {
+  if (!store().on) return;
   store().origins.insert_or_assign(text.str(), Origin{catalog ? catalog : "", key ? key : "", errorId});
 }
 
