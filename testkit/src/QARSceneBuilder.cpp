@@ -12,16 +12,11 @@
 
 namespace {
 
-void setUpToDate(QARSpecObject* object) {
-  object->SetUpdateState(true, nullptr);
-  for (const auto& child : object->GetChildren()) setUpToDate(child.get());
-}
-
 // Appends what the caller made (one reference, given up here) to father, up to date.
 QARSpecObject* appended(QARSpecObject* father, QARSpecObject* made) {
   QARSpecObject_var feature = QARSpecObject_var::Adopt(made);
   father->InsertChild(feature.get());
-  setUpToDate(feature.get());
+  QARSceneBuilder::SetUpToDate(feature.get());
   return feature.get();
 }
 
@@ -103,7 +98,7 @@ QARSpecObject* QARSceneBuilder::AddPad(QARSpecObject* profile, double length, QA
   }
   QARIPrism_var(pad)->SetLength(1, length);
   if (result) pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
-  setUpToDate(pad);
+  SetUpToDate(pad);
   return pad;
 }
 
@@ -111,8 +106,13 @@ QARSpecObject* QARSceneBuilder::AddShaft(QARSpecObject* profile, double angle) {
   QARSpecObject* shaft = QARSpecObject::From(QARIPrtFactory_var(part_)->CreateShaft(QARISpecObject_var(profile)).get());
   if (!shaft) return nullptr;
   QARIRevol_var(shaft)->SetAngle(1, angle);
-  setUpToDate(shaft);
+  SetUpToDate(shaft);
   return shaft;
+}
+
+void QARSceneBuilder::SetUpToDate(QARSpecObject* object) {
+  object->SetUpdateState(true, nullptr);
+  for (const auto& child : object->GetChildren()) SetUpToDate(child.get());
 }
 
 void QARSceneBuilder::SetDisplayName(QARSpecObject* object, const char* displayName) {

@@ -4,20 +4,11 @@
 #include "qar/features/part.h"
 #include "testkit/QARSceneBuilder.h"
 
-namespace {
-
-QARSpecObject* setUpToDateTree(QARSpecObject* object) {
-  object->SetUpdateState(true, nullptr);
-  for (const auto& child : object->GetChildren()) setUpToDateTree(child.get());
-  return object;
-}
-
-}  // namespace
-
 QARSpecObject* QARAddTestFeature(QARSpecObject* father, const char* lateType, const char* name, int position) {
   QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name));
   if (FAILED(father->InsertChild(feature.get(), position))) return nullptr;
-  return setUpToDateTree(feature.get());
+  QARSceneBuilder::SetUpToDate(feature.get());
+  return feature.get();
 }
 
 QARSpecObject* QARAddSketch(QARSpecObject* father, const char* name, const QARMathPlane& plane, double width,
@@ -36,7 +27,7 @@ QARTestBoxPart QARBuildBoxPart(const char* partName, double length, double width
   box.pad->SetAttribute("InputKind", static_cast<int>(1));
   box.pad->SetAttribute("ContextualReference", QARBaseUnknown_var(box.sketch));
   box.box = dynamic_cast<QARBody*>(box.pad->GetObject("Body"));
-  setUpToDateTree(box.part);
+  QARSceneBuilder::SetUpToDate(box.part);
   scene.MakeCurrent(box.pad);
   return box;
 }

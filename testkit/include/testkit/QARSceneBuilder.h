@@ -61,6 +61,8 @@ class QARSceneBuilder {
   // The name the tree shows for object in place of its own.
   static void SetDisplayName(QARSpecObject* object, const char* displayName);
   void MakeCurrent(QARSpecObject* feature) const;
+  // The object and everything under it up to date, as an update would leave them.
+  static void SetUpToDate(QARSpecObject* object);
 
   // The bodies the box and cylinder solids hold: a test can name their cells.
   static QARBody* BoxBody(double length, double width, double height);
