@@ -85,6 +85,13 @@ QARSpecObject* QARSceneBuilder::AddBox(const char* name, QARSpecObject* body, do
   return solid(body, name, BoxBody(length, width, height), height);
 }
 
+QARSpecObject* QARSceneBuilder::AddSolidBuiltOn(const char* name, QARSpecObject* body, QARSpecObject* base) {
+  QARSpecObject* made = QARSpecObject::Create("Pad", name);
+  made->SetAttribute("ResultIN", QARBaseUnknown_var(base));
+  made->SetAttribute("Body", QARBaseUnknown_var::Adopt(BoxBody(10.0, 10.0, 40.0)));
+  return appended(body, made);
+}
+
 QARSpecObject* QARSceneBuilder::AddCylinder(const char* name, QARSpecObject* body, const QARMathPoint& base,
                                             double radius, double height) {
   return solid(body, name, CylinderBody(base, radius, height), height);

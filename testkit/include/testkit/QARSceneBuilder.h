@@ -45,6 +45,9 @@ class QARSceneBuilder {
   // A solid at the end of body whose result is a box of length (x), width (y) and height (z)
   // from the origin, with the faces, edges and vertices QARTestParts.h names.
   static QARSpecObject* AddBox(const char* name, QARSpecObject* body, double length, double width, double height);
+  // A solid at the end of body built on base (its input result), whose result is a 10 x 10 box
+  // from the origin whose top face "Top" lies at z = 40.
+  static QARSpecObject* AddSolidBuiltOn(const char* name, QARSpecObject* body, QARSpecObject* base);
   // A solid at the end of body whose result is a cylinder standing on the XY plane at base: faces
   // "Lateral", "Top", "Bottom"; edges "TopCircle", "BottomCircle".
   static QARSpecObject* AddCylinder(const char* name, QARSpecObject* body, const QARMathPoint& base, double radius,

@@ -21,6 +21,7 @@
 #include "qar/journal.h"
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARSketchSceneTest.h"
 #include "testkit/QARTestParts.h"
@@ -73,21 +74,9 @@ class PrismCommandTest : public QARSketchSceneTest {
   static Strings Messages() { return QARShownMessages(); }
   static std::string ErrorText(const char* key) { return QARErrorText(key); }
 
-  // A solid after prism in its body, built on it, whose result has one planar face "Top" at z = 40.
-  QARSpecObject* AddFeatureOnPrism(QARSpecObject* prism) {
-    QARSpecObject* next = QARAddTestFeature(box.body, "Pad", "Pad.Next");
-    next->SetAttribute("ResultIN", QARBaseUnknown_var(prism));
-    auto* result = new QARBody;
-    QARVertex* a = result->AddVertex({0, 0, 40}, "A");
-    QARVertex* b = result->AddVertex({10, 0, 40}, "B");
-    QARVertex* c = result->AddVertex({10, 10, 40}, "C");
-    QAREdge* ab = result->AddLine(a, b, "AB");
-    QAREdge* bc = result->AddLine(b, c, "BC");
-    QAREdge* ca = result->AddLine(c, a, "CA");
-    result->AddFace(new QARPlane(QARMathPlane({0, 0, 40}, {1, 0, 0}, {0, 1, 0})), {ab, bc, ca}, "Top");
-    next->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
-    next->SetUpdateState(true, nullptr);
-    return next;
+  // A solid after prism in its body, built on it, whose result has a planar face "Top" at z = 40.
+  QARSpecObject* AddFeatureOnPrism(QARSpecObject* prism) const {
+    return QARSceneBuilder::AddSolidBuiltOn("Pad.Next", box.body, prism);
   }
 
   QARPrtModifyPrismCom* command = nullptr;

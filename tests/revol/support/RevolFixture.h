@@ -20,6 +20,7 @@
 #include "qar/settings.h"
 #include "revol/QARPrtModifyRevolCom.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -71,21 +72,9 @@ class RevolCommandTest : public QARSessionTest {
     QARIPrtProfile_var profile(Revol(revol)->GetProfile());
     return profile->GetElementCount() ? QARSpecObject::From(profile->GetElement(1).get()) : nullptr;
   }
-  // A solid after revol in its body, built on it, whose result is one square face "Top" at z = 40.
+  // A solid after revol in its body, built on it, whose result has a planar face "Top" at z = 40.
   QARSpecObject* FeatureBuiltOn(QARSpecObject* revol) const {
-    QARSpecObject* next = QARAddTestFeature(box.body, "Pad", "Pad.OnRevol");
-    next->SetAttribute("ResultIN", QARBaseUnknown_var(revol));
-    auto* result = new QARBody;
-    std::vector<QARVertex*> corners;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}})
-      corners.push_back(result->AddVertex({x, y, 40.0}, "Corner"));
-    std::vector<QAREdge*> sides;
-    for (size_t i = 0; i < corners.size(); ++i)
-      sides.push_back(result->AddLine(corners[i], corners[(i + 1) % corners.size()], "Side"));
-    result->AddFace(new QARPlane(QARMathPlane({0, 0, 40}, {1, 0, 0}, {0, 1, 0})), sides, "Top");
-    next->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
-    next->SetUpdateState(true, nullptr);
-    return next;
+    return QARSceneBuilder::AddSolidBuiltOn("Pad.OnRevol", box.body, revol);
   }
 
   // The edition of an existing revolution: the edit command runs the definition command in its
