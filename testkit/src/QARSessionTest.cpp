@@ -2,9 +2,11 @@
 #include "testkit/QARSessionTest.h"
 
 #include "qar/objectmodeler.h"
+#include "qar/records.h"
 
 void QARSessionTest::SetUp() {
   QARResetSession();
+  QARStartSessionRecords();
   liveAtStart_ = QARLiveObjectCount();
 }
 

@@ -24,8 +24,8 @@
 #include "qar/shellpropagation.h"
 #include "qar/visualization.h"
 #include "qar/zvninverse.h"
-#include "support/DefinitionCommandFixture.h"
-#include "support/FunctionalElementStub.h"
+#include "testkit/DefinitionCommandFixture.h"
+#include "testkit/FunctionalElementStub.h"
 
 namespace spinetest {
 namespace {

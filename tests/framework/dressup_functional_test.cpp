@@ -16,8 +16,8 @@
 #include "qar/features/functionalfillet.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
-#include "support/DefinitionCommandFixture.h"
-#include "support/FunctionalElementStub.h"
+#include "testkit/DefinitionCommandFixture.h"
+#include "testkit/FunctionalElementStub.h"
 
 namespace spinetest {
 namespace {

@@ -10,7 +10,7 @@
 #include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/journal.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/commands/QARPrtEditCom.h"
 #include "qar/selection.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

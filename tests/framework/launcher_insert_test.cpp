@@ -6,7 +6,7 @@
 #include "framework/commands/QARPrtCreateCom.h"
 #include "qar/features/insertion.h"
 #include "qar/features/shape.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

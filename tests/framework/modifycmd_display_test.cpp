@@ -9,7 +9,7 @@
 #include "qar/layout.h"
 #include "qar/selection.h"
 #include "qar/visualization.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

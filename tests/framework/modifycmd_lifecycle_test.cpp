@@ -12,7 +12,7 @@
 #include "qar/errors.h"
 #include "qar/features/shape.h"
 #include "qar/settings.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

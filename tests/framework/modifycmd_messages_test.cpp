@@ -10,7 +10,7 @@
 #include "qar/errors.h"
 #include "qar/features/events.h"
 #include "qar/zvn.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

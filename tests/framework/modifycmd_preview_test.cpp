@@ -10,7 +10,7 @@
 #include "qar/env.h"
 #include "qar/features/events.h"
 #include "qar/features/update.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/registration/LoadSwitches.h"
 #include "qar/features/part.h"
 #include "qar/visucstsettings.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace {
 

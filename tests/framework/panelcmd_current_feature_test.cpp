@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "qar/features/shape.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

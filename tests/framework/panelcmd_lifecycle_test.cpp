@@ -12,7 +12,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/updateui.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

@@ -15,7 +15,7 @@
 #include "qar/graphicproperties.h"
 #include "qar/mmui.h"
 #include "qar/sketch.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

@@ -11,7 +11,7 @@
 #include "qar/localaxis.h"
 #include "qar/orientation.h"
 #include "qar/uiactivate.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 

@@ -7,7 +7,7 @@
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/errors.h"
 #include "qar/sketch.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace spinetest {
 namespace {

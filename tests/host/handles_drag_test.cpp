@@ -143,4 +143,38 @@ TEST_F(HandleTest, AManipulatorTellsItsFatherEveryEventOnlyOnceItHasARepresentat
   manipulator->Release();
 }
 
+TEST_F(HandleTest, ADragInSeveralStepsPressesOnceMovesAtEachStepAndReleasesOnce) {
+  struct Case {
+    bool threeD;
+    Log log;
+  };
+  const Case cases[] = {
+      {true,
+       {"QARBeginManipulate=10.000000", "QARManipulate=11.000000", "QARManipulate=13.000000",
+        "QAREndManipulate=13.000000"}},
+      {false,
+       {"QARBeginManipulate=10.000000", "QARManipulate=11.000000", "QARManipulate=13.000000",
+        "QAREndManipulate=13.000000"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.threeD ? "3D" : "V3D");
+    auto served = QARHandle<ServedCommand>::Adopt(new ServedCommand);
+    auto* translator = new QARAuiTranslator("BottomAgent", 2.0, served.get());
+    if (!c.threeD) translator->Disable3D();
+    served->Listen(translator, {"QARBeginManipulate", "QARManipulate", "QAREndManipulate"});
+    translator->SetTranslationDirection(QARMathDirection(0, 0, 1));
+    translator->SetAbsDistance(10.0);
+
+    ASSERT_TRUE(translator->BeginDrag());
+    EXPECT_FALSE(translator->BeginDrag()) << "a drag under way is not pressed again";
+    translator->DragBy(0.5);
+    translator->DragBy(1.0);
+    translator->EndDrag();
+    translator->EndDrag();  // no drag under way: nothing
+
+    EXPECT_EQ(served->log, c.log);
+    translator->Release();
+  }
+}
+
 }  // namespace

@@ -28,11 +28,7 @@ class PrismDFTest : public prismlaunch::LaunchTest {
     ASSERT_NE(definition, nullptr);
   }
   // The user picks a face of a feature's result in the view.
-  void PickFace(QARSpecObject* feature, const char* face) {
-    QARPathElement* path = QARPickPathOfCell(feature, face);
-    QARCommandSelector::Get().OfferPick(path);
-    path->Release();
-  }
+  static void PickFace(QARSpecObject* feature, const char* face) { QARPickInView(feature, face); }
   QARISpecObject_var Prism() const { return creation->GetCreatedFeature(); }
   static bool IsInactive(const QARISpecObject_var& feature) {
     return QARIMechanicalProperties_var(feature)->IsInactive() != 0;

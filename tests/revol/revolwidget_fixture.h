@@ -21,6 +21,7 @@
 #include "revol/QARPrtRevolPanelVidWidget.h"
 #include "revolpanel_fixture.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARUserGestures.h"
 
 namespace revolwidgettest {
 
@@ -77,10 +78,8 @@ class RevolWidgetTest : public revolpaneltest::RevolPanelTest {
   }
   // A pick in the view on a cell of a feature's result, and one in the tree: the agent that took
   // it, or null.
-  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) {
-    return Offer(QARPickPathOfCell(feature, label));
-  }
-  static QARDialogAgent* Pick(QARSpecObject* object) { return Offer(QARPickPathOfFeature(object)); }
+  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) { return QARPickInView(feature, label); }
+  static QARDialogAgent* Pick(QARSpecObject* object) { return QARPickInTree(object); }
   // What a selector designates, by name ("<none>" when empty).
   static std::string Shown(const QARKstVidSelector* selector) {
     auto* object = dynamic_cast<QARSpecObject*>(selector->GetFeatureInSelector());
@@ -103,13 +102,6 @@ class RevolWidgetTest : public revolpaneltest::RevolPanelTest {
   }
 
   QARPrtModifyRevolCom* definition = nullptr;
-
- private:
-  static QARDialogAgent* Offer(QARPathElement* path) {
-    QARDialogAgent* taker = path ? QARCommandSelector::Get().OfferPick(path) : nullptr;
-    if (path) path->Release();
-    return taker;
-  }
 };
 
 // The menus of the fields, as the user reads them.

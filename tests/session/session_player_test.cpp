@@ -85,6 +85,16 @@ TEST_F(SessionPlayerTest, PrintLinesShowTheSamplePartTheEmptyJournalAndNoMessage
             "    PartBody (Body)\n"
             "      Sketch.1 (Sketch)\n"
             "      Pad.1 (Pad) <- current\n"
+            "        Profile (Profile)\n"
+            "        Direction (PrismDirection)\n"
+            "        FirstLimit (Limit)\n"
+            "        SecondLimit (Limit)\n"
+            "      Sketch.2 (Sketch)\n"
+            "      Shaft.1 (Shaft)\n"
+            "        Profile (Profile)\n"
+            "        Axis (RevolAxis)\n"
+            "        FirstLimit (AngularLimit)\n"
+            "        SecondLimit (AngularLimit)\n"
             "> pick face Top\n"
             "> print journal\n"
             "journal: empty\n"
@@ -195,6 +205,16 @@ TEST_F(SessionPlayerTest, OKKeepsTheNewFeatureAndItsJournalCancelTakesBoth) {
   }
 }
 
+TEST_F(SessionPlayerTest, TheSamplePadAndShaftEditInTheirFullPanelsAndOKKeepsThem) {
+  for (const char* feature : {"Pad.1", "Shaft.1"}) {
+    SCOPED_TRACE(feature);
+    const Played run = Play(std::string("edit ") + feature + "\nok\nprint panel\nprint messages\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("> ok\n> print panel\npanel: none\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("messages: none\n"), std::string::npos) << run.out;
+  }
+}
+
 TEST_F(SessionPlayerTest, EditRunsTheDefinitionCommandOfTheFeatureInItsPanel) {
   const Played run = Play("edit Pad.1\nprint panel\ncancel\nprint panel\n");
 
@@ -259,17 +279,15 @@ TEST_F(SessionPlayerTest, ALengthTypedInEitherPanelIsShownThereAndJournaled) {
 }
 
 TEST_F(SessionPlayerTest, AMessageAShownErrorGivesIsNamedByItsKeyAndExpected) {
-  // Removing the pad's only profile element: the pad cannot keep an empty profile.
-  const std::string emptied =
-      "start QARPrtCreatePrtPadCom\npick Sketch.1\nrun Profile\ncheck RadSelSub on\nclick PshAdd\n"
-      "select CtrList 0\nclick PshRem\n";
-  const Played run = Play(emptied + "print messages\nexpect message PrtPrismInp11\nexpect no message\n");
+  // The pad's own top face as its limiting plane: the face cannot limit the pad it belongs to.
+  const std::string refused = "edit Pad.1\nselect CmbEnd 3\npick face Top of Pad.1\n";
+  const Played run = Play(refused + "print messages\nexpect message PrtLimitInp7\nexpect no message\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("QARPrtErrorMsg.PrtPrismInp11 \""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("QARPrtErrorMsg.PrtLimitInp7 \""), std::string::npos) << run.out;
 
-  const Played wrong = Play(emptied + "expect message PrtInp9\n");
+  const Played wrong = Play(refused + "expect message PrtInp9\n");
   EXPECT_NE(wrong.status, 0);
-  EXPECT_NE(wrong.err.find(":8:"), std::string::npos) << wrong.err;
+  EXPECT_NE(wrong.err.find(":4:"), std::string::npos) << wrong.err;
 }
 
 TEST_F(SessionPlayerTest, ArgumentsTheToolCannotUseEndItWithStatusTwo) {

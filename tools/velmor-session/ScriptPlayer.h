@@ -7,9 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "ClassicPanelDriver.h"
 #include "MessageKeys.h"
-#include "VidPanelDriver.h"
+#include "testkit/QARScriptedUser.h"
 
 class QARSpecObject;
 
@@ -43,15 +42,9 @@ class ScriptPlayer {
   void Expect(const std::string& what);
   void Display(const std::string& toolkit);
 
-  QARSpecObject& Feature(const std::string& name);
-  // The panels of the toolkit the host asks commands for.
-  PanelDriver& Panel();
-
   QARSpecObject* part_;
   std::ostream& out_;
-  MessageKeys keys_;
-  ClassicPanelDriver classic_;
-  VidPanelDriver vid_;
+  QARScriptedUser user_;
   // Messages shown before this index were looked at by an earlier expect line.
   size_t messagesExpected_ = 0;
 };

@@ -1,4 +1,4 @@
-// Cutting the words of a script line, and of the catalog lines the host reads keys from.
+// Cutting the words of a script line.
 #pragma once
 
 #include <string>

@@ -45,12 +45,12 @@ void PrintJournal(std::ostream& out) {
   for (const std::string& line : lines) out << "  " << line << "\n";
 }
 
-void PrintMessages(std::ostream& out, const MessageKeys& keys) {
-  const auto& records = QARDlgModalRecords();
-  out << "messages:" << (records.empty() ? " none" : "") << "\n";
-  for (const QARDlgModalRecord& record : records) {
-    const std::string key = keys.KeyOf(record.message.str());
-    out << "  " << record.name.str() << " \"" << record.title.str() << "\": " << (key.empty() ? "-" : key) << " \""
-        << record.message.str() << "\" -> " << AnswerName(record.answer) << "\n";
+void PrintMessages(std::ostream& out) {
+  const std::vector<QARRecord> windows = QARGetRecords(QARRecordKind::WindowShown);
+  out << "messages:" << (windows.empty() ? " none" : "") << "\n";
+  for (const QARRecord& window : windows) {
+    const std::string key = MessageKeys::KeyOf(window);
+    out << "  " << window.subject << " \"" << window.name << "\": " << (key.empty() ? "-" : key) << " \"" << window.text
+        << "\" -> " << AnswerName(window.answer) << "\n";
   }
 }

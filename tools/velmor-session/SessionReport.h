@@ -4,7 +4,6 @@
 
 #include <ostream>
 
-class MessageKeys;
 class QARSpecObject;
 
 // The part's feature tree, one object a line, indented by depth: "Pad.1 (Pad)", the current
@@ -14,4 +13,4 @@ void PrintTree(std::ostream& out, QARSpecObject* part);
 void PrintJournal(std::ostream& out);
 // Every blocking window shown in the session, in order: its name, title, the catalog key of its
 // text (or "-"), the text and the answer the user gave.
-void PrintMessages(std::ostream& out, const MessageKeys& keys);
+void PrintMessages(std::ostream& out);

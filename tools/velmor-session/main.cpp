@@ -10,8 +10,10 @@
 
 #include "ScriptPlayer.h"
 #include "qar/editor.h"
+#include "qar/features/spec.h"
 #include "qar/journal.h"
-#include "testkit/QARTestParts.h"
+#include "qar/records.h"
+#include "testkit/QARSamplePart.h"
 
 namespace {
 
@@ -45,14 +47,17 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  // The sample part: the box Pad.1 on Sketch.1 in PartBody, with its named faces and edges.
-  const QARTestBoxPart box = QARBuildBoxPart();
-  QARFrmEditor::OpenEditor(box.part);
+  // The sample part: Pad.1 on Sketch.1 (the box with its named faces and edges) and Shaft.1 on
+  // Sketch.2 in PartBody.
+  const QARSamplePart sample = QARBuildSamplePart();
+  QARFrmEditor::OpenEditor(sample.part);
   QARMacroJournal::StartRecording();
+  // The messages shown are named by the keys the records keep.
+  QARStartSessionRecords();
 
   bool played = false;
   {
-    ScriptPlayer player(box.part, std::cout);
+    ScriptPlayer player(sample.part, std::cout);
     played = player.Play(script, scriptName, std::cerr);
   }
   // Ends the commands still running and frees the session's objects before the process ends.

@@ -20,6 +20,9 @@ class QARMsg {
  public:
   QARMsg() = default;
   explicit QARMsg(QARUnicodeString text) : text_(std::move(text)) {}
+  // A catalog's message: the texts it builds are known by their catalog and key.
+  QARMsg(QARUnicodeString text, QARString catalog, QARString key)
+      : text_(std::move(text)), catalog_(std::move(catalog)), key_(std::move(key)) {}
 
   // Puts parameter i (1-based) in place of each {i}; a placeholder without a parameter stays.
   QARUnicodeString BuildMessage(const QARUnicodeString* params = nullptr, int paramCount = 0) const;
@@ -27,6 +30,8 @@ class QARMsg {
 
  private:
   QARUnicodeString text_;
+  QARString catalog_;
+  QARString key_;
 };
 
 class QARMsgCatalog {
@@ -58,3 +63,7 @@ class QARRscCatalog {
 // held it (it wins over the file).
 void QARSetSessionMessage(const QARString& catalog, const QARString& key, const QARUnicodeString& text);
 void QARSetSessionResource(const QARString& catalog, const QARString& key, const QARUnicodeString& value);
+// Test overlay, for this session only: a shipped message or resource that reads as if its catalog
+// file did not hold it (a message then builds "[Catalog.Key]", a resource its default text).
+void QARHideSessionMessage(const QARString& catalog, const QARString& key);
+void QARHideSessionResource(const QARString& catalog, const QARString& key);

@@ -62,7 +62,8 @@ class QARDialog : public QARCommand {
   const QARUnicodeString& GetTitle() const { return title_; }
   void SetIconName(const QARString& icon) { iconName_ = icon; }
   const QARString& GetIconName() const { return iconName_; }
-  void SetVisibility(int visibility) { visibility_ = visibility; }
+  // A dialog box shown or hidden is recorded (see qar/records.h).
+  void SetVisibility(int visibility);
   int GetVisibility() const { return visibility_; }
   void SetSensitivity(int sensitivity) { sensitivity_ = sensitivity; }
   int GetSensitivity() const { return sensitivity_; }

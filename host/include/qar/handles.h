@@ -96,6 +96,13 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // the choice, EndContextCB; V3D manner: RightClickCB, the choice, EndRightClickCB. Answers false
   // when the handle takes no user action, or when the menu has no item of that name.
   bool RightClick(const char* choice = nullptr);
+  // A drag in several steps: BeginDrag presses the handle (BeginManipulateCB, or BeginDragCB in
+  // the V3D manner), each drag of the kind of handle until EndDrag is then one step of it without
+  // a press or release of its own, and EndDrag releases it (EndManipulateCB or EndDragCB).
+  // BeginDrag answers false, doing nothing, when the handle takes no user action or is being
+  // dragged already; EndDrag does nothing outside such a drag.
+  bool BeginDrag();
+  void EndDrag();
 
   virtual void PressCB(QARCommand*, QARNotification*, void*) {}
   virtual void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data);
@@ -122,23 +129,21 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // takes no user action.
   template <class Change>
   bool Drag(bool rotation, const QARMathTransformation& step, Change change) {
-    if (!TakesUserAction()) return false;
-    if (threeD_) {
-      BeginManipulateCB(this, nullptr, nullptr);
-      change();
-      ManipulateStep(step);
-      EndManipulateCB(this, nullptr, nullptr);
-      return true;
-    }
-    BeginDragCB(this, nullptr, nullptr);
+    if (!dragging_ && !TakesUserAction()) return false;
+    const bool ownPress = !dragging_;
+    if (ownPress) PressForDrag();
     change();
-    v3dStep_ = step;
-    if (rotation)
-      RotateCB(this, nullptr, nullptr);
-    else
-      TranslateCB(this, nullptr, nullptr);
-    v3dStep_ = QARMathTransformation();
-    EndDragCB(this, nullptr, nullptr);
+    if (threeD_) {
+      ManipulateStep(step);
+    } else {
+      v3dStep_ = step;
+      if (rotation)
+        RotateCB(this, nullptr, nullptr);
+      else
+        TranslateCB(this, nullptr, nullptr);
+      v3dStep_ = QARMathTransformation();
+    }
+    if (ownPress) ReleaseDrag();
     return true;
   }
   // value moved to the nearest multiple of the step, when there is one.
@@ -148,6 +153,9 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // ManipulateCB with a notification carrying step.
   void ManipulateStep(const QARMathTransformation& step);
   void ChooseInMenu(const char* choice, bool& found);
+  // The press and the release of a drag, in the handle's manner.
+  void PressForDrag();
+  void ReleaseDrag();
 
   bool visible_ = true;
   bool frozen_ = false;
@@ -155,6 +163,7 @@ class QARAuiBasicHandle : public QARDialogAgent {
   bool threeD_ = true;
   bool prehighlighted_ = false;
   bool inRightClick_ = false;
+  bool dragging_ = false;  // between BeginDrag and EndDrag
   int color_ = 0;
   int rulersVisible_ = 0, rulersDelta_ = 0, rulerSnap_ = 0;
   int visuMode2D_ = 0, visuMode3D_ = 0, anchor_ = 0;

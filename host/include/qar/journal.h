@@ -57,19 +57,27 @@ class QARCallTrac2 : public QARICallTrac2 {
   using Namer = std::function<std::string(QARBaseUnknown*)>;
   std::string ToLine(const Namer& name) const;
 
+  // The arguments as the line shows them, each one's flag (1 for the kinds that take none) and the
+  // position of the returned value given to SetMethod.
+  std::vector<std::string> ArgumentTexts(const Namer& name) const;
+  const std::vector<int>& GetArgumentFlags() const { return flags_; }
+  int GetReturnPosition() const { return returnPosition_; }
+
   const std::string& GetMethod() const { return method_; }
   const std::string& GetReceiverInterface() const { return receiverInterface_; }
   HRESULT GetResult() const { return result_; }
 
  private:
   using Argument = std::variant<std::monostate, QARBaseUnknown_var, bool, int, double, QARUnicodeString>;
-  HRESULT Set(int position, Argument argument);
+  HRESULT Set(int position, Argument argument, int flag = 1);
   static std::string Print(const Argument& argument, const Namer& name);
 
   std::string method_;
   std::string receiverInterface_;
   QARBaseUnknown_var receiver_;
   std::vector<Argument> arguments_;
+  std::vector<int> flags_;
+  int returnPosition_ = 0;
   QARBaseUnknown_var returned_;
   HRESULT result_ = S_OK;
 };

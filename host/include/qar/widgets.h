@@ -66,7 +66,8 @@ class QARVidWidget : public QARCommand {
   // The widget this one was made in, or null when its father is not a widget.
   QARVidWidget* GetFatherWidget() const;
 
-  void SetVisibleFlag(int visible) { visible_ = visible != 0; }
+  // A window shown or hidden is recorded (see qar/records.h).
+  void SetVisibleFlag(int visible);
   int GetVisibleFlag() const { return visible_ ? 1 : 0; }
   void SetEnableFlag(int enabled) { enabled_ = enabled != 0; }
   int GetEnableFlag() const { return enabled_ ? 1 : 0; }

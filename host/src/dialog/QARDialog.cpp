@@ -6,6 +6,7 @@
 #include "ToolkitSession.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/records.h"
 
 QAR_IMPLEMENT_CLASS(QARDialog, QARCommand, TypeOfClass_Implementation, "QARNull", "QARHost")
 
@@ -92,3 +93,10 @@ void* QARDialog::operator new(size_t size) noexcept {
 }
 
 void QARDialog::operator delete(void* p) { QARBaseUnknown::operator delete(p); }
+
+void QARDialog::SetVisibility(int visibility) {
+  const bool wasShown = visibility_ == QARDlgShow;
+  visibility_ = visibility;
+  if (!dynamic_cast<QARDlgDialog*>(this) || wasShown == (visibility == QARDlgShow)) return;
+  QARRecordEvent({wasShown ? QARRecordKind::DialogHidden : QARRecordKind::DialogShown, GetName()});
+}

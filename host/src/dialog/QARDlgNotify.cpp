@@ -2,6 +2,7 @@
 // queue and each showing is recorded.
 #include "ToolkitSession.h"
 #include "qar/dialog.h"
+#include "qar/records.h"
 
 QAR_IMPLEMENT_CLASS(QARDlgNotify, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARFrmNotify, QARDlgNotify, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -12,6 +13,11 @@ int QARDlgNotify::DisplayBlocked(const QARUnicodeString& text, const QARUnicodeS
   bool asksYesNo = (GetStyle() & QARDlgNfyYesNoButtons) != 0;
   int answer = qardialog::TakeModalAnswer(asksYesNo ? QARDlgYesAnswer : QARDlgOKAnswer);
   qardialog::RecordModal({GetName(), title, text, GetStyle(), GetVisibility(), answer});
+  QARRecord shown{QARRecordKind::WindowShown, GetName(), title.str()};
+  shown.text = text.str();
+  QARFindMessageOrigin(text, shown.catalog, shown.key, shown.code);
+  shown.answer = answer;
+  QARRecordEvent(std::move(shown));
   return answer;
 }
 

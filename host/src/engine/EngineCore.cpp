@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "CallbackRegistrations.h"
+#include "EngineLifeRecords.h"
 #include "qar/path.h"
 
 namespace qarengine {
@@ -83,6 +84,7 @@ void EngineCore::Drain() {
 // session reset).
 void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* notification) {
   if (!notification) return;
+  RecordSent(sender, target, notification);
   // The caller's reference goes to the delivery, unless the cleaner or another delivery holds
   // the notification already: then this delivery takes a reference of its own.
   const bool adopt = !cleanerSet_.count(notification) && !inFlight_.count(notification);
@@ -123,6 +125,7 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
       for (QARDialogAgent* agent : stateCommand->current_->GetDialogAgents())
         if (agent->AcceptsNotification(sender, notification)) matchedAgents_.push_back(agent);
     if (matchedCallbacks_.empty() && matchedAgents_.empty()) continue;
+    RecordReceived(command, notification);
 
     QARHandle<QARCommand> keep(command);
     for (QARCallbackId id : matchedCallbacks_) {
@@ -136,6 +139,7 @@ void EngineCore::Deliver(QARCommand* sender, QARCommand* target, QARNotification
     if (!matchedAgents_.empty()) stateCommand->ValueAgents(matchedAgents_, notification);
     return;
   }
+  RecordUntaken(target, notification);
 }
 
 void EngineCore::Clean(QARBaseUnknown* object) {
@@ -156,6 +160,7 @@ void EngineCore::StartSelected(QARCommand* command) {
       sc->StartRun(nullptr, nullptr);
     } else {
       QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateFirstStart);
+      RecordActivate(c, QARActivateFirstStart);
       c->Activate(nullptr, n);
       n->Release();
     }
@@ -181,6 +186,7 @@ void EngineCore::EndSelected(QARCommand* command, QARCancelType type, QARCommand
     sc->EndRun(type, cause);
   } else {
     QARStateCancelNotification* n = new QARStateCancelNotification(type);
+    RecordCancel(command, type);
     command->Cancel(cause, n);
     n->Release();
   }
@@ -197,6 +203,7 @@ void EngineCore::Deactivate(QARCommand* command, QARCommand* cause) {
   if (QARStateCommand* sc = AsStateCommand(command)) {
     sc->DeactivateRun(cause);
   } else {
+    RecordDeactivate(command);
     command->Desactivate(cause, nullptr);
   }
 }
@@ -206,6 +213,7 @@ void EngineCore::Resume(QARCommand* command, QARCommand* cause) {
     sc->ResumeRun(cause);
   } else {
     QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateResumed);
+    RecordActivate(command, QARActivateResumed);
     command->Activate(cause, n);
     n->Release();
   }

@@ -1,6 +1,8 @@
-// What the engine tells tests: the DPX end protocol's records, the runaway-guard faults, and the
-// hook by which the selection sets value a state's clients on entry.
+// What the engine tells tests: the DPX end protocol's records, the runaway-guard faults, the
+// hook by which the selection sets value a state's clients on entry, and its session records.
 #include "EngineCore.h"
+#include "EngineLifeRecords.h"
+#include "qar/records.h"
 
 using qarengine::EngineCore;
 
@@ -15,3 +17,43 @@ const std::vector<QARDPXRecord>& QARGetDPXRecords() { return EngineCore::Get().D
 const std::vector<QAREngineFault>& QARGetEngineFaults() { return EngineCore::Get().Faults(); }
 
 void QARSetStateEntryHook(QARStateEntryHook hook) { EngineCore::Get().entryHook = hook; }
+
+namespace qarengine {
+
+namespace {
+// A command is known by its name, or by its class when it has none.
+std::string NameOf(const QARCommand* command) {
+  if (!command) return "";
+  return *command->GetName() ? command->GetName() : command->IsA();
+}
+}  // namespace
+
+void RecordSent(const QARCommand* sender, const QARCommand* target, const QARNotification* notification) {
+  QARRecordEvent({QARRecordKind::NotificationSent, NameOf(sender), notification->IsA(), NameOf(target)});
+}
+
+void RecordReceived(const QARCommand* command, const QARNotification* notification) {
+  QARRecordEvent({QARRecordKind::NotificationReceived, NameOf(command), notification->IsA()});
+}
+
+void RecordUntaken(const QARCommand* target, const QARNotification* notification) {
+  QARRecordEvent({QARRecordKind::NotificationUntaken, NameOf(target), notification->IsA()});
+}
+
+void RecordActivate(const QARCommand* command, int type) {
+  QARRecord record{QARRecordKind::CommandActivated, NameOf(command)};
+  record.code = type;
+  QARRecordEvent(std::move(record));
+}
+
+void RecordDeactivate(const QARCommand* command) {
+  QARRecordEvent({QARRecordKind::CommandDeactivated, NameOf(command)});
+}
+
+void RecordCancel(const QARCommand* command, int type) {
+  QARRecord record{QARRecordKind::CommandCancelled, NameOf(command)};
+  record.code = type;
+  QARRecordEvent(std::move(record));
+}
+
+}  // namespace qarengine

@@ -2,9 +2,13 @@
 // changes of state, the end in its three kinds, deactivation around shared commands and the commands
 // run in a state as its agents.
 #include "EngineCore.h"
+#include "EngineLifeRecords.h"
 #include "qar/statecommand.h"
 
 using qarengine::EngineCore;
+using qarengine::RecordActivate;
+using qarengine::RecordCancel;
+using qarengine::RecordDeactivate;
 
 QAR_IMPLEMENT_CLASS(QARStateCommand, QARDialogAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
 
@@ -224,6 +228,7 @@ void QARStateCommand::StartRun(QARStateCommand* owner, QARCommand* cause) {
   stateSince_ = EngineCore::Get().SendSerial();
   EnterState(GetInitialState());
   QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateFirstStart);
+  RecordActivate(this, QARActivateFirstStart);
   Activate(cause, n);
   n->Release();
   if (run_ != Run::Running) return;
@@ -245,6 +250,7 @@ void QARStateCommand::EndRun(QARCancelType type, QARCommand* cause) {
   } else {
     if (owner) outputSet_ = false;
     QARStateCancelNotification* n = new QARStateCancelNotification(type);
+    RecordCancel(this, type);
     Cancel(cause, n);
     n->Release();
     if (undoAtEnd_) {
@@ -268,6 +274,7 @@ void QARStateCommand::DeactivateRun(QARCommand* cause) {
   if (run_ != Run::Running || deactivated_) return;
   if (QARStateCommand* inner = RunningInnerCommand()) inner->DeactivateRun(cause);
   deactivated_ = true;
+  RecordDeactivate(this);
   Desactivate(cause, nullptr);
 }
 
@@ -275,6 +282,7 @@ void QARStateCommand::ResumeRun(QARCommand* cause) {
   if (run_ != Run::Running || !deactivated_) return;
   deactivated_ = false;
   QARStateActivateNotification* n = new QARStateActivateNotification(QARActivateResumed);
+  RecordActivate(this, QARActivateResumed);
   Activate(cause, n);
   n->Release();
   if (QARStateCommand* inner = RunningInnerCommand()) inner->ResumeRun(cause);

@@ -59,6 +59,33 @@ bool QARAuiBasicHandle::RightClick(const char* choice) {
   return found;
 }
 
+bool QARAuiBasicHandle::BeginDrag() {
+  if (dragging_ || !TakesUserAction()) return false;
+  PressForDrag();
+  dragging_ = true;
+  return true;
+}
+
+void QARAuiBasicHandle::EndDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  ReleaseDrag();
+}
+
+void QARAuiBasicHandle::PressForDrag() {
+  if (threeD_)
+    BeginManipulateCB(this, nullptr, nullptr);
+  else
+    BeginDragCB(this, nullptr, nullptr);
+}
+
+void QARAuiBasicHandle::ReleaseDrag() {
+  if (threeD_)
+    EndManipulateCB(this, nullptr, nullptr);
+  else
+    EndDragCB(this, nullptr, nullptr);
+}
+
 void QARAuiBasicHandle::ActivateCB(QARCommand*, QARNotification*, void*) { SendAndDelete(new QARActivate); }
 void QARAuiBasicHandle::ContextCB(QARCommand*, QARNotification*, void*) { SendAndDelete(new QARContext(menu_.get())); }
 void QARAuiBasicHandle::EndContextCB(QARCommand*, QARNotification*, void*) { SendAndDelete(new QAREndContext); }

@@ -8,10 +8,12 @@
 QAR_IMPLEMENT_INTERFACE(QARICallTrac2, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARCallTrac2, QARICallTrac2, TypeOfClass_Implementation, "QARNull", "QARHost")
 
-HRESULT QARCallTrac2::SetMethod(const char* name, int argumentCount, int, int) {
+HRESULT QARCallTrac2::SetMethod(const char* name, int argumentCount, int returnPosition, int) {
   if (!name || argumentCount < 0) return E_INVALIDARG;
   method_ = name;
+  returnPosition_ = returnPosition;
   arguments_.assign(static_cast<size_t>(argumentCount), Argument{});
+  flags_.assign(static_cast<size_t>(argumentCount), 1);
   return S_OK;
 }
 
@@ -21,23 +23,29 @@ HRESULT QARCallTrac2::SetReceiver(const char* interfaceName, QARBaseUnknown* obj
   return S_OK;
 }
 
-HRESULT QARCallTrac2::Set(int position, Argument argument) {
+HRESULT QARCallTrac2::Set(int position, Argument argument, int flag) {
   // The count of a property write is 0 although it carries its value: positions past the count
   // open their slot.
   if (position < 1) return E_INVALIDARG;
-  if (position > static_cast<int>(arguments_.size())) arguments_.resize(static_cast<size_t>(position));
+  if (position > static_cast<int>(arguments_.size())) {
+    arguments_.resize(static_cast<size_t>(position));
+    flags_.resize(static_cast<size_t>(position), 1);
+  }
   arguments_[static_cast<size_t>(position - 1)] = std::move(argument);
+  flags_[static_cast<size_t>(position - 1)] = flag;
   return S_OK;
 }
 
-HRESULT QARCallTrac2::SetObjectArgument(int position, QARBaseUnknown* object, int, int) {
-  return Set(position, QARBaseUnknown_var(object));
+HRESULT QARCallTrac2::SetObjectArgument(int position, QARBaseUnknown* object, int, int flag) {
+  return Set(position, QARBaseUnknown_var(object), flag);
 }
 HRESULT QARCallTrac2::SetBooleanArgument(int position, bool value) { return Set(position, value); }
 HRESULT QARCallTrac2::SetIntegerArgument(int position, int value) { return Set(position, value); }
 HRESULT QARCallTrac2::SetShortArgument(int position, short value) { return Set(position, static_cast<int>(value)); }
 HRESULT QARCallTrac2::SetRealArgument(int position, double value) { return Set(position, value); }
-HRESULT QARCallTrac2::SetTextArgument(int position, const QARUnicodeString& value, int) { return Set(position, value); }
+HRESULT QARCallTrac2::SetTextArgument(int position, const QARUnicodeString& value, int flag) {
+  return Set(position, value, flag);
+}
 
 HRESULT QARCallTrac2::SetReturnedObject(int, QARBaseUnknown* object, int) {
   returned_ = object;
@@ -62,6 +70,12 @@ std::string QARCallTrac2::ToLine(const Namer& name) const {
   }
   if (returned_) return line + "(" + args + ")";
   return args.empty() ? line : line + " " + args;
+}
+
+std::vector<std::string> QARCallTrac2::ArgumentTexts(const Namer& name) const {
+  std::vector<std::string> texts;
+  for (const Argument& argument : arguments_) texts.push_back(Print(argument, name));
+  return texts;
 }
 
 std::string QARCallTrac2::Print(const Argument& argument, const Namer& name) {

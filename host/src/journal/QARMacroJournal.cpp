@@ -6,6 +6,7 @@
 #include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/records.h"
 #include "qar/undo.h"
 
 namespace {
@@ -57,6 +58,18 @@ class VariableNamer {
   std::map<std::string, int> counts_;
 };
 
+// The record of an item as it is inserted, its objects named in order of insertion.
+void RecordItem(const QARCallTrac2& item) {
+  static VariableNamer namer;
+  static const bool hooked = (QARAddSessionResetHook([] { namer = VariableNamer{}; }), true);
+  (void)hooked;
+  QARRecord record{QARRecordKind::JournalItem, item.GetReceiverInterface(), item.GetMethod()};
+  record.arguments = item.ArgumentTexts(std::ref(namer));
+  record.flags = item.GetArgumentFlags();
+  record.code = item.GetReturnPosition();
+  QARRecordEvent(std::move(record));
+}
+
 }  // namespace
 
 QARICallTrac2* QARIExecLogEnv::QueryActiveLog2() {
@@ -72,6 +85,7 @@ HRESULT QARIExecLogEnv::InsertLogItem(QARICallTrac2* item) {
   // An item handed back without a method was taken and not filled: it makes no line.
   if (call->GetMethod().empty()) return S_FALSE;
   journal().items.emplace_back(call);
+  RecordItem(*call);
   QARUndoLog::Get().Record([keep = QARHandle<QARCallTrac2>(call)] {
     auto& items = journal().items;
     for (auto it = items.rbegin(); it != items.rend(); ++it)

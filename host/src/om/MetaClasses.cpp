@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "qar/objectmodeler.h"
+#include "qar/records.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ int QARMetaClass::IsAKindOf(const char* name) const {
 void QARMetaClass::SetExtensionOf(const QARMetaClass* lateTypeMeta) {
   if (!lateTypeMeta) return;
   const std::string key = lateTypeMeta->ExtensionKey();
+  QARRecordEvent({QARRecordKind::MetaClassCall, name_, "LateType", key});
   for (const auto& t : extendedLateTypes_)
     if (t == key) return;
   extendedLateTypes_.push_back(key);
@@ -113,6 +115,7 @@ const char* QARMetaClass::ExtensionKey() const {
 
 QARMetaClass* fct_RetrieveMetaObject(const char* name, ENUMTypeOfClass kind, const QARMetaClass* base,
                                      const char* lateType, const char* frameworkName, size_t size) {
+  QARRecordEvent({QARRecordKind::MetaClassCall, name ? name : "", "Retrieve", lateType ? lateType : ""});
   auto& r = registry();
   std::lock_guard lock(r.mutex);
   auto it = r.byName.find(name);
@@ -168,6 +171,7 @@ QARMetaClass* QARFindInterfaceMetaObject(const char* name) {
 HRESULT AddDictionary(const IID& iid, const CLSID&, const char* name, const char*, void*, QARMetaClass* meta, void*,
                       void*, int, int, int, void*) {
   if (!meta) return E_INVALIDARG;
+  QARRecordEvent({QARRecordKind::MetaClassCall, name ? name : meta->GetName(), "DictionaryEntry"});
   meta->SetClassId(iid);
   auto& r = registry();
   std::lock_guard lock(r.mutex);

@@ -16,6 +16,15 @@ void QARAddSessionResetHook(QARSessionResetHook hook) {
 }
 
 void QARResetSession() {
-  for (auto h : hooks()) h();
-  QARProcessDelayedDestructions();
+  // An object freed by the reset may, while it is destroyed, ask a session service that was
+  // already reset and so make it again (a creation command whose destruction was delayed gives
+  // the visualization back). Reset again until a pass frees nothing. Hooks are taken by index:
+  // an area first used during the reset registers its hook then, and is reset in the same pass.
+  constexpr int kMaxPasses = 8;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    const long liveBefore = QARLiveObjectCount();
+    for (size_t i = 0; i < hooks().size(); ++i) hooks()[i]();
+    QARProcessDelayedDestructions();
+    if (QARLiveObjectCount() == liveBefore) return;
+  }
 }

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "qar/env.h"
+#include "qar/records.h"
 #include "qar/trace.h"
 
 namespace {
@@ -81,7 +82,8 @@ Entries ReadCatalogFile(const std::string& path) {
 // What the session has read or been given; emptied by the session reset.
 struct CatalogStore {
   std::map<std::string, std::optional<Entries>> files;  // path -> entries, nullopt when absent
-  std::map<std::tuple<std::string, std::string, std::string>, std::string> additions;  // (ext, catalog, key)
+  // (ext, catalog, key) -> text; nullopt for a key the session hides
+  std::map<std::tuple<std::string, std::string, std::string>, std::optional<std::string>> additions;
 };
 
 CatalogStore& store() {
@@ -114,7 +116,7 @@ std::optional<std::string> Lookup(const QARString& catalog, const QARString& key
 
 bool CatalogExists(const QARString& catalog, const char* extension) {
   for (const auto& [id, text] : store().additions)
-    if (std::get<0>(id) == extension && std::get<1>(id) == catalog.str()) return true;
+    if (text && std::get<0>(id) == extension && std::get<1>(id) == catalog.str()) return true;
   return CatalogFile(catalog.str(), extension) != nullptr;
 }
 
@@ -171,16 +173,20 @@ QARUnicodeString QARMsg::BuildMessage(const QARUnicodeString* params, int paramC
       result += text[i];
     }
   }
-  return QARUnicodeString(std::move(result));
+  QARUnicodeString message(std::move(result));
+  if (!catalog_.IsNull()) QARNoteMessageOrigin(message, catalog_.CastToCharPtr(), key_.CastToCharPtr(), 0);
+  return message;
 }
 
 QARUnicodeString QARMsgCatalog::BuildMessage(const QARString& catalog, const QARString& key,
                                              const QARUnicodeString* params, int paramCount,
                                              const QARUnicodeString& defaultText) {
   std::optional<std::string> text = Lookup(catalog, key, kMessages);
-  if (text) return QARMsg(QARUnicodeString(*text)).BuildMessage(params, paramCount);
-  if (!defaultText.IsNull()) return QARMsg(defaultText).BuildMessage(params, paramCount);
-  return MissingMessageText(catalog, key);
+  QARUnicodeString message = text                    ? QARMsg(QARUnicodeString(*text)).BuildMessage(params, paramCount)
+                             : !defaultText.IsNull() ? QARMsg(defaultText).BuildMessage(params, paramCount)
+                                                     : MissingMessageText(catalog, key);
+  QARNoteMessageOrigin(message, catalog.CastToCharPtr(), key.CastToCharPtr(), 0);
+  return message;
 }
 
 HRESULT QARMsgCatalog::LoadMsgCatalog(const QARString& name) {
@@ -190,7 +196,7 @@ HRESULT QARMsgCatalog::LoadMsgCatalog(const QARString& name) {
 
 QARMsg QARMsgCatalog::GetCatalogMsg(const QARString& key) const {
   std::optional<std::string> text = Lookup(name_, key, kMessages);
-  return QARMsg(text ? QARUnicodeString(*text) : MissingMessageText(name_, key));
+  return QARMsg(text ? QARUnicodeString(*text) : MissingMessageText(name_, key), name_, key);
 }
 
 QARUnicodeString QARRscCatalog::BuildResource(const QARString& catalog, const QARString& key,
@@ -205,4 +211,12 @@ void QARSetSessionMessage(const QARString& catalog, const QARString& key, const 
 
 void QARSetSessionResource(const QARString& catalog, const QARString& key, const QARUnicodeString& value) {
   store().additions[{kResources, catalog.str(), key.str()}] = value.str();
+}
+
+void QARHideSessionMessage(const QARString& catalog, const QARString& key) {
+  store().additions[{kMessages, catalog.str(), key.str()}] = std::nullopt;
+}
+
+void QARHideSessionResource(const QARString& catalog, const QARString& key) {
+  store().additions[{kResources, catalog.str(), key.str()}] = std::nullopt;
 }

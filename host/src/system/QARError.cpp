@@ -4,6 +4,7 @@
 
 #include "qar/catalogs.h"
 #include "qar/errors.h"
+#include "qar/records.h"
 #include "qar/trace.h"
 
 QAR_IMPLEMENT_CLASS(QARError, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -27,7 +28,10 @@ void QARError::SetNLSParameters(int count, const QARUnicodeString* parameters) {
 
 QARUnicodeString QARError::GetNLSMessage() const {
   if (key_.IsNull()) return defaultText_;
-  return QARMsgCatalog::BuildMessage(catalog_, key_, GetNLSParameters(), GetNLSParametersCount(), defaultText_);
+  QARUnicodeString message =
+      QARMsgCatalog::BuildMessage(catalog_, key_, GetNLSParameters(), GetNLSParametersCount(), defaultText_);
+  QARNoteMessageOrigin(message, catalog_.CastToCharPtr(), key_.CastToCharPtr(), id_);
+  return message;
 }
 
 void QARError::PrintHistory() const {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "WidgetsSession.h"
+#include "qar/records.h"
 #include "qar/sypintrospection.h"
 #include "qar/widgets.h"
 
@@ -30,6 +31,7 @@ QARSYPEventFactory* QARVidWidget::GetEventFactory() {
 void QARVidWidget::Dispatch(QARSYPEventArgs* args) {
   if (!args || !args->GetEvent()) return;
   const QARSYPEvent* event = args->GetEvent();
+  QARRecordEvent({QARRecordKind::WidgetEvent, GetName(), event->GetName()});
   // A handler may release the widget that called it (a window closing, say): every object the
   // dispatch still needs is held until it is done with it.
   QARBaseUnknown_var heldArgs(args);
@@ -107,4 +109,11 @@ void QARVidWidget::DispatchNew(const QARSYPEvent* event) {
   auto* args = new QARSYPEventArgs(event);
   Dispatch(args);
   args->Release();
+}
+
+void QARVidWidget::SetVisibleFlag(int visible) {
+  const bool wasVisible = visible_;
+  visible_ = visible != 0;
+  if (!dynamic_cast<QARVidFraWindow*>(this) || wasVisible == visible_) return;
+  QARRecordEvent({visible_ ? QARRecordKind::DialogShown : QARRecordKind::DialogHidden, GetName()});
 }

@@ -1,5 +1,6 @@
-// Test fixture of every scenario: resets the host's session before and after the test, and fails
-// a test that leaves live platform objects behind.
+// Test fixture of every scenario: resets the host's session before and after the test, switches
+// the session records on (qar/records.h), and fails a test that leaves live platform objects
+// behind.
 #pragma once
 
 #include <gtest/gtest.h>

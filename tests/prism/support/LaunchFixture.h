@@ -19,6 +19,7 @@
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARSketchSceneTest.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 namespace prismlaunch {
 
@@ -32,29 +33,11 @@ class LaunchTest : public QARSketchSceneTest {
   }
 
   // The feature puts in the current selection, as the user does before starting a command.
-  void Preselect(QARSpecObject* object) {
-    QARPathElement* path = QARPickPathOfFeature(object);
-    editor->GetCSO()->AddElement(path);
-    path->Release();
-  }
+  static void Preselect(QARSpecObject* object) { QARPreselect(object); }
   // The box's top face in the current selection, featurized as a face picked for a profile is.
-  QARISpecObject_var PreselectTopFace() {
-    QARPathElement* cell = QARPickPathOfCell(box.pad, "Top");
-    QARISpecObject_var face = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
-    cell->Release();
-    QARPathElement* path = QARPickPathOfFeature(box.pad);
-    path->AddChildElement(face.get());
-    editor->GetCSO()->AddElement(path);
-    path->Release();
-    return face;
-  }
+  QARISpecObject_var PreselectTopFace() const { return QARPreselectCell(box.pad, "Top"); }
   // A pick of the feature in the tree.
-  QARDialogAgent* Pick(QARSpecObject* object) {
-    QARPathElement* path = QARPickPathOfFeature(object);
-    QARDialogAgent* taker = QARCommandSelector::Get().OfferPick(path);
-    path->Release();
-    return taker;
-  }
+  static QARDialogAgent* Pick(QARSpecObject* object) { return QARPickInTree(object); }
 
   // Starts the command registered under name; null when it is no prism creation command. Only
   // for a command that keeps running once started.
@@ -69,11 +52,7 @@ class LaunchTest : public QARSketchSceneTest {
   static bool IsRunning(const QARCommand* command) { return QARCommandSelector::Get().IsRunning(command); }
 
   // The names of the children of a tool, in order.
-  static Strings Children(QARSpecObject* tool) {
-    Strings names;
-    for (const auto& child : tool->GetChildren()) names.push_back(child->GetName().str());
-    return names;
-  }
+  static Strings Children(QARSpecObject* tool) { return QARChildNames(tool); }
   static std::vector<QARDlgModalRecord> Modals() { return QARDlgModalRecords(); }
 };
 

@@ -21,9 +21,11 @@
 #include "qar/journal.h"
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARSketchSceneTest.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 namespace prismcmdtest {
 
@@ -60,10 +62,8 @@ class PrismCommandTest : public QARSketchSceneTest {
     command->SendNotification(command, new Notification);
   }
   // Picks of the user: a feature in the tree, a cell of a feature's result in the view.
-  static QARDialogAgent* Pick(QARSpecObject* object) { return Offer(QARPickPathOfFeature(object)); }
-  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) {
-    return Offer(QARPickPathOfCell(feature, label));
-  }
+  static QARDialogAgent* Pick(QARSpecObject* object) { return QARPickInTree(object); }
+  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) { return QARPickInView(feature, label); }
 
   bool PushOK() const { return Panel()->PushOK(); }
   bool PushCancel() const { return Panel()->PushCancel(); }
@@ -71,38 +71,15 @@ class PrismCommandTest : public QARSketchSceneTest {
 
   // The messages of the blocking windows shown since the test started, and the text of an input
   // error as the user reads it.
-  static Strings Messages() {
-    Strings messages;
-    for (const QARDlgModalRecord& record : QARDlgModalRecords()) messages.push_back(record.message.str());
-    return messages;
-  }
-  static std::string ErrorText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtErrorMsg", key).str(); }
+  static Strings Messages() { return QARShownMessages(); }
+  static std::string ErrorText(const char* key) { return QARErrorText(key); }
 
-  // A solid after prism in its body, built on it, whose result has one planar face "Top" at z = 40.
-  QARSpecObject* AddFeatureOnPrism(QARSpecObject* prism) {
-    QARSpecObject* next = QARAddTestFeature(box.body, "Pad", "Pad.Next");
-    next->SetAttribute("ResultIN", QARBaseUnknown_var(prism));
-    auto* result = new QARBody;
-    QARVertex* a = result->AddVertex({0, 0, 40}, "A");
-    QARVertex* b = result->AddVertex({10, 0, 40}, "B");
-    QARVertex* c = result->AddVertex({10, 10, 40}, "C");
-    QAREdge* ab = result->AddLine(a, b, "AB");
-    QAREdge* bc = result->AddLine(b, c, "BC");
-    QAREdge* ca = result->AddLine(c, a, "CA");
-    result->AddFace(new QARPlane(QARMathPlane({0, 0, 40}, {1, 0, 0}, {0, 1, 0})), {ab, bc, ca}, "Top");
-    next->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
-    next->SetUpdateState(true, nullptr);
-    return next;
+  // A solid after prism in its body, built on it, whose result has a planar face "Top" at z = 40.
+  QARSpecObject* AddFeatureOnPrism(QARSpecObject* prism) const {
+    return QARSceneBuilder::AddSolidBuiltOn("Pad.Next", box.body, prism);
   }
 
   QARPrtModifyPrismCom* command = nullptr;
-
- private:
-  static QARDialogAgent* Offer(QARPathElement* path) {
-    QARDialogAgent* taker = path ? QARCommandSelector::Get().OfferPick(path) : nullptr;
-    if (path) path->Release();
-    return taker;
-  }
 };
 
 }  // namespace prismcmdtest

@@ -20,8 +20,10 @@
 #include "qar/settings.h"
 #include "revol/QARPrtModifyRevolCom.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 namespace revolcmdtest {
 
@@ -70,21 +72,9 @@ class RevolCommandTest : public QARSessionTest {
     QARIPrtProfile_var profile(Revol(revol)->GetProfile());
     return profile->GetElementCount() ? QARSpecObject::From(profile->GetElement(1).get()) : nullptr;
   }
-  // A solid after revol in its body, built on it, whose result is one square face "Top" at z = 40.
+  // A solid after revol in its body, built on it, whose result has a planar face "Top" at z = 40.
   QARSpecObject* FeatureBuiltOn(QARSpecObject* revol) const {
-    QARSpecObject* next = QARAddTestFeature(box.body, "Pad", "Pad.OnRevol");
-    next->SetAttribute("ResultIN", QARBaseUnknown_var(revol));
-    auto* result = new QARBody;
-    std::vector<QARVertex*> corners;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}})
-      corners.push_back(result->AddVertex({x, y, 40.0}, "Corner"));
-    std::vector<QAREdge*> sides;
-    for (size_t i = 0; i < corners.size(); ++i)
-      sides.push_back(result->AddLine(corners[i], corners[(i + 1) % corners.size()], "Side"));
-    result->AddFace(new QARPlane(QARMathPlane({0, 0, 40}, {1, 0, 0}, {0, 1, 0})), sides, "Top");
-    next->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
-    next->SetUpdateState(true, nullptr);
-    return next;
+    return QARSceneBuilder::AddSolidBuiltOn("Pad.OnRevol", box.body, revol);
   }
 
   // The edition of an existing revolution: the edit command runs the definition command in its
@@ -107,18 +97,12 @@ class RevolCommandTest : public QARSessionTest {
   }
   // Picks of the user: a feature in the tree, a cell of a feature's result in the view. The agent
   // that took the pick, or null.
-  static QARDialogAgent* Pick(QARSpecObject* object) { return Offered(QARPickPathOfFeature(object)); }
-  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) {
-    return Offered(QARPickPathOfCell(feature, label));
-  }
+  static QARDialogAgent* Pick(QARSpecObject* object) { return QARPickInTree(object); }
+  static QARDialogAgent* PickCell(QARSpecObject* feature, const char* label) { return QARPickInView(feature, label); }
 
   // The texts of the blocking windows shown so far, and an input error's text as the user reads it.
-  static Texts Messages() {
-    Texts texts;
-    for (const QARDlgModalRecord& record : QARDlgModalRecords()) texts.push_back(record.message.str());
-    return texts;
-  }
-  static std::string ErrorText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtErrorMsg", key).str(); }
+  static Texts Messages() { return QARShownMessages(); }
+  static std::string ErrorText(const char* key) { return QARErrorText(key); }
 
   QARTestBoxPart box{};
   QARFrmEditor* editor = nullptr;
@@ -128,12 +112,6 @@ class RevolCommandTest : public QARSessionTest {
   QARPrtModifyRevolCom* command = nullptr;
 
  private:
-  static QARDialogAgent* Offered(QARPathElement* path) {
-    if (!path) return nullptr;
-    QARDialogAgent* taker = QARCommandSelector::Get().OfferPick(path);
-    path->Release();
-    return taker;
-  }
   int savedUpTo_ = 0;
 };
 

@@ -1,4 +1,4 @@
-// What the script does in the open panel of the running command, whichever toolkit shows it:
+// What the user does in the open panel of the running command, whichever toolkit shows it:
 // controls found by name, the user's actions on them, the standard buttons, and the panel's
 // state as the user sees it. Each action raises a ScriptFailure when it cannot be done.
 #pragma once

@@ -2,7 +2,7 @@
 // (or of a command it runs in), its widgets found by name in its tree at any depth.
 #pragma once
 
-#include "PanelDriver.h"
+#include "testkit/PanelDriver.h"
 
 class QARVidFraDialog;
 class QARVidWidget;

@@ -1,4 +1,5 @@
-// What a script line raises when it cannot be played: the player reports it with the line.
+// What a user action raises when it cannot be done: a script player reports it with its line, a
+// test fails with it.
 #pragma once
 
 #include <stdexcept>

@@ -1,6 +1,6 @@
 // The shared fixture of the panel-command and definition-command tests: the test late types and
 // their extensions, the components of the test world, the test definition command, the launcher.
-#include "DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 #include <algorithm>
 

@@ -1,14 +1,14 @@
 // Acting on a widget panel's controls and describing them.
-#include "VidPanelDriver.h"
+#include "testkit/VidPanelDriver.h"
 
 #include <sstream>
 #include <vector>
 
-#include "ScriptFailure.h"
 #include "qar/kst.h"
 #include "qar/vidcontrols.h"
 #include "qar/vidmodels.h"
 #include "qar/widgets.h"
+#include "testkit/ScriptFailure.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Acting on a classic panel's controls and describing them.
-#include "ClassicPanelDriver.h"
+#include "testkit/ClassicPanelDriver.h"
 
 #include <algorithm>
 #include <sstream>
 #include <vector>
 
-#include "ScriptFailure.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
 #include "qar/paramframe.h"
+#include "testkit/ScriptFailure.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "profile/QARPrtProfilePreviewAgent.h"
 #include "qar/dlgmultilist.h"
 #include "qar/profileservices.h"
-#include "support/DefinitionCommandFixture.h"
+#include "testkit/DefinitionCommandFixture.h"
 
 namespace profiletest {
 

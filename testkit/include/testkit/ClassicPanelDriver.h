@@ -2,7 +2,7 @@
 // (or of a command it runs in), its controls found by name at any depth.
 #pragma once
 
-#include "PanelDriver.h"
+#include "testkit/PanelDriver.h"
 
 class QARDialog;
 class QARDlgDialog;

@@ -1,11 +1,11 @@
 // What both panel drivers share: lines and numbers as a script writes them, texts as the prints show them.
-#include "PanelDriver.h"
+#include "testkit/PanelDriver.h"
 
 #include <algorithm>
 #include <cctype>
 #include <sstream>
 
-#include "ScriptFailure.h"
+#include "testkit/ScriptFailure.h"
 
 int LineNamed(const std::vector<std::string>& lines, const std::string& written, const std::string& control) {
   const auto byText = std::find(lines.begin(), lines.end(), written);

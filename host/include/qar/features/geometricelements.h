@@ -1,0 +1,25 @@
+// Geometric line and plane features: features that are themselves a line or a plane, given by
+// coordinates and referring to nothing, as a user's explicit line or plane is (not an edge or a
+// face of another feature's result). Each one's result ("Body") holds its one cell: an edge
+// "Line" whose curve is a QARLine, or a face "Plane" whose surface is a QARPlane. The feature
+// answers that geometry (QARLine or QARPlane), the line or plane feature interface (QARIMfLine or
+// QARIMfPlane) and QARIMfGeometryAccess, whose mode 3 gives the access to that cell.
+#pragma once
+
+#include "qar/features/spec.h"
+#include "qar/mathematics.h"
+
+// The late types, both "GSMFeature"s.
+inline constexpr const char* QARGeometricLineType = "GSMLine";
+inline constexpr const char* QARGeometricPlaneType = "GSMPlane";
+
+// The label of the one cell of a geometric line's or plane's result.
+inline constexpr const char* QARGeometricLineCell = "Line";
+inline constexpr const char* QARGeometricPlaneCell = "Plane";
+
+// A geometric line feature named name: the segment from start to end (distinct points). Up to
+// date; one reference for the caller.
+QARSpecObject* QARCreateGeometricLine(const char* name, const QARMathPoint& start, const QARMathPoint& end);
+// A geometric plane feature named name on plane, marked as an output plane. Up to date; one
+// reference for the caller.
+QARSpecObject* QARCreateGeometricPlane(const char* name, const QARMathPlane& plane);

@@ -1,0 +1,110 @@
+// Geometric line and plane features: their families, their result of one cell, and the interfaces
+// by which they answer as geometry, as line or plane features and through their geometry access.
+#include "qar/features/geometricelements.h"
+
+#include "qar/brep.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
+#include "qar/features/outputplane.h"
+#include "qar/features/prism.h"
+
+namespace {
+
+const bool familiesDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARDeclareFeatureFamily(QARGeometricLineType, "GSMFeature", "line");
+  QARDeclareFeatureFamily(QARGeometricPlaneType, "GSMFeature", "plane");
+  return true;
+}();
+
+// The one cell of a geometric element's result, or null.
+QARCell* OnlyCellOf(QARSpecObject& feature, const char* label) {
+  auto* body = dynamic_cast<QARBody*>(feature.GetObject("Body"));
+  return body ? body->FindCell(label) : nullptr;
+}
+
+QARSpecObject* MakeGeometricElement(const char* lateType, const char* name, QARBody* result) {
+  QARSpecObject* feature = QARSpecObject::Create(lateType, name);
+  feature->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
+  feature->SetUpdateState(true, nullptr);
+  return feature;
+}
+
+// The facade of a geometric element: its feature interface, and its geometry (the curve or the
+// surface of its one cell) when it is asked for that.
+template <class Interface, class Geometry>
+class GeometricElementFacade : public QARSpecFacade<Interface> {
+ public:
+  using QARBaseUnknown::QueryInterface;
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    if (out && iid == Geometry::ClassId()) {
+      Geometry* geometry = GeometryOfCell();
+      *out = geometry;
+      if (!geometry) return E_NOINTERFACE;
+      geometry->AddRef();
+      return S_OK;
+    }
+    return QARSpecFacade<Interface>::QueryInterface(iid, out);
+  }
+
+ protected:
+  virtual Geometry* GeometryOfCell() const = 0;
+};
+
+class GeometricLineFacade : public GeometricElementFacade<QARIMfLine, QARLine> {
+  QAR_DECLARE_CLASS(GeometricLineFacade)
+ protected:
+  QARLine* GeometryOfCell() const override {
+    auto* edge = dynamic_cast<QAREdge*>(OnlyCellOf(Spec(), QARGeometricLineCell));
+    return edge ? dynamic_cast<QARLine*>(edge->GetCurve()) : nullptr;
+  }
+};
+QAR_IMPLEMENT_CLASS(GeometricLineFacade, QARIMfLine, TypeOfClass_CodeExtension, QARGeometricLineType, "QARHost")
+const QARFacadeRegistration<GeometricLineFacade, QARIMfLine> lineFeatureRegistration;
+const QARFacadeRegistration<GeometricLineFacade, QARLine> lineGeometryRegistration;
+
+class GeometricPlaneFacade : public GeometricElementFacade<QARIMfPlane, QARPlane> {
+  QAR_DECLARE_CLASS(GeometricPlaneFacade)
+ protected:
+  QARPlane* GeometryOfCell() const override {
+    auto* face = dynamic_cast<QARFace*>(OnlyCellOf(Spec(), QARGeometricPlaneCell));
+    return face ? dynamic_cast<QARPlane*>(face->GetSurface()) : nullptr;
+  }
+};
+QAR_IMPLEMENT_CLASS(GeometricPlaneFacade, QARIMfPlane, TypeOfClass_CodeExtension, QARGeometricPlaneType, "QARHost")
+const QARFacadeRegistration<GeometricPlaneFacade, QARIMfPlane> planeFeatureRegistration;
+const QARFacadeRegistration<GeometricPlaneFacade, QARPlane> planeGeometryRegistration;
+
+// Mode 3 gives the access to the element's one cell, whatever the key: it has no other.
+class GeometricElementAccess : public QARSpecFacade<QARIMfGeometryAccess> {
+  QAR_DECLARE_CLASS(GeometricElementAccess)
+ public:
+  HRESULT GetCellsFromKey(const char*, int mode, QARListValQARBaseUnknown_var& cells) override {
+    auto* body = dynamic_cast<QARBody*>(Spec().GetObject("Body"));
+    if (!body) return E_FAIL;
+    if (mode != 3) return S_OK;
+    for (const char* label : {QARGeometricLineCell, QARGeometricPlaneCell})
+      if (QARCell* cell = body->FindCell(label))
+        cells.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(cell, body, &Spec())));
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(GeometricElementAccess, QARIMfGeometryAccess, TypeOfClass_CodeExtension, QARGeometricLineType,
+                    "QARHost")
+const QARFacadeRegistration<GeometricElementAccess, QARIMfGeometryAccess> accessRegistration{QARGeometricPlaneType};
+
+}  // namespace
+
+QARSpecObject* QARCreateGeometricLine(const char* name, const QARMathPoint& start, const QARMathPoint& end) {
+  auto* result = new QARBody;
+  result->AddLine(result->AddVertex(start, "Start"), result->AddVertex(end, "End"), QARGeometricLineCell);
+  return MakeGeometricElement(QARGeometricLineType, name, result);
+}
+
+QARSpecObject* QARCreateGeometricPlane(const char* name, const QARMathPlane& plane) {
+  auto* result = new QARBody;
+  result->AddFace(new QARPlane(plane), {}, QARGeometricPlaneCell);
+  QARSpecObject* feature = MakeGeometricElement(QARGeometricPlaneType, name, result);
+  QARMarkFeatureAsOutputPlane(feature);
+  return feature;
+}

@@ -1,0 +1,29 @@
+// The user's gestures as the scenario fixtures state them: a feature (or a cell of a feature's
+// result, featurized as a face picked for a profile is) put in the current selection before a
+// command starts, picks in the tree and the view offered to the running commands, and what the
+// user then reads in the blocking windows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "qar/features/spec.h"
+
+class QARDialogAgent;
+
+// The feature's path in the current selection.
+void QARPreselect(QARSpecObject* object);
+// The cell of feature's result, featurized, in the current selection under feature's path; the
+// featurized cell.
+QARISpecObject_var QARPreselectCell(QARSpecObject* feature, const char* cellLabel);
+// A pick of the feature in the tree, or of a cell of its result in the view: the agent that took
+// it, or null (also when there is no such cell).
+QARDialogAgent* QARPickInTree(QARSpecObject* object);
+QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel);
+
+// The texts of the blocking windows shown in the session, in order, and an input error's text as
+// the user reads it.
+std::vector<std::string> QARShownMessages();
+std::string QARErrorText(const char* key);
+// The names of a tool's children, in order.
+std::vector<std::string> QARChildNames(QARSpecObject* tool);

@@ -1,0 +1,105 @@
+// The scripted user's verbs: commands started, edited and run, picks in the tree and on cells of
+// results, the open panel's controls and buttons, handle menus and drags.
+#include "testkit/QARScriptedUser.h"
+
+#include "qar/dialog.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/spec.h"
+#include "qar/handles.h"
+#include "qar/selection.h"
+#include "qar/widgets.h"
+#include "qar/zvnruncommand.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/ScriptFailure.h"
+
+namespace {
+
+// Whether the leaf of a pick is the kind of cell written: a face, an edge or a vertex.
+bool IsCellOfKind(QARPathElement& path, const std::string& kind) {
+  const bool face = QARPathElement::Answers(path.GetLeafElement(), "QARIRSur");
+  const bool edge = QARPathElement::Answers(path.GetLeafElement(), "QARIREdge");
+  if (kind == "face") return face;
+  if (kind == "edge") return edge;
+  return !face && !edge;
+}
+
+// The path of the first object of the tree, depth first, whose result holds a cell of that
+// label and kind; null when none does.
+QARHandle<QARPathElement> FindCell(QARSpecObject* object, const std::string& label, const std::string& kind) {
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(object, label.c_str()));
+  if (path && IsCellOfKind(*path, kind)) return path;
+  for (const auto& child : object->GetChildren())
+    if (auto found = FindCell(child.get(), label, kind)) return found;
+  return {};
+}
+
+// A pick that no agent of the running commands takes becomes the current selection.
+QARDialogAgent* Offer(QARPathElement* path) {
+  if (QARDialogAgent* taker = QARCommandSelector::Get().OfferPick(path)) return taker;
+  if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor()) {
+    editor->GetCSO()->Empty();
+    editor->GetCSO()->AddElement(path);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QARCommand* QARScriptedUser::Start(const std::string& dictionaryName) {
+  QARCommand* command = QARCommandSelector::Get().StartCommand(dictionaryName.c_str());
+  if (!command) throw ScriptFailure("the dictionary makes no command named " + dictionaryName);
+  return command;
+}
+
+QARCommand* QARScriptedUser::Edit(const std::string& name) {
+  QARSpecObject& feature = Feature(name);
+  QARIEdit_var edit(&feature);
+  if (!edit) throw ScriptFailure(name + " has no edit extension");
+  // The host edits what the user double-clicked: the feature's path in the tree.
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(&feature));
+  QARCommand* command = edit->Activate(path.get());
+  if (!command) throw ScriptFailure("the edit extension of " + name + " gave no command");
+  return QARCommandSelector::Get().StartCommand(command);
+}
+
+QARCommand* QARScriptedUser::Run(const std::string& name) {
+  QARSpecObject& feature = Feature(name);
+  QARIZVNRunCommand_var run(&feature);
+  if (!run) throw ScriptFailure(name + " has no run-command extension");
+  QARBaseUnknown_var edited(&feature);
+  QARCommand* command = run->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+  if (!command) throw ScriptFailure("the run-command extension of " + name + " gave no command");
+  return QARCommandSelector::Get().StartCommand(command);
+}
+
+QARDialogAgent* QARScriptedUser::Pick(const std::string& name) {
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(&Feature(name)));
+  return Offer(path.get());
+}
+
+QARDialogAgent* QARScriptedUser::PickCell(const std::string& kind, const std::string& label, const std::string& owner) {
+  auto path = FindCell(owner.empty() ? part_ : &Feature(owner), label, kind);
+  if (!path) throw ScriptFailure("no " + kind + " " + label + (owner.empty() ? "" : " on " + owner));
+  return Offer(path.get());
+}
+
+void QARScriptedUser::MenuItem(QARAuiBasicHandle& handle, const std::string& item) {
+  if (!handle.RightClick(item.c_str())) throw ScriptFailure("the handle's menu offers no item " + item);
+}
+
+void QARScriptedUser::Answer(bool yes) { QARDlgQueueModalAnswer(yes ? QARDlgYesAnswer : QARDlgNoAnswer); }
+
+PanelDriver& QARScriptedUser::Panel() {
+  // A command started before the display changed keeps its panels.
+  PanelDriver& wanted = IsVidDisplayRequired() ? static_cast<PanelDriver&>(vid_) : classic_;
+  PanelDriver& other = IsVidDisplayRequired() ? static_cast<PanelDriver&>(classic_) : vid_;
+  return !wanted.IsOpen() && other.IsOpen() ? other : wanted;
+}
+
+QARSpecObject& QARScriptedUser::Feature(const std::string& name) const {
+  QARSpecObject* feature = part_->FindByName(name.c_str());
+  if (!feature) throw ScriptFailure("the part has no feature " + name);
+  return *feature;
+}

@@ -1,0 +1,58 @@
+// The user's gestures: selections, picks and what the blocking windows said.
+#include "testkit/QARUserGestures.h"
+
+#include "qar/brep.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/selection.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+QARDialogAgent* Offered(QARPathElement* path) {
+  if (!path) return nullptr;
+  QARDialogAgent* taker = QARCommandSelector::Get().OfferPick(path);
+  path->Release();
+  return taker;
+}
+
+void Select(QARPathElement* path) {
+  QARFrmEditor::GetCurrentEditor()->GetCSO()->AddElement(path);
+  path->Release();
+}
+
+}  // namespace
+
+void QARPreselect(QARSpecObject* object) { Select(QARPickPathOfFeature(object)); }
+
+QARISpecObject_var QARPreselectCell(QARSpecObject* feature, const char* cellLabel) {
+  QARPathElement* cell = QARPickPathOfCell(feature, cellLabel);
+  QARISpecObject_var face = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
+  cell->Release();
+  QARPathElement* path = QARPickPathOfFeature(feature);
+  path->AddChildElement(face.get());
+  Select(path);
+  return face;
+}
+
+QARDialogAgent* QARPickInTree(QARSpecObject* object) { return Offered(QARPickPathOfFeature(object)); }
+
+QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel) {
+  return Offered(QARPickPathOfCell(feature, cellLabel));
+}
+
+std::vector<std::string> QARShownMessages() {
+  std::vector<std::string> messages;
+  for (const QARDlgModalRecord& record : QARDlgModalRecords()) messages.push_back(record.message.str());
+  return messages;
+}
+
+std::string QARErrorText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtErrorMsg", key).str(); }
+
+std::vector<std::string> QARChildNames(QARSpecObject* tool) {
+  std::vector<std::string> names;
+  for (const auto& child : tool->GetChildren()) names.push_back(child->GetName().str());
+  return names;
+}

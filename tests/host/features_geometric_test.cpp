@@ -1,0 +1,54 @@
+// Geometric line and plane features: each answers its geometry, its feature interface and the
+// access to its one cell, and a plane is known to the feature library as an output plane.
+#include <gtest/gtest.h>
+
+#include "qar/brep.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/geometricelements.h"
+#include "qar/features/outputplane.h"
+#include "qar/features/prism.h"
+#include "testkit/QARSessionTest.h"
+
+namespace {
+
+class GeometricElementsTest : public QARSessionTest {};
+
+TEST_F(GeometricElementsTest, ALineFeatureIsALineAndGivesItsEdge) {
+  auto line = QARSpecObject_var::Adopt(QARCreateGeometricLine("Line.1", {0, 0, 5}, {10, 0, 5}));
+
+  QARHandle<QARLine> geometry(line.get());
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->GetMathLine().GetOrigin(), QARMathPoint(0, 0, 5));
+  EXPECT_TRUE(QARIMfLine_var(line.get()));
+  EXPECT_FALSE(QARIMfPlane_var(line.get()));
+  EXPECT_FALSE(QARHandle<QARPlane>(line.get()));
+  EXPECT_FALSE(IsFeatureAnOutputPlane(line.get()));
+
+  QARListValQARBaseUnknown_var cells;
+  ASSERT_EQ(QARIMfGeometryAccess_var(line.get())->GetCellsFromKey("", 3, cells), S_OK);
+  ASSERT_EQ(cells.Size(), 1);
+  QARIBRepAccess_var access(cells[1]);
+  ASSERT_TRUE(access);
+  EXPECT_EQ(access->GetCell()->GetLabel(), QARGeometricLineCell);
+  EXPECT_TRUE(QARIMfLine_var(cells[1])) << "its edge designates a line, as a straight edge of a solid does";
+}
+
+TEST_F(GeometricElementsTest, APlaneFeatureIsAPlaneAndAnOutputPlane) {
+  const QARMathPlane xz({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+  auto plane = QARSpecObject_var::Adopt(QARCreateGeometricPlane("Plane.1", xz));
+
+  QARHandle<QARPlane> geometry(plane.get());
+  ASSERT_TRUE(geometry);
+  EXPECT_EQ(geometry->GetMathPlane().GetNormal(), xz.GetNormal());
+  EXPECT_TRUE(QARIMfPlane_var(plane.get()));
+  EXPECT_FALSE(QARHandle<QARLine>(plane.get()));
+  EXPECT_TRUE(IsFeatureAnOutputPlane(plane.get()));
+  EXPECT_TRUE(plane->IsSelfUpToDate());
+
+  QARListValQARBaseUnknown_var cells;
+  QARIMfGeometryAccess_var(plane.get())->GetCellsFromKey("", 3, cells);
+  ASSERT_EQ(cells.Size(), 1);
+  EXPECT_TRUE(QARIMfPlane_var(cells[1]));
+}
+
+}  // namespace
