@@ -2,6 +2,8 @@
 // it, and must find nothing wrong with a command that does nothing.
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "RobustnessRun.h"
 #include "qar/agents.h"
 #include "qar/features/spec.h"
@@ -67,6 +69,9 @@ void RegisterTestCommands() {
   (void)registered;
 }
 
+// The empty part: no profile a user could edit on the way, so that only the command under test acts.
+const robustness::SceneKind& Sample() { return *robustness::FindScene("empty part"); }
+
 class HarnessTest : public QARSessionTest {
  protected:
   void SetUp() override {
@@ -79,31 +84,34 @@ TEST_F(HarnessTest, ACarelessCancelIsFoundAndCutDownToTheStepThatShowsIt) {
   std::optional<robustness::SequenceResult> failing;
   uint32_t seed = 1;
   for (; seed <= 200 && !failing; ++seed) {
-    robustness::SequenceResult result = robustness::RunSequence("RobustnessCarelessCommand", seed);
+    robustness::SequenceResult result = robustness::RunSequence(Sample(), "RobustnessCarelessCommand", seed);
     if (result.failure) failing = result;
   }
   ASSERT_TRUE(failing) << "no sequence found the careless Cancel";
-  EXPECT_TRUE(failing->failure->starts_with("Cancel left")) << *failing->failure;
+  // A Cancel, an Escape: whichever ended it must have given everything back.
+  EXPECT_TRUE(
+      std::regex_search(*failing->failure, std::regex("^(Cancel|Escape|escape on the way|Cancel on the way) left")))
+      << *failing->failure;
 
-  const robustness::SequenceResult shortest = robustness::Shrink("RobustnessCarelessCommand", *failing);
+  const robustness::SequenceResult shortest = robustness::Shrink(Sample(), "RobustnessCarelessCommand", *failing);
 
   ASSERT_TRUE(shortest.failure);
   // The start, the one careless step, the Cancel.
-  EXPECT_LE(shortest.steps.size(), 3u) << robustness::Describe("RobustnessCarelessCommand", seed, shortest);
+  EXPECT_LE(shortest.steps.size(), 3u) << robustness::Describe(Sample(), "RobustnessCarelessCommand", seed, shortest);
   // The shortened tape replays the same failure.
-  EXPECT_EQ(robustness::ReplaySequence("RobustnessCarelessCommand", shortest.tape).failure, shortest.failure);
+  EXPECT_EQ(robustness::ReplaySequence(Sample(), "RobustnessCarelessCommand", shortest.tape).failure, shortest.failure);
 }
 
 TEST_F(HarnessTest, ACommandThatChangesNothingPassesEverySequence) {
   for (uint32_t seed = 1; seed <= 100; ++seed) {
-    const robustness::SequenceResult result = robustness::RunSequence("RobustnessQuietCommand", seed);
-    ASSERT_FALSE(result.failure) << robustness::Describe("RobustnessQuietCommand", seed, result);
+    const robustness::SequenceResult result = robustness::RunSequence(Sample(), "RobustnessQuietCommand", seed);
+    ASSERT_FALSE(result.failure) << robustness::Describe(Sample(), "RobustnessQuietCommand", seed, result);
   }
 }
 
 TEST_F(HarnessTest, TheSameSeedPlaysTheSameSequence) {
-  const robustness::SequenceResult first = robustness::RunSequence("RobustnessCarelessCommand", 7);
-  const robustness::SequenceResult again = robustness::RunSequence("RobustnessCarelessCommand", 7);
+  const robustness::SequenceResult first = robustness::RunSequence(Sample(), "RobustnessCarelessCommand", 7);
+  const robustness::SequenceResult again = robustness::RunSequence(Sample(), "RobustnessCarelessCommand", 7);
   EXPECT_EQ(first.steps, again.steps);
   EXPECT_EQ(first.tape, again.tape);
 }
