@@ -126,19 +126,22 @@ std::optional<std::string> MissingKeyText(size_t messagesBefore, size_t reportsB
   return std::nullopt;
 }
 
-// Where two model fingerprints first part: the differing lines.
+// Where two model fingerprints part: the first few differing lines.
 std::string FirstDifference(const std::string& expected, const std::string& found) {
   std::istringstream a(expected), b(found);
-  std::string left, right;
-  for (bool more = true; more;) {
+  std::string left, right, differences;
+  int shown = 0;
+  for (bool more = true; more && shown < 3;) {
     const bool hasLeft = static_cast<bool>(std::getline(a, left));
     const bool hasRight = static_cast<bool>(std::getline(b, right));
     more = hasLeft || hasRight;
     if (!hasLeft) left = "(nothing)";
     if (!hasRight) right = "(nothing)";
-    if (more && left != right) return ": '" + left + "' became '" + right + "'";
+    if (more && left != right) {
+      differences += (shown++ ? "; '" : ": '") + left + "' became '" + right + "'";
+    }
   }
-  return "";
+  return differences;
 }
 
 // An element of a selection set as the user sees it: the name of its leaf.

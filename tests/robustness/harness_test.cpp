@@ -69,7 +69,7 @@ void RegisterTestCommands() {
   (void)registered;
 }
 
-// The empty part: no profile a user could edit on the way, so that only the command under test acts.
+// The empty part: nothing a user could edit on the way, so that only the command under test acts.
 const robustness::SceneKind& Sample() { return *robustness::FindScene("empty part"); }
 
 class HarnessTest : public QARSessionTest {
@@ -105,7 +105,8 @@ TEST_F(HarnessTest, ACarelessCancelIsFoundAndCutDownToTheStepThatShowsIt) {
 TEST_F(HarnessTest, ACommandThatChangesNothingPassesEverySequence) {
   for (uint32_t seed = 1; seed <= 100; ++seed) {
     const robustness::SequenceResult result = robustness::RunSequence(Sample(), "RobustnessQuietCommand", seed);
-    ASSERT_FALSE(result.failure) << robustness::Describe(Sample(), "RobustnessQuietCommand", seed, result);
+    ASSERT_FALSE(result.failure) << robustness::Describe(
+        Sample(), "RobustnessQuietCommand", seed, robustness::Shrink(Sample(), "RobustnessQuietCommand", result));
   }
 }
 
