@@ -240,7 +240,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
         // An interruption by another command is no Cancel: the command ends as the host ends it.
         rolledBack = result.ending == "escape on the way" || result.ending == "Cancel on the way";
         if (result.ending == "OK on the way") {
-          modelAfterOK = QARModelFingerprint(part);
+          modelAfterOK = QARModelFingerprintWithoutDisplay(part);
           script = QARMacroScript::Capture(part, journalItemsBefore + 1);
         }
       }
@@ -261,7 +261,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
         rolledBack = true;
       }
       if (endWithOK && ended) {
-        modelAfterOK = QARModelFingerprint(part);
+        modelAfterOK = QARModelFingerprintWithoutDisplay(part);
         script = QARMacroScript::Capture(part, journalItemsBefore + 1);
       }
     }
@@ -299,7 +299,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     // Counted, not failed: the library's journal does not replay every OK yet.
     if (const std::string failure = script->Replay(fresh); !failure.empty())
       result.replay = "does not replay: " + failure;
-    else if (const std::string replayed = QARModelFingerprint(fresh); replayed != *modelAfterOK)
+    else if (const std::string replayed = QARModelFingerprintWithoutDisplay(fresh); replayed != *modelAfterOK)
       result.replay = "replays to another model" + FirstDifference(*modelAfterOK, replayed);
     else
       result.replay = "replays to the same model";

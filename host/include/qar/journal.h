@@ -113,10 +113,10 @@ class QARMacroJournal {
 
 // A macro made of journal items, as a macro file keeps them, replayed onto another copy of the
 // model as the host's macro player does: each call by its receiver's automation interface and its
-// method name. Objects are named by where they lie, not by identity: a spec object by the
-// positions of it and its fathers among their father's children from the part down, an object a
-// call of the macro returned by that call, a cell of a result by its feature and its label, a
-// parameter by the spec object that holds it and the attribute it is held in.
+// method name. Objects are named by where they lie, not by identity: a spec object by its name
+// and its fathers' from the part down (or from an object a call of the macro returned), a cell of a result by its
+// feature and its label, a featurized cell by its support, its cell's label and its mode, a parameter by the spec
+// object that holds it and the attribute it is held in.
 class QARMacroScript {
  public:
   // The journal's items from the 1-based position first on, their objects named within part.
@@ -125,13 +125,15 @@ class QARMacroScript {
   std::string Replay(QARBaseUnknown* part) const;
 
   struct Name {
-    enum Kind { kNothing, kTree, kCell, kParameter, kNullReference } kind = kNothing;
-    // The spec object (kTree), the feature of a cell or the holder of a parameter: positions
-    // from the part, or from the object a call returned.
-    std::vector<int> positions;
+    // kFeaturized: a cell made a feature of its own (outside the tree) with a featurization mode.
+    enum Kind { kNothing, kTree, kCell, kFeaturized, kParameter, kNullReference } kind = kNothing;
+    // The spec object (kTree), the feature of a cell or the holder of a parameter: the names of
+    // it and its fathers from the part down, or from the object a call returned.
+    std::vector<std::string> path;
     bool underReturned = false;
     size_t call = 0;
-    std::string label;       // kCell: the cell's label; kParameter: the attribute's key
+    std::string label;       // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
+    int mode = 0;            // kFeaturized: the featurization mode
     bool reference = false;  // named through a reference (OrvekReference)
   };
   using Value = std::variant<std::monostate, Name, bool, int, double, QARUnicodeString>;

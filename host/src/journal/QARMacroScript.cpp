@@ -18,23 +18,17 @@ namespace {
 using Name = QARMacroScript::Name;
 using Value = QARMacroScript::Value;
 
-// The positions down to object from base, the first of its fathers (or itself) that isBase
-// answers true for; false when there is none.
-bool PositionsIn(const std::function<bool(QARSpecObject*)>& isBase, QARSpecObject* object, QARSpecObject*& base,
-                 std::vector<int>& positions) {
-  positions.clear();
+// The names down to object from base, the first of its fathers (or itself) that isBase answers
+// true for; false when there is none.
+bool PathIn(const std::function<bool(QARSpecObject*)>& isBase, QARSpecObject* object, QARSpecObject*& base,
+            std::vector<std::string>& path) {
+  path.clear();
   for (QARSpecObject* o = object; o; o = o->GetFatherObject()) {
     if (isBase(o)) {
       base = o;
       return true;
     }
-    QARSpecObject* father = o->GetFatherObject();
-    if (!father) return false;
-    const auto& children = father->GetChildren();
-    int position = 0;
-    while (position < static_cast<int>(children.size()) && children[static_cast<size_t>(position)].get() != o)
-      ++position;
-    positions.insert(positions.begin(), position);
+    path.insert(path.begin(), o->GetName().str());
   }
   return false;
 }
@@ -77,7 +71,8 @@ class Capturer {
     QARBaseUnknown* impl = object->GetImpl();
     if (QARSpecObject* spec = QARSpecObject::From(impl)) {
       name.kind = Name::kTree;
-      if (!Place(spec, name)) failure = spec->GetName().str() + " is not in the part";
+      if (Place(spec, name)) return name;
+      if (!NameFeaturized(*spec, name)) failure = spec->GetName().str() + " is not in the part";
       return name;
     }
     if (QARIQvoParm_var(impl)) {
@@ -95,11 +90,23 @@ class Capturer {
   }
 
  private:
+  // A featurized cell: its support in the part, its one cell's label, its mode.
+  bool NameFeaturized(const QARSpecObject& spec, Name& name) const {
+    QARSpecObject* support = QARSpecObject::From(spec.GetObject("Support"));
+    const QARSpecObjectList cells = spec.GetObjectList("Cells");
+    auto* cell = cells.size() == 1 ? dynamic_cast<QARCell*>(cells.front().get()) : nullptr;
+    if (!support || !cell || !Place(support, name)) return false;
+    name.kind = Name::kFeaturized;
+    name.label = cell->GetLabel();
+    name.mode = spec.GetInteger("FeaturizeMode");
+    return true;
+  }
+
   // Names where spec lies: under the nearest object a call returned, else under the part.
   bool Place(QARSpecObject* spec, Name& name) const {
     QARSpecObject* base = nullptr;
     auto isBase = [this](QARSpecObject* o) { return o == part_ || returned_.contains(o); };
-    if (!PositionsIn(isBase, spec, base, name.positions)) return false;
+    if (!PathIn(isBase, spec, base, name.path)) return false;
     if (auto it = returned_.find(base); it != returned_.end()) {
       name.underReturned = true;
       name.call = it->second;
@@ -125,11 +132,15 @@ class Player {
       case Name::kTree:
         object = QARBaseUnknown_var(At(name));
         break;
-      case Name::kCell: {
+      case Name::kCell:
+      case Name::kFeaturized: {
         QARSpecObject* feature = At(name);
         auto* body = feature ? dynamic_cast<QARBody*>(feature->GetObject("Body")) : nullptr;
         QARCell* cell = body ? body->FindCell(name.label.c_str()) : nullptr;
         if (cell) object = QARBaseUnknown_var(QARBRepDecode(feature, cell, body).get());
+        if (object && name.kind == Name::kFeaturized)
+          if (QARIFeaturize_var featurize = QARIFeaturize_var(object.get()))
+            object = QARBaseUnknown_var(featurize->Featurize(static_cast<unsigned>(name.mode)).get());
         break;
       }
       case Name::kParameter: {
@@ -158,9 +169,12 @@ class Player {
  private:
   QARSpecObject* At(const Name& name) const {
     QARSpecObject* object = name.underReturned ? QARSpecObject::From(returned_[name.call].get()) : part_;
-    for (int position : name.positions) {
-      if (!object || position >= static_cast<int>(object->GetChildren().size())) return nullptr;
-      object = object->GetChildren()[static_cast<size_t>(position)].get();
+    for (const std::string& step : name.path) {
+      if (!object) return nullptr;
+      QARSpecObject* next = nullptr;
+      for (const auto& child : object->GetChildren())
+        if (child->GetName().str() == step) next = child.get();
+      object = next;
     }
     return object;
   }
@@ -251,6 +265,11 @@ const std::map<std::string, Operation>& Operations() {
           OrvekPart_var part(receiver);
           return part && tool ? part->put_InWorkObject(tool.get()) : E_INVALIDARG;
         };
+    table[std::string(OrvekPart::ClassName()) + ".Update"] = [](const Player&, QARBaseUnknown* receiver,
+                                                                const QARMacroScript::Call&, QARBaseUnknown_var&) {
+      OrvekPart_var part(receiver);
+      return part ? part->Update() : E_NOINTERFACE;
+    };
     for (const char* feature : {OrvekPad::ClassName(), OrvekPocket::ClassName(), OrvekShaft::ClassName(),
                                 OrvekGroove::ClassName(), OrvekPrism::ClassName(), OrvekRevolution::ClassName()}) {
       const std::string prefix = std::string(feature) + ".";
