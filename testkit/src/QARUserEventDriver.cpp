@@ -281,7 +281,7 @@ QARUserStep QARUserEventDriver::Pick() {
 QARUserStep QARUserEventDriver::ActOnControl() {
   const std::vector<QARDialog*> dialogs = ActionableControls();
   if (dialogs.empty()) return Idle("classic control", "control: no panel");
-  QARDialog* dialog = dialogs[tape_.Choose(static_cast<uint32_t>(dialogs.size()))];
+  QARDialog* dialog = ChooseControl(dialogs, [](QARDialog* d) { return std::string(d->GetName()); });
   const std::string name = dialog->GetName();
   auto done = [&name](const std::string& text) { return Done("classic control", text, name); };
   if (auto* editor = dynamic_cast<QARDlgEditor*>(dialog)) {
@@ -362,7 +362,7 @@ QARUserStep QARUserEventDriver::ActOnControl() {
 QARUserStep QARUserEventDriver::ActOnWidget() {
   const std::vector<QARVidWidget*> widgets = ActionableWidgets();
   if (widgets.empty()) return Idle("widget", "widget: no widget panel");
-  QARVidWidget* widget = widgets[tape_.Choose(static_cast<uint32_t>(widgets.size()))];
+  QARVidWidget* widget = ChooseControl(widgets, [](QARVidWidget* w) { return std::string("widget ") + w->GetName(); });
   const std::string name = std::string("widget ") + widget->GetName();
   auto done = [&name](const std::string& text) { return Done("widget", text, name); };
   if (auto* button = dynamic_cast<QARVidCtlButton*>(widget)) {

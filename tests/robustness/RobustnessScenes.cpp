@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
@@ -60,7 +61,8 @@ QARUserEventDriver::Scene SamplePart() {
 }
 
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
-// user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket.
+// user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
+// an edge of the box.
 QARUserEventDriver::Scene EditedPart() {
   QARUserEventDriver::Scene scene = SamplePart();
   QARSpecObject* part = scene.part;
@@ -78,7 +80,14 @@ QARUserEventDriver::Scene EditedPart() {
     reversed->ReverseDirection();
   }
   if (QARIRevol_var shaft = QARIRevol_var(part->FindByName("Shaft.1"))) shaft->SetAngle(1, 270.0);
-  if (QARIRevol_var revolved = QARIRevol_var(groove)) revolved->SetAngle(2, 30.0);
+  if (QARIRevol_var revolved = QARIRevol_var(groove)) {
+    revolved->SetAngle(2, 30.0);
+    // About the box's edge that stands in the sketch's plane.
+    QARSpecObject* box = part->FindByName("Pad.1");
+    auto* body = dynamic_cast<QARBody*>(box->GetObject("Body"));
+    if (QARCell* edge = body ? body->FindCell("Front/Left") : nullptr)
+      revolved->SetAxis(QARIFeaturize_var(QARBRepDecode(box, edge, body).get())->Featurize());
+  }
   for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
@@ -88,17 +97,17 @@ QARUserEventDriver::Scene EditedPart() {
   return scene;
 }
 
-// The sample part whose main body holds a thousand features more: sketches and bare pads.
+// The sample part whose main body holds a thousand features more: bare sketches and pads.
 QARUserEventDriver::Scene ThousandFeatures() {
   QARUserEventDriver::Scene scene = SamplePart();
   QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(scene.part)->GetMainTool().get());
   for (int i = 0; i < kFillerFeatures; i += 2) {
     const std::string sketch = "Sketch." + std::to_string(100 + i);
     const std::string pad = "Pad." + std::to_string(100 + i);
-    QARAddSketch(body, sketch.c_str(), QARMathPlane(), 10.0 + i, 5.0);
+    QARAddTestFeature(body, "Sketch", sketch.c_str());
     QARAddTestFeature(body, "Pad", pad.c_str());
   }
-  scene.pickables.push_back({body->FindByName("Sketch.100"), {"Line.1"}});
+  scene.pickables.push_back({body->FindByName("Sketch.100"), {}});
   return scene;
 }
 
@@ -110,7 +119,7 @@ const std::vector<SceneKind>& Scenes() {
       {"sample part", &SamplePart, 1, {}},
       {"edited part", &EditedPart, 1, {}},
       // Its edits: the sample's features and one of the thousand.
-      {"thousand features", &ThousandFeatures, 1, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
+      {"thousand features", &ThousandFeatures, 3, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
   };
   return scenes;
 }

@@ -4,7 +4,8 @@
 //   QAR_ROBUSTNESS_SCENE=<scene> QAR_ROBUSTNESS_COMMAND=<name> QAR_ROBUSTNESS_SEED=<seed>
 //   build/asan/tests/robustness_tests
 // and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played. A whole run fails when a command is
-// never ended by OK or never has one of its panels' controls acted on.
+// never ended by OK or never has one of its panels' controls acted on (over at least the full run's
+// number of sequences).
 // A sequence that crashes the process names itself on the way down.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -32,7 +33,14 @@
 
 namespace {
 
-constexpr int kDefaultSequences = 300;
+// Enough sequences for every command to reach every ending and every control of its panels; the
+// sanitizer build, several times slower, plays fewer and leaves the reach to the other build.
+constexpr int kFullRunSequences = 300;
+#ifdef QAR_HAS_SANITIZER_CALLBACK
+constexpr int kDefaultSequences = 40;
+#else
+constexpr int kDefaultSequences = kFullRunSequences;
+#endif
 
 char currentSequence[512] = "";
 
@@ -99,7 +107,7 @@ TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequencesInEveryScene) {
   RecordProperty("sequences", played);
   std::printf("robustness: %d sequences\n%s", played, counts.Print().c_str());
   // A gap shows only over a whole run.
-  if (onlySeed || onlyScene || onlyCommand) return;
+  if (onlySeed || onlyScene || onlyCommand || sequences < kFullRunSequences) return;
   for (const std::string& gap : counts.Gaps()) ADD_FAILURE() << "robustness gap: " << gap;
 }
 

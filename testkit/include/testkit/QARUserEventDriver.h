@@ -103,6 +103,16 @@ class QARUserEventDriver {
   QARUserStep Escape();
   QARUserStep StartAnotherCommand();
   void NoteSeenControls();
+  // One of the controls, a time in four among those no step of the sequence acted on yet, so that
+  // a panel's rarer controls are reached too.
+  template <class Control, class Namer>
+  Control* ChooseControl(const std::vector<Control*>& controls, Namer name) {
+    std::vector<Control*> unreached;
+    for (Control* control : controls)
+      if (!reachedControls_.contains(name(control))) unreached.push_back(control);
+    const std::vector<Control*>& among = !unreached.empty() && tape_.Choose(4) == 0 ? unreached : controls;
+    return among[tape_.Choose(static_cast<uint32_t>(among.size()))];
+  }
 
   Scene scene_;
   NotificationMaker maker_;
