@@ -37,7 +37,7 @@ namespace {
 // sanitizer build, several times slower, plays fewer and leaves the reach to the other build.
 constexpr int kFullRunSequences = 300;
 #ifdef QAR_HAS_SANITIZER_CALLBACK
-constexpr int kDefaultSequences = 40;
+constexpr int kDefaultSequences = 100;
 #else
 constexpr int kDefaultSequences = kFullRunSequences;
 #endif
