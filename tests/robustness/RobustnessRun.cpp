@@ -369,6 +369,7 @@ std::string Describe(const SceneKind& scene, const std::string& command, uint32_
   out << command << " on the " << scene.name << ", seed " << seed << ": " << result.failure.value_or("passed") << " ("
       << result.ending << ")\n";
   for (const std::string& step : result.steps) out << "  " << step << "\n";
+  if (!result.replay.empty()) out << "  the journal of the OK " << result.replay << "\n";
   out << "  tape {";
   for (size_t i = 0; i < result.tape.size(); ++i) out << (i ? ", " : "") << result.tape[i];
   out << "}\n  replay: QAR_ROBUSTNESS_SCENE='" << scene.name << "' QAR_ROBUSTNESS_COMMAND='" << command
