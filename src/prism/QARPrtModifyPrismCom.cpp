@@ -616,6 +616,9 @@ bool QARPrtModifyPrismCom::ApplyAction(void* data) {
 
 bool QARPrtModifyPrismCom::UpdateOKAction(void* data) {
   const bool result = QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data);
+  // The direction and limiting elements were highlighted for the panel only.
+  for (QARPathElement** highlight : {&endLimitHighlight_, &startLimitHighlight_, &directionHighlight_})
+    RemoveHighlight(*highlight);
   if (GetRunSketcherRequest())
     if (QARIPrism_var prism{feature_}) RunSketcher(prism->GetSketch(), feature_);
   return result;

@@ -365,6 +365,8 @@ QARStatusChangeRC QARPrtModifyProfileCom::Desactivate(QARCommand* cmd, QARNotifi
 
 QARStatusChangeRC QARPrtModifyProfileCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   try {
+    // An Escape gives the elements back as the panel's Cancel does.
+    if (addedElements_.Size() > 0 || removedElements_.Size() > 0) CancelAction(nullptr);
     if (previewAgent_) previewAgent_->SetVisibility(0);
     ManageProfileCallback(0);
     if (panel_) panel_->ManageProfileCallback(0);

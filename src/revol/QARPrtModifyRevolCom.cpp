@@ -677,6 +677,9 @@ bool QARPrtModifyRevolCom::ApplyAction(void* data) {
 
 bool QARPrtModifyRevolCom::UpdateOKAction(void* data) {
   const bool result = QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data);
+  // The axis and limiting elements were highlighted for the panel only.
+  for (QARPathElement** highlight : {&endLimitHighlight_, &startLimitHighlight_, &axisHighlight_})
+    RemoveHighlight(*highlight);
   if (GetRunSketcherRequest())
     if (QARIRevol_var revolution{feature_}) RunSketcher(revolution->GetSketch(), feature_);
   return result;

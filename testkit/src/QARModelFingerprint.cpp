@@ -66,7 +66,12 @@ std::string valueOf(const QARSpecAttrValue& value) {
   }
 }
 
-void picture(QARSpecObject* object, int depth, std::ostringstream& out) {
+// The graphic properties a part keeps among its attributes.
+bool IsDisplayAttribute(const std::string& key) {
+  return key == "_ShowAttr" || key == "_Color" || key.starts_with("_VisProperties");
+}
+
+void picture(QARSpecObject* object, int depth, bool withDisplay, std::ostringstream& out) {
   const std::string indent(static_cast<size_t>(depth) * 2, ' ');
   out << indent << object->GetName().str() << " [" << object->IsA() << "] ";
   if (QARMfErrUpdate* error = object->GetUpdateError())
@@ -75,20 +80,24 @@ void picture(QARSpecObject* object, int depth, std::ostringstream& out) {
     out << (object->IsSelfUpToDate() ? "up to date" : "needs update");
   out << "\n";
   for (const auto& [key, value] : object->GetOwnAttributes())
-    out << indent << "  " << key << " = " << valueOf(value) << "\n";
-  for (const auto& child : object->GetChildren()) picture(child.get(), depth + 1, out);
+    if (withDisplay || !IsDisplayAttribute(key)) out << indent << "  " << key << " = " << valueOf(value) << "\n";
+  for (const auto& child : object->GetChildren()) picture(child.get(), depth + 1, withDisplay, out);
 }
 
-}  // namespace
-
-std::string QARModelFingerprint(QARBaseUnknown* part) {
+std::string fingerprint(QARBaseUnknown* part, bool withDisplay) {
   QARSpecObject* root = QARSpecObject::From(part);
   if (!root) return "no part";
   std::ostringstream out;
-  picture(root, 0, out);
+  picture(root, 0, withDisplay, out);
   if (QARIPrtPart_var prtPart = QARIPrtPart_var(root)) {
     out << "current feature: " << nameOf(prtPart->GetCurrentFeature().get()) << "\n";
     out << "in-work object: " << nameOf(prtPart->GetInWorkObject().get()) << "\n";
   }
   return out.str();
 }
+
+}  // namespace
+
+std::string QARModelFingerprint(QARBaseUnknown* part) { return fingerprint(part, true); }
+
+std::string QARModelFingerprintWithoutDisplay(QARBaseUnknown* part) { return fingerprint(part, false); }

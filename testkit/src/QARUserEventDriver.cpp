@@ -8,16 +8,27 @@
 
 #include "qar/agents.h"
 #include "qar/dialog.h"
+#include "qar/dlgmenus.h"
+#include "qar/dlgmultilist.h"
 #include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/features/update.h"
 #include "qar/handles.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/manipulators.h"
+#include "qar/paramframe.h"
 #include "qar/path.h"
+#include "qar/selection.h"
 #include "qar/statecommand.h"
+#include "qar/updateui.h"
 #include "qar/vidcontrols.h"
+#include "qar/vidmodels.h"
 #include "qar/widgets.h"
+#include "qar/zvnctx.h"
+#include "qar/zvnruncommand.h"
 #include "testkit/QARTestParts.h"
 
 uint32_t QARDecisionTape::Choose(uint32_t count) {
@@ -95,25 +106,125 @@ const std::vector<double>& TypedValues() {
   return values;
 }
 
+// What a user can act on in a classic panel: sensitive controls that take an action (labels and
+// frames take none; a parameter frame is an editor).
+bool IsActionableControl(QARDialog* dialog) {
+  if (dialog->GetSensitivity() != QARDlgEnable) return false;
+  return dynamic_cast<QARDlgEditor*>(dialog) || dynamic_cast<QARDlgSpinner*>(dialog) ||
+         dynamic_cast<QARDlgCombo*>(dialog) || dynamic_cast<QARDlgCheckButton*>(dialog) ||
+         dynamic_cast<QARDlgRadioButton*>(dialog) || dynamic_cast<QARDlgPushButton*>(dialog) ||
+         dynamic_cast<QARDlgDialog*>(dialog) || dynamic_cast<QARQvoParamFrame*>(dialog) ||
+         dynamic_cast<QARDlgSelectorList*>(dialog) || dynamic_cast<QARDlgMultiList*>(dialog) ||
+         dynamic_cast<QARDlgTabContainer*>(dialog);
+}
+
+std::vector<QARDialog*> ActionableControls() {
+  std::vector<QARDialog*> dialogs = OpenDialogs();
+  std::erase_if(dialogs, [](QARDialog* d) { return !IsActionableControl(d); });
+  return dialogs;
+}
+
+// The same in a widget panel: enabled widgets that take an action.
+std::vector<QARVidWidget*> ActionableWidgets() {
+  std::vector<QARVidWidget*> widgets = OpenUnderRunningCommands<QARVidWidget>();
+  std::erase_if(widgets, [](QARVidWidget* w) {
+    return !w->GetEnableFlag() || (!dynamic_cast<QARVidCtlButton*>(w) && !dynamic_cast<QARVidCtlBaseCombo*>(w) &&
+                                   !dynamic_cast<QARVidCtlExpander*>(w) && !dynamic_cast<QARKstVidParameterFrame*>(w) &&
+                                   !dynamic_cast<QARKstVidSelector*>(w) && !dynamic_cast<QARVidFraDialog*>(w) &&
+                                   !dynamic_cast<QARVidCtlListView*>(w));
+  });
+  return widgets;
+}
+
+// Whether an agent of a running state takes picks.
+bool AnAgentTakesPicks() {
+  for (QARStateCommand* command : RunningStateCommands())
+    if (QARDialogState* state = command->GetCurrentState())
+      for (QARDialogAgent* agent : state->GetDialogAgents())
+        if (dynamic_cast<QARPathElementAgent*>(agent)) return true;
+  return false;
+}
+
+// The profiles of the part's features that a command can be run on.
+std::vector<QARSpecObject*> EditableProfiles(QARSpecObject* object) {
+  std::vector<QARSpecObject*> found;
+  std::vector<QARSpecObject*> pending = {object};
+  while (!pending.empty()) {
+    QARSpecObject* next = pending.back();
+    pending.pop_back();
+    if (next->IsSubTypeOf("Profile") && QARIZVNRunCommand_var(next)) found.push_back(next);
+    for (const auto& child : next->GetChildren()) pending.push_back(child.get());
+  }
+  return found;
+}
+
+// Every selection line of a list, or one past them.
+template <class List>
+int AnyLine(List* list, QARDecisionTape& tape) {
+  return static_cast<int>(tape.Choose(static_cast<uint32_t>(list->GetLineCount() + 1)));
+}
+
+QARUserStep Idle(const std::string& kind, const std::string& text) { return {kind, text, "", "", true}; }
+QARUserStep Done(const std::string& kind, const std::string& text, const std::string& control = "") {
+  return {kind, text, "", control, false};
+}
+QARUserStep Fault(const std::string& fault, const std::string& text) { return {"fault", text, fault, "", false}; }
+
 }  // namespace
 
 QARUserEventDriver::QARUserEventDriver(Scene scene, NotificationMaker maker, QARDecisionTape& tape)
     : scene_(std::move(scene)), maker_(std::move(maker)), tape_(tape) {}
 
-std::string QARUserEventDriver::Step() {
-  // Users spend their time in the panel and the view; host faults and a new command in the
-  // middle are rarer, and a new command usually ends the sequence.
-  const uint32_t choice = tape_.Choose(18);
-  if (choice < 4) return SendAcceptedNotification();
-  if (choice < 7) return Pick();
-  if (choice < 11) return ActOnControl();
-  if (choice < 13) return ActOnWidget();
-  if (choice < 15) return ActOnHandle();
-  if (choice < 17) return InjectHostFault();
-  return StartAnotherCommand();
+void QARUserEventDriver::NoteSeenControls() {
+  for (QARDialog* dialog : ActionableControls()) seenControls_.insert(dialog->GetName());
+  for (QARVidWidget* widget : ActionableWidgets()) seenControls_.insert(std::string("widget ") + widget->GetName());
 }
 
-std::string QARUserEventDriver::SendAcceptedNotification() {
+QARUserStep QARUserEventDriver::Step() {
+  NoteSeenControls();
+  // Users spend their time in the panel and the view; host faults, Escape and a new command in
+  // the middle are rare. Only what the current state accepts is drawn, so steps are rarely idle.
+  using Action = QARUserStep (QARUserEventDriver::*)();
+  struct Choice {
+    Action action;
+    uint32_t weight;
+  };
+  const bool panelOpen = !ActionableControls().empty() || !ActionableWidgets().empty();
+  const bool handlesShown = !OpenUnderRunningCommands<QARAuiBasicHandle>().empty();
+  bool accepted = false;
+  for (QARStateCommand* command : RunningStateCommands())
+    if (QARDialogState* state = command->GetCurrentState())
+      for (QARDialogAgent* agent : state->GetDialogAgents()) accepted = accepted || !agent->GetAcceptances().empty();
+  const bool running = !QARCommandSelector::Get().GetRunningCommands().empty();
+  const std::vector<Choice> choices = {
+      {&QARUserEventDriver::SendAcceptedNotification, accepted ? 6u : 0u},
+      {&QARUserEventDriver::Pick, AnAgentTakesPicks() && !scene_.pickables.empty() ? 8u : 0u},
+      {&QARUserEventDriver::ActOnControl, ActionableControls().empty() ? 0u : 16u},
+      {&QARUserEventDriver::ActOnWidget, ActionableWidgets().empty() ? 0u : 16u},
+      {&QARUserEventDriver::ActOnHandle, handlesShown ? 4u : 0u},
+      {&QARUserEventDriver::ChooseInHandleMenu, handlesShown ? 4u : 0u},
+      {&QARUserEventDriver::ChooseContextualItem, panelOpen && !scene_.contextualItems.empty() ? 2u : 0u},
+      {&QARUserEventDriver::EditProfile, running ? 2u : 0u},
+      {&QARUserEventDriver::InjectHostFault, 4u},
+      {&QARUserEventDriver::Escape, running ? 1u : 0u},
+      {&QARUserEventDriver::StartAnotherCommand, scene_.otherCommands.empty() ? 0u : 1u},
+  };
+  uint32_t total = 0;
+  for (const Choice& choice : choices) total += choice.weight;
+  uint32_t drawn = tape_.Choose(total);
+  for (const Choice& choice : choices) {
+    if (drawn >= choice.weight) {
+      drawn -= choice.weight;
+      continue;
+    }
+    QARUserStep step = (this->*choice.action)();
+    if (!step.control.empty()) reachedControls_.insert(step.control);
+    return step;
+  }
+  return InjectHostFault();
+}
+
+QARUserStep QARUserEventDriver::SendAcceptedNotification() {
   struct Candidate {
     QARStateCommand* command;
     QARCommand* sender;
@@ -127,11 +238,11 @@ std::string QARUserEventDriver::SendAcceptedNotification() {
       for (const QARDialogAgent::Acceptance& acceptance : agent->GetAcceptances())
         candidates.push_back({command, acceptance.sender, acceptance.className});
   }
-  if (candidates.empty()) return "notify: nothing accepted";
+  if (candidates.empty()) return Idle("notify", "notify: nothing accepted");
   const Candidate& chosen = candidates[tape_.Choose(static_cast<uint32_t>(candidates.size()))];
   // An acceptance names its sender by identity only: a sender that is gone cannot send.
   QARCommand* sender = chosen.sender;
-  if (sender && !IsLiveCommand(sender)) return "notify: the sender of " + chosen.className + " is gone";
+  if (sender && !IsLiveCommand(sender)) return Idle("notify", "notify: the sender of " + chosen.className + " is gone");
   if (!sender) {
     // Any sender: the command itself or one of its windows.
     std::vector<QARDialog*> dialogs;
@@ -140,14 +251,16 @@ std::string QARUserEventDriver::SendAcceptedNotification() {
     sender = pick == 0 ? static_cast<QARCommand*>(chosen.command) : dialogs[pick - 1];
   }
   QARNotification* notification = maker_(chosen.className);
-  if (!notification) return "notify: cannot make " + chosen.className;
+  if (!notification) return Idle("notify", "notify: cannot make " + chosen.className);
   const std::string done = "notify " + chosen.className + " from " + sender->GetName();
   sender->SendNotification(chosen.command, notification);  // may end the sender
-  return done;
+  QARUserStep step = Done("notify", done);
+  step.notification = chosen.className;
+  return step;
 }
 
-std::string QARUserEventDriver::Pick() {
-  if (scene_.pickables.empty()) return "pick: nothing to pick";
+QARUserStep QARUserEventDriver::Pick() {
+  if (scene_.pickables.empty()) return Idle("pick", "pick: nothing to pick");
   const Pickable& pickable = scene_.pickables[tape_.Choose(static_cast<uint32_t>(scene_.pickables.size()))];
   const uint32_t which = tape_.Choose(static_cast<uint32_t>(pickable.cellLabels.size() + 1));
   QARPathElement* path = nullptr;
@@ -159,168 +272,274 @@ std::string QARUserEventDriver::Pick() {
     path = QARPickPathOfCell(pickable.feature, label.c_str());
     what += ":" + label;
   }
-  if (!path) return "pick: no path to " + what;
+  if (!path) return Idle("pick", "pick: no path to " + what);
   QARCommandSelector::Get().OfferPick(path);
   path->Release();
-  return "pick " + what;
+  return Done("pick", "pick " + what);
 }
 
-std::string QARUserEventDriver::ActOnControl() {
-  std::vector<QARDialog*> dialogs = OpenDialogs();
-  // Only what a user can act on: labels and frames take no action.
-  std::erase_if(dialogs, [](QARDialog* d) {
-    return !dynamic_cast<QARDlgEditor*>(d) && !dynamic_cast<QARDlgSpinner*>(d) && !dynamic_cast<QARDlgCombo*>(d) &&
-           !dynamic_cast<QARDlgCheckButton*>(d) && !dynamic_cast<QARDlgRadioButton*>(d) &&
-           !dynamic_cast<QARDlgPushButton*>(d) && !dynamic_cast<QARDlgDialog*>(d);
-  });
-  if (dialogs.empty()) return "control: no panel";
-  QARDialog* dialog = dialogs[tape_.Choose(static_cast<uint32_t>(dialogs.size()))];
+QARUserStep QARUserEventDriver::ActOnControl() {
+  const std::vector<QARDialog*> dialogs = ActionableControls();
+  if (dialogs.empty()) return Idle("classic control", "control: no panel");
+  QARDialog* dialog = ChooseControl(dialogs, [](QARDialog* d) { return std::string(d->GetName()); });
   const std::string name = dialog->GetName();
+  auto done = [&name](const std::string& text) { return Done("classic control", text, name); };
   if (auto* editor = dynamic_cast<QARDlgEditor*>(dialog)) {
     const std::string& text = TypedTexts()[tape_.Choose(static_cast<uint32_t>(TypedTexts().size()))];
     editor->Type(QARUnicodeString(text.c_str()));
-    return "type '" + text + "' in " + name;
+    return done("type '" + text + "' in " + name);
+  }
+  if (auto* frame = dynamic_cast<QARQvoParamFrame*>(dialog)) {
+    const double value = TypedValues()[tape_.Choose(static_cast<uint32_t>(TypedValues().size()))];
+    frame->TypeValue(value);
+    return done("type " + std::to_string(value) + " in " + name);
   }
   if (auto* spinner = dynamic_cast<QARDlgSpinner*>(dialog)) {
     if (tape_.Choose(2) == 0) {
       const int steps = tape_.Choose(2) == 0 ? 1 : -1;
       spinner->Spin(steps);
-      return "spin " + name + (steps > 0 ? " up" : " down");
+      return done("spin " + name + (steps > 0 ? " up" : " down"));
     }
     const double value = TypedValues()[tape_.Choose(static_cast<uint32_t>(TypedValues().size()))];
     spinner->TypeValue(value);
-    return "type " + std::to_string(value) + " in " + name;
+    return done("type " + std::to_string(value) + " in " + name);
   }
   if (auto* combo = dynamic_cast<QARDlgCombo*>(dialog)) {
     // One past the last line too: a user cannot, but a stale combo can be asked for it.
-    const int line = static_cast<int>(tape_.Choose(static_cast<uint32_t>(combo->GetLineCount() + 1)));
+    const int line = AnyLine(combo, tape_);
     combo->SelectLine(line);
-    return "select line " + std::to_string(line) + " of " + name;
+    return done("select line " + std::to_string(line) + " of " + name);
+  }
+  if (auto* list = dynamic_cast<QARDlgSelectorList*>(dialog)) {
+    if (tape_.Choose(3) == 0) {
+      list->Click();
+      return done("click in " + name);
+    }
+    const int line = AnyLine(list, tape_);
+    list->SelectLine(line);
+    return done("select line " + std::to_string(line) + " of " + name);
+  }
+  if (auto* multi = dynamic_cast<QARDlgMultiList*>(dialog)) {
+    const int line = AnyLine(multi, tape_);
+    if (tape_.Choose(2) == 0) {
+      multi->AddLineToSelection(line);
+      return done("add line " + std::to_string(line) + " to " + name);
+    }
+    multi->SelectLine(line);
+    return done("select line " + std::to_string(line) + " of " + name);
+  }
+  if (auto* tabs = dynamic_cast<QARDlgTabContainer*>(dialog)) {
+    std::vector<QARDlgTabPage*> pages;
+    for (QARDialog* child : tabs->GetDialogChildren())
+      if (auto* page = dynamic_cast<QARDlgTabPage*>(child)) pages.push_back(page);
+    if (pages.empty()) return done("tabs of " + name + ": no page");
+    QARDlgTabPage* page = pages[tape_.Choose(static_cast<uint32_t>(pages.size()))];
+    const std::string pageName = page->GetName();
+    tabs->SelectPage(page);
+    return done("select page " + pageName + " of " + name);
   }
   if (auto* check = dynamic_cast<QARDlgCheckButton*>(dialog)) {
     check->Click();
-    return "click " + name;
+    return done("click " + name);
   }
   if (auto* radio = dynamic_cast<QARDlgRadioButton*>(dialog)) {
     radio->Click();
-    return "click " + name;
+    return done("click " + name);
   }
   if (auto* push = dynamic_cast<QARDlgPushButton*>(dialog)) {
     push->Push();
-    return "push " + name;
+    return done("push " + name);
   }
-  if (auto* box = dynamic_cast<QARDlgDialog*>(dialog)) {
-    switch (tape_.Choose(3)) {
-      case 0:
-        box->PushApply();
-        return "apply in " + name;
-      case 1:
-        box->PushPreview();
-        return "preview in " + name;
-      default:
-        QARCommandSelector::Get().CancelInnermostCommand();
-        return "escape";
-    }
+  auto* box = static_cast<QARDlgDialog*>(dialog);
+  if (tape_.Choose(2) == 0) {
+    box->PushApply();
+    return done("apply in " + name);
   }
-  return "control: " + name;
+  box->PushPreview();
+  return done("preview in " + name);
 }
 
-std::string QARUserEventDriver::ActOnWidget() {
-  std::vector<QARVidWidget*> widgets = OpenUnderRunningCommands<QARVidWidget>();
-  std::erase_if(widgets, [](QARVidWidget* w) {
-    return !dynamic_cast<QARVidCtlButton*>(w) && !dynamic_cast<QARVidCtlBaseCombo*>(w) &&
-           !dynamic_cast<QARVidCtlExpander*>(w) && !dynamic_cast<QARKstVidParameterFrame*>(w) &&
-           !dynamic_cast<QARKstVidSelector*>(w) && !dynamic_cast<QARVidFraDialog*>(w);
-  });
-  if (widgets.empty()) return "widget: no widget panel";
-  QARVidWidget* widget = widgets[tape_.Choose(static_cast<uint32_t>(widgets.size()))];
-  const std::string name = widget->GetName();
+QARUserStep QARUserEventDriver::ActOnWidget() {
+  const std::vector<QARVidWidget*> widgets = ActionableWidgets();
+  if (widgets.empty()) return Idle("widget", "widget: no widget panel");
+  QARVidWidget* widget = ChooseControl(widgets, [](QARVidWidget* w) { return std::string("widget ") + w->GetName(); });
+  const std::string name = std::string("widget ") + widget->GetName();
+  auto done = [&name](const std::string& text) { return Done("widget", text, name); };
   if (auto* button = dynamic_cast<QARVidCtlButton*>(widget)) {
     button->PerformClick();
-    return "click widget " + name;
+    return done("click " + name);
   }
   if (auto* combo = dynamic_cast<QARVidCtlBaseCombo*>(widget)) {
-    const int line = static_cast<int>(tape_.Choose(static_cast<uint32_t>(combo->GetLineCount() + 1)));
+    const int line = AnyLine(combo, tape_);
     combo->SelectLine(line);
-    return "select line " + std::to_string(line) + " of widget " + name;
+    return done("select line " + std::to_string(line) + " of " + name);
   }
   if (auto* expander = dynamic_cast<QARVidCtlExpander*>(widget)) {
     expander->Toggle();
-    return "toggle widget " + name;
+    return done("toggle " + name);
   }
   if (auto* frame = dynamic_cast<QARKstVidParameterFrame*>(widget)) {
     const double value = TypedValues()[tape_.Choose(static_cast<uint32_t>(TypedValues().size()))];
     frame->TypeValue(value);
-    return "type " + std::to_string(value) + " in widget " + name;
+    return done("type " + std::to_string(value) + " in " + name);
   }
   if (auto* selector = dynamic_cast<QARKstVidSelector*>(widget)) {
     selector->ClickEditor();
-    return "click selector " + name;
+    return done("click selector " + name);
+  }
+  if (auto* list = dynamic_cast<QARVidCtlListView*>(widget)) {
+    // None, one row, or two (a row past the end too).
+    const int rows = list->GetRowCount();
+    std::vector<int> chosen;
+    for (uint32_t count = tape_.Choose(3); count > 0; --count)
+      chosen.push_back(static_cast<int>(tape_.Choose(static_cast<uint32_t>(rows + 1))));
+    list->SelectRows(chosen);
+    return done("select " + std::to_string(chosen.size()) + " rows of " + name);
   }
   auto* dialog = static_cast<QARVidFraDialog*>(widget);
   dialog->PressPreview();
-  return "preview in widget " + name;
+  return done("preview in " + name);
 }
 
-std::string QARUserEventDriver::ActOnHandle() {
+QARUserStep QARUserEventDriver::ActOnHandle() {
   std::vector<QARAuiBasicHandle*> handles = OpenUnderRunningCommands<QARAuiBasicHandle>();
-  if (handles.empty()) return "handle: none shown";
+  if (handles.empty()) return Idle("handle", "handle: none shown");
   QARAuiBasicHandle* handle = handles[tape_.Choose(static_cast<uint32_t>(handles.size()))];
   const std::string name = handle->GetName();
   static const double kMoves[] = {-10.0, 5.0, 90.0, 400.0, -1e6, std::numeric_limits<double>::quiet_NaN()};
   const double move = kMoves[tape_.Choose(static_cast<uint32_t>(std::size(kMoves)))];
-  switch (tape_.Choose(3)) {
-    case 0:
-      handle->Click();
-      return "click handle " + name;
-    case 1:
-      handle->RightClick();
-      return "right-click handle " + name;
-    default:
-      if (auto* translator = dynamic_cast<QARAuiTranslator*>(handle)) {
-        translator->DragBy(move);
-      } else if (auto* rotator = dynamic_cast<QARAuiRotator*>(handle)) {
-        rotator->DragBy(move);
-      } else if (auto* plane = dynamic_cast<QARAuiPlaneTranslator*>(handle)) {
-        plane->DragBy(QARMathVector(move, move, 0.0));
-      } else {
-        handle->Click();
-        return "click handle " + name;
-      }
-      return "drag handle " + name + " by " + std::to_string(move);
+  if (tape_.Choose(2) == 0) {
+    handle->Click();
+    return Done("handle", "click handle " + name);
   }
+  if (auto* translator = dynamic_cast<QARAuiTranslator*>(handle)) {
+    translator->DragBy(move);
+  } else if (auto* rotator = dynamic_cast<QARAuiRotator*>(handle)) {
+    rotator->DragBy(move);
+  } else if (auto* plane = dynamic_cast<QARAuiPlaneTranslator*>(handle)) {
+    plane->DragBy(QARMathVector(move, move, 0.0));
+  } else {
+    handle->Click();
+    return Done("handle", "click handle " + name);
+  }
+  return Done("handle", "drag handle " + name + " by " + std::to_string(move));
 }
 
-std::string QARUserEventDriver::InjectHostFault() {
-  switch (tape_.Choose(4)) {
+QARUserStep QARUserEventDriver::ChooseInHandleMenu() {
+  std::vector<QARAuiBasicHandle*> handles = OpenUnderRunningCommands<QARAuiBasicHandle>();
+  if (handles.empty()) return Idle("handle menu", "handle menu: none shown");
+  QARAuiBasicHandle* handle = handles[tape_.Choose(static_cast<uint32_t>(handles.size()))];
+  const std::string name = handle->GetName();
+  // The user looks at the menu first, then right-clicks again and chooses one of its items (or
+  // closes it).
+  handle->RightClick();
+  if (!IsLiveCommand(handle)) return Done("handle menu", "right-click handle " + name);
+  std::vector<std::string> items;
+  if (QARDlgContextualMenu* menu = handle->GetLastContextualMenu())
+    for (QARDialog* item : menu->GetDialogChildren())
+      if (item->GetSensitivity() == QARDlgEnable) items.push_back(item->GetName());
+  const uint32_t which = tape_.Choose(static_cast<uint32_t>(items.size() + 1));
+  if (which == items.size()) return Done("handle menu", "right-click handle " + name + ", no choice");
+  handle->RightClick(items[which].c_str());
+  return Done("handle menu", "right-click handle " + name + ", choose " + items[which]);
+}
+
+QARUserStep QARUserEventDriver::ChooseContextualItem() {
+  // The menu of a selection field: the item's notification goes up from the field.
+  std::vector<QARCommand*> fields;
+  for (QARDialog* dialog : ActionableControls()) fields.push_back(dialog);
+  for (QARVidWidget* widget : ActionableWidgets()) fields.push_back(widget);
+  if (fields.empty() || scene_.contextualItems.empty()) return Idle("contextual item", "contextual item: no panel");
+  QARCommand* field = fields[tape_.Choose(static_cast<uint32_t>(fields.size()))];
+  const std::string& className =
+      scene_.contextualItems[tape_.Choose(static_cast<uint32_t>(scene_.contextualItems.size()))];
+  QARIZVNCtxItem_var item(QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName(className.c_str())).get());
+  QARNotification* notification = nullptr;
+  if (item) item->GetNotification(notification);
+  if (!notification) return Idle("contextual item", "contextual item: " + className + " has no notification");
+  const std::string done = "choose " + className + " in the menu of " + field->GetName();
+  {
+    QARUserEvent menu;
+    notification->AddRef();  // the item keeps owning it
+    field->SendNotification(field, notification);
+    item = nullptr;  // the menu closes
+  }
+  return Done("contextual item", done);
+}
+
+QARUserStep QARUserEventDriver::EditProfile() {
+  const std::vector<QARSpecObject*> profiles = EditableProfiles(scene_.part);
+  if (profiles.empty()) return Idle("profile", "profile: none");
+  QARSpecObject* profile = profiles[tape_.Choose(static_cast<uint32_t>(profiles.size()))];
+  QARBaseUnknown_var edited(profile);
+  QARSpecObject* father = QARSpecObject::From(profile->GetFather().get());
+  const std::string owner = father ? father->GetName().str() : "?";
+  QARCommand* command = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+  if (!command) return Done("profile", "profile of " + owner + ": no command");
+  QARCommandSelector::Get().StartCommand(command);
+  return Done("profile", "edit the profile of " + owner);
+}
+
+QARUserStep QARUserEventDriver::InjectHostFault() {
+  std::vector<QARSpecObject*> updatable = scene_.updatable;
+  if (QARIPrtPart_var part = QARIPrtPart_var(scene_.part))
+    if (QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get())) updatable.push_back(current);
+  auto anyUpdatable = [&]() { return updatable[tape_.Choose(static_cast<uint32_t>(updatable.size()))]; };
+  switch (tape_.Choose(10)) {
     case 0:
       QARDlgQueueModalAnswer(QARDlgNoAnswer);
-      return "fault: the next question is answered No";
+      return Fault("question answered No", "fault: the next question is answered No");
     case 1: {
-      if (scene_.updatable.empty()) return "fault: nothing to fail";
-      QARSpecObject* feature = scene_.updatable[tape_.Choose(static_cast<uint32_t>(scene_.updatable.size()))];
+      if (updatable.empty()) return Idle("fault", "fault: nothing to fail");
+      QARSpecObject* feature = anyUpdatable();
       QARMfUpdateControl::FailNextUpdates(feature, QARUnicodeString("injected failure"));
-      return std::string("fault: the next update of ") + feature->GetName().str() + " fails";
+      return Fault("update fails", "fault: the next update of " + feature->GetName().str() + " fails");
     }
     case 2: {
-      if (scene_.removableInterfaces.empty()) return "fault: no interface to remove";
+      if (updatable.empty()) return Idle("fault", "fault: nothing to interrupt");
+      QARSpecObject* feature = anyUpdatable();
+      QARMfUpdateControl::InterruptNextUpdate(feature);
+      return Fault("update interrupted", "fault: the next update of " + feature->GetName().str() + " is interrupted");
+    }
+    case 3: {
+      if (scene_.removableInterfaces.empty()) return Idle("fault", "fault: no interface to remove");
       const std::string& name =
           scene_.removableInterfaces[tape_.Choose(static_cast<uint32_t>(scene_.removableInterfaces.size()))];
       QARSwitchInterfaceOff(scene_.part, name.c_str());
-      return "fault: the part loses " + name;
+      return Fault("interface missing", "fault: the part loses " + name);
     }
-    default:
+    case 4:
       QARDlgFailNextWindowCreation();
-      return "fault: the next window cannot be made";
+      return Fault("window not made", "fault: the next window cannot be made");
+    case 5:
+      QARPrtFactoryControl::RefuseNextCreations();
+      return Fault("factory makes nothing", "fault: the factory makes nothing next");
+    case 6:
+      QARPrtUpdateCom::FailNextCreation();
+      return Fault("update command not made", "fault: the next update command cannot be made");
+    case 7:
+      QARUpdateUI::FailNextCreation();
+      return Fault("update object not made", "fault: the next update object cannot be made");
+    case 8:
+      QARColorPathElement::FailNextCreation();
+      return Fault("highlight not made", "fault: the next highlight path cannot be made");
+    default:
+      QARVidSetEventFactoryAbsent(true);
+      return Fault("widget events absent", "fault: the widget toolkit's events are gone");
   }
 }
 
-std::string QARUserEventDriver::StartAnotherCommand() {
-  if (scene_.otherCommands.empty()) return "start: no other command";
+QARUserStep QARUserEventDriver::Escape() {
+  QARCommandSelector::Get().CancelInnermostCommand();
+  return Done("escape", "escape");
+}
+
+QARUserStep QARUserEventDriver::StartAnotherCommand() {
+  if (scene_.otherCommands.empty()) return Idle("start", "start: no other command");
   const std::string& name = scene_.otherCommands[tape_.Choose(static_cast<uint32_t>(scene_.otherCommands.size()))];
   startedAnother_ = true;
   QARCommandSelector::Get().StartCommand(name.c_str());
-  return "start " + name;
+  return Done("start", "start " + name);
 }
 
 std::string QARUserEventDriver::End(bool ok) {

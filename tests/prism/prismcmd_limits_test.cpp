@@ -226,5 +226,21 @@ TEST_F(PrismLimitTest, OnlyTheUpToElementKindsWaitForAnElementBeforeOK) {
   }
 }
 
+// The direction the user picked is highlighted while the panel is open; whichever way the panel
+// ends, nothing of it stays highlighted.
+TEST_F(PrismLimitTest, NoEndingLeavesThePickedDirectionHighlighted) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    SetUp();
+    Edit(NewPrism());
+    Request<QARPrtAxisSelNotification>();
+    ASSERT_NE(PickCell(box.pad, "Front/Left"), nullptr);
+    QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    ASSERT_EQ(highlighted->GetSize(), 1);
+    ASSERT_TRUE(ok ? PushOK() : PushCancel());
+    EXPECT_EQ(highlighted->GetSize(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace prismcmdtest

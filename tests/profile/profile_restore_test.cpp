@@ -31,31 +31,36 @@ struct ModeCase {
 };
 const std::vector<ModeCase> kModes = {{"whole geometry", 0}, {"sub-elements", 1}};
 
+// The panel's Cancel and the user's Escape alike.
 TEST_F(ProfileRestoreTest, RemovingTheSelectedLinesAndCancellingGivesTheProfileBackExactly) {
-  for (const ModeCase& c : kModes) {
-    SCOPED_TRACE(c.name);
-    SetUp();
-    FillProfile(c.mode);
-    const std::vector<std::string> before = Elements();
-    Start();
-    ASSERT_EQ(QARPrtModifyProfileCom::GetSubElementMode(), c.mode);
+  for (const ModeCase& c : kModes)
+    for (const bool escape : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (escape ? ", Escape" : ", Cancel"));
+      SetUp();
+      FillProfile(c.mode);
+      const std::vector<std::string> before = Elements();
+      Start();
+      ASSERT_EQ(QARPrtModifyProfileCom::GetSubElementMode(), c.mode);
 
-    ClickLine(0);
-    ASSERT_TRUE(Panel()->GetList()->AddLineToSelection(1));
-    ASSERT_TRUE(Panel()->GetRemoveButton()->Push());
+      ClickLine(0);
+      ASSERT_TRUE(Panel()->GetList()->AddLineToSelection(1));
+      ASSERT_TRUE(Panel()->GetRemoveButton()->Push());
 
-    EXPECT_TRUE(Elements().empty());
-    EXPECT_TRUE(Lines().empty());
-    EXPECT_EQ(Panel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
-    EXPECT_EQ(command->GetPreviewAgent()->GetVisibility(), 0);
-    EXPECT_EQ(State(), c.mode == 0 ? "ProfState" : "SubState");
+      EXPECT_TRUE(Elements().empty());
+      EXPECT_TRUE(Lines().empty());
+      EXPECT_EQ(Panel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
+      EXPECT_EQ(command->GetPreviewAgent()->GetVisibility(), 0);
+      EXPECT_EQ(State(), c.mode == 0 ? "ProfState" : "SubState");
 
-    ASSERT_TRUE(Panel()->PushCancel());
+      if (escape)
+        QARCommandSelector::Get().CancelInnermostCommand();
+      else
+        ASSERT_TRUE(Panel()->PushCancel());
 
-    EXPECT_EQ(Elements(), before);
-    EXPECT_FALSE(IsRunning(command));
-    TearDown();
-  }
+      EXPECT_EQ(Elements(), before);
+      EXPECT_FALSE(IsRunning(command));
+      TearDown();
+    }
 }
 
 TEST_F(ProfileRestoreTest, CancelTakesOutTheElementsAddedMeanwhile) {

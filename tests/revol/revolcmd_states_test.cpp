@@ -3,7 +3,9 @@
 // Cancel gives the model back exactly as it was.
 #include <gtest/gtest.h>
 
+#include "qar/editor.h"
 #include "qar/guimenus.h"
+#include "qar/selection.h"
 #include "support/RevolFixture.h"
 
 namespace revolcmdtest {
@@ -119,6 +121,21 @@ TEST_F(RevolStatesTest, AProfileEditionHoldsTheUpdatesBackUntilItEnds) {
   EXPECT_EQ(State(), "NulState");
   EXPECT_TRUE(command->PreUpdateShapeCondition());
   PushCancel();
+}
+
+// The axis the user picked is highlighted while the panel is open; whichever way the panel ends,
+// nothing of it stays highlighted.
+TEST_F(RevolStatesTest, NoEndingLeavesThePickedAxisHighlighted) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    Edit(NewRevol(kShaft, bare));
+    Request<QARPrtAxisSelNotification>();
+    ASSERT_NE(PickCell(box.pad, "Bottom/Front"), nullptr);
+    QARHSO* highlighted = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    ASSERT_EQ(highlighted->GetSize(), 1);
+    ASSERT_TRUE(ok ? PushOK() : PushCancel());
+    EXPECT_EQ(highlighted->GetSize(), 0);
+  }
 }
 
 }  // namespace

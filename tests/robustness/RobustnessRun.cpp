@@ -1,15 +1,18 @@
-// A robustness sequence: a fresh scene (the box part, a second body, a second sketch), the command
-// started by its dictionary name, a random user, then the checks: nothing escaped, the engine
-// never ran away, a Cancel gave back the model and the journal exactly, an OK left a valid model,
-// and nothing outlived the session.
+// A robustness sequence: a fresh scene, the command started by its dictionary name, a random user
+// of up to 40 steps (delayed destructions running between them), then the checks: nothing
+// escaped, the engine never ran away, a Cancel or an Escape gave back the model and the journal
+// exactly, an OK's journal replayed on a fresh copy of the scene makes the same model, the
+// selection sets hold nothing, no message shown lacks its text, and nothing outlived the session.
 #include "RobustnessRun.h"
 
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "notifications/QARPrtNotifications.h"
+#include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -18,19 +21,35 @@
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/objectmodeler.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/updateui.h"
 #include "qar/widgets.h"
+#include "qar/zvnctx.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
-#include "testkit/QARUserEventDriver.h"
 
 namespace robustness {
 namespace {
 
 constexpr const char* kLibrary = "VelmorUI";
 constexpr const char* kWidgetBuilderSuffix = "SYPMetaClassBuilder";
-constexpr uint32_t kMaxSteps = 12;
+constexpr uint32_t kMaxSteps = 40;
 // A command run through the edit extension of a feature of the scene is named "edit <feature>".
 constexpr std::string_view kEditPrefix = "edit ";
+
+// The contextual-menu items the library registers, by dictionary name.
+std::vector<std::string> ContextualItemNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> found;
+    QARUserEvent made;  // an item hands its notification to the cleaner when it goes
+    for (const std::string& name : QARClassDictionary::Get().CreationsByName(kLibrary))
+      if (QARIZVNCtxItem_var(QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName(name.c_str())).get()))
+        found.push_back(name);
+    return found;
+  }();
+  return names;
+}
 
 QARNotification* MakeNotification(const std::string& className) {
   // The library's payload-free notifications and the dialog toolkit's.
@@ -45,38 +64,6 @@ QARNotification* MakeNotification(const std::string& className) {
   };
   auto it = makers.find(className);
   return it == makers.end() ? nullptr : it->second();
-}
-
-QARUserEventDriver::Scene BuildScene() {
-  QARTestBoxPart box = QARBuildBoxPart();
-  QARFrmEditor::OpenEditor(box.part);
-  QARTestSecondBody other = QARAddSecondBody(box.part);
-  QARSpecObject* side = QARAddSketch(box.body, "Sketch.2", QARMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}), 20.0, 10.0);
-  // A pad as the part's factory makes them, with its profile, direction and limits.
-  QARSpecObject* pad = QARSpecObject::From(QARIPrtFactory_var(box.part)->CreatePad(QARISpecObject_var(side)).get());
-  pad->SetName("Pad.3");
-  pad->Update();
-  // And a shaft on the same sketch.
-  QARSpecObject* shaft = QARSpecObject::From(QARIPrtFactory_var(box.part)->CreateShaft(QARISpecObject_var(side)).get());
-  shaft->SetName("Shaft.1");
-  shaft->Update();
-  QARUserEventDriver::Scene scene;
-  scene.part = box.part;
-  scene.pickables = {
-      {box.part, {}},
-      {box.body, {}},
-      {box.sketch, {"Line.1", "Point.1"}},
-      {box.pad, {"Top", "Bottom", "Front", "Right", "Top/Front", "Top/Front/Left"}},
-      {side, {"Line.2"}},
-      {other.body, {}},
-      {other.pad, {"Lateral", "Top", "TopCircle"}},  // an element of another body
-      {pad, {}},                                     // the edited feature itself, when it is edited
-      {shaft, {}},
-  };
-  scene.otherCommands = CommandNames();
-  scene.updatable = {box.pad, other.pad, pad, shaft};
-  scene.removableInterfaces = {"QARIPrtFactory", "QARISketchFactory"};
-  return scene;
 }
 
 // Every spec object of the tree, depth first.
@@ -126,7 +113,87 @@ std::string Describe(const QARError* error) {
   return error ? std::string("QARError ") + error->GetKey().str() : "QARError (null)";
 }
 
-SequenceResult Play(const std::string& command, QARDecisionTape& tape) {
+// A message the user was shown that reads as a missing catalog key, "[Catalog.Key]".
+std::optional<std::string> MissingKeyText(size_t messagesBefore, size_t reportsBefore) {
+  static const std::regex missing(R"(\[[A-Za-z0-9_]+\.[A-Za-z0-9_]+\])");
+  const auto& records = QARDlgModalRecords();
+  for (size_t i = messagesBefore; i < records.size(); ++i)
+    for (const QARUnicodeString* text : {&records[i].title, &records[i].message})
+      if (std::regex_search(text->str(), missing)) return text->str();
+  const auto& reports = QARGetUpdateReports();
+  for (size_t i = reportsBefore; i < reports.size(); ++i)
+    if (std::regex_search(reports[i].diagnostic.str(), missing)) return reports[i].diagnostic.str();
+  return std::nullopt;
+}
+
+// Where two model fingerprints part: the first few differing lines.
+std::string FirstDifference(const std::string& expected, const std::string& found) {
+  std::istringstream a(expected), b(found);
+  std::string left, right, differences;
+  int shown = 0;
+  for (bool more = true; more && shown < 3;) {
+    const bool hasLeft = static_cast<bool>(std::getline(a, left));
+    const bool hasRight = static_cast<bool>(std::getline(b, right));
+    more = hasLeft || hasRight;
+    if (!hasLeft) left = "(nothing)";
+    if (!hasRight) right = "(nothing)";
+    if (more && left != right) {
+      differences += (shown++ ? "; '" : ": '") + left + "' became '" + right + "'";
+    }
+  }
+  return differences;
+}
+
+// An element of a selection set as the user sees it: the name of its leaf.
+std::string Shown(QARBaseUnknown* element) {
+  QARBaseUnknown* leaf = element;
+  if (auto* path = dynamic_cast<QARPathElement*>(element)) leaf = path->GetLeafElement();
+  if (QARSpecObject* spec = QARSpecObject::From(leaf)) return spec->GetName().str();
+  if (auto* access = dynamic_cast<QARIBRepAccess*>(leaf))
+    if (QARSpecObject* feature = QARSpecObject::From(access->GetSpecObject().get()))
+      return feature->GetName().str() + (access->GetCell() ? std::string(":") + access->GetCell()->GetLabel() : "");
+  return leaf ? leaf->IsA() : "null";
+}
+
+// Whether a selected element is a feature of the part: what an OK selects of what it made.
+bool IsFeatureOfThePart(QARBaseUnknown* element) {
+  auto* path = dynamic_cast<QARPathElement*>(element);
+  QARSpecObject* leaf = QARSpecObject::From(path ? path->GetLeafElement() : element);
+  return leaf && leaf->GetPartObject();
+}
+
+// What the editor's selection sets still hold of the command once every command has ended: an OK
+// leaves the features it made or edited selected, and nothing else.
+std::optional<std::string> HeldSelection(bool afterOK) {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (!editor) return std::nullopt;
+  const std::pair<const char*, QARSO*> sets[] = {
+      {"current selection", editor->GetCSO()}, {"highlight", editor->GetHSO()}, {"preselection", editor->GetPSO()}};
+  for (const auto& [name, set] : sets) {
+    std::string held;
+    for (int i = 1; i <= set->GetSize(); ++i)
+      if (!(afterOK && set == editor->GetCSO() && IsFeatureOfThePart(set->GetElement(i))))
+        held += (held.empty() ? "" : ", ") + Shown(set->GetElement(i));
+    if (!held.empty()) return std::string("the ") + name + " holds " + held;
+  }
+  if (editor->GetISO()->GetSize() != 0) return "the interactive set holds " + Shown(editor->GetISO()->GetElement(1));
+  return std::nullopt;
+}
+
+// How a step that ended the command ended it: the user's OK or Cancel through the panel's
+// notifications, an Escape, another command that interrupted it, or something else.
+std::string EndingOnTheWay(const QARUserStep& step) {
+  if (step.kind == "escape") return "escape on the way";
+  if (step.kind == "start") return "interrupted";
+  if (step.notification == QARDlgDiaOKNotification::ClassName()) return "OK on the way";
+  if (step.notification == QARDlgDiaCANCELNotification::ClassName() ||
+      step.notification == QARDlgDiaCLOSENotification::ClassName() ||
+      step.notification == QARDlgWindCloseNotification::ClassName())
+    return "Cancel on the way";
+  return "ended on the way";
+}
+
+SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARDecisionTape& tape) {
   SequenceResult result;
   auto fail = [&result](const std::string& why) {
     if (!result.failure) result.failure = why;
@@ -137,27 +204,66 @@ SequenceResult Play(const std::string& command, QARDecisionTape& tape) {
   const bool widgetPanels = tape.Choose(2) == 0;
   QARSetVidDisplayRequired(widgetPanels);
   QARMacroJournal::StartRecording();
-  QARUserEventDriver::Scene scene = BuildScene();
+  QARUserEventDriver::Scene scene = sceneKind.build();
+  scene.otherCommands = CommandNames();
+  scene.contextualItems = ContextualItemNames();
   QARSpecObject* part = scene.part;
   const std::string modelBefore = QARModelFingerprint(part);
   const std::vector<std::string> journalBefore = QARMacroJournal::GetLines();
+  const int journalItemsBefore = QARMacroJournal::GetItemCount();
   const size_t messagesBefore = QARDlgModalRecords().size();
+  const size_t reportsBefore = QARGetUpdateReports().size();
   QARUserEventDriver driver(std::move(scene), MakeNotification, tape);
   // The ending is decided first, so that cutting steps out of the tape keeps it.
   const bool endWithOK = tape.Choose(2) == 0;
   const uint32_t length = tape.Choose(kMaxSteps + 1);
-  bool cancelledByTheUser = false;
+  bool rolledBack = false;
+  bool anotherKept = false;
+  std::optional<std::string> modelAfterOK;
+  std::optional<QARMacroScript> script;
   try {
     QARCommand* started = Start(command, part);
-    result.steps.push_back("start " + command + (widgetPanels ? " (widget panels)" : ""));
+    result.steps.push_back("start " + command + " on the " + sceneKind.name + (widgetPanels ? " (widget panels)" : ""));
+    result.ending = started ? "ended on the way" : "not started";
     for (uint32_t i = 0; started && i < length && !tape.Exhausted() && QARCommandSelector::Get().IsRunning(started);
          ++i) {
       result.stepStarts.push_back(tape.Recorded().size());
-      result.steps.push_back(driver.Step());
+      const size_t runningBefore = QARCommandSelector::Get().GetRunningCommands().size();
+      QARUserStep step = driver.Step();
+      result.steps.push_back(step.text);
+      // The user's OK of another command (a profile edited on the way, say) keeps what it did.
+      if (step.notification == QARDlgDiaOKNotification::ClassName() && QARCommandSelector::Get().IsRunning(started) &&
+          QARCommandSelector::Get().GetRunningCommands().size() < runningBefore)
+        anotherKept = true;
+      if (!QARCommandSelector::Get().IsRunning(started)) {
+        result.ending = EndingOnTheWay(step);
+        // An interruption by another command is no Cancel: the command ends as the host ends it.
+        rolledBack = result.ending == "escape on the way" || result.ending == "Cancel on the way";
+        if (result.ending == "OK on the way") {
+          modelAfterOK = QARModelFingerprintWithoutDisplay(part);
+          script = QARMacroScript::Capture(part, journalItemsBefore + 1);
+        }
+      }
+      result.played.push_back(std::move(step));
+      // The host frees what was let go between two user events.
+      if (tape.Choose(2) == 0) QARProcessDelayedDestructions();
     }
     if (started && QARCommandSelector::Get().IsRunning(started)) {
-      result.steps.push_back(driver.End(endWithOK));
-      cancelledByTheUser = !endWithOK && !QARCommandSelector::Get().IsRunning(started);
+      const std::string end = driver.End(endWithOK);
+      result.steps.push_back(end);
+      const bool ended = !QARCommandSelector::Get().IsRunning(started);
+      if (endWithOK) {
+        result.ending = ended ? "OK" : "OK refused";
+        // A refused OK leaves the user one way out: Escape, which gives everything back.
+        rolledBack = !ended;
+      } else {
+        result.ending = end == "escape" ? "Escape" : "Cancel";
+        rolledBack = true;
+      }
+      if (endWithOK && ended) {
+        modelAfterOK = QARModelFingerprintWithoutDisplay(part);
+        script = QARMacroScript::Capture(part, journalItemsBefore + 1);
+      }
     }
     for (int guard = 0; guard < 8 && !QARCommandSelector::Get().GetRunningCommands().empty(); ++guard)
       QARCommandSelector::Get().CancelInnermostCommand();
@@ -170,18 +276,35 @@ SequenceResult Play(const std::string& command, QARDecisionTape& tape) {
   } catch (...) {
     fail("an unknown exception left the command");
   }
+  result.seenControls = driver.SeenControls();
+  result.reachedControls = driver.ReachedControls();
   if (!QARGetEngineFaults().empty())
     fail("the engine stopped a runaway command in state " + QARGetEngineFaults().front().stateName);
-  if (cancelledByTheUser && !driver.StartedAnother()) {
-    if (QARModelFingerprint(part) != modelBefore) fail("Cancel left the model changed");
-    if (QARMacroJournal::GetLines() != journalBefore) fail("Cancel left lines in the journal");
+  if (rolledBack && !anotherKept) {
+    if (const std::string model = QARModelFingerprint(part); model != modelBefore)
+      fail(result.ending + " left the model changed" + FirstDifference(modelBefore, model));
+    if (QARMacroJournal::GetLines() != journalBefore) fail(result.ending + " left lines in the journal");
   } else {
     if (auto where = DanglingReference(part)) fail("dangling reference at " + *where);
     if (HasFeatureInError(part) && QARDlgModalRecords().size() == messagesBefore)
       fail("a feature is left in error and no message was shown");
   }
+  if (auto held = HeldSelection(modelAfterOK.has_value())) fail("after " + result.ending + ", " + *held);
+  if (auto text = MissingKeyText(messagesBefore, reportsBefore)) fail("a message was shown without its text: " + *text);
   result.tape = tape.Recorded();
   QARResetSession();
+  if (modelAfterOK) {
+    // The journal of the OK, replayed on a fresh copy of the scene, makes the same model.
+    QARSpecObject* fresh = sceneKind.build().part;
+    // Counted, not failed: the library's journal does not replay every OK yet.
+    if (const std::string failure = script->Replay(fresh); !failure.empty())
+      result.replay = "does not replay: " + failure;
+    else if (const std::string replayed = QARModelFingerprintWithoutDisplay(fresh); replayed != *modelAfterOK)
+      result.replay = "replays to another model" + FirstDifference(*modelAfterOK, replayed);
+    else
+      result.replay = "replays to the same model";
+    QARResetSession();
+  }
   if (const long leaked = QARLiveObjectCount() - liveAtReset; leaked != 0)
     fail(std::to_string(leaked) + " platform objects outlived the session");
   return result;
@@ -196,10 +319,14 @@ std::vector<std::string> CommandNames() {
   return names;
 }
 
-std::vector<std::string> StartableCommands() {
+std::vector<std::string> StartableCommands(const SceneKind& sceneKind) {
   std::vector<std::string> names = CommandNames();
+  if (!sceneKind.editedFeatures.empty()) {
+    for (const std::string& feature : sceneKind.editedFeatures) names.push_back(std::string(kEditPrefix) + feature);
+    return names;
+  }
   QARResetSession();
-  QARUserEventDriver::Scene scene = BuildScene();
+  QARUserEventDriver::Scene scene = sceneKind.build();
   Walk(scene.part, [&names](QARSpecObject* object) {
     if (QARIEdit_var(object)) names.push_back(std::string(kEditPrefix) + object->GetName().str());
   });
@@ -207,17 +334,17 @@ std::vector<std::string> StartableCommands() {
   return names;
 }
 
-SequenceResult RunSequence(const std::string& command, uint32_t seed) {
+SequenceResult RunSequence(const SceneKind& scene, const std::string& command, uint32_t seed) {
   QARDecisionTape tape(seed);
-  return Play(command, tape);
+  return Play(scene, command, tape);
 }
 
-SequenceResult ReplaySequence(const std::string& command, const std::vector<uint32_t>& tape) {
+SequenceResult ReplaySequence(const SceneKind& scene, const std::string& command, const std::vector<uint32_t>& tape) {
   QARDecisionTape replay(tape);
-  return Play(command, replay);
+  return Play(scene, command, replay);
 }
 
-SequenceResult Shrink(const std::string& command, const SequenceResult& failing) {
+SequenceResult Shrink(const SceneKind& scene, const std::string& command, const SequenceResult& failing) {
   SequenceResult best = failing;
   for (bool cut = true; cut;) {
     cut = false;
@@ -226,7 +353,7 @@ SequenceResult Shrink(const std::string& command, const SequenceResult& failing)
       const size_t to = step + 1 < best.stepStarts.size() ? best.stepStarts[step + 1] : best.tape.size();
       std::vector<uint32_t> shorter(best.tape.begin(), best.tape.begin() + static_cast<long>(from));
       shorter.insert(shorter.end(), best.tape.begin() + static_cast<long>(to), best.tape.end());
-      SequenceResult tried = ReplaySequence(command, shorter);
+      SequenceResult tried = ReplaySequence(scene, command, shorter);
       if (tried.failure && tried.steps.size() < best.steps.size()) {
         best = tried;
         cut = true;
@@ -237,14 +364,16 @@ SequenceResult Shrink(const std::string& command, const SequenceResult& failing)
   return best;
 }
 
-std::string Describe(const std::string& command, uint32_t seed, const SequenceResult& result) {
+std::string Describe(const SceneKind& scene, const std::string& command, uint32_t seed, const SequenceResult& result) {
   std::ostringstream out;
-  out << command << ", seed " << seed << ": " << result.failure.value_or("passed") << "\n";
+  out << command << " on the " << scene.name << ", seed " << seed << ": " << result.failure.value_or("passed") << " ("
+      << result.ending << ")\n";
   for (const std::string& step : result.steps) out << "  " << step << "\n";
+  if (!result.replay.empty()) out << "  the journal of the OK " << result.replay << "\n";
   out << "  tape {";
   for (size_t i = 0; i < result.tape.size(); ++i) out << (i ? ", " : "") << result.tape[i];
-  out << "}\n  replay: QAR_ROBUSTNESS_COMMAND=" << command << " QAR_ROBUSTNESS_SEED=" << seed
-      << " build/asan/tests/robustness_tests\n";
+  out << "}\n  replay: QAR_ROBUSTNESS_SCENE='" << scene.name << "' QAR_ROBUSTNESS_COMMAND='" << command
+      << "' QAR_ROBUSTNESS_SEED=" << seed << " build/asan/tests/robustness_tests\n";
   return out.str();
 }
 

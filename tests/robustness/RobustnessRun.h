@@ -1,17 +1,32 @@
-// One robustness sequence on one command, and the shrinking of a failing one: the command is
-// started on a fresh scene, a random user plays on it, and the session is checked afterwards.
+// One robustness sequence on one command in one scene, and the shrinking of a failing one: the
+// command is started on a fresh scene, a random user plays on it, and the session is checked
+// afterwards.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "RobustnessScenes.h"
+#include "testkit/QARUserEventDriver.h"
+
 namespace robustness {
 
-// How a sequence went: the steps played (what the user did) and, when a check failed, why.
+// How a sequence went: the steps played (what the user did), how the command ended and, when a
+// check failed, why.
 struct SequenceResult {
   std::vector<std::string> steps;
+  std::vector<QARUserStep> played;
+  // "OK", "Cancel", "Escape", "OK refused" (then Escape), and when a step ended the command "OK on
+  // the way", "Cancel on the way", "escape on the way", "interrupted" (by another command), "ended
+  // on the way"; "not started".
+  std::string ending;
+  // After an OK, what its journal gave when replayed on a fresh copy of the scene.
+  std::string replay;
+  std::set<std::string> seenControls;
+  std::set<std::string> reachedControls;
   std::vector<uint32_t> tape;
   // The tape position where each step began, so that steps can be cut out when shrinking.
   std::vector<size_t> stepStarts;
@@ -21,16 +36,16 @@ struct SequenceResult {
 // The library's commands the dictionary can make, by name.
 std::vector<std::string> CommandNames();
 // Those, and the edit commands of the scene's features ("edit <feature>"): what the harness plays.
-std::vector<std::string> StartableCommands();
+std::vector<std::string> StartableCommands(const SceneKind& scene);
 
 // Plays a sequence from a seed, or replays a recorded tape.
-SequenceResult RunSequence(const std::string& command, uint32_t seed);
-SequenceResult ReplaySequence(const std::string& command, const std::vector<uint32_t>& tape);
+SequenceResult RunSequence(const SceneKind& scene, const std::string& command, uint32_t seed);
+SequenceResult ReplaySequence(const SceneKind& scene, const std::string& command, const std::vector<uint32_t>& tape);
 
 // The shortest tape, cut step by step from a failing one, that still fails.
-SequenceResult Shrink(const std::string& command, const SequenceResult& failing);
+SequenceResult Shrink(const SceneKind& scene, const std::string& command, const SequenceResult& failing);
 
 // The sequence as lines to print on failure.
-std::string Describe(const std::string& command, uint32_t seed, const SequenceResult& result);
+std::string Describe(const SceneKind& scene, const std::string& command, uint32_t seed, const SequenceResult& result);
 
 }  // namespace robustness

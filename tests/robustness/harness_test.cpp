@@ -1,6 +1,11 @@
 // The harness must find what a careless command does wrong and cut the sequence down to what shows
-// it, and must find nothing wrong with a command that does nothing.
+// it, must find nothing wrong with a command that does nothing, and its random user must reach
+// every kind of step, host fault and ending.
 #include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
 
 #include "RobustnessRun.h"
 #include "qar/agents.h"
@@ -67,6 +72,9 @@ void RegisterTestCommands() {
   (void)registered;
 }
 
+// The empty part: nothing a user could edit on the way, so that only the command under test acts.
+const robustness::SceneKind& Sample() { return *robustness::FindScene("empty part"); }
+
 class HarnessTest : public QARSessionTest {
  protected:
   void SetUp() override {
@@ -79,33 +87,67 @@ TEST_F(HarnessTest, ACarelessCancelIsFoundAndCutDownToTheStepThatShowsIt) {
   std::optional<robustness::SequenceResult> failing;
   uint32_t seed = 1;
   for (; seed <= 200 && !failing; ++seed) {
-    robustness::SequenceResult result = robustness::RunSequence("RobustnessCarelessCommand", seed);
+    robustness::SequenceResult result = robustness::RunSequence(Sample(), "RobustnessCarelessCommand", seed);
     if (result.failure) failing = result;
   }
   ASSERT_TRUE(failing) << "no sequence found the careless Cancel";
-  EXPECT_TRUE(failing->failure->starts_with("Cancel left")) << *failing->failure;
+  // A Cancel, an Escape: whichever ended it must have given everything back.
+  EXPECT_TRUE(
+      std::regex_search(*failing->failure, std::regex("^(Cancel|Escape|escape on the way|Cancel on the way) left")))
+      << *failing->failure;
 
-  const robustness::SequenceResult shortest = robustness::Shrink("RobustnessCarelessCommand", *failing);
+  const robustness::SequenceResult shortest = robustness::Shrink(Sample(), "RobustnessCarelessCommand", *failing);
 
   ASSERT_TRUE(shortest.failure);
   // The start, the one careless step, the Cancel.
-  EXPECT_LE(shortest.steps.size(), 3u) << robustness::Describe("RobustnessCarelessCommand", seed, shortest);
+  EXPECT_LE(shortest.steps.size(), 3u) << robustness::Describe(Sample(), "RobustnessCarelessCommand", seed, shortest);
   // The shortened tape replays the same failure.
-  EXPECT_EQ(robustness::ReplaySequence("RobustnessCarelessCommand", shortest.tape).failure, shortest.failure);
+  EXPECT_EQ(robustness::ReplaySequence(Sample(), "RobustnessCarelessCommand", shortest.tape).failure, shortest.failure);
 }
 
 TEST_F(HarnessTest, ACommandThatChangesNothingPassesEverySequence) {
   for (uint32_t seed = 1; seed <= 100; ++seed) {
-    const robustness::SequenceResult result = robustness::RunSequence("RobustnessQuietCommand", seed);
-    ASSERT_FALSE(result.failure) << robustness::Describe("RobustnessQuietCommand", seed, result);
+    const robustness::SequenceResult result = robustness::RunSequence(Sample(), "RobustnessQuietCommand", seed);
+    ASSERT_FALSE(result.failure) << robustness::Describe(
+        Sample(), "RobustnessQuietCommand", seed, robustness::Shrink(Sample(), "RobustnessQuietCommand", result));
   }
 }
 
 TEST_F(HarnessTest, TheSameSeedPlaysTheSameSequence) {
-  const robustness::SequenceResult first = robustness::RunSequence("RobustnessCarelessCommand", 7);
-  const robustness::SequenceResult again = robustness::RunSequence("RobustnessCarelessCommand", 7);
+  const robustness::SequenceResult first = robustness::RunSequence(Sample(), "RobustnessCarelessCommand", 7);
+  const robustness::SequenceResult again = robustness::RunSequence(Sample(), "RobustnessCarelessCommand", 7);
   EXPECT_EQ(first.steps, again.steps);
   EXPECT_EQ(first.tape, again.tape);
+}
+
+// A pad's creation on the sample part, as the random user plays it: every kind of step and
+// every host fault occur, steps are seldom idle, and every kind of ending that a user can reach is
+// reached.
+TEST_F(HarnessTest, TheRandomUserReachesEveryKindOfStepFaultAndEnding) {
+  const robustness::SceneKind& sample = *robustness::FindScene("sample part");
+  std::set<std::string> kinds, faults, endings;
+  int steps = 0, idle = 0;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    const robustness::SequenceResult result = robustness::RunSequence(sample, "QARPrtCreatePrtPadCom", seed);
+    ASSERT_FALSE(result.failure) << robustness::Describe(sample, "QARPrtCreatePrtPadCom", seed, result);
+    for (const QARUserStep& step : result.played) {
+      kinds.insert(step.kind);
+      if (!step.fault.empty()) faults.insert(step.fault);
+      ++steps;
+      idle += step.idle ? 1 : 0;
+    }
+    endings.insert(result.ending);
+  }
+  EXPECT_EQ(kinds, (std::set<std::string>{"classic control", "contextual item", "escape", "fault", "handle",
+                                          "handle menu", "notify", "pick", "profile", "start", "widget"}));
+  EXPECT_EQ(faults, (std::set<std::string>{"factory makes nothing", "highlight not made", "interface missing",
+                                           "question answered No", "update command not made", "update fails",
+                                           "update interrupted", "update object not made", "widget events absent",
+                                           "window not made"}));
+  EXPECT_LT(idle * 100, steps) << idle << " idle steps of " << steps;
+  for (const char* ending :
+       {"OK", "Cancel", "OK refused", "OK on the way", "Cancel on the way", "escape on the way", "interrupted"})
+    EXPECT_TRUE(endings.contains(ending)) << ending;
 }
 
 }  // namespace

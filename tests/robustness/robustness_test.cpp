@@ -1,17 +1,22 @@
 // Every command of the library under seeded random user sequences. CI plays a bounded number per
 // command; a developer plays more, or replays one failing sequence, through the environment:
 //   QAR_ROBUSTNESS_SEQUENCES=2000 build/asan/tests/robustness_tests
-//   QAR_ROBUSTNESS_COMMAND=<name> QAR_ROBUSTNESS_SEED=<seed> build/asan/tests/robustness_tests
-// and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played.
+//   QAR_ROBUSTNESS_SCENE=<scene> QAR_ROBUSTNESS_COMMAND=<name> QAR_ROBUSTNESS_SEED=<seed>
+//   build/asan/tests/robustness_tests
+// and QAR_ROBUSTNESS_VERBOSE=1 prints every sequence played. A whole run fails when a command is
+// never ended by OK or never has one of its panels' controls acted on (over at least the full run's
+// number of sequences).
 // A sequence that crashes the process names itself on the way down.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
+#include "RobustnessCounts.h"
 #include "RobustnessRun.h"
 #include "testkit/QARSessionTest.h"
 
@@ -28,7 +33,14 @@
 
 namespace {
 
-constexpr int kDefaultSequences = 25;
+// Enough sequences for every command to reach every ending and every control of its panels; the
+// sanitizer build, several times slower, plays fewer and leaves the reach to the other build.
+constexpr int kFullRunSequences = 300;
+#ifdef QAR_HAS_SANITIZER_CALLBACK
+constexpr int kDefaultSequences = 100;
+#else
+constexpr int kDefaultSequences = kFullRunSequences;
+#endif
 
 char currentSequence[512] = "";
 
@@ -59,34 +71,44 @@ int EnvInt(const char* name, int otherwise) {
 
 class RobustnessTest : public QARSessionTest {};
 
-TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequences) {
+TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequencesInEveryScene) {
   InstallCrashReport();
+  const char* onlyScene = std::getenv("QAR_ROBUSTNESS_SCENE");
   const char* onlyCommand = std::getenv("QAR_ROBUSTNESS_COMMAND");
   const int onlySeed = EnvInt("QAR_ROBUSTNESS_SEED", 0);
-  const int sequences = onlySeed ? 1 : EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
+  const int sequences = EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
   const bool verbose = EnvInt("QAR_ROBUSTNESS_VERBOSE", 0) != 0;
   int played = 0;
-  const std::vector<std::string> commands = robustness::StartableCommands();
-  for (const std::string& command : commands) {
-    if (onlyCommand && command != onlyCommand) continue;
-    for (int i = 0; i < sequences; ++i) {
-      const uint32_t seed = onlySeed ? static_cast<uint32_t>(onlySeed) : static_cast<uint32_t>(i + 1);
-      std::snprintf(currentSequence, sizeof currentSequence,
-                    "\nrobustness: crashed in %s, seed %u (replay: QAR_ROBUSTNESS_COMMAND=%s QAR_ROBUSTNESS_SEED=%u)\n",
-                    command.c_str(), seed, command.c_str(), seed);
-      const robustness::SequenceResult result = robustness::RunSequence(command, seed);
-      ++played;
-      if (verbose) std::printf("%s", robustness::Describe(command, seed, result).c_str());
-      if (!result.failure) continue;
-      const robustness::SequenceResult shortest = robustness::Shrink(command, result);
-      ADD_FAILURE() << robustness::Describe(command, seed, result) << "shortest failing sequence:\n"
-                    << robustness::Describe(command, seed, shortest);
-      break;  // one report per command
+  robustness::RobustnessCounts counts;
+  for (const robustness::SceneKind& scene : robustness::Scenes()) {
+    if (onlyScene && scene.name != std::string(onlyScene)) continue;
+    const int perCommand = onlySeed ? 1 : std::max(1, sequences / scene.sequenceDivisor);
+    for (const std::string& command : robustness::StartableCommands(scene)) {
+      if (onlyCommand && command != onlyCommand) continue;
+      for (int i = 0; i < perCommand; ++i) {
+        const uint32_t seed = onlySeed ? static_cast<uint32_t>(onlySeed) : static_cast<uint32_t>(i + 1);
+        std::snprintf(currentSequence, sizeof currentSequence,
+                      "\nrobustness: crashed in %s on the %s, seed %u (replay: QAR_ROBUSTNESS_SCENE='%s' "
+                      "QAR_ROBUSTNESS_COMMAND='%s' QAR_ROBUSTNESS_SEED=%u)\n",
+                      command.c_str(), scene.name, seed, scene.name, command.c_str(), seed);
+        const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
+        ++played;
+        counts.Add(command, result);
+        if (verbose) std::printf("%s", robustness::Describe(scene, command, seed, result).c_str());
+        if (!result.failure) continue;
+        const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
+        ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
+                      << robustness::Describe(scene, command, seed, shortest);
+        break;  // one report per command and scene
+      }
     }
   }
   currentSequence[0] = '\0';
   RecordProperty("sequences", played);
-  std::printf("robustness: %d sequences over %zu commands\n", played, commands.size());
+  std::printf("robustness: %d sequences\n%s", played, counts.Print().c_str());
+  // A gap shows only over a whole run.
+  if (onlySeed || onlyScene || onlyCommand || sequences < kFullRunSequences) return;
+  for (const std::string& gap : counts.Gaps()) ADD_FAILURE() << "robustness gap: " << gap;
 }
 
 }  // namespace

@@ -67,8 +67,14 @@ class QARCallTrac2 : public QARICallTrac2 {
   const std::string& GetReceiverInterface() const { return receiverInterface_; }
   HRESULT GetResult() const { return result_; }
 
- private:
+  // What a replay reads: the receiver, the arguments by position (unset ones hold monostate) and
+  // the returned object.
   using Argument = std::variant<std::monostate, QARBaseUnknown_var, bool, int, double, QARUnicodeString>;
+  QARBaseUnknown* GetReceiver() const { return receiver_.get(); }
+  const std::vector<Argument>& GetArguments() const { return arguments_; }
+  QARBaseUnknown* GetReturnedObject() const { return returned_.get(); }
+
+ private:
   HRESULT Set(int position, Argument argument, int flag = 1);
   static std::string Print(const Argument& argument, const Namer& name);
 
@@ -111,6 +117,45 @@ class QARMacroJournal {
   static QARCallTrac2* GetItem(int position);
   // The lines, one per line.
   static std::string Print();
+};
+
+// A macro made of journal items, as a macro file keeps them, replayed onto another copy of the
+// model as the host's macro player does: each call by its receiver's automation interface and its
+// method name. Objects are named by where they lie, not by identity: a spec object by its name
+// and its fathers' from the part down (or from an object a call of the macro returned), a cell of a result by its
+// feature and its label, a featurized cell by its support, its cell's label and its mode, a parameter by the spec
+// object that holds it and the attribute it is held in.
+class QARMacroScript {
+ public:
+  // The journal's items from the 1-based position first on, their objects named within part.
+  static QARMacroScript Capture(QARBaseUnknown* part, int first);
+  // Plays the calls on part in order; answers what could not be played ("" when all was).
+  std::string Replay(QARBaseUnknown* part) const;
+
+  struct Name {
+    // kFeaturized: a cell made a feature of its own (outside the tree) with a featurization mode.
+    enum Kind { kNothing, kTree, kCell, kFeaturized, kParameter, kNullReference } kind = kNothing;
+    // The spec object (kTree), the feature of a cell or the holder of a parameter: the names of
+    // it and its fathers from the part down, or from the object a call returned.
+    std::vector<std::string> path;
+    bool underReturned = false;
+    size_t call = 0;
+    std::string label;       // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
+    int mode = 0;            // kFeaturized: the featurization mode
+    bool reference = false;  // named through a reference (OrvekReference)
+  };
+  using Value = std::variant<std::monostate, Name, bool, int, double, QARUnicodeString>;
+  struct Call {
+    std::string interfaceName;
+    std::string method;
+    Name receiver;
+    std::vector<Value> arguments;
+  };
+  const std::vector<Call>& GetCalls() const { return calls_; }
+
+ private:
+  std::vector<Call> calls_;
+  std::string failure_;  // what Capture could not name
 };
 
 // ---------------------------------------------------------------------------------------------

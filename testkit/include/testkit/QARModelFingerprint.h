@@ -9,3 +9,6 @@
 #include "qar/objectmodeler.h"
 
 std::string QARModelFingerprint(QARBaseUnknown* part);
+// The same without the graphic properties (what is shown, in which colour): what a replayed
+// macro must rebuild.
+std::string QARModelFingerprintWithoutDisplay(QARBaseUnknown* part);

@@ -1,14 +1,17 @@
 // Random user events for robustness runs: on whatever the command selector runs, the driver plays
-// what a user can do — send the notifications the current states accept, pick elements of the
-// scene, act on the controls of the open classic and widget panels, press Apply or Preview, press
-// Escape, click and drag the 3D handles shown, start another command — and the host faults a
-// session can meet. Every random decision is drawn from a tape, so
-// that a sequence replays exactly from its seed or from a shortened tape.
+// what a user can do at that moment — send the notifications the current states accept, pick
+// elements of the scene, act on the controls of the open classic and widget panels (typing,
+// lines of lists, tab pages), press Apply or Preview, press Escape, click, drag and right-click
+// the 3D handles shown and choose in their menus, choose contextual-menu items, edit a profile,
+// start another command — and the host faults a session can meet. Each step is chosen among what
+// the current state accepts. Every random decision is drawn from a tape, so that a sequence
+// replays exactly from its seed or from a shortened tape.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,19 @@ class QARDecisionTape {
   std::vector<uint32_t> recorded_;
 };
 
+// What one step did: its kind ("notify", "pick", "classic control"...), the host fault it
+// injected (empty for a user's step), the control it acted on (empty when none), the class of the
+// notification it sent (empty when none), and a text for the sequence's description. An idle
+// step found nothing to act on.
+struct QARUserStep {
+  std::string kind;
+  std::string text;
+  std::string fault;
+  std::string control;
+  bool idle = false;
+  std::string notification;
+};
+
 class QARUserEventDriver {
  public:
   // What the user can pick: the objects of the scene, each picked as its path in the tree and,
@@ -50,35 +66,58 @@ class QARUserEventDriver {
     std::vector<Pickable> pickables;
     // Commands the user may start in the middle of another, by dictionary name.
     std::vector<std::string> otherCommands;
-    // Features an injected update failure aims at.
+    // Features an injected update failure aims at (with the part's current feature).
     std::vector<QARSpecObject*> updatable;
     // Interfaces of the part a host fault can take away (a factory that is not there).
     std::vector<std::string> removableInterfaces;
+    // The contextual-menu items the user can choose in a panel's selection field, by dictionary name.
+    std::vector<std::string> contextualItems;
   };
   // Makes a notification of a class, or null when it cannot.
   using NotificationMaker = std::function<QARNotification*(const std::string& className)>;
 
   QARUserEventDriver(Scene scene, NotificationMaker maker, QARDecisionTape& tape);
 
-  // Plays one user event or host fault; answers what it did.
-  std::string Step();
+  // Plays one user event or host fault, chosen among what the running commands accept now.
+  QARUserStep Step();
   // The user ends the command the sequence started: OK (or Cancel) in the outermost open panel,
   // else Escape for a Cancel. Answers what it did.
   std::string End(bool ok);
   // Whether the user started another command in the middle.
   bool StartedAnother() const { return startedAnother_; }
+  // The controls of the open panels a user could act on, seen before each step, and those the
+  // steps acted on, by name.
+  const std::set<std::string>& SeenControls() const { return seenControls_; }
+  const std::set<std::string>& ReachedControls() const { return reachedControls_; }
 
  private:
-  std::string SendAcceptedNotification();
-  std::string Pick();
-  std::string ActOnControl();
-  std::string ActOnWidget();
-  std::string ActOnHandle();
-  std::string InjectHostFault();
-  std::string StartAnotherCommand();
+  QARUserStep SendAcceptedNotification();
+  QARUserStep Pick();
+  QARUserStep ActOnControl();
+  QARUserStep ActOnWidget();
+  QARUserStep ActOnHandle();
+  QARUserStep ChooseInHandleMenu();
+  QARUserStep ChooseContextualItem();
+  QARUserStep EditProfile();
+  QARUserStep InjectHostFault();
+  QARUserStep Escape();
+  QARUserStep StartAnotherCommand();
+  void NoteSeenControls();
+  // One of the controls, a time in four among those no step of the sequence acted on yet, so that
+  // a panel's rarer controls are reached too.
+  template <class Control, class Namer>
+  Control* ChooseControl(const std::vector<Control*>& controls, Namer name) {
+    std::vector<Control*> unreached;
+    for (Control* control : controls)
+      if (!reachedControls_.contains(name(control))) unreached.push_back(control);
+    const std::vector<Control*>& among = !unreached.empty() && tape_.Choose(4) == 0 ? unreached : controls;
+    return among[tape_.Choose(static_cast<uint32_t>(among.size()))];
+  }
 
   Scene scene_;
   NotificationMaker maker_;
   QARDecisionTape& tape_;
   bool startedAnother_ = false;
+  std::set<std::string> seenControls_;
+  std::set<std::string> reachedControls_;
 };

@@ -1,0 +1,392 @@
+// The journal's items as a macro, and its replay onto another copy of the model: every call is
+// played by its receiver's automation interface and method name, through the feature model's
+// own interfaces, as the host's macro player plays a macro file.
+#include <functional>
+#include <map>
+
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/features/revol.h"
+#include "qar/features/spec.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
+
+namespace {
+
+using Name = QARMacroScript::Name;
+using Value = QARMacroScript::Value;
+
+// The names down to object from base, the first of its fathers (or itself) that isBase answers
+// true for; false when there is none.
+bool PathIn(const std::function<bool(QARSpecObject*)>& isBase, QARSpecObject* object, QARSpecObject*& base,
+            std::vector<std::string>& path) {
+  path.clear();
+  for (QARSpecObject* o = object; o; o = o->GetFatherObject()) {
+    if (isBase(o)) {
+      base = o;
+      return true;
+    }
+    path.insert(path.begin(), o->GetName().str());
+  }
+  return false;
+}
+
+// The spec object of part that holds parameter in one of its attributes.
+QARSpecObject* HolderOf(QARSpecObject* object, QARBaseUnknown* parameter, std::string& key) {
+  for (const auto& [attribute, value] : object->GetOwnAttributes())
+    if (const auto* held = std::get_if<QARBaseUnknown_var>(&value); held && held->get() == parameter) {
+      key = attribute;
+      return object;
+    }
+  for (const auto& child : object->GetChildren())
+    if (QARSpecObject* holder = HolderOf(child.get(), parameter, key)) return holder;
+  return nullptr;
+}
+
+class Capturer {
+ public:
+  explicit Capturer(QARSpecObject* part) : part_(part) {}
+
+  Name NameOf(QARBaseUnknown* object, std::string& failure) {
+    Name name;
+    if (!object) return name;
+    if (auto* reference = dynamic_cast<OrvekReference*>(object)) {
+      QARBaseUnknown* referenced = reference->GetReferencedObject();
+      if (!referenced) {
+        name.kind = Name::kNullReference;
+        return name;
+      }
+      if (auto* access = dynamic_cast<QARIBRepAccess*>(referenced)) {
+        name = NameOf(access->GetSpecObject().get(), failure);
+        name.kind = Name::kCell;
+        name.label = access->GetCell() ? access->GetCell()->GetLabel() : "";
+      } else {
+        name = NameOf(referenced, failure);
+      }
+      name.reference = true;
+      return name;
+    }
+    QARBaseUnknown* impl = object->GetImpl();
+    if (QARSpecObject* spec = QARSpecObject::From(impl)) {
+      name.kind = Name::kTree;
+      if (Place(spec, name)) return name;
+      if (!NameFeaturized(*spec, name)) failure = spec->GetName().str() + " is not in the part";
+      return name;
+    }
+    if (QARIQvoParm_var(impl)) {
+      QARSpecObject* holder = HolderOf(part_, impl, name.label);
+      if (!holder || !Place(holder, name)) failure = "a parameter no feature of the part holds";
+      name.kind = Name::kParameter;
+      return name;
+    }
+    failure = std::string("an object of class ") + impl->IsA() + " that a macro cannot name";
+    return name;
+  }
+
+  void Returned(QARBaseUnknown* object, size_t call) {
+    if (object) returned_.emplace(object->GetImpl(), call);
+  }
+
+ private:
+  // A featurized cell: its support in the part, its one cell's label, its mode.
+  bool NameFeaturized(const QARSpecObject& spec, Name& name) const {
+    QARSpecObject* support = QARSpecObject::From(spec.GetObject("Support"));
+    const QARSpecObjectList cells = spec.GetObjectList("Cells");
+    auto* cell = cells.size() == 1 ? dynamic_cast<QARCell*>(cells.front().get()) : nullptr;
+    if (!support || !cell || !Place(support, name)) return false;
+    name.kind = Name::kFeaturized;
+    name.label = cell->GetLabel();
+    name.mode = spec.GetInteger("FeaturizeMode");
+    return true;
+  }
+
+  // Names where spec lies: under the nearest object a call returned, else under the part.
+  bool Place(QARSpecObject* spec, Name& name) const {
+    QARSpecObject* base = nullptr;
+    auto isBase = [this](QARSpecObject* o) { return o == part_ || returned_.contains(o); };
+    if (!PathIn(isBase, spec, base, name.path)) return false;
+    if (auto it = returned_.find(base); it != returned_.end()) {
+      name.underReturned = true;
+      name.call = it->second;
+    }
+    return true;
+  }
+
+  QARSpecObject* part_;
+  std::map<QARBaseUnknown*, size_t> returned_;
+};
+
+class Player {
+ public:
+  Player(QARSpecObject* part, size_t calls) : part_(part), returned_(calls) {}
+
+  QARBaseUnknown_var Resolve(const Name& name) const {
+    QARBaseUnknown_var object;
+    switch (name.kind) {
+      case Name::kNothing:
+        return nullptr;
+      case Name::kNullReference:
+        return QARBaseUnknown_var(OrvekPart_var(part_)->GetNullReference().get());
+      case Name::kTree:
+        object = QARBaseUnknown_var(At(name));
+        break;
+      case Name::kCell:
+      case Name::kFeaturized: {
+        QARSpecObject* feature = At(name);
+        auto* body = feature ? dynamic_cast<QARBody*>(feature->GetObject("Body")) : nullptr;
+        QARCell* cell = body ? body->FindCell(name.label.c_str()) : nullptr;
+        if (cell) object = QARBaseUnknown_var(QARBRepDecode(feature, cell, body).get());
+        if (object && name.kind == Name::kFeaturized)
+          if (QARIFeaturize_var featurize = QARIFeaturize_var(object.get()))
+            object = QARBaseUnknown_var(featurize->Featurize(static_cast<unsigned>(name.mode)).get());
+        break;
+      }
+      case Name::kParameter: {
+        QARSpecObject* holder = At(name);
+        if (holder) object = QARBaseUnknown_var(holder->GetObject(name.label));
+        break;
+      }
+    }
+    if (object && name.reference) return QARBaseUnknown_var(GetReferenceFromSpec(object.get()).get());
+    return object;
+  }
+
+  // The spec object a value names, seen through its reference.
+  QARISpecObject_var Spec(const Value& value) const {
+    const Name* name = std::get_if<Name>(&value);
+    if (!name) return nullptr;
+    QARBaseUnknown_var object = Resolve(*name);
+    if (auto* reference = dynamic_cast<OrvekReference*>(object.get()))
+      return QARISpecObject_var(reference->GetReferencedObject());
+    return QARISpecObject_var(object.get());
+  }
+
+  void SetReturned(size_t call, const QARBaseUnknown_var& object) { returned_[call] = object; }
+  QARSpecObject* Part() const { return part_; }
+
+ private:
+  QARSpecObject* At(const Name& name) const {
+    QARSpecObject* object = name.underReturned ? QARSpecObject::From(returned_[name.call].get()) : part_;
+    for (const std::string& step : name.path) {
+      if (!object) return nullptr;
+      QARSpecObject* next = nullptr;
+      for (const auto& child : object->GetChildren())
+        if (child->GetName().str() == step) next = child.get();
+      object = next;
+    }
+    return object;
+  }
+
+  QARSpecObject* part_;
+  std::vector<QARBaseUnknown_var> returned_;
+};
+
+double RealOf(const Value& value) {
+  if (const auto* d = std::get_if<double>(&value)) return *d;
+  if (const auto* i = std::get_if<int>(&value)) return *i;
+  if (const auto* b = std::get_if<bool>(&value)) return *b ? 1 : 0;
+  return 0;
+}
+int IntegerOf(const Value& value) { return static_cast<int>(RealOf(value)); }
+
+const Value& Argument(const QARMacroScript::Call& call, size_t position) {
+  static const Value none;
+  return position < call.arguments.size() ? call.arguments[position] : none;
+}
+
+// What a call does to its receiver; the call's returned object, when it makes one.
+using Operation = std::function<HRESULT(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&,
+                                        QARBaseUnknown_var& returned)>;
+
+// The shape factory's creations on a sketch or a reference: the part's own factory.
+Operation Creation(QARISpecObject_var (QARIPrtFactory::*create)(const QARISpecObject_var&)) {
+  return [create](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                  QARBaseUnknown_var& returned) -> HRESULT {
+    QARIPrtFactory_var factory(receiver);
+    if (!factory) return E_NOINTERFACE;
+    QARISpecObject_var made = (factory.get()->*create)(player.Spec(Argument(call, 0)));
+    returned = QARBaseUnknown_var(made.get());
+    return made ? S_OK : E_FAIL;
+  };
+}
+
+// A write of a sketch-based feature's property, on the prism or the revolution it is.
+template <class Write>
+Operation SketchBased(Write write) {
+  return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var&) -> HRESULT {
+    if (QARIPrism_var prism = QARIPrism_var(receiver))
+      return write(static_cast<QARISketchBasedFeature*>(prism.get()), prism.get(), player, call);
+    if (QARIRevol_var revol = QARIRevol_var(receiver))
+      return write(static_cast<QARISketchBasedFeature*>(revol.get()), nullptr, player, call);
+    return E_NOINTERFACE;
+  };
+}
+
+Operation PrismOnly(std::function<HRESULT(QARIPrism*, const Player&, const QARMacroScript::Call&)> write) {
+  return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var&) -> HRESULT {
+    QARIPrism_var prism(receiver);
+    return prism ? write(prism.get(), player, call) : E_NOINTERFACE;
+  };
+}
+
+Operation LimitWrite(std::function<HRESULT(QARIPrtLimit*, const Player&, const QARMacroScript::Call&)> write) {
+  return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var&) -> HRESULT {
+    QARIPrtLimit_var limit(receiver);
+    return limit ? write(limit.get(), player, call) : E_NOINTERFACE;
+  };
+}
+
+HRESULT ParameterValue(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
+  QARIQvoParm_var parameter(receiver);
+  return parameter ? parameter->Valuate(RealOf(Argument(call, 0))) : E_NOINTERFACE;
+}
+
+// The methods a replay knows, by "interface.method"; the feature interfaces are shared by pads and
+// pockets, shafts and grooves.
+const std::map<std::string, Operation>& Operations() {
+  static const std::map<std::string, Operation> operations = [] {
+    std::map<std::string, Operation> table;
+    const std::pair<const char*, QARISpecObject_var (QARIPrtFactory::*)(const QARISpecObject_var&)> creations[] = {
+        {"AddNewPad", &QARIPrtFactory::CreatePad},       {"AddNewPadFromRef", &QARIPrtFactory::CreatePad},
+        {"AddNewPocket", &QARIPrtFactory::CreatePocket}, {"AddNewPocketFromRef", &QARIPrtFactory::CreatePocket},
+        {"AddNewShaft", &QARIPrtFactory::CreateShaft},   {"AddNewShaftFromRef", &QARIPrtFactory::CreateShaft},
+        {"AddNewGroove", &QARIPrtFactory::CreateGroove}, {"AddNewGrooveFromRef", &QARIPrtFactory::CreateGroove},
+    };
+    for (const auto& [method, create] : creations)
+      table[std::string(OrvekShapeFactory::ClassName()) + "." + method] = Creation(create);
+    table[std::string(OrvekPart::ClassName()) + ".put_InWorkObject"] =
+        [](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
+          OrvekBase_var tool(player.Spec(Argument(call, 0)).get());
+          OrvekPart_var part(receiver);
+          return part && tool ? part->put_InWorkObject(tool.get()) : E_INVALIDARG;
+        };
+    table[std::string(OrvekPart::ClassName()) + ".Update"] = [](const Player&, QARBaseUnknown* receiver,
+                                                                const QARMacroScript::Call&, QARBaseUnknown_var&) {
+      OrvekPart_var part(receiver);
+      return part ? part->Update() : E_NOINTERFACE;
+    };
+    for (const char* feature : {OrvekPad::ClassName(), OrvekPocket::ClassName(), OrvekShaft::ClassName(),
+                                OrvekGroove::ClassName(), OrvekPrism::ClassName(), OrvekRevolution::ClassName()}) {
+      const std::string prefix = std::string(feature) + ".";
+      table[prefix + "SetProfileElement"] =
+          SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player& p, const QARMacroScript::Call& c) {
+            return f->SetProfileElement(p.Spec(Argument(c, 0)));
+          });
+      table[prefix + "put_IsThin"] =
+          SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
+            return f->SetThin(IntegerOf(Argument(c, 0)));
+          });
+      table[prefix + "put_MergeEnd"] =
+          SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
+            return f->SetMergeEnd(IntegerOf(Argument(c, 0)));
+          });
+      table[prefix + "put_NeutralFiber"] =
+          SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
+            return f->SetNeutralFiber(IntegerOf(Argument(c, 0)));
+          });
+      table[prefix + "put_IsSymmetric"] = PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) {
+        return prism->SetSymmetric(IntegerOf(Argument(c, 0)));
+      });
+      table[prefix + "ReverseInnerSide"] =
+          PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call&) { return prism->ReverseSide(); });
+      table[prefix + "SetDirection"] = PrismOnly([](QARIPrism* prism, const Player& p, const QARMacroScript::Call& c) {
+        return prism->SetDirectionElement(p.Spec(Argument(c, 0)));
+      });
+      table[prefix + "put_DirectionOrientation"] =
+          PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) -> HRESULT {
+            QARSpecObject* direction = QARSpecObject::From(prism->GetDirection().get());
+            const int reversed = direction ? direction->GetInteger("Reversed") : 0;
+            return (reversed != 0) == (IntegerOf(Argument(c, 0)) != 0) ? S_OK : prism->ReverseDirection();
+          });
+      table[prefix + "put_DirectionType"] =
+          PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) -> HRESULT {
+            QARIPrtPrism_var modeled(prism);
+            return modeled && IntegerOf(Argument(c, 0)) == 0 ? modeled->SetNormalToProfile() : E_INVALIDARG;
+          });
+      table[prefix + "put_RevoluteAxis"] = [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
+                                              QARBaseUnknown_var&) -> HRESULT {
+        QARIRevol_var revol(receiver);
+        return revol ? revol->SetAxis(p.Spec(Argument(c, 0))) : E_NOINTERFACE;
+      };
+    }
+    const std::string limit = std::string(OrvekLimit::ClassName()) + ".";
+    table[limit + "put_LimitMode"] = LimitWrite([](QARIPrtLimit* l, const Player&, const QARMacroScript::Call& c) {
+      return l->SetLimitType(IntegerOf(Argument(c, 0)));
+    });
+    table[limit + "put_LimitingElement"] =
+        LimitWrite([](QARIPrtLimit* l, const Player& p, const QARMacroScript::Call& c) {
+          return l->SetLimitingElement(p.Spec(Argument(c, 0)));
+        });
+    for (const char* parameter : {"OrvekDimension", "OrvekIntParam", "OrvekRealParam"})
+      table[std::string(parameter) + ".put_Value"] = &ParameterValue;
+    return table;
+  }();
+  return operations;
+}
+
+}  // namespace
+
+QARMacroScript QARMacroScript::Capture(QARBaseUnknown* part, int first) {
+  QARMacroScript script;
+  QARSpecObject* root = QARSpecObject::From(part);
+  if (!root) {
+    script.failure_ = "no part";
+    return script;
+  }
+  Capturer capturer(root);
+  for (int position = first; position <= QARMacroJournal::GetItemCount(); ++position) {
+    QARCallTrac2* item = QARMacroJournal::GetItem(position);
+    Call call{item->GetReceiverInterface(), item->GetMethod(), {}, {}};
+    std::string failure;
+    call.receiver = capturer.NameOf(item->GetReceiver(), failure);
+    for (const QARCallTrac2::Argument& argument : item->GetArguments()) {
+      std::visit(
+          [&](const auto& held) {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, QARBaseUnknown_var>)
+              call.arguments.emplace_back(capturer.NameOf(held.get(), failure));
+            else
+              call.arguments.emplace_back(held);
+          },
+          argument);
+    }
+    if (!failure.empty() && script.failure_.empty())
+      script.failure_ = call.interfaceName + "." + call.method + " names " + failure;
+    capturer.Returned(item->GetReturnedObject(), script.calls_.size());
+    script.calls_.push_back(std::move(call));
+  }
+  return script;
+}
+
+std::string QARMacroScript::Replay(QARBaseUnknown* part) const {
+  if (!failure_.empty()) return failure_;
+  QARSpecObject* root = QARSpecObject::From(part);
+  if (!root) return "no part";
+  Player player(root, calls_.size());
+  for (size_t i = 0; i < calls_.size(); ++i) {
+    const Call& call = calls_[i];
+    const std::string method = call.interfaceName + "." + call.method;
+    auto operation = Operations().find(method);
+    if (operation == Operations().end()) return "no replay of " + method;
+    QARBaseUnknown_var receiver = player.Resolve(call.receiver);
+    if (!receiver) return method + ": the receiver is not in the part";
+    // Late binding: the receiver must answer the automation interface the line names.
+    void* answered = nullptr;
+    if (call.receiver.kind != Name::kParameter) {
+      if (FAILED(receiver->QueryInterface(call.interfaceName.c_str(), &answered)) || !answered)
+        return method + ": the receiver is no " + call.interfaceName;
+      static_cast<QARBaseUnknown*>(answered)->Release();
+    }
+    QARBaseUnknown_var returned;
+    if (FAILED(operation->second(player, receiver.get(), call, returned))) return method + " failed";
+    player.SetReturned(i, returned);
+  }
+  // The macro ends as the command did: with the part built.
+  if (!calls_.empty() && FAILED(OrvekPart_var(root)->Update())) return "the update after the replay failed";
+  return "";
+}

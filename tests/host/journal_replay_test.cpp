@@ -1,0 +1,130 @@
+// A journal replayed as a macro onto a fresh copy of the model: each call by its receiver's
+// automation interface and method name, objects found where they lie (in the tree, under what an
+// earlier call returned, a cell by its label, a featurized cell, a parameter by its holder), and
+// what cannot be replayed named.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+// One journal item as a command writes it.
+void Journal(const char* interfaceName, QARBaseUnknown* receiver, const char* method,
+             const std::function<void(QARICallTrac2*)>& fill = nullptr) {
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  ASSERT_TRUE(item);
+  item->SetMethod(method, 0);
+  item->SetReceiver(interfaceName, receiver);
+  if (fill) fill(item.get());
+  ASSERT_EQ(QARIExecLogEnv::InsertLogItem(item.get()), S_OK);
+}
+
+QARIBRepAccess_var CellOf(QARSpecObject* feature, const char* label) {
+  return QARBRepDecode(feature, dynamic_cast<QARBody*>(feature->GetObject("Body"))->FindCell(label));
+}
+
+class JournalReplayTest : public QARSessionTest {
+ protected:
+  // The scene both copies start from: the box part with a second sketch.
+  static QARSpecObject* Scene() {
+    QARTestBoxPart box = QARBuildBoxPart();
+    QARAddSketch(box.body, "Sketch.2", QARMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}), 20.0, 10.0);
+    return box.part;
+  }
+
+  // What a pad creation journals, the calls made on the model as they are journaled.
+  static void CreateAndJournalAPad(QARSpecObject* part) {
+    QARSpecObject* sketch = part->FindByName("Sketch.2");
+    QARSpecObject* box = part->FindByName("Pad.1");
+    QARISpecObject_var pad = QARIPrtFactory_var(part)->CreatePad(QARISpecObject_var(sketch));
+    QARIPrism_var prism(pad);
+    Journal(OrvekShapeFactory::ClassName(), OrvekShapeFactory_var(part).get(), "AddNewPad", [&](QARICallTrac2* item) {
+      item->SetObjectArgument(1, OrvekSketch_var(sketch).get(), 1, 1);
+      item->SetReturnedObject(2, OrvekPad_var(pad).get(), 0);
+    });
+    // The first limit up to a face of the box.
+    QARISpecObject_var limit = prism->GetFirstLimit();
+    QARIPrtLimit_var(limit)->SetLimitType(PrtLimitUpToPlane);
+    Journal(OrvekLimit::ClassName(), OrvekLimit_var(limit).get(), "put_LimitMode",
+            [](QARICallTrac2* item) { item->SetIntegerArgument(1, PrtLimitUpToPlane); });
+    QARISpecObject_var top = QARIFeaturize_var(CellOf(box, "Top").get())->Featurize();
+    QARIPrtLimit_var(limit)->SetLimitingElement(top);
+    Journal(OrvekLimit::ClassName(), OrvekLimit_var(limit).get(), "put_LimitingElement",
+            [&](QARICallTrac2* item) { item->SetObjectArgument(1, GetReferenceFromSpec(top.get()).get(), 1, 1); });
+    // The second limit's length typed in the panel.
+    QARIQvoParm_var length = QARIPrtLimit_var(prism->GetSecondLimit())->GetLength();
+    length->Valuate(7.0);
+    QARQvoParamFrame::SaveInMacro(length.get());
+    // The direction along an edge of the box.
+    prism->SetDirectionElement(QARISpecObject_var(CellOf(box, "Front/Left").get()));
+    Journal(OrvekPad::ClassName(), OrvekPad_var(pad).get(), "SetDirection", [&](QARICallTrac2* item) {
+      item->SetObjectArgument(1, GetReferenceFromSpec(CellOf(box, "Front/Left")).get(), 1, 1);
+    });
+    QARSpecObject::From(part)->Update();
+  }
+};
+
+TEST_F(JournalReplayTest, APadsJournalReplaysOnAFreshCopyToTheSameModel) {
+  QARMacroJournal::StartRecording();
+  QARSpecObject* part = Scene();
+  const int before = QARMacroJournal::GetItemCount();
+  CreateAndJournalAPad(part);
+  const std::string made = QARModelFingerprintWithoutDisplay(part);
+  const QARMacroScript script = QARMacroScript::Capture(part, before + 1);
+  ASSERT_EQ(script.GetCalls().size(), 5u);
+  QARResetSession();
+
+  QARSpecObject* fresh = Scene();
+  ASSERT_NE(QARModelFingerprintWithoutDisplay(fresh), made);
+  EXPECT_EQ(script.Replay(fresh), "");
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(fresh), made);
+}
+
+TEST_F(JournalReplayTest, WhatCannotBeReplayedIsNamed) {
+  struct Case {
+    const char* name;
+    std::function<void(QARSpecObject* part)> journal;
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"a method no replay knows",
+       [](QARSpecObject* part) { Journal(OrvekPart::ClassName(), OrvekPart_var(part).get(), "Explode"); },
+       "no replay of OrvekPart.Explode"},
+      {"a receiver that is not of the interface the line names",
+       [](QARSpecObject* part) {
+         Journal(OrvekLimit::ClassName(), OrvekBase_var(part->FindByName("Sketch.2")).get(), "put_LimitMode",
+                 [](QARICallTrac2* item) { item->SetIntegerArgument(1, 1); });
+       },
+       "OrvekLimit.put_LimitMode: the receiver is no OrvekLimit"},
+      {"an object outside the part",
+       [](QARSpecObject* part) {
+         QARSpecObject_var loose = QARSpecObject_var::Adopt(QARSpecObject::Create("Sketch", "Loose"));
+         Journal(OrvekPart::ClassName(), OrvekPart_var(part).get(), "put_InWorkObject",
+                 [&](QARICallTrac2* item) { item->SetObjectArgument(1, OrvekBase_var(loose.get()).get(), 1, 1); });
+       },
+       "OrvekPart.put_InWorkObject names Loose is not in the part"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARResetSession();
+    QARMacroJournal::StartRecording();
+    QARSpecObject* part = Scene();
+    const int before = QARMacroJournal::GetItemCount();
+    c.journal(part);
+    const QARMacroScript script = QARMacroScript::Capture(part, before + 1);
+    QARResetSession();
+    EXPECT_EQ(script.Replay(Scene()), c.answer);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// The scenes, made with the test kit's parts and the part's own feature factory.
+#include "RobustnessScenes.h"
+
+#include <string>
+
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/features/revol.h"
+#include "testkit/QARTestParts.h"
+
+namespace robustness {
+namespace {
+
+constexpr int kFillerFeatures = 1000;
+
+QARSpecObject* Made(const QARISpecObject_var& made, const char* name) {
+  QARSpecObject* feature = QARSpecObject::From(made.get());
+  if (!feature) return nullptr;
+  feature->SetName(name);
+  feature->Update();
+  return feature;
+}
+
+QARUserEventDriver::Scene EmptyPart() {
+  QARSpecObject* part = QARCreatePart("Part1");
+  QARFrmEditor::OpenEditor(part);
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARUserEventDriver::Scene scene;
+  scene.part = part;
+  scene.pickables = {{part, {}}, {body, {}}};
+  scene.removableInterfaces = {"QARIPrtFactory", "QARISketchFactory"};
+  return scene;
+}
+
+QARUserEventDriver::Scene SamplePart() {
+  QARTestBoxPart box = QARBuildBoxPart();
+  QARFrmEditor::OpenEditor(box.part);
+  QARTestSecondBody other = QARAddSecondBody(box.part);
+  QARSpecObject* side = QARAddSketch(box.body, "Sketch.2", QARMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}), 20.0, 10.0);
+  QARIPrtFactory_var factory(box.part);
+  QARSpecObject* pad = Made(factory->CreatePad(QARISpecObject_var(side)), "Pad.3");
+  QARSpecObject* shaft = Made(factory->CreateShaft(QARISpecObject_var(side)), "Shaft.1");
+  QARUserEventDriver::Scene scene;
+  scene.part = box.part;
+  scene.pickables = {
+      {box.part, {}},
+      {box.body, {}},
+      {box.sketch, {"Line.1", "Point.1"}},
+      {box.pad, {"Top", "Bottom", "Front", "Right", "Top/Front", "Top/Front/Left"}},
+      {side, {"Line.2"}},
+      {other.body, {}},
+      {other.pad, {"Lateral", "Top", "TopCircle"}},  // an element of another body
+      {pad, {}},                                     // the edited feature itself, when it is edited
+      {shaft, {}},
+  };
+  scene.updatable = {box.pad, other.pad, pad, shaft};
+  scene.removableInterfaces = {"QARIPrtFactory", "QARISketchFactory"};
+  return scene;
+}
+
+// The sample part with a pocket and a groove more, and every factory-made feature changed as a
+// user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
+// an edge of the box.
+QARUserEventDriver::Scene EditedPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  QARSpecObject* side = part->FindByName("Sketch.2");
+  QARIPrtFactory_var factory(part);
+  QARSpecObject* pocket = Made(factory->CreatePocket(QARISpecObject_var(side)), "Pocket.1");
+  QARSpecObject* groove = Made(factory->CreateGroove(QARISpecObject_var(side)), "Groove.1");
+  if (QARIPrism_var pad = QARIPrism_var(part->FindByName("Pad.3"))) {
+    pad->SetLength(1, 35.0);
+    pad->SetLength(2, 5.0);
+    pad->SetThin(1);
+  }
+  if (QARIPrism_var reversed = QARIPrism_var(pocket)) {
+    reversed->SetLength(1, 8.0);
+    reversed->ReverseDirection();
+  }
+  if (QARIRevol_var shaft = QARIRevol_var(part->FindByName("Shaft.1"))) shaft->SetAngle(1, 270.0);
+  if (QARIRevol_var revolved = QARIRevol_var(groove)) {
+    revolved->SetAngle(2, 30.0);
+    // About the box's edge that stands in the sketch's plane.
+    QARSpecObject* box = part->FindByName("Pad.1");
+    auto* body = dynamic_cast<QARBody*>(box->GetObject("Body"));
+    if (QARCell* edge = body ? body->FindCell("Front/Left") : nullptr)
+      revolved->SetAxis(QARIFeaturize_var(QARBRepDecode(box, edge, body).get())->Featurize());
+  }
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1"})
+    if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
+  scene.pickables.push_back({pocket, {}});
+  scene.pickables.push_back({groove, {}});
+  scene.updatable.push_back(pocket);
+  scene.updatable.push_back(groove);
+  return scene;
+}
+
+// The sample part whose main body holds a thousand features more: bare sketches and pads.
+QARUserEventDriver::Scene ThousandFeatures() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(scene.part)->GetMainTool().get());
+  for (int i = 0; i < kFillerFeatures; i += 2) {
+    const std::string sketch = "Sketch." + std::to_string(100 + i);
+    const std::string pad = "Pad." + std::to_string(100 + i);
+    QARAddTestFeature(body, "Sketch", sketch.c_str());
+    QARAddTestFeature(body, "Pad", pad.c_str());
+  }
+  scene.pickables.push_back({body->FindByName("Sketch.100"), {}});
+  return scene;
+}
+
+}  // namespace
+
+const std::vector<SceneKind>& Scenes() {
+  static const std::vector<SceneKind> scenes = {
+      {"empty part", &EmptyPart, 8, {}},
+      {"sample part", &SamplePart, 1, {}},
+      {"edited part", &EditedPart, 1, {}},
+      // Its edits: the sample's features and one of the thousand.
+      {"thousand features", &ThousandFeatures, 3, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
+  };
+  return scenes;
+}
+
+const SceneKind* FindScene(const std::string& name) {
+  for (const SceneKind& scene : Scenes())
+    if (scene.name == name) return &scene;
+  return nullptr;
+}
+
+}  // namespace robustness
