@@ -279,11 +279,11 @@ TEST_F(SessionPlayerTest, ALengthTypedInEitherPanelIsShownThereAndJournaled) {
 }
 
 TEST_F(SessionPlayerTest, AMessageAShownErrorGivesIsNamedByItsKeyAndExpected) {
-  // The pad's own top face as its limiting plane: the face cannot limit the pad it belongs to.
+  // The pad's own top face as its limiting plane: the face depends on the pad it would limit.
   const std::string refused = "edit Pad.1\nselect CmbEnd 3\npick face Top of Pad.1\n";
-  const Played run = Play(refused + "print messages\nexpect message PrtLimitInp7\nexpect no message\n");
+  const Played run = Play(refused + "print messages\nexpect message PrtInp7\nexpect no message\n");
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("QARPrtErrorMsg.PrtLimitInp7 \""), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("QARPrtErrorMsg.PrtInp7 \""), std::string::npos) << run.out;
 
   const Played wrong = Play(refused + "expect message PrtInp9\n");
   EXPECT_NE(wrong.status, 0);
