@@ -8,6 +8,8 @@ QAR_IMPLEMENT_CLASS(QARPrtErrorNotification, QARPrtNotification, TypeOfClass_Imp
 
 QARPrtErrorNotification::QARPrtErrorNotification() : error_(nullptr) {}
 QARPrtErrorNotification::QARPrtErrorNotification(QARError* error) : error_(error) {}
+// The base's own constructor gives the mode that every library notification has, the one a copy would carry.
+// NOLINTNEXTLINE(bugprone-copy-constructor-init)
 QARPrtErrorNotification::QARPrtErrorNotification(const QARPrtErrorNotification& other)
     : QARPrtNotification(), error_(other.error_) {}
 QARPrtErrorNotification& QARPrtErrorNotification::operator=(const QARPrtErrorNotification& other) = default;

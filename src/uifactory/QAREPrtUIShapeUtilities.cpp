@@ -136,6 +136,19 @@ HRESULT RemoveFromFather(QARBaseUnknown* object) {
   return fatherChildren ? fatherChildren->RemoveChild(object) : E_FAIL;
 }
 
+// The set a feature placed after reference goes in, and the object it goes after there: the
+// reference itself when it is a set, else the set above it, past a multi-selection that holds it.
+void FindInsertionSet(const QARISpecObject_var& reference, QARIZVNTool_var& set, QARISpecObject_var& target,
+                      QARIZVNMultiSel_var& multiSelection) {
+  set = QARIZVNTool_var(reference.get());
+  target = reference;
+  if (set) return;
+  if (target) target = FatherOf(target.get());
+  multiSelection = QARIZVNMultiSel_var(target.get());
+  if (multiSelection) target = FatherOf(target.get());
+  set = QARIZVNTool_var(target.get());
+}
+
 }  // namespace
 
 HRESULT QAREPrtUIShapeUtilities::ManageFeatureInsertion(QARISpecObject* feature, int created,
@@ -154,41 +167,16 @@ HRESULT QAREPrtUIShapeUtilities::ManageFeatureInsertion(QARISpecObject* feature,
   const QARIPrtManagement_var management = PartManagementOf(feature);
   QARGuiBasicUtilitiesServices::ManageAsGroupInput(feature);
 
-  // The input the feature goes after, and the one it stands for.
   QARISpecObject_var reference;
   QARISpecObject_var replaced;
-  if (givenReference) {
-    reference = givenReference;
-    replaced = givenReference;
-  } else if (QARIInputDescription_var description(feature); description) {
-    reference = FindReferenceInput(feature);
-    if (description->GetFeatureType() == 0)
-      reference = first;
-    else
-      QARGetModifiedInput(feature, replaced);
-  } else {
-    reference = AccessedInput(feature);
-    if (QARISpecObject_var master = MasterOf(reference); master) {
-      reference = master;
-      replaced = master;
-    }
-  }
+  FindInsertionInputs(feature, givenReference, reference, replaced);
 
   // The set it goes in: its reference's when placement is on, else the one that holds it.
-  QARIZVNTool_var set(reference.get());
-  QARISpecObject_var target = reference;
-  if (!placement) {
-    reference = first;
-    set = QARIZVNTool_var(feature);
-    target = first;
-  }
+  if (!placement) reference = first;
+  QARIZVNTool_var set;
+  QARISpecObject_var target;
   QARIZVNMultiSel_var multiSelection;
-  if (!set) {
-    if (target) target = FatherOf(target.get());
-    multiSelection = QARIZVNMultiSel_var(target.get());
-    if (multiSelection) target = FatherOf(target.get());
-    set = QARIZVNTool_var(target.get());
-  }
+  FindInsertionSet(reference, set, target, multiSelection);
   const QARIDescendants_var children(set.get());
   // Checked before the datum conversion: that conversion takes the feature out of its father, and
   // a feature with nowhere to go must be left as it was.
@@ -243,6 +231,28 @@ HRESULT QAREPrtUIShapeUtilities::ManageFeatureInsertion(QARISpecObject* feature,
     return S_OK;
   }
   return E_FAIL;
+}
+
+// The input a feature goes after, and the one it stands for: the reference given, else the one its
+// input description names (itself for a feature of type 0), else its input or that input's master.
+void QAREPrtUIShapeUtilities::FindInsertionInputs(QARISpecObject* feature, QARISpecObject* givenReference,
+                                                  QARISpecObject_var& reference, QARISpecObject_var& replaced) {
+  if (givenReference) {
+    reference = givenReference;
+    replaced = givenReference;
+  } else if (QARIInputDescription_var description(feature); description) {
+    reference = FindReferenceInput(feature);
+    if (description->GetFeatureType() == 0)
+      reference = feature;
+    else
+      QARGetModifiedInput(feature, replaced);
+  } else {
+    reference = AccessedInput(feature);
+    if (QARISpecObject_var master = MasterOf(reference); master) {
+      reference = master;
+      replaced = master;
+    }
+  }
 }
 
 HRESULT QAREPrtUIShapeUtilities::ConvertToDatums(QARISpecObject* feature, int created) {

@@ -31,4 +31,7 @@ class QAREPrtUIShapeUtilities : public QARIPrtUIShapeUtilities {
   // The input a modification feature is placed after: the one of its inputs that comes last in
   // the unordered set of the input it modifies; that input otherwise.
   QARISpecObject_var FindReferenceInput(QARISpecObject* feature);
+  // The input a feature goes after, and the one it stands for.
+  void FindInsertionInputs(QARISpecObject* feature, QARISpecObject* givenReference, QARISpecObject_var& reference,
+                           QARISpecObject_var& replaced);
 };

@@ -11,7 +11,8 @@
 QARString QARFindPath(const QARString& file, const QARString& searchPath);
 
 // The folders searched for catalogs: the variable QAR_RESOURCE_PATH when it is defined, else the
-// folder the host was built with. Catalog "C" is the file catalogs/C.msg (messages) or
+// resources shipped beside the host library (<prefix>/share/VelmorUI/resources for
+// <prefix>/lib/libQARHost.so). Catalog "C" is the file catalogs/C.msg (messages) or
 // catalogs/C.rsc (resources) under the first of these folders that holds it.
 QARString QARResourcePath();
 

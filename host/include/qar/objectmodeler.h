@@ -317,7 +317,7 @@ class QARHandle {
   }
   ~QARHandle() { Reset(); }
 
-  QARHandle& operator=(const QARHandle& other) {
+  QARHandle& operator=(const QARHandle& other) {  // NOLINT(bugprone-unhandled-self-assignment): copy and swap
     QARHandle copy(other);
     Swap(copy);
     return *this;

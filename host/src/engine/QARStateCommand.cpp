@@ -377,6 +377,8 @@ int QARStateCommand::EntryTries() {
 }
 
 void QARStateCommand::InterruptCommandsOf(QARDialogState* state, QARDialogState* keepFor) {
+  // A copy: an interrupted command may take itself out of the state's agents.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
   const std::vector<QARDialogAgent*> agents = state->GetDialogAgents();
   for (QARDialogAgent* agent : agents) {
     auto* command = dynamic_cast<QARStateCommand*>(agent);

@@ -72,7 +72,7 @@ QARPixelImage* QARPixelImage::CreateFromFile(const char* format, const QARString
 
 QARPixelImage* QARPixelImage::CreateScaledCopy(float scale, int) const {
   if (!(scale > 0.0f)) return nullptr;
-  auto scaled = [scale](int n) { return std::max(1, static_cast<int>(std::lround(n * scale))); };
+  auto scaled = [scale](int n) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(n) * scale))); };
   auto* copy = new QARPixelImage(scaled(width_), scaled(height_));
   copy->format_ = format_;
   copy->transparency_ = transparency_;

@@ -38,7 +38,7 @@ class VariableNamer {
     const std::string stem = spec                    ? QARFindAutomationStem(spec->GetLateTypeMeta())
                              : QARIQvoParm_var(impl) ? "parameter"
                                                      : "object";
-    const std::string name = stem + std::to_string(++counts_[stem]);
+    std::string name = stem + std::to_string(++counts_[stem]);
     names_.emplace(impl, name);
     return name;
   }

@@ -18,7 +18,9 @@ QARMetaClass* QARBaseUnknown::meta_object = nullptr;
 
 QARBaseUnknown::QARBaseUnknown() { ++liveObjects; }
 QARBaseUnknown::QARBaseUnknown(const QARBaseUnknown&) : QARBaseUnknown() {}
-QARBaseUnknown& QARBaseUnknown::operator=(const QARBaseUnknown&) { return *this; }  // identity is not copied
+// Identity is not copied, so there is nothing that self-assignment could harm.
+// NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+QARBaseUnknown& QARBaseUnknown::operator=(const QARBaseUnknown&) { return *this; }
 
 QARBaseUnknown::~QARBaseUnknown() {
   --liveObjects;

@@ -11,7 +11,8 @@ namespace {
 bool surfaceIWOOptionSet = false;
 int surfaceIWOOption = 0;
 
-void resetSwitches() {
+// One statement per switch of the table.
+void resetSwitches() {  // NOLINT(readability-function-size)
 #define QAR_RESET_FEATURE_LIBRARY_SWITCH(name) name = 0;
   QAR_FEATURE_LIBRARY_SWITCHES(QAR_RESET_FEATURE_LIBRARY_SWITCH)
 #undef QAR_RESET_FEATURE_LIBRARY_SWITCH

@@ -2,6 +2,8 @@
 // per session, the session's in-memory additions, and building texts with their parameters.
 #include "qar/catalogs.h"
 
+#include <dlfcn.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -124,6 +126,22 @@ QARUnicodeString MissingMessageText(const QARString& catalog, const QARString& k
   return QARUnicodeString("[" + catalog.str() + "." + key.str() + "]");
 }
 
+// The resources shipped with the host, where they lie relative to this library's own folder: the
+// same in the install tree (<prefix>/lib -> <prefix>/share/VelmorUI/resources) and the build tree,
+// so that no binary carries a folder of the machine it was built on. Found once per process.
+const std::string& ShippedResourceFolder() {
+  static const char anchor = 0;
+  static const std::string folder = [] {
+    Dl_info info{};
+    if (dladdr(&anchor, &info) == 0 || !info.dli_fname) return std::string();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path library = fs::absolute(info.dli_fname, ec);
+    return (library.parent_path() / QAR_RESOURCES_FROM_LIBRARY).lexically_normal().string();
+  }();
+  return folder;
+}
+
 constexpr const char* kMessages = ".msg";
 constexpr const char* kResources = ".rsc";
 
@@ -151,7 +169,7 @@ QARString QARFindPath(const QARString& file, const QARString& searchPath) {
 
 QARString QARResourcePath() {
   char* value = nullptr;
-  if (QARGetEnvValue("QAR_RESOURCE_PATH", &value) != 0) return QARString(QAR_DEFAULT_RESOURCE_DIR);
+  if (QARGetEnvValue("QAR_RESOURCE_PATH", &value) != 0) return QARString(ShippedResourceFolder());
   QARString path(value);
   std::free(value);
   return path;

@@ -16,7 +16,7 @@
 
 namespace {
 
-[[noreturn]] void RefuseLimit(unsigned id, const char* key) {
+[[noreturn]] void RefuseLimit(int id, const char* key) {
   (new QARPrtLimitInputError(id, key, "QARPrtErrorMsg"))->Throw();
 }
 

@@ -1,0 +1,24 @@
+# The installed package: both libraries with their public headers under include/VelmorUI (keeping
+# the qar/... and <area>/... include paths), the shipped resources, and a CMake package that a
+# consumer finds with find_package(VelmorUI), giving VelmorUI::VelmorUI and VelmorUI::QARHost.
+include(CMakePackageConfigHelpers)
+
+set(VELMOR_INCLUDE_INSTALL_DIR ${CMAKE_INSTALL_INCLUDEDIR}/VelmorUI)
+set(VELMOR_CONFIG_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/VelmorUI)
+
+# Installed libraries find each other beside themselves.
+set_target_properties(QARHost VelmorUI PROPERTIES INSTALL_RPATH "$ORIGIN")
+
+install(TARGETS QARHost VelmorUI EXPORT VelmorUITargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        FILE_SET HEADERS DESTINATION ${VELMOR_INCLUDE_INSTALL_DIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${VELMOR_RESOURCE_INSTALL_DIR})
+install(EXPORT VelmorUITargets NAMESPACE VelmorUI:: DESTINATION ${VELMOR_CONFIG_INSTALL_DIR})
+
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/VelmorUIConfig.cmake.in
+                              ${PROJECT_BINARY_DIR}/VelmorUIConfig.cmake
+                              INSTALL_DESTINATION ${VELMOR_CONFIG_INSTALL_DIR})
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/VelmorUIConfigVersion.cmake
+                                 VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/VelmorUIConfig.cmake ${PROJECT_BINARY_DIR}/VelmorUIConfigVersion.cmake
+        DESTINATION ${VELMOR_CONFIG_INSTALL_DIR})

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Checks the package as a project that uses it meets it: a build without tests asks for no test
+# framework and builds no test, the installed binaries name no folder of this machine, the installed
+# headers include only installed headers, and examples/consumer builds against the install tree and
+# reads the shipped catalogs, also once the install tree has been moved.
+# Usage: scripts/check-package.sh [BUILD_DIR]   (a configured and built tree, build/default by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/default}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "check-package: $*" >&2; exit 1; }
+
+echo "-- a build without tests"
+cmake -S . -B "$work/no-tests" -G Ninja --no-warn-unused-cli -DBUILD_TESTING=OFF \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON >/dev/null
+if ninja -C "$work/no-tests" -t targets all | grep -qE '^(QARTestKit|velmor_bench|velmor-session|[a-z]+_tests): '; then
+  fail "a build without tests still builds tests, the test kit, benchmarks or tools"
+fi
+
+echo "-- install"
+prefix="$work/prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for library in "$prefix"/lib/libQARHost.so "$prefix"/lib/libVelmorUI.so "$prefix"/share/VelmorUI/resources/catalogs; do
+  [ -e "$library" ] || fail "not installed: ${library#"$prefix"/}"
+done
+for folder in "$(pwd -P)" "$(cd "$build" && pwd -P)" "$prefix"; do
+  for binary in "$prefix"/lib/*.so; do
+    if strings -a "$binary" | grep -qF "$folder"; then fail "${binary#"$prefix"/} names $folder"; fi
+  done
+done
+include="$prefix/include/VelmorUI"
+while IFS= read -r header; do
+  while IFS= read -r included; do
+    [ -f "$include/$included" ] || fail "${header#"$include"/} includes $included, which is not installed"
+  done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$header")
+done < <(find "$include" -name '*.h')
+
+echo "-- consumer"
+cmake -S examples/consumer -B "$work/consumer" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" \
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" >/dev/null
+cmake --build "$work/consumer" >/dev/null
+env -u QAR_RESOURCE_PATH "$work/consumer/velmor-consumer"
+mv "$prefix" "$work/moved"
+env -u QAR_RESOURCE_PATH LD_LIBRARY_PATH="$work/moved/lib" "$work/consumer/velmor-consumer"
