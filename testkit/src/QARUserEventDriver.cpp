@@ -164,11 +164,11 @@ int AnyLine(List* list, QARDecisionTape& tape) {
   return static_cast<int>(tape.Choose(static_cast<uint32_t>(list->GetLineCount() + 1)));
 }
 
-QARUserStep Idle(const std::string& kind, const std::string& text) { return {kind, text, "", "", true}; }
+QARUserStep Idle(const std::string& kind, const std::string& text) { return {kind, text, "", "", true, ""}; }
 QARUserStep Done(const std::string& kind, const std::string& text, const std::string& control = "") {
-  return {kind, text, "", control, false};
+  return {kind, text, "", control, false, ""};
 }
-QARUserStep Fault(const std::string& fault, const std::string& text) { return {"fault", text, fault, "", false}; }
+QARUserStep Fault(const std::string& fault, const std::string& text) { return {"fault", text, fault, "", false, ""}; }
 
 }  // namespace
 

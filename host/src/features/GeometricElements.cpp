@@ -30,6 +30,11 @@ QARSpecObject* MakeGeometricElement(const char* lateType, const char* name, QARB
   return feature;
 }
 
+}  // namespace
+
+// The facades are named classes of the host: their meta-class accessors are used by the dictionary.
+namespace qar_facades {
+
 // The facade of a geometric element: its feature interface, and its geometry (the curve or the
 // surface of its one cell) when it is asked for that.
 template <class Interface, class Geometry>
@@ -93,7 +98,7 @@ QAR_IMPLEMENT_CLASS(GeometricElementAccess, QARIMfGeometryAccess, TypeOfClass_Co
                     "QARHost")
 const QARFacadeRegistration<GeometricElementAccess, QARIMfGeometryAccess> accessRegistration{QARGeometricPlaneType};
 
-}  // namespace
+}  // namespace qar_facades
 
 QARSpecObject* QARCreateGeometricLine(const char* name, const QARMathPoint& start, const QARMathPoint& end) {
   auto* result = new QARBody;
