@@ -477,6 +477,11 @@ HRESULT QARInstantiateComponent(const char* componentName, const IID& iid, void*
 // forwards the interfaces it does not implement itself.
 // ---------------------------------------------------------------------------------------------
 
+// The dictionary's extension for (lookupMeta, iid), as FindExtension answers it, remembered until
+// the dictionary or a late type changes: QueryInterface asks it for every interface an object does
+// not implement itself.
+const QARClassDictionary::ExtensionEntry* QARFindExtensionEntry(const QARMetaClass* lookupMeta, const IID& iid);
+
 // Builds (or reuses) the BOA extension of extended described by meta and answers its interface iid.
 QARBaseUnknown* ToCreateBOA(QARBaseUnknown* extended, const QARMetaClass* meta, const IID& iid,
                             QARBaseUnknown* (*factory)());

@@ -1,6 +1,46 @@
 // BOA extensions and ties: made on the first request for an object, linked to it while they live,
-// and reused by later requests.
+// and reused by later requests; the dictionary's answers for them remembered between requests.
+#include <unordered_map>
+
 #include "qar/objectmodeler.h"
+
+namespace {
+
+struct LookupKey {
+  const QARMetaClass* meta;
+  IID iid;
+  friend bool operator==(const LookupKey&, const LookupKey&) = default;
+};
+struct LookupKeyHash {
+  size_t operator()(const LookupKey& k) const {
+    return std::hash<const void*>{}(k.meta) ^ QARIIDHash {}(k.iid);
+  }
+};
+
+// The answers stay true while no extension is added and no late type gains an extension (entries
+// are never taken out). One cache per thread: the dictionary is read from any thread.
+struct ExtensionLookupCache {
+  size_t extensions = 0;
+  size_t lateTypesGeneration = 0;
+  std::unordered_map<LookupKey, const QARClassDictionary::ExtensionEntry*, LookupKeyHash> answers;
+};
+
+}  // namespace
+
+const QARClassDictionary::ExtensionEntry* QARFindExtensionEntry(const QARMetaClass* lookupMeta, const IID& iid) {
+  thread_local ExtensionLookupCache cache;
+  const QARClassDictionary& dictionary = QARClassDictionary::Get();
+  const size_t extensions = dictionary.GetCounts().extensions;
+  const size_t generation = QARMetaClass::LateTypesGeneration();
+  if (extensions != cache.extensions || generation != cache.lateTypesGeneration) {
+    cache.answers.clear();
+    cache.extensions = extensions;
+    cache.lateTypesGeneration = generation;
+  }
+  const auto [it, made] = cache.answers.try_emplace(LookupKey{lookupMeta, iid}, nullptr);
+  if (made) it->second = dictionary.FindExtension(lookupMeta, iid);
+  return it->second;
+}
 
 QARBaseUnknown* ToCreateBOA(QARBaseUnknown* extended, const QARMetaClass* meta, const IID& iid,
                             QARBaseUnknown* (*factory)()) {

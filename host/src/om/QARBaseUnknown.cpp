@@ -65,7 +65,7 @@ HRESULT QARBaseUnknown::QueryInterface(const IID& iid, void** out) {
   }
   // An extension answers the other interfaces of the object it extends.
   if (extended_) return extended_->QueryInterface(iid, out);
-  if (const auto* entry = QARClassDictionary::Get().FindExtension(GetExtensionLookupMeta(), iid)) {
+  if (const auto* entry = QARFindExtensionEntry(GetExtensionLookupMeta(), iid)) {
     QARBaseUnknown* ext = entry->creator(this);
     if (!ext) return E_NOINTERFACE;
     *out = ext;
