@@ -115,6 +115,20 @@ const bool byNameRegistered = [] {
   return true;
 }();
 
+// An extension entered while the session runs, after requests that found none (a library loaded
+// late): late types "OmLate" by its entry, "OmLater" by SetExtensionOf.
+class OmTestLateEdit : public QARIOmTestEdit {
+  QAR_DECLARE_CLASS(OmTestLateEdit)
+ public:
+  std::string Activate() override { return "late edit"; }
+};
+QAR_IMPLEMENT_CLASS(OmTestLateEdit, QARIOmTestEdit, TypeOfClass_CodeExtension, "OmLate", "QARHost")
+
+QARBaseUnknown* CreateBOAQARIOmTestEditOmTestLateEdit(QARBaseUnknown* extended) {
+  return ToCreateBOA(extended, OmTestLateEdit::MetaObject(), QARIOmTestEdit::ClassId(),
+                     []() -> QARBaseUnknown* { return new OmTestLateEdit; });
+}
+
 // An interface whose meta-class is made the way the library makes its own: the interface form of
 // the constructor, entered with AddDictionary.
 constexpr IID IID_QARIOmTestAuto = {0x87654321, 0x4321, 0x8765, {8, 7, 6, 5, 4, 3, 2, 1}};
@@ -192,6 +206,26 @@ TEST_F(ObjectModelerTest, ExtensionLookupWalksTheLateTypeChainMostDerivedFirst) 
     EXPECT_EQ(edit->Activate(), c.expected);
     EXPECT_EQ(edit->GetImpl(), feature.get());
   }
+}
+
+// Look-ups are remembered between requests, but never past a change of the dictionary.
+TEST_F(ObjectModelerTest, AnExtensionEnteredAfterARefusedRequestAnswersTheNextOne) {
+  auto editOf = [](const char* lateType) {
+    QARBaseUnknown_var feature = QARBaseUnknown_var::Adopt(new OmTestFeature(lateType));
+    QARIOmTestEdit_var edit = feature;
+    return edit ? edit->Activate() : std::string("none");
+  };
+  ASSERT_EQ(editOf("OmLate"), "none");
+  ASSERT_EQ(editOf("OmLater"), "none");
+
+  QARClassDictionary::Get().AddExtension(OmTestLateEdit::MetaObject(), QARIOmTestEdit::MetaObject(),
+                                         CreateBOAQARIOmTestEditOmTestLateEdit);
+  EXPECT_EQ(editOf("OmLate"), "late edit");
+  EXPECT_EQ(editOf("OmLater"), "none");
+
+  OmTestLateEdit::MetaObject()->SetExtensionOf(QARDeclareLateType("OmLater"));
+  EXPECT_EQ(editOf("OmLater"), "late edit");
+  EXPECT_EQ(editOf("OmPad"), "prism edit of OmTestFeature");
 }
 
 TEST_F(ObjectModelerTest, BoaExtensionIsReusedWhileItLivesAndFreedWithItsLastHandle) {

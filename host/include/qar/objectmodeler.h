@@ -482,6 +482,10 @@ HRESULT QARInstantiateComponent(const char* componentName, const IID& iid, void*
 // not implement itself.
 const QARClassDictionary::ExtensionEntry* QARFindExtensionEntry(const QARMetaClass* lookupMeta, const IID& iid);
 
+// What caster (the dynamic cast of an interface's meta-class) answers for object. Whether a cast
+// fails depends on the object's class alone: the casts that failed are remembered per class.
+void* QARCastToInterface(QARBaseUnknown* object, QARMetaClass::InterfaceCaster caster);
+
 // Builds (or reuses) the BOA extension of extended described by meta and answers its interface iid.
 QARBaseUnknown* ToCreateBOA(QARBaseUnknown* extended, const QARMetaClass* meta, const IID& iid,
                             QARBaseUnknown* (*factory)());

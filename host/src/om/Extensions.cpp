@@ -1,6 +1,8 @@
 // BOA extensions and ties: made on the first request for an object, linked to it while they live,
 // and reused by later requests; the dictionary's answers for them remembered between requests.
+#include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "qar/objectmodeler.h"
 
@@ -25,7 +27,27 @@ struct ExtensionLookupCache {
   std::unordered_map<LookupKey, const QARClassDictionary::ExtensionEntry*, LookupKeyHash> answers;
 };
 
+struct FailedCast {
+  std::type_index objectClass;
+  QARMetaClass::InterfaceCaster caster;
+  friend bool operator==(const FailedCast&, const FailedCast&) = default;
+};
+struct FailedCastHash {
+  size_t operator()(const FailedCast& c) const {
+    return c.objectClass.hash_code() ^ std::hash<const void*>{}(reinterpret_cast<const void*>(c.caster));
+  }
+};
+
 }  // namespace
+
+void* QARCastToInterface(QARBaseUnknown* object, QARMetaClass::InterfaceCaster caster) {
+  thread_local std::unordered_set<FailedCast, FailedCastHash> failed;
+  const FailedCast key{std::type_index(typeid(*object)), caster};
+  if (failed.count(key)) return nullptr;
+  void* answer = caster(object);
+  if (!answer) failed.insert(key);
+  return answer;
+}
 
 const QARClassDictionary::ExtensionEntry* QARFindExtensionEntry(const QARMetaClass* lookupMeta, const IID& iid) {
   thread_local ExtensionLookupCache cache;

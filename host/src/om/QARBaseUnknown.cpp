@@ -83,7 +83,7 @@ void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
     return m->GetInterfaceCaster() ? m->GetInterfaceCaster()(this) : static_cast<void*>(this);
   }
   if (const QARMetaClass* itf = QARFindInterfaceMetaObject(iid); itf && itf->GetInterfaceCaster())
-    return itf->GetInterfaceCaster()(this);
+    return QARCastToInterface(this, itf->GetInterfaceCaster());
   return nullptr;
 }
 
