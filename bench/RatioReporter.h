@@ -13,6 +13,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   // A goal for the family named family: the ratio stays at most limit. perUnit divides each time
   // by its argument first (a cost that grows linearly has a ratio of 1).
   static bool AddGoal(const char* family, double limit, bool perUnit = false);
+  // A goal on the family's time per iteration at every argument: at most seconds.
+  static bool AddTimeGoal(const char* family, double seconds);
 
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
@@ -21,12 +23,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
  private:
   struct Goal {
-    double limit;
-    bool perUnit;
+    double limit = 0.0;  // 0: no ratio goal
+    bool perUnit = false;
+    double seconds = 0.0;  // 0: no time goal
   };
   static std::map<std::string, Goal>& Goals();
 
-  // Time per iteration by family, then by argument.
+  // Time per iteration in seconds, by family, then by argument.
   std::map<std::string, std::map<long, double>> times_;
   bool anyError_ = false;
 };

@@ -1,7 +1,8 @@
 // One user event through the pad's definition command, on a part of 10 and of 10,000 features: a
 // length typed in the panel's length editor, the symmetry check clicked, and the profile re-picked
 // (a click in the profile field, then a pick of a sketch in the tree: two events). The cost must
-// not depend on the size of the part: each family's goal is its time at 10,000 features against 10.
+// not depend on the size of the part: each family's goal is its time at 10,000 features against 10,
+// and 5 us an event.
 #include <benchmark/benchmark.h>
 
 #include "FeaturePartScene.h"
@@ -47,7 +48,8 @@ void BM_LengthTyped(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LengthTyped)->Arg(10)->Arg(10000);
-const bool lengthGoal = RatioReporter::AddGoal("BM_LengthTyped", 1.2);
+const bool lengthGoal =
+    RatioReporter::AddGoal("BM_LengthTyped", 1.2) && RatioReporter::AddTimeGoal("BM_LengthTyped", 5e-6);
 
 void BM_SymmetryClicked(benchmark::State& state) {
   PadPanelScene scene(static_cast<int>(state.range(0)));
@@ -57,7 +59,8 @@ void BM_SymmetryClicked(benchmark::State& state) {
     if (!symmetry->Click()) state.SkipWithError("the click was refused");
 }
 BENCHMARK(BM_SymmetryClicked)->Arg(10)->Arg(10000);
-const bool symmetryGoal = RatioReporter::AddGoal("BM_SymmetryClicked", 1.2);
+const bool symmetryGoal =
+    RatioReporter::AddGoal("BM_SymmetryClicked", 1.2) && RatioReporter::AddTimeGoal("BM_SymmetryClicked", 5e-6);
 
 void BM_ProfileRepicked(benchmark::State& state) {
   PadPanelScene scene(static_cast<int>(state.range(0)));
@@ -72,6 +75,8 @@ void BM_ProfileRepicked(benchmark::State& state) {
   state.counters["events"] = 2;
 }
 BENCHMARK(BM_ProfileRepicked)->Arg(10)->Arg(10000);
-const bool profileGoal = RatioReporter::AddGoal("BM_ProfileRepicked", 1.2);
+// Two events: 5 us each.
+const bool profileGoal =
+    RatioReporter::AddGoal("BM_ProfileRepicked", 1.2) && RatioReporter::AddTimeGoal("BM_ProfileRepicked", 10e-6);
 
 }  // namespace
