@@ -160,6 +160,18 @@ class OmTestAutoImpl : public QARIOmTestAuto {
 };
 QAR_IMPLEMENT_CLASS(OmTestAutoImpl, QARIOmTestAuto, TypeOfClass_Implementation, "QARNull", "VelmorUI")
 
+// An item whose interfaces lie away from the start of the object: a cast must land on each.
+struct OmTestLeadingPart {
+  virtual ~OmTestLeadingPart() = default;
+  double unused = 0.0;
+};
+class OmTestOffsetItem : public OmTestLeadingPart, public QARIOmTestEdit {
+  QAR_DECLARE_CLASS(OmTestOffsetItem)
+ public:
+  std::string Activate() override { return "offset edit"; }
+};
+QAR_IMPLEMENT_CLASS(OmTestOffsetItem, QARIOmTestEdit, TypeOfClass_Implementation, "QARNull", "QARHost")
+
 }  // namespace omtest
 
 namespace {
@@ -279,6 +291,24 @@ TEST_F(ObjectModelerTest, ObjectAnswersAnInterfaceWhoseMetaClassTheLibraryMadeIt
   EXPECT_EQ(automation->Value(), 42);
   EXPECT_EQ(QARFindInterfaceMetaObject("QARIOmTestAuto"), QARIOmTestAuto::MetaObject());
   EXPECT_STREQ(QARIOmTestAuto::MetaObject()->GetFWname(), "VelmorUI");
+}
+
+// Casts are remembered per class: asked again, and for objects of other classes, they answer as
+// the first time.
+TEST_F(ObjectModelerTest, InterfacesAskedAgainAnswerTheSameWhereverTheyLieInTheObject) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto* offset = new OmTestOffsetItem;
+    QARBaseUnknown_var object = QARBaseUnknown_var::Adopt(static_cast<QARIOmTestEdit*>(offset));
+    QARIOmTestEdit_var edit = object;
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit.get(), static_cast<QARIOmTestEdit*>(offset));
+    EXPECT_EQ(edit->Activate(), "offset edit");
+    EXPECT_FALSE(QARIOmTestItem_var(object)) << "an interface it does not have";
+    QARBaseUnknown_var plain = QARBaseUnknown_var::Adopt(new OmTestAutoImpl);
+    EXPECT_FALSE(QARIOmTestEdit_var(plain)) << "another class does not answer it";
+    EXPECT_TRUE(QARHandle<QARIOmTestAuto>(plain));
+  }
 }
 
 TEST_F(ObjectModelerTest, HandleOfAnUnsupportedInterfaceIsEmptyAndUsingItRaisesAnError) {

@@ -80,9 +80,9 @@ void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
   // the interface's.
   for (const QARMetaClass* m = GetMetaObject(); m; m = m->GetBaseMetaClass()) {
     if (m->GetTypeOfClass() != TypeOfClass_Interface || !(m->ClassId() == iid)) continue;
-    return m->GetInterfaceCaster() ? m->GetInterfaceCaster()(this) : static_cast<void*>(this);
+    return m->GetInterfaceCaster() ? QARCastToInterface(this, m->GetInterfaceCaster()) : static_cast<void*>(this);
   }
-  if (const QARMetaClass* itf = QARFindInterfaceMetaObject(iid); itf && itf->GetInterfaceCaster())
+  if (const QARMetaClass* itf = QARInterfaceMetaOf(iid); itf && itf->GetInterfaceCaster())
     return QARCastToInterface(this, itf->GetInterfaceCaster());
   return nullptr;
 }
