@@ -2,13 +2,12 @@
 // and reused by later requests; the dictionary's answers for them remembered between requests.
 #include <typeinfo>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "qar/objectmodeler.h"
 
 namespace {
 
-// Identifiers are derived by hashing names: their first words are spread enough for a table.
+// Most identifiers are derived by hashing names: their first words are spread enough for a table.
 size_t hashOf(const IID& iid) {
   return static_cast<size_t>(iid.Data1) ^ (static_cast<size_t>(iid.Data2) << 32) ^
          (static_cast<size_t>(iid.Data3) << 48);
