@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/undo.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -102,6 +104,63 @@ TEST_F(PartTest, TheScannerListsTheToolsContentDepthFirstAndShapesAreItsSolidNei
     EXPECT_EQ(nameOf(body->GetNextShape()), c.next) << c.feature->GetName().str();
   }
   EXPECT_EQ(QARIShapeFeatureBody_var(box_.pad)->GetBodyOUT().get(), box_.box);
+}
+
+// The scanner's Locate and GetNeighbour answer from the tree's index what its list says, however
+// the tree changed: insertions in the middle and at the front, moves between tools, removals,
+// and the undo of all of them.
+TEST_F(PartTest, TheScannerLocatesAsItsListSaysThroughEveryChangeOfTheTree) {
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  auto checkAgainstTheList = [this](const char* step) {
+    SCOPED_TRACE(step);
+    const QARMfModelScanner scanner(box_.pad);
+    QARListValQARISpecObject_var list;
+    ASSERT_EQ(scanner.GetList(list), S_OK);
+    for (int i = 1; i <= list.Size(); ++i) {
+      EXPECT_EQ(scanner.Locate(list[i].get()), i) << nameOf(list[i]);
+      EXPECT_EQ(scanner.GetNeighbour(list[i].get(), -1), i > 1 ? QARSpecObject::From(list[i - 1].get()) : nullptr);
+      EXPECT_EQ(scanner.GetNeighbour(list[i].get(), +1),
+                i < list.Size() ? QARSpecObject::From(list[i + 1].get()) : nullptr);
+    }
+    EXPECT_EQ(scanner.Locate(box_.body), 0) << "the tool is not in its list";
+    EXPECT_EQ(scanner.Locate(box_.part), 0);
+    EXPECT_EQ(scanner.GetNeighbour(box_.part, +1), nullptr);
+  };
+  checkAgainstTheList("the box");
+
+  QARSpecObject* set = QARAddTestFeature(box_.body, "OrderedGeometricalSet", "Set.1");
+  QARSpecObject* extrude = QARAddTestFeature(set, "GSMFeature", "Extrude.1");
+  QARAddTestFeature(set, "GSMFeature", "Extrude.2");
+  QARSpecObject* pocket = QARAddTestFeature(box_.body, "Pocket", "Pocket.1");
+  QARAddTestFeature(box_.body, "Pad", "Pad.0", 1);
+  QARAddTestFeature(set, "GSMFeature", "Extrude.0", 1);
+  checkAgainstTheList("after insertions in the middle and at the front");
+
+  const QARTestSecondBody second = QARAddSecondBody(box_.part);
+  ASSERT_EQ(second.body->InsertChild(extrude), S_OK);
+  ASSERT_EQ(box_.body->InsertChild(second.pad, 2), S_OK);
+  ASSERT_EQ(box_.body->RemoveChild(pocket), S_OK);
+  checkAgainstTheList("after moves and a removal");
+  EXPECT_EQ(QARMfModelScanner(extrude).Locate(extrude), 1) << "first in its new tool";
+
+  QARUndoLog::Get().RollbackTo(mark);
+  checkAgainstTheList("after the undo");
+  EXPECT_EQ(box_.body->GetChildren().size(), 2u);
+}
+
+// A new feature is numbered after the features of its kind anywhere in the part, those of derived
+// kinds included; removed ones no longer count.
+TEST_F(PartTest, TheFactoryNumbersANewFeatureAfterThoseOfItsKindInThePart) {
+  QARSpecObject* sketch = QARAddSketch(box_.body, "Sketch.2", QARMathPlane(), 10.0, 10.0);
+  const QARTestSecondBody second = QARAddSecondBody(box_.part);  // holds Pad.2
+  QARAddTestFeature(box_.body, "PadDF", "PadDF.1");
+  QARIPrtFactory_var factory(box_.part);
+  const QARISpecObject_var made = factory->CreatePad(QARISpecObject_var(sketch));
+  EXPECT_EQ(nameOf(made), "Pad.4");
+  EXPECT_EQ(nameOf(factory->CreatePocket(QARISpecObject_var(sketch))), "Pocket.1");
+
+  ASSERT_EQ(second.body->RemoveChild(second.pad), S_OK);
+  EXPECT_EQ(nameOf(factory->CreatePad(QARISpecObject_var(sketch))), "Pad.4") << "three pads are left";
 }
 
 TEST_F(PartTest, FamiliesGiveTheBehaviourThatAFeatureMayOverride) {

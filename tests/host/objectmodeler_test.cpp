@@ -115,6 +115,20 @@ const bool byNameRegistered = [] {
   return true;
 }();
 
+// An extension entered while the session runs, after requests that found none (a library loaded
+// late): late types "OmLate" by its entry, "OmLater" by SetExtensionOf.
+class OmTestLateEdit : public QARIOmTestEdit {
+  QAR_DECLARE_CLASS(OmTestLateEdit)
+ public:
+  std::string Activate() override { return "late edit"; }
+};
+QAR_IMPLEMENT_CLASS(OmTestLateEdit, QARIOmTestEdit, TypeOfClass_CodeExtension, "OmLate", "QARHost")
+
+QARBaseUnknown* CreateBOAQARIOmTestEditOmTestLateEdit(QARBaseUnknown* extended) {
+  return ToCreateBOA(extended, OmTestLateEdit::MetaObject(), QARIOmTestEdit::ClassId(),
+                     []() -> QARBaseUnknown* { return new OmTestLateEdit; });
+}
+
 // An interface whose meta-class is made the way the library makes its own: the interface form of
 // the constructor, entered with AddDictionary.
 constexpr IID IID_QARIOmTestAuto = {0x87654321, 0x4321, 0x8765, {8, 7, 6, 5, 4, 3, 2, 1}};
@@ -145,6 +159,18 @@ class OmTestAutoImpl : public QARIOmTestAuto {
   int Value() override { return 42; }
 };
 QAR_IMPLEMENT_CLASS(OmTestAutoImpl, QARIOmTestAuto, TypeOfClass_Implementation, "QARNull", "VelmorUI")
+
+// An item whose interfaces lie away from the start of the object: a cast must land on each.
+struct OmTestLeadingPart {
+  virtual ~OmTestLeadingPart() = default;
+  double unused = 0.0;
+};
+class OmTestOffsetItem : public OmTestLeadingPart, public QARIOmTestEdit {
+  QAR_DECLARE_CLASS(OmTestOffsetItem)
+ public:
+  std::string Activate() override { return "offset edit"; }
+};
+QAR_IMPLEMENT_CLASS(OmTestOffsetItem, QARIOmTestEdit, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 }  // namespace omtest
 
@@ -192,6 +218,26 @@ TEST_F(ObjectModelerTest, ExtensionLookupWalksTheLateTypeChainMostDerivedFirst) 
     EXPECT_EQ(edit->Activate(), c.expected);
     EXPECT_EQ(edit->GetImpl(), feature.get());
   }
+}
+
+// Look-ups are remembered between requests, but never past a change of the dictionary.
+TEST_F(ObjectModelerTest, AnExtensionEnteredAfterARefusedRequestAnswersTheNextOne) {
+  auto editOf = [](const char* lateType) {
+    QARBaseUnknown_var feature = QARBaseUnknown_var::Adopt(new OmTestFeature(lateType));
+    QARIOmTestEdit_var edit = feature;
+    return edit ? edit->Activate() : std::string("none");
+  };
+  ASSERT_EQ(editOf("OmLate"), "none");
+  ASSERT_EQ(editOf("OmLater"), "none");
+
+  QARClassDictionary::Get().AddExtension(OmTestLateEdit::MetaObject(), QARIOmTestEdit::MetaObject(),
+                                         CreateBOAQARIOmTestEditOmTestLateEdit);
+  EXPECT_EQ(editOf("OmLate"), "late edit");
+  EXPECT_EQ(editOf("OmLater"), "none");
+
+  OmTestLateEdit::MetaObject()->SetExtensionOf(QARDeclareLateType("OmLater"));
+  EXPECT_EQ(editOf("OmLater"), "late edit");
+  EXPECT_EQ(editOf("OmPad"), "prism edit of OmTestFeature");
 }
 
 TEST_F(ObjectModelerTest, BoaExtensionIsReusedWhileItLivesAndFreedWithItsLastHandle) {
@@ -245,6 +291,24 @@ TEST_F(ObjectModelerTest, ObjectAnswersAnInterfaceWhoseMetaClassTheLibraryMadeIt
   EXPECT_EQ(automation->Value(), 42);
   EXPECT_EQ(QARFindInterfaceMetaObject("QARIOmTestAuto"), QARIOmTestAuto::MetaObject());
   EXPECT_STREQ(QARIOmTestAuto::MetaObject()->GetFWname(), "VelmorUI");
+}
+
+// Casts are remembered per class: asked again, and for objects of other classes, they answer as
+// the first time.
+TEST_F(ObjectModelerTest, InterfacesAskedAgainAnswerTheSameWhereverTheyLieInTheObject) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    auto* offset = new OmTestOffsetItem;
+    QARBaseUnknown_var object = QARBaseUnknown_var::Adopt(static_cast<QARIOmTestEdit*>(offset));
+    QARIOmTestEdit_var edit = object;
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit.get(), static_cast<QARIOmTestEdit*>(offset));
+    EXPECT_EQ(edit->Activate(), "offset edit");
+    EXPECT_FALSE(QARIOmTestItem_var(object)) << "an interface it does not have";
+    QARBaseUnknown_var plain = QARBaseUnknown_var::Adopt(new OmTestAutoImpl);
+    EXPECT_FALSE(QARIOmTestEdit_var(plain)) << "another class does not answer it";
+    EXPECT_TRUE(QARHandle<QARIOmTestAuto>(plain));
+  }
 }
 
 TEST_F(ObjectModelerTest, HandleOfAnUnsupportedInterfaceIsEmptyAndUsingItRaisesAnError) {

@@ -477,6 +477,20 @@ HRESULT QARInstantiateComponent(const char* componentName, const IID& iid, void*
 // forwards the interfaces it does not implement itself.
 // ---------------------------------------------------------------------------------------------
 
+// The dictionary's extension for (lookupMeta, iid), as FindExtension answers it, remembered until
+// the dictionary or a late type changes: QueryInterface asks it for every interface an object does
+// not implement itself.
+const QARClassDictionary::ExtensionEntry* QARFindExtensionEntry(const QARMetaClass* lookupMeta, const IID& iid);
+
+// The interface meta-class known by iid, as QARFindInterfaceMetaObject answers it: one found is
+// remembered (an interface keeps its meta-class), none is asked for again next time.
+const QARMetaClass* QARInterfaceMetaOf(const IID& iid);
+
+// What caster (the dynamic cast of an interface's meta-class) answers for object. A cast's answer
+// depends only on the object's class and on the part of the object cast from: it is remembered
+// per both.
+void* QARCastToInterface(QARBaseUnknown* object, QARMetaClass::InterfaceCaster caster);
+
 // Builds (or reuses) the BOA extension of extended described by meta and answers its interface iid.
 QARBaseUnknown* ToCreateBOA(QARBaseUnknown* extended, const QARMetaClass* meta, const IID& iid,
                             QARBaseUnknown* (*factory)());

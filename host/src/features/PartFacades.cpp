@@ -216,6 +216,17 @@ HRESULT QARMfModelScanner::GetList(QARListValQARISpecObject_var& list) const {
   return S_OK;
 }
 
+int QARMfModelScanner::Locate(QARBaseUnknown* object) const {
+  const QARSpecObject* tool = toolAbove(feature_);
+  const QARSpecObject* spec = QARSpecObject::From(object);
+  return tool && spec ? static_cast<int>(spec->GetPositionBelow(tool)) : 0;
+}
+
+QARSpecObject* QARMfModelScanner::GetNeighbour(QARBaseUnknown* object, int step) const {
+  const QARSpecObject* spec = QARSpecObject::From(object);
+  return spec ? spec->GetNeighbourBelow(toolAbove(feature_), step) : nullptr;
+}
+
 void QARToleranceServices::SetContext(QARBaseUnknown* partOrFeature) {
   const QARSpecObject* spec = QARSpecObject::From(partOrFeature);
   const QARSpecObject* part = spec ? spec->GetPartObject() : nullptr;

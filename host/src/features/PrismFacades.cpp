@@ -497,9 +497,8 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     QARIPrtPart_var part(&Spec());
     QARSpecObject* tool = part ? QARSpecObject::From(part->GetCurrentTool().get()) : nullptr;
     if (!tool) return nullptr;
-    QARListValQARISpecObject_var same;
-    QARIDescendants_var(&Spec())->GetAllChildren(lateType, same);
-    const std::string name = std::string(lateType) + "." + std::to_string(same.Size() + 1);
+    // Numbered after the features of its kind in the part, counted by the tree's index.
+    const std::string name = std::string(lateType) + "." + std::to_string(Spec().CountDescendantsOfType(lateType) + 1);
     QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
     QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
     const int position = current ? tool->GetChildPosition(current) : 0;

@@ -119,6 +119,9 @@ void QARSpecObject::Dispose() {
   auto children = std::move(children_);
   children_.clear();
   for (const auto& child : children) child->father_ = nullptr;
+  descendantCount_ = 0;
+  descendantTypes_.clear();
+  childOffsetsStale_ = true;
   updateError_ = nullptr;
   host_.dispatcher = nullptr;
   host_.progressTask = nullptr;
@@ -308,14 +311,88 @@ void QARSpecObject::AttachChild(QARSpecObject* child, size_t index) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), QARSpecObject_var(child));
   child->father_ = this;
+  RenumberChildrenFrom(index);
+  IndexSubtree(child, +1);
 }
 
 void QARSpecObject::DetachChild(QARSpecObject* child) {
-  auto it = std::find_if(children_.begin(), children_.end(), [child](const auto& c) { return c.get() == child; });
-  if (it == children_.end()) return;
-  QARSpecObject_var keep = *it;  // the child may be held by nothing else
-  children_.erase(it);
+  const int position = GetChildPosition(child);
+  if (!position) return;
+  const size_t index = static_cast<size_t>(position - 1);
+  QARSpecObject_var keep = children_[index];  // the child may be held by nothing else
+  IndexSubtree(child, -1);
+  children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->father_ = nullptr;
+  RenumberChildrenFrom(index);
+}
+
+// The siblings after index moved with the insertion or removal: as many as the vector moved.
+void QARSpecObject::RenumberChildrenFrom(size_t index) {
+  for (size_t i = index; i < children_.size(); ++i) children_[i]->indexInFather_ = i;
+}
+
+void QARSpecObject::IndexSubtree(const QARSpecObject* child, long sign) {
+  auto count = [](std::vector<std::pair<const QARMetaClass*, long>>& types, const QARMetaClass* type, long n) {
+    auto it = std::find_if(types.begin(), types.end(), [type](const auto& entry) { return entry.first == type; });
+    if (it == types.end()) {
+      types.emplace_back(type, n);
+    } else if ((it->second += n) == 0) {
+      types.erase(it);
+    }
+  };
+  for (QARSpecObject* o = this; o; o = o->father_) {
+    o->descendantCount_ += sign * (child->descendantCount_ + 1);
+    o->childOffsetsStale_ = true;
+    count(o->descendantTypes_, child->lateType_, sign);
+    for (const auto& [type, n] : child->descendantTypes_) count(o->descendantTypes_, type, sign * n);
+  }
+}
+
+long QARSpecObject::OffsetOfChild(size_t index) const {
+  if (childOffsetsStale_) {
+    childOffsets_.resize(children_.size());
+    long offset = 0;
+    for (size_t i = 0; i < children_.size(); ++i) {
+      childOffsets_[i] = offset;
+      offset += children_[i]->descendantCount_ + 1;
+    }
+    childOffsetsStale_ = false;
+  }
+  return childOffsets_[index];
+}
+
+long QARSpecObject::GetPositionBelow(const QARSpecObject* ancestor) const {
+  long position = 0;
+  for (const QARSpecObject* o = this; o != ancestor; o = o->father_) {
+    if (!o->father_) return 0;
+    position += o->father_->OffsetOfChild(o->indexInFather_) + 1;
+  }
+  return position;
+}
+
+QARSpecObject* QARSpecObject::LastDescendant() const {
+  const QARSpecObject* o = this;
+  while (!o->children_.empty()) o = o->children_.back().get();
+  return const_cast<QARSpecObject*>(o);
+}
+
+QARSpecObject* QARSpecObject::GetNeighbourBelow(const QARSpecObject* root, int step) const {
+  if (!root || !IsDescendantOf(root)) return nullptr;
+  if (step < 0) {
+    if (indexInFather_ > 0) return father_->children_[indexInFather_ - 1]->LastDescendant();
+    return father_ == root ? nullptr : father_;
+  }
+  if (!children_.empty()) return children_.front().get();
+  for (const QARSpecObject* o = this; o != root; o = o->father_)
+    if (o->indexInFather_ + 1 < o->father_->children_.size()) return o->father_->children_[o->indexInFather_ + 1].get();
+  return nullptr;
+}
+
+long QARSpecObject::CountDescendantsOfType(const char* lateType) const {
+  long count = 0;
+  for (const auto& [type, n] : descendantTypes_)
+    if (type->IsAKindOf(lateType)) count += n;
+  return count;
 }
 
 HRESULT QARSpecObject::InsertChild(QARSpecObject* child, int position) {
@@ -343,9 +420,7 @@ HRESULT QARSpecObject::RemoveChild(QARSpecObject* child) {
 }
 
 int QARSpecObject::GetChildPosition(const QARSpecObject* child) const {
-  for (size_t i = 0; i < children_.size(); ++i)
-    if (children_[i].get() == child) return static_cast<int>(i) + 1;
-  return 0;
+  return child && child->father_ == this ? static_cast<int>(child->indexInFather_) + 1 : 0;
 }
 
 bool QARSpecObject::IsDescendantOf(const QARSpecObject* ancestor) const {

@@ -13,14 +13,12 @@ QARBody* bodyOf(const QARSpecObject* object) {
   return object ? dynamic_cast<QARBody*>(object->GetObject("Body")) : nullptr;
 }
 
-// The nearest solid feature before (step -1) or after (step +1) object in its tool.
+// The nearest solid feature before (step -1) or after (step +1) object in its tool, walked from
+// the object, so that it costs what lies between them.
 QARISpecObject_var neighbourShape(QARSpecObject* object, int step) {
-  QARListValQARISpecObject_var list;
-  if (FAILED(QARMfModelScanner(object).GetList(list))) return nullptr;
-  const int position = list.Locate(QARISpecObject_var(object));
-  if (!position) return nullptr;
-  for (int p = position + step; p >= 1 && p <= list.Size(); p += step)
-    if (isSolid(QARSpecObject::From(list[p].get()))) return list[p];
+  const QARMfModelScanner scanner(object);
+  for (QARSpecObject* o = scanner.GetNeighbour(object, step); o; o = scanner.GetNeighbour(o, step))
+    if (isSolid(o)) return QARISpecObject_var(o);
   return nullptr;
 }
 

@@ -1,6 +1,95 @@
 // BOA extensions and ties: made on the first request for an object, linked to it while they live,
-// and reused by later requests.
+// and reused by later requests; the dictionary's answers for them remembered between requests.
+#include <typeinfo>
+#include <unordered_map>
+
 #include "qar/objectmodeler.h"
+
+namespace {
+
+// Most identifiers are derived by hashing names: their first words are spread enough for a table.
+size_t hashOf(const IID& iid) {
+  return static_cast<size_t>(iid.Data1) ^ (static_cast<size_t>(iid.Data2) << 32) ^
+         (static_cast<size_t>(iid.Data3) << 48);
+}
+size_t hashOf(const void* pointer) { return std::hash<const void*>{}(pointer); }
+
+struct LookupKey {
+  const QARMetaClass* meta;
+  IID iid;
+  friend bool operator==(const LookupKey&, const LookupKey&) = default;
+};
+struct LookupKeyHash {
+  size_t operator()(const LookupKey& k) const { return hashOf(k.meta) ^ hashOf(k.iid); }
+};
+
+// The answers stay true while no extension is added and no late type gains an extension (entries
+// are never taken out). One cache per thread: the dictionary is read from any thread.
+struct ExtensionLookupCache {
+  size_t extensions = 0;
+  size_t lateTypesGeneration = 0;
+  std::unordered_map<LookupKey, const QARClassDictionary::ExtensionEntry*, LookupKeyHash> answers;
+};
+
+struct IIDHash {
+  size_t operator()(const IID& iid) const { return hashOf(iid); }
+};
+
+// What a cast answers depends on the class of the object (known by its type information, the same
+// object for every object of the class) and on the part of the object cast from (its distance from
+// the whole object): the answer is then the same distance again, or nothing.
+struct CastKey {
+  const std::type_info* objectClass;
+  std::ptrdiff_t fromWhole;
+  QARMetaClass::InterfaceCaster caster;
+  friend bool operator==(const CastKey&, const CastKey&) = default;
+};
+struct CastKeyHash {
+  size_t operator()(const CastKey& c) const {
+    return hashOf(c.objectClass) ^ static_cast<size_t>(c.fromWhole) ^ hashOf(reinterpret_cast<const void*>(c.caster));
+  }
+};
+struct CastAnswer {
+  bool answers;
+  std::ptrdiff_t distance;  // from the part cast from to the interface
+};
+
+char* addressOf(void* p) { return static_cast<char*>(p); }
+
+}  // namespace
+
+const QARMetaClass* QARInterfaceMetaOf(const IID& iid) {
+  thread_local std::unordered_map<IID, const QARMetaClass*, IIDHash> known;
+  if (auto it = known.find(iid); it != known.end()) return it->second;
+  const QARMetaClass* meta = QARFindInterfaceMetaObject(iid);
+  if (meta) known.emplace(iid, meta);
+  return meta;
+}
+
+void* QARCastToInterface(QARBaseUnknown* object, QARMetaClass::InterfaceCaster caster) {
+  thread_local std::unordered_map<CastKey, CastAnswer, CastKeyHash> casts;
+  const CastKey key{&typeid(*object), addressOf(object) - addressOf(dynamic_cast<void*>(object)), caster};
+  if (auto it = casts.find(key); it != casts.end())
+    return it->second.answers ? addressOf(object) + it->second.distance : nullptr;
+  void* answer = caster(object);
+  casts.emplace(key, CastAnswer{answer != nullptr, answer ? addressOf(answer) - addressOf(object) : 0});
+  return answer;
+}
+
+const QARClassDictionary::ExtensionEntry* QARFindExtensionEntry(const QARMetaClass* lookupMeta, const IID& iid) {
+  thread_local ExtensionLookupCache cache;
+  const QARClassDictionary& dictionary = QARClassDictionary::Get();
+  const size_t extensions = dictionary.GetCounts().extensions;
+  const size_t generation = QARMetaClass::LateTypesGeneration();
+  if (extensions != cache.extensions || generation != cache.lateTypesGeneration) {
+    cache.answers.clear();
+    cache.extensions = extensions;
+    cache.lateTypesGeneration = generation;
+  }
+  const auto [it, made] = cache.answers.try_emplace(LookupKey{lookupMeta, iid}, nullptr);
+  if (made) it->second = dictionary.FindExtension(lookupMeta, iid);
+  return it->second;
+}
 
 QARBaseUnknown* ToCreateBOA(QARBaseUnknown* extended, const QARMetaClass* meta, const IID& iid,
                             QARBaseUnknown* (*factory)()) {

@@ -67,7 +67,7 @@ HRESULT QARBaseUnknown::QueryInterface(const IID& iid, void** out) {
   }
   // An extension answers the other interfaces of the object it extends.
   if (extended_) return extended_->QueryInterface(iid, out);
-  if (const auto* entry = QARClassDictionary::Get().FindExtension(GetExtensionLookupMeta(), iid)) {
+  if (const auto* entry = QARFindExtensionEntry(GetExtensionLookupMeta(), iid)) {
     QARBaseUnknown* ext = entry->creator(this);
     if (!ext) return E_NOINTERFACE;
     *out = ext;
@@ -82,10 +82,10 @@ void* QARBaseUnknown::CastToOwnInterface(const IID& iid) {
   // the interface's.
   for (const QARMetaClass* m = GetMetaObject(); m; m = m->GetBaseMetaClass()) {
     if (m->GetTypeOfClass() != TypeOfClass_Interface || !(m->ClassId() == iid)) continue;
-    return m->GetInterfaceCaster() ? m->GetInterfaceCaster()(this) : static_cast<void*>(this);
+    return m->GetInterfaceCaster() ? QARCastToInterface(this, m->GetInterfaceCaster()) : static_cast<void*>(this);
   }
-  if (const QARMetaClass* itf = QARFindInterfaceMetaObject(iid); itf && itf->GetInterfaceCaster())
-    return itf->GetInterfaceCaster()(this);
+  if (const QARMetaClass* itf = QARInterfaceMetaOf(iid); itf && itf->GetInterfaceCaster())
+    return QARCastToInterface(this, itf->GetInterfaceCaster());
   return nullptr;
 }
 

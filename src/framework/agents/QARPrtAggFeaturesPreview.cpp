@@ -124,13 +124,10 @@ bool QARPrtAggFeaturesPreview::IsPreviewNeeded() {
   QARIPrtPart_var part(mechanical ? mechanical->GetPart().get() : nullptr);
   QARISpecObject_var current = part ? part->GetCurrentFeature() : nullptr;
 
-  int featurePosition = 0;
-  int currentPosition = 0;
-  QARListValQARISpecObject_var around;
-  if (SUCCEEDED(QARMfModelScanner(feature_).GetList(around))) {
-    featurePosition = around.Locate(feature_);
-    currentPosition = current ? around.Locate(current) : 0;
-  }
+  // Located by the scanner without making its list: the model may hold thousands of features.
+  const QARMfModelScanner scanner(feature_);
+  const int featurePosition = scanner.Locate(feature_);
+  const int currentPosition = current ? scanner.Locate(current) : 0;
   QARIShapeFeatureBody_var shapeBody(feature_.get());
   QARISpecObject_var previousShape = shapeBody ? shapeBody->GetPreviousShape() : nullptr;
   if (IsSameObject(previousShape, current)) return true;

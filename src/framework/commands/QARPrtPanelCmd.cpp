@@ -279,17 +279,19 @@ void QARPrtPanelCmd::ApplyPreviousShapeRule(const QARISpecObject_var& feature) {
   if (candidate) SetCurrentFeature(candidate);
 }
 
+// The scanner is walked back from the feature rather than listed: the tool may hold thousands of
+// features.
 void QARPrtPanelCmd::ApplyOrderedListRule(const QARISpecObject_var& feature) {
   if (ToolKindOf(feature) != 1 && !IsInHybridBody(feature)) return;
-  QARListValQARISpecObject_var features;
-  if (FAILED(QARMfModelScanner(feature.get()).GetList(features))) return;
-  int position = 0;
-  for (int i = 1; i <= features.Size() && !position; ++i)
-    if (IsSameObject(features[i].get(), feature.get())) position = i;
-  if (position <= 1) return;
-  int stop = position - 1;
-  while (stop > 1 && !QARIMechanicalFeature_var(features[stop].get())) --stop;
-  SetCurrentFeature(features[stop]);
+  const QARMfModelScanner scanner(feature.get());
+  QARSpecObject* stop = scanner.Locate(feature.get()) > 1 ? scanner.GetNeighbour(feature.get(), -1) : nullptr;
+  if (!stop) return;
+  while (!QARIMechanicalFeature_var(stop)) {
+    QARSpecObject* before = scanner.GetNeighbour(stop, -1);
+    if (!before) break;
+    stop = before;
+  }
+  SetCurrentFeature(QARISpecObject_var(stop));
 }
 
 void QARPrtPanelCmd::ManageCurrentFeature() {

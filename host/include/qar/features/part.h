@@ -131,6 +131,12 @@ class QARMfModelScanner {
   explicit QARMfModelScanner(QARBaseUnknown* feature);
   // E_FAIL when the feature lies in no tool.
   HRESULT GetList(QARListValQARISpecObject_var& list) const;
+  // The 1-based position of object in that list, 0 when it is not there or there is no list;
+  // found through the tree's index, without making the list.
+  int Locate(QARBaseUnknown* object) const;
+  // The element of that list just before (step -1) or just after (step +1) object; null at either
+  // end or when object is not in the list.
+  QARSpecObject* GetNeighbour(QARBaseUnknown* object, int step) const;
 
  private:
   QARSpecObject* feature_;

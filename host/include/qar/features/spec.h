@@ -164,6 +164,15 @@ class QARSpecObject : public QARISpecObject {
   // 1-based position among the father's children, 0 when it is not a child.
   int GetChildPosition(const QARSpecObject* child) const;
   bool IsDescendantOf(const QARSpecObject* ancestor) const;
+  // The tree is indexed as it changes, so that these cost the same whatever the size of the tree.
+  // The 1-based position of this object among ancestor's descendants depth first (ancestor
+  // excluded), 0 when it is not one of them.
+  long GetPositionBelow(const QARSpecObject* ancestor) const;
+  // The descendant of root just before (step -1) or just after (step +1) this one depth first,
+  // null at either end or when this object is no descendant of root.
+  QARSpecObject* GetNeighbourBelow(const QARSpecObject* root, int step) const;
+  // How many descendants have a late type that is a kind of lateType.
+  long CountDescendantsOfType(const char* lateType) const;
   // The root of the tree when it is a part, else null.
   QARSpecObject* GetPartObject() const;
   // The first descendant, depth first, whose name is name (the object itself included).
@@ -231,8 +240,21 @@ class QARSpecObject : public QARISpecObject {
   static QARMetaClass* meta_object;
   const QARMetaClass* lateType_;
   QARUnicodeString name_;
+  // Keeps the index of the tree of every object from this one up: the descendants of child (and
+  // child itself) are counted in (sign +1) or out (sign -1).
+  void IndexSubtree(const QARSpecObject* child, long sign);
+  void RenumberChildrenFrom(size_t index);
+  // Where the descendants of the child at index begin, counted from this object's first child.
+  long OffsetOfChild(size_t index) const;
+  QARSpecObject* LastDescendant() const;
+
   QARSpecObject* father_ = nullptr;
   std::vector<QARHandle<QARSpecObject>> children_;
+  size_t indexInFather_ = 0;
+  long descendantCount_ = 0;
+  std::vector<std::pair<const QARMetaClass*, long>> descendantTypes_;
+  mutable std::vector<long> childOffsets_;  // rebuilt when stale
+  mutable bool childOffsetsStale_ = true;
   std::map<std::string, QARSpecAttrValue> attributes_;
   bool upToDate_ = false;
   QARBaseUnknown_var updateError_;

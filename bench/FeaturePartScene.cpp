@@ -1,0 +1,33 @@
+// The benchmarks' part of many features.
+#include "FeaturePartScene.h"
+
+#include <string>
+
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/part.h"
+#include "qar/objectmodeler.h"
+#include "testkit/QARTestParts.h"
+
+FeaturePartScene::FeaturePartScene(int features) {
+  QARResetSession();
+  const QARTestBoxPart box = QARBuildBoxPart();
+  part_ = box.part;
+  QARFrmEditor::OpenEditor(part_);
+  QARSpecObject* last = box.pad;
+  // Sketch.1, Pad.1 and the profile are three of the features.
+  for (int i = 3; i < features; ++i) {
+    const bool sketch = i % 2 == 1;
+    const std::string name = std::string(sketch ? "Sketch.F" : "Pad.F") + std::to_string(i);
+    last = QARAddTestFeature(box.body, sketch ? "Sketch" : "Pad", name.c_str());
+  }
+  profile_ = QARAddSketch(box.body, "Sketch.Profile", QARMathPlane(), 30.0, 20.0);
+  QARIPrtPart_var(part_)->SetCurrentFeature(QARISpecObject_var(last));
+}
+
+FeaturePartScene::~FeaturePartScene() { QARResetSession(); }
+
+bool FeaturePartScene::PickInTree(QARSpecObject* object) {
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(object));
+  return QARCommandSelector::Get().OfferPick(path.get()) != nullptr;
+}

@@ -1,0 +1,27 @@
+// The scene of the library's benchmarks: the test kit's box part in an open editor, grown to a
+// given number of features in its main body (sketches and pads in turn after Pad.1), then the
+// sketch "Sketch.Profile" that new pads take as their profile; the last feature before the
+// profile is current, so that a new pad lands at the end of the part, where the user works.
+#pragma once
+
+#include "qar/features/spec.h"
+
+class QARCommand;
+
+class FeaturePartScene {
+ public:
+  // features counts every feature of the main body, the profile included (at least 3).
+  explicit FeaturePartScene(int features);
+  ~FeaturePartScene();
+  FeaturePartScene(const FeaturePartScene&) = delete;
+  FeaturePartScene& operator=(const FeaturePartScene&) = delete;
+
+  QARSpecObject* Part() const { return part_; }
+  QARSpecObject* Profile() const { return profile_; }
+  // The user picks object in the tree; answers whether a running command took the pick.
+  static bool PickInTree(QARSpecObject* object);
+
+ private:
+  QARSpecObject* part_ = nullptr;
+  QARSpecObject* profile_ = nullptr;
+};

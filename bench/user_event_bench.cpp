@@ -1,0 +1,82 @@
+// One user event through the pad's definition command, on a part of 10 and of 10,000 features: a
+// length typed in the panel's length editor, the symmetry check clicked, and the profile re-picked
+// (a click in the profile field, then a pick of a sketch in the tree: two events). The cost must
+// not depend on the size of the part: each family's goal is its time at 10,000 features against 10,
+// and 5 us an event.
+#include <benchmark/benchmark.h>
+
+#include "FeaturePartScene.h"
+#include "RatioReporter.h"
+#include "framework/sketchbased/SelectorField.h"
+#include "prism/QARPrtCreatePrismCom.h"
+#include "prism/QARPrtModifyPrismCom.h"
+#include "qar/dialog.h"
+#include "qar/engine.h"
+#include "qar/paramframe.h"
+
+namespace {
+
+// A pad being created on the scene's profile, its classic panel open.
+class PadPanelScene : public FeaturePartScene {
+ public:
+  explicit PadPanelScene(int features) : FeaturePartScene(features) {
+    auto* creation =
+        dynamic_cast<QARPrtCreatePrismCom*>(QARCommandSelector::Get().StartCommand("QARPrtCreatePrtPadCom"));
+    if (creation && PickInTree(Profile())) definition_ = creation->GetDefinitionCommand();
+    panel_ = definition_ ? definition_->GiveMyPanel() : nullptr;
+  }
+
+  template <class Control>
+  Control* Find(const char* name) const {
+    return panel_ ? dynamic_cast<Control*>(panel_->FindDialog(name)) : nullptr;
+  }
+  const QARPrtModifyPrismCom* Definition() const { return definition_; }
+
+ private:
+  QARPrtModifyPrismCom* definition_ = nullptr;
+  QARDialog* panel_ = nullptr;
+};
+
+void BM_LengthTyped(benchmark::State& state) {
+  PadPanelScene scene(static_cast<int>(state.range(0)));
+  auto* length = scene.Find<QARQvoParamFrame>("FraEnd2");
+  if (!length) return state.SkipWithError("no length editor");
+  double value = 30.0;
+  for (auto _ : state) {
+    if (!length->TypeValue(value)) state.SkipWithError("the length was refused");
+    value = value == 30.0 ? 40.0 : 30.0;
+  }
+}
+BENCHMARK(BM_LengthTyped)->Arg(10)->Arg(10000);
+const bool lengthGoal =
+    RatioReporter::AddGoal("BM_LengthTyped", 1.2) && RatioReporter::AddTimeGoal("BM_LengthTyped", 5e-6);
+
+void BM_SymmetryClicked(benchmark::State& state) {
+  PadPanelScene scene(static_cast<int>(state.range(0)));
+  auto* symmetry = scene.Find<QARDlgCheckButton>("ChkSym");
+  if (!symmetry) return state.SkipWithError("no symmetry check");
+  for (auto _ : state)
+    if (!symmetry->Click()) state.SkipWithError("the click was refused");
+}
+BENCHMARK(BM_SymmetryClicked)->Arg(10)->Arg(10000);
+const bool symmetryGoal =
+    RatioReporter::AddGoal("BM_SymmetryClicked", 1.2) && RatioReporter::AddTimeGoal("BM_SymmetryClicked", 5e-6);
+
+void BM_ProfileRepicked(benchmark::State& state) {
+  PadPanelScene scene(static_cast<int>(state.range(0)));
+  auto* field = scene.Find<SelectorField>("FraProf1");
+  if (!field || !field->GetEditor()) return state.SkipWithError("no profile field");
+  for (auto _ : state) {
+    if (!field->GetEditor()->SelectLine(0)) state.SkipWithError("the profile field took no click");
+    if (!FeaturePartScene::PickInTree(scene.Profile())) state.SkipWithError("no command took the profile");
+  }
+  if (scene.Definition()->GetCurrentStateName() != std::string("PadNulState"))
+    state.SkipWithError("the definition command did not take the profile");
+  state.counters["events"] = 2;
+}
+BENCHMARK(BM_ProfileRepicked)->Arg(10)->Arg(10000);
+// Two events: 5 us each.
+const bool profileGoal =
+    RatioReporter::AddGoal("BM_ProfileRepicked", 1.2) && RatioReporter::AddTimeGoal("BM_ProfileRepicked", 10e-6);
+
+}  // namespace
