@@ -57,14 +57,21 @@ bool QARPrtModifyPrismCom::ActSelDir(void*) {
 
 void QARPrtModifyPrismCom::_DefinePrismDirection(QARFeatureImportAgent* agent) {
   QARIPrism_var prism(feature_);
-  QARIFeaturize_var featurize(agent ? agent->GetElementValue() : nullptr);
-  if (!prism || !featurize) return;
-  QARISpecObject_var direction = featurize->Featurize(MfMonoFond);
+  if (!prism || !agent) return;
+  // A line or a plane of the model is kept as it is; only a cell of a result is featurized.
+  QARISpecObject_var direction;
+  const bool fromModel = DecodeModelGeometry(agent, true, true, direction);
+  if (!fromModel) {
+    QARIFeaturize_var featurize(agent->GetElementValue());
+    if (featurize) direction = featurize->Featurize(MfMonoFond);
+  }
   if (!direction) return;
   if (QARGetEnvValue("QARTestMlkBoundary", nullptr) == 0) {
+    // Cleared for a line or plane of the model too: the direction's entry would write the cell
+    // an earlier pick recorded.
     QARJournalingInputSpecSink::Clear();
     OrvekReference_var reference = GetReferenceFromSpec(direction.get());
-    if (QARJournalingInputSpecSink::GetSelectionFlag(reference.get()))
+    if (!fromModel && QARJournalingInputSpecSink::GetSelectionFlag(reference.get()))
       QARJournalingInputSpecSink::RecordSelectionObject("Direction", reference.get());
   }
   QARMathVector vector;
@@ -112,13 +119,12 @@ bool QARPrtModifyPrismCom::ActSelPlane(void* data) {
   return GuardedAction(agent, [&] {
     EmptyISO();
     ReplaceHighlight(limit == 1 ? endLimitHighlight_ : startLimitHighlight_, agent);
-    // A face of a body is turned into a planar feature.
-    QARISpecObject_var element = FeaturizeLimitPlane(agent);
+    // A face of a body is turned into a planar feature; a plane of the model is kept as it is.
+    QARISpecObject_var element = DecodeLimitPlane(agent);
     if (!element) return;
-    QARIPrtMonoDimPlanarResult_var planar(element);
     QARIPrtPrism_var prtPrism(feature_);
     QARMathPlane plane;
-    if (prtPrism && !prtPrism->IsNonPlanarProfile() && SUCCEEDED(planar->GetPlane(plane)) &&
+    if (prtPrism && !prtPrism->IsNonPlanarProfile() && PlaneOfLimitingElement(element, plane) &&
         FAILED(prtPrism->TestLimitPlane(plane)))
       throw new QARPrtPrismInputError(0x20002, "PrtPrismInp2", "QARPrtErrorMsg");
     TakeLimitingElement(limit, element, true);

@@ -52,14 +52,14 @@ bool QARPrtModifyRevolCom::ActSelPlane(void* data) {
   EmptyISO();
   ReplaceHighlight(HighlightOf(limit), agent);
   return GuardedAction(agent, [&] {
-    QARISpecObject_var element = FeaturizeLimitPlane(agent);
+    // A plane of the model is kept as it is; a face of a body is turned into a planar feature.
+    QARISpecObject_var element = DecodeLimitPlane(agent);
     if (!element) return;
-    QARIPrtMonoDimPlanarResult_var planar(element);
     // A surface profile refuses a plane that would never stop its rotation.
     QARIPrtRevol_var modeled(feature_);
     QARMathPlane plane;
     if (modeled && FirstProfileElement() && SUCCEEDED(modeled->IsThinExcluded()) &&
-        SUCCEEDED(planar->GetPlane(plane)) && !modeled->TestLimitPlane(plane))
+        PlaneOfLimitingElement(element, plane) && !modeled->TestLimitPlane(plane))
       throw new QARPrtPrismInputError(0x20002, "PrtPrismInp2", "QARPrtErrorMsg");
     TakeLimitingElement(limit, element, true);
   });

@@ -204,9 +204,12 @@ bool QARPrtModifyRevolCom::ActSelAxis(void*) {
   ReplaceHighlight(axisHighlight_, agent);
   const bool taken = GuardedAction(agent, [&] {
     if (!agent) return;
-    // A picked line, edge or line feature is featurized: the axis keeps designating it.
-    QARIFeaturize_var featurize(agent->GetElementValue());
-    const QARISpecObject_var element = featurize ? featurize->Featurize() : QARISpecObject_var();
+    // A geometric line is kept as it is; a picked edge is featurized: the axis keeps designating it.
+    QARISpecObject_var element;
+    if (!DecodeModelGeometry(agent, true, false, element)) {
+      QARIFeaturize_var featurize(agent->GetElementValue());
+      if (featurize) element = featurize->Featurize();
+    }
     QARIRevol_var revolution(feature_);
     if (!element || !revolution) return;
     revolution->SetAxis(element);

@@ -534,6 +534,15 @@ bool reaches(QARSpecObject* from, const QARSpecObject* target, std::set<const QA
 void QARPrtFactoryControl::RefuseNextCreations(int count) { qar_prism_facades::refusedCreations() = count; }
 
 HRESULT QARGetElementDirection(QARBaseUnknown* element, QARMathVector& direction) {
+  // A geometric line or plane is its own direction: the line's, the plane's normal.
+  if (QARHandle<QARLine> line{element}) {
+    direction = line->GetMathLine().GetDirection();
+    return S_OK;
+  }
+  if (QARHandle<QARPlane> plane{element}) {
+    direction = plane->GetMathPlane().GetNormal();
+    return S_OK;
+  }
   QARIMfBRep_var brep(element);
   if (!brep) return E_FAIL;
   QARListValQARBaseUnknown_var cells;

@@ -40,9 +40,13 @@ using qar_sketch_based::DispatchOn;
 using qar_sketch_based::FirstProfileElement;
 using qar_sketch_based::SpecOf;
 
-// The straight line an element designates: a featurized straight edge (or a pick of one). False
-// for anything else, and for a featurized edge whose support no longer gives it.
+// The straight line an element designates: a geometric line, a featurized straight edge (or a pick
+// of one). False for anything else, and for a featurized edge whose support no longer gives it.
 bool lineOf(QARBaseUnknown* element, QARMathLine& line) {
+  if (QARHandle<QARLine> geometric{element}) {
+    line = geometric->GetMathLine();
+    return true;
+  }
   QARListValQARBaseUnknown_var cells;
   if (QARIMfBRep_var brep{element}) {
     if (FAILED(brep->IsAvailable())) return false;

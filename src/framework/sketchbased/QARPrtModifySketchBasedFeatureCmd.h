@@ -112,10 +112,18 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   static QARISpecObject_var SpecOnPath(QARFeatureImportAgent* agent);
   // A skin or surface pick: the surface feature on the agent's path, else null.
   static QARISpecObject_var DecodeSurfaceFeature(QARFeatureImportAgent* agent);
-  // A limit-plane pick as a planar feature: the pick featurized, else featurized through the
+  // A pick of a line or a plane of the model (lines, planes: the kinds wanted), as the feature
+  // keeps it: a geometric line or plane on the pick's path is taken itself; a line or plane
+  // feature gives the first cell of its geometry of that kind, featurized (null when it has
+  // none). False when the pick is neither: a cell of a result, which the caller featurizes.
+  static bool DecodeModelGeometry(QARFeatureImportAgent* agent, bool lines, bool planes, QARISpecObject_var& element);
+  // A limit-plane pick as the limit keeps it: a geometric plane or a plane feature as
+  // DecodeModelGeometry takes them; any other pick featurized, else featurized through the
   // feature that first made its support. Null when the pick cannot be featurized; raises a
   // QARPrtPrismInputError (PrtLimitInp1) when neither gives a planar result.
-  static QARISpecObject_var FeaturizeLimitPlane(QARFeatureImportAgent* agent);
+  static QARISpecObject_var DecodeLimitPlane(QARFeatureImportAgent* agent);
+  // The plane of a limiting element: a geometric plane's or a planar result's; false for another.
+  static bool PlaneOfLimitingElement(const QARISpecObject_var& element, QARMathPlane& plane);
   // The input elements' show values are the host's: 1 hides (QARNoShow), 0 shows. The commands
   // write 1 while the feature is edited: a planar or surface profile gives way to the preview.
   static int ShowValue(QARBaseUnknown* element);

@@ -6,6 +6,7 @@
 // the show values of the inputs).
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/outputplane.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
@@ -21,6 +22,25 @@ namespace {
 }
 
 QARBaseUnknown* ImplOf(const QARISpecObject_var& object) { return object ? object->GetImpl() : nullptr; }
+
+// The first cell of a line (dimension 1) or plane (dimension 2) feature's geometry that is a
+// straight edge or a planar face, featurized; null when it has none.
+QARISpecObject_var FeaturizedGeometryCell(QARBaseUnknown* feature, int dimension) {
+  QARIMfGeometryAccess_var geometry(feature);
+  QARListValQARBaseUnknown_var cells;
+  if (!geometry || FAILED(geometry->GetCellsFromKey("", 3, cells))) return QARISpecObject_var();
+  for (int i = 1; i <= cells.Size(); ++i) {
+    QARIBRepAccess_var access(cells[i].get());
+    QARCell* cell = access ? access->GetCell() : nullptr;
+    auto* edge = dimension == 1 ? dynamic_cast<QAREdge*>(cell) : nullptr;
+    auto* face = dimension == 2 ? dynamic_cast<QARFace*>(cell) : nullptr;
+    const bool wanted =
+        (edge && dynamic_cast<QARLine*>(edge->GetCurve())) || (face && dynamic_cast<QARPlane*>(face->GetSurface()));
+    QARIFeaturize_var featurize(cells[i].get());
+    if (wanted && featurize) return featurize->Featurize();
+  }
+  return QARISpecObject_var();
+}
 
 }  // namespace
 
@@ -148,7 +168,26 @@ QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::DecodeSurfaceFeature(QARFe
   return spec && spec->IsSubTypeOf("GSMFeature") ? element : QARISpecObject_var();
 }
 
-QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::FeaturizeLimitPlane(QARFeatureImportAgent* agent) {
+bool QARPrtModifySketchBasedFeatureCmd::DecodeModelGeometry(QARFeatureImportAgent* agent, bool lines, bool planes,
+                                                            QARISpecObject_var& element) {
+  element = QARISpecObject_var();
+  const QARISpecObject_var onPath = SpecOnPath(agent);
+  if ((lines && QARHandle<QARLine>(onPath.get())) || (planes && QARHandle<QARPlane>(onPath.get()))) {
+    element = onPath;
+    return true;
+  }
+  // A cell of a result also designates a line or a plane: only a feature is a line or plane feature.
+  QARBaseUnknown* picked = agent ? agent->GetElementValue() : nullptr;
+  if (!QARISpecObject_var(picked)) return false;
+  const bool lineFeature = lines && QARIMfLine_var(picked);
+  if (!lineFeature && !(planes && QARIMfPlane_var(picked))) return false;
+  element = FeaturizedGeometryCell(picked, lineFeature ? 1 : 2);
+  return true;
+}
+
+QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::DecodeLimitPlane(QARFeatureImportAgent* agent) {
+  QARISpecObject_var modelPlane;
+  if (DecodeModelGeometry(agent, false, true, modelPlane)) return modelPlane;
   QARIFeaturize_var featurize(agent ? agent->GetElementValue() : nullptr);
   if (!featurize) return QARISpecObject_var();
   QARISpecObject_var element = featurize->Featurize();
@@ -156,6 +195,15 @@ QARISpecObject_var QARPrtModifySketchBasedFeatureCmd::FeaturizeLimitPlane(QARFea
   if (!QARIPrtMonoDimPlanarResult_var(element))
     throw new QARPrtPrismInputError(0x20001, "PrtLimitInp1", "QARPrtErrorMsg");
   return element;
+}
+
+bool QARPrtModifySketchBasedFeatureCmd::PlaneOfLimitingElement(const QARISpecObject_var& element, QARMathPlane& plane) {
+  if (QARHandle<QARPlane> geometric{element.get()}) {
+    plane = geometric->GetMathPlane();
+    return true;
+  }
+  QARIPrtMonoDimPlanarResult_var planar(element);
+  return planar && SUCCEEDED(planar->GetPlane(plane));
 }
 
 int QARPrtModifySketchBasedFeatureCmd::ShowValue(QARBaseUnknown* element) {

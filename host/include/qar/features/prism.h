@@ -302,8 +302,9 @@ class QARPrtFactoryControl {
   static void RefuseNextCreations(int count = 1);
 };
 
-// The direction an element gives a prism: a straight edge's direction, a face's normal at its
-// point (a planar face's normal); E_FAIL for anything else.
+// The direction an element gives a prism: a geometric line's direction or a geometric plane's
+// normal, a straight edge's direction, a face's normal at its point (a planar face's normal);
+// E_FAIL for anything else.
 HRESULT QARGetElementDirection(QARBaseUnknown* element, QARMathVector& direction);
 
 // 1 when the update would make feature depend on itself: an object it refers to (through its
