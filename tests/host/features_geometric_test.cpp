@@ -51,4 +51,18 @@ TEST_F(GeometricElementsTest, APlaneFeatureIsAPlaneAndAnOutputPlane) {
   EXPECT_TRUE(QARIMfPlane_var(cells[1]));
 }
 
+TEST_F(GeometricElementsTest, AGeometricElementGivesItsOwnDirection) {
+  const QARMathPlane xz({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+  auto line = QARSpecObject_var::Adopt(QARCreateGeometricLine("Line.1", {0, 0, 5}, {0, 3, 9}));
+  auto plane = QARSpecObject_var::Adopt(QARCreateGeometricPlane("Plane.1", xz));
+  QARMathVector direction;
+  ASSERT_EQ(QARGetElementDirection(line.get(), direction), S_OK);
+  EXPECT_NEAR(direction.GetY() / direction.GetZ(), 3.0 / 4.0, 1e-12);
+  EXPECT_NEAR(direction.GetX(), 0.0, 1e-12);
+  ASSERT_EQ(QARGetElementDirection(plane.get(), direction), S_OK);
+  EXPECT_EQ(QARMathDirection(direction), xz.GetNormal());
+  QARSwitchInterfaceOff(line.get(), "QARLine");
+  EXPECT_EQ(QARGetElementDirection(line.get(), direction), E_FAIL) << "the line feature alone gives none";
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 // featurized. The journal names what the pad keeps and the panel shows it.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "qar/automation.h"
 #include "qar/env.h"
 #include "qar/features/prism.h"
@@ -90,6 +92,10 @@ TEST_F(PrismGeometricTest, ALineOrAPlaneOfTheModelPickedForTheDirectionIsTheDire
     EXPECT_NEAR(vector.GetX(), 0.0, 1e-9);
     EXPECT_NEAR(vector.GetY(), vector.GetZ(), 1e-9);
     EXPECT_GT(vector.GetZ(), 0.0) << "the direction turned towards the side the pad had";
+    std::ostringstream panel;
+    user.Panel().Print(panel);
+    EXPECT_NE(panel.str().find("FraDir2\n        Editor list: \"" + std::string(c.feature) + "\""), std::string::npos)
+        << panel.str();
 
     user.OK();
     EXPECT_FALSE(IsRunning(command));

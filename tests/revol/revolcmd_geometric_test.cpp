@@ -1,0 +1,168 @@
+// Lines and planes of the model picked for a shaft: a geometric line, picked in the tree or as its
+// one cell in the view, becomes the axis itself, and a geometric plane the limiting plane itself;
+// a line feature without its own geometry gives its edge featurized; only a cell of a solid's
+// result is featurized. The journal names what the shaft keeps and the panel shows it.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "qar/features/revol.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "revol/QARPrtCreateRevolCom.h"
+#include "revol/QARPrtModifyRevolCom.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSketchSceneTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Strings = QARSketchSceneTest::Strings;
+
+class RevolGeometricTest : public QARSketchSceneTest {
+ protected:
+  void SetUp() override {
+    QARSketchSceneTest::SetUp();
+    savedUpTo_ = prt_revol_upto;
+    prt_revol_upto = 1;
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    line = QARSceneBuilder::AddLine("Line.1", set, {0, 0, 0}, {10, 0, 0});
+    QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+    // A profile 10 above the x axis that carries no axis of its own.
+    profile = QARAddSketch(box.body, "Sketch.3", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 0, 1}), 30, 20);
+    QARMacroJournal::StartRecording();
+    user = QARScriptedUser(box.part);
+  }
+  void TearDown() override {
+    prt_revol_upto = savedUpTo_;
+    QARSketchSceneTest::TearDown();
+  }
+
+  // A shaft on Sketch.3 created by its command's name; the definition command that then runs.
+  QARPrtModifyRevolCom* CreateShaft() {
+    QARPreselect(profile);
+    auto* creation = dynamic_cast<QARPrtCreateRevolCom*>(user.Start("QARPrtCreatePrtShaftCom"));
+    if (!creation) return nullptr;
+    shaft = QARSpecObject::From(creation->GetCreatedFeature().get());
+    return creation->GetDefinitionCommand();
+  }
+  QARIRevol_var Revol() const { return QARIRevol_var(shaft); }
+  QARDialogAgent* PickIt(const char* feature, const char* cell) {
+    return cell ? user.PickCell(cell == std::string("Plane") ? "face" : "edge", cell, feature) : user.Pick(feature);
+  }
+  static bool IsItself(const QARISpecObject_var& kept, QARSpecObject* feature) {
+    return kept && kept->GetImpl() == QARISpecObject_var(feature)->GetImpl();
+  }
+  static QARSpecObject* SupportOf(const QARISpecObject_var& featurized) {
+    QARIMfBRep_var brep(featurized);
+    return brep ? QARSpecObject::From(brep->GetSupport().get()) : nullptr;
+  }
+  std::string PanelPrint() {
+    std::ostringstream out;
+    user.Panel().Print(out);
+    return out.str();
+  }
+  // The journal's name of the shaft whose creation is the line at index.
+  static std::string CreatedName(size_t index) {
+    const std::string created = QARMacroJournal::GetLines().at(index);
+    return created.substr(0, created.find(" = "));
+  }
+
+  QARScriptedUser user{nullptr};
+  QARSpecObject* line = nullptr;     // along x through the origin
+  QARSpecObject* profile = nullptr;  // "Sketch.3"
+  QARSpecObject* shaft = nullptr;
+
+ private:
+  int savedUpTo_ = 0;
+};
+
+TEST_F(RevolGeometricTest, AGeometricLinePickedForTheAxisIsTheAxisItself) {
+  for (const char* cell : {static_cast<const char*>(nullptr), "Line"}) {
+    SCOPED_TRACE(cell ? "as its cell" : "in the tree");
+    const size_t journaled = Journal().size();
+    QARPrtModifyRevolCom* command = CreateShaft();
+    ASSERT_NE(command, nullptr);
+    const std::string name = CreatedName(journaled);
+    ASSERT_EQ(std::string(command->GetCurrentStateName()), "AxisState");
+
+    QARDialogAgent* taker = PickIt("Line.1", cell);
+    ASSERT_NE(taker, nullptr);
+    EXPECT_STREQ(taker->GetName(), "Axis");
+    EXPECT_TRUE(QARShownMessages().empty());
+    EXPECT_EQ(std::string(command->GetCurrentStateName()), "NulState");
+    EXPECT_TRUE(IsItself(Revol()->GetAxis(), line));
+    EXPECT_TRUE(QARIPrtRevol_var(shaft)->HasValidAxis());
+    EXPECT_NE(PanelPrint().find("Axis\n          Editor list: \"Line.1\""), std::string::npos) << PanelPrint();
+
+    user.OK();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+    EXPECT_TRUE(IsItself(Revol()->GetAxis(), line));
+    const Strings journal = Journal();
+    ASSERT_GT(journal.size(), journaled);
+    EXPECT_EQ(journal.back(), name + ".put_RevoluteAxis ref(line1)");
+  }
+}
+
+TEST_F(RevolGeometricTest, OnlyACellOfAResultOrOfALineWithoutItsGeometryIsFeaturizedForTheAxis) {
+  struct Case {
+    const char* name;
+    const char* feature;
+    const char* cell;
+    const char* taker;
+  };
+  const Case cases[] = {
+      {"an edge of the box", "Pad.1", "Bottom/Front", "AxisSpec"},
+      {"a line feature that is no geometric line", "Line.1", nullptr, "AxisSpec"},
+  };
+  QARSwitchInterfaceOff(line, "QARLine");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARPrtModifyRevolCom* command = CreateShaft();
+    ASSERT_NE(command, nullptr);
+    QARDialogAgent* taker = PickIt(c.feature, c.cell);
+    ASSERT_NE(taker, nullptr);
+    EXPECT_STREQ(taker->GetName(), c.taker);
+    EXPECT_EQ(std::string(command->GetCurrentStateName()), "NulState");
+    const QARISpecObject_var axis = Revol()->GetAxis();
+    ASSERT_TRUE(QARIMfBRep_var(axis));
+    EXPECT_EQ(SupportOf(axis), box.part->FindByName(c.feature));
+    EXPECT_TRUE(QARIPrtRevol_var(shaft)->HasValidAxis());
+    user.OK();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  }
+}
+
+TEST_F(RevolGeometricTest, AGeometricPlanePickedForAnUpToPlaneLimitIsTheLimitItself) {
+  for (const char* cell : {static_cast<const char*>(nullptr), "Plane"}) {
+    SCOPED_TRACE(cell ? "as its cell" : "in the tree");
+    QARPrtModifyRevolCom* command = CreateShaft();
+    ASSERT_NE(command, nullptr);
+    ASSERT_NE(user.Pick("Line.1"), nullptr);
+    user.Select("CmbEnd", "Up to plane");
+    ASSERT_EQ(std::string(command->GetCurrentStateName()), "EndState");
+    const size_t journaled = Journal().size();
+
+    QARDialogAgent* taker = PickIt("Plane.1", cell);
+    ASSERT_NE(taker, nullptr);
+    EXPECT_STREQ(taker->GetName(), "Plane");
+    EXPECT_TRUE(QARShownMessages().empty());
+    EXPECT_EQ(std::string(command->GetCurrentStateName()), "NulState");
+    QARSpecObject* plane = box.part->FindByName("Plane.1");
+    EXPECT_TRUE(IsItself(Revol()->GetLimitingElement(1), plane));
+    EXPECT_NE(PanelPrint().find("FraEndLim\n            Editor list: \"Plane.1\""), std::string::npos) << PanelPrint();
+
+    user.OK();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+    EXPECT_EQ(Revol()->GetLimitType(1), PrtLimitUpToPlane);
+    EXPECT_TRUE(IsItself(Revol()->GetLimitingElement(1), plane));
+    const Strings journal = Journal();
+    ASSERT_GT(journal.size(), journaled);
+    const std::string& last = journal.back();
+    EXPECT_EQ(last.substr(last.find('.')), ".put_LimitingElement ref(plane1)");
+  }
+}
+
+}  // namespace
