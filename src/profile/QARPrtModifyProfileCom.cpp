@@ -396,12 +396,10 @@ bool QARPrtModifyProfileCom::CancelAction(void*) {
           profile->RemoveElement(j);
           break;
         }
-  for (int i = 1; i <= removedElements_.Size(); ++i) {
-    if (!QARISketch_var(removedElements_[i])) continue;
-    if (QARIGraphicProperties_var properties = QARIGraphicProperties_var(removedElements_[i]))
-      properties->SetShowAttr(QARNoShow);
-    if (QARIMMNotifier_var notifier = QARIMMNotifier_var(removedElements_[i])) notifier->Notify(0);
-  }
+  // A removed sketch goes back into the profile: it is no longer out of it. Its display was not
+  // touched by the removal, so hiding it here would not give the model back as it was.
+  for (int i = 1; i <= removedElements_.Size(); ++i)
+    if (QARIPrtSketch_var sketch = QARIPrtSketch_var(removedElements_[i])) sketch->SetOutOfProfile(0);
   if (QARBaseUnknown_var owner = ProfileOwner()) DispatchConstraintEvent(owner->GetImpl(), false);
   if (removedElements_.Size() > 0 && profile) {
     // A removal that leaves the count as it was would never end the loop.
