@@ -147,8 +147,14 @@ void QARPrtModifyProfileCom::SetProfile(QARISpecObject_var profile) {
   if (panel_) panel_->SetProfile(elements);
   if (vidDialog_) vidDialog_->SetProfile(profile);
   if (previewAgent_) previewAgent_->SetProfile(elements);
+  KeepRestorePoint();
+}
+
+void QARPrtModifyProfileCom::KeepRestorePoint() {
   initialElements_.RemoveAll();
   for (int i = 1; i <= ElementCount(); ++i) initialElements_.Append(ElementAt(i));
+  const QARISpecObject_var profile(profile_.get());
+  profileWasUpToDate_ = profile && profile->IsUpToDate();
 }
 
 int QARPrtModifyProfileCom::GetSubElementMode() { return subElementMode; }
@@ -379,8 +385,7 @@ QARStatusChangeRC QARPrtModifyProfileCom::Cancel(QARCommand* cmd, QARNotificatio
 
 bool QARPrtModifyProfileCom::OkAction(void*) {
   removedElements_.RemoveAll();
-  initialElements_.RemoveAll();
-  for (int i = 1; i <= ElementCount(); ++i) initialElements_.Append(ElementAt(i));
+  KeepRestorePoint();
   addedElements_.RemoveAll();
   return true;
 }
@@ -418,6 +423,9 @@ bool QARPrtModifyProfileCom::CancelAction(void*) {
     }
   }
   NotifyProfileModified();
+  // Rebuilding the element list is a change of the profile: built before, it is built again.
+  const QARISpecObject_var rebuilt(profile_.get());
+  if (profileWasUpToDate_ && rebuilt && !rebuilt->IsUpToDate()) rebuilt->Update();
   addedElements_.RemoveAll();
   removedElements_.RemoveAll();
   return true;
