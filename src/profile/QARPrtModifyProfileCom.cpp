@@ -14,7 +14,6 @@
 #include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/events.h"
-#include "qar/graphicproperties.h"
 #include "qar/path.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
