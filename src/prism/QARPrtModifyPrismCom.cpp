@@ -401,6 +401,8 @@ bool QARPrtModifyPrismCom::ActOutProf(void*) {
 }
 
 bool QARPrtModifyPrismCom::ActInDir(void*) {
+  // An up-to-surface limit leaves the plane feature agent refusing picks: a planar face is a direction here.
+  selectionAgents_[PlaneSpec]->SetBehavior(QARAgentBhvTakesPicks);
   SetSelectLook(4, 1);
   return true;
 }

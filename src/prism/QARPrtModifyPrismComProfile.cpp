@@ -310,7 +310,8 @@ bool QARPrtModifyPrismCom::SetVisibilityOfNonPlanarProfile(int value, int* previ
   if (!QARIGraphicProperties_var(surface)) return false;
   if (previous) *previous = ShowValue(surface.get());
   SetShowValue(surface.get(), value);
-  if (QARIMMNotifier_var notifier{surface}) notifier->Notify(value);
+  // The show value 1 hides the surface: the views are told it was hidden (0), else shown (1).
+  if (QARIMMNotifier_var notifier{surface}) notifier->Notify(value ? 0 : 1);
   return true;
 }
 

@@ -14,7 +14,6 @@
 #include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/events.h"
-#include "qar/graphicproperties.h"
 #include "qar/path.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
@@ -147,8 +146,14 @@ void QARPrtModifyProfileCom::SetProfile(QARISpecObject_var profile) {
   if (panel_) panel_->SetProfile(elements);
   if (vidDialog_) vidDialog_->SetProfile(profile);
   if (previewAgent_) previewAgent_->SetProfile(elements);
+  KeepRestorePoint();
+}
+
+void QARPrtModifyProfileCom::KeepRestorePoint() {
   initialElements_.RemoveAll();
   for (int i = 1; i <= ElementCount(); ++i) initialElements_.Append(ElementAt(i));
+  const QARISpecObject_var profile(profile_.get());
+  profileWasUpToDate_ = profile && profile->IsUpToDate();
 }
 
 int QARPrtModifyProfileCom::GetSubElementMode() { return subElementMode; }
@@ -379,8 +384,7 @@ QARStatusChangeRC QARPrtModifyProfileCom::Cancel(QARCommand* cmd, QARNotificatio
 
 bool QARPrtModifyProfileCom::OkAction(void*) {
   removedElements_.RemoveAll();
-  initialElements_.RemoveAll();
-  for (int i = 1; i <= ElementCount(); ++i) initialElements_.Append(ElementAt(i));
+  KeepRestorePoint();
   addedElements_.RemoveAll();
   return true;
 }
@@ -396,12 +400,10 @@ bool QARPrtModifyProfileCom::CancelAction(void*) {
           profile->RemoveElement(j);
           break;
         }
-  for (int i = 1; i <= removedElements_.Size(); ++i) {
-    if (!QARISketch_var(removedElements_[i])) continue;
-    if (QARIGraphicProperties_var properties = QARIGraphicProperties_var(removedElements_[i]))
-      properties->SetShowAttr(QARNoShow);
-    if (QARIMMNotifier_var notifier = QARIMMNotifier_var(removedElements_[i])) notifier->Notify(0);
-  }
+  // A removed sketch goes back into the profile: it is no longer out of it. Its display was not
+  // touched by the removal, so hiding it here would not give the model back as it was.
+  for (int i = 1; i <= removedElements_.Size(); ++i)
+    if (QARIPrtSketch_var sketch = QARIPrtSketch_var(removedElements_[i])) sketch->SetOutOfProfile(0);
   if (QARBaseUnknown_var owner = ProfileOwner()) DispatchConstraintEvent(owner->GetImpl(), false);
   if (removedElements_.Size() > 0 && profile) {
     // A removal that leaves the count as it was would never end the loop.
@@ -420,6 +422,9 @@ bool QARPrtModifyProfileCom::CancelAction(void*) {
     }
   }
   NotifyProfileModified();
+  // Rebuilding the element list is a change of the profile: built before, it is built again.
+  const QARISpecObject_var rebuilt(profile_.get());
+  if (profileWasUpToDate_ && rebuilt && !rebuilt->IsUpToDate()) rebuilt->Update();
   addedElements_.RemoveAll();
   removedElements_.RemoveAll();
   return true;

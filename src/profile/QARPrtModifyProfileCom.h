@@ -98,6 +98,8 @@ class QARPrtModifyProfileCom : public QARPrtModifyInternalFeatureCmd {
   void ToggleEdgeInElement(const QARISpecObject_var& element, QARBaseUnknown* edge);
   // Current element 0, preview shown, the sketch-based command's agents active.
   void ResetCurrentElement();
+  // What Cancel gives back: the elements the profile has now and whether it is built.
+  void KeepRestorePoint();
   void AddToProfileList(const QARISpecObject_var& element);
   void NotifyProfileModified();
   void SendToMyself(QARNotification* notification);
@@ -131,6 +133,7 @@ class QARPrtModifyProfileCom : public QARPrtModifyInternalFeatureCmd {
   QARPrtProfilePreviewAgent* previewAgent_ = nullptr;
   unsigned profileCallback_ = 0;
   QARListValQARISpecObject_var initialElements_;
+  bool profileWasUpToDate_ = false;
   QARListValQARISpecObject_var addedElements_;
   QARListValQARISpecObject_var removedElements_;
   QARPrtProfilePanelVid* vidDialog_ = nullptr;

@@ -62,5 +62,33 @@ TEST_F(PrismPickRoutingTest, AFacePickedForALimitGoesToTheAgentsOfTheLimitsKind)
   }
 }
 
+// Whatever kind of limit was chosen before, the direction is still given by picking a planar face.
+TEST_F(PrismPickRoutingTest, APlanarFaceGivesTheDirectionAfterAnyUpToElementLimit) {
+  for (const int kind : {PrtLimitUpToPlane, PrtLimitUpToSurface}) {
+    SCOPED_TRACE(kind == PrtLimitUpToPlane ? "up to plane" : "up to surface");
+    QARSpecObject* pad = NewPrism();
+    Edit(pad);
+    Prism(pad)->SetLimitType(1, kind);
+    if (kind == PrtLimitUpToPlane)
+      Request<QARPrtEndPlaneNotification>();
+    else
+      Request<QARPrtEndSurfNotification>();
+    ASSERT_NE(PickCell(box.pad, "Top"), nullptr);
+    ASSERT_EQ(State(), "PadNulState");
+    QARMacroJournal::StartRecording();
+
+    Request<QARPrtAxisSelNotification>();
+    ASSERT_EQ(State(), "DirState");
+    QARDialogAgent* taker = PickCell(box.pad, "Top");
+    EXPECT_STREQ(taker ? taker->GetName() : nullptr, "PlaneSpec");
+    EXPECT_EQ(State(), "PadNulState");
+    EXPECT_TRUE(Prism(pad)->GetDirectionElement());
+    ASSERT_EQ(Journal().size(), 1u);
+    EXPECT_EQ(Journal()[0].rfind("pad1.SetDirection ref(", 0), 0u);
+    ASSERT_TRUE(PushCancel());
+    QARMacroJournal::StopRecording();
+  }
+}
+
 }  // namespace
 }  // namespace prismcmdtest

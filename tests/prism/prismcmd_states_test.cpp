@@ -62,6 +62,35 @@ TEST_F(PrismCommandTest, ASurfaceProfileWithoutLineOrPlaneDirectionOpensOnTheDir
   EXPECT_EQ(show(), QARShow);
 }
 
+// The views are told what became of the surface profile's display: hidden while the prism is
+// edited, and what each ending leaves.
+TEST_F(PrismCommandTest, TheViewsAreToldTheSurfaceProfilesDisplayAsTheModelHasIt) {
+  QARTestSecondBody second = QARAddSecondBody(box.part);
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    QARIFeaturize_var lateral(QARBRepDecode(box.part, second.cylinder->FindCell("Lateral")));
+    QARISpecObject_var surface = lateral->Featurize();
+    const std::string name = QARSpecObject::From(surface.get())->GetName().str();
+    // What the views were told last of the surface: 1 shown, 0 hidden, -1 nothing.
+    auto told = [&] {
+      int shown = -1;
+      for (const QARMMNotifierRecord& record : QARGetMMNotifierRecords())
+        if (record.object == name) shown = record.shown;
+      return shown;
+    };
+    auto shownInModel = [&] {
+      QARShowAttr value = QARShow;
+      QARIGraphicProperties_var(surface)->GetShowAttr(value);
+      return value == QARShow ? 1 : 0;
+    };
+    Edit(NewPrism(0, QARSpecObject::From(surface.get())));
+    ASSERT_EQ(shownInModel(), 0);
+    EXPECT_EQ(told(), 0);
+    ASSERT_TRUE(ok ? PushOK() : PushCancel());
+    EXPECT_EQ(told(), shownInModel());
+  }
+}
+
 TEST_F(PrismCommandTest, NoShapeUpdateRunsWhileTheProfileIsEditedAndUpdatesComeBackAfterIt) {
   Edit(NewPrism());
   Request<QARPrtEditProfileNotification>();

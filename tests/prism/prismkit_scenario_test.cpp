@@ -3,14 +3,18 @@
 // steps in one bracket; choosing an item of the handle's contextual menu.
 #include <gtest/gtest.h>
 
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "prism/QARPrtEditPrismCom.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "prism/QARPrtPrismHandle.h"
 #include "qar/editor.h"
+#include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/records.h"
+#include "qar/sketch.h"
 #include "qar/widgets.h"
+#include "qar/zvnruncommand.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -105,6 +109,36 @@ TEST_F(PrismKitScenarioTest, AnItemOfTheHandlesMenuChangesTheLimitKind) {
   EXPECT_THROW(user.MenuItem(*definition->GetLimitHandle(1), "NoSuchItem"), ScriptFailure);
   user.Cancel();
   EXPECT_EQ(QARIPrism_var(sample.pad)->GetLimitType(1), PrtLimitDimension) << "Cancel gives the kind back";
+}
+
+// A new pad whose only profile element the profile command takes out: the pad cannot be
+// validated while its profile is empty; the profile command's Cancel gives the element back and
+// the pad is then made.
+TEST_F(PrismKitScenarioTest, ANewPadIsValidatedOnlyWhileItHasAProfile) {
+  user.Pick("Sketch.1");
+  ASSERT_NE(user.Start("QARPrtCreatePrtPadCom"), nullptr);
+  QARPrtModifyCmd* definition = QARPrtModifyCmd::GetCurrent();
+  ASSERT_NE(definition, nullptr);
+  auto okEnabled = [&] { return definition->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable; };
+  ASSERT_TRUE(okEnabled());
+  QARIPrism_var pad(definition->GiveMyFeature());
+  QARSpecObject* profile = QARSpecObject::From(pad->GetProfile().get());
+  ASSERT_NE(profile, nullptr);
+  QARBaseUnknown_var edited(profile);
+  QARCommand* profileCommand =
+      QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+  ASSERT_NE(QARCommandSelector::Get().StartCommand(profileCommand), nullptr);
+
+  user.Select("CtrList", "0");
+  user.Click("PshRem");
+  EXPECT_EQ(QARIPrtProfile_var(profile)->GetElementCount(), 0);
+  EXPECT_FALSE(okEnabled());
+
+  user.Cancel();
+  EXPECT_TRUE(okEnabled());
+  user.OK();
+  EXPECT_EQ(QARIPrtProfile_var(profile)->GetElementCount(), 1);
+  EXPECT_FALSE(QARCommandSelector::Get().GetActiveCommand());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "profile_support.h"
 #include "qar/features/events.h"
+#include "testkit/QARModelFingerprint.h"
 
 namespace profiletest {
 namespace {
@@ -39,6 +40,7 @@ TEST_F(ProfileRestoreTest, RemovingTheSelectedLinesAndCancellingGivesTheProfileB
       SetUp();
       FillProfile(c.mode);
       const std::vector<std::string> before = Elements();
+      const std::string model = QARModelFingerprint(box.part);
       Start();
       ASSERT_EQ(QARPrtModifyProfileCom::GetSubElementMode(), c.mode);
 
@@ -58,6 +60,7 @@ TEST_F(ProfileRestoreTest, RemovingTheSelectedLinesAndCancellingGivesTheProfileB
         ASSERT_TRUE(Panel()->PushCancel());
 
       EXPECT_EQ(Elements(), before);
+      EXPECT_EQ(QARModelFingerprint(box.part), model);
       EXPECT_FALSE(IsRunning(command));
       TearDown();
     }

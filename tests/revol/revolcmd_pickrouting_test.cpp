@@ -65,5 +65,35 @@ TEST_F(RevolPickRoutingTest, AFacePickedForALimitGoesToTheAgentsOfTheLimitsKind)
   }
 }
 
+// The axis is a line: a planar face picked while the axis is asked for gives no axis, and it is
+// not kept for a limit chosen afterwards, whatever kind of limit was chosen before.
+TEST_F(RevolPickRoutingTest, APlanarFacePickedForTheAxisIsKeptForNoLimit) {
+  for (const int kind : {PrtLimitUpToPlane, PrtLimitUpToSurface}) {
+    SCOPED_TRACE(kind == PrtLimitUpToPlane ? "up to plane" : "up to surface");
+    QARSpecObject* revol = NewRevol();
+    Edit(revol);
+    ASSERT_TRUE(command->IsUpToGraph());
+    Revol(revol)->SetLimitType(1, kind);
+    if (kind == PrtLimitUpToPlane)
+      Request<QARPrtEndPlaneNotification>();
+    else
+      Request<QARPrtEndSurfNotification>();
+    ASSERT_NE(PickCell(box.pad, "Top"), nullptr);
+    ASSERT_EQ(State(), "NulState");
+    QARSpecObject* const axis = QARSpecObject::From(Revol(revol)->GetAxis().get());
+
+    Request<QARPrtAxisSelNotification>();
+    ASSERT_EQ(State(), "AxisState");
+    PickCell(box.pad, "Front");
+    EXPECT_EQ(State(), "AxisState");
+    EXPECT_EQ(QARSpecObject::From(Revol(revol)->GetAxis().get()), axis);
+    // Up to plane, then a plane: the face given for the axis is not taken as the limit.
+    Revol(revol)->SetLimitType(1, PrtLimitUpToPlane);
+    Request<QARPrtEndPlaneNotification>();
+    EXPECT_EQ(State(), "EndState");
+    ASSERT_TRUE(PushCancel());
+  }
+}
+
 }  // namespace
 }  // namespace revolcmdtest

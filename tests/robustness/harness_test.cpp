@@ -105,12 +105,18 @@ TEST_F(HarnessTest, ACarelessCancelIsFoundAndCutDownToTheStepThatShowsIt) {
   EXPECT_EQ(robustness::ReplaySequence(Sample(), "RobustnessCarelessCommand", shortest.tape).failure, shortest.failure);
 }
 
+// On the sample part the random user also edits its profiles on the way (the profile command):
+// whatever those give back at their own Cancel or Escape must leave nothing to blame on the command.
 TEST_F(HarnessTest, ACommandThatChangesNothingPassesEverySequence) {
+  const robustness::SceneKind& sample = *robustness::FindScene("sample part");
+  bool profileEdited = false;
   for (uint32_t seed = 1; seed <= 100; ++seed) {
-    const robustness::SequenceResult result = robustness::RunSequence(Sample(), "RobustnessQuietCommand", seed);
-    ASSERT_FALSE(result.failure) << robustness::Describe(
-        Sample(), "RobustnessQuietCommand", seed, robustness::Shrink(Sample(), "RobustnessQuietCommand", result));
+    const robustness::SequenceResult result = robustness::RunSequence(sample, "RobustnessQuietCommand", seed);
+    ASSERT_FALSE(result.failure) << robustness::Describe(sample, "RobustnessQuietCommand", seed,
+                                                         robustness::Shrink(sample, "RobustnessQuietCommand", result));
+    for (const QARUserStep& step : result.played) profileEdited = profileEdited || step.kind == "profile";
   }
+  EXPECT_TRUE(profileEdited);
 }
 
 TEST_F(HarnessTest, TheSameSeedPlaysTheSameSequence) {

@@ -90,7 +90,7 @@ class QARIPrtSketch : public QARBaseUnknown {
   // The reference profiles compare with GetSketchReference: the sketch itself.
   virtual QARBaseUnknown_var GetSketchReference() = 0;
   // The sketch was taken out of a profile: value 1 lets its own display come back; kept in the
-  // bookkeeping attribute "_OutOfProfile".
+  // bookkeeping attribute "_OutOfProfile", which value 0 (back in a profile) erases.
   virtual HRESULT SetOutOfProfile(int value) = 0;
 };
 using QARIPrtSketch_var = QARHandle<QARIPrtSketch>;

@@ -174,7 +174,11 @@ class QARPrtSketchFacade : public QARSpecFacade<QARIPrtSketch> {
  public:
   QARBaseUnknown_var GetSketchReference() override { return QARBaseUnknown_var(&Spec()); }
   HRESULT SetOutOfProfile(int value) override {
-    Spec().SetAttribute("_OutOfProfile", value);
+    // Back in a profile is the sketch's state before it ever left one: no mark at all.
+    if (value)
+      Spec().SetAttribute("_OutOfProfile", value);
+    else
+      Spec().EraseAttribute("_OutOfProfile");
     return S_OK;
   }
 };
