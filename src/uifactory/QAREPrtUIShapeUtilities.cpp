@@ -177,6 +177,16 @@ QARISpecObject_var MakeDatumOfResult(const QARIZVNFactory_var& factory, QARISpec
   return datum;
 }
 
+// New datums go in the set, each updated there; the part is told which came first.
+void AddDatumsToSet(const QARListValQARISpecObject_var& datums, const QARIDescendants_var& children,
+                    const QARIPrtManagement_var& management) {
+  for (int i = 1; i <= datums.Size(); ++i) {
+    children->AddChild(datums[i]);
+    QARXHContext::Guard([&] { datums[i]->Update(); });
+  }
+  if (management && datums.Size() > 0) management->SetFirstDatum(datums[1]);
+}
+
 // The set a feature placed after reference goes in, and the object it goes after there: the
 // reference itself when it is a set, else the set above it, past a multi-selection that holds it.
 void FindInsertionSet(const QARISpecObject_var& reference, QARIZVNTool_var& set, QARISpecObject_var& target,
@@ -225,24 +235,15 @@ HRESULT QAREPrtUIShapeUtilities::ManageFeatureInsertion(QARISpecObject* feature,
   const int position =
       PositionAmong(children, multiSelection ? static_cast<QARBaseUnknown*>(multiSelection.get()) : reference.get());
 
-  // The new elements: the datums made of the feature, else the feature itself.
-  QARListValQARISpecObject_var elements;
-  ConvertToDatums(feature, created, elements);
-  if (elements.Size() == 0) elements.Append(QARISpecObject_var(feature));
-  const QARISpecObject_var first = elements[1];
+  const QARListValQARISpecObject_var elements = NewElements(feature, created);
+  const QARISpecObject_var& first = elements[1];
 
   // A datum goes in the set; what moves goes to the target, after its reference.
   const bool hybrid = set->GetImpl(0)->IsAKindOf("HybridBody");
   const int kind = set->GetType();
   const bool datum = IsDatum(first);
   const bool datumReplacement = datum && IsDatum(replaced) && keepMode == 2;
-  if (datum) {
-    for (int i = 1; i <= elements.Size(); ++i) {
-      children->AddChild(elements[i]);
-      QARXHContext::Guard([&] { elements[i]->Update(); });
-    }
-    if (management) management->SetFirstDatum(first);
-  }
+  if (datum) AddDatumsToSet(elements, children, management);
 
   const bool placedInUnorderedSet = placement && kind != kOrderedSet && !hybrid;
   if (placedInUnorderedSet || datum) {
@@ -301,6 +302,13 @@ void QAREPrtUIShapeUtilities::FindInsertionInputs(QARISpecObject* feature, QARIS
       replaced = master;
     }
   }
+}
+
+QARListValQARISpecObject_var QAREPrtUIShapeUtilities::NewElements(QARISpecObject* feature, int created) {
+  QARListValQARISpecObject_var elements;
+  ConvertToDatums(feature, created, elements);
+  if (elements.Size() == 0) elements.Append(QARISpecObject_var(feature));
+  return elements;
 }
 
 HRESULT QAREPrtUIShapeUtilities::ConvertToDatums(QARISpecObject* feature, int created,

@@ -30,6 +30,8 @@ class QAREPrtUIShapeUtilities : public QARIPrtUIShapeUtilities {
   // of its result or it was taken out of its procedural view, and only then is it taken out of
   // its father.
   HRESULT ConvertToDatums(QARISpecObject* feature, int created, QARListValQARISpecObject_var& datums);
+  // What the insertion places: the datums made of the feature, else the feature itself.
+  QARListValQARISpecObject_var NewElements(QARISpecObject* feature, int created);
   // The input a modification feature is placed after: the one of its inputs that comes last in
   // the unordered set of the input it modifies; that input otherwise.
   QARISpecObject_var FindReferenceInput(QARISpecObject* feature);
