@@ -4,6 +4,7 @@
 
 #include "framework/commands/ElementHiding.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
@@ -136,6 +137,56 @@ HRESULT RemoveFromFather(QARBaseUnknown* object) {
   return fatherChildren ? fatherChildren->RemoveChild(object) : E_FAIL;
 }
 
+// A body of one face.
+bool IsSingleFace(const QARBody_var& body) {
+  QARListPtrQARCell faces;
+  body->GetCells(2, faces);
+  return faces.Size() == 1 && faces[1]->IsAKindOf(QARFace::ClassName());
+}
+
+// A datum of the dimension of the feature's result (its first domain's), holding a copy of that
+// result; null when the feature has none or the factory makes none.
+QARISpecObject_var MakeDatumOfResult(const QARIZVNFactory_var& factory, QARISpecObject* feature) {
+  const QARIGeometricalElement_var element(feature);
+  const QARBody_var copy = QARMfTopoServices::CopyBody(element ? element->GetBodyResult().get() : nullptr);
+  const auto domains = copy ? copy->GetDomains() : std::vector<QARHandle<QARDomain>>();
+  if (domains.empty()) return nullptr;
+  QARISpecObject_var datum;
+  switch (domains.front()->GetDimension()) {
+    case 0:
+      datum = factory->CreatePointDatum();
+      break;
+    case 1:
+      datum = factory->CreateCurveDatum();
+      break;
+    case 2:
+      datum = IsSingleFace(copy) ? factory->CreateFaceDatum() : factory->CreateSurfaceDatum();
+      break;
+    case 3:
+      datum = factory->CreateVolumeDatum();
+      break;
+    default:
+      break;
+  }
+  if (const QARIGeometricalElement_var result(datum.get()); result) {
+    result->ResetResult();
+    QARListValQARBaseUnknown_var bodies;
+    bodies.Append(QARBaseUnknown_var(copy.get()));
+    result->SetResult(bodies);
+  }
+  return datum;
+}
+
+// New datums go in the set, each updated there; the part is told which came first.
+void AddDatumsToSet(const QARListValQARISpecObject_var& datums, const QARIDescendants_var& children,
+                    const QARIPrtManagement_var& management) {
+  for (int i = 1; i <= datums.Size(); ++i) {
+    children->AddChild(datums[i]);
+    QARXHContext::Guard([&] { datums[i]->Update(); });
+  }
+  if (management && datums.Size() > 0) management->SetFirstDatum(datums[1]);
+}
+
 // The set a feature placed after reference goes in, and the object it goes after there: the
 // reference itself when it is a set, else the set above it, past a multi-selection that holds it.
 void FindInsertionSet(const QARISpecObject_var& reference, QARIZVNTool_var& set, QARISpecObject_var& target,
@@ -155,7 +206,7 @@ HRESULT QAREPrtUIShapeUtilities::ManageFeatureInsertion(QARISpecObject* feature,
                                                         QARISpecObject* givenReference, int modified) {
   if ((created == 0 && modified == 0) || !feature) return E_FAIL;
   // The feature may leave the tree on its way to a datum; this reference keeps it meanwhile.
-  const QARISpecObject_var first(feature);
+  const QARISpecObject_var keep(feature);
 
   // What the user's preferences and settings ask of a new feature.
   bool placement = false;
@@ -172,7 +223,7 @@ HRESULT QAREPrtUIShapeUtilities::ManageFeatureInsertion(QARISpecObject* feature,
   FindInsertionInputs(feature, givenReference, reference, replaced);
 
   // The set it goes in: its reference's when placement is on, else the one that holds it.
-  if (!placement) reference = first;
+  if (!placement) reference = keep;
   QARIZVNTool_var set;
   QARISpecObject_var target;
   QARIZVNMultiSel_var multiSelection;
@@ -184,17 +235,15 @@ HRESULT QAREPrtUIShapeUtilities::ManageFeatureInsertion(QARISpecObject* feature,
   const int position =
       PositionAmong(children, multiSelection ? static_cast<QARBaseUnknown*>(multiSelection.get()) : reference.get());
 
-  ConvertToDatums(feature, created);
+  const QARListValQARISpecObject_var elements = NewElements(feature, created);
+  const QARISpecObject_var& first = elements[1];
 
   // A datum goes in the set; what moves goes to the target, after its reference.
   const bool hybrid = set->GetImpl(0)->IsAKindOf("HybridBody");
   const int kind = set->GetType();
   const bool datum = IsDatum(first);
   const bool datumReplacement = datum && IsDatum(replaced) && keepMode == 2;
-  if (datum) {
-    children->AddChild(first);
-    if (management) management->SetFirstDatum(first);
-  }
+  if (datum) AddDatumsToSet(elements, children, management);
 
   const bool placedInUnorderedSet = placement && kind != kOrderedSet && !hybrid;
   if (placedInUnorderedSet || datum) {
@@ -255,7 +304,15 @@ void QAREPrtUIShapeUtilities::FindInsertionInputs(QARISpecObject* feature, QARIS
   }
 }
 
-HRESULT QAREPrtUIShapeUtilities::ConvertToDatums(QARISpecObject* feature, int created) {
+QARListValQARISpecObject_var QAREPrtUIShapeUtilities::NewElements(QARISpecObject* feature, int created) {
+  QARListValQARISpecObject_var elements;
+  ConvertToDatums(feature, created, elements);
+  if (elements.Size() == 0) elements.Append(QARISpecObject_var(feature));
+  return elements;
+}
+
+HRESULT QAREPrtUIShapeUtilities::ConvertToDatums(QARISpecObject* feature, int created,
+                                                 QARListValQARISpecObject_var& datums) {
   if (created == 0) return S_OK;
   const auto preferences = Preferences();
   if (!preferences) return E_FAIL;
@@ -264,10 +321,16 @@ HRESULT QAREPrtUIShapeUtilities::ConvertToDatums(QARISpecObject* feature, int cr
   preferences->SetDatumCreationInUse(true);
   if (!feature || IsSolid(feature)) return E_FAIL;
 
-  // The procedural view is this host's way to a datum: it puts the datum beside the feature,
-  // which then gives way.
   HRESULT result = E_FAIL;
-  if (QARIPrtProceduralView_var view(feature); view) result = Guarded([&] { return view->ConvertToDatum(); });
+  if (const QARIZVNFactory_var factory(feature->GetFeatContainer().get()); factory) {
+    if (QARIZVNDatum_var(feature)) {
+      factory->CreateDatums(feature, datums, 1);
+    } else if (QARISpecObject_var datum = MakeDatumOfResult(factory, feature); datum) {
+      datums.Append(datum);
+      result = S_OK;
+    }
+  }
+  if (QARIPrtProceduralView_var view(feature); view) result = Guarded([&] { return view->TakeOut(); });
   if (result == S_OK) result = Guarded([&] { return RemoveFromFather(feature); });
 
   if (QARIInputDescription_var description(feature); description) {

@@ -25,9 +25,13 @@ class QAREPrtUIShapeUtilities : public QARIPrtUIShapeUtilities {
   int ReplaceObject(QARBaseUnknown_var& oldObject, QARBaseUnknown_var& newObject, int reserved = 0) override;
 
  private:
-  // When the user asks for datums, a new shape feature gives way to its datum: 0 when the feature
-  // was turned into a datum and taken out of its father.
-  HRESULT ConvertToDatums(QARISpecObject* feature, int created);
+  // When the user asks for datums, a new shape feature gives way to datums: the datums made of it
+  // are appended to datums (outside the tree, for the caller to place); 0 when a datum was made
+  // of its result or it was taken out of its procedural view, and only then is it taken out of
+  // its father.
+  HRESULT ConvertToDatums(QARISpecObject* feature, int created, QARListValQARISpecObject_var& datums);
+  // What the insertion places: the datums made of the feature, else the feature itself.
+  QARListValQARISpecObject_var NewElements(QARISpecObject* feature, int created);
   // The input a modification feature is placed after: the one of its inputs that comes last in
   // the unordered set of the input it modifies; that input otherwise.
   QARISpecObject_var FindReferenceInput(QARISpecObject* feature);

@@ -7,15 +7,18 @@
 #include <vector>
 
 #include "qar/dialog.h"
+#include "qar/errors.h"
 #include "qar/features/events.h"
 #include "qar/features/insertion.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/graphicproperties.h"
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
 #include "qar/shapeutilities.h"
 #include "qar/zvn.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -30,8 +33,9 @@ Names ChildNames(QARSpecObject* father) {
 }
 
 // A shape-design feature that modifies its inputs (the first is the one it modifies).
-QARSpecObject* AddModification(QARSpecObject* father, const char* name, std::vector<QARSpecObject*> inputs) {
-  QARSpecObject* feature = QARAddTestFeature(father, "GSMFeature", name);
+QARSpecObject* AddModification(QARSpecObject* father, const char* name, std::vector<QARSpecObject*> inputs,
+                               int position = 0) {
+  QARSpecObject* feature = QARAddTestFeature(father, "GSMFeature", name, position);
   QARSpecObjectList list;
   for (QARSpecObject* input : inputs) list.emplace_back(input);
   feature->SetAttribute("InputKind", int{QARInputKindModification});
@@ -170,32 +174,233 @@ TEST_F(UIShapeUtilitiesTest, AFeatureWithNoSetToGoInIsNotTurnedIntoADatum) {
   EXPECT_EQ(surface->GetFatherObject(), box.body);
 }
 
-// Asked for datums, a new surface gives way to a datum of its result in its place, and its inputs
-// are shown; a solid is never converted.
-TEST_F(UIShapeUtilitiesTest, ANewSurfaceGivesWayToItsDatumWhenTheUserAsksForDatums) {
+// Asked for datums, a new shape feature gives way to one datum of its result: a copy of the result
+// held by a datum of its first domain's dimension, appended to the set; the feature leaves the
+// tree and its inputs are shown. Without a copy to hold, the feature itself is taken out of the
+// procedural view as the datum, where it was; without a result it stays as it was.
+struct DatumCase {
+  const char* label;
+  QARBody* (*result)();   // null: the feature has none
+  const char* datumType;  // null: no datum is made of the result
+  Names expectedSet;
+};
+
+QARBody* PointResult() {
+  auto* body = new QARBody;
+  body->AddVertex({1, 2, 3}, "P");
+  return body;
+}
+QARBody* CurveResult() {
+  auto* body = new QARBody;
+  body->AddLine(body->AddVertex({0, 0, 0}, "A"), body->AddVertex({10, 0, 0}, "B"), "AB");
+  return body;
+}
+// A square of four edges: with one face on it, or split along its diagonal into two faces that
+// leave its sides free.
+QARBody* SquareResult(bool split) {
+  auto* body = new QARBody;
+  QARVertex* a = body->AddVertex({0, 0, 0}, "A");
+  QARVertex* b = body->AddVertex({10, 0, 0}, "B");
+  QARVertex* c = body->AddVertex({10, 10, 0}, "C");
+  QARVertex* d = body->AddVertex({0, 10, 0}, "D");
+  QAREdge* ab = body->AddLine(a, b, "AB");
+  QAREdge* bc = body->AddLine(b, c, "BC");
+  QAREdge* cd = body->AddLine(c, d, "CD");
+  QAREdge* da = body->AddLine(d, a, "DA");
+  const QARMathPlane xy({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  if (!split) {
+    body->AddFace(new QARPlane(xy), {ab, bc, cd, da}, "Square");
+    return body;
+  }
+  QAREdge* ac = body->AddLine(a, c, "AC");
+  body->AddFace(new QARPlane(xy), {ab, bc, ac}, "Lower");
+  body->AddFace(new QARPlane(xy), {cd, da, ac}, "Upper");
+  return body;
+}
+QARBody* SurfaceResult() { return SquareResult(true); }
+QARBody* FaceResult() { return SquareResult(false); }
+QARBody* VolumeResult() { return QARSceneBuilder::BoxBody(10, 20, 30); }
+QARBody* EmptyResult() { return new QARBody; }
+
+const Names kSetBefore{"Point.1", "Line.1", "Surface.1", "Extra.1", "Extra.2"};
+Names SetThen(const char* last) {
+  Names names = kSetBefore;
+  names.push_back(last);
+  return names;
+}
+
+class UIShapeUtilitiesDatumTest : public UIShapeUtilitiesTest, public ::testing::WithParamInterface<DatumCase> {};
+
+TEST_P(UIShapeUtilitiesDatumTest, ANewShapeFeatureGivesWayToOneDatum) {
+  const DatumCase& c = GetParam();
   SetPreferences(1, 0);
   QARSpecObject* surface = AddModification(set, "Offset.1", {InSet("Surface.1")});
-  surface->SetAttribute("Body", QARBaseUnknown_var(box.box));
+  if (c.result) surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(c.result()));
   QARSpecObject_var keep(surface);
 
   utilities->ManageFeatureInsertion(surface, 1, nullptr, 0);
 
-  EXPECT_EQ(surface->GetFatherObject(), nullptr);
-  QARSpecObject* datum = InSet("Offset.1");
-  ASSERT_NE(datum, nullptr);
-  EXPECT_EQ(set->GetChildPosition(datum), 6);
-  EXPECT_EQ(datum->GetInteger("Datum"), 1);
-  EXPECT_EQ(datum->GetObject("Body"), box.box);
+  EXPECT_EQ(ChildNames(set), c.expectedSet);
+  QARSpecObject* last = set->GetChildren().back().get();
+  EXPECT_EQ(last->GetInteger("Datum"), 1) << "the set's new element is a datum";
+  if (c.datumType) {
+    EXPECT_EQ(surface->GetFatherObject(), nullptr);
+    EXPECT_TRUE(last->IsSubTypeOf(c.datumType)) << last->GetType().str();
+    auto* copy = dynamic_cast<QARBody*>(last->GetObject("Body"));
+    auto* result = dynamic_cast<QARBody*>(surface->GetObject("Body"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, result);
+    EXPECT_EQ(copy->GetFaces().size(), result->GetFaces().size());
+    EXPECT_EQ(copy->GetEdges().size(), result->GetEdges().size());
+    EXPECT_EQ(copy->GetVertices().size(), result->GetVertices().size());
+    EXPECT_TRUE(last->IsUpToDate());
+  } else if (c.result) {
+    EXPECT_EQ(last, surface) << "the feature itself, taken out of the procedural view";
+  }
   ASSERT_EQ(QARGetMMNotifierRecords().size(), 1u);
   EXPECT_EQ(QARGetMMNotifierRecords()[0].object, "Surface.1");
   EXPECT_EQ(QARGetMMNotifierRecords()[0].shown, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UIShapeUtilitiesDatumTest,
+    ::testing::Values(DatumCase{"Point", &PointResult, QARPointDatumType, SetThen("PointDatum.1")},
+                      DatumCase{"Curve", &CurveResult, QARCurveDatumType, SetThen("CurveDatum.1")},
+                      DatumCase{"Surface", &SurfaceResult, QARSurfaceDatumType, SetThen("SurfaceDatum.1")},
+                      DatumCase{"SingleFace", &FaceResult, QARFaceDatumType, SetThen("FaceDatum.1")},
+                      DatumCase{"Volume", &VolumeResult, QARVolumeDatumType, SetThen("VolumeDatum.1")},
+                      DatumCase{"NoDomain", &EmptyResult, nullptr, SetThen("Offset.1")}),
+    [](const ::testing::TestParamInfo<DatumCase>& info) { return std::string(info.param.label); });
+
+TEST_F(UIShapeUtilitiesTest, AFeatureWithoutResultStaysAsItWas) {
+  SetPreferences(1, 0);
+  QARSpecObject* surface = AddModification(set, "Offset.1", {InSet("Surface.1")});
+
+  utilities->ManageFeatureInsertion(surface, 1, nullptr, 0);
+
+  EXPECT_EQ(ChildNames(set), SetThen("Offset.1"));
+  EXPECT_EQ(surface->GetInteger("Datum"), 0);
+}
+
+// A container without shape-design factory: the feature is taken out of the procedural view and
+// stays in its place as the one datum.
+TEST_F(UIShapeUtilitiesTest, WithoutFactoryTheFeatureItselfBecomesTheDatum) {
+  SetPreferences(1, 0);
+  QARSwitchInterfaceOff(box.part, "QARIZVNFactory");
+  QARSpecObject* surface = AddModification(set, "Offset.1", {InSet("Surface.1")}, 3);
+  surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(SurfaceResult()));
+
+  utilities->ManageFeatureInsertion(surface, 1, nullptr, 0);
+
+  EXPECT_EQ(ChildNames(set), (Names{"Point.1", "Line.1", "Offset.1", "Surface.1", "Extra.1", "Extra.2"}));
+  EXPECT_EQ(surface->GetFatherObject(), set);
+  EXPECT_EQ(surface->GetInteger("Datum"), 1);
+  EXPECT_EQ(box.part->CountDescendantsOfType(QARSurfaceDatumType), 0);
+  ASSERT_EQ(QARGetMMNotifierRecords().size(), 1u);
+  EXPECT_EQ(QARGetMMNotifierRecords()[0].object, "Surface.1");
+}
+
+// A feature whose result is in pieces has the factory make a datum of each; it gives way to them
+// when it can be taken out of the procedural view, and stays beside them when it cannot.
+TEST_F(UIShapeUtilitiesTest, AFeatureInPiecesGivesADatumForEachPiece) {
+  SetPreferences(1, 0);
+  for (const bool procedural : {true, false}) {
+    SCOPED_TRACE(procedural ? "procedural" : "not procedural");
+    QARSpecObject* target = QARAddTestFeature(box.part, "GeometricalSet", procedural ? "Set.3" : "Set.4");
+    QARSpecObject* pieces = AddModification(target, "Extract.1", {InSet("Surface.1")});
+    QARBody* result = CurveResult();
+    result->AddVertex({50, 50, 50}, "Apart");
+    pieces->SetAttribute("Body", QARBaseUnknown_var::Adopt(result));
+    ASSERT_TRUE(QARIZVNDatum_var(pieces));
+    if (!procedural) QARSwitchInterfaceOff(pieces, "QARIPrtProceduralView");
+    QARSpecObject_var keep(pieces);
+
+    utilities->ManageFeatureInsertion(pieces, 1, nullptr, 0);
+
+    // The first datum takes the place of the feature, which follows it when it stays.
+    const Names expected =
+        procedural ? Names{"CurveDatum.1", "PointDatum.1"} : Names{"CurveDatum.2", "Extract.1", "PointDatum.2"};
+    EXPECT_EQ(ChildNames(target), expected);
+    EXPECT_EQ(pieces->GetFatherObject(), procedural ? nullptr : target);
+    auto* curve = dynamic_cast<QARBody*>(target->GetChildren().front()->GetObject("Body"));
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->GetDomains().size(), 1u);
+    EXPECT_EQ(curve->GetEdges().size(), 1u);
+    if (!procedural) QARSwitchInterfaceOn(pieces, "QARIPrtProceduralView");
+  }
+}
+
+// What goes wrong converting the feature keeps it in the tree: a factory that makes no datum with
+// no procedural view to fall back on, or a feature whose failed update forbids taking it out (the
+// host's error is caught and released; the datum made of its result still goes in the set).
+// Its inputs are shown either way; a solid is never converted.
+TEST_F(UIShapeUtilitiesTest, AFailedConversionKeepsTheFeature) {
+  SetPreferences(1, 0);
+  QARSpecObject* refused = AddModification(set, "Offset.1", {InSet("Surface.1")});
+  refused->SetAttribute("Body", QARBaseUnknown_var::Adopt(SurfaceResult()));
+  QARSwitchInterfaceOff(refused, "QARIPrtProceduralView");
+  QARZVNFactoryControl::RefuseNextDatums();
+  utilities->ManageFeatureInsertion(refused, 1, nullptr, 0);
+  EXPECT_EQ(ChildNames(set), SetThen("Offset.1"));
+  EXPECT_EQ(refused->GetInteger("Datum"), 0);
+  EXPECT_EQ(QARGetMMNotifierRecords().size(), 1u);
+
+  QARSpecObject* sick = AddModification(other, "Offset.2", {InSet("Line.1")});
+  sick->SetAttribute("Body", QARBaseUnknown_var::Adopt(CurveResult()));
+  QARMfUpdateControl::FailNextUpdates(sick, "broken");
+  try {
+    sick->Update();
+    ADD_FAILURE() << "the update was to fail";
+  } catch (QARError* error) {
+    error->Flush();
+  }
+  QARMfUpdateControl::ClearFailures(sick);
+  utilities->ManageFeatureInsertion(sick, 1, nullptr, 0);
+  EXPECT_EQ(ChildNames(other), (Names{"CurveDatum.1", "Offset.2"}));
+  EXPECT_EQ(sick->GetInteger("Datum"), 0);
+  EXPECT_EQ(QARGetMMNotifierRecords().back().object, "Line.1");
 
   QARSpecObject* solid = QARAddTestFeature(set, "Pad", "Pad.9");
   solid->SetAttribute("Body", QARBaseUnknown_var(box.box));
   const std::string before = QARModelFingerprint(box.part);
   utilities->ManageFeatureInsertion(solid, 1, nullptr, 0);
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(QARGetMMNotifierRecords().size(), 2u);
 }
+
+// Only a creation under a datum-creation preference of 1 or 2 converts.
+struct DatumGateCase {
+  const char* label;
+  int datumCreation;
+  int created, modified;
+  bool converted;
+};
+
+class UIShapeUtilitiesDatumGateTest : public UIShapeUtilitiesTest,
+                                      public ::testing::WithParamInterface<DatumGateCase> {};
+
+TEST_P(UIShapeUtilitiesDatumGateTest, OnlyACreationAskedForDatumsConverts) {
+  const DatumGateCase& c = GetParam();
+  SetPreferences(c.datumCreation, 0);
+  QARSpecObject* surface = AddModification(set, "Offset.1", {InSet("Surface.1")});
+  surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(CurveResult()));
+  QARSpecObject_var keep(surface);
+
+  utilities->ManageFeatureInsertion(surface, c.created, nullptr, c.modified);
+
+  EXPECT_EQ(ChildNames(set), SetThen(c.converted ? "CurveDatum.1" : "Offset.1"));
+  EXPECT_EQ(surface->GetFatherObject(), c.converted ? nullptr : set);
+  EXPECT_EQ(QARGetMMNotifierRecords().size(), c.converted ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UIShapeUtilitiesDatumGateTest,
+                         ::testing::Values(DatumGateCase{"Off", 0, 1, 0, false}, DatumGateCase{"One", 1, 1, 0, true},
+                                           DatumGateCase{"Two", 2, 1, 0, true},
+                                           DatumGateCase{"BeyondTwo", 3, 1, 0, false},
+                                           DatumGateCase{"AModification", 1, 0, 1, false}),
+                         [](const ::testing::TestParamInfo<DatumGateCase>& info) {
+                           return std::string(info.param.label);
+                         });
 
 // A datum made in keep mode 2 from a datum input takes that input's place: the users of the input
 // use the datum, and the input leaves its set.

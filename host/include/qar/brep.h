@@ -14,6 +14,7 @@
 #include "qar/objectmodeler.h"
 
 class QARBody;
+class QARDomain;
 class QAREdge;
 class QARFace;
 
@@ -214,12 +215,43 @@ class QARBody : public QARBaseUnknown {
   void GetPropagation(const QARListPtrQARFace& seeds, QARListPtrQARFace& faces) const;
   // A wire (edges, no faces) in which every vertex bounds exactly two edges.
   bool IsAClosedWire() const;
+  // Its domains: the pieces that hold together through shared edges and vertices, those with
+  // faces first, then wires, then lone vertices, each group in the order of its first cell.
+  std::vector<QARHandle<QARDomain>> GetDomains() const;
+  // A new body with the same cells, labels and geometry (shared: geometry never changes), or
+  // with only the cells of one of its domains; one reference for the caller.
+  QARBody* Copy(const QARDomain* only = nullptr) const;
 
  private:
   ~QARBody() override;
   std::vector<QARHandle<QARVertex>> vertices_;
   std::vector<QARHandle<QAREdge>> edges_;
   std::vector<QARHandle<QARFace>> faces_;
+};
+
+// A piece of a body: cells that hold together. Its dimension is 0 for a lone vertex, 1 for a
+// wire, 2 for faces that leave an edge free (or have none) and 3 for faces that close a volume
+// (every edge bounds two of them).
+class QARDomain : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARDomain)
+ public:
+  int GetDimension() const { return dimension_; }
+  bool Contains(const QARCell* cell) const;
+
+  // The domains of body, as QARBody::GetDomains answers them.
+  static std::vector<QARHandle<QARDomain>> FindDomains(const QARBody& body);
+
+ private:
+  QARDomain(std::vector<QARCell*> cells, int dimension) : cells_(std::move(cells)), dimension_(dimension) {}
+  std::vector<QARCell*> cells_;  // the body holds them
+  int dimension_;
+};
+
+// The topological services of the modeler.
+class QARMfTopoServices {
+ public:
+  // A copy of body (QARBody::Copy), or null without one; one reference for the caller.
+  static QARBody_var CopyBody(QARBody* body);
 };
 
 // The geometry factory of a part; its tolerances follow the part's model scale.
@@ -249,6 +281,20 @@ class QARIBRepAccess : public QARBaseUnknown {
   virtual QARBody* GetBody() = 0;
 };
 using QARIBRepAccess_var = QARHandle<QARIBRepAccess>;
+
+// A feature as a geometrical element: the B-rep body that is its result (attribute "Body").
+class QARIGeometricalElement : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIGeometricalElement)
+ public:
+  virtual QARBody_var GetBodyResult() = 0;
+  // Lets go of its result: it has none until it is given one.
+  virtual HRESULT ResetResult() = 0;
+  // Takes the one body of the list as its result, as a build would give it: it is up to date
+  // with it. E_INVALIDARG for a list that holds anything else than one body (results here are
+  // one body).
+  virtual HRESULT SetResult(const QARListValQARBaseUnknown_var& bodies) = 0;
+};
+using QARIGeometricalElement_var = QARHandle<QARIGeometricalElement>;
 
 // An axis system of the part ("AxisSystem" late type): attribute "Axes" holds its origin and its
 // three directions, twelve numbers.

@@ -1,7 +1,8 @@
 // What the host offers for placing shape-design features: the keep mode a feature takes, the
-// grouping of a new feature's inputs, the procedural view that turns a feature into a datum, the
-// input a modification modifies, and the replace services that make every user of one object use
-// another. Each records what it was asked in the session, for tests.
+// grouping of a new feature's inputs, the procedural view out of which a feature becomes a datum,
+// the shape-design factory that makes datums, the input a modification modifies, and the replace
+// services that make every user of one object use another. Each records what it was asked in the
+// session, for tests.
 #pragma once
 
 #include <string>
@@ -31,16 +32,59 @@ class QARIPrtManagement : public QARBaseUnknown {
 };
 using QARIPrtManagement_var = QARHandle<QARIPrtManagement>;
 
-// A shape-design feature (a "GSMFeature") seen as a datum: ConvertToDatum puts, right after the
-// feature in its father, a datum of the same late type and name holding the feature's result
-// (attribute "Body") and no inputs; the feature itself is left where it is. E_FAIL for a feature
-// without result or father. A test can switch it off like any interface.
+// A shape-design feature (a "GSMFeature") in the procedural view of its set. TakeOut takes it out
+// of that view: it becomes a datum in place (attribute "Datum" 1), keeping its result and the
+// description of its inputs. E_FAIL for a feature without result;
+// a feature whose last update failed has no result to keep: TakeOut raises that update error. A
+// test can switch the interface off like any.
 class QARIPrtProceduralView : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtProceduralView)
  public:
-  virtual HRESULT ConvertToDatum() = 0;
+  virtual HRESULT TakeOut() = 0;
 };
 using QARIPrtProceduralView_var = QARHandle<QARIPrtProceduralView>;
+
+// A shape-design feature whose result is several pieces (domains of its result body): each piece
+// makes a datum of its own (QARIZVNFactory::CreateDatums).
+class QARIZVNDatum : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIZVNDatum)
+};
+using QARIZVNDatum_var = QARHandle<QARIZVNDatum>;
+
+// The late types of the datums the shape-design factory makes, "GSMFeature"s that pass the datum
+// test; a face datum is a surface datum of one face. A volume is bounded by a closed surface: it
+// behaves as a surface of its set, not as a solid.
+inline constexpr const char* QARPointDatumType = "PointDatum";
+inline constexpr const char* QARCurveDatumType = "CurveDatum";
+inline constexpr const char* QARSurfaceDatumType = "SurfaceDatum";
+inline constexpr const char* QARFaceDatumType = "FaceDatum";
+inline constexpr const char* QARVolumeDatumType = "VolumeDatum";
+
+// The shape-design factory of a part (the container of its features). Each datum it makes is a
+// new feature outside the tree, without result until it is given one (QARIGeometricalElement),
+// named after its late type and numbered after the datums of that type in the part
+// ("SurfaceDatum.1"); one reference for the caller. Null when a test made the factory refuse.
+class QARIZVNFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIZVNFactory)
+ public:
+  virtual QARISpecObject_var CreatePointDatum() = 0;
+  virtual QARISpecObject_var CreateCurveDatum() = 0;
+  virtual QARISpecObject_var CreateSurfaceDatum() = 0;
+  virtual QARISpecObject_var CreateFaceDatum() = 0;
+  virtual QARISpecObject_var CreateVolumeDatum() = 0;
+  // The datums of feature, appended to datums: in mode 1 (the only one this host knows,
+  // E_INVALIDARG for another) one for each domain of its result, of that domain's dimension,
+  // holding a copy of that domain. None for a feature without result.
+  virtual HRESULT CreateDatums(QARISpecObject* feature, QARListValQARISpecObject_var& datums, int mode) = 0;
+};
+using QARIZVNFactory_var = QARHandle<QARIZVNFactory>;
+
+// The test's side of the shape-design factory: the next datums it is asked for are not made
+// (count -1: none until the session reset).
+class QARZVNFactoryControl {
+ public:
+  static void RefuseNextDatums(int count = 1);
+};
 
 // The input a modification feature modifies: the first of its inputs (QARIInputDescription) when
 // its input kind is a modification; E_FAIL, input emptied, otherwise.

@@ -1,11 +1,13 @@
 // Spec objects over B-rep: featurized cells (QARIMfBRep), which stay available while their
-// support still produces the cells, sketches (QARISketch) on their plane, and axis systems.
+// support still produces the cells, sketches (QARISketch) on their plane, axis systems, and
+// features as geometrical elements with their result body.
 #include "qar/brep.h"
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIMfBRep, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARISketch, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMf3DAxisSystem, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIGeometricalElement, QARBaseUnknown)
 
 namespace {
 
@@ -98,5 +100,24 @@ class QARAxisSystemFacade : public QARSpecFacade<QARIMf3DAxisSystem> {
 };
 QAR_IMPLEMENT_CLASS(QARAxisSystemFacade, QARIMf3DAxisSystem, TypeOfClass_CodeExtension, "AxisSystem", "QARHost")
 const QARFacadeRegistration<QARAxisSystemFacade, QARIMf3DAxisSystem> axisSystemRegistration;
+
+class QARGeometricalElementFacade : public QARSpecFacade<QARIGeometricalElement> {
+  QAR_DECLARE_CLASS(QARGeometricalElementFacade)
+ public:
+  QARBody_var GetBodyResult() override { return QARBody_var(dynamic_cast<QARBody*>(Spec().GetObject("Body"))); }
+  HRESULT ResetResult() override {
+    Spec().EraseAttribute("Body");
+    return S_OK;
+  }
+  HRESULT SetResult(const QARListValQARBaseUnknown_var& bodies) override {
+    if (bodies.Size() != 1 || !dynamic_cast<QARBody*>(bodies[1].get())) return E_INVALIDARG;
+    Spec().SetAttribute("Body", bodies[1]);
+    Spec().SetUpdateState(true, nullptr);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARGeometricalElementFacade, QARIGeometricalElement, TypeOfClass_CodeExtension, "MechanicalFeature",
+                    "QARHost")
+const QARFacadeRegistration<QARGeometricalElementFacade, QARIGeometricalElement> geometricalElementRegistration;
 
 }  // namespace qar_facades

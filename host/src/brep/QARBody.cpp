@@ -3,6 +3,8 @@
 // goes so that a cell held elsewhere never points at a dead one.
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <type_traits>
 
 #include "qar/brep.h"
 
@@ -168,4 +170,35 @@ void QARBody::GetPropagation(const QARListPtrQARFace& seeds, QARListPtrQARFace& 
 bool QARBody::IsAClosedWire() const {
   if (edges_.empty() || !faces_.empty()) return false;
   return std::all_of(vertices_.begin(), vertices_.end(), [](const auto& v) { return v->GetEdges().size() == 2; });
+}
+
+std::vector<QARHandle<QARDomain>> QARBody::GetDomains() const { return QARDomain::FindDomains(*this); }
+
+QARBody* QARBody::Copy(const QARDomain* only) const {
+  auto* copy = new QARBody;
+  auto kept = [only](const QARCell* cell) { return !only || only->Contains(cell); };
+  std::map<const QARCell*, QARCell*> copied;
+  auto counterpart = [&copied](const auto* cell) {
+    return static_cast<std::remove_cvref_t<decltype(*cell)>*>(cell ? copied.at(cell) : nullptr);
+  };
+  for (const auto& v : vertices_)
+    if (kept(v.get())) copied[v.get()] = copy->AddVertex(v->GetPoint(), v->GetLabel().c_str());
+  for (const auto& e : edges_) {
+    if (!kept(e.get())) continue;
+    e->GetCurve()->AddRef();
+    auto* edge = new QAREdge(copy, e->GetLabel(), e->GetCurve(), counterpart(e->GetStartVertex()),
+                             counterpart(e->GetEndVertex()));
+    copy->edges_.push_back(QARHandle<QAREdge>::Adopt(edge));
+    for (QARVertex* v : {edge->start_, edge->end_})
+      if (v) v->edges_.push_back(edge);
+    copied[e.get()] = edge;
+  }
+  for (const auto& f : faces_) {
+    if (!kept(f.get())) continue;
+    std::vector<QAREdge*> edges;
+    for (const QAREdge* e : f->GetEdges()) edges.push_back(counterpart(e));
+    f->GetSurface()->AddRef();
+    copied[f.get()] = copy->AddFace(f->GetSurface(), edges, f->GetLabel().c_str());
+  }
+  return copy;
 }

@@ -1,5 +1,6 @@
-// The shape-design placement services: keep mode, grouping of inputs, the procedural view and the
-// modified input of a feature.
+// The shape-design placement services: keep mode, grouping of inputs, the procedural view a feature
+// is taken out of to become a datum, and the modified input of a feature.
+#include "qar/errors.h"
 #include "qar/features/shape.h"
 #include "qar/shapedesign.h"
 
@@ -26,16 +27,16 @@ namespace qar_facades {
 class QARProceduralViewFacade : public QARSpecFacade<QARIPrtProceduralView> {
   QAR_DECLARE_CLASS(QARProceduralViewFacade)
  public:
-  HRESULT ConvertToDatum() override {
+  HRESULT TakeOut() override {
     QARSpecObject& feature = Spec();
-    QARSpecObject* father = feature.GetFatherObject();
-    QARBaseUnknown* result = feature.GetObject("Body");
-    if (!father || !result) return E_FAIL;
-    auto datum = QARSpecObject_var::Adopt(QARSpecObject::Create(feature.GetType(), feature.GetName().str().c_str()));
-    datum->SetAttribute("Body", QARBaseUnknown_var(result));
-    datum->SetAttribute("Datum", 1);
-    datum->SetUpdateState(true, nullptr);
-    return father->InsertChild(datum.get(), father->GetChildPosition(&feature) + 1);
+    if (QARMfErrUpdate* error = feature.GetUpdateError()) {
+      error->AddRef();  // the feature keeps its own reference
+      error->Throw(__FILE__, __LINE__);
+    }
+    if (!feature.GetObject("Body")) return E_FAIL;
+    feature.SetAttribute("Datum", 1);
+    feature.SetUpdateState(true, nullptr);
+    return S_OK;
   }
 };
 QAR_IMPLEMENT_CLASS(QARProceduralViewFacade, QARIPrtProceduralView, TypeOfClass_CodeExtension, "GSMFeature", "QARHost")
