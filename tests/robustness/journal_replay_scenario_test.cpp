@@ -10,7 +10,10 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/features/revol.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -97,6 +100,47 @@ TEST_F(JournalReplayScenarioTest, ADraftedFilletedGroupReplaysItsDraftAndFillets
     EXPECT_GT(written("AddNewSolidEdgeFilletWithConstantradius"), 0);
     EXPECT_GT(written("AddObjectToFillet"), 0);
     EXPECT_EQ(Replayed(), "");
+  }
+}
+
+// The comparison leaves out exactly what no journal line carries: changed behind the journal's
+// back after the OK, those still replay to the same model, anything else does not.
+TEST_F(JournalReplayScenarioTest, OnlyWhatNoJournalLineCarriesIsLeftOutOfTheComparison) {
+  struct Case {
+    const char* change;
+    std::function<void(QARSpecObject* part)> unjournaled;
+    const char* replayed;
+  };
+  auto pad = [](QARSpecObject* part) { return part->FindByName("Pad.2"); };
+  const Case cases[] = {
+      {"the outer side", [&](QARSpecObject* part) { pad(part)->SetAttribute("OuterSide", 1); }, ""},
+      {"a parameter's access mode",
+       [&](QARSpecObject* part) {
+         QARIPrism_var(pad(part))->GetThinThickness(2)->SetUserAccessMode(QARParmAccessReadOnly);
+       },
+       ""},
+      {"the revolution's axis reversed",
+       [](QARSpecObject* part) { part->FindByName("Shaft.1")->FindByName("Axis")->SetAttribute("Reversed", 1); }, ""},
+      {"a revolution's limit kind, its command following angles only",
+       [](QARSpecObject* part) { QARIRevol_var(part->FindByName("Shaft.1"))->SetLimitType(1, PrtLimitUpToNext); }, ""},
+      {"a flag set and set back",
+       [&](QARSpecObject* part) { pad(part)->FindByName("Direction")->SetAttribute("Reversed", 0); }, ""},
+      {"the pad's length", [&](QARSpecObject* part) { QARIPrism_var(pad(part))->SetLength(1, 35.0); }, "another model"},
+      {"the pad symmetric", [&](QARSpecObject* part) { QARIPrism_var(pad(part))->SetSymmetric(1); }, "another model"},
+      {"the direction reversed",
+       [&](QARSpecObject* part) { pad(part)->FindByName("Direction")->SetAttribute("Reversed", 1); }, "another model"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Record([&c](QARScriptedUser& user, QARSpecObject* part) {
+      QARPreselect(&user.Feature("Sketch.2"));
+      user.Start("QARPrtCreatePrtPadCom");
+      user.OK();
+      c.unjournaled(part);
+      part->Update();  // built as the command leaves it
+    });
+    EXPECT_EQ(Replayed(), c.replayed);
+    QARResetSession();
   }
 }
 
