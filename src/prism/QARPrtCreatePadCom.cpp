@@ -31,9 +31,11 @@ const char* QARPrtCreatePadCom::GetResourceFilename(int level) const {
 }
 
 QARISpecObject_var QARPrtCreatePadCom::CreatePrism(QARISpecObject_var& part, QARISpecObject_var& profile) {
-  // A pad goes into the in-work body: the macro makes it the in-work object first.
+  // A pad goes after the part's current feature. Only when that is a body itself does the macro
+  // make it the in-work object first: a macro that did so for a feature inside a body would put
+  // the pad at the body's end.
   QARIPrtPart_var partAccess(part);
-  if (OrvekBody_var body(partAccess ? partAccess->GetInWorkObject() : QARISpecObject_var()); body) {
+  if (OrvekBody_var body(partAccess ? partAccess->GetCurrentFeature() : QARISpecObject_var()); body) {
     QARICallTrac2_var entry = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
     if (OrvekPart_var automation(part); entry && automation) {
       entry->SetMethod("put_InWorkObject", 0);

@@ -214,7 +214,11 @@ void QARPrtModifyPrismDFCom::JournalGroup(const GroupGeometry& geometry) {
     prismJournal->JournalSecondLimitMode();
     prismJournal->JournalSecondLimitingElement();
     prismJournal->JournalFirstLimitLength();
-    if (GetDirectionReversalParity() == 1) prismJournal->JournalDirectionOrientation();
+    // The entry holds the orientation itself: a direction reversed from the one the factory
+    // made is journaled whatever the parity says, or a replay would lose the reversal.
+    QARSpecObject* direction = QARSpecObject::From(QARIPrism_var(GiveMyFeature())->GetDirection().get());
+    if (GetDirectionReversalParity() == 1 || (direction && direction->GetInteger("Reversed") != 0))
+      prismJournal->JournalDirectionOrientation();
     if (GetInnerSideReversalParity() == 1) prismJournal->JournalReverseInnerSide();
   }
 

@@ -39,7 +39,8 @@ TEST_F(LaunchCreationTest, APadFromAPreselectedSketchLandsAfterTheCurrentFeature
   EXPECT_TRUE(pad->IsSubTypeOf("Pad"));
   EXPECT_EQ(QARIPrism_var(pad)->GetSketch().get(), QARISpecObject_var(sketch).get());
   EXPECT_EQ(creation->GetDefinitionCommand()->GiveMyFeature().get(), QARISpecObject_var(pad).get());
-  const Strings creationLines = {"part1.put_InWorkObject body1", "pad1 = part1.AddNewPad(sketch1, 20)"};
+  // Pad.1 is the current feature: the pad goes after it, with no change of in-work object.
+  const Strings creationLines = {"pad1 = part1.AddNewPad(sketch1, 20)"};
   EXPECT_EQ(Journal(), creationLines);
 
   ASSERT_TRUE(creation->GetDefinitionCommand()->PushOKButton());
@@ -83,22 +84,32 @@ TEST_F(LaunchCreationTest, TheCreationEntryNamesTheProfileAndOnlyThePadMovesTheI
   struct Case {
     const char* command;
     Selection selection;
+    bool bodyCurrent;  // the main body, not Pad.1, is the part's current feature
     Strings journal;
   };
   const Case cases[] = {
-      {"QARPrtCreatePrtPadCom", TheSketch, {"part1.put_InWorkObject body1", "pad1 = part1.AddNewPad(sketch1, 20)"}},
+      {"QARPrtCreatePrtPadCom", TheSketch, false, {"pad1 = part1.AddNewPad(sketch1, 20)"}},
+      {"QARPrtCreatePrtPadCom",
+       TheSketch,
+       true,
+       {"part1.put_InWorkObject body1", "pad1 = part1.AddNewPad(sketch1, 20)"}},
       {"QARPrtCreatePrtPadCom",
        Nothing,
+       true,
        {"part1.put_InWorkObject body1", "pad1 = part1.AddNewPadFromRef(Nothing, 20)"}},
       {"QARPrtCreatePrtPadCom",
        APlanarFace,
+       true,
        {"part1.put_InWorkObject body1", "pad1 = part1.AddNewPadFromRef(ref(reference1), 20)"}},
-      {"QARPrtCreatePrtPocketCom", TheSketch, {"pocket1 = part1.AddNewPocket(sketch1, 20)"}},
-      {"QARPrtCreatePrtPocketCom", Nothing, {"pocket1 = part1.AddNewPocketFromRef(Nothing, 20)"}},
+      {"QARPrtCreatePrtPocketCom", TheSketch, false, {"pocket1 = part1.AddNewPocket(sketch1, 20)"}},
+      {"QARPrtCreatePrtPocketCom", TheSketch, true, {"pocket1 = part1.AddNewPocket(sketch1, 20)"}},
+      {"QARPrtCreatePrtPocketCom", Nothing, false, {"pocket1 = part1.AddNewPocketFromRef(Nothing, 20)"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.command) + " on selection " + std::to_string(c.selection));
+    SCOPED_TRACE(std::string(c.command) + " on selection " + std::to_string(c.selection) +
+                 (c.bodyCurrent ? ", the body current" : ", Pad.1 current"));
     SetUp();
+    if (c.bodyCurrent) Part()->SetCurrentFeature(QARISpecObject_var(box.body));
     if (c.selection == TheSketch) Preselect(sketch);
     if (c.selection == APlanarFace) PreselectTopFace();
     QARPrtCreatePrismCom* creation = Start(c.command);

@@ -35,7 +35,7 @@ TEST_F(PrismWidgetPanelTest, APadMadeThroughTheWidgetPanelTakesTheTypedLengthOnO
   EXPECT_FALSE(IsRunning());
   EXPECT_DOUBLE_EQ(Prism(pad)->GetLength(1), 35.0);
   ASSERT_FALSE(Journal().empty());
-  EXPECT_EQ(Journal()[0], "part1.put_InWorkObject body1");
+  EXPECT_EQ(Journal()[0], "pad1 = part1.AddNewPad(sketch1, 20)") << "Pad.1 is current: no in-work object line";
 }
 
 TEST_F(PrismWidgetPanelTest, CancelThroughTheDialogGivesBackExactlyThePartThereWas) {

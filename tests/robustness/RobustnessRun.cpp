@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "ReplayFingerprint.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -126,22 +127,38 @@ std::optional<std::string> MissingKeyText(size_t messagesBefore, size_t reportsB
   return std::nullopt;
 }
 
-// Where two model fingerprints part: the first few differing lines.
+// Where two model fingerprints part: the lines between their common beginning and common end
+// (a few of them), under the object that holds the first.
 std::string FirstDifference(const std::string& expected, const std::string& found) {
-  std::istringstream a(expected), b(found);
-  std::string left, right, differences;
-  int shown = 0;
-  for (bool more = true; more && shown < 3;) {
-    const bool hasLeft = static_cast<bool>(std::getline(a, left));
-    const bool hasRight = static_cast<bool>(std::getline(b, right));
-    more = hasLeft || hasRight;
-    if (!hasLeft) left = "(nothing)";
-    if (!hasRight) right = "(nothing)";
-    if (more && left != right) {
-      differences += (shown++ ? "; '" : ": '") + left + "' became '" + right + "'";
+  auto lines = [](const std::string& text) {
+    std::vector<std::string> split;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) split.push_back(line);
+    return split;
+  };
+  const std::vector<std::string> a = lines(expected), b = lines(found);
+  size_t first = 0;
+  while (first < a.size() && first < b.size() && a[first] == b[first]) ++first;
+  size_t last = 0;
+  while (last + first < a.size() && last + first < b.size() && a[a.size() - 1 - last] == b[b.size() - 1 - last]) ++last;
+  auto indentOf = [](const std::string& line) { return line.find_first_not_of(' '); };
+  const std::string& firstDiffering = first < a.size() ? a[first] : b[first];
+  std::string owner;
+  for (size_t i = first; i-- > 0;)
+    if (indentOf(a[i]) < indentOf(firstDiffering) && a[i].find(" = ") == std::string::npos) {
+      owner = a[i].substr(indentOf(a[i]));
+      break;
     }
-  }
-  return differences;
+  auto some = [first](const std::vector<std::string>& side, size_t end) {
+    std::string shown;
+    constexpr size_t kShown = 14;
+    for (size_t i = first; i < end && i < first + kShown; ++i)
+      shown += (shown.empty() ? "" : " | ") + side[i].substr(side[i].find_first_not_of(' '));
+    if (end > first + kShown) shown += " | ...";
+    return shown.empty() ? std::string("(nothing)") : shown;
+  };
+  return ": under " + (owner.empty() ? std::string("the part") : owner) + ", '" + some(a, a.size() - last) +
+         "' became '" + some(b, b.size() - last) + "'";
 }
 
 // An element of a selection set as the user sees it: the name of its leaf.
@@ -221,6 +238,18 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   bool anotherKept = false;
   std::optional<std::string> modelAfterOK;
   std::optional<QARMacroScript> script;
+  // What an OK made and journaled, for the replay once the session is over.
+  bool updateStopped = false;
+  auto keepOK = [&] {
+    updateStopped = std::any_of(result.played.begin(), result.played.end(), [](const QARUserStep& step) {
+      return step.fault == "update fails" || step.fault == "update interrupted" ||
+             step.fault == "update command not made" || step.fault == "update object not made";
+    });
+    modelAfterOK = ReplayFingerprint(part, updateStopped);
+    script = QARMacroScript::Capture(part, journalItemsBefore + 1);
+    const std::vector<std::string> lines = QARMacroJournal::GetLines();
+    result.journalOfOK.assign(lines.begin() + journalItemsBefore, lines.end());
+  };
   try {
     QARCommand* started = Start(command, part);
     result.steps.push_back("start " + command + " on the " + sceneKind.name + (widgetPanels ? " (widget panels)" : ""));
@@ -239,10 +268,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
         result.ending = EndingOnTheWay(step);
         // An interruption by another command is no Cancel: the command ends as the host ends it.
         rolledBack = result.ending == "escape on the way" || result.ending == "Cancel on the way";
-        if (result.ending == "OK on the way") {
-          modelAfterOK = QARModelFingerprintWithoutDisplay(part);
-          script = QARMacroScript::Capture(part, journalItemsBefore + 1);
-        }
+        if (result.ending == "OK on the way") keepOK();
       }
       result.played.push_back(std::move(step));
       // The host frees what was let go between two user events.
@@ -260,10 +286,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
         result.ending = end == "escape" ? "Escape" : "Cancel";
         rolledBack = true;
       }
-      if (endWithOK && ended) {
-        modelAfterOK = QARModelFingerprintWithoutDisplay(part);
-        script = QARMacroScript::Capture(part, journalItemsBefore + 1);
-      }
+      if (endWithOK && ended) keepOK();
     }
     for (int guard = 0; guard < 8 && !QARCommandSelector::Get().GetRunningCommands().empty(); ++guard)
       QARCommandSelector::Get().CancelInnermostCommand();
@@ -296,13 +319,18 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   if (modelAfterOK) {
     // The journal of the OK, replayed on a fresh copy of the scene, makes the same model.
     QARSpecObject* fresh = sceneKind.build().part;
-    // Counted, not failed: the library's journal does not replay every OK yet.
-    if (const std::string failure = script->Replay(fresh); !failure.empty())
+    QARMacroScript::Renaming made;
+    if (const std::string failure = script->Replay(fresh, &made); !failure.empty())
       result.replay = "does not replay: " + failure;
-    else if (const std::string replayed = QARModelFingerprintWithoutDisplay(fresh); replayed != *modelAfterOK)
+    else if (const std::string replayed = ReplayFingerprint(fresh, updateStopped, made); replayed != *modelAfterOK)
       result.replay = "replays to another model" + FirstDifference(*modelAfterOK, replayed);
     else
       result.replay = "replays to the same model";
+    // Another command's OK on the way (a profile edited) kept changes of its own: counted, apart.
+    if (anotherKept)
+      result.replay += " (after another command's OK)";
+    else if (result.replay != "replays to the same model")
+      fail("the journal of the OK " + result.replay);
     QARResetSession();
   }
   if (const long leaked = QARLiveObjectCount() - liveAtReset; leaked != 0)
@@ -369,7 +397,10 @@ std::string Describe(const SceneKind& scene, const std::string& command, uint32_
   out << command << " on the " << scene.name << ", seed " << seed << ": " << result.failure.value_or("passed") << " ("
       << result.ending << ")\n";
   for (const std::string& step : result.steps) out << "  " << step << "\n";
-  if (!result.replay.empty()) out << "  the journal of the OK " << result.replay << "\n";
+  if (!result.replay.empty()) {
+    out << "  the journal of the OK " << result.replay << ":\n";
+    for (const std::string& line : result.journalOfOK) out << "    " << line << "\n";
+  }
   out << "  tape {";
   for (size_t i = 0; i < result.tape.size(); ++i) out << (i ? ", " : "") << result.tape[i];
   out << "}\n  replay: QAR_ROBUSTNESS_SCENE='" << scene.name << "' QAR_ROBUSTNESS_COMMAND='" << command

@@ -23,7 +23,8 @@ struct SequenceResult {
   // the way", "Cancel on the way", "escape on the way", "interrupted" (by another command), "ended
   // on the way"; "not started".
   std::string ending;
-  // After an OK, what its journal gave when replayed on a fresh copy of the scene.
+  // After an OK, its journal's lines and what they gave when replayed on a fresh copy of the scene.
+  std::vector<std::string> journalOfOK;
   std::string replay;
   std::set<std::string> seenControls;
   std::set<std::string> reachedControls;

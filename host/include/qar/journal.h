@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -123,14 +124,19 @@ class QARMacroJournal {
 // model as the host's macro player does: each call by its receiver's automation interface and its
 // method name. Objects are named by where they lie, not by identity: a spec object by its name
 // and its fathers' from the part down (or from an object a call of the macro returned), a cell of a result by its
-// feature and its label, a featurized cell by its support, its cell's label and its mode, a parameter by the spec
-// object that holds it and the attribute it is held in.
+// feature and its label, a featurized cell by its support, its cell's label and its mode (and the feature whose
+// result holds the cell when that is not the support), a parameter by the spec object that holds it and the
+// attribute it is held in. A cell is found on its feature's result as built, the feature built first when it has
+// none yet.
 class QARMacroScript {
  public:
   // The journal's items from the 1-based position first on, their objects named within part.
   static QARMacroScript Capture(QARBaseUnknown* part, int first);
-  // Plays the calls on part in order; answers what could not be played ("" when all was).
-  std::string Replay(QARBaseUnknown* part) const;
+  // Plays the calls on part in order; answers what could not be played ("" when all was). The
+  // objects the calls make are named by the factory of part; made, when given, gets for each the
+  // name it had where the journal was recorded and the name the replay gave it.
+  using Renaming = std::vector<std::pair<std::string, std::string>>;
+  std::string Replay(QARBaseUnknown* part, Renaming* made = nullptr) const;
 
   struct Name {
     // kFeaturized: a cell made a feature of its own (outside the tree) with a featurization mode.
@@ -140,8 +146,14 @@ class QARMacroScript {
     std::vector<std::string> path;
     bool underReturned = false;
     size_t call = 0;
-    std::string label;       // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
-    int mode = 0;            // kFeaturized: the featurization mode
+    std::string label;  // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
+    int mode = 0;       // kFeaturized: the featurization mode
+    // kFeaturized, when the cell lies on the result of another feature than its support: where
+    // that feature lies, named as path is.
+    bool onOtherResult = false;
+    std::vector<std::string> resultPath;
+    bool resultUnderReturned = false;
+    size_t resultCall = 0;
     bool reference = false;  // named through a reference (OrvekReference)
   };
   using Value = std::variant<std::monostate, Name, bool, int, double, QARUnicodeString>;
@@ -150,6 +162,7 @@ class QARMacroScript {
     std::string method;
     Name receiver;
     std::vector<Value> arguments;
+    std::string madeName;  // the name of the spec object the call returned, when it made one
   };
   const std::vector<Call>& GetCalls() const { return calls_; }
 

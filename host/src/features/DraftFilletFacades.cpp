@@ -211,6 +211,8 @@ HRESULT cellsAfter(QARSpecObject* prism, const char* prefix, int dimension, int 
 
 }  // namespace
 
+QARBody* QARResultBodyOf(QARSpecObject* feature) { return feature ? resultOf(feature) : nullptr; }
+
 namespace qar_draftfillet_facades {
 
 class DraftFacade : public QARSpecFacade<QARIDraft> {

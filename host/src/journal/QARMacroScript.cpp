@@ -6,6 +6,8 @@
 
 #include "qar/automation.h"
 #include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
@@ -99,7 +101,24 @@ class Capturer {
     name.kind = Name::kFeaturized;
     name.label = cell->GetLabel();
     name.mode = spec.GetInteger("FeaturizeMode");
+    if (QARResultBodyOf(support) != cell->GetBody()) {
+      QARSpecObject* holder = ResultHolding(part_, cell->GetBody());
+      Name placed;
+      if (!holder || !Place(holder, placed)) return false;
+      name.onOtherResult = true;
+      name.resultPath = placed.path;
+      name.resultUnderReturned = placed.underReturned;
+      name.resultCall = placed.call;
+    }
     return true;
+  }
+
+  // The feature of the tree whose result is body.
+  static QARSpecObject* ResultHolding(QARSpecObject* object, QARBody* body) {
+    if (object->IsSubTypeOf("MechanicalFeature") && QARResultBodyOf(object) == body) return object;
+    for (const auto& child : object->GetChildren())
+      if (QARSpecObject* holder = ResultHolding(child.get(), body)) return holder;
+    return nullptr;
   }
 
   // Names where spec lies: under the nearest object a call returned, else under the part.
@@ -134,13 +153,19 @@ class Player {
         break;
       case Name::kCell:
       case Name::kFeaturized: {
-        QARSpecObject* feature = At(name);
-        auto* body = feature ? dynamic_cast<QARBody*>(feature->GetObject("Body")) : nullptr;
+        QARSpecObject* support = At(name);
+        QARSpecObject* feature =
+            name.onOtherResult ? At(name.resultPath, name.resultUnderReturned, name.resultCall) : support;
+        // An element of a result is found on the result as built: a feature the macro made and
+        // has not built yet is built first, as the player resolves a reference when it needs it.
+        if (feature && !QARResultBodyOf(feature)) QARXHContext::Guard([feature] { feature->Update(); });
+        QARBody* body = QARResultBodyOf(feature);
         QARCell* cell = body ? body->FindCell(name.label.c_str()) : nullptr;
         if (cell) object = QARBaseUnknown_var(QARBRepDecode(feature, cell, body).get());
         if (object && name.kind == Name::kFeaturized)
           if (QARIFeaturize_var featurize = QARIFeaturize_var(object.get()))
-            object = QARBaseUnknown_var(featurize->Featurize(static_cast<unsigned>(name.mode)).get());
+            object = QARBaseUnknown_var(
+                featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)).get());
         break;
       }
       case Name::kParameter: {
@@ -167,9 +192,10 @@ class Player {
   QARSpecObject* Part() const { return part_; }
 
  private:
-  QARSpecObject* At(const Name& name) const {
-    QARSpecObject* object = name.underReturned ? QARSpecObject::From(returned_[name.call].get()) : part_;
-    for (const std::string& step : name.path) {
+  QARSpecObject* At(const Name& name) const { return At(name.path, name.underReturned, name.call); }
+  QARSpecObject* At(const std::vector<std::string>& path, bool underReturned, size_t call) const {
+    QARSpecObject* object = underReturned ? QARSpecObject::From(returned_[call].get()) : part_;
+    for (const std::string& step : path) {
       if (!object) return nullptr;
       QARSpecObject* next = nullptr;
       for (const auto& child : object->GetChildren())
@@ -239,6 +265,52 @@ Operation LimitWrite(std::function<HRESULT(QARIPrtLimit*, const Player&, const Q
     QARIPrtLimit_var limit(receiver);
     return limit ? write(limit.get(), player, call) : E_NOINTERFACE;
   };
+}
+
+// A draft or fillet of the drafted-filleted group: the part's factory makes it, the call's
+// arguments define it (the draft's by position: neutral element 2, neutral propagation 3, parting
+// element 4, pulling direction 5 to 7, mode 8, angle 9, parting as neutral 10).
+HRESULT NewDraft(const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var& returned) {
+  QARIPrtFactory_var factory(receiver);
+  QARISpecObject_var made = factory ? factory->CreateDraft() : QARISpecObject_var();
+  QARIDraft_var draft(made);
+  if (!draft) return E_FAIL;
+  draft->SetNeutralElement(player.Spec(Argument(call, 1)), 1);
+  draft->SetNeutralPropagation(IntegerOf(Argument(call, 2)));
+  draft->SetPartingElement(player.Spec(Argument(call, 3)));
+  draft->SetPullingDirection(RealOf(Argument(call, 4)), RealOf(Argument(call, 5)), RealOf(Argument(call, 6)), 1, 1);
+  draft->SetMode(IntegerOf(Argument(call, 7)), 1);
+  draft->SetAngle(RealOf(Argument(call, 8)), 1);
+  draft->SetPartingAsNeutral(IntegerOf(Argument(call, 9)));
+  returned = QARBaseUnknown_var(made.get());
+  return S_OK;
+}
+
+HRESULT NewConstantRadiusFillet(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                                QARBaseUnknown_var& returned) {
+  QARIPrtFactory_var factory(receiver);
+  QARISpecObject_var made = factory ? factory->CreateEdgeFillet(0) : QARISpecObject_var();
+  QARIEdgeFillet_var fillet(made);
+  if (!fillet) return E_FAIL;
+  fillet->SetRadius(RealOf(Argument(call, 2)));
+  returned = QARBaseUnknown_var(made.get());
+  return S_OK;
+}
+
+Operation DraftWrite(std::function<HRESULT(QARIDraft*, const Player&, const QARMacroScript::Call&)> write) {
+  return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var&) -> HRESULT {
+    QARIDraft_var draft(receiver);
+    return draft ? write(draft.get(), player, call) : E_NOINTERFACE;
+  };
+}
+
+// One element in a list, as the draft and fillet take them.
+QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
+  QARListValQARISpecObject_var list;
+  if (element) list.Append(element);
+  return list;
 }
 
 HRESULT ParameterValue(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
@@ -322,6 +394,25 @@ const std::map<std::string, Operation>& Operations() {
         LimitWrite([](QARIPrtLimit* l, const Player& p, const QARMacroScript::Call& c) {
           return l->SetLimitingElement(p.Spec(Argument(c, 0)));
         });
+    const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+    table[factory + "AddNewDraft"] = &NewDraft;
+    table[factory + "AddNewSolidEdgeFilletWithConstantradius"] = &NewConstantRadiusFillet;
+    const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
+    table[domain + "SetPullingDirection"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+      return d->SetPullingDirection(RealOf(Argument(c, 0)), RealOf(Argument(c, 1)), RealOf(Argument(c, 2)), 1, 1);
+    });
+    table[domain + "put_PullingDirectionElement"] =
+        DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+          return d->SetPullingDirectionElement(p.Spec(Argument(c, 0)), 1, 1);
+        });
+    table[domain + "AddFaceToDraft"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+      return d->AddFaces(Listed(p.Spec(Argument(c, 0))));
+    });
+    table[std::string(OrvekConstRadEdgeFillet::ClassName()) + ".AddObjectToFillet"] =
+        [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c, QARBaseUnknown_var&) -> HRESULT {
+      QARIEdgeFillet_var fillet(receiver);
+      return fillet ? fillet->AddEdges(Listed(p.Spec(Argument(c, 0)))) : E_NOINTERFACE;
+    };
     for (const char* parameter : {"OrvekDimension", "OrvekIntParam", "OrvekRealParam"})
       table[std::string(parameter) + ".put_Value"] = &ParameterValue;
     return table;
@@ -341,7 +432,7 @@ QARMacroScript QARMacroScript::Capture(QARBaseUnknown* part, int first) {
   Capturer capturer(root);
   for (int position = first; position <= QARMacroJournal::GetItemCount(); ++position) {
     QARCallTrac2* item = QARMacroJournal::GetItem(position);
-    Call call{item->GetReceiverInterface(), item->GetMethod(), {}, {}};
+    Call call{item->GetReceiverInterface(), item->GetMethod(), {}, {}, {}};
     std::string failure;
     call.receiver = capturer.NameOf(item->GetReceiver(), failure);
     for (const QARCallTrac2::Argument& argument : item->GetArguments()) {
@@ -357,13 +448,15 @@ QARMacroScript QARMacroScript::Capture(QARBaseUnknown* part, int first) {
     }
     if (!failure.empty() && script.failure_.empty())
       script.failure_ = call.interfaceName + "." + call.method + " names " + failure;
+    if (QARBaseUnknown* returned = item->GetReturnedObject())
+      if (QARSpecObject* made = QARSpecObject::From(returned->GetImpl())) call.madeName = made->GetName().str();
     capturer.Returned(item->GetReturnedObject(), script.calls_.size());
     script.calls_.push_back(std::move(call));
   }
   return script;
 }
 
-std::string QARMacroScript::Replay(QARBaseUnknown* part) const {
+std::string QARMacroScript::Replay(QARBaseUnknown* part, Renaming* made) const {
   if (!failure_.empty()) return failure_;
   QARSpecObject* root = QARSpecObject::From(part);
   if (!root) return "no part";
@@ -385,6 +478,9 @@ std::string QARMacroScript::Replay(QARBaseUnknown* part) const {
     QARBaseUnknown_var returned;
     if (FAILED(operation->second(player, receiver.get(), call, returned))) return method + " failed";
     player.SetReturned(i, returned);
+    if (QARSpecObject* spec = returned ? QARSpecObject::From(returned->GetImpl()) : nullptr;
+        made && spec && !call.madeName.empty())
+      made->emplace_back(call.madeName, spec->GetName().str());
   }
   // The macro ends as the command did: with the part built.
   if (!calls_.empty() && FAILED(OrvekPart_var(root)->Update())) return "the update after the replay failed";

@@ -111,6 +111,11 @@ using QARIMechanicalProperties_var = QARHandle<QARIMechanicalProperties>;
 // the sketch), "Top/<line>" and "Bottom/<line>" (the caps' edges), "Lateral/<point>" (one edge per
 // vertex of the sketch).
 
+class QARBody;
+// A feature's result as above: its "Body", else for a prism the extrusion; null when it has none.
+// No reference is added.
+QARBody* QARResultBodyOf(QARSpecObject* feature);
+
 // The key of the first limit's cap among a prism's cells.
 inline constexpr const char* MfKeyTop = "Top";
 

@@ -1,0 +1,86 @@
+#include "ReplayFingerprint.h"
+
+#include <regex>
+#include <sstream>
+#include <vector>
+
+#include "qar/settings.h"
+#include "testkit/QARModelFingerprint.h"
+
+namespace robustness {
+namespace {
+
+// An object of the fingerprint: its indentation and late type, and for a revolution whether its
+// definition command follows the limits' kinds.
+struct Owner {
+  size_t indent;
+  std::string type;
+  bool kindsFollowed = false;
+};
+
+bool IsRevolution(const std::string& type) { return type == "Shaft" || type == "Groove"; }
+
+// Whether the attribute key of owner (its father above) is one a replay does not rebuild.
+bool Unjournaled(const std::string& key, const std::string& value, const Owner& owner, const Owner* father) {
+  if ((key == "Reversed" || key == "Inactive") && value == "0") return true;
+  if (key == "OuterSide") return true;
+  if (key == "Reversed" && owner.type == "RevolAxis") return true;
+  if (key == "LimitType" && owner.type == "AngularLimit") return !(father && father->kindsFollowed);
+  if (key == "Vector" && owner.type == "PrismDirection") return true;
+  return false;
+}
+
+}  // namespace
+
+// The line with each name replaced by the name it had, whole names only ("Pad.2" not in "Pad.21").
+std::string Renamed(const std::string& line, const std::vector<std::pair<std::string, std::string>>& made) {
+  static const std::regex name(R"([A-Za-z_][A-Za-z0-9_]*\.[0-9]+)");
+  std::string renamed;
+  auto last = line.cbegin();
+  for (std::sregex_iterator it(line.begin(), line.end(), name), end; it != end; ++it) {
+    renamed.append(last, line.cbegin() + it->position());
+    std::string found = it->str();
+    for (const auto& [recorded, replayed] : made)
+      if (found == replayed) {
+        found = recorded;
+        break;
+      }
+    renamed += found;
+    last = line.cbegin() + it->position() + it->length();
+  }
+  return renamed.append(last, line.cend());
+}
+
+std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
+                              const std::vector<std::pair<std::string, std::string>>& made) {
+  static const std::regex access(" access -?[0-9]+");
+  static const std::regex header(R"(^( *)(.*) \[([A-Za-z0-9_]+)\] (.*)$)");
+  static const std::regex attribute(R"(^( *)([A-Za-z0-9_]+) = (.*)$)");
+  std::istringstream in(QARModelFingerprintWithoutDisplay(part));
+  std::ostringstream out;
+  std::vector<Owner> owners;
+  for (std::string line; std::getline(in, line);) {
+    line = Renamed(std::regex_replace(line, access, ""), made);
+    std::smatch match;
+    if (std::regex_match(line, match, attribute)) {
+      const size_t indent = static_cast<size_t>(match.length(1));
+      while (!owners.empty() && owners.back().indent + 2 > indent) owners.pop_back();
+      if (!owners.empty()) {
+        Owner& owner = owners.back();
+        const Owner* father = owners.size() > 1 ? &owners[owners.size() - 2] : nullptr;
+        if (IsRevolution(owner.type) && match[2] == "UpToCapable")
+          owner.kindsFollowed = prt_revol_upto != 0 && match[3] != "0";
+        if (Unjournaled(match[2], match[3], owner, father)) continue;
+      }
+    } else if (std::regex_match(line, match, header)) {
+      const size_t indent = static_cast<size_t>(match.length(1));
+      while (!owners.empty() && owners.back().indent >= indent) owners.pop_back();
+      owners.push_back({indent, match[3]});
+      if (updateStopped) line = std::string(match[1]) + std::string(match[2]) + " [" + std::string(match[3]) + "]";
+    }
+    out << line << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace robustness

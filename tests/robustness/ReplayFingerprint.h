@@ -1,0 +1,36 @@
+// What a journal replayed as a macro must rebuild of a part: its fingerprint without display and
+// without what the library's commands change and journal no line for. Those exceptions are listed
+// here, and only here, each with why no macro line carries it:
+// - a parameter's access mode: the panels make the second thickness driven or editable with the
+//   neutral fibre; the journal has the neutral fibre ("put_NeutralFiber"), not the panel's setting;
+// - the outer side of a pocket or groove ("OuterSide"): the side arrow and the panels' outer-side
+//   buttons toggle it without an entry (only the side of an open profile is "ReverseInnerSide");
+// - the reversal of a revolution's axis (its "Reversed"): the panels reverse it without an entry;
+// - the kind of a revolution's limit ("LimitType") while its definition command follows only the
+//   angles (the up-to switch off or the revolution not up-to capable): no callback follows the
+//   kinds then, so a kind chosen in the panel has no "put_LimitMode";
+// - the vector of a prism's direction that has no element: derived from the profile's support
+//   when the direction cannot be read, by the definition command and the 3D objects, unjournaled;
+// - a flag the host reads as off when it is not set, stored off: a direction's reversal
+//   ("Reversed") or a feature's deactivation ("Inactive") set and set back, which no line records;
+// - the numbers in the names of the features the macro makes: the factory numbers them after the
+//   features of their kind, and the command made some (the group's unused fillets) it removed
+//   again; the replayed part's made features take the names they had;
+// - after a host fault that stopped an update, whether each feature is built: the OK may leave a
+//   feature to update or in error, the replayed macro ends with the part built.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+class QARBaseUnknown;
+
+namespace robustness {
+
+// made: the names the replay gave the features it made, each after the name it had where the
+// journal was recorded; they read as those.
+std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
+                              const std::vector<std::pair<std::string, std::string>>& made = {});
+
+}  // namespace robustness

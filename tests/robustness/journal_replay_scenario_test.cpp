@@ -1,0 +1,147 @@
+// The journal of an OK, replayed as a macro on a fresh copy of the scene, makes the same model:
+// a pad made after a feature inside the body lands at the same place, and a drafted-filleted
+// group replays its draft and its fillets.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "ReplayFingerprint.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/features/revol.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
+#include "testkit/QARSamplePart.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class JournalReplayScenarioTest : public QARSessionTest {
+ protected:
+  static QARSpecObject* Scene() {
+    QARSamplePart sample = QARBuildSamplePart();
+    QARFrmEditor::OpenEditor(sample.part);
+    return sample.part;
+  }
+
+  // Plays the user's steps on a fresh scene with the journal recording; the journal's lines.
+  Lines Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps) {
+    QARMacroJournal::StartRecording();
+    QARSpecObject* part = Scene();
+    const int before = QARMacroJournal::GetItemCount();
+    QARScriptedUser user(part);
+    steps(user, part);
+    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    made_ = robustness::ReplayFingerprint(part, false);
+    script_ = QARMacroScript::Capture(part, before + 1);
+    const Lines lines = QARMacroJournal::GetLines();
+    QARResetSession();
+    return Lines(lines.begin() + before, lines.end());
+  }
+
+  // The recorded journal replayed on a fresh scene: what could not be played, else "" when the
+  // model is the one the user made.
+  std::string Replayed() {
+    QARSpecObject* fresh = Scene();
+    QARMacroScript::Renaming renamed;
+    const std::string failure = script_.Replay(fresh, &renamed);
+    if (!failure.empty()) return failure;
+    return robustness::ReplayFingerprint(fresh, false, renamed) == made_ ? "" : "another model";
+  }
+
+ private:
+  std::string made_;
+  QARMacroScript script_ = QARMacroScript::Capture(nullptr, 1);
+};
+
+TEST_F(JournalReplayScenarioTest, APadMadeAfterAFeatureInsideTheBodyReplaysToTheSamePlace) {
+  const Lines journal = Record([](QARScriptedUser& user, QARSpecObject*) {
+    QARPreselect(&user.Feature("Sketch.2"));
+    user.Start("QARPrtCreatePrtPadCom");
+    user.OK();
+  });
+  EXPECT_EQ(journal, Lines{"pad1 = part1.AddNewPad(sketch1, 20)"}) << "Pad.1 is current: no in-work object";
+  EXPECT_EQ(Replayed(), "");
+}
+
+TEST_F(JournalReplayScenarioTest, APadMadeWithTheBodyCurrentMakesTheBodyTheInWorkObject) {
+  const Lines journal = Record([](QARScriptedUser& user, QARSpecObject* part) {
+    QARIPrtPart_var(part)->SetCurrentFeature(QARIPrtPart_var(part)->GetMainTool());
+    QARPreselect(&user.Feature("Sketch.2"));
+    user.Start("QARPrtCreatePrtPadCom");
+    user.OK();
+  });
+  EXPECT_EQ(journal, (Lines{"part1.put_InWorkObject body1", "pad1 = part1.AddNewPad(sketch1, 20)"}));
+  EXPECT_EQ(Replayed(), "");
+}
+
+TEST_F(JournalReplayScenarioTest, ADraftedFilletedGroupReplaysItsDraftAndFillets) {
+  for (const char* command : {"QARPrtCreatePrtPadDFCom", "QARPrtCreatePrtPocketDFCom"}) {
+    SCOPED_TRACE(command);
+    const Lines journal = Record([command](QARScriptedUser& user, QARSpecObject*) {
+      QARPreselect(&user.Feature("Sketch.2"));
+      user.Start(command);
+      user.PickCell("face", "Top", "Pad.1");  // the second limit's surface the group waits for
+      user.OK();
+    });
+    auto written = [&journal](const std::string& method) {
+      return std::count_if(journal.begin(), journal.end(),
+                           [&](const std::string& line) { return line.find(method) != std::string::npos; });
+    };
+    EXPECT_EQ(written("AddNewDraft"), 1);
+    EXPECT_GT(written("AddFaceToDraft"), 0);
+    EXPECT_GT(written("AddNewSolidEdgeFilletWithConstantradius"), 0);
+    EXPECT_GT(written("AddObjectToFillet"), 0);
+    EXPECT_EQ(Replayed(), "");
+  }
+}
+
+// The comparison leaves out exactly what no journal line carries: changed behind the journal's
+// back after the OK, those still replay to the same model, anything else does not.
+TEST_F(JournalReplayScenarioTest, OnlyWhatNoJournalLineCarriesIsLeftOutOfTheComparison) {
+  struct Case {
+    const char* change;
+    std::function<void(QARSpecObject* part)> unjournaled;
+    const char* replayed;
+  };
+  auto pad = [](QARSpecObject* part) { return part->FindByName("Pad.2"); };
+  const Case cases[] = {
+      {"the outer side", [&](QARSpecObject* part) { pad(part)->SetAttribute("OuterSide", 1); }, ""},
+      {"a parameter's access mode",
+       [&](QARSpecObject* part) {
+         QARIPrism_var(pad(part))->GetThinThickness(2)->SetUserAccessMode(QARParmAccessReadOnly);
+       },
+       ""},
+      {"the revolution's axis reversed",
+       [](QARSpecObject* part) { part->FindByName("Shaft.1")->FindByName("Axis")->SetAttribute("Reversed", 1); }, ""},
+      {"a revolution's limit kind, its command following angles only",
+       [](QARSpecObject* part) { QARIRevol_var(part->FindByName("Shaft.1"))->SetLimitType(1, PrtLimitUpToNext); }, ""},
+      {"a flag set and set back",
+       [&](QARSpecObject* part) { pad(part)->FindByName("Direction")->SetAttribute("Reversed", 0); }, ""},
+      {"the pad's length", [&](QARSpecObject* part) { QARIPrism_var(pad(part))->SetLength(1, 35.0); }, "another model"},
+      {"the pad symmetric", [&](QARSpecObject* part) { QARIPrism_var(pad(part))->SetSymmetric(1); }, "another model"},
+      {"the direction reversed",
+       [&](QARSpecObject* part) { pad(part)->FindByName("Direction")->SetAttribute("Reversed", 1); }, "another model"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    Record([&c](QARScriptedUser& user, QARSpecObject* part) {
+      QARPreselect(&user.Feature("Sketch.2"));
+      user.Start("QARPrtCreatePrtPadCom");
+      user.OK();
+      c.unjournaled(part);
+      part->Update();  // built as the command leaves it
+    });
+    EXPECT_EQ(Replayed(), c.replayed);
+    QARResetSession();
+  }
+}
+
+}  // namespace
