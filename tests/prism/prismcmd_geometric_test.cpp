@@ -100,7 +100,7 @@ TEST_F(PrismGeometricTest, ALineOrAPlaneOfTheModelPickedForTheDirectionIsTheDire
     user.OK();
     EXPECT_FALSE(IsRunning(command));
     EXPECT_TRUE(IsItself(Prism()->GetDirectionElement(), picked));
-    ASSERT_EQ(Journal().size(), journaled + 3);
+    ASSERT_EQ(Journal().size(), journaled + 2);
     EXPECT_EQ(Journal().back(), name + ".SetDirection " + c.reference);
   }
 }
@@ -151,10 +151,10 @@ TEST_F(PrismGeometricTest, AGeometricLineForgetsTheEdgeAnEarlierPickRecordedForT
   user.OK();
 
   const Strings journal = Journal();
-  ASSERT_EQ(journal.size(), 4u);
-  EXPECT_EQ(journal[2].rfind("pad1.SetDirection ref(", 0), 0u);
-  EXPECT_NE(journal[2], "pad1.SetDirection ref(line1)");
-  EXPECT_EQ(journal[3], "pad1.SetDirection ref(line1)") << "not the edge the first pick recorded";
+  ASSERT_EQ(journal.size(), 3u);
+  EXPECT_EQ(journal[1].rfind("pad1.SetDirection ref(", 0), 0u);
+  EXPECT_NE(journal[1], "pad1.SetDirection ref(line1)");
+  EXPECT_EQ(journal[2], "pad1.SetDirection ref(line1)") << "not the edge the first pick recorded";
   OrvekReference_var recorded;
   EXPECT_EQ(QARJournalingInputSpecSink::sGetBoundary("Direction", recorded), E_FAIL);
 }
@@ -203,7 +203,7 @@ TEST_F(PrismGeometricTest, AGeometricPlanePickedForAnUpToPlaneLimitIsTheLimitIts
     EXPECT_TRUE(IsItself(Prism()->GetLimitingElement(1), picked));
     // The limits are named in the journal in the order they appear in it.
     const Strings journal = Journal();
-    ASSERT_EQ(journal.size(), journaled + 4);
+    ASSERT_EQ(journal.size(), journaled + 3);
     const std::string limit = journal.back().substr(0, journal.back().find('.'));
     EXPECT_EQ(journal[journal.size() - 2], limit + ".put_LimitMode 3");
     EXPECT_EQ(journal.back(), limit + ".put_LimitingElement ref(plane1)");
