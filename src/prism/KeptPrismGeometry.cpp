@@ -27,15 +27,17 @@ void KeptPrismGeometry::OnChange() {
 const KeptPrismGeometry::Reading& KeptPrismGeometry::Read() {
   if (reading_) return *reading_;
   Reading reading;
-  std::vector<QARISpecObject_var> sources;
+  // Its own notifications tell of a change of the profile or the direction, not of an undo.
+  std::vector<QARISpecObject_var> edited, undone;
   if (prism_) {
     QARISpecObject_var profileObject = prism_->GetProfile();
     QARIPrtProfile_var profile(profileObject);
     QARISpecObject_var direction = prism_->GetDirection();
     QARIPrtAxis1_var axis(direction);
-    sources = {profileObject, direction, axis ? axis->GetElement() : QARISpecObject_var()};
+    undone = {profileObject, direction};
+    edited.push_back(axis ? axis->GetElement() : QARISpecObject_var());
     const int count = profile ? profile->GetElementCount() : 0;
-    for (int i = 1; i <= count; ++i) sources.push_back(profile->GetElement(i));
+    for (int i = 1; i <= count; ++i) edited.push_back(profile->GetElement(i));
     // A prism without a profile object is read as one with an unknown profile, not an empty one.
     reading.profileEmpty = profile && ::IsProfileEmpty(profile.get());
     if (!reading.profileEmpty) {
@@ -44,9 +46,12 @@ const KeptPrismGeometry::Reading& KeptPrismGeometry::Read() {
       reading.referencePoint = GetProfileReferencePoint(profile.get());
     }
   }
-  std::vector<QARBaseUnknown*> watched;
-  for (const auto& source : sources) watched.push_back(source.get());
-  watch_.Watch(watched);
+  auto objects = [](const std::vector<QARISpecObject_var>& sources) {
+    std::vector<QARBaseUnknown*> all;
+    for (const auto& source : sources) all.push_back(source.get());
+    return all;
+  };
+  watch_.Watch(objects(edited), objects(undone));
   reading_ = reading;
   return *reading_;
 }

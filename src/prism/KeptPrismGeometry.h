@@ -1,9 +1,10 @@
 // KeptPrismGeometry: what the pad and pocket's 3D followers read of the prism's profile and
 // direction, which a change of its lengths, limit kinds or symmetry leaves as it was: whether the
 // profile is empty, the extrusion direction, the point the handles stand on, the profile's edges
-// and contour points. Computed on first use and kept until the profile, one of its elements (a
-// sketch edited), the direction or its element changes, an undo included; such a change drops it
-// and calls the follower back.
+// and contour points. Computed on first use and kept until one of the profile's elements (a sketch
+// edited) or the direction's element changes, or a change of the profile or the direction is
+// undone: such a change drops it and calls the follower back. The follower forgets it itself on
+// the prism's notifications of a new profile or direction.
 #pragma once
 
 #include <functional>

@@ -179,7 +179,8 @@ void QARSpecObject::RecordUndo(std::function<void()> undo) {
 void QARSpecObject::RecordUndoOfChange(std::function<void()> undo) {
   RecordUndo([self = QARSpecObject_var(this), undo = std::move(undo)] {
     undo();
-    QARUndoLog::Get().AfterRollback(self.get(), [self] { self->RaiseChangeEvent(); });
+    QARUndoLog::Get().AfterRollback(
+        self.get(), [self] { self->DispatchOnSelfAndFathers([&self] { return new QARRestored(self.get()); }); });
   });
 }
 
@@ -277,7 +278,8 @@ void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value)
 bool QARSpecObject::EraseAttribute(const std::string& key) {
   auto it = attributes_.find(key);
   if (it == attributes_.end()) return false;
-  RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, old = it->second] { self->RestoreAttribute(key, old); });
+  RecordAttributeUndo(key,
+                      [self = QARSpecObject_var(this), key, old = it->second] { self->RestoreAttribute(key, old); });
   RestoreAttribute(key, std::nullopt);
   if (!isBookkeeping(key)) NotifyModified();
   return true;

@@ -231,7 +231,7 @@ class QARSpecObject : public QARISpecObject {
 
   void RecordUndo(std::function<void()> undo);
   // The same for a change subscribers were told of: once the roll-back has ended, the object raises
-  // its change event, so that what followers kept of it is not drawn out of date.
+  // a QARRestored event, so that what followers kept of it is not drawn out of date.
   void RecordUndoOfChange(std::function<void()> undo);
   void RecordAttributeUndo(const std::string& key, std::function<void()> undo);
   void RestoreAttribute(const std::string& key, const std::optional<QARSpecAttrValue>& value);
