@@ -12,14 +12,8 @@
 #include <vector>
 
 #include "framework/agents/ModelChangeWatch.h"
-#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/KeptProfileContours.h"
 #include "qar/features/prism.h"
-
-// The edges of every element of the profile, in order, with the count of each element's edges
-// (elements without edges left out).
-struct ProfileEdges : OrientedEdges {
-  std::vector<int> counts;
-};
 
 class KeptPrismGeometry {
  public:
@@ -37,10 +31,8 @@ class KeptPrismGeometry {
   const QARMathVector& GetDirection();
   bool IsDirectionValid();
   const QARMathPoint& GetReferencePoint();
-  const ProfileEdges& GetEdges();
-  // The points of the profile's contours: each edge's start, and the end of each element's last
-  // edge, so that an element of m edges gives m + 1 points.
-  const std::vector<QARMathPoint>& GetPoints();
+  const ProfileEdges& GetEdges() { return contours_.GetEdges(); }
+  const std::vector<QARMathPoint>& GetPoints() { return contours_.GetPoints(); }
 
  private:
   struct Reading {
@@ -49,19 +41,13 @@ class KeptPrismGeometry {
     bool directionValid = false;
     QARMathPoint referencePoint;
   };
-  struct Contours {
-    std::vector<QARBody_var> wires;  // held so that the edges stay alive
-    ProfileEdges edges;
-    std::vector<QARMathPoint> points;
-  };
-
   const Reading& Read();
-  const Contours& ReadContours();
   void OnChange();
 
   QARIPrism_var prism_;
   std::optional<Reading> reading_;
-  std::optional<Contours> contours_;
   std::function<void()> onChange_;
+  // The profile's elements and its undo are watched there, the direction and its element here.
+  KeptProfileContours contours_;
   ModelChangeWatch watch_;
 };
