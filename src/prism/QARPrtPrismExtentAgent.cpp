@@ -2,54 +2,11 @@
 // profile at each limit given by a length.
 #include "prism/QARPrtPrismExtentAgent.h"
 
-#include "framework/sketchbased/ProfileGeometry.h"
-#include "prism/PrismDirectionReading.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/knowledge.h"
 
 namespace {
-
-// The edges of every element of the profile, in order, with the count of each element's edges
-// (elements without edges left out).
-struct ProfileEdges : OrientedEdges {
-  std::vector<int> counts;
-};
-
-ProfileEdges GatherProfileEdges(QARIPrtProfile* profile) {
-  ProfileEdges all;
-  const int count = profile ? profile->GetElementCount() : 0;
-  for (int i = 1; i <= count; ++i) {
-    OrientedEdges element = GetElementEdges(profile->GetElement(i));
-    if (element.edges.empty()) continue;
-    all.counts.push_back(static_cast<int>(element.edges.size()));
-    all.edges.insert(all.edges.end(), element.edges.begin(), element.edges.end());
-    all.orientations.insert(all.orientations.end(), element.orientations.begin(), element.orientations.end());
-  }
-  return all;
-}
-
-// The points of the profile's contours: each edge's start, and the end of each element's last edge,
-// so that an element of m edges gives m + 1 points.
-std::vector<QARMathPoint> ProfilePoints(const ProfileEdges& profile) {
-  std::vector<QARMathPoint> points;
-  points.reserve(profile.edges.size() + profile.counts.size());
-  auto pointOf = [](const QARVertex* vertex) { return vertex ? vertex->GetPoint() : QARMathPoint(); };
-  size_t element = 0;
-  size_t lastOfElement = profile.counts.empty() ? 0 : static_cast<size_t>(profile.counts[0]);
-  for (size_t k = 0; k < profile.edges.size(); ++k) {
-    const QAREdge* edge = profile.edges[k];
-    const QARVertex* start = edge->GetStartVertex();
-    const QARVertex* end = edge->GetEndVertex();
-    if (k < profile.orientations.size() && profile.orientations[k] < 0) std::swap(start, end);
-    points.push_back(pointOf(start));
-    if (k + 1 == lastOfElement) {
-      points.push_back(pointOf(end));
-      if (++element < profile.counts.size()) lastOfElement += static_cast<size_t>(profile.counts[element]);
-    }
-  }
-  return points;
-}
 
 // A bag holding the drawing of every edge, moved by translation.
 QAR3DBagRep* TranslatedEdges(const std::vector<QAREdge*>& edges, const QARMathVector& translation) {
@@ -77,6 +34,7 @@ void QARPrtPrismExtentAgent::SetPrism(QARIPrism_var prism) {
     extentLines_->RemoveAll();
   }
   prism_ = prism;
+  geometry_.SetPrism(prism);
 }
 
 void QARPrtPrismExtentAgent::Initialize() {
@@ -90,32 +48,35 @@ void QARPrtPrismExtentAgent::Refresh() {
 }
 
 void QARPrtPrismExtentAgent::ComputeExtentLines() {
+  if (!prism_) {
+    extentLines_->RemoveAll();
+    return;
+  }
+  // Reading the direction may write a missing one to the prism, which redraws this agent: read
+  // it before these lines are filled.
+  const bool profileEmpty = geometry_.IsProfileEmpty();
+  const bool directionValid = !profileEmpty && geometry_.IsDirectionValid();
   extentLines_->RemoveAll();
-  if (!prism_) return;
-  QARIPrtProfile_var profile(prism_->GetProfile());
-  if (profile && IsProfileEmpty(profile.get())) {
+  if (profileEmpty) {
     SetVisibility(0);
     return;
   }
-  const QARMathVector d =
-      ReadPrismDirection(prism_.get(), QARIPrtAxis1_var(prism_->GetDirection()).get(), profile.get());
-  int visible = 0;
-  if (IsValidPrismDirection(prism_.get(), d)) {
+  if (directionValid) {
+    const QARMathVector& d = geometry_.GetDirection();
     if (prism_->GetLimitType(1) == PrtLimitDimension && prism_->GetLimitType(2) == PrtLimitDimension) {
       const QARMathVector toFirst = prism_->GetLength(1) * d;
       const QARMathVector toSecond = -prism_->GetLength(2) * d;
       // The modeler's shortest extent is the shortest segment worth drawing.
       const double minimum = prism_->GetMinimumLength();
-      for (const QARMathPoint& p : ProfilePoints(GatherProfileEdges(profile.get()))) {
+      for (const QARMathPoint& p : geometry_.GetPoints()) {
         const QARMathPoint a = p + toSecond;
         const QARMathPoint b = p + toFirst;
         if ((b - a).Norm() <= minimum) continue;
         for (double value : {a.GetX(), a.GetY(), a.GetZ(), b.GetX(), b.GetY(), b.GetZ()}) extentLines_->Append(value);
       }
     }
-    visible = 1;
   }
-  SetVisibility(visible);
+  SetVisibility(directionValid ? 1 : 0);
 }
 
 QAR3DRep* QARPrtPrismExtentAgent::BuildSpec3DRep() {
@@ -126,10 +87,9 @@ QAR3DRep* QARPrtPrismExtentAgent::BuildSpec3DRep() {
   try {
     const bool firstByLength = prism_->GetLimitType(1) == PrtLimitDimension;
     const bool secondByLength = prism_->GetLimitType(2) == PrtLimitDimension;
-    if (firstByLength || secondByLength) {
-      QARIPrtProfile_var profile(prism_->GetProfile());
-      const ProfileEdges edges = GatherProfileEdges(profile.get());
-      const QARMathVector direction = prism_->GetDirectionVector();
+    if ((firstByLength || secondByLength) && geometry_.IsDirectionValid()) {
+      const ProfileEdges& edges = geometry_.GetEdges();
+      const QARMathVector& direction = geometry_.GetDirection();
       if (firstByLength)
         root->AddChild(QARHandle<QAR3DBagRep>::Adopt(TranslatedEdges(edges.edges, prism_->GetLength(1) * direction)));
       if (secondByLength)
@@ -160,12 +120,17 @@ void QARPrtPrismExtentAgent::ManageCallbacks(int add) {
   QARIPrtLimit_var first(prism_->GetFirstLimit());
   QARIPrtLimit_var second(prism_->GetSecondLimit());
   auto refresh = [this] { Refresh(); };
+  // What the kept geometry comes from changed.
+  auto renew = [this] {
+    geometry_.Forget();
+    Refresh();
+  };
   modelCallbacks_.Add(kSymCB, prism_.get(), "QARPrtModifySymNotification", refresh);
-  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", refresh);
-  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", refresh);
+  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", renew);
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", renew);
   modelCallbacks_.Add(kFirstTypeCB, first.get(), "QARPrtModifyTypeNotification", refresh);
   modelCallbacks_.Add(kFirstLengthCB, first ? first->GetLength().get() : nullptr, nullptr, refresh);
   modelCallbacks_.Add(kSecondTypeCB, second.get(), "QARPrtModifyTypeNotification", refresh);
   modelCallbacks_.Add(kSecondLengthCB, second ? second->GetLength().get() : nullptr, nullptr, refresh);
-  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", refresh);
+  modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification", renew);
 }

@@ -1,11 +1,12 @@
 // QARPrtPrismExtentAgent: draws, while a pad or a pocket is edited, the volume it will sweep: a
 // copy of the profile at each limit given by a length and one segment per profile vertex joining
 // the two limits. It only shows; it follows the prism's direction, limits, lengths, symmetry and
-// profile.
+// profile, and keeps what it reads of the profile and the direction until they change.
 #pragma once
 
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/agents/QARPrtObjectAgent.h"
+#include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
 #include "qar/lists.h"
 
@@ -43,4 +44,5 @@ class QARPrtPrismExtentAgent : public QARPrtObjectAgent {
   QARIPrism_var prism_;
   QARRawColldouble* extentLines_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  KeptPrismGeometry geometry_{[this] { Refresh(); }};
 };

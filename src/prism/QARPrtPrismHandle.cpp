@@ -11,7 +11,6 @@
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "notifications/QARPrtNotifications.h"
-#include "prism/PrismDirectionReading.h"
 #include "prism/QARIPrtPrismAuto.h"
 #include "prism/QARPrtModifyPrismCom.h"
 #include "qar/catalogs.h"
@@ -77,6 +76,7 @@ QARPrtPrismHandle::~QARPrtPrismHandle() {
 void QARPrtPrismHandle::SetPrism(QARIPrism_var prism) {
   if (!prism) ManageCallbacks(0);
   prism_ = prism;
+  geometry_.SetPrism(prism);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -105,26 +105,20 @@ void QARPrtPrismHandle::Refresh() {
 
 void QARPrtPrismHandle::ComputePosition() {
   if (!prism_) return;
-  QARIPrtAxis1_var axis(prism_->GetDirection());
-  QARIPrtProfile_var profile(prism_->GetProfile());
-  if (profile && IsProfileEmpty(profile.get())) {
+  if (geometry_.IsProfileEmpty() || !geometry_.IsDirectionValid()) {
     SetVisibility(0, 0);
     return;
   }
-  const QARMathVector d = ReadPrismDirection(prism_.get(), axis.get(), profile.get());
-  if (!IsValidPrismDirection(prism_.get(), d)) {
-    SetVisibility(0, 0);
-    return;
-  }
-  const QARMathPoint origin = GetProfileReferencePoint(profile.get());
+  const QARMathVector& d = geometry_.GetDirection();
+  const QARMathPoint& origin = geometry_.GetReferencePoint();
 
   // The origin an up-to limit stands at when nothing better places it.
-  auto offsetOrigin = [&](const QARMathVector& direction) {
-    if (limit_ && axis) SetOrigin(origin + limit_->GetLengthValue() * direction);
+  auto offsetOrigin = [&] {
+    if (limit_) SetOrigin(origin + limit_->GetLengthValue() * d);
   };
   try {
-    SetTranslationDirection(UnitDirection(sign_ * prism_->GetDirectionVector()));
-    if (limit_ && axis) {
+    SetTranslationDirection(UnitDirection(sign_ * d));
+    if (limit_) {
       switch (limit_->GetLimitType()) {
         case PrtLimitDimension:
           SetOrigin(origin);
@@ -133,7 +127,7 @@ void QARPrtPrismHandle::ComputePosition() {
         case PrtLimitUpToNext:
         case PrtLimitUpToLast:
         case PrtLimitUpToNextPocket:
-          offsetOrigin(axis->GetDirection());
+          offsetOrigin();
           break;
         case PrtLimitUpToPlane:
         case PrtLimitUpToSurface: {
@@ -141,7 +135,7 @@ void QARPrtPrismHandle::ComputePosition() {
           if (LimitingElementPoint(limit_->GetLimitingElement(), point))
             SetOrigin(point);
           else
-            offsetOrigin(axis->GetDirection());
+            offsetOrigin();
           break;
         }
         default:
@@ -150,7 +144,7 @@ void QARPrtPrismHandle::ComputePosition() {
     }
   } catch (QARError* error) {
     error->Flush();
-    offsetOrigin(d);
+    offsetOrigin();
   }
   SetVisibility(1, 0);
 }
@@ -391,13 +385,13 @@ void QARPrtPrismHandle::ManageCallbacks(int add) {
   QARIQvoParm_var length = limit_ ? limit_->GetLength() : QARIQvoParm_var();
   auto on = [this](void (QARPrtPrismHandle::*handler)()) { return [this, handler] { (this->*handler)(); }; };
   modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification",
-                      on(&QARPrtPrismHandle::RefreshCB));
-  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", on(&QARPrtPrismHandle::RefreshCB));
+                      on(&QARPrtPrismHandle::RenewCB));
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", on(&QARPrtPrismHandle::RenewCB));
   modelCallbacks_.Add(kLimitTypeCB, limit_.get(), "QARPrtModifyTypeNotification", on(&QARPrtPrismHandle::LimitTypeCB));
   modelCallbacks_.Add(kLengthCB, length.get(), nullptr, on(&QARPrtPrismHandle::RefreshCB));
   modelCallbacks_.Add(kLimitInitCB, limit_.get(), "QARPrtModifyInitNotification", on(&QARPrtPrismHandle::LimitInitCB));
   modelCallbacks_.Add(kProfileCB, prism_->GetProfile().get(), "QARPrtModifyProfileNotification",
-                      on(&QARPrtPrismHandle::RefreshCB));
+                      on(&QARPrtPrismHandle::RenewCB));
   QARIParmEvents_var lengthEvents(length);
   modelCallbacks_.AddOnDispatcher(kFreezeStateCB, lengthEvents ? lengthEvents->GetStateDispatcher() : nullptr, nullptr,
                                   on(&QARPrtPrismHandle::UpdateFreezeState));
@@ -406,6 +400,11 @@ void QARPrtPrismHandle::ManageCallbacks(int add) {
 void QARPrtPrismHandle::RefreshCB() {
   ComputePosition();
   RefreshRep();
+}
+
+void QARPrtPrismHandle::RenewCB() {
+  geometry_.Forget();
+  RefreshCB();
 }
 
 void QARPrtPrismHandle::LimitTypeCB() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/agents/ModelCallbackSet.h"
+#include "prism/KeptPrismGeometry.h"
 #include "qar/features/prism.h"
 #include "qar/manipulators.h"
 #include "qar/strings.h"
@@ -69,6 +70,8 @@ class QARPrtPrismHandle : public QARAuiTranslator {
   // The kind item chosen: kind t written to the limit, its notification sent, the command told.
   void OnLimitKind(QARCommand* sender, int kind);
   void RefreshCB();
+  // What the kept geometry comes from changed: read it again.
+  void RenewCB();
   void LimitTypeCB();
   void LimitInitCB();
 
@@ -81,5 +84,6 @@ class QARPrtPrismHandle : public QARAuiTranslator {
   int lengthChanged_ = 0;
   double lastDistance_ = 0.0;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  KeptPrismGeometry geometry_{[this] { RefreshCB(); }};
   QARCallbackId menuCallbacks_[kMenuItems] = {};
 };

@@ -22,37 +22,6 @@ QARMathTransformation TurnAbout(const QARMathLine& axis, double degrees) {
   return QARMathTransformation::Rotation(axis, degrees * QARDegreeToRadian);
 }
 
-// The edges of every profile element, in order, each with its orientation.
-OrientedEdges GatherEdges(QARIPrtProfile* profile, std::vector<int>* edgeCounts = nullptr) {
-  OrientedEdges all;
-  for (int i = 1; i <= profile->GetElementCount(); ++i) {
-    OrientedEdges element = GetElementEdges(profile->GetElement(i));
-    all.edges.insert(all.edges.end(), element.edges.begin(), element.edges.end());
-    all.orientations.insert(all.orientations.end(), element.orientations.begin(), element.orientations.end());
-    if (edgeCounts && !element.edges.empty()) edgeCounts->push_back(static_cast<int>(element.edges.size()));
-  }
-  return all;
-}
-
-// The points the arcs start from: the first vertex of every edge, in the sense of the edge, and the
-// last vertex of each element's last edge, which closes it.
-std::vector<QARMathPoint> ProfileVertexPoints(QARIPrtProfile* profile) {
-  std::vector<int> edgeCounts;
-  const OrientedEdges gathered = GatherEdges(profile, &edgeCounts);
-  std::vector<QARMathPoint> points;
-  size_t index = 0;
-  for (int count : edgeCounts)
-    for (int i = 0; i < count; ++i, ++index) {
-      const QAREdge* edge = gathered.edges[index];
-      QARVertex* first = edge->GetStartVertex();
-      QARVertex* second = edge->GetEndVertex();
-      if (gathered.orientations[index] < 0) std::swap(first, second);
-      if (first) points.push_back(first->GetPoint());
-      if (i == count - 1 && second) points.push_back(second->GetPoint());
-    }
-  return points;
-}
-
 double FeatureTolerance(QARBaseUnknown* feature) {
   QARToleranceServices tolerance;
   tolerance.SetContext(feature);
@@ -86,6 +55,7 @@ void QARPrtRevolAngleAgent::SetRevol(QARIRevol_var revolution) {
     arcs_.RemoveAll();
   }
   revolution_ = revolution;
+  contours_.SetFeature(revolution_.get());
 }
 
 void QARPrtRevolAngleAgent::Initialize() {
@@ -121,7 +91,7 @@ void QARPrtRevolAngleAgent::ComputeArcs() {
     const double tolerance = FeatureTolerance(revolution_);
     // The arcs start at the second limit's copy of the profile and run to the first's.
     const QARMathTransformation toStart = TurnAbout(axis, -second);
-    for (const QARMathPoint& vertex : ProfileVertexPoints(profile)) {
+    for (const QARMathPoint& vertex : contours_.GetPoints()) {
       const QARMathPoint start = toStart * vertex;
       const QARMathPoint centre = axis.Project(start);
       const QARMathVector radial = start - centre;
@@ -143,7 +113,6 @@ QAR3DRep* QARPrtRevolAngleAgent::BuildSpec3DRep() {
   toleranceServices.SetContext(revolution_);
   const double tolerance = toleranceServices.GetTolerance();
   QARHandle<QAR3DBagRep> bag;
-  OrientedEdges edges;
   try {
     bag = QARHandle<QAR3DBagRep>::Adopt(QAR3DBagRep::CreateRep());
     bag->SetHighlightMode(1, 0);
@@ -156,7 +125,7 @@ QAR3DRep* QARPrtRevolAngleAgent::BuildSpec3DRep() {
     QARMathLine axis;
     if ((firstKind == PrtLimitDimension || secondKind == PrtLimitDimension) && profile && modeled &&
         SUCCEEDED(modeled->GetAxisLine(axis))) {
-      edges = GatherEdges(profile);
+      const ProfileEdges& edges = contours_.GetEdges();
       if (firstKind == PrtLimitDimension) bag->AddChild(ProfileCopy(edges, TurnAbout(axis, revolution_->GetAngle(1))));
       if (secondKind == PrtLimitDimension)
         bag->AddChild(ProfileCopy(edges, TurnAbout(axis, -revolution_->GetAngle(2))));
@@ -202,6 +171,9 @@ void QARPrtRevolAngleAgent::ManageCallbacks(int add) {
   modelCallbacks_.Add(kFirstAngleCB, revolution_->GetAngleParameter(1), nullptr, refresh);
   modelCallbacks_.Add(kSecondAngleCB, revolution_->GetAngleParameter(2), nullptr, refresh);
   if (QARISpecObject_var profile = revolution_->GetProfile())
-    modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(), refresh);
+    modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(), [this] {
+      contours_.Forget();
+      Refresh();
+    });
   modelCallbacks_.Add(kAxisCB, revolution_->GetImpl(), QARPrtModifyAxisNotification::ClassName(), refresh);
 }

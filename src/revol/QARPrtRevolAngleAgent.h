@@ -6,6 +6,7 @@
 
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/agents/QARPrtObjectAgent.h"
+#include "framework/sketchbased/KeptProfileContours.h"
 #include "qar/features/revol.h"
 #include "qar/lists.h"
 
@@ -47,4 +48,6 @@ class QARPrtRevolAngleAgent : public QARPrtObjectAgent {
   QARIRevol_var revolution_;
   QARRawColldouble arcs_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  // The profile's contours, kept while only the angles change.
+  KeptProfileContours contours_{[this] { Refresh(); }};
 };

@@ -2,6 +2,7 @@
 // fingerprint is the one taken at the mark; changes to objects outside an open part record nothing.
 #include <gtest/gtest.h>
 
+#include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/features/update.h"
 #include "qar/journal.h"
@@ -88,6 +89,40 @@ TEST_F(ModelUndoTest, ChangesOutsideAnOpenPartAreNotRecordedButAttachingIs) {
   EXPECT_EQ(QARModelFingerprint(box_.part), before);
   EXPECT_EQ(loose->GetFatherObject(), nullptr);
   EXPECT_EQ(parm->GetRealValue(), 2.0) << "the value it had when it was attached";
+}
+
+TEST_F(ModelUndoTest, EachObjectAChangeOfWhichIsUndoneAnnouncesItOnceTheModelIsWhole) {
+  box_.sketch->SetAttribute("Contextual", 0);
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  box_.sketch->SetAttribute("Contextual", 1);
+  box_.sketch->SetName("Sketch.Renamed");
+  box_.pad->SetAttribute("Contextual", 1);
+  box_.pad->SetAttribute("_Bookkeeping", 1);
+  box_.sketch->SetAttribute("Contextual", 2);
+
+  // What each object's subscriber saw: the object each restored event is about, and the sketch's
+  // attribute and name at that time.
+  std::vector<std::string> seen;
+  auto watch = [&seen, this](QARSpecObject* object) {
+    return QARIModelEvents_var(object)->GetDispatcher()->AddCallback([&seen, object, this](QARNotification* event) {
+      auto* restored = dynamic_cast<QARRestored*>(event);
+      if (!restored) return;
+      seen.push_back(object->GetName().str() + " <- " + QARSpecObject::From(restored->GetObject())->GetName().str() +
+                     " " + std::to_string(box_.sketch->GetInteger("Contextual")));
+    });
+  };
+  watch(box_.sketch);
+  watch(box_.body);
+  QARUndoLog::Get().RollbackTo(mark);
+  const std::string body = box_.body->GetName().str();
+  EXPECT_EQ(seen, (std::vector<std::string>{"Sketch.1 <- Sketch.1 0", body + " <- Sketch.1 0", body + " <- Pad.1 0"}));
+
+  // A bookkeeping change alone is nobody's: its undo is silent.
+  seen.clear();
+  const QARUndoLog::Mark quiet = QARUndoLog::Get().GetMark();
+  box_.pad->SetAttribute("_Bookkeeping", 2);
+  QARUndoLog::Get().RollbackTo(quiet);
+  EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace

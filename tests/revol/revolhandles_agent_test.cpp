@@ -3,6 +3,7 @@
 // at the limits that are angles, and how both follow the revolution's angles and limits.
 #include <gtest/gtest.h>
 
+#include "qar/undo.h"
 #include "revolhandles_fixture.h"
 
 namespace revolhandlestest {
@@ -158,6 +159,31 @@ TEST_F(AngleAgentTest, WithoutAValidAxisTheAgentIsHiddenAndHasNoArc) {
   Edit(NewRevol(kShaft, bare));
   EXPECT_EQ(AngleAgent()->GetVisibility(), 0);
   EXPECT_TRUE(Arcs().empty());
+}
+
+TEST_F(AngleAgentTest, TheArcsFollowAnEditedSketchAndItsUndo) {
+  QARIRevol_var revol = EditRevol(90, 0);
+  ASSERT_EQ(Arcs().size(), 5u);
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  // The profile's sketch edited into an open polyline of two edges, 12 from the axis at its start.
+  auto* wire = new QARBody;
+  QARVertex* a = wire->AddVertex({5, 0, 12}, "Point.1");
+  QARVertex* b = wire->AddVertex({15, 0, 12}, "Point.2");
+  QARVertex* c = wire->AddVertex({15, 0, 22}, "Point.3");
+  wire->AddLine(a, b, "Line.1");
+  wire->AddLine(b, c, "Line.2");
+  sketch->SetAttribute("Body", QARBaseUnknown_var::Adopt(wire));
+  ASSERT_EQ(Arcs().size(), 3u);
+  EXPECT_NEAR(Arcs().front().radius, 12.0, 1e-9);
+  // An angle change draws the edited sketch, not the one read before.
+  revol->SetAngle(1, 60.0);
+  ASSERT_EQ(Arcs().size(), 3u);
+  EXPECT_EQ(Draw().copies.front()->GetChildren().size(), 2u);
+
+  QARUndoLog::Get().RollbackTo(mark);
+  ASSERT_EQ(Arcs().size(), 5u);
+  EXPECT_NEAR(Arcs().front().radius, 10.0, 1e-9);
+  EXPECT_EQ(Draw().copies.front()->GetChildren().size(), 4u);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QARUndoLog {
@@ -19,10 +20,14 @@ class QARUndoLog {
   // Undoes every change recorded since mark, newest first, and forgets them.
   void RollbackTo(Mark mark);
   bool IsRollingBack() const { return rollingBack_; }
+  // While a roll-back runs: calls then once it has ended, once per key however often asked, in the
+  // order first asked (so that what was undone is announced on a consistent model). Nothing otherwise.
+  void AfterRollback(const void* key, std::function<void()> then);
   // Forgets every recorded change (the session reset does it).
   void Clear();
 
  private:
   std::vector<std::function<void()>> undos_;
+  std::vector<std::pair<const void*, std::function<void()>>> afterRollback_;
   bool rollingBack_ = false;
 };

@@ -7,6 +7,7 @@
 
 QAR_IMPLEMENT_CLASS(QARModelEntityNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARModify, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARRestored, QARModify, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDelete, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARMuiAppendConstraint, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull",
                     "QARHost")
@@ -18,6 +19,7 @@ QAR_IMPLEMENT_INTERFACE(QARIRedrawEvent, QARBaseUnknown)
 
 QARModelEntityNotification::QARModelEntityNotification(QARBaseUnknown* object) : object_(object) {}
 QARModify::QARModify(QARBaseUnknown* object, const IID&, int) : QARModelEntityNotification(object) {}
+QARRestored::QARRestored(QARBaseUnknown* object) : QARModify(object) {}
 QARDelete::QARDelete(QARBaseUnknown* object, const IID&, int) : QARModelEntityNotification(object) {}
 QARMuiAppendConstraint::QARMuiAppendConstraint(QARBaseUnknown* implementation)
     : QARModelEntityNotification(implementation) {}

@@ -176,12 +176,20 @@ void QARSpecObject::RecordUndo(std::function<void()> undo) {
   if (IsInOpenPart()) QARUndoLog::Get().Record(std::move(undo));
 }
 
+void QARSpecObject::RecordUndoOfChange(std::function<void()> undo) {
+  RecordUndo([self = QARSpecObject_var(this), undo = std::move(undo)] {
+    undo();
+    QARUndoLog::Get().AfterRollback(
+        self.get(), [self] { self->DispatchOnSelfAndFathers([&self] { return new QARRestored(self.get()); }); });
+  });
+}
+
 // ---------------------------------------------------------------------------------------------
 // QARISpecObject
 // ---------------------------------------------------------------------------------------------
 HRESULT QARSpecObject::SetName(const QARUnicodeString& name) {
   if (name == name_) return S_OK;
-  RecordUndo([self = QARSpecObject_var(this), old = name_] { self->name_ = old; });
+  RecordUndoOfChange([self = QARSpecObject_var(this), old = name_] { self->name_ = old; });
   name_ = name;
   RaiseChangeEvent();
   return S_OK;
@@ -247,6 +255,14 @@ void QARSpecObject::RestoreAttribute(const std::string& key, const std::optional
   attributes_.emplace(key, *value);
 }
 
+void QARSpecObject::RecordAttributeUndo(const std::string& key, std::function<void()> undo) {
+  // Bookkeeping is nobody's change: its undo is silent.
+  if (isBookkeeping(key))
+    RecordUndo(std::move(undo));
+  else
+    RecordUndoOfChange(std::move(undo));
+}
+
 void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value) {
   value = normalised(std::move(value));
   std::optional<QARSpecAttrValue> old;
@@ -254,7 +270,7 @@ void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value)
     if (it->second == value) return;  // no change: nothing to record, nothing to rebuild
     old = it->second;
   }
-  RecordUndo([self = QARSpecObject_var(this), key, old] { self->RestoreAttribute(key, old); });
+  RecordAttributeUndo(key, [self = QARSpecObject_var(this), key, old] { self->RestoreAttribute(key, old); });
   RestoreAttribute(key, value);
   if (!isBookkeeping(key)) NotifyModified();
 }
@@ -262,7 +278,8 @@ void QARSpecObject::SetAttribute(const std::string& key, QARSpecAttrValue value)
 bool QARSpecObject::EraseAttribute(const std::string& key) {
   auto it = attributes_.find(key);
   if (it == attributes_.end()) return false;
-  RecordUndo([self = QARSpecObject_var(this), key, old = it->second] { self->RestoreAttribute(key, old); });
+  RecordAttributeUndo(key,
+                      [self = QARSpecObject_var(this), key, old = it->second] { self->RestoreAttribute(key, old); });
   RestoreAttribute(key, std::nullopt);
   if (!isBookkeeping(key)) NotifyModified();
   return true;
@@ -401,7 +418,7 @@ HRESULT QARSpecObject::InsertChild(QARSpecObject* child, int position) {
   if (child->father_) child->father_->RemoveChild(child);
   const size_t index = position >= 1 ? static_cast<size_t>(position - 1) : children_.size();
   AttachChild(child, index);
-  RecordUndo([self = QARSpecObject_var(this), keep] { self->DetachChild(keep.get()); });
+  RecordUndoOfChange([self = QARSpecObject_var(this), keep] { self->DetachChild(keep.get()); });
   RaiseChangeEvent();
   return S_OK;
 }
@@ -411,7 +428,7 @@ HRESULT QARSpecObject::RemoveChild(QARSpecObject* child) {
   if (!position) return E_FAIL;
   QARSpecObject_var keep(child);
   DetachChild(child);
-  RecordUndo([self = QARSpecObject_var(this), keep, position] {
+  RecordUndoOfChange([self = QARSpecObject_var(this), keep, position] {
     self->AttachChild(keep.get(), static_cast<size_t>(position - 1));
   });
   DispatchOnSelfAndFathers([child] { return new QARDelete(child); });

@@ -26,6 +26,20 @@ void QARUndoLog::RollbackTo(Mark mark) {
     undo();
   }
   rollingBack_ = false;
+  // A follower may change the model again, even roll back: it starts from an empty list.
+  auto then = std::move(afterRollback_);
+  afterRollback_.clear();
+  for (auto& [key, step] : then) step();
 }
 
-void QARUndoLog::Clear() { undos_.clear(); }
+void QARUndoLog::AfterRollback(const void* key, std::function<void()> then) {
+  if (!rollingBack_ || !then) return;
+  for (const auto& pending : afterRollback_)
+    if (pending.first == key) return;
+  afterRollback_.emplace_back(key, std::move(then));
+}
+
+void QARUndoLog::Clear() {
+  undos_.clear();
+  afterRollback_.clear();
+}

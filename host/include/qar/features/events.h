@@ -29,6 +29,14 @@ class QARModify : public QARModelEntityNotification {
   explicit QARModify(QARBaseUnknown* object = nullptr, const IID& iid = IID_QARBaseUnknown, int flag = 1);
 };
 
+// The object was put back as it was by an undo (raised once the roll-back has ended, on it and on
+// each of its fathers).
+class QARRestored : public QARModify {
+  QAR_DECLARE_CLASS(QARRestored)
+ public:
+  explicit QARRestored(QARBaseUnknown* object = nullptr);
+};
+
 // The object was taken out of the tree.
 class QARDelete : public QARModelEntityNotification {
   QAR_DECLARE_CLASS(QARDelete)

@@ -230,6 +230,10 @@ class QARSpecObject : public QARISpecObject {
   ~QARSpecObject() override;
 
   void RecordUndo(std::function<void()> undo);
+  // The same for a change subscribers were told of: once the roll-back has ended, the object raises
+  // a QARRestored event, so that what followers kept of it is not drawn out of date.
+  void RecordUndoOfChange(std::function<void()> undo);
+  void RecordAttributeUndo(const std::string& key, std::function<void()> undo);
   void RestoreAttribute(const std::string& key, const std::optional<QARSpecAttrValue>& value);
   void AttachChild(QARSpecObject* child, size_t index);
   void DetachChild(QARSpecObject* child);

@@ -1,0 +1,57 @@
+// The profile contours the 3D followers of sketch-based features keep between two changes of the
+// profile.
+#include "framework/sketchbased/KeptProfileContours.h"
+
+KeptProfileContours::KeptProfileContours(std::function<void()> onChange)
+    : onChange_(std::move(onChange)), watch_([this] {
+        Forget();
+        if (onChange_) onChange_();
+      }) {}
+
+void KeptProfileContours::SetFeature(QARISketchBasedFeature* feature) {
+  Forget();
+  feature_ = feature;
+}
+
+void KeptProfileContours::Forget() {
+  contours_.reset();
+  watch_.Clear();
+}
+
+const KeptProfileContours::Contours& KeptProfileContours::Read() {
+  if (contours_) return *contours_;
+  Contours contours;
+  QARISpecObject_var profileObject = feature_ ? feature_->GetProfile() : QARISpecObject_var();
+  QARIPrtProfile_var profile(profileObject);
+  std::vector<QARISpecObject_var> elements;
+  const int count = profile ? profile->GetElementCount() : 0;
+  for (int i = 1; i <= count; ++i) {
+    QARISpecObject_var element = profile->GetElement(i);
+    elements.push_back(element);
+    OrientedEdges edges = GetElementEdges(element);
+    if (edges.edges.empty()) continue;
+    contours.wires.emplace_back(GetElementWire(element));
+    contours.edges.counts.push_back(static_cast<int>(edges.edges.size()));
+    contours.edges.edges.insert(contours.edges.edges.end(), edges.edges.begin(), edges.edges.end());
+    contours.edges.orientations.insert(contours.edges.orientations.end(), edges.orientations.begin(),
+                                       edges.orientations.end());
+  }
+  const ProfileEdges& all = contours.edges;
+  contours.points.reserve(all.edges.size() + all.counts.size());
+  size_t index = 0;
+  for (int edgeCount : all.counts)
+    for (int i = 0; i < edgeCount; ++i, ++index) {
+      const QAREdge* edge = all.edges[index];
+      const QARVertex* start = edge->GetStartVertex();
+      const QARVertex* end = edge->GetEndVertex();
+      if (all.orientations[index] < 0) std::swap(start, end);
+      if (start) contours.points.push_back(start->GetPoint());
+      if (i == edgeCount - 1 && end) contours.points.push_back(end->GetPoint());
+    }
+  std::vector<QARBaseUnknown*> edited;
+  for (const auto& element : elements) edited.push_back(element.get());
+  // Its own notification tells of a new profile, not of an undo.
+  watch_.Watch(edited, {profileObject.get()});
+  contours_ = std::move(contours);
+  return *contours_;
+}

@@ -1,0 +1,48 @@
+// KeptProfileContours: the edges of a sketch-based feature's profile and the points of its
+// contours, which its 3D followers draw from. Read on first use and kept until one of the
+// profile's elements changes (a sketch edited) or a change of the profile is undone: such a change
+// drops them and calls the follower back. The follower forgets them itself on the notification of
+// a new profile.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "framework/agents/ModelChangeWatch.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "qar/features/prism.h"
+
+// The edges of every element of the profile, in order, with the count of each element's edges
+// (elements without edges left out).
+struct ProfileEdges : OrientedEdges {
+  std::vector<int> counts;
+};
+
+class KeptProfileContours {
+ public:
+  // onChange is called after a change dropped what was kept.
+  explicit KeptProfileContours(std::function<void()> onChange);
+
+  // Forgets what was kept of the previous feature (null: follows none). The caller keeps feature.
+  void SetFeature(QARISketchBasedFeature* feature);
+  void Forget();
+
+  const ProfileEdges& GetEdges() { return Read().edges; }
+  // Each edge's start, and the end of each element's last edge, so that an element of m edges
+  // gives m + 1 points (a missing vertex gives none).
+  const std::vector<QARMathPoint>& GetPoints() { return Read().points; }
+
+ private:
+  struct Contours {
+    std::vector<QARBody_var> wires;  // held so that the edges stay alive
+    ProfileEdges edges;
+    std::vector<QARMathPoint> points;
+  };
+  const Contours& Read();
+
+  QARISketchBasedFeature* feature_ = nullptr;
+  std::optional<Contours> contours_;
+  std::function<void()> onChange_;
+  ModelChangeWatch watch_;
+};
