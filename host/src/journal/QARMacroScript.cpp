@@ -318,103 +318,127 @@ HRESULT ParameterValue(const Player&, QARBaseUnknown* receiver, const QARMacroSc
   return parameter ? parameter->Valuate(RealOf(Argument(call, 0))) : E_NOINTERFACE;
 }
 
-// The methods a replay knows, by "interface.method"; the feature interfaces are shared by pads and
-// pockets, shafts and grooves.
+// The shape factory's creations and the part's in-work object and update.
+void AddPartOperations(std::map<std::string, Operation>& table) {
+  const std::pair<const char*, QARISpecObject_var (QARIPrtFactory::*)(const QARISpecObject_var&)> creations[] = {
+      {"AddNewPad", &QARIPrtFactory::CreatePad},       {"AddNewPadFromRef", &QARIPrtFactory::CreatePad},
+      {"AddNewPocket", &QARIPrtFactory::CreatePocket}, {"AddNewPocketFromRef", &QARIPrtFactory::CreatePocket},
+      {"AddNewShaft", &QARIPrtFactory::CreateShaft},   {"AddNewShaftFromRef", &QARIPrtFactory::CreateShaft},
+      {"AddNewGroove", &QARIPrtFactory::CreateGroove}, {"AddNewGrooveFromRef", &QARIPrtFactory::CreateGroove},
+  };
+  for (const auto& [method, create] : creations)
+    table[std::string(OrvekShapeFactory::ClassName()) + "." + method] = Creation(create);
+  table[std::string(OrvekPart::ClassName()) + ".put_InWorkObject"] =
+      [](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
+        OrvekBase_var tool(player.Spec(Argument(call, 0)).get());
+        OrvekPart_var part(receiver);
+        return part && tool ? part->put_InWorkObject(tool.get()) : E_INVALIDARG;
+      };
+  table[std::string(OrvekPart::ClassName()) + ".Update"] = [](const Player&, QARBaseUnknown* receiver,
+                                                              const QARMacroScript::Call&, QARBaseUnknown_var&) {
+    OrvekPart_var part(receiver);
+    return part ? part->Update() : E_NOINTERFACE;
+  };
+}
+
+// The feature interfaces, shared by pads and pockets, shafts and grooves.
+void AddFeatureOperations(std::map<std::string, Operation>& table) {
+  for (const char* feature : {OrvekPad::ClassName(), OrvekPocket::ClassName(), OrvekShaft::ClassName(),
+                              OrvekGroove::ClassName(), OrvekPrism::ClassName(), OrvekRevolution::ClassName()}) {
+    const std::string prefix = std::string(feature) + ".";
+    table[prefix + "SetProfileElement"] =
+        SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player& p, const QARMacroScript::Call& c) {
+          return f->SetProfileElement(p.Spec(Argument(c, 0)));
+        });
+    table[prefix + "put_IsThin"] =
+        SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
+          return f->SetThin(IntegerOf(Argument(c, 0)));
+        });
+    table[prefix + "put_MergeEnd"] =
+        SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
+          return f->SetMergeEnd(IntegerOf(Argument(c, 0)));
+        });
+    table[prefix + "put_NeutralFiber"] =
+        SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
+          return f->SetNeutralFiber(IntegerOf(Argument(c, 0)));
+        });
+    table[prefix + "put_IsSymmetric"] = PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) {
+      return prism->SetSymmetric(IntegerOf(Argument(c, 0)));
+    });
+    table[prefix + "ReverseInnerSide"] =
+        PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call&) { return prism->ReverseSide(); });
+    table[prefix + "SetDirection"] = PrismOnly([](QARIPrism* prism, const Player& p, const QARMacroScript::Call& c) {
+      return prism->SetDirectionElement(p.Spec(Argument(c, 0)));
+    });
+    table[prefix + "put_DirectionOrientation"] =
+        PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) -> HRESULT {
+          QARSpecObject* direction = QARSpecObject::From(prism->GetDirection().get());
+          const int reversed = direction ? direction->GetInteger("Reversed") : 0;
+          return (reversed != 0) == (IntegerOf(Argument(c, 0)) != 0) ? S_OK : prism->ReverseDirection();
+        });
+    table[prefix + "put_DirectionType"] =
+        PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) -> HRESULT {
+          QARIPrtPrism_var modeled(prism);
+          return modeled && IntegerOf(Argument(c, 0)) == 0 ? modeled->SetNormalToProfile() : E_INVALIDARG;
+        });
+    table[prefix + "put_RevoluteAxis"] = [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
+                                            QARBaseUnknown_var&) -> HRESULT {
+      QARIRevol_var revol(receiver);
+      return revol ? revol->SetAxis(p.Spec(Argument(c, 0))) : E_NOINTERFACE;
+    };
+  }
+}
+
+// A limit's kind and element.
+void AddLimitOperations(std::map<std::string, Operation>& table) {
+  const std::string limit = std::string(OrvekLimit::ClassName()) + ".";
+  table[limit + "put_LimitMode"] = LimitWrite([](QARIPrtLimit* l, const Player&, const QARMacroScript::Call& c) {
+    return l->SetLimitType(IntegerOf(Argument(c, 0)));
+  });
+  table[limit + "put_LimitingElement"] =
+      LimitWrite([](QARIPrtLimit* l, const Player& p, const QARMacroScript::Call& c) {
+        return l->SetLimitingElement(p.Spec(Argument(c, 0)));
+      });
+}
+
+// The drafts and fillets of a drafted-filleted group.
+void AddDressUpOperations(std::map<std::string, Operation>& table) {
+  const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+  table[factory + "AddNewDraft"] = &NewDraft;
+  table[factory + "AddNewSolidEdgeFilletWithConstantradius"] = &NewConstantRadiusFillet;
+  const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
+  table[domain + "SetPullingDirection"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+    return d->SetPullingDirection(RealOf(Argument(c, 0)), RealOf(Argument(c, 1)), RealOf(Argument(c, 2)), 1, 1);
+  });
+  table[domain + "put_PullingDirectionElement"] =
+      DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+        return d->SetPullingDirectionElement(p.Spec(Argument(c, 0)), 1, 1);
+      });
+  table[domain + "AddFaceToDraft"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+    return d->AddFaces(Listed(p.Spec(Argument(c, 0))));
+  });
+  table[std::string(OrvekConstRadEdgeFillet::ClassName()) + ".AddObjectToFillet"] =
+      [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c, QARBaseUnknown_var&) -> HRESULT {
+    QARIEdgeFillet_var fillet(receiver);
+    return fillet ? fillet->AddEdges(Listed(p.Spec(Argument(c, 0)))) : E_NOINTERFACE;
+  };
+}
+
+// Parameter values.
+void AddParameterOperations(std::map<std::string, Operation>& table) {
+  for (const char* parameter : {"OrvekDimension", "OrvekIntParam", "OrvekRealParam"})
+    table[std::string(parameter) + ".put_Value"] = &ParameterValue;
+}
+
+// The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
     std::map<std::string, Operation> table;
-    const std::pair<const char*, QARISpecObject_var (QARIPrtFactory::*)(const QARISpecObject_var&)> creations[] = {
-        {"AddNewPad", &QARIPrtFactory::CreatePad},       {"AddNewPadFromRef", &QARIPrtFactory::CreatePad},
-        {"AddNewPocket", &QARIPrtFactory::CreatePocket}, {"AddNewPocketFromRef", &QARIPrtFactory::CreatePocket},
-        {"AddNewShaft", &QARIPrtFactory::CreateShaft},   {"AddNewShaftFromRef", &QARIPrtFactory::CreateShaft},
-        {"AddNewGroove", &QARIPrtFactory::CreateGroove}, {"AddNewGrooveFromRef", &QARIPrtFactory::CreateGroove},
-    };
-    for (const auto& [method, create] : creations)
-      table[std::string(OrvekShapeFactory::ClassName()) + "." + method] = Creation(create);
-    table[std::string(OrvekPart::ClassName()) + ".put_InWorkObject"] =
-        [](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
-          OrvekBase_var tool(player.Spec(Argument(call, 0)).get());
-          OrvekPart_var part(receiver);
-          return part && tool ? part->put_InWorkObject(tool.get()) : E_INVALIDARG;
-        };
-    table[std::string(OrvekPart::ClassName()) + ".Update"] = [](const Player&, QARBaseUnknown* receiver,
-                                                                const QARMacroScript::Call&, QARBaseUnknown_var&) {
-      OrvekPart_var part(receiver);
-      return part ? part->Update() : E_NOINTERFACE;
-    };
-    for (const char* feature : {OrvekPad::ClassName(), OrvekPocket::ClassName(), OrvekShaft::ClassName(),
-                                OrvekGroove::ClassName(), OrvekPrism::ClassName(), OrvekRevolution::ClassName()}) {
-      const std::string prefix = std::string(feature) + ".";
-      table[prefix + "SetProfileElement"] =
-          SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player& p, const QARMacroScript::Call& c) {
-            return f->SetProfileElement(p.Spec(Argument(c, 0)));
-          });
-      table[prefix + "put_IsThin"] =
-          SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
-            return f->SetThin(IntegerOf(Argument(c, 0)));
-          });
-      table[prefix + "put_MergeEnd"] =
-          SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
-            return f->SetMergeEnd(IntegerOf(Argument(c, 0)));
-          });
-      table[prefix + "put_NeutralFiber"] =
-          SketchBased([](QARISketchBasedFeature* f, QARIPrism*, const Player&, const QARMacroScript::Call& c) {
-            return f->SetNeutralFiber(IntegerOf(Argument(c, 0)));
-          });
-      table[prefix + "put_IsSymmetric"] = PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) {
-        return prism->SetSymmetric(IntegerOf(Argument(c, 0)));
-      });
-      table[prefix + "ReverseInnerSide"] =
-          PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call&) { return prism->ReverseSide(); });
-      table[prefix + "SetDirection"] = PrismOnly([](QARIPrism* prism, const Player& p, const QARMacroScript::Call& c) {
-        return prism->SetDirectionElement(p.Spec(Argument(c, 0)));
-      });
-      table[prefix + "put_DirectionOrientation"] =
-          PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) -> HRESULT {
-            QARSpecObject* direction = QARSpecObject::From(prism->GetDirection().get());
-            const int reversed = direction ? direction->GetInteger("Reversed") : 0;
-            return (reversed != 0) == (IntegerOf(Argument(c, 0)) != 0) ? S_OK : prism->ReverseDirection();
-          });
-      table[prefix + "put_DirectionType"] =
-          PrismOnly([](QARIPrism* prism, const Player&, const QARMacroScript::Call& c) -> HRESULT {
-            QARIPrtPrism_var modeled(prism);
-            return modeled && IntegerOf(Argument(c, 0)) == 0 ? modeled->SetNormalToProfile() : E_INVALIDARG;
-          });
-      table[prefix + "put_RevoluteAxis"] = [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
-                                              QARBaseUnknown_var&) -> HRESULT {
-        QARIRevol_var revol(receiver);
-        return revol ? revol->SetAxis(p.Spec(Argument(c, 0))) : E_NOINTERFACE;
-      };
-    }
-    const std::string limit = std::string(OrvekLimit::ClassName()) + ".";
-    table[limit + "put_LimitMode"] = LimitWrite([](QARIPrtLimit* l, const Player&, const QARMacroScript::Call& c) {
-      return l->SetLimitType(IntegerOf(Argument(c, 0)));
-    });
-    table[limit + "put_LimitingElement"] =
-        LimitWrite([](QARIPrtLimit* l, const Player& p, const QARMacroScript::Call& c) {
-          return l->SetLimitingElement(p.Spec(Argument(c, 0)));
-        });
-    const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
-    table[factory + "AddNewDraft"] = &NewDraft;
-    table[factory + "AddNewSolidEdgeFilletWithConstantradius"] = &NewConstantRadiusFillet;
-    const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
-    table[domain + "SetPullingDirection"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
-      return d->SetPullingDirection(RealOf(Argument(c, 0)), RealOf(Argument(c, 1)), RealOf(Argument(c, 2)), 1, 1);
-    });
-    table[domain + "put_PullingDirectionElement"] =
-        DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
-          return d->SetPullingDirectionElement(p.Spec(Argument(c, 0)), 1, 1);
-        });
-    table[domain + "AddFaceToDraft"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
-      return d->AddFaces(Listed(p.Spec(Argument(c, 0))));
-    });
-    table[std::string(OrvekConstRadEdgeFillet::ClassName()) + ".AddObjectToFillet"] =
-        [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c, QARBaseUnknown_var&) -> HRESULT {
-      QARIEdgeFillet_var fillet(receiver);
-      return fillet ? fillet->AddEdges(Listed(p.Spec(Argument(c, 0)))) : E_NOINTERFACE;
-    };
-    for (const char* parameter : {"OrvekDimension", "OrvekIntParam", "OrvekRealParam"})
-      table[std::string(parameter) + ".put_Value"] = &ParameterValue;
+    AddPartOperations(table);
+    AddFeatureOperations(table);
+    AddLimitOperations(table);
+    AddDressUpOperations(table);
+    AddParameterOperations(table);
     return table;
   }();
   return operations;
