@@ -13,6 +13,7 @@
 
 #include "ReplayFingerprint.h"
 #include "notifications/QARPrtNotifications.h"
+#include "profile/QARPrtModifyProfileCom.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
@@ -216,6 +217,9 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     if (!result.failure) result.failure = why;
   };
   QARResetSession();
+  // The profile command's sub-element choice outlives its commands, as it does in the host between
+  // the commands of one session; each sequence starts where a freshly loaded library starts.
+  QARPrtModifyProfileCom::SetSubElementMode(1);
   const long liveAtReset = QARLiveObjectCount();
   // Half the sequences run with the widget panels the host may ask for instead of classic ones.
   const bool widgetPanels = tape.Choose(2) == 0;
