@@ -21,7 +21,9 @@ struct Owner {
 bool IsRevolution(const std::string& type) { return type == "Shaft" || type == "Groove"; }
 
 // Whether the attribute key of owner (its father above) is one a replay does not rebuild.
-bool Unjournaled(const std::string& key, const std::string& value, const Owner& owner, const Owner* father) {
+bool Unjournaled(const std::string& key, const std::string& value, const Owner& owner, const Owner* father,
+                 bool profileDefined) {
+  if (key == "Elements" && owner.type == "Profile") return profileDefined;
   if ((key == "Reversed" || key == "Inactive") && value == "0") return true;
   if (key == "OuterSide") return true;
   if (key == "Reversed" && owner.type == "RevolAxis") return true;
@@ -52,7 +54,7 @@ std::string Renamed(const std::string& line, const std::vector<std::pair<std::st
 }
 
 std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
-                              const std::vector<std::pair<std::string, std::string>>& made) {
+                              const std::vector<std::pair<std::string, std::string>>& made, bool profileDefined) {
   static const std::regex access(" access -?[0-9]+");
   static const std::regex header(R"(^( *)(.*) \[([A-Za-z0-9_]+)\] (.*)$)");
   static const std::regex attribute(R"(^( *)([A-Za-z0-9_]+) = (.*)$)");
@@ -70,7 +72,7 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         const Owner* father = owners.size() > 1 ? &owners[owners.size() - 2] : nullptr;
         if (IsRevolution(owner.type) && match[2] == "UpToCapable")
           owner.kindsFollowed = prt_revol_upto != 0 && match[3] != "0";
-        if (Unjournaled(match[2], match[3], owner, father)) continue;
+        if (Unjournaled(match[2], match[3], owner, father, profileDefined)) continue;
       }
     } else if (std::regex_match(line, match, header)) {
       const size_t indent = static_cast<size_t>(match.length(1));

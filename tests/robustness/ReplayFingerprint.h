@@ -17,7 +17,10 @@
 //   features of their kind, and the command made some (the group's unused fillets) it removed
 //   again; the replayed part's made features take the names they had;
 // - after a host fault that stopped an update, whether each feature is built: the OK may leave a
-//   feature to update or in error, the replayed macro ends with the part built.
+//   feature to update or in error, the replayed macro ends with the part built;
+// - a profile's elements ("Elements") once the profile definition command's OK kept them: that
+//   command edits the element list in place and writes no macro line, so the replay keeps the
+//   elements the creation journaled.
 #pragma once
 
 #include <string>
@@ -29,8 +32,10 @@ class QARBaseUnknown;
 namespace robustness {
 
 // made: the names the replay gave the features it made, each after the name it had where the
-// journal was recorded; they read as those.
+// journal was recorded; they read as those. profileDefined: the profile definition command's OK
+// kept its elements on the way.
 std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
-                              const std::vector<std::pair<std::string, std::string>>& made = {});
+                              const std::vector<std::pair<std::string, std::string>>& made = {},
+                              bool profileDefined = false);
 
 }  // namespace robustness

@@ -13,6 +13,7 @@
 
 #include "ReplayFingerprint.h"
 #include "notifications/QARPrtNotifications.h"
+#include "profile/QARPrtModifyProfileCom.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
@@ -216,6 +217,9 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     if (!result.failure) result.failure = why;
   };
   QARResetSession();
+  // The profile command's sub-element choice outlives its commands, as it does in the host between
+  // the commands of one session; each sequence starts where a freshly loaded library starts.
+  QARPrtModifyProfileCom::SetSubElementMode(1);
   const long liveAtReset = QARLiveObjectCount();
   // Half the sequences run with the widget panels the host may ask for instead of classic ones.
   const bool widgetPanels = tape.Choose(2) == 0;
@@ -245,7 +249,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
       return step.fault == "update fails" || step.fault == "update interrupted" ||
              step.fault == "update command not made" || step.fault == "update object not made";
     });
-    modelAfterOK = ReplayFingerprint(part, updateStopped);
+    modelAfterOK = ReplayFingerprint(part, updateStopped, {}, anotherKept);
     script = QARMacroScript::Capture(part, journalItemsBefore + 1);
     const std::vector<std::string> lines = QARMacroJournal::GetLines();
     result.journalOfOK.assign(lines.begin() + journalItemsBefore, lines.end());
@@ -322,15 +326,14 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     QARMacroScript::Renaming made;
     if (const std::string failure = script->Replay(fresh, &made); !failure.empty())
       result.replay = "does not replay: " + failure;
-    else if (const std::string replayed = ReplayFingerprint(fresh, updateStopped, made); replayed != *modelAfterOK)
+    else if (const std::string replayed = ReplayFingerprint(fresh, updateStopped, made, anotherKept);
+             replayed != *modelAfterOK)
       result.replay = "replays to another model" + FirstDifference(*modelAfterOK, replayed);
     else
       result.replay = "replays to the same model";
-    // Another command's OK on the way (a profile edited) kept changes of its own: counted, apart.
-    if (anotherKept)
-      result.replay += " (after another command's OK)";
-    else if (result.replay != "replays to the same model")
-      fail("the journal of the OK " + result.replay);
+    // Another command's OK on the way (a profile edited) kept changes of its own: counted apart.
+    if (anotherKept) result.replay += " (after another command's OK)";
+    if (!result.replay.starts_with("replays to the same model")) fail("the journal of the OK " + result.replay);
     QARResetSession();
   }
   if (const long leaked = QARLiveObjectCount() - liveAtReset; leaked != 0)

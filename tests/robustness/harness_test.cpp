@@ -126,6 +126,21 @@ TEST_F(HarnessTest, TheSameSeedPlaysTheSameSequence) {
   EXPECT_EQ(first.tape, again.tape);
 }
 
+// A sequence inside a run plays as it plays alone: what the sequences before it did (profiles
+// edited, sub-elements chosen, features made and named) carries nothing over into it.
+TEST_F(HarnessTest, ASequencePlaysAlikeAloneAndInsideARun) {
+  const robustness::SceneKind& sample = *robustness::FindScene("sample part");
+  const std::string pad = "QARPrtCreatePrtPadCom";
+  for (const uint32_t seed : {194u, 60u}) {
+    const robustness::SequenceResult alone = robustness::RunSequence(sample, pad, seed);
+    for (uint32_t before = 1; before < seed; ++before) robustness::RunSequence(sample, pad, before);
+    const robustness::SequenceResult inRun = robustness::RunSequence(sample, pad, seed);
+    EXPECT_EQ(alone.steps, inRun.steps) << "seed " << seed;
+    EXPECT_EQ(alone.tape, inRun.tape) << "seed " << seed;
+    EXPECT_EQ(alone.journalOfOK, inRun.journalOfOK) << "seed " << seed;
+  }
+}
+
 // A pad's creation on the sample part, as the random user plays it: every kind of step and
 // every host fault occur, steps are seldom idle, and every kind of ending that a user can reach is
 // reached.
