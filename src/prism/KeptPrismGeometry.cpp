@@ -48,6 +48,7 @@ const KeptPrismGeometry::Reading& KeptPrismGeometry::Read() {
   }
   auto objects = [](const std::vector<QARISpecObject_var>& sources) {
     std::vector<QARBaseUnknown*> all;
+    all.reserve(sources.size());
     for (const auto& source : sources) all.push_back(source.get());
     return all;
   };

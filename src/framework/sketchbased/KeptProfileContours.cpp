@@ -49,6 +49,7 @@ const KeptProfileContours::Contours& KeptProfileContours::Read() {
       if (i == edgeCount - 1 && end) contours.points.push_back(end->GetPoint());
     }
   std::vector<QARBaseUnknown*> edited;
+  edited.reserve(elements.size());
   for (const auto& element : elements) edited.push_back(element.get());
   // Its own notification tells of a new profile, not of an undo.
   watch_.Watch(edited, {profileObject.get()});
