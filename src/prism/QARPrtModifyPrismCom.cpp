@@ -2,6 +2,7 @@
 // chooses the state it opens in, and its life cycle (initialisation, activation, OK, Apply, Cancel).
 #include "prism/QARPrtModifyPrismCom.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "prism/QARIPrtPrismAuto.h"
@@ -41,9 +42,7 @@ constexpr NotificationAgentSpec kNotificationAgentSpecs[] = {
     {"ProfSel", "QARPrtProfileNotification"},       {"SketchEdit", nullptr},
     {"ProfEdit", "QARPrtEditProfileNotification"}};
 
-constexpr QARAgentBehavior kSurfaceBehavior = 0x800810;
 constexpr QARAgentBehavior kPlaneCopyBehavior = 0x800010;
-constexpr QARAgentBehavior kCommandBehavior = 0x4000;
 constexpr QARDlgStyle kPanelStyle = 0x4040100;
 
 }  // namespace
@@ -62,7 +61,7 @@ QARPrtModifyPrismCom::QARPrtModifyPrismCom(int createFlag, int pocketFlag, QARIS
       embedded_(createFlag) {
   MakeAgents();
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   if (feature) SetPrism(feature);
   ConfigureSelectionAgents();
 }
@@ -97,16 +96,16 @@ void QARPrtModifyPrismCom::ConfigureSelectionAgents() {
   const auto outputPlane = static_cast<QARFilterMethod>(&QARPrtModifySketchBasedFeatureCmd::IsNotAnOutputPlane);
   const auto noSketch = static_cast<QARFilterMethod>(&QARPrtModifyPrismCom::IsNoSketchSelectedAsDir);
   const Configuration configurations[] = {
-      {RSur, {"QARIRSur"}, kSurfaceBehavior, outputPlane},
-      {Skin, {"QARIMfBiDimResult"}, kSurfaceBehavior, outputPlane},
-      {Surf, {"QARSurface"}, kSurfaceBehavior, outputPlane},
-      {Plane, {"QARPlane"}, kSurfaceBehavior, nullptr},
-      {PlaneSpec, {"QARIMfPlane"}, kSurfaceBehavior, nullptr},
+      {RSur, {"QARIRSur"}, kSelectionAgentBehavior, outputPlane},
+      {Skin, {"QARIMfBiDimResult"}, kSelectionAgentBehavior, outputPlane},
+      {Surf, {"QARSurface"}, kSelectionAgentBehavior, outputPlane},
+      {Plane, {"QARPlane"}, kSelectionAgentBehavior, nullptr},
+      {PlaneSpec, {"QARIMfPlane"}, kSelectionAgentBehavior, nullptr},
       {PlaneCopy, {"QARIMfPlane", "QARPlane"}, kPlaneCopyBehavior, nullptr},
-      {Line, {"QARLine"}, kSurfaceBehavior, nullptr},
-      {LineSpec, {"QARIMfLine"}, kSurfaceBehavior, noSketch},
-      {Prof, {"QARI3DSketchedGeometry"}, kSurfaceBehavior, nullptr},
-      {ProfPlanar, {"QARIPrtMonoDimPlanarResult"}, kSurfaceBehavior, nullptr},
+      {Line, {"QARLine"}, kSelectionAgentBehavior, nullptr},
+      {LineSpec, {"QARIMfLine"}, kSelectionAgentBehavior, noSketch},
+      {Prof, {"QARI3DSketchedGeometry"}, kSelectionAgentBehavior, nullptr},
+      {ProfPlanar, {"QARIPrtMonoDimPlanarResult"}, kSelectionAgentBehavior, nullptr},
   };
   for (const Configuration& c : configurations) {
     QARFeatureImportAgent* agent = selectionAgents_[c.agent];

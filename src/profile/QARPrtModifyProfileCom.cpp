@@ -2,6 +2,7 @@
 // removal and restoration of elements, and its life cycle (activation, OK, the restoring Cancel).
 #include "profile/QARPrtModifyProfileCom.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
@@ -24,8 +25,6 @@ QAR_IMPLEMENT_CLASS(QARPrtModifyProfileCom, QARPrtModifyInternalFeatureCmd, Type
 
 namespace {
 
-constexpr QARAgentBehavior kCommandBehavior = 0x4000;
-constexpr QARAgentBehavior kSelectorBehavior = 0x800810;
 constexpr QARDlgStyle kPanelStyle = 0x40c00;
 
 // Sub-elements at load; kept from one profile command to the next.
@@ -89,12 +88,12 @@ QARPrtModifyProfileCom::QARPrtModifyProfileCom(int createFlag, QARISpecObject_va
   forcingAgent_ = dialogAgent("_FooForceCondTest");
 
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   SetProfile(profile);
 
   const auto selector = [](QARFeatureImportAgent* agent, const char* type) {
     agent->SetRepeatMode(1);
-    agent->SetBehavior(kSelectorBehavior);
+    agent->SetBehavior(kSelectionAgentBehavior);
     agent->SetElementType(type);
   };
   selector(edgeSelector_, QARIWireREdge::ClassName());

@@ -3,6 +3,7 @@
 // (initialisation, activation, OK, Apply, Cancel).
 #include "revol/QARPrtModifyRevolCom.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
@@ -44,9 +45,6 @@ constexpr NotificationAgentSpec kNotificationAgentSpecs[] = {
 // The notification agents made whatever the switch: the others are the limits'.
 constexpr int kPlainNotificationAgents = 4;
 
-constexpr QARAgentBehavior kSelectionBehavior = 0x800810;
-constexpr QARAgentBehavior kCommandBehavior = 0x4000;
-
 int limitData[] = {1, 2};
 
 }  // namespace
@@ -61,7 +59,7 @@ QARPrtModifyRevolCom::QARPrtModifyRevolCom(int createFlag, int revolType, QARISp
       embedded_(createFlag) {
   MakeAgents();
   SetRepeatMode(0);
-  SetBehavior(kCommandBehavior);
+  SetBehavior(kEmbeddedCommandBehavior);
   if (feature) SetRevol(feature);
   ConfigureAgents();
 }
@@ -115,7 +113,7 @@ void QARPrtModifyRevolCom::ConfigureAgents() {
     QARFeatureImportAgent* agent = selectionAgents_[c.agent];
     if (!agent) continue;
     agent->AddElementType(c.type);
-    agent->SetBehavior(kSelectionBehavior);
+    agent->SetBehavior(kSelectionAgentBehavior);
     agent->SetRepeatMode(1);
     if (c.filter) agent->SetFilter(Filter(c.filter));
   }

@@ -3,6 +3,7 @@
 // question and the profile warning, and the hooks around the shape update.
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/ElementHiding.h"
 #include "framework/panels/QARPrtErrorPanel.h"
 #include "framework/panels/QARPrtWarningPanel.h"
@@ -27,7 +28,6 @@ QAR_IMPLEMENT_CLASS(QARPrtModifySketchBasedFeatureCmd, QARPrtModifyCmd, TypeOfCl
 namespace {
 
 constexpr QARDlgStyle kBlockingYesNoStyle = 0x8800200;
-constexpr QARAgentBehavior kPlaneAgentBehavior = 0x800810;
 // The panel lets the user keep a sketch whose error was reported.
 constexpr int kKeepSketchStyle = 2;
 constexpr int kProfileItem = 1;
@@ -57,7 +57,7 @@ QARPrtModifySketchBasedFeatureCmd::QARPrtModifySketchBasedFeatureCmd(const QARSt
   sketchCreationAgent_ = new QARDialogAgent("_SketchCreate", QARAgentBhvNone, QARCommandModeUndefined);
   warningPanel_ = new QARPrtWarningPanel("QARPrtWarningPanel", kBlockingYesNoStyle);
   planeAgent_->SetElementType(QARPlane::ClassName());
-  planeAgent_->SetBehavior(kPlaneAgentBehavior);
+  planeAgent_->SetBehavior(kSelectionAgentBehavior);
   planeAgent_->SetRepeatMode(1);
   planeAgent_->SetPrompt("Select a Plane");
   sketchCreationAgent_->SetRepeatMode(1);

@@ -2,6 +2,7 @@
 // graphs, the creation's journal entry and the cancel that undoes the creation.
 #include "framework/sketchbased/SketchBasedCreationCommand.h"
 
+#include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/automation.h"
@@ -14,7 +15,6 @@ namespace {
 
 // Behaviours of the selection agents: the sketch and planar ones, and the surface ones.
 constexpr QARAgentBehavior kProfileAgentBehavior = 0x800844;
-constexpr QARAgentBehavior kSurfaceAgentBehavior = 0x800810;
 
 // The body a new feature of part would go to: the current tool or the nearest body above it.
 QARISpecObject_var ReceivingBody(const QARIPrtPart_var& part) {
@@ -65,7 +65,7 @@ void SketchBasedCreationCommand::MakeAgents(const char* forcingAgentName) {
   for (const SurfaceAgent& s : surfaceAgents) {
     s.agent = new QARFeatureImportAgent(s.name);
     s.agent->SetElementType(s.elementType);
-    s.agent->SetBehavior(kSurfaceAgentBehavior);
+    s.agent->SetBehavior(kSelectionAgentBehavior);
     s.agent->SetFilter(notAnOutputPlane);
     s.agent->SetRepeatMode(1);
   }

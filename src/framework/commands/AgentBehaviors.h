@@ -1,0 +1,12 @@
+// The behaviour words the definition commands give their selection agents and themselves. The
+// host reads only some of their bits (see qar/engine.h); the words are written once here so that
+// every command passes the same ones.
+#pragma once
+
+#include "qar/engine.h"
+
+// The selection agents of the sketch-based definition and creation commands and of the profile
+// command.
+inline constexpr QARAgentBehavior kSelectionAgentBehavior = 0x800810;
+// A definition command run as the agent of another command's state.
+inline constexpr QARAgentBehavior kEmbeddedCommandBehavior = 0x4000;
