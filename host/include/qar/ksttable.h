@@ -81,8 +81,9 @@ class QARKstVidGenericTable : public QARVidCtl {
   QARRawCollint GetSelected() const;
   void UnselectAll() { selected_.clear(); }
   void DeleteAllRows();
-  // Removes one row; its objects become the deleted content.
-  void RemoveRow(int row);
+  // Removes the row at position, counted from 0 (row r is at position r - 1, as the panels hand
+  // it); its objects become the deleted content. A position out of range removes nothing.
+  void RemoveRow(int position);
   void ResetFocus();
   void SetFocusOnRow(int row);
   void SetFocusOnMultipleRows(const QARRawCollint& rows);

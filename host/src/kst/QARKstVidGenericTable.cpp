@@ -261,8 +261,9 @@ void QARKstVidGenericTable::DeleteAllRows() {
   ResetFocus();
 }
 
-void QARKstVidGenericTable::RemoveRow(int row) {
-  if (row < 1 || row > GetNumberOfRows()) return;
+void QARKstVidGenericTable::RemoveRow(int position) {
+  if (position < 0 || position >= GetNumberOfRows()) return;
+  const int row = position + 1;
   deletedRow_ = row;
   deletedContent_.RemoveAll();
   for (Column& column : columns_) {
@@ -345,6 +346,6 @@ bool QARKstVidGenericTable::SelectRows(const QARRawCollint& rows) {
 
 bool QARKstVidGenericTable::RemoveRowByUser(int row) {
   if (!IsUserActionAllowed() || row < 1 || row > GetNumberOfRows()) return false;
-  RemoveRow(row);
+  RemoveRow(row - 1);
   return Raise(QARKstVidGenericTableRemoveRow(), QARUnicodeString());
 }
