@@ -27,8 +27,8 @@ class QARKstVidGenericTable : public QARVidCtl {
   void SetWidgetListSize(const QARMathPoint2Df& size) { listSize_ = size; }
   const QARMathPoint2Df& GetWidgetListSize() const { return listSize_; }
 
-  // Columns, in the order added. The auto-index column is named "Auto_Index" and its cells show
-  // "*" until a comment is put in them.
+  // Columns, in the order added. The auto-index column is named "Auto_Index"; the table gives it
+  // a label cell (a QARKstVidLabel) in every row, which shows the row's number or the comment.
   void AddAutoIndexColumn();
   void AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width);
   void AddColumnForLabel(const QARUnicodeString& title, const QARString& property, int width);
@@ -61,10 +61,14 @@ class QARKstVidGenericTable : public QARVidCtl {
   QARVidWidget* AddMSSimpleInColumn(const QARString& property);
   QARVidWidget* AddParameterInColumn(const QARString& property);
   QARVidWidget* AddButtonInColumn(const QARString& property);
-  // Comments of the auto-index cell of a row.
-  void AddCommentInAutoIndexCell(int row, const QARUnicodeString& comment);
-  void UpdateCommentInAutoIndexCell(int row, const QARUnicodeString& comment);
-  void ResetCommentInAutoIndexCell(int row);
+  // The comment of the auto-index column ("*" in the panels): it stands in the auto-index cell of
+  // the current cell's row. Add gives it and places it; Update moves it to the row of the current
+  // cell as it is now (nowhere without one); Reset takes it away.
+  void AddCommentInAutoIndexCell(const QARUnicodeString& comment);
+  void UpdateCommentInAutoIndexCell();
+  void ResetCommentInAutoIndexCell();
+  // What the auto-index cell of row shows: the comment when it stands there, else the row's
+  // number; empty for no such row.
   QARUnicodeString GetCommentInAutoIndexCell(int row) const;
 
   // Look-up.
@@ -104,8 +108,9 @@ class QARKstVidGenericTable : public QARVidCtl {
   static QARSYPEvent* QARKstVidGenericTableRemoveRow();
 
   // The user's actions; a disabled table takes none (false). A click on a cell makes it the
-  // current cell and its row the selection, then raises the event of the cell's kind with the
-  // click text ("RightClick" for the context button); false when there is no such cell.
+  // current cell and its row the selection, then raises the event of the cell's kind (an
+  // auto-index cell is a label) with the click text ("RightClick" for the context button); false
+  // when there is no such cell.
   bool ClickCell(int row, const QARString& property, const QARUnicodeString& text = QARUnicodeString());
   bool ClickEmptyArea();
   // The user unselects the current cell.
@@ -124,23 +129,21 @@ class QARKstVidGenericTable : public QARVidCtl {
     int width;
     std::vector<QARVidWidget*> cells;  // one reference each; row r at position r - 1
   };
-  struct Comment {
-    bool set = false;
-    QARUnicodeString text;
-  };
   void AddColumn(ColumnKind kind, const QARUnicodeString& title, const QARString& property, int width);
   Column* FindColumn(const QARString& property);
   const Column* FindColumn(const QARString& property) const;
   QARVidWidget* AddCell(const QARString& property, ColumnKind kind);
   bool FindCell(const QARVidWidget* item, const Column*& column, int& row) const;
-  // The comment of row, null past the comments set so far.
-  Comment* CommentOf(int row);
+  // Gives the auto-index column a cell in each row, and each cell the text it shows.
+  void RefreshAutoIndexColumn();
   bool Raise(QARSYPEvent* event, const QARUnicodeString& text);
   static QARSYPEvent* EventOfKind(ColumnKind kind);
 
   QARMathPoint2Df listSize_;
   std::vector<Column> columns_;
-  std::vector<Comment> comments_;  // row r at position r - 1
+  QARUnicodeString comment_;
+  bool hasComment_ = false;
+  int commentRow_ = 0;  // 0: the comment stands in no row
   QARUnicodeString longHelp_;
   bool titlesShown_ = false;
   bool multiSelection_ = false;

@@ -246,14 +246,14 @@ bool QARKstVidMultiSelector::ClickReplaceButton(int position) {
 
 bool QARKstVidMultiSelector::ClickLabelInMultiTable(int row, const QARString& property) {
   QARVidWidget* cell = table_->GetItemAtRowWithProperty(row, property);
-  if (!cell) return false;
+  if (!IsUserActionAllowed() || !cell) return false;
   table_->SetCurrentItem(cell);
   return Raise(QARKstVidClickOnMultiSelectorLabelInMultiTable());
 }
 
 bool QARKstVidMultiSelector::ClickButtonInMultiTable(int row, const QARString& property) {
   QARVidWidget* cell = table_->GetItemAtRowWithProperty(row, property);
-  if (!cell) return false;
+  if (!IsUserActionAllowed() || !cell) return false;
   table_->SetCurrentItem(cell);
   return Raise(QARKstVidClickOnMultiSelectorButtonInMultiTable());
 }
