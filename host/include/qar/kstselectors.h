@@ -69,6 +69,7 @@ class QARKstVidSelectorBase : public QARVidCtl {
   int GetContextualMenuStyle() const { return menuStyle_; }
   void SetContextualButtonStyle(int style) { buttonStyle_ = style; }
   int GetContextualButtonStyle() const { return buttonStyle_; }
+
  protected:
   // The objects the field designates, in order (nulls left out).
   virtual QARListValQARBaseUnknown_var GetDesignatedObjects() const = 0;
