@@ -47,7 +47,9 @@ class QARKstVidSelectorBase : public QARVidCtl {
   void SetNoFocusState(int state) { noFocusState_ = state != 0; }
   int GetNoFocusState() const { return noFocusState_ ? 1 : 0; }
 
-  // Whether the designated objects are also put in the highlighted set (1, the start).
+  // The panel's wish that the designated objects join the highlighted set on their own (1, the
+  // start). This host keeps the wish only: a field changes the highlighted set through
+  // ManageHighlightObject, and the commands through their own selection sets.
   void SetAutomaticAddInHSO(int add) { autoAddInHSO_ = add != 0; }
   int GetAutomaticAddInHSO() const { return autoAddInHSO_ ? 1 : 0; }
   // 0 takes the field's objects out of the current editor's highlighted set; 1 puts them in it,
