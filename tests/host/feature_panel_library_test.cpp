@@ -409,4 +409,31 @@ TEST_F(FeaturePanelLibraryTest, AutoIndexCellIsALabelTheUserClicksAndTheCommentF
   EXPECT_EQ(shown(), (std::vector<std::string>{"1"}));
 }
 
+TEST_F(FeaturePanelLibraryTest, ColumnsKeepTheHelpsThePanelGaveEachOfThem) {
+  auto table = Make<QARKstVidGenericTable>("PatternList");
+  table->SetToolTipLongHelp("The analysed patterns");
+  table->AddColumnForSelector("Title", "TitleSelectorColmn", 100);
+  table->SetToolTipLongHelp("The pattern");
+  table->AddColumnForLabel("Type", "TypeLblColmn", 80);
+  table->SetToolTipLongHelp("Its type");
+  table->InitializeMainListHeaderTollTip("TypeLblColmn", "Type of pattern");
+  table->AddColumnForButton("Invert", "Invert_Direction", "Inverts the orientation");
+
+  struct Case {
+    const char* property;
+    const char* longHelp;
+    const char* tooltip;
+  } cases[] = {
+      {"TitleSelectorColmn", "The pattern", ""},
+      {"TypeLblColmn", "Its type", "Type of pattern"},
+      {"Invert_Direction", "Inverts the orientation", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.property);
+    EXPECT_EQ(table->GetColumnLongHelp(c.property).str(), c.longHelp);
+    EXPECT_EQ(table->GetColumnToolTip(c.property).str(), c.tooltip);
+  }
+  EXPECT_EQ(table->GetToolTipLongHelp().str(), "The analysed patterns");
+}
+
 }  // namespace

@@ -40,16 +40,18 @@ class QARKstVidGenericTable : public QARVidCtl {
   // for a column out of range.
   ColumnKind GetColumnKind(int column) const;
   QARString GetColumnProperty(int column) const;
-  // Titles and tooltips: the tooltip of the column header of property, and the long help of the
-  // whole list.
+  // Titles and tooltips: the tooltip of the column header of property; the long help of the
+  // column added last (the panels give it right after adding the column, as a button column gets
+  // it when added), or of the whole list while the table has no column.
   void InitializeMainListHeaderTollTip(const QARString& property, const QARUnicodeString& tooltip);
-  void SetToolTipLongHelp(const QARUnicodeString& help) { longHelp_ = help; }
+  void SetToolTipLongHelp(const QARUnicodeString& help);
   const QARUnicodeString& GetToolTipLongHelp() const { return longHelp_; }
   // Shows the titles given with the columns (until then the header is empty).
   void InitializeAllTitlesOfColumns() { titlesShown_ = true; }
   // The title shown for property (empty before InitializeAllTitlesOfColumns), and its tooltip.
   QARUnicodeString GetColumnTitle(const QARString& property) const;
   QARUnicodeString GetColumnToolTip(const QARString& property) const;
+  QARUnicodeString GetColumnLongHelp(const QARString& property) const;
   void SetAllowMultiSelection(int allow) { multiSelection_ = allow != 0; }
   int GetAllowMultiSelection() const { return multiSelection_ ? 1 : 0; }
 
@@ -126,6 +128,7 @@ class QARKstVidGenericTable : public QARVidCtl {
     std::string property;
     QARUnicodeString title;
     QARUnicodeString tooltip;
+    QARUnicodeString longHelp;
     int width;
     std::vector<QARVidWidget*> cells;  // one reference each; row r at position r - 1
   };

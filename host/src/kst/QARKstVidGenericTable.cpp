@@ -68,7 +68,7 @@ QARKstVidGenericTable::~QARKstVidGenericTable() { DeleteAllRows(); }
 // ---------------------------------------------------------------------------------------------
 void QARKstVidGenericTable::AddColumn(ColumnKind kind, const QARUnicodeString& title, const QARString& property,
                                       int width) {
-  columns_.push_back({kind, property.str(), title, QARUnicodeString(), width, {}});
+  columns_.push_back({kind, property.str(), title, QARUnicodeString(), QARUnicodeString(), width, {}});
 }
 
 void QARKstVidGenericTable::AddAutoIndexColumn() {
@@ -95,7 +95,14 @@ void QARKstVidGenericTable::AddColumnForParameter(const QARUnicodeString& title,
 void QARKstVidGenericTable::AddColumnForButton(const QARUnicodeString& title, const QARString& property,
                                                const QARUnicodeString& longHelp) {
   AddColumn(ButtonColumn, title, property, 0);
-  columns_.back().tooltip = longHelp;
+  columns_.back().longHelp = longHelp;
+}
+
+void QARKstVidGenericTable::SetToolTipLongHelp(const QARUnicodeString& help) {
+  if (columns_.empty())
+    longHelp_ = help;
+  else
+    columns_.back().longHelp = help;
 }
 
 QARKstVidGenericTable::ColumnKind QARKstVidGenericTable::GetColumnKind(int column) const {
@@ -121,6 +128,11 @@ QARUnicodeString QARKstVidGenericTable::GetColumnTitle(const QARString& property
 QARUnicodeString QARKstVidGenericTable::GetColumnToolTip(const QARString& property) const {
   const Column* column = FindColumn(property);
   return column ? column->tooltip : QARUnicodeString();
+}
+
+QARUnicodeString QARKstVidGenericTable::GetColumnLongHelp(const QARString& property) const {
+  const Column* column = FindColumn(property);
+  return column ? column->longHelp : QARUnicodeString();
 }
 
 QARKstVidGenericTable::Column* QARKstVidGenericTable::FindColumn(const QARString& property) {
