@@ -86,15 +86,16 @@ TEST_F(KstMasterPanelTest, InitialisationBuildsFeedsAndShowsTheWidgetInOrder) {
   auto panel = MakePanel();
   panel->InitializeWithOkCancelPreview();
 
-  EXPECT_EQ(log_,
-            (std::vector<std::string>{"template with Title", "feature Pad.7", "initialize", "father Definition"}));
+  // The widget has its children, its feature and its father before it builds its frames.
+  EXPECT_EQ(log_, (std::vector<std::string>{"template with Title", "feature Pad.7", "father Definition",
+                                            "initialize, father known"}));
   EXPECT_EQ(panel->GetApplicativeWidget(), panel->GiveMyVidPanelWidget());
   EXPECT_EQ(panel->GetFatherCommand(), command_);
 
   // A second initialisation finds the same widget in place; its template is built only once.
   log_.clear();
   panel->InitializeWithOkCancel();
-  EXPECT_EQ(log_, (std::vector<std::string>{"feature Pad.7", "initialize, father known", "father Definition"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{"feature Pad.7", "father Definition", "initialize, father known"}));
   EXPECT_EQ(panel->GetApplicativeWidget(), panel->GiveMyVidPanelWidget());
 }
 

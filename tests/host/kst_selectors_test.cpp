@@ -267,11 +267,14 @@ TEST_F(KstTableTest, CellsAreAddedColumnByColumnAndOfTheColumnsKind) {
   EXPECT_TRUE(dynamic_cast<QARKstVidParameterFrame*>(table_->GetItemAtRowWithProperty(1, "Limit_1")));
   EXPECT_EQ(table_->GetItemAtRowWithProperty(0, "Elt"), nullptr);
 
-  EXPECT_EQ(table_->GetCommentInAutoIndexCell(1).str(), "*");
-  table_->AddCommentInAutoIndexCell(1, "Domain 1");
-  EXPECT_EQ(table_->GetCommentInAutoIndexCell(1).str(), "Domain 1");
-  table_->ResetCommentInAutoIndexCell(1);
-  EXPECT_EQ(table_->GetCommentInAutoIndexCell(1).str(), "*");
+  // The auto-index cells number the rows; the comment stands in the current cell's row.
+  EXPECT_EQ(table_->GetCommentInAutoIndexCell(1).str(), "1");
+  table_->SetCurrentItem(table_->GetItemAtRowWithProperty(2, "Elt"));
+  table_->AddCommentInAutoIndexCell("*");
+  EXPECT_EQ(table_->GetCommentInAutoIndexCell(2).str(), "*");
+  EXPECT_EQ(table_->GetCommentInAutoIndexCell(1).str(), "1");
+  table_->ResetCommentInAutoIndexCell();
+  EXPECT_EQ(table_->GetCommentInAutoIndexCell(2).str(), "2");
   EXPECT_EQ(table_->GetColumnTitle("Elt").str(), "");
   table_->InitializeAllTitlesOfColumns();
   EXPECT_EQ(table_->GetColumnTitle("Elt").str(), "Element");

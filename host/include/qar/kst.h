@@ -28,8 +28,8 @@ void QARSetSoftwareRecordLevelForVidPanelKst(int level, unsigned char recording)
 // ---------------------------------------------------------------------------------------------
 // The dialog of a widget panel. Its command sets the father and the feature, runs one of the
 // initialisations and shows it; the applicative widget then is the one GiveMyVidPanelWidget
-// gives, which has received the feature, run InitializeWidget after its template was built, and
-// received the father command, in that order.
+// gives, which has had its template built (TemplateDataUpdated), received the feature and the
+// father command, and run InitializeWidget, in that order.
 class QARKstMasterPanelVid : public QARVidFraDialog {
   QAR_DECLARE_CLASS(QARKstMasterPanelVid)
  public:

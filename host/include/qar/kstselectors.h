@@ -4,12 +4,14 @@
 // dispatches the control's static event, synchronously, to its subscribers.
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "qar/guimenus.h"
 #include "qar/kst.h"
 #include "qar/ksttable.h"
+#include "qar/mathematics.h"
 #include "qar/weakref.h"
 
 // Indicator styles of a selector: where it shows its 3D flag.
@@ -40,15 +42,39 @@ class QARKstVidSelectorBase : public QARVidCtl {
   const QARUnicodeString& GetFlagLabel() const { return flagLabel_; }
   void SetHasFocus(int focus) { hasFocus_ = focus != 0; }
   int GetHasFocus() const { return hasFocus_ ? 1 : 0; }
+  // The field's no-focus look, which a panel gives the fields that wait for nothing (1), apart
+  // from the focus itself.
+  void SetNoFocusState(int state) { noFocusState_ = state != 0; }
+  int GetNoFocusState() const { return noFocusState_ ? 1 : 0; }
 
-  // Whether the designated objects are also put in the highlighted set (1, the start).
+  // The panel's wish that the designated objects join the highlighted set on their own (1, the
+  // start). This host keeps the wish only: a field changes the highlighted set through
+  // ManageHighlightObject, and the commands through their own selection sets.
   void SetAutomaticAddInHSO(int add) { autoAddInHSO_ = add != 0; }
   int GetAutomaticAddInHSO() const { return autoAddInHSO_ ? 1 : 0; }
+  // 0 takes the field's objects out of the current editor's highlighted set; 1 puts them in it,
+  // each as its path under the editor's UI-active object. Nothing without an editor.
+  void ManageHighlightObject(int highlight);
+
+  // The 3D indicators of the field's objects (shown, the start). A multi-selector passes the
+  // visibility to each of its items.
+  virtual void SetIndicatorVisibility(int visible) { indicatorVisible_ = visible != 0; }
+  int GetIndicatorVisibility() const { return indicatorVisible_ ? 1 : 0; }
+
   // The menu of the field's context button; a new menu replaces the old one.
   virtual void SetContextualMenu(const QARGuiContextualMenuData& menu) { menu_ = menu; }
   const QARGuiContextualMenuData& GetContextualMenu() const { return menu_; }
   // Empties the menu.
   virtual void ResetContextualMenu() { menu_ = QARGuiContextualMenuData(); }
+  // The host's looks of the menu and of the context button (0, the start; the panels give 1).
+  void SetContextualMenuStyle(int style) { menuStyle_ = style; }
+  int GetContextualMenuStyle() const { return menuStyle_; }
+  void SetContextualButtonStyle(int style) { buttonStyle_ = style; }
+  int GetContextualButtonStyle() const { return buttonStyle_; }
+
+ protected:
+  // The objects the field designates, in order (nulls left out).
+  virtual QARListValQARBaseUnknown_var GetDesignatedObjects() const = 0;
 
  private:
   QARGuiContextualMenuData menu_;
@@ -56,7 +82,11 @@ class QARKstVidSelectorBase : public QARVidCtl {
   int noSelectionOpacity_ = 255;
   QARUnicodeString flagLabel_;
   bool hasFocus_ = false;
+  bool noFocusState_ = false;
   bool autoAddInHSO_ = true;
+  bool indicatorVisible_ = true;
+  int menuStyle_ = 0;
+  int buttonStyle_ = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -66,11 +96,6 @@ class QARKstVidSelector : public QARKstVidSelectorBase {
   QAR_DECLARE_CLASS(QARKstVidSelector)
  public:
   using QARKstVidSelectorBase::QARKstVidSelectorBase;
-
-  void SetContextualMenuStyle(int style) { menuStyle_ = style; }
-  int GetContextualMenuStyle() const { return menuStyle_; }
-  void SetContextualButtonStyle(int style) { buttonStyle_ = style; }
-  int GetContextualButtonStyle() const { return buttonStyle_; }
 
   // The designated object (one reference held); a null element empties the field.
   void AddElement(QARBaseUnknown* element);
@@ -87,8 +112,6 @@ class QARKstVidSelector : public QARKstVidSelectorBase {
   void SetSelectorTextOpacity(int opacity) { textOpacity_ = opacity; }
   int GetSelectorTextOpacity() const { return textOpacity_; }
 
-  void SetIndicatorVisibility(int visible) { indicatorVisible_ = visible != 0; }
-  int GetIndicatorVisibility() const { return indicatorVisible_ ? 1 : 0; }
   void SetIndicatorStyle(int style) { indicatorStyle_ = style; }
   int GetIndicatorStyle() const { return indicatorStyle_; }
   // The field without a 3D indicator at all (the indicator's clicks are then never offered).
@@ -97,6 +120,9 @@ class QARKstVidSelector : public QARKstVidSelectorBase {
   // The context button beside the editor.
   void SetButtonVisibility(int visible) { buttonVisible_ = visible != 0; }
   int GetButtonVisibility() const { return buttonVisible_ ? 1 : 0; }
+  // The point of the model the 3D indicator is anchored at (none, the start: the object's own).
+  void SetIndicatorAnchorPoint(const QARMathPoint& point) { anchor_ = point; }
+  const std::optional<QARMathPoint>& GetIndicatorAnchorPoint() const { return anchor_; }
 
   // Static events.
   static QARSYPEvent* QARKstClickOnSelectorEditor();
@@ -118,17 +144,16 @@ class QARKstVidSelector : public QARKstVidSelectorBase {
 
  private:
   bool ClickIndicatorPart(QARSYPEvent* event);
+  QARListValQARBaseUnknown_var GetDesignatedObjects() const override;
 
-  int menuStyle_ = 0;
-  int buttonStyle_ = 0;
   QARBaseUnknown_var element_;
   QARBaseUnknown_var flagObject_;
   QARUnicodeString text_;
   int textOpacity_ = 255;
-  bool indicatorVisible_ = true;
   int indicatorStyle_ = QARKstFeatureIndicatorDefault;
   bool hasIndicator_ = true;
   bool buttonVisible_ = true;
+  std::optional<QARMathPoint> anchor_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -156,13 +181,15 @@ class QARKstVidMultiSelector : public QARKstVidSelectorBase {
   // Empties the list and closes the pop-up list; the other form leaves the pop-up as it is.
   void EmptyListObject();
   void EmptyListObjectWithoutAutomaticClose();
-  // The item controls of the list, one QARKstVidSelector per entry, in order.
+  // The item controls of the list, one QARKstVidSelector per entry, in order; each takes the
+  // indicator visibility the multi-selector had when its object was added, or was given since.
   QARListPtr<QARVidWidget> GetItemList() const;
+  void SetIndicatorVisibility(int visible) override;
   // The entry the user asked to remove or to replace (last remove or replace click), or null.
   QARBaseUnknown* GetFeatureToRemove() const { return toRemove_.get(); }
   QARBaseUnknown* GetFeatureToReplace() const { return toReplace_.get(); }
-  // The entries the user removed with the last remove click, and their names (display names of
-  // the spec objects among them, empty for others).
+  // The entries the user removed last, with the remove button or by deleting a row of the
+  // multi-table, and their names (display names of the spec objects among them, empty for others).
   void GetListOfDeletedObjectInMultiTable(QARListValQARBaseUnknown_var& objects,
                                           QARListValQARUnicodeString& names) const;
 
@@ -180,6 +207,9 @@ class QARKstVidMultiSelector : public QARKstVidSelectorBase {
   // Where the indicator is anchored, in the panel's coordinates.
   void SetIndicatorAnchorPoint(float x, float y) { anchorX_ = x, anchorY_ = y; }
   void GetIndicatorAnchorPoint(float& x, float& y) const { x = anchorX_, y = anchorY_; }
+  // Anchors the 3D indicator of the first entry that is object at point of the model; false when
+  // there is no such entry.
+  bool SetIndicatorAnchorPoint(QARBaseUnknown* object, const QARMathPoint& point);
 
   // The pop-up list.
   void SetPopUpListVisibility(int visible) { popUpVisible_ = visible != 0; }
@@ -213,7 +243,8 @@ class QARKstVidMultiSelector : public QARKstVidSelectorBase {
   bool GetPropertyAndRowOfItemInMultiTable(QARVidWidget* item, QARString& property, int& row) const;
   QARListPtr<QARVidWidget> GetListOfItemForPropertyInMultiTable(const QARString& property) const;
   void DeleteAllRowsOfMultiTable();
-  void RemoveRowInMultiTable(int row);
+  // Removes the row at position, counted from 0 (row r is at position r - 1), as the table does.
+  void RemoveRowInMultiTable(int position);
   void ResetFocusInMultiTable();
   void SetFocusOnRowInMultiTable(int row);
   int GetDeletedRowInMultiTable() const;
@@ -248,6 +279,7 @@ class QARKstVidMultiSelector : public QARKstVidSelectorBase {
  private:
   void Init();
   bool Raise(QARSYPEvent* event);
+  QARListValQARBaseUnknown_var GetDesignatedObjects() const override;
   // The position (from 0) of the first item showing object, or -1.
   int ItemOf(QARBaseUnknown* object) const;
   // Whether position (from 1) is an entry of the list.

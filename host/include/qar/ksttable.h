@@ -27,8 +27,8 @@ class QARKstVidGenericTable : public QARVidCtl {
   void SetWidgetListSize(const QARMathPoint2Df& size) { listSize_ = size; }
   const QARMathPoint2Df& GetWidgetListSize() const { return listSize_; }
 
-  // Columns, in the order added. The auto-index column is named "Auto_Index" and its cells show
-  // "*" until a comment is put in them.
+  // Columns, in the order added. The auto-index column is named "Auto_Index"; the table gives it
+  // a label cell (a QARKstVidLabel) in every row, which shows the row's number or the comment.
   void AddAutoIndexColumn();
   void AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width);
   void AddColumnForLabel(const QARUnicodeString& title, const QARString& property, int width);
@@ -40,16 +40,18 @@ class QARKstVidGenericTable : public QARVidCtl {
   // for a column out of range.
   ColumnKind GetColumnKind(int column) const;
   QARString GetColumnProperty(int column) const;
-  // Titles and tooltips: the tooltip of the column header of property, and the long help of the
-  // whole list.
+  // Titles and tooltips: the tooltip of the column header of property; the long help of the
+  // column added last (the panels give it right after adding the column, as a button column gets
+  // it when added), or of the whole list while the table has no column.
   void InitializeMainListHeaderTollTip(const QARString& property, const QARUnicodeString& tooltip);
-  void SetToolTipLongHelp(const QARUnicodeString& help) { longHelp_ = help; }
+  void SetToolTipLongHelp(const QARUnicodeString& help);
   const QARUnicodeString& GetToolTipLongHelp() const { return longHelp_; }
   // Shows the titles given with the columns (until then the header is empty).
   void InitializeAllTitlesOfColumns() { titlesShown_ = true; }
   // The title shown for property (empty before InitializeAllTitlesOfColumns), and its tooltip.
   QARUnicodeString GetColumnTitle(const QARString& property) const;
   QARUnicodeString GetColumnToolTip(const QARString& property) const;
+  QARUnicodeString GetColumnLongHelp(const QARString& property) const;
   void SetAllowMultiSelection(int allow) { multiSelection_ = allow != 0; }
   int GetAllowMultiSelection() const { return multiSelection_ ? 1 : 0; }
 
@@ -61,10 +63,14 @@ class QARKstVidGenericTable : public QARVidCtl {
   QARVidWidget* AddMSSimpleInColumn(const QARString& property);
   QARVidWidget* AddParameterInColumn(const QARString& property);
   QARVidWidget* AddButtonInColumn(const QARString& property);
-  // Comments of the auto-index cell of a row.
-  void AddCommentInAutoIndexCell(int row, const QARUnicodeString& comment);
-  void UpdateCommentInAutoIndexCell(int row, const QARUnicodeString& comment);
-  void ResetCommentInAutoIndexCell(int row);
+  // The comment of the auto-index column ("*" in the panels): it stands in the auto-index cell of
+  // the current cell's row. Add gives it and places it; Update moves it to the row of the current
+  // cell as it is now (nowhere without one); Reset takes it away.
+  void AddCommentInAutoIndexCell(const QARUnicodeString& comment);
+  void UpdateCommentInAutoIndexCell();
+  void ResetCommentInAutoIndexCell();
+  // What the auto-index cell of row shows: the comment when it stands there, else the row's
+  // number; empty for no such row.
   QARUnicodeString GetCommentInAutoIndexCell(int row) const;
 
   // Look-up.
@@ -81,8 +87,9 @@ class QARKstVidGenericTable : public QARVidCtl {
   QARRawCollint GetSelected() const;
   void UnselectAll() { selected_.clear(); }
   void DeleteAllRows();
-  // Removes one row; its objects become the deleted content.
-  void RemoveRow(int row);
+  // Removes the row at position, counted from 0 (row r is at position r - 1, as the panels hand
+  // it); its objects become the deleted content. A position out of range removes nothing.
+  void RemoveRow(int position);
   void ResetFocus();
   void SetFocusOnRow(int row);
   void SetFocusOnMultipleRows(const QARRawCollint& rows);
@@ -103,8 +110,9 @@ class QARKstVidGenericTable : public QARVidCtl {
   static QARSYPEvent* QARKstVidGenericTableRemoveRow();
 
   // The user's actions; a disabled table takes none (false). A click on a cell makes it the
-  // current cell and its row the selection, then raises the event of the cell's kind with the
-  // click text ("RightClick" for the context button); false when there is no such cell.
+  // current cell and its row the selection, then raises the event of the cell's kind (an
+  // auto-index cell is a label) with the click text ("RightClick" for the context button); false
+  // when there is no such cell.
   bool ClickCell(int row, const QARString& property, const QARUnicodeString& text = QARUnicodeString());
   bool ClickEmptyArea();
   // The user unselects the current cell.
@@ -120,26 +128,25 @@ class QARKstVidGenericTable : public QARVidCtl {
     std::string property;
     QARUnicodeString title;
     QARUnicodeString tooltip;
+    QARUnicodeString longHelp;
     int width;
     std::vector<QARVidWidget*> cells;  // one reference each; row r at position r - 1
-  };
-  struct Comment {
-    bool set = false;
-    QARUnicodeString text;
   };
   void AddColumn(ColumnKind kind, const QARUnicodeString& title, const QARString& property, int width);
   Column* FindColumn(const QARString& property);
   const Column* FindColumn(const QARString& property) const;
   QARVidWidget* AddCell(const QARString& property, ColumnKind kind);
   bool FindCell(const QARVidWidget* item, const Column*& column, int& row) const;
-  // The comment of row, null past the comments set so far.
-  Comment* CommentOf(int row);
+  // Gives the auto-index column a cell in each row, and each cell the text it shows.
+  void RefreshAutoIndexColumn();
   bool Raise(QARSYPEvent* event, const QARUnicodeString& text);
   static QARSYPEvent* EventOfKind(ColumnKind kind);
 
   QARMathPoint2Df listSize_;
   std::vector<Column> columns_;
-  std::vector<Comment> comments_;  // row r at position r - 1
+  QARUnicodeString comment_;
+  bool hasComment_ = false;
+  int commentRow_ = 0;  // 0: the comment stands in no row
   QARUnicodeString longHelp_;
   bool titlesShown_ = false;
   bool multiSelection_ = false;

@@ -38,10 +38,12 @@ void QARKstMasterPanelVid::InitializeWithButtons(int buttons, int defaultButton,
 
   QARKstMasterPanelVidWidget* widget = GiveMyVidPanelWidget();
   if (!widget) return;
+  // Every panel reads its feature while it builds its frames, and some send to their father from
+  // there: both are in place before InitializeWidget, which runs once the children are found.
   widget->ApplyStyle();
   widget->SetFeature(feature_);
-  widget->InitializeWidget();
   widget->SetFatherCommand(fatherCommand_);
+  widget->InitializeWidget();
   // The window takes over the reference of the widget's maker once; a second initialisation
   // finds the widget already in place.
   if (GetApplicativeWidget() != widget) SetApplicativeWidget(widget);

@@ -22,7 +22,6 @@ QAR_KST_DEFINE_EVENT(QARKstVidGenericTable, QARKstVidGenericTableRemoveRow)
 namespace {
 
 constexpr const char* kAutoIndexProperty = "Auto_Index";
-constexpr const char* kAutoIndexMark = "*";
 
 // A new cell of kind, made in table under name (one reference for the table).
 QARVidWidget* NewCell(QARKstVidGenericTable::ColumnKind kind, QARKstVidGenericTable* table, const QARString& name) {
@@ -42,7 +41,7 @@ QARVidWidget* NewCell(QARKstVidGenericTable::ColumnKind kind, QARKstVidGenericTa
     case QARKstVidGenericTable::ButtonColumn:
       return new QARVidCtlButton(table, name);
     case QARKstVidGenericTable::AutoIndexColumn:
-      break;
+      return new QARKstVidLabel(table, name);
   }
   return nullptr;
 }
@@ -69,11 +68,12 @@ QARKstVidGenericTable::~QARKstVidGenericTable() { DeleteAllRows(); }
 // ---------------------------------------------------------------------------------------------
 void QARKstVidGenericTable::AddColumn(ColumnKind kind, const QARUnicodeString& title, const QARString& property,
                                       int width) {
-  columns_.push_back({kind, property.str(), title, QARUnicodeString(), width, {}});
+  columns_.push_back({kind, property.str(), title, QARUnicodeString(), QARUnicodeString(), width, {}});
 }
 
 void QARKstVidGenericTable::AddAutoIndexColumn() {
   AddColumn(AutoIndexColumn, QARUnicodeString(), kAutoIndexProperty, 0);
+  RefreshAutoIndexColumn();
 }
 
 void QARKstVidGenericTable::AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width) {
@@ -95,7 +95,14 @@ void QARKstVidGenericTable::AddColumnForParameter(const QARUnicodeString& title,
 void QARKstVidGenericTable::AddColumnForButton(const QARUnicodeString& title, const QARString& property,
                                                const QARUnicodeString& longHelp) {
   AddColumn(ButtonColumn, title, property, 0);
-  columns_.back().tooltip = longHelp;
+  columns_.back().longHelp = longHelp;
+}
+
+void QARKstVidGenericTable::SetToolTipLongHelp(const QARUnicodeString& help) {
+  if (columns_.empty())
+    longHelp_ = help;
+  else
+    columns_.back().longHelp = help;
 }
 
 QARKstVidGenericTable::ColumnKind QARKstVidGenericTable::GetColumnKind(int column) const {
@@ -123,6 +130,11 @@ QARUnicodeString QARKstVidGenericTable::GetColumnToolTip(const QARString& proper
   return column ? column->tooltip : QARUnicodeString();
 }
 
+QARUnicodeString QARKstVidGenericTable::GetColumnLongHelp(const QARString& property) const {
+  const Column* column = FindColumn(property);
+  return column ? column->longHelp : QARUnicodeString();
+}
+
 QARKstVidGenericTable::Column* QARKstVidGenericTable::FindColumn(const QARString& property) {
   auto it =
       std::find_if(columns_.begin(), columns_.end(), [&](const Column& c) { return c.property == property.str(); });
@@ -142,7 +154,19 @@ QARVidWidget* QARKstVidGenericTable::AddCell(const QARString& property, ColumnKi
   const QARString name = property + QARString(std::to_string(column->cells.size() + 1));
   QARVidWidget* cell = NewCell(kind, this, name);
   column->cells.push_back(cell);
+  RefreshAutoIndexColumn();
   return cell;
+}
+
+void QARKstVidGenericTable::RefreshAutoIndexColumn() {
+  Column* index = FindColumn(kAutoIndexProperty);
+  if (!index || index->kind != AutoIndexColumn) return;
+  const size_t rows = static_cast<size_t>(GetNumberOfRows());
+  while (index->cells.size() < rows)
+    index->cells.push_back(
+        NewCell(AutoIndexColumn, this, QARString(kAutoIndexProperty + std::to_string(index->cells.size() + 1))));
+  for (size_t i = 0; i < index->cells.size(); ++i)
+    static_cast<QARKstVidLabel*>(index->cells[i])->SetText(GetCommentInAutoIndexCell(static_cast<int>(i) + 1));
 }
 
 QARVidWidget* QARKstVidGenericTable::AddSelectorInColumn(const QARString& property) {
@@ -165,28 +189,27 @@ QARVidWidget* QARKstVidGenericTable::AddButtonInColumn(const QARString& property
   return AddCell(property, ButtonColumn);
 }
 
-QARKstVidGenericTable::Comment* QARKstVidGenericTable::CommentOf(int row) {
-  if (row < 1 || static_cast<size_t>(row) > comments_.size()) return nullptr;
-  return &comments_[static_cast<size_t>(row - 1)];
+void QARKstVidGenericTable::AddCommentInAutoIndexCell(const QARUnicodeString& comment) {
+  comment_ = comment;
+  hasComment_ = true;
+  UpdateCommentInAutoIndexCell();
 }
 
-void QARKstVidGenericTable::AddCommentInAutoIndexCell(int row, const QARUnicodeString& comment) {
-  if (row < 1) return;
-  if (static_cast<size_t>(row) > comments_.size()) comments_.resize(static_cast<size_t>(row));
-  *CommentOf(row) = {true, comment};
+void QARKstVidGenericTable::UpdateCommentInAutoIndexCell() {
+  int row = 0, column = 0;
+  commentRow_ = hasComment_ && GetRowAndColumnItem(row, column) ? row : 0;
+  RefreshAutoIndexColumn();
 }
 
-void QARKstVidGenericTable::UpdateCommentInAutoIndexCell(int row, const QARUnicodeString& comment) {
-  if (Comment* set = CommentOf(row); set && set->set) set->text = comment;
-}
-
-void QARKstVidGenericTable::ResetCommentInAutoIndexCell(int row) {
-  if (Comment* set = CommentOf(row)) *set = Comment{};
+void QARKstVidGenericTable::ResetCommentInAutoIndexCell() {
+  hasComment_ = false;
+  commentRow_ = 0;
+  RefreshAutoIndexColumn();
 }
 
 QARUnicodeString QARKstVidGenericTable::GetCommentInAutoIndexCell(int row) const {
-  const Comment* set = const_cast<QARKstVidGenericTable*>(this)->CommentOf(row);
-  return set && set->set ? set->text : QARUnicodeString(kAutoIndexMark);
+  if (row < 1 || row > GetNumberOfRows()) return QARUnicodeString();
+  return row == commentRow_ ? comment_ : QARUnicodeString(std::to_string(row).c_str());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -257,12 +280,13 @@ void QARKstVidGenericTable::DeleteAllRows() {
     for (QARVidWidget* cell : column.cells) cell->Release();
     column.cells.clear();
   }
-  comments_.clear();
+  commentRow_ = 0;
   ResetFocus();
 }
 
-void QARKstVidGenericTable::RemoveRow(int row) {
-  if (row < 1 || row > GetNumberOfRows()) return;
+void QARKstVidGenericTable::RemoveRow(int position) {
+  if (position < 0 || position >= GetNumberOfRows()) return;
+  const int row = position + 1;
   deletedRow_ = row;
   deletedContent_.RemoveAll();
   for (Column& column : columns_) {
@@ -273,8 +297,10 @@ void QARKstVidGenericTable::RemoveRow(int row) {
     column.cells.erase(column.cells.begin() + (row - 1));
     cell->Release();
   }
-  if (static_cast<size_t>(row) <= comments_.size()) comments_.erase(comments_.begin() + (row - 1));
+  if (commentRow_ == row) commentRow_ = 0;
+  if (commentRow_ > row) --commentRow_;
   selected_.clear();
+  RefreshAutoIndexColumn();
 }
 
 void QARKstVidGenericTable::ResetFocus() {
@@ -306,7 +332,7 @@ QARSYPEvent* QARKstVidGenericTable::EventOfKind(ColumnKind kind) {
     case ButtonColumn:
       return QARKstVidGenericTableClickInButton();
     case AutoIndexColumn:
-      break;
+      return QARKstVidGenericTableClickInVidLabel();
   }
   return nullptr;
 }
@@ -345,6 +371,6 @@ bool QARKstVidGenericTable::SelectRows(const QARRawCollint& rows) {
 
 bool QARKstVidGenericTable::RemoveRowByUser(int row) {
   if (!IsUserActionAllowed() || row < 1 || row > GetNumberOfRows()) return false;
-  RemoveRow(row);
+  RemoveRow(row - 1);
   return Raise(QARKstVidGenericTableRemoveRow(), QARUnicodeString());
 }

@@ -58,6 +58,7 @@ QARListValQARBaseUnknown_var QARKstVidMultiSelector::GetObjectList() const {
 void QARKstVidMultiSelector::AddObjectToMultiSelector(QARBaseUnknown* object) {
   auto* item = new QARKstVidSelector(this, QARString("Item" + std::to_string(items_.size() + 1)));
   item->SetFlagLabel(GetFlagLabel());
+  item->SetIndicatorVisibility(GetIndicatorVisibility());
   item->AddElement(object);
   items_.push_back(item);
 }
@@ -94,6 +95,25 @@ void QARKstVidMultiSelector::EmptyListObject() {
 
 void QARKstVidMultiSelector::EmptyListObjectWithoutAutomaticClose() {
   while (!items_.empty()) RemoveItem(items_.size() - 1);
+}
+
+QARListValQARBaseUnknown_var QARKstVidMultiSelector::GetDesignatedObjects() const {
+  QARListValQARBaseUnknown_var objects;
+  for (const QARKstVidSelector* item : items_)
+    if (item->GetFeatureInSelector()) objects.Append(item->GetFeatureInSelector());
+  return objects;
+}
+
+void QARKstVidMultiSelector::SetIndicatorVisibility(int visible) {
+  QARKstVidSelectorBase::SetIndicatorVisibility(visible);
+  for (QARKstVidSelector* item : items_) item->SetIndicatorVisibility(visible);
+}
+
+bool QARKstVidMultiSelector::SetIndicatorAnchorPoint(QARBaseUnknown* object, const QARMathPoint& point) {
+  const int position = ItemOf(object);
+  if (position < 0) return false;
+  items_[static_cast<size_t>(position)]->SetIndicatorAnchorPoint(point);
+  return true;
 }
 
 QARListPtr<QARVidWidget> QARKstVidMultiSelector::GetItemList() const {
@@ -154,7 +174,7 @@ QARListPtr<QARVidWidget> QARKstVidMultiSelector::GetListOfItemForPropertyInMulti
 
 void QARKstVidMultiSelector::DeleteAllRowsOfMultiTable() { table_->DeleteAllRows(); }
 
-void QARKstVidMultiSelector::RemoveRowInMultiTable(int row) { table_->RemoveRow(row); }
+void QARKstVidMultiSelector::RemoveRowInMultiTable(int position) { table_->RemoveRow(position); }
 
 void QARKstVidMultiSelector::ResetFocusInMultiTable() { table_->ResetFocus(); }
 
@@ -226,20 +246,21 @@ bool QARKstVidMultiSelector::ClickReplaceButton(int position) {
 
 bool QARKstVidMultiSelector::ClickLabelInMultiTable(int row, const QARString& property) {
   QARVidWidget* cell = table_->GetItemAtRowWithProperty(row, property);
-  if (!cell) return false;
+  if (!IsUserActionAllowed() || !cell) return false;
   table_->SetCurrentItem(cell);
   return Raise(QARKstVidClickOnMultiSelectorLabelInMultiTable());
 }
 
 bool QARKstVidMultiSelector::ClickButtonInMultiTable(int row, const QARString& property) {
   QARVidWidget* cell = table_->GetItemAtRowWithProperty(row, property);
-  if (!cell) return false;
+  if (!IsUserActionAllowed() || !cell) return false;
   table_->SetCurrentItem(cell);
   return Raise(QARKstVidClickOnMultiSelectorButtonInMultiTable());
 }
 
 bool QARKstVidMultiSelector::RemoveRowByUser(int row) {
   if (!IsUserActionAllowed() || row < 1 || row > table_->GetNumberOfRows()) return false;
-  table_->RemoveRow(row);
+  table_->RemoveRow(row - 1);
+  deleted_ = table_->GetListOfDeletedItemContent();
   return Raise(QARKstVidMultiSelectorRemoveRowInMultiTable());
 }

@@ -13,6 +13,12 @@ QAR_KST_DEFINE_EVENT(QARKstVidSelector, QARKstDoubleClickOnSelectorEditor)
 
 void QARKstVidSelector::AddElement(QARBaseUnknown* element) { element_ = element; }
 
+QARListValQARBaseUnknown_var QARKstVidSelector::GetDesignatedObjects() const {
+  QARListValQARBaseUnknown_var objects;
+  if (element_) objects.Append(element_.get());
+  return objects;
+}
+
 void QARKstVidSelector::SetText(const QARUnicodeString& text, int, int) { text_ = text; }
 
 QARUnicodeString QARKstVidSelector::GetText() const {
@@ -43,7 +49,7 @@ bool QARKstVidSelector::ClickIndicatorReplaceButton() {
 }
 
 bool QARKstVidSelector::ClickIndicatorPart(QARSYPEvent* event) {
-  if (!IsUserActionAllowed() || !hasIndicator_ || !indicatorVisible_) return false;
+  if (!IsUserActionAllowed() || !hasIndicator_ || !GetIndicatorVisibility()) return false;
   DispatchNew(event);
   return true;
 }
