@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "hole/QARPrtHoleJournalAgent.h"
+
 namespace {
 
 QARError* HoleError(int id, const char* key) { return new QARPrtHoleInputError(id, key, "QARPrtErrorMsg"); }
@@ -63,8 +65,8 @@ HRESULT CheckHoleCounterValues(QARINewHole* hole) {
   switch (hole->GetType()) {
     case PrtHoleCounterdrilled:
       if (management->CheckCounterdrillDepth(f) < 0 || management->CheckCounterdrillDiameter(a, b) < 0 ||
-          management->CheckCounterdrillAngle() == E_FAIL || management->CheckMainDiameterAgainstCounterdrill(a, b) < 0 ||
-          management->CheckSunkDiameter(a, b) < 0)
+          management->CheckCounterdrillAngle() == E_FAIL ||
+          management->CheckMainDiameterAgainstCounterdrill(a, b) < 0 || management->CheckSunkDiameter(a, b) < 0)
         return E_FAIL;
       return S_OK;
     case PrtHoleCounterbored:
@@ -92,16 +94,19 @@ void ClampCounterValues(QARINewHole* hole, double& depth, double& diameter, doub
   const double readDiameter = ValueOf(counterDiameter);
   if (counterDepth && counterDepth->GetRealValue() > mainDepth) {
     counterDepth->Valuate(mainDepth);
+    RecordParameter(counterDepth);
     depth = mainDepth;
   }
   if (counterDiameter && mainDiameter > readDiameter) {
     counterDiameter->Valuate(mainDiameter);
+    RecordParameter(counterDiameter);
     diameter = mainDiameter;
   }
   QARIPrtCDSHoleManagement_var cds(hole);
   if (QARIQvoParm_var sunk = cds ? cds->GetSunkDiameter() : QARIQvoParm_var();
       sunk && cds->GetMode() == 1 && sunk->GetRealValue() > readDiameter) {
     sunk->Valuate(readDiameter);
+    RecordParameter(sunk);
     sunkDiameter = readDiameter;
   }
 }
@@ -114,8 +119,10 @@ QARError* RefuseHoleValue(QARINewHole* hole, HoleValue value) {
   bool a = false, b = false, f = false;
   switch (value) {
     case HoleValue::MainDiameter:
-      if (type == PrtHoleCounterbored && modeler->CheckCounterboreDiameter() < 0) return HoleError(0x20002, "PrtHoleInp2");
-      if (type == PrtHoleCountersunk && modeler->CheckCountersinkDiameter() < 0) return HoleError(0x20020, "PrtHoleInp20");
+      if (type == PrtHoleCounterbored && modeler->CheckCounterboreDiameter() < 0)
+        return HoleError(0x20002, "PrtHoleInp2");
+      if (type == PrtHoleCountersunk && modeler->CheckCountersinkDiameter() < 0)
+        return HoleError(0x20020, "PrtHoleInp20");
       if (type == PrtHoleCounterdrilled && management->CheckMainDiameterAgainstCounterdrill(a, b) < 0)
         return FlagRefusal({{0x20036, 0x20037, 0x20033}, {"PrtHoleInp36", "PrtHoleInp37", "PrtHoleInp33"}}, a, b);
       return nullptr;

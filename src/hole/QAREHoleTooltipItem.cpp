@@ -7,7 +7,8 @@ QAR_PRT_IMPLEMENT_CLASS(QAREHoleTooltipItem, QARI3DMTooltipItem, TypeOfClass_Cac
 
 HRESULT QAREHoleTooltipItem::Display(void* argument) {
   QARITTRSOnDemandDisplay* display = nullptr;
-  const HRESULT found = GetImpl()->QueryInterface(QARITTRSOnDemandDisplay::ClassId(), reinterpret_cast<void**>(&display));
+  const HRESULT found =
+      GetImpl()->QueryInterface(QARITTRSOnDemandDisplay::ClassId(), reinterpret_cast<void**>(&display));
   if (FAILED(found) || !display) return found;
   const HRESULT shown = display->Display(argument);
   display->Release();

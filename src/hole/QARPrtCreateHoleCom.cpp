@@ -147,12 +147,15 @@ void QARPrtCreateHoleCom::BuildGraph() {
   error->AddDialogAgent(errorAgent_);
   QARDialogState* modif = AddDialogState("ModifState");
   modif->AddDialogAgent(definition_);
-  AddTransition(surf, error,
-                AndCondition(IsOutputSetCondition(supportAgent_), Condition(&QARPrtCreateHoleCom::SurfSelectionCorrect)),
-                Action(&QARPrtCreateHoleCom::CreateHole));
-  AddTransition(error, surf, AndCondition(IsOutputSetCondition(errorAgent_), Condition(&QARPrtCreateHoleCom::ErrorTest)));
-  AddTransition(error, modif,
-                AndCondition(IsOutputSetCondition(errorAgent_), NotCondition(Condition(&QARPrtCreateHoleCom::ErrorTest))));
+  AddTransition(
+      surf, error,
+      AndCondition(IsOutputSetCondition(supportAgent_), Condition(&QARPrtCreateHoleCom::SurfSelectionCorrect)),
+      Action(&QARPrtCreateHoleCom::CreateHole));
+  AddTransition(error, surf,
+                AndCondition(IsOutputSetCondition(errorAgent_), Condition(&QARPrtCreateHoleCom::ErrorTest)));
+  AddTransition(
+      error, modif,
+      AndCondition(IsOutputSetCondition(errorAgent_), NotCondition(Condition(&QARPrtCreateHoleCom::ErrorTest))));
   AddTransition(modif, nullptr, IsOutputSetCondition(definition_));
   AddTransition(modif, GetCancelState(),
                 Condition(static_cast<QARConditionMethod>(&QARPrtCreateHoleCom::EndCondition), &cancelledEnd));
@@ -167,7 +170,8 @@ bool QARPrtCreateHoleCom::EndCondition(void* endType) {
 }
 
 QARStatusChangeRC QARPrtCreateHoleCom::Cancel(QARCommand* cmd, QARNotification* notification) {
-  EndDPXProtocol(this, GetLastNotification(), QARBaseUnknown_var(definition_ ? definition_->GiveMyFeature().get() : nullptr));
+  EndDPXProtocol(this, GetLastNotification(),
+                 QARBaseUnknown_var(definition_ ? definition_->GiveMyFeature().get() : nullptr));
   if (stacked_) {
     ManageCurrentFeatureInStackedContext(1);
     stacked_ = 0;
@@ -263,7 +267,8 @@ bool QARPrtCreateHoleCom::CreateHole(void*) {
       object(1, point);
       object(2, support);
       depthPosition = 3;
-      created = extra ? factory->CreateHole(point, support, line, 0, extra) : factory->CreateHole(point, support, line, 0);
+      created =
+          extra ? factory->CreateHole(point, support, line, 0, extra) : factory->CreateHole(point, support, line, 0);
     } else if (line) {
       const QARMathPoint position = PointOnSupport(support, line, reference);
       start("AddNewHoleFromPoint", 5);
@@ -330,7 +335,8 @@ void QARPrtCreateHoleCom::JournalCreation(QARICallTrac2* entry, const QARISpecOb
   WriteHoleOption(settings, "put_BottomType", settings->GetBottomType());
   QARIHoleLimit_var limit(settings->GetLimit());
   if (limit)
-    if (QARICallTrac2_var item = ActiveJournalItem()) WriteLimitModeEntry(item, settings->GetLimit(), limit->GetLimitType());
+    if (QARICallTrac2_var item = ActiveJournalItem())
+      WriteLimitModeEntry(item, settings->GetLimit(), limit->GetLimitType());
   if (QARIQvoParm_var diameter = settings->GetDiameterParm()) QARQvoParamFrame::SaveInMacro(diameter.get());
   if (limit && settings->GetBottomType() == PrtHoleVBottom)
     if (QARIQvoParm_var angle = limit->GetBottomAngle()) QARQvoParamFrame::SaveInMacro(angle.get());

@@ -18,10 +18,12 @@ HRESULT QARPrtHoleGUIExt::BuildParameterFrame(QARDlgFrame* frame) {
     rows = {{"Depth", sunk->GetDepth()}, {"Angle", sunk->GetAngle()}, {"Diameter", sunk->GetDiameter()}};
   if (QARICounterDrilledHole_var drilled{hole}) {
     rows = {{"Diameter", drilled->GetDiameter()}, {"Depth", drilled->GetDepth()}, {"Angle", drilled->GetAngle()}};
-    if (QARIPrtCDSHoleManagement_var cds{hole}; cds && cds->GetMode() == 1) rows.push_back({"CDSDiam", cds->GetSunkDiameter()});
+    if (QARIPrtCDSHoleManagement_var cds{hole}; cds && cds->GetMode() == 1)
+      rows.push_back({"CDSDiam", cds->GetSunkDiameter()});
   }
   for (const auto& [name, parameter] : rows)
-    widgets_.push_back(new QARQvoParamFrame(frame, name, parameter, 0x3, QARUnicodeString()));
+    if (auto* editor = new QARQvoParamFrame(frame, name, parameter, 0x3, QARUnicodeString()))
+      widgets_.push_back(editor);
   return S_OK;
 }
 

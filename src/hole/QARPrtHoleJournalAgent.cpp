@@ -19,29 +19,39 @@ void WriteInteger(QARINewHole* hole, const char* method, int value) {
   WriteHoleEntry(hole, method, [value](QARICallTrac2* item) { item->SetIntegerArgument(1, value); });
 }
 
-void Record(const QARIQvoParm_var& parameter) {
+}  // namespace
+
+void RecordParameter(const QARIQvoParm_var& parameter) {
   if (parameter) QARQvoParamFrame::SaveInMacro(parameter.get());
 }
 
-}  // namespace
+void WriteHoleText(QARINewHole* hole, const char* method, const QARUnicodeString& text) {
+  WriteHoleEntry(hole, method, [&](QARICallTrac2* item) { item->SetTextArgument(1, text); });
+}
+
+void WriteHoleElement(QARINewHole* hole, const char* method, const QARISpecObject_var& element) {
+  WriteHoleEntry(hole, method, [&](QARICallTrac2* item) {
+    item->SetObjectArgument(1, element ? GetReferenceFromSpec(element.get()).get() : nullptr, 1, 1);
+  });
+}
 
 void JournalHoleTypeParameters(QARINewHole* hole) {
   switch (hole->GetType()) {
     case PrtHoleTapered:
-      if (QARITaperedHole_var tapered{hole}) Record(tapered->GetAngle());
+      if (QARITaperedHole_var tapered{hole}) RecordParameter(tapered->GetAngle());
       break;
     case PrtHoleCounterdrilled: {
       QARICounterDrilledHole_var drilled(hole);
       QARIPrtCDSHoleManagement_var cds(hole);
       int mode = 0;
       if (drilled && cds) {
-        Record(drilled->GetDiameter());
-        Record(drilled->GetDepth());
-        Record(drilled->GetAngle());
+        RecordParameter(drilled->GetDiameter());
+        RecordParameter(drilled->GetDepth());
+        RecordParameter(drilled->GetAngle());
         mode = cds->GetMode();
       }
       WriteInteger(hole, "put_CounterDrilledMode", mode == 1 ? 1 : 0);
-      if (mode == 1) Record(cds->GetSunkDiameter());
+      if (mode == 1) RecordParameter(cds->GetSunkDiameter());
       break;
     }
     case PrtHoleCountersunk: {
@@ -49,15 +59,15 @@ void JournalHoleTypeParameters(QARINewHole* hole) {
       const int mode = sunk ? sunk->GetMode() : 0;
       WriteInteger(hole, "put_CounterSunkMode", mode == 1 || mode == 2 ? mode : 0);
       if (!sunk) break;
-      if (mode == 1 || mode == 2) Record(sunk->GetDiameter());
-      if (mode == 0 || mode == 1) Record(sunk->GetDepth());
-      if (mode == 0 || mode == 2) Record(sunk->GetAngle());
+      if (mode == 1 || mode == 2) RecordParameter(sunk->GetDiameter());
+      if (mode == 0 || mode == 1) RecordParameter(sunk->GetDepth());
+      if (mode == 0 || mode == 2) RecordParameter(sunk->GetAngle());
       break;
     }
     case PrtHoleCounterbored:
       if (QARICounterBoredHole_var bored{hole}) {
-        Record(bored->GetDiameter());
-        Record(bored->GetDepth());
+        RecordParameter(bored->GetDiameter());
+        RecordParameter(bored->GetDepth());
       }
       break;
     default:
@@ -109,7 +119,7 @@ void QARPrtHoleJournalAgent::ManageCallbacks(int subscribe) {
       [this] { WriteHoleEntry(hole_.get(), "Reverse", nullptr); },
       [this] { OnDirection(); },
       [this] {
-        if (QARIHoleLimit_var limit{hole_->GetLimit()}) Record(limit->GetLength());
+        if (QARIHoleLimit_var limit{hole_->GetLimit()}) RecordParameter(limit->GetLength());
       },
       [this] { OnOrigin(); },
       [this] { OnCountersinkMode(); },

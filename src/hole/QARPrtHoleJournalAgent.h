@@ -52,5 +52,10 @@ class QARPrtHoleJournalAgent : public QARDialogAgent {
 // parameters of the type, with the countersink and counterdrill modes (the parameters recorded
 // whether or not a journal item is active; the host decides).
 void JournalHoleTypeParameters(QARINewHole* hole);
-// An integer entry on the hole's automation object, when a journal records.
+// An entry on the hole's automation object with one integer, text or object argument, when a journal
+// records: what a panel writes on the hole itself, so that a macro replays it.
 void WriteHoleOption(QARINewHole* hole, const char* method, int value);
+void WriteHoleText(QARINewHole* hole, const char* method, const QARUnicodeString& text);
+void WriteHoleElement(QARINewHole* hole, const char* method, const QARISpecObject_var& element);
+// A parameter written by code rather than typed, recorded as a macro sets it.
+void RecordParameter(const QARIQvoParm_var& parameter);

@@ -41,8 +41,8 @@ constexpr NotificationAgentSpec kNotificationAgentSpecs[] = {
     {"BottomLimitAgent", "QARPrtThdHoleBottomLimitNotification"},
     {"RefreshVisuAgent", "QARPrtEditValuesNotification"},
 };
-constexpr const char* kSelectionAgentNames[] = {"Direction", "DirectionSpec", "Plane", "Rsur", "Skin",
-                                                "BottomLimitAgent"};
+constexpr const char* kSelectionAgentNames[] = {"Direction", "DirectionSpec", "Plane",
+                                                "Rsur",      "Skin",          "BottomLimitAgent"};
 
 int kindData[] = {0, 5, 2};
 int enableData = 8;
@@ -58,7 +58,7 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
   if (context == "HoleSheetMetal") SetCommandContextAlias(5);
   const bool defaultName = context.IsNull() || context == "" || context == "HoleSheetMetal";
   panel_ = new QARPrtModifyHolePanel(defaultName ? QARString("HoleSettings") : context);
-  panel_->SetFatherCommand(this);
+  if (panel_) panel_->SetFatherCommand(this);
   styleManager_ = new QARPrtStyleHoleManager;
   styleManager_->ResetStyles();
   SetRepeatMode(0);
@@ -68,8 +68,10 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
 void QARPrtModifyHoleCom::MakeAgents() {
   for (int i = 0; i < kSelectionAgents; ++i) selectionAgents_[i] = new QARFeatureImportAgent(kSelectionAgentNames[i]);
   const std::pair<SelectionAgent, std::initializer_list<const char*>> types[] = {
-      {Direction, {"QARLine", "QARPlane"}}, {DirectionSpec, {"QARIMfLine", "QARIMfPlane"}},
-      {Plane, {"QARPlane"}},                {Rsur, {"QARIRSur"}},
+      {Direction, {"QARLine", "QARPlane"}},
+      {DirectionSpec, {"QARIMfLine", "QARIMfPlane"}},
+      {Plane, {"QARPlane"}},
+      {Rsur, {"QARIRSur"}},
       {Skin, {"QARIMfBiDimResult"}},
   };
   for (const auto& [agent, names] : types) {
@@ -178,14 +180,14 @@ void QARPrtModifyHoleCom::BuildStates() {
                    n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit)});
   add(DirState, {n(Normal), bottom, s(Direction), s(DirectionSpec), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane),
                  n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(RunSketch)});
-  add(PlaneState, {bottom, s(Plane), n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB),
-                   n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
+  add(PlaneState, {bottom, s(Plane), n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD),
+                   n(BottomLimit), n(RunSketch), n(NoNormal)});
   add(SurfaceState, {bottom, s(Skin), s(Rsur), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane), n(KVDMain), n(KVDCB),
                      n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
   // A limiting plane is picked in "PlaneState": here a plane is the thread's bottom.
-  add(BottomLimState, {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, n(Blind), n(UpToNext), n(UpToLast),
-                       n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane), n(RunSketch),
-                       n(Preview), n(RefreshVisuRequest)});
+  add(BottomLimState,
+      {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface),
+       n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane), n(RunSketch), n(Preview), n(RefreshVisuRequest)});
   states_[PlaneState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
   states_[PlaneState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutPlaneState));
   states_[SurfaceState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
@@ -224,8 +226,7 @@ void QARPrtModifyHoleCom::BuildTransitions() {
   };
 
   AddTransition(modif, dir, notified(NoNormal), then(okPanel(&disableData), init(Agent(NoNormal))));
-  AddTransition(modif, modif, notified(Normal),
-                then(act(&QARPrtModifyHoleCom::SetDirToNormal), init(Agent(Normal))));
+  AddTransition(modif, modif, notified(Normal), then(act(&QARPrtModifyHoleCom::SetDirToNormal), init(Agent(Normal))));
   limitKinds(modif, false);
   AddTransition(modif, plane, notified(UpToPlane), init(Agent(UpToPlane)));
   AddTransition(modif, surface, notified(UpToSurface), init(Agent(UpToSurface)));

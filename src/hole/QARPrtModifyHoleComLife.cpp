@@ -125,6 +125,8 @@ void QARPrtModifyHoleCom::CheckThreadMainDiameter() {
   const double diameter = hole_->GetDiameter();
   hole_->SetThreadDiameter(diameter);
   hole_->SetDiameter(diameter - 0.1 * diameter);
+  RecordParameter(hole_->GetThreadDiameterParm());
+  RecordParameter(hole_->GetDiameterParm());
 }
 
 void QARPrtModifyHoleCom::CheckThreadMainDepth() {
@@ -133,7 +135,10 @@ void QARPrtModifyHoleCom::CheckThreadMainDepth() {
   tolerance.SetContext(hole_.get());
   const double available = AvailableThreadDepth(hole_.get());
   const double excess = available - hole_->GetThreadDepth();
-  if (excess < 0 && -excess > tolerance.GetTolerance()) hole_->SetThreadDepth(available);
+  if (excess < 0 && -excess > tolerance.GetTolerance()) {
+    hole_->SetThreadDepth(available);
+    RecordParameter(hole_->GetThreadDepthParm());
+  }
 }
 
 bool QARPrtModifyHoleCom::ApplyAction(void* data) {

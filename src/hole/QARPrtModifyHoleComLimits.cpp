@@ -3,6 +3,7 @@
 // the selection states.
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "qar/brep.h"
@@ -43,7 +44,8 @@ bool QARPrtModifyHoleCom::ModifyLimit(void* data) {
     if (kind == 0) {
       QARIPrtLimit_var limit(hole_->GetLimit());
       if (QARIQvoParm_var length = limit ? limit->GetLength() : QARIQvoParm_var())
-        if (length->IsReadOnly() == QARQvo::True && length->GetUserAccessMode() == 0) length->SetReadOnly(QARQvo::False);
+        if (length->IsReadOnly() == QARQvo::True && length->GetUserAccessMode() == 0)
+          length->SetReadOnly(QARQvo::False);
     } else if (hole_->GetLimitRestriction() == 1) {
       ThrowLimitError(0x20003, "PrtLimitInp3");
     }
@@ -178,6 +180,7 @@ bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
     QARISpecObject_var element;
     if (!DecodeModelGeometry(agent, false, true, element)) element = Featurized(agent->GetElementValue());
     hole_->SetThreadBottomElement(element);
+    WriteHoleElement(hole_.get(), "put_BottomLimit", element);
     if (panel_) panel_->SetThreadLimitSelector(element);
     UpdateShapeAfterChange();
   });

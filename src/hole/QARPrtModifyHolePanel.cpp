@@ -1,13 +1,14 @@
 // The classic hole panel: its pages and controls, how it is filled from the hole, what each control
 // does, and the checks of the values typed in its editors.
 #include "hole/QARPrtModifyHolePanel.h"
-#include "notifications/QARPrtNotifications.h"
 
 #include <cmath>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
 #include "qar/standards.h"
@@ -38,9 +39,20 @@ QARQvoParamFrame* Editor(QARDialog* parent, const char* name, const QARIQvoParm_
                          QARQvoParamFrame*& editor) {
   if (editor)
     editor->SetParameter(parameter, 10000);
-  else
+  else if (parent)
     editor = new QARQvoParamFrame(parent, name, parameter, kEditorStyle, QARUnicodeString());
   return editor;
+}
+
+// A control in parent; none when the parent could not be made, so that no window is left without
+// an owner.
+template <class Control>
+Control* Make(QARDialog* parent, const char* name, QARDlgStyle style = 0) {
+  return parent ? new Control(parent, name, style) : nullptr;
+}
+
+QARDlgTabPage* MakePage(QARDlgTabContainer* tabs, const char* name) {
+  return tabs ? new QARDlgTabPage(tabs, name) : nullptr;
 }
 
 void Sensitive(QARDialog* control, bool on) {
@@ -52,10 +64,10 @@ void Sensitive(QARDialog* control, bool on) {
 QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name) : QARPrtDialog(name, 0x4040100, 0, 0) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("HoleTitle", title)) SetTitle(title);
-  tabs_ = new QARDlgTabContainer(GetMainFrame(), "TabCont");
+  tabs_ = Make<QARDlgTabContainer>(GetMainFrame(), "TabCont");
   BuildExtensionPage();
-  typePage_ = new QARDlgTabPage(tabs_, "PageTyp");
-  threadPage_ = new QARDlgTabPage(tabs_, "PageThread");
+  typePage_ = MakePage(tabs_, "PageTyp");
+  threadPage_ = MakePage(tabs_, "PageThread");
 }
 
 QARPrtModifyHolePanel::~QARPrtModifyHolePanel() { parameterCallbacks_.RemoveAll(); }
@@ -68,48 +80,49 @@ QARString QARPrtModifyHolePanel::GetResourceFilename(int index) const {
 // Pages
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyHolePanel::BuildExtensionPage() {
-  extentPage_ = new QARDlgTabPage(tabs_, "Extent");
-  auto* frame = new QARDlgFrame(extentPage_, "FrmExt", 0x80001);
-  limitCombo_ = new QARDlgCombo(frame, "ComboExt", 0x200000);
-  extensionItems_ = new QARDlgFrame(frame, "FrmExtItems", 0x40000);
-  for (const char* label : {"LabDiam", "LabDepth", "LabLim", "LabEndOffset"}) new QARDlgLabel(extensionItems_, label);
-  limitSelector_ = new QARDlgSelectorList(extensionItems_, "Limit", 0x80000);
-  kvdButton_ = new QARDlgPushButton(extensionItems_, "EditKVD");
-  auto* direction = new QARDlgFrame(frame, "FrmDir", 1);
-  reverseButton_ = new QARDlgPushButton(direction, "PushDir");
-  normalCheck_ = new QARDlgCheckButton(direction, "ChkDir");
-  directionSelector_ = new QARDlgSelectorList(direction, "SelDir", 0x80000);
-  bottomFrame_ = new QARDlgFrame(frame, "FrmBot", 1);
-  bottomCombo_ = new QARDlgCombo(bottomFrame_, "ComboBot", 0x200000);
-  new QARDlgLabel(bottomFrame_, "LabAng");
+  extentPage_ = MakePage(tabs_, "Extent");
+  auto* frame = Make<QARDlgFrame>(extentPage_, "FrmExt", 0x80001);
+  limitCombo_ = Make<QARDlgCombo>(frame, "ComboExt", 0x200000);
+  extensionItems_ = Make<QARDlgFrame>(frame, "FrmExtItems", 0x40000);
+  for (const char* label : {"LabDiam", "LabDepth", "LabLim", "LabEndOffset"}) Make<QARDlgLabel>(extensionItems_, label);
+  limitSelector_ = Make<QARDlgSelectorList>(extensionItems_, "Limit", 0x80000);
+  kvdButton_ = Make<QARDlgPushButton>(extensionItems_, "EditKVD");
+  auto* direction = Make<QARDlgFrame>(frame, "FrmDir", 1);
+  reverseButton_ = Make<QARDlgPushButton>(direction, "PushDir");
+  normalCheck_ = Make<QARDlgCheckButton>(direction, "ChkDir");
+  directionSelector_ = Make<QARDlgSelectorList>(direction, "SelDir", 0x80000);
+  bottomFrame_ = Make<QARDlgFrame>(frame, "FrmBot", 1);
+  bottomCombo_ = Make<QARDlgCombo>(bottomFrame_, "ComboBot", 0x200000);
+  Make<QARDlgLabel>(bottomFrame_, "LabAng");
 }
 
 void QARPrtModifyHolePanel::BuildTypePage() {
   if (typeFrame_) return;
-  typeFrame_ = new QARDlgFrame(typePage_, "FrmTyp", 0x80001);
-  typeCombo_ = new QARDlgCombo(typeFrame_, "ComboTyp", 0x200000);
-  for (const char* line : kTypeTitles) typeCombo_->SetLine(QARUnicodeString(line));
-  auto* standard = new QARDlgFrame(typeFrame_, "FrmHoleStd", 1);
-  holeStandardCombo_ = new QARDlgCombo(standard, "ComboHoleStdType", 0x200000);
-  descriptionCombo_ = new QARDlgCombo(standard, "ComboHoleStdDes", 0x200000);
-  parameterFrame_ = new QARDlgFrame(typeFrame_, "FrmPar", 0);
-  auto* anchor = new QARDlgFrame(typeFrame_, "FrmAcc", 1);
-  anchorExtreme_ = new QARDlgRadioButton(anchor, "RadExt");
-  anchorMiddle_ = new QARDlgRadioButton(anchor, "RadMid");
+  typeFrame_ = Make<QARDlgFrame>(typePage_, "FrmTyp", 0x80001);
+  typeCombo_ = Make<QARDlgCombo>(typeFrame_, "ComboTyp", 0x200000);
+  for (const char* line : kTypeTitles)
+    if (typeCombo_) typeCombo_->SetLine(QARUnicodeString(line));
+  auto* standard = Make<QARDlgFrame>(typeFrame_, "FrmHoleStd", 1);
+  holeStandardCombo_ = Make<QARDlgCombo>(standard, "ComboHoleStdType", 0x200000);
+  descriptionCombo_ = Make<QARDlgCombo>(standard, "ComboHoleStdDes", 0x200000);
+  parameterFrame_ = Make<QARDlgFrame>(typeFrame_, "FrmPar", 0);
+  auto* anchor = Make<QARDlgFrame>(typeFrame_, "FrmAcc", 1);
+  anchorExtreme_ = Make<QARDlgRadioButton>(anchor, "RadExt");
+  anchorMiddle_ = Make<QARDlgRadioButton>(anchor, "RadMid");
 }
 
 void QARPrtModifyHolePanel::BuildThreadPage() {
   if (threadDefinition_) return;
-  auto* frame = new QARDlgFrame(threadPage_, "FrmThreadP", 0x80001);
-  threadCheck_ = new QARDlgCheckButton(new QARDlgFrame(frame, "FrmThreadChk", 0x40000), "ChkTh");
-  auto* bottom = new QARDlgFrame(frame, "FrameBottomType", 0);
-  threadLimitCombo_ = new QARDlgCombo(bottom, "ComboBottomType", 0x200000);
-  SetLines(threadLimitCombo_, {"Dimension", "SupportDepth", "UptoPlane"});
-  threadLimitSelector_ = new QARDlgSelectorList(bottom, "SelBottomLim", 0x80000);
-  threadDefinition_ = new QARDlgFrame(frame, "FrmThreadDef", 0);
-  threadStandardCombo_ = new QARDlgCombo(threadDefinition_, "ComboTypeTh", 0x200000);
-  side1_ = new QARDlgRadioButton(threadDefinition_, "ComboSens1");
-  side2_ = new QARDlgRadioButton(threadDefinition_, "ComboSens2");
+  auto* frame = Make<QARDlgFrame>(threadPage_, "FrmThreadP", 0x80001);
+  threadCheck_ = Make<QARDlgCheckButton>(Make<QARDlgFrame>(frame, "FrmThreadChk", 0x40000), "ChkTh");
+  auto* bottom = Make<QARDlgFrame>(frame, "FrameBottomType", 0);
+  threadLimitCombo_ = Make<QARDlgCombo>(bottom, "ComboBottomType", 0x200000);
+  if (threadLimitCombo_) SetLines(threadLimitCombo_, {"Dimension", "SupportDepth", "UptoPlane"});
+  threadLimitSelector_ = Make<QARDlgSelectorList>(bottom, "SelBottomLim", 0x80000);
+  threadDefinition_ = Make<QARDlgFrame>(frame, "FrmThreadDef", 0);
+  threadStandardCombo_ = Make<QARDlgCombo>(threadDefinition_, "ComboTypeTh", 0x200000);
+  side1_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens1");
+  side2_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens2");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -123,6 +136,7 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   if (!hole_) return;
   BuildTypePage();
   BuildThreadPage();
+  if (!IsComplete()) return;
   BindParameters();
   FillExtension();
   FillTypeFrame();
@@ -130,6 +144,38 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   if (!callbacksAttached_) AttachControlCallbacks();
   AcceptAll();
   UpdateOKButtons();
+}
+
+bool QARPrtModifyHolePanel::IsComplete() const {
+  for (const QARDialog* control : std::initializer_list<const QARDialog*>{tabs_,
+                                                                          extentPage_,
+                                                                          typePage_,
+                                                                          threadPage_,
+                                                                          extensionItems_,
+                                                                          bottomFrame_,
+                                                                          typeFrame_,
+                                                                          parameterFrame_,
+                                                                          threadDefinition_,
+                                                                          limitCombo_,
+                                                                          bottomCombo_,
+                                                                          typeCombo_,
+                                                                          holeStandardCombo_,
+                                                                          descriptionCombo_,
+                                                                          threadLimitCombo_,
+                                                                          threadStandardCombo_,
+                                                                          normalCheck_,
+                                                                          threadCheck_,
+                                                                          reverseButton_,
+                                                                          kvdButton_,
+                                                                          anchorExtreme_,
+                                                                          anchorMiddle_,
+                                                                          side1_,
+                                                                          side2_,
+                                                                          limitSelector_,
+                                                                          directionSelector_,
+                                                                          threadLimitSelector_})
+    if (!control) return false;
+  return true;
 }
 
 void QARPrtModifyHolePanel::BindParameters() {
@@ -160,7 +206,7 @@ void QARPrtModifyHolePanel::FillExtension() {
 }
 
 void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& element) {
-  if (!hole_) return;
+  if (!hole_ || !IsComplete()) return;
   const int shown = ShownKind(kind);
   QARPrtStyleSketchBasedManager* styles = LimitStyles();
   limitCombo_->SetSelect(styles ? styles->GetComboIndexFromLimitType(1, shown) : shown, 0);
@@ -186,7 +232,7 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
 }
 
 void QARPrtModifyHolePanel::RefreshDirection() {
-  if (!hole_) return;
+  if (!hole_ || !IsComplete()) return;
   QARISpecObject_var element = hole_->GetDirectionElement();
   normalCheck_->SetState(element ? QARDlgUncheck : QARDlgCheck, 0);
   Sensitive(directionSelector_, element.get() != nullptr);
@@ -217,7 +263,8 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   (hole_->GetAnchorMode() == 1 ? anchorMiddle_ : anchorExtreme_)->SetState(QARDlgCheck, 0);
   holeStandardCombo_->ClearLine();
   holeStandardCombo_->SetLine(QARUnicodeString(kNoStandard));
-  for (const std::string& name : QARGetNamesOfHoleStandard(type)) holeStandardCombo_->SetLine(QARUnicodeString(name.c_str()));
+  for (const std::string& name : QARGetNamesOfHoleStandard(type))
+    holeStandardCombo_->SetLine(QARUnicodeString(name.c_str()));
   QARIPrtHoleManagement_var management(hole_.get());
   const std::string standard = management ? management->GetGeometricStandard().ConvertToChar() : "";
   int line = 0;
@@ -262,7 +309,7 @@ void QARPrtModifyHolePanel::FillThread() {
 }
 
 void QARPrtModifyHolePanel::SetHoleType(int type) {
-  if (!hole_ || !typeCombo_) return;
+  if (!hole_ || !IsComplete()) return;
   typeCombo_->SetSelect(type, 0);
   FillTypeFrame();
   AcceptAll();
@@ -277,6 +324,7 @@ void QARPrtModifyHolePanel::UpdateOKButtons() {
 }
 
 int QARPrtModifyHolePanel::GetLimitType() const {
+  if (!limitCombo_) return 0;
   const int line = limitCombo_->GetSelect();
   QARPrtStyleSketchBasedManager* styles = LimitStyles();
   return styles ? styles->GetLimitTypeFromComboIndex(1, line) : line;
@@ -383,7 +431,10 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
   const int type = typeCombo_->GetSelect();
   const bool changed = type != hole_->GetType();
   if (changed) {
-    if (QARIPrtHoleManagement_var management{hole_.get()}) management->SetGeometricStandard(QARUnicodeString());
+    if (QARIPrtHoleManagement_var management{hole_.get()}) {
+      management->SetGeometricStandard(QARUnicodeString());
+      WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
+    }
     Send(new QARPrtGdimTypeNotification());
   }
   hole_->SetType(type);
@@ -392,8 +443,10 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
   ClampCounterValues(hole_.get(), depth, diameter, sunk);
   if (QARICounterSunkHole_var sink{hole_.get()}) {
     QARIQvoParm_var sinkDiameter = sink->GetDiameter();
-    if (sink->GetMode() != 0 && sinkDiameter->GetRealValue() < hole_->GetDiameter())
+    if (sink->GetMode() != 0 && sinkDiameter->GetRealValue() < hole_->GetDiameter()) {
       sinkDiameter->Valuate(hole_->GetDiameter());
+      RecordParameter(sinkDiameter);
+    }
   }
   if (changed && hole_->IsThreaded())
     if (QARPrtModifyHoleCom* command = HoleCommand()) command->CheckThreadMainDepth();
@@ -423,7 +476,7 @@ void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) 
   if (!threaded) {
     if (threadLimitCombo_->GetSelect() != 0) threadLimitCombo_->SetSelect(0);
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
-    QARSpecObject::From(hole_.get())->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
+    SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
   }
   busy_ = 0;
   FillThread();
@@ -439,17 +492,23 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
   QARPrtModifyHoleCom* command = HoleCommand();
   if (line == 2) {
     hole_->SetThreadBottomType(2);
+    WriteHoleOption(hole_.get(), "put_BottomLimitType", 2);
     Sensitive(threadLimitSelector_, true);
     Send(new QARPrtThdHoleBottomLimitNotification());
     if (command) command->ManageBottomManip(false);
     return;
   }
   hole_->SetThreadBottomElement(QARISpecObject_var());
+  WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
   SetThreadLimitSelector(QARISpecObject_var());
   Sensitive(threadLimitSelector_, false);
   hole_->SetThreadBottomType(line);
+  WriteHoleOption(hole_.get(), "put_BottomLimitType", line);
   if (line == 1)
-    if (QARIPrtHole_var modeler{hole_.get()}) modeler->ResynchronizeThreadDepth();
+    if (QARIPrtHole_var modeler{hole_.get()}) {
+      modeler->ResynchronizeThreadDepth();
+      RecordParameter(hole_->GetThreadDepthParm());
+    }
   Sensitive(threadDepthEditor_, line == 0);
   if (command) {
     command->ManageBottomManip(line == 0);
@@ -466,10 +525,8 @@ void QARPrtModifyHolePanel::OnThreadSide(QARCommand*, QARNotification*, void*) {
 void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*, void*) {
   if (!hole_) return;
   const int line = threadStandardCombo_->GetSelect();
-  QARSpecObject* hole = QARSpecObject::From(hole_.get());
   if (line == threadStandardCombo_->GetLineCount() - 1) {
-    hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
-    hole->SetAttribute("ThreadRow", QARUnicodeString());
+    SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
     return Preview();
   }
   QARUnicodeString name;
@@ -482,16 +539,24 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
   }
-  hole->SetAttribute("ThreadStandard", name);
   const int row = QARFindThreadStandardRow(*table, 0, "", hole_->GetThreadDiameter());
+  SetThreadStandard(name, row >= 0 ? QARUnicodeString(table->rows[row].key.c_str()) : QARUnicodeString());
   if (row >= 0) {
     busy_ = 1;
-    hole->SetAttribute("ThreadRow", QARUnicodeString(table->rows[row].key.c_str()));
     hole_->SetThreadDiameter(table->rows[row].diameter);
+    RecordParameter(hole_->GetThreadDiameterParm());
     busy_ = 0;
   }
   AcceptAll();
   Preview();
+}
+
+void QARPrtModifyHolePanel::SetThreadStandard(const QARUnicodeString& name, const QARUnicodeString& row) {
+  QARSpecObject* hole = QARSpecObject::From(hole_.get());
+  hole->SetAttribute("ThreadStandard", name);
+  hole->SetAttribute("ThreadRow", row);
+  WriteHoleText(hole_.get(), "put_ThreadStandard", name);
+  WriteHoleText(hole_.get(), "put_ThreadRow", row);
 }
 
 void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotification*, void*) {
@@ -501,6 +566,7 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   QARUnicodeString name;
   if (line > 0) holeStandardCombo_->GetLine(name, line);
   management->SetGeometricStandard(name);
+  WriteHoleText(hole_.get(), "put_HoleStandard", name);
   descriptionCombo_->ClearLine();
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
   for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
@@ -510,6 +576,7 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   if (!descriptions.empty()) {
     busy_ = 1;
     management->SetDescription(QARUnicodeString(descriptions.front().c_str()));
+    WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
     descriptionCombo_->SetSelect(0, 0);
     busy_ = 0;
     buttonsLocked_ = 0;
@@ -533,6 +600,7 @@ void QARPrtModifyHolePanel::OnStandardDescriptionSelect(QARCommand*, QARNotifica
   busy_ = 1;
   const bool refusedBefore = FAILED(CheckHoleCounterValues(hole_.get()));
   management->SetDescription(chosen);
+  WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
   if (FAILED(CheckHoleCounterValues(hole_.get()))) {
     QARPrtModifyHoleCom* command = HoleCommand();
     if (refusedBefore) {
@@ -542,6 +610,7 @@ void QARPrtModifyHolePanel::OnStandardDescriptionSelect(QARCommand*, QARNotifica
     } else {
       if (command) command->ManageError(new QARPrtHoleInputError(0x20034, "PrtHoleInp34", "QARPrtErrorMsg"));
       management->SetDescription(old);
+      WriteHoleText(hole_.get(), "put_Description", old);
       buttonsLocked_ = 0;
       SetOKSensitivity(QARDlgEnable);
     }
@@ -584,6 +653,7 @@ QARError* QARPrtModifyHolePanel::RefusalOf(int slot) {
 void QARPrtModifyHolePanel::WriteBack(int slot) {
   writingBack_ = 1;
   watched_[slot].parameter->Valuate(watched_[slot].accepted);
+  RecordParameter(watched_[slot].parameter);
   writingBack_ = 0;
 }
 

@@ -47,6 +47,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void BuildExtensionPage();
   void BuildTypePage();
   void BuildThreadPage();
+  // Every control was made: a panel short of one fills nothing and sends nothing.
+  bool IsComplete() const;
   void BindParameters();
   void FillTypeFrame();
   void FillExtension();
@@ -66,6 +68,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void OnThreadLimitTypeChange(QARCommand*, QARNotification*, void*);
   void OnThreadStandardSelect(QARCommand*, QARNotification*, void*);
   void OnThreadSide(QARCommand*, QARNotification*, void*);
+  // The thread standard the hole follows and the row it takes, by name.
+  void SetThreadStandard(const QARUnicodeString& name, const QARUnicodeString& row);
   void OnGeometricStandardSelect(QARCommand*, QARNotification*, void*);
   void OnStandardDescriptionSelect(QARCommand*, QARNotification*, void*);
   void OnLimitSelectorSelect(QARCommand*, QARNotification*, void*);

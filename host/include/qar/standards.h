@@ -51,8 +51,7 @@ void QARRegisterThreadStandard(const QARThreadStandardTable& table);
 // Row look-up modes of a thread standard: 0 by key when one is given, else the first row whose
 // diameter is at least the first non-zero diameter given; 2 the row nearest that diameter. The
 // found row's index (0-based), -1 when none fits.
-int QARFindThreadStandardRow(const QARThreadStandardTable& table, int mode, const std::string& key,
-                             double diameter);
+int QARFindThreadStandardRow(const QARThreadStandardTable& table, int mode, const std::string& key, double diameter);
 
 // The names of the hole standards of a hole type, built-in first.
 std::vector<std::string> QARGetNamesOfHoleStandard(int holeType);

@@ -524,7 +524,8 @@ QARSpecObject* QARInsertFactoryFeature(QARSpecObject& partObject, const char* la
   QARSpecObject* tool = part ? QARSpecObject::From(part->GetCurrentTool().get()) : nullptr;
   if (!tool) return nullptr;
   // Numbered after the features of its kind in the part, counted by the tree's index.
-  const std::string name = std::string(lateType) + "." + std::to_string(partObject.CountDescendantsOfType(lateType) + 1);
+  const std::string name =
+      std::string(lateType) + "." + std::to_string(partObject.CountDescendantsOfType(lateType) + 1);
   QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
   QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
   const int position = current ? tool->GetChildPosition(current) : 0;

@@ -56,9 +56,7 @@ const QARFacadeRegistration<AutomationHole, OrvekHole> automationHoleRegistratio
 
 using qar_sketch_based::DispatchOn;
 
-QARIQvoParm_var parameterOf(const QARSpecObject& spec, const char* key) {
-  return QARIQvoParm_var(spec.GetObject(key));
-}
+QARIQvoParm_var parameterOf(const QARSpecObject& spec, const char* key) { return QARIQvoParm_var(spec.GetObject(key)); }
 double valueOf(const QARSpecObject& spec, const char* key) {
   QARIQvoParm_var parameter = parameterOf(spec, key);
   return parameter ? parameter->GetRealValue() : 0.0;
@@ -194,8 +192,8 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
     QARMathPoint origin;
     QARMathVector direction;
     QARINewHole_var(&Spec())->GetOrigin(origin, direction);
-    const double dot = normal.GetX() * direction.GetX() + normal.GetY() * direction.GetY() +
-                       normal.GetZ() * direction.GetZ();
+    const double dot =
+        normal.GetX() * direction.GetX() + normal.GetY() * direction.GetY() + normal.GetZ() * direction.GetZ();
     return std::abs(dot) > 1e-9 ? S_OK : E_FAIL;
   }
   HRESULT MovePositionPoint(double u, double v) override {
@@ -208,15 +206,11 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
     return S_OK;
   }
   HRESULT ResynchronizeThreadDepth() override { return write(Spec(), "ThreadDepth", depthOf(Spec())); }
-  HRESULT SetUpdateStamp(long stamp) override {
-    Spec().SetAttribute("_UpdateStamp", static_cast<int>(stamp));
-    return S_OK;
-  }
+  // The modeler keeps no record of the stamp: it only tells updates apart.
+  HRESULT SetUpdateStamp(long) override { return S_OK; }
 
  private:
-  int Above(const char* counter, const char* main) {
-    return valueOf(Spec(), counter) > valueOf(Spec(), main) ? 0 : -1;
-  }
+  int Above(const char* counter, const char* main) { return valueOf(Spec(), counter) > valueOf(Spec(), main) ? 0 : -1; }
 };
 QAR_IMPLEMENT_CLASS(PrtHoleFacade, QARIPrtHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
 const QARFacadeRegistration<PrtHoleFacade, QARIPrtHole> prtHoleRegistration;
@@ -429,6 +423,9 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
     QARSpecObject* hole = QARInsertFactoryFeature(Spec(), "Hole");
     if (!hole) return QARISpecObject_var();
     hole->SetAttribute("CreationOperation", in.operation);
+    for (const char* option :
+         {"HoleType", "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode"})
+      hole->SetAttribute(option, 0);
     hole->SetAttribute("Support", QARBaseUnknown_var(in.support.get()));
     for (const auto& [key, element] :
          {std::pair{"Point", in.point}, {"DirectionElement", in.line}, {"Edge1", in.edge1}, {"Edge2", in.edge2}})
@@ -444,6 +441,7 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
     const QARMathDirection normal = plane.GetNormal();
     hole->SetAttribute("Direction", std::vector<double>{-normal.GetX(), -normal.GetY(), -normal.GetZ()});
     QARSpecObject* limit = addSubObject(hole, "Limit", "HoleLimit", "Limit");
+    limit->SetAttribute("LimitType", static_cast<int>(PrtLimitDimension));
     addParameter(limit, "Length", 10.0);
     addParameter(limit, "Offset", 0.0);
     addParameter(limit, "BottomAngle", 120.0, QARParmAngle);
@@ -455,12 +453,12 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
       const char* key;
       double value;
       QARParmMagnitude magnitude;
-    } parameters[] = {{"Diameter", 10.0, QARParmLength},    {"ThreadDiameter", 10.0, QARParmLength},
-                      {"ThreadDepth", 8.0, QARParmLength},  {"TaperAngle", 6.0, QARParmAngle},
-                      {"CBDiameter", 20.0, QARParmLength},  {"CBDepth", 3.0, QARParmLength},
-                      {"CSDiameter", 20.0, QARParmLength},  {"CSDepth", 3.0, QARParmLength},
-                      {"CSAngle", 90.0, QARParmAngle},      {"CDDiameter", 20.0, QARParmLength},
-                      {"CDDepth", 3.0, QARParmLength},      {"CDAngle", 90.0, QARParmAngle},
+    } parameters[] = {{"Diameter", 10.0, QARParmLength},   {"ThreadDiameter", 10.0, QARParmLength},
+                      {"ThreadDepth", 8.0, QARParmLength}, {"TaperAngle", 6.0, QARParmAngle},
+                      {"CBDiameter", 20.0, QARParmLength}, {"CBDepth", 3.0, QARParmLength},
+                      {"CSDiameter", 20.0, QARParmLength}, {"CSDepth", 3.0, QARParmLength},
+                      {"CSAngle", 90.0, QARParmAngle},     {"CDDiameter", 20.0, QARParmLength},
+                      {"CDDepth", 3.0, QARParmLength},     {"CDAngle", 90.0, QARParmAngle},
                       {"CDSDiameter", 15.0, QARParmLength}};
     for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
     hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));

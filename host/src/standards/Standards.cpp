@@ -20,7 +20,7 @@ std::vector<QARThreadStandardTable> builtInThreads() {
   QARThreadStandardTable thick{"Metric_Thick_Pitch", "", "mm", {}};
   const struct {
     double diameter, thinPitch, thickPitch;
-  } sizes[] = {{3, 0.35, 0.5}, {4, 0.5, 0.7}, {5, 0.5, 0.8}, {6, 0.75, 1.0}, {8, 1.0, 1.25},
+  } sizes[] = {{3, 0.35, 0.5},  {4, 0.5, 0.7},   {5, 0.5, 0.8},  {6, 0.75, 1.0}, {8, 1.0, 1.25},
                {10, 1.25, 1.5}, {12, 1.5, 1.75}, {16, 1.5, 2.0}, {20, 2.0, 2.5}};
   for (const auto& size : sizes) {
     const std::string key = "M" + std::to_string(static_cast<int>(size.diameter));
@@ -77,8 +77,7 @@ const QARThreadStandardTable* QARFindThreadStandard(const std::string& name) {
 
 void QARRegisterThreadStandard(const QARThreadStandardTable& table) { registerTable(tables().threads, table); }
 
-int QARFindThreadStandardRow(const QARThreadStandardTable& table, int mode, const std::string& key,
-                             double diameter) {
+int QARFindThreadStandardRow(const QARThreadStandardTable& table, int mode, const std::string& key, double diameter) {
   const int count = static_cast<int>(table.rows.size());
   if (mode == 0 && !key.empty()) {
     for (int i = 0; i < count; ++i)
@@ -88,7 +87,8 @@ int QARFindThreadStandardRow(const QARThreadStandardTable& table, int mode, cons
   if (mode == 2) {
     int nearest = -1;
     for (int i = 0; i < count; ++i)
-      if (nearest < 0 || std::abs(table.rows[i].diameter - diameter) < std::abs(table.rows[nearest].diameter - diameter))
+      if (nearest < 0 ||
+          std::abs(table.rows[i].diameter - diameter) < std::abs(table.rows[nearest].diameter - diameter))
         nearest = i;
     return nearest;
   }

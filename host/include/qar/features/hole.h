@@ -42,17 +42,17 @@ enum QARPrtHoleBottomType : int { PrtHoleFlat = 0, PrtHoleVBottom = 1, PrtHoleTr
 // element changes dispatch QARPrtModifyTypeNotification and QARPrtModifyInitNotification on the
 // limit, qar/features/prism.h).
 // ---------------------------------------------------------------------------------------------
-#define QAR_HOLE_MODEL_NOTIFICATIONS(X)                                                    \
-  X(QARPrtModifyAnchorTypeNotification)       /* anchor mode changed */                    \
-  X(QARPrtModifyBottomTypeNotification)       /* bottom type changed */                    \
-  X(QARPrtModifyThreadingNotification)        /* threading switched */                     \
-  X(QARPrtInitThreadNotification)             /* the thread values were set up */          \
-  X(QARPrtModifyThreadSideNotification)       /* thread side changed */                    \
-  X(QARPrtModifyCSModeNotification)           /* countersink mode changed */               \
-  X(QARPrtModifyCDModeNotification)           /* counterdrill mode changed */              \
-  X(QARPrtModifyManipNotification)            /* the depth was dragged on its handle */    \
-  X(QARPrtModifyManipHoleOriginNotification)  /* the position was dragged on its handle */ \
-  X(QARPrtModifyAfterNotification)            /* any value of the hole or its limit changed */
+#define QAR_HOLE_MODEL_NOTIFICATIONS(X)                                                   \
+  X(QARPrtModifyAnchorTypeNotification)      /* anchor mode changed */                    \
+  X(QARPrtModifyBottomTypeNotification)      /* bottom type changed */                    \
+  X(QARPrtModifyThreadingNotification)       /* threading switched */                     \
+  X(QARPrtInitThreadNotification)            /* the thread values were set up */          \
+  X(QARPrtModifyThreadSideNotification)      /* thread side changed */                    \
+  X(QARPrtModifyCSModeNotification)          /* countersink mode changed */               \
+  X(QARPrtModifyCDModeNotification)          /* counterdrill mode changed */              \
+  X(QARPrtModifyManipNotification)           /* the depth was dragged on its handle */    \
+  X(QARPrtModifyManipHoleOriginNotification) /* the position was dragged on its handle */ \
+  X(QARPrtModifyAfterNotification)           /* any value of the hole or its limit changed */
 
 #define QAR_DECLARE_HOLE_MODEL_NOTIFICATION(Name)    \
   class Name : public QARModelEntityNotification {   \
@@ -256,9 +256,11 @@ class QARIPrtHoleFactory : public QARBaseUnknown {
                                         const QARISpecObject_var& edge2, const QARISpecObject_var& support,
                                         const QARISpecObject_var& unused, const QARISpecObject* extra) = 0;
   virtual QARISpecObject_var CreateHole(const QARISpecObject_var& point, const QARISpecObject_var& support,
-                                        const QARISpecObject_var& line, int positioned, const QARISpecObject* extra) = 0;
+                                        const QARISpecObject_var& line, int positioned,
+                                        const QARISpecObject* extra) = 0;
   virtual QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& support,
-                                        const QARISpecObject_var& line, int positioned, const QARISpecObject* extra) = 0;
+                                        const QARISpecObject_var& line, int positioned,
+                                        const QARISpecObject* extra) = 0;
   virtual QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var& unused,
                                         const QARISpecObject* extra) = 0;
   virtual QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var& line,
