@@ -1,0 +1,309 @@
+// Holes as the feature modeler presents them: the hole with its type, anchor, bottom, thread and
+// direction, its limit (a sub-object that publishes its own change events), its positioning
+// sketch, the views of its counterbore, countersink, counterdrill and taper, the consistency
+// checks of those values, its standards, and the part's hole factory with its ten creations.
+#pragma once
+
+#include "qar/features/events.h"
+#include "qar/features/facades.h"
+#include "qar/features/prism.h"
+#include "qar/features/spec.h"
+#include "qar/knowledge.h"
+#include "qar/mathematics.h"
+
+// ---------------------------------------------------------------------------------------------
+// Late types and attributes
+// ---------------------------------------------------------------------------------------------
+// "Hole" (under "ShapeFeature"), "FunctionalHole" (a functional feature whose "Hole" is its hole),
+// "HoleLimit" (under "Limit": a limit with a bottom angle). A hole made by the factory holds, as
+// attributes and children: "Limit" (a "HoleLimit" with the parameters "Length" 10 mm, "Offset"
+// 0 mm and "BottomAngle" 120 degrees), "Sketch" (its positioning sketch, a "Sketch" on the support
+// plane through the hole's position), "Support"; the parameters "Diameter" (10 mm),
+// "ThreadDiameter", "ThreadDepth", "TaperAngle", "CBDiameter", "CBDepth", "CSDiameter", "CSDepth",
+// "CSAngle", "CDDiameter", "CDDepth", "CDAngle", "CDSDiameter"; the integers "HoleType",
+// "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode",
+// "Reversed", "LimitRestriction" (1: only the blind kind), "VersionLevel" (the level of the data,
+// 120 for new holes), "CreationOperation" (which of the factory's ten creations made it, 1 to 10);
+// the double lists "Origin" and "Direction"; the texts "GeometricStandard", "Description",
+// "ThreadStandard" and "ThreadRow". Angles are degrees wherever they are stored.
+
+enum QARPrtHoleType : int {
+  PrtHoleSimple = 0,
+  PrtHoleTapered = 1,
+  PrtHoleCounterbored = 2,
+  PrtHoleCountersunk = 3,
+  PrtHoleCounterdrilled = 4,
+};
+
+enum QARPrtHoleBottomType : int { PrtHoleFlat = 0, PrtHoleVBottom = 1, PrtHoleTrimmed = 2 };
+
+// ---------------------------------------------------------------------------------------------
+// Model notifications, dispatched on the hole's implementation object (the limit's kind and
+// element changes dispatch QARPrtModifyTypeNotification and QARPrtModifyInitNotification on the
+// limit, qar/features/prism.h).
+// ---------------------------------------------------------------------------------------------
+#define QAR_HOLE_MODEL_NOTIFICATIONS(X)                                                   \
+  X(QARPrtModifyAnchorTypeNotification)      /* anchor mode changed */                    \
+  X(QARPrtModifyBottomTypeNotification)      /* bottom type changed */                    \
+  X(QARPrtModifyThreadingNotification)       /* threading switched */                     \
+  X(QARPrtInitThreadNotification)            /* the thread values were set up */          \
+  X(QARPrtModifyThreadSideNotification)      /* thread side changed */                    \
+  X(QARPrtModifyCSModeNotification)          /* countersink mode changed */               \
+  X(QARPrtModifyCDModeNotification)          /* counterdrill mode changed */              \
+  X(QARPrtModifyManipNotification)           /* the depth was dragged on its handle */    \
+  X(QARPrtModifyManipHoleOriginNotification) /* the position was dragged on its handle */ \
+  X(QARPrtModifyAfterNotification)           /* any value of the hole or its limit changed */
+
+#define QAR_DECLARE_HOLE_MODEL_NOTIFICATION(Name)    \
+  class Name : public QARModelEntityNotification {   \
+    QAR_DECLARE_CLASS(Name)                          \
+   public:                                           \
+    explicit Name(QARBaseUnknown* object = nullptr); \
+  };
+QAR_HOLE_MODEL_NOTIFICATIONS(QAR_DECLARE_HOLE_MODEL_NOTIFICATION)
+#undef QAR_DECLARE_HOLE_MODEL_NOTIFICATION
+
+// ---------------------------------------------------------------------------------------------
+// The hole
+// ---------------------------------------------------------------------------------------------
+// Each setter records the change (undo) and dispatches its notification, then
+// QARPrtModifyAfterNotification on the hole.
+class QARINewHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARINewHole)
+ public:
+  virtual int GetType() = 0;
+  // QARPrtModifyTypeNotification on the hole.
+  virtual HRESULT SetType(int type) = 0;
+  virtual int GetAnchorMode() = 0;
+  virtual HRESULT SetAnchorMode(int mode) = 0;
+  virtual int GetBottomType() = 0;
+  virtual HRESULT SetBottomType(int type) = 0;
+  virtual int IsThreaded() = 0;
+  virtual HRESULT SetThreaded(int threaded) = 0;
+  virtual int GetThreadSide() = 0;
+  virtual HRESULT SetThreadSide(int side) = 0;
+  // 0 dimension, 1 support depth (the thread depth follows the hole depth), 2 up to plane.
+  virtual int GetThreadBottomType() = 0;
+  virtual HRESULT SetThreadBottomType(int type) = 0;
+  virtual QARISpecObject_var GetThreadBottomElement() = 0;
+  virtual HRESULT SetThreadBottomElement(const QARISpecObject_var& element) = 0;
+
+  virtual QARIQvoParm_var GetDiameterParm() = 0;
+  virtual double GetDiameter() = 0;
+  virtual HRESULT SetDiameter(double diameter) = 0;
+  virtual QARIQvoParm_var GetThreadDiameterParm() = 0;
+  virtual double GetThreadDiameter() = 0;
+  virtual HRESULT SetThreadDiameter(double diameter) = 0;
+  virtual QARIQvoParm_var GetThreadDepthParm() = 0;
+  virtual double GetThreadDepth() = 0;
+  virtual HRESULT SetThreadDepth(double depth) = 0;
+
+  // The limit sub-object (QARIPrtLimit, QARIHoleLimit).
+  virtual QARISpecObject_var GetLimit() = 0;
+  // Kind and element at once (the element is cleared for the kinds that take none).
+  virtual HRESULT SetLimit(int kind, const QARISpecObject_var& element) = 0;
+  // 1 when only the blind kind is allowed.
+  virtual int GetLimitRestriction() = 0;
+
+  // The direction element (a line or a plane); null: normal to the support.
+  virtual QARISpecObject_var GetDirectionElement() = 0;
+  // QARPrtModifyDirectionNotification on the hole.
+  virtual HRESULT SetDirectionElement(const QARISpecObject_var& element) = 0;
+  // QARPrtModifyRevNotification on the hole.
+  virtual HRESULT Reverse() = 0;
+  // The origin (the position on the support) and the drilling direction (reversed when the hole is).
+  virtual HRESULT GetOrigin(QARMathPoint& origin, QARMathVector& direction) = 0;
+};
+using QARINewHole_var = QARHandle<QARINewHole>;
+
+// What the modeler computes of a hole: its positioning sketch, the checks of its counter values,
+// the bottom plane of its thread, the move of its position point.
+class QARIPrtHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtHole)
+ public:
+  virtual QARISpecObject_var GetPositioningSketch() = 0;
+  virtual QARISpecObject_var GetSupport() = 0;
+  // The consistency checks: negative when refused. Counterbore: diameter above the main diameter,
+  // depth below the main depth; countersink: diameter above the main diameter, depth below the
+  // main depth with an angle strictly between 0 and 180 degrees.
+  virtual int CheckCounterboreDiameter() = 0;
+  virtual int CheckCounterboreDepth() = 0;
+  virtual int CheckCountersinkDiameter() = 0;
+  virtual int CheckCountersinkDepthAndAngle() = 0;
+  // True when Apply skips its thread check (the hole checks its thread itself: data level 120 or
+  // more with attribute "ThreadSelfChecked").
+  virtual bool ChecksOwnThread() = 0;
+  // E_FAIL for a plane that does not cross the hole's axis.
+  virtual HRESULT CheckBottomPlane(QARBaseUnknown* plane) = 0;
+  // Moves the position point to p (coordinates in the positioning sketch's plane).
+  virtual HRESULT MovePositionPoint(double u, double v) = 0;
+  // The thread depth follows the hole depth again (thread bottom type 1).
+  virtual HRESULT ResynchronizeThreadDepth() = 0;
+  // The count of updates the command asked for (the update stamp the hole was handed last).
+  virtual HRESULT SetUpdateStamp(long stamp) = 0;
+};
+using QARIPrtHole_var = QARHandle<QARIPrtHole>;
+
+// The limit of a hole ("HoleLimit"); also QARIPrtLimit for its kind, length, offset and element.
+class QARIHoleLimit : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIHoleLimit)
+ public:
+  virtual int GetLimitType() = 0;
+  virtual QARIQvoParm_var GetLength() = 0;
+  virtual double GetLengthValue() = 0;
+  virtual QARIQvoParm_var GetBottomAngle() = 0;
+  virtual QARISpecObject_var GetLimitingElement() = 0;
+};
+using QARIHoleLimit_var = QARHandle<QARIHoleLimit>;
+
+// ---------------------------------------------------------------------------------------------
+// The views of a hole by type: a hole answers the view of its own type only.
+// ---------------------------------------------------------------------------------------------
+class QARITaperedHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARITaperedHole)
+ public:
+  virtual QARIQvoParm_var GetAngle() = 0;
+};
+using QARITaperedHole_var = QARHandle<QARITaperedHole>;
+
+class QARICounterBoredHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARICounterBoredHole)
+ public:
+  virtual QARIQvoParm_var GetDiameter() = 0;
+  virtual QARIQvoParm_var GetDepth() = 0;
+};
+using QARICounterBoredHole_var = QARHandle<QARICounterBoredHole>;
+
+class QARICounterSunkHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARICounterSunkHole)
+ public:
+  virtual QARIQvoParm_var GetDiameter() = 0;
+  virtual QARIQvoParm_var GetDepth() = 0;
+  virtual QARIQvoParm_var GetAngle() = 0;
+  // 0 depth and angle given, 1 depth and diameter, 2 angle and diameter; QARPrtModifyCSModeNotification.
+  virtual int GetMode() = 0;
+  virtual HRESULT SetMode(int mode) = 0;
+};
+using QARICounterSunkHole_var = QARHandle<QARICounterSunkHole>;
+
+class QARICounterDrilledHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARICounterDrilledHole)
+ public:
+  virtual QARIQvoParm_var GetDiameter() = 0;
+  virtual QARIQvoParm_var GetDepth() = 0;
+  virtual QARIQvoParm_var GetAngle() = 0;
+};
+using QARICounterDrilledHole_var = QARHandle<QARICounterDrilledHole>;
+
+// The countersunk diameter of a counterdrilled hole; the mode 1 gives it.
+class QARIPrtCDSHoleManagement : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtCDSHoleManagement)
+ public:
+  virtual int GetMode() = 0;
+  // QARPrtModifyCDModeNotification on the hole.
+  virtual HRESULT SetMode(int mode) = 0;
+  virtual QARIQvoParm_var GetSunkDiameter() = 0;
+};
+using QARIPrtCDSHoleManagement_var = QARHandle<QARIPrtCDSHoleManagement>;
+
+// The depth and the geometric standard of a hole, and the counterdrill checks (a and b: which of
+// the two values compared is at fault; both false: the values are inconsistent together).
+class QARIPrtHoleManagement : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtHoleManagement)
+ public:
+  virtual QARIQvoParm_var GetMainDepthParm() = 0;
+  virtual double GetMainDepth() = 0;
+  virtual HRESULT SetMainDepth(double depth) = 0;
+  // The name of the hole's geometric standard (empty: none) and its current description.
+  virtual QARUnicodeString GetGeometricStandard() = 0;
+  virtual HRESULT SetGeometricStandard(const QARUnicodeString& name) = 0;
+  virtual QARUnicodeString GetDescription() = 0;
+  // Writes the values the standard's row of that description fixes.
+  virtual HRESULT SetDescription(const QARUnicodeString& description) = 0;
+  // Negative when refused: the counterdrill diameter against the main diameter (a: main, b:
+  // counterdrill), the counterdrill depth against the main depth (f: the main depth is at fault),
+  // the counterdrill angle (E_FAIL), the countersunk diameter (a: main, b: counterdrill).
+  virtual int CheckMainDiameterAgainstCounterdrill(bool& a, bool& b) = 0;
+  virtual int CheckCounterdrillDiameter(bool& a, bool& b) = 0;
+  virtual int CheckCounterdrillDepth(bool& f) = 0;
+  virtual HRESULT CheckCounterdrillAngle() = 0;
+  virtual int CheckSunkDiameter(bool& a, bool& b) = 0;
+};
+using QARIPrtHoleManagement_var = QARHandle<QARIPrtHoleManagement>;
+
+// The data level of a feature ("VersionLevel").
+#define QARIPrtVersionManagement_MEMBERS(X) X(Int, GetLevel, SetLevel, "VersionLevel")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtVersionManagement, QARIPrtVersionManagement_MEMBERS)
+
+// A functional hole ("FunctionalHole") gives its hole.
+#define QARIPrtFunctionalHole_MEMBERS(X) X(Spec, GetHole, SetHole, "Hole")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalHole, QARIPrtFunctionalHole_MEMBERS)
+
+// ---------------------------------------------------------------------------------------------
+// The part's hole factory (answered by the part, its feature container)
+// ---------------------------------------------------------------------------------------------
+// A new hole is inserted after the part's current feature in its tool and becomes the current
+// feature, positioned on support: at position when one is given, else at point's place, else at
+// the support's reference point; edges constrain it, line gives its direction. The extra feature
+// (the featurized support face of the "Velmor" context, may be null) is kept as "SupportFace". Each
+// creation records its number (1 to 10, in the order below) as "CreationOperation". Null when the
+// part has no tool, the support gives no plane, or a test made the factory refuse
+// (QARPrtFactoryControl).
+class QARIPrtHoleFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtHoleFactory)
+ public:
+  virtual QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& edge1,
+                                        const QARISpecObject_var& edge2, const QARISpecObject_var& support,
+                                        const QARISpecObject_var& unused, const QARISpecObject* extra) = 0;
+  virtual QARISpecObject_var CreateHole(const QARISpecObject_var& point, const QARISpecObject_var& support,
+                                        const QARISpecObject_var& line, int positioned,
+                                        const QARISpecObject* extra) = 0;
+  virtual QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& support,
+                                        const QARISpecObject_var& line, int positioned,
+                                        const QARISpecObject* extra) = 0;
+  virtual QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var& unused,
+                                        const QARISpecObject* extra) = 0;
+  virtual QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var& line,
+                                        const QARISpecObject_var& unused, const QARISpecObject* extra) = 0;
+  virtual QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& edge1,
+                                        const QARISpecObject_var& edge2, const QARISpecObject_var& support,
+                                        const QARISpecObject_var& unused) = 0;
+  virtual QARISpecObject_var CreateHole(const QARISpecObject_var& point, const QARISpecObject_var& support,
+                                        const QARISpecObject_var& line, int positioned) = 0;
+  virtual QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& support,
+                                        const QARISpecObject_var& line, int positioned) = 0;
+  virtual QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var& unused) = 0;
+  virtual QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var& line,
+                                        const QARISpecObject_var& unused) = 0;
+};
+using QARIPrtHoleFactory_var = QARHandle<QARIPrtHoleFactory>;
+
+// The view a hole's definition panel builds its type page with (implemented by the library).
+class QARDlgFrame;
+class QARIHoleGUI : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIHoleGUI)
+ public:
+  virtual HRESULT BuildParameterFrame(QARDlgFrame* frame) = 0;
+  virtual HRESULT ClearParameterFrame() = 0;
+};
+using QARIHoleGUI_var = QARHandle<QARIHoleGUI>;
+
+// ---------------------------------------------------------------------------------------------
+// The picked point of a pick in the view
+// ---------------------------------------------------------------------------------------------
+// A pick in the view on a surface carries, as its leaf, where the pointer met the surface.
+class QARGraphicElementIntersection : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARGraphicElementIntersection)
+ public:
+  explicit QARGraphicElementIntersection(const QARMathPoint& point) : point_(point) {}
+  const QARMathPoint& GetPoint() const { return point_; }
+
+ private:
+  QARMathPoint point_;
+};
+
+// The automation object of a hole, the receiver of its journal entries ("put_Type", "Reverse"...).
+class OrvekHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekHole)
+};
+using OrvekHole_var = QARHandle<OrvekHole>;

@@ -1,0 +1,70 @@
+// Standards: the design tables that size holes and threads. A thread standard lists threads (a row
+// key such as "M10", the nominal diameter and the pitch); a hole standard lists, for one hole type,
+// descriptions that fix the hole's diameter and depth (and the counter values of its type). The
+// session knows the built-in tables (the two metric thread standards, one hole standard per type)
+// and the user tables registered since the last reset; a hole names the ones it follows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "qar/features/spec.h"
+
+struct QARThreadStandardRow {
+  std::string key;
+  double diameter = 0.0;
+  double pitch = 0.0;
+};
+
+struct QARThreadStandardTable {
+  std::string name;  // "Metric_Thin_Pitch", "Metric_Thick_Pitch" or a user standard's name
+  std::string file;  // the file a user standard was read from; empty for the built-in ones
+  std::string unit = "mm";
+  std::vector<QARThreadStandardRow> rows;
+};
+
+struct QARHoleStandardRow {
+  std::string description;
+  double diameter = 0.0;
+  double depth = 0.0;
+  double counterDiameter = 0.0;  // counterbore, countersink or counterdrill diameter; 0: not fixed
+  double counterDepth = 0.0;
+};
+
+struct QARHoleStandardTable {
+  std::string name;
+  int holeType = 0;
+  std::string unit = "mm";
+  std::vector<QARHoleStandardRow> rows;
+};
+
+// The thread standard a hole without one takes: named " " (one space), without rows.
+inline constexpr const char* kQARNoThreadStandard = " ";
+
+// The names of the thread standards, built-in first, then the user ones in registration order.
+std::vector<std::string> QARGetThreadStandardNames();
+// The table of that name (the " " table included), or null.
+const QARThreadStandardTable* QARFindThreadStandard(const std::string& name);
+// A user thread standard; replaces one of the same name. Forgotten at the session reset.
+void QARRegisterThreadStandard(const QARThreadStandardTable& table);
+
+// Row look-up modes of a thread standard: 0 by key when one is given, else the first row whose
+// diameter is at least the first non-zero diameter given; 2 the row nearest that diameter. The
+// found row's index (0-based), -1 when none fits.
+int QARFindThreadStandardRow(const QARThreadStandardTable& table, int mode, const std::string& key, double diameter);
+
+// The names of the hole standards of a hole type, built-in first.
+std::vector<std::string> QARGetNamesOfHoleStandard(int holeType);
+const QARHoleStandardTable* QARFindHoleStandard(const std::string& name);
+void QARRegisterHoleStandard(const QARHoleStandardTable& table);
+// The descriptions of a hole standard, in table order (empty for an unknown name).
+std::vector<std::string> QARGetListOfDescriptionForStandard(const std::string& name);
+
+// The unit check of a standard against the model (millimetres): true when they differ, with the
+// two unit texts.
+bool QARCheckStandardUnit(const std::string& unit, std::string& modelUnit, std::string& standardUnit);
+
+// The regression level granted for holes: a level is granted when it is at most the session's
+// grant (0 by default: none).
+bool QARIsTqzLevelForHoleGranted(int level);
+void QARSetTqzLevelForHole(int level);

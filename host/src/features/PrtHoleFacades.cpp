@@ -1,0 +1,471 @@
+// Holes in the feature modeler: their late types, the facades of the hole, of its limit and of its
+// views by type that publish the model notifications, its consistency checks and standards, and the
+// part's hole factory.
+#include <cmath>
+
+#include "FactoryInsertion.h"
+#include "SketchBasedFacade.h"
+#include "qar/brep.h"
+#include "qar/features/hole.h"
+#include "qar/features/part.h"
+#include "qar/standards.h"
+
+#define QAR_IMPLEMENT_HOLE_MODEL_NOTIFICATION(Name)                                                       \
+  QAR_IMPLEMENT_CLASS(Name, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost") \
+  Name::Name(QARBaseUnknown* object) : QARModelEntityNotification(object) {}
+QAR_HOLE_MODEL_NOTIFICATIONS(QAR_IMPLEMENT_HOLE_MODEL_NOTIFICATION)
+#undef QAR_IMPLEMENT_HOLE_MODEL_NOTIFICATION
+
+QAR_IMPLEMENT_CLASS(QARGraphicElementIntersection, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_INTERFACE(QARINewHole, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtHole, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIHoleLimit, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARITaperedHole, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARICounterBoredHole, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARICounterSunkHole, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARICounterDrilledHole, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtCDSHoleManagement, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtHoleManagement, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtHoleFactory, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIHoleGUI, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekHole, QARBaseUnknown)
+
+namespace {
+
+// After the prism's families (this file is linked after theirs): the hole's limit is one of them.
+[[maybe_unused]] const bool holeFamiliesDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARDeclareFeatureFamily("Hole", "ShapeFeature", "hole", {{"VersionLevel", 120}});
+  QARDeclareFeatureFamily("FunctionalHole", "ShapeFeature", "functionalHole");
+  QARDeclareFeatureFamily("HoleLimit", "Limit", "limit");
+  return true;
+}();
+
+}  // namespace
+
+QAR_IMPLEMENT_FACADE(QARIPrtVersionManagement, QARIPrtVersionManagement_MEMBERS, "Hole")
+QAR_IMPLEMENT_FACADE(QARIPrtFunctionalHole, QARIPrtFunctionalHole_MEMBERS, "FunctionalHole")
+
+namespace qar_hole_facades {
+
+class AutomationHole : public QARSpecFacade<OrvekHole> {
+  QAR_DECLARE_CLASS(AutomationHole)
+};
+QAR_IMPLEMENT_CLASS(AutomationHole, OrvekHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<AutomationHole, OrvekHole> automationHoleRegistration;
+
+using qar_sketch_based::DispatchOn;
+
+QARIQvoParm_var parameterOf(const QARSpecObject& spec, const char* key) { return QARIQvoParm_var(spec.GetObject(key)); }
+double valueOf(const QARSpecObject& spec, const char* key) {
+  QARIQvoParm_var parameter = parameterOf(spec, key);
+  return parameter ? parameter->GetRealValue() : 0.0;
+}
+HRESULT write(QARSpecObject& spec, const char* key, double value) {
+  QARIQvoParm_var parameter = parameterOf(spec, key);
+  if (!parameter) return E_FAIL;
+  const HRESULT rc = parameter->Valuate(value);
+  DispatchOn<QARPrtModifyAfterNotification>(&spec);
+  return rc;
+}
+QARSpecObject* limitOf(const QARSpecObject& hole) { return QARSpecObject::From(hole.GetObject("Limit")); }
+double depthOf(const QARSpecObject& hole) {
+  QARSpecObject* limit = limitOf(hole);
+  return limit ? valueOf(*limit, "Length") : 0.0;
+}
+
+// An integer option of the hole: written, then its notification and the after-change one.
+template <class Event>
+HRESULT setOption(QARSpecObject& spec, const char* key, int value) {
+  spec.SetAttribute(key, value);
+  DispatchOn<Event>(&spec);
+  DispatchOn<QARPrtModifyAfterNotification>(&spec);
+  return S_OK;
+}
+
+// The plane of a support: a geometric plane's, a planar result's, else the XY plane.
+QARMathPlane planeOfSupport(QARBaseUnknown* support) {
+  if (QARHandle<QARPlane> plane{support}) return plane->GetMathPlane();
+  QARMathPlane plane;
+  if (QARIPrtMonoDimPlanarResult_var planar{support}) planar->GetPlane(plane);
+  return plane;
+}
+
+class NewHoleFacade : public QARSpecFacade<QARINewHole> {
+  QAR_DECLARE_CLASS(NewHoleFacade)
+ public:
+  int GetType() override { return Spec().GetInteger("HoleType"); }
+  HRESULT SetType(int type) override { return setOption<QARPrtModifyTypeNotification>(Spec(), "HoleType", type); }
+  int GetAnchorMode() override { return Spec().GetInteger("AnchorMode"); }
+  HRESULT SetAnchorMode(int mode) override {
+    return setOption<QARPrtModifyAnchorTypeNotification>(Spec(), "AnchorMode", mode);
+  }
+  int GetBottomType() override { return Spec().GetInteger("BottomType"); }
+  HRESULT SetBottomType(int type) override {
+    return setOption<QARPrtModifyBottomTypeNotification>(Spec(), "BottomType", type);
+  }
+  int IsThreaded() override { return Spec().GetInteger("Threaded"); }
+  HRESULT SetThreaded(int threaded) override {
+    return setOption<QARPrtModifyThreadingNotification>(Spec(), "Threaded", threaded ? 1 : 0);
+  }
+  int GetThreadSide() override { return Spec().GetInteger("ThreadSide"); }
+  HRESULT SetThreadSide(int side) override {
+    return setOption<QARPrtModifyThreadSideNotification>(Spec(), "ThreadSide", side);
+  }
+  int GetThreadBottomType() override { return Spec().GetInteger("ThreadBottomType"); }
+  HRESULT SetThreadBottomType(int type) override {
+    Spec().SetAttribute("ThreadBottomType", type);
+    DispatchOn<QARPrtModifyAfterNotification>(&Spec());
+    return S_OK;
+  }
+  QARISpecObject_var GetThreadBottomElement() override {
+    return QARISpecObject_var(Spec().GetObject("ThreadBottomElement"));
+  }
+  HRESULT SetThreadBottomElement(const QARISpecObject_var& element) override {
+    return qar_facade::Spec::Set(Spec(), "ThreadBottomElement", element);
+  }
+
+  QARIQvoParm_var GetDiameterParm() override { return parameterOf(Spec(), "Diameter"); }
+  double GetDiameter() override { return valueOf(Spec(), "Diameter"); }
+  HRESULT SetDiameter(double diameter) override { return write(Spec(), "Diameter", diameter); }
+  QARIQvoParm_var GetThreadDiameterParm() override { return parameterOf(Spec(), "ThreadDiameter"); }
+  double GetThreadDiameter() override { return valueOf(Spec(), "ThreadDiameter"); }
+  HRESULT SetThreadDiameter(double diameter) override { return write(Spec(), "ThreadDiameter", diameter); }
+  QARIQvoParm_var GetThreadDepthParm() override { return parameterOf(Spec(), "ThreadDepth"); }
+  double GetThreadDepth() override { return valueOf(Spec(), "ThreadDepth"); }
+  HRESULT SetThreadDepth(double depth) override { return write(Spec(), "ThreadDepth", depth); }
+
+  QARISpecObject_var GetLimit() override { return QARISpecObject_var(limitOf(Spec())); }
+  HRESULT SetLimit(int kind, const QARISpecObject_var& element) override {
+    QARIPrtLimit_var limit(GetLimit());
+    if (!limit) return E_FAIL;
+    limit->SetLimitType(kind);
+    limit->SetLimitingElement(kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface ? element
+                                                                                       : QARISpecObject_var());
+    DispatchOn<QARPrtModifyAfterNotification>(&Spec());
+    return S_OK;
+  }
+  int GetLimitRestriction() override { return Spec().GetInteger("LimitRestriction"); }
+
+  QARISpecObject_var GetDirectionElement() override { return QARISpecObject_var(Spec().GetObject("DirectionElement")); }
+  HRESULT SetDirectionElement(const QARISpecObject_var& element) override {
+    qar_facade::Spec::Set(Spec(), "DirectionElement", element);
+    DispatchOn<QARPrtModifyDirectionNotification>(&Spec());
+    DispatchOn<QARPrtModifyAfterNotification>(&Spec());
+    return S_OK;
+  }
+  HRESULT Reverse() override {
+    return setOption<QARPrtModifyRevNotification>(Spec(), "Reversed", Spec().GetInteger("Reversed") ? 0 : 1);
+  }
+  HRESULT GetOrigin(QARMathPoint& origin, QARMathVector& direction) override {
+    const std::vector<double> o = Spec().GetDoubleList("Origin");
+    origin = o.size() == 3 ? QARMathPoint(o[0], o[1], o[2]) : QARMathPoint();
+    QARMathVector vector;
+    if (QARBaseUnknown* element = Spec().GetObject("DirectionElement");
+        !element || FAILED(QARGetElementDirection(element, vector))) {
+      const std::vector<double> d = Spec().GetDoubleList("Direction");
+      vector = d.size() == 3 ? QARMathVector(d[0], d[1], d[2]) : QARMathVector(0, 0, -1);
+    }
+    direction = Spec().GetInteger("Reversed") ? -1.0 * vector : vector;
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(NewHoleFacade, QARINewHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<NewHoleFacade, QARINewHole> newHoleRegistration;
+
+class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
+  QAR_DECLARE_CLASS(PrtHoleFacade)
+ public:
+  QARISpecObject_var GetPositioningSketch() override { return QARISpecObject_var(Spec().GetObject("Sketch")); }
+  QARISpecObject_var GetSupport() override { return QARISpecObject_var(Spec().GetObject("Support")); }
+  int CheckCounterboreDiameter() override { return Above("CBDiameter", "Diameter"); }
+  int CheckCounterboreDepth() override { return valueOf(Spec(), "CBDepth") < depthOf(Spec()) ? 0 : -1; }
+  int CheckCountersinkDiameter() override { return Above("CSDiameter", "Diameter"); }
+  int CheckCountersinkDepthAndAngle() override {
+    const double angle = valueOf(Spec(), "CSAngle");
+    return valueOf(Spec(), "CSDepth") < depthOf(Spec()) && angle > 0.0 && angle < 180.0 ? 0 : -1;
+  }
+  bool ChecksOwnThread() override { return Spec().GetInteger("ThreadSelfChecked") != 0; }
+  HRESULT CheckBottomPlane(QARBaseUnknown* plane) override {
+    QARMathVector normal;
+    if (!plane || FAILED(QARGetElementDirection(plane, normal))) return E_FAIL;
+    QARMathPoint origin;
+    QARMathVector direction;
+    QARINewHole_var(&Spec())->GetOrigin(origin, direction);
+    const double dot =
+        normal.GetX() * direction.GetX() + normal.GetY() * direction.GetY() + normal.GetZ() * direction.GetZ();
+    return std::abs(dot) > 1e-9 ? S_OK : E_FAIL;
+  }
+  HRESULT MovePositionPoint(double u, double v) override {
+    QARISketch_var sketch(GetPositioningSketch());
+    QARMathPlane plane;
+    if (!sketch || FAILED(sketch->GetPlane(plane))) return E_FAIL;
+    const QARMathPoint p = plane.EvalPoint(u, v);
+    Spec().SetAttribute("Origin", std::vector<double>{p.GetX(), p.GetY(), p.GetZ()});
+    DispatchOn<QARPrtModifyAfterNotification>(&Spec());
+    return S_OK;
+  }
+  HRESULT ResynchronizeThreadDepth() override { return write(Spec(), "ThreadDepth", depthOf(Spec())); }
+  // The modeler keeps no record of the stamp: it only tells updates apart.
+  HRESULT SetUpdateStamp(long) override { return S_OK; }
+
+ private:
+  int Above(const char* counter, const char* main) { return valueOf(Spec(), counter) > valueOf(Spec(), main) ? 0 : -1; }
+};
+QAR_IMPLEMENT_CLASS(PrtHoleFacade, QARIPrtHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<PrtHoleFacade, QARIPrtHole> prtHoleRegistration;
+
+class HoleLimitFacade : public QARSpecFacade<QARIHoleLimit> {
+  QAR_DECLARE_CLASS(HoleLimitFacade)
+ public:
+  int GetLimitType() override { return Spec().GetInteger("LimitType"); }
+  QARIQvoParm_var GetLength() override { return parameterOf(Spec(), "Length"); }
+  double GetLengthValue() override { return valueOf(Spec(), "Length"); }
+  QARIQvoParm_var GetBottomAngle() override { return parameterOf(Spec(), "BottomAngle"); }
+  QARISpecObject_var GetLimitingElement() override { return QARISpecObject_var(Spec().GetObject("LimitingElement")); }
+};
+QAR_IMPLEMENT_CLASS(HoleLimitFacade, QARIHoleLimit, TypeOfClass_CodeExtension, "HoleLimit", "QARHost")
+const QARFacadeRegistration<HoleLimitFacade, QARIHoleLimit> holeLimitRegistration;
+
+// The views by type: made only for a hole of that type.
+template <int Type>
+struct OfType {
+  static bool Accepts(QARBaseUnknown* extended) {
+    QARSpecObject* spec = QARSpecObject::From(extended);
+    return spec && spec->GetInteger("HoleType") == Type;
+  }
+};
+
+class TaperedFacade : public QARSpecFacade<QARITaperedHole>, public OfType<PrtHoleTapered> {
+  QAR_DECLARE_CLASS(TaperedFacade)
+ public:
+  QARIQvoParm_var GetAngle() override { return parameterOf(Spec(), "TaperAngle"); }
+};
+QAR_IMPLEMENT_CLASS(TaperedFacade, QARITaperedHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<TaperedFacade, QARITaperedHole> taperedRegistration;
+
+class CounterBoredFacade : public QARSpecFacade<QARICounterBoredHole>, public OfType<PrtHoleCounterbored> {
+  QAR_DECLARE_CLASS(CounterBoredFacade)
+ public:
+  QARIQvoParm_var GetDiameter() override { return parameterOf(Spec(), "CBDiameter"); }
+  QARIQvoParm_var GetDepth() override { return parameterOf(Spec(), "CBDepth"); }
+};
+QAR_IMPLEMENT_CLASS(CounterBoredFacade, QARICounterBoredHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<CounterBoredFacade, QARICounterBoredHole> counterBoredRegistration;
+
+class CounterSunkFacade : public QARSpecFacade<QARICounterSunkHole>, public OfType<PrtHoleCountersunk> {
+  QAR_DECLARE_CLASS(CounterSunkFacade)
+ public:
+  QARIQvoParm_var GetDiameter() override { return parameterOf(Spec(), "CSDiameter"); }
+  QARIQvoParm_var GetDepth() override { return parameterOf(Spec(), "CSDepth"); }
+  QARIQvoParm_var GetAngle() override { return parameterOf(Spec(), "CSAngle"); }
+  int GetMode() override { return Spec().GetInteger("CSMode"); }
+  HRESULT SetMode(int mode) override { return setOption<QARPrtModifyCSModeNotification>(Spec(), "CSMode", mode); }
+};
+QAR_IMPLEMENT_CLASS(CounterSunkFacade, QARICounterSunkHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<CounterSunkFacade, QARICounterSunkHole> counterSunkRegistration;
+
+class CounterDrilledFacade : public QARSpecFacade<QARICounterDrilledHole>, public OfType<PrtHoleCounterdrilled> {
+  QAR_DECLARE_CLASS(CounterDrilledFacade)
+ public:
+  QARIQvoParm_var GetDiameter() override { return parameterOf(Spec(), "CDDiameter"); }
+  QARIQvoParm_var GetDepth() override { return parameterOf(Spec(), "CDDepth"); }
+  QARIQvoParm_var GetAngle() override { return parameterOf(Spec(), "CDAngle"); }
+};
+QAR_IMPLEMENT_CLASS(CounterDrilledFacade, QARICounterDrilledHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<CounterDrilledFacade, QARICounterDrilledHole> counterDrilledRegistration;
+
+class CDSManagementFacade : public QARSpecFacade<QARIPrtCDSHoleManagement>, public OfType<PrtHoleCounterdrilled> {
+  QAR_DECLARE_CLASS(CDSManagementFacade)
+ public:
+  int GetMode() override { return Spec().GetInteger("CDMode"); }
+  HRESULT SetMode(int mode) override { return setOption<QARPrtModifyCDModeNotification>(Spec(), "CDMode", mode); }
+  QARIQvoParm_var GetSunkDiameter() override { return parameterOf(Spec(), "CDSDiameter"); }
+};
+QAR_IMPLEMENT_CLASS(CDSManagementFacade, QARIPrtCDSHoleManagement, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<CDSManagementFacade, QARIPrtCDSHoleManagement> cdsRegistration;
+
+class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
+  QAR_DECLARE_CLASS(HoleManagementFacade)
+ public:
+  QARIQvoParm_var GetMainDepthParm() override {
+    QARSpecObject* limit = limitOf(Spec());
+    return limit ? parameterOf(*limit, "Length") : QARIQvoParm_var();
+  }
+  double GetMainDepth() override { return depthOf(Spec()); }
+  HRESULT SetMainDepth(double depth) override {
+    QARSpecObject* limit = limitOf(Spec());
+    return limit ? write(*limit, "Length", depth) : E_FAIL;
+  }
+  QARUnicodeString GetGeometricStandard() override { return Spec().GetString("GeometricStandard"); }
+  HRESULT SetGeometricStandard(const QARUnicodeString& name) override {
+    Spec().SetAttribute("GeometricStandard", name);
+    Spec().SetAttribute("Description", QARUnicodeString());
+    return S_OK;
+  }
+  QARUnicodeString GetDescription() override { return Spec().GetString("Description"); }
+  HRESULT SetDescription(const QARUnicodeString& description) override {
+    const QARHoleStandardTable* table = QARFindHoleStandard(std::string(GetGeometricStandard().ConvertToChar()));
+    if (!table) return E_FAIL;
+    for (const QARHoleStandardRow& row : table->rows) {
+      if (row.description != description.ConvertToChar()) continue;
+      Spec().SetAttribute("Description", description);
+      write(Spec(), "Diameter", row.diameter);
+      SetMainDepth(row.depth);
+      const char* counter[] = {nullptr, nullptr, "CB", "CS", "CD"};
+      const int type = Spec().GetInteger("HoleType");
+      if (type >= 2 && type <= 4 && row.counterDiameter > 0.0)
+        write(Spec(), (std::string(counter[type]) + "Diameter").c_str(), row.counterDiameter);
+      if (type >= 2 && type <= 4 && row.counterDepth > 0.0)
+        write(Spec(), (std::string(counter[type]) + "Depth").c_str(), row.counterDepth);
+      return S_OK;
+    }
+    return E_FAIL;
+  }
+  int CheckMainDiameterAgainstCounterdrill(bool& a, bool& b) override { return CheckCounterdrillDiameter(a, b); }
+  int CheckCounterdrillDiameter(bool& a, bool& b) override {
+    const double main = valueOf(Spec(), "Diameter");
+    const double counter = valueOf(Spec(), "CDDiameter");
+    a = b = false;
+    if (counter > main) return 0;
+    (main > counter ? a : b) = true;
+    return -1;
+  }
+  int CheckCounterdrillDepth(bool& f) override {
+    f = false;
+    return valueOf(Spec(), "CDDepth") < depthOf(Spec()) ? 0 : -1;
+  }
+  HRESULT CheckCounterdrillAngle() override {
+    const double angle = valueOf(Spec(), "CDAngle");
+    return angle > 0.0 && angle < 180.0 ? S_OK : E_FAIL;
+  }
+  int CheckSunkDiameter(bool& a, bool& b) override {
+    a = b = false;
+    if (Spec().GetInteger("CDMode") != 1) return 0;
+    const double sunk = valueOf(Spec(), "CDSDiameter");
+    a = sunk < valueOf(Spec(), "Diameter");
+    b = sunk > valueOf(Spec(), "CDDiameter");
+    return a || b ? -1 : 0;
+  }
+};
+QAR_IMPLEMENT_CLASS(HoleManagementFacade, QARIPrtHoleManagement, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<HoleManagementFacade, QARIPrtHoleManagement> holeManagementRegistration;
+
+// ---------------------------------------------------------------------------------------------
+// The factory
+// ---------------------------------------------------------------------------------------------
+void addParameter(QARSpecObject* owner, const char* key, double value, QARParmMagnitude magnitude = QARParmLength) {
+  owner->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, magnitude, value)));
+}
+
+QARSpecObject* addSubObject(QARSpecObject* father, const char* key, const char* lateType, const char* name) {
+  QARSpecObject_var object = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name));
+  father->InsertChild(object.get());
+  father->SetAttribute(key, QARBaseUnknown_var(object.get()));
+  return object.get();
+}
+
+// What one of the ten creations was given.
+struct HoleInputs {
+  int operation = 0;
+  const QARMathPoint* position = nullptr;
+  QARISpecObject_var point, support, line, edge1, edge2;
+  const QARISpecObject* extra = nullptr;
+};
+
+class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
+  QAR_DECLARE_CLASS(PrtHoleFactoryFacade)
+ public:
+  QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& edge1, const QARISpecObject_var& edge2,
+                                const QARISpecObject_var& support, const QARISpecObject_var&,
+                                const QARISpecObject* extra) override {
+    return Make({1, &position, {}, support, {}, edge1, edge2, extra});
+  }
+  QARISpecObject_var CreateHole(const QARISpecObject_var& point, const QARISpecObject_var& support,
+                                const QARISpecObject_var& line, int, const QARISpecObject* extra) override {
+    return Make({2, nullptr, point, support, line, {}, {}, extra});
+  }
+  QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& support,
+                                const QARISpecObject_var& line, int, const QARISpecObject* extra) override {
+    return Make({3, &position, {}, support, line, {}, {}, extra});
+  }
+  QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var&,
+                                const QARISpecObject* extra) override {
+    return Make({4, nullptr, {}, support, {}, {}, {}, extra});
+  }
+  QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var& line,
+                                const QARISpecObject_var&, const QARISpecObject* extra) override {
+    return Make({5, nullptr, {}, support, line, {}, {}, extra});
+  }
+  QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& edge1, const QARISpecObject_var& edge2,
+                                const QARISpecObject_var& support, const QARISpecObject_var&) override {
+    return Make({6, &position, {}, support, {}, edge1, edge2, nullptr});
+  }
+  QARISpecObject_var CreateHole(const QARISpecObject_var& point, const QARISpecObject_var& support,
+                                const QARISpecObject_var& line, int) override {
+    return Make({7, nullptr, point, support, line, {}, {}, nullptr});
+  }
+  QARISpecObject_var CreateHole(QARMathPoint position, const QARISpecObject_var& support,
+                                const QARISpecObject_var& line, int) override {
+    return Make({8, &position, {}, support, line, {}, {}, nullptr});
+  }
+  QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var&) override {
+    return Make({9, nullptr, {}, support, {}, {}, {}, nullptr});
+  }
+  QARISpecObject_var CreateHole(const QARISpecObject_var& support, const QARISpecObject_var& line,
+                                const QARISpecObject_var&) override {
+    return Make({10, nullptr, {}, support, line, {}, {}, nullptr});
+  }
+
+ private:
+  QARISpecObject_var Make(const HoleInputs& in) {
+    if (!in.support) return QARISpecObject_var();
+    QARSpecObject* hole = QARInsertFactoryFeature(Spec(), "Hole");
+    if (!hole) return QARISpecObject_var();
+    hole->SetAttribute("CreationOperation", in.operation);
+    for (const char* option :
+         {"HoleType", "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode"})
+      hole->SetAttribute(option, 0);
+    hole->SetAttribute("Support", QARBaseUnknown_var(in.support.get()));
+    for (const auto& [key, element] :
+         {std::pair{"Point", in.point}, {"DirectionElement", in.line}, {"Edge1", in.edge1}, {"Edge2", in.edge2}})
+      if (element) hole->SetAttribute(key, QARBaseUnknown_var(element.get()));
+    if (in.extra) hole->SetAttribute("SupportFace", QARBaseUnknown_var(const_cast<QARISpecObject*>(in.extra)));
+    const QARMathPlane plane = planeOfSupport(in.support.get());
+    QARMathPoint origin = in.position ? plane.Projection(*in.position) : plane.GetOrigin();
+    if (!in.position && in.point) {
+      const std::vector<double> p = QARSpecObject::From(in.point.get())->GetDoubleList("Coordinates");
+      if (p.size() == 3) origin = plane.Projection(QARMathPoint(p[0], p[1], p[2]));
+    }
+    hole->SetAttribute("Origin", std::vector<double>{origin.GetX(), origin.GetY(), origin.GetZ()});
+    const QARMathDirection normal = plane.GetNormal();
+    hole->SetAttribute("Direction", std::vector<double>{-normal.GetX(), -normal.GetY(), -normal.GetZ()});
+    QARSpecObject* limit = addSubObject(hole, "Limit", "HoleLimit", "Limit");
+    limit->SetAttribute("LimitType", static_cast<int>(PrtLimitDimension));
+    addParameter(limit, "Length", 10.0);
+    addParameter(limit, "Offset", 0.0);
+    addParameter(limit, "BottomAngle", 120.0, QARParmAngle);
+    QARSpecObject* sketch = addSubObject(hole, "Sketch", "Sketch", "Sketch");
+    double u = 0.0, v = 0.0;
+    plane.GetParams(origin, u, v);
+    QARISketch_var(sketch)->SetPlane(QARMathPlane(origin, plane.GetFirstDirection(), plane.GetSecondDirection()));
+    const struct {
+      const char* key;
+      double value;
+      QARParmMagnitude magnitude;
+    } parameters[] = {{"Diameter", 10.0, QARParmLength},   {"ThreadDiameter", 10.0, QARParmLength},
+                      {"ThreadDepth", 8.0, QARParmLength}, {"TaperAngle", 6.0, QARParmAngle},
+                      {"CBDiameter", 20.0, QARParmLength}, {"CBDepth", 3.0, QARParmLength},
+                      {"CSDiameter", 20.0, QARParmLength}, {"CSDepth", 3.0, QARParmLength},
+                      {"CSAngle", 90.0, QARParmAngle},     {"CDDiameter", 20.0, QARParmLength},
+                      {"CDDepth", 3.0, QARParmLength},     {"CDAngle", 90.0, QARParmAngle},
+                      {"CDSDiameter", 15.0, QARParmLength}};
+    for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
+    hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
+    return QARISpecObject_var(hole);
+  }
+};
+QAR_IMPLEMENT_CLASS(PrtHoleFactoryFacade, QARIPrtHoleFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
+const QARFacadeRegistration<PrtHoleFactoryFacade, QARIPrtHoleFactory> holeFactoryRegistration;
+
+}  // namespace qar_hole_facades

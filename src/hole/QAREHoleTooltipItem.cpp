@@ -1,0 +1,16 @@
+// The hole's tooltip item.
+#include "hole/QAREHoleTooltipItem.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QAREHoleTooltipItem, QARI3DMTooltipItem, TypeOfClass_CacheExtension, "Hole")
+
+HRESULT QAREHoleTooltipItem::Display(void* argument) {
+  QARITTRSOnDemandDisplay* display = nullptr;
+  const HRESULT found =
+      GetImpl()->QueryInterface(QARITTRSOnDemandDisplay::ClassId(), reinterpret_cast<void**>(&display));
+  if (FAILED(found) || !display) return found;
+  const HRESULT shown = display->Display(argument);
+  display->Release();
+  return shown;
+}

@@ -1,0 +1,344 @@
+// The hole creation command: its contexts, its graph, the creation of the hole on the support
+// with the branch the selection chooses, and the creation's journal entries.
+#include "hole/QARPrtCreateHoleCom.h"
+
+#include <cmath>
+
+#include "framework/commands/FeatureJournalEntry.h"
+#include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtModifyHoleCom.h"
+#include "qar/agents.h"
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateHoleCom, QARPrtCreateCom, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr uint64_t kSelectionBehavior = 0x00800844;
+int cancelledEnd = 1;
+int completedEnd = 0;
+
+[[noreturn]] void Raise(QARError* error) { error->Throw(__FILE__, __LINE__); }
+
+// The plane a support lies in: a geometric plane's, a planar result's; false for another.
+bool PlaneOf(QARBaseUnknown* support, QARMathPlane& plane) {
+  if (QARHandle<QARPlane> geometric{support}) {
+    plane = geometric->GetMathPlane();
+    return true;
+  }
+  QARIPrtMonoDimPlanarResult_var planar(support);
+  return planar && SUCCEEDED(planar->GetPlane(plane));
+}
+
+// The line an element carries: a geometric line's; a straight edge's, from its direction and a point.
+bool LineOf(QARBaseUnknown* element, QARMathLine& line) {
+  if (QARHandle<QARLine> geometric{element}) {
+    line = geometric->GetMathLine();
+    return true;
+  }
+  QARMathVector direction;
+  if (FAILED(QARGetElementDirection(element, direction))) return false;
+  QARIMfBRep_var brep(element);
+  QARListValQARBaseUnknown_var cells;
+  if (brep) brep->GetBRepElements(cells);
+  for (int i = 1; i <= cells.Size(); ++i) {
+    QARIBRepAccess_var access(cells[i].get());
+    if (auto* edge = access ? dynamic_cast<QAREdge*>(access->GetCell()) : nullptr)
+      if (auto* curve = dynamic_cast<QARLine*>(edge->GetCurve())) {
+        line = curve->GetMathLine();
+        return true;
+      }
+  }
+  return false;
+}
+
+}  // namespace
+
+QARPrtCreateHoleCom::QARPrtCreateHoleCom(const QARString* context, QARCommandMode mode, QARPathElement* path1,
+                                         QARPathElement* path2, const QARPrtModifyHoleCom* definition)
+    : QARPrtCreateCom("HoleCommand", 0, mode, path1, path2) {
+  if (context) {
+    if (*context == "Functional")
+      contextCode_ = 5;
+    else if (*context == "HoleInStackedContext")
+      stacked_ = 1;
+    else if (*context == "Velmor")
+      velmorContext_ = 1;
+  }
+  SetContext(contextCode_);
+  CommonCodeForConstructor();
+  definition_ = definition ? const_cast<QARPrtModifyHoleCom*>(definition)
+                           : new QARPrtModifyHoleCom(1, QARCommandModeUndefined, nullptr, nullptr, QARString(""), 0);
+  definition_->SetContext(contextCode_);
+  definition_->SetStackedStatus(stacked_);
+  SetRepeatMode(0);
+}
+
+QARPrtCreateHoleCom::QARPrtCreateHoleCom(QARCommandMode mode, QARPathElement* path1, QARPathElement* path2)
+    : QARPrtCreateCom("HoleCommand", 0, mode, path1, path2) {
+  CommonCodeForConstructor();
+  definition_ = new QARPrtModifyHoleCom(1, QARCommandModeUndefined, nullptr, nullptr, QARString(""), 0);
+  definition_->SetContext(0);
+  SetRepeatMode(0);
+}
+
+void QARPrtCreateHoleCom::CommonCodeForConstructor() {
+  const std::pair<QARFeatureImportAgent**, std::pair<const char*, const char*>> agents[] = {
+      {&supportAgent_, {"Rsur", "QARPlane"}}, {&pointAgent_, {"Point", "QARPoint"}},
+      {&lineAgent_, {"Line", "QARLine"}},     {&edge1Agent_, {"Edge1", "QARIREdge"}},
+      {&edge2Agent_, {"Edge2", "QARIREdge"}},
+  };
+  for (const auto& [agent, names] : agents) {
+    *agent = new QARFeatureImportAgent(names.first);
+    (*agent)->AddElementType(names.second);
+    (*agent)->SetBehavior(kSelectionBehavior);
+  }
+  errorAgent_ = new QARDialogAgent("ErrorAgent", 0x40, QARCommandModeUndefined);
+  for (const char* type : {"QARIRSur", "QARIMfBiDimResult"}) supportAgent_->AddElementType(type);
+}
+
+QARPrtCreateHoleCom::~QARPrtCreateHoleCom() {
+  for (QARCommand* object : std::initializer_list<QARCommand*>{errorAgent_, supportAgent_, pointAgent_, lineAgent_,
+                                                               edge1Agent_, edge2Agent_, definition_})
+    if (object) object->RequestDelayedDestruction();
+  stacked_ = 0;
+}
+
+const char* QARPrtCreateHoleCom::GetResourceFilename(int index) const {
+  return index <= 0 ? "QARPrtCreateHoleCom" : "";
+}
+
+QARStatusChangeRC QARPrtCreateHoleCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  return QARCommand::Desactivate(cmd, notification);
+}
+
+void QARPrtCreateHoleCom::SetStyle(unsigned int item1, unsigned int item2, unsigned int item3, unsigned int item4,
+                                   unsigned int item5) {
+  if (definition_) definition_->SetStyle(item1, item2, item3, item4, item5);
+}
+
+void QARPrtCreateHoleCom::ShowError(QARError* error) {
+  if (definition_)
+    definition_->ManageError(error);
+  else
+    error->Flush();
+}
+
+void QARPrtCreateHoleCom::BuildGraph() {
+  ManageInWorkObjectWarning(this, contextCode_);
+  if (stacked_) ManageCurrentFeatureInStackedContext(0);
+  if (contextCode_ != 5 && FirstInMainTool() < 0) {
+    // A hole needs material to cut: not as the first feature of the main body.
+    ShowError(new QARPrtInputError(0x20009, "PrtInp9", "QARPrtErrorMsg"));
+    AddTransition(GetInitialState("ModifState"), GetCancelState());
+    return;
+  }
+  for (QARFeatureImportAgent* agent : {supportAgent_, pointAgent_, edge1Agent_, edge2Agent_, lineAgent_})
+    AddCSOClient(agent);
+  QARDialogState* surf = GetInitialState("SurfState");
+  for (QARFeatureImportAgent* agent : {supportAgent_, pointAgent_, edge1Agent_, edge2Agent_, lineAgent_})
+    surf->AddDialogAgent(agent);
+  QARDialogState* error = AddDialogState("ErrorState");
+  error->AddDialogAgent(errorAgent_);
+  QARDialogState* modif = AddDialogState("ModifState");
+  modif->AddDialogAgent(definition_);
+  AddTransition(
+      surf, error,
+      AndCondition(IsOutputSetCondition(supportAgent_), Condition(&QARPrtCreateHoleCom::SurfSelectionCorrect)),
+      Action(&QARPrtCreateHoleCom::CreateHole));
+  AddTransition(error, surf,
+                AndCondition(IsOutputSetCondition(errorAgent_), Condition(&QARPrtCreateHoleCom::ErrorTest)));
+  AddTransition(
+      error, modif,
+      AndCondition(IsOutputSetCondition(errorAgent_), NotCondition(Condition(&QARPrtCreateHoleCom::ErrorTest))));
+  AddTransition(modif, nullptr, IsOutputSetCondition(definition_));
+  AddTransition(modif, GetCancelState(),
+                Condition(static_cast<QARConditionMethod>(&QARPrtCreateHoleCom::EndCondition), &cancelledEnd));
+  AddTransition(modif, nullptr,
+                Condition(static_cast<QARConditionMethod>(&QARPrtCreateHoleCom::EndCondition), &completedEnd));
+}
+
+bool QARPrtCreateHoleCom::EndCondition(void* endType) {
+  QARNotification* last = GetLastNotification();
+  return last && last->IsAKindOf("QARStateAgentEndNotification") &&
+         static_cast<QARStateAgentEndNotification*>(last)->GetType() == *static_cast<int*>(endType);
+}
+
+QARStatusChangeRC QARPrtCreateHoleCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  EndDPXProtocol(this, GetLastNotification(),
+                 QARBaseUnknown_var(definition_ ? definition_->GiveMyFeature().get() : nullptr));
+  if (stacked_) {
+    ManageCurrentFeatureInStackedContext(1);
+    stacked_ = 0;
+  }
+  return QARPrtCreateCom::Cancel(cmd, notification);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The creation
+// ---------------------------------------------------------------------------------------------
+QARISpecObject_var QARPrtCreateHoleCom::AsFeature(QARFeatureImportAgent* agent, bool withMode, unsigned mode) {
+  QARBaseUnknown* element = agent->GetElementValue();
+  if (QARSpecObject::From(element)) return QARISpecObject_var(element);
+  QARIFeaturize_var featurize(element);
+  if (!featurize) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
+  return withMode ? featurize->Featurize(mode) : featurize->Featurize();
+}
+
+QARMathPoint QARPrtCreateHoleCom::HolePositionInContext(const QARMathPoint& picked) {
+  QARPathElement* path = GetWorkingPath();
+  if (!path) return picked;
+  QARIMovable_var movable(path->SearchObject(QARIProduct::ClassId()));
+  QARMathTransformation position;
+  if (!movable || FAILED(movable->GetPosition(position))) return picked;
+  // In the part's own frame, in double precision: a hole far from the origin keeps its place.
+  return position.Inverse() * picked;
+}
+
+QARMathPoint QARPrtCreateHoleCom::PointOnSupport(const QARISpecObject_var& support, const QARISpecObject_var& line,
+                                                 const QARMathPoint& reference) {
+  QARMathPlane plane;
+  if (!PlaneOf(support.get(), plane)) Raise(new QARPrtInputError(0x20001, "PrtInp1", "QARPrtErrorMsg"));
+  QARMathLine axis;
+  if (!LineOf(line.get(), axis)) Raise(new QARPrtInputError(0x20001, "PrtInp1", "QARPrtErrorMsg"));
+  const QARMathDirection normal = plane.GetNormal();
+  const QARMathVector direction = axis.GetDirection();
+  const double across = direction * QARMathVector(normal);
+  if (std::abs(across) < 1e-12) Raise(new QARPrtHoleInputError(0x20014, "PrtHoleInp14", "QARPrtErrorMsg"));
+  (void)reference;  // a plane meets the line once: the crossing nearest to any reference
+  const double t = ((plane.GetOrigin() - axis.GetOrigin()) * QARMathVector(normal)) / across;
+  return axis.EvalPoint(t);
+}
+
+bool QARPrtCreateHoleCom::CreateHole(void*) {
+  errorAgent_->InitializeAcquisition();
+  QARError* error = QARXHContext::Catch([&] {
+    QARISpecObject_var part(GetPart());
+    QARIPrtContainer_var container(part ? part->GetFeatContainer() : QARBaseUnknown_var());
+    if (!part || !container) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
+    QARISpecObject_var support = AsFeature(supportAgent_, true, MfMonoFond);
+    QARISpecObject_var point, line, edge1, edge2;
+    if (pointAgent_->IsOutputSet() && (contextCode_ == 0 || contextCode_ == 5))
+      point = AsFeature(pointAgent_, true, MfSelectingFeatureSupport);
+    if (lineAgent_->IsOutputSet()) line = AsFeature(lineAgent_, false, 0);
+    if (!line && edge1Agent_->IsOutputSet()) {
+      edge1 = AsFeature(edge1Agent_, false, 0);
+      if (edge2Agent_->IsOutputSet()) edge2 = AsFeature(edge2Agent_, false, 0);
+    }
+    QARPathElement* path = supportAgent_->GetValue();
+    QARGraphicElementIntersection* picked = nullptr;
+    if (path)
+      for (path->InitToLeafElement(); QARBaseUnknown* object = path->NextFatherElement();)
+        if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) picked = intersection;
+    const QARMathPoint reference = picked ? HolePositionInContext(picked->GetPoint()) : QARMathPoint(0, 0, 0);
+    QARISpecObject_var face;
+    if (velmorContext_ && path)
+      if (QARIFeaturize_var featurize{path->SearchObject(QARIRSur::ClassId())}) face = featurize->Featurize(MfMonoFond);
+    const QARISpecObject* extra = velmorContext_ ? face.get() : nullptr;
+
+    QARICallTrac2_var entry = contextCode_ == 0 ? ActiveJournalItem() : QARICallTrac2_var();
+    QARIPrtHoleFactory_var factory(container);
+    if (contextCode_ != 0 || !factory) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
+    auto reference_of = [](const QARISpecObject_var& object) { return GetReferenceFromSpec(object.get()); };
+    OrvekShapeFactory_var shapeFactory(part);
+    auto start = [&](const char* method, int arguments) {
+      if (!entry) return;
+      entry->SetMethod(method, arguments, arguments + 1);
+      entry->SetReceiver(OrvekShapeFactory::ClassName(), shapeFactory.get());
+    };
+    auto coordinates = [&](const QARMathPoint& p) {
+      if (!entry) return;
+      entry->SetRealArgument(1, p.GetX());
+      entry->SetRealArgument(2, p.GetY());
+      entry->SetRealArgument(3, p.GetZ());
+    };
+    auto object = [&](int position, const QARISpecObject_var& value) {
+      if (entry) entry->SetObjectArgument(position, reference_of(value).get(), 1, 1);
+    };
+    QARISpecObject_var created;
+    int depthPosition = 0;
+    if (point) {
+      start("AddNewHoleFromRefPoint", 3);
+      object(1, point);
+      object(2, support);
+      depthPosition = 3;
+      created =
+          extra ? factory->CreateHole(point, support, line, 0, extra) : factory->CreateHole(point, support, line, 0);
+    } else if (line) {
+      const QARMathPoint position = PointOnSupport(support, line, reference);
+      start("AddNewHoleFromPoint", 5);
+      coordinates(position);
+      object(4, support);
+      depthPosition = 5;
+      created = extra ? factory->CreateHole(position, support, line, 1, extra)
+                      : factory->CreateHole(position, support, line, 1);
+    } else if (edge1) {
+      const int arguments = edge2 ? 7 : 6;
+      start(edge2 ? "AddNewHoleWith2Constraints" : "AddNewHoleWithConstraint", arguments);
+      coordinates(reference);
+      object(4, edge1);
+      if (edge2) object(5, edge2);
+      object(arguments - 1, support);
+      depthPosition = arguments;
+      created = extra ? factory->CreateHole(reference, edge1, edge2, support, QARISpecObject_var(), extra)
+                      : factory->CreateHole(reference, edge1, edge2, support, QARISpecObject_var());
+    } else if (picked) {
+      start("AddNewHoleFromPoint", 5);
+      coordinates(reference);
+      object(4, support);
+      depthPosition = 5;
+      created = extra ? factory->CreateHole(reference, support, QARISpecObject_var(), 1, extra)
+                      : factory->CreateHole(reference, support, QARISpecObject_var(), 1);
+    } else {
+      start("AddNewHole", 2);
+      object(1, support);
+      depthPosition = 2;
+      created = extra ? factory->CreateHole(support, QARISpecObject_var(), extra)
+                      : factory->CreateHole(support, QARISpecObject_var());
+    }
+    if (!created) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
+    hole_ = QARINewHole_var(created);
+    if (entry) {
+      QARIHoleLimit_var limit(hole_->GetLimit());
+      entry->SetRealArgument(depthPosition, limit ? limit->GetLengthValue() : 0.0);
+      JournalCreation(entry, created, depthPosition + 1);
+    }
+    if (line)
+      if (QARICallTrac2_var direction = ActiveJournalItem())
+        WriteFeatureEntry(direction, "SetDirection", OrvekHole::ClassName(), OrvekHole_var(created).get(),
+                          [&](QARICallTrac2* item) { item->SetObjectArgument(1, reference_of(line).get(), 1, 1); });
+    definition_->SetHole(hole_);
+    retry_ = 0;
+  });
+  if (error) {
+    retry_ = 1;
+    // The user's picks are forgotten, never deleted: only what this action made goes with it.
+    for (QARFeatureImportAgent* agent : {supportAgent_, pointAgent_, lineAgent_, edge1Agent_, edge2Agent_})
+      agent->InitializeAcquisition();
+    ShowError(error);
+  }
+  errorAgent_->Accept(nullptr);
+  return retry_ == 0;
+}
+
+void QARPrtCreateHoleCom::JournalCreation(QARICallTrac2* entry, const QARISpecObject_var& hole, int resultPosition) {
+  entry->SetReturnedObject(resultPosition, OrvekHole_var(hole).get(), 0);
+  QARIExecLogEnv::InsertLogItem(entry);
+  QARINewHole* settings = hole_.get();
+  WriteHoleOption(settings, "put_Type", settings->GetType());
+  WriteHoleOption(settings, "put_AnchorMode", settings->GetAnchorMode());
+  WriteHoleOption(settings, "put_BottomType", settings->GetBottomType());
+  QARIHoleLimit_var limit(settings->GetLimit());
+  if (limit)
+    if (QARICallTrac2_var item = ActiveJournalItem())
+      WriteLimitModeEntry(item, settings->GetLimit(), limit->GetLimitType());
+  if (QARIQvoParm_var diameter = settings->GetDiameterParm()) QARQvoParamFrame::SaveInMacro(diameter.get());
+  if (limit && settings->GetBottomType() == PrtHoleVBottom)
+    if (QARIQvoParm_var angle = limit->GetBottomAngle()) QARQvoParamFrame::SaveInMacro(angle.get());
+  JournalHoleTypeParameters(settings);
+}

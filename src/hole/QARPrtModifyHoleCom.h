@@ -1,0 +1,154 @@
+// QARPrtModifyHoleCom: the definition command of a hole. It edits one hole (its limit, direction,
+// bottom, thread, type and values) through a state graph whose states wait for the panel's
+// requests and the user's picks; the classic panel and the widget panel send it the same
+// notifications, so one graph serves both. It owns the bottom handle and the journal agent, checks
+// the values the user gives and updates the preview after each change.
+#pragma once
+
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "qar/features/hole.h"
+
+class QARDialogState;
+class QARDialogTransition;
+class QARPrtHoleBottomAgent;
+class QARPrtHoleJournalAgent;
+class QARPrtModifyHolePanel;
+
+class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
+  QAR_DECLARE_CLASS(QARPrtModifyHoleCom)
+ public:
+  // createFlag 1: the hole was just created; context names the classic panel ("HoleSettings" when
+  // empty or "HoleSheetMetal"); the last argument is not used.
+  QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, const QARPathElement* path1, const QARPathElement* path2,
+                      QARString context, int unused);
+  ~QARPrtModifyHoleCom() override;
+
+  // ---- The hole, the context and the style ---------------------------------------------------
+  virtual void SetHole(QARINewHole_var hole);
+  // The command context code; the functional context (5) offers only blind, up to plane and up to
+  // surface.
+  void SetContext(const int& code);
+  virtual void SetStyle(unsigned int item1, unsigned int item2, unsigned int item3, unsigned int item4,
+                        unsigned int item5);
+  QARISpecObject_var GiveMyFeature() override;
+  QARISpecObject_var GiveMyFeatureForPreviewVisu() override { return QARISpecObject_var(hole_.get()); }
+  QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override { return nullptr; }
+  const char* GetResourceFilename(int index) const override;
+  // True while the current definition command is a hole command editing an existing hole.
+  static bool ShouldShowSupport();
+
+  // ---- Host hooks ---------------------------------------------------------------------------
+  void BuildGraph() override;
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  bool OkAction(void* data) override;
+  bool ApplyAction(void* data) override;
+  bool UpdateOKAction(void* data) override;
+  bool PreUpdateShapeCondition() override;
+  void PostUpdateShape(const bool& failed) override;
+  void BuildPreviewVisu_AfterError(const QARError* error) override;
+  bool DisableOKAfterPreviewError() override { return true; }
+  void ActivateAgents() override;
+  void DesactivateAgents() override;
+
+  // ---- What the panels and handles call ------------------------------------------------------
+  // The thread values Apply checks; shows its refusal.
+  bool CheckThreadValues();
+  // Threading switched on: the thread diameter from the main diameter, then the thread depth
+  // clipped to the available depth.
+  void CheckThreadMainDiameter();
+  void CheckThreadMainDepth();
+  // The thread's bottom limit: the panel's combo lets the selection state end without a pick.
+  void AcceptBotLimAgent();
+  void ManageBottomManip(bool show);
+
+  // ---- Read by the panels, the handles and the tests -----------------------------------------
+  QARINewHole* GetHole() const { return hole_.get(); }
+  QARPrtModifyHolePanel* GetPanel() const { return panel_; }
+  QARPrtHoleBottomAgent* GetBottomHandle() const { return bottomHandle_; }
+  int GetCreateFlag() const { return createFlag_; }
+  bool HasPreviewError() const { return previewError_ != 0; }
+
+ private:
+  enum NotificationAgent {
+    NoNormal,
+    Normal,
+    Blind,
+    UpToNext,
+    UpToLast,
+    UpToPlane,
+    UpToSurface,
+    Preview,
+    RunSketch,
+    GdimType,
+    KVDMain,
+    KVDCB,
+    KVDCD,
+    HoleType,
+    BottomLimit,
+    RefreshVisuRequest,
+    kNotificationAgents
+  };
+  enum SelectionAgent { Direction, DirectionSpec, Plane, Rsur, Skin, BottomLimitSelection, kSelectionAgents };
+  enum StateIndex { ModifState, DirState, PlaneState, SurfaceState, BottomLimState, kStates };
+
+  // ---- Construction and graph (QARPrtModifyHoleCom.cpp) ----
+  void MakeAgents();
+  void BuildStates();
+  void BuildTransitions();
+  void Initialize();
+  QARDialogAgent* Agent(NotificationAgent agent) const { return notificationAgents_[agent]; }
+  QARFeatureImportAgent* Selector(SelectionAgent agent) const { return selectionAgents_[agent]; }
+  bool InitAcq(void* agent);
+  bool SetOKPanel(void* value);
+  bool GdimTypeInitialisation(void*);
+  bool ContextualModifyHoleType(void*);
+  bool RunKVDDimensionCommand(void* agent);
+
+  // ---- Limits, direction and bottom (QARPrtModifyHoleComLimits.cpp) ----
+  bool ModifyLimit(void* kind);
+  bool ModifyPlaneLimit(void*);
+  bool ModifyRsurLimit(void*);
+  bool ModifySkinLimit(void*);
+  bool ModifyDirection(void*);
+  bool SetDirToNormal(void*);
+  bool CondValidBottomElem(void*);
+  bool ActSelBottomLim(void*);
+  bool FilterBottomLimit(QARDialogAgent* agent, void* data);
+  bool ActInPlaneState(void*);
+  bool ActOutPlaneState(void*);
+  bool ActOutSurfaceState(void*);
+  bool ActOutBottomLimState(void*);
+  void CleanHSOLimitObject();
+  void ResolutionDirection(int& count);
+  void ResolutionLimit(int& count);
+  // The limit written: element shown in the panel, the shape updated.
+  void LimitWritten(int kind, const QARISpecObject_var& element);
+  // A surface limit: refused without an element, so that the command keeps waiting for one.
+  bool WriteSurfaceLimit(const QARISpecObject_var& element, QARFeatureImportAgent* agent);
+
+  // ---- Activation, preview, OK and Cancel (QARPrtModifyHoleComLife.cpp) ----
+  bool RefreshAction(void*);
+  bool RefreshVisu(void*);
+  void UpdateShapeAfterChange();
+  void HandHoleToAgents(QARINewHole* hole);
+
+  QARINewHole_var hole_;
+  QARPrtModifyHolePanel* panel_ = nullptr;
+  QARPrtHoleBottomAgent* bottomHandle_ = nullptr;
+  QARPrtHoleJournalAgent* journalAgent_ = nullptr;
+  QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
+  QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
+  QARDialogState* states_[kStates] = {};
+  QARPathElement* directionHighlight_ = nullptr;
+  QARPathElement* limitHighlight_ = nullptr;
+  int contextCode_ = 0;
+  int createFlag_;
+  short graphBuilt_ = 0;
+  short gdimType_ = 0;
+  long updateStamp_ = 0;
+  unsigned char refreshPending_ = 0;
+  unsigned char previewError_ = 0;
+};

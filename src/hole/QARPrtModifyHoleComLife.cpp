@@ -1,0 +1,177 @@
+// The hole definition command while it lives: the hole handed over, activation, the preview and its
+// refresh, Apply with its thread check, OK and Cancel.
+#include "hole/HoleValueChecks.h"
+#include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtModifyHoleCom.h"
+#include "hole/QARPrtModifyHolePanel.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/errors.h"
+#include "qar/features/part.h"
+
+void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
+  if (bottomHandle_) bottomHandle_->SetHole(hole);
+  if (journalAgent_) journalAgent_->SetHole(hole);
+  if (panel_) panel_->SetHole(hole, contextCode_);
+}
+
+void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
+  if (hole_ && !hole) {
+    QARError* dropped = QARXHContext::Catch([&] {
+      ResetPreviewVisu();
+      DesactivateAgents();
+      CleanHSOLimitObject();
+      RemoveHighlight(directionHighlight_);
+    });
+    if (dropped) dropped->Release();
+  }
+  hole_ = hole;
+  if (!hole_) HandHoleToAgents(nullptr);
+  updateStamp_ = 0;
+}
+
+QARStatusChangeRC QARPrtModifyHoleCom::Activate(QARCommand* cmd, QARNotification* notification) {
+  if (hole_) {
+    QARError* dropped = QARXHContext::Catch([&] {
+      if (panel_) panel_->SetVisibility(2);
+      ActivateAgents();
+      UpdateShapeAfterChange();
+      if (panel_ && previewError_) {
+        panel_->SetOKSensitivity(8);
+        ManagePREVIEWSensitivity(1);
+      }
+    });
+    if (dropped) dropped->Release();
+  }
+  return QARPrtModifySketchBasedFeatureCmd::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyHoleCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  if (hole_) {
+    QARError* dropped = QARXHContext::Catch([&] {
+      DesactivateAgents();
+      if (panel_) panel_->SetVisibility(4);
+    });
+    if (dropped) dropped->Release();
+  }
+  return QARPrtModifySketchBasedFeatureCmd::Desactivate(cmd, notification);
+}
+
+void QARPrtModifyHoleCom::ActivateAgents() {
+  QARPrtModifySketchBasedFeatureCmd::ActivateAgents();
+  if (bottomHandle_ && hole_ && hole_->GetThreadBottomType() == 0) bottomHandle_->SetVisibility(1, 0);
+}
+
+void QARPrtModifyHoleCom::DesactivateAgents() {
+  QARPrtModifySketchBasedFeatureCmd::DesactivateAgents();
+  if (bottomHandle_) bottomHandle_->SetVisibility(0, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Preview
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyHoleCom::RefreshAction(void*) {
+  if (refreshPending_) return true;
+  refreshPending_ = 1;
+  SendNotification(this, new QARPrtEditValuesNotification());
+  return true;
+}
+
+// Answers whether the refreshed preview could be built.
+bool QARPrtModifyHoleCom::RefreshVisu(void*) {
+  UpdateShapeAfterChange();
+  return previewError_ == 0;
+}
+
+bool QARPrtModifyHoleCom::PreUpdateShapeCondition() {
+  gdimType_ = 0;
+  previewError_ = 0;
+  if (QARIPrtHole_var modeler{hole_.get()}) modeler->SetUpdateStamp(++updateStamp_);
+  return true;
+}
+
+void QARPrtModifyHoleCom::PostUpdateShape(const bool& failed) {
+  if (failed) previewError_ = 1;
+  if (!failed && !previewError_)
+    QARPrtModifySketchBasedFeatureCmd::PostUpdateShape(failed);
+  else if (panel_)
+    panel_->UpdateOKButtons();
+}
+
+void QARPrtModifyHoleCom::BuildPreviewVisu_AfterError(const QARError* error) {
+  if (!error) return;
+  if (error->IsAKindOf("QARPrtHoleInputError")) {
+    previewError_ = 1;
+    return;
+  }
+  QARPrtModifySketchBasedFeatureCmd::BuildPreviewVisu_AfterError(error);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Apply, OK, Cancel
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyHoleCom::CheckThreadValues() {
+  QARToleranceServices tolerance;
+  tolerance.SetContext(hole_.get());
+  if (QARError* refusal = RefuseThreadValues(hole_.get(), tolerance.GetTolerance())) {
+    ManageError(refusal);
+    return false;
+  }
+  return true;
+}
+
+void QARPrtModifyHoleCom::CheckThreadMainDiameter() {
+  if (!hole_) return;
+  const double diameter = hole_->GetDiameter();
+  hole_->SetThreadDiameter(diameter);
+  hole_->SetDiameter(diameter - 0.1 * diameter);
+  RecordParameter(hole_->GetThreadDiameterParm());
+  RecordParameter(hole_->GetDiameterParm());
+}
+
+void QARPrtModifyHoleCom::CheckThreadMainDepth() {
+  if (!hole_) return;
+  QARToleranceServices tolerance;
+  tolerance.SetContext(hole_.get());
+  const double available = AvailableThreadDepth(hole_.get());
+  const double excess = available - hole_->GetThreadDepth();
+  if (excess < 0 && -excess > tolerance.GetTolerance()) {
+    hole_->SetThreadDepth(available);
+    RecordParameter(hole_->GetThreadDepthParm());
+  }
+}
+
+bool QARPrtModifyHoleCom::ApplyAction(void* data) {
+  QARIPrtHole_var modeler(hole_.get());
+  if (modeler && !modeler->ChecksOwnThread() && !CheckThreadValues()) return false;
+  const bool applied = QARPrtModifySketchBasedFeatureCmd::ApplyAction(data);
+  UpdateDim();
+  return applied;
+}
+
+bool QARPrtModifyHoleCom::OkAction(void* data) {
+  QARIPrtHole_var modeler(hole_.get());
+  if (modeler && !modeler->ChecksOwnThread() && !CheckThreadValues()) return false;
+  if (GetStackedStatus()) return true;
+  return QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+}
+
+bool QARPrtModifyHoleCom::UpdateOKAction(void* data) {
+  if (!hole_ || !QARIPrtHole_var(hole_.get())) return false;
+  return QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data);
+}
+
+QARStatusChangeRC QARPrtModifyHoleCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  if (hole_) {
+    QARError* dropped = QARXHContext::Catch([&] {
+      HandHoleToAgents(nullptr);
+      if (bottomHandle_) bottomHandle_->SetVisibility(0, 0);
+      if (panel_) panel_->SetVisibility(4);
+      CleanHSOLimitObject();
+      RemoveHighlight(directionHighlight_);
+      if (cmd) DesactivateAgents();
+    });
+    if (dropped) dropped->Release();
+  }
+  return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+}

@@ -1,0 +1,224 @@
+// The hole definition command: the limit kinds and elements, the direction, the thread's bottom
+// limit, the start-up resolution of an edited hole's elements and the enter and leave actions of
+// the selection states.
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtModifyHoleCom.h"
+#include "hole/QARPrtModifyHolePanel.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+
+namespace {
+
+[[noreturn]] void ThrowLimitError(int id, const char* key) {
+  (new QARPrtLimitInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+}
+
+// The featurized element of a face or plane pick: the pick's model geometry when it is one, else
+// the picked cell featurized.
+QARISpecObject_var Featurized(QARBaseUnknown* element) {
+  QARIFeaturize_var featurize(element);
+  return featurize ? featurize->Featurize(MfMonoFond) : QARISpecObject_var(element);
+}
+
+}  // namespace
+
+void QARPrtModifyHoleCom::CleanHSOLimitObject() { RemoveHighlight(limitHighlight_); }
+
+void QARPrtModifyHoleCom::UpdateShapeAfterChange() {
+  refreshPending_ = 0;
+  UpdateShape(1, 1);
+}
+
+void QARPrtModifyHoleCom::LimitWritten(int kind, const QARISpecObject_var& element) {
+  if (panel_) panel_->RefreshLimit(kind, element);
+  UpdateShapeAfterChange();
+}
+
+bool QARPrtModifyHoleCom::ModifyLimit(void* data) {
+  if (!hole_ || !QARIPrtHole_var(hole_.get())) return false;
+  const int kind = *static_cast<int*>(data);
+  CleanHSOLimitObject();
+  QARError* error = QARXHContext::Catch([&] {
+    if (kind == 0) {
+      QARIPrtLimit_var limit(hole_->GetLimit());
+      if (QARIQvoParm_var length = limit ? limit->GetLength() : QARIQvoParm_var())
+        if (length->IsReadOnly() == QARQvo::True && length->GetUserAccessMode() == 0)
+          length->SetReadOnly(QARQvo::False);
+    } else if (hole_->GetLimitRestriction() == 1) {
+      ThrowLimitError(0x20003, "PrtLimitInp3");
+    }
+    hole_->SetLimit(kind, QARISpecObject_var());
+    LimitWritten(kind, QARISpecObject_var());
+  });
+  if (!error) return true;
+  for (NotificationAgent agent : {Blind, UpToNext, UpToLast}) Agent(agent)->InitializeAcquisition();
+  ManageError(error);
+  // The hole refusing the kind leaves the command where it was asked.
+  return false;
+}
+
+bool QARPrtModifyHoleCom::ModifyPlaneLimit(void*) {
+  QARFeatureImportAgent* agent = Selector(Plane);
+  QARIPrtHole_var modeler(hole_.get());
+  if (!modeler) return false;
+  CleanHSOLimitObject();
+  ReplaceHighlight(limitHighlight_, agent);
+  QARISpecObject_var element;
+  QARError* error = QARXHContext::Catch([&] {
+    QARISpecObject_var support = modeler->GetSupport();
+    if (!DecodeModelGeometry(agent, false, true, element)) element = Featurized(agent->GetElementValue());
+    if (element && support && element.get() == support.get()) ThrowLimitError(0x20004, "PrtLimitInp4");
+    hole_->SetLimit(PrtLimitUpToPlane, element);
+    LimitWritten(PrtLimitUpToPlane, element);
+  });
+  if (!error) return true;
+  // A face this action featurized goes with its handle; the picked element stays the user's.
+  agent->InitializeAcquisition();
+  CleanHSOLimitObject();
+  ManageError(error);
+  return false;
+}
+
+bool QARPrtModifyHoleCom::WriteSurfaceLimit(const QARISpecObject_var& element, QARFeatureImportAgent* agent) {
+  QARError* error = QARXHContext::Catch([&] {
+    // An up-to-surface limit with nothing to stop at cannot be built: the pick is refused.
+    if (!element) ThrowLimitError(0x20004, "PrtLimitInp4");
+    QARIPrtHole_var modeler(hole_.get());
+    if (modeler && element.get() == modeler->GetSupport().get()) ThrowLimitError(0x20004, "PrtLimitInp4");
+    hole_->SetLimit(PrtLimitUpToSurface, element);
+    LimitWritten(PrtLimitUpToSurface, element);
+  });
+  if (!error) return true;
+  CleanHSOLimitObject();
+  agent->InitializeAcquisition();
+  ManageError(error);
+  return false;
+}
+
+bool QARPrtModifyHoleCom::ModifyRsurLimit(void*) {
+  if (!hole_) return false;
+  QARFeatureImportAgent* agent = Selector(Rsur);
+  CleanHSOLimitObject();
+  ReplaceHighlight(limitHighlight_, agent);
+  QARISpecObject_var element;
+  if (QARIRSur_var face{agent->GetElementValue()}) element = Featurized(face.get());
+  return WriteSurfaceLimit(element, agent);
+}
+
+bool QARPrtModifyHoleCom::ModifySkinLimit(void*) {
+  if (!hole_) return false;
+  QARFeatureImportAgent* agent = Selector(Skin);
+  CleanHSOLimitObject();
+  ReplaceHighlight(limitHighlight_, agent);
+  return WriteSurfaceLimit(DecodeSurfaceFeature(agent), agent);
+}
+
+bool QARPrtModifyHoleCom::ModifyDirection(void*) {
+  EmptyISO();
+  RemoveHighlight(directionHighlight_);
+  QARFeatureImportAgent* agent = Selector(Direction)->GetValue() ? Selector(Direction) : Selector(DirectionSpec);
+  ReplaceHighlight(directionHighlight_, agent);
+  QARISpecObject_var element;
+  QARError* error = QARXHContext::Catch([&] {
+    if (!DecodeModelGeometry(agent, true, true, element)) element = Featurized(agent->GetElementValue());
+    hole_->SetDirectionElement(element);
+    if (panel_) panel_->RefreshDirection();
+    UpdateShapeAfterChange();
+  });
+  agent->InitializeAcquisition();
+  if (!error) return true;
+  RemoveHighlight(directionHighlight_);
+  ManageError(error);
+  return false;
+}
+
+bool QARPrtModifyHoleCom::SetDirToNormal(void*) {
+  QARError* error = QARXHContext::Catch([&] {
+    RemoveHighlight(directionHighlight_);
+    hole_->SetDirectionElement(QARISpecObject_var());
+    if (panel_) panel_->RefreshDirection();
+    UpdateShapeAfterChange();
+  });
+  if (!error) return true;
+  Agent(Normal)->InitializeAcquisition();
+  const bool holeRefused = error->IsAKindOf("QARPrtHoleInputError");
+  ManageError(error);
+  return holeRefused;
+}
+
+bool QARPrtModifyHoleCom::FilterBottomLimit(QARDialogAgent* agent, void*) {
+  auto* selector = static_cast<QARFeatureImportAgent*>(agent);
+  QARBaseUnknown* element = selector->GetElementValue();
+  if (!QARIRSur_var(element)) return true;
+  QARIPrtMonoDimPlanarResult_var planar(Featurized(element));
+  return planar.get() != nullptr;
+}
+
+bool QARPrtModifyHoleCom::CondValidBottomElem(void*) {
+  QARFeatureImportAgent* agent = Selector(BottomLimitSelection);
+  if (!agent->GetValue()) return false;
+  if (hole_->GetThreadBottomType() != 2) {
+    agent->InitializeAcquisition();
+    return true;
+  }
+  QARISpecObject_var plane;
+  if (!DecodeModelGeometry(agent, false, true, plane)) plane = Featurized(agent->GetElementValue());
+  if (QARIPrtHole_var(hole_.get())->CheckBottomPlane(plane.get()) == E_FAIL) {
+    ManageError(new QARPrtHoleInputError(0x20023, "PrtHoleInp23", "QARPrtErrorMsg"));
+    agent->InitializeAcquisition();
+    return false;
+  }
+  return true;
+}
+
+bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
+  QARFeatureImportAgent* agent = Selector(BottomLimitSelection);
+  EmptyISO();
+  QARError* error = QARXHContext::Catch([&] {
+    QARISpecObject_var element;
+    if (!DecodeModelGeometry(agent, false, true, element)) element = Featurized(agent->GetElementValue());
+    hole_->SetThreadBottomElement(element);
+    WriteHoleElement(hole_.get(), "put_BottomLimit", element);
+    if (panel_) panel_->SetThreadLimitSelector(element);
+    UpdateShapeAfterChange();
+  });
+  if (error) ManageError(error);
+  agent->InitializeAcquisition();
+  return true;
+}
+
+void QARPrtModifyHoleCom::AcceptBotLimAgent() { Selector(BottomLimitSelection)->Accept(nullptr); }
+
+void QARPrtModifyHoleCom::ManageBottomManip(bool show) {
+  if (bottomHandle_) bottomHandle_->SetVisibility(show ? 1 : 0, 0);
+}
+
+void QARPrtModifyHoleCom::ResolutionDirection(int& count) {
+  QARISpecObject_var direction = hole_->GetDirectionElement();
+  if (direction && MarkIfUnresolved(direction, count)) hole_->SetDirectionElement(QARISpecObject_var());
+}
+
+void QARPrtModifyHoleCom::ResolutionLimit(int& count) {
+  QARIHoleLimit_var limit(hole_->GetLimit());
+  if (!limit) return;
+  const int kind = limit->GetLimitType();
+  QARISpecObject_var element = limit->GetLimitingElement();
+  if ((kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface) && element && MarkIfUnresolved(element, count))
+    QARIPrtLimit_var(hole_->GetLimit())->SetLimitingElement(QARISpecObject_var());
+}
+
+bool QARPrtModifyHoleCom::ActInPlaneState(void*) { return true; }
+
+bool QARPrtModifyHoleCom::ActOutPlaneState(void*) {
+  Agent(UpToPlane)->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyHoleCom::ActOutSurfaceState(void*) { return true; }
+
+bool QARPrtModifyHoleCom::ActOutBottomLimState(void*) {
+  Agent(BottomLimit)->InitializeAcquisition();
+  return true;
+}

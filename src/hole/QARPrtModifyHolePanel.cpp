@@ -1,0 +1,678 @@
+// The classic hole panel: its pages and controls, how it is filled from the hole, what each control
+// does, and the checks of the values typed in its editors.
+#include "hole/QARPrtModifyHolePanel.h"
+
+#include <cmath>
+
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtModifyHoleCom.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/paramframe.h"
+#include "qar/standards.h"
+
+namespace {
+
+constexpr const char* kLimitTitles[] = {"Blind", "Up To Next", "Up To Last", "Up To Plane", "Up To Surface"};
+constexpr const char* kTypeTitles[] = {"Simple", "Tapered", "Counterbored", "Countersunk", "Counterdrilled"};
+constexpr const char* kNoStandard = "No Standard";
+constexpr unsigned kEditorStyle = 0x3;  // no label, with spinner
+
+QARPrtModifyHoleCom* HoleCommand() { return dynamic_cast<QARPrtModifyHoleCom*>(QARPrtModifyCmd::GetCurrent()); }
+
+QARPrtStyleSketchBasedManager* LimitStyles() {
+  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
+  return command ? dynamic_cast<QARPrtStyleSketchBasedManager*>(command->GetStyleManager()) : nullptr;
+}
+
+// The limit mode a panel shows: up to next in its second encoding reads as up to next.
+int ShownKind(int kind) { return kind == PrtLimitUpToNextPocket ? PrtLimitUpToNext : kind; }
+
+void SetLines(QARDlgCombo* combo, std::initializer_list<const char*> lines) {
+  combo->ClearLine();
+  for (const char* line : lines) combo->SetLine(QARUnicodeString(line));
+}
+
+QARQvoParamFrame* Editor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter,
+                         QARQvoParamFrame*& editor) {
+  if (editor)
+    editor->SetParameter(parameter, 10000);
+  else if (parent)
+    editor = new QARQvoParamFrame(parent, name, parameter, kEditorStyle, QARUnicodeString());
+  return editor;
+}
+
+// A control in parent; none when the parent could not be made, so that no window is left without
+// an owner.
+template <class Control>
+Control* Make(QARDialog* parent, const char* name, QARDlgStyle style = 0) {
+  return parent ? new Control(parent, name, style) : nullptr;
+}
+
+QARDlgTabPage* MakePage(QARDlgTabContainer* tabs, const char* name) {
+  return tabs ? new QARDlgTabPage(tabs, name) : nullptr;
+}
+
+void Sensitive(QARDialog* control, bool on) {
+  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
+}
+
+}  // namespace
+
+QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name) : QARPrtDialog(name, 0x4040100, 0, 0) {
+  QARUnicodeString title;
+  if (GetResourceValueFromKey("HoleTitle", title)) SetTitle(title);
+  tabs_ = Make<QARDlgTabContainer>(GetMainFrame(), "TabCont");
+  BuildExtensionPage();
+  typePage_ = MakePage(tabs_, "PageTyp");
+  threadPage_ = MakePage(tabs_, "PageThread");
+}
+
+QARPrtModifyHolePanel::~QARPrtModifyHolePanel() { parameterCallbacks_.RemoveAll(); }
+
+QARString QARPrtModifyHolePanel::GetResourceFilename(int index) const {
+  return index <= 0 ? QARString("QARPrtModifyHolePanel") : QARPrtDialog::GetResourceFilename(index - 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHolePanel::BuildExtensionPage() {
+  extentPage_ = MakePage(tabs_, "Extent");
+  auto* frame = Make<QARDlgFrame>(extentPage_, "FrmExt", 0x80001);
+  limitCombo_ = Make<QARDlgCombo>(frame, "ComboExt", 0x200000);
+  extensionItems_ = Make<QARDlgFrame>(frame, "FrmExtItems", 0x40000);
+  for (const char* label : {"LabDiam", "LabDepth", "LabLim", "LabEndOffset"}) Make<QARDlgLabel>(extensionItems_, label);
+  limitSelector_ = Make<QARDlgSelectorList>(extensionItems_, "Limit", 0x80000);
+  kvdButton_ = Make<QARDlgPushButton>(extensionItems_, "EditKVD");
+  auto* direction = Make<QARDlgFrame>(frame, "FrmDir", 1);
+  reverseButton_ = Make<QARDlgPushButton>(direction, "PushDir");
+  normalCheck_ = Make<QARDlgCheckButton>(direction, "ChkDir");
+  directionSelector_ = Make<QARDlgSelectorList>(direction, "SelDir", 0x80000);
+  bottomFrame_ = Make<QARDlgFrame>(frame, "FrmBot", 1);
+  bottomCombo_ = Make<QARDlgCombo>(bottomFrame_, "ComboBot", 0x200000);
+  Make<QARDlgLabel>(bottomFrame_, "LabAng");
+}
+
+void QARPrtModifyHolePanel::BuildTypePage() {
+  if (typeFrame_) return;
+  typeFrame_ = Make<QARDlgFrame>(typePage_, "FrmTyp", 0x80001);
+  typeCombo_ = Make<QARDlgCombo>(typeFrame_, "ComboTyp", 0x200000);
+  for (const char* line : kTypeTitles)
+    if (typeCombo_) typeCombo_->SetLine(QARUnicodeString(line));
+  auto* standard = Make<QARDlgFrame>(typeFrame_, "FrmHoleStd", 1);
+  holeStandardCombo_ = Make<QARDlgCombo>(standard, "ComboHoleStdType", 0x200000);
+  descriptionCombo_ = Make<QARDlgCombo>(standard, "ComboHoleStdDes", 0x200000);
+  parameterFrame_ = Make<QARDlgFrame>(typeFrame_, "FrmPar", 0);
+  auto* anchor = Make<QARDlgFrame>(typeFrame_, "FrmAcc", 1);
+  anchorExtreme_ = Make<QARDlgRadioButton>(anchor, "RadExt");
+  anchorMiddle_ = Make<QARDlgRadioButton>(anchor, "RadMid");
+}
+
+void QARPrtModifyHolePanel::BuildThreadPage() {
+  if (threadDefinition_) return;
+  auto* frame = Make<QARDlgFrame>(threadPage_, "FrmThreadP", 0x80001);
+  threadCheck_ = Make<QARDlgCheckButton>(Make<QARDlgFrame>(frame, "FrmThreadChk", 0x40000), "ChkTh");
+  auto* bottom = Make<QARDlgFrame>(frame, "FrameBottomType", 0);
+  threadLimitCombo_ = Make<QARDlgCombo>(bottom, "ComboBottomType", 0x200000);
+  if (threadLimitCombo_) SetLines(threadLimitCombo_, {"Dimension", "SupportDepth", "UptoPlane"});
+  threadLimitSelector_ = Make<QARDlgSelectorList>(bottom, "SelBottomLim", 0x80000);
+  threadDefinition_ = Make<QARDlgFrame>(frame, "FrmThreadDef", 0);
+  threadStandardCombo_ = Make<QARDlgCombo>(threadDefinition_, "ComboTypeTh", 0x200000);
+  side1_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens1");
+  side2_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens2");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Filling
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
+  parameterCallbacks_.RemoveAll();
+  hole_ = QARINewHole_var(hole);
+  context_ = context;
+  SetContext(context);
+  if (!hole_) return;
+  BuildTypePage();
+  BuildThreadPage();
+  if (!IsComplete()) return;
+  BindParameters();
+  FillExtension();
+  FillTypeFrame();
+  FillThread();
+  if (!callbacksAttached_) AttachControlCallbacks();
+  AcceptAll();
+  UpdateOKButtons();
+}
+
+bool QARPrtModifyHolePanel::IsComplete() const {
+  for (const QARDialog* control : std::initializer_list<const QARDialog*>{tabs_,
+                                                                          extentPage_,
+                                                                          typePage_,
+                                                                          threadPage_,
+                                                                          extensionItems_,
+                                                                          bottomFrame_,
+                                                                          typeFrame_,
+                                                                          parameterFrame_,
+                                                                          threadDefinition_,
+                                                                          limitCombo_,
+                                                                          bottomCombo_,
+                                                                          typeCombo_,
+                                                                          holeStandardCombo_,
+                                                                          descriptionCombo_,
+                                                                          threadLimitCombo_,
+                                                                          threadStandardCombo_,
+                                                                          normalCheck_,
+                                                                          threadCheck_,
+                                                                          reverseButton_,
+                                                                          kvdButton_,
+                                                                          anchorExtreme_,
+                                                                          anchorMiddle_,
+                                                                          side1_,
+                                                                          side2_,
+                                                                          limitSelector_,
+                                                                          directionSelector_,
+                                                                          threadLimitSelector_})
+    if (!control) return false;
+  return true;
+}
+
+void QARPrtModifyHolePanel::BindParameters() {
+  QARIHoleLimit_var limit(hole_->GetLimit());
+  QARIPrtLimit_var prtLimit(hole_->GetLimit());
+  Editor(extensionItems_, "Diameter", hole_->GetDiameterParm(), diameterEditor_);
+  Editor(extensionItems_, "Depth", limit ? limit->GetLength() : QARIQvoParm_var(), depthEditor_);
+  Editor(extensionItems_, "FrmEndOffset", prtLimit ? prtLimit->GetOffset() : QARIQvoParm_var(), offsetEditor_);
+  Editor(bottomFrame_, "Angle", limit ? limit->GetBottomAngle() : QARIQvoParm_var(), angleEditor_);
+  Editor(threadDefinition_, "FrmHoleThDiam", hole_->GetThreadDiameterParm(), threadDiameterEditor_);
+  Editor(threadDefinition_, "FrmHoleThDepth", hole_->GetThreadDepthParm(), threadDepthEditor_);
+  Watch(kThreadDiameter, hole_->GetThreadDiameterParm());
+  Watch(kThreadDepth, hole_->GetThreadDepthParm());
+}
+
+void QARPrtModifyHolePanel::FillExtension() {
+  if (limitCombo_->GetLineCount() == 0) {
+    QARPrtStyleSketchBasedManager* styles = LimitStyles();
+    for (int i = 0; i < 5; ++i) {
+      const int kind = styles ? styles->GetLimitTypeFromComboIndex(1, i) : i;
+      if (kind < 0 || kind > 4) break;
+      limitCombo_->SetLine(QARUnicodeString(kLimitTitles[kind]));
+    }
+  }
+  QARIHoleLimit_var limit(hole_->GetLimit());
+  RefreshLimit(limit ? limit->GetLimitType() : 0, limit ? limit->GetLimitingElement() : QARISpecObject_var());
+  RefreshDirection();
+}
+
+void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& element) {
+  if (!hole_ || !IsComplete()) return;
+  const int shown = ShownKind(kind);
+  QARPrtStyleSketchBasedManager* styles = LimitStyles();
+  limitCombo_->SetSelect(styles ? styles->GetComboIndexFromLimitType(1, shown) : shown, 0);
+  const bool blind = shown == PrtLimitDimension;
+  const bool withElement = shown == PrtLimitUpToPlane || shown == PrtLimitUpToSurface;
+  Sensitive(depthEditor_, blind);
+  Sensitive(limitSelector_, withElement);
+  Sensitive(offsetEditor_, !blind);
+  // A trimmed bottom needs a limit that cuts it; a blind hole ends flat or in a V.
+  if (blind && hole_->GetBottomType() == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
+  if (!blind && !withElement) hole_->SetBottomType(PrtHoleTrimmed);
+  if (blind)
+    SetLines(bottomCombo_, {"Flat", "VBottom"});
+  else
+    SetLines(bottomCombo_, {"Flat", "VBottom", "Trimmed"});
+  bottomCombo_->SetSelect(hole_->GetBottomType(), 0);
+  Sensitive(angleEditor_, hole_->GetBottomType() == PrtHoleVBottom);
+  limitElementRequired_ = withElement ? 1 : 0;
+  limitElementGiven_ = withElement && element ? 1 : 0;
+  limitSelector_->ClearLine();
+  if (element) limitSelector_->SetLine(element->GetDisplayName());
+  UpdateOKButtons();
+}
+
+void QARPrtModifyHolePanel::RefreshDirection() {
+  if (!hole_ || !IsComplete()) return;
+  QARISpecObject_var element = hole_->GetDirectionElement();
+  normalCheck_->SetState(element ? QARDlgUncheck : QARDlgCheck, 0);
+  Sensitive(directionSelector_, element.get() != nullptr);
+  directionSelector_->ClearLine();
+  directionSelector_->SetLine(element ? element->GetDisplayName() : QARUnicodeString("No Selection"));
+}
+
+void QARPrtModifyHolePanel::SetThreadLimitSelector(const QARISpecObject_var& element) {
+  if (!threadLimitSelector_) return;
+  threadLimitSelector_->ClearLine();
+  if (element) threadLimitSelector_->SetLine(element->GetDisplayName());
+}
+
+// The type's own values come from the hole's QARIHoleGUI, rebuilt for each type.
+void QARPrtModifyHolePanel::FillTypeFrame() {
+  const int type = hole_->GetType();
+  typeCombo_->SetSelect(type, 0);
+  if (typeFrameProvider_) typeFrameProvider_->ClearParameterFrame();
+  typeFrameProvider_ = QARIHoleGUI_var(hole_.get());
+  if (typeFrameProvider_) typeFrameProvider_->BuildParameterFrame(parameterFrame_);
+  for (int slot = 0; slot < kHoleValues; ++slot) {
+    parameterCallbacks_.Remove(slot);
+    Watch(slot, HoleValueParameter(hole_.get(), static_cast<HoleValue>(slot)));
+  }
+  const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
+  Sensitive(anchorExtreme_, anchored);
+  Sensitive(anchorMiddle_, anchored);
+  (hole_->GetAnchorMode() == 1 ? anchorMiddle_ : anchorExtreme_)->SetState(QARDlgCheck, 0);
+  holeStandardCombo_->ClearLine();
+  holeStandardCombo_->SetLine(QARUnicodeString(kNoStandard));
+  for (const std::string& name : QARGetNamesOfHoleStandard(type))
+    holeStandardCombo_->SetLine(QARUnicodeString(name.c_str()));
+  QARIPrtHoleManagement_var management(hole_.get());
+  const std::string standard = management ? management->GetGeometricStandard().ConvertToChar() : "";
+  int line = 0;
+  for (int i = 1; i < holeStandardCombo_->GetLineCount(); ++i) {
+    QARUnicodeString text;
+    holeStandardCombo_->GetLine(text, i);
+    if (standard == text.ConvertToChar()) line = i;
+  }
+  holeStandardCombo_->SetSelect(line, 0);
+  descriptionCombo_->ClearLine();
+  for (const std::string& description : QARGetListOfDescriptionForStandard(standard))
+    descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
+  if (descriptionCombo_->GetLineCount() == 0) descriptionCombo_->SetLine(QARUnicodeString("None"));
+  Sensitive(descriptionCombo_, line != 0);
+  Sensitive(diameterEditor_, line == 0 && !hole_->IsThreaded());
+}
+
+void QARPrtModifyHolePanel::FillThread() {
+  const bool threaded = hole_->IsThreaded() != 0;
+  threadCheck_->SetState(threaded ? QARDlgCheck : QARDlgUncheck, 0);
+  threadLimitCombo_->SetSelect(hole_->GetThreadBottomType(), 0);
+  SetThreadLimitSelector(hole_->GetThreadBottomElement());
+  threadStandardCombo_->ClearLine();
+  for (const std::string& name : QARGetThreadStandardNames())
+    threadStandardCombo_->SetLine(QARUnicodeString(name.c_str()));
+  threadStandardCombo_->SetLine(QARUnicodeString(kNoStandard));
+  const std::string standard = QARSpecObject::From(hole_.get())->GetString("ThreadStandard").ConvertToChar();
+  int line = threadStandardCombo_->GetLineCount() - 1;
+  for (int i = 0; i + 1 < threadStandardCombo_->GetLineCount(); ++i) {
+    QARUnicodeString text;
+    threadStandardCombo_->GetLine(text, i);
+    if (standard == text.ConvertToChar()) line = i;
+  }
+  threadStandardCombo_->SetSelect(line, 0);
+  (hole_->GetThreadSide() != 0 ? side2_ : side1_)->SetState(QARDlgCheck, 0);
+  for (QARDialog* control : std::initializer_list<QARDialog*>{threadDiameterEditor_, threadDepthEditor_,
+                                                              threadStandardCombo_, side1_, side2_, threadLimitCombo_})
+    Sensitive(control, threaded);
+  Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
+  Sensitive(threadLimitSelector_, threaded && hole_->GetThreadBottomType() == 2);
+  if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
+}
+
+void QARPrtModifyHolePanel::SetHoleType(int type) {
+  if (!hole_ || !IsComplete()) return;
+  typeCombo_->SetSelect(type, 0);
+  FillTypeFrame();
+  AcceptAll();
+}
+
+void QARPrtModifyHolePanel::UpdateOKButtons() {
+  if (buttonsLocked_) return;
+  const int sensitivity = limitElementRequired_ && !limitElementGiven_ ? QARDlgDisable : QARDlgEnable;
+  SetOKSensitivity(sensitivity);
+  SetAPPLYSensitivity(sensitivity);
+  SetPREVIEWSensitivity(sensitivity);
+}
+
+int QARPrtModifyHolePanel::GetLimitType() const {
+  if (!limitCombo_) return 0;
+  const int line = limitCombo_->GetSelect();
+  QARPrtStyleSketchBasedManager* styles = LimitStyles();
+  return styles ? styles->GetLimitTypeFromComboIndex(1, line) : line;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Control callbacks
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHolePanel::AttachControlCallbacks() {
+  callbacksAttached_ = true;
+  struct Wiring {
+    QARDialog* control;
+    const char* notification;
+    void (QARPrtModifyHolePanel::*callback)(QARCommand*, QARNotification*, void*);
+  };
+  const char* combo = QARDlgCombo::GetComboSelectNotification();
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  const char* push = QARDlgPushButton::GetPushBActivateNotification();
+  const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
+  const char* click = QARDlgSelectorList::GetListClickNotification();
+  for (const Wiring& wiring : {Wiring{limitCombo_, combo, &QARPrtModifyHolePanel::OnLimitTypeChange},
+                               Wiring{bottomCombo_, combo, &QARPrtModifyHolePanel::OnBottomTypeChange},
+                               Wiring{normalCheck_, check, &QARPrtModifyHolePanel::OnDirectionModeChange},
+                               Wiring{reverseButton_, push, &QARPrtModifyHolePanel::OnReverseDirection},
+                               Wiring{kvdButton_, push, &QARPrtModifyHolePanel::OnMainDiameterKVDClick},
+                               Wiring{limitSelector_, click, &QARPrtModifyHolePanel::OnLimitSelectorSelect},
+                               Wiring{typeCombo_, combo, &QARPrtModifyHolePanel::OnHoleTypeChange},
+                               Wiring{anchorExtreme_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
+                               Wiring{anchorMiddle_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
+                               Wiring{holeStandardCombo_, combo, &QARPrtModifyHolePanel::OnGeometricStandardSelect},
+                               Wiring{descriptionCombo_, combo, &QARPrtModifyHolePanel::OnStandardDescriptionSelect},
+                               Wiring{threadCheck_, check, &QARPrtModifyHolePanel::OnThreadCheck},
+                               Wiring{threadLimitCombo_, combo, &QARPrtModifyHolePanel::OnThreadLimitTypeChange},
+                               Wiring{threadStandardCombo_, combo, &QARPrtModifyHolePanel::OnThreadStandardSelect},
+                               Wiring{side1_, radio, &QARPrtModifyHolePanel::OnThreadSide},
+                               Wiring{side2_, radio, &QARPrtModifyHolePanel::OnThreadSide}})
+    AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+}
+
+void QARPrtModifyHolePanel::Send(QARNotification* notification) { _Send(notification); }
+
+void QARPrtModifyHolePanel::Preview() { Send(new QARPrtPreviewNotification()); }
+
+void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  const int kind = GetLimitType();
+  limitElementRequired_ = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface ? 1 : 0;
+  limitElementGiven_ = 0;
+  UpdateOKButtons();
+  switch (kind) {
+    case PrtLimitDimension:
+      return Send(new QARPrtEndDimNotification());
+    case PrtLimitUpToNext:
+      return Send(new QARPrtEndNextNotification());
+    case PrtLimitUpToLast:
+      return Send(new QARPrtEndLastNotification());
+    case PrtLimitUpToPlane:
+      Sensitive(limitSelector_, true);
+      return Send(new QARPrtEndSurfNotification());
+    case PrtLimitUpToSurface:
+      Sensitive(limitSelector_, true);
+      return Send(new QARPrtEndSkinNotification());
+    default:
+      return;
+  }
+}
+
+void QARPrtModifyHolePanel::OnLimitSelectorSelect(QARCommand*, QARNotification*, void*) {
+  const int kind = GetLimitType();
+  if (kind == PrtLimitUpToPlane) Send(new QARPrtEndSurfNotification());
+  if (kind == PrtLimitUpToSurface) Send(new QARPrtEndSkinNotification());
+}
+
+void QARPrtModifyHolePanel::OnBottomTypeChange(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  const int line = bottomCombo_->GetSelect();
+  hole_->SetBottomType(line == 0 ? PrtHoleFlat : line == 1 ? PrtHoleVBottom : PrtHoleTrimmed);
+  Sensitive(angleEditor_, hole_->GetBottomType() == PrtHoleVBottom);
+  Preview();
+  UpdateOKButtons();
+}
+
+void QARPrtModifyHolePanel::OnDirectionModeChange(QARCommand*, QARNotification*, void*) {
+  const bool normal = normalCheck_->GetState() == QARDlgCheck;
+  Sensitive(directionSelector_, !normal);
+  Send(normal ? static_cast<QARNotification*>(new QARPrtAxisNormalNotification())
+              : new QARPrtAxisNoNormalNotification());
+  UpdateOKButtons();
+}
+
+void QARPrtModifyHolePanel::OnReverseDirection(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  hole_->Reverse();
+  Preview();
+  UpdateOKButtons();
+}
+
+void QARPrtModifyHolePanel::OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*) {
+  Send(new QARPrtKVDMainDiamNotification());
+}
+
+void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  const int type = typeCombo_->GetSelect();
+  const bool changed = type != hole_->GetType();
+  if (changed) {
+    if (QARIPrtHoleManagement_var management{hole_.get()}) {
+      management->SetGeometricStandard(QARUnicodeString());
+      WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
+    }
+    Send(new QARPrtGdimTypeNotification());
+  }
+  hole_->SetType(type);
+  // The counter values of the new type fit the main diameter and depth.
+  double depth = 0.0, diameter = 0.0, sunk = 0.0;
+  ClampCounterValues(hole_.get(), depth, diameter, sunk);
+  if (QARICounterSunkHole_var sink{hole_.get()}) {
+    QARIQvoParm_var sinkDiameter = sink->GetDiameter();
+    if (sink->GetMode() != 0 && sinkDiameter->GetRealValue() < hole_->GetDiameter()) {
+      sinkDiameter->Valuate(hole_->GetDiameter());
+      RecordParameter(sinkDiameter);
+    }
+  }
+  if (changed && hole_->IsThreaded())
+    if (QARPrtModifyHoleCom* command = HoleCommand()) command->CheckThreadMainDepth();
+  FillTypeFrame();
+  AcceptAll();
+  UpdateOKButtons();
+  Preview();
+}
+
+void QARPrtModifyHolePanel::OnAnchorChange(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  hole_->SetAnchorMode(anchorMiddle_->GetState() == QARDlgCheck ? 1 : 0);
+  UpdateOKButtons();
+  Preview();
+}
+
+void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  const bool threaded = threadCheck_->GetState() == QARDlgCheck;
+  hole_->SetThreaded(threaded ? 1 : 0);
+  busy_ = 1;
+  QARPrtModifyHoleCom* command = HoleCommand();
+  if (threaded && command) {
+    command->CheckThreadMainDiameter();
+    command->CheckThreadMainDepth();
+  }
+  if (!threaded) {
+    if (threadLimitCombo_->GetSelect() != 0) threadLimitCombo_->SetSelect(0);
+    threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
+    SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+  }
+  busy_ = 0;
+  FillThread();
+  Sensitive(diameterEditor_, !threaded);
+  AcceptAll();
+  Preview();
+}
+
+void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  const int old = hole_->GetThreadBottomType();
+  const int line = threadLimitCombo_->GetSelect();
+  QARPrtModifyHoleCom* command = HoleCommand();
+  if (line == 2) {
+    hole_->SetThreadBottomType(2);
+    WriteHoleOption(hole_.get(), "put_BottomLimitType", 2);
+    Sensitive(threadLimitSelector_, true);
+    Send(new QARPrtThdHoleBottomLimitNotification());
+    if (command) command->ManageBottomManip(false);
+    return;
+  }
+  hole_->SetThreadBottomElement(QARISpecObject_var());
+  WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
+  SetThreadLimitSelector(QARISpecObject_var());
+  Sensitive(threadLimitSelector_, false);
+  hole_->SetThreadBottomType(line);
+  WriteHoleOption(hole_.get(), "put_BottomLimitType", line);
+  if (line == 1)
+    if (QARIPrtHole_var modeler{hole_.get()}) {
+      modeler->ResynchronizeThreadDepth();
+      RecordParameter(hole_->GetThreadDepthParm());
+    }
+  Sensitive(threadDepthEditor_, line == 0);
+  if (command) {
+    command->ManageBottomManip(line == 0);
+    if (old == 2) command->AcceptBotLimAgent();
+  }
+  Preview();
+}
+
+void QARPrtModifyHolePanel::OnThreadSide(QARCommand*, QARNotification*, void*) {
+  if (hole_) hole_->SetThreadSide(side2_->GetState() == QARDlgCheck ? 1 : 0);
+}
+
+// A thread standard's row is the first one as wide as the thread: the thread takes its diameter.
+void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  const int line = threadStandardCombo_->GetSelect();
+  if (line == threadStandardCombo_->GetLineCount() - 1) {
+    SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+    return Preview();
+  }
+  QARUnicodeString name;
+  threadStandardCombo_->GetLine(name, line);
+  const QARThreadStandardTable* table = QARFindThreadStandard(name.ConvertToChar());
+  if (!table) {
+    auto* error = new QARPrtThreadInputError(0x20024, "PrtThreadInp24", "QARPrtErrorMsg");
+    error->SetNLSParameters(1, &name);
+    if (QARPrtModifyHoleCom* command = HoleCommand()) command->ManageError(error);
+    threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
+    return;
+  }
+  const int row = QARFindThreadStandardRow(*table, 0, "", hole_->GetThreadDiameter());
+  SetThreadStandard(name, row >= 0 ? QARUnicodeString(table->rows[row].key.c_str()) : QARUnicodeString());
+  if (row >= 0) {
+    busy_ = 1;
+    hole_->SetThreadDiameter(table->rows[row].diameter);
+    RecordParameter(hole_->GetThreadDiameterParm());
+    busy_ = 0;
+  }
+  AcceptAll();
+  Preview();
+}
+
+void QARPrtModifyHolePanel::SetThreadStandard(const QARUnicodeString& name, const QARUnicodeString& row) {
+  QARSpecObject* hole = QARSpecObject::From(hole_.get());
+  hole->SetAttribute("ThreadStandard", name);
+  hole->SetAttribute("ThreadRow", row);
+  WriteHoleText(hole_.get(), "put_ThreadStandard", name);
+  WriteHoleText(hole_.get(), "put_ThreadRow", row);
+}
+
+void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotification*, void*) {
+  QARIPrtHoleManagement_var management(hole_.get());
+  if (!management) return;
+  const int line = holeStandardCombo_->GetSelect();
+  QARUnicodeString name;
+  if (line > 0) holeStandardCombo_->GetLine(name, line);
+  management->SetGeometricStandard(name);
+  WriteHoleText(hole_.get(), "put_HoleStandard", name);
+  descriptionCombo_->ClearLine();
+  const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
+  for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
+  if (descriptions.empty()) descriptionCombo_->SetLine(QARUnicodeString("None"));
+  Sensitive(descriptionCombo_, line > 0);
+  Sensitive(diameterEditor_, line == 0);
+  if (!descriptions.empty()) {
+    busy_ = 1;
+    management->SetDescription(QARUnicodeString(descriptions.front().c_str()));
+    WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
+    descriptionCombo_->SetSelect(0, 0);
+    busy_ = 0;
+    buttonsLocked_ = 0;
+    if (FAILED(CheckHoleCounterValues(hole_.get()))) {
+      if (QARPrtModifyHoleCom* command = HoleCommand())
+        command->ManageError(new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg"));
+      SetOKSensitivity(QARDlgDisable);
+      buttonsLocked_ = 1;
+    }
+  }
+  AcceptAll();
+  Preview();
+}
+
+void QARPrtModifyHolePanel::OnStandardDescriptionSelect(QARCommand*, QARNotification*, void*) {
+  QARIPrtHoleManagement_var management(hole_.get());
+  if (!management) return;
+  const QARUnicodeString old = management->GetDescription();
+  QARUnicodeString chosen;
+  descriptionCombo_->GetLine(chosen, descriptionCombo_->GetSelect());
+  busy_ = 1;
+  const bool refusedBefore = FAILED(CheckHoleCounterValues(hole_.get()));
+  management->SetDescription(chosen);
+  WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
+  if (FAILED(CheckHoleCounterValues(hole_.get()))) {
+    QARPrtModifyHoleCom* command = HoleCommand();
+    if (refusedBefore) {
+      if (command) command->ManageError(new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg"));
+      SetOKSensitivity(QARDlgDisable);
+      buttonsLocked_ = 1;
+    } else {
+      if (command) command->ManageError(new QARPrtHoleInputError(0x20034, "PrtHoleInp34", "QARPrtErrorMsg"));
+      management->SetDescription(old);
+      WriteHoleText(hole_.get(), "put_Description", old);
+      buttonsLocked_ = 0;
+      SetOKSensitivity(QARDlgEnable);
+    }
+  } else {
+    buttonsLocked_ = 0;
+    SetOKSensitivity(QARDlgEnable);
+  }
+  busy_ = 0;
+  AcceptAll();
+  Preview();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Value checks
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHolePanel::Watch(int slot, const QARIQvoParm_var& parameter) {
+  watched_[slot].parameter = parameter;
+  watched_[slot].accepted = parameter ? parameter->GetRealValue() : 0.0;
+  if (parameter) parameterCallbacks_.Add(slot, parameter.get(), nullptr, [this, slot] { OnParameterChange(slot); });
+}
+
+void QARPrtModifyHolePanel::AcceptAll() {
+  for (Watched& watched : watched_)
+    if (watched.parameter) watched.accepted = watched.parameter->GetRealValue();
+}
+
+QARError* QARPrtModifyHolePanel::RefusalOf(int slot) {
+  if (slot < kHoleValues) return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot));
+  QARToleranceServices tolerance;
+  tolerance.SetContext(hole_.get());
+  if (!hole_->IsThreaded()) return nullptr;
+  if (slot == kThreadDiameter && tolerance.GetTolerance() > hole_->GetThreadDiameter() - hole_->GetDiameter())
+    return new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg");
+  const double excess = AvailableThreadDepth(hole_.get()) - hole_->GetThreadDepth();
+  if (slot == kThreadDepth && excess < 0 && -excess > tolerance.GetTolerance())
+    return new QARPrtHoleInputError(0x20001, "PrtHoleInp1", "QARPrtErrorMsg");
+  return nullptr;
+}
+
+void QARPrtModifyHolePanel::WriteBack(int slot) {
+  writingBack_ = 1;
+  watched_[slot].parameter->Valuate(watched_[slot].accepted);
+  RecordParameter(watched_[slot].parameter);
+  writingBack_ = 0;
+}
+
+// A refused value is put back at once; the change the putting back makes is not checked again, so a
+// value that no longer passes because another one changed meanwhile cannot loop.
+void QARPrtModifyHolePanel::OnParameterChange(int slot) {
+  Watched& watched = watched_[slot];
+  if (writingBack_ || !hole_ || !watched.parameter) return;
+  const double value = watched.parameter->GetRealValue();
+  if (value == watched.accepted) return;
+  if (QARError* refusal = RefusalOf(slot)) {
+    WriteBack(slot);
+    QARPrtModifyHoleCom* command = HoleCommand();
+    if (busy_ || !command)
+      refusal->Flush();
+    else
+      command->ManageError(refusal);
+    return;
+  }
+  watched.accepted = value;
+  if (!busy_) Send(new QARPrtUpdateParmNotification());
+}

@@ -1,0 +1,137 @@
+// QARPrtModifyHolePanel: the classic tabbed panel of the hole definition command. The extension page
+// holds the limit, the depth, the diameter, the direction and the bottom; the type page the hole
+// type, its own values (built by the hole's QARIHoleGUI), the anchor and the geometric standard;
+// the thread page the threading, the thread limit, the thread standard, the thread values and the
+// side. Limit, direction, preview and annotation requests go to the command as notifications; the
+// other choices are written to the hole here. A refused value is put back with its error.
+#pragma once
+
+#include <map>
+
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/panels/QARPrtDialog.h"
+#include "hole/HoleValueChecks.h"
+#include "qar/features/hole.h"
+
+class QARDlgCheckButton;
+class QARDlgCombo;
+class QARDlgLabel;
+class QARDlgPushButton;
+class QARDlgRadioButton;
+class QARDlgSelectorList;
+class QARDlgTabContainer;
+class QARDlgTabPage;
+class QARQvoParamFrame;
+
+class QARPrtModifyHolePanel : public QARPrtDialog {
+ public:
+  explicit QARPrtModifyHolePanel(const QARString& name);
+  ~QARPrtModifyHolePanel() override;
+
+  QARString GetResourceFilename(int index) const override;
+
+  // Binds and fills the panel (null clears it); context is the command's context code.
+  void SetHole(QARINewHole* hole, int context);
+  // The command's refreshes after it changed the hole.
+  void RefreshLimit(int kind, const QARISpecObject_var& element);
+  void RefreshDirection();
+  void SetThreadLimitSelector(const QARISpecObject_var& element);
+  // Selects the type's line and rebuilds the type page.
+  void SetHoleType(int type);
+  // OK, Apply and Preview follow whether an element the limit needs is still missing.
+  void UpdateOKButtons();
+  // The limit mode of the selected "ComboExt" line (through the command's style manager).
+  int GetLimitType() const;
+
+ private:
+  void BuildExtensionPage();
+  void BuildTypePage();
+  void BuildThreadPage();
+  // Every control was made: a panel short of one fills nothing and sends nothing.
+  bool IsComplete() const;
+  void BindParameters();
+  void FillTypeFrame();
+  void FillExtension();
+  void FillThread();
+  void AttachControlCallbacks();
+  void Send(QARNotification* notification);
+  void Preview();
+
+  // ---- Control callbacks ----
+  void OnLimitTypeChange(QARCommand*, QARNotification*, void*);
+  void OnBottomTypeChange(QARCommand*, QARNotification*, void*);
+  void OnDirectionModeChange(QARCommand*, QARNotification*, void*);
+  void OnReverseDirection(QARCommand*, QARNotification*, void*);
+  void OnHoleTypeChange(QARCommand*, QARNotification*, void*);
+  void OnAnchorChange(QARCommand*, QARNotification*, void*);
+  void OnThreadCheck(QARCommand*, QARNotification*, void*);
+  void OnThreadLimitTypeChange(QARCommand*, QARNotification*, void*);
+  void OnThreadStandardSelect(QARCommand*, QARNotification*, void*);
+  void OnThreadSide(QARCommand*, QARNotification*, void*);
+  // The thread standard the hole follows and the row it takes, by name.
+  void SetThreadStandard(const QARUnicodeString& name, const QARUnicodeString& row);
+  void OnGeometricStandardSelect(QARCommand*, QARNotification*, void*);
+  void OnStandardDescriptionSelect(QARCommand*, QARNotification*, void*);
+  void OnLimitSelectorSelect(QARCommand*, QARNotification*, void*);
+  void OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*);
+
+  // ---- Value checks ----
+  // The watched parameters, each with the value it last had accepted.
+  struct Watched {
+    QARIQvoParm_var parameter;
+    double accepted = 0.0;
+  };
+  enum WatchedSlot { kHoleValues = 11, kThreadDiameter = kHoleValues, kThreadDepth, kSlots };
+  void Watch(int slot, const QARIQvoParm_var& parameter);
+  void OnParameterChange(int slot);
+  QARError* RefusalOf(int slot);
+  // Puts the slot's accepted value back; the change this makes is not checked again.
+  void WriteBack(int slot);
+  void AcceptAll();
+
+  QARINewHole_var hole_;
+  int context_ = 0;
+  int limitElementRequired_ = 0;
+  int limitElementGiven_ = 0;
+  unsigned char busy_ = 0;
+  unsigned char buttonsLocked_ = 0;
+  unsigned char writingBack_ = 0;
+  Watched watched_[kSlots];
+  ModelCallbackSet parameterCallbacks_{kSlots};
+
+  QARDlgTabContainer* tabs_ = nullptr;
+  QARDlgTabPage* extentPage_ = nullptr;
+  QARDlgTabPage* typePage_ = nullptr;
+  QARDlgTabPage* threadPage_ = nullptr;
+  QARDlgFrame* extensionItems_ = nullptr;
+  QARDlgFrame* bottomFrame_ = nullptr;
+  QARDlgFrame* typeFrame_ = nullptr;
+  QARDlgFrame* parameterFrame_ = nullptr;
+  QARDlgFrame* threadDefinition_ = nullptr;
+  QARDlgCombo* limitCombo_ = nullptr;
+  QARDlgCombo* bottomCombo_ = nullptr;
+  QARDlgCombo* typeCombo_ = nullptr;
+  QARDlgCombo* holeStandardCombo_ = nullptr;
+  QARDlgCombo* descriptionCombo_ = nullptr;
+  QARDlgCombo* threadLimitCombo_ = nullptr;
+  QARDlgCombo* threadStandardCombo_ = nullptr;
+  QARDlgCheckButton* normalCheck_ = nullptr;
+  QARDlgCheckButton* threadCheck_ = nullptr;
+  QARDlgPushButton* reverseButton_ = nullptr;
+  QARDlgPushButton* kvdButton_ = nullptr;
+  QARDlgRadioButton* anchorExtreme_ = nullptr;
+  QARDlgRadioButton* anchorMiddle_ = nullptr;
+  QARDlgRadioButton* side1_ = nullptr;
+  QARDlgRadioButton* side2_ = nullptr;
+  QARDlgSelectorList* limitSelector_ = nullptr;
+  QARDlgSelectorList* directionSelector_ = nullptr;
+  QARDlgSelectorList* threadLimitSelector_ = nullptr;
+  QARQvoParamFrame* diameterEditor_ = nullptr;
+  QARQvoParamFrame* depthEditor_ = nullptr;
+  QARQvoParamFrame* offsetEditor_ = nullptr;
+  QARQvoParamFrame* angleEditor_ = nullptr;
+  QARQvoParamFrame* threadDiameterEditor_ = nullptr;
+  QARQvoParamFrame* threadDepthEditor_ = nullptr;
+  QARIHoleGUI_var typeFrameProvider_;
+  bool callbacksAttached_ = false;
+};
