@@ -156,6 +156,13 @@ QARISpecObject_var FilletCreationLauncher::GetActivePart() const {
   return QARISpecObject_var(part);
 }
 
+bool FilletCreationLauncher::IsRefusedByImport(QARPathElement* path) {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (!editor) return false;
+  auto imported = QARHandle<QARPathElement>::Adopt(editor->GetActiveObjectPath().GetSubPath("QARISpecImportManager"));
+  return imported && !IsImportedFeatureEditable(path);
+}
+
 int FilletCreationLauncher::GetSelectionSize() const {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   return editor && editor->GetCSO() ? editor->GetCSO()->GetSize() : 0;
@@ -197,7 +204,8 @@ void FilletCreationLauncher::Highlight(QARPathElement* path) {
 }
 
 std::vector<QARISpecObject_var> FilletCreationLauncher::TakeSelectedFaces(
-    int count, bool highlight, const std::function<QARISpecObject_var()>& make, QARISpecObject_var& feature) {
+    int count, bool highlight, const std::function<QARISpecObject_var(const QARISpecObject_var&)>& make,
+    QARISpecObject_var& feature) {
   std::vector<QARISpecObject_var> faces(count);
   const int selected = GetSelectionSize();
   SelectedCell first;
@@ -208,7 +216,7 @@ std::vector<QARISpecObject_var> FilletCreationLauncher::TakeSelectedFaces(
     if (highlight) Highlight(first.path);
     (new QARPrtFilletInputError(0x20007, "PrtFilletInp7", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   }
-  fillet_ = make();
+  fillet_ = make(feature);
   if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   QARIFilletBoundary_var(fillet_)->SetBoundaryRelimitation(2);
   relimitationMode_ = 2;

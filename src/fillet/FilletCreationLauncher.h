@@ -65,6 +65,8 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   // feature's result (picked in the view, or featurized); false otherwise.
   bool ReadSelectedCell(int position, SelectedCell& cell) const;
   int GetSelectionSize() const;
+  // Whether path designates an imported feature that its import manager keeps from being modified.
+  static bool IsRefusedByImport(QARPathElement* path);
   void EmptySelection() const;
   // Whether feature lies in a body of solids (a body that is not a shape-design body), which
   // takes no surface fillet.
@@ -73,12 +75,12 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   static void Highlight(QARPathElement* path);
   // The faces of the face-face and tritangent creations: the first selected object's face and,
   // in order, the faces of the same feature among the next (count - 1) selected objects, each
-  // featurized (a slot stays null for an object that gives none). The fillet is made on the first
-  // face by make (a surface creation); "PrtFilletInp7" when the face lies in a body of solids,
+  // featurized (a slot stays null for an object that gives none). The fillet is made by make (a
+  // surface creation) on the first face's feature; "PrtFilletInp7" when the face lies in a body of solids,
   // after highlighting it when highlight is set. feature receives the first face's feature.
-  std::vector<QARISpecObject_var> TakeSelectedFaces(int count, bool highlight,
-                                                    const std::function<QARISpecObject_var()>& make,
-                                                    QARISpecObject_var& feature);
+  std::vector<QARISpecObject_var> TakeSelectedFaces(
+      int count, bool highlight, const std::function<QARISpecObject_var(const QARISpecObject_var&)>& make,
+      QARISpecObject_var& feature);
   // Whether the part-infrastructure preferences show the edges that intersect.
   static bool IntersectEdgesShown();
   // 5 times the model's scale.

@@ -21,8 +21,8 @@ bool QARPrtCreateFaceFilletCommand::ActCreateFillet(void*) {
     if (IsShapeOrVolume()) {
       faces = TakeSelectedFaces(
           2, false,
-          [&] {
-            return factory ? factory->CreateSurfaceFaceFillet(nullptr, nullptr, DefaultRadius(), nullptr)
+          [&](const QARISpecObject_var& on) {
+            return factory ? factory->CreateSurfaceFaceFillet(nullptr, nullptr, DefaultRadius(), on)
                            : QARISpecObject_var();
           },
           feature);

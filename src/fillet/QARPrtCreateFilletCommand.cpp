@@ -2,7 +2,6 @@
 // creation's journal entries.
 #include "fillet/QARPrtCreateFilletCommand.h"
 
-#include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
@@ -66,7 +65,7 @@ void QARPrtCreateFilletCommand::TakeSelection(QARListValQARISpecObject_var& edge
                                               bool& notSharp) {
   SelectedCell first;
   const int count = GetSelectionSize();
-  if (count < 1 || !ReadSelectedCell(1, first) || !IsImportedFeatureEditable(first.path) || !first.feature) return;
+  if (count < 1 || !ReadSelectedCell(1, first) || IsRefusedByImport(first.path) || !first.feature) return;
   if (IsInSolidBody(first.feature)) {
     Highlight(first.path);
     (new QARPrtFilletInputError(0x20035, "PrtFilletInp35", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);

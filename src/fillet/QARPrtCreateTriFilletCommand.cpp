@@ -21,8 +21,8 @@ bool QARPrtCreateTriFilletCommand::ActCreateFillet(void*) {
     if (IsShapeOrVolume()) {
       faces = TakeSelectedFaces(
           3, true,
-          [&] {
-            return factory ? factory->CreateSurfaceTritangentFillet(nullptr, nullptr, nullptr, nullptr)
+          [&](const QARISpecObject_var& on) {
+            return factory ? factory->CreateSurfaceTritangentFillet(nullptr, nullptr, nullptr, on)
                            : QARISpecObject_var();
           },
           feature);
