@@ -2,6 +2,6 @@
 // to empty the field.
 #pragma once
 
-#include "contextual/QARPrtContextualItem.h"
+#include "framework/panels/QARPrtContextualItem.h"
 
 QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QAREKstVelmorClearAllCtxItem)

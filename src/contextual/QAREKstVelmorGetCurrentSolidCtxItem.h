@@ -2,6 +2,6 @@
 // command to take the current solid as the input.
 #pragma once
 
-#include "contextual/QARPrtContextualItem.h"
+#include "framework/panels/QARPrtContextualItem.h"
 
 QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QAREKstVelmorGetCurrentSolidCtxItem)

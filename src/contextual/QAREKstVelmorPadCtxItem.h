@@ -2,6 +2,6 @@
 // the running one, which recognises the item's name.
 #pragma once
 
-#include "contextual/QARPrtContextualItem.h"
+#include "framework/panels/QARPrtContextualItem.h"
 
 QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QAREKstVelmorPadCtxItem)

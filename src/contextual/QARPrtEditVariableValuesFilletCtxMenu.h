@@ -2,6 +2,6 @@
 // tells the command to edit the values of a variable fillet.
 #pragma once
 
-#include "contextual/QARPrtContextualItem.h"
+#include "framework/panels/QARPrtContextualItem.h"
 
 QAR_PRT_DECLARE_CONTEXTUAL_ITEM(QARPrtEditVariableValuesFilletCtxMenu)

@@ -48,6 +48,21 @@ const std::vector<ItemRow>& Items() {
       {"QAREKstVelmorHoleCtxItem", "VelmorHoleCtxMenu", "Hole", "I_Hole", true, "QARGuiCommandStackNotification"},
       {"QARPrtEditVariableValuesFilletCtxMenu", "KstEditVariableValuesCtxMenu", "Edit Values", "", true,
        "QARKstEditValuesNotificationCtx"},
+      // The fillet and chamfer lists' items (the classic display's texts).
+      {"QARPrtFilletClearAllBlendCtxMenu", "ClearAllBlendCtxMenu", "Clear All Blends", "", true,
+       "QARKstClearAllBlendNotificationCtx"},
+      {"QARPrtFilletClearAllLimitingCtxMenu", "ClearAllLimitingCtxMenu", "Clear All Limiting Elements", "", true,
+       "QARKstClearAllLimitingEltNotificationCtx"},
+      {"QARPrtFilletClearAllVariationPointCtxMenu", "ClearAllVariationPointCtxMenu", "Clear All Points", "", true,
+       "QARKstClearAllVariationPointNotificationCtx"},
+      {"QARPrtFilletCreateByEdgesCtxMenu", "CreateByEdgesCtxMenu", "Create by Edges", "", true,
+       "QARPrtCreateBlendByEdgeNotification"},
+      {"QARPrtFilletCreateByVertexCtxMenu", "CreateByVertexCtxMenu", "Create by Vertex", "", false,
+       "QARPrtCreateBlendByVertexNotification"},
+      {"QARPrtFilletEditBlendCtxMenu", "EditBlendCtxMenu", "Edit", "", false, "QARPrtEditBlendNotification"},
+      {"QARPrtFilletReframeBlendCtxMenu", "ReframeBlendCtxMenu", "Reframe On", "", true,
+       "QARPrtReframeOnBlendNotification"},
+      {"QARPrtFilletRemoveBlendCtxMenu", "RemoveBlendCtxMenu", "Remove", "", false, "QARPrtRemoveBlendNotification"},
   };
   return rows;
 }

@@ -15,7 +15,7 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "sweep",
     "stiffener",
     "solidcombine",
-    "fillet",
+    "fillet definition commands",
     "chamfer",
     "autofillet",
     "draft",

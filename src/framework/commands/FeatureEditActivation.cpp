@@ -7,10 +7,13 @@
 #include "qar/editextensions.h"
 #include "qar/settings.h"
 
-QARCommand* ActivateFeatureEdition(QARPathElement* path, const std::function<QARCommand*()>& ownEdition) {
+QARCommand* ActivateFeatureEdition(QARPathElement* path, const std::function<QARCommand*()>& ownEdition,
+                                   SurfacicEditionOffer offer) {
   QARCommand* command = nullptr;
   QARISurfacicUEServices* services = nullptr;
-  if (prt_new_velmor != 0 && SUCCEEDED(QARCreateQARISurfacicUEServices(services)) && services) {
+  const bool offered =
+      offer == SurfacicEditionOffer::kAlways || (offer == SurfacicEditionOffer::kBySwitch && prt_new_velmor != 0);
+  if (offered && SUCCEEDED(QARCreateQARISurfacicUEServices(services)) && services) {
     if (services->TakesEdition(path)) command = services->Edit(path);
     services->Release();
   }

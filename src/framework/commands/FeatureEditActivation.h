@@ -11,15 +11,20 @@
 class QARCommand;
 class QARPathElement;
 
+// When the surfacic user-experience services are offered the edition: when the base library's
+// switch asks for it, always, or never.
+enum class SurfacicEditionOffer { kBySwitch, kAlways, kNever };
+
 // The command that edits the feature at the end of path; null only when none could be made.
-QARCommand* ActivateFeatureEdition(QARPathElement* path, const std::function<QARCommand*()>& ownEdition);
+QARCommand* ActivateFeatureEdition(QARPathElement* path, const std::function<QARCommand*()>& ownEdition,
+                                   SurfacicEditionOffer offer = SurfacicEditionOffer::kBySwitch);
 
 // An edit extension whose own edition is EditCommand, built on the extended feature.
-template <class EditCommand>
+template <class EditCommand, SurfacicEditionOffer Offer = SurfacicEditionOffer::kBySwitch>
 class FeatureEditExtension : public QARExtIEdit {
  public:
   QARCommand* Activate(QARPathElement* path) override {
-    return ActivateFeatureEdition(path,
-                                  [this]() -> QARCommand* { return new EditCommand(QARISpecObject_var(GetImpl())); });
+    return ActivateFeatureEdition(
+        path, [this]() -> QARCommand* { return new EditCommand(QARISpecObject_var(GetImpl())); }, Offer);
   }
 };

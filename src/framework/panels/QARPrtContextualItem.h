@@ -23,12 +23,12 @@ class QARPrtContextualItem : public QARBaseUnknown {
   HRESULT SetCtxCategory(QARIZVNCtxCategory*& category);
   HRESULT GetCtxCategory(QARIZVNCtxCategory*& category);
   HRESULT GetName(QARString& name);
-  HRESULT GetTitle(QARUnicodeString& title);
+  virtual HRESULT GetTitle(QARUnicodeString& title);
   HRESULT GetIconName(QARString& iconName);
   HRESULT GetNotification(QARNotification*& notification);
   // Always offered, whatever the features; reserved is left as it is.
   HRESULT IsAvailable(unsigned char& available, unsigned long& reserved, QARListValQARISpecObject_var features);
-  HRESULT IsSeparatorNeededBefore(unsigned char& needed);
+  virtual HRESULT IsSeparatorNeededBefore(unsigned char& needed);
   HRESULT GetItemType(QARIZVNCtxItem::QARZVNItemType& type);
 
  protected:

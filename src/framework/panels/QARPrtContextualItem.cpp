@@ -1,5 +1,5 @@
 // The shared behaviour of the library's contextual-menu items.
-#include "contextual/QARPrtContextualItem.h"
+#include "framework/panels/QARPrtContextualItem.h"
 
 #include "qar/catalogs.h"
 #include "qar/engine.h"

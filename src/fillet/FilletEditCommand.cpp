@@ -1,0 +1,44 @@
+// The fillet edit commands' context, definition command and graph.
+#include "fillet/FilletEditCommand.h"
+
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "framework/panels/QARPrtMessagePanels.h"
+#include "qar/catalogs.h"
+#include "qar/features/shape.h"
+
+namespace {
+bool IsFunctionalFillet(const QARISpecObject_var& object) {
+  QARSpecObject* spec = QARSpecObject::From(object.get());
+  return spec && spec->IsSubTypeOf("FunctionalFillet");
+}
+}  // namespace
+
+const char* FilletEditCommand::EditContext(const QARISpecObject_var& fillet) {
+  if (IsFunctionalFillet(fillet) || (fillet && IsFunctionalFillet(fillet->GetFather()))) return "Functional";
+  QARIMf3DBehavior_var behavior(fillet);
+  return behavior && behavior->IsASolid() == S_OK ? "PART" : "SHAPE";
+}
+
+FilletEditCommand::FilletEditCommand(QARISpecObject_var fillet, const char* definitionClass)
+    : FilletEditCommand(
+          fillet, definitionClass ? QARPrtMakeFilletDefinition(definitionClass, 0, EditContext(fillet)) : nullptr) {}
+
+FilletEditCommand::FilletEditCommand(QARISpecObject_var fillet, QARPrtModifyBaseFilletCommand* definition)
+    : QARPrtEditCom(fillet, definition), definition_(definition) {
+  SetRepeatMode(0);
+  if (definition_) definition_->SetFillet(fillet);
+}
+
+void FilletEditCommand::BuildGraph() {
+  if (definition_) {
+    QARPrtEditCom::BuildGraph();
+    return;
+  }
+  AddTransition(GetInitialState("ModifState"), GetCancelState(), nullptr,
+                Action(&FilletEditCommand::ActEndWithoutDefinition));
+}
+
+bool FilletEditCommand::ActEndWithoutDefinition(void*) {
+  ManageErrorOKPanel("Error", QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtFilletNoDefinition"));
+  return true;
+}

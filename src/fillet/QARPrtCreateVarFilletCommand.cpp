@@ -1,0 +1,129 @@
+// The variable-radius edge fillet's creation.
+#include "fillet/QARPrtCreateVarFilletCommand.h"
+
+#include <cstring>
+#include <string>
+
+#include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/automation.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/shape.h"
+#include "qar/journal.h"
+#include "qar/settings.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateVarFilletCommand, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr double kJournalRadius = 5.0;
+constexpr const char* kChordal = "CHORDAL";
+
+// The context string without its chordal suffix, for the context code.
+std::string PlainContext(const char* context) {
+  std::string plain = context ? context : "";
+  for (const char* base : {"PART", "SHAPE", "Volume", "Functional"})
+    if (plain == std::string(base) + kChordal) return base;
+  return plain;
+}
+
+bool IsChordal(const char* context) { return context && PlainContext(context) != context; }
+
+}  // namespace
+
+QARPrtCreateVarFilletCommand::QARPrtCreateVarFilletCommand(const char* context)
+    : FilletCreationLauncher("CreateVarFillet", context, "QARPrtModifyVarFilletCommand"),
+      chordal_(IsChordal(context) ? 1 : 0) {
+  if (chordal_) {
+    const std::string plain = PlainContext(context);
+    SetContextCode(plain == "SHAPE" ? 1 : plain == "Volume" ? 4 : plain == "Functional" ? 5 : 0);
+  }
+}
+
+bool QARPrtCreateVarFilletCommand::ActCreateFillet(void*) {
+  RunCreation([&] {
+    QARIPrtFilletFactory_var factory(GetActivePart());
+    QARListValQARISpecObject_var edges;
+    QARISpecObject_var last;
+    double journalRadius = kJournalRadius;
+    if (IsShapeOrVolume()) {
+      TakeSelection(edges, last);
+      EmptySelection();
+    }
+    if (!fillet_) {
+      if (factory) fillet_ = factory->CreateVarRadEdgeFillet(GetContextCode());
+      if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+      QARIPrtEdgeFillet_var(fillet_)->SetChordal(chordal_);
+      QARIEdgeFillet_var(fillet_)->SetRadius(QARIPrtEdgeFillet_var(fillet_)->GetFilletRadius());
+    } else {
+      QARIEdgeFillet_var(fillet_)->SetEdges(edges);
+      QARIPrtEdgeFillet_var(fillet_)->SetChordal(chordal_);
+      journalRadius = QARIPrtEdgeFillet_var(fillet_)->GetFilletRadius();
+      QARIEdgeFillet_var(fillet_)->SetRadius(journalRadius);
+      QARIFilletBoundary_var(fillet_)->SetBoundaryRelimitation(2);
+    }
+    // The variable-radius command makes a variable-radius fillet in every context.
+    QARIEdgeFillet_var(fillet_)->SetRadiusType(1);
+    const bool surface = IsShapeOrVolume();
+    WriteCreationEntry(
+        surface ? "AddNewSurfaceEdgeFilletWithVaryingRadius" : "AddNewSolidEdgeFilletWithVaryingRadius", 5,
+        [&](QARICallTrac2* entry) {
+          entry->SetObjectArgument(1, surface ? ReferenceOf(last).get() : ReferenceOrNull(nullptr).get(), 1, 1);
+          entry->SetIntegerArgument(2, 1);
+          entry->SetIntegerArgument(3, 1);
+          entry->SetRealArgument(4, journalRadius);
+        },
+        OrvekVarRadEdgeFillet::ClassId());
+    WriteRelimitationEntry();
+    GetDefinition()->SetFillet(fillet_);
+  });
+  return true;
+}
+
+void QARPrtCreateVarFilletCommand::TakeSelection(QARListValQARISpecObject_var& edges, QARISpecObject_var& last) {
+  SelectedCell first;
+  const int count = GetSelectionSize();
+  if (count < 1 || !ReadSelectedCell(1, first) || first.access->GetCell()->GetDimension() != 1 || !first.feature)
+    return;
+  if (IsInSolidBody(first.feature)) {
+    Highlight(first.path);
+    (new QARPrtFilletInputError(0x20035, "PrtFilletInp35", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  }
+  QARIPrtFilletFactory_var factory(GetActivePart());
+  if (factory) fillet_ = factory->CreateShapeVarRadEdgeFillet(nullptr, nullptr, 0, first.feature);
+  if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  QARIFilletBoundary_var(fillet_)->SetBoundaryRelimitation(2);
+  relimitationMode_ = 2;
+  QARIShapeInOutAccess_var access(fillet_);
+  if (!access || !access->GetInputShape()) return;
+  if (!QARIsBrepSharp(first.access->GetCell())) {
+    Highlight(first.path);
+    (new QARPrtFilletInputError(0x20001, "PrtFilletInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  }
+  if (QARISpecObject_var edge = Featurize(first.access, true)) {
+    edges.Append(edge);
+    last = edge;
+  }
+  // Further edges of the same feature are taken when sharp; the others are dropped silently.
+  for (int i = 2; i <= count; ++i) {
+    SelectedCell cell;
+    if (!ReadSelectedCell(i, cell) || cell.access->GetCell()->GetDimension() != 1 ||
+        QARSpecObject::From(cell.feature.get()) != QARSpecObject::From(first.feature.get()) ||
+        !QARIsBrepSharp(cell.access->GetCell()))
+      continue;
+    if (QARISpecObject_var edge = Featurize(cell.access, false)) {
+      edges.Append(edge);
+      last = edge;
+    }
+  }
+}
+
+QARISpecObject_var QARPrtCreateVarFilletCommand::Featurize(const QARIBRepAccess_var& access, bool first) const {
+  QARIFeaturize_var featurize(access);
+  if (!featurize) return nullptr;
+  const bool intersections = first ? GetContextCode() == 1 && IntersectEdgesShown() : prt_blend_corner != 0;
+  return featurize->Featurize(intersections ? MfFeaturizeC1Intersection | MfTemporaryBody : MfTemporaryBody);
+}

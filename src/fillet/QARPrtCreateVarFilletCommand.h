@@ -1,0 +1,24 @@
+// QARPrtCreateVarFilletCommand: the creation command of a variable-radius (or, with a chordal
+// context string, a chordal) edge fillet. In the shape and volume contexts the first selected
+// edge must be sharp; the further sharp edges of its feature are taken, the others dropped.
+#pragma once
+
+#include "fillet/FilletCreationLauncher.h"
+
+class QARPrtCreateVarFilletCommand : public FilletCreationLauncher {
+  QAR_DECLARE_CLASS(QARPrtCreateVarFilletCommand)
+ public:
+  explicit QARPrtCreateVarFilletCommand(const char* context = nullptr);
+
+  // 1 for the chordal context strings.
+  int GetChordalFlag() const { return chordal_; }
+
+ protected:
+  bool ActCreateFillet(void* data) override;
+
+ private:
+  void TakeSelection(QARListValQARISpecObject_var& edges, QARISpecObject_var& last);
+  QARISpecObject_var Featurize(const QARIBRepAccess_var& access, bool first) const;
+
+  int chordal_ = 0;
+};

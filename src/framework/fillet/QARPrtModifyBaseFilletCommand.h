@@ -1,0 +1,25 @@
+// QARPrtModifyBaseFilletCommand: the base of the fillet definition commands (constant and variable
+// radius edge fillets, face-face and tritangent fillets) as the fillet launchers and edit commands
+// drive them: built by class name with a creation flag and a context string, then handed the
+// fillet to define.
+#pragma once
+
+#include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
+
+class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
+ public:
+  using QARPrtModifyDressupFeatureCmd::QARPrtModifyDressupFeatureCmd;
+
+  // Takes the fillet to define; a null fillet lets go of the one held.
+  virtual void SetFillet(QARISpecObject_var fillet) = 0;
+};
+
+// What a fillet definition command is built from when made by its class name.
+struct QARPrtFilletDefinitionRequest {
+  int createFlag;       // 1 when a creation command builds it, 0 for an edition
+  const char* context;  // "PART", "SHAPE", "Volume", "Functional" (and the chordal forms), or null
+};
+
+// The definition command registered under className, or null when none is registered (or what is
+// registered is not a fillet definition command). One reference for the caller.
+QARPrtModifyBaseFilletCommand* QARPrtMakeFilletDefinition(const char* className, int createFlag, const char* context);

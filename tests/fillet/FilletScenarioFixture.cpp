@@ -1,0 +1,67 @@
+// The fillet scenarios' part, stand-ins and starts.
+#include "FilletScenarioFixture.h"
+
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/journal.h"
+#include "qar/records.h"
+#include "qar/selection.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+
+void FilletScenarioTest::SetUp() {
+  QARSessionTest::SetUp();
+  box = QARBuildBoxPart();
+  surfaces = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+  seamed = QARSceneBuilder::AddSeamedBox("Surface.1", surfaces, 40.0, 20.0, 10.0);
+  other = QARSceneBuilder::AddBox("Surface.2", surfaces, 10.0, 10.0, 10.0);
+  QARFrmEditor::OpenEditor(box.part);
+  standIns = std::make_unique<FilletStandInRegistration>();
+  QARMacroJournal::StartRecording();
+}
+
+void FilletScenarioTest::TearDown() {
+  while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+  standIns.reset();
+  QARSessionTest::TearDown();
+}
+
+QARCommand* FilletScenarioTest::Start(const char* name, const char* context) {
+  auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(name, const_cast<char*>(context)));
+  return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
+}
+
+bool FilletScenarioTest::IsRunning(QARCommand* command) const { return QARCommandSelector::Get().IsRunning(command); }
+
+std::vector<std::string> FilletScenarioTest::Fillets() const {
+  std::vector<std::string> names;
+  std::vector<QARSpecObject*> pending = {box.part};
+  while (!pending.empty()) {
+    QARSpecObject* object = pending.back();
+    pending.pop_back();
+    if (object->IsSubTypeOf("Fillet")) names.push_back(object->GetName().str());
+    for (const auto& child : object->GetChildren()) pending.push_back(child.get());
+  }
+  return names;
+}
+
+QARSpecObject* FilletScenarioTest::Fillet(const char* name) const { return box.part->FindByName(name); }
+
+std::vector<std::string> FilletScenarioTest::Journal() const { return QARMacroJournal::GetLines(); }
+
+std::vector<std::string> FilletScenarioTest::ShownErrorKeys() const {
+  std::vector<std::string> keys;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+  return keys;
+}
+
+int FilletScenarioTest::HighlightedCount() const { return QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(); }
+int FilletScenarioTest::SelectedCount() const { return QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(); }
+
+FilletDefinitionStandIn* FilletScenarioTest::StandIn() const {
+  const auto& living = FilletDefinitionStandIn::Living();
+  return living.empty() ? nullptr : living.back();
+}
+
+void FilletScenarioTest::PressOK() { QARScriptedUser(box.part).OK(); }
+void FilletScenarioTest::PressCancel() { QARScriptedUser(box.part).Cancel(); }

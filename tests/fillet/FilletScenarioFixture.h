@@ -1,0 +1,46 @@
+// What the fillet command scenarios share: the box part opened in an editor with the macro
+// journal recording, a geometrical set holding a seamed box (a surface-design feature whose top
+// has one smooth edge) and a second one, the definition command stand-ins registered, and the
+// starts of the launchers by dictionary name with a context string as the host passes it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FilletDefinitionStandIn.h"
+#include "qar/features/spec.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+class QARCommand;
+
+class FilletScenarioTest : public QARSessionTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the command registered under name, made with the context string (null: none).
+  QARCommand* Start(const char* name, const char* context);
+  bool IsRunning(QARCommand* command) const;
+  // The fillets of the part's trees (every kind), by name.
+  std::vector<std::string> Fillets() const;
+  QARSpecObject* Fillet(const char* name) const;
+  // The journal lines since SetUp.
+  std::vector<std::string> Journal() const;
+  // The keys of the errors shown in the session's blocking windows, in order.
+  std::vector<std::string> ShownErrorKeys() const;
+  int HighlightedCount() const;
+  int SelectedCount() const;
+  // The stand-in the running launcher drives (the last one built).
+  FilletDefinitionStandIn* StandIn() const;
+  // Ends the running stand-in as the user would: OK or Cancel in its panel.
+  void PressOK();
+  void PressCancel();
+
+  QARTestBoxPart box{};
+  QARSpecObject* surfaces = nullptr;  // "Geometrical Set.1"
+  QARSpecObject* seamed = nullptr;    // "Surface.1" in it: the seamed box
+  QARSpecObject* other = nullptr;     // "Surface.2" in it: a plain box
+  std::unique_ptr<FilletStandInRegistration> standIns;
+};

@@ -1,0 +1,270 @@
+// The four fillet creation commands, started as the host starts them with a context string: the
+// fillet they make from the selection or without it, the journal of the creation, OK and Cancel
+// of the definition command they drive, and their failures.
+#include <string>
+#include <vector>
+
+#include "FilletScenarioFixture.h"
+#include "fillet/QARPrtCreateFilletCommand.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/shape.h"
+#include "qar/journal.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct PartCase {
+  const char* command;
+  const char* context;
+  const char* definition;
+  const char* fillet;
+  Lines journal;
+};
+
+class FilletPartContextTest : public FilletScenarioTest, public testing::WithParamInterface<PartCase> {};
+
+TEST_P(FilletPartContextTest, MakesASolidFilletWithoutInputsLeavesTheSelectionAndOKKeepsIt) {
+  const PartCase& c = GetParam();
+  QARPreselectInView(box.pad, "Top/Front");
+  QARCommand* started = Start(c.command, c.context);
+  ASSERT_TRUE(IsRunning(started));
+  ASSERT_TRUE(StandIn());
+  EXPECT_EQ(StandIn()->className, c.definition);
+  EXPECT_EQ(StandIn()->createFlag, 1);
+  ASSERT_EQ(StandIn()->handed.size(), 1u);
+  EXPECT_EQ(QARSpecObject::From(StandIn()->handed[0].get())->GetName().str(), c.fillet);
+  EXPECT_EQ(QARIMf3DBehavior_var(StandIn()->handed[0])->IsASolid(), S_OK);
+  EXPECT_EQ(SelectedCount(), 1);  // left to the definition command
+  EXPECT_EQ(Journal(), c.journal);
+  PressOK();
+  EXPECT_FALSE(IsRunning(started));
+  EXPECT_EQ(Fillets(), Lines{c.fillet});
+  EXPECT_EQ(Journal(), c.journal);
+}
+
+TEST_P(FilletPartContextTest, CancelInTheDefinitionCommandTakesTheFilletAndItsJournalBack) {
+  const PartCase& c = GetParam();
+  QARCommand* started = Start(c.command, c.context);
+  ASSERT_TRUE(StandIn());
+  PressCancel();
+  EXPECT_FALSE(IsRunning(started));
+  EXPECT_TRUE(Fillets().empty());
+  EXPECT_TRUE(Journal().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FilletPartContextTest,
+    testing::Values(PartCase{"QARPrtCreateFilletCommand",
+                             "PART",
+                             "QARPrtModifyVarFilletCommand",
+                             "ConstRadEdgeFillet.1",
+                             {"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)"}},
+                    PartCase{"QARPrtCreateVarFilletCommand",
+                             "PARTCHORDAL",
+                             "QARPrtModifyVarFilletCommand",
+                             "VarRadEdgeFillet.1",
+                             {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"}},
+                    PartCase{"QARPrtCreateFaceFilletCommand",
+                             "PART",
+                             "QARPrtModifyFaceFilletCommand",
+                             "FaceFillet.1",
+                             {"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)"}},
+                    PartCase{"QARPrtCreateTriFilletCommand",
+                             nullptr,
+                             "QARPrtModifyTriFilletCommand",
+                             "TritangentFillet.1",
+                             {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"}}));
+
+}  // namespace
+
+namespace {
+
+class FilletSelectionTest : public FilletScenarioTest {
+ protected:
+  QARISpecObject_var HandedFillet() const {
+    return StandIn() && !StandIn()->handed.empty() ? StandIn()->handed.back() : QARISpecObject_var();
+  }
+  // The labels of the cells the featurized elements designate.
+  static Lines Labels(const QARListValQARISpecObject_var& elements) {
+    Lines labels;
+    for (int i = 1; i <= elements.Size(); ++i) {
+      QARListValQARBaseUnknown_var accesses;
+      QARIMfBRep_var(elements[i])->GetBRepElements(accesses);
+      labels.push_back(QARIBRepAccess_var(accesses[1])->GetCell()->GetLabel());
+    }
+    return labels;
+  }
+  static std::string Label(const QARISpecObject_var& element) {
+    QARListValQARISpecObject_var one;
+    if (element) one.Append(element);
+    return element ? Labels(one).front() : "";
+  }
+};
+
+TEST_F(FilletSelectionTest, TheShapeContextGivesTheSharpEdgesOfTheFirstEdgesFeatureAndJournalsTheLastOne) {
+  QARPreselectInView(seamed, "Top/Front/Left");
+  QARPreselectInView(other, "Top/Front");  // another feature: ignored
+  QARPreselectInView(seamed, "Front/Right");
+  QARCommand* started = Start("QARPrtCreateFilletCommand", "SHAPE");
+  ASSERT_TRUE(IsRunning(started));
+  QARISpecObject_var fillet = HandedFillet();
+  ASSERT_TRUE(fillet);
+  EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front/Left", "Front/Right"}));
+  EXPECT_EQ(QARIMf3DBehavior_var(fillet)->IsASurface(), S_OK);
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetRadius(), 5.0);
+  EXPECT_EQ(QARIFilletBoundary_var(fillet)->GetBoundaryRelimitation(), 2);
+  EXPECT_EQ(SelectedCount(), 0);
+  EXPECT_EQ(Journal(),
+            (Lines{"constRadEdgeFillet1 = part1.AddNewSurfaceEdgeFilletWithConstantRadius(ref(reference1), 1, 5)",
+                   "constRadEdgeFillet1.put_FilletBoundaryRelimitation 2"}));
+}
+
+TEST_F(FilletSelectionTest, TheVolumeContextWritesNoRelimitationAndANoSelectionShapeFilletJournalsNoEdge) {
+  QARPreselectInView(seamed, "Top/Left");
+  Start("QARPrtCreateFilletCommand", "Volume");
+  EXPECT_EQ(Journal(),
+            (Lines{"constRadEdgeFillet1 = part1.AddNewSurfaceEdgeFilletWithConstantRadius(ref(reference1), 1, 5)"}));
+  PressCancel();
+  QARMacroJournal::StartRecording();
+  Start("QARPrtCreateFilletCommand", "SHAPE");
+  ASSERT_TRUE(HandedFillet());
+  EXPECT_EQ(QARIEdgeFillet_var(HandedFillet())->GetEdges().Size(), 0);
+  // No relimitation was chosen: none is journaled.
+  EXPECT_EQ(Journal(), (Lines{"constRadEdgeFillet1 = part1.AddNewSurfaceEdgeFilletWithConstantRadius(Nothing, 1, 2)"}));
+}
+
+struct RefusalCase {
+  const char* command;
+  const char* context;
+  std::vector<const char*> cells;  // of the seamed box, or of the solid box when solid is set
+  bool solid;
+  int sharpSwitch;
+  const char* key;
+  int highlighted;
+};
+
+class FilletRefusalTest : public FilletSelectionTest, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(FilletRefusalTest, TheErrorIsShownTheElementHighlightedAndNoFilletIsLeft) {
+  const RefusalCase& c = GetParam();
+  f_sharp_cso = c.sharpSwitch;
+  for (const char* cell : c.cells) QARPreselectInView(c.solid ? box.pad : seamed, cell);
+  QARCommand* started = Start(c.command, c.context);
+  EXPECT_TRUE(IsRunning(started));  // the definition command still starts, without a fillet
+  ASSERT_TRUE(StandIn());
+  EXPECT_TRUE(StandIn()->handed.empty());
+  EXPECT_EQ(ShownErrorKeys(), Lines{c.key});
+  EXPECT_EQ(HighlightedCount(), c.highlighted);
+  EXPECT_TRUE(Fillets().empty());
+  EXPECT_TRUE(Journal().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Selections, FilletRefusalTest,
+    testing::Values(
+        RefusalCase{"QARPrtCreateFilletCommand", "SHAPE", {"Top/Front", "Top/Seam"}, false, 0, "PrtFilletInp1", 1},
+        // Under f_sharp_cso the smooth edge is told about once all edges were taken.
+        RefusalCase{"QARPrtCreateFilletCommand", "SHAPE", {"Top/Seam", "Top/Front"}, false, 1, "PrtFilletInp1", 1},
+        RefusalCase{"QARPrtCreateFilletCommand", "SHAPE", {"Top/Front/Seam"}, false, 0, "PrtFilletInp2", 1},
+        RefusalCase{"QARPrtCreateFilletCommand", "SHAPE", {"Top/Front"}, true, 0, "PrtFilletInp35", 1},
+        RefusalCase{"QARPrtCreateVarFilletCommand", "SHAPE", {"Top/Seam", "Top/Front"}, false, 0, "PrtFilletInp1", 1},
+        RefusalCase{"QARPrtCreateVarFilletCommand", "Volume", {"Top/Front"}, true, 0, "PrtFilletInp35", 1},
+        RefusalCase{"QARPrtCreateFaceFilletCommand", "SHAPE", {"Top"}, true, 0, "PrtFilletInp7", 0},
+        RefusalCase{"QARPrtCreateTriFilletCommand", "SHAPE", {"Top"}, true, 0, "PrtFilletInp7", 1}));
+
+TEST_F(FilletSelectionTest, TheVariableRadiusCommandDropsLaterSmoothEdgesAndGivesEachEdgeTheRadius) {
+  QARPreselectInView(seamed, "Top/Front/Left");
+  QARPreselectInView(seamed, "Top/Seam");
+  QARPreselectInView(seamed, "Top/Back/Right");
+  Start("QARPrtCreateVarFilletCommand", "SHAPECHORDAL");
+  QARISpecObject_var fillet = HandedFillet();
+  ASSERT_TRUE(fillet);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front/Left", "Top/Back/Right"}));
+  EXPECT_EQ(QARIPrtEdgeFillet_var(fillet)->GetChordal(), 1);
+  // A variable-radius fillet in every context.
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetRadiusType(), 1);
+  EXPECT_EQ(StandIn()->context, "SHAPECHORDAL");
+  EXPECT_EQ(Journal(),
+            (Lines{"varRadEdgeFillet1 = part1.AddNewSurfaceEdgeFilletWithVaryingRadius(ref(reference1), 1, 1, 2)",
+                   "varRadEdgeFillet1.put_FilletBoundaryRelimitation 2"}));
+}
+
+TEST_F(FilletSelectionTest, FaceAndTritangentFilletsTakeTheFacesOfTheFirstFeatureAndJournalTheFacesTaken) {
+  QARPreselectInView(seamed, "TopLeft");
+  QARPreselectInView(other, "Top");  // another feature: its slot stays empty
+  QARPreselectInView(seamed, "Front");
+  QARPreselectInView(seamed, "Back");  // past the three a tritangent fillet looks at
+  Start("QARPrtCreateTriFilletCommand", "SHAPE");
+  QARITritangentFillet_var tritangent(HandedFillet());
+  ASSERT_TRUE(tritangent);
+  EXPECT_EQ(Label(tritangent->GetFirstSupport()), "TopLeft");
+  EXPECT_FALSE(tritangent->GetSecondSupport());
+  EXPECT_EQ(Label(tritangent->GetFaceToRemove()), "Front");
+  EXPECT_EQ(Journal(), (Lines{"tritangentFillet1 = part1.AddNewSurfaceTritangentFillet(ref(reference1), Nothing, "
+                              "ref(reference2))",
+                              "tritangentFillet1.put_FilletBoundaryRelimitation 2"}));
+  PressCancel();
+
+  QARMacroJournal::StartRecording();
+  QARPreselectInView(seamed, "TopLeft");
+  QARPreselectInView(seamed, "Right");
+  Start("QARPrtCreateFaceFilletCommand", "Volume");
+  QARIFaceFillet_var faces(HandedFillet());
+  ASSERT_TRUE(faces);
+  EXPECT_EQ(Label(faces->GetFirstFace()), "TopLeft");
+  EXPECT_EQ(Label(faces->GetSecondFace()), "Right");
+  EXPECT_EQ(Journal(), (Lines{"faceFillet1 = part1.AddNewSurfaceFaceFillet(ref(reference1), ref(reference2), 5)"}));
+  EXPECT_EQ(SelectedCount(), 0);
+}
+
+TEST_F(FilletSelectionTest, AnEdgeFirstGivesAFaceFilletWithoutFaces) {
+  QARPreselectInView(seamed, "Top/Left");
+  Start("QARPrtCreateFaceFilletCommand", "SHAPE");
+  QARIFaceFillet_var faces(HandedFillet());
+  ASSERT_TRUE(faces);
+  EXPECT_FALSE(faces->GetFirstFace());
+  EXPECT_EQ(QARIMf3DBehavior_var(HandedFillet())->IsASurface(), S_OK);
+  EXPECT_EQ(SelectedCount(), 0);
+}
+
+TEST_F(FilletSelectionTest, TheFunctionalContextWithoutAFunctionalBodyEndsCancelledAfterSayingSo) {
+  for (const char* command : {"QARPrtCreateFilletCommand", "QARPrtCreateVarFilletCommand",
+                              "QARPrtCreateFaceFilletCommand", "QARPrtCreateTriFilletCommand"}) {
+    SCOPED_TRACE(command);
+    QARCommand* started = Start(command, "Functional");
+    EXPECT_FALSE(IsRunning(started));
+    EXPECT_TRUE(Fillets().empty());
+    EXPECT_TRUE(Journal().empty());
+  }
+  EXPECT_EQ(ShownErrorKeys(), (Lines{"PrtInp15", "PrtInp15", "PrtInp15", "PrtInp15"}));
+}
+
+TEST_F(FilletSelectionTest, WithoutARegisteredDefinitionCommandTheLauncherEndsInTheErrorPanel) {
+  standIns.reset();
+  QARCommand* started = Start("QARPrtCreateFilletCommand", "PART");
+  EXPECT_FALSE(IsRunning(started));
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletNoDefinition"});
+  EXPECT_TRUE(Fillets().empty());
+}
+
+TEST_F(FilletSelectionTest, AReplacedDefinitionCommandIsDestroyed) {
+  auto* command = static_cast<QARPrtCreateFilletCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
+  command->SetModifyFilletCommand(QARPrtMakeFilletDefinition("QARPrtModifyFilletCommand", 1, "PART"));
+  QARCommandSelector::Get().StartCommand(command);
+  QARProcessDelayedDestructions();
+  ASSERT_EQ(FilletStandInRecords().size(), 2u);
+  EXPECT_TRUE(FilletStandInRecords()[0].destroyed);
+  EXPECT_EQ(StandIn()->className, "QARPrtModifyFilletCommand");
+  EXPECT_EQ(FilletStandInRecords()[1].handed, Lines{"ConstRadEdgeFillet.1"});
+}
+
+}  // namespace
