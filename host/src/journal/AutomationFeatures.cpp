@@ -18,6 +18,10 @@ QAR_IMPLEMENT_INTERFACE(OrvekLimit, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekDraft, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekDraftDomain, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekConstRadEdgeFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekSweep, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekRib, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekSlot, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekStiffener, QARBaseUnknown)
 
 namespace qar_facades {
 
@@ -42,6 +46,10 @@ QAR_AUTOMATION_FACADE(QARAutomationGroove, OrvekGroove, "Groove")
 QAR_AUTOMATION_FACADE(QARAutomationLimit, OrvekLimit, "Limit")
 QAR_AUTOMATION_FACADE(QARAutomationDraftDomain, OrvekDraftDomain, "Draft")
 QAR_AUTOMATION_FACADE(QARAutomationConstRadEdgeFillet, OrvekConstRadEdgeFillet, "ConstRadEdgeFillet")
+QAR_AUTOMATION_FACADE(QARAutomationSweep, OrvekSweep, "Sweep")
+QAR_AUTOMATION_FACADE(QARAutomationRib, OrvekRib, "Rib")
+QAR_AUTOMATION_FACADE(QARAutomationSlot, OrvekSlot, "Slot")
+QAR_AUTOMATION_FACADE(QARAutomationStiffener, OrvekStiffener, "Stiffener")
 
 #undef QAR_AUTOMATION_FACADE
 
