@@ -130,9 +130,12 @@ class SweepFacade : public qar_sketch_based::Facade<QARISweep> {
     return S_OK;
   }
   int IsKeepAngle() override { return Spec().GetInteger("KeepAngle"); }
+  // Keeping the angle is the one profile control left: no pulling direction, no reference surface.
   HRESULT SetKeepAngleOption() override {
     Spec().SetAttribute("KeepAngle", 1);
-    Spec().SetAttribute("PullingDir", 0);
+    if (GetPullingDirElement() || IsPullingDirection()) SetPullingDirElement(QARISpecObject_var());
+    Spec().SetAttribute("KeepAngle", 1);
+    if (GetReferenceSurface()) SetReferenceSurface(QARISpecObject_var());
     return S_OK;
   }
   int GetProfileCheckMode() override { return Spec().GetInteger("ProfileCheckMode"); }
@@ -253,9 +256,12 @@ class SweepFactoryFacade : public QARSpecFacade<QARIPrtSweepFactory> {
     addSubObject(sweep, "Profile", "Profile", "Profile");
     addSubObject(sweep, "CenterCurve", "CenterCurve", "CenterCurve");
     addSubObject(sweep, "Direction", "PrismDirection", "Direction");
-    for (const char* key : {"FirstLimit", "SecondLimit"}) addSubObject(sweep, key, "Limit", key);
+    for (const char* key : {"FirstLimit", "SecondLimit"})
+      addSubObject(sweep, key, "Limit", key)->SetAttribute("LimitType", PrtLimitDimension);
     addParameter(sweep, "ThinThickness1", 1.0, QARParmLength);
     addParameter(sweep, "ThinThickness2", 0.0, QARParmLength);
+    sweep->SetAttribute("KeepAngle", 1);
+    sweep->SetAttribute("PullingDir", 0);
     return QARISpecObject_var(sweep);
   }
 };

@@ -81,7 +81,8 @@ class QARISweep : public QARISketchBasedFeature {
   // Dispatches QARPrtModifyRefSurfaceNotification on the sweep.
   virtual QARISpecObject_var GetReferenceSurface() = 0;
   virtual HRESULT SetReferenceSurface(const QARISpecObject_var& element) = 0;
-  // The profile keeps its angle to the curve: the pulling direction goes off.
+  // The profile keeps its angle to the curve (a new sweep does): the pulling direction goes off
+  // and the reference surface goes.
   virtual int IsKeepAngle() = 0;
   virtual HRESULT SetKeepAngleOption() = 0;
   // What the sketch checks are asked with.
