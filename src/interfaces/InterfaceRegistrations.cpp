@@ -9,8 +9,6 @@
 #include "interfaces/QARIPrtPatternAnalysisPanel.h"
 #include "interfaces/QARIPrtRemoveFaceAuto.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
-#include "interfaces/QARIPrtStiffenerAuto.h"
-#include "interfaces/QARIPrtSweepAuto.h"
 #include "interfaces/QARIPrtThreadAuto.h"
 
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoDraftAuto);
@@ -20,6 +18,4 @@ QAR_PRT_CLASS_IDENTIFIER(QARIPrtHoleAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtPatternAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtRemoveFaceAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtStiffenerAuto);
-QAR_PRT_CLASS_IDENTIFIER(QARIPrtSweepAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtThreadAuto);

@@ -108,6 +108,24 @@ class OrvekTritangentFillet : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(OrvekTritangentFillet)
 };
 using OrvekTritangentFillet_var = QARHandle<OrvekTritangentFillet>;
+// Sweeps ("Sweep"), ribs ("Rib") and slots ("Slot"), and stiffeners ("Stiffener"); a part seen as
+// OrvekPart gives the null reference a creation without profile is journaled with.
+class OrvekSweep : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekSweep)
+};
+using OrvekSweep_var = QARHandle<OrvekSweep>;
+class OrvekRib : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekRib)
+};
+using OrvekRib_var = QARHandle<OrvekRib>;
+class OrvekSlot : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekSlot)
+};
+using OrvekSlot_var = QARHandle<OrvekSlot>;
+class OrvekStiffener : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekStiffener)
+};
+using OrvekStiffener_var = QARHandle<OrvekStiffener>;
 
 // ---------------------------------------------------------------------------------------------
 // The journaling input sink

@@ -21,6 +21,10 @@ QAR_IMPLEMENT_INTERFACE(OrvekConstRadEdgeFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekVarRadEdgeFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekFaceFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekTritangentFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekSweep, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekRib, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekSlot, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekStiffener, QARBaseUnknown)
 
 namespace qar_facades {
 
@@ -48,6 +52,10 @@ QAR_AUTOMATION_FACADE(QARAutomationConstRadEdgeFillet, OrvekConstRadEdgeFillet, 
 QAR_AUTOMATION_FACADE(QARAutomationVarRadEdgeFillet, OrvekVarRadEdgeFillet, "VarRadEdgeFillet")
 QAR_AUTOMATION_FACADE(QARAutomationFaceFillet, OrvekFaceFillet, "FaceFillet")
 QAR_AUTOMATION_FACADE(QARAutomationTritangentFillet, OrvekTritangentFillet, "TritangentFillet")
+QAR_AUTOMATION_FACADE(QARAutomationSweep, OrvekSweep, "Sweep")
+QAR_AUTOMATION_FACADE(QARAutomationRib, OrvekRib, "Rib")
+QAR_AUTOMATION_FACADE(QARAutomationSlot, OrvekSlot, "Slot")
+QAR_AUTOMATION_FACADE(QARAutomationStiffener, OrvekStiffener, "Stiffener")
 
 #undef QAR_AUTOMATION_FACADE
 

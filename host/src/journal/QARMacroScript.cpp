@@ -13,6 +13,8 @@
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
 #include "qar/features/spec.h"
+#include "qar/features/stiffener.h"
+#include "qar/features/sweep.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 
@@ -535,6 +537,90 @@ void AddHoleOperations(std::map<std::string, Operation>& table) {
 }
 
 // The methods a replay knows, by "interface.method".
+// Ribs, slots and stiffeners: their creations on the shape factory and the writes of their options.
+template <class Interface, class Write>
+Operation FeatureWrite(Write write) {
+  return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var&) -> HRESULT {
+    QARHandle<Interface> feature(receiver);
+    return feature ? write(feature.get(), player, call) : E_NOINTERFACE;
+  };
+}
+
+// Turns a reversal flag to the value written, reversing only when it differs.
+HRESULT ReverseTo(int current, int wanted, HRESULT (*reverse)(QARIPrtSweep*), QARIPrtSweep* sweep) {
+  return (current != 0) == (wanted != 0) ? S_OK : reverse(sweep);
+}
+
+void AddSweepOperations(std::map<std::string, Operation>& table) {
+  const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+  for (const bool slot : {false, true})
+    table[factory + (slot ? "AddNewSlotFromRef" : "AddNewRibFromRef")] =
+        [slot](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+               QARBaseUnknown_var& returned) -> HRESULT {
+      QARIPrtSweepFactory_var sweeps(receiver);
+      if (!sweeps) return E_NOINTERFACE;
+      QARISpecObject_var made = slot ? sweeps->CreateSlot() : sweeps->CreateRib();
+      QARISweep_var sweep(made);
+      if (!sweep) return E_FAIL;
+      if (QARISpecObject_var profile = player.Spec(Argument(call, 0))) sweep->SetProfileElement(profile);
+      if (QARISpecObject_var curve = player.Spec(Argument(call, 1))) sweep->SetCenterCurveElement(curve);
+      returned = QARBaseUnknown_var(made.get());
+      return S_OK;
+    };
+  for (const bool fromRef : {false, true})
+    table[factory + (fromRef ? "AddNewStiffenerFromRef" : "AddNewStiffener")] =
+        [](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+           QARBaseUnknown_var& returned) -> HRESULT {
+      QARIPrtSweepFactory_var stiffeners(receiver);
+      if (!stiffeners) return E_NOINTERFACE;
+      QARISpecObject_var made = stiffeners->CreateStiffener(player.Spec(Argument(call, 0)));
+      returned = QARBaseUnknown_var(made.get());
+      return made ? S_OK : E_FAIL;
+    };
+  for (const char* feature : {OrvekRib::ClassName(), OrvekSlot::ClassName()}) {
+    const std::string prefix = std::string(feature) + ".";
+    using Call = QARMacroScript::Call;
+    table[prefix + "SetProfileElement"] = FeatureWrite<QARISweep>(
+        [](QARISweep* s, const Player& p, const Call& c) { return s->SetProfileElement(p.Spec(Argument(c, 0))); });
+    table[prefix + "put_CenterCurveElement"] = FeatureWrite<QARISweep>(
+        [](QARISweep* s, const Player& p, const Call& c) { return s->SetCenterCurveElement(p.Spec(Argument(c, 0))); });
+    table[prefix + "SetKeepAngleOption"] =
+        FeatureWrite<QARISweep>([](QARISweep* s, const Player&, const Call&) { return s->SetKeepAngleOption(); });
+    table[prefix + "put_PullingDirElement"] = FeatureWrite<QARISweep>(
+        [](QARISweep* s, const Player& p, const Call& c) { return s->SetPullingDirElement(p.Spec(Argument(c, 0))); });
+    table[prefix + "put_ReferenceSurfaceElement"] = FeatureWrite<QARISweep>(
+        [](QARISweep* s, const Player& p, const Call& c) { return s->SetReferenceSurface(p.Spec(Argument(c, 0))); });
+    table[prefix + "put_MergeMode"] = FeatureWrite<QARISweep>([](QARISweep* s, const Player&, const Call& c) {
+      const char* type = IntegerOf(Argument(c, 0)) == 1 ? strUpToNext : strNone;
+      s->SetEndType(2, type);
+      return s->SetEndType(1, type);
+    });
+    table[prefix + "put_IsThin"] = FeatureWrite<QARISweep>(
+        [](QARISweep* s, const Player&, const Call& c) { return s->SetThin(IntegerOf(Argument(c, 0))); });
+    table[prefix + "put_MergeEnd"] = FeatureWrite<QARISweep>(
+        [](QARISweep* s, const Player&, const Call& c) { return s->SetMergeEnd(IntegerOf(Argument(c, 0))); });
+    table[prefix + "put_NeutralFiber"] = FeatureWrite<QARISweep>(
+        [](QARISweep* s, const Player&, const Call& c) { return s->SetNeutralFiber(IntegerOf(Argument(c, 0))); });
+    table[prefix + "put_MoveProfileToPath"] =
+        FeatureWrite<QARIPrtSweep>([](QARIPrtSweep* s, const Player&, const Call& c) {
+          return s->SetMoveProfileToPath(IntegerOf(Argument(c, 0)));
+        });
+    table[prefix + "put_NormalAxisDirReverse"] =
+        FeatureWrite<QARIPrtSweep>([](QARIPrtSweep* s, const Player&, const Call& c) {
+          return ReverseTo(
+              s->IsNormalAxisReversed(), IntegerOf(Argument(c, 0)),
+              [](QARIPrtSweep* r) { return r->ReverseNormalAxis(); }, s);
+        });
+    table[prefix + "put_AnchorDirReverse"] =
+        FeatureWrite<QARIPrtSweep>([](QARIPrtSweep* s, const Player&, const Call& c) {
+          return ReverseTo(
+              s->IsAnchorDirReversed(), IntegerOf(Argument(c, 0)),
+              [](QARIPrtSweep* r) { return r->ReverseAnchorDir(); }, s);
+        });
+  }
+}
+
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
     std::map<std::string, Operation> table;
@@ -544,6 +630,7 @@ const std::map<std::string, Operation>& Operations() {
     AddDressUpOperations(table);
     AddParameterOperations(table);
     AddHoleOperations(table);
+    AddSweepOperations(table);
     return table;
   }();
   return operations;

@@ -1,5 +1,5 @@
 // QARIPrtSweepAuto's meta-class, made on its first request and entered under its identifier.
-#include "interfaces/QARIPrtSweepAuto.h"
+#include "sweep/QARIPrtSweepAuto.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
 

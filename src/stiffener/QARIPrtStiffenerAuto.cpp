@@ -1,5 +1,5 @@
 // QARIPrtStiffenerAuto's meta-class, made on its first request and entered under its identifier.
-#include "interfaces/QARIPrtStiffenerAuto.h"
+#include "stiffener/QARIPrtStiffenerAuto.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
 

@@ -1,0 +1,14 @@
+// What the part's factories share besides placing a new feature (FactoryInsertion.h): the
+// sub-objects and parameters a new feature is made of.
+#pragma once
+
+#include "FactoryInsertion.h"
+#include "qar/features/spec.h"
+#include "qar/knowledge.h"
+
+namespace qar_prism_facades {
+// A new sub-object of lateType under father, its child and its attribute key.
+QARSpecObject* addSubObject(QARSpecObject* father, const char* key, const char* lateType, const char* name);
+// A new parameter of owner under key.
+void addParameter(QARSpecObject* owner, const char* key, double value, QARParmMagnitude magnitude);
+}  // namespace qar_prism_facades

@@ -1,0 +1,98 @@
+// Stiffeners in the feature modeler: their late type, the facades of the stiffener and the remarks
+// of its profile tests.
+#include "SketchBasedFacade.h"
+#include "qar/brep.h"
+#include "qar/features/stiffener.h"
+#include "qar/sketch.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIStiffener, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtStiffener, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtStiffenerSketch, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtStiffenerMonoDimPlanarResult, QARBaseUnknown)
+
+namespace {
+
+[[maybe_unused]] const bool stiffenerFamilyDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARDeclareFeatureFamily("Stiffener", "ShapeFeature", "stiffener");
+  return true;
+}();
+
+// S_OK with the remark, E_FAIL without one.
+HRESULT remarkOf(QARSpecObject& element, int computed, int& code) {
+  code = element.HasAttribute("StiffenerRemark") ? element.GetInteger("StiffenerRemark") : computed;
+  return code != 0 ? S_OK : E_FAIL;
+}
+
+}  // namespace
+
+namespace qar_stiffener_facades {
+
+class StiffenerFacade : public qar_sketch_based::Facade<QARIStiffener> {
+  QAR_DECLARE_CLASS(StiffenerFacade)
+ public:
+  int IsFromTop() override { return Spec().GetInteger("FromTop"); }
+  HRESULT SetFromTop(int fromTop) override {
+    Spec().SetAttribute("FromTop", fromTop ? 1 : 0);
+    return S_OK;
+  }
+  int IsThicknessReversed() override { return Spec().GetInteger("ThicknessReversed"); }
+  HRESULT ReverseThickness() override {
+    Spec().SetAttribute("ThicknessReversed", IsThicknessReversed() ? 0 : 1);
+    return S_OK;
+  }
+  int GetDepthOrientation() override { return Spec().GetInteger("DepthOrientation"); }
+  HRESULT ReverseDepth() override {
+    Spec().SetAttribute("DepthOrientation", -GetDepthOrientation());
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(StiffenerFacade, QARIStiffener, TypeOfClass_CodeExtension, "Stiffener", "QARHost")
+const QARFacadeRegistration<StiffenerFacade, QARIStiffener> stiffenerRegistration;
+
+class PrtStiffenerFacade : public QARSpecFacade<QARIPrtStiffener> {
+  QAR_DECLARE_CLASS(PrtStiffenerFacade)
+ public:
+  HRESULT ComputeFromSideOrientation() override { return Orient(1); }
+  HRESULT ComputeFromTopOrientation() override { return Orient(-1); }
+  HRESULT InitStiffener() override { return Record("InitStiffener"); }
+  HRESULT PrepareEdition() override { return Record("PrepareStiffenerEdition"); }
+
+ private:
+  HRESULT Orient(int orientation) {
+    Spec().SetAttribute("DepthOrientation", orientation);
+    return S_OK;
+  }
+  HRESULT Record(const char* operation) {
+    Spec().Host().editionEvents.push_back(operation);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(PrtStiffenerFacade, QARIPrtStiffener, TypeOfClass_CodeExtension, "Stiffener", "QARHost")
+const QARFacadeRegistration<PrtStiffenerFacade, QARIPrtStiffener> prtStiffenerRegistration;
+
+class StiffenerSketchFacade : public QARSpecFacade<QARIPrtStiffenerSketch> {
+  QAR_DECLARE_CLASS(StiffenerSketchFacade)
+ public:
+  HRESULT Check(int, int& code) override {
+    auto* wire = dynamic_cast<QARBody*>(Spec().GetObject("Body"));
+    const int computed = !wire || wire->GetEdges().empty() ? PrtStiffenerEmpty
+                         : wire->IsAClosedWire()           ? PrtStiffenerClosed
+                                                           : 0;
+    return remarkOf(Spec(), computed, code);
+  }
+};
+QAR_IMPLEMENT_CLASS(StiffenerSketchFacade, QARIPrtStiffenerSketch, TypeOfClass_CodeExtension, "Sketch", "QARHost")
+const QARFacadeRegistration<StiffenerSketchFacade, QARIPrtStiffenerSketch> stiffenerSketchRegistration;
+
+class StiffenerPlanarFacade : public QARSpecFacade<QARIPrtStiffenerMonoDimPlanarResult> {
+  QAR_DECLARE_CLASS(StiffenerPlanarFacade)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return QARIPrtMonoDimPlanarResult_var(extended) != nullptr; }
+  HRESULT Check(int, int& code) override { return remarkOf(Spec(), 0, code); }
+};
+QAR_IMPLEMENT_CLASS(StiffenerPlanarFacade, QARIPrtStiffenerMonoDimPlanarResult, TypeOfClass_CodeExtension, "MfRSur",
+                    "QARHost")
+const QARFacadeRegistration<StiffenerPlanarFacade, QARIPrtStiffenerMonoDimPlanarResult> stiffenerPlanarRegistration;
+
+}  // namespace qar_stiffener_facades

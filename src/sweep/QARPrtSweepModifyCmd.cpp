@@ -1,0 +1,656 @@
+// The rib and slot definition command: its construction, its agents, its state graph with the
+// selection tests and actions, and its life cycle (activation, OK, Apply, Cancel).
+#include "sweep/QARPrtSweepModifyCmd.h"
+
+#include "framework/commands/AgentBehaviors.h"
+#include "library/VelmorUIFramework.h"
+#include "qar/dialog.h"
+#include "qar/errors.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "qar/sketch.h"
+#include "qar/zvn.h"
+#include "sweep/QARIPrtSweepAuto.h"
+#include "sweep/QARPrtSweepPanel.h"
+
+QAR_IMPLEMENT_CLASS(QARPrtSweepModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
+                    kVelmorUIFramework)
+
+namespace {
+
+// The selection agents' names and element types, in the order of SelectionAgent.
+struct SelectionSpec {
+  const char* name;
+  const char* type;
+  bool cso;  // also valued from the current selection
+};
+constexpr SelectionSpec kSelectionSpecs[] = {
+    {"Profile", "QARISketch", true},   {"3DPROFILE", "QARIPrtMonoDimPlanarResult", true},
+    {"CenterCrv", "QARISketch", true}, {"MonoDim", "QARIMfMonoDimResult", true},
+    {"Redge", "QARIREdge", true},      {"Curve", "QARCurve", true},
+    {"PullDir", "QARLine", false},     {"BiDim", "QARIMfBiDimResult", false},
+    {"Rsur", "QARIRSur", false},       {"Surface", "QARSurface", false},
+};
+// The notification agents, in the order of NotificationAgent: the notification each takes (from any
+// sender: the widget panel's events are sent by the command itself, the classic panel's by it).
+struct NotificationSpec {
+  const char* name;
+  const char* notification;
+};
+constexpr NotificationSpec kNotificationSpecs[] = {
+    {"_NormalAxisAgent", "QARPrtNormalAxisNotification"},
+    {"_AnchorAxisAgent", "QARPrtAnchorAxisNotification"},
+    {"_SelSketch", "QARPrtProfileNotification"},
+    {"_SelCenterCrv", "QARPrtCenterCrvNotification"},
+    {"_PullDirAgent", "QARPrtPullDirNotification"},
+    {"_RefSurfAgent", "QARPrtRefSurfaceNotification"},
+    {"_PreviewAgent", "QARPrtPreviewNotification"},
+    {"_SketchCCVCreate", "QARPrtCCVCreationNotification"},
+    // The panel asks for the in-place edition of a sketch with this notification.
+    {"RunSketchAgent", "QARPrtRunSketcherNotification"},
+    {"_EditSeltProf", "QARPrtEditProfileNotification"},
+};
+constexpr QARAgentBehavior kSweepSelectionBehavior = 0x800844;
+constexpr QARAgentBehavior kNotificationBehavior = 32;
+constexpr QARAgentBehavior kCommandBehavior = 0x4000;
+
+bool IsA2DLayoutView(QARBaseUnknown* element) {
+  void* view = nullptr;
+  if (!element || FAILED(element->QueryInterface("QARI2DLView", &view)) || !view) return false;
+  static_cast<QARBaseUnknown*>(view)->Release();
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------------------------
+QARPrtSweepModifyCmd::QARPrtSweepModifyCmd(int createFlag, int kind, QARISpecObject_var feature)
+    : QARPrtModifySketchBasedFeatureCmd("QARPrtSweepModifyCmd", createFlag, QARCommandModeUndefined, nullptr, nullptr,
+                                        kind == kRib ? "CreateRib" : "SlotHeader"),
+      selectionCounter_(2 * createFlag),
+      createFlag_(createFlag),
+      kind_(kind) {
+  MakeAgents();
+  SetRepeatMode(0);
+  SetBehavior(kCommandBehavior);
+  if (feature) SetSweepFeature(feature);
+}
+
+void QARPrtSweepModifyCmd::MakeAgents() {
+  for (int i = 0; i < kNotifications; ++i) {
+    const NotificationSpec& spec = kNotificationSpecs[i];
+    auto* agent = new QARDialogAgent(spec.name, i == EditSeltProf ? QARAgentBhvNone : kNotificationBehavior,
+                                     QARCommandModeUndefined);
+    agent->AcceptOnNotify(nullptr, spec.notification);
+    notifications_[i] = agent;
+  }
+  for (int i = 0; i < kSelections; ++i) {
+    const SelectionSpec& spec = kSelectionSpecs[i];
+    auto* agent = new QARFeatureImportAgent(spec.name);
+    agent->AddElementType(spec.type);
+    agent->SetBehavior(i == Planar ? kSelectionAgentBehavior : kSweepSelectionBehavior);
+    selections_[i] = agent;
+  }
+  S(PullDir)->AddElementType("QARPlane");
+  S(Planar)->SetPrompt("Select a Profile");
+  for (SelectionAgent agent : {Profile, CenterCrv})
+    S(agent)->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtSweepModifyCmd::Refuses2DLayout)));
+  panel_ = new QARPrtSweepPanel(kind_);
+  editProfileAgent_ = new QAREditAgent("EditProfileAgent");
+  for (int i = 0; i < kSelections; ++i)
+    if (kSelectionSpecs[i].cso) AddCSOClient(selections_[i]);
+}
+
+QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
+  SubscribeSweepEvents(0);
+  for (QARFeatureImportAgent*& agent : selections_) {
+    agent->RequestDelayedDestruction();
+    agent = nullptr;
+  }
+  for (QARDialogAgent*& agent : notifications_) {
+    agent->RequestDelayedDestruction();
+    agent = nullptr;
+  }
+  editProfileAgent_->RequestDelayedDestruction();
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
+  for (QARPathElement* highlight : {pullDirHighlight_, refSurfHighlight_})
+    if (highlight) highlight->Release();
+}
+
+void QARPrtSweepModifyCmd::SetSweepFeature(QARISpecObject_var feature) {
+  if (!feature) SubscribeSweepEvents(0);
+  feature_ = feature;
+  if (panel_) panel_->SetFeature(QARISweep_var(feature_));
+}
+
+QARDlgDialog* QARPrtSweepModifyCmd::GiveMyPanel() { return panel_; }
+
+const char* QARPrtSweepModifyCmd::GetResourceFilename(int index) const {
+  static constexpr const char* own[] = {"QARPrtSweepModifyCmd", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
+  if (index >= 0 && index < 3) return own[index];
+  return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
+}
+
+QARHandle<QARIPrtSweepAuto> QARPrtSweepModifyCmd::Journal() const { return QARIPrtSweepAuto_var(feature_); }
+
+// The profile and the centre curve refuse a 2D layout view: one picked as either blocks the other.
+bool QARPrtSweepModifyCmd::Refuses2DLayout(QARDialogAgent*, void*) {
+  if (S(Profile)->IsOutputSet() && IsA2DLayoutView(S(Profile)->GetElementValue())) return false;
+  if (S(CenterCrv)->IsOutputSet()) return !IsA2DLayoutView(S(CenterCrv)->GetElementValue());
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The graph
+// ---------------------------------------------------------------------------------------------
+void QARPrtSweepModifyCmd::BuildGraph() {
+  QARPrtModifySketchBasedFeatureCmd::BuildGraph();
+  if (QARError* error = QARXHContext::Catch([&] {
+        if (!createFlag_) ManageSketchShowStatus(0, 0);
+        BuildStates();
+        BuildTransitions();
+        Initialize();
+      }))
+    ManageError(error);
+}
+
+void QARPrtSweepModifyCmd::BuildStates() {
+  constexpr const char* names[kStates] = {
+      "ProfileState",  "CenterCrvState", "PullDirState",     "RefSurfState", "ModifyState",     "PlaneStateProfile",
+      "PlaneStateCCV", "EditSeltState",  "EditStateProfile", "EditStateCCE", "EditStateModify", "ProfileCreateState"};
+  states_[ProfileState] = GetInitialPanelState(names[ProfileState]);
+  for (int state = CenterCrvState; state < kStates; ++state)
+    states_[state] = state == EditSeltState ? AddDialogState(names[state]) : AddPanelState(names[state]);
+
+  auto add = [this](StateIndex state, std::initializer_list<QARDialogAgent*> agents) {
+    for (QARDialogAgent* agent : agents)
+      if (agent) states_[state]->AddDialogAgent(agent);
+  };
+  QARDialogAgent* const sketchCreate = GetSketchCreationAgent();
+  add(ProfileState, {S(Profile), N(SelCenterCrv), N(PullDirSel), N(RefSurfSel), N(Preview), S(Planar), sketchCreate,
+                     N(EditSeltProf), N(NormalAxis), N(AnchorAxis), N(RunSketch)});
+  add(CenterCrvState, {S(CenterCrv), S(MonoDim), S(Redge), S(Curve), N(SelSketch), N(PullDirSel), N(RefSurfSel),
+                       N(Preview), N(SketchCCVCreate), N(EditSeltProf), N(NormalAxis), N(AnchorAxis), N(RunSketch)});
+  add(PullDirState, {N(SelSketch), N(SelCenterCrv), S(PullDir), N(RefSurfSel), N(Preview), N(EditSeltProf),
+                     N(NormalAxis), N(AnchorAxis)});
+  add(RefSurfState, {S(BiDim), S(Rsur), S(Surface), N(SelSketch), N(SelCenterCrv), N(PullDirSel), N(Preview),
+                     N(EditSeltProf), N(NormalAxis), N(AnchorAxis)});
+  add(ModifyState, {N(SelSketch), N(SelCenterCrv), N(PullDirSel), N(RefSurfSel), N(Preview), N(EditSeltProf),
+                    N(NormalAxis), N(AnchorAxis), N(RunSketch)});
+  for (StateIndex plane : {PlaneStateProfile, PlaneStateCCV})
+    add(plane,
+        {GetPlaneAgent(), N(SelCenterCrv), N(SelSketch), N(PullDirSel), N(RefSurfSel), N(NormalAxis), N(AnchorAxis)});
+  for (StateIndex edit : {EditStateProfile, EditStateCCE, EditStateModify, ProfileCreateState})
+    add(edit, {editProfileAgent_});
+
+  using Method = bool (QARPrtSweepModifyCmd::*)(void*);
+  auto actions = [this](StateIndex state, Method enter, Method leave) {
+    states_[state]->SetEnterAction(Action(enter));
+    states_[state]->SetLeaveAction(Action(leave));
+  };
+  actions(ProfileState, &QARPrtSweepModifyCmd::ActInProfile, &QARPrtSweepModifyCmd::ActOutProfile);
+  actions(CenterCrvState, &QARPrtSweepModifyCmd::ActInCenterCurve, &QARPrtSweepModifyCmd::ActOutCenterCurve);
+  actions(PullDirState, &QARPrtSweepModifyCmd::ActInPullDir, &QARPrtSweepModifyCmd::ActOutProfileControl);
+  actions(RefSurfState, &QARPrtSweepModifyCmd::ActInRefSurf, &QARPrtSweepModifyCmd::ActOutProfileControl);
+  actions(ModifyState, &QARPrtSweepModifyCmd::AlwaysTrue, &QARPrtSweepModifyCmd::ActOutModify);
+  for (StateIndex plane : {PlaneStateProfile, PlaneStateCCV})
+    actions(plane, &QARPrtSweepModifyCmd::AlwaysTrue, &QARPrtSweepModifyCmd::ActOutPlane);
+  actions(EditSeltState, &QARPrtSweepModifyCmd::ActInEditSelt, &QARPrtSweepModifyCmd::ActOutEditSelt);
+  for (StateIndex edit : {EditStateProfile, EditStateCCE, EditStateModify})
+    actions(edit, &QARPrtSweepModifyCmd::ActInEdit, &QARPrtSweepModifyCmd::ActOutEdit);
+  actions(ProfileCreateState, &QARPrtSweepModifyCmd::AlwaysTrue, &QARPrtSweepModifyCmd::ActOutEdit);
+}
+
+void QARPrtSweepModifyCmd::BuildTransitions() {
+  using Method = bool (QARPrtSweepModifyCmd::*)(void*);
+  auto c = [this](Method method) { return Condition(static_cast<QARConditionMethod>(method)); };
+  auto a = [this](Method method) { return Action(static_cast<QARActionMethod>(method)); };
+  auto set = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
+  auto last = [this](QARDialogAgent* agent) { return IsLastModifiedAgentCondition(agent); };
+  auto both = [this](QARDialogCondition* first, QARDialogCondition* second) { return AndCondition(first, second); };
+  auto either = [this](QARDialogCondition* first, QARDialogCondition* second) { return OrCondition(first, second); };
+  auto no = [this](QARDialogCondition* condition) { return NotCondition(condition); };
+  auto to = [this](StateIndex from, StateIndex target, QARDialogCondition* condition,
+                   QARDialogAction* action = nullptr) {
+    AddTransition(states_[from], target == kStates ? GetCancelState() : states_[target], condition, action);
+  };
+  constexpr StateIndex cancel = kStates;
+  QARDialogCondition* const profilePick = c(&QARPrtSweepModifyCmd::CondProfilePick);
+  QARDialogCondition* const curvePick = c(&QARPrtSweepModifyCmd::CondCenterCurvePick);
+  QARDialogCondition* const hasProfile = c(&QARPrtSweepModifyCmd::CondHasProfile);
+  QARDialogCondition* const hasCurve = c(&QARPrtSweepModifyCmd::CondHasCenterCurve);
+  QARDialogCondition* const pullingComplete = c(&QARPrtSweepModifyCmd::CondPullingComplete);
+  QARDialogCondition* const referenceComplete = c(&QARPrtSweepModifyCmd::CondReferenceComplete);
+  QARDialogCondition* const noFeature = c(&QARPrtSweepModifyCmd::CondNoFeature);
+  QARDialogAction* const setProfile = a(&QARPrtSweepModifyCmd::ActSetProfile);
+  QARDialogAction* const setCurve = a(&QARPrtSweepModifyCmd::ActSetCenterCurve);
+  QARDialogAction* const rearmRunSketch = a(&QARPrtSweepModifyCmd::ActRearmRunSketch);
+  auto axes = [&](StateIndex state) {
+    to(state, state, set(N(NormalAxis)), a(&QARPrtSweepModifyCmd::ActReverseNormalAxis));
+    to(state, state, set(N(AnchorAxis)), a(&QARPrtSweepModifyCmd::ActReverseAnchorAxis));
+  };
+
+  // The profile state.
+  to(ProfileState, EditStateProfile, set(N(RunSketch)), rearmRunSketch);
+  to(EditStateProfile, cancel, noFeature);
+  to(EditStateProfile, ProfileState, set(editProfileAgent_));
+  to(ProfileState, PlaneStateProfile, set(GetSketchCreationAgent()), rearmRunSketch);
+  to(ProfileState, ModifyState, both(both(c(&QARPrtSweepModifyCmd::CondCounter), profilePick), curvePick),
+     AndAction(setProfile, setCurve));
+  to(ProfileState, CenterCrvState, both(c(&QARPrtSweepModifyCmd::CondCounter), profilePick), setProfile);
+  to(ProfileState, CenterCrvState, last(N(SelCenterCrv)));
+  to(ProfileState, PullDirState, last(N(PullDirSel)));
+  to(ProfileState, RefSurfState, last(N(RefSurfSel)));
+  QARDialogCondition* const profileGiven = either(profilePick, hasProfile);
+  to(ProfileState, CenterCrvState, both(profileGiven, no(hasCurve)), setProfile);
+  axes(ProfileState);
+  to(ProfileState, PullDirState, both(profileGiven, no(pullingComplete)), setProfile);
+  to(ProfileState, RefSurfState, both(profileGiven, no(referenceComplete)), setProfile);
+  to(ProfileState, ModifyState, profilePick, setProfile);
+
+  // The centre-curve state.
+  to(CenterCrvState, EditStateCCE, set(N(RunSketch)), rearmRunSketch);
+  to(EditStateCCE, cancel, noFeature);
+  to(EditStateCCE, CenterCrvState, set(editProfileAgent_));
+  to(CenterCrvState, PlaneStateCCV, set(N(SketchCCVCreate)), rearmRunSketch);
+  to(CenterCrvState, ProfileState, last(N(SelSketch)));
+  to(CenterCrvState, PullDirState, last(N(PullDirSel)));
+  to(CenterCrvState, RefSurfState, last(N(RefSurfSel)));
+  to(CenterCrvState, ProfileState, both(curvePick, no(hasProfile)), setCurve);
+  QARDialogCondition* const curveGiven = either(curvePick, hasCurve);
+  to(CenterCrvState, PullDirState, both(curveGiven, no(pullingComplete)), setCurve);
+  to(CenterCrvState, RefSurfState, both(curveGiven, no(referenceComplete)), setCurve);
+  to(CenterCrvState, ModifyState, curvePick, setCurve);
+  axes(CenterCrvState);
+
+  // The profile-control states.
+  QARDialogCondition* const pullPick = c(&QARPrtSweepModifyCmd::CondPullDirPick);
+  QARDialogAction* const setPull = a(&QARPrtSweepModifyCmd::ActSetPullingDirection);
+  to(PullDirState, ProfileState, last(N(SelSketch)));
+  to(PullDirState, CenterCrvState, last(N(SelCenterCrv)));
+  to(PullDirState, RefSurfState, last(N(RefSurfSel)));
+  to(PullDirState, ProfileState, both(pullPick, no(hasProfile)), setPull);
+  to(PullDirState, CenterCrvState, both(pullPick, no(hasCurve)), setPull);
+  to(PullDirState, ModifyState, pullPick, setPull);
+  axes(PullDirState);
+  QARDialogCondition* const surfPick = c(&QARPrtSweepModifyCmd::CondRefSurfPick);
+  QARDialogAction* const setSurf = a(&QARPrtSweepModifyCmd::ActSetReferenceSurface);
+  to(RefSurfState, ProfileState, last(N(SelSketch)));
+  to(RefSurfState, CenterCrvState, last(N(SelCenterCrv)));
+  to(RefSurfState, PullDirState, last(N(PullDirSel)));
+  to(RefSurfState, ProfileState, both(surfPick, no(hasProfile)), setSurf);
+  to(RefSurfState, CenterCrvState, both(surfPick, no(hasCurve)), setSurf);
+  to(RefSurfState, ModifyState, surfPick, setSurf);
+  axes(RefSurfState);
+
+  // The modify state.
+  const std::pair<NotificationAgent, StateIndex> selectors[] = {{SelSketch, ProfileState},
+                                                                {SelCenterCrv, CenterCrvState},
+                                                                {PullDirSel, PullDirState},
+                                                                {RefSurfSel, RefSurfState}};
+  for (const auto& [agent, target] : selectors) to(ModifyState, target, last(N(agent)));
+  axes(ModifyState);
+  to(ModifyState, EditStateModify, set(N(RunSketch)), rearmRunSketch);
+  to(EditStateModify, cancel, noFeature);
+  to(EditStateModify, ModifyState, set(editProfileAgent_));
+
+  // Sketches made in place.
+  to(PlaneStateProfile, ProfileCreateState, set(GetPlaneAgent()),
+     Action(static_cast<QARActionMethod>(&QARPrtSweepModifyCmd::ActCreateSketch), nullptr, nullptr,
+            reinterpret_cast<void*>(0)));
+  for (const auto& [agent, target] : selectors) to(PlaneStateProfile, target, last(N(agent)));
+  axes(PlaneStateProfile);
+  to(PlaneStateCCV, ProfileCreateState, set(GetPlaneAgent()),
+     Action(static_cast<QARActionMethod>(&QARPrtSweepModifyCmd::ActCreateSketch), nullptr, nullptr,
+            reinterpret_cast<void*>(1)));
+  for (const auto& [agent, target] : selectors) to(PlaneStateCCV, target, last(N(agent)));
+  to(ProfileCreateState, cancel, noFeature);
+  to(ProfileCreateState, ModifyState, both(set(editProfileAgent_), c(&QARPrtSweepModifyCmd::CondCompleteAndRefreshed)));
+  to(ProfileCreateState, CenterCrvState, both(set(editProfileAgent_), hasProfile));
+  to(ProfileCreateState, ProfileState, both(set(editProfileAgent_), hasCurve));
+  axes(PlaneStateCCV);
+
+  // The classic panel's edition of the profile.
+  for (StateIndex from : {ProfileState, CenterCrvState, PullDirState, RefSurfState, ModifyState})
+    to(from, EditSeltState, set(N(EditSeltProf)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Conditions
+// ---------------------------------------------------------------------------------------------
+bool QARPrtSweepModifyCmd::CondCounter(void*) {
+  if (selectionCounter_ <= 0) return false;
+  --selectionCounter_;
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::CondProfilePick(void* data) {
+  if (S(Profile)->IsOutputSet()) return KeepSketch() ? true : TestSketchAcqValidity(S(Profile), data);
+  if (S(Planar)->IsOutputSet()) return TestPlanarAcqValidity(S(Planar), data);
+  return false;
+}
+
+bool QARPrtSweepModifyCmd::CondCenterCurvePick(void*) {
+  if (S(CenterCrv)->IsOutputSet()) return keepInvalidSketch_ ? true : TestCenterCurveSketch(S(CenterCrv));
+  if (S(MonoDim)->IsOutputSet()) {
+    const QARISpecObject_var picked(S(MonoDim)->GetElementValue());
+    const QARISpecObject_var profile = FirstProfileElement();
+    if (!picked || !profile || picked->GetImpl() != profile->GetImpl()) return true;
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(S(MonoDim)->GetValue());
+    S(MonoDim)->InitializeAcquisition();
+    ManageError(new QARPrtSweepInputError(0x20007, "PrtSweepInp7", "QARPrtErrorMsg"));
+    return false;
+  }
+  return S(Redge)->IsOutputSet() || S(Curve)->IsOutputSet();
+}
+
+bool QARPrtSweepModifyCmd::CondHasProfile(void*) { return FirstProfileElement() != nullptr; }
+
+bool QARPrtSweepModifyCmd::CondHasCenterCurve(void*) { return CenterCurveElement() != nullptr; }
+
+bool QARPrtSweepModifyCmd::CondPullingComplete(void*) { return !panel_ || panel_->IsPullingDirectionComplete(); }
+
+bool QARPrtSweepModifyCmd::CondReferenceComplete(void*) { return !panel_ || panel_->IsReferenceSurfaceComplete(); }
+
+bool QARPrtSweepModifyCmd::CondPullDirPick(void*) { return S(PullDir)->IsOutputSet(); }
+
+bool QARPrtSweepModifyCmd::CondRefSurfPick(void*) { return FirstValued({BiDim, Rsur, Surface}) != nullptr; }
+
+bool QARPrtSweepModifyCmd::CondNoFeature(void*) { return !feature_; }
+
+bool QARPrtSweepModifyCmd::CondCompleteAndRefreshed(void*) {
+  if (IsSweepComplete() != 1) return false;
+  RefreshOkPreview();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection actions
+// ---------------------------------------------------------------------------------------------
+QARFeatureImportAgent* QARPrtSweepModifyCmd::FirstValued(std::initializer_list<SelectionAgent> agents) const {
+  for (SelectionAgent agent : agents)
+    if (S(agent)->IsOutputSet()) return S(agent);
+  return nullptr;
+}
+
+bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
+  QARFeatureImportAgent* agent = FirstValued({Profile, Planar});
+  QARISweep_var sweep(feature_);
+  if (!agent || !sweep) return true;
+  return GuardedAction(nullptr, [&] {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
+    QARISpecObject_var element(agent->GetElementValue());
+    if (QARIPrtMonoDimPlanarResult_var(element)) profileShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
+    const bool journaled = IsFeatureJournaled();
+    // Whichever panel shows it: a sweep complete before the change had its creation journaled.
+    const bool created = IsSweepComplete() == 1;
+    QARIPrtSweepAuto_var journal = Journal();
+    if (journaled && journal) journal->LogProfileElement(element);
+    QARISpecObject_var profile = sweep->GetProfile();
+    RemoveConstraints(profile);
+    sweep->SetProfileElement(element);
+    if (!journaled && created && journal) journal->LogProfileElementFromFeature();
+    RefreshOkPreview();
+    DispatchConstraintEvent(feature_.get(), true);
+    if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
+  });
+}
+
+bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
+  QARFeatureImportAgent* agent = FirstValued({CenterCrv, MonoDim, Redge, Curve});
+  QARISweep_var sweep(feature_);
+  if (!agent || !sweep) return true;
+  QARISpecObject_var element;
+  const bool taken = GuardedAction(nullptr, [&] {
+    if (agent == S(CenterCrv)) {
+      element = QARISpecObject_var(agent->GetElementValue());
+    } else if (agent == S(Redge)) {
+      element = QARISpecObject_var(agent->GetElementValue());
+      if (QARIFeaturize_var featurize(element); featurize && !QARIMfBRep_var(element)) element = featurize->Featurize();
+    } else {
+      element = QARISpecObject_var(agent->GetElementValue());
+    }
+    if (agent != S(CenterCrv)) centerCurveShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
+    const bool journaled = IsFeatureJournaled();
+    const bool created = IsSweepComplete() == 1;
+    QARIPrtSweepAuto_var journal = Journal();
+    if (journaled && journal) journal->LogCenterCurveElement(element);
+    QARISpecObject_var curve = sweep->GetCenterCurve();
+    RemoveConstraints(curve);
+    sweep->SetCenterCurveElement(element);
+    if (!journaled && created && journal) journal->LogCenterCurveElementFromFeature();
+    RefreshOkPreview();
+    if (agent != S(CenterCrv)) SetShowValue(element.get(), 1);
+    DispatchConstraintEvent(feature_.get(), true);
+    if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
+  });
+  if (!taken) agent->InitializeAcquisition();
+  return taken;
+}
+
+bool QARPrtSweepModifyCmd::ActSetPullingDirection(void*) {
+  RemoveHighlight(pullDirHighlight_);
+  QARISweep_var sweep(feature_);
+  if (!sweep || !S(PullDir)->IsOutputSet()) return true;
+  return GuardedAction(S(PullDir), [&] {
+    ReplaceHighlight(pullDirHighlight_, S(PullDir));
+    QARISpecObject_var element;
+    DecodeModelGeometry(S(PullDir), true, true, element);
+    sweep->SetPullingDirElement(element);
+    if (QARIPrtSweepAuto_var journal = Journal()) journal->LogPullingDirElement();
+    RefreshOkPreview();
+    UpdateSweepShape();
+  });
+}
+
+bool QARPrtSweepModifyCmd::ActSetReferenceSurface(void*) {
+  RemoveHighlight(refSurfHighlight_);
+  QARISweep_var sweep(feature_);
+  QARFeatureImportAgent* agent = FirstValued({BiDim, Rsur, Surface});
+  if (!sweep || !agent) return true;
+  return GuardedAction(agent, [&] {
+    ReplaceHighlight(refSurfHighlight_, agent);
+    QARISpecObject_var element = SpecOnPath(agent);
+    if (QARIFeaturize_var featurize(agent->GetElementValue()); featurize && agent != S(BiDim))
+      element = featurize->Featurize();
+    sweep->SetReferenceSurface(element);
+    if (QARIPrtSweepAuto_var journal = Journal()) journal->LogReferenceSurfaceElement();
+    RefreshOkPreview();
+    UpdateSweepShape();
+  });
+}
+
+bool QARPrtSweepModifyCmd::ActRearmRunSketch(void*) {
+  N(RunSketch)->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActReverseNormalAxis(void*) {
+  N(NormalAxis)->InitializeAcquisition();
+  if (QARIPrtSweep_var modeled{feature_}) modeled->ReverseNormalAxis();
+  UpdateShape(1, 1);
+  RefreshOkPreview();
+  if (QARIPrtSweepAuto_var journal = Journal()) journal->LogNormalAxisDirReverse();
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActReverseAnchorAxis(void*) {
+  N(AnchorAxis)->InitializeAcquisition();
+  if (QARIPrtSweep_var modeled{feature_}) modeled->ReverseAnchorDir();
+  UpdateShape(1, 1);
+  RefreshOkPreview();
+  if (QARIPrtSweepAuto_var journal = Journal()) journal->LogAnchorDirReverse();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Enter and leave actions
+// ---------------------------------------------------------------------------------------------
+void QARPrtSweepModifyCmd::Rearm(std::initializer_list<QARDialogAgent*> agents) {
+  for (QARDialogAgent* agent : agents)
+    if (agent) agent->InitializeAcquisition();
+}
+
+void QARPrtSweepModifyCmd::RearmSelectors() { Rearm({N(SelSketch), N(SelCenterCrv), N(PullDirSel), N(RefSurfSel)}); }
+
+void QARPrtSweepModifyCmd::Focus(int field, int on) {
+  if (panel_) panel_->ManageSelectorFocus(on, field);
+}
+
+bool QARPrtSweepModifyCmd::ActInProfile(void*) {
+  if (selectionCounter_ <= 0) Rearm({S(Planar), S(Profile)});
+  ResetKeepSketch();
+  Focus(1, 1);
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActOutProfile(void*) {
+  selectionCounter_ = 0;
+  RearmSelectors();
+  Focus(1, 0);
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActInCenterCurve(void*) {
+  Rearm({S(CenterCrv), S(MonoDim), S(Redge), S(Curve)});
+  keepInvalidSketch_ = 0;
+  Focus(2, 1);
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActOutCenterCurve(void*) {
+  RearmSelectors();
+  Focus(2, 0);
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActInPullDir(void*) {
+  RemoveHighlight(refSurfHighlight_);
+  Rearm({S(PullDir)});
+  Focus(3, 1);
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActInRefSurf(void*) {
+  RemoveHighlight(pullDirHighlight_);
+  Rearm({S(BiDim), S(Rsur), S(Surface)});
+  Focus(3, 1);
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActOutProfileControl(void*) {
+  RearmSelectors();
+  Focus(3, 0);
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActOutModify(void*) {
+  RearmSelectors();
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActOutPlane(void*) {
+  Rearm({GetSketchCreationAgent(), N(SketchCCVCreate)});
+  RearmSelectors();
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActInEditSelt(void*) {
+  HidePreviewVisu();
+  return true;
+}
+
+// The classic panel's edition of the profile has no way back of its own: it ends at once, with
+// the shape updated, so that the command goes on in the state it came from.
+bool QARPrtSweepModifyCmd::ActOutEditSelt(void*) {
+  EmptyISO();
+  UpdateSweepShape();
+  Rearm({N(EditSeltProf)});
+  return true;
+}
+
+// The in-place edition of the sketch the panel asked for (1 the profile's, 0 the centre curve's;
+// the state tells when the panel said nothing).
+bool QARPrtSweepModifyCmd::ActInEdit(void*) {
+  const bool profile = sketchEditionTarget_ == 1 || (sketchEditionTarget_ != 0 && !CondHasCenterCurve(nullptr));
+  QARISpecObject_var sketch = profile ? FirstProfileElement() : CenterCurveElement();
+  if (!QARISketch_var(sketch)) {
+    editProfileAgent_->Accept();
+    return true;
+  }
+  DesactivateAgents();
+  editProfileAgent_->StartEdition(sketch.get());
+  RunSketcher(sketch, feature_);
+  return true;
+}
+
+bool QARPrtSweepModifyCmd::ActOutEdit(void*) {
+  Rearm({editProfileAgent_, GetPlaneAgent()});
+  sketchEditionTarget_ = -1;
+  if (feature_) {
+    ActivateAgents();
+    UpdateSweepShape();
+    RefreshOkPreview();
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------------------------
+QARStatusChangeRC QARPrtSweepModifyCmd::Activate(QARCommand* cmd, QARNotification* notification) {
+  if (!feature_ || !GetPart()) return QARPrtModifySketchBasedFeatureCmd::Activate(cmd, notification);
+  if (!initialised_ && !KeepSketch() && !keepInvalidSketch_) UpdateShape(1, 1);
+  initialised_ = 0;
+  ActivateAgents();
+  if (backFromProfileItem_) {
+    if (panel_) panel_->Refresh();
+    RearmSelectors();
+    if (FirstProfileElement() && !CenterCurveElement()) N(SelCenterCrv)->Accept();
+    backFromProfileItem_ = 0;
+  }
+  return QARPrtModifyCmd::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtSweepModifyCmd::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  // Only an exact match of the item's and the command's names counts: any other interruption
+  // leaves the flags as they were.
+  if (QARZVNUIStateCmdInfo* info = GetStateCmdInfo();
+      info && info->GetSelectorContextualItem() == "ItemGoToProfileDef" && !backFromProfileItem_)
+    backFromProfileItem_ = 1;
+  DesactivateAgents();
+  const QARUnicodeString name = GetZVNCmdName();
+  if (name == "ZVNSketchStacked" || name == "PRTSketch") backFromSketcher_ = 1;
+  return QARPrtPanelCmd::Desactivate(cmd, notification);
+}
+
+// OK is insensitive while the sweep is incomplete; an OK that reaches the command all the same
+// confirms nothing.
+bool QARPrtSweepModifyCmd::OkAction(void* data) {
+  if (IsSweepComplete() != 1) return false;
+  if (QARIPrtSweep_var modeled{feature_}) {
+    if (ShowSweepElements(0, 0, nullptr, nullptr)) profileShown_ = 0;
+    modeled->EndEdition();
+  }
+  return QARPrtPanelCmd::OkAction(data);
+}
+
+bool QARPrtSweepModifyCmd::ApplyAction(void* data) {
+  const bool result = QARPrtPanelCmd::ApplyAction(data);
+  UpdateDim();
+  return result;
+}
+
+QARStatusChangeRC QARPrtSweepModifyCmd::Cancel(QARCommand* cmd, QARNotification* notification) {
+  RemoveHighlight(pullDirHighlight_);
+  RemoveHighlight(refSurfHighlight_);
+  if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+  ShowSweepElements(profileShown_, centerCurveShown_, nullptr, nullptr);
+  EmptySO();
+  const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+  SetSweepFeature(QARISpecObject_var());
+  return result;
+}

@@ -1,0 +1,188 @@
+// QARPrtSweepModifyCmd: the definition command of ribs and slots. The user picks the profile (a
+// sketch or a planar element), the centre curve (a sketch, an edge or a curve) and the profile
+// control (keep angle, a pulling direction or a reference surface), may create or edit sketches in
+// place and sets the options; each pick is written to the sweep at once, previewed and journaled.
+// It runs embedded in the creation commands (creation flag 1) or on an existing sweep (flag 0).
+#pragma once
+
+#include <initializer_list>
+
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "qar/features/sweep.h"
+#include "sweep/QARIPrtSweepAuto.h"
+
+class QARDialogState;
+class QARPrtSweepPanel;
+
+class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
+  QAR_DECLARE_CLASS(QARPrtSweepModifyCmd)
+ public:
+  static constexpr int kRib = 3;
+  static constexpr int kSlot = 4;
+
+  // kind kRib or kSlot; feature null inside a creation command (given later by SetSweepFeature).
+  QARPrtSweepModifyCmd(int createFlag, int kind, QARISpecObject_var feature);
+  ~QARPrtSweepModifyCmd() override;
+
+  // A null feature first stops following the previous one; the panel follows the new one.
+  void SetSweepFeature(QARISpecObject_var feature);
+  QARISpecObject_var GiveMyFeature() override { return feature_; }
+  QARDlgDialog* GiveMyPanel() override;
+  const char* GetResourceFilename(int index) const override;
+  int GetKind() const { return kind_; }
+  int GetCreateFlag() const { return createFlag_; }
+  QARPrtSweepPanel* GetPanel() const { return panel_; }
+
+  // ---- Host hooks ---------------------------------------------------------------------------
+  void BuildGraph() override;
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  bool OkAction(void* data) override;
+  bool ApplyAction(void* data) override;
+  bool PREVIEWAllowed() override { return IsSweepComplete() == 1; }
+  // An incomplete sweep is not built.
+  bool PreUpdateShapeCondition() override { return IsSweepComplete() == 1; }
+  bool TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) override;
+  bool TestPlanarAcqValidity(QARFeatureImportAgent* agent, void* data) override;
+  void AppendSketch(const QARISpecObject_var& sketch, void* data) override;
+
+  // ---- Completeness, buttons and shape (QARPrtSweepModifyCmdOptions.cpp) ----------------------
+  // 1 when the sweep has a profile, a centre curve and what its profile control asks for.
+  int IsSweepComplete();
+  // OK and Preview follow the completeness; the creation is journaled once it is complete.
+  void RefreshOkPreview();
+  // UpdateShape with the sweep's thin flag as the registration flag.
+  void UpdateSweepShape();
+  // The preview of feature is allowed while this kind of command defines it and finds it complete.
+  static int CanPreviewSweep(const QARISpecObject_var& feature);
+
+  // ---- What the classic panel calls after changing the sweep ---------------------------------
+  void NeutralFiberChanged() { OptionChanged(&QARIPrtSweepAuto::LogNeutralFiber); }
+  void ThinChanged() { OptionChanged(&QARIPrtSweepAuto::LogIsThin); }
+  void MergeChanged() { OptionChanged(&QARIPrtSweepAuto::LogMergeEnd); }
+  // Move profile to path on or off, the shape updated and journaled.
+  void SetMoveProfileToPath(int move);
+  void ResetKeepInvalidSketch() { keepInvalidSketch_ = 0; }
+  // Before another profile control is chosen: a pulling direction or a reference surface the
+  // sweep had goes, the sweep keeping its angle again, and that is journaled.
+  void GiveUpProfileControl();
+  // Which sketch an in-place edition is for: 1 the profile's, 0 the centre curve's.
+  void SetSketchEditionTarget(int target) { sketchEditionTarget_ = target; }
+  int GetSketchEditionTarget() const { return sketchEditionTarget_; }
+  int IsKeepInvalidSketch() const { return keepInvalidSketch_; }
+  // The sweep's journal, null when the sweep has none.
+  QARHandle<QARIPrtSweepAuto> Journal() const;
+
+ private:
+  enum SelectionAgent { Profile, Planar, CenterCrv, MonoDim, Redge, Curve, PullDir, BiDim, Rsur, Surface, kSelections };
+  enum NotificationAgent {
+    NormalAxis,
+    AnchorAxis,
+    SelSketch,
+    SelCenterCrv,
+    PullDirSel,
+    RefSurfSel,
+    Preview,
+    SketchCCVCreate,
+    RunSketch,
+    EditSeltProf,
+    kNotifications
+  };
+  enum StateIndex {
+    ProfileState,
+    CenterCrvState,
+    PullDirState,
+    RefSurfState,
+    ModifyState,
+    PlaneStateProfile,
+    PlaneStateCCV,
+    EditSeltState,
+    EditStateProfile,
+    EditStateCCE,
+    EditStateModify,
+    ProfileCreateState,
+    kStates
+  };
+  enum ModelCallback { kProfileCB, kCenterCurveCB, kRefSurfCB, kDirectionCB, kEnd1CB, kEnd2CB, kThin1CB, kThin2CB };
+
+  // ---- Construction and graph (QARPrtSweepModifyCmd.cpp) ----
+  void MakeAgents();
+  void BuildStates();
+  void BuildTransitions();
+  QARDialogAgent* N(NotificationAgent agent) const { return notifications_[agent]; }
+  QARFeatureImportAgent* S(SelectionAgent agent) const { return selections_[agent]; }
+  QARFeatureImportAgent* FirstValued(std::initializer_list<SelectionAgent> agents) const;
+  void Rearm(std::initializer_list<QARDialogAgent*> agents);
+  void RearmSelectors();
+  void Focus(int field, int on);
+  bool Refuses2DLayout(QARDialogAgent* agent, void* data);
+  // Conditions.
+  bool CondCounter(void*);
+  bool CondProfilePick(void*);
+  bool CondCenterCurvePick(void*);
+  bool CondHasProfile(void*);
+  bool CondHasCenterCurve(void*);
+  bool CondPullingComplete(void*);
+  bool CondReferenceComplete(void*);
+  bool CondPullDirPick(void*);
+  bool CondRefSurfPick(void*);
+  bool CondNoFeature(void*);
+  bool CondCompleteAndRefreshed(void*);
+  // Actions.
+  bool ActSetProfile(void*);
+  bool ActSetCenterCurve(void*);
+  bool ActSetPullingDirection(void*);
+  bool ActSetReferenceSurface(void*);
+  bool ActRearmRunSketch(void*);
+  bool ActReverseNormalAxis(void*);
+  bool ActReverseAnchorAxis(void*);
+  bool ActInProfile(void*);
+  bool ActOutProfile(void*);
+  bool ActInCenterCurve(void*);
+  bool ActOutCenterCurve(void*);
+  bool ActInPullDir(void*);
+  bool ActInRefSurf(void*);
+  bool ActOutProfileControl(void*);
+  bool ActOutModify(void*);
+  bool ActOutPlane(void*);
+  bool ActInEditSelt(void*);
+  bool ActOutEditSelt(void*);
+  bool ActInEdit(void*);
+  bool ActOutEdit(void*);
+  bool AlwaysTrue(void*) { return true; }
+
+  // ---- Options and checks (QARPrtSweepModifyCmdOptions.cpp) ----
+  void Initialize();
+  void ReportUnresolvedInputs();
+  void SubscribeSweepEvents(int on);
+  void OptionChanged(void (QARIPrtSweepAuto::*entry)());
+  // Shows (1) or hides (0) the planar profile elements and a one-dimensional centre curve; the
+  // former show states go to the outputs given. 1 when it changed anything.
+  int ShowSweepElements(int profileShow, int centerCurveShow, int* profileState, int* centerCurveState);
+  bool TestCenterCurveSketch(QARFeatureImportAgent* agent);
+  // The sweep's profile element 1 and centre-curve element.
+  QARISpecObject_var FirstProfileElement() const;
+  QARISpecObject_var CenterCurveElement() const;
+
+  int initialised_ = 0;
+  int selectionCounter_;
+  int createFlag_;
+  int sketchEditionTarget_ = -1;
+  int kind_;
+  int keepInvalidSketch_ = 0;
+  int backFromSketcher_ = 0;
+  int backFromProfileItem_ = 0;
+  int profileShown_ = 0;
+  int centerCurveShown_ = 0;
+  QARISpecObject_var feature_;
+  QARPathElement* pullDirHighlight_ = nullptr;
+  QARPathElement* refSurfHighlight_ = nullptr;
+  QARPrtSweepPanel* panel_ = nullptr;
+  QARFeatureImportAgent* selections_[kSelections] = {};
+  QARDialogAgent* notifications_[kNotifications] = {};
+  QAREditAgent* editProfileAgent_ = nullptr;
+  QARDialogState* states_[kStates] = {};
+  ModelCallbackSet modelCallbacks_{8};
+};

@@ -1,0 +1,154 @@
+// Ribs, slots and stiffeners in the feature modeler: what the factory makes, the events a sweep's
+// changes dispatch, its ends, its profile control, the frame on its path, and the profile tests of
+// sweeps and stiffeners.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qar/features/events.h"
+#include "qar/features/part.h"
+#include "qar/features/stiffener.h"
+#include "qar/features/sweep.h"
+#include "qar/sketch.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+class SweepModelTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box_ = QARBuildBoxPart();
+    profile_ = QARAddSketch(box_.body, "Sketch.2", QARMathPlane(), 10.0, 5.0);
+    path_ = QARAddSketch(box_.body, "Sketch.3", QARMathPlane(), 40.0, 30.0);
+    QARIPrtPart_var(box_.part)->SetCurrentFeature(QARISpecObject_var(box_.pad));
+  }
+  QARIPrtSweepFactory_var Factory() const { return QARIPrtSweepFactory_var(box_.part); }
+
+  QARTestBoxPart box_{};
+  QARSpecObject* profile_ = nullptr;
+  QARSpecObject* path_ = nullptr;
+};
+
+// The model events dispatched so far, as "object event".
+std::vector<std::string> dispatched() {
+  std::vector<std::string> lines;
+  for (const QARModelEventEntry& entry : QARGetDispatchedModelEvents())
+    lines.push_back(entry.object + " " + entry.event);
+  return lines;
+}
+
+TEST_F(SweepModelTest, TheFactoryMakesAnEmptyRibOrSlotAfterTheCurrentFeatureWithBothEndsAtNone) {
+  for (bool slot : {false, true}) {
+    SCOPED_TRACE(slot ? "slot" : "rib");
+    QARISpecObject_var made = slot ? Factory()->CreateSlot() : Factory()->CreateRib();
+    QARISweep_var sweep(made);
+    ASSERT_TRUE(sweep);
+    EXPECT_EQ(QARISlot_var(made) != nullptr, slot);
+    EXPECT_EQ(QARIRib_var(made) != nullptr, !slot);
+    EXPECT_EQ(QARIPrtProfile_var(sweep->GetProfile())->GetElementCount(), 0);
+    EXPECT_FALSE(sweep->GetCenterCurveElement());
+    EXPECT_STREQ(sweep->GetEndType(1), strNone);
+    EXPECT_STREQ(sweep->GetEndType(2), strNone);
+    EXPECT_EQ(QARIPrtPart_var(box_.part)->GetCurrentFeature().get(), made.get());
+    QARIPrtPart_var(box_.part)->SetCurrentFeature(QARISpecObject_var(box_.pad));
+  }
+}
+
+TEST_F(SweepModelTest, ARefusingFactoryMakesNoSweepNorStiffener) {
+  QARPrtFactoryControl::RefuseNextCreations(3);
+  EXPECT_FALSE(Factory()->CreateRib());
+  EXPECT_FALSE(Factory()->CreateSlot());
+  EXPECT_FALSE(Factory()->CreateStiffener(QARISpecObject_var(profile_)));
+  EXPECT_TRUE(Factory()->CreateRib());
+}
+
+TEST_F(SweepModelTest, EachChangeDispatchesTheEventOfTheObjectThatChanged) {
+  QARISweep_var sweep(Factory()->CreateRib());
+  ASSERT_TRUE(sweep);
+  const size_t before = dispatched().size();
+  sweep->SetProfileElement(QARISpecObject_var(profile_));
+  sweep->SetCenterCurveElement(QARISpecObject_var(path_));
+  sweep->SetReferenceSurface(QARISpecObject_var(box_.pad));
+  sweep->SetPullingDirElement(QARISpecObject_var(box_.sketch));
+  sweep->SetEndType(1, strUpToNext);
+
+  const std::vector<std::string> all = dispatched();
+  EXPECT_EQ(std::vector<std::string>(all.begin() + static_cast<long>(before), all.end()),
+            (std::vector<std::string>{
+                "Profile QARPrtModifyProfileNotification", "CenterCurve QARPrtModifyCenterCurveNotification",
+                "Rib.1 QARPrtModifyRefSurfaceNotification", "Direction QARPrtModifyDirectionNotification",
+                "FirstLimit QARPrtModifyTypeNotification"}));
+  EXPECT_STREQ(sweep->GetEndType(1), strUpToNext);
+  EXPECT_EQ(QARIPrtLimit_var(QARIPrtSweep_var(sweep)->GetEndLimit(1))->GetLimitType(), 1);
+  EXPECT_EQ(sweep->SetEndType(2, "strUpToLast"), E_INVALIDARG);
+  EXPECT_STREQ(sweep->GetEndType(2), strNone);
+}
+
+TEST_F(SweepModelTest, APullingDirectionIsOnUntilTheProfileKeepsItsAngle) {
+  QARISweep_var sweep(Factory()->CreateSlot());
+  sweep->SetPullingDirElement(QARISpecObject_var(box_.sketch));
+  EXPECT_EQ(sweep->IsPullingDirection(), 1);
+  EXPECT_EQ(sweep->IsKeepAngle(), 0);
+  sweep->SetKeepAngleOption();
+  EXPECT_EQ(sweep->IsPullingDirection(), 0);
+  EXPECT_EQ(sweep->IsKeepAngle(), 1);
+}
+
+TEST_F(SweepModelTest, ThePathFrameStartsOnTheCentreCurveAndFollowsBothReversals) {
+  QARISweep_var sweep(Factory()->CreateRib());
+  QARIPrtSweep_var modeled(sweep);
+  QARMathPoint origin;
+  QARMathVector normal, anchor;
+  EXPECT_EQ(modeled->ComputePathFrame(origin, normal, anchor), E_FAIL) << "no centre curve";
+  sweep->SetCenterCurveElement(QARISpecObject_var(path_));
+  ASSERT_EQ(modeled->ComputePathFrame(origin, normal, anchor), S_OK);
+  QARMathVector reversedNormal, reversedAnchor;
+  modeled->ReverseNormalAxis();
+  modeled->ReverseAnchorDir();
+  ASSERT_EQ(modeled->ComputePathFrame(origin, reversedNormal, reversedAnchor), S_OK);
+  EXPECT_EQ(reversedNormal, -normal);
+  EXPECT_EQ(reversedAnchor, -anchor);
+  EXPECT_NEAR(normal * anchor, 0.0, 1e-12);
+}
+
+TEST_F(SweepModelTest, SketchTestsAnswerTheInjectedCodeElseWhatTheWireGives) {
+  QARIPrtSweepSketch_var checked(profile_);
+  int code = -1;
+  EXPECT_EQ(checked->CheckProfile(0, code), S_OK);
+  EXPECT_EQ(code, PrtProfileValid);
+  profile_->SetAttribute("SweepValidity", 0x20008);
+  EXPECT_EQ(checked->CheckProfile(0, code), E_FAIL);
+  EXPECT_EQ(code, 0x20008);
+  EXPECT_EQ(checked->CheckCenterCurve(0, code), S_OK) << "each test has its own code";
+  profile_->SetAttribute("Inactive", 1);
+  EXPECT_EQ(checked->CheckCenterCurve(0, code), E_FAIL);
+  EXPECT_EQ(code, PrtProfileInvalid);
+}
+
+TEST_F(SweepModelTest, AStiffenerRemarksAClosedProfileAndTakesAnOpenOneAsItIs) {
+  QARIPrtStiffenerSketch_var checked(profile_);
+  int code = 0;
+  EXPECT_EQ(checked->Check(0, code), S_OK);
+  EXPECT_EQ(code, PrtStiffenerClosed);
+  profile_->SetAttribute("StiffenerRemark", 0);
+  EXPECT_EQ(checked->Check(0, code), E_FAIL);
+}
+
+TEST_F(SweepModelTest, AStiffenerIsMadeOnItsProfileAndReversesItsDepthAndThickness) {
+  QARIStiffener_var stiffener(Factory()->CreateStiffener(QARISpecObject_var(profile_)));
+  ASSERT_TRUE(stiffener);
+  EXPECT_EQ(stiffener->GetSketch().get(), QARISpecObject_var(profile_).get());
+  EXPECT_TRUE(stiffener->GetThinThickness(1));
+  EXPECT_TRUE(stiffener->GetThinThickness(2));
+  QARIPrtStiffener_var(stiffener)->ComputeFromTopOrientation();
+  EXPECT_EQ(stiffener->GetDepthOrientation(), -1);
+  stiffener->ReverseDepth();
+  EXPECT_EQ(stiffener->GetDepthOrientation(), 1);
+  stiffener->ReverseThickness();
+  EXPECT_EQ(stiffener->IsThicknessReversed(), 1);
+}
+
+}  // namespace
