@@ -58,7 +58,11 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
   if (context == "HoleSheetMetal") SetCommandContextAlias(5);
   const bool defaultName = context.IsNull() || context == "" || context == "HoleSheetMetal";
   panel_ = new QARPrtModifyHolePanel(defaultName ? QARString("HoleSettings") : context);
-  if (panel_) panel_->SetFatherCommand(this);
+  // The panel's notifications reach this command up the command tree.
+  if (panel_) {
+    panel_->SetFatherCommand(this);
+    panel_->SetFather(this);
+  }
   styleManager_ = new QARPrtStyleHoleManager;
   styleManager_->ResetStyles();
   SetRepeatMode(0);
