@@ -304,7 +304,7 @@ void QARPrtModifyHolePanel::FillThread() {
                                                               threadStandardCombo_, side1_, side2_, threadLimitCombo_})
     Sensitive(control, threaded);
   Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
-  Sensitive(threadLimitSelector_, threaded && hole_->GetThreadBottomType() == 2);
+  Sensitive(threadLimitSelector_, threaded);
   if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
 }
 
@@ -359,6 +359,7 @@ void QARPrtModifyHolePanel::AttachControlCallbacks() {
                                Wiring{threadCheck_, check, &QARPrtModifyHolePanel::OnThreadCheck},
                                Wiring{threadLimitCombo_, combo, &QARPrtModifyHolePanel::OnThreadLimitTypeChange},
                                Wiring{threadStandardCombo_, combo, &QARPrtModifyHolePanel::OnThreadStandardSelect},
+                               Wiring{threadLimitSelector_, click, &QARPrtModifyHolePanel::OnThreadLimitSelectorSelect},
                                Wiring{side1_, radio, &QARPrtModifyHolePanel::OnThreadSide},
                                Wiring{side2_, radio, &QARPrtModifyHolePanel::OnThreadSide}})
     AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
@@ -396,6 +397,16 @@ void QARPrtModifyHolePanel::OnLimitSelectorSelect(QARCommand*, QARNotification*,
   const int kind = GetLimitType();
   if (kind == PrtLimitUpToPlane) Send(new QARPrtEndSurfNotification());
   if (kind == PrtLimitUpToSurface) Send(new QARPrtEndSkinNotification());
+}
+
+// A click in the thread limit field of a threaded hole asks for its bottom plane: the limit becomes
+// up to plane first when it was not.
+void QARPrtModifyHolePanel::OnThreadLimitSelectorSelect(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  if (hole_->GetThreadBottomType() != 2)
+    threadLimitCombo_->SetSelect(2);
+  else
+    Send(new QARPrtThdHoleBottomLimitNotification());
 }
 
 void QARPrtModifyHolePanel::OnBottomTypeChange(QARCommand*, QARNotification*, void*) {
@@ -501,7 +512,6 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
   hole_->SetThreadBottomElement(QARISpecObject_var());
   WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
   SetThreadLimitSelector(QARISpecObject_var());
-  Sensitive(threadLimitSelector_, false);
   hole_->SetThreadBottomType(line);
   WriteHoleOption(hole_.get(), "put_BottomLimitType", line);
   if (line == 1)
