@@ -61,7 +61,8 @@ void Sensitive(QARDialog* control, bool on) {
 
 }  // namespace
 
-QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name) : QARPrtDialog(name, 0x4040100, 0, 0) {
+QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
+    : QARPrtDialog(name, 0x4040100 | QARDlgWndBtnApply, 0, 0) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("HoleTitle", title)) SetTitle(title);
   tabs_ = Make<QARDlgTabContainer>(GetMainFrame(), "TabCont");
@@ -442,7 +443,8 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
   const int type = typeCombo_->GetSelect();
   const bool changed = type != hole_->GetType();
   if (changed) {
-    if (QARIPrtHoleManagement_var management{hole_.get()}) {
+    if (QARIPrtHoleManagement_var management{hole_.get()};
+        management && management->GetGeometricStandard().GetLengthInChar()) {
       management->SetGeometricStandard(QARUnicodeString());
       WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
     }
@@ -674,15 +676,20 @@ void QARPrtModifyHolePanel::OnParameterChange(int slot) {
   if (writingBack_ || !hole_ || !watched.parameter) return;
   const double value = watched.parameter->GetRealValue();
   if (value == watched.accepted) return;
+  // A standard's values come together: the standard's own check judges them once all are written.
+  if (busy_) {
+    watched.accepted = value;
+    return;
+  }
   if (QARError* refusal = RefusalOf(slot)) {
     WriteBack(slot);
     QARPrtModifyHoleCom* command = HoleCommand();
-    if (busy_ || !command)
+    if (!command)
       refusal->Flush();
     else
       command->ManageError(refusal);
     return;
   }
   watched.accepted = value;
-  if (!busy_) Send(new QARPrtUpdateParmNotification());
+  Send(new QARPrtUpdateParmNotification());
 }
