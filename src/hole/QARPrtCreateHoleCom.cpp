@@ -191,9 +191,10 @@ QARISpecObject_var QARPrtCreateHoleCom::AsFeature(QARFeatureImportAgent* agent, 
 }
 
 QARMathPoint QARPrtCreateHoleCom::HolePositionInContext(const QARMathPoint& picked) {
-  QARPathElement* path = GetWorkingPath();
+  const auto path = QARHandle<QARPathElement>::Adopt(GetWorkingPath());
   if (!path) return picked;
-  QARIMovable_var movable(path->SearchObject(QARIProduct::ClassId()));
+  const auto product = QARBaseUnknown_var::Adopt(path->SearchObject(QARIProduct::ClassId()));
+  QARIMovable_var movable(product.get());
   QARMathTransformation position;
   if (!movable || FAILED(movable->GetPosition(position))) return picked;
   // In the part's own frame, in double precision: a hole far from the origin keeps its place.
@@ -238,7 +239,8 @@ bool QARPrtCreateHoleCom::CreateHole(void*) {
     const QARMathPoint reference = picked ? HolePositionInContext(picked->GetPoint()) : QARMathPoint(0, 0, 0);
     QARISpecObject_var face;
     if (velmorContext_ && path)
-      if (QARIFeaturize_var featurize{path->SearchObject(QARIRSur::ClassId())}) face = featurize->Featurize(MfMonoFond);
+      if (QARIFeaturize_var featurize{QARBaseUnknown_var::Adopt(path->SearchObject(QARIRSur::ClassId())).get()})
+        face = featurize->Featurize(MfMonoFond);
     const QARISpecObject* extra = velmorContext_ ? face.get() : nullptr;
 
     QARICallTrac2_var entry = contextCode_ == 0 ? ActiveJournalItem() : QARICallTrac2_var();

@@ -2,6 +2,8 @@
 // hole.
 #include "hole/QARPrtModifyHoleCom.h"
 
+#include <vector>
+
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "hole/HoleValueChecks.h"
@@ -58,7 +60,11 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
   if (context == "HoleSheetMetal") SetCommandContextAlias(5);
   const bool defaultName = context.IsNull() || context == "" || context == "HoleSheetMetal";
   panel_ = new QARPrtModifyHolePanel(defaultName ? QARString("HoleSettings") : context);
-  if (panel_) panel_->SetFatherCommand(this);
+  // The panel's notifications reach this command up the command tree.
+  if (panel_) {
+    panel_->SetFatherCommand(this);
+    panel_->SetFather(this);
+  }
   styleManager_ = new QARPrtStyleHoleManager;
   styleManager_->ResetStyles();
   SetRepeatMode(0);
@@ -67,11 +73,9 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
 
 void QARPrtModifyHoleCom::MakeAgents() {
   for (int i = 0; i < kSelectionAgents; ++i) selectionAgents_[i] = new QARFeatureImportAgent(kSelectionAgentNames[i]);
-  const std::pair<SelectionAgent, std::initializer_list<const char*>> types[] = {
-      {Direction, {"QARLine", "QARPlane"}},
-      {DirectionSpec, {"QARIMfLine", "QARIMfPlane"}},
-      {Plane, {"QARPlane"}},
-      {Rsur, {"QARIRSur"}},
+  const std::pair<SelectionAgent, std::vector<const char*>> types[] = {
+      {Direction, {"QARLine", "QARPlane"}}, {DirectionSpec, {"QARIMfLine", "QARIMfPlane"}},
+      {Plane, {"QARPlane", "QARIMfPlane"}}, {Rsur, {"QARIRSur"}},
       {Skin, {"QARIMfBiDimResult"}},
   };
   for (const auto& [agent, names] : types) {
@@ -109,7 +113,7 @@ QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
   for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, journalAgent_, panel_})
     if (object) object->RequestDelayedDestruction();
   CleanHSOLimitObject();
-  if (directionHighlight_) directionHighlight_->Release();
+  RemoveHighlight(directionHighlight_);
 }
 
 void QARPrtModifyHoleCom::SetContext(const int& code) {

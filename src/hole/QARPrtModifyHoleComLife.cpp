@@ -158,7 +158,11 @@ bool QARPrtModifyHoleCom::OkAction(void* data) {
 
 bool QARPrtModifyHoleCom::UpdateOKAction(void* data) {
   if (!hole_ || !QARIPrtHole_var(hole_.get())) return false;
-  return QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data);
+  if (!QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data)) return false;
+  // The command ends: what it highlighted goes with it.
+  CleanHSOLimitObject();
+  RemoveHighlight(directionHighlight_);
+  return true;
 }
 
 QARStatusChangeRC QARPrtModifyHoleCom::Cancel(QARCommand* cmd, QARNotification* notification) {

@@ -61,7 +61,8 @@ void Sensitive(QARDialog* control, bool on) {
 
 }  // namespace
 
-QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name) : QARPrtDialog(name, 0x4040100, 0, 0) {
+QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
+    : QARPrtDialog(name, 0x4040100 | QARDlgWndBtnApply, 0, 0) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("HoleTitle", title)) SetTitle(title);
   tabs_ = Make<QARDlgTabContainer>(GetMainFrame(), "TabCont");
@@ -304,7 +305,7 @@ void QARPrtModifyHolePanel::FillThread() {
                                                               threadStandardCombo_, side1_, side2_, threadLimitCombo_})
     Sensitive(control, threaded);
   Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
-  Sensitive(threadLimitSelector_, threaded && hole_->GetThreadBottomType() == 2);
+  Sensitive(threadLimitSelector_, threaded);
   if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
 }
 
@@ -359,6 +360,7 @@ void QARPrtModifyHolePanel::AttachControlCallbacks() {
                                Wiring{threadCheck_, check, &QARPrtModifyHolePanel::OnThreadCheck},
                                Wiring{threadLimitCombo_, combo, &QARPrtModifyHolePanel::OnThreadLimitTypeChange},
                                Wiring{threadStandardCombo_, combo, &QARPrtModifyHolePanel::OnThreadStandardSelect},
+                               Wiring{threadLimitSelector_, click, &QARPrtModifyHolePanel::OnThreadLimitSelectorSelect},
                                Wiring{side1_, radio, &QARPrtModifyHolePanel::OnThreadSide},
                                Wiring{side2_, radio, &QARPrtModifyHolePanel::OnThreadSide}})
     AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
@@ -398,6 +400,16 @@ void QARPrtModifyHolePanel::OnLimitSelectorSelect(QARCommand*, QARNotification*,
   if (kind == PrtLimitUpToSurface) Send(new QARPrtEndSkinNotification());
 }
 
+// A click in the thread limit field of a threaded hole asks for its bottom plane: the limit becomes
+// up to plane first when it was not.
+void QARPrtModifyHolePanel::OnThreadLimitSelectorSelect(QARCommand*, QARNotification*, void*) {
+  if (!hole_) return;
+  if (hole_->GetThreadBottomType() != 2)
+    threadLimitCombo_->SetSelect(2);
+  else
+    Send(new QARPrtThdHoleBottomLimitNotification());
+}
+
 void QARPrtModifyHolePanel::OnBottomTypeChange(QARCommand*, QARNotification*, void*) {
   if (!hole_) return;
   const int line = bottomCombo_->GetSelect();
@@ -431,7 +443,8 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
   const int type = typeCombo_->GetSelect();
   const bool changed = type != hole_->GetType();
   if (changed) {
-    if (QARIPrtHoleManagement_var management{hole_.get()}) {
+    if (QARIPrtHoleManagement_var management{hole_.get()};
+        management && management->GetGeometricStandard().GetLengthInChar()) {
       management->SetGeometricStandard(QARUnicodeString());
       WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
     }
@@ -501,7 +514,6 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
   hole_->SetThreadBottomElement(QARISpecObject_var());
   WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
   SetThreadLimitSelector(QARISpecObject_var());
-  Sensitive(threadLimitSelector_, false);
   hole_->SetThreadBottomType(line);
   WriteHoleOption(hole_.get(), "put_BottomLimitType", line);
   if (line == 1)
@@ -664,15 +676,20 @@ void QARPrtModifyHolePanel::OnParameterChange(int slot) {
   if (writingBack_ || !hole_ || !watched.parameter) return;
   const double value = watched.parameter->GetRealValue();
   if (value == watched.accepted) return;
+  // A standard's values come together: the standard's own check judges them once all are written.
+  if (busy_) {
+    watched.accepted = value;
+    return;
+  }
   if (QARError* refusal = RefusalOf(slot)) {
     WriteBack(slot);
     QARPrtModifyHoleCom* command = HoleCommand();
-    if (busy_ || !command)
+    if (!command)
       refusal->Flush();
     else
       command->ManageError(refusal);
     return;
   }
   watched.accepted = value;
-  if (!busy_) Send(new QARPrtUpdateParmNotification());
+  Send(new QARPrtUpdateParmNotification());
 }

@@ -73,6 +73,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void OnGeometricStandardSelect(QARCommand*, QARNotification*, void*);
   void OnStandardDescriptionSelect(QARCommand*, QARNotification*, void*);
   void OnLimitSelectorSelect(QARCommand*, QARNotification*, void*);
+  void OnThreadLimitSelectorSelect(QARCommand*, QARNotification*, void*);
   void OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*);
 
   // ---- Value checks ----

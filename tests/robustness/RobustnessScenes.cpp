@@ -5,6 +5,7 @@
 
 #include "qar/brep.h"
 #include "qar/editor.h"
+#include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
@@ -60,6 +61,30 @@ QARUserEventDriver::Scene SamplePart() {
   return scene;
 }
 
+// A counterbored hole on the box's top face, threaded down to a plane.
+QARSpecObject* MadeThreadedHole(QARSpecObject* part) {
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  QARCell* top = body ? body->FindCell("Top") : nullptr;
+  QARCell* bottom = body ? body->FindCell("Bottom") : nullptr;
+  if (!top || !bottom) return nullptr;
+  const QARISpecObject_var support = QARIFeaturize_var(QARBRepDecode(box, top, body).get())->Featurize();
+  // Made where the user left off: the part's current feature stays what it was.
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* hole = Made(
+      QARIPrtHoleFactory_var(part)->CreateHole(QARMathPoint(30, 25, 20), support, QARISpecObject_var(), 1), "Hole.1");
+  tree->SetCurrentFeature(current);
+  QARINewHole_var threaded(hole);
+  if (!threaded) return nullptr;
+  threaded->SetType(PrtHoleCounterbored);
+  threaded->SetThreaded(1);
+  threaded->SetThreadDiameter(12.0);
+  threaded->SetThreadBottomType(2);
+  threaded->SetThreadBottomElement(QARIFeaturize_var(QARBRepDecode(box, bottom, body).get())->Featurize());
+  return hole;
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -88,7 +113,9 @@ QARUserEventDriver::Scene EditedPart() {
     if (QARCell* edge = body ? body->FindCell("Front/Left") : nullptr)
       revolved->SetAxis(QARIFeaturize_var(QARBRepDecode(box, edge, body).get())->Featurize());
   }
-  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1"})
+  // In the tree only, so that its edit is played and the other commands' sequences stay as they were.
+  MadeThreadedHole(part);
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

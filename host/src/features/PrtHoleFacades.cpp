@@ -2,6 +2,7 @@
 // views by type that publish the model notifications, its consistency checks and standards, and the
 // part's hole factory.
 #include <cmath>
+#include <string>
 
 #include "FactoryInsertion.h"
 #include "SketchBasedFacade.h"
@@ -445,7 +446,9 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
     addParameter(limit, "Length", 10.0);
     addParameter(limit, "Offset", 0.0);
     addParameter(limit, "BottomAngle", 120.0, QARParmAngle);
-    QARSpecObject* sketch = addSubObject(hole, "Sketch", "Sketch", "Sketch");
+    // Named after the part's sketches, as the user sees them in the tree.
+    const std::string sketchName = "Sketch." + std::to_string(Spec().CountDescendantsOfType("Sketch") + 1);
+    QARSpecObject* sketch = addSubObject(hole, "Sketch", "Sketch", sketchName.c_str());
     double u = 0.0, v = 0.0;
     plane.GetParams(origin, u, v);
     QARISketch_var(sketch)->SetPlane(QARMathPlane(origin, plane.GetFirstDirection(), plane.GetSecondDirection()));

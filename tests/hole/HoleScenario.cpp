@@ -1,0 +1,48 @@
+#include "HoleScenario.h"
+
+#include "qar/engine.h"
+#include "qar/features/part.h"
+#include "qar/records.h"
+#include "testkit/QARTestParts.h"
+
+void HoleScenarioTest::SetUp() {
+  QARSessionTest::SetUp();
+  sample = QARBuildSamplePart();
+  QARFrmEditor::OpenEditor(sample.part);
+  QARMacroJournal::StartRecording();
+  user = QARScriptedUser(sample.part);
+}
+
+QARPrtCreateHoleCom* HoleScenarioTest::CreateOnTop() {
+  creation = dynamic_cast<QARPrtCreateHoleCom*>(user.Start("QARPrtCreateHoleCom"));
+  if (creation) user.PickCell("face", "Top", "Pad.1");
+  return creation;
+}
+
+QARPrtCreateHoleCom* HoleScenarioTest::CreateOnTopAt(const QARMathPoint& point) {
+  creation = dynamic_cast<QARPrtCreateHoleCom*>(user.Start("QARPrtCreateHoleCom"));
+  if (!creation) return nullptr;
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(sample.pad, "Top"));
+  auto picked = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(point));
+  path->AddChildElement(picked.get());
+  QARCommandSelector::Get().OfferPick(path.get());
+  return creation;
+}
+
+QARPrtModifyHoleCom* HoleScenarioTest::Definition() const {
+  return creation ? creation->GetDefinitionCommand() : nullptr;
+}
+
+QARINewHole* HoleScenarioTest::Hole() const { return Definition() ? Definition()->GetHole() : nullptr; }
+
+double HoleScenarioTest::Depth() const {
+  QARIHoleLimit_var limit(Hole() ? Hole()->GetLimit() : QARISpecObject_var());
+  return limit ? limit->GetLengthValue() : 0.0;
+}
+
+HoleScenarioTest::Lines HoleScenarioTest::ShownKeys() {
+  Lines keys;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
+    if (!record.key.empty()) keys.push_back(record.key);
+  return keys;
+}

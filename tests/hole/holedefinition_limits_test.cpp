@@ -1,0 +1,117 @@
+// The hole's limit, direction and bottom through the classic panel: each limit kind written as the
+// hole's limit takes it, the element kinds waiting for their element, the thread's bottom state.
+#include <gtest/gtest.h>
+
+#include "HoleScenario.h"
+#include "hole/QARPrtModifyHolePanel.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/engine.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using HoleLimitTest = HoleScenarioTest;
+
+int Kind(QARINewHole* hole) { return QARIHoleLimit_var(hole->GetLimit())->GetLimitType(); }
+
+struct KindCase {
+  const char* line;
+  int written;
+  int bottom;  // the bottom the kind leaves the hole with
+};
+
+class HoleKindTest : public HoleScenarioTest, public testing::WithParamInterface<KindCase> {};
+
+TEST_P(HoleKindTest, ALimitLineWithoutElementIsWrittenAndTheBottomFollowsIt) {
+  const KindCase& c = GetParam();
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", "Up To Last");
+  user.Select("ComboExt", c.line);
+  EXPECT_EQ(Kind(Hole()), c.written);
+  EXPECT_EQ(Hole()->GetBottomType(), c.bottom);
+  user.OK();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HoleKindTest,
+                         testing::Values(KindCase{"Blind", PrtLimitDimension, PrtHoleVBottom},
+                                         KindCase{"Up To Next", PrtLimitUpToNextPocket, PrtHoleTrimmed}),
+                         [](const auto& info) { return std::string(info.param.written == 0 ? "Blind" : "UpToNext"); });
+
+TEST_F(HoleLimitTest, UpToPlaneWaitsForItsPlaneWithOKDisabledThenTakesThePickedFace) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", "Up To Plane");
+  EXPECT_EQ(Definition()->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
+  EXPECT_EQ(Kind(Hole()), PrtLimitDimension) << "nothing is written before the plane";
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+  EXPECT_EQ(Kind(Hole()), PrtLimitUpToPlane);
+  EXPECT_TRUE(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitingElement());
+  EXPECT_EQ(Definition()->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgEnable);
+}
+
+TEST_F(HoleLimitTest, UpToSurfaceTakesAPickedFaceAsItsElementAndGivesOKBack) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", "Up To Surface");
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("SurfaceState"));
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(Kind(Hole()), PrtLimitUpToSurface);
+  EXPECT_TRUE(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitingElement());
+  EXPECT_EQ(Definition()->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgEnable);
+}
+
+TEST_F(HoleLimitTest, AHoleThatOnlyTakesTheBlindKindRefusesUpToNextWithItsKey) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  HoleSpec()->SetAttribute("LimitRestriction", 1);
+  user.Select("ComboExt", "Up To Next");
+  EXPECT_EQ(Kind(Hole()), PrtLimitDimension);
+  EXPECT_EQ(ShownKeys(), Lines{"PrtLimitInp3"});
+}
+
+// The element agents take the notifications the panel sends for the element kinds: up to plane the
+// "surface" one, up to surface the "skin" one.
+TEST_F(HoleLimitTest, TheElementKindsAreWiredToTheNotificationsThePanelSends) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  Definition()->SendNotification(Definition(), new QARPrtEndSurfNotification());
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("PlaneState"));
+  Definition()->SendNotification(Definition(), new QARPrtEndSkinNotification());
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("SurfaceState"));
+}
+
+// In the thread's bottom state the user's other choices still lead on: a blind limit is written and
+// the command waits in its main state again.
+TEST_F(HoleLimitTest, TheLimitChoicesOfTheBottomStateAreTakenNotSwallowed) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", "Up To Last");
+  Definition()->SendNotification(Definition(), new QARPrtThdHoleBottomLimitNotification());
+  ASSERT_EQ(Definition()->GetCurrentState()->GetName(), std::string("BottomLimState"));
+  user.Select("ComboExt", "Blind");
+  EXPECT_EQ(Kind(Hole()), PrtLimitDimension);
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+}
+
+TEST_F(HoleLimitTest, TheThreadsBottomPlaneIsPickedInTheBottomState) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Check("ChkTh", true);
+  user.Select("ComboBottomType", "UptoPlane");
+  ASSERT_EQ(Definition()->GetCurrentState()->GetName(), std::string("BottomLimState"));
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(Hole()->GetThreadBottomType(), 2);
+  EXPECT_TRUE(Hole()->GetThreadBottomElement());
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+}
+
+TEST_F(HoleLimitTest, ReverseAndDirectionChoicesAreJournaledOnTheHole) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  const size_t created = Journal().size();
+  user.Click("PushDir");
+  user.Check("ChkDir", false);
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("DirState"));
+  user.Check("ChkDir", true);
+  const Lines journal = Journal();
+  EXPECT_EQ(Lines(journal.begin() + static_cast<long>(created), journal.end()),
+            (Lines{"hole1.Reverse", "hole1.SetDirection Nothing"}));
+}
+
+}  // namespace

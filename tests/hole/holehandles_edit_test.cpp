@@ -1,0 +1,85 @@
+// The bottom handle's drag, the journal of a hole's changes, and the edition of an existing hole.
+#include <gtest/gtest.h>
+
+#include "HoleScenario.h"
+#include "hole/QARPrtEditHoleCom.h"
+#include "hole/QARPrtHoleBottomAgent.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+using HoleHandleTest = HoleScenarioTest;
+using HoleEditTest = HoleScenarioTest;
+
+TEST_F(HoleHandleTest, ADragOfTheBottomHandleWritesEachStepAndJournalsTheDepthOnceAtItsEnd) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
+  const size_t created = Journal().size();
+  {
+    QARScriptedUser::Drag<QARPrtHoleBottomAgent> drag(*handle);
+    drag.By(5.0);
+    EXPECT_DOUBLE_EQ(Depth(), 15.0);
+    drag.By(3.0);
+  }
+  EXPECT_DOUBLE_EQ(Depth(), 18.0);
+  const Lines journal = Journal();
+  EXPECT_EQ(Lines(journal.begin() + static_cast<long>(created), journal.end()), Lines{"parameter2.put_Value 18"});
+}
+
+// The handle of a hole anchored at its counterbore's bottom stands at the depth less the
+// counterbore's: a drag goes on from the hole's depth instead of jumping by the counterbore's.
+TEST_F(HoleHandleTest, ACounterboredHoleAnchoredAtTheCounterboreKeepsItsDepthUnderTheFirstStep) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboTyp", "Counterbored");
+  user.Click("RadMid");
+  QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
+  EXPECT_DOUBLE_EQ(handle->GetDistance(), 7.0);
+  {
+    QARScriptedUser::Drag<QARPrtHoleBottomAgent> drag(*handle);
+    drag.By(2.0);
+  }
+  EXPECT_DOUBLE_EQ(Depth(), 12.0);
+}
+
+TEST_F(HoleHandleTest, AHoleWhoseLimitIsNoDimensionCannotBeDraggedAtItsBottom) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", "Up To Last");
+  EXPECT_FALSE(Definition()->GetBottomHandle()->BeginDrag());
+}
+
+TEST_F(HoleEditTest, AnEditedHolesValuesAreKeptByOKAndGivenBackByCancel) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.OK();
+  const std::string created = QARModelFingerprint(sample.part);
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  user.Select("ComboTyp", "Counterbored");
+  user.Type("FrmExtItems/Diameter", "8");
+  user.Type("FrmExtItems/Depth", "15");
+  user.Cancel();
+  EXPECT_EQ(QARModelFingerprint(sample.part), created);
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  user.Type("FrmExtItems/Depth", "15");
+  user.OK();
+  EXPECT_DOUBLE_EQ(QARIHoleLimit_var(QARINewHole_var(sample.part->FindByName("Hole.1"))->GetLimit())->GetLengthValue(),
+                   15.0);
+}
+
+// The edit command of a functional hole hands its definition command the hole the functional hole
+// gives, in the functional context; an edit command given no definition command styles nothing.
+TEST_F(HoleEditTest, AFunctionalHoleIsEditedThroughItsHoleAndAnEditWithoutDefinitionStylesNothing) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.OK();
+  QARSpecObject* functional = QARAddTestFeature(sample.body, "FunctionalHole", "FunctionalHole.1");
+  QARIPrtFunctionalHole_var(functional)->SetHole(QARISpecObject_var(sample.part->FindByName("Hole.1")));
+  auto* definition = new QARPrtModifyHoleCom(0, QARCommandModeUndefined, nullptr, nullptr, QARString(""), 0);
+  auto* edit = new QARPrtEditHoleCom(QARISpecObject_var(functional), definition);
+  EXPECT_EQ(definition->GetHole(), QARINewHole_var(sample.part->FindByName("Hole.1")).get());
+  EXPECT_EQ(definition->GetContextType(), 5);
+  edit->Release();
+  auto* bare = new QARPrtEditHoleCom(QARISpecObject_var(functional), nullptr);
+  bare->SetStyle(1, 2, 3, 4, 5);
+  bare->Release();
+}
+
+}  // namespace
