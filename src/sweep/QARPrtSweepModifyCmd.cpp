@@ -123,6 +123,7 @@ QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
 void QARPrtSweepModifyCmd::SetSweepFeature(QARISpecObject_var feature) {
   if (!feature) SubscribeSweepEvents(0);
   feature_ = feature;
+  journal_ = QARIPrtSweepAuto_var(feature_);
   if (panel_) panel_->SetFeature(QARISweep_var(feature_));
 }
 
@@ -133,8 +134,6 @@ const char* QARPrtSweepModifyCmd::GetResourceFilename(int index) const {
   if (index >= 0 && index < 3) return own[index];
   return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
 }
-
-QARHandle<QARIPrtSweepAuto> QARPrtSweepModifyCmd::Journal() const { return QARIPrtSweepAuto_var(feature_); }
 
 // The profile and the centre curve refuse a 2D layout view: one picked as either blocks the other.
 bool QARPrtSweepModifyCmd::Refuses2DLayout(QARDialogAgent*, void*) {

@@ -51,7 +51,7 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // ---- Completeness, buttons and shape (QARPrtSweepModifyCmdOptions.cpp) ----------------------
   // 1 when the sweep has a profile, a centre curve and what its profile control asks for.
   int IsSweepComplete();
-  // OK and Preview follow the completeness; the creation is journaled once it is complete.
+  // OK and Preview follow the completeness; a creation is journaled once it is complete.
   void RefreshOkPreview();
   // UpdateShape with the sweep's thin flag as the registration flag.
   void UpdateSweepShape();
@@ -72,8 +72,9 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void SetSketchEditionTarget(int target) { sketchEditionTarget_ = target; }
   int GetSketchEditionTarget() const { return sketchEditionTarget_; }
   int IsKeepInvalidSketch() const { return keepInvalidSketch_; }
-  // The sweep's journal, null when the sweep has none.
-  QARHandle<QARIPrtSweepAuto> Journal() const;
+  // The sweep's journal, null when the sweep has none; kept while the command follows the sweep,
+  // so that its creation entry is written once.
+  QARHandle<QARIPrtSweepAuto> Journal() const { return journal_; }
 
  private:
   enum SelectionAgent { Profile, Planar, CenterCrv, MonoDim, Redge, Curve, PullDir, BiDim, Rsur, Surface, kSelections };
@@ -177,6 +178,7 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   int profileShown_ = 0;
   int centerCurveShown_ = 0;
   QARISpecObject_var feature_;
+  QARIPrtSweepAuto_var journal_;
   QARPathElement* pullDirHighlight_ = nullptr;
   QARPathElement* refSurfHighlight_ = nullptr;
   QARPrtSweepPanel* panel_ = nullptr;

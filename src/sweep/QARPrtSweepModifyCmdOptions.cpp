@@ -60,7 +60,8 @@ void QARPrtSweepModifyCmd::RefreshOkPreview() {
   const bool complete = IsSweepComplete() == 1;
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
-  if (complete && !IsFeatureJournaled())
+  // Only a creation journals one: an edited sweep was created already.
+  if (complete && createFlag_ && !IsFeatureJournaled())
     if (QARIPrtSweepAuto_var journal = Journal()) journal->LogCreation();
 }
 
@@ -114,7 +115,7 @@ void QARPrtSweepModifyCmd::Initialize() {
   if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
   if (QARISweep_var sweep{feature_}; sweep && panel_) panel_->SetFeatureProfile(sweep->GetProfile());
   SubscribeSweepEvents(1);
-  if (IsFeatureJournaled())
+  if (createFlag_ && IsFeatureJournaled())
     if (QARIPrtSweepAuto_var journal = Journal()) journal->LogCreation();
   ShowSweepElements(1, 1, &profileShown_, &centerCurveShown_);
   initialised_ = 1;
