@@ -13,7 +13,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "hole",
     "multiprism",
-    "stiffener",
     "solidcombine",
     "fillet",
     "chamfer",

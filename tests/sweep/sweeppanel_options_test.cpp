@@ -51,7 +51,7 @@ TEST_F(SweepOptionsTest, APullingDirectionIsPickedAfterItsChoiceAndKeepAngleGive
   user.Start("QARPrtCreateRibCmd");
   user.Pick("Sketch.2");
   user.Pick("Sketch.3");
-  user.Select("CmbPflCtrl", "PullDir");
+  user.Select("CmbPflCtrl", "Pulling direction");
   EXPECT_STREQ(Definition()->GetCurrentStateName(), "PullDirState");
   EXPECT_EQ(Definition()->IsSweepComplete(), 0) << "a pulling direction without its element";
   user.Pick("Line.1");
@@ -59,7 +59,7 @@ TEST_F(SweepOptionsTest, APullingDirectionIsPickedAfterItsChoiceAndKeepAngleGive
   EXPECT_EQ(sweep->IsPullingDirection(), 1);
   EXPECT_EQ(sweep->GetPullingDirElement().get(), QARISpecObject_var(line).get());
   EXPECT_STREQ(Definition()->GetCurrentStateName(), "ModifyState");
-  user.Select("CmbPflCtrl", "Normal");
+  user.Select("CmbPflCtrl", "Keep angle");
   user.OK();
   EXPECT_EQ(sweep->IsPullingDirection(), 0);
   const Strings journal = Journal();
