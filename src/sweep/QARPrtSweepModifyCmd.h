@@ -159,6 +159,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void ReportUnresolvedInputs();
   void SubscribeSweepEvents(int on);
   void OptionChanged(void (QARIPrtSweepAuto::*entry)());
+  // The creation entry, written while a journal records.
+  void JournalCreation();
   // Shows (1) or hides (0) the planar profile elements and a one-dimensional centre curve; the
   // former show states go to the outputs given. 1 when it changed anything.
   int ShowSweepElements(int profileShow, int centerCurveShow, int* profileState, int* centerCurveState);
@@ -173,6 +175,9 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   int sketchEditionTarget_ = -1;
   int kind_;
   int keepInvalidSketch_ = 0;
+  // 1 once the sweep's creation is in the journal (an edited sweep's always is): from then on
+  // the changes read from the sweep are journaled too.
+  int creationJournaled_;
   int backFromSketcher_ = 0;
   int backFromProfileItem_ = 0;
   int profileShown_ = 0;
