@@ -30,6 +30,17 @@ TEST_F(SweepOptionsTest, MergeEndsSetsBothEndsUpToNextAndBackWithTheMergeModeJou
   EXPECT_EQ(JournalSince(mark), (Strings{"rib1.put_MergeMode 1", "rib1.put_MergeMode 0", "rib1.put_MergeMode 1"}));
 }
 
+TEST_F(SweepOptionsTest, AnEditedSweepJournalsItsMergeModeWhileItsProfileControlLacksItsElement) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  const size_t mark = Journal().size();
+  user.Edit(rib->GetName().str());
+  user.Select("CmbPflCtrl", "Pulling direction");
+  ASSERT_EQ(Definition()->IsSweepComplete(), 0);
+  user.Click("ChkBtnLimits");
+  EXPECT_EQ(JournalSince(mark), Strings{"rib1.put_MergeMode 1"});
+  user.Cancel();
+}
+
 TEST_F(SweepOptionsTest, TheThinOptionsAreWrittenAndJournaledInTheOrderTheUserSetThem) {
   QARSpecObject* slot = MakeSweep("QARPrtCreateSlotCmd");
   const size_t mark = Journal().size();
