@@ -71,7 +71,8 @@ QARPrtSweepModifyCmd::QARPrtSweepModifyCmd(int createFlag, int kind, QARISpecObj
                                         kind == kRib ? "CreateRib" : "SlotHeader"),
       selectionCounter_(2 * createFlag),
       createFlag_(createFlag),
-      kind_(kind) {
+      kind_(kind),
+      creationJournaled_(createFlag ? 0 : 1) {
   MakeAgents();
   SetRepeatMode(0);
   SetBehavior(kCommandBehavior);
@@ -123,6 +124,7 @@ QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
 void QARPrtSweepModifyCmd::SetSweepFeature(QARISpecObject_var feature) {
   if (!feature) SubscribeSweepEvents(0);
   feature_ = feature;
+  journal_ = QARIPrtSweepAuto_var(feature_);
   if (panel_) panel_->SetFeature(QARISweep_var(feature_));
 }
 
@@ -133,8 +135,6 @@ const char* QARPrtSweepModifyCmd::GetResourceFilename(int index) const {
   if (index >= 0 && index < 3) return own[index];
   return QARMMUIPanelStateCmd::GetResourceFilename(index - 3);
 }
-
-QARHandle<QARIPrtSweepAuto> QARPrtSweepModifyCmd::Journal() const { return QARIPrtSweepAuto_var(feature_); }
 
 // The profile and the centre curve refuse a 2D layout view: one picked as either blocks the other.
 bool QARPrtSweepModifyCmd::Refuses2DLayout(QARDialogAgent*, void*) {
@@ -385,8 +385,8 @@ bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
     QARISpecObject_var element(agent->GetElementValue());
     if (QARIPrtMonoDimPlanarResult_var(element)) profileShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
     const bool journaled = IsFeatureJournaled();
-    // Whichever panel shows it: a sweep complete before the change had its creation journaled.
-    const bool created = IsSweepComplete() == 1;
+    // Whichever panel shows it.
+    const bool created = creationJournaled_ != 0;
     QARIPrtSweepAuto_var journal = Journal();
     if (journaled && journal) journal->LogProfileElement(element);
     QARISpecObject_var profile = sweep->GetProfile();
@@ -415,7 +415,7 @@ bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
     }
     if (agent != S(CenterCrv)) centerCurveShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
     const bool journaled = IsFeatureJournaled();
-    const bool created = IsSweepComplete() == 1;
+    const bool created = creationJournaled_ != 0;
     QARIPrtSweepAuto_var journal = Journal();
     if (journaled && journal) journal->LogCenterCurveElement(element);
     QARISpecObject_var curve = sweep->GetCenterCurve();

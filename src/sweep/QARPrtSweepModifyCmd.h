@@ -51,7 +51,7 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // ---- Completeness, buttons and shape (QARPrtSweepModifyCmdOptions.cpp) ----------------------
   // 1 when the sweep has a profile, a centre curve and what its profile control asks for.
   int IsSweepComplete();
-  // OK and Preview follow the completeness; the creation is journaled once it is complete.
+  // OK and Preview follow the completeness; a creation is journaled once it is complete.
   void RefreshOkPreview();
   // UpdateShape with the sweep's thin flag as the registration flag.
   void UpdateSweepShape();
@@ -72,8 +72,9 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void SetSketchEditionTarget(int target) { sketchEditionTarget_ = target; }
   int GetSketchEditionTarget() const { return sketchEditionTarget_; }
   int IsKeepInvalidSketch() const { return keepInvalidSketch_; }
-  // The sweep's journal, null when the sweep has none.
-  QARHandle<QARIPrtSweepAuto> Journal() const;
+  // The sweep's journal, null when the sweep has none; kept while the command follows the sweep,
+  // so that its creation entry is written once.
+  QARHandle<QARIPrtSweepAuto> Journal() const { return journal_; }
 
  private:
   enum SelectionAgent { Profile, Planar, CenterCrv, MonoDim, Redge, Curve, PullDir, BiDim, Rsur, Surface, kSelections };
@@ -158,6 +159,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void ReportUnresolvedInputs();
   void SubscribeSweepEvents(int on);
   void OptionChanged(void (QARIPrtSweepAuto::*entry)());
+  // The creation entry, written while a journal records.
+  void JournalCreation();
   // Shows (1) or hides (0) the planar profile elements and a one-dimensional centre curve; the
   // former show states go to the outputs given. 1 when it changed anything.
   int ShowSweepElements(int profileShow, int centerCurveShow, int* profileState, int* centerCurveState);
@@ -172,11 +175,15 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   int sketchEditionTarget_ = -1;
   int kind_;
   int keepInvalidSketch_ = 0;
+  // 1 once the sweep's creation is in the journal (an edited sweep's always is): from then on
+  // the changes read from the sweep are journaled too.
+  int creationJournaled_;
   int backFromSketcher_ = 0;
   int backFromProfileItem_ = 0;
   int profileShown_ = 0;
   int centerCurveShown_ = 0;
   QARISpecObject_var feature_;
+  QARIPrtSweepAuto_var journal_;
   QARPathElement* pullDirHighlight_ = nullptr;
   QARPathElement* refSurfHighlight_ = nullptr;
   QARPrtSweepPanel* panel_ = nullptr;

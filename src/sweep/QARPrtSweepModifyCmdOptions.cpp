@@ -6,6 +6,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
@@ -60,8 +61,8 @@ void QARPrtSweepModifyCmd::RefreshOkPreview() {
   const bool complete = IsSweepComplete() == 1;
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
-  if (complete && !IsFeatureJournaled())
-    if (QARIPrtSweepAuto_var journal = Journal()) journal->LogCreation();
+  // Only a creation journals one: an edited sweep was created already.
+  if (complete && !creationJournaled_ && !IsFeatureJournaled()) JournalCreation();
 }
 
 void QARPrtSweepModifyCmd::UpdateSweepShape() {
@@ -90,6 +91,11 @@ void QARPrtSweepModifyCmd::SetMoveProfileToPath(int move) {
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogMoveProfileToPath();
 }
 
+void QARPrtSweepModifyCmd::JournalCreation() {
+  if (QARIPrtSweepAuto_var journal = Journal()) journal->LogCreation();
+  creationJournaled_ = QARMacroJournal::IsRecording() ? 1 : 0;
+}
+
 void QARPrtSweepModifyCmd::GiveUpProfileControl() {
   QARISweep_var sweep(feature_);
   if (!sweep || (sweep->IsKeepAngle() && !sweep->IsPullingDirection() && !sweep->GetReferenceSurface())) return;
@@ -114,8 +120,7 @@ void QARPrtSweepModifyCmd::Initialize() {
   if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
   if (QARISweep_var sweep{feature_}; sweep && panel_) panel_->SetFeatureProfile(sweep->GetProfile());
   SubscribeSweepEvents(1);
-  if (IsFeatureJournaled())
-    if (QARIPrtSweepAuto_var journal = Journal()) journal->LogCreation();
+  if (!creationJournaled_ && IsFeatureJournaled()) JournalCreation();
   ShowSweepElements(1, 1, &profileShown_, &centerCurveShown_);
   initialised_ = 1;
 }
@@ -157,10 +162,10 @@ void QARPrtSweepModifyCmd::SubscribeSweepEvents(int on) {
                         RemoveHighlight(refSurfHighlight_);
                         followed();
                       });
-  // The merge mode follows the first end, whichever panel changed it; a sweep journals it once
-  // its creation was written, that is once it was complete.
+  // The merge mode follows the first end, whichever panel changed it, once the creation it
+  // applies to is in the journal.
   modelCallbacks_.Add(kEnd1CB, modeled->GetEndLimit(1).get(), "QARPrtModifyTypeNotification", [this] {
-    if (IsSweepComplete() == 1)
+    if (creationJournaled_)
       if (QARIPrtSweepAuto_var journal = Journal()) journal->LogMergeMode();
     RefreshOkPreview();
   });

@@ -12,7 +12,6 @@ namespace registrations {
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "multiprism",
-    "stiffener",
     "solidcombine",
     "fillet definition commands",
     "chamfer",

@@ -9,6 +9,8 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
+#include "qar/features/stiffener.h"
+#include "qar/features/sweep.h"
 #include "testkit/QARTestParts.h"
 
 namespace robustness {
@@ -138,6 +140,29 @@ QARUserEventDriver::Scene ThousandFeatures() {
   return scene;
 }
 
+// The sample part with a rib and a slot of the side sketch along the box's sketch, and a stiffener
+// on the side sketch, so that their editions are played.
+QARUserEventDriver::Scene SweptPart() {
+  QARUserEventDriver::Scene scene = SamplePart();
+  QARSpecObject* part = scene.part;
+  const QARISpecObject_var side(part->FindByName("Sketch.2"));
+  QARIPrtSweepFactory_var sweeps(part);
+  for (const char* name : {"Rib.1", "Slot.1"}) {
+    QARISweep_var sweep(name[0] == 'R' ? sweeps->CreateRib() : sweeps->CreateSlot());
+    if (!sweep) continue;
+    sweep->SetProfileElement(side);
+    sweep->SetCenterCurveElement(QARISpecObject_var(part->FindByName("Sketch.1")));
+    QARSpecObject* made = Made(QARISpecObject_var(sweep.get()), name);
+    scene.pickables.push_back({made, {}});
+    scene.updatable.push_back(made);
+  }
+  if (QARSpecObject* stiffener = Made(sweeps->CreateStiffener(side), "Stiffener.1")) {
+    scene.pickables.push_back({stiffener, {}});
+    scene.updatable.push_back(stiffener);
+  }
+  return scene;
+}
+
 }  // namespace
 
 const std::vector<SceneKind>& Scenes() {
@@ -147,6 +172,8 @@ const std::vector<SceneKind>& Scenes() {
       {"edited part", &EditedPart, 1, {}},
       // Its edits: the sample's features and one of the thousand.
       {"thousand features", &ThousandFeatures, 3, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
+      // Its edits: the rib, the slot and the stiffener.
+      {"swept part", &SweptPart, 4, {"Rib.1", "Slot.1", "Stiffener.1"}},
   };
   return scenes;
 }

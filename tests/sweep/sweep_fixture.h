@@ -3,6 +3,7 @@
 // user, and what the user reads of the result: the sweep made, the journal, the messages shown.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -47,15 +48,17 @@ class SweepTest : public QARSketchSceneTest {
     return nullptr;
   }
   static bool Running() { return Definition() != nullptr; }
-  // A rib (or slot) of Sketch.2 along Sketch.3, made by the user and confirmed; the journal
-  // starts afresh.
+  // The journal's lines from the mark on.
+  static Strings JournalSince(size_t mark) {
+    const Strings lines = Journal();
+    return Strings(lines.begin() + static_cast<long>(std::min(mark, lines.size())), lines.end());
+  }
+  // A rib (or slot) of Sketch.2 along Sketch.3, made by the user and confirmed.
   QARSpecObject* MakeSweep(const char* command) {
     user.Start(command);
     user.Pick("Sketch.2");
     user.Pick("Sketch.3");
     user.OK();
-    QARMacroJournal::StopRecording();
-    QARMacroJournal::StartRecording();
     return Sweep();
   }
 

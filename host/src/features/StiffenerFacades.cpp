@@ -36,9 +36,15 @@ class StiffenerFacade : public qar_sketch_based::Facade<QARIStiffener> {
     Spec().SetAttribute("FromTop", fromTop ? 1 : 0);
     return S_OK;
   }
+  HRESULT SetNeutralFiber(int neutral) override {
+    Spec().SetAttribute("NeutralFiber", neutral ? 1 : 0);
+    qar_sketch_based::DispatchOn<QARPrtModifySymNotification>(&Spec());
+    return S_OK;
+  }
   int IsThicknessReversed() override { return Spec().GetInteger("ThicknessReversed"); }
   HRESULT ReverseThickness() override {
     Spec().SetAttribute("ThicknessReversed", IsThicknessReversed() ? 0 : 1);
+    qar_sketch_based::DispatchOn<QARPrtModifyRevNotification>(&Spec());
     return S_OK;
   }
   int GetDepthOrientation() override { return Spec().GetInteger("DepthOrientation"); }
@@ -55,7 +61,11 @@ class PrtStiffenerFacade : public QARSpecFacade<QARIPrtStiffener> {
  public:
   HRESULT ComputeFromSideOrientation() override { return Orient(1); }
   HRESULT ComputeFromTopOrientation() override { return Orient(-1); }
-  HRESULT InitStiffener() override { return Record("InitStiffener"); }
+  // A new stiffener's depth runs the default way of its mode.
+  HRESULT InitStiffener() override {
+    Orient(Spec().GetInteger("FromTop") ? -1 : 1);
+    return Record("InitStiffener");
+  }
   HRESULT PrepareEdition() override { return Record("PrepareStiffenerEdition"); }
 
  private:

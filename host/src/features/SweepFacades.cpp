@@ -244,6 +244,8 @@ class SweepFactoryFacade : public QARSpecFacade<QARIPrtSweepFactory> {
     addSubObject(stiffener, "Profile", "Profile", "Profile");
     addParameter(stiffener, "ThinThickness1", 5.0, QARParmLength);
     addParameter(stiffener, "ThinThickness2", 5.0, QARParmLength);
+    stiffener->SetAttribute("FromTop", 0);
+    stiffener->SetAttribute("DepthOrientation", 1);
     if (profile) QARIStiffener_var(stiffener)->SetProfileElement(profile);
     return QARISpecObject_var(stiffener);
   }

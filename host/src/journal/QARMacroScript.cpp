@@ -578,6 +578,29 @@ void AddSweepOperations(std::map<std::string, Operation>& table) {
       returned = QARBaseUnknown_var(made.get());
       return made ? S_OK : E_FAIL;
     };
+  const std::string stiffener = std::string(OrvekStiffener::ClassName()) + ".";
+  using StiffenerCall = QARMacroScript::Call;
+  table[stiffener + "SetProfileElement"] =
+      FeatureWrite<QARIStiffener>([](QARIStiffener* s, const Player& p, const StiffenerCall& c) {
+        return s->SetProfileElement(p.Spec(Argument(c, 0)));
+      });
+  table[stiffener + "put_IsFromTop"] =
+      FeatureWrite<QARIStiffener>([](QARIStiffener* s, const Player&, const StiffenerCall& c) -> HRESULT {
+        // A change of mode gives the depth the default orientation of the new mode.
+        if ((s->IsFromTop() != 0) == (IntegerOf(Argument(c, 0)) != 0)) return S_OK;
+        s->SetFromTop(IntegerOf(Argument(c, 0)));
+        QARIPrtStiffener_var modeled(s);
+        if (!modeled) return E_NOINTERFACE;
+        return s->IsFromTop() ? modeled->ComputeFromTopOrientation() : modeled->ComputeFromSideOrientation();
+      });
+  table[stiffener + "put_IsSymmetric"] =
+      FeatureWrite<QARIStiffener>([](QARIStiffener* s, const Player&, const StiffenerCall& c) {
+        return s->SetNeutralFiber(IntegerOf(Argument(c, 0)));
+      });
+  table[stiffener + "ReverseThickness"] = FeatureWrite<QARIStiffener>(
+      [](QARIStiffener* s, const Player&, const StiffenerCall&) { return s->ReverseThickness(); });
+  table[stiffener + "ReverseDepth"] = FeatureWrite<QARIStiffener>(
+      [](QARIStiffener* s, const Player&, const StiffenerCall&) { return s->ReverseDepth(); });
   for (const char* feature : {OrvekRib::ClassName(), OrvekSlot::ClassName()}) {
     const std::string prefix = std::string(feature) + ".";
     using Call = QARMacroScript::Call;

@@ -10,12 +10,14 @@
 // Late types and attributes
 // ---------------------------------------------------------------------------------------------
 // "Stiffener" (under "ShapeFeature"). A stiffener made by the factory holds "Profile" (a "Profile")
-// and the parameters "ThinThickness1", "ThinThickness2"; its options are the integers "FromTop",
+// and the parameters "ThinThickness1", "ThinThickness2", from the side with the depth of that
+// mode (orientation 1); its options are the integers "FromTop",
 // "NeutralFiber" (the symmetric flag), "ThicknessReversed" and "DepthOrientation" (its sign is the
 // side of the depth, 0 until computed).
 
 // The profile, the neutral fibre and the two thicknesses are those of every sketch-based feature
-// (thickness 1 the first, 2 the second).
+// (thickness 1 the first, 2 the second). The stiffener dispatches QARPrtModifySymNotification when
+// its neutral fibre is set and QARPrtModifyRevNotification when its thickness side is reversed.
 class QARIStiffener : public QARISketchBasedFeature {
   QAR_DECLARE_INTERFACE(QARIStiffener)
  public:
@@ -36,6 +38,7 @@ class QARIPrtStiffener : public QARBaseUnknown {
   // The default depth orientation of each mode (1 from side, -1 from top), stored in the feature.
   virtual HRESULT ComputeFromSideOrientation() = 0;
   virtual HRESULT ComputeFromTopOrientation() = 0;
+  // After a creation: the default depth orientation of the stiffener's mode.
   virtual HRESULT InitStiffener() = 0;
   virtual HRESULT PrepareEdition() = 0;
 };

@@ -1,0 +1,105 @@
+// QARPrtStiffenerModifyCmd: the definition command of stiffeners. The user picks or replaces the
+// profile (a sketch or a planar element), may have a new sketch made on a plane as the profile, and
+// sets the mode (from the side or from the top), the neutral fibre, the two thicknesses, the side
+// of the thickness and the direction of the depth; each change is written to the stiffener at
+// once, previewed and journaled. It runs embedded in the creation command (creation flag 1) or on
+// an existing stiffener (flag 0).
+#pragma once
+
+#include "framework/agents/ModelCallbackSet.h"
+#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "qar/features/stiffener.h"
+#include "stiffener/QARIPrtStiffenerAuto.h"
+
+class QARDialogState;
+class QARPrtStiffenerPanel;
+
+class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
+  QAR_DECLARE_CLASS(QARPrtStiffenerModifyCmd)
+ public:
+  // stiffener null inside the creation command (given later by SetStiffenerFeature).
+  QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener, int createFlag);
+  ~QARPrtStiffenerModifyCmd() override;
+
+  // A null stiffener first stops following the previous one; the panel follows the new one.
+  void SetStiffenerFeature(QARISpecObject_var stiffener);
+  QARISpecObject_var GiveMyFeature() override { return feature_; }
+  QARDlgDialog* GiveMyPanel() override;
+  const char* GetResourceFilename(int index) const override;
+  int GetCreateFlag() const { return createFlag_; }
+  QARPrtStiffenerPanel* GetPanel() const { return panel_; }
+
+  // ---- Host hooks ---------------------------------------------------------------------------
+  void BuildGraph() override;
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  bool OkAction(void* data) override;
+  bool UpdateOKAction(void* data) override;
+  bool DisableOKAfterPreviewError() override { return true; }
+  bool PREVIEWAllowed() override { return profileMissing_ == 0; }
+  bool PreUpdateShapeCondition() override { return PREVIEWAllowed() && updateAllowed_; }
+  bool TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) override;
+  bool TestPlanarAcqValidity(QARFeatureImportAgent* agent, void* data) override;
+  void ModifyFeatureProfile(const QARISpecObject_var& element) override;
+  void PostUpdateShape(const bool& failed) override;
+
+  // ---- Options (QARPrtStiffenerModifyCmdOptions.cpp) -------------------------------------------
+  void ReverseStiffenerDepth();
+  void ReverseStiffenerThickness();
+  void SetStiffenerSymmetric(int symmetric);
+  void ToggleStiffenerSymmetric();
+  // After the from-top flag was written: the default depth orientation of the mode, journaled.
+  void ApplyStiffenerMode();
+  void ToggleStiffenerMode();
+  // OK, Apply and Preview follow whether the stiffener has a profile.
+  void RefreshStiffenerButtons();
+
+ private:
+  enum StateIndex { IdleState, ProfState, EditSketchState, EditProfState, PlaneState, kStates };
+  enum ModelCallback { kThickness1CB, kSymmetryCB, kReversalCB, kProfileCB, kThickness2CB, kModelCallbacks };
+
+  void BuildStates();
+  void BuildTransitions();
+  void Initialize();
+  void Rearm(std::initializer_list<QARDialogAgent*> agents);
+  bool CondSketch(void*);
+  bool CondPlanar(void*);
+  bool CondNoFeature(void*);
+  bool ActProfile(void*);
+  bool ActRearmSketchEdit(void*);
+  bool ActOutIdle(void*);
+  bool ActInProf(void*);
+  bool ActOutProf(void*);
+  bool ActInEditSketch(void*);
+  bool ActOutEditSketch(void*);
+  bool ActInEditProf(void*);
+  bool ActOutEditProf(void*);
+  bool ActOutPlane(void*);
+  bool AlwaysTrue(void*) { return true; }
+  // The code of a profile's remark, raised as its message; 0 raises nothing.
+  static void RaiseRemark(int code);
+  void OnStiffenerProfileModified();
+  void SubscribeStiffenerEvents(int on);
+  // Shows (1) or hides (0) a planar profile; its former show state goes to record when given.
+  void ShowPlanarProfile(int value, int* record);
+  QARIPrtStiffenerAuto_var Journal() const { return QARIPrtStiffenerAuto_var(feature_); }
+  void Journaled(void (QARIPrtStiffenerAuto::*entry)());
+
+  int profileMissing_ = 0;
+  int initialised_ = 0;
+  int updateAllowed_ = 1;
+  int createFlag_;
+  int backFromSketcher_ = 0;
+  int planarProfileShown_ = 0;
+  QARFeatureImportAgent* sketchAgent_ = nullptr;
+  QARFeatureImportAgent* planarAgent_ = nullptr;
+  QARISpecObject_var feature_;
+  QARDialogAgent* profileSelection_ = nullptr;
+  QARDialogAgent* sketchEdit_ = nullptr;
+  QARDialogAgent* profileEdit_ = nullptr;
+  QAREditAgent* sketchEdition_ = nullptr;
+  QARPrtStiffenerPanel* panel_ = nullptr;
+  QARDialogState* states_[kStates] = {};
+  ModelCallbackSet modelCallbacks_{kModelCallbacks};
+};

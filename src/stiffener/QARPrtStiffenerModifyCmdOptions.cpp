@@ -1,0 +1,106 @@
+// The stiffener definition command beyond its graph: the option changes, each written to the
+// stiffener, journaled and built; the buttons that follow the profile; the events of the
+// stiffener and its parameters it follows; the show state of a planar profile.
+#include "qar/dialog.h"
+#include "qar/knowledge.h"
+#include "qar/sketch.h"
+#include "stiffener/QARPrtStiffenerModifyCmd.h"
+#include "stiffener/QARPrtStiffenerPanel.h"
+
+void QARPrtStiffenerModifyCmd::Journaled(void (QARIPrtStiffenerAuto::*entry)()) {
+  if (QARIPrtStiffenerAuto_var journal = Journal()) (journal.get()->*entry)();
+  UpdateShape(1, 1);
+}
+
+void QARPrtStiffenerModifyCmd::ReverseStiffenerDepth() {
+  QARIStiffener_var stiffener(feature_);
+  if (!stiffener) return;
+  stiffener->ReverseDepth();
+  Journaled(&QARIPrtStiffenerAuto::LogReverseDepth);
+}
+
+void QARPrtStiffenerModifyCmd::ReverseStiffenerThickness() {
+  QARIStiffener_var stiffener(feature_);
+  if (!stiffener) return;
+  stiffener->ReverseThickness();
+  Journaled(&QARIPrtStiffenerAuto::LogReverseThickness);
+}
+
+void QARPrtStiffenerModifyCmd::SetStiffenerSymmetric(int symmetric) {
+  QARIStiffener_var stiffener(feature_);
+  if (!stiffener) return;
+  stiffener->SetNeutralFiber(symmetric);
+  Journaled(&QARIPrtStiffenerAuto::LogIsSymmetric);
+}
+
+void QARPrtStiffenerModifyCmd::ToggleStiffenerSymmetric() {
+  if (QARIStiffener_var stiffener{feature_}) SetStiffenerSymmetric(stiffener->IsNeutralFiber() ? 0 : 1);
+}
+
+void QARPrtStiffenerModifyCmd::ApplyStiffenerMode() {
+  QARIStiffener_var stiffener(feature_);
+  QARIPrtStiffener_var modeled(feature_);
+  if (!stiffener || !modeled) return;
+  if (stiffener->IsFromTop())
+    modeled->ComputeFromTopOrientation();
+  else
+    modeled->ComputeFromSideOrientation();
+  Journaled(&QARIPrtStiffenerAuto::LogIsFromTop);
+}
+
+void QARPrtStiffenerModifyCmd::ToggleStiffenerMode() {
+  QARIStiffener_var stiffener(feature_);
+  if (!stiffener) return;
+  stiffener->SetFromTop(stiffener->IsFromTop() != 1 ? 1 : 0);
+  ApplyStiffenerMode();
+}
+
+void QARPrtStiffenerModifyCmd::RefreshStiffenerButtons() {
+  const bool complete = profileMissing_ == 0;
+  if (panel_) {
+    panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
+    panel_->SetAPPLYSensitivity(complete ? QARDlgEnable : QARDlgDisable);
+  }
+  ManagePREVIEWSensitivity(complete ? 1 : 0);
+}
+
+void QARPrtStiffenerModifyCmd::PostUpdateShape(const bool& failed) {
+  QARPrtModifySketchBasedFeatureCmd::PostUpdateShape(failed);
+  if (!failed) RefreshStiffenerButtons();
+}
+
+void QARPrtStiffenerModifyCmd::OnStiffenerProfileModified() {
+  QARIStiffener_var stiffener(feature_);
+  QARIPrtProfile_var profile(stiffener ? stiffener->GetProfile() : QARISpecObject_var());
+  profileMissing_ = profile && profile->GetElementCount() > 0 ? 0 : 1;
+  RefreshStiffenerButtons();
+  if (!IsFeatureJournaled())
+    if (QARIPrtStiffenerAuto_var journal = Journal()) journal->LogProfileElementFromFeature();
+}
+
+void QARPrtStiffenerModifyCmd::SubscribeStiffenerEvents(int on) {
+  if (!on) {
+    modelCallbacks_.RemoveAll();
+    return;
+  }
+  QARIStiffener_var stiffener(feature_);
+  if (!stiffener || !QARIPrtStiffener_var(feature_)) return;
+  auto update = [this] { UpdateShape(1, 1); };
+  modelCallbacks_.Add(kThickness1CB, stiffener->GetThinThickness(1).get(), nullptr, update);
+  modelCallbacks_.Add(kThickness2CB, stiffener->GetThinThickness(2).get(), nullptr, update);
+  modelCallbacks_.Add(kProfileCB, stiffener->GetProfile().get(), "QARPrtModifyProfileNotification",
+                      [this] { OnStiffenerProfileModified(); });
+}
+
+void QARPrtStiffenerModifyCmd::ShowPlanarProfile(int value, int* record) {
+  QARIStiffener_var stiffener(feature_);
+  QARIPrtProfile_var profile(stiffener ? stiffener->GetProfile() : QARISpecObject_var());
+  const int count = profile ? profile->GetElementCount() : 0;
+  for (int i = 1; i <= count; ++i) {
+    QARISpecObject_var element = profile->GetElement(i);
+    if (!QARIPrtMonoDimPlanarResult_var(element)) continue;
+    if (record) *record = ShowValue(element.get()) == 1 ? 1 : 0;
+    SetShowValue(element.get(), value);
+    return;
+  }
+}

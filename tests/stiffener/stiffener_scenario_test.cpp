@@ -1,0 +1,158 @@
+// Stiffeners through the host: made from the side on an open sketch and from the top on a closed
+// one, their creation journaled before the mode, the options of the classic panel journaled in
+// order, Cancel taking everything back, the profile checks and an edition and its cancel.
+#include <gtest/gtest.h>
+
+#include "qar/engine.h"
+#include "qar/features/part.h"
+#include "qar/features/stiffener.h"
+#include "qar/journal.h"
+#include "qar/sketch.h"
+#include "stiffener/QARPrtStiffenerEditCmd.h"
+#include "stiffener/QARPrtStiffenerModifyCmd.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSketchSceneTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class StiffenerTest : public QARSketchSceneTest {
+ protected:
+  void SetUp() override {
+    QARSketchSceneTest::SetUp();
+    // Sketch.2 is closed; a stiffener from the side takes the open profile Sketch.3.
+    open = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 40.0, 10.0);
+    open->SetAttribute("StiffenerRemark", 0);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+    user = QARScriptedUser(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  QARSpecObject* Stiffener() const {
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("Stiffener")) return child.get();
+    return nullptr;
+  }
+  static QARPrtStiffenerModifyCmd* Definition() {
+    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
+      if (auto* definition = dynamic_cast<QARPrtStiffenerModifyCmd*>(command)) return definition;
+    return nullptr;
+  }
+
+  QARSpecObject* open = nullptr;
+  QARScriptedUser user{nullptr};
+};
+
+TEST_F(StiffenerTest, AnOpenSketchMakesAStiffenerFromTheSideAndAClosedOneFromTheTop) {
+  struct Case {
+    const char* profile;
+    int fromTop;
+    Strings journal;
+  };
+  const Case cases[] = {
+      {"Sketch.3", 0, {"stiffener1 = part1.AddNewStiffener(sketch1)", "stiffener1.put_IsFromTop False"}},
+      {"Sketch.2", 1, {"stiffener2 = part1.AddNewStiffener(sketch2)", "stiffener2.put_IsFromTop True"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.profile);
+    const size_t mark = Journal().size();
+    QARPreselect(box.part->FindByName(c.profile));
+    user.Start("QARPrtStiffenerCmd");
+    QARIStiffener_var stiffener(Stiffener());
+    ASSERT_TRUE(stiffener);
+    EXPECT_EQ(stiffener->IsFromTop(), c.fromTop);
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "IdleState");
+    user.OK();
+    const Strings lines = Journal();
+    EXPECT_EQ(Strings(lines.begin() + static_cast<long>(mark), lines.end()), c.journal);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
+TEST_F(StiffenerTest, WithoutProfileTheStiffenerIsMadeEmptyAndAsksForOneWithOKDisabled) {
+  user.Start("QARPrtStiffenerCmd");
+  QARIStiffener_var stiffener(Stiffener());
+  ASSERT_TRUE(stiffener);
+  EXPECT_EQ(Journal(),
+            (Strings{"stiffener1 = part1.AddNewStiffenerFromRef(Nothing)", "stiffener1.put_IsFromTop False"}));
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+  EXPECT_THROW(user.OK(), ScriptFailure);
+  user.Pick("Sketch.3");
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "IdleState");
+  EXPECT_EQ(stiffener->GetSketch().get(), QARISpecObject_var(open).get());
+  user.OK();
+  EXPECT_EQ(Journal().back(), "stiffener1.SetProfileElement ref(sketch1)");
+}
+
+TEST_F(StiffenerTest, AFromSideStiffenerRefusesAProfileWithARemarkAndShowsItsMessage) {
+  struct Case {
+    int remark;
+    const char* key;
+  };
+  for (const Case& c : {Case{0x20003, "PrtSketchInp3"}, Case{0x20004, "PrtSketchInp4"}, Case{0x20006, "PrtSketchInp6"},
+                        Case{0x20009, "PrtSketchInp1"}}) {
+    SCOPED_TRACE(c.key);
+    open->SetAttribute("StiffenerRemark", 0);
+    user.Start("QARPrtStiffenerCmd");
+    open->SetAttribute("StiffenerRemark", c.remark);
+    const size_t shown = QARShownMessages().size();
+    QARScriptedUser::Answer(false);
+    user.Pick("Sketch.3");
+    const Strings messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_TRUE(messages.back().starts_with(QARErrorText(c.key))) << messages.back();
+    EXPECT_FALSE(QARIStiffener_var(Stiffener())->GetSketch());
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+    user.Cancel();
+    EXPECT_FALSE(Stiffener());
+  }
+}
+
+TEST_F(StiffenerTest, TheClassicOptionsAreWrittenAndJournaledInTheOrderTheUserActed) {
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  const size_t mark = Journal().size();
+  QARIStiffener_var stiffener(Stiffener());
+  user.Click("PshDepthDir");
+  user.Click("PshThicknsDir");
+  user.Check("ChkThicknsSym", true);
+  user.Check("ComboTop", true);
+  user.OK();
+  EXPECT_EQ(stiffener->GetDepthOrientation(), -1) << "from the top";
+  EXPECT_EQ(stiffener->IsThicknessReversed(), 1);
+  EXPECT_EQ(stiffener->IsNeutralFiber(), 1);
+  EXPECT_EQ(stiffener->IsFromTop(), 1);
+  const Strings lines = Journal();
+  EXPECT_EQ(Strings(lines.begin() + static_cast<long>(mark), lines.end()),
+            (Strings{"stiffener1.ReverseDepth", "stiffener1.ReverseThickness", "stiffener1.put_IsSymmetric True",
+                     "stiffener1.put_IsFromTop True"}));
+}
+
+TEST_F(StiffenerTest, CancelTakesTheStiffenerBackAndAnEditionsCancelGivesThePartBack) {
+  const std::string empty = QARModelFingerprint(box.part);
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  user.Click("PshDepthDir");
+  user.Cancel();
+  EXPECT_FALSE(Stiffener());
+  EXPECT_EQ(QARModelFingerprint(box.part), empty);
+
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  user.OK();
+  const std::string before = QARModelFingerprint(box.part);
+  auto* edit = dynamic_cast<QARPrtStiffenerEditCmd*>(user.Edit(Stiffener()->GetName().str()));
+  ASSERT_TRUE(edit);
+  EXPECT_EQ(Definition()->GetCreateFlag(), 0);
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "IdleState");
+  user.Click("PshThicknsDir");
+  user.Check("ChkThicknsSym", true);
+  EXPECT_EQ(QARIStiffener_var(Stiffener())->IsNeutralFiber(), 1);
+  user.Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+}  // namespace

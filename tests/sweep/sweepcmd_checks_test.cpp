@@ -1,0 +1,102 @@
+// The checks of the rib and slot definition command through the host: a profile sketch refused by
+// its check with the message of its code (an open profile taken by a thin sweep), a centre curve
+// equal to the profile refused, and an edited sweep whose inputs no longer resolve reported
+// without stopping the edition.
+#include <gtest/gtest.h>
+
+#include "qar/brep.h"
+#include "qar/dialog.h"
+#include "sweep/QARPrtSweepPanel.h"
+#include "sweep_fixture.h"
+
+namespace sweeptest {
+namespace {
+
+class SweepChecksTest : public SweepTest {
+ protected:
+  // A cell of Pad.1's result, featurized as a pick makes it.
+  QARISpecObject_var Featurized(const char* cell) const {
+    QARPathElement* pick = QARPickPathOfCell(box.pad, cell);
+    QARISpecObject_var element = QARIFeaturize_var(pick->GetLeafElement())->Featurize();
+    pick->Release();
+    return element;
+  }
+};
+
+TEST_F(SweepChecksTest, AProfileSketchRefusedByItsCheckShowsTheMessageOfItsCode) {
+  struct Case {
+    int code;
+    bool thin;
+    const char* shown;  // null: taken
+  };
+  const Case cases[] = {
+      {0x20002, false, "PrtSketchInp10"}, {0x20002, true, nullptr},          {0x20006, false, "PrtSketchInp6"},
+      {0x20007, false, "PrtSketchInp7"},  {0x20008, false, "PrtSketchInp8"}, {0x20008, true, nullptr},
+      {0x20005, false, "PrtSketchInp1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.code << (c.thin ? " thin" : ""));
+    sketch->SetAttribute("SweepValidity", c.code);
+    const size_t shown = QARShownMessages().size();
+    user.Start("QARPrtCreateRibCmd");
+    if (c.thin) QARISweep_var(Sweep())->SetThin(1);
+    QARScriptedUser::Answer(false);  // the sketch is not kept
+    user.Pick("Sketch.2");
+    QARISweep_var rib(Sweep());
+    const Strings messages = QARShownMessages();
+    if (c.shown) {
+      ASSERT_EQ(messages.size(), shown + 1);
+      EXPECT_TRUE(messages.back().starts_with(QARErrorText(c.shown))) << messages.back();
+      EXPECT_FALSE(rib->GetSketch());
+      EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+    } else {
+      EXPECT_EQ(messages.size(), shown);
+      EXPECT_EQ(rib->GetSketch().get(), QARISpecObject_var(sketch).get());
+      EXPECT_STREQ(Definition()->GetCurrentStateName(), "CenterCrvState");
+    }
+    user.Cancel();
+    EXPECT_FALSE(Sweep());
+  }
+}
+
+TEST_F(SweepChecksTest, ASketchKeptAtTheQuestionIsTheProfileAllTheSame) {
+  sketch->SetAttribute("SweepValidity", 0x20006);
+  user.Start("QARPrtCreateRibCmd");
+  QARScriptedUser::Answer(true);
+  user.Pick("Sketch.2");
+  EXPECT_EQ(QARISweep_var(Sweep())->GetSketch().get(), QARISpecObject_var(sketch).get());
+}
+
+TEST_F(SweepChecksTest, TheProfileCannotBeTheCentreCurve) {
+  user.Start("QARPrtCreateSlotCmd");
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.2");
+  ASSERT_EQ(QARShownMessages().size(), 1u);
+  EXPECT_EQ(QARShownMessages()[0], QARErrorText("PrtSweepInp7"));
+  EXPECT_FALSE(QARISweep_var(Sweep())->GetCenterCurveElement());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "CenterCrvState");
+  user.Pick("Sketch.3");
+  EXPECT_EQ(QARISweep_var(Sweep())->GetCenterCurveElement().get(), QARISpecObject_var(path).get());
+}
+
+TEST_F(SweepChecksTest, AnEditedSweepWhoseInputsNoLongerResolveIsReportedAndStaysEditable) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  QARISweep_var sweep(rib);
+  sweep->SetCenterCurveElement(Featurized("Top/Front"));
+  sweep->SetPullingDirElement(Featurized("Top/Back"));
+  sweep->SetReferenceSurface(Featurized("Top"));
+  // Pad.1 is rebuilt without its cells.
+  box.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+
+  user.Edit(rib->GetName().str());
+  EXPECT_EQ(QARShownMessages(),
+            (Strings{QARErrorText("PrtSweepInp4"), QARErrorText("PrtSweepInp5"), QARErrorText("PrtSweepInp6")}));
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 3);
+  EXPECT_EQ(Definition()->GetCreateFlag(), 0);
+  user.Cancel();
+  EXPECT_FALSE(Running());
+}
+
+}  // namespace
+}  // namespace sweeptest

@@ -1,0 +1,129 @@
+// The options of a rib or slot through its classic panel: merge ends, thin, neutral fibre, merge,
+// the profile control, each written to the sweep and journaled in the order the user acted; the
+// edition of an existing sweep, its Cancel giving the part back, and its sketches edited in place.
+#include <gtest/gtest.h>
+
+#include "qar/editextensions.h"
+#include "sweep/QARPrtRibEditCmd.h"
+#include "sweep/QARPrtSweepPanel.h"
+#include "sweep_fixture.h"
+#include "testkit/QARSceneBuilder.h"
+
+namespace sweeptest {
+namespace {
+
+class SweepOptionsTest : public SweepTest {};
+
+TEST_F(SweepOptionsTest, MergeEndsSetsBothEndsUpToNextAndBackWithTheMergeModeJournaled) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  const size_t mark = Journal().size();
+  user.Edit(rib->GetName().str());
+  user.Click("ChkBtnLimits");
+  QARISweep_var sweep(rib);
+  EXPECT_STREQ(sweep->GetEndType(1), strUpToNext);
+  EXPECT_STREQ(sweep->GetEndType(2), strUpToNext);
+  user.Click("ChkBtnLimits");
+  EXPECT_STREQ(sweep->GetEndType(1), strNone);
+  user.Click("ChkBtnLimits");
+  user.OK();
+  EXPECT_STREQ(sweep->GetEndType(2), strUpToNext);
+  EXPECT_EQ(JournalSince(mark), (Strings{"rib1.put_MergeMode 1", "rib1.put_MergeMode 0", "rib1.put_MergeMode 1"}));
+}
+
+TEST_F(SweepOptionsTest, AnEditedSweepJournalsItsMergeModeWhileItsProfileControlLacksItsElement) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  const size_t mark = Journal().size();
+  user.Edit(rib->GetName().str());
+  user.Select("CmbPflCtrl", "Pulling direction");
+  ASSERT_EQ(Definition()->IsSweepComplete(), 0);
+  user.Click("ChkBtnLimits");
+  EXPECT_EQ(JournalSince(mark), Strings{"rib1.put_MergeMode 1"});
+  user.Cancel();
+}
+
+TEST_F(SweepOptionsTest, TheThinOptionsAreWrittenAndJournaledInTheOrderTheUserSetThem) {
+  QARSpecObject* slot = MakeSweep("QARPrtCreateSlotCmd");
+  const size_t mark = Journal().size();
+  user.Edit(slot->GetName().str());
+  user.Check("ChkThin", true);
+  user.Check("ChkFiber", true);
+  user.Check("ChkMerge", true);
+  user.OK();
+  QARISweep_var sweep(slot);
+  EXPECT_EQ(sweep->IsThin(), 1);
+  EXPECT_EQ(sweep->IsNeutralFiber(), 1);
+  EXPECT_EQ(sweep->IsMergeEnd(), 1);
+  EXPECT_EQ(JournalSince(mark),
+            (Strings{"slot1.put_IsThin True", "slot1.put_NeutralFiber True", "slot1.put_MergeEnd True"}));
+}
+
+TEST_F(SweepOptionsTest, APullingDirectionIsPickedAfterItsChoiceAndKeepAngleGivesItUp) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  user.Start("QARPrtCreateRibCmd");
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  user.Select("CmbPflCtrl", "Pulling direction");
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "PullDirState");
+  EXPECT_EQ(Definition()->IsSweepComplete(), 0) << "a pulling direction without its element";
+  user.Pick("Line.1");
+  QARISweep_var sweep(Sweep());
+  EXPECT_EQ(sweep->IsPullingDirection(), 1);
+  EXPECT_EQ(sweep->GetPullingDirElement().get(), QARISpecObject_var(line).get());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "ModifyState");
+  user.Select("CmbPflCtrl", "Keep angle");
+  user.OK();
+  EXPECT_EQ(sweep->IsPullingDirection(), 0);
+  const Strings journal = Journal();
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(Strings(journal.end() - 2, journal.end()),
+            (Strings{"rib1.put_PullingDirElement ref(line1)", "rib1.SetKeepAngleOption"}));
+}
+
+TEST_F(SweepOptionsTest, AnEditionRunsTheDefinitionCommandOfTheKindAndItsCancelGivesThePartBack) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  const std::string before = QARModelFingerprint(box.part);
+  auto* edit = dynamic_cast<QARPrtRibEditCmd*>(user.Edit(rib->GetName().str()));
+  ASSERT_TRUE(edit);
+  auto* definition = dynamic_cast<QARPrtSweepModifyCmd*>(edit->GetDefinitionCommand());
+  ASSERT_TRUE(definition);
+  EXPECT_EQ(definition->GetKind(), QARPrtSweepModifyCmd::kRib);
+  EXPECT_EQ(definition->GetCreateFlag(), 0);
+  user.Check("ChkThin", true);
+  user.Click("ChkBtnLimits");
+  user.Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_FALSE(Running());
+}
+
+TEST_F(SweepOptionsTest, TheEditComponentsAreTheProfileSketchThenTheCentreCurveSketch) {
+  QARSpecObject* slot = MakeSweep("QARPrtCreateSlotCmd");
+  QARIEditComponent_var components(slot);
+  ASSERT_TRUE(components);
+  QARListValQARBaseUnknown_var* list = components->GetComponents();
+  ASSERT_EQ(list->Size(), 2);
+  EXPECT_EQ((*list)[1].get(), QARBaseUnknown_var(sketch).get());
+  EXPECT_EQ((*list)[2].get(), QARBaseUnknown_var(path).get());
+  delete list;
+}
+
+TEST_F(SweepOptionsTest, ASketchIsEditedInPlaceFromThePanelAndTheCommandComesBack) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  user.Edit(rib->GetName().str());
+  QARPrtSweepModifyCmd* definition = Definition();
+  ASSERT_TRUE(definition);
+  definition->GetPanel()->EditCenterCurve();
+  // An edition opens on the profile field; the panel asked for the centre curve's sketch.
+  EXPECT_STREQ(definition->GetCurrentStateName(), "EditStateProfile");
+  QAREditAgent* edition = nullptr;
+  for (QARCommand* child : definition->GetChildren())
+    if (auto* agent = dynamic_cast<QAREditAgent*>(child)) edition = agent;
+  ASSERT_TRUE(edition);
+  EXPECT_EQ(edition->GetEditedObject(), QARBaseUnknown_var(path).get());
+  ASSERT_TRUE(edition->EndEdition());
+  EXPECT_STREQ(definition->GetCurrentStateName(), "ProfileState");
+  user.OK();
+  EXPECT_FALSE(Running());
+}
+
+}  // namespace
+}  // namespace sweeptest
