@@ -52,6 +52,7 @@ FilletDefinitionStandIn::FilletDefinitionStandIn(const char* name, const QARPrtF
 FilletDefinitionStandIn::~FilletDefinitionStandIn() {
   panel_->RequestDelayedDestruction();
   const auto at = std::find(Living().begin(), Living().end(), this);
+  if (at == Living().end()) return;  // built before the records were last cleared
   FilletStandInRecords()[at - Living().begin()].destroyed = true;
   *at = nullptr;
 }
@@ -65,6 +66,7 @@ void FilletDefinitionStandIn::SetFillet(QARISpecObject_var fillet) {
   fillet_ = fillet;
   handed.push_back(fillet);
   const auto at = std::find(Living().begin(), Living().end(), this);
+  if (at == Living().end()) return;
   QARSpecObject* spec = QARSpecObject::From(fillet.get());
   FilletStandInRecords()[at - Living().begin()].handed.push_back(spec ? spec->GetName().str() : "");
 }

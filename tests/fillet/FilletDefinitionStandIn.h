@@ -26,8 +26,8 @@ class FilletDefinitionStandIn : public QARPrtModifyBaseFilletCommand {
   // The fillets handed over, in order (null ones included).
   std::vector<QARISpecObject_var> handed;
 
-  // The stand-ins built in this test, in order; they stay listed after they are destroyed only
-  // as their records (see FilletStandInRecord).
+  // The stand-ins built since the records were last cleared, in order (null once destroyed);
+  // their records (FilletStandInRecords) keep what they were told.
   static std::vector<FilletDefinitionStandIn*>& Living();
 
  private:

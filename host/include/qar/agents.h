@@ -43,6 +43,9 @@ class QARDialogAgent : public QARCommand {
   int IsOutputSet() const { return outputSet_ ? 1 : 0; }
 
   // Re-arms the agent: forgets its value and its notification. The engine never does it itself.
+  // Called after an undo that concerns the agent (QARCommandSelector::UndoLastChange); the base
+  // does nothing.
+  virtual void AfterUndo() {}
   virtual void InitializeAcquisition();
 
   // Repeat mode on: a valued agent still accepts, each new value replacing the old (off at start).

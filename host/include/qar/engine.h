@@ -237,6 +237,9 @@ class QARCommandSelector {
   QARDialogAgent* OfferPick(QARPathElement* path);
   // The user's Escape: cancels the innermost command.
   void CancelInnermostCommand();
+  // The user's undo while commands run: the newest change of the undo log is undone, then each
+  // agent of the innermost state command's current state is told (QARDialogAgent::AfterUndo).
+  void UndoLastChange();
 
  private:
   friend class qarengine::EngineCore;

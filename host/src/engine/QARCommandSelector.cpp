@@ -1,6 +1,8 @@
 // The command selector: starting commands (given or by dictionary name), the running ones, the
-// innermost one, picks and Escape.
+// innermost one, picks, Escape and the undo while commands run.
 #include "EngineCore.h"
+#include "qar/statecommand.h"
+#include "qar/undo.h"
 
 QARCommandSelector& QARCommandSelector::Get() {
   static QARCommandSelector selector;
@@ -27,3 +29,19 @@ QARCommand* QARCommandSelector::GetInnermostCommand() const { return qarengine::
 QARDialogAgent* QARCommandSelector::OfferPick(QARPathElement* path) { return qarengine::EngineCore::Get().Pick(path); }
 
 void QARCommandSelector::CancelInnermostCommand() { qarengine::EngineCore::Get().Escape(); }
+
+void QARCommandSelector::UndoLastChange() {
+  // One work item: what the agents start or end meanwhile runs after they were all told.
+  qarengine::EngineCore::Get().Post([this] {
+    QARUndoLog& log = QARUndoLog::Get();
+    if (log.GetMark() > 0) log.RollbackTo(log.GetMark() - 1);
+    // The innermost command that runs in a state: its agents learn of the undo.
+    for (QARCommand* command = GetInnermostCommand(); command; command = command->GetFather()) {
+      auto* state = dynamic_cast<QARStateCommand*>(command);
+      if (!state || !state->GetCurrentState()) continue;
+      const std::vector<QARDialogAgent*> agents = state->GetCurrentState()->GetDialogAgents();
+      for (QARDialogAgent* agent : agents) agent->AfterUndo();
+      return;
+    }
+  });
+}

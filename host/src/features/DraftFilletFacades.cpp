@@ -11,6 +11,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/updateui.h"
@@ -284,6 +285,8 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   HRESULT SetRadiusType(int type) override { return qar_facade::Int::Set(Spec(), "RadiusType", type); }
   int GetPropagation() override { return Spec().GetInteger("Propagation"); }
   HRESULT SetPropagation(int propagation) override { return qar_facade::Int::Set(Spec(), "Propagation", propagation); }
+  QARListValQARISpecObject_var GetBlends() override { return objectsOf(Spec(), "Blends"); }
+  int GetBlendCount() override { return objectsOf(Spec(), "Blends").Size(); }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
@@ -307,6 +310,15 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   }
   int GetChordal() override { return Spec().GetInteger("Chordal"); }
   HRESULT SetChordal(const int& chordal) override { return qar_facade::Int::Set(Spec(), "Chordal", chordal); }
+  HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) override {
+    return QARBlendSetBacks(Spec(), index, setbacks, kind);
+  }
+  HRESULT GetBlendPosition(const QARISpecObject_var& blend, QARMathPoint& position) override {
+    QARSpecObject* spec = QARSpecObject::From(blend.get());
+    if (!spec || !spec->IsSubTypeOf("Blend")) return E_FAIL;
+    position = QARMathPoint(spec->GetDouble("X"), spec->GetDouble("Y"), spec->GetDouble("Z"));
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;

@@ -14,12 +14,17 @@
 QAR_IMPLEMENT_INTERFACE(OrvekFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtFilletFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtSetBack, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtChamfer, QARBaseUnknown)
 
 namespace {
 
 // Declared before the facades of this file are registered for them.
 const bool filletFamiliesDeclared = [] {
   QAREnsureFeatureFamilies();
+  QARDeclareFeatureFamily("Chamfer", "ShapeFeature", "chamfer");
+  QARDeclareFeatureFamily("Blend", "SpecObject", "blend");
+  QARDeclareFeatureFamily("SetBack", "SpecObject", "setBack");
   QARDeclareFeatureFamily("LimitingElement", "SpecObject", "limitingElement");
   return true;
 }();
@@ -49,6 +54,17 @@ bool isSharpEdge(const QAREdge& edge) {
 }
 
 }  // namespace
+
+HRESULT QARBlendSetBacks(QARSpecObject& feature, int index, QARListValQARISpecObject_var& setbacks, int& kind) {
+  const QARListValQARBaseUnknown_var blends = qar_facade::List::Get(feature, "Blends");
+  if (index < 1 || index > blends.Size()) return E_INVALIDARG;
+  QARSpecObject* blend = QARSpecObject::From(blends[index].get());
+  if (!blend) return E_INVALIDARG;
+  kind = blend->GetInteger("Kind");
+  const QARListValQARBaseUnknown_var held = qar_facade::List::Get(*blend, "SetBacks");
+  for (int i = 1; i <= held.Size(); ++i) setbacks.Append(QARISpecObject_var(held[i]));
+  return S_OK;
+}
 
 bool QARIsBrepSharp(const QARCell* cell) {
   if (const auto* edge = dynamic_cast<const QAREdge*>(cell)) return isSharpEdge(*edge);
@@ -100,6 +116,35 @@ class QARPrtFilletPoints : public QARSpecFacade<QARIPrtFillet> {
 };
 QAR_IMPLEMENT_CLASS(QARPrtFilletPoints, QARIPrtFillet, TypeOfClass_CodeExtension, "Fillet", "QARHost")
 const QARFacadeRegistration<QARPrtFilletPoints, QARIPrtFillet> filletPointsRegistration;
+
+class QARPrtSetBackFacade : public QARSpecFacade<QARIPrtSetBack> {
+  QAR_DECLARE_CLASS(QARPrtSetBackFacade)
+ public:
+  HRESULT GetSetBack(QARISpecObject_var& point, QARIQvoParm_var& distance) override {
+    point = QARISpecObject_var(Spec().GetObject("Point"));
+    distance = QARIQvoParm_var(Spec().GetObject("Distance"));
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrtSetBackFacade, QARIPrtSetBack, TypeOfClass_CodeExtension, "SetBack", "QARHost")
+const QARFacadeRegistration<QARPrtSetBackFacade, QARIPrtSetBack> setBackRegistration;
+
+class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
+  QAR_DECLARE_CLASS(QARPrtChamferFacade)
+ public:
+  QARListValQARISpecObject_var GetBlends() override {
+    QARListValQARISpecObject_var blends;
+    const QARListValQARBaseUnknown_var held = qar_facade::List::Get(Spec(), "Blends");
+    for (int i = 1; i <= held.Size(); ++i) blends.Append(QARISpecObject_var(held[i]));
+    return blends;
+  }
+  int GetBlendCount() override { return qar_facade::List::Get(Spec(), "Blends").Size(); }
+  HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) override {
+    return QARBlendSetBacks(Spec(), index, setbacks, kind);
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrtChamferFacade, QARIPrtChamfer, TypeOfClass_CodeExtension, "Chamfer", "QARHost")
+const QARFacadeRegistration<QARPrtChamferFacade, QARIPrtChamfer> chamferRegistration;
 
 class QARFilletFactory : public QARSpecFacade<QARIPrtFilletFactory> {
   QAR_DECLARE_CLASS(QARFilletFactory)

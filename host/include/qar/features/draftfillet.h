@@ -9,6 +9,7 @@
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
+#include "qar/mathematics.h"
 
 // ---------------------------------------------------------------------------------------------
 // The draft ("Draft")
@@ -75,6 +76,9 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // Propagation along the edges ("Propagation"): 0 tangency, 1 minimal, 8 intersection edges...
   virtual int GetPropagation() = 0;
   virtual HRESULT SetPropagation(int propagation) = 0;
+  // Its blends: the corner treatments ("Blend" objects, qar/features/fillet.h) of list "Blends".
+  virtual QARListValQARISpecObject_var GetBlends() = 0;
+  virtual int GetBlendCount() = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
@@ -98,6 +102,11 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   // Whether the radius is a chord length ("Chordal", 0 or 1).
   virtual int GetChordal() = 0;
   virtual HRESULT SetChordal(const int& chordal) = 0;
+  // The setback objects of blend index (1-based) appended to setbacks; kind receives the blend's
+  // kind ("Kind"). E_INVALIDARG for an index past the blends.
+  virtual HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) = 0;
+  // Where the blend lies ("X", "Y", "Z" of the blend); E_FAIL for an object that is no blend.
+  virtual HRESULT GetBlendPosition(const QARISpecObject_var& blend, QARMathPoint& position) = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "qar/features/facades.h"
+#include "qar/knowledge.h"
 
 // A fillet ("Fillet" late type). Its limiting elements are "LimitingElement" objects held in the
 // list attribute "LimitingElements"; the update keeps in "ResolvedLimitingElements" those it could
@@ -110,3 +111,31 @@ class QARIPrtFillet : public QARBaseUnknown {
   virtual HRESULT RemoveLimitingPoint(const QARISpecObject_var& point) = 0;
 };
 using QARIPrtFillet_var = QARHandle<QARIPrtFillet>;
+
+// ---------------------------------------------------------------------------------------------
+// Blends and their setbacks
+// ---------------------------------------------------------------------------------------------
+// A blend ("Blend"): a corner treatment of an edge fillet (QARIEdgeFillet::GetBlends) or of a
+// chamfer, at "X", "Y", "Z", of kind "Kind", with its setbacks in the list "SetBacks". A setback
+// ("SetBack") holds the point of the corner it sets back from ("Point") and its distance, the
+// length parameter "Distance".
+class QARIPrtSetBack : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtSetBack)
+ public:
+  virtual HRESULT GetSetBack(QARISpecObject_var& point, QARIQvoParm_var& distance) = 0;
+};
+using QARIPrtSetBack_var = QARHandle<QARIPrtSetBack>;
+
+// A chamfer ("Chamfer", a dress-up feature) as far as its blends go.
+class QARIPrtChamfer : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtChamfer)
+ public:
+  virtual QARListValQARISpecObject_var GetBlends() = 0;
+  virtual int GetBlendCount() = 0;
+  virtual HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) = 0;
+};
+using QARIPrtChamfer_var = QARHandle<QARIPrtChamfer>;
+
+// The setbacks of blend index (1-based) of a feature's "Blends", appended; kind receives the
+// blend's kind. E_INVALIDARG past the blends.
+HRESULT QARBlendSetBacks(QARSpecObject& feature, int index, QARListValQARISpecObject_var& setbacks, int& kind);

@@ -1,0 +1,85 @@
+// Picking the edges of a feature to fillet: a shape-context edge fillet made from a selection of
+// every vertical edge of a prism of 10, 100 and 1,000 sides, whose cost per picked edge (reading
+// the pick, the sharpness test and the featurization) must stay flat.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "../tests/fillet/FilletDefinitionStandIn.h"
+#include "RatioReporter.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/objectmodeler.h"
+#include "qar/selection.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+// A prism of sides lateral faces: its vertical edges "Edge.<i>" are sharp.
+QARBody* PrismBody(int sides) {
+  auto* body = new QARBody;
+  std::vector<QARVertex*> bottom, top;
+  for (int i = 0; i < sides; ++i) {
+    const double angle = 2.0 * std::numbers::pi * i / sides;
+    const QARMathPoint at(100.0 * std::cos(angle), 100.0 * std::sin(angle), 0.0);
+    bottom.push_back(body->AddVertex(at, ("Bottom." + std::to_string(i)).c_str()));
+    top.push_back(body->AddVertex(at + QARMathVector(0, 0, 10.0), ("Top." + std::to_string(i)).c_str()));
+  }
+  std::vector<QAREdge*> vertical, low, high;
+  for (int i = 0; i < sides; ++i) {
+    const int next = (i + 1) % sides;
+    vertical.push_back(body->AddLine(bottom[i], top[i], ("Edge." + std::to_string(i)).c_str()));
+    low.push_back(body->AddLine(bottom[i], bottom[next], ("Low." + std::to_string(i)).c_str()));
+    high.push_back(body->AddLine(top[i], top[next], ("High." + std::to_string(i)).c_str()));
+  }
+  for (int i = 0; i < sides; ++i) {
+    const int next = (i + 1) % sides;
+    const QARMathVector along = bottom[next]->GetPoint() - bottom[i]->GetPoint();
+    body->AddFace(new QARPlane(QARMathPlane(bottom[i]->GetPoint(), along, QARMathVector(0, 0, 1))),
+                  {vertical[i], vertical[next], low[i], high[i]}, ("Side." + std::to_string(i)).c_str());
+  }
+  body->AddFace(new QARPlane(QARMathPlane(QARMathPoint(0, 0, 10.0), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))),
+                high, "Top");
+  body->AddFace(new QARPlane(QARMathPlane(QARMathPoint(0, 0, 0), QARMathVector(0, 1, 0), QARMathVector(1, 0, 0))), low,
+                "Bottom");
+  return body;
+}
+
+void BM_FilletEdgesPicked(benchmark::State& state) {
+  const int sides = static_cast<int>(state.range(0));
+  QARResetSession();
+  QARTestBoxPart box = QARBuildBoxPart();
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+  QARSpecObject* prism = QARSceneBuilder::AddBox("Surface.1", set, 1, 1, 1);
+  prism->SetAttribute("Body", QARBaseUnknown_var::Adopt(PrismBody(sides)));
+  QARFrmEditor::OpenEditor(box.part);
+  auto standIns = std::make_unique<FilletStandInRegistration>(std::vector<std::string>{"QARPrtModifyVarFilletCommand"});
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int i = 0; i < sides; ++i) QARPreselectInView(prism, ("Edge." + std::to_string(i)).c_str());
+    state.ResumeTiming();
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("SHAPE")));
+    QARCommand* started = QARCommandSelector::Get().StartCommand(made);
+    state.PauseTiming();
+    const FilletDefinitionStandIn* definition = FilletDefinitionStandIn::Living().back();
+    if (definition->handed.empty() || QARIEdgeFillet_var(definition->handed.back())->GetEdges().Size() != sides)
+      state.SkipWithError("the fillet did not get every edge");
+    QARCommandSelector::Get().CancelInnermostCommand();
+    (void)started;
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * sides);
+  standIns.reset();
+  QARResetSession();
+}
+BENCHMARK(BM_FilletEdgesPicked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+const bool pickGoal = RatioReporter::AddGoal("BM_FilletEdgesPicked", 1.5, true);
+
+}  // namespace

@@ -1,0 +1,94 @@
+// The setbacks of the blends of edge fillets and chamfers, corner after corner, and their
+// distance parameters.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/BlendCornerServices.h"
+#include "qar/features/facades.h"
+#include "qar/features/fillet.h"
+#include "qar/knowledge.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FilletBlendCornersTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+  }
+  // Gives feature blends of the numbers of setbacks given, named "SetBack.<blend>.<n>", whose
+  // distances are named "Distance.<blend>.<n>".
+  void AddBlends(QARSpecObject* feature, const std::vector<int>& setbacks) {
+    QARListValQARBaseUnknown_var blends;
+    for (size_t b = 0; b < setbacks.size(); ++b) {
+      QARSpecObject* blend = QARAddTestFeature(feature, "Blend", ("Blend." + std::to_string(b + 1)).c_str());
+      QARListValQARBaseUnknown_var held;
+      for (int n = 1; n <= setbacks[b]; ++n) {
+        const std::string suffix = std::to_string(b + 1) + "." + std::to_string(n);
+        QARSpecObject* setback = QARAddTestFeature(blend, "SetBack", ("SetBack." + suffix).c_str());
+        setback->SetAttribute("Distance", QARBaseUnknown_var::Adopt(
+                                              QARCreateParameter(("Distance." + suffix).c_str(), QARParmLength, 1.0)));
+        held.Append(QARBaseUnknown_var(setback));
+      }
+      qar_facade::List::Set(*blend, "SetBacks", held);
+      blends.Append(QARBaseUnknown_var(blend));
+    }
+    qar_facade::List::Set(*feature, "Blends", blends);
+  }
+  static Names NamesOf(const QARListValQARISpecObject_var& list) {
+    Names names;
+    for (int i = 1; i <= list.Size(); ++i)
+      names.push_back(list[i] ? QARSpecObject::From(list[i].get())->GetName().str() : std::string("(none)"));
+    return names;
+  }
+  static Names NamesOf(const QARListValQARIQvoParm_var& list) {
+    Names names;
+    for (int i = 1; i <= list.Size(); ++i) names.push_back(list[i] ? list[i]->GetName().str() : std::string("(none)"));
+    return names;
+  }
+  QARTestBoxPart box{};
+};
+
+TEST_F(FilletBlendCornersTest, TheSetbacksComeBlendAfterBlendAndTheirDistancesInTheSameOrder) {
+  QARISpecObject_var fillet(QARAddTestFeature(box.body, "ConstRadEdgeFillet", "EdgeFillet.1"));
+  QARISpecObject_var chamfer(QARAddTestFeature(box.body, "Chamfer", "Chamfer.1"));
+  AddBlends(QARSpecObject::From(fillet.get()), {3, 2});
+  AddBlends(QARSpecObject::From(chamfer.get()), {1});
+  QARListValQARISpecObject_var corners;
+  QARListValQARIQvoParm_var parameters;
+  CollectEdgeFilletBlendCorners(fillet, corners);
+  EXPECT_EQ(NamesOf(corners), (Names{"SetBack.1.1", "SetBack.1.2", "SetBack.1.3", "SetBack.2.1", "SetBack.2.2"}));
+  CollectBlendCorners(fillet, parameters);
+  EXPECT_EQ(NamesOf(parameters),
+            (Names{"Distance.1.1", "Distance.1.2", "Distance.1.3", "Distance.2.1", "Distance.2.2"}));
+  CollectChamferBlendCorners(chamfer, corners);
+  EXPECT_EQ(NamesOf(corners), Names{"SetBack.1.1"});
+  CollectBlendCorners(chamfer, parameters);
+  EXPECT_EQ(NamesOf(parameters), Names{"Distance.1.1"});
+}
+
+TEST_F(FilletBlendCornersTest, AFeatureOfAnotherKindOrWithoutBlendsEmptiesTheList) {
+  QARISpecObject_var fillet(QARAddTestFeature(box.body, "ConstRadEdgeFillet", "EdgeFillet.1"));
+  QARISpecObject_var pad(box.pad);
+  QARListValQARISpecObject_var corners;
+  corners.Append(pad);
+  CollectEdgeFilletBlendCorners(fillet, corners);
+  EXPECT_TRUE(NamesOf(corners).empty());
+  for (auto collect : {&CollectEdgeFilletBlendCorners, &CollectChamferBlendCorners}) {
+    corners.Append(pad);
+    collect(pad, corners);
+    EXPECT_TRUE(NamesOf(corners).empty());
+  }
+  QARListValQARIQvoParm_var parameters;
+  parameters.Append(QARIQvoParm_var(QARBaseUnknown_var::Adopt(QARCreateParameter("Left", QARParmLength, 1.0)).get()));
+  CollectBlendCorners(pad, parameters);
+  EXPECT_TRUE(NamesOf(parameters).empty());
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The apply agents of the setback and values commands after an undo: the values command of a
+// variable-radius fillet is made again on the fillet and started; the setback command is left.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtEditFilletAgent.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/statecommand.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+// A command with the two apply agents in its one state, as the setback and values commands make
+// them.
+class ApplyAgentsCommand : public QARStateCommand {
+ public:
+  ApplyAgentsCommand(const char* name, QARISpecObject_var fillet)
+      : QARStateCommand(name, QARAgentBhvNone, QARCommandModeShared), fillet_(fillet) {}
+  ~ApplyAgentsCommand() override {
+    for (QARDialogAgent* agent : agents_) agent->RequestDelayedDestruction();
+  }
+  void BuildGraph() override {
+    QARDialogState* state = GetInitialState("Values");
+    for (const char* name : {"_ApplyToAllAgent", "_ApplyToSelectedAgent"}) {
+      agents_.push_back(new QARPrtEditFilletAgent(name, this, fillet_));
+      state->AddDialogAgent(agents_.back());
+    }
+  }
+  QARISpecObject_var fillet_;
+
+ private:
+  std::vector<QARDialogAgent*> agents_;
+};
+
+}  // namespace
+
+// The stand-in of the values command that the variable-radius fillet area brings.
+class QARPrtModifyVarFilletEditValuesCom : public ApplyAgentsCommand {
+  QAR_DECLARE_CLASS(QARPrtModifyVarFilletEditValuesCom)
+ public:
+  explicit QARPrtModifyVarFilletEditValuesCom(const QARPrtFilletValuesRequest& request)
+      : ApplyAgentsCommand("Edit Variable Values", request.fillet), createFlag(request.createFlag) {
+    ++made;
+  }
+  int createFlag;
+  static int made;
+};
+int QARPrtModifyVarFilletEditValuesCom::made = 0;
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyVarFilletEditValuesCom, QARStateCommand, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+class FilletValuesAgentTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARPrtModifyVarFilletEditValuesCom::made = 0;
+    QARClassDictionary::Get().AddNamedCreation(
+        "QARPrtModifyVarFilletEditValuesCom", [](void* argument) -> QARBaseUnknown* {
+          return new QARPrtModifyVarFilletEditValuesCom(*static_cast<QARPrtFilletValuesRequest*>(argument));
+        });
+  }
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARClassDictionary::Get().RemoveNamedCreation("QARPrtModifyVarFilletEditValuesCom");
+    QARSessionTest::TearDown();
+  }
+  // A variable-radius fillet, or a constant-radius one.
+  QARISpecObject_var Fillet(bool variable) {
+    QARIPrtFilletFactory_var factory(box.part);
+    return variable ? factory->CreateVarRadEdgeFillet(false) : factory->CreateConstRadEdgeFillet(false);
+  }
+  QARTestBoxPart box{};
+};
+
+TEST_F(FilletValuesAgentTest, AnUndoInTheValuesCommandOfAVariableRadiusFilletStartsItAgainOnTheFillet) {
+  QARISpecObject_var fillet = Fillet(true);
+  QARPrtFilletValuesRequest request{1, fillet, nullptr};
+  QARCommand* values = QARCommandSelector::Get().StartCommand(new QARPrtModifyVarFilletEditValuesCom(request));
+  QARCommandSelector::Get().UndoLastChange();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(values));
+  EXPECT_EQ(QARPrtModifyVarFilletEditValuesCom::made, 2);
+  auto* again = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->createFlag, 0);
+  EXPECT_EQ(QARSpecObject::From(again->fillet_.get()), QARSpecObject::From(fillet.get()));
+}
+
+TEST_F(FilletValuesAgentTest, AConstantRadiusFilletsValuesCommandEndsWithoutAnotherAndTheSetbackCommandStays) {
+  QARPrtFilletValuesRequest request{1, Fillet(false), nullptr};
+  QARCommand* values = QARCommandSelector::Get().StartCommand(new QARPrtModifyVarFilletEditValuesCom(request));
+  QARCommandSelector::Get().UndoLastChange();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(values));
+  EXPECT_EQ(QARPrtModifyVarFilletEditValuesCom::made, 1);
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+
+  QARCommand* setback = QARCommandSelector::Get().StartCommand(new ApplyAgentsCommand("Setback", Fillet(true)));
+  QARCommandSelector::Get().UndoLastChange();
+  EXPECT_TRUE(QARCommandSelector::Get().IsRunning(setback));
+  EXPECT_EQ(QARPrtModifyVarFilletEditValuesCom::made, 1);
+}
+
+}  // namespace
