@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "library/VelmorUIFramework.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtHoleBottomAgent, QARAuiTranslator, TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)
@@ -80,8 +79,8 @@ void QARPrtHoleBottomAgent::DragStep() {
     const double depth = GetDistance() + CounterOffset();
     if (std::abs(lastDepth_ - depth) > 0) {
       lastDepth_ = depth;
+      // The depth's own change event asks the command for the preview: one update per step.
       length->Valuate(depth);
-      if (auto* command = dynamic_cast<QARPrtModifySketchBasedFeatureCmd*>(GetFather())) command->UpdateShape(1, 1);
     }
   }
   PlaceOnHole();

@@ -1,6 +1,7 @@
 // QARPrtHoleBottomAgent: the bottom handle of a hole, on the hole's axis at its depth. Dragging it
 // changes the depth of a hole whose limit is a dimension (any other limit freezes it); each step
-// updates the preview, and the end of a drag is published on the hole, which journals the depth.
+// writes the depth, whose change the panel previews, and the end of a drag is published on the hole, which journals the
+// depth.
 #pragma once
 
 #include "framework/agents/ModelCallbackSet.h"

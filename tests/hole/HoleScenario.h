@@ -15,9 +15,10 @@
 #include "testkit/QARSessionTest.h"
 
 class HoleScenarioTest : public QARSessionTest {
- protected:
+ public:
   using Lines = std::vector<std::string>;
 
+ protected:
   void SetUp() override;
 
   // The creation command started by its dictionary name, with the pad's top face picked (by a pick

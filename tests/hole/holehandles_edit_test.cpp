@@ -4,6 +4,7 @@
 #include "HoleScenario.h"
 #include "hole/QARPrtEditHoleCom.h"
 #include "hole/QARPrtHoleBottomAgent.h"
+#include "qar/features/update.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
 
@@ -18,8 +19,10 @@ TEST_F(HoleHandleTest, ADragOfTheBottomHandleWritesEachStepAndJournalsTheDepthOn
   const size_t created = Journal().size();
   {
     QARScriptedUser::Drag<QARPrtHoleBottomAgent> drag(*handle);
+    const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
     drag.By(5.0);
     EXPECT_DOUBLE_EQ(Depth(), 15.0);
+    EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1) << "one update per step";
     drag.By(3.0);
   }
   EXPECT_DOUBLE_EQ(Depth(), 18.0);

@@ -483,9 +483,10 @@ void AddHoleOperations(std::map<std::string, Operation>& table) {
     if (!holes) return E_NOINTERFACE;
     return WithDepth(holes->CreateHole(PointOf(c, 0), p.Spec(Argument(c, 3)), none, 1), Argument(c, 4), returned);
   };
-  for (const auto& [method, edges] : {std::pair{"AddNewHoleWithConstraint", 1}, {"AddNewHoleWith2Constraints", 2}})
-    table[factory + method] = [none, edges](const Player& p, QARBaseUnknown* receiver, const Call& c,
-                                            QARBaseUnknown_var& returned) -> HRESULT {
+  for (const auto& constraint : {std::pair{"AddNewHoleWithConstraint", 1}, {"AddNewHoleWith2Constraints", 2}})
+    table[factory + constraint.first] = [none, edges = constraint.second](const Player& p, QARBaseUnknown* receiver,
+                                                                          const Call& c,
+                                                                          QARBaseUnknown_var& returned) -> HRESULT {
       QARIPrtHoleFactory_var holes(receiver);
       if (!holes) return E_NOINTERFACE;
       const QARISpecObject_var second = edges == 2 ? p.Spec(Argument(c, 4)) : none;
@@ -502,9 +503,10 @@ void AddHoleOperations(std::map<std::string, Operation>& table) {
       {"put_ThreadSide", &QARINewHole::SetThreadSide},
       {"put_BottomLimitType", &QARINewHole::SetThreadBottomType},
   };
-  for (const auto& [method, set] : options)
-    table[hole + method] =
-        HoleWrite([set](QARINewHole* h, const Player&, const Call& c) { return (h->*set)(IntegerOf(Argument(c, 0))); });
+  for (const auto& option : options)
+    table[hole + option.first] = HoleWrite([set = option.second](QARINewHole* h, const Player&, const Call& c) {
+      return (h->*set)(IntegerOf(Argument(c, 0)));
+    });
   table[hole + "put_CounterSunkMode"] = HoleWrite([](QARINewHole* h, const Player&, const Call& c) {
     QARICounterSunkHole_var sunk(h);
     return sunk ? sunk->SetMode(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
