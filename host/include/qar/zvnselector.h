@@ -1,7 +1,11 @@
 // Selection fields of the shape-design panels: a field that holds picked elements and names the
-// element it stands for with a label in the 3D view, and its list variant. The host keeps which
+// element it stands for with a label in the 3D view, its list variant, and the selector list that
+// shows its elements, one line each, in a list editor. The host keeps which
 // element carries the label; a test reads it from the field.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "qar/dialog.h"
 #include "qar/objectmodeler.h"
@@ -33,4 +37,34 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
  public:
   QARZVNUISelectorMulti(QARDialog* parent, const char* name, QARDlgStyle style = 0)
       : QARZVNUISelector(parent, name, style) {}
+};
+
+// A selector list: elements, each listed once, each with two texts, shown one line each (the first
+// text, else the element's name) in the list editor "<name>Editor"; the user selects lines there.
+// The type and the contextual menu are the host's.
+class QARZVNUISelectorList : public QARZVNUISelector {
+  QAR_DECLARE_CLASS(QARZVNUISelectorList)
+ public:
+  QARZVNUISelectorList(QARDialog* parent, const char* name, int type, QARDlgStyle style = 0);
+
+  // The editor (owned by the dialog tree).
+  QARDlgSelectorList* GetEditor() const { return editor_; }
+  int GetType() const { return type_; }
+  void SetContextualMenu(std::vector<std::string> items) { menu_ = std::move(items); }
+  const std::vector<std::string>& GetContextualMenu() const { return menu_; }
+
+  // Appends element with its texts; an element already listed is not listed again.
+  void AddElement(QARBaseUnknown* element, const QARUnicodeString& text1, const QARUnicodeString& text2);
+  int GetElementCount() const { return static_cast<int>(elements_.size()); }
+  // The element of 1-based position (no reference added), null outside the list.
+  QARBaseUnknown* GetElement(int position) const;
+  // The 1-based position of element, 0 when it is not listed.
+  int Locate(QARBaseUnknown* element) const;
+  void RemoveAll();
+
+ private:
+  QARDlgSelectorList* editor_;
+  int type_;
+  std::vector<std::string> menu_;
+  std::vector<QARBaseUnknown_var> elements_;
 };

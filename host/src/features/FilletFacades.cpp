@@ -55,14 +55,23 @@ bool isSharpEdge(const QAREdge& edge) {
 
 }  // namespace
 
+namespace {
+// The spec objects of the list attribute key.
+QARListValQARISpecObject_var SpecObjectsOf(QARSpecObject& spec, const char* key) {
+  QARListValQARISpecObject_var objects;
+  const QARListValQARBaseUnknown_var held = qar_facade::List::Get(spec, key);
+  for (int i = 1; i <= held.Size(); ++i) objects.Append(QARISpecObject_var(held[i]));
+  return objects;
+}
+}  // namespace
+
 HRESULT QARBlendSetBacks(QARSpecObject& feature, int index, QARListValQARISpecObject_var& setbacks, int& kind) {
   const QARListValQARBaseUnknown_var blends = qar_facade::List::Get(feature, "Blends");
   if (index < 1 || index > blends.Size()) return E_INVALIDARG;
   QARSpecObject* blend = QARSpecObject::From(blends[index].get());
   if (!blend) return E_INVALIDARG;
   kind = blend->GetInteger("Kind");
-  const QARListValQARBaseUnknown_var held = qar_facade::List::Get(*blend, "SetBacks");
-  for (int i = 1; i <= held.Size(); ++i) setbacks.Append(QARISpecObject_var(held[i]));
+  setbacks.Append(SpecObjectsOf(*blend, "SetBacks"));
   return S_OK;
 }
 
@@ -91,12 +100,7 @@ const QARFacadeRegistration<QARAutomationFillet, OrvekFillet> filletAutomationRe
 class QARPrtFilletPoints : public QARSpecFacade<QARIPrtFillet> {
   QAR_DECLARE_CLASS(QARPrtFilletPoints)
  public:
-  QARListValQARISpecObject_var GetLimitingPoints() override {
-    QARListValQARISpecObject_var points;
-    const QARListValQARBaseUnknown_var held = qar_facade::List::Get(Spec(), kKey);
-    for (int i = 1; i <= held.Size(); ++i) points.Append(QARISpecObject_var(held[i]));
-    return points;
-  }
+  QARListValQARISpecObject_var GetLimitingPoints() override { return SpecObjectsOf(Spec(), kKey); }
   HRESULT AddLimitingPoint(const QARISpecObject_var& point) override {
     QARListValQARBaseUnknown_var held = qar_facade::List::Get(Spec(), kKey);
     held.Append(QARBaseUnknown_var(point.get()));
@@ -132,12 +136,7 @@ const QARFacadeRegistration<QARPrtSetBackFacade, QARIPrtSetBack> setBackRegistra
 class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
   QAR_DECLARE_CLASS(QARPrtChamferFacade)
  public:
-  QARListValQARISpecObject_var GetBlends() override {
-    QARListValQARISpecObject_var blends;
-    const QARListValQARBaseUnknown_var held = qar_facade::List::Get(Spec(), "Blends");
-    for (int i = 1; i <= held.Size(); ++i) blends.Append(QARISpecObject_var(held[i]));
-    return blends;
-  }
+  QARListValQARISpecObject_var GetBlends() override { return SpecObjectsOf(Spec(), "Blends"); }
   int GetBlendCount() override { return qar_facade::List::Get(Spec(), "Blends").Size(); }
   HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) override {
     return QARBlendSetBacks(Spec(), index, setbacks, kind);

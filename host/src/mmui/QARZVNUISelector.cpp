@@ -1,8 +1,13 @@
-// Selection fields of the shape-design panels: the 3D label each one puts on the element it names.
+// Selection fields of the shape-design panels: the 3D label each one puts on the element it names,
+// and the elements of the selector lists.
+#include <algorithm>
+
+#include "qar/features/spec.h"
 #include "qar/zvnselector.h"
 
 QAR_IMPLEMENT_CLASS(QARZVNUISelector, QARDlgFrame, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARZVNUISelectorMulti, QARZVNUISelector, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARZVNUISelectorList, QARZVNUISelector, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 QARZVNUISelector::QARZVNUISelector(QARDialog* parent, const char* name, QARDlgStyle style)
     : QARDlgFrame(parent, name, style) {}
@@ -17,4 +22,35 @@ void QARZVNUISelector::Set3DLabel(QARBaseUnknown* element, int mode) {
 void QARZVNUISelector::Remove3DLabel() {
   labelElement_ = nullptr;
   labelMode_ = 0;
+}
+
+QARZVNUISelectorList::QARZVNUISelectorList(QARDialog* parent, const char* name, int type, QARDlgStyle style)
+    : QARZVNUISelector(parent, name, style),
+      editor_(new QARDlgSelectorList(this, (std::string(name) + "Editor").c_str())),
+      type_(type) {}
+
+void QARZVNUISelectorList::AddElement(QARBaseUnknown* element, const QARUnicodeString& text1, const QARUnicodeString&) {
+  if (!element || Locate(element)) return;
+  elements_.emplace_back(element);
+  QARUnicodeString line = text1;
+  if (line.str().empty())
+    if (QARSpecObject* spec = QARSpecObject::From(element)) line = spec->GetName();
+  editor_->SetLine(line);
+}
+
+QARBaseUnknown* QARZVNUISelectorList::GetElement(int position) const {
+  return position >= 1 && position <= GetElementCount() ? elements_[position - 1].get() : nullptr;
+}
+
+int QARZVNUISelectorList::Locate(QARBaseUnknown* element) const {
+  QARSpecObject* wanted = QARSpecObject::From(element);
+  for (size_t i = 0; i < elements_.size(); ++i)
+    if (elements_[i].get() == element || (wanted && QARSpecObject::From(elements_[i].get()) == wanted))
+      return static_cast<int>(i) + 1;
+  return 0;
+}
+
+void QARZVNUISelectorList::RemoveAll() {
+  elements_.clear();
+  editor_->ClearLine();
 }
