@@ -3,6 +3,7 @@
 #include "stiffener/QARPrtStiffenerCmd.h"
 
 #include "framework/commands/AgentBehaviors.h"
+#include "framework/commands/AgentEndedCancelled.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/agents.h"
@@ -73,9 +74,7 @@ void QARPrtStiffenerCmd::BuildGraph() {
 
 bool QARPrtStiffenerCmd::CondDefinitionCancelled(void*) {
   QARNotification* last = GetLastNotification();
-  if (!last) return true;
-  return last->IsAKindOf("QARStateAgentEndNotification") &&
-         static_cast<QARStateAgentEndNotification*>(last)->GetType() == QARAgentEndCancelled;
+  return !last || IsAgentEndedCancelled(last);
 }
 
 void QARPrtStiffenerCmd::TakeRemark(int code) {

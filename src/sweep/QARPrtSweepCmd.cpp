@@ -2,6 +2,7 @@
 // command run embedded on it, and the end of the protocol on cancel.
 #include "sweep/QARPrtSweepCmd.h"
 
+#include "framework/commands/AgentEndedCancelled.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"
@@ -52,11 +53,7 @@ void QARPrtSweepCmd::BuildCommonGraph() {
   AddTransition(modify, nullptr, IsOutputSetCondition(definition_));
 }
 
-bool QARPrtSweepCmd::CondDefinitionCancelled(void*) {
-  QARNotification* last = GetLastNotification();
-  return last && last->IsAKindOf("QARStateAgentEndNotification") &&
-         static_cast<QARStateAgentEndNotification*>(last)->GetType() == QARAgentEndCancelled;
-}
+bool QARPrtSweepCmd::CondDefinitionCancelled(void*) { return IsAgentEndedCancelled(GetLastNotification()); }
 
 QARISpecObject_var QARPrtSweepCmd::NewSweep(const QARISpecObject_var& part, bool slot) {
   QARIPrtSweepFactory_var factory(part);

@@ -63,6 +63,14 @@ QARMathVector orthogonalTo(const QARMathVector& v) {
   return anchor;
 }
 
+// element under key, or no attribute for null.
+void setOrErase(QARSpecObject& spec, const char* key, const QARISpecObject_var& element) {
+  if (element)
+    spec.SetAttribute(key, QARBaseUnknown_var(element.get()));
+  else
+    spec.EraseAttribute(key);
+}
+
 }  // namespace
 
 namespace qar_sweep_facades {
@@ -72,10 +80,7 @@ class CenterCurveFacade : public QARSpecFacade<QARIPrtCenterCurve> {
  public:
   QARISpecObject_var GetElement() override { return QARISpecObject_var(Spec().GetObject("Element")); }
   HRESULT SetElement(const QARISpecObject_var& element) override {
-    if (element)
-      Spec().SetAttribute("Element", QARBaseUnknown_var(element.get()));
-    else
-      Spec().EraseAttribute("Element");
+    setOrErase(Spec(), "Element", element);
     DispatchOn<QARPrtModifyCenterCurveNotification>(&Spec());
     return S_OK;
   }
@@ -122,10 +127,7 @@ class SweepFacade : public qar_sketch_based::Facade<QARISweep> {
   QARISpecObject_var GetSweepDirection() override { return QARISpecObject_var(Spec().GetObject("Direction")); }
   QARISpecObject_var GetReferenceSurface() override { return QARISpecObject_var(Spec().GetObject("ReferenceSurface")); }
   HRESULT SetReferenceSurface(const QARISpecObject_var& element) override {
-    if (element)
-      Spec().SetAttribute("ReferenceSurface", QARBaseUnknown_var(element.get()));
-    else
-      Spec().EraseAttribute("ReferenceSurface");
+    setOrErase(Spec(), "ReferenceSurface", element);
     DispatchOn<QARPrtModifyRefSurfaceNotification>(&Spec());
     return S_OK;
   }

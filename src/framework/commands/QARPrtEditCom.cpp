@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "framework/commands/AgentEndedCancelled.h"
 #include "qar/editor.h"
 #include "qar/selection.h"
 
@@ -42,8 +43,4 @@ QARStatusChangeRC QARPrtEditCom::Cancel(QARCommand*, QARNotification* notificati
   return QARStatusChangeRCCompleted;
 }
 
-bool QARPrtEditCom::CondCancel(void*) {
-  QARNotification* last = GetLastNotification();
-  return last && last->IsAKindOf("QARStateAgentEndNotification") &&
-         static_cast<QARStateAgentEndNotification*>(last)->GetType() == QARAgentEndCancelled;
-}
+bool QARPrtEditCom::CondCancel(void*) { return IsAgentEndedCancelled(GetLastNotification()); }
