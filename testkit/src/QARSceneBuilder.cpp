@@ -85,6 +85,11 @@ QARSpecObject* QARSceneBuilder::AddBox(const char* name, QARSpecObject* body, do
   return solid(body, name, BoxBody(length, width, height), height);
 }
 
+QARSpecObject* QARSceneBuilder::AddSeamedBox(const char* name, QARSpecObject* body, double length, double width,
+                                             double height) {
+  return solid(body, name, SeamedBoxBody(length, width, height), height);
+}
+
 QARSpecObject* QARSceneBuilder::AddSolidBuiltOn(const char* name, QARSpecObject* body, QARSpecObject* base) {
   QARSpecObject* made = QARSpecObject::Create("Pad", name);
   made->SetAttribute("ResultIN", QARBaseUnknown_var(base));
@@ -183,4 +188,49 @@ QARBody* QARSceneBuilder::CylinderBody(const QARMathPoint& base, double radius, 
   cylinder->AddFace(new QARPlane(QARMathPlane(top, {1, 0, 0}, {0, 1, 0})), {topCircle}, "Top");
   cylinder->AddFace(new QARPlane(QARMathPlane(base, {0, 1, 0}, {1, 0, 0})), {bottomCircle}, "Bottom");
   return cylinder;
+}
+
+QARBody* QARSceneBuilder::SeamedBoxBody(double l, double w, double h) {
+  auto* box = new QARBody;
+  auto vertex = [box](double x, double y, double z, const char* label) { return box->AddVertex({x, y, z}, label); };
+  auto line = [box](QARVertex* a, QARVertex* b, const char* label) { return box->AddLine(a, b, label); };
+  auto plane = [](QARMathPoint origin, QARMathVector u, QARMathVector v) {
+    return new QARPlane(QARMathPlane(origin, u, v));
+  };
+  QARVertex* b00 = vertex(0, 0, 0, "Bottom/Front/Left");
+  QARVertex* b10 = vertex(l, 0, 0, "Bottom/Front/Right");
+  QARVertex* b01 = vertex(0, w, 0, "Bottom/Back/Left");
+  QARVertex* b11 = vertex(l, w, 0, "Bottom/Back/Right");
+  QARVertex* t00 = vertex(0, 0, h, "Top/Front/Left");
+  QARVertex* tm0 = vertex(l / 2, 0, h, "Top/Front/Seam");
+  QARVertex* t10 = vertex(l, 0, h, "Top/Front/Right");
+  QARVertex* t01 = vertex(0, w, h, "Top/Back/Left");
+  QARVertex* tm1 = vertex(l / 2, w, h, "Top/Back/Seam");
+  QARVertex* t11 = vertex(l, w, h, "Top/Back/Right");
+  QAREdge* bottomFront = line(b00, b10, "Bottom/Front");
+  QAREdge* bottomBack = line(b01, b11, "Bottom/Back");
+  QAREdge* bottomLeft = line(b00, b01, "Bottom/Left");
+  QAREdge* bottomRight = line(b10, b11, "Bottom/Right");
+  QAREdge* topFrontLeft = line(t00, tm0, "Top/Front/Left");
+  QAREdge* topFrontRight = line(tm0, t10, "Top/Front/Right");
+  QAREdge* topBackLeft = line(t01, tm1, "Top/Back/Left");
+  QAREdge* topBackRight = line(tm1, t11, "Top/Back/Right");
+  QAREdge* topLeft = line(t00, t01, "Top/Left");
+  QAREdge* topRight = line(t10, t11, "Top/Right");
+  QAREdge* seam = line(tm0, tm1, "Top/Seam");
+  QAREdge* frontLeft = line(b00, t00, "Front/Left");
+  QAREdge* frontRight = line(b10, t10, "Front/Right");
+  QAREdge* backLeft = line(b01, t01, "Back/Left");
+  QAREdge* backRight = line(b11, t11, "Back/Right");
+  // Each plane's first ^ second points outward.
+  box->AddFace(plane({0, 0, 0}, {0, 1, 0}, {1, 0, 0}), {bottomFront, bottomBack, bottomLeft, bottomRight}, "Bottom");
+  box->AddFace(plane({0, 0, h}, {1, 0, 0}, {0, 1, 0}), {topFrontLeft, topBackLeft, topLeft, seam}, "TopLeft");
+  box->AddFace(plane({l / 2, 0, h}, {1, 0, 0}, {0, 1, 0}), {topFrontRight, topBackRight, topRight, seam}, "TopRight");
+  box->AddFace(plane({0, 0, 0}, {1, 0, 0}, {0, 0, 1}),
+               {bottomFront, topFrontLeft, topFrontRight, frontLeft, frontRight}, "Front");
+  box->AddFace(plane({0, w, 0}, {0, 0, 1}, {1, 0, 0}), {bottomBack, topBackLeft, topBackRight, backLeft, backRight},
+               "Back");
+  box->AddFace(plane({0, 0, 0}, {0, 0, 1}, {0, 1, 0}), {bottomLeft, topLeft, frontLeft, backLeft}, "Left");
+  box->AddFace(plane({l, 0, 0}, {0, 1, 0}, {0, 0, 1}), {bottomRight, topRight, frontRight, backRight}, "Right");
+  return box;
 }

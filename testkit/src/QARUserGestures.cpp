@@ -37,6 +37,10 @@ QARISpecObject_var QARPreselectCell(QARSpecObject* feature, const char* cellLabe
   return face;
 }
 
+void QARPreselectInView(QARSpecObject* feature, const char* cellLabel) {
+  if (QARPathElement* cell = QARPickPathOfCell(feature, cellLabel)) Select(cell);
+}
+
 QARDialogAgent* QARPickInTree(QARSpecObject* object) { return Offered(QARPickPathOfFeature(object)); }
 
 QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel) {

@@ -95,6 +95,20 @@ class OrvekConstRadEdgeFillet : public QARBaseUnknown {
 };
 using OrvekConstRadEdgeFillet_var = QARHandle<OrvekConstRadEdgeFillet>;
 
+// The other kinds of fillet.
+class OrvekVarRadEdgeFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekVarRadEdgeFillet)
+};
+using OrvekVarRadEdgeFillet_var = QARHandle<OrvekVarRadEdgeFillet>;
+class OrvekFaceFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekFaceFillet)
+};
+using OrvekFaceFillet_var = QARHandle<OrvekFaceFillet>;
+class OrvekTritangentFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekTritangentFillet)
+};
+using OrvekTritangentFillet_var = QARHandle<OrvekTritangentFillet>;
+
 // ---------------------------------------------------------------------------------------------
 // The journaling input sink
 // ---------------------------------------------------------------------------------------------

@@ -165,8 +165,15 @@ class QARAuiMultiInvertor : public QARAuiBasicHandle {
   void ReverseAllDirections();
   // The sub-handle of the last click, 0 before any.
   int GetElement() const { return lastClicked_; }
-  // The user clicks sub-handle index: it is reversed, then PressCB and ActivateCB.
+  // The user clicks sub-handle index. 3D manner: what the kind does with it (SubClicked), then
+  // ActivateCB; V3D manner: PressMultiInvertorCB, then SubClicked.
   bool ClickSub(int index);
+
+  virtual void PressMultiInvertorCB(QARCommand*, QARNotification*, void*) {}
+
+ protected:
+  // What a click on sub-handle index does to the handle itself: the base reverses that arrow.
+  virtual void SubClicked(int index) { directions_[index - 1] = QARMathDirection(-directions_[index - 1]); }
 
  private:
   bool IsSub(int index) const { return index >= 1 && index <= GetNbPoints(); }

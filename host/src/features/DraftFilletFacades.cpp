@@ -275,8 +275,17 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   QARListValQARISpecObject_var GetEdges() override { return objectsOf(Spec(), "Edges"); }
   HRESULT RemoveEdges(const QARListValQARISpecObject_var& edges) override { return removeFrom(Spec(), "Edges", edges); }
   HRESULT AddEdges(const QARListValQARISpecObject_var& edges) override { return addTo(Spec(), "Edges", edges); }
+  HRESULT SetEdges(const QARListValQARISpecObject_var& edges) override {
+    QARListValQARBaseUnknown_var all;
+    for (int i = 1; i <= edges.Size(); ++i) all.Append(QARBaseUnknown_var(edges[i].get()));
+    return qar_facade::List::Set(Spec(), "Edges", all);
+  }
+  int GetRadiusType() override { return Spec().GetInteger("RadiusType"); }
+  HRESULT SetRadiusType(int type) override { return qar_facade::Int::Set(Spec(), "RadiusType", type); }
+  int GetPropagation() override { return Spec().GetInteger("Propagation"); }
+  HRESULT SetPropagation(int propagation) override { return qar_facade::Int::Set(Spec(), "Propagation", propagation); }
 };
-QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "ConstRadEdgeFillet", "QARHost")
+QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
 
 class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
@@ -293,8 +302,13 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
  public:
   double GetDefaultRadius() override { return session().defaultRadius; }
   HRESULT SetDefaultRadius(double radius) override { return store(session().defaultRadius, radius); }
+  double GetFilletRadius() override {
+    return Spec().GetObject("Radius") ? valueOf(Spec(), "Radius") : session().defaultRadius;
+  }
+  int GetChordal() override { return Spec().GetInteger("Chordal"); }
+  HRESULT SetChordal(const int& chordal) override { return qar_facade::Int::Set(Spec(), "Chordal", chordal); }
 };
-QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "ConstRadEdgeFillet", "QARHost")
+QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;
 
 class MechanicalPropertiesFacade : public QARSpecFacade<QARIMechanicalProperties> {

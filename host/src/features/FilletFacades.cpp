@@ -1,15 +1,24 @@
-// Fillets and their limiting elements: their late types, the facades over their attributes and
-// the fillet's automation object, which performs what a replayed "put_FilletTrimSupport" asks.
+// Fillets and their limiting elements: their late types, the facades over their attributes, the
+// part's creation of fillets, the sharpness test and the fillets' automation objects (the fillet's
+// performs what a replayed "put_FilletTrimSupport" asks).
+#include <algorithm>
+#include <cmath>
+
+#include "qar/brep.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/prism.h"
+#include "qar/features/shape.h"
 
 QAR_IMPLEMENT_INTERFACE(OrvekFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtFilletFactory, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtFillet, QARBaseUnknown)
 
 namespace {
 
 // Declared before the facades of this file are registered for them.
 const bool filletFamiliesDeclared = [] {
   QAREnsureFeatureFamilies();
-  QARDeclareFeatureFamily("Fillet", "ShapeFeature", "fillet");
   QARDeclareFeatureFamily("LimitingElement", "SpecObject", "limitingElement");
   return true;
 }();
@@ -18,6 +27,36 @@ const bool filletFamiliesDeclared = [] {
 
 QAR_IMPLEMENT_FACADE(QARIFillet, QARIFillet_MEMBERS, "Fillet")
 QAR_IMPLEMENT_FACADE(QARIPrtLimitingElement, QARIPrtLimitingElement_MEMBERS, "LimitingElement")
+QAR_IMPLEMENT_FACADE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS, "Fillet")
+QAR_IMPLEMENT_FACADE(QARIFaceFillet, QARIFaceFillet_MEMBERS, "FaceFillet")
+QAR_IMPLEMENT_FACADE(QARITritangentFillet, QARITritangentFillet_MEMBERS, "TritangentFillet")
+
+namespace {
+
+// A face whose normals at the edge's middle differ from the other's by more than this angle
+// (radians) meets it sharply.
+constexpr double kSmoothAngle = 1e-6;
+
+bool isSharpEdge(const QAREdge& edge) {
+  const std::vector<QARFace*>& faces = edge.GetFaces();
+  if (faces.size() < 2) return false;
+  const QARMathPoint middle = edge.GetPoint();
+  const QARMathDirection first = faces[0]->GetNormal(middle);
+  const QARMathDirection second = faces[1]->GetNormal(middle);
+  const double cosine = first * second;
+  return std::acos(std::clamp(cosine, -1.0, 1.0)) > kSmoothAngle;
+}
+
+}  // namespace
+
+bool QARIsBrepSharp(const QARCell* cell) {
+  if (const auto* edge = dynamic_cast<const QAREdge*>(cell)) return isSharpEdge(*edge);
+  if (const auto* face = dynamic_cast<const QARFace*>(cell)) {
+    for (const QAREdge* edge : face->GetEdges())
+      if (isSharpEdge(*edge)) return true;
+  }
+  return false;
+}
 
 namespace qar_facades {
 
@@ -31,5 +70,107 @@ class QARAutomationFillet : public QARSpecFacade<OrvekFillet> {
 };
 QAR_IMPLEMENT_CLASS(QARAutomationFillet, OrvekFillet, TypeOfClass_CodeExtension, "Fillet", "QARHost")
 const QARFacadeRegistration<QARAutomationFillet, OrvekFillet> filletAutomationRegistration;
+
+class QARPrtFilletPoints : public QARSpecFacade<QARIPrtFillet> {
+  QAR_DECLARE_CLASS(QARPrtFilletPoints)
+ public:
+  QARListValQARISpecObject_var GetLimitingPoints() override {
+    QARListValQARISpecObject_var points;
+    const QARListValQARBaseUnknown_var held = qar_facade::List::Get(Spec(), kKey);
+    for (int i = 1; i <= held.Size(); ++i) points.Append(QARISpecObject_var(held[i]));
+    return points;
+  }
+  HRESULT AddLimitingPoint(const QARISpecObject_var& point) override {
+    QARListValQARBaseUnknown_var held = qar_facade::List::Get(Spec(), kKey);
+    held.Append(QARBaseUnknown_var(point.get()));
+    return qar_facade::List::Set(Spec(), kKey, held);
+  }
+  HRESULT RemoveLimitingPoint(const QARISpecObject_var& point) override {
+    const QARListValQARBaseUnknown_var held = qar_facade::List::Get(Spec(), kKey);
+    QARListValQARBaseUnknown_var kept;
+    for (int i = 1; i <= held.Size(); ++i)
+      if (QARSpecObject::From(held[i].get()) != QARSpecObject::From(point.get())) kept.Append(held[i]);
+    if (kept.Size() == held.Size()) return E_FAIL;
+    return qar_facade::List::Set(Spec(), kKey, kept);
+  }
+
+ private:
+  static constexpr const char* kKey = "LimitingPoints";
+};
+QAR_IMPLEMENT_CLASS(QARPrtFilletPoints, QARIPrtFillet, TypeOfClass_CodeExtension, "Fillet", "QARHost")
+const QARFacadeRegistration<QARPrtFilletPoints, QARIPrtFillet> filletPointsRegistration;
+
+class QARFilletFactory : public QARSpecFacade<QARIPrtFilletFactory> {
+  QAR_DECLARE_CLASS(QARFilletFactory)
+ public:
+  QARISpecObject_var CreateConstRadEdgeFillet(int contextCode) override {
+    return Made("ConstRadEdgeFillet", contextCode);
+  }
+  QARISpecObject_var CreateShapeConstRadEdgeFillet(const QARISpecObject_var&, const QARISpecObject_var&, double radius,
+                                                   const QARISpecObject_var& feature) override {
+    QARISpecObject_var fillet = Made("ConstRadEdgeFillet", kShape, feature);
+    if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(fillet)) edge->SetRadius(radius);
+    return fillet;
+  }
+  QARISpecObject_var CreateVarRadEdgeFillet(int contextCode) override { return Made("VarRadEdgeFillet", contextCode); }
+  QARISpecObject_var CreateShapeVarRadEdgeFillet(const QARISpecObject_var&, const QARISpecObject_var&, int,
+                                                 const QARISpecObject_var& feature) override {
+    return Made("VarRadEdgeFillet", kShape, feature);
+  }
+  QARISpecObject_var CreateSolidFaceFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                           double radius, const QARISpecObject_var& feature) override {
+    return FaceFillet(0, first, second, radius, feature);
+  }
+  QARISpecObject_var CreateSurfaceFaceFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                             double radius, const QARISpecObject_var& feature) override {
+    return FaceFillet(kShape, first, second, radius, feature);
+  }
+  QARISpecObject_var CreateSolidTritangentFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                                 const QARISpecObject_var& toRemove,
+                                                 const QARISpecObject_var& feature) override {
+    return TritangentFillet(0, first, second, toRemove, feature);
+  }
+  QARISpecObject_var CreateSurfaceTritangentFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                                   const QARISpecObject_var& toRemove,
+                                                   const QARISpecObject_var& feature) override {
+    return TritangentFillet(kShape, first, second, toRemove, feature);
+  }
+
+ private:
+  static constexpr int kShape = 1;
+
+  // The fillet of lateType in the context given, built on feature's result when given.
+  QARISpecObject_var Made(const char* lateType, int contextCode, const QARISpecObject_var& feature = {}) {
+    QARSpecObject* fillet = QARInsertFactoryFeature(Spec(), lateType);
+    if (!fillet) return QARISpecObject_var();
+    fillet->SetAttribute("ContextCode", contextCode);
+    if (contextCode == 1 || contextCode == 4) fillet->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
+    if (feature) fillet->SetAttribute("ResultIN", QARSpecObject::From(feature.get()));
+    return QARISpecObject_var(fillet);
+  }
+  QARISpecObject_var FaceFillet(int contextCode, const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                double radius, const QARISpecObject_var& feature) {
+    QARISpecObject_var fillet = Made("FaceFillet", contextCode, feature);
+    if (QARIFaceFillet_var faces = QARIFaceFillet_var(fillet)) {
+      faces->SetFirstFace(first);
+      faces->SetSecondFace(second);
+      faces->SetRadius(radius);
+    }
+    return fillet;
+  }
+  QARISpecObject_var TritangentFillet(int contextCode, const QARISpecObject_var& first,
+                                      const QARISpecObject_var& second, const QARISpecObject_var& toRemove,
+                                      const QARISpecObject_var& feature) {
+    QARISpecObject_var fillet = Made("TritangentFillet", contextCode, feature);
+    if (QARITritangentFillet_var faces = QARITritangentFillet_var(fillet)) {
+      faces->SetFirstSupport(first);
+      faces->SetSecondSupport(second);
+      faces->SetFaceToRemove(toRemove);
+    }
+    return fillet;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARFilletFactory, QARIPrtFilletFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
+const QARFacadeRegistration<QARFilletFactory, QARIPrtFilletFactory> filletFactoryRegistration;
 
 }  // namespace qar_facades

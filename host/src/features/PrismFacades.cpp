@@ -43,7 +43,6 @@ const bool prismFamiliesDeclared = [] {
   QARDeclareFeatureFamily("PrismDirection", "SpecObject", "direction");
   QARDeclareFeatureFamily("Draft", "ShapeFeature", "draft",
                           {{"Mode1", -1}, {"NeutralPropagation", 1}, {"PartingAsNeutral", 1}});
-  QARDeclareFeatureFamily("ConstRadEdgeFillet", "ShapeFeature", "constRadEdgeFillet");
   return true;
 }();
 
@@ -491,21 +490,7 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     return QARISpecObject_var(revol);
   }
 
-  // A new feature after the current feature of the part's current tool, made current.
-  QARSpecObject* Insert(const char* lateType) {
-    if (refuseThisCreation()) return nullptr;
-    QARIPrtPart_var part(&Spec());
-    QARSpecObject* tool = part ? QARSpecObject::From(part->GetCurrentTool().get()) : nullptr;
-    if (!tool) return nullptr;
-    // Numbered after the features of its kind in the part, counted by the tree's index.
-    const std::string name = std::string(lateType) + "." + std::to_string(Spec().CountDescendantsOfType(lateType) + 1);
-    QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
-    QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
-    const int position = current ? tool->GetChildPosition(current) : 0;
-    tool->InsertChild(feature.get(), position > 0 ? position + 1 : 0);
-    part->SetCurrentFeature(QARISpecObject_var(feature.get()));
-    return feature.get();
-  }
+  QARSpecObject* Insert(const char* lateType) { return QARInsertFactoryFeature(Spec(), lateType); }
 };
 QAR_IMPLEMENT_CLASS(PrtFactoryFacade, QARIPrtFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<PrtFactoryFacade, QARIPrtFactory> factoryRegistration;
@@ -530,6 +515,21 @@ bool reaches(QARSpecObject* from, const QARSpecObject* target, std::set<const QA
 }
 
 }  // namespace qar_prism_facades
+
+QARSpecObject* QARInsertFactoryFeature(QARSpecObject& spec, const char* lateType) {
+  if (qar_prism_facades::refuseThisCreation()) return nullptr;
+  QARIPrtPart_var part(&spec);
+  QARSpecObject* tool = part ? QARSpecObject::From(part->GetCurrentTool().get()) : nullptr;
+  if (!tool) return nullptr;
+  // Numbered after the features of its kind in the part, counted by the tree's index.
+  const std::string name = std::string(lateType) + "." + std::to_string(spec.CountDescendantsOfType(lateType) + 1);
+  QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
+  QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
+  const int position = current ? tool->GetChildPosition(current) : 0;
+  tool->InsertChild(feature.get(), position > 0 ? position + 1 : 0);
+  part->SetCurrentFeature(QARISpecObject_var(feature.get()));
+  return feature.get();
+}
 
 void QARPrtFactoryControl::RefuseNextCreations(int count) { qar_prism_facades::refusedCreations() = count; }
 

@@ -36,6 +36,16 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("Pad", "Prism", "pad");
   QARDeclareFeatureFamily("Pocket", "Prism", "pocket", {{"Polarity", PrtRemove}});
   QARDeclareFeatureFamily("RemoveFace", "ShapeFeature", "removeFace");
+  QARDeclareFeatureFamily("Fillet", "ShapeFeature", "fillet");
+  QARDeclareFeatureFamily("EdgeFillet", "Fillet", "edgeFillet");
+  QARDeclareFeatureFamily("ConstRadEdgeFillet", "EdgeFillet", "constRadEdgeFillet");
+  QARDeclareFeatureFamily("VarRadEdgeFillet", "EdgeFillet", "varRadEdgeFillet", {{"RadiusType", 1}});
+  QARDeclareFeatureFamily("FaceFillet", "Fillet", "faceFillet");
+  QARDeclareFeatureFamily("TritangentFillet", "Fillet", "tritangentFillet");
+  QARDeclareFeatureFamily("FunctionalFillet", "ShapeFeature", "functionalFillet");
+  QARDeclareFeatureFamily("FunctionalEdgeFillet", "FunctionalFillet", "functionalEdgeFillet");
+  QARDeclareFeatureFamily("FunctionalFaceFillet", "FunctionalFillet", "functionalFaceFillet");
+  QARDeclareFeatureFamily("FunctionalTritangentFillet", "FunctionalFillet", "functionalTritangentFillet");
   QARDeclareFeatureFamily("BooleanOperation", "ShapeFeature", "booleanOperation");
   QARDeclareFeatureFamily("GSMFeature", "MechanicalFeature", "hybridShape", {{"Behavior", QARMfBehaviorSurface}});
   QARDeclareFeatureFamily("Sketch", "MechanicalFeature", "sketch", {{"Behavior", QARMfBehaviorWire}});

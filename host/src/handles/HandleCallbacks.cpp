@@ -25,6 +25,8 @@ void QARAuiBasicHandle::ManipulateStep(const QARMathTransformation& step) {
 
 bool QARAuiBasicHandle::Click() {
   if (!TakesUserAction()) return false;
+  // A handle whose click asks for its own destruction lives until the click is over.
+  const QARHandle<QARAuiBasicHandle> alive(this);
   if (threeD_) {
     Clicked();
     ActivateCB(this, nullptr, nullptr);

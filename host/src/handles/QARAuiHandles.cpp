@@ -40,10 +40,15 @@ void QARAuiMultiInvertor::ReverseAllDirections() {
 
 bool QARAuiMultiInvertor::ClickSub(int index) {
   if (!TakesUserAction() || !IsSub(index)) return false;
-  directions_[index - 1] = QARMathDirection(-directions_[index - 1]);
+  const QARHandle<QARAuiMultiInvertor> alive(this);
   lastClicked_ = index;
-  PressCB(this, nullptr, nullptr);
-  ActivateCB(this, nullptr, nullptr);
+  if (Is3DEnabled()) {
+    SubClicked(index);
+    ActivateCB(this, nullptr, nullptr);
+  } else {
+    PressMultiInvertorCB(this, nullptr, nullptr);
+    SubClicked(index);
+  }
   return true;
 }
 

@@ -18,6 +18,9 @@ QAR_IMPLEMENT_INTERFACE(OrvekLimit, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekDraft, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekDraftDomain, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekConstRadEdgeFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekVarRadEdgeFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekFaceFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekTritangentFillet, QARBaseUnknown)
 
 namespace qar_facades {
 
@@ -42,6 +45,9 @@ QAR_AUTOMATION_FACADE(QARAutomationGroove, OrvekGroove, "Groove")
 QAR_AUTOMATION_FACADE(QARAutomationLimit, OrvekLimit, "Limit")
 QAR_AUTOMATION_FACADE(QARAutomationDraftDomain, OrvekDraftDomain, "Draft")
 QAR_AUTOMATION_FACADE(QARAutomationConstRadEdgeFillet, OrvekConstRadEdgeFillet, "ConstRadEdgeFillet")
+QAR_AUTOMATION_FACADE(QARAutomationVarRadEdgeFillet, OrvekVarRadEdgeFillet, "VarRadEdgeFillet")
+QAR_AUTOMATION_FACADE(QARAutomationFaceFillet, OrvekFaceFillet, "FaceFillet")
+QAR_AUTOMATION_FACADE(QARAutomationTritangentFillet, OrvekTritangentFillet, "TritangentFillet")
 
 #undef QAR_AUTOMATION_FACADE
 

@@ -45,6 +45,12 @@ class QARSceneBuilder {
   // A solid at the end of body whose result is a box of length (x), width (y) and height (z)
   // from the origin, with the faces, edges and vertices QARTestParts.h names.
   static QARSpecObject* AddBox(const char* name, QARSpecObject* body, double length, double width, double height);
+  // A solid at the end of body whose result is a box as AddBox makes it but with its top made of
+  // two faces, "TopLeft" (x below length / 2) and "TopRight", that continue each other across
+  // the edge "Top/Seam": the one edge of the box where two faces meet smoothly (not sharp). The
+  // caps' edges along x are split at the seam ("Top/Front/Left", "Top/Front/Right", and the same
+  // for "Top/Back").
+  static QARSpecObject* AddSeamedBox(const char* name, QARSpecObject* body, double length, double width, double height);
   // A solid at the end of body built on base (its input result), whose result is a 10 x 10 box
   // from the origin whose top face "Top" lies at z = 40.
   static QARSpecObject* AddSolidBuiltOn(const char* name, QARSpecObject* body, QARSpecObject* base);
@@ -70,6 +76,7 @@ class QARSceneBuilder {
   // The bodies the box and cylinder solids hold: a test can name their cells.
   static QARBody* BoxBody(double length, double width, double height);
   static QARBody* CylinderBody(const QARMathPoint& base, double radius, double height);
+  static QARBody* SeamedBoxBody(double length, double width, double height);
 
  private:
   QARSpecObject* part_;

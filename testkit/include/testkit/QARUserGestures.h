@@ -16,6 +16,9 @@ void QARPreselect(QARSpecObject* object);
 // The cell of feature's result, featurized, in the current selection under feature's path; the
 // featurized cell.
 QARISpecObject_var QARPreselectCell(QARSpecObject* feature, const char* cellLabel);
+// The cell of feature's result in the current selection as a pick in the view gives it (the
+// feature's path followed by the access to the cell), after what the selection holds already.
+void QARPreselectInView(QARSpecObject* feature, const char* cellLabel);
 // A pick of the feature in the tree, or of a cell of its result in the view: the agent that took
 // it, or null (also when there is no such cell).
 QARDialogAgent* QARPickInTree(QARSpecObject* object);

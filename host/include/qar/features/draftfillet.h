@@ -66,6 +66,15 @@ class QARIEdgeFillet : public QARBaseUnknown {
   virtual QARListValQARISpecObject_var GetEdges() = 0;
   virtual HRESULT RemoveEdges(const QARListValQARISpecObject_var& edges) = 0;
   virtual HRESULT AddEdges(const QARListValQARISpecObject_var& edges) = 0;
+  // The whole list of edges at once.
+  virtual HRESULT SetEdges(const QARListValQARISpecObject_var& edges) = 0;
+  // Radius kind ("RadiusType"): 0 constant, 1 variable, 2 chordal; a constant-radius fillet starts
+  // at 0, a variable-radius one at 1.
+  virtual int GetRadiusType() = 0;
+  virtual HRESULT SetRadiusType(int type) = 0;
+  // Propagation along the edges ("Propagation"): 0 tangency, 1 minimal, 8 intersection edges...
+  virtual int GetPropagation() = 0;
+  virtual HRESULT SetPropagation(int propagation) = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
@@ -84,6 +93,11 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
  public:
   virtual double GetDefaultRadius() = 0;
   virtual HRESULT SetDefaultRadius(double radius) = 0;
+  // The fillet's radius: its parameter's value, the session default while it has none.
+  virtual double GetFilletRadius() = 0;
+  // Whether the radius is a chord length ("Chordal", 0 or 1).
+  virtual int GetChordal() = 0;
+  virtual HRESULT SetChordal(const int& chordal) = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

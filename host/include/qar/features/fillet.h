@@ -33,3 +33,80 @@ class OrvekFillet : public QARBaseUnknown {
   virtual HRESULT put_FilletTrimSupport(int mode) = 0;
 };
 using OrvekFillet_var = QARHandle<OrvekFillet>;
+
+// ---------------------------------------------------------------------------------------------
+// Kinds of fillet and their creation
+// ---------------------------------------------------------------------------------------------
+// "EdgeFillet" ("ConstRadEdgeFillet", "VarRadEdgeFillet": see QARIEdgeFillet), "FaceFillet" and
+// "TritangentFillet", all kinds of "Fillet"; their functional twins are kinds of
+// "FunctionalFillet". A fillet made in the shape-design context behaves as a surface.
+
+// How a fillet's boundaries are relimited ("BoundaryRelimitation"): 1 UV, 2 connect, 3 maximum,
+// 4 minimum, 5 fitted; 0 while none was chosen.
+#define QARIFilletBoundary_MEMBERS(X) X(Int, GetBoundaryRelimitation, SetBoundaryRelimitation, "BoundaryRelimitation")
+QAR_DECLARE_FACADE_INTERFACE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS)
+
+// A face-face fillet: its two faces (featurized faces) and its radius.
+#define QARIFaceFillet_MEMBERS(X)                     \
+  X(Spec, GetFirstFace, SetFirstFace, "FirstFace")    \
+  X(Spec, GetSecondFace, SetSecondFace, "SecondFace") \
+  X(Real, GetRadius, SetRadius, "Radius")
+QAR_DECLARE_FACADE_INTERFACE(QARIFaceFillet, QARIFaceFillet_MEMBERS)
+
+// A tritangent fillet: the two faces it is tangent to and the face it replaces.
+#define QARITritangentFillet_MEMBERS(X)                        \
+  X(Spec, GetFirstSupport, SetFirstSupport, "FirstSupport")    \
+  X(Spec, GetSecondSupport, SetSecondSupport, "SecondSupport") \
+  X(Spec, GetFaceToRemove, SetFaceToRemove, "FaceToRemove")
+QAR_DECLARE_FACADE_INTERFACE(QARITritangentFillet, QARITritangentFillet_MEMBERS)
+
+// The part's creation of fillets: each makes the fillet after the current feature of the part's
+// current tool, makes it current and answers it (null when the part refuses a creation). A
+// context code (0 part, 1 shape, 4 volume, 5 functional) of 1 or 4 makes a surface fillet.
+class QARIPrtFilletFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFilletFactory)
+ public:
+  virtual QARISpecObject_var CreateConstRadEdgeFillet(int contextCode) = 0;
+  // A surface constant-radius fillet of radius on edges of feature (the edges are given later).
+  virtual QARISpecObject_var CreateShapeConstRadEdgeFillet(const QARISpecObject_var& first,
+                                                           const QARISpecObject_var& second, double radius,
+                                                           const QARISpecObject_var& feature) = 0;
+  virtual QARISpecObject_var CreateVarRadEdgeFillet(int contextCode) = 0;
+  virtual QARISpecObject_var CreateShapeVarRadEdgeFillet(const QARISpecObject_var& first,
+                                                         const QARISpecObject_var& second, int kind,
+                                                         const QARISpecObject_var& feature) = 0;
+  // Face-face fillets of radius on the two faces given (either may be null).
+  virtual QARISpecObject_var CreateSolidFaceFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                                   double radius, const QARISpecObject_var& feature) = 0;
+  virtual QARISpecObject_var CreateSurfaceFaceFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                                     double radius, const QARISpecObject_var& feature) = 0;
+  virtual QARISpecObject_var CreateSolidTritangentFillet(const QARISpecObject_var& first,
+                                                         const QARISpecObject_var& second,
+                                                         const QARISpecObject_var& toRemove,
+                                                         const QARISpecObject_var& feature) = 0;
+  virtual QARISpecObject_var CreateSurfaceTritangentFillet(const QARISpecObject_var& first,
+                                                           const QARISpecObject_var& second,
+                                                           const QARISpecObject_var& toRemove,
+                                                           const QARISpecObject_var& feature) = 0;
+};
+using QARIPrtFilletFactory_var = QARHandle<QARIPrtFilletFactory>;
+
+// ---------------------------------------------------------------------------------------------
+// The sharpness test
+// ---------------------------------------------------------------------------------------------
+class QARCell;
+// Whether a fillet can be put on cell: an edge is sharp when two faces meet along it at an angle
+// (their normals at its middle differ), not when they continue each other smoothly or when it
+// bounds one face only; a face is sharp when one of its edges is; a vertex never is.
+bool QARIsBrepSharp(const QARCell* cell);
+
+// A fillet's limiting points: the points along its edges where it stops (list "LimitingPoints").
+class QARIPrtFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFillet)
+ public:
+  virtual QARListValQARISpecObject_var GetLimitingPoints() = 0;
+  virtual HRESULT AddLimitingPoint(const QARISpecObject_var& point) = 0;
+  // E_FAIL when the fillet does not hold the point.
+  virtual HRESULT RemoveLimitingPoint(const QARISpecObject_var& point) = 0;
+};
+using QARIPrtFillet_var = QARHandle<QARIPrtFillet>;

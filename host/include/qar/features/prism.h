@@ -295,6 +295,12 @@ class QARIPrtFactory : public QARBaseUnknown {
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 
+// How the factory inserts what it makes: a new feature of lateType after the current feature of
+// the part's current tool, made current and numbered after the features of its kind; null when
+// the part has no tool or the factory refuses (QARPrtFactoryControl).
+class QARSpecObject;
+QARSpecObject* QARInsertFactoryFeature(QARSpecObject& part, const char* lateType);
+
 // The test's side of the factory: the next creations answer null (count -1: all of them until
 // the session reset).
 class QARPrtFactoryControl {

@@ -1,0 +1,15 @@
+// The cells a fillet's element designates: the cells of a featurized element (QARIMfBRep), else
+// the faces of a geometrical element's result; and the fillet edge that holds a vertex.
+#pragma once
+
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/features/spec.h"
+
+// The cells element designates, in order (no reference added: the bodies hold them).
+std::vector<QARCell*> DesignatedCells(const QARISpecObject_var& element);
+// The faces among them, or the faces of element's result body when it is a geometrical element.
+std::vector<QARFace*> ElementFaces(const QARISpecObject_var& element);
+// The edge of the edge fillet's edges to fillet that ends at vertex (null when none does).
+QAREdge* FilletEdgeAt(const QARISpecObject_var& fillet, const QARVertex& vertex);
