@@ -184,10 +184,8 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     if (!isSide(side)) return E_INVALIDARG;
     if (element && !IsValidPullingDirectionElement(element, side)) return E_FAIL;
     qar_facade::Spec::Set(Spec(), PullElementKey(side).c_str(), element);
-    if (!element) return qar_facade::Int::Set(Spec(), sideKey("Orientation", side).c_str(), 0);
     QARMathVector direction;
-    QARGetElementDirection(element.get(), direction);
-    if (Spec().GetInteger(sideKey("Orientation", side)) < 0) direction = -direction;
+    if (!element || FAILED(QARGetElementDirection(element.get(), direction))) return S_OK;
     return SetPullingDirection(direction, side);
   }
   int IsValidPullingDirectionElement(const QARISpecObject_var& element, int side) override {
@@ -206,25 +204,23 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
                         std::vector<double>{direction.GetX(), direction.GetY(), direction.GetZ()});
     return S_OK;
   }
+  // The orientation is how the side's direction stands to its element's: kept in the direction.
   int GetPullingDirectionOrientation(int side) override {
-    return isSide(side) ? Spec().GetInteger(sideKey("Orientation", side)) : 0;
+    QARMathVector along, direction;
+    const QARISpecObject_var element = GetPullingDirectionElement(side);
+    if (!element || FAILED(QARGetElementDirection(element.get(), along))) return 0;
+    GetPullingDirection(side, direction);
+    return direction * along < 0.0 ? -1 : 1;
   }
   HRESULT SetPullingDirectionOrientation(int orientation, int side) override {
-    if (!isSide(side)) return E_INVALIDARG;
-    const int before = Spec().GetInteger(sideKey("Orientation", side)) < 0 ? -1 : 1;
-    const int after = orientation < 0 ? -1 : 1;
-    qar_facade::Int::Set(Spec(), sideKey("Orientation", side).c_str(), orientation);
-    if (before == after) return S_OK;
-    QARMathVector direction;
-    GetPullingDirection(side, direction);
-    return SetPullingDirection(-direction, side);
+    QARMathVector along;
+    const QARISpecObject_var element = GetPullingDirectionElement(side);
+    if (!element || FAILED(QARGetElementDirection(element.get(), along))) return E_FAIL;
+    return SetPullingDirection(orientation < 0 ? -along : along, side);
   }
   HRESULT ReversePullingDirection(int side) override {
-    if (!isSide(side)) return E_INVALIDARG;
-    if (GetPullingDirectionElement(side))
-      return SetPullingDirectionOrientation(GetPullingDirectionOrientation(side) < 0 ? 1 : -1, side);
     QARMathVector direction;
-    GetPullingDirection(side, direction);
+    if (FAILED(GetPullingDirection(side, direction))) return E_INVALIDARG;
     return SetPullingDirection(-direction, side);
   }
 

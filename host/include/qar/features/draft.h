@@ -21,8 +21,9 @@
 // propagation "NeutralPropagation", its pulling direction "PullingDirection" and element
 // "PullingDirectionElement". Side 2 keeps the same names ending in 2 ("Mode2" is negative while
 // the side is not defined, as in a new draft).
-// A pulling-direction element gives the side's direction (QARGetElementDirection), reversed when
-// the side's orientation ("Orientation<side>") is -1; orientation 1 keeps it, 0 is "not set".
+// A pulling-direction element gives the side's direction (QARGetElementDirection); the side's
+// orientation is how its direction stands to the element's: 1 along, -1 reversed, 0 without
+// element.
 // Limiting elements ("LimitingElements") each carry an orientation ("LimitingOrientations", 1
 // or -1).
 class QARIPrtDraft : public QARBaseUnknown {
@@ -73,9 +74,8 @@ class QARIPrtDraft : public QARBaseUnknown {
   virtual HRESULT GetPullingDirection(int side, QARMathVector& direction) = 0;
   virtual HRESULT SetPullingDirection(const QARMathVector& direction, int side) = 0;
   virtual int GetPullingDirectionOrientation(int side) = 0;
-  // Setting -1 on a side whose orientation is 1 (or 0) reverses its direction, and back.
+  // The element's direction (1) or its reverse (-1); E_FAIL without element.
   virtual HRESULT SetPullingDirectionOrientation(int orientation, int side) = 0;
-  // Reverses the side's direction (and its orientation when it has an element).
   virtual HRESULT ReversePullingDirection(int side) = 0;
 
   virtual HRESULT GetLimitingElements(QARListValQARISpecObject_var& elements, std::vector<int>& orientations) = 0;

@@ -1,0 +1,9 @@
+// Draft: the entries this area makes in the host's class dictionary while the library loads.
+#include "draft/QARPrtDraftReflectCreateCom.h"
+#include "draft/QARPrtDraftStandardCreateCom.h"
+#include "draft/QARPrtDraftVariableCreateCom.h"
+#include "framework/registration/QARPrtRegistrations.h"
+
+QAR_PRT_NAMED_CREATION(QARPrtDraftReflectCreateCom);
+QAR_PRT_NAMED_CREATION(QARPrtDraftStandardCreateCom);
+QAR_PRT_NAMED_CREATION(QARPrtDraftVariableCreateCom);
