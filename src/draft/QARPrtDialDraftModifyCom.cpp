@@ -212,6 +212,25 @@ void QARPrtDialDraftModifyCom::UpdatePanelParting() {
   }
 }
 
+// The panel shows the draft's parting option, and its parting element while that still resolves.
+void QARPrtDialDraftModifyCom::InitPanelPartingElement() {
+  QARIPrtDraft_var sides = Sides();
+  if (!panel_ || !sides) return;
+  if (_DraftType == kStandard || _DraftType == kBothSides || _DraftType == kVariable)
+    panel_->SetPartingEqualsNeutral(sides->GetPartingOption());
+  const QARISpecObject_var parting = _Draft->GetPartingElement();
+  if (!parting) return;
+  QARListValQARISpecObject_var elements, unresolved;
+  elements.Append(parting);
+  CollectUnresolvedElements(elements, unresolved);
+  if (unresolved.Size() == 0) {
+    panel_->SetPartingFromDraft();
+  } else {
+    _Draft->SetPartingElement(QARISpecObject_var());
+    panel_->ClearParting();
+  }
+}
+
 int QARPrtDialDraftModifyCom::GetPanelPartingOption() { return panel_ ? panel_->GetPartingEqualsNeutral() : 0; }
 
 void QARPrtDialDraftModifyCom::SetPanelPullDirElement(QARISpecObject_var element, int side) {

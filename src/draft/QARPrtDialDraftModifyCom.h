@@ -21,6 +21,7 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   bool ActPullDirAssociativity(void* data) override;
 
   void SetPanelOKSensitivity(bool sensitive) override;
+  void InitPanelPartingElement() override;
   bool RefreshPanel() override;
   bool UpdatePanelForFaceSelection(void* data) override;
   void UpdatePanelPullingDirection() override;

@@ -245,7 +245,7 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   RemoveUnresolvedFacesToDraft();
   SetPanelFacesToDraft(_Draft->GetFaces());
   RemoveUnresolvedNeutralElements();
-  SetPanelPartingElement();
+  InitPanelPartingElement();
   BuildLimitingArrows();
   QARIPrtDraft_var sides = Sides();
   const int sideCount = _DraftType == kBothSides ? 2 : 1;

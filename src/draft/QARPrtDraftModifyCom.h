@@ -42,6 +42,7 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   virtual void RemoveFaceToDraft(QARISpecObject_var face);
   virtual void RemoveUnresolvedFacesToDraft();
   virtual void RemoveUnresolvedNeutralElements();
+  virtual void InitPanelPartingElement() {}
   virtual void BuildLimitingArrows();
   virtual void UpdatePanelPullingDirection() {}
   // Appends to unresolved the face features of elements that no longer resolve.

@@ -1,0 +1,136 @@
+// Defining a draft through the classic panel: the pulling direction picked, refused and reversed
+// with its arrow, neutral faces taken back, the neutral propagation, the parting option and the
+// limiting elements, each with the journal the user's actions write.
+#include <gtest/gtest.h>
+
+#include "DraftScenario.h"
+#include "draft/QARPrtDraftCreateCom.h"
+#include "draft/QARPrtDraftInvertor.h"
+#include "draft/QARPrtDraftModifyCom.h"
+#include "framework/fillet/QARPrtFilletMultiAxis.h"
+
+namespace {
+
+class DraftDefineTest : public DraftScenarioTest {
+ protected:
+  // The standard creation started with the front face picked.
+  QARPrtDraftModifyCom* StartWithFrontFace() {
+    auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftStandardCreateCom"));
+    user->PickCell("face", "Front");
+    return creation ? creation->GetDefinitionCommand() : nullptr;
+  }
+  static QARMathVector Direction(const QARIPrtDraft_var& draft) {
+    QARMathVector direction;
+    draft->GetPullingDirection(1, direction);
+    return direction;
+  }
+  static void ExpectDirection(const QARMathVector& direction, double x, double y, double z) {
+    EXPECT_NEAR(direction.GetX(), x, 1e-9);
+    EXPECT_NEAR(direction.GetY(), y, 1e-9);
+    EXPECT_NEAR(direction.GetZ(), z, 1e-9);
+  }
+  static size_t Count(const std::string& line) {
+    const auto lines = Journal();
+    return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
+  }
+};
+
+TEST_F(DraftDefineTest, APickedPlanarFaceGivesThePullingDirectionAndTheArrowReversesIt) {
+  QARPrtDraftModifyCom* command = StartWithFrontFace();
+  ASSERT_TRUE(command);
+  user->Select("PullDirCombo/Editor", "0");
+  user->PickCell("face", "Top");
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_TRUE(draft->GetPullingDirectionElement(1));
+  const QARMathVector along = Direction(draft);
+  EXPECT_NEAR(std::abs(along.GetZ()), 1.0, 1e-9);
+  EXPECT_EQ(Journal().back(), "draft1.put_PullingDirectionElement ref(reference2)");
+
+  ASSERT_TRUE(command->GetArrow());
+  ASSERT_TRUE(command->GetArrow()->Click());
+  ExpectDirection(Direction(draft), -along.GetX(), -along.GetY(), -along.GetZ());
+  EXPECT_EQ(draft->GetPullingDirectionOrientation(1), -1);
+  EXPECT_EQ(Journal().back().rfind("draft1.SetPullingDirection ", 0), 0u);
+  EXPECT_TRUE(draft->GetPullingDirectionElement(1)) << "reversing keeps the element";
+  user->Cancel();
+}
+
+// A refused element changes nothing of the side: element, direction and orientation stay.
+TEST_F(DraftDefineTest, ARefusedPullingDirectionPickKeepsTheSideAsItWas) {
+  QARPrtDraftModifyCom* command = StartWithFrontFace();
+  ASSERT_TRUE(command);
+  user->Select("PullDirCombo/Editor", "0");
+  user->PickCell("face", "Top");
+  QARIPrtDraft_var draft = Draft();
+  const QARISpecObject_var element = draft->GetPullingDirectionElement(1);
+  const QARMathVector before = Direction(draft);
+  const size_t journaled = Journal().size();
+  // A solid gives no direction: what a panel hands over for the side is checked as a pick is.
+  command->SetPullingDirectionElement(1, QARISpecObject_var(box.pad));
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtDraftInp2")});
+  EXPECT_EQ(draft->GetPullingDirectionElement(1).get(), element.get());
+  ExpectDirection(Direction(draft), before.GetX(), before.GetY(), before.GetZ());
+  EXPECT_EQ(Journal().size(), journaled);
+  user->Cancel();
+}
+
+// The classic panel's draft works on side 1: a second pick of a neutral face takes it off that
+// side, and the journal says so, so that a replay takes it back too.
+TEST_F(DraftDefineTest, PickingANeutralFaceAgainTakesItOffSideOne) {
+  StartWithFrontFace();
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->PickCell("face", "Top");
+  user->PickCell("face", "Bottom");
+  QARIPrtDraft_var draft = Draft();
+  EXPECT_EQ(Labels(draft->GetNeutralElements(1)), std::vector<std::string>{"Top"});
+  EXPECT_EQ(Count("draft1.put_NeutralElement ref(reference2)"), 2u);
+  user->OK();
+  EXPECT_EQ(Labels(Draft()->GetNeutralElements(1)), std::vector<std::string>{"Top"});
+}
+
+TEST_F(DraftDefineTest, TheNeutralPropagationAndThePartingOptionAreWrittenAndJournaled) {
+  StartWithFrontFace();
+  QARIPrtDraft_var draft = Draft();
+  const int propagation = draft->GetNeutralPropagation(1);
+  const int parting = draft->GetPartingOption();
+  user->Check("NeutralPropagation", propagation == 0);
+  user->Check("PartingEqualNeutralCheckBtn", parting == 0);
+  EXPECT_EQ(draft->GetNeutralPropagation(1), propagation == 0 ? 1 : 0);
+  EXPECT_EQ(draft->GetPartingOption(), parting == 0 ? 1 : 0);
+  EXPECT_EQ(Count("draft1.put_NeutralPropagationMode " + std::to_string(propagation == 0 ? 1 : 0)), 1u);
+  EXPECT_EQ(Count("draft1.put_PartingAsNeutral " + std::to_string(parting == 0 ? 1 : 0)), 1u);
+  user->Cancel();
+}
+
+// A limiting element is added with its side arrow, its side reversed by the arrow, and taken
+// back by a second pick; each step journaled.
+TEST_F(DraftDefineTest, ALimitingElementIsAddedReversedAndTakenBack) {
+  QARPrtDraftModifyCom* command = StartWithFrontFace();
+  ASSERT_TRUE(command);
+  user->Select("LimitingSelectorList/Editor", "0");
+  user->PickCell("face", "Top");
+  QARIPrtDraft_var draft = Draft();
+  QARListValQARISpecObject_var elements;
+  std::vector<int> orientations;
+  draft->GetLimitingElements(elements, orientations);
+  ASSERT_EQ(Labels(elements), std::vector<std::string>{"Top"});
+  EXPECT_EQ(orientations, std::vector<int>{1});
+  ASSERT_EQ(command->GetLimitingArrows().size(), 1u);
+  EXPECT_EQ(Journal().back(), "draft1.AddLimitingElement ref(reference2), 1");
+
+  ASSERT_TRUE(command->GetLimitingArrows()[0]->ClickSub(1));
+  draft->GetLimitingElements(elements, orientations);
+  EXPECT_EQ(orientations, std::vector<int>{-1});
+  EXPECT_EQ(Journal().back(), "draft1.SetLimitingOrientation ref(reference2), -1");
+
+  user->Select("LimitingSelectorList/Editor", "0");
+  user->PickCell("face", "Top");
+  draft->GetLimitingElements(elements, orientations);
+  EXPECT_EQ(elements.Size(), 0);
+  EXPECT_TRUE(command->GetLimitingArrows().empty());
+  EXPECT_EQ(Journal().back(), "draft1.RemoveLimitingElement ref(reference2)");
+  user->Cancel();
+}
+
+}  // namespace
