@@ -8,6 +8,7 @@
 #include "draft/QARPrtDraftInvertor.h"
 #include "draft/QARPrtDraftModifyCom.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "testkit/QARSceneBuilder.h"
 
 namespace {
 
@@ -131,6 +132,27 @@ TEST_F(DraftDefineTest, ALimitingElementIsAddedReversedAndTakenBack) {
   EXPECT_TRUE(command->GetLimitingArrows().empty());
   EXPECT_EQ(Journal().back(), "draft1.RemoveLimitingElement ref(reference2)");
   user->Cancel();
+}
+
+// A face made by another draft is refused before it joins the draft. The platform builds no
+// draft result: the first draft is given a box of its own as its result, as a build leaves it.
+TEST_F(DraftDefineTest, AFaceAnotherDraftMadeLeavesTheFacesUnchanged) {
+  StartWithFrontFace();
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->OK();
+  ASSERT_EQ(Drafts().size(), 1u);
+  QARSpecObject* solid = QARSceneBuilder::AddBox("Solid", box.body, 40.0, 30.0, 20.0);
+  Drafts()[0]->SetAttribute("Body", QARBaseUnknown_var(solid->GetObject("Body")));
+  solid->EraseAttribute("Body");
+  user->Start("QARPrtDraftStandardCreateCom");
+  const size_t journaled = Journal().size();
+  user->PickCell("face", "Back", "Draft.1");
+  EXPECT_EQ(QARIDraft_var(Draft())->GetFaces().Size(), 0);
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtDraftInp1")});
+  EXPECT_EQ(Journal().size(), journaled);
+  user->Cancel();
+  EXPECT_EQ(Drafts().size(), 1u);
 }
 
 }  // namespace
