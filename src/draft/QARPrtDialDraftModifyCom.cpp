@@ -84,6 +84,8 @@ bool QARPrtDialDraftModifyCom::ActPullDirAssociativity(void*) {
   if (!sides || !panel_ || panel_->GetPullDirAssociativity(side)) return true;
   try {
     sides->SetPullingDirectionElement(QARISpecObject_var(), side);
+    // Journaled so that a replay drops the element too.
+    LogNoElementCall("put_PullingDirectionElement", true);
     if (side == 1) _PullDirElement = nullptr;
     panel_->SetPullDirAssociativity(0, side);
     panel_->SetPullDirFeature(QARISpecObject_var(), side);

@@ -137,6 +137,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // without an active journal or a reference.
   void LogReferenceCall(QARBaseUnknown* element, const char* method, bool onDomain);
   void LogIntegerCall(int value, const char* method, bool onDomain);
+  // method on the draft's domain 1 (onDomain) or on the draft, with the part's null reference.
+  void LogNoElementCall(const char* method, bool onDomain);
   // method on the draft with element's reference and a limiting orientation.
   void LogLimitingCall(QARBaseUnknown* element, const char* method, int orientation);
   void LogSetPullingDirection(int side);

@@ -172,6 +172,17 @@ void QARPrtDraftModifyCom::LogReferenceCall(QARBaseUnknown* element, const char*
                     [&](QARICallTrac2* item) { item->SetObjectArgument(1, reference.get(), 1, 1); });
 }
 
+void QARPrtDraftModifyCom::LogNoElementCall(const char* method, bool onDomain) {
+  QARICallTrac2_var item = ActiveJournalItem();
+  OrvekPart_var part{QARISpecObject_var(GetPart())};
+  OrvekReference_var none = part ? part->GetNullReference() : OrvekReference_var();
+  if (!item || !none) return;
+  const char* receiverClass = nullptr;
+  QARBaseUnknown_var receiver = Receiver(_Draft, onDomain, receiverClass);
+  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(),
+                    [&](QARICallTrac2* item) { item->SetObjectArgument(1, none.get(), 1, 1); });
+}
+
 void QARPrtDraftModifyCom::LogLimitingCall(QARBaseUnknown* element, const char* method, int orientation) {
   QARICallTrac2_var item = element ? ActiveJournalItem() : QARICallTrac2_var();
   if (!item) return;

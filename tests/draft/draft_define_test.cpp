@@ -134,6 +134,22 @@ TEST_F(DraftDefineTest, ALimitingElementIsAddedReversedAndTakenBack) {
   user->Cancel();
 }
 
+// Unchecking the associativity drops the side's element and keeps its direction; the button
+// cannot be checked again without a new element.
+TEST_F(DraftDefineTest, UncheckingTheAssociativityDropsThePullingDirectionElement) {
+  StartWithFrontFace();
+  user->Select("PullDirCombo/Editor", "0");
+  user->PickCell("face", "Top");
+  QARIPrtDraft_var draft = Draft();
+  const QARMathVector before = Direction(draft);
+  user->Check("PullDirAssociativity", false);
+  EXPECT_FALSE(draft->GetPullingDirectionElement(1));
+  ExpectDirection(Direction(draft), before.GetX(), before.GetY(), before.GetZ());
+  EXPECT_EQ(Journal().back(), "draft1.put_PullingDirectionElement Nothing");
+  EXPECT_THROW(user->Check("PullDirAssociativity", true), ScriptFailure);
+  user->Cancel();
+}
+
 // A face made by another draft is refused before it joins the draft. The platform builds no
 // draft result: the first draft is given a box of its own as its result, as a build leaves it.
 TEST_F(DraftDefineTest, AFaceAnotherDraftMadeLeavesTheFacesUnchanged) {
