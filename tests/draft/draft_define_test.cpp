@@ -150,6 +150,27 @@ TEST_F(DraftDefineTest, UncheckingTheAssociativityDropsThePullingDirectionElemen
   user->Cancel();
 }
 
+// The light preview follows every change and shows the line body only; Preview asks for the
+// full result, explicitly; neither happens before the draft has faces and a neutral element.
+TEST_F(DraftDefineTest, TheLightAndTheExplicitPreviewSetTheirFlags) {
+  QARPrtDraftModifyCom* command = StartWithFrontFace();
+  ASSERT_TRUE(command);
+  auto flags = [command] {
+    return std::vector<int>{command->GetPreviewMainFlag(), command->GetPreviewFullFlag(),
+                            command->GetPreviewPointsFlag(), command->GetPreviewExplicitFlag()};
+  };
+  EXPECT_EQ(flags(), (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_FALSE(command->PREVIEWAllowed());
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  EXPECT_TRUE(command->PREVIEWAllowed());
+  ASSERT_TRUE(command->GiveMyPanel()->PushPreview());
+  EXPECT_EQ(flags(), (std::vector<int>{1, 1, 0, 1}));
+  user->Check("NeutralPropagation", Draft()->GetNeutralPropagation(1) == 0);
+  EXPECT_EQ(flags(), (std::vector<int>{1, 0, 0, 0}));
+  user->Cancel();
+}
+
 // A face made by another draft is refused before it joins the draft. The platform builds no
 // draft result: the first draft is given a box of its own as its result, as a build leaves it.
 TEST_F(DraftDefineTest, AFaceAnotherDraftMadeLeavesTheFacesUnchanged) {
