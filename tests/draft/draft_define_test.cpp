@@ -171,6 +171,24 @@ TEST_F(DraftDefineTest, TheLightAndTheExplicitPreviewSetTheirFlags) {
   user->Cancel();
 }
 
+TEST_F(DraftDefineTest, ThePullingDirectionElementCannotAlsoLimitTheDraft) {
+  QARPrtDraftModifyCom* command = StartWithFrontFace();
+  ASSERT_TRUE(command);
+  user->Select("PullDirCombo/Editor", "0");
+  user->PickCell("face", "Top");
+  const size_t journaled = Journal().size();
+  user->Select("LimitingSelectorList/Editor", "0");
+  user->PickCell("face", "Top");
+  QARListValQARISpecObject_var elements;
+  std::vector<int> orientations;
+  Draft()->GetLimitingElements(elements, orientations);
+  EXPECT_EQ(elements.Size(), 0);
+  EXPECT_TRUE(command->GetLimitingArrows().empty());
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtDraftInp18")});
+  EXPECT_EQ(Journal().size(), journaled);
+  user->Cancel();
+}
+
 // A face made by another draft is refused before it joins the draft. The platform builds no
 // draft result: the first draft is given a box of its own as its result, as a build leaves it.
 TEST_F(DraftDefineTest, AFaceAnotherDraftMadeLeavesTheFacesUnchanged) {
