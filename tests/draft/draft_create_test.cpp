@@ -1,5 +1,6 @@
-// Creating a draft through the classic panel: faces picked one by one, a neutral element, the
-// pulling direction and OK or Cancel, with the journal the user's actions write.
+// Creating a draft through the classic panel: faces picked one by one or found from the neutral
+// face, a neutral element, the pulling direction and OK or Cancel, with the journal the user's
+// actions write.
 #include <gtest/gtest.h>
 
 #include "DraftScenario.h"
@@ -27,6 +28,28 @@ TEST_F(DraftCreateTest, FacesAndANeutralFacePickedThenOKMakeTheDraftWithItsJourn
                            "draft1.AddFaceToDraft ref(reference2)",
                            "draft1.put_NeutralElement ref(reference3)",
                        }));
+  EXPECT_TRUE(QARShownMessages().empty());
+}
+
+// Faces found from the neutral element: the neutral face alone makes the draft.
+TEST_F(DraftCreateTest, FacesFoundFromTheNeutralFaceMakeTheDraftWithoutAFacePick) {
+  user->Start("QARPrtDraftStandardCreateCom");
+  user->Check("SelectionByNeutral", true);
+  user->PickCell("face", "Bottom");
+  user->OK();
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_TRUE(draft);
+  EXPECT_EQ(draft->GetSelectionByNeutral(), 1);
+  EXPECT_EQ(Labels(draft->GetNeutralElements(1)), std::vector<std::string>{"Bottom"});
+  QARListValQARISpecObject_var reached;
+  draft->GetFacesFromNeutral(reached);
+  std::vector<std::string> labels = Labels(reached);
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<std::string>{"Back", "Front", "Left", "Right"}));
+  const std::vector<std::string> lines = Journal();
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"draft1.put_MultiselectionMode 1", "draft1.put_NeutralElement ref(reference1)"}));
   EXPECT_TRUE(QARShownMessages().empty());
 }
 
