@@ -205,7 +205,10 @@ int QARPrtDialDraftModifyCom::GetPanelNeutralSide() { return panel_ && panel_->G
 void QARPrtDialDraftModifyCom::UpdatePanelParting() {
   if (!panel_) return;
   if (panel_->GetPartingEqualsNeutral()) {
-    if (_Draft) _Draft->SetPartingElement(QARISpecObject_var());
+    if (_Draft && _Draft->GetPartingElement()) {
+      _Draft->SetPartingElement(QARISpecObject_var());
+      LogNoElementCall("put_PartingElement", false);
+    }
     RefreshPanel();
     panel_->SetPartingSensitivity(QARDlgDisable);
     panel_->ClearParting();

@@ -161,12 +161,15 @@ bool QARPrtDraftModifyCom::ActNeutralPropagation(void*) {
 // ---------------------------------------------------------------------------------------------
 bool QARPrtDraftModifyCom::ActPartingSelected(void* data) { return SetPartingElement(data); }
 
+// The pick is read before the agent is re-armed, which forgets it.
 bool QARPrtDraftModifyCom::SetPartingElement(void*) {
-  QARISpecObject_var element(Parting->GetElementValue());
+  _PartingPanelAcq->InitializeAcquisition();
+  QARPathElement* path = Parting->GetValue();
+  QARISpecObject_var element = path && path->FindElement(QARIRSur::ClassId())
+                                   ? FeaturizePickedFace(path)
+                                   : QARISpecObject_var(Parting->GetElementValue());
   Parting->InitializeAcquisition();
   if (!_Draft || !element) return true;
-  QARPathElement* path = Parting->GetValue();
-  if (path && path->FindElement(QARIRSur::ClassId())) element = FeaturizePickedFace(path);
   _Draft->SetPartingElement(element);
   SetPanelPartingElement();
   LogReferenceCall(element.get(), "put_PartingElement", false);

@@ -104,6 +104,26 @@ TEST_F(DraftDefineTest, TheNeutralPropagationAndThePartingOptionAreWrittenAndJou
   user->Cancel();
 }
 
+// With the option off a parting face is picked; turning the option on drops it again, and the
+// journal says so.
+TEST_F(DraftDefineTest, APartingFaceIsKeptWhileThePartingIsNotTheNeutral) {
+  StartWithFrontFace();
+  QARIPrtDraft_var draft = Draft();
+  user->Check("PartingEqualNeutralCheckBtn", false);
+  user->Select("PartingCont/Editor", "0");
+  user->PickCell("face", "Top");
+  QARListValQARISpecObject_var parting;
+  parting.Append(QARIDraft_var(draft)->GetPartingElement());
+  EXPECT_EQ(Labels(parting), std::vector<std::string>{"Top"});
+  EXPECT_EQ(Journal().back(), "draft1.put_PartingElement ref(reference2)");
+  user->Check("PartingEqualNeutralCheckBtn", true);
+  EXPECT_FALSE(QARIDraft_var(draft)->GetPartingElement());
+  const std::vector<std::string> lines = Journal();
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"draft1.put_PartingAsNeutral 1", "draft1.put_PartingElement Nothing"}));
+  user->Cancel();
+}
+
 // A limiting element is added with its side arrow, its side reversed by the arrow, and taken
 // back by a second pick; each step journaled.
 TEST_F(DraftDefineTest, ALimitingElementIsAddedReversedAndTakenBack) {
