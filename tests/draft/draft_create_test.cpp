@@ -53,10 +53,20 @@ TEST_F(DraftCreateTest, FacesFoundFromTheNeutralFaceMakeTheDraftWithoutAFacePick
   EXPECT_TRUE(QARShownMessages().empty());
 }
 
+// Whatever the user gave the draft, Cancel leaves the model as it was.
 TEST_F(DraftCreateTest, CancelTakesTheNewDraftAway) {
   const std::string before = QARModelFingerprint(box.part);
   user->Start("QARPrtDraftStandardCreateCom");
   user->PickCell("face", "Front");
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->Select("PullDirCombo/Editor", "0");
+  user->PickCell("face", "Top");
+  user->Check("PartingEqualNeutralCheckBtn", false);
+  user->Select("PartingCont/Editor", "0");
+  user->PickCell("face", "Right");
+  user->Select("LimitingSelectorList/Editor", "0");
+  user->PickCell("face", "Left");
   user->Cancel();
   EXPECT_TRUE(Drafts().empty());
   EXPECT_EQ(QARModelFingerprint(box.part), before);
