@@ -1,4 +1,5 @@
 // Draft: the entries this area makes in the host's class dictionary while the library loads.
+#include "draft/QARPrtDraftEdit.h"
 #include "draft/QARPrtDraftReflectCreateCom.h"
 #include "draft/QARPrtDraftStandardCreateCom.h"
 #include "draft/QARPrtDraftVariableCreateCom.h"
@@ -7,3 +8,4 @@
 QAR_PRT_NAMED_CREATION(QARPrtDraftReflectCreateCom);
 QAR_PRT_NAMED_CREATION(QARPrtDraftStandardCreateCom);
 QAR_PRT_NAMED_CREATION(QARPrtDraftVariableCreateCom);
+QAR_PRT_BOA_EXTENSION(QARIEdit, QARPrtDraftEdit);
