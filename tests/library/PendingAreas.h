@@ -16,7 +16,10 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "fillet definition commands",
     "chamfer",
     "autofillet",
-    "draft",
+    // The draft's entries that the widget-panel draft builds on.
+    "draft both sides creation",
+    "draft extensions",
+    "draft reflect line",
     "draftbothsides",
     "autodraft",
     "pattern",

@@ -6,6 +6,8 @@
 #include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/features/hole.h"
+#include "qar/features/draft.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
@@ -87,6 +89,29 @@ QARSpecObject* MadeThreadedHole(QARSpecObject* part) {
   return hole;
 }
 
+// A face of the box, as the feature a pick makes of it.
+QARISpecObject_var BoxFace(QARSpecObject* part, const char* label) {
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  QARCell* face = body ? body->FindCell(label) : nullptr;
+  QARIFeaturize_var featurize(face ? QARBRepDecode(box, face, body).get() : nullptr);
+  return featurize ? featurize->Featurize() : QARISpecObject_var();
+}
+
+// A draft of the box's front and back faces about its bottom, made as its creation command
+// leaves it after two face picks and a neutral pick.
+QARSpecObject* AddDraft(QARSpecObject* part) {
+  QARIPrtFactory_var factory(part);
+  QARSpecObject* draft = Made(factory->CreateDraft(), "Draft.1");
+  QARIPrtDraft_var sides(draft);
+  if (!sides) return draft;
+  QARListValQARISpecObject_var faces;
+  for (const char* label : {"Front", "Back"}) faces.Append(BoxFace(part, label));
+  QARIDraft_var(sides)->AddFaces(faces);
+  sides->SetNeutralElement(BoxFace(part, "Bottom"), 1);
+  return draft;
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -117,7 +142,8 @@ QARUserEventDriver::Scene EditedPart() {
   }
   // In the tree only, so that its edit is played and the other commands' sequences stay as they were.
   MadeThreadedHole(part);
-  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1"})
+  AddDraft(part);
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

@@ -18,7 +18,6 @@
 
 QAR_IMPLEMENT_INTERFACE(QARIDraft, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIEdgeFillet, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARIPrtDraft, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtEdgeFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMechanicalProperties, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMfGeometryAccess, QARBaseUnknown)
@@ -27,7 +26,6 @@ QAR_IMPLEMENT_INTERFACE(QARICutAndPastable, QARBaseUnknown)
 
 namespace {
 
-constexpr double kDefaultAngle = 5.0;
 constexpr double kDefaultRadius = 2.0;
 
 // What the session keeps outside the model: the defaults, the extrusions made for prisms without
@@ -40,7 +38,6 @@ struct Extrusion {
   QARBody_var body;
 };
 struct Session {
-  double defaultAngle = kDefaultAngle;
   double defaultRadius = kDefaultRadius;
   std::map<const QARSpecObject*, Extrusion> extrusions;
   std::vector<QARISpecObject_var> updateStarts;
@@ -290,15 +287,6 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
-
-class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
-  QAR_DECLARE_CLASS(PrtDraftFacade)
- public:
-  double GetDefaultAngle() override { return session().defaultAngle; }
-  HRESULT SetDefaultAngle(double angle) override { return store(session().defaultAngle, angle); }
-};
-QAR_IMPLEMENT_CLASS(PrtDraftFacade, QARIPrtDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
-const QARFacadeRegistration<PrtDraftFacade, QARIPrtDraft> prtDraftRegistration;
 
 class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   QAR_DECLARE_CLASS(PrtEdgeFilletFacade)

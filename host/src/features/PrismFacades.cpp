@@ -45,6 +45,9 @@ const bool prismFamiliesDeclared = [] {
   QARDeclareFeatureFamily("Draft", "ShapeFeature", "draft",
                           {{"Mode1", -1}, {"NeutralPropagation", 1}, {"PartingAsNeutral", 1}});
   QARDeclareFeatureFamily("ConstRadEdgeFillet", "ShapeFeature", "constRadEdgeFillet");
+  // The drafts of the other design contexts, which the draft's extensions serve too.
+  QARDeclareFeatureFamily("ZVNDraft", "Draft", "draft");
+  QARDeclareFeatureFamily("FunctionalDraft", "ShapeFeature", "functionalDraft");
   return true;
 }();
 

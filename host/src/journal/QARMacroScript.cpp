@@ -1,8 +1,10 @@
 // The journal's items as a macro, and its replay onto another copy of the model: every call is
 // played by its receiver's automation interface and method name, through the feature model's
 // own interfaces, as the host's macro player plays a macro file.
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -280,12 +282,15 @@ HRESULT NewDraft(const Player& player, QARBaseUnknown* receiver, const QARMacroS
   QARIDraft_var draft(made);
   if (!draft) return E_FAIL;
   draft->SetNeutralElement(player.Spec(Argument(call, 1)), 1);
-  draft->SetNeutralPropagation(IntegerOf(Argument(call, 2)));
+  // What the new draft holds already is left as the factory made it.
+  if (const int propagation = IntegerOf(Argument(call, 2)); propagation != draft->GetNeutralPropagation())
+    draft->SetNeutralPropagation(propagation);
   draft->SetPartingElement(player.Spec(Argument(call, 3)));
   draft->SetPullingDirection(RealOf(Argument(call, 4)), RealOf(Argument(call, 5)), RealOf(Argument(call, 6)), 1, 1);
-  draft->SetMode(IntegerOf(Argument(call, 7)), 1);
+  if (const int mode = IntegerOf(Argument(call, 7)); mode != draft->GetMode(1)) draft->SetMode(mode, 1);
   draft->SetAngle(RealOf(Argument(call, 8)), 1);
-  draft->SetPartingAsNeutral(IntegerOf(Argument(call, 9)));
+  if (const int parting = IntegerOf(Argument(call, 9)); parting != draft->IsPartingAsNeutral())
+    draft->SetPartingAsNeutral(parting);
   returned = QARBaseUnknown_var(made.get());
   return S_OK;
 }
@@ -314,6 +319,26 @@ QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
   QARListValQARISpecObject_var list;
   if (element) list.Append(element);
   return list;
+}
+
+// The cells a face feature is made of.
+std::vector<QARCell*> CellsOf(const QARISpecObject_var& element) {
+  std::vector<QARCell*> cells;
+  QARListValQARBaseUnknown_var elements;
+  if (QARIMfBRep_var brep{element}) brep->GetBRepElements(elements);
+  for (int i = 1; i <= elements.Size(); ++i)
+    if (QARIBRepAccess_var access{elements[i].get()}) cells.push_back(access->GetCell());
+  return cells;
+}
+
+// The element of the list that is made of one of element's cells (a reference featurizes anew
+// at each resolution), null when none.
+QARISpecObject_var HeldFace(const QARListValQARISpecObject_var& list, const QARISpecObject_var& element) {
+  const std::vector<QARCell*> cells = CellsOf(element);
+  for (int i = 1; i <= list.Size(); ++i)
+    for (QARCell* cell : CellsOf(list[i]))
+      if (std::find(cells.begin(), cells.end(), cell) != cells.end()) return list[i];
+  return nullptr;
 }
 
 HRESULT ParameterValue(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
@@ -425,6 +450,73 @@ void AddDressUpOperations(std::map<std::string, Operation>& table) {
     QARIEdgeFillet_var fillet(receiver);
     return fillet ? fillet->AddEdges(Listed(p.Spec(Argument(c, 0)))) : E_NOINTERFACE;
   };
+}
+
+// The 1-based position of element among the draft's limiting elements, 0 when it is not one.
+int LimitingIndex(QARIPrtDraft* sides, const QARISpecObject_var& element) {
+  QARListValQARISpecObject_var elements;
+  std::vector<int> orientations;
+  sides->GetLimitingElements(elements, orientations);
+  const QARISpecObject_var held = HeldFace(elements, element);
+  for (int i = 1; i <= elements.Size(); ++i)
+    if (elements[i] &&
+        (held ? elements[i].get() == held.get() : element && elements[i]->GetImpl() == element->GetImpl()))
+      return i;
+  return 0;
+}
+
+// What a draft definition command writes on the draft and its domain beyond its creation.
+void AddDraftOperations(std::map<std::string, Operation>& table) {
+  const std::string draft = std::string(OrvekDraft::ClassName()) + ".";
+  const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
+  table[draft + "put_Mode"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+    return d->SetMode(IntegerOf(Argument(c, 0)), 1);
+  });
+  // Limiting elements are found again by their cells.
+  table[draft + "AddLimitingElement"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+    QARIPrtDraft_var sides(d);
+    return sides ? sides->AddLimitingElement(p.Spec(Argument(c, 0)), IntegerOf(Argument(c, 1))) : E_NOINTERFACE;
+  });
+  table[draft + "RemoveLimitingElement"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+    QARIPrtDraft_var sides(d);
+    const int index = sides ? LimitingIndex(sides.get(), p.Spec(Argument(c, 0))) : 0;
+    return index > 0 ? sides->RemoveLimitingElement(index) : E_FAIL;
+  });
+  table[draft + "SetLimitingOrientation"] =
+      DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+        QARIPrtDraft_var sides(d);
+        const int index = sides ? LimitingIndex(sides.get(), p.Spec(Argument(c, 0))) : 0;
+        return index > 0 ? sides->SetLimitingOrientation(index, IntegerOf(Argument(c, 1))) : E_FAIL;
+      });
+  table[draft + "put_PartingAsNeutral"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+    return d->SetPartingAsNeutral(IntegerOf(Argument(c, 0)));
+  });
+  table[draft + "put_PartingElement"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+    return d->SetPartingElement(p.Spec(Argument(c, 0)));
+  });
+  table[domain + "RemoveFaceToDraft"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+    return d->RemoveFaces(Listed(p.Spec(Argument(c, 0))));
+  });
+  // A face joins side 1's neutral faces, or leaves them when they hold it already; any other
+  // element replaces them.
+  table[domain + "put_NeutralElement"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+    QARIPrtDraft_var sides(d);
+    const QARISpecObject_var element = p.Spec(Argument(c, 0));
+    if (!sides) return E_NOINTERFACE;
+    const QARListValQARISpecObject_var held = sides->GetNeutralElements(1);
+    const bool faces = QARIMfBRep_var(element) && (held.Size() == 0 || QARIMfBRep_var(held[1]));
+    if (!faces) return sides->SetNeutralElement(element, 1);
+    if (const QARISpecObject_var face = HeldFace(held, element)) return sides->RemoveNeutralElements(Listed(face), 1);
+    return sides->AddNeutralElements(Listed(element), 1);
+  });
+  table[domain + "put_MultiselectionMode"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+    QARIPrtDraft_var sides(d);
+    return sides ? sides->SetSelectionByNeutral(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
+  });
+  table[domain + "put_NeutralPropagationMode"] =
+      DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+        return d->SetNeutralPropagation(IntegerOf(Argument(c, 0)));
+      });
 }
 
 // Parameter values.
@@ -653,6 +745,7 @@ const std::map<std::string, Operation>& Operations() {
     AddFeatureOperations(table);
     AddLimitOperations(table);
     AddDressUpOperations(table);
+    AddDraftOperations(table);
     AddParameterOperations(table);
     AddHoleOperations(table);
     AddSweepOperations(table);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "qar/engine.h"
+#include "qar/features/draft.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
@@ -82,16 +83,9 @@ class QARIEdgeFillet : public QARBaseUnknown {
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
-// The defaults a new group starts from: the last validated group's angle and lateral radius. They
-// belong to the session (5 degrees and 2 mm after a reset), whichever draft or fillet is asked.
-class QARIPrtDraft : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARIPrtDraft)
- public:
-  virtual double GetDefaultAngle() = 0;
-  virtual HRESULT SetDefaultAngle(double angle) = 0;
-};
-using QARIPrtDraft_var = QARHandle<QARIPrtDraft>;
-
+// The defaults a new group starts from: the last validated group's angle (the draft's, in
+// qar/features/draft.h) and lateral radius. They belong to the session (2 mm after a reset),
+// whichever fillet is asked.
 class QARIPrtEdgeFillet : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtEdgeFillet)
  public:

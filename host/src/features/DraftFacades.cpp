@@ -1,0 +1,411 @@
+// The draft's part-draft view with its two sides, the session's stored defaults of the next draft,
+// the pulling direction's placement, the topology services of the draft's highlights and checks,
+// and the record services.
+#include <map>
+#include <string>
+
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
+#include "qar/features/prism.h"
+#include "qar/knowledge.h"
+#include "qar/objectmodeler.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIPrtDraft, QARBaseUnknown)
+
+namespace {
+
+struct DraftSession {
+  double defaultAngle = 5.0;
+  QARISpecObject_var defaultElement;
+  int defaultOrientation = 0;
+  QARMathVector defaultDirection{0.0, 0.0, 1.0};
+  bool recordMode = false;
+  std::map<std::string, int> recordLevels;
+  std::map<std::string, int> grantedLevels;
+};
+DraftSession& draftSession() {
+  static DraftSession state;
+  return state;
+}
+const bool draftSessionResetHooked = (QARAddSessionResetHook([] { draftSession() = DraftSession(); }), true);
+
+bool isSide(int side) { return side == 1 || side == 2; }
+std::string sideKey(const char* name, int side) { return std::string(name) + std::to_string(side); }
+
+QARListValQARISpecObject_var listOf(const QARSpecObject& spec, const std::string& key) {
+  QARListValQARISpecObject_var list;
+  for (const auto& object : spec.GetObjectList(key)) list.Append(QARISpecObject_var(object.get()));
+  return list;
+}
+
+void setList(QARSpecObject& spec, const std::string& key, const QARListValQARISpecObject_var& list) {
+  QARSpecObjectList objects;
+  for (int i = 1; i <= list.Size(); ++i)
+    if (list[i]) objects.push_back(QARBaseUnknown_var(list[i]->GetImpl()));
+  spec.SetAttribute(key, objects);
+}
+
+bool sameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
+
+// The faces of a face feature (or of a B-rep access), as cells.
+std::vector<QARFace*> facesOf(QARBaseUnknown* element) {
+  std::vector<QARFace*> faces;
+  QARListValQARBaseUnknown_var cells;
+  if (QARIMfBRep_var brep{element})
+    brep->GetBRepElements(cells);
+  else if (element)
+    cells.Append(QARBaseUnknown_var(element));
+  for (int i = 1; i <= cells.Size(); ++i)
+    if (QARIBRepAccess_var access{cells[i].get()})
+      if (auto* face = dynamic_cast<QARFace*>(access->GetCell())) faces.push_back(face);
+  return faces;
+}
+
+QARBody* bodyOf(QARBaseUnknown* element) {
+  QARListValQARBaseUnknown_var cells;
+  if (QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
+  for (int i = 1; i <= cells.Size(); ++i)
+    if (QARIBRepAccess_var access{cells[i].get()}) return access->GetBody();
+  return nullptr;
+}
+
+QARISpecObject_var featureOf(QARBaseUnknown* element) {
+  QARListValQARBaseUnknown_var cells;
+  if (QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
+  for (int i = 1; i <= cells.Size(); ++i)
+    if (QARIBRepAccess_var access{cells[i].get()}) return access->GetSpecObject();
+  return QARISpecObject_var();
+}
+
+}  // namespace
+
+namespace qar_draft_facades {
+
+class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
+  QAR_DECLARE_CLASS(PrtDraftFacade)
+ public:
+  double GetDefaultAngle() override { return draftSession().defaultAngle; }
+  HRESULT SetDefaultAngle(double angle) override {
+    draftSession().defaultAngle = angle;
+    return S_OK;
+  }
+  QARISpecObject_var GetDefaultPullDirElement(int& orientation) override {
+    orientation = draftSession().defaultOrientation;
+    return draftSession().defaultElement;
+  }
+  HRESULT SetDefaultPullDirElement(const QARISpecObject_var& element, int orientation) override {
+    draftSession().defaultElement = element;
+    draftSession().defaultOrientation = element ? orientation : 0;
+    return S_OK;
+  }
+  QARMathVector GetDefaultDirection() override { return draftSession().defaultDirection; }
+  HRESULT SetDefaultDirection(const QARMathVector& direction) override {
+    draftSession().defaultDirection = direction;
+    return S_OK;
+  }
+
+  int GetMode(int side) override { return isSide(side) ? Spec().GetInteger(sideKey("Mode", side), -1) : -1; }
+  HRESULT SetMode(int mode, int side) override {
+    return isSide(side) ? qar_facade::Int::Set(Spec(), sideKey("Mode", side).c_str(), mode) : E_INVALIDARG;
+  }
+  int GetAngleMode() override { return Spec().GetInteger("AngleMode"); }
+  HRESULT SetAngleMode(int mode) override { return qar_facade::Int::Set(Spec(), "AngleMode", mode); }
+  int GetSelectionByNeutral() override { return Spec().GetInteger("SelectionByNeutral"); }
+  HRESULT SetSelectionByNeutral(int on) override { return qar_facade::Int::Set(Spec(), "SelectionByNeutral", on); }
+  int GetPartingOption() override { return Spec().GetInteger("PartingAsNeutral"); }
+  HRESULT SetPartingOption(int option) override { return qar_facade::Int::Set(Spec(), "PartingAsNeutral", option); }
+
+  QARListValQARISpecObject_var GetNeutralElements(int side) override {
+    if (!isSide(side)) return {};
+    QARListValQARISpecObject_var list = listOf(Spec(), sideKey("Neutrals", side));
+    // A neutral element set through the draft view alone is side 1's list of one.
+    if (side == 1 && list.Size() == 0)
+      if (QARBaseUnknown* single = Spec().GetObject("NeutralElement")) list.Append(QARISpecObject_var(single));
+    return list;
+  }
+  HRESULT SetNeutralElement(const QARISpecObject_var& element, int side) override {
+    QARListValQARISpecObject_var list;
+    if (element) list.Append(element);
+    return WriteNeutrals(list, side);
+  }
+  HRESULT AddNeutralElements(const QARListValQARISpecObject_var& elements, int side) override {
+    QARListValQARISpecObject_var list = GetNeutralElements(side);
+    for (int i = 1; i <= elements.Size(); ++i) {
+      bool held = false;
+      for (int j = 1; j <= list.Size(); ++j) held = held || sameObject(list[j].get(), elements[i].get());
+      if (!held && elements[i]) list.Append(elements[i]);
+    }
+    return WriteNeutrals(list, side);
+  }
+  HRESULT RemoveNeutralElements(const QARListValQARISpecObject_var& elements, int side) override {
+    QARListValQARISpecObject_var kept;
+    const QARListValQARISpecObject_var list = GetNeutralElements(side);
+    for (int j = 1; j <= list.Size(); ++j) {
+      bool gone = false;
+      for (int i = 1; i <= elements.Size(); ++i) gone = gone || sameObject(list[j].get(), elements[i].get());
+      if (!gone) kept.Append(list[j]);
+    }
+    return WriteNeutrals(kept, side);
+  }
+  int GetNeutralPropagation(int side) override {
+    if (side == 1) return Spec().GetInteger("NeutralPropagation");
+    return side == 2 ? Spec().GetInteger("NeutralPropagation2") : 0;
+  }
+  HRESULT SetNeutralPropagation(int propagation, int side) override {
+    if (!isSide(side)) return E_INVALIDARG;
+    return qar_facade::Int::Set(Spec(), side == 1 ? "NeutralPropagation" : "NeutralPropagation2", propagation);
+  }
+  HRESULT GetFacesFromNeutral(QARListValQARISpecObject_var& faces) override {
+    faces.RemoveAll();
+    const QARListValQARISpecObject_var neutrals = GetNeutralElements(1);
+    for (int i = 1; i <= neutrals.Size(); ++i) {
+      QARBody* body = bodyOf(neutrals[i].get());
+      QARISpecObject_var maker = featureOf(neutrals[i].get());
+      if (!body) continue;
+      QARListPtrQARFace seeds, reached;
+      for (QARFace* face : facesOf(neutrals[i].get())) seeds.Append(face);
+      QARListPtrQARFace around;
+      for (int s = 1; s <= seeds.Size(); ++s)
+        for (QARFace* next : seeds[s]->GetAdjacentFaces())
+          if (!seeds.Locate(next) && !around.Locate(next)) around.Append(next);
+      for (int a = 1; a <= around.Size(); ++a) {
+        QARBaseUnknown_var access = QARBaseUnknown_var::Adopt(new QARBRepAccess(around[a], body, maker.get()));
+        if (QARIFeaturize_var featurize{access.get()}) faces.Append(featurize->Featurize());
+      }
+    }
+    return S_OK;
+  }
+
+  QARISpecObject_var GetPullingDirectionElement(int side) override {
+    return isSide(side) ? QARISpecObject_var(Spec().GetObject(PullElementKey(side))) : QARISpecObject_var();
+  }
+  HRESULT SetPullingDirectionElement(const QARISpecObject_var& element, int side) override {
+    if (!isSide(side)) return E_INVALIDARG;
+    if (element && !IsValidPullingDirectionElement(element, side)) return E_FAIL;
+    qar_facade::Spec::Set(Spec(), PullElementKey(side).c_str(), element);
+    QARMathVector direction;
+    if (!element || FAILED(QARGetElementDirection(element.get(), direction))) return S_OK;
+    return SetPullingDirection(direction, side);
+  }
+  int IsValidPullingDirectionElement(const QARISpecObject_var& element, int side) override {
+    QARMathVector direction;
+    return isSide(side) && element && SUCCEEDED(QARGetElementDirection(element.get(), direction)) ? 1 : 0;
+  }
+  HRESULT GetPullingDirection(int side, QARMathVector& direction) override {
+    if (!isSide(side)) return E_INVALIDARG;
+    const std::vector<double> values = Spec().GetDoubleList(side == 1 ? "PullingDirection" : "PullingDirection2");
+    direction = values.size() == 3 ? QARMathVector(values[0], values[1], values[2]) : QARMathVector(0.0, 0.0, 1.0);
+    return S_OK;
+  }
+  HRESULT SetPullingDirection(const QARMathVector& direction, int side) override {
+    if (!isSide(side)) return E_INVALIDARG;
+    Spec().SetAttribute(side == 1 ? "PullingDirection" : "PullingDirection2",
+                        std::vector<double>{direction.GetX(), direction.GetY(), direction.GetZ()});
+    return S_OK;
+  }
+  // The orientation is how the side's direction stands to its element's: kept in the direction.
+  int GetPullingDirectionOrientation(int side) override {
+    QARMathVector along, direction;
+    const QARISpecObject_var element = GetPullingDirectionElement(side);
+    if (!element || FAILED(QARGetElementDirection(element.get(), along))) return 0;
+    GetPullingDirection(side, direction);
+    return direction * along < 0.0 ? -1 : 1;
+  }
+  HRESULT SetPullingDirectionOrientation(int orientation, int side) override {
+    QARMathVector along;
+    const QARISpecObject_var element = GetPullingDirectionElement(side);
+    if (!element || FAILED(QARGetElementDirection(element.get(), along))) return E_FAIL;
+    return SetPullingDirection(orientation < 0 ? -along : along, side);
+  }
+  HRESULT ReversePullingDirection(int side) override {
+    QARMathVector direction;
+    if (FAILED(GetPullingDirection(side, direction))) return E_INVALIDARG;
+    return SetPullingDirection(-direction, side);
+  }
+
+  HRESULT GetLimitingElements(QARListValQARISpecObject_var& elements, std::vector<int>& orientations) override {
+    elements = listOf(Spec(), "LimitingElements");
+    orientations.clear();
+    const std::vector<double> stored = Spec().GetDoubleList("LimitingOrientations");
+    for (int i = 1; i <= elements.Size(); ++i)
+      orientations.push_back(i <= static_cast<int>(stored.size()) && stored[i - 1] < 0 ? -1 : 1);
+    return S_OK;
+  }
+  HRESULT AddLimitingElement(const QARISpecObject_var& element, int orientation) override {
+    if (!element) return E_INVALIDARG;
+    QARListValQARISpecObject_var elements;
+    std::vector<int> orientations;
+    GetLimitingElements(elements, orientations);
+    elements.Append(element);
+    orientations.push_back(orientation < 0 ? -1 : 1);
+    return WriteLimiting(elements, orientations);
+  }
+  HRESULT RemoveLimitingElement(int index) override {
+    QARListValQARISpecObject_var elements, kept;
+    std::vector<int> orientations, keptOrientations;
+    GetLimitingElements(elements, orientations);
+    if (index < 1 || index > elements.Size()) return E_INVALIDARG;
+    for (int i = 1; i <= elements.Size(); ++i)
+      if (i != index) kept.Append(elements[i]), keptOrientations.push_back(orientations[i - 1]);
+    return WriteLimiting(kept, keptOrientations);
+  }
+  HRESULT SetLimitingOrientation(int index, int orientation) override {
+    QARListValQARISpecObject_var elements;
+    std::vector<int> orientations;
+    GetLimitingElements(elements, orientations);
+    if (index < 1 || index > elements.Size()) return E_INVALIDARG;
+    orientations[index - 1] = orientation < 0 ? -1 : 1;
+    return WriteLimiting(elements, orientations);
+  }
+
+  QARListValQARISpecObject_var GetVariablePoints() override { return listOf(Spec(), "VariablePoints"); }
+  QARIQvoParm_var AddVariablePoint(const QARISpecObject_var& point, double angle) override {
+    if (!point) return QARIQvoParm_var();
+    if (QARIQvoParm_var held = GetPointAngleParameter(point)) return held;
+    QARListValQARISpecObject_var points = GetVariablePoints();
+    points.Append(point);
+    setList(Spec(), "VariablePoints", points);
+    const std::string key = "Angle" + std::to_string(points.Size());
+    Spec().SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key.c_str(), QARParmAngle, angle)));
+    return QARIQvoParm_var(Spec().GetObject(key));
+  }
+  QARIQvoParm_var GetPointAngleParameter(const QARISpecObject_var& point) override {
+    const QARListValQARISpecObject_var points = GetVariablePoints();
+    for (int i = 1; i <= points.Size(); ++i)
+      if (sameObject(points[i].get(), point.get()))
+        return QARIQvoParm_var(Spec().GetObject("Angle" + std::to_string(i)));
+    return QARIQvoParm_var();
+  }
+  HRESULT RemoveVariablePoints(const QARListValQARISpecObject_var& gone) override {
+    const QARListValQARISpecObject_var points = GetVariablePoints();
+    QARListValQARISpecObject_var kept;
+    std::vector<QARBaseUnknown_var> parameters;
+    for (int i = 1; i <= points.Size(); ++i) {
+      bool removed = false;
+      for (int g = 1; g <= gone.Size(); ++g) removed = removed || sameObject(points[i].get(), gone[g].get());
+      if (removed) continue;
+      kept.Append(points[i]);
+      parameters.emplace_back(Spec().GetObject("Angle" + std::to_string(i)));
+    }
+    for (int i = 1; i <= points.Size(); ++i) Spec().EraseAttribute("Angle" + std::to_string(i));
+    for (size_t i = 0; i < parameters.size(); ++i) Spec().SetAttribute("Angle" + std::to_string(i + 1), parameters[i]);
+    setList(Spec(), "VariablePoints", kept);
+    return S_OK;
+  }
+
+  bool GetInputStatus() override {
+    QARMathVector pulling;
+    GetPullingDirection(1, pulling);
+    for (const auto& face : Spec().GetObjectList("Faces"))
+      for (QARFace* cell : facesOf(face.get()))
+        if (dynamic_cast<QARPlane*>(cell->GetSurface()) && cell->GetNormal(cell->GetPoint()).IsParallel(pulling))
+          return false;
+    return true;
+  }
+  int GetExtractState() override { return Spec().GetInteger("ExtractState"); }
+  HRESULT SetExtractState(int state) override { return qar_facade::Int::Set(Spec(), "ExtractState", state); }
+
+ private:
+  static std::string PullElementKey(int side) {
+    return side == 1 ? "PullingDirectionElement" : "PullingDirectionElement2";
+  }
+  HRESULT WriteNeutrals(const QARListValQARISpecObject_var& list, int side) {
+    if (!isSide(side)) return E_INVALIDARG;
+    setList(Spec(), sideKey("Neutrals", side), list);
+    if (side == 1) qar_facade::Spec::Set(Spec(), "NeutralElement", list.Size() ? list[1] : QARISpecObject_var());
+    return S_OK;
+  }
+  HRESULT WriteLimiting(const QARListValQARISpecObject_var& elements, const std::vector<int>& orientations) {
+    setList(Spec(), "LimitingElements", elements);
+    Spec().SetAttribute("LimitingOrientations", std::vector<double>(orientations.begin(), orientations.end()));
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(PrtDraftFacade, QARIPrtDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
+const QARFacadeRegistration<PrtDraftFacade, QARIPrtDraft> prtDraftRegistration;
+
+}  // namespace qar_draft_facades
+
+int QARPrtDraftPullDirServices::GetPullDirPosition(QARBaseUnknown* draft, QARMathPoint& point, int side, int) {
+  QARIPrtDraft_var sides(draft);
+  QARSpecObject* spec = QARSpecObject::From(draft);
+  if (!sides || !spec || (side != 1 && side != 2)) return -1;
+  QARListValQARISpecObject_var candidates = sides->GetNeutralElements(side);
+  for (const auto& face : spec->GetObjectList("Faces")) candidates.Append(QARISpecObject_var(face.get()));
+  for (int i = 1; i <= candidates.Size(); ++i)
+    for (QARFace* face : facesOf(candidates[i].get())) {
+      point = face->GetPoint();
+      return 0;
+    }
+  return -1;
+}
+
+HRESULT QARPrtHybridTopoServices::GetDraftPropagation(QARBaseUnknown*, const QARListValQARBaseUnknown_var& accesses,
+                                                      int propagation, QARBody* body,
+                                                      QARListValQARBaseUnknown_var& cells) {
+  cells.RemoveAll();
+  QARListPtrQARFace seeds, reached;
+  QARISpecObject_var maker;
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()}) {
+      if (!body) body = access->GetBody();
+      if (!maker) maker = access->GetSpecObject();
+      if (auto* face = dynamic_cast<QARFace*>(access->GetCell())) seeds.Append(face);
+    }
+  if (!body) return E_FAIL;
+  if (propagation == 1)
+    body->GetPropagation(seeds, reached);
+  else
+    reached = seeds;
+  for (int i = 1; i <= reached.Size(); ++i)
+    cells.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(reached[i], body, maker.get())));
+  return S_OK;
+}
+
+HRESULT QARPrtHybridTopoServices::GetRSurNeighbours(QARBaseUnknown*, const QARListValQARBaseUnknown_var& faces,
+                                                    QARBaseUnknown* referenceFeature,
+                                                    QARListValQARBaseUnknown_var& neighbours) {
+  neighbours.RemoveAll();
+  QARListPtrQARFace given, around;
+  QARBody* body = nullptr;
+  for (int i = 1; i <= faces.Size(); ++i)
+    for (QARFace* face : facesOf(faces[i].get())) {
+      given.Append(face);
+      if (!body) body = face->GetBody();
+    }
+  for (int i = 1; i <= given.Size(); ++i)
+    for (QARFace* next : given[i]->GetAdjacentFaces())
+      if (!given.Locate(next) && !around.Locate(next)) around.Append(next);
+  QARISpecObject_var maker(referenceFeature);
+  for (int i = 1; i <= around.Size(); ++i)
+    neighbours.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(around[i], body, maker.get())));
+  return S_OK;
+}
+
+HRESULT QARPrtHybridTopoServices::GetEdgesLimits(const QARListPtrQARCell& edges, int, int,
+                                                 std::vector<QARMathPoint>& limits) {
+  limits.clear();
+  std::map<QARVertex*, int> uses;
+  for (int i = 1; i <= edges.Size(); ++i)
+    if (auto* edge = dynamic_cast<QAREdge*>(edges[i]))
+      for (QARVertex* vertex : {edge->GetStartVertex(), edge->GetEndVertex()})
+        if (vertex) ++uses[vertex];
+  for (const auto& [vertex, count] : uses)
+    if (count == 1) limits.push_back(vertex->GetPoint());
+  return S_OK;
+}
+
+bool QARPrtRecordServices::IsInRecordMode() { return draftSession().recordMode; }
+void QARPrtRecordServices::SetRecordLevel(const char* name, int level) { draftSession().recordLevels[name] = level; }
+int QARPrtRecordServices::GetRecordLevel(const char* name) {
+  auto found = draftSession().recordLevels.find(name);
+  return found == draftSession().recordLevels.end() ? 0 : found->second;
+}
+bool QARPrtRecordServices::IsLevelGranted(const char* name, int level) {
+  if (!draftSession().recordMode) return true;
+  auto found = draftSession().grantedLevels.find(name);
+  return found != draftSession().grantedLevels.end() && found->second >= level;
+}
+void QARPrtRecordServices::SetRecordMode(bool on) { draftSession().recordMode = on; }
+void QARPrtRecordServices::GrantLevel(const char* name, int level) { draftSession().grantedLevels[name] = level; }

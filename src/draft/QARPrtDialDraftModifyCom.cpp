@@ -1,0 +1,247 @@
+// The draft definition command with the classic panel: the panel, the agents' notifications and
+// picks, and the panel hooks.
+#include "draft/QARPrtDialDraftModifyCom.h"
+
+#include "draft/QARPrtDraftPanel.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/errors.h"
+#include "qar/statecommand.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtDialDraftModifyCom, QARPrtDraftModifyCom, TypeOfClass_Implementation, "QARNull")
+
+QARPrtDialDraftModifyCom::QARPrtDialDraftModifyCom(int createFlag, int draftType, int contextCode,
+                                                   const QARString* context)
+    : QARPrtDraftModifyCom(createFlag, draftType, contextCode, context) {
+  panel_ = new QARPrtDraftPanel("DraftPanel", draftType, contextCode);
+  panel_->SetFatherCommand(this);
+  ConfigureAgents();
+}
+
+QARPrtDialDraftModifyCom::~QARPrtDialDraftModifyCom() {
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
+}
+
+void QARPrtDialDraftModifyCom::ConfigureAgents() {
+  struct Acceptance {
+    QARDialogAgent* agent;
+    const char* notification;
+    bool fromPanel;
+    bool repeat;
+  };
+  for (const Acceptance& a :
+       {Acceptance{_NeutralPanelAcq, "QARPrtNeutralNotification", true, true},
+        Acceptance{_NeutralPropagationAcq, "QARPrtNeutralPropagationNotification", true, true},
+        Acceptance{_PullingDirAgent, "QARPrtAxisRev2Notification", false, true},
+        Acceptance{_PullDirPanelAcq, "QARPrtPullDirNotification", true, true},
+        Acceptance{_SupportPanelAcq, "QARPrtSelectElementNotification", true, true},
+        Acceptance{_PartingPanelAcq, "QARPrtPartingNotification", true, true},
+        Acceptance{_LimitingPanelAcq, "QARPrtLimitingElementNotification", true, true},
+        Acceptance{_PullDirAssociativityAgent, "QARPrtPullDirAssociativityNotification", true, false},
+        Acceptance{_SelectionModeAgent, "QARPrtSelectionByNeutralNotification", true, true},
+        Acceptance{_PartingEqNeutralAgent, "QARPrtPartingEqNeutralNotification", true, true},
+        Acceptance{_AxisRev, "QARPrtAxisRevNotification", false, true},
+        Acceptance{ClearSelectLimitingElts, "QARZVNUISelectorRemoveNotification", false, false},
+        Acceptance{ClearSelectNeutralElts, "QARZVNUISelectorRemoveNotification", false, false},
+        Acceptance{ClearSelectDraftElts, "QARZVNUISelectorRemoveNotification", false, false},
+        Acceptance{ClearSelectPartingElts, "QARZVNUISelectorRemoveNotification", false, false}}) {
+    a.agent->AcceptOnNotify(a.fromPanel ? panel_ : nullptr, a.notification);
+    a.agent->SetRepeatMode(a.repeat ? 1 : 0);
+  }
+  constexpr QARAgentBehavior kSelection = static_cast<QARAgentBehavior>(0x800804);
+  RsurSupport->SetElementType("QARIRSur");
+  for (const char* type : {"QARIRSur", "QARIMfBiDimResult"}) Neutral->AddOrderedElementType(type);
+  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) Parting->AddOrderedElementType(type);
+  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) Limiting->AddOrderedElementType(type);
+  for (const char* type :
+       {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult", "QARIRSur"})
+    PullDir->AddOrderedElementType(type);
+  Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
+  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir})
+    agent->SetBehavior(kSelection);
+}
+
+const char* QARPrtDialDraftModifyCom::GetResourceFilename(int index) const {
+  return index <= 0 ? "QARPrtDialDraftModifyCom" : QARPrtDraftModifyCom::GetResourceFilename(index - 1);
+}
+
+void QARPrtDialDraftModifyCom::BuildGraph() {
+  if (panel_) {
+    panel_->SetFather(this);
+    panel_->SetDraft(GetDraft());
+    panel_->Build();
+  }
+  QARPrtDraftModifyCom::BuildGraph();
+}
+
+QARDlgDialog* QARPrtDialDraftModifyCom::GiveMyPanel() { return panel_; }
+
+// Unchecking the associativity drops the side's pulling-direction element; the direction stays.
+bool QARPrtDialDraftModifyCom::ActPullDirAssociativity(void*) {
+  _PullDirAssociativityAgent->InitializeAcquisition();
+  QARIPrtDraft_var sides = Sides();
+  const int side = CurrentSide();
+  if (!sides || !panel_ || panel_->GetPullDirAssociativity(side)) return true;
+  try {
+    sides->SetPullingDirectionElement(QARISpecObject_var(), side);
+    // Journaled so that a replay drops the element too.
+    LogNoElementCall("put_PullingDirectionElement", true);
+    if (side == 1) _PullDirElement = nullptr;
+    panel_->SetPullDirAssociativity(0, side);
+    panel_->SetPullDirFeature(QARISpecObject_var(), side);
+    UpdatePullDirArrow();
+  } catch (QARError* error) {
+    error->Flush();
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Panel hooks
+// ---------------------------------------------------------------------------------------------
+void QARPrtDialDraftModifyCom::SetPanelOKSensitivity(bool sensitive) {
+  const int sensitivity = sensitive ? QARDlgEnable : QARDlgDisable;
+  SetOKSensitivity(sensitivity);
+  if (panel_) panel_->SetOKSensitivity(sensitivity);
+}
+
+bool QARPrtDialDraftModifyCom::RefreshPanel() {
+  if (panel_) panel_->ClearSelectorHighlights();
+  return true;
+}
+
+bool QARPrtDialDraftModifyCom::UpdatePanelForFaceSelection(void*) {
+  QARIPrtDraft_var sides = Sides();
+  if (panel_ && sides)
+    panel_->SetFaceSelectorSensitivity(sides->GetSelectionByNeutral() == 1 ? QARDlgDisable : QARDlgEnable);
+  return true;
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelPullingDirection() {
+  QARIPrtDraft_var sides = Sides();
+  if (!panel_ || !sides) return;
+  const int byNeutral = sides->GetSelectionByNeutral();
+  panel_->SetSelectionByNeutral(byNeutral);
+  panel_->SetFaceSelectorSensitivity(byNeutral == 1 ? QARDlgDisable : QARDlgEnable);
+}
+
+void QARPrtDialDraftModifyCom::SetPanelFieldFocus(int field, bool) {
+  if (!panel_) return;
+  if (field == 1) panel_->HighlightFaceSelector();
+  if (field == 2) panel_->HighlightNeutralSelector();
+}
+
+void QARPrtDialDraftModifyCom::SetPanelDraft(QARISpecObject_var draft) {
+  if (panel_) panel_->SetDraft(QARIDraft_var(draft));
+}
+
+int QARPrtDialDraftModifyCom::GetPanelSelectionByNeutral() { return panel_ ? panel_->GetSelectionByNeutral() : 0; }
+
+void QARPrtDialDraftModifyCom::SetPanelFacesToDraft(const QARListValQARISpecObject_var& faces) {
+  if (!panel_) return;
+  panel_->SetFaceList(faces);
+  panel_->SetSelectionByNeutralSensitivity(faces.Size() > 0 ? QARDlgDisable : QARDlgEnable);
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelNeutral() {
+  if (panel_) panel_->RefillNeutralList();
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelNeutralSide(int side) {
+  if (panel_) panel_->SetNeutralListFromDraft(side);
+}
+
+void QARPrtDialDraftModifyCom::SetPanelNeutralOption(bool warn, int) {
+  if (!panel_) return;
+  if (warn)
+    panel_->ShowNeutralIcon();
+  else
+    panel_->HideNeutralIcon();
+}
+
+void QARPrtDialDraftModifyCom::RemovePanelNeutralList() {
+  if (panel_) panel_->ClearPointList();
+}
+
+void QARPrtDialDraftModifyCom::RemovePanelNeutralElement(QARISpecObject_var element, int side) {
+  if (panel_) panel_->SelectNeutralLine(element, side);
+}
+
+void QARPrtDialDraftModifyCom::RemovePanelLimitingElement(QARISpecObject_var element, int index) {
+  if (panel_) panel_->SelectLimitingLine(element, index);
+}
+
+void QARPrtDialDraftModifyCom::SetPanelLimitingElements(QARISpecObject_var element) {
+  if (panel_) panel_->AddLimitingElement(element);
+}
+
+double QARPrtDialDraftModifyCom::GetPanelAngleValue() { return panel_ ? panel_->GetAngleValue(1) : 0.0; }
+
+void QARPrtDialDraftModifyCom::SetPanelDraftAngle(QARIQvoParm_var parameter) {
+  if (panel_) panel_->SetDraftAngleParameter(parameter);
+}
+
+void QARPrtDialDraftModifyCom::SetPanelPartingElement() {
+  if (panel_) panel_->SetPartingFromDraft();
+}
+
+void QARPrtDialDraftModifyCom::RemovePanelPartingElement() {
+  if (panel_) panel_->ClearParting();
+}
+
+void QARPrtDialDraftModifyCom::GetPanelNeutralPropagation(int& panel, int& draft) {
+  const int side = CurrentSide();
+  panel = panel_ ? panel_->GetNeutralPropagation(side) : 0;
+  QARIPrtDraft_var sides = Sides();
+  draft = sides ? sides->GetNeutralPropagation(side) : 0;
+}
+
+void QARPrtDialDraftModifyCom::SetPanelNeutralPropagation(int value) {
+  if (panel_) panel_->SetNeutralPropagation(value, 1);
+}
+
+int QARPrtDialDraftModifyCom::GetPanelNeutralSide() { return panel_ && panel_->GetSelectedPage() == 2 ? 2 : 1; }
+
+void QARPrtDialDraftModifyCom::UpdatePanelParting() {
+  if (!panel_) return;
+  if (panel_->GetPartingEqualsNeutral()) {
+    if (_Draft && _Draft->GetPartingElement()) {
+      _Draft->SetPartingElement(QARISpecObject_var());
+      LogNoElementCall("put_PartingElement", false);
+    }
+    RefreshPanel();
+    panel_->SetPartingSensitivity(QARDlgDisable);
+    panel_->ClearParting();
+  } else {
+    panel_->SetPartingSensitivity(QARDlgEnable);
+  }
+}
+
+// The panel shows the draft's parting option, and its parting element while that still resolves.
+void QARPrtDialDraftModifyCom::InitPanelPartingElement() {
+  QARIPrtDraft_var sides = Sides();
+  if (!panel_ || !sides) return;
+  if (_DraftType == kStandard || _DraftType == kBothSides || _DraftType == kVariable)
+    panel_->SetPartingEqualsNeutral(sides->GetPartingOption());
+  const QARISpecObject_var parting = _Draft->GetPartingElement();
+  if (!parting) return;
+  QARListValQARISpecObject_var elements, unresolved;
+  elements.Append(parting);
+  CollectUnresolvedElements(elements, unresolved);
+  if (unresolved.Size() == 0) {
+    panel_->SetPartingFromDraft();
+  } else {
+    _Draft->SetPartingElement(QARISpecObject_var());
+    panel_->ClearParting();
+  }
+}
+
+int QARPrtDialDraftModifyCom::GetPanelPartingOption() { return panel_ ? panel_->GetPartingEqualsNeutral() : 0; }
+
+void QARPrtDialDraftModifyCom::SetPanelPullDirElement(QARISpecObject_var element, int side) {
+  if (panel_) panel_->SetPullDirFeature(element, side);
+}
+
+void QARPrtDialDraftModifyCom::SetPanelPullDirState(bool valid, int side) {
+  if (panel_) panel_->SetPullDirAssociativity(valid ? 1 : 0, side);
+}

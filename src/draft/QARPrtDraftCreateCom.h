@@ -1,0 +1,35 @@
+// QARPrtDraftCreateCom: the base of the draft creation commands. It creates the draft at once
+// (through the part's factory), gives it the stored defaults, journals the creation and runs the
+// draft definition command, embedded, in "ModificationState"; a cancel there undoes the creation.
+#pragma once
+
+#include "framework/commands/QARPrtCreateCom.h"
+
+class QARPrtDraftModifyCom;
+
+class QARPrtDraftCreateCom : public QARPrtCreateCom {
+  QAR_DECLARE_CLASS(QARPrtDraftCreateCom)
+ public:
+  // context "Volume", "Functional" or "SHAPE" (in that order), else the part context.
+  explicit QARPrtDraftCreateCom(const QARString* context);
+  ~QARPrtDraftCreateCom() override;
+
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  virtual const char* GetResourceFilename(int level) const;
+  void BuildGraph() override;
+
+  bool CreateDraftAction(void* data);
+  bool DetachDraftAction(void* data);
+  bool IsDefinitionCancelled(void* data);
+
+  QARPrtDraftModifyCom* GetDefinitionCommand() const { return definition_; }
+
+ protected:
+  // The embedded definition command, taken over.
+  void AdoptDefinition(QARPrtDraftModifyCom* definition) { definition_ = definition; }
+
+ private:
+  QARPrtDraftModifyCom* definition_ = nullptr;
+};

@@ -1,0 +1,230 @@
+// QARPrtDraftModifyCom: the definition command of the angle draft. It owns the draft, the agents,
+// the pulling-direction arrow and the state graph, changes the feature on every pick and panel
+// request, journals each change, keeps OK and Preview in step with what the draft still lacks and
+// talks to its panel only through its panel hooks, which the panel variants implement.
+#pragma once
+
+#include <vector>
+
+#include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
+#include "qar/features/draft.h"
+#include "qar/features/draftfillet.h"
+
+class QARDialogState;
+class QARFeatureImportAgent;
+class QARPathElementAgent;
+class QARPrtDraftInvertor;
+class QARPrtFilletMultiAxis;
+
+class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
+  QAR_DECLARE_CLASS(QARPrtDraftModifyCom)
+ public:
+  // Draft types.
+  static constexpr int kStandard = 0;
+  static constexpr int kReflectLine = 1;
+  static constexpr int kBothSides = 4;
+  static constexpr int kVariable = 5;
+
+  QARPrtDraftModifyCom(int createFlag, int draftType, int contextCode, const QARString* context);
+  ~QARPrtDraftModifyCom() override;
+
+  // ---- Virtual operations, in slot order --------------------------------------------------------
+  virtual bool SetPullingDirectionElement(int fromSelection, QARISpecObject_var element = QARISpecObject_var());
+  virtual bool ActPullDirAssociativity(void*) { return true; }
+  virtual bool ActSelectionMode(void* data);
+  virtual bool ActAddFace(void* data);
+  virtual bool ActRemoveFace(void* data);
+  virtual void UpdateOKSensitivity();
+  virtual void SetPanelOKSensitivity(bool) {}
+  virtual bool RefreshPanel() { return true; }
+  virtual bool UpdatePanelForFaceSelection(void*) { return true; }
+  virtual void RemoveNeutralElement(QARISpecObject_var element);
+  virtual void RemoveFaceToDraft(QARISpecObject_var face);
+  virtual void RemoveUnresolvedFacesToDraft();
+  virtual void RemoveUnresolvedNeutralElements();
+  virtual void InitPanelPartingElement() {}
+  virtual void BuildLimitingArrows();
+  virtual void UpdatePanelPullingDirection() {}
+  // Appends to unresolved the face features of elements that no longer resolve.
+  virtual void CollectUnresolvedElements(const QARListValQARISpecObject_var& elements,
+                                         QARListValQARISpecObject_var& unresolved);
+  // Fields: 1 faces to draft, 2 neutral.
+  virtual void SetPanelFieldFocus(int, bool) {}
+  virtual bool SetPartingElement(void* data);
+  virtual bool ActLimitingElement(void* data);
+  virtual bool SetNeutralElement(void* data);
+  virtual void SetPanelDraft(QARISpecObject_var) {}
+  virtual int GetPanelSelectionByNeutral() { return 0; }
+  virtual void SetPanelFacesToDraft(const QARListValQARISpecObject_var&) {}
+  virtual void UpdatePanelNeutral() {}
+  virtual void UpdatePanelNeutralSide(int) {}
+  virtual void SetPanelNeutralOption(bool, int) {}
+  virtual void RemovePanelNeutralList() {}
+  virtual void RemovePanelNeutralElement(QARISpecObject_var, int) {}
+  virtual void RemovePanelLimitingElement(QARISpecObject_var, int) {}
+  virtual void SetPanelLimitingElements(QARISpecObject_var) {}
+  virtual double GetPanelAngleValue() { return 0.0; }
+  virtual void SetPanelDraftAngle(QARIQvoParm_var) {}
+  virtual void SetPanelPartingElement() {}
+  virtual void RemovePanelPartingElement() {}
+  virtual void GetPanelNeutralPropagation(int& panel, int& draft) { panel = draft = 0; }
+  virtual void SetPanelNeutralPropagation(int) {}
+  virtual int GetPanelNeutralSide() { return 0; }
+  virtual void UpdatePanelParting() {}
+  virtual int GetPanelPartingOption() { return 0; }
+  virtual void SetPanelPullDirElement(QARISpecObject_var, int) {}
+  virtual void SetPanelPullDirState(bool, int) {}
+
+  // ---- The draft ---------------------------------------------------------------------------------
+  // A null draft detaches the command; the arrow follows the draft for the panel's side.
+  void SetDraft(QARIDraft_var draft);
+  QARIDraft_var GetDraft() const { return _Draft; }
+  int GetDraftType() const { return _DraftType; }
+  QARPrtDraftInvertor* GetArrow() const { return _Arrow; }
+  int GetSupportDepartures() const { return _SupportDepartures; }
+  // The preview flags the draft's preview extension reads.
+  int GetPreviewMainFlag() const { return _PreviewMainFlag; }
+  int GetPreviewFullFlag() const { return _PreviewFullFlag; }
+  int GetPreviewPointsFlag() const { return _PreviewPointsFlag; }
+  int GetPreviewExplicitFlag() const { return _PreviewExplicitFlag; }
+
+  // ---- Conditions and checks ---------------------------------------------------------------------
+  bool HasFacesToDraft(void* data);
+  bool IsNewFaceToDraft(void* data);
+  bool IsDirectFaceSelection(void* data);
+  bool IsNeutralDefined();
+  bool IsDraftDefined();
+  bool IsDraftComplete();
+  bool GetDraftInputStatus();
+  // Shows "PrtDraftInp1" and answers true when a face the pick (or, without one, the neutral
+  // element's neighbours) reaches was made by a draft.
+  bool IsPropagationDrafted(QARPathElement* picked);
+  bool IsLimitingPlane(QARDialogAgent* agent, void* data);
+  // The same object, or two face features that share a face cell.
+  static bool SameElement(const QARISpecObject_var& a, const QARISpecObject_var& b);
+
+  // ---- Faces, neutral and parting elements, pulling direction, limiting elements ----------------
+  bool AddPreselectedFaces(void* data);
+  void ClearFacesToDraft(bool notifyPanel);
+  bool ActClearFacesToDraft(void* data);
+  bool ActNeutralSelected(void* data);
+  bool ClearNeutralElements(void* data);
+  bool ActNeutralPropagation(void* data);
+  bool ActPartingSelected(void* data);
+  bool ClearPartingElement(void* data);
+  bool ActPartingEqNeutral(void* data);
+  // The panel's parting-equals-neutral option into the draft (one option for both sides).
+  void ChangePartingOption();
+  bool ActPullDirSelected(void* data);
+  bool ActPullingDirection(void* data);
+  bool ActLimitingSelected(void* data);
+  bool ClearLimitingElements(void* data);
+  bool ActReverseLimitingSides(void* data);
+  // The draft's limiting element that equals element, and its 1-based position (-1: none).
+  QARISpecObject_var FindLimitingElement(QARISpecObject_var element, int& index);
+  void RemoveLimitingElement(QARISpecObject_var element, int arrowIndex);
+  const std::vector<QARPrtFilletMultiAxis*>& GetLimitingArrows() const { return _LimitingArrows; }
+  // The elements the panel hands over before the action that replaces them runs.
+  void SetFaceToReplace(QARISpecObject_var face) { _PendingFace = face; }
+  void ResetFaceToReplace() { _PendingFace = nullptr; }
+  void SetNeutralToReplace(QARISpecObject_var neutral) { _PendingNeutralFace = neutral; }
+  void ResetNeutralToReplace() { _PendingNeutralFace = nullptr; }
+
+  // ---- Preview, arrow and journal ----------------------------------------------------------------
+  void UpdateLightPreview(bool deactivating);
+  void UpdatePullDirArrow();
+  // method on the draft's domain 1 (onDomain) or on the draft, with element's reference; nothing
+  // without an active journal or a reference.
+  void LogReferenceCall(QARBaseUnknown* element, const char* method, bool onDomain);
+  void LogIntegerCall(int value, const char* method, bool onDomain);
+  // method on the draft's domain 1 (onDomain) or on the draft, with the part's null reference.
+  void LogNoElementCall(const char* method, bool onDomain);
+  // method on the draft with element's reference and a limiting orientation.
+  void LogLimitingCall(QARBaseUnknown* element, const char* method, int orientation);
+  void LogSetPullingDirection(int side);
+
+  // ---- Host and framework hooks -----------------------------------------------------------------
+  QARISpecObject_var GiveMyFeature() override;
+  QARISpecObject_var GiveMyFeatureForPreviewVisu() override;
+  const char* GetResourceFilename(int index) const override;
+  void BuildGraph() override;
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  bool OkAction(void* data) override;
+  bool UpdateOKAction(void* data) override;
+  bool InternalPreviewAction(void* data) override;
+  bool PREVIEWAllowed() override { return IsDraftDefined(); }
+
+ protected:
+  QARIPrtDraft_var Sides() const { return QARIPrtDraft_var(_Draft); }
+  // The side the neutral and pulling-direction operations work on: the panel's for a draft on
+  // both sides, else 1 (never 0).
+  int CurrentSide();
+  // A host error in an action: shown in the error panel, the command stays where it is.
+  void ShowError(QARError* error);
+  // The common tail of every change: preview again, OK and Preview sensitivity, arrow.
+  void RefreshAfterChange();
+
+  int _Variable = 0;
+  int _DraftType;
+  QARIDraft_var _Draft;
+  QARDialogAgent* _SupportPanelAcq = nullptr;
+  QARDialogAgent* _NeutralPanelAcq = nullptr;
+  QARFeatureImportAgent* Neutral = nullptr;
+  QARFeatureImportAgent* Parting = nullptr;
+  QARFeatureImportAgent* PullDir = nullptr;
+  QARFeatureImportAgent* Limiting = nullptr;
+  QARDialogAgent* _PullDirAssociativityAgent = nullptr;
+  QARDialogAgent* _NeutralPropagationAcq = nullptr;
+  QARDialogAgent* _PullDirPanelAcq = nullptr;
+  QARDialogAgent* _PartingPanelAcq = nullptr;
+  QARDialogAgent* _LimitingPanelAcq = nullptr;
+  QARDialogAgent* _PartingEqNeutralAgent = nullptr;
+  QARDialogAgent* _SelectionModeAgent = nullptr;
+  QARFeatureImportAgent* RsurSupport = nullptr;
+  QARDialogAgent* ClearSelectNeutralElts = nullptr;
+  QARDialogAgent* ClearSelectDraftElts = nullptr;
+  QARDialogAgent* ClearSelectLimitingElts = nullptr;
+  QARDialogAgent* ClearSelectPartingElts = nullptr;
+  QARDialogAgent* _PullingDirAgent = nullptr;
+  QARDialogAgent* _AxisRev = nullptr;
+  std::vector<QARPrtFilletMultiAxis*> _LimitingArrows;
+  int _CreateFlag;
+  int _DroppedInputs = 0;
+  QARISpecObject_var _PullDirElement;
+  QARISpecObject_var _PendingNeutralFace;
+  QARISpecObject_var _PendingFace;
+  int _SupportDepartures = 0;
+  QARPrtDraftInvertor* _Arrow = nullptr;
+  QARListValQARBaseUnknown_var _SelectedFacePaths;
+  int _PullDirFromSelection = 1;
+  QARISpecObject_var _FaceToRemove;
+  int _PreviewMainFlag = 0;
+  int _PreviewFullFlag = 0;
+  int _PreviewPointsFlag = 0;
+  int _PreviewExplicitFlag = 0;
+  int _StoreAngleFlag = 0;
+  double _DefaultAngle = 0.0;
+  int _UnresolvedCount = 0;
+
+ private:
+  void CreateAgents();
+  void BuildStates();
+  void BuildTransitions();
+  void InitializeFromDraft();
+  bool LeaveSupportToDraftState(void* data);
+  bool LeavePullingDirectionState(void* data);
+  bool LeaveNeutralElementState(void* data);
+  bool LeavePartingElementState(void* data);
+  bool EnterSupportToDraftState(void* data);
+  // The face feature a picked path designates, featurized; null without a face.
+  QARISpecObject_var FeaturizePickedFace(QARPathElement* path);
+  // The face references of a face feature.
+  static std::vector<QARIRSur_var> FaceCellsOf(const QARISpecObject_var& element);
+  bool AddPickedFace(QARPathElement* path, QARListValQARISpecObject_var& added);
+  void ForgetSelectedPath(QARPathElement* path);
+
+  enum State { Support, Pulling, NeutralState, PartingState, LimitingState, Option, kStates };
+  QARDialogState* states_[kStates] = {};
+};

@@ -1,0 +1,12 @@
+// QARPrtDraftReflectCreateCom: the creation of a reflect-line draft, defined with the classic
+// panel.
+#pragma once
+
+#include "draft/QARPrtDraftCreateCom.h"
+
+class QARPrtDraftReflectCreateCom : public QARPrtDraftCreateCom {
+  QAR_DECLARE_CLASS(QARPrtDraftReflectCreateCom)
+ public:
+  explicit QARPrtDraftReflectCreateCom(const QARString* context = nullptr);
+  const char* GetResourceFilename(int level) const override;
+};

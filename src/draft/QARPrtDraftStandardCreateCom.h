@@ -1,0 +1,12 @@
+// QARPrtDraftStandardCreateCom: the creation of a standard draft, defined with the classic
+// panel.
+#pragma once
+
+#include "draft/QARPrtDraftCreateCom.h"
+
+class QARPrtDraftStandardCreateCom : public QARPrtDraftCreateCom {
+  QAR_DECLARE_CLASS(QARPrtDraftStandardCreateCom)
+ public:
+  explicit QARPrtDraftStandardCreateCom(const QARString* context = nullptr);
+  const char* GetResourceFilename(int level) const override;
+};

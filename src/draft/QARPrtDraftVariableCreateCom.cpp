@@ -1,0 +1,15 @@
+// The variable-angle draft creation command.
+#include "draft/QARPrtDraftVariableCreateCom.h"
+
+#include "draft/QARPrtDialDraftModifyCom.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftVariableCreateCom, QARPrtDraftCreateCom, TypeOfClass_Implementation, "QARNull")
+
+QARPrtDraftVariableCreateCom::QARPrtDraftVariableCreateCom(const QARString* context) : QARPrtDraftCreateCom(context) {
+  AdoptDefinition(new QARPrtDialDraftModifyCom(1, 5, GetContextType(), context));
+}
+
+const char* QARPrtDraftVariableCreateCom::GetResourceFilename(int level) const {
+  return level == 0 ? "QARPrtDraftVariableCreateCom" : QARPrtDraftCreateCom::GetResourceFilename(level - 1);
+}

@@ -1,0 +1,50 @@
+// Editing a draft through the classic panel: the draft's elements shown and changed, OK keeps
+// the change with its journal, Cancel gives the draft back as it was.
+#include <gtest/gtest.h>
+
+#include "DraftScenario.h"
+
+namespace {
+
+class DraftEditTest : public DraftScenarioTest {
+ protected:
+  // A draft of the front face about the bottom, validated.
+  void MakeDraft() {
+    user->Start("QARPrtDraftStandardCreateCom");
+    user->PickCell("face", "Front");
+    user->Select("NeutralElts/Editor", "0");
+    user->PickCell("face", "Bottom");
+    user->OK();
+    ASSERT_EQ(Drafts().size(), 1u);
+  }
+};
+
+TEST_F(DraftEditTest, AFacePickedInTheEditedDraftIsKeptByOK) {
+  MakeDraft();
+  const size_t journaled = Journal().size();
+  user->Edit("Draft.1");
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Back");
+  user->OK();
+  EXPECT_EQ(Labels(QARIDraft_var(Draft())->GetFaces()), (std::vector<std::string>{"Front", "Back"}));
+  ASSERT_GT(Journal().size(), journaled);
+  EXPECT_EQ(Journal().back().rfind("draft1.AddFaceToDraft ref(", 0), 0u);
+  EXPECT_TRUE(QARShownMessages().empty());
+}
+
+TEST_F(DraftEditTest, CancelGivesTheEditedDraftBackAsItWas) {
+  MakeDraft();
+  const std::string before = QARModelFingerprint(box.part);
+  user->Edit("Draft.1");
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Back");
+  user->PickCell("face", "Front");
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Top");
+  user->Check("NeutralPropagation", Draft()->GetNeutralPropagation(1) == 0);
+  user->Cancel();
+  EXPECT_EQ(Drafts().size(), 1u);
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+}  // namespace
