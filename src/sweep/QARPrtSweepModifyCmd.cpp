@@ -9,9 +9,12 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
+#include "qar/widgets.h"
 #include "qar/zvn.h"
 #include "sweep/QARIPrtSweepAuto.h"
 #include "sweep/QARPrtSweepPanel.h"
+#include "sweep/QARPrtSweepPanelVid.h"
+#include "sweep/QARPrtSweepPanelVidWidget.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtSweepModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -98,7 +101,13 @@ void QARPrtSweepModifyCmd::MakeAgents() {
   S(Planar)->SetPrompt("Select a Profile");
   for (SelectionAgent agent : {Profile, CenterCrv})
     S(agent)->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtSweepModifyCmd::Refuses2DLayout)));
-  panel_ = new QARPrtSweepPanel(kind_);
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtSweepPanelVid(this);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    panel_ = new QARPrtSweepPanel(kind_);
+  }
   editProfileAgent_ = new QAREditAgent("EditProfileAgent");
   for (int i = 0; i < kSelections; ++i)
     if (kSelectionSpecs[i].cso) AddCSOClient(selections_[i]);
@@ -117,6 +126,11 @@ QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
   editProfileAgent_->RequestDelayedDestruction();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  widget_ = nullptr;
   for (QARPathElement* highlight : {pullDirHighlight_, refSurfHighlight_})
     if (highlight) highlight->Release();
 }
@@ -129,6 +143,8 @@ void QARPrtSweepModifyCmd::SetSweepFeature(QARISpecObject_var feature) {
 }
 
 QARDlgDialog* QARPrtSweepModifyCmd::GiveMyPanel() { return panel_; }
+
+QARVidFraDialog* QARPrtSweepModifyCmd::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtSweepModifyCmd::GetResourceFilename(int index) const {
   static constexpr const char* own[] = {"QARPrtSweepModifyCmd", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
@@ -498,6 +514,7 @@ void QARPrtSweepModifyCmd::RearmSelectors() { Rearm({N(SelSketch), N(SelCenterCr
 
 void QARPrtSweepModifyCmd::Focus(int field, int on) {
   if (panel_) panel_->ManageSelectorFocus(on, field);
+  if (widget_) widget_->ManageSelectorFocus(field, on ? 1 : 0);
 }
 
 bool QARPrtSweepModifyCmd::ActInProfile(void*) {
@@ -531,6 +548,7 @@ bool QARPrtSweepModifyCmd::ActInPullDir(void*) {
   RemoveHighlight(refSurfHighlight_);
   Rearm({S(PullDir)});
   Focus(3, 1);
+  EnableWidgetButtons(false);
   return true;
 }
 
@@ -538,12 +556,14 @@ bool QARPrtSweepModifyCmd::ActInRefSurf(void*) {
   RemoveHighlight(pullDirHighlight_);
   Rearm({S(BiDim), S(Rsur), S(Surface)});
   Focus(3, 1);
+  EnableWidgetButtons(false);
   return true;
 }
 
 bool QARPrtSweepModifyCmd::ActOutProfileControl(void*) {
   RearmSelectors();
   Focus(3, 0);
+  EnableWidgetButtons(IsSweepComplete() == 1);
   return true;
 }
 
@@ -605,6 +625,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Activate(QARCommand* cmd, QARNotificatio
   if (!feature_ || !GetPart()) return QARPrtModifySketchBasedFeatureCmd::Activate(cmd, notification);
   if (!initialised_ && !KeepSketch() && !keepInvalidSketch_) UpdateShape(1, 1);
   initialised_ = 0;
+  if (widget_) widget_->SetSelectorIndicatorVisibility(1);
   ActivateAgents();
   if (backFromProfileItem_) {
     if (panel_) panel_->Refresh();
@@ -624,6 +645,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Desactivate(QARCommand* cmd, QARNotifica
   DesactivateAgents();
   const QARUnicodeString name = GetZVNCmdName();
   if (name == "ZVNSketchStacked" || name == "PRTSketch") backFromSketcher_ = 1;
+  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
@@ -635,7 +657,14 @@ bool QARPrtSweepModifyCmd::OkAction(void* data) {
     if (ShowSweepElements(0, 0, nullptr, nullptr)) profileShown_ = 0;
     modeled->EndEdition();
   }
-  return QARPrtPanelCmd::OkAction(data);
+  if (widget_) widget_->SaveVidPreferences();
+  const bool confirmed = QARPrtPanelCmd::OkAction(data);
+  // The profile-control element was highlighted for the panel only.
+  if (confirmed) {
+    RemoveHighlight(pullDirHighlight_);
+    RemoveHighlight(refSurfHighlight_);
+  }
+  return confirmed;
 }
 
 bool QARPrtSweepModifyCmd::ApplyAction(void* data) {
