@@ -1,9 +1,12 @@
 // The rib and slot panels of both generations: the same user actions, on the classic panel or on
-// the widget panel, give the same sweep and the same journal.
+// the widget panel, give the same sweep and the same journal; the widget's profile control asks
+// for its element; the profile-control element is highlighted only while the command runs.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "qar/editor.h"
+#include "qar/selection.h"
 #include "qar/widgets.h"
 #include "sweep/QARPrtSweepPanelVidWidget.h"
 #include "sweep_fixture.h"
@@ -88,6 +91,28 @@ TEST_F(SweepPanelsTest, TheWidgetPanelsProfileControlAsksForItsElementAndKeepAng
   const Strings journal = Journal();
   EXPECT_EQ(Strings(journal.end() - 2, journal.end()),
             (Strings{"rib1.put_PullingDirElement ref(line1)", "rib1.SetKeepAngleOption"}));
+}
+
+TEST_F(SweepPanelsTest, ThePullingDirectionIsHighlightedOnlyUntilOK) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    QARSetVidDisplayRequired(widget);
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    user.Pick("Sketch.3");
+    user.Select(widget ? "SweepControlCombo" : "CmbPflCtrl", "Pulling direction");
+    user.Pick("Line.1");
+    QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+    EXPECT_GT(editor->GetHSO()->GetSize(), 0);
+    user.OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
+    QARSpecObject* sweep = Sweep();
+    ASSERT_TRUE(sweep);
+    QARSpecObject::From(sweep->GetFather().get())->RemoveChild(sweep);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
 }
 
 }  // namespace
