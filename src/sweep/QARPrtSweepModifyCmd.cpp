@@ -12,6 +12,8 @@
 #include "qar/widgets.h"
 #include "qar/zvn.h"
 #include "sweep/QARIPrtSweepAuto.h"
+#include "sweep/QARPrtSweepAnchorAxisInvertor.h"
+#include "sweep/QARPrtSweepNormalAxisInvertor.h"
 #include "sweep/QARPrtSweepPanel.h"
 #include "sweep/QARPrtSweepPanelVid.h"
 #include "sweep/QARPrtSweepPanelVidWidget.h"
@@ -131,6 +133,8 @@ QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
     vidPanel_->RequestDelayedDestruction();
   }
   widget_ = nullptr;
+  for (QARCommand* handle : std::initializer_list<QARCommand*>{normalAxisInvertor_, anchorAxisInvertor_})
+    if (handle) handle->RequestDelayedDestruction();
   for (QARPathElement* highlight : {pullDirHighlight_, refSurfHighlight_})
     if (highlight) highlight->Release();
 }
@@ -487,6 +491,7 @@ bool QARPrtSweepModifyCmd::ActRearmRunSketch(void*) {
 bool QARPrtSweepModifyCmd::ActReverseNormalAxis(void*) {
   N(NormalAxis)->InitializeAcquisition();
   if (QARIPrtSweep_var modeled{feature_}) modeled->ReverseNormalAxis();
+  PlaceSweepHandles();
   UpdateShape(1, 1);
   RefreshOkPreview();
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogNormalAxisDirReverse();
@@ -496,6 +501,7 @@ bool QARPrtSweepModifyCmd::ActReverseNormalAxis(void*) {
 bool QARPrtSweepModifyCmd::ActReverseAnchorAxis(void*) {
   N(AnchorAxis)->InitializeAcquisition();
   if (QARIPrtSweep_var modeled{feature_}) modeled->ReverseAnchorDir();
+  PlaceSweepHandles();
   UpdateShape(1, 1);
   RefreshOkPreview();
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogAnchorDirReverse();
@@ -626,6 +632,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Activate(QARCommand* cmd, QARNotificatio
   if (!initialised_ && !KeepSketch() && !keepInvalidSketch_) UpdateShape(1, 1);
   initialised_ = 0;
   if (widget_) widget_->SetSelectorIndicatorVisibility(1);
+  PlaceSweepHandles();
   ActivateAgents();
   if (backFromProfileItem_) {
     if (panel_) panel_->Refresh();
@@ -646,6 +653,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Desactivate(QARCommand* cmd, QARNotifica
   const QARUnicodeString name = GetZVNCmdName();
   if (name == "ZVNSketchStacked" || name == "PRTSketch") backFromSketcher_ = 1;
   if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  HideSweepHandles();
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
@@ -676,6 +684,7 @@ bool QARPrtSweepModifyCmd::ApplyAction(void* data) {
 QARStatusChangeRC QARPrtSweepModifyCmd::Cancel(QARCommand* cmd, QARNotification* notification) {
   RemoveHighlight(pullDirHighlight_);
   RemoveHighlight(refSurfHighlight_);
+  HideSweepHandles();
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   ShowSweepElements(profileShown_, centerCurveShown_, nullptr, nullptr);
   EmptySO();

@@ -14,6 +14,8 @@
 
 class QARDialogState;
 class QARPrtSweepPanel;
+class QARPrtSweepAnchorAxisInvertor;
+class QARPrtSweepNormalAxisInvertor;
 class QARPrtSweepPanelVid;
 class QARPrtSweepPanelVidWidget;
 class QARSYPEventArgs;
@@ -34,6 +36,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
   QARPrtSweepPanelVidWidget* GetWidget() const { return widget_; }
+  QARPrtSweepNormalAxisInvertor* GetNormalAxisInvertor() const { return normalAxisInvertor_; }
+  QARPrtSweepAnchorAxisInvertor* GetAnchorAxisInvertor() const { return anchorAxisInvertor_; }
   const char* GetResourceFilename(int index) const override;
   int GetKind() const { return kind_; }
   int GetCreateFlag() const { return createFlag_; }
@@ -112,6 +116,14 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
     kStates
   };
   enum ModelCallback { kProfileCB, kCenterCurveCB, kRefSurfCB, kDirectionCB, kEnd1CB, kEnd2CB, kThin1CB, kThin2CB };
+
+  // ---- Path-frame arrows (QARPrtSweepModifyCmdHandles.cpp) ----
+  // The two arrows, built hidden the first time the profile is moved to the path.
+  void BuildSweepHandles();
+  // The arrows on the frame the profile is moved onto, shown only while the sweep is complete and
+  // its profile moves to the path.
+  void PlaceSweepHandles();
+  void HideSweepHandles();
 
   // ---- Widget panel (QARPrtSweepModifyCmdWidget.cpp) ----
   void AddWidgetHandlers();
@@ -210,6 +222,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtSweepPanel* panel_ = nullptr;
   QARPrtSweepPanelVid* vidPanel_ = nullptr;
   QARPrtSweepPanelVidWidget* widget_ = nullptr;
+  QARPrtSweepNormalAxisInvertor* normalAxisInvertor_ = nullptr;
+  QARPrtSweepAnchorAxisInvertor* anchorAxisInvertor_ = nullptr;
   QARFeatureImportAgent* selections_[kSelections] = {};
   QARDialogAgent* notifications_[kNotifications] = {};
   QAREditAgent* editProfileAgent_ = nullptr;

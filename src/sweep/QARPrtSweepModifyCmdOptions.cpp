@@ -73,6 +73,7 @@ void QARPrtSweepModifyCmd::RefreshOkPreview() {
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
   EnableWidgetButtons(complete);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
+  PlaceSweepHandles();
   // Only a creation journals one: an edited sweep was created already.
   if (complete && !creationJournaled_ && !IsFeatureJournaled()) JournalCreation();
 }
@@ -98,6 +99,11 @@ void QARPrtSweepModifyCmd::OptionChanged(void (QARIPrtSweepAuto::*entry)()) {
 
 void QARPrtSweepModifyCmd::SetMoveProfileToPath(int move) {
   if (QARIPrtSweep_var modeled{feature_}) modeled->SetMoveProfileToPath(move);
+  if (move)
+    BuildSweepHandles();
+  else
+    HideSweepHandles();
+  PlaceSweepHandles();
   UpdateShape(1, 1);
   RefreshOkPreview();
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogMoveProfileToPath();
@@ -119,6 +125,7 @@ void QARPrtSweepModifyCmd::GiveUpProfileControl() {
 // Initialisation after the graph
 // ---------------------------------------------------------------------------------------------
 void QARPrtSweepModifyCmd::Initialize() {
+  if (QARIPrtSweep_var modeled{feature_}; modeled && modeled->IsMoveProfileToPath()) BuildSweepHandles();
   RefreshOkPreview();
   if (!createFlag_)
     if (QARIPrtSweep_var modeled{feature_}) modeled->PrepareEdition();
