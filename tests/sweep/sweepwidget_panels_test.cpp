@@ -6,7 +6,9 @@
 #include <functional>
 
 #include "qar/editor.h"
+#include "qar/kstselectors.h"
 #include "qar/selection.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "sweep/QARPrtSweepPanelVidWidget.h"
 #include "sweep_fixture.h"
@@ -111,6 +113,58 @@ TEST_F(SweepPanelsTest, ThePullingDirectionIsHighlightedOnlyUntilOK) {
     QARSpecObject* sweep = Sweep();
     ASSERT_TRUE(sweep);
     QARSpecObject::From(sweep->GetFather().get())->RemoveChild(sweep);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
+TEST_F(SweepPanelsTest, TheWidgetOpensOnTheKindBodyAndProfileControlOfTheEditedSweep) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  struct Case {
+    const char* command;
+    bool thin, pulling;
+    const char* icon;  // of the plain-sweep button
+    const char* mergeEndsText;
+    int controlLine;
+    bool expanded;
+  };
+  const Case cases[] = {
+      {"QARPrtCreateRibCmd", false, false, "", "Merge rib's ends", 0, false},
+      {"QARPrtCreateSlotCmd", false, true, "I_Slot.png", "Merge slot's ends", 1, true},
+      {"QARPrtCreateRibCmd", true, true, "", "Merge rib's ends", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.command << (c.thin ? " thin" : "") << (c.pulling ? " pulling" : ""));
+    QARSetVidDisplayRequired(false);
+    QARSpecObject* made = MakeSweep(c.command);
+    ASSERT_TRUE(made);
+    QARISweep_var sweep(made);
+    sweep->SetThin(c.thin ? 1 : 0);
+    sweep->SetNeutralFiber(c.thin ? 1 : 0);
+    if (c.pulling) sweep->SetPullingDirElement(QARISpecObject_var(line));
+    QARSetVidDisplayRequired(true);
+    user.Edit(made->GetName().str());
+    QARPrtSweepPanelVidWidget* widget = Definition() ? Definition()->GetWidget() : nullptr;
+    ASSERT_TRUE(widget);
+    auto child = [widget](const char* name) { return widget->RetrieveSypNamedObject(name); };
+    auto checked = [&](const char* name) {
+      return dynamic_cast<QARVidCtlButton*>(child(name))->GetCheckState() == QARVidChecked;
+    };
+    EXPECT_EQ(dynamic_cast<QARVidCtlButton*>(child("SimpleSweep"))->GetIcon().str(), c.icon);
+    EXPECT_EQ(checked("SimpleSweep"), !c.thin);
+    EXPECT_EQ(checked("ThickSweep"), c.thin);
+    EXPECT_EQ(checked("SweepCheckNeutral"), c.thin);
+    EXPECT_EQ(dynamic_cast<QARVidCtlCheckBox*>(child("SweepCheckMergeEnds"))->GetLabel().str(), c.mergeEndsText);
+    EXPECT_EQ(dynamic_cast<QARVidCtlCheckBox*>(child("SweepCheckMergeEnds"))->GetEnableFlag(), 1);
+    EXPECT_EQ(dynamic_cast<QARVidCtlSimpleCombo*>(child("SweepControlCombo"))->GetSelectedIndex(), c.controlLine);
+    EXPECT_EQ(dynamic_cast<QARVidCtlExpander*>(child("SweepControlExpander"))->GetExpandedFlag(), c.expanded ? 1 : 0);
+    auto* profile = dynamic_cast<QARKstVidSelector*>(child("SweepProfileSelector"));
+    EXPECT_EQ(QARSpecObject::From(profile->GetFeatureInSelector()), box.part->FindByName("Sketch.2"))
+        << "a profile of one sketch shows the sketch";
+    EXPECT_EQ(profile->GetFlagObject(), nullptr);
+    auto* control = dynamic_cast<QARKstVidSelector*>(child("SweepProfileControlSelector"));
+    EXPECT_EQ(QARSpecObject::From(control->GetFeatureInSelector()), c.pulling ? line : nullptr);
+    user.Cancel();
+    QARSpecObject::From(made->GetFather().get())->RemoveChild(made);
     Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
   }
 }
