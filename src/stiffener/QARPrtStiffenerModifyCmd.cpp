@@ -8,7 +8,10 @@
 #include "qar/errors.h"
 #include "qar/selection.h"
 #include "qar/sketch.h"
+#include "qar/widgets.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
+#include "stiffener/QARPrtStiffenerPanelVid.h"
+#include "stiffener/QARPrtStiffenerPanelVidWidget.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtStiffenerModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -44,11 +47,19 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
   profileEdit_ = new QARDialogAgent("_ProfEdit", QARAgentBhvNone, QARCommandModeUndefined);
   profileEdit_->SetRepeatMode(1);
   profileEdit_->AcceptOnNotify(nullptr, "QARPrtEditProfileNotification");
-  panel_ = new QARPrtStiffenerPanel(QARIStiffener_var(feature_));
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtStiffenerPanelVid(this);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    panel_ = new QARPrtStiffenerPanel(QARIStiffener_var(feature_));
+  }
   SetRepeatMode(0);
   SetBehavior(kCommandBehavior);
-  panel_->SetFatherCommand(this);
-  panel_->SetFather(this);
+  if (panel_) {
+    panel_->SetFatherCommand(this);
+    panel_->SetFather(this);
+  }
 }
 
 QARPrtStiffenerModifyCmd::~QARPrtStiffenerModifyCmd() {
@@ -57,6 +68,12 @@ QARPrtStiffenerModifyCmd::~QARPrtStiffenerModifyCmd() {
                                                                sketchEdit_, sketchEdition_, profileEdit_})
     if (object) object->RequestDelayedDestruction();
   panel_ = nullptr;
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  widget_ = nullptr;
+  profileSelections_ = 0;
 }
 
 void QARPrtStiffenerModifyCmd::SetStiffenerFeature(QARISpecObject_var stiffener) {
@@ -66,6 +83,8 @@ void QARPrtStiffenerModifyCmd::SetStiffenerFeature(QARISpecObject_var stiffener)
 }
 
 QARDlgDialog* QARPrtStiffenerModifyCmd::GiveMyPanel() { return panel_; }
+
+QARVidFraDialog* QARPrtStiffenerModifyCmd::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtStiffenerModifyCmd::GetResourceFilename(int index) const {
   static constexpr const char* own[] = {"QARPrtStiffenerModifyCmd", "QARPrtModifySketchBasedFeatureCmd",
@@ -218,10 +237,12 @@ bool QARPrtStiffenerModifyCmd::ActProfile(void*) {
       DispatchConstraintEvent(feature_.get(), true);
     });
     if (taken) {
+      ++profileSelections_;
       if (!KeepSketch()) UpdateShape(1, 1);
       ShowPlanarProfile(1, nullptr);
     }
   }
+  if (widget_ && profileSelections_ < 2) widget_->SetFocusInMainParameterEditor(1);
   return true;
 }
 
@@ -250,12 +271,14 @@ bool QARPrtStiffenerModifyCmd::ActOutIdle(void*) {
 bool QARPrtStiffenerModifyCmd::ActInProf(void*) {
   ResetKeepSketch();
   if (panel_) panel_->SetProfileSelectorFocus(1);
+  if (widget_) widget_->ManageSelectorFocus(1);
   return true;
 }
 
 bool QARPrtStiffenerModifyCmd::ActOutProf(void*) {
   Rearm({profileSelection_, profileEdit_, GetSketchCreationAgent()});
   if (panel_) panel_->SetProfileSelectorFocus(0);
+  if (widget_) widget_->ManageSelectorFocus(0);
   return true;
 }
 
@@ -305,6 +328,14 @@ void QARPrtStiffenerModifyCmd::Initialize() {
   ShowPlanarProfile(1, &planarProfileShown_);
   SubscribeStiffenerEvents(1);
   initialised_ = 1;
+  if (vidPanel_) {
+    vidPanel_->SetFeature(feature_);
+    vidPanel_->InitializeWithOkCancelPreview();
+    vidPanel_->SetVisibleFlag(1);
+    widget_ = dynamic_cast<QARPrtStiffenerPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+    SubscribeWidgetEvents();
+    if (widget_) widget_->SetFocusInMainParameterEditor(1);
+  }
 }
 
 QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotification* notification) {
@@ -315,6 +346,7 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotific
       UpdateShape(1, 1);
     }
     initialised_ = 0;
+    if (widget_) widget_->SetSelectorIndicatorVisibility(1);
     Rearm({sketchAgent_, planarAgent_, GetPlaneAgent(), profileSelection_, profileEdit_, GetSketchCreationAgent()});
   });
   ActivateAgents();
@@ -325,6 +357,7 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Desactivate(QARCommand* cmd, QARNoti
   DesactivateAgents();
   const QARUnicodeString name = GetZVNCmdName();
   if (name == "ZVNSketchStacked" || name == "PRTSketch") backFromSketcher_ = 1;
+  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 

@@ -13,6 +13,9 @@
 
 class QARDialogState;
 class QARPrtStiffenerPanel;
+class QARPrtStiffenerPanelVid;
+class QARPrtStiffenerPanelVidWidget;
+class QARSYPEventArgs;
 
 class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QAR_DECLARE_CLASS(QARPrtStiffenerModifyCmd)
@@ -25,9 +28,11 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void SetStiffenerFeature(QARISpecObject_var stiffener);
   QARISpecObject_var GiveMyFeature() override { return feature_; }
   QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
   const char* GetResourceFilename(int index) const override;
   int GetCreateFlag() const { return createFlag_; }
   QARPrtStiffenerPanel* GetPanel() const { return panel_; }
+  QARPrtStiffenerPanelVidWidget* GetWidget() const { return widget_; }
 
   // ---- Host hooks ---------------------------------------------------------------------------
   void BuildGraph() override;
@@ -86,6 +91,17 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARIPrtStiffenerAuto_var Journal() const { return QARIPrtStiffenerAuto_var(feature_); }
   void Journaled(void (QARIPrtStiffenerAuto::*entry)());
 
+  // ---- Widget panel (QARPrtStiffenerModifyCmdWidget.cpp) ----
+  void SubscribeWidgetEvents();
+  // What the widget's profile selector shows after the profile changed.
+  void ShowWidgetProfile();
+  void WidgetModeClicked(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void WidgetProfileClicked(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void WidgetNeutralClicked(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void WidgetInvertThicknessClicked(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void WidgetInvertDirectionClicked(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void WidgetPreviewClicked(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
   int profileMissing_ = 0;
   int initialised_ = 0;
   int updateAllowed_ = 1;
@@ -100,6 +116,10 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARDialogAgent* profileEdit_ = nullptr;
   QAREditAgent* sketchEdition_ = nullptr;
   QARPrtStiffenerPanel* panel_ = nullptr;
+  QARPrtStiffenerPanelVid* vidPanel_ = nullptr;
+  QARPrtStiffenerPanelVidWidget* widget_ = nullptr;  // the dialog's applicative widget, not owned
+  // Profiles chosen in this run: the first one moves the focus to the first thickness.
+  int profileSelections_ = 0;
   QARDialogState* states_[kStates] = {};
   ModelCallbackSet modelCallbacks_{kModelCallbacks};
 };

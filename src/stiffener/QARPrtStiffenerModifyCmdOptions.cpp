@@ -4,8 +4,10 @@
 #include "qar/dialog.h"
 #include "qar/knowledge.h"
 #include "qar/sketch.h"
+#include "qar/widgets.h"
 #include "stiffener/QARPrtStiffenerModifyCmd.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
+#include "stiffener/QARPrtStiffenerPanelVid.h"
 
 void QARPrtStiffenerModifyCmd::Journaled(void (QARIPrtStiffenerAuto::*entry)()) {
   if (QARIPrtStiffenerAuto_var journal = Journal()) (journal.get()->*entry)();
@@ -61,18 +63,23 @@ void QARPrtStiffenerModifyCmd::RefreshStiffenerButtons() {
     panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
     panel_->SetAPPLYSensitivity(complete ? QARDlgEnable : QARDlgDisable);
   }
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
 }
 
 void QARPrtStiffenerModifyCmd::PostUpdateShape(const bool& failed) {
   QARPrtModifySketchBasedFeatureCmd::PostUpdateShape(failed);
-  if (!failed) RefreshStiffenerButtons();
+  if (!failed)
+    RefreshStiffenerButtons();
+  else if (vidPanel_)
+    vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, false);
 }
 
 void QARPrtStiffenerModifyCmd::OnStiffenerProfileModified() {
   QARIStiffener_var stiffener(feature_);
   QARIPrtProfile_var profile(stiffener ? stiffener->GetProfile() : QARISpecObject_var());
   profileMissing_ = profile && profile->GetElementCount() > 0 ? 0 : 1;
+  ShowWidgetProfile();
   RefreshStiffenerButtons();
   if (!IsFeatureJournaled())
     if (QARIPrtStiffenerAuto_var journal = Journal()) journal->LogProfileElementFromFeature();

@@ -9,9 +9,14 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
+#include "qar/widgets.h"
 #include "qar/zvn.h"
 #include "sweep/QARIPrtSweepAuto.h"
+#include "sweep/QARPrtSweepAnchorAxisInvertor.h"
+#include "sweep/QARPrtSweepNormalAxisInvertor.h"
 #include "sweep/QARPrtSweepPanel.h"
+#include "sweep/QARPrtSweepPanelVid.h"
+#include "sweep/QARPrtSweepPanelVidWidget.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtSweepModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -98,7 +103,13 @@ void QARPrtSweepModifyCmd::MakeAgents() {
   S(Planar)->SetPrompt("Select a Profile");
   for (SelectionAgent agent : {Profile, CenterCrv})
     S(agent)->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtSweepModifyCmd::Refuses2DLayout)));
-  panel_ = new QARPrtSweepPanel(kind_);
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtSweepPanelVid(this);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    panel_ = new QARPrtSweepPanel(kind_);
+  }
   editProfileAgent_ = new QAREditAgent("EditProfileAgent");
   for (int i = 0; i < kSelections; ++i)
     if (kSelectionSpecs[i].cso) AddCSOClient(selections_[i]);
@@ -117,6 +128,13 @@ QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
   editProfileAgent_->RequestDelayedDestruction();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  widget_ = nullptr;
+  for (QARCommand* handle : std::initializer_list<QARCommand*>{normalAxisInvertor_, anchorAxisInvertor_})
+    if (handle) handle->RequestDelayedDestruction();
   for (QARPathElement* highlight : {pullDirHighlight_, refSurfHighlight_})
     if (highlight) highlight->Release();
 }
@@ -129,6 +147,8 @@ void QARPrtSweepModifyCmd::SetSweepFeature(QARISpecObject_var feature) {
 }
 
 QARDlgDialog* QARPrtSweepModifyCmd::GiveMyPanel() { return panel_; }
+
+QARVidFraDialog* QARPrtSweepModifyCmd::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtSweepModifyCmd::GetResourceFilename(int index) const {
   static constexpr const char* own[] = {"QARPrtSweepModifyCmd", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
@@ -471,6 +491,7 @@ bool QARPrtSweepModifyCmd::ActRearmRunSketch(void*) {
 bool QARPrtSweepModifyCmd::ActReverseNormalAxis(void*) {
   N(NormalAxis)->InitializeAcquisition();
   if (QARIPrtSweep_var modeled{feature_}) modeled->ReverseNormalAxis();
+  PlaceSweepHandles();
   UpdateShape(1, 1);
   RefreshOkPreview();
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogNormalAxisDirReverse();
@@ -480,6 +501,7 @@ bool QARPrtSweepModifyCmd::ActReverseNormalAxis(void*) {
 bool QARPrtSweepModifyCmd::ActReverseAnchorAxis(void*) {
   N(AnchorAxis)->InitializeAcquisition();
   if (QARIPrtSweep_var modeled{feature_}) modeled->ReverseAnchorDir();
+  PlaceSweepHandles();
   UpdateShape(1, 1);
   RefreshOkPreview();
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogAnchorDirReverse();
@@ -498,6 +520,7 @@ void QARPrtSweepModifyCmd::RearmSelectors() { Rearm({N(SelSketch), N(SelCenterCr
 
 void QARPrtSweepModifyCmd::Focus(int field, int on) {
   if (panel_) panel_->ManageSelectorFocus(on, field);
+  if (widget_) widget_->ManageSelectorFocus(field, on ? 1 : 0);
 }
 
 bool QARPrtSweepModifyCmd::ActInProfile(void*) {
@@ -531,6 +554,7 @@ bool QARPrtSweepModifyCmd::ActInPullDir(void*) {
   RemoveHighlight(refSurfHighlight_);
   Rearm({S(PullDir)});
   Focus(3, 1);
+  EnableWidgetButtons(false);
   return true;
 }
 
@@ -538,12 +562,14 @@ bool QARPrtSweepModifyCmd::ActInRefSurf(void*) {
   RemoveHighlight(pullDirHighlight_);
   Rearm({S(BiDim), S(Rsur), S(Surface)});
   Focus(3, 1);
+  EnableWidgetButtons(false);
   return true;
 }
 
 bool QARPrtSweepModifyCmd::ActOutProfileControl(void*) {
   RearmSelectors();
   Focus(3, 0);
+  EnableWidgetButtons(IsSweepComplete() == 1);
   return true;
 }
 
@@ -605,6 +631,8 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Activate(QARCommand* cmd, QARNotificatio
   if (!feature_ || !GetPart()) return QARPrtModifySketchBasedFeatureCmd::Activate(cmd, notification);
   if (!initialised_ && !KeepSketch() && !keepInvalidSketch_) UpdateShape(1, 1);
   initialised_ = 0;
+  if (widget_) widget_->SetSelectorIndicatorVisibility(1);
+  PlaceSweepHandles();
   ActivateAgents();
   if (backFromProfileItem_) {
     if (panel_) panel_->Refresh();
@@ -624,6 +652,8 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Desactivate(QARCommand* cmd, QARNotifica
   DesactivateAgents();
   const QARUnicodeString name = GetZVNCmdName();
   if (name == "ZVNSketchStacked" || name == "PRTSketch") backFromSketcher_ = 1;
+  if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  HideSweepHandles();
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
@@ -635,7 +665,14 @@ bool QARPrtSweepModifyCmd::OkAction(void* data) {
     if (ShowSweepElements(0, 0, nullptr, nullptr)) profileShown_ = 0;
     modeled->EndEdition();
   }
-  return QARPrtPanelCmd::OkAction(data);
+  if (widget_) widget_->SaveVidPreferences();
+  const bool confirmed = QARPrtPanelCmd::OkAction(data);
+  // The profile-control element was highlighted for the panel only.
+  if (confirmed) {
+    RemoveHighlight(pullDirHighlight_);
+    RemoveHighlight(refSurfHighlight_);
+  }
+  return confirmed;
 }
 
 bool QARPrtSweepModifyCmd::ApplyAction(void* data) {
@@ -647,6 +684,7 @@ bool QARPrtSweepModifyCmd::ApplyAction(void* data) {
 QARStatusChangeRC QARPrtSweepModifyCmd::Cancel(QARCommand* cmd, QARNotification* notification) {
   RemoveHighlight(pullDirHighlight_);
   RemoveHighlight(refSurfHighlight_);
+  HideSweepHandles();
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   ShowSweepElements(profileShown_, centerCurveShown_, nullptr, nullptr);
   EmptySO();

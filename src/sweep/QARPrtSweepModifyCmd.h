@@ -14,6 +14,11 @@
 
 class QARDialogState;
 class QARPrtSweepPanel;
+class QARPrtSweepAnchorAxisInvertor;
+class QARPrtSweepNormalAxisInvertor;
+class QARPrtSweepPanelVid;
+class QARPrtSweepPanelVidWidget;
+class QARSYPEventArgs;
 
 class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QAR_DECLARE_CLASS(QARPrtSweepModifyCmd)
@@ -29,6 +34,10 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void SetSweepFeature(QARISpecObject_var feature);
   QARISpecObject_var GiveMyFeature() override { return feature_; }
   QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
+  QARPrtSweepPanelVidWidget* GetWidget() const { return widget_; }
+  QARPrtSweepNormalAxisInvertor* GetNormalAxisInvertor() const { return normalAxisInvertor_; }
+  QARPrtSweepAnchorAxisInvertor* GetAnchorAxisInvertor() const { return anchorAxisInvertor_; }
   const char* GetResourceFilename(int index) const override;
   int GetKind() const { return kind_; }
   int GetCreateFlag() const { return createFlag_; }
@@ -107,6 +116,30 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
     kStates
   };
   enum ModelCallback { kProfileCB, kCenterCurveCB, kRefSurfCB, kDirectionCB, kEnd1CB, kEnd2CB, kThin1CB, kThin2CB };
+
+  // ---- Path-frame arrows (QARPrtSweepModifyCmdHandles.cpp) ----
+  // The two arrows, built hidden the first time the profile is moved to the path.
+  void BuildSweepHandles();
+  // The arrows on the frame the profile is moved onto, shown only while the sweep is complete and
+  // its profile moves to the path.
+  void PlaceSweepHandles();
+  void HideSweepHandles();
+
+  // ---- Widget panel (QARPrtSweepModifyCmdWidget.cpp) ----
+  void AddWidgetHandlers();
+  void ProfileEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CenterCurveEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ToggleThin(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ToggleNeutralFiber(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ToggleMerge(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ToggleMergeEnds(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ProfileControlChosen(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void MoveToPathClicked(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void PreviewClicked(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The widget's OK and Preview, enabled or not.
+  void EnableWidgetButtons(bool enabled);
+  // What the widget shows of the sweep's profile and centre curve after a change.
+  void ShowProfileInWidget();
 
   // ---- Construction and graph (QARPrtSweepModifyCmd.cpp) ----
   void MakeAgents();
@@ -187,6 +220,10 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARPathElement* pullDirHighlight_ = nullptr;
   QARPathElement* refSurfHighlight_ = nullptr;
   QARPrtSweepPanel* panel_ = nullptr;
+  QARPrtSweepPanelVid* vidPanel_ = nullptr;
+  QARPrtSweepPanelVidWidget* widget_ = nullptr;
+  QARPrtSweepNormalAxisInvertor* normalAxisInvertor_ = nullptr;
+  QARPrtSweepAnchorAxisInvertor* anchorAxisInvertor_ = nullptr;
   QARFeatureImportAgent* selections_[kSelections] = {};
   QARDialogAgent* notifications_[kNotifications] = {};
   QAREditAgent* editProfileAgent_ = nullptr;

@@ -15,6 +15,8 @@
 #include "sweep/QARIPrtSweepAuto.h"
 #include "sweep/QARPrtSweepModifyCmd.h"
 #include "sweep/QARPrtSweepPanel.h"
+#include "sweep/QARPrtSweepPanelVid.h"
+#include "sweep/QARPrtSweepPanelVidWidget.h"
 
 namespace {
 
@@ -52,7 +54,16 @@ int QARPrtSweepModifyCmd::IsSweepComplete() {
   QARISweep_var sweep(feature_);
   QARIPrtSweep_var modeled(feature_);
   if (!sweep || !modeled || !FirstProfileElement() || !CenterCurveElement()) return 0;
-  if (!panel_ || !panel_->IsProfileControlComplete()) return 0;
+  if (panel_ && !panel_->IsProfileControlComplete()) return 0;
+  if (widget_) {
+    int control = -1;
+    widget_->GetProfileControlComboIndex(control);
+    const bool satisfied = control == 0 ||
+                           (control == 1 && sweep->IsPullingDirection() && sweep->GetPullingDirElement()) ||
+                           (control == 2 && sweep->GetReferenceSurface());
+    if (!satisfied) return 0;
+  }
+  if (!panel_ && !widget_) return 0;
   if (modeled->IsMoveProfileToPath() && !sweep->IsPullingDirection() && !sweep->GetReferenceSurface()) return 0;
   return 1;
 }
@@ -60,7 +71,9 @@ int QARPrtSweepModifyCmd::IsSweepComplete() {
 void QARPrtSweepModifyCmd::RefreshOkPreview() {
   const bool complete = IsSweepComplete() == 1;
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
+  EnableWidgetButtons(complete);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
+  PlaceSweepHandles();
   // Only a creation journals one: an edited sweep was created already.
   if (complete && !creationJournaled_ && !IsFeatureJournaled()) JournalCreation();
 }
@@ -86,6 +99,11 @@ void QARPrtSweepModifyCmd::OptionChanged(void (QARIPrtSweepAuto::*entry)()) {
 
 void QARPrtSweepModifyCmd::SetMoveProfileToPath(int move) {
   if (QARIPrtSweep_var modeled{feature_}) modeled->SetMoveProfileToPath(move);
+  if (move)
+    BuildSweepHandles();
+  else
+    HideSweepHandles();
+  PlaceSweepHandles();
   UpdateShape(1, 1);
   RefreshOkPreview();
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogMoveProfileToPath();
@@ -107,6 +125,7 @@ void QARPrtSweepModifyCmd::GiveUpProfileControl() {
 // Initialisation after the graph
 // ---------------------------------------------------------------------------------------------
 void QARPrtSweepModifyCmd::Initialize() {
+  if (QARIPrtSweep_var modeled{feature_}; modeled && modeled->IsMoveProfileToPath()) BuildSweepHandles();
   RefreshOkPreview();
   if (!createFlag_)
     if (QARIPrtSweep_var modeled{feature_}) modeled->PrepareEdition();
@@ -114,6 +133,13 @@ void QARPrtSweepModifyCmd::Initialize() {
     panel_->Initialize();
     panel_->SetFatherCommand(this);
     panel_->SetFather(this);
+  }
+  if (vidPanel_) {
+    vidPanel_->SetFeature(feature_);
+    vidPanel_->InitializeWithOkCancelPreview();
+    vidPanel_->SetVisibleFlag(1);
+    widget_ = dynamic_cast<QARPrtSweepPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+    AddWidgetHandlers();
   }
   RefreshOkPreview();
   if (!createFlag_) ReportUnresolvedInputs();
@@ -153,13 +179,21 @@ void QARPrtSweepModifyCmd::SubscribeSweepEvents(int on) {
   QARIPrtSweep_var modeled(feature_);
   if (!sweep || !modeled) return;
   auto followed = [this] { RefreshOkPreview(); };
+  modelCallbacks_.Add(kProfileCB, sweep->GetProfile().get(), "QARPrtModifyProfileNotification",
+                      [this] { ShowProfileInWidget(); });
+  modelCallbacks_.Add(kCenterCurveCB, sweep->GetCenterCurve().get(), "QARPrtModifyCenterCurveNotification",
+                      [this] { ShowProfileInWidget(); });
   modelCallbacks_.Add(kRefSurfCB, feature_.get(), "QARPrtModifyRefSurfaceNotification", [this, followed] {
     RemoveHighlight(pullDirHighlight_);
+    if (QARISweep_var s{feature_}; widget_ && s && s->GetReferenceSurface())
+      widget_->SetProfilControlSelector(s->GetReferenceSurface());
     followed();
   });
   modelCallbacks_.Add(kDirectionCB, sweep->GetSweepDirection().get(), "QARPrtModifyDirectionNotification",
                       [this, followed] {
                         RemoveHighlight(refSurfHighlight_);
+                        if (QARISweep_var s{feature_}; widget_ && s && s->GetPullingDirElement())
+                          widget_->SetProfilControlSelector(s->GetPullingDirElement());
                         followed();
                       });
   // The merge mode follows the first end, whichever panel changed it, once the creation it

@@ -45,8 +45,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // Their widget panels.
     "hole widget panel",
     "multiprism widget panel",
-    "sweep widget panel",
-    "stiffener widget panel",
     "solidcombine widget panel",
     "fillet widget panel",
     "chamfer widget panel",

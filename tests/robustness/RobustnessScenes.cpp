@@ -13,6 +13,7 @@
 #include "qar/features/revol.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
 
 namespace robustness {
@@ -172,12 +173,17 @@ QARUserEventDriver::Scene SweptPart() {
   QARUserEventDriver::Scene scene = SamplePart();
   QARSpecObject* part = scene.part;
   const QARISpecObject_var side(part->FindByName("Sketch.2"));
+  // Their profiles keep a pulling direction, so that their editions start with every profile
+  // control option open.
+  QARSpecObject* pulling = QARSceneBuilder::AddLine(
+      "Line.3", QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get()), {0, 0, 0}, {0, 0, 10});
   QARIPrtSweepFactory_var sweeps(part);
   for (const char* name : {"Rib.1", "Slot.1"}) {
     QARISweep_var sweep(name[0] == 'R' ? sweeps->CreateRib() : sweeps->CreateSlot());
     if (!sweep) continue;
     sweep->SetProfileElement(side);
     sweep->SetCenterCurveElement(QARISpecObject_var(part->FindByName("Sketch.1")));
+    if (pulling) sweep->SetPullingDirElement(QARISpecObject_var(pulling));
     QARSpecObject* made = Made(QARISpecObject_var(sweep.get()), name);
     scene.pickables.push_back({made, {}});
     scene.updatable.push_back(made);

@@ -3,48 +3,11 @@
 // order, Cancel taking everything back, the profile checks and an edition and its cancel.
 #include <gtest/gtest.h>
 
-#include "qar/engine.h"
-#include "qar/features/part.h"
-#include "qar/features/stiffener.h"
-#include "qar/journal.h"
-#include "qar/sketch.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
-#include "stiffener/QARPrtStiffenerModifyCmd.h"
-#include "testkit/QARModelFingerprint.h"
-#include "testkit/QARScriptedUser.h"
-#include "testkit/QARSketchSceneTest.h"
-#include "testkit/QARTestParts.h"
-#include "testkit/QARUserGestures.h"
+#include "stiffener_fixture.h"
 
+namespace stiffenertest {
 namespace {
-
-using Strings = std::vector<std::string>;
-
-class StiffenerTest : public QARSketchSceneTest {
- protected:
-  void SetUp() override {
-    QARSketchSceneTest::SetUp();
-    // Sketch.2 is closed; a stiffener from the side takes the open profile Sketch.3.
-    open = QARAddSketch(box.body, "Sketch.3", QARMathPlane(), 40.0, 10.0);
-    open->SetAttribute("StiffenerRemark", 0);
-    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
-    user = QARScriptedUser(box.part);
-    QARMacroJournal::StartRecording();
-  }
-  QARSpecObject* Stiffener() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("Stiffener")) return child.get();
-    return nullptr;
-  }
-  static QARPrtStiffenerModifyCmd* Definition() {
-    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
-      if (auto* definition = dynamic_cast<QARPrtStiffenerModifyCmd*>(command)) return definition;
-    return nullptr;
-  }
-
-  QARSpecObject* open = nullptr;
-  QARScriptedUser user{nullptr};
-};
 
 TEST_F(StiffenerTest, AnOpenSketchMakesAStiffenerFromTheSideAndAClosedOneFromTheTop) {
   struct Case {
@@ -156,3 +119,4 @@ TEST_F(StiffenerTest, CancelTakesTheStiffenerBackAndAnEditionsCancelGivesThePart
 }
 
 }  // namespace
+}  // namespace stiffenertest

@@ -72,6 +72,8 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   // Shows the error (its update diagnostic, else its own message) in the command's error panel and
   // releases it; the caller must not use the error afterwards.
   void ManageError(QARError* error);
+  // The error panel with message, for an error the command does not own.
+  void ShowErrorMessage(const QARUnicodeString& message);
   void ManageErrorOK(const QARString& catalog, const QARString& key);
   // Questions answer the button code (3 Yes, 4 No).
   int ManageErrorYesNo(const QARString& name, const QARString& catalog, const QARString& key);

@@ -73,6 +73,10 @@ void QARPrtModifyCmd::ManageError(QARError* error) {
     if (message.GetLengthInByte() == 0) message = error->GetNLSMessage();
     error->Flush();
   }
+  ShowErrorMessage(message);
+}
+
+void QARPrtModifyCmd::ShowErrorMessage(const QARUnicodeString& message) {
   // The panel that Cancel destroyed is made again, so that an error raised afterwards is still seen.
   if (!errorPanel_) MakeErrorPanel();
   if (!errorPanel_) return;

@@ -15,6 +15,7 @@
 #include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/graphicproperties.h"
 #include "qar/localaxis.h"
 #include "qar/orientation.h"
@@ -115,7 +116,14 @@ bool QARPrtModifySketchBasedFeatureCmd::UpdateOK(void* data) {
   return runSketcherRequest_ != 0 || QARMMUIPanelStateCmd::UpdateOK(data);
 }
 
-bool QARPrtModifySketchBasedFeatureCmd::InternalPreviewAction(void* data) { return ApplyAction(data); }
+// A preview whose update failed says why: the feature keeps the error its update left.
+bool QARPrtModifySketchBasedFeatureCmd::InternalPreviewAction(void* data) {
+  if (ApplyAction(data)) return true;
+  QARIUpdateError_var updateError(GiveMyFeature().get());
+  if (QARMfErrUpdate* error = updateError ? updateError->GetCurrentError() : nullptr)
+    ShowErrorMessage(error->GetDiagnostic());
+  return false;
+}
 
 // ---------------------------------------------------------------------------------------------
 // A new sketch on a plane

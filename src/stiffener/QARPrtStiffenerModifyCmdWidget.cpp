@@ -1,0 +1,66 @@
+// The stiffener definition command with its widget panel: the handlers of the widget's events
+// (the same option operations the classic panel reaches, so that both panels change and journal
+// the stiffener alike; the profile click becomes the classic panel's notification) and what the
+// command shows in the widget after the profile changed.
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidProfileContent.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/widgets.h"
+#include "stiffener/QARPrtStiffenerModifyCmd.h"
+#include "stiffener/QARPrtStiffenerPanelVid.h"
+#include "stiffener/QARPrtStiffenerPanelVidWidget.h"
+
+namespace {
+
+using Command = QARPrtStiffenerModifyCmd;
+using Widget = QARPrtStiffenerPanelVidWidget;
+
+}  // namespace
+
+void QARPrtStiffenerModifyCmd::SubscribeWidgetEvents() {
+  if (!widget_) return;
+  struct Subscription {
+    QARSYPEvent* (*event)();
+    QARPrtVidEventSubscription::Method<Command> handler;
+  };
+  static const Subscription subscriptions[] = {
+      {&Widget::QARPrtStiffenerFromSideFromTopCheckClick, &Command::WidgetModeClicked},
+      {&Widget::QARPrtStiffenerOnProfileEditorClick, &Command::WidgetProfileClicked},
+      {&Widget::QARPrtStiffenerOnNeutralCheckClick, &Command::WidgetNeutralClicked},
+      {&Widget::QARPrtStiffenerOnInvertThicknessButtonClick, &Command::WidgetInvertThicknessClicked},
+      {&Widget::QARPrtStiffenerOnInvertDirectionButtonClick, &Command::WidgetInvertDirectionClicked},
+  };
+  for (const Subscription& subscription : subscriptions)
+    QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
+  QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this,
+                                        &Command::WidgetPreviewClicked);
+}
+
+void QARPrtStiffenerModifyCmd::ShowWidgetProfile() {
+  QARIStiffener_var stiffener(feature_);
+  if (!stiffener || !widget_) return;
+  QARISpecObject_var element, flagObject;
+  if (QARPrtVidProfileContent::Of(stiffener->GetProfile(), element, flagObject))
+    widget_->SetProfileSelector(element, flagObject);
+}
+
+void QARPrtStiffenerModifyCmd::WidgetModeClicked(QARBaseUnknown*, QARSYPEventArgs*) { ToggleStiffenerMode(); }
+
+void QARPrtStiffenerModifyCmd::WidgetProfileClicked(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtProfileNotification);
+}
+
+void QARPrtStiffenerModifyCmd::WidgetNeutralClicked(QARBaseUnknown*, QARSYPEventArgs*) { ToggleStiffenerSymmetric(); }
+
+void QARPrtStiffenerModifyCmd::WidgetInvertThicknessClicked(QARBaseUnknown*, QARSYPEventArgs*) {
+  ReverseStiffenerThickness();
+}
+
+void QARPrtStiffenerModifyCmd::WidgetInvertDirectionClicked(QARBaseUnknown*, QARSYPEventArgs*) {
+  ReverseStiffenerDepth();
+}
+
+void QARPrtStiffenerModifyCmd::WidgetPreviewClicked(QARBaseUnknown*, QARSYPEventArgs* args) {
+  if (args) args->Consume();
+  PreviewAction(nullptr);
+}

@@ -1,0 +1,173 @@
+// The rib and slot panels of both generations: the same user actions, on the classic panel or on
+// the widget panel, give the same sweep and the same journal; the widget's profile control asks
+// for its element; the profile-control element is highlighted only while the command runs.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "qar/editor.h"
+#include "qar/kstselectors.h"
+#include "qar/selection.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
+#include "sweep/QARPrtSweepPanelVidWidget.h"
+#include "sweep_fixture.h"
+#include "testkit/QARSceneBuilder.h"
+
+namespace sweeptest {
+namespace {
+
+class SweepPanelsTest : public SweepTest {
+ protected:
+  // What the user does, with the names of the controls of each panel generation.
+  struct Act {
+    const char* classic;
+    const char* widget;
+    void (*act)(QARScriptedUser& user, const char* control);
+  };
+  static void Click(QARScriptedUser& user, const char* control) { user.Click(control); }
+  static void Pick(QARScriptedUser& user, const char* feature) { user.Pick(feature); }
+
+  // The sweep's fingerprint and the journal after the acts on the panel of one generation.
+  std::pair<std::string, Strings> Play(bool widget, const char* command, std::initializer_list<Act> acts) {
+    QARSetVidDisplayRequired(widget);
+    const size_t mark = Journal().size();
+    user.Start(command);
+    if (widget) {
+      EXPECT_NE(Definition()->GetWidget(), nullptr);
+    }
+    for (const Act& act : acts) act.act(user, widget ? act.widget : act.classic);
+    user.OK();
+    QARSpecObject* sweep = Sweep();
+    EXPECT_TRUE(sweep);
+    std::pair<std::string, Strings> played{sweep ? QARModelFingerprint(sweep) : "", JournalSince(mark)};
+    if (sweep) QARSpecObject::From(sweep->GetFather().get())->RemoveChild(sweep);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+    return played;
+  }
+};
+
+TEST_F(SweepPanelsTest, TheSameActsGiveTheSameSweepAndJournalWithEitherPanel) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  const std::initializer_list<Act> acts = {
+      {"Sketch.2", "Sketch.2", &Pick},
+      {"Sketch.3", "Sketch.3", &Pick},
+      {"ChkBtnLimits", "SweepCheckMergeEnds", &Click},
+      {"ChkThin", "ThickSweep", &Click},
+      {"ChkMerge", "SweepCheckMerge", &Click},
+  };
+  for (const char* command : {"QARPrtCreateRibCmd", "QARPrtCreateSlotCmd"}) {
+    SCOPED_TRACE(command);
+    const auto classic = Play(false, command, acts);
+    const auto widget = Play(true, command, acts);
+    EXPECT_EQ(widget.first, classic.first);
+    // The journal names the second sweep of the session after its rank.
+    const std::string kind = command == std::string("QARPrtCreateRibCmd") ? "rib" : "slot";
+    Strings renamed;
+    for (std::string line : widget.second) {
+      for (size_t at = line.find(kind + "2"); at != std::string::npos; at = line.find(kind + "2"))
+        line.replace(at, kind.size() + 1, kind + "1");
+      renamed.push_back(line);
+    }
+    EXPECT_EQ(renamed, classic.second);
+    EXPECT_GE(classic.second.size(), 6u) << "creation, profile, centre curve, merge mode, thin, merge";
+  }
+}
+
+TEST_F(SweepPanelsTest, TheWidgetPanelsProfileControlAsksForItsElementAndKeepAngleGivesItUp) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  user.Select("SweepControlCombo", "Pulling direction");
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "PullDirState");
+  EXPECT_EQ(Definition()->IsSweepComplete(), 0);
+  EXPECT_THROW(user.OK(), ScriptFailure) << "OK waits for the pulling direction";
+  user.Pick("Line.1");
+  QARISweep_var sweep(Sweep());
+  EXPECT_EQ(sweep->GetPullingDirElement().get(), QARISpecObject_var(line).get());
+  user.Select("SweepControlCombo", "Keep angle");
+  user.OK();
+  EXPECT_EQ(sweep->IsPullingDirection(), 0);
+  const Strings journal = Journal();
+  EXPECT_EQ(Strings(journal.end() - 2, journal.end()),
+            (Strings{"rib1.put_PullingDirElement ref(line1)", "rib1.SetKeepAngleOption"}));
+}
+
+TEST_F(SweepPanelsTest, ThePullingDirectionIsHighlightedOnlyUntilOK) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    QARSetVidDisplayRequired(widget);
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    user.Pick("Sketch.3");
+    user.Select(widget ? "SweepControlCombo" : "CmbPflCtrl", "Pulling direction");
+    user.Pick("Line.1");
+    QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+    EXPECT_GT(editor->GetHSO()->GetSize(), 0);
+    user.OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(editor->GetHSO()->GetSize(), 0);
+    QARSpecObject* sweep = Sweep();
+    ASSERT_TRUE(sweep);
+    QARSpecObject::From(sweep->GetFather().get())->RemoveChild(sweep);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
+TEST_F(SweepPanelsTest, TheWidgetOpensOnTheKindBodyAndProfileControlOfTheEditedSweep) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  struct Case {
+    const char* command;
+    bool thin, pulling;
+    const char* icon;  // of the plain-sweep button
+    const char* mergeEndsText;
+    int controlLine;
+    bool expanded;
+  };
+  const Case cases[] = {
+      {"QARPrtCreateRibCmd", false, false, "", "Merge rib's ends", 0, false},
+      {"QARPrtCreateSlotCmd", false, true, "I_Slot.png", "Merge slot's ends", 1, true},
+      {"QARPrtCreateRibCmd", true, true, "", "Merge rib's ends", 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.command << (c.thin ? " thin" : "") << (c.pulling ? " pulling" : ""));
+    QARSetVidDisplayRequired(false);
+    QARSpecObject* made = MakeSweep(c.command);
+    ASSERT_TRUE(made);
+    QARISweep_var sweep(made);
+    sweep->SetThin(c.thin ? 1 : 0);
+    sweep->SetNeutralFiber(c.thin ? 1 : 0);
+    if (c.pulling) sweep->SetPullingDirElement(QARISpecObject_var(line));
+    QARSetVidDisplayRequired(true);
+    user.Edit(made->GetName().str());
+    QARPrtSweepPanelVidWidget* widget = Definition() ? Definition()->GetWidget() : nullptr;
+    ASSERT_TRUE(widget);
+    auto child = [widget](const char* name) { return widget->RetrieveSypNamedObject(name); };
+    auto checked = [&](const char* name) {
+      return dynamic_cast<QARVidCtlButton*>(child(name))->GetCheckState() == QARVidChecked;
+    };
+    EXPECT_EQ(dynamic_cast<QARVidCtlButton*>(child("SimpleSweep"))->GetIcon().str(), c.icon);
+    EXPECT_EQ(checked("SimpleSweep"), !c.thin);
+    EXPECT_EQ(checked("ThickSweep"), c.thin);
+    EXPECT_EQ(checked("SweepCheckNeutral"), c.thin);
+    EXPECT_EQ(dynamic_cast<QARVidCtlCheckBox*>(child("SweepCheckMergeEnds"))->GetLabel().str(), c.mergeEndsText);
+    EXPECT_EQ(dynamic_cast<QARVidCtlCheckBox*>(child("SweepCheckMergeEnds"))->GetEnableFlag(), 1);
+    EXPECT_EQ(dynamic_cast<QARVidCtlSimpleCombo*>(child("SweepControlCombo"))->GetSelectedIndex(), c.controlLine);
+    EXPECT_EQ(dynamic_cast<QARVidCtlExpander*>(child("SweepControlExpander"))->GetExpandedFlag(), c.expanded ? 1 : 0);
+    auto* profile = dynamic_cast<QARKstVidSelector*>(child("SweepProfileSelector"));
+    EXPECT_EQ(QARSpecObject::From(profile->GetFeatureInSelector()), box.part->FindByName("Sketch.2"))
+        << "a profile of one sketch shows the sketch";
+    EXPECT_EQ(profile->GetFlagObject(), nullptr);
+    auto* control = dynamic_cast<QARKstVidSelector*>(child("SweepProfileControlSelector"));
+    EXPECT_EQ(QARSpecObject::From(control->GetFeatureInSelector()), c.pulling ? line : nullptr);
+    user.Cancel();
+    QARSpecObject::From(made->GetFather().get())->RemoveChild(made);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
+}  // namespace
+}  // namespace sweeptest
