@@ -7,6 +7,7 @@
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "hole/HoleValueChecks.h"
+#include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHolePanel.h"
@@ -96,6 +97,8 @@ void QARPrtModifyHoleCom::MakeAgents() {
   // The panel's parameter changes ask for a preview too.
   Agent(Preview)->AcceptOnNotify(nullptr, "QARPrtUpdateParmNotification");
   bottomHandle_ = new QARPrtHoleBottomAgent(this);
+  axisArrow_ = new QARPrtHoleAxisAgent;
+  axisArrow_->SetFather(this);
   journalAgent_ = new QARPrtHoleJournalAgent;
   journalAgent_->SetFather(this);
 }
@@ -110,7 +113,7 @@ QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
     agent->RequestDelayedDestruction();
     agent = nullptr;
   }
-  for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, journalAgent_, panel_})
+  for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, journalAgent_, panel_})
     if (object) object->RequestDelayedDestruction();
   CleanHSOLimitObject();
   RemoveHighlight(directionHighlight_);
@@ -179,18 +182,19 @@ void QARPrtModifyHoleCom::BuildStates() {
     for (QARDialogAgent* agent : agents) states_[state]->AddDialogAgent(agent);
   };
   QARDialogAgent* const bottom = bottomHandle_;
-  add(ModifState, {n(HoleType), n(NoNormal), n(Normal), bottom, journalAgent_, n(Blind), n(UpToNext), n(UpToLast),
+  QARDialogAgent* const axis = axisArrow_;
+  add(ModifState, {n(HoleType), n(NoNormal), n(Normal), bottom, axis, journalAgent_, n(Blind), n(UpToNext), n(UpToLast),
                    n(UpToPlane), n(RunSketch), n(UpToSurface), n(Preview), n(RefreshVisuRequest), n(GdimType),
                    n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit)});
-  add(DirState, {n(Normal), bottom, s(Direction), s(DirectionSpec), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane),
+  add(DirState, {n(Normal), bottom, axis, s(Direction), s(DirectionSpec), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane),
                  n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(RunSketch)});
-  add(PlaneState, {bottom, s(Plane), n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD),
+  add(PlaneState, {bottom, axis, s(Plane), n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD),
                    n(BottomLimit), n(RunSketch), n(NoNormal)});
-  add(SurfaceState, {bottom, s(Skin), s(Rsur), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane), n(KVDMain), n(KVDCB),
+  add(SurfaceState, {bottom, axis, s(Skin), s(Rsur), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane), n(KVDMain), n(KVDCB),
                      n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
   // A limiting plane is picked in "PlaneState": here a plane is the thread's bottom.
   add(BottomLimState,
-      {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface),
+      {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, axis, n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface),
        n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane), n(RunSketch), n(Preview), n(RefreshVisuRequest)});
   states_[PlaneState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
   states_[PlaneState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutPlaneState));

@@ -10,6 +10,7 @@
 
 class QARDialogState;
 class QARDialogTransition;
+class QARPrtHoleAxisAgent;
 class QARPrtHoleBottomAgent;
 class QARPrtHoleJournalAgent;
 class QARPrtModifyHolePanel;
@@ -68,6 +69,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARINewHole* GetHole() const { return hole_.get(); }
   QARPrtModifyHolePanel* GetPanel() const { return panel_; }
   QARPrtHoleBottomAgent* GetBottomHandle() const { return bottomHandle_; }
+  QARPrtHoleAxisAgent* GetAxisArrow() const { return axisArrow_; }
   int GetCreateFlag() const { return createFlag_; }
   bool HasPreviewError() const { return previewError_ != 0; }
 
@@ -138,6 +140,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARINewHole_var hole_;
   QARPrtModifyHolePanel* panel_ = nullptr;
   QARPrtHoleBottomAgent* bottomHandle_ = nullptr;
+  QARPrtHoleAxisAgent* axisArrow_ = nullptr;
   QARPrtHoleJournalAgent* journalAgent_ = nullptr;
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
