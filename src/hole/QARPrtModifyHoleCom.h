@@ -12,6 +12,7 @@ class QARDialogState;
 class QARDialogTransition;
 class QARPrtHoleAxisAgent;
 class QARPrtHoleBottomAgent;
+class QARPrtHolePreviewAgent;
 class QARPrtHoleJournalAgent;
 class QARPrtModifyHolePanel;
 
@@ -70,6 +71,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtModifyHolePanel* GetPanel() const { return panel_; }
   QARPrtHoleBottomAgent* GetBottomHandle() const { return bottomHandle_; }
   QARPrtHoleAxisAgent* GetAxisArrow() const { return axisArrow_; }
+  QARPrtHolePreviewAgent* GetPreviewAgent() const { return previewAgent_; }
   int GetCreateFlag() const { return createFlag_; }
   bool HasPreviewError() const { return previewError_ != 0; }
 
@@ -141,6 +143,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtModifyHolePanel* panel_ = nullptr;
   QARPrtHoleBottomAgent* bottomHandle_ = nullptr;
   QARPrtHoleAxisAgent* axisArrow_ = nullptr;
+  QARPrtHolePreviewAgent* previewAgent_ = nullptr;
   QARPrtHoleJournalAgent* journalAgent_ = nullptr;
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};

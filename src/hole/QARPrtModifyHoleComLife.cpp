@@ -3,6 +3,7 @@
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHolePreviewAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "hole/QARPrtModifyHolePanel.h"
@@ -13,6 +14,7 @@
 void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
   if (bottomHandle_) bottomHandle_->SetHole(hole);
   if (axisArrow_) axisArrow_->SetHole(hole);
+  if (previewAgent_) previewAgent_->SetHole(hole);
   if (journalAgent_) journalAgent_->SetHole(hole);
   if (panel_) panel_->SetHole(hole, contextCode_);
 }
@@ -63,12 +65,14 @@ void QARPrtModifyHoleCom::ActivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::ActivateAgents();
   if (bottomHandle_ && hole_ && hole_->GetThreadBottomType() == 0) bottomHandle_->SetVisibility(1, 0);
   if (axisArrow_ && hole_) axisArrow_->SetVisibility(1, 0);
+  if (previewAgent_ && hole_) previewAgent_->SetVisibility(1);
 }
 
 void QARPrtModifyHoleCom::DesactivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::DesactivateAgents();
   if (bottomHandle_) bottomHandle_->SetVisibility(0, 0);
   if (axisArrow_) axisArrow_->SetVisibility(0, 0);
+  if (previewAgent_) previewAgent_->SetVisibility(0);
 }
 
 // ---------------------------------------------------------------------------------------------
