@@ -9,6 +9,7 @@
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleOriginAgent.h"
 #include "hole/QARPrtHolePreviewAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHolePanel.h"
@@ -69,6 +70,7 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
   }
   styleManager_ = new QARPrtStyleHoleManager;
   styleManager_->ResetStyles();
+  bottomHandle_ = new QARPrtHoleBottomAgent(this);
   SetRepeatMode(0);
   SetBehavior(kEmbeddedCommandBehavior);
 }
@@ -97,13 +99,13 @@ void QARPrtModifyHoleCom::MakeAgents() {
   }
   // The panel's parameter changes ask for a preview too.
   Agent(Preview)->AcceptOnNotify(nullptr, "QARPrtUpdateParmNotification");
-  bottomHandle_ = new QARPrtHoleBottomAgent(this);
-  axisArrow_ = new QARPrtHoleAxisAgent;
-  axisArrow_->SetFather(this);
   previewAgent_ = new QARPrtHolePreviewAgent;
   previewAgent_->SetFather(this);
   journalAgent_ = new QARPrtHoleJournalAgent;
   journalAgent_->SetFather(this);
+  axisArrow_ = new QARPrtHoleAxisAgent;
+  axisArrow_->SetFather(this);
+  originHandle_ = new QARPrtHoleOriginAgent(this);
 }
 
 QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
@@ -116,7 +118,7 @@ QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
     agent->RequestDelayedDestruction();
     agent = nullptr;
   }
-  for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, previewAgent_, journalAgent_, panel_})
+  for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, previewAgent_, originHandle_, journalAgent_, panel_})
     if (object) object->RequestDelayedDestruction();
   CleanHSOLimitObject();
   RemoveHighlight(directionHighlight_);
@@ -186,7 +188,7 @@ void QARPrtModifyHoleCom::BuildStates() {
   };
   QARDialogAgent* const bottom = bottomHandle_;
   QARDialogAgent* const axis = axisArrow_;
-  add(ModifState, {n(HoleType), n(NoNormal), n(Normal), bottom, axis, previewAgent_, journalAgent_, n(Blind), n(UpToNext), n(UpToLast),
+  add(ModifState, {n(HoleType), n(NoNormal), n(Normal), bottom, axis, previewAgent_, originHandle_, journalAgent_, n(Blind), n(UpToNext), n(UpToLast),
                    n(UpToPlane), n(RunSketch), n(UpToSurface), n(Preview), n(RefreshVisuRequest), n(GdimType),
                    n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit)});
   add(DirState, {n(Normal), bottom, axis, s(Direction), s(DirectionSpec), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane),

@@ -12,6 +12,7 @@ class QARDialogState;
 class QARDialogTransition;
 class QARPrtHoleAxisAgent;
 class QARPrtHoleBottomAgent;
+class QARPrtHoleOriginAgent;
 class QARPrtHolePreviewAgent;
 class QARPrtHoleJournalAgent;
 class QARPrtModifyHolePanel;
@@ -72,6 +73,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtHoleBottomAgent* GetBottomHandle() const { return bottomHandle_; }
   QARPrtHoleAxisAgent* GetAxisArrow() const { return axisArrow_; }
   QARPrtHolePreviewAgent* GetPreviewAgent() const { return previewAgent_; }
+  QARPrtHoleOriginAgent* GetOriginHandle() const { return originHandle_; }
   int GetCreateFlag() const { return createFlag_; }
   bool HasPreviewError() const { return previewError_ != 0; }
 
@@ -144,6 +146,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtHoleBottomAgent* bottomHandle_ = nullptr;
   QARPrtHoleAxisAgent* axisArrow_ = nullptr;
   QARPrtHolePreviewAgent* previewAgent_ = nullptr;
+  QARPrtHoleOriginAgent* originHandle_ = nullptr;
   QARPrtHoleJournalAgent* journalAgent_ = nullptr;
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};

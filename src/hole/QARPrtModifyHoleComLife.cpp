@@ -3,6 +3,7 @@
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleOriginAgent.h"
 #include "hole/QARPrtHolePreviewAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
@@ -15,6 +16,7 @@ void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
   if (bottomHandle_) bottomHandle_->SetHole(hole);
   if (axisArrow_) axisArrow_->SetHole(hole);
   if (previewAgent_) previewAgent_->SetHole(hole);
+  if (originHandle_) originHandle_->SetHole(hole);
   if (journalAgent_) journalAgent_->SetHole(hole);
   if (panel_) panel_->SetHole(hole, contextCode_);
 }
@@ -66,6 +68,7 @@ void QARPrtModifyHoleCom::ActivateAgents() {
   if (bottomHandle_ && hole_ && hole_->GetThreadBottomType() == 0) bottomHandle_->SetVisibility(1, 0);
   if (axisArrow_ && hole_) axisArrow_->SetVisibility(1, 0);
   if (previewAgent_ && hole_) previewAgent_->SetVisibility(1);
+  if (originHandle_ && hole_) originHandle_->SetVisibility(1, 0);
 }
 
 void QARPrtModifyHoleCom::DesactivateAgents() {
@@ -73,6 +76,7 @@ void QARPrtModifyHoleCom::DesactivateAgents() {
   if (bottomHandle_) bottomHandle_->SetVisibility(0, 0);
   if (axisArrow_) axisArrow_->SetVisibility(0, 0);
   if (previewAgent_) previewAgent_->SetVisibility(0);
+  if (originHandle_) originHandle_->SetVisibility(0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

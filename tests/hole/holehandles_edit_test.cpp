@@ -4,6 +4,7 @@
 #include "HoleScenario.h"
 #include "hole/QARPrtEditHoleCom.h"
 #include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleOriginAgent.h"
 #include "qar/features/update.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
@@ -49,6 +50,28 @@ TEST_F(HoleHandleTest, AHoleWhoseLimitIsNoDimensionCannotBeDraggedAtItsBottom) {
   ASSERT_NE(CreateOnTop(), nullptr);
   user.Select("ComboExt", "Up To Last");
   EXPECT_FALSE(Definition()->GetBottomHandle()->BeginDrag());
+}
+
+// The position handle moves the hole's position point in its sketch at each step, along the
+// support only, and its release asks the command for one preview.
+TEST_F(HoleHandleTest, ADragOfThePositionHandleMovesTheHoleInItsSketchAndPreviewsOnceAtItsEnd) {
+  ASSERT_NE(CreateOnTopAt(QARMathPoint(30, 20, 20)), nullptr);
+  QARPrtHoleOriginAgent* handle = Definition()->GetOriginHandle();
+  const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
+  {
+    QARScriptedUser::Drag<QARPrtHoleOriginAgent> drag(*handle);
+    drag.By(QARMathVector(5, 0, 3));
+    drag.By(QARMathVector(0, -4, 0));
+    EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates) << "no update before the release";
+  }
+  QARMathPoint origin;
+  QARMathVector direction;
+  Hole()->GetOrigin(origin, direction);
+  EXPECT_NEAR(origin.GetX(), 35.0, 1e-9);
+  EXPECT_NEAR(origin.GetY(), 16.0, 1e-9);
+  EXPECT_NEAR(origin.GetZ(), 20.0, 1e-9);
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1);
+  EXPECT_NEAR(handle->GetPosition().GetX(), 35.0, 1e-9);
 }
 
 TEST_F(HoleEditTest, AnEditedHolesValuesAreKeptByOKAndGivenBackByCancel) {
