@@ -120,24 +120,21 @@ void QARPrtHoleAxisAgent::BuildContextMenu(QARDlgContextualMenu* menu) {
   normalItem->SetFather(this);
   menuCallbacks_[kNormalItem] =
       AddAnalyseNotificationCB(normalItem, QARDlgCheckItem::GetChkItemModifyNotification(),
-                               &QARPrtHoleAxisAgent::SendNormalChoice,
-                               ChoiceData(normal ? 0 : 1));
+                               &QARPrtHoleAxisAgent::SendNormalChoice, ChoiceData(normal ? 0 : 1));
   auto* selectItem = new QARDlgPushItem(menu, "CtxSelect");
   selectItem->SetTitle(title("ItmSelect"));
   selectItem->SetFather(this);
   if (normal)
     selectItem->SetSensitivity(QARDlgDisable);
   else
-    menuCallbacks_[kSelectItem] =
-        AddAnalyseNotificationCB(selectItem, QARDlgPushItem::GetMenuIActivateNotification(),
-                                 &QARPrtHoleAxisAgent::SendNormalChoice, ChoiceData(0));
+    menuCallbacks_[kSelectItem] = AddAnalyseNotificationCB(selectItem, QARDlgPushItem::GetMenuIActivateNotification(),
+                                                           &QARPrtHoleAxisAgent::SendNormalChoice, ChoiceData(0));
   new QARDlgSeparator(menu, "CtxSptr2");
   auto* reverseItem = new QARDlgPushItem(menu, "CtxReverse");
   reverseItem->SetTitle(title("ItmReverse"));
   reverseItem->SetFather(this);
-  menuCallbacks_[kReverseItem] =
-      AddAnalyseNotificationCB(reverseItem, QARDlgPushItem::GetMenuIActivateNotification(),
-                               &QARPrtHoleAxisAgent::ReverseItem, nullptr);
+  menuCallbacks_[kReverseItem] = AddAnalyseNotificationCB(reverseItem, QARDlgPushItem::GetMenuIActivateNotification(),
+                                                          &QARPrtHoleAxisAgent::ReverseItem, nullptr);
 }
 
 void QARPrtHoleAxisAgent::ClearContextMenu() {

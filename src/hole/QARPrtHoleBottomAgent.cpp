@@ -147,11 +147,12 @@ struct MenuItem {
   int data;
 };
 constexpr MenuItem kLimitItems[] = {
-    {"CtxDim", "ItmDim", 0}, {"CtxNext", "ItmNext", 5}, {"CtxLast", "ItmLast", 2},
+    {"CtxDim", "ItmDim", 0},     {"CtxNext", "ItmNext", 5}, {"CtxLast", "ItmLast", 2},
     {"CtxPlane", "ItmPlane", 3}, {"CtxSurf", "ItmSurf", 4},
 };
 constexpr MenuItem kBottomItems[] = {
-    {"CtxFlatBtm", "ItmFlatBtm", PrtHoleFlat}, {"CtxVBottom", "ItmVBottom", PrtHoleVBottom},
+    {"CtxFlatBtm", "ItmFlatBtm", PrtHoleFlat},
+    {"CtxVBottom", "ItmVBottom", PrtHoleVBottom},
     {"CtxTrimmed", "ItmTrimmed", PrtHoleTrimmed},
 };
 

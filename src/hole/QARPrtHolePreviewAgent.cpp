@@ -92,8 +92,7 @@ void QARPrtHolePreviewAgent::SubscribeTypeParameters() {
   std::vector<QARIQvoParm_var> parameters;
   if (QARITaperedHole_var tapered{hole_.get()}) parameters = {tapered->GetAngle()};
   if (QARICounterBoredHole_var bored{hole_.get()}) parameters = {bored->GetDiameter(), bored->GetDepth()};
-  if (QARICounterSunkHole_var sunk{hole_.get()})
-    parameters = {sunk->GetDepth(), sunk->GetAngle(), sunk->GetDiameter()};
+  if (QARICounterSunkHole_var sunk{hole_.get()}) parameters = {sunk->GetDepth(), sunk->GetAngle(), sunk->GetDiameter()};
   if (QARICounterDrilledHole_var drilled{hole_.get()}) {
     parameters = {drilled->GetDiameter(), drilled->GetDepth(), drilled->GetAngle()};
     if (QARIPrtCDSHoleManagement_var cds{hole_.get()}) parameters.push_back(cds->GetSunkDiameter());
@@ -127,8 +126,9 @@ void QARPrtHolePreviewAgent::Context(QARCommand*, QARNotification* notification,
   threading->SetTitle(title("ItmThreading"));
   threading->SetFather(this);
   threading->SetState(threaded == 1 ? QARDlgCheck : QARDlgUncheck);
-  menuCallbacks_[5] = AddAnalyseNotificationCB(threading, QARDlgCheckItem::GetChkItemModifyNotification(),
-                                               &QARPrtHolePreviewAgent::OnThreadingItem, ItemData(threaded == 1 ? 0 : 1));
+  menuCallbacks_[5] =
+      AddAnalyseNotificationCB(threading, QARDlgCheckItem::GetChkItemModifyNotification(),
+                               &QARPrtHolePreviewAgent::OnThreadingItem, ItemData(threaded == 1 ? 0 : 1));
 }
 
 void QARPrtHolePreviewAgent::EndContext(QARCommand*, QARNotification*, void*) {

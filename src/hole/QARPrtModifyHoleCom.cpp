@@ -9,9 +9,9 @@
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHoleOriginAgent.h"
 #include "hole/QARPrtHolePreviewAgent.h"
-#include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "library/VelmorUIFramework.h"
@@ -118,7 +118,8 @@ QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
     agent->RequestDelayedDestruction();
     agent = nullptr;
   }
-  for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, previewAgent_, originHandle_, journalAgent_, panel_})
+  for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, previewAgent_, originHandle_,
+                                                               journalAgent_, panel_})
     if (object) object->RequestDelayedDestruction();
   CleanHSOLimitObject();
   RemoveHighlight(directionHighlight_);
@@ -188,19 +189,21 @@ void QARPrtModifyHoleCom::BuildStates() {
   };
   QARDialogAgent* const bottom = bottomHandle_;
   QARDialogAgent* const axis = axisArrow_;
-  add(ModifState, {n(HoleType), n(NoNormal), n(Normal), bottom, axis, previewAgent_, originHandle_, journalAgent_, n(Blind), n(UpToNext), n(UpToLast),
-                   n(UpToPlane), n(RunSketch), n(UpToSurface), n(Preview), n(RefreshVisuRequest), n(GdimType),
-                   n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit)});
-  add(DirState, {n(Normal), bottom, axis, s(Direction), s(DirectionSpec), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane),
-                 n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(RunSketch)});
-  add(PlaneState, {bottom, axis, s(Plane), n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD),
-                   n(BottomLimit), n(RunSketch), n(NoNormal)});
-  add(SurfaceState, {bottom, axis, s(Skin), s(Rsur), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane), n(KVDMain), n(KVDCB),
-                     n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
+  add(ModifState, {n(HoleType),           n(NoNormal),   n(Normal),     bottom,         axis,
+                   previewAgent_,         originHandle_, journalAgent_, n(Blind),       n(UpToNext),
+                   n(UpToLast),           n(UpToPlane),  n(RunSketch),  n(UpToSurface), n(Preview),
+                   n(RefreshVisuRequest), n(GdimType),   n(KVDMain),    n(KVDCB),       n(KVDCD),
+                   n(BottomLimit)});
+  add(DirState, {n(Normal), bottom, axis, s(Direction), s(DirectionSpec), n(Blind), n(UpToNext), n(UpToLast),
+                 n(UpToPlane), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(RunSketch)});
+  add(PlaneState, {bottom, axis, s(Plane), n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB),
+                   n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
+  add(SurfaceState, {bottom, axis, s(Skin), s(Rsur), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane), n(KVDMain),
+                     n(KVDCB), n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
   // A limiting plane is picked in "PlaneState": here a plane is the thread's bottom.
-  add(BottomLimState,
-      {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, axis, n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface),
-       n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane), n(RunSketch), n(Preview), n(RefreshVisuRequest)});
+  add(BottomLimState, {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, axis, n(Blind), n(UpToNext),
+                       n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane),
+                       n(RunSketch), n(Preview), n(RefreshVisuRequest)});
   states_[PlaneState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
   states_[PlaneState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutPlaneState));
   states_[SurfaceState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));

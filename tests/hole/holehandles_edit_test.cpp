@@ -96,8 +96,8 @@ TEST_F(HoleHandleTest, TheBottomHandlesMenuChangesTheLimitKindAndTheBottomType) 
   ASSERT_NE(CreateOnTop(), nullptr);
   QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
   ASSERT_TRUE(handle->RightClick());
-  EXPECT_EQ(MenuOf(handle), (Lines{"CtxDim*", "CtxNext", "CtxLast", "CtxPlane", "CtxSurf", "CtxSptr2", "CtxFlatBtm*",
-                                   "CtxVBottom"}));
+  EXPECT_EQ(MenuOf(handle),
+            (Lines{"CtxDim*", "CtxNext", "CtxLast", "CtxPlane", "CtxSurf", "CtxSptr2", "CtxFlatBtm*", "CtxVBottom"}));
   ASSERT_TRUE(handle->RightClick("CtxVBottom"));
   EXPECT_EQ(Hole()->GetBottomType(), PrtHoleVBottom);
 

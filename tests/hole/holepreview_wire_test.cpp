@@ -36,8 +36,8 @@ Lines Drawn(QARPrtHolePreviewAgent* agent) {
   QAR3DBagRep* shown = agent ? agent->GetShownRep() : nullptr;
   if (!shown || shown->GetChildren().empty()) return lines;
   auto* bag = dynamic_cast<QAR3DBagRep*>(shown->GetChildren().front().get());
-  auto* wire = bag && !bag->GetChildren().empty() ? dynamic_cast<QAR3DCustomRep*>(bag->GetChildren().front().get())
-                                                  : nullptr;
+  auto* wire =
+      bag && !bag->GetChildren().empty() ? dynamic_cast<QAR3DCustomRep*>(bag->GetChildren().front().get()) : nullptr;
   if (!wire) return lines;
   auto off = [](const QARMathPointf& p) { return std::hypot(p.x - 30.0, p.y - 20.0); };
   for (const QAR3DCustomRep::Item& item : wire->GetPrimitives()) {

@@ -203,8 +203,13 @@ class QAR3DArcCircleGP : public QARGraphicPrimitive {
  public:
   QAR3DArcCircleGP(const QARMathPointf& center, const QARMathPointf& normal, float radius,
                    const QARMathPointf& startAxis, float startAngle, float endAngle, int option)
-      : center_(center), normal_(normal), startAxis_(startAxis), radius_(radius), startAngle_(startAngle),
-        endAngle_(endAngle), option_(option) {}
+      : center_(center),
+        normal_(normal),
+        startAxis_(startAxis),
+        radius_(radius),
+        startAngle_(startAngle),
+        endAngle_(endAngle),
+        option_(option) {}
   const QARMathPointf& GetCenter() const { return center_; }
   const QARMathPointf& GetNormal() const { return normal_; }
   float GetRadius() const { return radius_; }
