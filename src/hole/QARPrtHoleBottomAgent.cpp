@@ -9,8 +9,13 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dlgmenus.h"
+#include "qar/settings.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtHoleBottomAgent, QARAuiTranslator, TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)
+
+namespace {
+constexpr const char* kCatalog = "QARPrtHoleBottomAgent";
+}  // namespace
 
 QARPrtHoleBottomAgent::QARPrtHoleBottomAgent(QARCommand* father) : QARAuiTranslator("BottomAgent", 1.0, father) {
   Set2DVisuMode(-1, 0);
@@ -33,6 +38,8 @@ void QARPrtHoleBottomAgent::SetHole(QARINewHole* hole) {
 }
 
 void QARPrtHoleBottomAgent::SetVisibility(int visible, int refresh) {
+  if (visible == 1)
+    SetLabel(QARMsgCatalog::BuildMessage(kCatalog, new_manip_3d ? "LimitName" : "Name", nullptr, 0, ""));
   if (visible == 1 && hole_) {
     callbacks_.Add(0, hole_.get(), QARPrtModifyAfterNotification::ClassName(), [this] { RefreshFromHole(); });
     callbacks_.Add(1, limit_.get(), QARPrtModifyAfterNotification::ClassName(), [this] { RefreshFromHole(); });
@@ -138,8 +145,6 @@ void QARPrtHoleBottomAgent::EndDragCB(QARCommand* cmd, QARNotification* notifica
 // The contextual menu
 // ---------------------------------------------------------------------------------------------
 namespace {
-
-constexpr const char* kCatalog = "QARPrtHoleBottomAgent";
 
 struct MenuItem {
   const char* name;

@@ -95,6 +95,7 @@ std::vector<std::string> MenuOf(const QARAuiBasicHandle* handle) {
 TEST_F(HoleHandleTest, TheBottomHandlesMenuChangesTheLimitKindAndTheBottomType) {
   ASSERT_NE(CreateOnTop(), nullptr);
   QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
+  EXPECT_EQ(handle->GetLabel(), QARUnicodeString("Depth"));
   ASSERT_TRUE(handle->RightClick());
   EXPECT_EQ(MenuOf(handle),
             (Lines{"CtxDim*", "CtxNext", "CtxLast", "CtxPlane", "CtxSurf", "CtxSptr2", "CtxFlatBtm*", "CtxVBottom"}));
