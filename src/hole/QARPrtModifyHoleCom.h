@@ -104,6 +104,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void MakeAgents();
   void BuildStates();
   void BuildTransitions();
+  // Builds the transitions state by state, with the graph's shared pieces (limit kinds, annotations).
+  class TransitionBuilder;
   void Initialize();
   QARDialogAgent* Agent(NotificationAgent agent) const { return notificationAgents_[agent]; }
   QARFeatureImportAgent* Selector(SelectionAgent agent) const { return selectionAgents_[agent]; }
