@@ -216,93 +216,117 @@ QARMathPoint QARPrtCreateHoleCom::PointOnSupport(const QARISpecObject_var& suppo
   return axis.EvalPoint(t);
 }
 
+QARPrtCreateHoleCom::Picks QARPrtCreateHoleCom::GatherPicks() {
+  Picks picks;
+  picks.support = AsFeature(supportAgent_, true, MfMonoFond);
+  if (pointAgent_->IsOutputSet() && (contextCode_ == 0 || contextCode_ == 5))
+    picks.point = AsFeature(pointAgent_, true, MfSelectingFeatureSupport);
+  if (lineAgent_->IsOutputSet()) picks.line = AsFeature(lineAgent_, false, 0);
+  if (!picks.line && edge1Agent_->IsOutputSet()) {
+    picks.edge1 = AsFeature(edge1Agent_, false, 0);
+    if (edge2Agent_->IsOutputSet()) picks.edge2 = AsFeature(edge2Agent_, false, 0);
+  }
+  QARPathElement* path = supportAgent_->GetValue();
+  QARGraphicElementIntersection* picked = nullptr;
+  if (path)
+    for (path->InitToLeafElement(); QARBaseUnknown* object = path->NextFatherElement();)
+      if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) picked = intersection;
+  picks.onSupport = picked != nullptr;
+  picks.reference = picked ? HolePositionInContext(picked->GetPoint()) : QARMathPoint(0, 0, 0);
+  if (velmorContext_ && path)
+    if (QARIFeaturize_var featurize{QARBaseUnknown_var::Adopt(path->SearchObject(QARIRSur::ClassId())).get()})
+      picks.face = featurize->Featurize(MfMonoFond);
+  return picks;
+}
+
+namespace {
+
+// The creation entry of the journal, when there is one: the shape factory's method and arguments.
+class HoleCreationEntry {
+ public:
+  HoleCreationEntry(QARICallTrac2* entry, QARBaseUnknown* shapeFactory) : entry_(entry), shapeFactory_(shapeFactory) {}
+  void Start(const char* method, int arguments) {
+    if (!entry_) return;
+    entry_->SetMethod(method, arguments, arguments + 1);
+    entry_->SetReceiver(OrvekShapeFactory::ClassName(), shapeFactory_);
+  }
+  void Coordinates(const QARMathPoint& p) {
+    if (!entry_) return;
+    entry_->SetRealArgument(1, p.GetX());
+    entry_->SetRealArgument(2, p.GetY());
+    entry_->SetRealArgument(3, p.GetZ());
+  }
+  void Object(int position, const QARISpecObject_var& value) {
+    if (entry_) entry_->SetObjectArgument(position, GetReferenceFromSpec(value.get()).get(), 1, 1);
+  }
+
+ private:
+  QARICallTrac2* entry_;
+  QARBaseUnknown* shapeFactory_;
+};
+
+}  // namespace
+
+QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const QARIPrtHoleFactory_var& factory,
+                                                       QARICallTrac2* entry, int& depthPosition) {
+  OrvekShapeFactory_var shapeFactory(GetPart());
+  HoleCreationEntry journal(entry, shapeFactory.get());
+  const QARISpecObject* extra = velmorContext_ ? picks.face.get() : nullptr;
+  const QARISpecObject_var none;
+  if (picks.point) {
+    journal.Start("AddNewHoleFromRefPoint", 3);
+    journal.Object(1, picks.point);
+    journal.Object(2, picks.support);
+    depthPosition = 3;
+    return extra ? factory->CreateHole(picks.point, picks.support, picks.line, 0, extra)
+                 : factory->CreateHole(picks.point, picks.support, picks.line, 0);
+  }
+  if (picks.line) {
+    const QARMathPoint position = PointOnSupport(picks.support, picks.line, picks.reference);
+    journal.Start("AddNewHoleFromPoint", 5);
+    journal.Coordinates(position);
+    journal.Object(4, picks.support);
+    depthPosition = 5;
+    return extra ? factory->CreateHole(position, picks.support, picks.line, 1, extra)
+                 : factory->CreateHole(position, picks.support, picks.line, 1);
+  }
+  if (picks.edge1) {
+    const int arguments = picks.edge2 ? 7 : 6;
+    journal.Start(picks.edge2 ? "AddNewHoleWith2Constraints" : "AddNewHoleWithConstraint", arguments);
+    journal.Coordinates(picks.reference);
+    journal.Object(4, picks.edge1);
+    if (picks.edge2) journal.Object(5, picks.edge2);
+    journal.Object(arguments - 1, picks.support);
+    depthPosition = arguments;
+    return extra ? factory->CreateHole(picks.reference, picks.edge1, picks.edge2, picks.support, none, extra)
+                 : factory->CreateHole(picks.reference, picks.edge1, picks.edge2, picks.support, none);
+  }
+  if (picks.onSupport) {
+    journal.Start("AddNewHoleFromPoint", 5);
+    journal.Coordinates(picks.reference);
+    journal.Object(4, picks.support);
+    depthPosition = 5;
+    return extra ? factory->CreateHole(picks.reference, picks.support, none, 1, extra)
+                 : factory->CreateHole(picks.reference, picks.support, none, 1);
+  }
+  journal.Start("AddNewHole", 2);
+  journal.Object(1, picks.support);
+  depthPosition = 2;
+  return extra ? factory->CreateHole(picks.support, none, extra) : factory->CreateHole(picks.support, none);
+}
+
 bool QARPrtCreateHoleCom::CreateHole(void*) {
   errorAgent_->InitializeAcquisition();
   QARError* error = QARXHContext::Catch([&] {
     QARISpecObject_var part(GetPart());
     QARIPrtContainer_var container(part ? part->GetFeatContainer() : QARBaseUnknown_var());
     if (!part || !container) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
-    QARISpecObject_var support = AsFeature(supportAgent_, true, MfMonoFond);
-    QARISpecObject_var point, line, edge1, edge2;
-    if (pointAgent_->IsOutputSet() && (contextCode_ == 0 || contextCode_ == 5))
-      point = AsFeature(pointAgent_, true, MfSelectingFeatureSupport);
-    if (lineAgent_->IsOutputSet()) line = AsFeature(lineAgent_, false, 0);
-    if (!line && edge1Agent_->IsOutputSet()) {
-      edge1 = AsFeature(edge1Agent_, false, 0);
-      if (edge2Agent_->IsOutputSet()) edge2 = AsFeature(edge2Agent_, false, 0);
-    }
-    QARPathElement* path = supportAgent_->GetValue();
-    QARGraphicElementIntersection* picked = nullptr;
-    if (path)
-      for (path->InitToLeafElement(); QARBaseUnknown* object = path->NextFatherElement();)
-        if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) picked = intersection;
-    const QARMathPoint reference = picked ? HolePositionInContext(picked->GetPoint()) : QARMathPoint(0, 0, 0);
-    QARISpecObject_var face;
-    if (velmorContext_ && path)
-      if (QARIFeaturize_var featurize{QARBaseUnknown_var::Adopt(path->SearchObject(QARIRSur::ClassId())).get()})
-        face = featurize->Featurize(MfMonoFond);
-    const QARISpecObject* extra = velmorContext_ ? face.get() : nullptr;
-
+    const Picks picks = GatherPicks();
     QARICallTrac2_var entry = contextCode_ == 0 ? ActiveJournalItem() : QARICallTrac2_var();
     QARIPrtHoleFactory_var factory(container);
     if (contextCode_ != 0 || !factory) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
-    auto reference_of = [](const QARISpecObject_var& object) { return GetReferenceFromSpec(object.get()); };
-    OrvekShapeFactory_var shapeFactory(part);
-    auto start = [&](const char* method, int arguments) {
-      if (!entry) return;
-      entry->SetMethod(method, arguments, arguments + 1);
-      entry->SetReceiver(OrvekShapeFactory::ClassName(), shapeFactory.get());
-    };
-    auto coordinates = [&](const QARMathPoint& p) {
-      if (!entry) return;
-      entry->SetRealArgument(1, p.GetX());
-      entry->SetRealArgument(2, p.GetY());
-      entry->SetRealArgument(3, p.GetZ());
-    };
-    auto object = [&](int position, const QARISpecObject_var& value) {
-      if (entry) entry->SetObjectArgument(position, reference_of(value).get(), 1, 1);
-    };
-    QARISpecObject_var created;
     int depthPosition = 0;
-    if (point) {
-      start("AddNewHoleFromRefPoint", 3);
-      object(1, point);
-      object(2, support);
-      depthPosition = 3;
-      created =
-          extra ? factory->CreateHole(point, support, line, 0, extra) : factory->CreateHole(point, support, line, 0);
-    } else if (line) {
-      const QARMathPoint position = PointOnSupport(support, line, reference);
-      start("AddNewHoleFromPoint", 5);
-      coordinates(position);
-      object(4, support);
-      depthPosition = 5;
-      created = extra ? factory->CreateHole(position, support, line, 1, extra)
-                      : factory->CreateHole(position, support, line, 1);
-    } else if (edge1) {
-      const int arguments = edge2 ? 7 : 6;
-      start(edge2 ? "AddNewHoleWith2Constraints" : "AddNewHoleWithConstraint", arguments);
-      coordinates(reference);
-      object(4, edge1);
-      if (edge2) object(5, edge2);
-      object(arguments - 1, support);
-      depthPosition = arguments;
-      created = extra ? factory->CreateHole(reference, edge1, edge2, support, QARISpecObject_var(), extra)
-                      : factory->CreateHole(reference, edge1, edge2, support, QARISpecObject_var());
-    } else if (picked) {
-      start("AddNewHoleFromPoint", 5);
-      coordinates(reference);
-      object(4, support);
-      depthPosition = 5;
-      created = extra ? factory->CreateHole(reference, support, QARISpecObject_var(), 1, extra)
-                      : factory->CreateHole(reference, support, QARISpecObject_var(), 1);
-    } else {
-      start("AddNewHole", 2);
-      object(1, support);
-      depthPosition = 2;
-      created = extra ? factory->CreateHole(support, QARISpecObject_var(), extra)
-                      : factory->CreateHole(support, QARISpecObject_var());
-    }
+    QARISpecObject_var created = CreateForPicks(picks, factory, entry.get(), depthPosition);
     if (!created) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
     hole_ = QARINewHole_var(created);
     if (entry) {
@@ -310,10 +334,12 @@ bool QARPrtCreateHoleCom::CreateHole(void*) {
       entry->SetRealArgument(depthPosition, limit ? limit->GetLengthValue() : 0.0);
       JournalCreation(entry, created, depthPosition + 1);
     }
-    if (line)
+    if (picks.line)
       if (QARICallTrac2_var direction = ActiveJournalItem())
         WriteFeatureEntry(direction, "SetDirection", OrvekHole::ClassName(), OrvekHole_var(created).get(),
-                          [&](QARICallTrac2* item) { item->SetObjectArgument(1, reference_of(line).get(), 1, 1); });
+                          [&](QARICallTrac2* item) {
+                            item->SetObjectArgument(1, GetReferenceFromSpec(picks.line.get()).get(), 1, 1);
+                          });
     definition_->SetHole(hole_);
     retry_ = 0;
   });

@@ -44,6 +44,18 @@ class QARPrtCreateHoleCom : public QARPrtCreateCom {
  private:
   void CommonCodeForConstructor();
   bool CreateHole(void*);
+  // What the user picked, as the factory's branches take it.
+  struct Picks {
+    QARISpecObject_var support, point, line, edge1, edge2;
+    bool onSupport = false;  // a point picked on the support itself
+    QARMathPoint reference;
+    QARISpecObject_var face;  // the face under the pick, when the context makes holes on it
+  };
+  Picks GatherPicks();
+  // The hole the branch of the picks makes, its creation entry started on entry when journaling;
+  // depthPosition: the entry's argument that takes the depth.
+  QARISpecObject_var CreateForPicks(const Picks& picks, const QARIPrtHoleFactory_var& factory, QARICallTrac2* entry,
+                                    int& depthPosition);
   bool ErrorTest(void*) { return retry_ != 0; }
   bool EndCondition(void* endType);
   // The picked point in the part's frame, in double precision.

@@ -2,10 +2,20 @@
 #include "hole/QARPrtHoleBottomAgent.h"
 
 #include <cmath>
+#include <cstdint>
 
+#include "framework/agents/ContextualMenuOf.h"
 #include "library/VelmorUIFramework.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/dlgmenus.h"
+#include "qar/settings.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtHoleBottomAgent, QARAuiTranslator, TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)
+
+namespace {
+constexpr const char* kCatalog = "QARPrtHoleBottomAgent";
+}  // namespace
 
 QARPrtHoleBottomAgent::QARPrtHoleBottomAgent(QARCommand* father) : QARAuiTranslator("BottomAgent", 1.0, father) {
   Set2DVisuMode(-1, 0);
@@ -15,7 +25,10 @@ QARPrtHoleBottomAgent::QARPrtHoleBottomAgent(QARCommand* father) : QARAuiTransla
   SetRulerSnapMode(1);
 }
 
-QARPrtHoleBottomAgent::~QARPrtHoleBottomAgent() { callbacks_.RemoveAll(); }
+QARPrtHoleBottomAgent::~QARPrtHoleBottomAgent() {
+  callbacks_.RemoveAll();
+  ClearContextMenu();
+}
 
 void QARPrtHoleBottomAgent::SetHole(QARINewHole* hole) {
   callbacks_.RemoveAll();
@@ -25,6 +38,8 @@ void QARPrtHoleBottomAgent::SetHole(QARINewHole* hole) {
 }
 
 void QARPrtHoleBottomAgent::SetVisibility(int visible, int refresh) {
+  if (visible == 1)
+    SetLabel(QARMsgCatalog::BuildMessage(kCatalog, new_manip_3d ? "LimitName" : "Name", nullptr, 0, ""));
   if (visible == 1 && hole_) {
     callbacks_.Add(0, hole_.get(), QARPrtModifyAfterNotification::ClassName(), [this] { RefreshFromHole(); });
     callbacks_.Add(1, limit_.get(), QARPrtModifyAfterNotification::ClassName(), [this] { RefreshFromHole(); });
@@ -124,4 +139,114 @@ void QARPrtHoleBottomAgent::TranslateCB(QARCommand* cmd, QARNotification* notifi
 void QARPrtHoleBottomAgent::EndDragCB(QARCommand* cmd, QARNotification* notification, void* data) {
   EndMove();
   QARAuiTranslator::EndDragCB(cmd, notification, data);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The contextual menu
+// ---------------------------------------------------------------------------------------------
+namespace {
+
+struct MenuItem {
+  const char* name;
+  const char* title;
+  int data;
+};
+constexpr MenuItem kLimitItems[] = {
+    {"CtxDim", "ItmDim", 0},     {"CtxNext", "ItmNext", 5}, {"CtxLast", "ItmLast", 2},
+    {"CtxPlane", "ItmPlane", 3}, {"CtxSurf", "ItmSurf", 4},
+};
+constexpr MenuItem kBottomItems[] = {
+    {"CtxFlatBtm", "ItmFlatBtm", PrtHoleFlat},
+    {"CtxVBottom", "ItmVBottom", PrtHoleVBottom},
+    {"CtxTrimmed", "ItmTrimmed", PrtHoleTrimmed},
+};
+
+void* ItemData(int value) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(value)); }
+int DataValue(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
+
+}  // namespace
+
+void QARPrtHoleBottomAgent::ContextCB(QARCommand*, QARNotification* notification, void*) {
+  BuildContextMenu(ContextualMenuOf(notification));
+}
+
+void QARPrtHoleBottomAgent::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BuildContextMenu(GetViewerContextualMenu());
+  QARAuiTranslator::RightClickCB(cmd, notification, data);
+}
+
+void QARPrtHoleBottomAgent::EndContextCB(QARCommand*, QARNotification*, void*) { ClearContextMenu(); }
+
+void QARPrtHoleBottomAgent::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  ClearContextMenu();
+  QARAuiTranslator::EndRightClickCB(cmd, notification, data);
+}
+
+void QARPrtHoleBottomAgent::BuildContextMenu(QARDlgContextualMenu* menu) {
+  if (!menu) return;
+  Prehighlight(0, 0);
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  const int kind = limit_ ? limit_->GetLimitType() : -1;
+  int slot = 0;
+  auto radio = [&](const MenuItem& entry, bool checked, bool sensitive, QARNotificationMethod method) {
+    auto* item = new QARDlgRadioItem(menu, entry.name);
+    item->SetTitle(title(entry.title));
+    item->SetFather(this);
+    item->SetState(checked ? QARDlgCheck : QARDlgUncheck);
+    if (!sensitive) item->SetSensitivity(QARDlgDisable);
+    if (!checked && sensitive && slot < kMenuItems)
+      menuCallbacks_[slot++] =
+          AddAnalyseNotificationCB(item, QARDlgRadioItem::GetRadItemModifyNotification(), method, ItemData(entry.data));
+  };
+  for (const MenuItem& entry : kLimitItems)
+    radio(entry, kind == entry.data, true, static_cast<QARNotificationMethod>(&QARPrtHoleBottomAgent::OnLimitKindItem));
+  new QARDlgSeparator(menu, "CtxSptr2");
+  const int bottom = hole_ ? hole_->GetBottomType() : -1;
+  const bool bottomChoice = kind == 0 || kind == 3 || kind == 4;
+  for (const MenuItem& entry : kBottomItems) {
+    if (entry.data == PrtHoleTrimmed && kind == 0) continue;
+    const bool sensitive = entry.data == PrtHoleTrimmed ? (kind == 3 || kind == 4) : bottomChoice;
+    radio(entry, bottom == entry.data, sensitive,
+          static_cast<QARNotificationMethod>(&QARPrtHoleBottomAgent::OnBottomTypeItem));
+  }
+}
+
+void QARPrtHoleBottomAgent::ClearContextMenu() {
+  Prehighlight(0, 0);
+  RefreshRep();
+  for (QARCallbackId& id : menuCallbacks_) {
+    if (id != 0) RemoveAnalyseNotificationCB(id);
+    id = 0;
+  }
+}
+
+// The up to plane and up to surface kinds go by the "surface" and "skin" notifications, which the
+// definition command turns into the wait for their element.
+void QARPrtHoleBottomAgent::OnLimitKindItem(QARCommand*, QARNotification*, void* data) {
+  switch (DataValue(data)) {
+    case 0:
+      SendAndDelete(new QARPrtEndDimNotification);
+      break;
+    case 1:
+    case 5:
+      SendAndDelete(new QARPrtEndNextNotification);
+      break;
+    case 2:
+      SendAndDelete(new QARPrtEndLastNotification);
+      break;
+    case 3:
+      SendAndDelete(new QARPrtEndSurfNotification);
+      break;
+    case 4:
+      SendAndDelete(new QARPrtEndSkinNotification);
+      break;
+    default:
+      break;
+  }
+}
+
+void QARPrtHoleBottomAgent::OnBottomTypeItem(QARCommand*, QARNotification*, void* data) {
+  if (!hole_) return;
+  hole_->SetBottomType(DataValue(data));
+  SendAndDelete(new QARPrtPreviewNotification);
 }

@@ -8,6 +8,8 @@
 #include "qar/features/hole.h"
 #include "qar/manipulators.h"
 
+class QARDlgContextualMenu;
+
 class QARPrtHoleBottomAgent : public QARAuiTranslator {
   QAR_DECLARE_CLASS(QARPrtHoleBottomAgent)
  public:
@@ -24,6 +26,10 @@ class QARPrtHoleBottomAgent : public QARAuiTranslator {
   void BeginDragCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void TranslateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void EndDragCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void ContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
 
   // The depth the handle stands for from the hole's origin: the limit's length less the counter
   // depth of an anchor at the counter's bottom (mode 1 of counterbored and counterdrilled holes).
@@ -35,10 +41,18 @@ class QARPrtHoleBottomAgent : public QARAuiTranslator {
   void StartDrag();
   void DragStep();
   void EndMove();
+  // The limit kinds and the bottom types, each item but the current choice with its callback.
+  void BuildContextMenu(QARDlgContextualMenu* menu);
+  void ClearContextMenu();
+  void OnLimitKindItem(QARCommand* sender, QARNotification* notification, void* data);
+  void OnBottomTypeItem(QARCommand* sender, QARNotification* notification, void* data);
+
+  static constexpr int kMenuItems = 8;
 
   QARINewHole_var hole_;
   QARIHoleLimit_var limit_;
   double lastDepth_ = 0.0;
   short depthChanged_ = 0;
   ModelCallbackSet callbacks_{2};
+  QARCallbackId menuCallbacks_[kMenuItems] = {};
 };

@@ -7,8 +7,11 @@
 #include "framework/commands/AgentBehaviors.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
 #include "hole/HoleValueChecks.h"
+#include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtHoleOriginAgent.h"
+#include "hole/QARPrtHolePreviewAgent.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "library/VelmorUIFramework.h"
@@ -67,6 +70,7 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
   }
   styleManager_ = new QARPrtStyleHoleManager;
   styleManager_->ResetStyles();
+  bottomHandle_ = new QARPrtHoleBottomAgent(this);
   SetRepeatMode(0);
   SetBehavior(kEmbeddedCommandBehavior);
 }
@@ -95,9 +99,13 @@ void QARPrtModifyHoleCom::MakeAgents() {
   }
   // The panel's parameter changes ask for a preview too.
   Agent(Preview)->AcceptOnNotify(nullptr, "QARPrtUpdateParmNotification");
-  bottomHandle_ = new QARPrtHoleBottomAgent(this);
+  previewAgent_ = new QARPrtHolePreviewAgent;
+  previewAgent_->SetFather(this);
   journalAgent_ = new QARPrtHoleJournalAgent;
   journalAgent_->SetFather(this);
+  axisArrow_ = new QARPrtHoleAxisAgent;
+  axisArrow_->SetFather(this);
+  originHandle_ = new QARPrtHoleOriginAgent(this);
 }
 
 QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
@@ -110,7 +118,8 @@ QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
     agent->RequestDelayedDestruction();
     agent = nullptr;
   }
-  for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, journalAgent_, panel_})
+  for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, previewAgent_, originHandle_,
+                                                               journalAgent_, panel_})
     if (object) object->RequestDelayedDestruction();
   CleanHSOLimitObject();
   RemoveHighlight(directionHighlight_);
@@ -179,19 +188,22 @@ void QARPrtModifyHoleCom::BuildStates() {
     for (QARDialogAgent* agent : agents) states_[state]->AddDialogAgent(agent);
   };
   QARDialogAgent* const bottom = bottomHandle_;
-  add(ModifState, {n(HoleType), n(NoNormal), n(Normal), bottom, journalAgent_, n(Blind), n(UpToNext), n(UpToLast),
-                   n(UpToPlane), n(RunSketch), n(UpToSurface), n(Preview), n(RefreshVisuRequest), n(GdimType),
-                   n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit)});
-  add(DirState, {n(Normal), bottom, s(Direction), s(DirectionSpec), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane),
-                 n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(RunSketch)});
-  add(PlaneState, {bottom, s(Plane), n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD),
-                   n(BottomLimit), n(RunSketch), n(NoNormal)});
-  add(SurfaceState, {bottom, s(Skin), s(Rsur), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane), n(KVDMain), n(KVDCB),
-                     n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
+  QARDialogAgent* const axis = axisArrow_;
+  add(ModifState, {n(HoleType),           n(NoNormal),   n(Normal),     bottom,         axis,
+                   previewAgent_,         originHandle_, journalAgent_, n(Blind),       n(UpToNext),
+                   n(UpToLast),           n(UpToPlane),  n(RunSketch),  n(UpToSurface), n(Preview),
+                   n(RefreshVisuRequest), n(GdimType),   n(KVDMain),    n(KVDCB),       n(KVDCD),
+                   n(BottomLimit)});
+  add(DirState, {n(Normal), bottom, axis, s(Direction), s(DirectionSpec), n(Blind), n(UpToNext), n(UpToLast),
+                 n(UpToPlane), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(RunSketch)});
+  add(PlaneState, {bottom, axis, s(Plane), n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB),
+                   n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
+  add(SurfaceState, {bottom, axis, s(Skin), s(Rsur), n(Blind), n(UpToNext), n(UpToLast), n(UpToPlane), n(KVDMain),
+                     n(KVDCB), n(KVDCD), n(BottomLimit), n(RunSketch), n(NoNormal)});
   // A limiting plane is picked in "PlaneState": here a plane is the thread's bottom.
-  add(BottomLimState,
-      {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, n(Blind), n(UpToNext), n(UpToLast), n(UpToSurface),
-       n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane), n(RunSketch), n(Preview), n(RefreshVisuRequest)});
+  add(BottomLimState, {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, axis, n(Blind), n(UpToNext),
+                       n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane),
+                       n(RunSketch), n(Preview), n(RefreshVisuRequest)});
   states_[PlaneState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
   states_[PlaneState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutPlaneState));
   states_[SurfaceState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
@@ -199,97 +211,132 @@ void QARPrtModifyHoleCom::BuildStates() {
   states_[BottomLimState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutBottomLimState));
 }
 
-void QARPrtModifyHoleCom::BuildTransitions() {
+class QARPrtModifyHoleCom::TransitionBuilder {
+ public:
+  explicit TransitionBuilder(QARPrtModifyHoleCom& command)
+      : c_(command),
+        modif_(command.states_[ModifState]),
+        dir_(command.states_[DirState]),
+        plane_(command.states_[PlaneState]),
+        surface_(command.states_[SurfaceState]),
+        bottom_(command.states_[BottomLimState]) {}
+
+  void FromModif() {
+    c_.AddTransition(modif_, dir_, Notified(NoNormal), Then(OkPanel(&disableData), Init(c_.Agent(NoNormal))));
+    c_.AddTransition(modif_, modif_, Notified(Normal),
+                     Then(Act(&QARPrtModifyHoleCom::SetDirToNormal), Init(c_.Agent(Normal))));
+    LimitKinds(modif_, false);
+    c_.AddTransition(modif_, plane_, Notified(UpToPlane), Init(c_.Agent(UpToPlane)));
+    c_.AddTransition(modif_, surface_, Notified(UpToSurface), Init(c_.Agent(UpToSurface)));
+    Refreshes(modif_);
+    Annotations(modif_);
+    c_.AddTransition(modif_, modif_, Notified(GdimType), Act(&QARPrtModifyHoleCom::GdimTypeInitialisation));
+    c_.AddTransition(modif_, modif_, Notified(HoleType), Act(&QARPrtModifyHoleCom::ContextualModifyHoleType));
+  }
+
+  void FromPlane() {
+    c_.AddTransition(plane_, modif_, Picked(Plane), Write(&QARPrtModifyHoleCom::ModifyPlaneLimit, c_.Selector(Plane)));
+    LimitKinds(plane_, true);
+    c_.AddTransition(plane_, surface_, Notified(UpToSurface), Then(OkPanel(&disableData), Init(c_.Agent(UpToSurface))));
+    LeavingToDirection(plane_);
+  }
+
+  void FromSurface() {
+    c_.AddTransition(surface_, modif_, Picked(Rsur), Write(&QARPrtModifyHoleCom::ModifyRsurLimit, c_.Selector(Rsur)));
+    c_.AddTransition(surface_, modif_, Picked(Skin), Write(&QARPrtModifyHoleCom::ModifySkinLimit, c_.Selector(Skin)));
+    LimitKinds(surface_, true);
+    c_.AddTransition(surface_, plane_, Notified(UpToPlane), Then(OkPanel(&disableData), Init(c_.Agent(UpToPlane))));
+    LeavingToDirection(surface_);
+  }
+
+  void FromDirection() {
+    c_.AddTransition(dir_, modif_, Notified(Normal), Write(&QARPrtModifyHoleCom::SetDirToNormal, c_.Agent(Normal)));
+    for (SelectionAgent agent : {Direction, DirectionSpec})
+      c_.AddTransition(dir_, modif_, Picked(agent), Write(&QARPrtModifyHoleCom::ModifyDirection, c_.Selector(agent)));
+    LimitKinds(dir_, true);
+    c_.AddTransition(dir_, plane_, Notified(UpToPlane), Then(OkPanel(&disableData), Init(c_.Agent(UpToPlane))));
+    c_.AddTransition(dir_, surface_, Notified(UpToSurface), Then(OkPanel(&disableData), Init(c_.Agent(UpToSurface))));
+    c_.AddTransition(dir_, modif_, Notified(RunSketch));
+    Annotations(dir_);
+  }
+
+  void FromBottom() {
+    c_.AddTransition(
+        bottom_, modif_,
+        c_.AndCondition(Picked(BottomLimitSelection), c_.Condition(&QARPrtModifyHoleCom::CondValidBottomElem)),
+        Act(&QARPrtModifyHoleCom::ActSelBottomLim));
+    c_.AddTransition(bottom_, modif_, Notified(RunSketch));
+    c_.AddTransition(bottom_, dir_, Notified(Normal));
+    c_.AddTransition(bottom_, dir_, Notified(NoNormal));
+    c_.AddTransition(bottom_, plane_, Notified(UpToPlane));
+    c_.AddTransition(bottom_, surface_, Notified(UpToSurface));
+    // The kinds without element and the annotations are taken here as in the other states.
+    LimitKinds(bottom_, false);
+    Annotations(bottom_);
+    for (QARDialogState* from : {modif_, dir_, plane_, surface_})
+      c_.AddTransition(from, bottom_, Notified(BottomLimit));
+    Refreshes(bottom_);
+  }
+
+ private:
   using Method = bool (QARPrtModifyHoleCom::*)(void*);
-  auto act = [this](Method method, void* data = nullptr) {
-    return Action(static_cast<QARActionMethod>(method), nullptr, nullptr, data);
-  };
-  auto init = [&](QARDialogAgent* agent) { return act(&QARPrtModifyHoleCom::InitAcq, agent); };
-  auto then = [this](QARDialogAction* first, QARDialogAction* second) { return AndAction(first, second); };
-  auto notified = [this](NotificationAgent agent) { return IsOutputSetCondition(Agent(agent)); };
-  auto picked = [this](SelectionAgent agent) { return IsOutputSetCondition(Selector(agent)); };
-  auto okPanel = [&](int* value) { return act(&QARPrtModifyHoleCom::SetOKPanel, value); };
-  QARDialogState* const modif = states_[ModifState];
-  QARDialogState* const dir = states_[DirState];
-  QARDialogState* const plane = states_[PlaneState];
-  QARDialogState* const surface = states_[SurfaceState];
-  QARDialogState* const bottom = states_[BottomLimState];
-  const NotificationAgent kinds[] = {Blind, UpToNext, UpToLast};
+
+  QARDialogAction* Act(Method method, void* data = nullptr) {
+    return c_.Action(static_cast<QARActionMethod>(method), nullptr, nullptr, data);
+  }
+  QARDialogAction* Init(QARDialogAgent* agent) { return Act(&QARPrtModifyHoleCom::InitAcq, agent); }
+  QARDialogAction* Then(QARDialogAction* first, QARDialogAction* second) { return c_.AndAction(first, second); }
+  QARDialogAction* OkPanel(int* value) { return Act(&QARPrtModifyHoleCom::SetOKPanel, value); }
+  QARDialogCondition* Notified(NotificationAgent agent) { return c_.IsOutputSetCondition(c_.Agent(agent)); }
+  QARDialogCondition* Picked(SelectionAgent agent) { return c_.IsOutputSetCondition(c_.Selector(agent)); }
+  // A change that gives OK back, then the agent that brought it made ready again.
+  QARDialogAction* Write(Method method, QARDialogAgent* agent) {
+    return Then(Then(Act(method), OkPanel(&enableData)), Init(agent));
+  }
+
   // The kinds without element, from each state: written, OK given back outside "ModifState".
-  auto limitKinds = [&](QARDialogState* from, bool enableOK) {
+  void LimitKinds(QARDialogState* from, bool enableOK) {
+    const NotificationAgent kinds[] = {Blind, UpToNext, UpToLast};
     for (int i = 0; i < 3; ++i) {
-      QARDialogAction* write = act(&QARPrtModifyHoleCom::ModifyLimit, &kindData[i]);
-      if (enableOK) write = then(write, okPanel(&enableData));
-      AddTransition(from, modif, notified(kinds[i]), then(write, init(Agent(kinds[i]))));
+      QARDialogAction* write = Act(&QARPrtModifyHoleCom::ModifyLimit, &kindData[i]);
+      if (enableOK) write = Then(write, OkPanel(&enableData));
+      c_.AddTransition(from, modif_, Notified(kinds[i]), Then(write, Init(c_.Agent(kinds[i]))));
     }
-  };
+  }
   // The annotation requests stay in their state; the annotation runs as the action, once per request.
-  auto annotations = [&](QARDialogState* state) {
+  void Annotations(QARDialogState* state) {
     for (NotificationAgent kvd : {KVDMain, KVDCB, KVDCD})
-      AddTransition(state, state, notified(kvd), act(&QARPrtModifyHoleCom::RunKVDDimensionCommand, Agent(kvd)));
-  };
+      c_.AddTransition(state, state, Notified(kvd), Act(&QARPrtModifyHoleCom::RunKVDDimensionCommand, c_.Agent(kvd)));
+  }
+  void Refreshes(QARDialogState* state) {
+    c_.AddTransition(state, state, Notified(Preview),
+                     Then(Act(&QARPrtModifyHoleCom::RefreshAction), Init(c_.Agent(Preview))));
+    c_.AddTransition(state, state, Notified(RefreshVisuRequest),
+                     Then(Act(&QARPrtModifyHoleCom::RefreshVisu), Init(c_.Agent(RefreshVisuRequest))));
+  }
+  // What the plane and surface states share: back to the panel, off to a picked direction, the normal.
+  void LeavingToDirection(QARDialogState* from) {
+    c_.AddTransition(from, modif_, Notified(RunSketch));
+    c_.AddTransition(from, dir_, Notified(NoNormal), Then(OkPanel(&disableData), Init(c_.Agent(NoNormal))));
+    c_.AddTransition(from, modif_, Notified(Normal), Write(&QARPrtModifyHoleCom::SetDirToNormal, c_.Agent(Normal)));
+    Annotations(from);
+  }
 
-  AddTransition(modif, dir, notified(NoNormal), then(okPanel(&disableData), init(Agent(NoNormal))));
-  AddTransition(modif, modif, notified(Normal), then(act(&QARPrtModifyHoleCom::SetDirToNormal), init(Agent(Normal))));
-  limitKinds(modif, false);
-  AddTransition(modif, plane, notified(UpToPlane), init(Agent(UpToPlane)));
-  AddTransition(modif, surface, notified(UpToSurface), init(Agent(UpToSurface)));
-  AddTransition(modif, modif, notified(Preview), then(act(&QARPrtModifyHoleCom::RefreshAction), init(Agent(Preview))));
-  AddTransition(modif, modif, notified(RefreshVisuRequest),
-                then(act(&QARPrtModifyHoleCom::RefreshVisu), init(Agent(RefreshVisuRequest))));
-  annotations(modif);
-  AddTransition(modif, modif, notified(GdimType), act(&QARPrtModifyHoleCom::GdimTypeInitialisation));
-  AddTransition(modif, modif, notified(HoleType), act(&QARPrtModifyHoleCom::ContextualModifyHoleType));
+  QARPrtModifyHoleCom& c_;
+  QARDialogState* const modif_;
+  QARDialogState* const dir_;
+  QARDialogState* const plane_;
+  QARDialogState* const surface_;
+  QARDialogState* const bottom_;
+};
 
-  AddTransition(plane, modif, picked(Plane),
-                then(then(act(&QARPrtModifyHoleCom::ModifyPlaneLimit), okPanel(&enableData)), init(Selector(Plane))));
-  limitKinds(plane, true);
-  AddTransition(plane, surface, notified(UpToSurface), then(okPanel(&disableData), init(Agent(UpToSurface))));
-  AddTransition(plane, modif, notified(RunSketch));
-  AddTransition(plane, dir, notified(NoNormal), then(okPanel(&disableData), init(Agent(NoNormal))));
-  AddTransition(plane, modif, notified(Normal),
-                then(then(act(&QARPrtModifyHoleCom::SetDirToNormal), okPanel(&enableData)), init(Agent(Normal))));
-  annotations(plane);
-
-  AddTransition(surface, modif, picked(Rsur),
-                then(then(act(&QARPrtModifyHoleCom::ModifyRsurLimit), okPanel(&enableData)), init(Selector(Rsur))));
-  AddTransition(surface, modif, picked(Skin),
-                then(then(act(&QARPrtModifyHoleCom::ModifySkinLimit), okPanel(&enableData)), init(Selector(Skin))));
-  limitKinds(surface, true);
-  AddTransition(surface, plane, notified(UpToPlane), then(okPanel(&disableData), init(Agent(UpToPlane))));
-  AddTransition(surface, modif, notified(RunSketch));
-  AddTransition(surface, dir, notified(NoNormal), then(okPanel(&disableData), init(Agent(NoNormal))));
-  AddTransition(surface, modif, notified(Normal),
-                then(then(act(&QARPrtModifyHoleCom::SetDirToNormal), okPanel(&enableData)), init(Agent(Normal))));
-  annotations(surface);
-
-  AddTransition(dir, modif, notified(Normal),
-                then(then(act(&QARPrtModifyHoleCom::SetDirToNormal), okPanel(&enableData)), init(Agent(Normal))));
-  for (SelectionAgent agent : {Direction, DirectionSpec})
-    AddTransition(dir, modif, picked(agent),
-                  then(then(act(&QARPrtModifyHoleCom::ModifyDirection), okPanel(&enableData)), init(Selector(agent))));
-  limitKinds(dir, true);
-  AddTransition(dir, plane, notified(UpToPlane), then(okPanel(&disableData), init(Agent(UpToPlane))));
-  AddTransition(dir, surface, notified(UpToSurface), then(okPanel(&disableData), init(Agent(UpToSurface))));
-  AddTransition(dir, modif, notified(RunSketch));
-  annotations(dir);
-
-  AddTransition(bottom, modif,
-                AndCondition(picked(BottomLimitSelection), Condition(&QARPrtModifyHoleCom::CondValidBottomElem)),
-                act(&QARPrtModifyHoleCom::ActSelBottomLim));
-  AddTransition(bottom, modif, notified(RunSketch));
-  AddTransition(bottom, dir, notified(Normal));
-  AddTransition(bottom, dir, notified(NoNormal));
-  AddTransition(bottom, plane, notified(UpToPlane));
-  AddTransition(bottom, surface, notified(UpToSurface));
-  // The kinds without element and the annotations are taken here as in the other states.
-  limitKinds(bottom, false);
-  annotations(bottom);
-  for (QARDialogState* from : {modif, dir, plane, surface}) AddTransition(from, bottom, notified(BottomLimit));
-  AddTransition(bottom, bottom, notified(Preview),
-                then(act(&QARPrtModifyHoleCom::RefreshAction), init(Agent(Preview))));
-  AddTransition(bottom, bottom, notified(RefreshVisuRequest),
-                then(act(&QARPrtModifyHoleCom::RefreshVisu), init(Agent(RefreshVisuRequest))));
+void QARPrtModifyHoleCom::BuildTransitions() {
+  TransitionBuilder builder(*this);
+  builder.FromModif();
+  builder.FromPlane();
+  builder.FromSurface();
+  builder.FromDirection();
+  builder.FromBottom();
 }
 
 void QARPrtModifyHoleCom::Initialize() {

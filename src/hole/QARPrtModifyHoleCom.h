@@ -10,7 +10,10 @@
 
 class QARDialogState;
 class QARDialogTransition;
+class QARPrtHoleAxisAgent;
 class QARPrtHoleBottomAgent;
+class QARPrtHoleOriginAgent;
+class QARPrtHolePreviewAgent;
 class QARPrtHoleJournalAgent;
 class QARPrtModifyHolePanel;
 
@@ -68,6 +71,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARINewHole* GetHole() const { return hole_.get(); }
   QARPrtModifyHolePanel* GetPanel() const { return panel_; }
   QARPrtHoleBottomAgent* GetBottomHandle() const { return bottomHandle_; }
+  QARPrtHoleAxisAgent* GetAxisArrow() const { return axisArrow_; }
+  QARPrtHolePreviewAgent* GetPreviewAgent() const { return previewAgent_; }
+  QARPrtHoleOriginAgent* GetOriginHandle() const { return originHandle_; }
   int GetCreateFlag() const { return createFlag_; }
   bool HasPreviewError() const { return previewError_ != 0; }
 
@@ -98,6 +104,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void MakeAgents();
   void BuildStates();
   void BuildTransitions();
+  // Builds the transitions state by state, with the graph's shared pieces (limit kinds, annotations).
+  class TransitionBuilder;
   void Initialize();
   QARDialogAgent* Agent(NotificationAgent agent) const { return notificationAgents_[agent]; }
   QARFeatureImportAgent* Selector(SelectionAgent agent) const { return selectionAgents_[agent]; }
@@ -138,6 +146,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARINewHole_var hole_;
   QARPrtModifyHolePanel* panel_ = nullptr;
   QARPrtHoleBottomAgent* bottomHandle_ = nullptr;
+  QARPrtHoleAxisAgent* axisArrow_ = nullptr;
+  QARPrtHolePreviewAgent* previewAgent_ = nullptr;
+  QARPrtHoleOriginAgent* originHandle_ = nullptr;
   QARPrtHoleJournalAgent* journalAgent_ = nullptr;
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};

@@ -1,8 +1,11 @@
 // The hole definition command while it lives: the hole handed over, activation, the preview and its
 // refresh, Apply with its thread check, OK and Cancel.
 #include "hole/HoleValueChecks.h"
+#include "hole/QARPrtHoleAxisAgent.h"
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtHoleOriginAgent.h"
+#include "hole/QARPrtHolePreviewAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "notifications/QARPrtNotifications.h"
@@ -11,6 +14,9 @@
 
 void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
   if (bottomHandle_) bottomHandle_->SetHole(hole);
+  if (axisArrow_) axisArrow_->SetHole(hole);
+  if (previewAgent_) previewAgent_->SetHole(hole);
+  if (originHandle_) originHandle_->SetHole(hole);
   if (journalAgent_) journalAgent_->SetHole(hole);
   if (panel_) panel_->SetHole(hole, contextCode_);
 }
@@ -60,11 +66,17 @@ QARStatusChangeRC QARPrtModifyHoleCom::Desactivate(QARCommand* cmd, QARNotificat
 void QARPrtModifyHoleCom::ActivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::ActivateAgents();
   if (bottomHandle_ && hole_ && hole_->GetThreadBottomType() == 0) bottomHandle_->SetVisibility(1, 0);
+  if (axisArrow_ && hole_) axisArrow_->SetVisibility(1, 0);
+  if (previewAgent_ && hole_) previewAgent_->SetVisibility(1);
+  if (originHandle_ && hole_) originHandle_->SetVisibility(1, 0);
 }
 
 void QARPrtModifyHoleCom::DesactivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::DesactivateAgents();
   if (bottomHandle_) bottomHandle_->SetVisibility(0, 0);
+  if (axisArrow_) axisArrow_->SetVisibility(0, 0);
+  if (previewAgent_) previewAgent_->SetVisibility(0);
+  if (originHandle_) originHandle_->SetVisibility(0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "HoleScenario.h"
+#include "qar/engine.h"
 #include "qar/features/part.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
@@ -22,6 +24,29 @@ TEST_F(HoleBranchTest, APickInTheViewPlacesTheHoleAtThePickedPoint) {
   EXPECT_EQ(origin, QARMathPoint(30.0, 20.0, 20.0));
   EXPECT_EQ(Operation(HoleSpec()), 8);
   EXPECT_EQ(Journal().front(), "hole1 = part1.AddNewHoleFromPoint(30, 20, 20, ref(reference1), 10)");
+}
+
+// A picked point far from the origin of the assembly keeps its place in the part: the change of
+// frame is made in double precision.
+TEST_F(HoleBranchTest, APointPickedInAnAssemblyFarFromItsOriginIsPlacedExactlyInThePart) {
+  auto product = QARSpecObject_var::Adopt(QARSpecObject::Create("Product", "Product.1"));
+  QARIMovable_var(product.get())->SetPosition(QARMathTransformation(QARMathVector(1e7, 0, 0)));
+  auto inAssembly = QARHandle<QARPathElement>::Adopt(new QARPathElement(product.get()));
+  inAssembly->AddChildElement(sample.part);
+  creation = dynamic_cast<QARPrtCreateHoleCom*>(user.Start("QARPrtCreateHoleCom"));
+  ASSERT_NE(creation, nullptr);
+  creation->SetWorkingPath(inAssembly.get());
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(sample.pad, "Top"));
+  auto picked = QARHandle<QARGraphicElementIntersection>::Adopt(
+      new QARGraphicElementIntersection(QARMathPoint(1e7 + 30.3, 20.7, 20)));
+  path->AddChildElement(picked.get());
+  QARCommandSelector::Get().OfferPick(path.get());
+  ASSERT_NE(Hole(), nullptr);
+  QARMathPoint origin;
+  QARMathVector direction;
+  Hole()->GetOrigin(origin, direction);
+  EXPECT_NEAR(origin.GetX(), 30.3, 1e-6);
+  EXPECT_NEAR(origin.GetY(), 20.7, 1e-6);
 }
 
 TEST_F(HoleBranchTest, AnEdgePickedBeforeTheSupportConstrainsTheHole) {

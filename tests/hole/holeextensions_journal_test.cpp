@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HoleScenario.h"
+#include "qar/features/update.h"
 #include "qar/zvn.h"
 #include "qar/zvnruncommand.h"
 
@@ -73,6 +74,18 @@ TEST_F(HoleExtensionTest, TheRunCommandCreatesStackedFromTheHoleItemElseFunction
   definition->Release();
   QARBaseUnknown_var none;
   EXPECT_EQ(run->RunCommand(none, nullptr, nullptr, QARCommandModeShared), nullptr);
+}
+
+// An annotation request applies the values once, as the transition's action: asking its condition
+// again applies nothing more.
+TEST_F(HoleExtensionTest, AnAnnotationRequestAppliesTheValuesOnceAndStaysInItsState) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
+  user.Click("EditKVD");
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1);
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+  user.Click("EditKVD");
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "HoleScenario.h"
 #include "hole/QARPrtEditHoleCom.h"
 #include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleOriginAgent.h"
+#include "qar/dlgmenus.h"
 #include "qar/features/update.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
@@ -49,6 +51,65 @@ TEST_F(HoleHandleTest, AHoleWhoseLimitIsNoDimensionCannotBeDraggedAtItsBottom) {
   ASSERT_NE(CreateOnTop(), nullptr);
   user.Select("ComboExt", "Up To Last");
   EXPECT_FALSE(Definition()->GetBottomHandle()->BeginDrag());
+}
+
+// The position handle moves the hole's position point in its sketch at each step, along the
+// support only, and its release asks the command for one preview.
+TEST_F(HoleHandleTest, ADragOfThePositionHandleMovesTheHoleInItsSketchAndPreviewsOnceAtItsEnd) {
+  ASSERT_NE(CreateOnTopAt(QARMathPoint(30, 20, 20)), nullptr);
+  QARPrtHoleOriginAgent* handle = Definition()->GetOriginHandle();
+  const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
+  {
+    QARScriptedUser::Drag<QARPrtHoleOriginAgent> drag(*handle);
+    drag.By(QARMathVector(5, 0, 3));
+    drag.By(QARMathVector(0, -4, 0));
+    EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates) << "no update before the release";
+  }
+  QARMathPoint origin;
+  QARMathVector direction;
+  Hole()->GetOrigin(origin, direction);
+  EXPECT_NEAR(origin.GetX(), 35.0, 1e-9);
+  EXPECT_NEAR(origin.GetY(), 16.0, 1e-9);
+  EXPECT_NEAR(origin.GetZ(), 20.0, 1e-9);
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1);
+  EXPECT_NEAR(handle->GetPosition().GetX(), 35.0, 1e-9);
+}
+
+// Each item of the handle's last menu: its name, then "*" when checked and "-" when it cannot be
+// chosen.
+std::vector<std::string> MenuOf(const QARAuiBasicHandle* handle) {
+  std::vector<std::string> items;
+  if (const QARDlgContextualMenu* menu = handle->GetLastContextualMenu())
+    for (const QARDialog* item : menu->GetDialogChildren()) {
+      std::string text = item->GetName();
+      if (auto* radio = dynamic_cast<const QARDlgRadioItem*>(item); radio && radio->GetState() == QARDlgCheck)
+        text += "*";
+      if (item->GetSensitivity() == QARDlgDisable) text += "-";
+      items.push_back(text);
+    }
+  return items;
+}
+
+// The bottom handle's menu shows the limit kinds and, as the limit allows, the bottom types; a
+// kind chosen goes to the command as the panel's choice would, a bottom type to the hole.
+TEST_F(HoleHandleTest, TheBottomHandlesMenuChangesTheLimitKindAndTheBottomType) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
+  EXPECT_EQ(handle->GetLabel(), QARUnicodeString("Depth"));
+  ASSERT_TRUE(handle->RightClick());
+  EXPECT_EQ(MenuOf(handle),
+            (Lines{"CtxDim*", "CtxNext", "CtxLast", "CtxPlane", "CtxSurf", "CtxSptr2", "CtxFlatBtm*", "CtxVBottom"}));
+  ASSERT_TRUE(handle->RightClick("CtxVBottom"));
+  EXPECT_EQ(Hole()->GetBottomType(), PrtHoleVBottom);
+
+  ASSERT_TRUE(handle->RightClick("CtxPlane"));
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("PlaneState"));
+  // Any other limit freezes the handle, menu included; the panel then chooses.
+  user.Select("ComboExt", "Blind");
+  ASSERT_TRUE(handle->RightClick("CtxLast"));
+  EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), 2);
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+  EXPECT_FALSE(handle->RightClick());
 }
 
 TEST_F(HoleEditTest, AnEditedHolesValuesAreKeptByOKAndGivenBackByCancel) {

@@ -404,3 +404,7 @@ class QARISketch : public QARBaseUnknown {
   virtual HRESULT SetPlane(const QARMathPlane& plane, int reserved = 0, int axisFlag = 0) = 0;
 };
 using QARISketch_var = QARHandle<QARISketch>;
+
+// The sketcher's snap of a point of space into a sketch: the sketch coordinates (u, v) of the
+// point's projection on the sketch's plane. Fails without a sketch or a plane.
+HRESULT QARSnapPointInSketch(QARISketch* sketch, const QARMathPoint& point, double& u, double& v);

@@ -196,6 +196,49 @@ class QAR3DFixedArrowGP : public QARGraphicPrimitive {
   int length_, headSize_, style_;
 };
 
+// A full or partial circle: its centre, the normal of its plane, its radius, the direction in
+// which its angles start and its start and end angles in radians; the option is the viewer's.
+class QAR3DArcCircleGP : public QARGraphicPrimitive {
+  QAR_DECLARE_CLASS(QAR3DArcCircleGP)
+ public:
+  QAR3DArcCircleGP(const QARMathPointf& center, const QARMathPointf& normal, float radius,
+                   const QARMathPointf& startAxis, float startAngle, float endAngle, int option)
+      : center_(center),
+        normal_(normal),
+        startAxis_(startAxis),
+        radius_(radius),
+        startAngle_(startAngle),
+        endAngle_(endAngle),
+        option_(option) {}
+  const QARMathPointf& GetCenter() const { return center_; }
+  const QARMathPointf& GetNormal() const { return normal_; }
+  float GetRadius() const { return radius_; }
+  const QARMathPointf& GetStartAxis() const { return startAxis_; }
+  float GetStartAngle() const { return startAngle_; }
+  float GetEndAngle() const { return endAngle_; }
+  int GetOption() const { return option_; }
+
+ private:
+  QARMathPointf center_, normal_, startAxis_;
+  float radius_, startAngle_, endAngle_;
+  int option_;
+};
+
+// Lines through points given as count (x, y, z) float triples: mode 1 draws separate segments,
+// first point to second, third to fourth and so on; any other mode one polyline.
+class QAR3DLineGP : public QARGraphicPrimitive {
+  QAR_DECLARE_CLASS(QAR3DLineGP)
+ public:
+  QAR3DLineGP(const float* coordinates, int count, int mode, int option);
+  const std::vector<QARMathPointf>& GetPoints() const { return points_; }
+  int GetMode() const { return mode_; }
+  int GetOption() const { return option_; }
+
+ private:
+  std::vector<QARMathPointf> points_;
+  int mode_, option_;
+};
+
 // A text at a point of the model.
 class QAR3DAnnotationTextGP : public QARGraphicPrimitive {
   QAR_DECLARE_CLASS(QAR3DAnnotationTextGP)

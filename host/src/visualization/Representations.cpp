@@ -10,6 +10,8 @@ QAR_IMPLEMENT_CLASS(QAR3DCustomRep, QAR3DRep, TypeOfClass_Implementation, "QARNu
 QAR_IMPLEMENT_CLASS(QAR3DLineRep, QAR3DRep, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DArcCircleRep, QAR3DRep, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARGraphicPrimitive, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DArcCircleGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QAR3DLineGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DFixedArrowGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAR3DAnnotationTextGP, QARGraphicPrimitive, TypeOfClass_Implementation, "QARNull", "QARHost")
 
@@ -63,4 +65,9 @@ void QAR3DBagRep::AddChild(QARRep* child) {
 void QAR3DCustomRep::AddGP(QARGraphicPrimitive* primitive, const QARGraphicAttributeSet& attributes) {
   if (!primitive) return;
   items_.push_back({QARHandle<QARGraphicPrimitive>::Adopt(primitive), attributes});
+}
+
+QAR3DLineGP::QAR3DLineGP(const float* coordinates, int count, int mode, int option) : mode_(mode), option_(option) {
+  for (int i = 0; coordinates && i < count; ++i)
+    points_.emplace_back(coordinates[3 * i], coordinates[3 * i + 1], coordinates[3 * i + 2]);
 }

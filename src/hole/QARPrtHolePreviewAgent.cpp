@@ -1,0 +1,151 @@
+// The hole's preview: the wire sketch drawn, the hole's events it follows and its contextual menu.
+#include "hole/QARPrtHolePreviewAgent.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "framework/agents/ContextualMenuOf.h"
+#include "hole/HoleWireSketch.h"
+#include "library/VelmorUIFramework.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/dlgmenus.h"
+
+QAR_IMPLEMENT_CLASS(QARPrtHolePreviewAgent, QARPrtObjectAgent, TypeOfClass_Implementation, "QARBaseUnknown",
+                    kVelmorUIFramework)
+
+namespace {
+constexpr const char* kCatalog = "QARPrtHolePreviewAgent";
+
+struct TypeItem {
+  const char* name;
+  const char* title;
+};
+constexpr TypeItem kTypeItems[] = {{"CtxSimpleHole", "ItmSimpleHole"},
+                                   {"CtxTaperedHole", "ItmTaperedHole"},
+                                   {"CtxCBHole", "ItmCBHole"},
+                                   {"CtxCSHole", "ItmCSHole"},
+                                   {"CtxCDHole", "ItmCDHole"}};
+
+void* ItemData(std::intptr_t value) { return reinterpret_cast<void*>(value); }
+int DataValue(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
+}  // namespace
+
+QARPrtHolePreviewAgent::QARPrtHolePreviewAgent()
+    : QARPrtObjectAgent(QAR3DManipulator::NotManipulable, QAR3DManipulator::NotManipulable, "QARPrtObjectAgent") {}
+
+QARPrtHolePreviewAgent::~QARPrtHolePreviewAgent() {
+  SubscribeToHole(false);
+  typeCallbacks_.RemoveAll();
+  for (QARCallbackId& id : menuCallbacks_)
+    if (id != 0) RemoveAnalyseNotificationCB(id);
+}
+
+QAR3DRep* QARPrtHolePreviewAgent::BuildSpec3DRep() {
+  auto bag = QARHandle<QAR3DBagRep>::Adopt(QAR3DBagRep::CreateRep());
+  auto wire = QARHandle<QAR3DCustomRep>::Adopt(DrawHoleWire(ReadHoleWireValues(hole_.get())));
+  bag->AddChild(wire.get());
+  return bag.Detach();
+}
+
+void QARPrtHolePreviewAgent::SetHole(QARINewHole* hole) {
+  SubscribeToHole(false);
+  typeCallbacks_.RemoveAll();
+  hole_ = QARINewHole_var(hole);
+  limit_ = QARIHoleLimit_var(hole ? hole->GetLimit() : QARISpecObject_var());
+}
+
+void QARPrtHolePreviewAgent::SetVisibility(int visible) {
+  SubscribeToHole(visible == 1);
+  if (visible == 1) SubscribeTypeParameters();
+  QARPrtObjectAgent::SetVisibility(visible == 1 ? 1 : 0);
+  OnModify();
+}
+
+void QARPrtHolePreviewAgent::OnHoleModified() {
+  OnModify();
+  SubscribeTypeParameters();
+}
+
+void QARPrtHolePreviewAgent::SubscribeToHole(bool on) {
+  if (!on) {
+    holeCallbacks_.RemoveAll();
+    return;
+  }
+  QARISpecObject_var hole(hole_);
+  QARISpecObject_var limit(limit_);
+  if (!hole || !limit) return;
+  auto rebuild = [this] { OnModify(); };
+  QARBaseUnknown* publisher = hole->GetImpl();
+  holeCallbacks_.Add(kHoleCB, publisher, QARPrtModifyAfterNotification::ClassName(), [this] { OnHoleModified(); });
+  holeCallbacks_.Add(kLimitCB, limit->GetImpl(), QARPrtModifyAfterNotification::ClassName(), rebuild);
+  holeCallbacks_.Add(kLengthCB, limit_->GetLength().get(), nullptr, rebuild);
+  holeCallbacks_.Add(kDiameterCB, hole_->GetDiameterParm().get(), nullptr, rebuild);
+  holeCallbacks_.Add(kSinkModeCB, publisher, QARPrtModifyCSModeNotification::ClassName(), rebuild);
+  holeCallbacks_.Add(kSunkModeCB, publisher, QARPrtModifyCDModeNotification::ClassName(), rebuild);
+  holeCallbacks_.Add(kBottomAngleCB, limit_->GetBottomAngle().get(), nullptr, rebuild);
+}
+
+void QARPrtHolePreviewAgent::SubscribeTypeParameters() {
+  typeCallbacks_.RemoveAll();
+  if (!hole_) return;
+  std::vector<QARIQvoParm_var> parameters;
+  if (QARITaperedHole_var tapered{hole_.get()}) parameters = {tapered->GetAngle()};
+  if (QARICounterBoredHole_var bored{hole_.get()}) parameters = {bored->GetDiameter(), bored->GetDepth()};
+  if (QARICounterSunkHole_var sunk{hole_.get()}) parameters = {sunk->GetDepth(), sunk->GetAngle(), sunk->GetDiameter()};
+  if (QARICounterDrilledHole_var drilled{hole_.get()}) {
+    parameters = {drilled->GetDiameter(), drilled->GetDepth(), drilled->GetAngle()};
+    if (QARIPrtCDSHoleManagement_var cds{hole_.get()}) parameters.push_back(cds->GetSunkDiameter());
+  }
+  for (size_t i = 0; i < parameters.size() && i < kTypeParameters; ++i)
+    typeCallbacks_.Add(static_cast<int>(i), parameters[i].get(), nullptr, [this] { OnModify(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The contextual menu
+// ---------------------------------------------------------------------------------------------
+void QARPrtHolePreviewAgent::Context(QARCommand*, QARNotification* notification, void*) {
+  QARDlgContextualMenu* menu = ContextualMenuOf(notification);
+  if (!menu) return;
+  for (QARDialog* item : menu->GetDialogChildren()) item->SetSensitivity(QARDlgDisable);
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  const int type = hole_ ? hole_->GetType() : -1;
+  const int threaded = hole_ ? hole_->IsThreaded() : 0;
+  new QARDlgSeparator(menu, "CtxSptr1");
+  for (int i = 0; i < 5; ++i) {
+    auto* item = new QARDlgRadioItem(menu, kTypeItems[i].name);
+    item->SetTitle(title(kTypeItems[i].title));
+    item->SetFather(this);
+    item->SetState(type == i ? QARDlgCheck : QARDlgUncheck);
+    if (type != i)
+      menuCallbacks_[i] = AddAnalyseNotificationCB(item, QARDlgRadioItem::GetRadItemModifyNotification(),
+                                                   &QARPrtHolePreviewAgent::OnHoleTypeItem, ItemData(i));
+  }
+  new QARDlgSeparator(menu, "CtxSptr2");
+  auto* threading = new QARDlgCheckItem(menu, "CtxThreading");
+  threading->SetTitle(title("ItmThreading"));
+  threading->SetFather(this);
+  threading->SetState(threaded == 1 ? QARDlgCheck : QARDlgUncheck);
+  menuCallbacks_[5] =
+      AddAnalyseNotificationCB(threading, QARDlgCheckItem::GetChkItemModifyNotification(),
+                               &QARPrtHolePreviewAgent::OnThreadingItem, ItemData(threaded == 1 ? 0 : 1));
+}
+
+void QARPrtHolePreviewAgent::EndContext(QARCommand*, QARNotification*, void*) {
+  for (QARCallbackId& id : menuCallbacks_) {
+    if (id != 0) RemoveAnalyseNotificationCB(id);
+    id = 0;
+  }
+}
+
+void QARPrtHolePreviewAgent::OnHoleTypeItem(QARCommand* sender, QARNotification*, void* data) {
+  // The radio group also reports the item it unchecks: only the one chosen counts.
+  auto* item = dynamic_cast<QARDlgRadioItem*>(sender);
+  if (!hole_ || (item && item->GetState() != QARDlgCheck)) return;
+  hole_->SetType(DataValue(data));
+  Send(new QARPrtVisualizationNotification);
+}
+
+void QARPrtHolePreviewAgent::OnThreadingItem(QARCommand*, QARNotification*, void* data) {
+  if (hole_) hole_->SetThreaded(DataValue(data));
+}
