@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/objectmodeler.h"
 
 class QARZVNUISelector : public QARDlgFrame {
@@ -26,9 +27,26 @@ class QARZVNUISelector : public QARDlgFrame {
   QARBaseUnknown* Get3DLabelElement() const { return labelElement_.get(); }
   int Get3DLabelMode() const { return labelMode_; }
 
+  // The one element a single field shows (held), null for none.
+  void SetShownElement(QARBaseUnknown* element) { shown_ = element; }
+  QARBaseUnknown* GetShownElement() const { return shown_.get(); }
+  // The contextual item of the field (a class name of an item, with its category; empty for none)
+  // and whether the field offers the visualization entries in its contextual menu (1 at first).
+  void SetContextualItem(const char* item, const char* category) {
+    item_ = item ? item : "";
+    category_ = category ? category : "";
+  }
+  const std::string& GetContextualItem() const { return item_; }
+  void SetVisuContextualMenu(int on) { visuMenu_ = on; }
+  int GetVisuContextualMenu() const { return visuMenu_; }
+
  private:
   QARBaseUnknown_var labelElement_;  // held while it carries the label
   int labelMode_ = 0;
+  QARBaseUnknown_var shown_;
+  std::string item_;
+  std::string category_;
+  int visuMenu_ = 1;
 };
 
 // A selection field that holds a list of elements.
@@ -67,4 +85,17 @@ class QARZVNUISelectorList : public QARZVNUISelector {
   int type_;
   std::vector<std::string> menu_;
   std::vector<QARBaseUnknown_var> elements_;
+};
+
+// A selection field shown as a multi-column list: the toolkit's multi-list "<name>List" inside it
+// holds the lines; the field adds its contextual item and its label in the 3D view.
+class QARZVNUIMultiList : public QARZVNUISelector {
+  QAR_DECLARE_CLASS(QARZVNUIMultiList)
+ public:
+  QARZVNUIMultiList(QARDialog* parent, const char* name, QARDlgStyle style = 0);
+  // The list (owned by the dialog tree).
+  QARDlgMultiList* GetMultiList() const { return list_; }
+
+ private:
+  QARDlgMultiList* list_;
 };

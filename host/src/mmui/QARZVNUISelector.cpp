@@ -8,6 +8,7 @@
 QAR_IMPLEMENT_CLASS(QARZVNUISelector, QARDlgFrame, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARZVNUISelectorMulti, QARZVNUISelector, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARZVNUISelectorList, QARZVNUISelector, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARZVNUIMultiList, QARZVNUISelector, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 QARZVNUISelector::QARZVNUISelector(QARDialog* parent, const char* name, QARDlgStyle style)
     : QARDlgFrame(parent, name, style) {}
@@ -54,3 +55,6 @@ void QARZVNUISelectorList::RemoveAll() {
   elements_.clear();
   editor_->ClearLine();
 }
+
+QARZVNUIMultiList::QARZVNUIMultiList(QARDialog* parent, const char* name, QARDlgStyle style)
+    : QARZVNUISelector(parent, name, style), list_(new QARDlgMultiList(this, (std::string(name) + "List").c_str())) {}

@@ -79,11 +79,29 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // Its blends: the corner treatments ("Blend" objects, qar/features/fillet.h) of list "Blends".
   virtual QARListValQARISpecObject_var GetBlends() = 0;
   virtual int GetBlendCount() = 0;
+  // Its variation points: the points of list "VariationPoints", where a variable radius is
+  // imposed, each with the value parameter of the same rank in list "VariationValues".
+  virtual QARListValQARISpecObject_var GetVariationPoints() = 0;
+  // The value parameter of point index (1-based); null past the points or for a point without one.
+  virtual QARIQvoParm_var GetPointValueParameter(int index) = 0;
+  // Appends point with a new length parameter of value.
+  virtual HRESULT AddVariationPoint(const QARISpecObject_var& point, double value) = 0;
+  // How the points are given ("VariationPointKind"): 2 when they are points on edges standing for
+  // other points.
+  virtual int GetVariationPointKind() = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
 // The defaults a new group starts from: the last validated group's angle and lateral radius. They
 // belong to the session (5 degrees and 2 mm after a reset), whichever draft or fillet is asked.
+// A point on an edge ("PointOnEdge"): the point it stands for ("Point").
+class QARIMfPointOnEdge : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMfPointOnEdge)
+ public:
+  virtual QARISpecObject_var GetPoint() = 0;
+};
+using QARIMfPointOnEdge_var = QARHandle<QARIMfPointOnEdge>;
+
 class QARIPrtDraft : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtDraft)
  public:
