@@ -9,6 +9,7 @@
 
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
+#include "qar/features/spec.h"
 #include "qar/objectmodeler.h"
 
 class QARZVNUISelector : public QARDlgFrame {
@@ -55,6 +56,16 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
  public:
   QARZVNUISelectorMulti(QARDialog* parent, const char* name, QARDlgStyle style = 0)
       : QARZVNUISelector(parent, name, style) {}
+
+  // Appends feature (held) with its text; a null feature is not added.
+  void AddFeature(const QARISpecObject_var& feature, const QARUnicodeString& text);
+  // The entry of 1-based position, null outside the list.
+  QARISpecObject_var GetFeature(int position) const;
+  int GetFeatureCount() const { return static_cast<int>(features_.size()); }
+  void RemoveAllFeatures() { features_.clear(); }
+
+ private:
+  std::vector<QARISpecObject_var> features_;
 };
 
 // A selector list: elements, each listed once, each with two texts, shown one line each (the first

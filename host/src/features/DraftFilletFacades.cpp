@@ -344,6 +344,12 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
     position = QARMathPoint(spec->GetDouble("X"), spec->GetDouble("Y"), spec->GetDouble("Z"));
     return S_OK;
   }
+  QARListValQARISpecObject_var GetSelectedFeatures() override { return objectsOf(Spec(), "SelectedFeatures"); }
+  QARListValQARISpecObject_var GetObjects() override {
+    const int propagation = Spec().GetInteger("Propagation");
+    const bool edges = propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
+    return objectsOf(Spec(), edges ? "Edges" : "SelectedFeatures");
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;

@@ -33,6 +33,7 @@ const bool filletFamiliesDeclared = [] {
 QAR_IMPLEMENT_FACADE(QARIFillet, QARIFillet_MEMBERS, "Fillet")
 QAR_IMPLEMENT_FACADE(QARIPrtLimitingElement, QARIPrtLimitingElement_MEMBERS, "LimitingElement")
 QAR_IMPLEMENT_FACADE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS, "Fillet")
+QAR_IMPLEMENT_FACADE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS, "MfIntersectionEdge")
 QAR_IMPLEMENT_FACADE(QARIFaceFillet, QARIFaceFillet_MEMBERS, "FaceFillet")
 QAR_IMPLEMENT_FACADE(QARITritangentFillet, QARITritangentFillet_MEMBERS, "TritangentFillet")
 

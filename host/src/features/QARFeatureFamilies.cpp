@@ -54,6 +54,7 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("MfBRepFeature", "SpecObject", "reference");
   QARDeclareFeatureFamily("MfRSur", "MfBRepFeature", "reference");
   QARDeclareFeatureFamily("MfREdge", "MfBRepFeature", "reference");
+  QARDeclareFeatureFamily("MfIntersectionEdge", "MfREdge", "reference");
   QARDeclareFeatureFamily("MfFVertex", "MfBRepFeature", "reference");
 }
 

@@ -25,6 +25,14 @@ void QARZVNUISelector::Remove3DLabel() {
   labelMode_ = 0;
 }
 
+void QARZVNUISelectorMulti::AddFeature(const QARISpecObject_var& feature, const QARUnicodeString&) {
+  if (feature) features_.push_back(feature);
+}
+
+QARISpecObject_var QARZVNUISelectorMulti::GetFeature(int position) const {
+  return position >= 1 && position <= GetFeatureCount() ? features_[static_cast<size_t>(position - 1)] : nullptr;
+}
+
 QARZVNUISelectorList::QARZVNUISelectorList(QARDialog* parent, const char* name, int type, QARDlgStyle style)
     : QARZVNUISelector(parent, name, style),
       editor_(new QARDlgSelectorList(this, (std::string(name) + "Editor").c_str())),

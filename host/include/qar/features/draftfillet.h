@@ -125,6 +125,11 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   virtual HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) = 0;
   // Where the blend lies ("X", "Y", "Z" of the blend); E_FAIL for an object that is no blend.
   virtual HRESULT GetBlendPosition(const QARISpecObject_var& blend, QARMathPoint& position) = 0;
+  // The features an intersection-edge fillet works against (list "SelectedFeatures").
+  virtual QARListValQARISpecObject_var GetSelectedFeatures() = 0;
+  // What the fillet fillets: its edges for the propagations 0, 1, 8 and 9, its selected features
+  // for the others.
+  virtual QARListValQARISpecObject_var GetObjects() = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

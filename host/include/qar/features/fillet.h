@@ -47,6 +47,11 @@ using OrvekFillet_var = QARHandle<OrvekFillet>;
 #define QARIFilletBoundary_MEMBERS(X) X(Int, GetBoundaryRelimitation, SetBoundaryRelimitation, "BoundaryRelimitation")
 QAR_DECLARE_FACADE_INTERFACE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS)
 
+// An edge made where two features' results meet ("MfIntersectionEdge"), with the kind of meeting
+// the feature library gives it ("IntersectionKind").
+#define QARIMfIntersectionEdge_MEMBERS(X) X(Int, GetIntersectionKind, SetIntersectionKind, "IntersectionKind")
+QAR_DECLARE_FACADE_INTERFACE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS)
+
 // A face-face fillet: its two faces (featurized faces) and its radius.
 #define QARIFaceFillet_MEMBERS(X)                     \
   X(Spec, GetFirstFace, SetFirstFace, "FirstFace")    \
