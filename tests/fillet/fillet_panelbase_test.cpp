@@ -58,10 +58,10 @@ class SmallFilletPanel : public QARPrtCreateFilletPanel {
   std::vector<std::string> calls;
 };
 
-class FilletPanelBaseTest : public FilletHandleTest {
+class FilletPanelBaseTest : public FilletPanelTest<SmallFilletPanel> {
  protected:
   void SetUp() override {
-    FilletHandleTest::SetUp();
+    FilletPanelTest::SetUp();
     fillet = QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0);
     owner->feature = fillet;
   }
@@ -70,23 +70,13 @@ class FilletPanelBaseTest : public FilletHandleTest {
     fillet = nullptr;
     prt_blend_corner = savedBlendCorner;
     prt_ZIV = savedZIV;
-    FilletHandleTest::TearDown();
+    FilletPanelTest::TearDown();
   }
   // What a definition command does: father, fillet, Build.
   SmallFilletPanel* Open(int withMore = 1) {
-    Close();
-    panel = new SmallFilletPanel(withMore);
-    panel->SetFather(owner);
-    panel->SetFatherCommand(owner);
-    panel->SetFillet(fillet);
+    Adopt(new SmallFilletPanel(withMore))->SetFillet(fillet);
     panel->Build();
     return panel;
-  }
-  void Close() {
-    if (!panel) return;
-    panel->RequestDelayedDestruction();
-    panel = nullptr;
-    QARProcessDelayedDestructions();
   }
   static QARSysPreferenceRepository* Repository() {
     return QARSysPreferenceRepository::GetPreferenceRepository("FilletMore");
@@ -98,7 +88,6 @@ class FilletPanelBaseTest : public FilletHandleTest {
   }
 
   QARISpecObject_var fillet;
-  SmallFilletPanel* panel = nullptr;
   int savedBlendCorner = prt_blend_corner;
   int savedZIV = prt_ZIV;
 };

@@ -18,17 +18,17 @@ namespace {
 
 constexpr int kValuesCommandMoreFlag = 0x2000000;
 
-class FilletValuesPanelTest : public FilletHandleTest {
+class FilletValuesPanelTest : public FilletPanelTest<QARPrtCreateVarFilletEditValuesPanel> {
  protected:
   void SetUp() override {
-    FilletHandleTest::SetUp();
+    FilletPanelTest::SetUp();
     fillet = QARIPrtFilletFactory_var(box.part)->CreateVarRadEdgeFillet(false);
     owner->feature = fillet;
   }
   void TearDown() override {
     Close();
     fillet = nullptr;
-    FilletHandleTest::TearDown();
+    FilletPanelTest::TearDown();
   }
   // The fillet gets points Point.1.. with the values given.
   void AddPoints(std::initializer_list<double> values) {
@@ -40,16 +40,7 @@ class FilletValuesPanelTest : public FilletHandleTest {
     }
   }
   void Open() {
-    panel = new QARPrtCreateVarFilletEditValuesPanel("Edit Values", kValuesCommandMoreFlag, fillet);
-    panel->SetFather(owner);
-    panel->SetFatherCommand(owner);
-    panel->Build();
-  }
-  void Close() {
-    if (!panel) return;
-    panel->RequestDelayedDestruction();
-    panel = nullptr;
-    QARProcessDelayedDestructions();
+    Adopt(new QARPrtCreateVarFilletEditValuesPanel("Edit Values", kValuesCommandMoreFlag, fillet))->Build();
   }
   QARDlgMultiList* List() const { return panel->GetPointList(); }
   std::vector<std::string> Column(int column) const {
@@ -62,7 +53,6 @@ class FilletValuesPanelTest : public FilletHandleTest {
   int Followers(int row) const { return QARIParmEvents_var(Value(row))->GetDispatcher()->GetCallbackCount(); }
 
   QARISpecObject_var fillet;
-  QARPrtCreateVarFilletEditValuesPanel* panel = nullptr;
 };
 
 TEST_F(FilletValuesPanelTest, EveryPointIsARowWithItsNumberNameAndValue) {

@@ -41,6 +41,15 @@ class QARZVNUISelector : public QARDlgFrame {
   void SetVisuContextualMenu(int on) { visuMenu_ = on; }
   int GetVisuContextualMenu() const { return visuMenu_; }
 
+  // The selection focus: the next pick goes to the field that has it.
+  void SetSelect() { focused_ = true; }
+  void ClearSelect() { focused_ = false; }
+  bool IsSelected() const { return focused_; }
+  // The user clicks the field to make it current: it sends the activate notification (nothing when
+  // insensitive).
+  static const char* GetActivateNotification() { return "QARDlgListClickNotification"; }
+  bool Click();
+
  private:
   QARBaseUnknown_var labelElement_;  // held while it carries the label
   int labelMode_ = 0;
@@ -48,6 +57,7 @@ class QARZVNUISelector : public QARDlgFrame {
   std::string item_;
   std::string category_;
   int visuMenu_ = 1;
+  bool focused_ = false;
 };
 
 // A selection field that holds a list of elements.
@@ -62,6 +72,8 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
   // The entry of 1-based position, null outside the list.
   QARISpecObject_var GetFeature(int position) const;
   int GetFeatureCount() const { return static_cast<int>(features_.size()); }
+  // Removes the first entry that is feature; nothing when none is.
+  void RemoveFeature(const QARISpecObject_var& feature);
   void RemoveAllFeatures() { features_.clear(); }
 
  private:

@@ -25,6 +25,21 @@ void QARZVNUISelector::Remove3DLabel() {
   labelMode_ = 0;
 }
 
+bool QARZVNUISelector::Click() {
+  if (!IsUserActionAllowed()) return false;
+  Notify(new QARDlgListClickNotification);
+  return true;
+}
+
+void QARZVNUISelectorMulti::RemoveFeature(const QARISpecObject_var& feature) {
+  QARSpecObject* wanted = QARSpecObject::From(feature.get());
+  for (auto it = features_.begin(); it != features_.end(); ++it)
+    if (it->get() == feature.get() || (wanted && QARSpecObject::From(it->get()) == wanted)) {
+      features_.erase(it);
+      return;
+    }
+}
+
 void QARZVNUISelectorMulti::AddFeature(const QARISpecObject_var& feature, const QARUnicodeString&) {
   if (feature) features_.push_back(feature);
 }
