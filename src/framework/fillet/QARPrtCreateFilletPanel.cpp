@@ -19,6 +19,17 @@ namespace {
 const char* const kMoreRepository = "FilletMore";
 const char* const kMoreKey = "FilletMoreVisible";
 constexpr int kSelectedFeaturesPropagation = 7;
+constexpr int kBoundaryLines = 4;
+// The boundary combo's lines, in order, with the relimitation mode of each.
+struct BoundaryLine {
+  const char* key;
+  const char* text;
+  int mode;
+};
+constexpr BoundaryLine kBoundary[kBoundaryLines] = {{"PanelEdgeFilletConnect", "Connect", 2},
+                                                    {"PanelEdgeFilletUV", "UV", 1},
+                                                    {"PanelEdgeFilletMaximum", "Maximum", 3},
+                                                    {"PanelEdgeFilletMinimum", "Minimum", 4}};
 
 bool IsIntersectionKindKept(int kind, int highest) { return kind >= 1 && kind <= highest; }
 
@@ -68,6 +79,113 @@ QARPrtCreateFilletPanel::~QARPrtCreateFilletPanel() {
   conicEditor_ = nullptr;
   limitingList_ = nullptr;
   limitingLabel_ = nullptr;
+}
+
+int QARPrtCreateFilletPanel::ContextCodeOf(const QARString& context) {
+  if (context == "SHAPE") return 1;
+  if (context == "Volume") return 4;
+  if (context == "Functional") return 5;
+  return 0;
+}
+
+int QARPrtCreateFilletPanel::HasMoreFor(const QARString& context) {
+  return context == "PART" || context == "SHAPE" || context == "Volume" || context == "Functional" ? 1 : 0;
+}
+
+QARUnicodeString QARPrtCreateFilletPanel::Text(const char* key, const char* otherwise) const {
+  QARUnicodeString value;
+  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+}
+
+void QARPrtCreateFilletPanel::BuildReferenceControls(QARDlgFrame* parent) {
+  referenceLabel_ = new QARDlgLabel(parent, "ReferenceElementLabel");
+  referenceSelector_ = new QARZVNUISelector(parent, "ReferenceElementFrame");
+  boundaryCombo_ = new QARDlgCombo(parent, "BoundaryCombo");
+  for (const BoundaryLine& line : kBoundary) boundaryCombo_->SetLine(Text(line.key, line.text));
+  boundaryLabel_ = new QARDlgLabel(parent, "BoundaryLabel");
+  if (!IsInFunctionalContext()) trimCheck_ = new QARDlgCheckButton(parent, "Trim");
+  AddAnalyseNotificationCB(referenceSelector_, QARZVNUISelector::GetActivateNotification(),
+                           &QARPrtCreateFilletPanel::OnReferenceField, nullptr);
+  AddAnalyseNotificationCB(boundaryCombo_, QARDlgCombo::GetComboSelectNotification(),
+                           &QARPrtCreateFilletPanel::OnBoundaryCombo, nullptr);
+  if (trimCheck_)
+    AddAnalyseNotificationCB(trimCheck_, QARDlgCheckButton::GetChkBModifyNotification(),
+                             &QARPrtCreateFilletPanel::OnTrimCheck, nullptr);
+}
+
+void QARPrtCreateFilletPanel::ShowRelimitationAndTrim() {
+  if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(fillet_))
+    SelectBoundaryLine(boundary->GetBoundaryRelimitation());
+  QARIFillet_var trim(fillet_);
+  if (!trim || !trimCheck_) return;
+  const int mode = trim->GetTrimSupport();
+  if (mode == 0 || mode == 1) trimCheck_->SetState(mode == 0 ? QARDlgCheck : QARDlgUncheck, 0);
+}
+
+void QARPrtCreateFilletPanel::SelectBoundaryLine(int mode) {
+  if (!boundaryCombo_ || mode < 1) return;
+  for (int line = 0; line < kBoundaryLines; ++line)
+    if (kBoundary[line].mode == mode) boundaryCombo_->SetSelect(line, 0);
+}
+
+int QARPrtCreateFilletPanel::SelectedBoundaryMode() const {
+  if (!boundaryCombo_) return 0;
+  const int line = boundaryCombo_->GetSelect();
+  return line >= 0 && line < kBoundaryLines ? kBoundary[line].mode : 0;
+}
+
+void QARPrtCreateFilletPanel::SendBoundaryChoice() {
+  if (!boundaryCombo_) return;
+  switch (boundaryCombo_->GetSelect()) {
+    case 0:
+      _Send(new QARPrtConnectRelimitationNotification());
+      break;
+    case 1:
+      _Send(new QARPrtUVRelimitationNotification());
+      break;
+    case 2:
+      _Send(new QARPrtMaxRelimitationNotification());
+      break;
+    case 3:
+      _Send(new QARPrtMinRelimitationNotification());
+      break;
+    default:
+      break;
+  }
+}
+
+void QARPrtCreateFilletPanel::ShowFaces(const QARISpecObject_var& first, const QARISpecObject_var& second) {
+  if (!facesList_) return;
+  facesList_->RemoveAllFeatures();
+  facesList_->AddFeature(first, "");
+  facesList_->AddFeature(second, "");
+}
+
+void QARPrtCreateFilletPanel::ShowSupport(const QARISpecObject_var& support) {
+  if (referenceSelector_) referenceSelector_->SetShownElement(support.get());
+}
+
+int QARPrtCreateFilletPanel::TrimModeShown() const {
+  return trimCheck_ && trimCheck_->GetState() == QARDlgUncheck ? 1 : 0;
+}
+
+void QARPrtCreateFilletPanel::AddLimiting(const QARISpecObject_var& element) {
+  QARIFillet_var fillet(fillet_);
+  if (!limitingList_ || !fillet) return;
+  limitingList_->AddFeature(element, "");
+  if (fillet->GetLimitingElements().Size() == 0) limitingList_->ClearSelect();
+}
+
+void QARPrtCreateFilletPanel::RemoveLimiting(const QARISpecObject_var& element) {
+  if (limitingList_) limitingList_->RemoveFeature(element);
+}
+
+void QARPrtCreateFilletPanel::MakeCurrent(QARZVNUISelector* field) {
+  if (field) field->SetSelect();
+}
+
+void QARPrtCreateFilletPanel::ClearSelection(QARZVNUISelector* field) {
+  if (field) field->ClearSelect();
 }
 
 QARString QARPrtCreateFilletPanel::GetResourceFilename(int index) const {

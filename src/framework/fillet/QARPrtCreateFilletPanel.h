@@ -154,6 +154,34 @@ class QARPrtCreateFilletPanel : public QARPrtDialog {
   virtual void GetG1Ribbon(bool&) {}
 
  protected:
+  // The context code of a panel's context string ("PART" 0, "SHAPE" 1, "Volume" 4, "Functional"
+  // 5, 0 for any other) and whether the string builds the More part (one of those four).
+  static int ContextCodeOf(const QARString& context);
+  static int HasMoreFor(const QARString& context);
+  QARUnicodeString Text(const char* key, const char* otherwise) const;
+  // The shape-design, volume and functional contexts, which have the reference and boundary
+  // controls; those act in each of them, so that no shown choice is silently dropped.
+  bool HasReferenceControls() const { return IsInShapeContext() || IsInVolumeContext() || IsInFunctionalContext(); }
+  // In parent: the reference label and selector, the boundary combo with its four lines and its
+  // label, and outside the functional context the Trim check; their callbacks.
+  void BuildReferenceControls(QARDlgFrame* parent);
+  // The fillet's relimitation mode and trim mode shown in the combo and the check.
+  void ShowRelimitationAndTrim();
+  // The combo line of a relimitation mode (below 1 or without a line: unchanged).
+  void SelectBoundaryLine(int mode);
+  // The mode of the selected line (0 without one); the notification of the selected line.
+  int SelectedBoundaryMode() const;
+  void SendBoundaryChoice();
+  // The faces list shows the faces given, each when it exists.
+  void ShowFaces(const QARISpecObject_var& first, const QARISpecObject_var& second);
+  // The fields' common operations, for the panels whose fields they are.
+  void ShowSupport(const QARISpecObject_var& support);
+  int TrimModeShown() const;
+  void AddLimiting(const QARISpecObject_var& element);
+  void RemoveLimiting(const QARISpecObject_var& element);
+  static void MakeCurrent(QARZVNUISelector* field);
+  static void ClearSelection(QARZVNUISelector* field);
+
   // The controls the panels have in common, made by the concrete panel's Build (null until then
   // and when the panel has none); the dialog tree owns them.
   QARZVNUISelectorMulti* facesList_ = nullptr;

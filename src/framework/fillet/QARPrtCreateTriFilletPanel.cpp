@@ -11,38 +11,14 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTriFilletPanel, QARPrtCreateFilletPanel, TypeOfClass_Implementation, "QARNull")
 
 namespace {
-
 constexpr QARDlgStyle kPanelStyle = 0x4040000;
 constexpr QARDlgStyle kDefaultButton = 1024;
-constexpr int kBoundaryLines = 4;
-// The boundary combo's lines, in order, with the relimitation mode of each.
-struct BoundaryLine {
-  const char* key;
-  const char* text;
-  int mode;
-};
-constexpr BoundaryLine kBoundary[kBoundaryLines] = {{"PanelEdgeFilletConnect", "Connect", 2},
-                                                    {"PanelEdgeFilletUV", "UV", 1},
-                                                    {"PanelEdgeFilletMaximum", "Maximum", 3},
-                                                    {"PanelEdgeFilletMinimum", "Minimum", 4}};
-
-int ContextCode(const QARString& context) {
-  if (context == "SHAPE") return 1;
-  if (context == "Volume") return 4;
-  if (context == "Functional") return 5;
-  return 0;
-}
-
-bool HasMore(const QARString& context) {
-  return context == "PART" || context == "SHAPE" || context == "Volume" || context == "Functional";
-}
-
 }  // namespace
 
 QARPrtCreateTriFilletPanel::QARPrtCreateTriFilletPanel(const QARString& name, const QARString& context)
-    : QARPrtCreateFilletPanel(name, kPanelStyle, HasMore(context) ? 1 : 0, context == "Functional" ? 1 : 0) {
+    : QARPrtCreateFilletPanel(name, kPanelStyle, HasMoreFor(context), context == "Functional" ? 1 : 0) {
   mainFrame_ = GetMainFrame();
-  SetContext(ContextCode(context));
+  SetContext(ContextCodeOf(context));
   SetTitle(Text("PanelTriFilletTitle", "Tritangent Fillet Definition"));
   SetDefaultButton(kDefaultButton);
 }
@@ -58,11 +34,6 @@ QARString QARPrtCreateTriFilletPanel::GetResourceFilename(int index) const {
   return QARPrtCreateFilletPanel::GetResourceFilename(index - 1);
 }
 
-QARUnicodeString QARPrtCreateTriFilletPanel::Text(const char* key, const char* otherwise) const {
-  QARUnicodeString value;
-  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
-}
-
 void QARPrtCreateTriFilletPanel::Build() {
   facesList_ = new QARZVNUISelectorMulti(mainFrame_, "ObjectFrame");
   facesList_->SetTitle(Text("FacesToFillet", "Faces to fillet"));
@@ -71,26 +42,12 @@ void QARPrtCreateTriFilletPanel::Build() {
   removeSelector_ = new QARZVNUISelector(mainFrame_, "RemoveFrame");
   removeLabel_ = new QARDlgLabel(mainFrame_, "RemoveLabel");
   if (HasReferenceControls()) {
-    referenceLabel_ = new QARDlgLabel(mainFrame_, "ReferenceElementLabel");
-    referenceSelector_ = new QARZVNUISelector(mainFrame_, "ReferenceElementFrame");
-    boundaryCombo_ = new QARDlgCombo(mainFrame_, "BoundaryCombo");
-    for (const BoundaryLine& line : kBoundary) boundaryCombo_->SetLine(Text(line.key, line.text));
-    boundaryLabel_ = new QARDlgLabel(mainFrame_, "BoundaryLabel");
-    if (!IsInFunctionalContext()) trimCheck_ = new QARDlgCheckButton(mainFrame_, "Trim");
-  }
-
-  if (HasReferenceControls()) {
+    BuildReferenceControls(mainFrame_);
     mainFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft,
                                       {referenceLabel_, boundaryLabel_, objectLabel_, removeLabel_, trimCheck_});
     mainFrame_->SetVerticalAttachment(1, QARDlgTopOrLeft,
                                       {referenceSelector_, boundaryCombo_, facesList_, removeSelector_});
-    QARIFilletBoundary_var boundary(fillet_);
-    if (boundary) SelectBoundaryLine(boundary->GetBoundaryRelimitation());
-    QARIFillet_var trim(fillet_);
-    if (trim && trimCheck_) {
-      const int mode = trim->GetTrimSupport();
-      if (mode == 0 || mode == 1) trimCheck_->SetState(mode == 0 ? QARDlgCheck : QARDlgUncheck, 0);
-    }
+    ShowRelimitationAndTrim();
   } else {
     mainFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {objectLabel_, removeLabel_});
     mainFrame_->SetVerticalAttachment(1, QARDlgTopOrLeft, {facesList_, removeSelector_});
@@ -114,16 +71,6 @@ void QARPrtCreateTriFilletPanel::Build() {
                              &QARPrtCreateTriFilletPanel::OnLimitingField, nullptr);
   }
 
-  if (referenceSelector_)
-    AddAnalyseNotificationCB(referenceSelector_, QARZVNUISelector::GetActivateNotification(),
-                             &QARPrtCreateTriFilletPanel::OnReferenceField, nullptr);
-  if (boundaryCombo_)
-    AddAnalyseNotificationCB(boundaryCombo_, QARDlgCombo::GetComboSelectNotification(),
-                             &QARPrtCreateTriFilletPanel::OnBoundaryCombo, nullptr);
-  if (trimCheck_)
-    AddAnalyseNotificationCB(trimCheck_, QARDlgCheckButton::GetChkBModifyNotification(),
-                             &QARPrtCreateTriFilletPanel::OnTrimCheck, nullptr);
-
   if (QARITritangentFillet_var tritangent = QARITritangentFillet_var(fillet_)) {
     ShowFaces(tritangent->GetFirstSupport(), tritangent->GetSecondSupport());
     SetRemoveField();
@@ -132,19 +79,6 @@ void QARPrtCreateTriFilletPanel::Build() {
   if (limitingList_ && limitingList_->GetFeatureCount() > 0) SetMoreVisibility(QARDlgShow);
   SetVisibility(QARDlgShow);
   ReadMorePreference();
-}
-
-void QARPrtCreateTriFilletPanel::SelectBoundaryLine(int mode) {
-  if (!boundaryCombo_ || mode < 1) return;
-  for (int line = 0; line < kBoundaryLines; ++line)
-    if (kBoundary[line].mode == mode) boundaryCombo_->SetSelect(line, 0);
-}
-
-void QARPrtCreateTriFilletPanel::ShowFaces(const QARISpecObject_var& first, const QARISpecObject_var& second) {
-  if (!facesList_) return;
-  facesList_->RemoveAllFeatures();
-  facesList_->AddFeature(first, "");
-  facesList_->AddFeature(second, "");
 }
 
 void QARPrtCreateTriFilletPanel::OnObjectField(QARCommand*, QARNotification*, void*) {
@@ -180,17 +114,11 @@ void QARPrtCreateTriFilletPanel::ResetRemoveField() {
   if (removeSelector_) removeSelector_->SetShownElement(nullptr);
 }
 
-void QARPrtCreateTriFilletPanel::ActivateRemoveField() {
-  if (removeSelector_) removeSelector_->SetSelect();
-}
+void QARPrtCreateTriFilletPanel::ActivateRemoveField() { MakeCurrent(removeSelector_); }
 
-void QARPrtCreateTriFilletPanel::ClearRemoveSelection() {
-  if (removeSelector_) removeSelector_->ClearSelect();
-}
+void QARPrtCreateTriFilletPanel::ClearRemoveSelection() { ClearSelection(removeSelector_); }
 
-void QARPrtCreateTriFilletPanel::ActivateObjectField() {
-  if (facesList_) facesList_->SetSelect();
-}
+void QARPrtCreateTriFilletPanel::ActivateObjectField() { MakeCurrent(facesList_); }
 
 void QARPrtCreateTriFilletPanel::OnReferenceField(QARCommand*, QARNotification*, void*) {
   if (!HasReferenceControls()) return;
@@ -199,53 +127,21 @@ void QARPrtCreateTriFilletPanel::OnReferenceField(QARCommand*, QARNotification*,
   ActivateReferenceField();
 }
 
-// The combo's choice reaches the command in every context that shows the combo, so that no shown
-// choice is silently dropped.
-void QARPrtCreateTriFilletPanel::OnBoundaryCombo(QARCommand*, QARNotification*, void*) {
-  if (!boundaryCombo_) return;
-  switch (boundaryCombo_->GetSelect()) {
-    case 0:
-      _Send(new QARPrtConnectRelimitationNotification());
-      break;
-    case 1:
-      _Send(new QARPrtUVRelimitationNotification());
-      break;
-    case 2:
-      _Send(new QARPrtMaxRelimitationNotification());
-      break;
-    case 3:
-      _Send(new QARPrtMinRelimitationNotification());
-      break;
-    default:
-      break;
-  }
-}
+void QARPrtCreateTriFilletPanel::OnBoundaryCombo(QARCommand*, QARNotification*, void*) { SendBoundaryChoice(); }
 
-int QARPrtCreateTriFilletPanel::GetCurrentBoundaryRelimitation() {
-  if (!boundaryCombo_) return 0;
-  const int line = boundaryCombo_->GetSelect();
-  return line >= 0 && line < kBoundaryLines ? kBoundary[line].mode : 0;
-}
+int QARPrtCreateTriFilletPanel::GetCurrentBoundaryRelimitation() { return SelectedBoundaryMode(); }
 
-void QARPrtCreateTriFilletPanel::ActivateReferenceField() {
-  if (referenceSelector_) referenceSelector_->SetSelect();
-}
+void QARPrtCreateTriFilletPanel::ActivateReferenceField() { MakeCurrent(referenceSelector_); }
 
-void QARPrtCreateTriFilletPanel::ClearReferenceSelection() {
-  if (referenceSelector_) referenceSelector_->ClearSelect();
-}
+void QARPrtCreateTriFilletPanel::ClearReferenceSelection() { ClearSelection(referenceSelector_); }
 
-void QARPrtCreateTriFilletPanel::SetSupportElement(const QARISpecObject_var& support) {
-  if (referenceSelector_) referenceSelector_->SetShownElement(support.get());
-}
+void QARPrtCreateTriFilletPanel::SetSupportElement(const QARISpecObject_var& support) { ShowSupport(support); }
 
 void QARPrtCreateTriFilletPanel::OnTrimCheck(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtTrimNotification());
 }
 
-int QARPrtCreateTriFilletPanel::GetCurrentTrimMode() {
-  return trimCheck_ && trimCheck_->GetState() == QARDlgUncheck ? 1 : 0;
-}
+int QARPrtCreateTriFilletPanel::GetCurrentTrimMode() { return TrimModeShown(); }
 
 void QARPrtCreateTriFilletPanel::OnLimitingField(QARCommand*, QARNotification*, void*) {
   ClearObjectSelection();
@@ -254,28 +150,17 @@ void QARPrtCreateTriFilletPanel::OnLimitingField(QARCommand*, QARNotification*, 
   _Send(new QARPrtLimitingElementNotification());
 }
 
-void QARPrtCreateTriFilletPanel::ClearLimitingSelection() {
-  if (limitingList_) limitingList_->ClearSelect();
-}
+void QARPrtCreateTriFilletPanel::ClearLimitingSelection() { ClearSelection(limitingList_); }
 
 void QARPrtCreateTriFilletPanel::RemoveLimitingElement(const QARISpecObject_var& element, int) {
-  if (limitingList_) limitingList_->RemoveFeature(element);
+  RemoveLimiting(element);
 }
 
-void QARPrtCreateTriFilletPanel::AddLimitingElement(const QARISpecObject_var& element) {
-  QARIFillet_var fillet(fillet_);
-  if (!limitingList_ || !fillet) return;
-  limitingList_->AddFeature(element, "");
-  if (fillet->GetLimitingElements().Size() == 0) limitingList_->ClearSelect();
-}
+void QARPrtCreateTriFilletPanel::AddLimitingElement(const QARISpecObject_var& element) { AddLimiting(element); }
 
-void QARPrtCreateTriFilletPanel::ActivateLimitingField() {
-  if (limitingList_) limitingList_->SetSelect();
-}
+void QARPrtCreateTriFilletPanel::ActivateLimitingField() { MakeCurrent(limitingList_); }
 
-void QARPrtCreateTriFilletPanel::ClearObjectSelection() {
-  if (facesList_) facesList_->ClearSelect();
-}
+void QARPrtCreateTriFilletPanel::ClearObjectSelection() { ClearSelection(facesList_); }
 
 void QARPrtCreateTriFilletPanel::RemoveFaceToFilletField(int which) {
   QARITritangentFillet_var tritangent(fillet_);

@@ -44,14 +44,6 @@ class QARPrtCreateTriFilletPanel : public QARPrtCreateFilletPanel {
   QARZVNUISelector* GetRemoveSelector() const { return removeSelector_; }
 
  private:
-  QARUnicodeString Text(const char* key, const char* otherwise) const;
-  // The shape-design, volume and functional contexts, where the reference and boundary controls
-  // exist; they act in each of them.
-  bool HasReferenceControls() const { return IsInShapeContext() || IsInVolumeContext() || IsInFunctionalContext(); }
-  // The faces list shows the faces given, each when it exists.
-  void ShowFaces(const QARISpecObject_var& first, const QARISpecObject_var& second);
-  void SelectBoundaryLine(int mode);
-
   QARDlgFrame* mainFrame_ = nullptr;  // controls: owned by the dialog tree
   QARZVNUISelector* removeSelector_ = nullptr;
   QARDlgLabel* removeLabel_ = nullptr;
