@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "qar/dialog.h"
@@ -99,15 +100,20 @@ class QARZVNUISelectorList : public QARZVNUISelector {
   int GetElementCount() const { return static_cast<int>(elements_.size()); }
   // The element of 1-based position (no reference added), null outside the list.
   QARBaseUnknown* GetElement(int position) const;
-  // The 1-based position of element, 0 when it is not listed.
+  // The 1-based position of element, 0 when it is not listed; at constant cost, so that filling
+  // and selecting a long list stays linear.
   int Locate(QARBaseUnknown* element) const;
   void RemoveAll();
 
  private:
+  // What tells two listed elements apart: the spec object an element stands for, else itself.
+  static const void* KeyOf(QARBaseUnknown* element);
+
   QARDlgSelectorList* editor_;
   int type_;
   std::vector<std::string> menu_;
   std::vector<QARBaseUnknown_var> elements_;
+  std::unordered_map<const void*, int> positions_;  // key of each element -> its position
 };
 
 // A selection field shown as a multi-column list: the toolkit's multi-list "<name>List" inside it

@@ -56,6 +56,7 @@ QARZVNUISelectorList::QARZVNUISelectorList(QARDialog* parent, const char* name, 
 void QARZVNUISelectorList::AddElement(QARBaseUnknown* element, const QARUnicodeString& text1, const QARUnicodeString&) {
   if (!element || Locate(element)) return;
   elements_.emplace_back(element);
+  positions_.emplace(KeyOf(element), GetElementCount());
   QARUnicodeString line = text1;
   if (line.str().empty())
     if (QARSpecObject* spec = QARSpecObject::From(element)) line = spec->GetName();
@@ -66,16 +67,20 @@ QARBaseUnknown* QARZVNUISelectorList::GetElement(int position) const {
   return position >= 1 && position <= GetElementCount() ? elements_[position - 1].get() : nullptr;
 }
 
+const void* QARZVNUISelectorList::KeyOf(QARBaseUnknown* element) {
+  if (QARSpecObject* spec = QARSpecObject::From(element)) return spec;
+  return element;
+}
+
 int QARZVNUISelectorList::Locate(QARBaseUnknown* element) const {
-  QARSpecObject* wanted = QARSpecObject::From(element);
-  for (size_t i = 0; i < elements_.size(); ++i)
-    if (elements_[i].get() == element || (wanted && QARSpecObject::From(elements_[i].get()) == wanted))
-      return static_cast<int>(i) + 1;
-  return 0;
+  if (!element) return 0;
+  const auto found = positions_.find(KeyOf(element));
+  return found == positions_.end() ? 0 : found->second;
 }
 
 void QARZVNUISelectorList::RemoveAll() {
   elements_.clear();
+  positions_.clear();
   editor_->ClearLine();
 }
 
