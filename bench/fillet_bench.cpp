@@ -1,6 +1,6 @@
-// Picking the edges of a feature to fillet: a shape-context edge fillet made from a selection of
-// every vertical edge of a prism of 10, 100 and 1,000 sides, whose cost per picked edge (reading
-// the pick, the sharpness test and the featurization) must stay flat.
+// The edge fillets' hot spots. Picking the edges of a feature to fillet: a shape-context edge fillet made from a
+// selection of every vertical edge of a prism of 10, 100 and 1,000 sides, whose cost per picked edge (reading the pick,
+// the sharpness test and the featurization) must stay flat.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,11 +10,13 @@
 
 #include "../tests/fillet/FilletDefinitionStandIn.h"
 #include "RatioReporter.h"
+#include "framework/fillet/QARPrtIntersectPanel.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/objectmodeler.h"
 #include "qar/selection.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -81,5 +83,31 @@ void BM_FilletEdgesPicked(benchmark::State& state) {
 }
 BENCHMARK(BM_FilletEdgesPicked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 const bool pickGoal = RatioReporter::AddGoal("BM_FilletEdgesPicked", 1.5, true);
+
+// The intersected-features list of the edge fillets: features listed once each, then all of them
+// selected again, as the commands refill and select it after each pick; its cost per feature must
+// stay flat.
+void BM_FilletIntersectedFeaturesListed(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  QARResetSession();
+  QARTestBoxPart box = QARBuildBoxPart();
+  QARListValQARISpecObject_var features;
+  for (int i = 0; i < count; ++i)
+    features.Append(QARISpecObject_var(QARAddTestFeature(box.body, "Pad", ("Pad." + std::to_string(i + 2)).c_str())));
+  auto* panel = new QARPrtIntersectPanel("IntersectPanel");
+  for (auto _ : state) {
+    panel->ClearFeatures();
+    for (int i = 1; i <= features.Size(); ++i) panel->AddFeature(features[i], "", "");
+    panel->AddFeature(features[1], "", "");  // listed already
+    panel->SetFeatures(&features);
+  }
+  if (panel->GetFeatureList()->GetElementCount() != count) state.SkipWithError("a feature was not listed once");
+  state.SetItemsProcessed(state.iterations() * count);
+  panel->RequestDelayedDestruction();
+  features.RemoveAll();
+  QARResetSession();
+}
+BENCHMARK(BM_FilletIntersectedFeaturesListed)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+const bool listGoal = RatioReporter::AddGoal("BM_FilletIntersectedFeaturesListed", 1.5, true);
 
 }  // namespace

@@ -136,8 +136,12 @@ void FilletCreationLauncher::RunCreation(const std::function<void()>& body) {
   RemoveFillet();
 }
 
+// A definition command that was handed the fillet already lets go of it, so that it never works on
+// a removed feature.
 void FilletCreationLauncher::RemoveFillet() {
   if (!fillet_) return;
+  if (definition_ && QARSpecObject::From(definition_->GiveMyFeature().get()) == QARSpecObject::From(fillet_.get()))
+    definition_->SetFillet(nullptr);
   QARError* error = QARXHContext::Catch([&] {
     QARICutAndPastable_var cutAndPaste(fillet_->GetFeatContainer());
     if (!cutAndPaste) return;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "qar/errors.h"
 #include "qar/objectmodeler.h"
 
 namespace {
@@ -69,6 +70,15 @@ void FilletDefinitionStandIn::SetFillet(QARISpecObject_var fillet) {
   if (at == Living().end()) return;
   QARSpecObject* spec = QARSpecObject::From(fillet.get());
   FilletStandInRecords()[at - Living().begin()].handed.push_back(spec ? spec->GetName().str() : "");
+  if (fillet && RefuseNextFillet()) {
+    RefuseNextFillet() = false;
+    (new QARPrtFilletInputError(0x20003, "PrtFilletInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  }
+}
+
+bool& FilletDefinitionStandIn::RefuseNextFillet() {
+  static bool refuse = false;
+  return refuse;
 }
 
 FilletStandInRegistration::FilletStandInRegistration(std::vector<std::string> names)

@@ -26,6 +26,10 @@ class FilletDefinitionStandIn : public QARPrtModifyBaseFilletCommand {
   // The fillets handed over, in order (null ones included).
   std::vector<QARISpecObject_var> handed;
 
+  // When set, the next fillet handed over is refused with a host error once recorded, as a
+  // definition command whose checks of the fillet fail; the flag is cleared then.
+  static bool& RefuseNextFillet();
+
   // The stand-ins built since the records were last cleared, in order (null once destroyed);
   // their records (FilletStandInRecords) keep what they were told.
   static std::vector<FilletDefinitionStandIn*>& Living();

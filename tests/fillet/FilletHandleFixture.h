@@ -36,3 +36,29 @@ class FilletHandleTest : public QARSessionTest {
   QARTestBoxPart box{};
   FilletOwner* owner = nullptr;
 };
+
+// A classic fillet panel under the father command, as its definition command holds it: fathered
+// when it is made, destroyed when it is closed or at the end of the test.
+template <class Panel>
+class FilletPanelTest : public FilletHandleTest {
+ protected:
+  void TearDown() override {
+    Close();
+    FilletHandleTest::TearDown();
+  }
+  // The panel opened before is closed; made becomes the panel, fathered by the command.
+  Panel* Adopt(Panel* made) {
+    Close();
+    panel = made;
+    panel->SetFather(owner);
+    panel->SetFatherCommand(owner);
+    return panel;
+  }
+  void Close() {
+    if (!panel) return;
+    panel->RequestDelayedDestruction();
+    panel = nullptr;
+    QARProcessDelayedDestructions();
+  }
+  Panel* panel = nullptr;
+};

@@ -247,6 +247,25 @@ TEST_F(FilletSelectionTest, TheFunctionalContextWithoutAFunctionalBodyEndsCancel
   EXPECT_EQ(ShownErrorKeys(), (Lines{"PrtInp15", "PrtInp15", "PrtInp15", "PrtInp15"}));
 }
 
+// The definition command refuses the fillet it is handed: the fillet is removed and the command
+// lets go of it.
+TEST_F(FilletSelectionTest, AFilletRefusedByItsDefinitionCommandIsRemovedAndLetGo) {
+  Lines shown;
+  for (const char* command : {"QARPrtCreateFilletCommand", "QARPrtCreateVarFilletCommand",
+                              "QARPrtCreateFaceFilletCommand", "QARPrtCreateTriFilletCommand"}) {
+    FilletDefinitionStandIn::RefuseNextFillet() = true;
+    shown.push_back("PrtFilletInp3");
+    QARCommand* started = Start(command, "PART");
+    ASSERT_TRUE(StandIn()) << command;
+    EXPECT_EQ(StandIn()->handed.size(), 2u) << command;
+    EXPECT_FALSE(StandIn()->GiveMyFeature()) << command;
+    EXPECT_EQ(ShownErrorKeys(), shown) << command;
+    EXPECT_TRUE(Fillets().empty()) << command;
+    PressCancel();
+    EXPECT_FALSE(IsRunning(started)) << command;
+  }
+}
+
 TEST_F(FilletSelectionTest, WithoutARegisteredDefinitionCommandTheLauncherEndsInTheErrorPanel) {
   standIns.reset();
   QARCommand* started = Start("QARPrtCreateFilletCommand", "PART");

@@ -98,6 +98,19 @@ TEST_F(FilletSideArrowsTest, APointOfAFilletEdgeGetsTheSectionRibbonAsPreviewAnd
   EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSize(), 0);
 }
 
+TEST_F(FilletSideArrowsTest, ThePreviewLeavesTheEditorItWasShownInWhenAnotherEditorIsCurrent) {
+  owner->feature = EdgeFillet({"Top/Front"}, 3.0);
+  QARFrmEditor* shownIn = QARFrmEditor::GetCurrentEditor();
+  QARPrtFilletMultiAxis* arrows = Arrows(Featurized("Top/Front/Left"), 1, nullptr);
+  ASSERT_EQ(shownIn->GetISO()->GetSize(), 1);
+  QARFrmEditor* other = QARFrmEditor::OpenEditor(box.part);
+  ASSERT_NE(other, shownIn);
+  arrows->Release();
+  made.clear();
+  EXPECT_EQ(shownIn->GetISO()->GetSize(), 0);
+  EXPECT_EQ(other->GetISO()->GetSize(), 0);
+}
+
 TEST_F(FilletSideArrowsTest, APointOffTheFilletEdgesGivesNoArrowAndAFailure) {
   owner->feature = EdgeFillet({"Top/Back"}, 3.0);
   long status = 0;

@@ -510,6 +510,13 @@ class QARDlgLabel : public QARDialog {
   QARDlgLabel(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
 };
 
+// A line that separates groups of controls, or the items of a menu; it cannot be chosen.
+class QARDlgSeparator : public QARDialog {
+  QAR_DECLARE_CLASS(QARDlgSeparator)
+ public:
+  QARDlgSeparator(QARDialog* parent, const char* name, QARDlgStyle style = 0) : QARDialog(parent, name, style) {}
+};
+
 // ---------------------------------------------------------------------------------------------
 // What tests inject and read; all of it is forgotten when the session is reset.
 // ---------------------------------------------------------------------------------------------

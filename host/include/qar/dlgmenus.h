@@ -60,13 +60,6 @@ class QARDlgCheckItem : public QARDialog {
   int state_ = QARDlgUncheck;
 };
 
-// A line between groups of items; it cannot be chosen.
-class QARDlgSeparator : public QARDialog {
-  QAR_DECLARE_CLASS(QARDlgSeparator)
- public:
-  QARDlgSeparator(QARDlgContextualMenu* menu, const char* name, QARDlgStyle style = 0) : QARDialog(menu, name, style) {}
-};
-
 class QARDlgChkItemModifyNotification : public QARNotification {
   QAR_DECLARE_CLASS(QARDlgChkItemModifyNotification)
 };

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
+#include "qar/features/spec.h"
 #include "qar/objectmodeler.h"
 
 class QARZVNUISelector : public QARDlgFrame {
@@ -26,9 +29,36 @@ class QARZVNUISelector : public QARDlgFrame {
   QARBaseUnknown* Get3DLabelElement() const { return labelElement_.get(); }
   int Get3DLabelMode() const { return labelMode_; }
 
+  // The one element a single field shows (held), null for none.
+  void SetShownElement(QARBaseUnknown* element) { shown_ = element; }
+  QARBaseUnknown* GetShownElement() const { return shown_.get(); }
+  // The contextual item of the field (a class name of an item, with its category; empty for none)
+  // and whether the field offers the visualization entries in its contextual menu (1 at first).
+  void SetContextualItem(const char* item, const char* category) {
+    item_ = item ? item : "";
+    category_ = category ? category : "";
+  }
+  const std::string& GetContextualItem() const { return item_; }
+  void SetVisuContextualMenu(int on) { visuMenu_ = on; }
+  int GetVisuContextualMenu() const { return visuMenu_; }
+
+  // The selection focus: the next pick goes to the field that has it.
+  void SetSelect() { focused_ = true; }
+  void ClearSelect() { focused_ = false; }
+  bool IsSelected() const { return focused_; }
+  // The user clicks the field to make it current: it sends the activate notification (nothing when
+  // insensitive).
+  static const char* GetActivateNotification() { return "QARDlgListClickNotification"; }
+  bool Click();
+
  private:
   QARBaseUnknown_var labelElement_;  // held while it carries the label
   int labelMode_ = 0;
+  QARBaseUnknown_var shown_;
+  std::string item_;
+  std::string category_;
+  int visuMenu_ = 1;
+  bool focused_ = false;
 };
 
 // A selection field that holds a list of elements.
@@ -37,6 +67,18 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
  public:
   QARZVNUISelectorMulti(QARDialog* parent, const char* name, QARDlgStyle style = 0)
       : QARZVNUISelector(parent, name, style) {}
+
+  // Appends feature (held) with its text; a null feature is not added.
+  void AddFeature(const QARISpecObject_var& feature, const QARUnicodeString& text);
+  // The entry of 1-based position, null outside the list.
+  QARISpecObject_var GetFeature(int position) const;
+  int GetFeatureCount() const { return static_cast<int>(features_.size()); }
+  // Removes the first entry that is feature; nothing when none is.
+  void RemoveFeature(const QARISpecObject_var& feature);
+  void RemoveAllFeatures() { features_.clear(); }
+
+ private:
+  std::vector<QARISpecObject_var> features_;
 };
 
 // A selector list: elements, each listed once, each with two texts, shown one line each (the first
@@ -58,13 +100,31 @@ class QARZVNUISelectorList : public QARZVNUISelector {
   int GetElementCount() const { return static_cast<int>(elements_.size()); }
   // The element of 1-based position (no reference added), null outside the list.
   QARBaseUnknown* GetElement(int position) const;
-  // The 1-based position of element, 0 when it is not listed.
+  // The 1-based position of element, 0 when it is not listed; at constant cost, so that filling
+  // and selecting a long list stays linear.
   int Locate(QARBaseUnknown* element) const;
   void RemoveAll();
 
  private:
+  // What tells two listed elements apart: the spec object an element stands for, else itself.
+  static const void* KeyOf(QARBaseUnknown* element);
+
   QARDlgSelectorList* editor_;
   int type_;
   std::vector<std::string> menu_;
   std::vector<QARBaseUnknown_var> elements_;
+  std::unordered_map<const void*, int> positions_;  // key of each element -> its position
+};
+
+// A selection field shown as a multi-column list: the toolkit's multi-list "<name>List" inside it
+// holds the lines; the field adds its contextual item and its label in the 3D view.
+class QARZVNUIMultiList : public QARZVNUISelector {
+  QAR_DECLARE_CLASS(QARZVNUIMultiList)
+ public:
+  QARZVNUIMultiList(QARDialog* parent, const char* name, QARDlgStyle style = 0);
+  // The list (owned by the dialog tree).
+  QARDlgMultiList* GetMultiList() const { return list_; }
+
+ private:
+  QARDlgMultiList* list_;
 };

@@ -2,7 +2,6 @@
 #include "qar/dlgmenus.h"
 
 QAR_IMPLEMENT_CLASS(QARDlgContextualMenu, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
-QAR_IMPLEMENT_CLASS(QARDlgSeparator, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDlgPushItem, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDlgRadioItem, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDlgCheckItem, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")

@@ -4,6 +4,7 @@
 QAR_IMPLEMENT_CLASS(QARDlgTabContainer, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDlgTabPage, QARDlgWindow, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARDlgLabel, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARDlgSeparator, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 bool QARDlgTabContainer::IsPage(const QARDlgTabPage* page) const {
   for (QARDialog* child : GetDialogChildren())

@@ -18,6 +18,7 @@
 
 QAR_IMPLEMENT_INTERFACE(QARIDraft, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIEdgeFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMfPointOnEdge, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtEdgeFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMechanicalProperties, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMfGeometryAccess, QARBaseUnknown)
@@ -284,9 +285,33 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   HRESULT SetPropagation(int propagation) override { return qar_facade::Int::Set(Spec(), "Propagation", propagation); }
   QARListValQARISpecObject_var GetBlends() override { return objectsOf(Spec(), "Blends"); }
   int GetBlendCount() override { return objectsOf(Spec(), "Blends").Size(); }
+  QARListValQARISpecObject_var GetVariationPoints() override { return objectsOf(Spec(), "VariationPoints"); }
+  QARIQvoParm_var GetPointValueParameter(int index) override {
+    const QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
+    return values.IsValidPosition(index) && index <= GetVariationPoints().Size() ? QARIQvoParm_var(values[index].get())
+                                                                                 : nullptr;
+  }
+  HRESULT AddVariationPoint(const QARISpecObject_var& point, double value) override {
+    if (!point) return E_INVALIDARG;
+    QARListValQARISpecObject_var points;
+    points.Append(point);
+    if (FAILED(addTo(Spec(), "VariationPoints", points))) return E_FAIL;
+    QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
+    values.Append(QARBaseUnknown_var::Adopt(QARCreateParameter("Radius", QARParmLength, value)));
+    return qar_facade::List::Set(Spec(), "VariationValues", values);
+  }
+  int GetVariationPointKind() override { return Spec().GetInteger("VariationPointKind"); }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
+
+class PointOnEdgeFacade : public QARSpecFacade<QARIMfPointOnEdge> {
+  QAR_DECLARE_CLASS(PointOnEdgeFacade)
+ public:
+  QARISpecObject_var GetPoint() override { return qar_facade::Spec::Get(Spec(), "Point"); }
+};
+QAR_IMPLEMENT_CLASS(PointOnEdgeFacade, QARIMfPointOnEdge, TypeOfClass_CodeExtension, "PointOnEdge", "QARHost")
+const QARFacadeRegistration<PointOnEdgeFacade, QARIMfPointOnEdge> pointOnEdgeRegistration;
 
 class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   QAR_DECLARE_CLASS(PrtEdgeFilletFacade)
@@ -306,6 +331,12 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
     if (!spec || !spec->IsSubTypeOf("Blend")) return E_FAIL;
     position = QARMathPoint(spec->GetDouble("X"), spec->GetDouble("Y"), spec->GetDouble("Z"));
     return S_OK;
+  }
+  QARListValQARISpecObject_var GetSelectedFeatures() override { return objectsOf(Spec(), "SelectedFeatures"); }
+  QARListValQARISpecObject_var GetObjects() override {
+    const int propagation = Spec().GetInteger("Propagation");
+    const bool edges = propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
+    return objectsOf(Spec(), edges ? "Edges" : "SelectedFeatures");
   }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")

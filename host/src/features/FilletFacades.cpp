@@ -34,6 +34,28 @@ const bool filletFamiliesDeclared = [] {
 QAR_IMPLEMENT_FACADE(QARIFillet, QARIFillet_MEMBERS, "Fillet")
 QAR_IMPLEMENT_FACADE(QARIPrtLimitingElement, QARIPrtLimitingElement_MEMBERS, "LimitingElement")
 QAR_IMPLEMENT_FACADE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS, "Fillet")
+QAR_IMPLEMENT_INTERFACE(QARIPrtFaceFillet, QARBaseUnknown)
+
+class PrtFaceFilletFacade : public QARSpecFacade<QARIPrtFaceFillet> {
+  QAR_DECLARE_CLASS(PrtFaceFilletFacade)
+ public:
+  int GetConic() override { return Spec().GetInteger("Conic"); }
+  HRESULT SetConic(int on) override { return qar_facade::Int::Set(Spec(), "Conic", on); }
+  QARIQvoParm_var GetConicParameter() override { return QARIQvoParm_var(Spec().GetObject("ConicParameter")); }
+  QARIQvoParm_var GetRadiusParameter() override { return QARIQvoParm_var(Spec().GetObject("Radius")); }
+  QARListValQARISpecObject_var GetKeepEdges() override {
+    QARListValQARISpecObject_var edges;
+    for (const auto& edge : Spec().GetObjectList("KeepEdges")) edges.Append(QARISpecObject_var(edge.get()));
+    return edges;
+  }
+  QARISpecObject_var GetHoldCurve() override { return qar_facade::Spec::Get(Spec(), "HoldCurve"); }
+  QARISpecObject_var GetSpine() override { return qar_facade::Spec::Get(Spec(), "Spine"); }
+  QARISpecObject_var GetNearPoint() override { return qar_facade::Spec::Get(Spec(), "NearPoint"); }
+};
+QAR_IMPLEMENT_CLASS(PrtFaceFilletFacade, QARIPrtFaceFillet, TypeOfClass_CodeExtension, "FaceFillet", "QARHost")
+const QARFacadeRegistration<PrtFaceFilletFacade, QARIPrtFaceFillet> prtFaceFilletRegistration;
+
+QAR_IMPLEMENT_FACADE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS, "MfIntersectionEdge")
 QAR_IMPLEMENT_FACADE(QARIFaceFillet, QARIFaceFillet_MEMBERS, "FaceFillet")
 QAR_IMPLEMENT_FACADE(QARITritangentFillet, QARITritangentFillet_MEMBERS, "TritangentFillet")
 

@@ -48,11 +48,13 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("FunctionalTritangentFillet", "FunctionalFillet", "functionalTritangentFillet");
   QARDeclareFeatureFamily("BooleanOperation", "ShapeFeature", "booleanOperation");
   QARDeclareFeatureFamily("GSMFeature", "MechanicalFeature", "hybridShape", {{"Behavior", QARMfBehaviorSurface}});
+  QARDeclareFeatureFamily("PointOnEdge", "GSMFeature", "pointOnEdge");
   QARDeclareFeatureFamily("Sketch", "MechanicalFeature", "sketch", {{"Behavior", QARMfBehaviorWire}});
   QARDeclareFeatureFamily("AxisSystem", "MechanicalFeature", "axisSystem");
   QARDeclareFeatureFamily("MfBRepFeature", "SpecObject", "reference");
   QARDeclareFeatureFamily("MfRSur", "MfBRepFeature", "reference");
   QARDeclareFeatureFamily("MfREdge", "MfBRepFeature", "reference");
+  QARDeclareFeatureFamily("MfIntersectionEdge", "MfREdge", "reference");
   QARDeclareFeatureFamily("MfFVertex", "MfBRepFeature", "reference");
 }
 

@@ -1,10 +1,21 @@
 // The setbacks of the blends of edge fillets and chamfers.
 #include "framework/fillet/BlendCornerServices.h"
 
+#include "qar/editor.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/layout.h"
+#include "qar/selection.h"
 
 namespace {
+
+// The current window's 3D viewer, or null.
+QAR3DViewer* Current3DViewer() {
+  QARFrmLayout* layout = QARFrmLayout::GetCurrentLayout();
+  QARFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  QARViewer* viewer = window ? window->GetViewer() : nullptr;
+  return viewer && viewer->IsAKindOf(QAR3DViewer::ClassName()) ? static_cast<QAR3DViewer*>(viewer) : nullptr;
+}
 
 // Appends the setbacks of blends 1 to count, as setbacksOf gives those of one blend.
 template <class SetBacksOf>
@@ -51,4 +62,23 @@ void CollectBlendCorners(QARISpecObject_var& feature, QARListValQARIQvoParm_var&
     if (QARIPrtSetBack_var setback = QARIPrtSetBack_var(corners[i])) setback->GetSetBack(point, distance);
     parameters.Append(distance);
   }
+}
+
+void ReframeViewerOnBlendCorner(QARISpecObject_var& fillet, QARISpecObject_var& blend) {
+  QAR3DViewer* viewer = Current3DViewer();
+  if (!blend || !viewer) return;
+  QARMathPoint at(0, 0, 0);
+  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(fillet)) prt->GetBlendPosition(blend, at);
+  viewer->ReframeOn(QAR3DBoundingSphere(QARMathPointf(at), viewer->GetGlobalBoundingSphere().GetRadius(), 0.0f));
+}
+
+void ReframeViewerOnGeometry() {
+  QAR3DViewer* viewer = Current3DViewer();
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (!viewer || !editor || !editor->GetHSO() || editor->GetHSO()->GetSize() == 0) return;
+  QAR3DViewpoint framed = viewer->GetMain3DViewpoint();
+  float width = 0.0f, height = 0.0f;
+  viewer->GetGraphicSize(width, height);
+  framed.Reframe(width, height, 0.0f, 0.0f, Get3DBoundingSphereOn(*editor->GetHSO()));
+  viewer->AnimateViewpoint(framed, 800);
 }

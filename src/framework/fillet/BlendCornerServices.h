@@ -1,5 +1,6 @@
 // The blend-corner services of edge fillets and chamfers: the setback objects of all their blends,
-// corner after corner, and the setback parameters the corner setback command edits.
+// corner after corner, the setback parameters the corner setback command edits, and the view of
+// the current 3D viewer moved onto a blend or onto what is highlighted.
 #pragma once
 
 #include "qar/features/spec.h"
@@ -14,3 +15,10 @@ void CollectEdgeFilletBlendCorners(QARISpecObject_var& feature, QARListValQARISp
 // parameters is emptied, then holds the distance parameter of each setback object of the edge
 // fillet or chamfer, in the same order.
 void CollectBlendCorners(QARISpecObject_var& feature, QARListValQARIQvoParm_var& parameters);
+
+// Centres the current 3D viewer on the blend of the edge fillet (on the origin when the fillet
+// cannot place it), keeping the scale of the whole scene; nothing without a blend or a 3D viewer.
+void ReframeViewerOnBlendCorner(QARISpecObject_var& fillet, QARISpecObject_var& blend);
+// Frames the current 3D viewer on what the current editor highlights, with an animation; nothing
+// when nothing is highlighted or without a 3D viewer.
+void ReframeViewerOnGeometry();

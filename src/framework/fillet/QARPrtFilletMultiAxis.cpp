@@ -202,12 +202,13 @@ void QARPrtFilletMultiAxis::ShowPreview() {
   bag->SetInheritanceMode(0x1054);
   previewModel_->SetRep(bag);
   bag->Release();
-  QARFrmEditor::GetCurrentEditor()->GetISO()->AddElement(previewModel_);
+  previewEditor_ = QARFrmEditor::GetCurrentEditor();
+  previewEditor_->GetISO()->AddElement(previewModel_);
 }
 
 void QARPrtFilletMultiAxis::RemovePreview() {
   if (!previewModel_->GetRep()) return;
-  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
-  if (editor && editor->GetISO()) editor->GetISO()->RemoveElement(previewModel_);
+  if (previewEditor_ && previewEditor_->GetISO()) previewEditor_->GetISO()->RemoveElement(previewModel_);
+  previewEditor_ = nullptr;
   previewModel_->SetRep(nullptr);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "qar/brep.h"
+#include "qar/editor.h"
 #include "qar/features/spec.h"
 #include "qar/manipulators.h"
 
@@ -57,4 +58,7 @@ class QARPrtFilletMultiAxis : public QARAuiMultiInvertor {
   QARISpecObject_var element_;
   QARModelForRep3D* previewModel_ = nullptr;  // owned
   QARBody_var previewBody_;
+  // The editor whose set of shown objects holds the preview: the preview leaves that one even
+  // when another editor became current meanwhile.
+  QARHandle<QARFrmEditor> previewEditor_;
 };

@@ -32,16 +32,10 @@ class SelectorField : public QARZVNUISelector {
   void Set3DLabelText(const QARUnicodeString& text) { labelText_ = text; }
   const QARUnicodeString& Get3DLabelText() const { return labelText_; }
 
-  // The selection focus: the next pick goes to this field.
-  void SetSelect() { selected_ = true; }
-  void ClearSelect() { selected_ = false; }
-  bool IsSelected() const { return selected_; }
-
  private:
   QARGuiContextualMenuData menu_;
   QARBaseUnknown_var feature_;
   QARDlgSelectorList* editor_ = nullptr;  // owned by the dialog tree
   QARDlgLabel* label_ = nullptr;          // owned by the dialog tree
   QARUnicodeString labelText_;
-  bool selected_ = false;
 };

@@ -80,8 +80,26 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // Its blends: the corner treatments ("Blend" objects, qar/features/fillet.h) of list "Blends".
   virtual QARListValQARISpecObject_var GetBlends() = 0;
   virtual int GetBlendCount() = 0;
+  // Its variation points: the points of list "VariationPoints", where a variable radius is
+  // imposed, each with the value parameter of the same rank in list "VariationValues".
+  virtual QARListValQARISpecObject_var GetVariationPoints() = 0;
+  // The value parameter of point index (1-based); null past the points or for a point without one.
+  virtual QARIQvoParm_var GetPointValueParameter(int index) = 0;
+  // Appends point with a new length parameter of value.
+  virtual HRESULT AddVariationPoint(const QARISpecObject_var& point, double value) = 0;
+  // How the points are given ("VariationPointKind"): 2 when they are points on edges standing for
+  // other points.
+  virtual int GetVariationPointKind() = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
+
+// A point on an edge ("PointOnEdge"): the point it stands for ("Point").
+class QARIMfPointOnEdge : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMfPointOnEdge)
+ public:
+  virtual QARISpecObject_var GetPoint() = 0;
+};
+using QARIMfPointOnEdge_var = QARHandle<QARIMfPointOnEdge>;
 
 // The defaults a new group starts from: the last validated group's angle (the draft's, in
 // qar/features/draft.h) and lateral radius. They belong to the session (2 mm after a reset),
@@ -101,6 +119,11 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   virtual HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) = 0;
   // Where the blend lies ("X", "Y", "Z" of the blend); E_FAIL for an object that is no blend.
   virtual HRESULT GetBlendPosition(const QARISpecObject_var& blend, QARMathPoint& position) = 0;
+  // The features an intersection-edge fillet works against (list "SelectedFeatures").
+  virtual QARListValQARISpecObject_var GetSelectedFeatures() = 0;
+  // What the fillet fillets: its edges for the propagations 0, 1, 8 and 9, its selected features
+  // for the others.
+  virtual QARListValQARISpecObject_var GetObjects() = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

@@ -47,12 +47,35 @@ using OrvekFillet_var = QARHandle<OrvekFillet>;
 #define QARIFilletBoundary_MEMBERS(X) X(Int, GetBoundaryRelimitation, SetBoundaryRelimitation, "BoundaryRelimitation")
 QAR_DECLARE_FACADE_INTERFACE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS)
 
+// An edge made where two features' results meet ("MfIntersectionEdge"), with the kind of meeting
+// the feature library gives it ("IntersectionKind").
+#define QARIMfIntersectionEdge_MEMBERS(X) X(Int, GetIntersectionKind, SetIntersectionKind, "IntersectionKind")
+QAR_DECLARE_FACADE_INTERFACE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS)
+
 // A face-face fillet: its two faces (featurized faces) and its radius.
 #define QARIFaceFillet_MEMBERS(X)                     \
   X(Spec, GetFirstFace, SetFirstFace, "FirstFace")    \
   X(Spec, GetSecondFace, SetSecondFace, "SecondFace") \
   X(Real, GetRadius, SetRadius, "Radius")
 QAR_DECLARE_FACADE_INTERFACE(QARIFaceFillet, QARIFaceFillet_MEMBERS)
+
+// What the part design adds to a face-face fillet: its conic section ("Conic", 0 or 1) and the
+// conic parameter ("ConicParameter"), the edges it keeps ("KeepEdges"), the hold curve and spine
+// that drive its radius ("HoldCurve", "Spine") and the point that chooses among its solutions
+// ("NearPoint"). The radius parameter is the parameter "Radius" holds, null while it holds a value.
+class QARIPrtFaceFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFaceFillet)
+ public:
+  virtual int GetConic() = 0;
+  virtual HRESULT SetConic(int on) = 0;
+  virtual QARIQvoParm_var GetConicParameter() = 0;
+  virtual QARIQvoParm_var GetRadiusParameter() = 0;
+  virtual QARListValQARISpecObject_var GetKeepEdges() = 0;
+  virtual QARISpecObject_var GetHoldCurve() = 0;
+  virtual QARISpecObject_var GetSpine() = 0;
+  virtual QARISpecObject_var GetNearPoint() = 0;
+};
+using QARIPrtFaceFillet_var = QARHandle<QARIPrtFaceFillet>;
 
 // A tritangent fillet: the two faces it is tangent to and the face it replaces.
 #define QARITritangentFillet_MEMBERS(X)                        \
