@@ -3,6 +3,7 @@
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtHolePanelVidWidget.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "notifications/QARPrtNotifications.h"
@@ -153,7 +154,9 @@ bool QARPrtModifyHoleCom::OkAction(void* data) {
   QARIPrtHole_var modeler(hole_.get());
   if (modeler && !modeler->ChecksOwnThread() && !CheckThreadValues()) return false;
   if (GetStackedStatus()) return true;
-  return QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+  const bool done = QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+  if (widget_) widget_->SaveVidPreferences();
+  return done;
 }
 
 bool QARPrtModifyHoleCom::UpdateOKAction(void* data) {

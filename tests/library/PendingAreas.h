@@ -40,7 +40,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "hole widget panel",
     "multiprism widget panel",
     "sweep widget panel",
     "stiffener widget panel",
