@@ -363,6 +363,10 @@ void QARPrtHolePanelVidWidget::SetDirectionSelector(const QARISpecObject_var& el
   }
 }
 
+void QARPrtHolePanelVidWidget::GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const {
+  if (auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd)) name = combo->GetSelectedText();
+}
+
 void QARPrtHolePanelVidWidget::ResetThreadStandardComboVid() {
   auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd);
   if (combo && combo->GetLineCount() > 0) SelectLine(ComboHoleThreadStd, combo->GetLineCount() - 1);

@@ -172,6 +172,8 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void GetLimitTypeComboIndex(int& index) const { index = Selected(ComboHoleLimitType); }
   void GetThreadBottomTypeComboIndex(int& index) const { index = Selected(ComboHoleThreadDepth); }
   void GetThreadSideComboIndex(int& index) const { index = Selected(ComboHoleThreadSide); }
+  // The text of the thread-standard combo's selected line; untouched without the combo.
+  void GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const;
 
   // ---- What the command sets (each does nothing without its child) ---------------------------
   void SetFocusInMainParameterEditor(unsigned char focus);

@@ -98,6 +98,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void ModifyThreadSideVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ModifyThreadBottomTypeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectThreadLimitObjectVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateOrChangeThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   bool HasPreviewError() const { return previewError_ != 0; }
 

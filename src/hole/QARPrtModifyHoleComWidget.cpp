@@ -3,8 +3,10 @@
 // that one state graph serves both panels; options are written to the hole here, journalled as the
 // classic panel journals them, then previewed.
 #include <cmath>
+#include <string>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "hole/HoleThreadStandard.h"
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHolePanelVid.h"
@@ -14,6 +16,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/errors.h"
 #include "qar/mathematics.h"
+#include "qar/standards.h"
 #include "qar/sypevents.h"
 
 namespace {
@@ -75,6 +78,8 @@ void QARPrtModifyHoleCom::AddEventHandlers() {
       {&Widget::QARPrtVidRemoveThreadHoleModification, &Command::ModifyThreadingVid},
       {&Widget::QARPrtHoleThreadSideRightModification, &Command::ModifyThreadSideVid},
       {&Widget::QARPrtHoleThreadSideLeftModification, &Command::ModifyThreadSideVid},
+      {&Widget::QARPrtHoleCreateOrChangeThreadStandard, &Command::CreateOrChangeThreadStandardVid},
+      {&Widget::QARPrtHoleRemoveThreadStandard, &Command::RemoveThreadStandardVid},
       {&Widget::QARPrtHoleThreadBottomTypeModification, &Command::ModifyThreadBottomTypeVid},
       {&Widget::QARPrtHoleThreadLimiteditorClick, &Command::SelectThreadLimitObjectVid},
   };
@@ -277,7 +282,12 @@ void QARPrtModifyHoleCom::ModifyThreadingVid(QARBaseUnknown*, QARSYPEventArgs* a
     CheckThreadMainDiameter();
     CheckThreadMainDepth();
   } else if (IsEventSentTypeOf(args, "QARPrtVidRemoveThreadHoleModification")) {
-    widget_->ResetThreadStandardComboVid();
+    // A standard is given up before the hole stops being threaded.
+    const std::string standard = QARSpecObject::From(hole_.get())->GetString("ThreadStandard").ConvertToChar();
+    if (!standard.empty() && standard != kQARNoThreadStandard) {
+      SetHoleThreadStandard(hole_.get(), QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+      widget_->ResetThreadStandardComboVid();
+    }
     hole_->SetThreaded(0);
   }
   widget_->RefreshThreadVidFrame();
@@ -315,5 +325,24 @@ void QARPrtModifyHoleCom::ModifyThreadBottomTypeVid(QARBaseUnknown*, QARSYPEvent
   ManageBottomManip(line == 0);
   if (old == 2) AcceptBotLimAgent();
   widget_->RefreshThreadVidFrame();
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_ || !widget_) return;
+  QARUnicodeString name;
+  widget_->GetThreadSelectedStandardNameInCombo(name);
+  if (QARError* error = ApplyThreadStandard(hole_.get(), name)) {
+    ManageError(error);
+    widget_->ResetThreadStandardComboVid();
+    return;
+  }
+  widget_->RefreshThreadVidFrame();
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::RemoveThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_) return;
+  SetHoleThreadStandard(hole_.get(), QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
   SendToSelf(new QARPrtPreviewNotification());
 }

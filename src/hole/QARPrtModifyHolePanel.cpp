@@ -6,6 +6,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "hole/HoleThreadStandard.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "notifications/QARPrtNotifications.h"
@@ -543,32 +544,23 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
   }
   QARUnicodeString name;
   threadStandardCombo_->GetLine(name, line);
-  const QARThreadStandardTable* table = QARFindThreadStandard(name.ConvertToChar());
-  if (!table) {
-    auto* error = new QARPrtThreadInputError(0x20024, "PrtThreadInp24", "QARPrtErrorMsg");
-    error->SetNLSParameters(1, &name);
-    if (QARPrtModifyHoleCom* command = HoleCommand()) command->ManageError(error);
+  busy_ = 1;
+  QARError* error = ApplyThreadStandard(hole_.get(), name);
+  busy_ = 0;
+  if (error) {
+    if (QARPrtModifyHoleCom* command = HoleCommand())
+      command->ManageError(error);
+    else
+      error->Release();
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
-  }
-  const int row = QARFindThreadStandardRow(*table, 0, "", hole_->GetThreadDiameter());
-  SetThreadStandard(name, row >= 0 ? QARUnicodeString(table->rows[row].key.c_str()) : QARUnicodeString());
-  if (row >= 0) {
-    busy_ = 1;
-    hole_->SetThreadDiameter(table->rows[row].diameter);
-    RecordParameter(hole_->GetThreadDiameterParm());
-    busy_ = 0;
   }
   AcceptAll();
   Preview();
 }
 
 void QARPrtModifyHolePanel::SetThreadStandard(const QARUnicodeString& name, const QARUnicodeString& row) {
-  QARSpecObject* hole = QARSpecObject::From(hole_.get());
-  hole->SetAttribute("ThreadStandard", name);
-  hole->SetAttribute("ThreadRow", row);
-  WriteHoleText(hole_.get(), "put_ThreadStandard", name);
-  WriteHoleText(hole_.get(), "put_ThreadRow", row);
+  SetHoleThreadStandard(hole_.get(), name, row);
 }
 
 void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotification*, void*) {

@@ -7,9 +7,11 @@
 
 #include "HoleScenario.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
+#include "qar/preferences.h"
 #include "qar/records.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
 
 namespace {
 
@@ -87,6 +89,20 @@ TEST_F(HoleWidgetTest, UpToNextTrimsTheBottomThroughItsOwnEventWithoutPreviewAnd
   user.OK();
 }
 
+// Unlike the bottom row's reselection by the limit row, a line the command selects raises nothing.
+TEST_F(HoleWidgetTest, ALineTheCommandSelectsRaisesNoEvent) {
+  Create(true);
+  QARPrtHolePanelVidWidget* widget = Definition()->GetWidget();
+  widget->SetLimitTypeComboIndex(3);
+  widget->SetBottomTypeComboIndex(1);
+  EXPECT_FALSE(Raised("QARPrtVidHoleLimitTypeModification"));
+  EXPECT_FALSE(Raised("QARPrtVidHoleBottomTypeModification"));
+  EXPECT_FALSE(Raised("QARPrtVidHoleBottomTypeModificationOutUI"));
+  EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), 0);
+  EXPECT_EQ(Hole()->GetBottomType(), 0);
+  user.Cancel();
+}
+
 TEST_F(HoleWidgetTest, ACountersinkModeChangeWritesTheDiameterTheOldModeDerived) {
   Create(true);
   user.Type("ParmHoleMainDiameter", "10");
@@ -109,6 +125,103 @@ TEST_F(HoleWidgetTest, TheCurrentTypesButtonChangesNothingAndRaisesNothing) {
   EXPECT_EQ(Hole()->GetType(), 0);
   EXPECT_FALSE(Raised("QARPrtVidSimpleHoleCreation"));
   EXPECT_EQ(Child<QARVidCtlButton>("SimpleHoleBtn")->GetCheckState(), QARVidChecked);
+  user.Cancel();
+}
+
+struct ThreadGestures {
+  bool widget;
+  const char* threadButton;
+  const char* standardCombo;
+};
+
+class HoleBothPanelsThreadTest : public HoleWidgetTest, public testing::WithParamInterface<ThreadGestures> {};
+
+// Threading switched on, then a standard: the thread takes the standard row's diameter, and the
+// lines are the same from either panel.
+TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
+  const ThreadGestures& g = GetParam();
+  Create(g.widget);
+  user.Check(g.threadButton, true);
+  user.Select(g.standardCombo, "Metric_Thick_Pitch");
+  EXPECT_EQ(Hole()->IsThreaded(), 1);
+  EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
+  user.OK();
+  EXPECT_EQ(Journal(), (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0",
+                              "hole1.put_AnchorMode 0", "hole1.put_BottomType 0", "limit1.put_LimitMode 0",
+                              "parameter1.put_Value 10", "hole1.put_ThreadingMode 1", "parameter2.put_Value 10",
+                              "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
+                              "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
+                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh"},
+                                         ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd"}),
+                         [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
+
+TEST_F(HoleWidgetTest, AnEditInTheWidgetPanelIsUndoneByCancel) {
+  Create(false);
+  user.OK();
+  const std::string created = QARModelFingerprint(sample.part);
+  QARSetVidDisplayRequired(true);
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  user.Click("CDHoleBtn");
+  user.Type("ParmHoleMainDiameter", "8");
+  user.Check("HoleThreadBtn", true);
+  user.Select("ComboHoleLimitType", "Up To Last");
+  user.Cancel();
+  EXPECT_EQ(QARModelFingerprint(sample.part), created);
+}
+
+TEST_F(HoleWidgetTest, TheHelpButtonStartsAsStoredAndOKStoresThePanelsStates) {
+  struct Case {
+    int stored;  // -1: nothing stored
+    int checked;
+  };
+  // The session's reset makes the repository anew.
+  auto preferences = [] { return QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid"); };
+  for (const Case& c : {Case{-1, QARVidChecked}, Case{0, QARVidUnchecked}, Case{1, QARVidChecked}}) {
+    SCOPED_TRACE(c.stored);
+    TearDown();
+    SetUp();
+    if (c.stored >= 0) preferences()->WriteSetting("Hole_HelpPicture", c.stored);
+    Create(true);
+    EXPECT_EQ(Child<QARVidCtlButton>("HoleHelpBtn")->GetCheckState(), c.checked);
+    EXPECT_EQ(Child<QARVidWidget>("HoleHelpPicture")->GetVisibleFlag(), c.checked == QARVidChecked ? 1 : 0);
+    user.Cancel();
+  }
+  Create(true);
+  user.Check("HoleHelpBtn", false);
+  user.OK();
+  for (const char* key : {"Hole_HelpPicture", "Hole_MechInterface", "Hole_Deformation"}) {
+    int stored = -1;
+    EXPECT_EQ(preferences()->ReadSetting(key, stored), S_OK) << key;
+    EXPECT_EQ(stored, 0) << key;
+  }
+}
+
+TEST_F(HoleWidgetTest, TheHelpPictureIsNamedAfterTypeLimitBottomAnchorThreadAndMode) {
+  struct Case {
+    int type, limitLine, bottom, anchor, threaded, mode;
+    const char* main;
+    const char* typePicture;
+  };
+  Create(true);
+  QARINewHole* hole = Hole();
+  for (const Case& c : {Case{2, 0, 0, 1, 0, 0, "F_Hole20010Ext.bmp", "F_Hole20010Typ.bmp"},
+                        Case{4, 0, 1, 0, 0, 1, "F_Hole401001Ext.bmp", "F_Hole401001Typ.bmp"},
+                        Case{3, 4, 1, 0, 1, 2, "F_Hole33001Ext.bmp", "F_Hole33001CSAD.bmp"},
+                        Case{0, 5, 2, 1, 0, 0, "F_Hole01000Ext.bmp", "F_Hole01000Typ.bmp"}}) {
+    hole->SetType(c.type);
+    hole->SetBottomType(c.bottom);
+    hole->SetAnchorMode(c.anchor);
+    hole->SetThreaded(c.threaded);
+    if (QARICounterSunkHole_var sink{hole}) sink->SetMode(c.mode);
+    if (QARIPrtCDSHoleManagement_var drill{hole}) drill->SetMode(c.mode);
+    QARUnicodeString main, type;
+    QARPrtHolePanelVidWidget::HelpPictureNames(hole, c.limitLine, main, type);
+    EXPECT_EQ(main.str(), c.main);
+    EXPECT_EQ(type.str(), c.typePicture);
+  }
   user.Cancel();
 }
 
