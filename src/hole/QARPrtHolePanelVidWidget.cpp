@@ -269,6 +269,7 @@ void QARPrtHolePanelVidWidget::SetFatherCommand(QARCommand* father) { father_ = 
 void QARPrtHolePanelVidWidget::InitializeWidget() {
   InitializeIconButtonStack();
   InitializeHoleMainSpecifications();
+  InitializeHoleGeometricalStandard();
   InitializeHoleBottomType();
   InitializeHoleLimitType();
   InitializeHoleDirection();

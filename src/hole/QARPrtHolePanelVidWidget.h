@@ -172,6 +172,11 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void GetLimitTypeComboIndex(int& index) const { index = Selected(ComboHoleLimitType); }
   void GetThreadBottomTypeComboIndex(int& index) const { index = Selected(ComboHoleThreadDepth); }
   void GetThreadSideComboIndex(int& index) const { index = Selected(ComboHoleThreadSide); }
+  // The text of the selected line of the geometric-standard combo of type (0 to 4); empty for line
+  // 0 (no standard), another type or a missing combo.
+  void GetGeometricSelectedStandardNameInCombo(const int& type, QARUnicodeString& name) const;
+  // That combo back on line 0.
+  void ResetGeometricStandardComboVid(const int& type);
   // The text of the thread-standard combo's selected line; untouched without the combo.
   void GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const;
 
@@ -280,6 +285,7 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
 
   // ---- Rows (QARPrtHolePanelVidWidgetRows.cpp) ----
   void InitializeHoleMainSpecifications();
+  void InitializeHoleGeometricalStandard();
   void InitializeHoleBottomType();
   void InitializeHoleLimitType();
   void InitializeHoleDirection();

@@ -325,7 +325,45 @@ void QARPrtHolePanelVidWidget::OnHoleThreadStandardComboClick(QARBaseUnknown*, Q
 }
 
 // ---------------------------------------------------------------------------------------------
-// Geometric standards: line 0 gives the standard up
+// Geometric standards: one combo per type, line 0 giving the standard up
+// ---------------------------------------------------------------------------------------------
+namespace {
+constexpr Widget::Child kStandardCombos[] = {Widget::ComboSimpleHoleGeomStd, Widget::ComboTaperedHoleGeomStd,
+                                             Widget::ComboCBHoleGeomStd, Widget::ComboCSHoleGeomStd,
+                                             Widget::ComboCDHoleGeomStd};
+}  // namespace
+
+void QARPrtHolePanelVidWidget::InitializeHoleGeometricalStandard() {
+  QARINewHole_var hole = Hole();
+  QARIPrtHoleManagement_var management(hole);
+  if (!hole || !management) return;
+  Label(LabelHoleGeomStd, "LabelHoleGeomStd");
+  const std::string current = management->GetGeometricStandard().ConvertToChar();
+  for (int type = 0; type < 5; ++type) {
+    std::vector<QARUnicodeString> lines = {message("NoneStandard")};
+    int selected = 0;
+    for (const std::string& name : QARGetNamesOfHoleStandard(type)) {
+      if (type == hole->GetType() && name == current) selected = static_cast<int>(lines.size());
+      lines.emplace_back(name.c_str());
+    }
+    fillLines(Get<QARVidCtlBaseCombo>(kStandardCombos[type]), lines);
+    SelectLine(kStandardCombos[type], selected);
+  }
+}
+
+void QARPrtHolePanelVidWidget::GetGeometricSelectedStandardNameInCombo(const int& type, QARUnicodeString& name) const {
+  name = QARUnicodeString();
+  if (type < 0 || type > 4) return;
+  auto* combo = Get<QARVidCtlBaseCombo>(kStandardCombos[type]);
+  if (combo && combo->GetSelectedIndex() > 0) name = combo->GetSelectedText();
+}
+
+void QARPrtHolePanelVidWidget::ResetGeometricStandardComboVid(const int& type) {
+  if (type >= 0 && type <= 4) SelectLine(kStandardCombos[type], 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The handlers of the geometric-standard combos
 // ---------------------------------------------------------------------------------------------
 void QARPrtHolePanelVidWidget::OnSimpleHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
   DispatchNew(Selected(ComboSimpleHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()

@@ -100,6 +100,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void SelectThreadLimitObjectVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void CreateOrChangeThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void RemoveThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateOrChangeGeometricStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveGeometricStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   bool HasPreviewError() const { return previewError_ != 0; }
 

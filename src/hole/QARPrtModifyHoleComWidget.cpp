@@ -6,7 +6,7 @@
 #include <string>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "hole/HoleThreadStandard.h"
+#include "hole/HoleStandards.h"
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHolePanelVid.h"
@@ -82,6 +82,8 @@ void QARPrtModifyHoleCom::AddEventHandlers() {
       {&Widget::QARPrtHoleRemoveThreadStandard, &Command::RemoveThreadStandardVid},
       {&Widget::QARPrtHoleThreadBottomTypeModification, &Command::ModifyThreadBottomTypeVid},
       {&Widget::QARPrtHoleThreadLimiteditorClick, &Command::SelectThreadLimitObjectVid},
+      {&Widget::QARPrtHoleCreateOrChangeGeometricStandard, &Command::CreateOrChangeGeometricStandardVid},
+      {&Widget::QARPrtHoleRemoveGeometricStandard, &Command::RemoveGeometricStandardVid},
   };
   for (const Subscription& subscription : subscriptions)
     QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
@@ -344,5 +346,22 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
 void QARPrtModifyHoleCom::RemoveThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!hole_) return;
   SetHoleThreadStandard(hole_.get(), QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The geometric standard
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHoleCom::CreateOrChangeGeometricStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_ || !widget_) return;
+  QARUnicodeString name;
+  widget_->GetGeometricSelectedStandardNameInCombo(hole_->GetType(), name);
+  if (QARError* refusal = ApplyHoleStandard(hole_.get(), name)) ManageError(refusal);
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::RemoveGeometricStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_) return;
+  if (QARError* refusal = ApplyHoleStandard(hole_.get(), QARUnicodeString())) ManageError(refusal);
   SendToSelf(new QARPrtPreviewNotification());
 }

@@ -6,7 +6,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
-#include "hole/HoleThreadStandard.h"
+#include "hole/HoleStandards.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "notifications/QARPrtNotifications.h"
@@ -569,8 +569,9 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   const int line = holeStandardCombo_->GetSelect();
   QARUnicodeString name;
   if (line > 0) holeStandardCombo_->GetLine(name, line);
-  management->SetGeometricStandard(name);
-  WriteHoleText(hole_.get(), "put_HoleStandard", name);
+  busy_ = 1;
+  QARError* refusal = ApplyHoleStandard(hole_.get(), name);
+  busy_ = 0;
   descriptionCombo_->ClearLine();
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
   for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
@@ -578,18 +579,16 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   Sensitive(descriptionCombo_, line > 0);
   Sensitive(diameterEditor_, line == 0);
   if (!descriptions.empty()) {
-    busy_ = 1;
-    management->SetDescription(QARUnicodeString(descriptions.front().c_str()));
-    WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
     descriptionCombo_->SetSelect(0, 0);
-    busy_ = 0;
     buttonsLocked_ = 0;
-    if (FAILED(CheckHoleCounterValues(hole_.get()))) {
-      if (QARPrtModifyHoleCom* command = HoleCommand())
-        command->ManageError(new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg"));
-      SetOKSensitivity(QARDlgDisable);
-      buttonsLocked_ = 1;
-    }
+  }
+  if (refusal) {
+    if (QARPrtModifyHoleCom* command = HoleCommand())
+      command->ManageError(refusal);
+    else
+      refusal->Release();
+    SetOKSensitivity(QARDlgDisable);
+    buttonsLocked_ = 1;
   }
   AcceptAll();
   Preview();

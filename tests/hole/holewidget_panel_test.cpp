@@ -9,6 +9,7 @@
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/preferences.h"
 #include "qar/records.h"
+#include "qar/standards.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
@@ -157,6 +158,41 @@ INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
                          testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh"},
                                          ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd"}),
                          [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
+
+class HoleBothPanelsStandardTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};
+
+// A geometric standard chosen, then given up: the same lines from either panel.
+TEST_P(HoleBothPanelsStandardTest, AGeometricStandardChosenThenGivenUpGivesTheSameJournal) {
+  const bool widget = GetParam();
+  const std::vector<std::string> names = QARGetNamesOfHoleStandard(0);
+  ASSERT_FALSE(names.empty());
+  Create(widget);
+  const char* combo = widget ? "ComboSimpleHoleGeomStd" : "ComboHoleStdType";
+  user.Select(combo, names.front());
+  EXPECT_EQ(QARIPrtHoleManagement_var(Hole())->GetGeometricStandard().str(), names.front());
+  const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(names.front());
+  if (!descriptions.empty()) {
+    EXPECT_EQ(QARIPrtHoleManagement_var(Hole())->GetDescription().str(), descriptions.front());
+  }
+  user.Select(combo, "No Standard");
+  EXPECT_EQ(QARIPrtHoleManagement_var(Hole())->GetGeometricStandard().str(), "");
+  user.OK();
+  Lines expected = {"hole1 = part1.AddNewHole(ref(reference1), 10)",
+                    "hole1.put_Type 0",
+                    "hole1.put_AnchorMode 0",
+                    "hole1.put_BottomType 0",
+                    "limit1.put_LimitMode 0",
+                    "parameter1.put_Value 10"};
+  const Lines journal = Journal();
+  ASSERT_GE(journal.size(), expected.size());
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), journal.begin()));
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "hole1.put_HoleStandard \"" + names.front() + "\""),
+            journal.end());
+  EXPECT_EQ(journal.back(), "hole1.put_HoleStandard \"\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsStandardTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Widget" : "Classic"); });
 
 TEST_F(HoleWidgetTest, AnEditInTheWidgetPanelIsUndoneByCancel) {
   Create(false);

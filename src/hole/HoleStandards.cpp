@@ -1,6 +1,10 @@
-// The thread standard a hole follows.
-#include "hole/HoleThreadStandard.h"
+// The standards a hole follows.
+#include "hole/HoleStandards.h"
 
+#include <string>
+#include <vector>
+
+#include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "qar/standards.h"
 
@@ -26,4 +30,17 @@ QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name) {
     RecordParameter(hole->GetThreadDiameterParm());
   }
   return nullptr;
+}
+
+QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name) {
+  QARIPrtHoleManagement_var management(hole);
+  if (!management) return nullptr;
+  management->SetGeometricStandard(name);
+  WriteHoleText(hole, "put_HoleStandard", name);
+  const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
+  if (descriptions.empty()) return nullptr;
+  management->SetDescription(QARUnicodeString(descriptions.front().c_str()));
+  WriteHoleText(hole, "put_Description", management->GetDescription());
+  if (SUCCEEDED(CheckHoleCounterValues(hole))) return nullptr;
+  return new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg");
 }

@@ -1,5 +1,6 @@
-// The thread standard a hole follows, as both hole panels set it: the standard's name and row kept
-// on the hole and journalled, the thread taking the diameter of the row that fits it.
+// The standards a hole follows, as both hole panels set them, journalled: the thread standard's name
+// and row, the thread taking the diameter of the row that fits it; the geometric standard with its
+// first description.
 #pragma once
 
 #include "qar/errors.h"
@@ -13,3 +14,8 @@ void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, cons
 // diameter the thread then takes (journalled). The input error "PrtThreadInp24", naming the
 // standard, when there is none of that name; the hole is then left as it was.
 QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name);
+
+// Makes hole follow the geometric standard name (empty: none) with the standard's first
+// description. The input error "PrtHoleInp31" when the counter values the description gives do not
+// fit the hole; the standard is kept, so that the user can choose another description.
+QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name);
