@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "HoleScenario.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
+#include "qar/kstselectors.h"
 #include "qar/preferences.h"
 #include "qar/records.h"
 #include "qar/standards.h"
@@ -88,6 +90,48 @@ TEST_F(HoleWidgetTest, UpToNextTrimsTheBottomThroughItsOwnEventWithoutPreviewAnd
   EXPECT_EQ(bottom->GetLineCount(), 2);
   EXPECT_TRUE(bottom->GetVisibleFlag());
   user.OK();
+}
+
+// The widget's selections reach the state graph as the classic panel's notifications do.
+TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
+  struct Case {
+    const char* gesture;
+    std::function<void()> act;
+    const char* state;
+  };
+  const Case cases[] = {
+      {"up to plane", [this] { user.Select("ComboHoleLimitType", "Up To Plane"); }, "PlaneState"},
+      {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState"},
+      {"direction field", [this] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState"},
+      {"thread limit up to plane",
+       [this] {
+         user.Check("HoleThreadBtn", true);
+         user.Select("ComboHoleThreadDepth", "Up To Plane");
+       },
+       "BottomLimState"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gesture);
+    TearDown();
+    SetUp();
+    Create(true);
+    c.act();
+    EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), c.state);
+    user.Cancel();
+  }
+}
+
+TEST_F(HoleWidgetTest, AnUpToPlaneLimitTakesThePickedFaceAndShowsIt) {
+  Create(true);
+  user.Select("ComboHoleLimitType", "Up To Plane");
+  auto* selector = Child<QARKstVidSelector>("SelectorHoleLimitType");
+  EXPECT_TRUE(selector->GetVisibleFlag());
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleBottomType")->GetSelectedIndex(), 2) << "trimmed after blind";
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), PrtLimitUpToPlane);
+  EXPECT_NE(selector->GetFeatureInSelector(), nullptr);
+  user.OK();
+  EXPECT_TRUE(ShownKeys().empty());
 }
 
 // Unlike the bottom row's reselection by the limit row, a line the command selects raises nothing.
