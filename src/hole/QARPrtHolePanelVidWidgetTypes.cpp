@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/vid/QARKstHelpPicture.h"
+#include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
 
@@ -211,7 +212,10 @@ void QARPrtHolePanelVidWidget::ManageCreationParameterFrame(int type) {
       // Back on a type tried before: its parameters take the values the user left there.
       for (size_t i = 0; i < parameters.size(); ++i) {
         QARIQvoParm_var value = parameters[i].get(hole.get());
-        if (value && remembered_[type][i] != 0.0) value->Valuate(remembered_[type][i]);
+        if (value && remembered_[type][i] != 0.0 && value->GetRealValue() != remembered_[type][i]) {
+          value->Valuate(remembered_[type][i]);
+          RecordParameter(value);
+        }
         ReplaceParameterInVidFrameParameter(value.get(), Get<QARVidCtl>(parameters[i].frame), 0);
       }
     }

@@ -164,6 +164,21 @@ TEST_F(HoleWidgetTest, ACountersinkModeChangeWritesTheDiameterTheOldModeDerived)
   user.OK();
 }
 
+TEST_F(HoleWidgetTest, AValueTypedForATypeComesBackWhenTheUserReturnsToIt) {
+  Create(true);
+  user.Click("CBHoleBtn");
+  user.Type("ParmHoleCBDiameter", "25");
+  user.Click("CSHoleBtn");
+  EXPECT_FALSE(Child<QARVidWidget>("ParmHoleCBDiameter")->GetVisibleFlag());
+  user.Click("CBHoleBtn");
+  QARICounterBoredHole_var counterbore(Hole());
+  ASSERT_TRUE(counterbore);
+  EXPECT_DOUBLE_EQ(counterbore->GetDiameter()->GetRealValue(), 25.0);
+  EXPECT_EQ(Child<QARKstVidParameterFrame>("ParmHoleCBDiameter")->GetParameter(), counterbore->GetDiameter().get());
+  EXPECT_EQ(Child<QARKstVidSeparator>("TypeHoleSeparator")->GetText().str(), "Counterbored");
+  user.OK();
+}
+
 TEST_F(HoleWidgetTest, TheCurrentTypesButtonChangesNothingAndRaisesNothing) {
   Create(true);
   user.Click("SimpleHoleBtn");
