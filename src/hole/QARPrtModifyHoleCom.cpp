@@ -12,6 +12,7 @@
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHoleOriginAgent.h"
 #include "hole/QARPrtHolePreviewAgent.h"
+#include "hole/QARPrtHolePanelVid.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "library/VelmorUIFramework.h"
@@ -62,7 +63,13 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
   MakeAgents();
   if (context == "HoleSheetMetal") SetCommandContextAlias(5);
   const bool defaultName = context.IsNull() || context == "" || context == "HoleSheetMetal";
-  panel_ = new QARPrtModifyHolePanel(defaultName ? QARString("HoleSettings") : context);
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtHolePanelVid(this);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    panel_ = new QARPrtModifyHolePanel(defaultName ? QARString("HoleSettings") : context);
+  }
   // The panel's notifications reach this command up the command tree.
   if (panel_) {
     panel_->SetFatherCommand(this);
@@ -121,6 +128,11 @@ QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
   for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, previewAgent_, originHandle_,
                                                                journalAgent_, panel_})
     if (object) object->RequestDelayedDestruction();
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  widget_ = nullptr;
   CleanHSOLimitObject();
   RemoveHighlight(directionHighlight_);
 }
@@ -146,6 +158,8 @@ QARISpecObject_var QARPrtModifyHoleCom::GiveMyFeature() {
 }
 
 QARDlgDialog* QARPrtModifyHoleCom::GiveMyPanel() { return panel_; }
+
+QARVidFraDialog* QARPrtModifyHoleCom::GiveMyVidPanel() { return vidPanel_; }
 
 const char* QARPrtModifyHoleCom::GetResourceFilename(int index) const {
   static constexpr const char* own[] = {"QARPrtModifyHoleCom", "QARPrtModifySketchBasedFeatureCmd", "QARPrtModifyCmd"};
@@ -176,6 +190,7 @@ void QARPrtModifyHoleCom::BuildGraph() {
   BuildTransitions();
   graphBuilt_ = 1;
   Initialize();
+  InitializePanelVid();
   QARPrtModifySketchBasedFeatureCmd::BuildGraph();
   if (createFlag_ == 0 && FAILED(CheckHoleCounterValues(hole_.get())))
     ManageWarningOK("QARPrtModifyHoleCom", "InvalidCDHoleMessage");
@@ -369,6 +384,7 @@ bool QARPrtModifyHoleCom::SetOKPanel(void* value) {
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetPREVIEWSensitivity(sensitivity);
   }
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, *static_cast<int*>(value) == 8);
   return true;
 }
 

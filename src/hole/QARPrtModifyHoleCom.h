@@ -16,6 +16,9 @@ class QARPrtHoleOriginAgent;
 class QARPrtHolePreviewAgent;
 class QARPrtHoleJournalAgent;
 class QARPrtModifyHolePanel;
+class QARPrtHolePanelVid;
+class QARPrtHolePanelVidWidget;
+class QARSYPEventArgs;
 
 class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QAR_DECLARE_CLASS(QARPrtModifyHoleCom)
@@ -36,7 +39,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARISpecObject_var GiveMyFeature() override;
   QARISpecObject_var GiveMyFeatureForPreviewVisu() override { return QARISpecObject_var(hole_.get()); }
   QARDlgDialog* GiveMyPanel() override;
-  QARVidFraDialog* GiveMyVidPanel() override { return nullptr; }
+  QARVidFraDialog* GiveMyVidPanel() override;
   const char* GetResourceFilename(int index) const override;
   // True while the current definition command is a hole command editing an existing hole.
   static bool ShouldShowSupport();
@@ -70,11 +73,42 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // ---- Read by the panels, the handles and the tests -----------------------------------------
   QARINewHole* GetHole() const { return hole_.get(); }
   QARPrtModifyHolePanel* GetPanel() const { return panel_; }
+  QARPrtHolePanelVidWidget* GetWidget() const { return widget_; }
   QARPrtHoleBottomAgent* GetBottomHandle() const { return bottomHandle_; }
   QARPrtHoleAxisAgent* GetAxisArrow() const { return axisArrow_; }
   QARPrtHolePreviewAgent* GetPreviewAgent() const { return previewAgent_; }
   QARPrtHoleOriginAgent* GetOriginHandle() const { return originHandle_; }
   int GetCreateFlag() const { return createFlag_; }
+
+  // ---- The widget panel's events (QARPrtModifyHoleComWidget.cpp) -----------------------------
+  void AddEventHandlers();
+  void CreateASimpleHoleWithVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateATaperedHoleWithVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateACBHoleWithVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateACSHoleWithVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateACDHoleWithVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyCSModeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyCDModeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyAnchorPointVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyBottomTypeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyLimitTypeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectLimitObjectVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SetDirectionNormalOrNotVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReverseDirectionVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectDirectionObjectVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectSketcherVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectKVDMainDiameterVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectKVDCBDiameterVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectKVDCDDiameterVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyThreadingVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyThreadSideVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ModifyThreadBottomTypeVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectThreadLimitObjectVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateOrChangeThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void CreateOrChangeGeometricStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveGeometricStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   bool HasPreviewError() const { return previewError_ != 0; }
 
  private:
@@ -115,6 +149,13 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ContextualModifyHoleType(void*);
   bool RunKVDDimensionCommand(void* agent);
 
+  // ---- The widget panel (QARPrtModifyHoleComWidget.cpp) ----
+  void InitializePanelVid();
+  void ChangeTypeVid(int type);
+  void ManageHoleCreationTypeVid(int& type);
+  // Sends the command itself a notification its graph waits for.
+  void SendToSelf(QARNotification* notification);
+
   // ---- Limits, direction and bottom (QARPrtModifyHoleComLimits.cpp) ----
   bool ModifyLimit(void* kind);
   bool ModifyPlaneLimit(void*);
@@ -145,6 +186,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
 
   QARINewHole_var hole_;
   QARPrtModifyHolePanel* panel_ = nullptr;
+  QARPrtHolePanelVid* vidPanel_ = nullptr;
+  QARPrtHolePanelVidWidget* widget_ = nullptr;  // the widget panel's applicative widget, not owned
   QARPrtHoleBottomAgent* bottomHandle_ = nullptr;
   QARPrtHoleAxisAgent* axisArrow_ = nullptr;
   QARPrtHolePreviewAgent* previewAgent_ = nullptr;

@@ -6,6 +6,7 @@
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHoleOriginAgent.h"
 #include "hole/QARPrtHolePreviewAgent.h"
+#include "hole/QARPrtHolePanelVidWidget.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "notifications/QARPrtNotifications.h"
@@ -165,7 +166,9 @@ bool QARPrtModifyHoleCom::OkAction(void* data) {
   QARIPrtHole_var modeler(hole_.get());
   if (modeler && !modeler->ChecksOwnThread() && !CheckThreadValues()) return false;
   if (GetStackedStatus()) return true;
-  return QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+  const bool done = QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+  if (widget_) widget_->SaveVidPreferences();
+  return done;
 }
 
 bool QARPrtModifyHoleCom::UpdateOKAction(void* data) {

@@ -4,6 +4,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtHolePanelVidWidget.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "qar/brep.h"
@@ -33,6 +34,7 @@ void QARPrtModifyHoleCom::UpdateShapeAfterChange() {
 
 void QARPrtModifyHoleCom::LimitWritten(int kind, const QARISpecObject_var& element) {
   if (panel_) panel_->RefreshLimit(kind, element);
+  if (widget_) widget_->SetLimitSelector(element);
   UpdateShapeAfterChange();
 }
 
@@ -125,6 +127,7 @@ bool QARPrtModifyHoleCom::ModifyDirection(void*) {
     if (!DecodeModelGeometry(agent, true, true, element)) element = Featurized(agent->GetElementValue());
     hole_->SetDirectionElement(element);
     if (panel_) panel_->RefreshDirection();
+    if (widget_) widget_->SetDirectionSelector(hole_->GetDirectionElement());
     UpdateShapeAfterChange();
   });
   agent->InitializeAcquisition();
@@ -139,6 +142,7 @@ bool QARPrtModifyHoleCom::SetDirToNormal(void*) {
     RemoveHighlight(directionHighlight_);
     hole_->SetDirectionElement(QARISpecObject_var());
     if (panel_) panel_->RefreshDirection();
+    if (widget_) widget_->SetDirectionSelector(hole_->GetDirectionElement());
     UpdateShapeAfterChange();
   });
   if (!error) return true;
@@ -182,6 +186,7 @@ bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
     hole_->SetThreadBottomElement(element);
     WriteHoleElement(hole_.get(), "put_BottomLimit", element);
     if (panel_) panel_->SetThreadLimitSelector(element);
+    if (widget_) widget_->SetBottomThreadSelector(element);
     UpdateShapeAfterChange();
   });
   if (error) ManageError(error);

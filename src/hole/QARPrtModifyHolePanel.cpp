@@ -6,6 +6,7 @@
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "hole/HoleStandards.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "notifications/QARPrtNotifications.h"
@@ -543,32 +544,23 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
   }
   QARUnicodeString name;
   threadStandardCombo_->GetLine(name, line);
-  const QARThreadStandardTable* table = QARFindThreadStandard(name.ConvertToChar());
-  if (!table) {
-    auto* error = new QARPrtThreadInputError(0x20024, "PrtThreadInp24", "QARPrtErrorMsg");
-    error->SetNLSParameters(1, &name);
-    if (QARPrtModifyHoleCom* command = HoleCommand()) command->ManageError(error);
+  busy_ = 1;
+  QARError* error = ApplyThreadStandard(hole_.get(), name);
+  busy_ = 0;
+  if (error) {
+    if (QARPrtModifyHoleCom* command = HoleCommand())
+      command->ManageError(error);
+    else
+      error->Release();
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
-  }
-  const int row = QARFindThreadStandardRow(*table, 0, "", hole_->GetThreadDiameter());
-  SetThreadStandard(name, row >= 0 ? QARUnicodeString(table->rows[row].key.c_str()) : QARUnicodeString());
-  if (row >= 0) {
-    busy_ = 1;
-    hole_->SetThreadDiameter(table->rows[row].diameter);
-    RecordParameter(hole_->GetThreadDiameterParm());
-    busy_ = 0;
   }
   AcceptAll();
   Preview();
 }
 
 void QARPrtModifyHolePanel::SetThreadStandard(const QARUnicodeString& name, const QARUnicodeString& row) {
-  QARSpecObject* hole = QARSpecObject::From(hole_.get());
-  hole->SetAttribute("ThreadStandard", name);
-  hole->SetAttribute("ThreadRow", row);
-  WriteHoleText(hole_.get(), "put_ThreadStandard", name);
-  WriteHoleText(hole_.get(), "put_ThreadRow", row);
+  SetHoleThreadStandard(hole_.get(), name, row);
 }
 
 void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotification*, void*) {
@@ -577,8 +569,9 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   const int line = holeStandardCombo_->GetSelect();
   QARUnicodeString name;
   if (line > 0) holeStandardCombo_->GetLine(name, line);
-  management->SetGeometricStandard(name);
-  WriteHoleText(hole_.get(), "put_HoleStandard", name);
+  busy_ = 1;
+  QARError* refusal = ApplyHoleStandard(hole_.get(), name);
+  busy_ = 0;
   descriptionCombo_->ClearLine();
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
   for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
@@ -586,18 +579,16 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   Sensitive(descriptionCombo_, line > 0);
   Sensitive(diameterEditor_, line == 0);
   if (!descriptions.empty()) {
-    busy_ = 1;
-    management->SetDescription(QARUnicodeString(descriptions.front().c_str()));
-    WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
     descriptionCombo_->SetSelect(0, 0);
-    busy_ = 0;
     buttonsLocked_ = 0;
-    if (FAILED(CheckHoleCounterValues(hole_.get()))) {
-      if (QARPrtModifyHoleCom* command = HoleCommand())
-        command->ManageError(new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg"));
-      SetOKSensitivity(QARDlgDisable);
-      buttonsLocked_ = 1;
-    }
+  }
+  if (refusal) {
+    if (QARPrtModifyHoleCom* command = HoleCommand())
+      command->ManageError(refusal);
+    else
+      refusal->Release();
+    SetOKSensitivity(QARDlgDisable);
+    buttonsLocked_ = 1;
   }
   AcceptAll();
   Preview();

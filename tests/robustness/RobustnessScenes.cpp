@@ -2,6 +2,7 @@
 #include "RobustnessScenes.h"
 
 #include <string>
+#include <vector>
 
 #include "qar/brep.h"
 #include "qar/editor.h"
@@ -14,6 +15,7 @@
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
 #include "testkit/QARSceneBuilder.h"
+#include "qar/standards.h"
 #include "testkit/QARTestParts.h"
 
 namespace robustness {
@@ -66,7 +68,7 @@ QARUserEventDriver::Scene SamplePart() {
   return scene;
 }
 
-// A counterbored hole on the box's top face, threaded down to a plane.
+// A counterbored hole on the box's top face under a geometric standard, threaded down to a plane.
 QARSpecObject* MadeThreadedHole(QARSpecObject* part) {
   QARSpecObject* box = part->FindByName("Pad.1");
   auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
@@ -87,6 +89,13 @@ QARSpecObject* MadeThreadedHole(QARSpecObject* part) {
   threaded->SetThreadDiameter(12.0);
   threaded->SetThreadBottomType(2);
   threaded->SetThreadBottomElement(QARIFeaturize_var(QARBRepDecode(box, bottom, body).get())->Featurize());
+  // Under a geometric standard, so that its edit offers the standard's descriptions from the start.
+  const std::vector<std::string> standards = QARGetNamesOfHoleStandard(PrtHoleCounterbored);
+  if (QARIPrtHoleManagement_var management(hole); management && !standards.empty()) {
+    management->SetGeometricStandard(QARUnicodeString(standards.front().c_str()));
+    const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(standards.front());
+    if (!descriptions.empty()) management->SetDescription(QARUnicodeString(descriptions.front().c_str()));
+  }
   return hole;
 }
 

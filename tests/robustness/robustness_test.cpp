@@ -38,7 +38,7 @@ namespace {
 
 // Enough sequences for every command to reach every ending and every control of its panels; the
 // sanitizer build, several times slower, plays fewer and leaves the reach to the other build.
-constexpr int kFullRunSequences = 300;
+constexpr int kFullRunSequences = 340;
 #ifdef QAR_HAS_SANITIZER_CALLBACK
 constexpr int kDefaultSequences = 100;
 #else

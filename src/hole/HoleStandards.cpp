@@ -1,0 +1,46 @@
+// The standards a hole follows.
+#include "hole/HoleStandards.h"
+
+#include <string>
+#include <vector>
+
+#include "hole/HoleValueChecks.h"
+#include "hole/QARPrtHoleJournalAgent.h"
+#include "qar/standards.h"
+
+void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row) {
+  QARSpecObject* spec = QARSpecObject::From(hole);
+  spec->SetAttribute("ThreadStandard", name);
+  spec->SetAttribute("ThreadRow", row);
+  WriteHoleText(hole, "put_ThreadStandard", name);
+  WriteHoleText(hole, "put_ThreadRow", row);
+}
+
+QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name) {
+  const QARThreadStandardTable* table = QARFindThreadStandard(name.ConvertToChar());
+  if (!table) {
+    auto* error = new QARPrtThreadInputError(0x20024, "PrtThreadInp24", "QARPrtErrorMsg");
+    error->SetNLSParameters(1, &name);
+    return error;
+  }
+  const int row = QARFindThreadStandardRow(*table, 0, "", hole->GetThreadDiameter());
+  SetHoleThreadStandard(hole, name, row >= 0 ? QARUnicodeString(table->rows[row].key.c_str()) : QARUnicodeString());
+  if (row >= 0) {
+    hole->SetThreadDiameter(table->rows[row].diameter);
+    RecordParameter(hole->GetThreadDiameterParm());
+  }
+  return nullptr;
+}
+
+QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name) {
+  QARIPrtHoleManagement_var management(hole);
+  if (!management) return nullptr;
+  management->SetGeometricStandard(name);
+  WriteHoleText(hole, "put_HoleStandard", name);
+  const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
+  if (descriptions.empty()) return nullptr;
+  management->SetDescription(QARUnicodeString(descriptions.front().c_str()));
+  WriteHoleText(hole, "put_Description", management->GetDescription());
+  if (SUCCEEDED(CheckHoleCounterValues(hole))) return nullptr;
+  return new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg");
+}

@@ -1,0 +1,21 @@
+// The standards a hole follows, as both hole panels set them, journalled: the thread standard's name
+// and row, the thread taking the diameter of the row that fits it; the geometric standard with its
+// first description.
+#pragma once
+
+#include "qar/errors.h"
+#include "qar/features/hole.h"
+
+// The standard and the row the hole follows, by name (the no-standard name and an empty row give
+// the standard up), with their journal lines.
+void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row);
+
+// Makes hole follow the thread standard name from its first row as wide as the thread, whose
+// diameter the thread then takes (journalled). The input error "PrtThreadInp24", naming the
+// standard, when there is none of that name; the hole is then left as it was.
+QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name);
+
+// Makes hole follow the geometric standard name (empty: none) with the standard's first
+// description. The input error "PrtHoleInp31" when the counter values the description gives do not
+// fit the hole; the standard is kept, so that the user can choose another description.
+QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name);

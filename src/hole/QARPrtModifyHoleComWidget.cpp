@@ -1,0 +1,367 @@
+// The hole definition command with its widget panel: the panel set up from the hole, and the
+// handlers of the widget's events. Selections become the notifications the classic panel sends, so
+// that one state graph serves both panels; options are written to the hole here, journalled as the
+// classic panel journals them, then previewed.
+#include <cmath>
+#include <string>
+
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "hole/HoleStandards.h"
+#include "hole/HoleValueChecks.h"
+#include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtHolePanelVid.h"
+#include "hole/QARPrtHolePanelVidWidget.h"
+#include "hole/QARPrtModifyHoleCom.h"
+#include "hole/QARPrtStyleHoleManager.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/errors.h"
+#include "qar/mathematics.h"
+#include "qar/standards.h"
+#include "qar/sypevents.h"
+
+namespace {
+
+using Command = QARPrtModifyHoleCom;
+using Widget = QARPrtHolePanelVidWidget;
+
+enum HoleType { Simple, Tapered, Counterbored, Countersunk, Counterdrilled };
+
+}  // namespace
+
+void QARPrtModifyHoleCom::SendToSelf(QARNotification* notification) { SendNotification(this, this, notification); }
+
+// ---------------------------------------------------------------------------------------------
+// The panel
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHoleCom::InitializePanelVid() {
+  if (!vidPanel_ || !hole_) return;
+  vidPanel_->SetFeature(QARISpecObject_var(hole_.get()));
+  // The fifth style item marks a panel without tolerance buttons.
+  if (styleManager_ && styleManager_->IsStyleSet(2, 5)) vidPanel_->SetAppStyleManager(1);
+  vidPanel_->InitializeWithOkCancelPreview();
+  vidPanel_->SetVisibleFlag(1);
+  widget_ = dynamic_cast<QARPrtHolePanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  AddEventHandlers();
+  if (widget_) widget_->SetFocusInMainParameterEditor(1);
+}
+
+void QARPrtModifyHoleCom::AddEventHandlers() {
+  if (!widget_) return;
+  struct Subscription {
+    QARSYPEvent* (*event)();
+    QARPrtVidEventSubscription::Method<Command> handler;
+  };
+  static const Subscription subscriptions[] = {
+      {&Widget::QARPrtVidSimpleHoleCreation, &Command::CreateASimpleHoleWithVid},
+      {&Widget::QARPrtVidTaperedHoleCreation, &Command::CreateATaperedHoleWithVid},
+      {&Widget::QARPrtVidCBHoleCreation, &Command::CreateACBHoleWithVid},
+      {&Widget::QARPrtVidCSHoleCreation, &Command::CreateACSHoleWithVid},
+      {&Widget::QARPrtVidCDHoleCreation, &Command::CreateACDHoleWithVid},
+      {&Widget::QARPrtVidCSHoleModeModification, &Command::ModifyCSModeVid},
+      {&Widget::QARPrtVidCBAnchorPointModification, &Command::ModifyAnchorPointVid},
+      {&Widget::QARPrtVidTaperedAnchorPointModification, &Command::ModifyAnchorPointVid},
+      {&Widget::QARPrtVidCDAnchorPointModification, &Command::ModifyAnchorPointVid},
+      {&Widget::QARPrtVidCDModeModification, &Command::ModifyCDModeVid},
+      {&Widget::QARPrtVidHoleBottomTypeModification, &Command::ModifyBottomTypeVid},
+      {&Widget::QARPrtVidHoleBottomTypeModificationOutUI, &Command::ModifyBottomTypeVid},
+      {&Widget::QARPrtVidHoleLimitTypeModification, &Command::ModifyLimitTypeVid},
+      {&Widget::QARPrtHoleLimitEditorClick, &Command::SelectLimitObjectVid},
+      {&Widget::QARPrtVidHoleNormalDirection, &Command::SetDirectionNormalOrNotVid},
+      {&Widget::QARPrtVidHoleNotNormalDirection, &Command::SetDirectionNormalOrNotVid},
+      {&Widget::QARPrtHoleDirectionReverseClick, &Command::ReverseDirectionVid},
+      {&Widget::QARPrtHoleDirectionEditorClick, &Command::SelectDirectionObjectVid},
+      {&Widget::QARPrtHoleMainDiameterKVDBtnClick, &Command::SelectKVDMainDiameterVid},
+      {&Widget::QARPrtHoleCBDiameterKVDBtnClick, &Command::SelectKVDCBDiameterVid},
+      {&Widget::QARPrtHoleCDDiameterKVDBtnClick, &Command::SelectKVDCDDiameterVid},
+      {&Widget::QARPrtHoleSketcherBtnClick, &Command::SelectSketcherVid},
+      {&Widget::QARPrtVidAddThreadHoleModification, &Command::ModifyThreadingVid},
+      {&Widget::QARPrtVidRemoveThreadHoleModification, &Command::ModifyThreadingVid},
+      {&Widget::QARPrtHoleThreadSideRightModification, &Command::ModifyThreadSideVid},
+      {&Widget::QARPrtHoleThreadSideLeftModification, &Command::ModifyThreadSideVid},
+      {&Widget::QARPrtHoleCreateOrChangeThreadStandard, &Command::CreateOrChangeThreadStandardVid},
+      {&Widget::QARPrtHoleRemoveThreadStandard, &Command::RemoveThreadStandardVid},
+      {&Widget::QARPrtHoleThreadBottomTypeModification, &Command::ModifyThreadBottomTypeVid},
+      {&Widget::QARPrtHoleThreadLimiteditorClick, &Command::SelectThreadLimitObjectVid},
+      {&Widget::QARPrtHoleCreateOrChangeGeometricStandard, &Command::CreateOrChangeGeometricStandardVid},
+      {&Widget::QARPrtHoleRemoveGeometricStandard, &Command::RemoveGeometricStandardVid},
+  };
+  for (const Subscription& subscription : subscriptions)
+    QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
+  QARPrtVidEventSubscription::Subscribe(vidPanel_, QARVidFraDialog::ApplyButtonClicked(), this,
+                                        &Command::ClickInPreviewButtonVid);
+}
+
+void QARPrtModifyHoleCom::ClickInPreviewButtonVid(QARBaseUnknown*, QARSYPEventArgs* args) {
+  if (args) args->Consume();
+  PreviewAction(nullptr);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selections: the notifications the state graph waits for
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHoleCom::SelectDirectionObjectVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtAxisNoNormalNotification());
+}
+
+void QARPrtModifyHoleCom::SelectSketcherVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtRunSketcherNotification());
+}
+
+void QARPrtModifyHoleCom::SelectThreadLimitObjectVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtThdHoleBottomLimitNotification());
+}
+
+void QARPrtModifyHoleCom::SelectKVDMainDiameterVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtKVDMainDiamNotification());
+}
+
+void QARPrtModifyHoleCom::SelectKVDCBDiameterVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtKVDCBDiamNotification());
+}
+
+void QARPrtModifyHoleCom::SelectKVDCDDiameterVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtKVDCDDiamNotification());
+}
+
+void QARPrtModifyHoleCom::SetDirectionNormalOrNotVid(QARBaseUnknown*, QARSYPEventArgs* args) {
+  if (IsEventSentTypeOf(args, "QARPrtVidHoleNormalDirection"))
+    SendToSelf(new QARPrtAxisNormalNotification());
+  else if (IsEventSentTypeOf(args, "QARPrtVidHoleNotNormalDirection"))
+    SendToSelf(new QARPrtAxisNoNormalNotification());
+}
+
+void QARPrtModifyHoleCom::ReverseDirectionVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_) return;
+  hole_->Reverse();
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+// Lines 1 and 2 mean up to plane and up to surface in the functional context (5), up to next and
+// up to last in a part (0), and nothing in another context.
+void QARPrtModifyHoleCom::ModifyLimitTypeVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_ || !widget_) return;
+  const int mode = contextCode_;
+  int line = 0;
+  widget_->GetLimitTypeComboIndex(line);
+  QARNotification* notification = nullptr;
+  const bool secondLines = line == 1 || line == 2;
+  if (secondLines && mode != 0 && mode != 5) return;
+  if (line == 0) notification = new QARPrtEndDimNotification();
+  if (line == 1)
+    notification =
+        mode == 0 ? static_cast<QARNotification*>(new QARPrtEndNextNotification()) : new QARPrtEndSurfNotification();
+  if (line == 2)
+    notification =
+        mode == 0 ? static_cast<QARNotification*>(new QARPrtEndLastNotification()) : new QARPrtEndSkinNotification();
+  if (line == 3) notification = new QARPrtEndSurfNotification();
+  if (line == 4) notification = new QARPrtEndSkinNotification();
+  if (!notification) return;
+  // A new element is asked for even when the limit already was of that kind.
+  QARIPrtLimit_var limit(hole_->GetLimit());
+  const bool element = line == 3 || line == 4 || (mode == 5 && secondLines);
+  if (element && limit && (limit->GetLimitType() == 3 || limit->GetLimitType() == 4))
+    limit->SetLimitingElement(QARISpecObject_var());
+  SendToSelf(notification);
+}
+
+void QARPrtModifyHoleCom::SelectLimitObjectVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_) return;
+  QARIPrtLimit_var limit(hole_->GetLimit());
+  const int kind = limit ? limit->GetLimitType() : -1;
+  if (kind == 3) return SendToSelf(new QARPrtEndSurfNotification());
+  if (kind == 4) return SendToSelf(new QARPrtEndSkinNotification());
+  if (!widget_) return;
+  int line = 0;
+  widget_->GetLimitTypeComboIndex(line);
+  if (line == 3 || (line == 1 && contextCode_ == 5)) SendToSelf(new QARPrtEndSurfNotification());
+  if (line == 4 || (line == 2 && contextCode_ == 5)) SendToSelf(new QARPrtEndSkinNotification());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options written to the hole
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHoleCom::ModifyAnchorPointVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_ || !widget_) return;
+  int anchor = 0;
+  const int type = hole_->GetType();
+  if (type == Tapered) widget_->GetTaperedAnchorPointComboIndex(anchor);
+  if (type == Counterbored) widget_->GetCBAnchorPointComboIndex(anchor);
+  if (type == Counterdrilled) widget_->GetCDAnchorPointComboIndex(anchor);
+  hole_->SetAnchorMode(anchor);
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::ModifyBottomTypeVid(QARBaseUnknown*, QARSYPEventArgs* args) {
+  if (!hole_ || !widget_) return;
+  int bottom = 0;
+  widget_->GetBottomTypeComboIndex(bottom);
+  hole_->SetBottomType(bottom);
+  if (!IsEventSentTypeOf(args, "QARPrtVidHoleBottomTypeModificationOutUI")) SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::ModifyCDModeVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrtCDSHoleManagement_var drill(hole_.get());
+  if (!drill || !widget_) return;
+  int mode = 0;
+  widget_->GetCDModeComboIndex(mode);
+  drill->SetMode(mode);
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+// The value the old mode derived is written out, so that the countersink keeps its shape.
+void QARPrtModifyHoleCom::ModifyCSModeVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARICounterSunkHole_var sink(hole_.get());
+  if (!widget_ || !hole_ || !sink) return;
+  const int old = sink->GetMode();
+  int mode = 0;
+  widget_->GetCSModeComboIndex(mode);
+  sink->SetMode(mode);
+  const double d = hole_->GetDiameter();
+  const double diameter = sink->GetDiameter()->GetRealValue();
+  const double depth = sink->GetDepth()->GetRealValue();
+  const double halfAngle = sink->GetAngle()->GetRealValue() * QARDegreeToRadian / 2.0;
+  QARIQvoParm_var derived;
+  double value = 0.0;
+  if (old == 0 && (mode == 1 || mode == 2)) {
+    derived = sink->GetDiameter();
+    value = 2.0 * (std::tan(halfAngle) * depth + d / 2.0);
+  } else if (old == 1 && (mode == 0 || mode == 2) && depth != 0.0) {
+    derived = sink->GetAngle();
+    value = 2.0 * std::atan((diameter - d) / 2.0 / depth) / QARDegreeToRadian;
+  } else if (old == 2 && (mode == 0 || mode == 1) && std::tan(halfAngle) != 0.0) {
+    derived = sink->GetDepth();
+    value = (diameter / 2.0 - d / 2.0) / std::tan(halfAngle);
+  }
+  if (derived) {
+    derived->Valuate(value);
+    RecordParameter(derived);
+  }
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The type
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHoleCom::CreateASimpleHoleWithVid(QARBaseUnknown*, QARSYPEventArgs*) { ChangeTypeVid(Simple); }
+void QARPrtModifyHoleCom::CreateATaperedHoleWithVid(QARBaseUnknown*, QARSYPEventArgs*) { ChangeTypeVid(Tapered); }
+void QARPrtModifyHoleCom::CreateACBHoleWithVid(QARBaseUnknown*, QARSYPEventArgs*) { ChangeTypeVid(Counterbored); }
+void QARPrtModifyHoleCom::CreateACSHoleWithVid(QARBaseUnknown*, QARSYPEventArgs*) { ChangeTypeVid(Countersunk); }
+void QARPrtModifyHoleCom::CreateACDHoleWithVid(QARBaseUnknown*, QARSYPEventArgs*) { ChangeTypeVid(Counterdrilled); }
+
+void QARPrtModifyHoleCom::ChangeTypeVid(int type) {
+  if (!hole_) return;
+  const bool changed = hole_->GetType() != type;
+  if (changed) ManageHoleCreationTypeVid(type);
+  hole_->SetType(type);
+  // The counter values of the new type fit the main diameter and depth.
+  double depth = 0.0, diameter = 0.0, sunk = 0.0;
+  ClampCounterValues(hole_.get(), depth, diameter, sunk);
+  if (changed && hole_->IsThreaded()) CheckThreadMainDepth();
+  if (!widget_) return;
+  if (type == Countersunk) widget_->RefreshCSHoleFrameVid();
+  if (type == Counterdrilled) widget_->RefreshCDHoleFrameVid();
+}
+
+void QARPrtModifyHoleCom::ManageHoleCreationTypeVid(int&) {
+  QARIPrtHoleManagement_var management(hole_.get());
+  if (!management || !QARIPrtHole_var(hole_.get())) return;
+  // A geometric standard is one type's: the new type starts without.
+  if (management->GetGeometricStandard().GetLengthInChar()) {
+    management->SetGeometricStandard(QARUnicodeString());
+    WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
+  }
+  SendToSelf(new QARPrtGdimTypeNotification());
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The thread
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHoleCom::ModifyThreadingVid(QARBaseUnknown*, QARSYPEventArgs* args) {
+  if (!args || !hole_ || !widget_ || !QARIPrtHole_var(hole_.get())) return;
+  if (IsEventSentTypeOf(args, "QARPrtVidAddThreadHoleModification")) {
+    hole_->SetThreaded(1);
+    CheckThreadMainDiameter();
+    CheckThreadMainDepth();
+  } else if (IsEventSentTypeOf(args, "QARPrtVidRemoveThreadHoleModification")) {
+    // A standard is given up before the hole stops being threaded.
+    const std::string standard = QARSpecObject::From(hole_.get())->GetString("ThreadStandard").ConvertToChar();
+    if (!standard.empty() && standard != kQARNoThreadStandard) {
+      SetHoleThreadStandard(hole_.get(), QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+      widget_->ResetThreadStandardComboVid();
+    }
+    hole_->SetThreaded(0);
+  }
+  widget_->RefreshThreadVidFrame();
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::ModifyThreadSideVid(QARBaseUnknown*, QARSYPEventArgs* args) {
+  if (!args || !hole_) return;
+  if (IsEventSentTypeOf(args, "QARPrtHoleThreadSideRightModification")) hole_->SetThreadSide(0);
+  if (IsEventSentTypeOf(args, "QARPrtHoleThreadSideLeftModification")) hole_->SetThreadSide(1);
+}
+
+void QARPrtModifyHoleCom::ModifyThreadBottomTypeVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrtHole_var modeler(hole_.get());
+  if (!widget_ || !hole_ || !modeler) return;
+  const int old = hole_->GetThreadBottomType();
+  int line = 0;
+  widget_->GetThreadBottomTypeComboIndex(line);
+  if (line == 2) {
+    hole_->SetThreadBottomType(2);
+    WriteHoleOption(hole_.get(), "put_BottomLimitType", 2);
+    ManageBottomManip(false);
+    return SendToSelf(new QARPrtThdHoleBottomLimitNotification());
+  }
+  if (line != 0 && line != 1) return;
+  hole_->SetThreadBottomElement(QARISpecObject_var());
+  WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
+  widget_->SetBottomThreadSelector(QARISpecObject_var());
+  hole_->SetThreadBottomType(line);
+  WriteHoleOption(hole_.get(), "put_BottomLimitType", line);
+  if (line == 1) {
+    modeler->ResynchronizeThreadDepth();
+    RecordParameter(hole_->GetThreadDepthParm());
+  }
+  ManageBottomManip(line == 0);
+  if (old == 2) AcceptBotLimAgent();
+  widget_->RefreshThreadVidFrame();
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_ || !widget_) return;
+  QARUnicodeString name;
+  widget_->GetThreadSelectedStandardNameInCombo(name);
+  if (QARError* error = ApplyThreadStandard(hole_.get(), name)) {
+    ManageError(error);
+    widget_->ResetThreadStandardComboVid();
+    return;
+  }
+  widget_->RefreshThreadVidFrame();
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::RemoveThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_) return;
+  SetHoleThreadStandard(hole_.get(), QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The geometric standard
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyHoleCom::CreateOrChangeGeometricStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_ || !widget_) return;
+  QARUnicodeString name;
+  widget_->GetGeometricSelectedStandardNameInCombo(hole_->GetType(), name);
+  if (QARError* refusal = ApplyHoleStandard(hole_.get(), name)) ManageError(refusal);
+  SendToSelf(new QARPrtPreviewNotification());
+}
+
+void QARPrtModifyHoleCom::RemoveGeometricStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!hole_) return;
+  if (QARError* refusal = ApplyHoleStandard(hole_.get(), QARUnicodeString())) ManageError(refusal);
+  SendToSelf(new QARPrtPreviewNotification());
+}

@@ -1,0 +1,323 @@
+// The hole through its widget panel: the same journal as the classic panel for the same user
+// actions, the limit row reshaping the bottom row (a bottom the panel chose itself raising its own
+// event), the countersink mode keeping the shape, and the type buttons' radio group.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "HoleScenario.h"
+#include "hole/QARPrtHolePanelVidWidget.h"
+#include "qar/kstselectors.h"
+#include "qar/preferences.h"
+#include "qar/records.h"
+#include "qar/standards.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
+
+namespace {
+
+class HoleWidgetTest : public HoleScenarioTest {
+ protected:
+  // The hole made on the pad's top face, shown in the widget panel when widget.
+  void Create(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    ASSERT_NE(CreateOnTop(), nullptr);
+  }
+  template <class Control>
+  Control* Child(const char* name) const {
+    return dynamic_cast<Control*>(Definition()->GetWidget()->RetrieveSypNamedObject(name));
+  }
+  static bool Raised(const char* event) {
+    const auto events = QARGetRecords(QARRecordKind::WidgetEvent);
+    return std::any_of(events.begin(), events.end(), [&](const QARRecord& r) { return r.name == event; });
+  }
+};
+
+struct Gestures {
+  bool widget;
+  const char* diameter;
+  const char* depth;
+};
+
+class HoleBothPanelsTest : public HoleWidgetTest, public testing::WithParamInterface<Gestures> {};
+
+// The same lines from either panel: what the user typed, then the type's parameters.
+TEST_P(HoleBothPanelsTest, DiameterDepthAndACounterboreGiveTheSameJournal) {
+  const Gestures& g = GetParam();
+  Create(g.widget);
+  user.Type(g.diameter, "8");
+  user.Type(g.depth, "15");
+  if (g.widget)
+    user.Click("CBHoleBtn");
+  else
+    user.Select("ComboTyp", "Counterbored");
+  EXPECT_EQ(Hole()->GetType(), 2);
+  user.OK();
+  EXPECT_EQ(Journal(), (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0",
+                              "hole1.put_AnchorMode 0", "hole1.put_BottomType 0", "limit1.put_LimitMode 0",
+                              "parameter1.put_Value 10", "parameter1.put_Value 8", "parameter2.put_Value 15",
+                              "hole1.put_Type 2", "parameter3.put_Value 20", "parameter4.put_Value 3"}));
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsTest,
+                         testing::Values(Gestures{false, "FrmExtItems/Diameter", "FrmExtItems/Depth"},
+                                         Gestures{true, "ParmHoleMainDiameter", "ParmHoleMainDepth"}),
+                         [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
+
+TEST_F(HoleWidgetTest, UpToNextTrimsTheBottomThroughItsOwnEventWithoutPreviewAndBlindBringsTheVBack) {
+  Create(true);
+  auto* limit = Child<QARVidCtlBaseCombo>("ComboHoleLimitType");
+  auto* bottom = Child<QARVidCtlBaseCombo>("ComboHoleBottomType");
+  ASSERT_TRUE(limit && bottom);
+  EXPECT_EQ(bottom->GetLineCount(), 2) << "a blind hole has no trimmed bottom";
+  bottom->SelectLine(1);
+  EXPECT_EQ(Hole()->GetBottomType(), 1);
+  EXPECT_TRUE(Raised("QARPrtVidHoleBottomTypeModification"));
+  EXPECT_FALSE(Raised("QARPrtVidHoleBottomTypeModificationOutUI"));
+
+  limit->SelectLine(1);
+  EXPECT_TRUE(Raised("QARPrtVidHoleBottomTypeModificationOutUI"));
+  EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType() % 4, 1) << "up to next";
+  EXPECT_EQ(Hole()->GetBottomType(), 2);
+  EXPECT_EQ(bottom->GetLineCount(), 3);
+  EXPECT_FALSE(bottom->GetVisibleFlag());
+
+  limit->SelectLine(0);
+  EXPECT_EQ(Hole()->GetBottomType(), 1) << "trimmed is never kept with blind";
+  EXPECT_EQ(bottom->GetLineCount(), 2);
+  EXPECT_TRUE(bottom->GetVisibleFlag());
+  user.OK();
+}
+
+// The widget's selections reach the state graph as the classic panel's notifications do.
+TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
+  struct Case {
+    const char* gesture;
+    std::function<void()> act;
+    const char* state;
+  };
+  const Case cases[] = {
+      {"up to plane", [this] { user.Select("ComboHoleLimitType", "Up To Plane"); }, "PlaneState"},
+      {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState"},
+      {"direction field", [this] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState"},
+      {"thread limit up to plane",
+       [this] {
+         user.Check("HoleThreadBtn", true);
+         user.Select("ComboHoleThreadDepth", "Up To Plane");
+       },
+       "BottomLimState"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gesture);
+    TearDown();
+    SetUp();
+    Create(true);
+    c.act();
+    EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), c.state);
+    user.Cancel();
+  }
+}
+
+TEST_F(HoleWidgetTest, AnUpToPlaneLimitTakesThePickedFaceAndShowsIt) {
+  Create(true);
+  user.Select("ComboHoleLimitType", "Up To Plane");
+  auto* selector = Child<QARKstVidSelector>("SelectorHoleLimitType");
+  EXPECT_TRUE(selector->GetVisibleFlag());
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleBottomType")->GetSelectedIndex(), 2) << "trimmed after blind";
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), PrtLimitUpToPlane);
+  EXPECT_NE(selector->GetFeatureInSelector(), nullptr);
+  user.OK();
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+// Unlike the bottom row's reselection by the limit row, a line the command selects raises nothing.
+TEST_F(HoleWidgetTest, ALineTheCommandSelectsRaisesNoEvent) {
+  Create(true);
+  QARPrtHolePanelVidWidget* widget = Definition()->GetWidget();
+  widget->SetLimitTypeComboIndex(3);
+  widget->SetBottomTypeComboIndex(1);
+  EXPECT_FALSE(Raised("QARPrtVidHoleLimitTypeModification"));
+  EXPECT_FALSE(Raised("QARPrtVidHoleBottomTypeModification"));
+  EXPECT_FALSE(Raised("QARPrtVidHoleBottomTypeModificationOutUI"));
+  EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), 0);
+  EXPECT_EQ(Hole()->GetBottomType(), 0);
+  user.Cancel();
+}
+
+TEST_F(HoleWidgetTest, ACountersinkModeChangeWritesTheDiameterTheOldModeDerived) {
+  Create(true);
+  user.Type("ParmHoleMainDiameter", "10");
+  user.Click("CSHoleBtn");
+  QARICounterSunkHole_var sink(Hole());
+  ASSERT_TRUE(sink);
+  sink->GetDepth()->Valuate(2.0);
+  sink->GetAngle()->Valuate(90.0);
+  Child<QARVidCtlBaseCombo>("ComboHoleCSMode")->SelectLine(1);
+  EXPECT_EQ(sink->GetMode(), 1);
+  EXPECT_NEAR(sink->GetDiameter()->GetRealValue(), 14.0, 1e-9);
+  EXPECT_FALSE(Child<QARVidWidget>("ParmHoleCSAngle")->GetVisibleFlag()) << "mode 1 gives depth and diameter";
+  EXPECT_TRUE(Child<QARVidWidget>("ParmHoleCSDiameter")->GetVisibleFlag());
+  user.OK();
+}
+
+TEST_F(HoleWidgetTest, AValueTypedForATypeComesBackWhenTheUserReturnsToIt) {
+  Create(true);
+  user.Click("CBHoleBtn");
+  user.Type("ParmHoleCBDiameter", "25");
+  user.Click("CSHoleBtn");
+  EXPECT_FALSE(Child<QARVidWidget>("ParmHoleCBDiameter")->GetVisibleFlag());
+  user.Click("CBHoleBtn");
+  QARICounterBoredHole_var counterbore(Hole());
+  ASSERT_TRUE(counterbore);
+  EXPECT_DOUBLE_EQ(counterbore->GetDiameter()->GetRealValue(), 25.0);
+  EXPECT_EQ(Child<QARKstVidParameterFrame>("ParmHoleCBDiameter")->GetParameter(), counterbore->GetDiameter().get());
+  EXPECT_EQ(Child<QARKstVidSeparator>("TypeHoleSeparator")->GetText().str(), "Counterbored");
+  user.OK();
+}
+
+TEST_F(HoleWidgetTest, TheCurrentTypesButtonChangesNothingAndRaisesNothing) {
+  Create(true);
+  user.Click("SimpleHoleBtn");
+  EXPECT_EQ(Hole()->GetType(), 0);
+  EXPECT_FALSE(Raised("QARPrtVidSimpleHoleCreation"));
+  EXPECT_EQ(Child<QARVidCtlButton>("SimpleHoleBtn")->GetCheckState(), QARVidChecked);
+  user.Cancel();
+}
+
+struct ThreadGestures {
+  bool widget;
+  const char* threadButton;
+  const char* standardCombo;
+};
+
+class HoleBothPanelsThreadTest : public HoleWidgetTest, public testing::WithParamInterface<ThreadGestures> {};
+
+// Threading switched on, then a standard: the thread takes the standard row's diameter, and the
+// lines are the same from either panel.
+TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
+  const ThreadGestures& g = GetParam();
+  Create(g.widget);
+  user.Check(g.threadButton, true);
+  user.Select(g.standardCombo, "Metric_Thick_Pitch");
+  EXPECT_EQ(Hole()->IsThreaded(), 1);
+  EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
+  user.OK();
+  EXPECT_EQ(Journal(), (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0",
+                              "hole1.put_AnchorMode 0", "hole1.put_BottomType 0", "limit1.put_LimitMode 0",
+                              "parameter1.put_Value 10", "hole1.put_ThreadingMode 1", "parameter2.put_Value 10",
+                              "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
+                              "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
+                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh"},
+                                         ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd"}),
+                         [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
+
+class HoleBothPanelsStandardTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};
+
+// A geometric standard chosen, then given up: the same lines from either panel.
+TEST_P(HoleBothPanelsStandardTest, AGeometricStandardChosenThenGivenUpGivesTheSameJournal) {
+  const bool widget = GetParam();
+  const std::vector<std::string> names = QARGetNamesOfHoleStandard(0);
+  ASSERT_FALSE(names.empty());
+  Create(widget);
+  const char* combo = widget ? "ComboSimpleHoleGeomStd" : "ComboHoleStdType";
+  user.Select(combo, names.front());
+  EXPECT_EQ(QARIPrtHoleManagement_var(Hole())->GetGeometricStandard().str(), names.front());
+  const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(names.front());
+  if (!descriptions.empty()) {
+    EXPECT_EQ(QARIPrtHoleManagement_var(Hole())->GetDescription().str(), descriptions.front());
+  }
+  user.Select(combo, "No Standard");
+  EXPECT_EQ(QARIPrtHoleManagement_var(Hole())->GetGeometricStandard().str(), "");
+  user.OK();
+  Lines expected = {"hole1 = part1.AddNewHole(ref(reference1), 10)",
+                    "hole1.put_Type 0",
+                    "hole1.put_AnchorMode 0",
+                    "hole1.put_BottomType 0",
+                    "limit1.put_LimitMode 0",
+                    "parameter1.put_Value 10"};
+  const Lines journal = Journal();
+  ASSERT_GE(journal.size(), expected.size());
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), journal.begin()));
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "hole1.put_HoleStandard \"" + names.front() + "\""),
+            journal.end());
+  EXPECT_EQ(journal.back(), "hole1.put_HoleStandard \"\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsStandardTest, testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Widget" : "Classic"); });
+
+TEST_F(HoleWidgetTest, AnEditInTheWidgetPanelIsUndoneByCancel) {
+  Create(false);
+  user.OK();
+  const std::string created = QARModelFingerprint(sample.part);
+  QARSetVidDisplayRequired(true);
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  user.Click("CDHoleBtn");
+  user.Type("ParmHoleMainDiameter", "8");
+  user.Check("HoleThreadBtn", true);
+  user.Select("ComboHoleLimitType", "Up To Last");
+  user.Cancel();
+  EXPECT_EQ(QARModelFingerprint(sample.part), created);
+}
+
+TEST_F(HoleWidgetTest, TheHelpButtonStartsAsStoredAndOKStoresThePanelsStates) {
+  struct Case {
+    int stored;  // -1: nothing stored
+    int checked;
+  };
+  // The session's reset makes the repository anew.
+  auto preferences = [] { return QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid"); };
+  for (const Case& c : {Case{-1, QARVidChecked}, Case{0, QARVidUnchecked}, Case{1, QARVidChecked}}) {
+    SCOPED_TRACE(c.stored);
+    TearDown();
+    SetUp();
+    if (c.stored >= 0) preferences()->WriteSetting("Hole_HelpPicture", c.stored);
+    Create(true);
+    EXPECT_EQ(Child<QARVidCtlButton>("HoleHelpBtn")->GetCheckState(), c.checked);
+    EXPECT_EQ(Child<QARVidWidget>("HoleHelpPicture")->GetVisibleFlag(), c.checked == QARVidChecked ? 1 : 0);
+    user.Cancel();
+  }
+  Create(true);
+  user.Check("HoleHelpBtn", false);
+  user.OK();
+  for (const char* key : {"Hole_HelpPicture", "Hole_MechInterface", "Hole_Deformation"}) {
+    int stored = -1;
+    EXPECT_EQ(preferences()->ReadSetting(key, stored), S_OK) << key;
+    EXPECT_EQ(stored, 0) << key;
+  }
+}
+
+TEST_F(HoleWidgetTest, TheHelpPictureIsNamedAfterTypeLimitBottomAnchorThreadAndMode) {
+  struct Case {
+    int type, limitLine, bottom, anchor, threaded, mode;
+    const char* main;
+    const char* typePicture;
+  };
+  Create(true);
+  QARINewHole* hole = Hole();
+  for (const Case& c : {Case{2, 0, 0, 1, 0, 0, "F_Hole20010Ext.bmp", "F_Hole20010Typ.bmp"},
+                        Case{4, 0, 1, 0, 0, 1, "F_Hole401001Ext.bmp", "F_Hole401001Typ.bmp"},
+                        Case{3, 4, 1, 0, 1, 2, "F_Hole33001Ext.bmp", "F_Hole33001CSAD.bmp"},
+                        Case{0, 5, 2, 1, 0, 0, "F_Hole01000Ext.bmp", "F_Hole01000Typ.bmp"}}) {
+    hole->SetType(c.type);
+    hole->SetBottomType(c.bottom);
+    hole->SetAnchorMode(c.anchor);
+    hole->SetThreaded(c.threaded);
+    if (QARICounterSunkHole_var sink{hole}) sink->SetMode(c.mode);
+    if (QARIPrtCDSHoleManagement_var drill{hole}) drill->SetMode(c.mode);
+    QARUnicodeString main, type;
+    QARPrtHolePanelVidWidget::HelpPictureNames(hole, c.limitLine, main, type);
+    EXPECT_EQ(main.str(), c.main);
+    EXPECT_EQ(type.str(), c.typePicture);
+  }
+  user.Cancel();
+}
+
+}  // namespace
