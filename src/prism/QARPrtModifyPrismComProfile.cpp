@@ -120,8 +120,9 @@ bool QARPrtModifyPrismCom::ActSelProf(void*) {
       QARISpecObject_var profile = prism->GetProfile();
       RemoveConstraints(profile);
     }
-    if (IsFeatureJournaled()) JournalProfileElement(element);
-    if (prism) prism->SetProfileElement(element);
+    // Only a profile the feature took is journaled: a refused one would stop the macro's replay.
+    const bool taken = !prism || SUCCEEDED(prism->SetProfileElement(element));
+    if (taken && IsFeatureJournaled()) JournalProfileElement(element);
     if (planar) SetShowValue(element.get(), 1);
     if (feature_) DispatchConstraintEvent(feature_.get(), true);
     if (!KeepSketch()) {

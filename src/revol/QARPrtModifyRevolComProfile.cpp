@@ -126,13 +126,15 @@ bool QARPrtModifyRevolCom::ActSelProf(void*) {
     if (!element) element = SpecOnPath(agent);
     const bool planar = QARIPrtMonoDimPlanarResult_var(element) != nullptr;
     if (planar) planarProfileVisibility_ = ShowValue(element.get());
-    if (QARIPrtRevolAuto_var journal{feature_}; journal && IsFeatureJournaled())
-      journal->JournalProfileElement(element);
+    bool taken = true;
     if (QARIRevol_var revolution{feature_}) {
       QARISpecObject_var profile = revolution->GetProfile();
       RemoveConstraints(profile);
-      revolution->SetProfileElement(element);
+      taken = SUCCEEDED(revolution->SetProfileElement(element));
     }
+    // Only a profile the feature took is journaled: a refused one would stop the macro's replay.
+    if (QARIPrtRevolAuto_var journal{feature_}; taken && journal && IsFeatureJournaled())
+      journal->JournalProfileElement(element);
     if (panel_) panel_->SetProfileCtxMenu();
     if (planar) SetShowValue(element.get(), 1);
     if (feature_) DispatchConstraintEvent(feature_.get(), true);

@@ -190,5 +190,19 @@ TEST_F(PrismProfileTest, AProfileIsJournaledOnlyWhenTheAggregationLetsThePrismBe
   }
 }
 
+// A pad without a profile object (as the box part's own pad) takes no profile: nothing may be
+// journaled for it, or the macro's replay stops there.
+TEST_F(PrismProfileTest, AProfileThePrismCannotTakeIsNotJournaled) {
+  ASSERT_EQ(Prism(box.pad)->GetProfile(), nullptr);
+  QARMacroJournal::StartRecording();
+  Edit(box.pad);
+  Request<QARPrtProfileNotification>();
+  QARSpecObject* candidate = SketchWithValidity(PrtProfileValid);
+  Pick(candidate);
+  for (const std::string& line : Journal()) EXPECT_EQ(line.find("SetProfileElement"), std::string::npos) << line;
+  PushCancel();
+  QARMacroJournal::StopRecording();
+}
+
 }  // namespace
 }  // namespace prismcmdtest
