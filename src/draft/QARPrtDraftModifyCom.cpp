@@ -70,7 +70,11 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
                                  &ClearSelectLimitingElts,
                                  &ClearSelectPartingElts,
                                  &_PullingDirAgent,
-                                 &_AxisRev}) {
+                                 &_AxisRev,
+                                 &_PointManip,
+                                 &_Point,
+                                 reinterpret_cast<QARDialogAgent**>(&Point),
+                                 &ClearSelectPoints}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
@@ -79,6 +83,7 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
     arrow->RequestDelayedDestruction();
   }
   _LimitingArrows.clear();
+  ReleasePointHandles();
   if (_Arrow) _Arrow->RequestDelayedDestruction();
   _Arrow = nullptr;
 }
@@ -97,10 +102,14 @@ void QARPrtDraftModifyCom::CreateAgents() {
   _LimitingPanelAcq = NewPanelAgent("_LimitingPanelAcq");
   _PartingEqNeutralAgent = NewPanelAgent("_PartingEqNeutralAgent");
   _SelectionModeAgent = NewPanelAgent("_SelectionModeAgent");
+  _PointManip = NewPanelAgent("_PointManip");
+  _Point = NewPanelAgent("_Point");
+  Point = new QARFeatureImportAgent("Point");
   RsurSupport = new QARFeatureImportAgent("RsurSupport");
   ClearSelectNeutralElts = NewPanelAgent("ClearSelectNeutralElts");
   ClearSelectDraftElts = NewPanelAgent("ClearSelectDraftElts");
   ClearSelectLimitingElts = NewPanelAgent("ClearSelectLimitingElts");
+  ClearSelectPoints = NewPanelAgent("ClearSelectPoints");
   ClearSelectPartingElts = NewPanelAgent("ClearSelectPartingElts");
   _PullingDirAgent = NewPanelAgent("_PullingDirAgent");
   _AxisRev = NewPanelAgent("_AxisRev");
@@ -114,6 +123,8 @@ QARISpecObject_var QARPrtDraftModifyCom::GiveMyFeature() { return QARISpecObject
 QARISpecObject_var QARPrtDraftModifyCom::GiveMyFeatureForPreviewVisu() { return QARISpecObject_var(_Draft); }
 
 void QARPrtDraftModifyCom::SetDraft(QARIDraft_var draft) {
+  // Letting the draft go ends the handles on its points.
+  if (!draft) ReleasePointHandles();
   _Draft = draft;
   SetPanelDraft(QARISpecObject_var(draft));
   if (_Arrow) _Arrow->SetDraft(QARISpecObject_var(draft), CurrentSide());
@@ -146,8 +157,8 @@ void QARPrtDraftModifyCom::BuildGraph() {
 }
 
 void QARPrtDraftModifyCom::BuildStates() {
-  constexpr const char* names[kStates] = {"SupportToDraft", "PullingDirection", "NeutralElement",
-                                          "PartingElement", "LimitingElement",  "PanelOption"};
+  constexpr const char* names[kStates] = {"SupportToDraft",  "PullingDirection", "NeutralElement", "PartingElement",
+                                          "LimitingElement", "PanelOption",      "SelPoint"};
   for (int state = 0; state < kStates; ++state) states_[state] = AddPanelState(names[state]);
   auto add = [this](State state, std::initializer_list<QARDialogAgent*> agents) {
     for (QARDialogAgent* agent : agents) states_[state]->AddDialogAgent(agent);
@@ -157,6 +168,7 @@ void QARPrtDraftModifyCom::BuildStates() {
   add(NeutralState, {Neutral, ClearSelectNeutralElts, Limiting});
   add(PartingState, {Parting, ClearSelectPartingElts});
   add(LimitingState, {Limiting, ClearSelectLimitingElts});
+  add(SelPoint, {Point, _PointManip, ClearSelectPoints});
   for (int state = 0; state < kStates; ++state) {
     QARDialogState* s = states_[state];
     if (state != Support) s->AddDialogAgent(_SupportPanelAcq);
@@ -164,6 +176,7 @@ void QARPrtDraftModifyCom::BuildStates() {
     if (state != Pulling) s->AddDialogAgent(_PullDirPanelAcq);
     if (state != PartingState) s->AddDialogAgent(_PartingPanelAcq);
     if (state != LimitingState) s->AddDialogAgent(_LimitingPanelAcq);
+    if (state != SelPoint) s->AddDialogAgent(_Point);
     for (QARDialogAgent* agent :
          {_AxisRev, _PullingDirAgent, _PartingEqNeutralAgent, _NeutralPropagationAcq, _SelectionModeAgent,
           _PullDirAssociativityAgent, static_cast<QARDialogAgent*>(_Arrow)})
@@ -176,6 +189,7 @@ void QARPrtDraftModifyCom::BuildStates() {
   states_[NeutralState]->SetLeaveAction(Action(&QARPrtDraftModifyCom::LeaveNeutralElementState));
   states_[PartingState]->SetLeaveAction(Action(&QARPrtDraftModifyCom::LeavePartingElementState));
   states_[LimitingState]->SetLeaveAction(Action(&QARPrtDraftModifyCom::LeavePartingElementState));
+  states_[SelPoint]->SetLeaveAction(Action(&QARPrtDraftModifyCom::LeaveSelPointState));
 }
 
 void QARPrtDraftModifyCom::BuildTransitions() {
@@ -203,6 +217,12 @@ void QARPrtDraftModifyCom::BuildTransitions() {
   stay(NeutralState, Limiting, Action(&QARPrtDraftModifyCom::ActLimitingSelected));
   stay(LimitingState, Limiting, Action(&QARPrtDraftModifyCom::ActLimitingSelected));
   stay(LimitingState, ClearSelectLimitingElts, Action(&QARPrtDraftModifyCom::ClearLimitingElements));
+  stay(SelPoint, Point, Action(&QARPrtDraftModifyCom::ActSelectPoint));
+  stay(SelPoint, _PointManip, Action(&QARPrtDraftModifyCom::ActPointManipulated));
+  stay(SelPoint, ClearSelectPoints, Action(&QARPrtDraftModifyCom::ClearPoints));
+  for (int state = 0; state < kStates; ++state)
+    if (state != SelPoint)
+      AddTransition(states_[state], states_[SelPoint], set(_Point), Action(&QARPrtDraftModifyCom::ActPointField));
 
   // The fields of the panel lead to their states.
   const struct {
@@ -244,6 +264,7 @@ void QARPrtDraftModifyCom::BuildTransitions() {
 void QARPrtDraftModifyCom::InitializeFromDraft() {
   RemoveUnresolvedFacesToDraft();
   SetPanelFacesToDraft(_Draft->GetFaces());
+  InitVariableMode();
   RemoveUnresolvedNeutralElements();
   InitPanelPartingElement();
   BuildLimitingArrows();

@@ -16,6 +16,17 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
 
   int GetDraftType() const { return draftType_; }
 
+  // The layouts of the constant and the variable angle: the points field, made on the first switch
+  // to the variable angle, is shown only in the second.
+  void ShowConstantMode();
+  void ShowVariableMode();
+  void AddPoint(QARISpecObject_var element);
+  void DeletePoints();
+  // A click in the points field asks for the points.
+  void OnPointsListSelect(QARCommand* sender, QARNotification* notification, void* data);
+
  private:
   int draftType_;
+  Field points_;
+  QARListValQARISpecObject_var shownPoints_;
 };

@@ -1,0 +1,116 @@
+// The points of a variable-angle draft: picked vertices with the panel's angle, their handles,
+// which a click removes only while the points field is in use, and the journal a replay follows.
+#include <gtest/gtest.h>
+
+#include "DraftScenario.h"
+#include "draft/QARPrtDraftCreateCom.h"
+#include "draft/QARPrtDraftModifyCom.h"
+#include "draft/QARPrtDraftParmActivator.h"
+#include "qar/settings.h"
+
+namespace {
+
+class DraftPointsTest : public DraftScenarioTest {
+ protected:
+  // The handles are clicked in the 3D manner, the one their click action serves.
+  void SetUp() override {
+    DraftScenarioTest::SetUp();
+    manner_ = new_manip_3d;
+    new_manip_3d = 1;
+  }
+  void TearDown() override {
+    new_manip_3d = manner_;
+    DraftScenarioTest::TearDown();
+  }
+  // The variable creation with the front face, the bottom face as neutral element and the points
+  // field clicked.
+  QARPrtDraftModifyCom* StartInThePointsField() {
+    auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
+    user->PickCell("face", "Front");
+    user->Select("NeutralElts/Editor", "0");
+    user->PickCell("face", "Bottom");
+    user->Select("PointFrame/Editor", "0");
+    return creation ? creation->GetDefinitionCommand() : nullptr;
+  }
+  static std::vector<int> States(const QARPrtDraftModifyCom& command) {
+    std::vector<int> states;
+    for (QARPrtDraftParmActivator* handle : command.GetPointHandles()) states.push_back(handle->GetState());
+    return states;
+  }
+
+ private:
+  int manner_ = 0;
+};
+
+TEST_F(DraftPointsTest, AVariableDraftPicksVerticesAsPointsWithThePanelAngleAndJournalsThem) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  QARIPrtDraft_var draft = Draft();
+  EXPECT_EQ(draft->GetAngleMode(), 1);
+  EXPECT_EQ(command->GetVariableMode(), 1);
+  user->PickCell("vertex", "Bottom/Front/Left");
+  user->PickCell("vertex", "Top/Front/Right");
+  ASSERT_EQ(draft->GetVariablePoints().Size(), 2);
+  ASSERT_EQ(command->GetPointHandles().size(), 2u);
+  const QARMathPoint at = command->GetPointHandles()[1]->GetPosition();
+  EXPECT_NEAR(at.GetX(), 100.0, 1e-9);
+  EXPECT_NEAR(at.GetZ(), 20.0, 1e-9);
+  EXPECT_NEAR(draft->GetPointAngleParameter(draft->GetVariablePoints()[1])->GetRealValue(), 5.0, 1e-9);
+  // The same vertex again only makes its point the current one.
+  user->PickCell("vertex", "Bottom/Front/Left");
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 2);
+  EXPECT_EQ(command->GetPointHandles()[0]->IsPrehighlighted(), 1);
+  EXPECT_EQ(command->GetPointHandles()[1]->IsPrehighlighted(), 0);
+  user->OK();
+  const auto lines = Journal();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "draft1.put_AngleMode 1"), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("draft1.AddVariablePoint ref(", 0) == 0; }),
+            2);
+  EXPECT_TRUE(QARShownMessages().empty());
+}
+
+// The handles delete their point on a click only after a click in the points field, until the
+// user leaves the field.
+TEST_F(DraftPointsTest, HandlesAreArmedByThePointsFieldAndDisarmedOnLeavingIt) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  user->PickCell("vertex", "Bottom/Front/Left");
+  user->PickCell("vertex", "Bottom/Front/Right");
+  QARIPrtDraft_var draft = Draft();
+  user->Select("NeutralCont/Editor", "0");
+  EXPECT_EQ(States(*command), (std::vector<int>{0, 0}));
+  command->GetPointHandles()[0]->Click();
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 2) << "a disarmed handle keeps its point";
+
+  user->Select("PointFrame/Editor", "0");
+  EXPECT_EQ(States(*command), (std::vector<int>{1, 1}));
+  QARPrtDraftParmActivator* first = command->GetPointHandles()[0];
+  const QARISpecObject_var kept = command->GetPointHandles()[1]->GetPoint();
+  first->Click();
+  ASSERT_EQ(draft->GetVariablePoints().Size(), 1);
+  EXPECT_EQ(draft->GetVariablePoints()[1].get(), kept.get());
+  EXPECT_EQ(command->GetPointHandles().size(), 1u);
+  EXPECT_EQ(Journal().back().rfind("draft1.RemoveVariablePoint ref(", 0), 0u);
+
+  user->Select("NeutralCont/Editor", "0");
+  EXPECT_EQ(States(*command), std::vector<int>{0});
+  user->Cancel();
+}
+
+// A reopened variable draft shows a handle on each of its points.
+TEST_F(DraftPointsTest, EditingAVariableDraftGivesEachPointItsHandle) {
+  StartInThePointsField();
+  user->PickCell("vertex", "Bottom/Front/Left");
+  user->OK();
+  user->Edit("Draft.1");
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_TRUE(command);
+  ASSERT_EQ(command->GetPointHandles().size(), 1u);
+  EXPECT_EQ(command->GetPointHandles()[0]->GetVisibility(), 1);
+  EXPECT_NEAR(command->GetPointHandles()[0]->GetPosition().GetX(), 0.0, 1e-9);
+  user->Cancel();
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 1);
+}
+
+}  // namespace
