@@ -41,6 +41,8 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
         Acceptance{_SelectionModeAgent, "QARPrtSelectionByNeutralNotification", true, true},
         Acceptance{_PartingEqNeutralAgent, "QARPrtPartingEqNeutralNotification", true, true},
         Acceptance{_AxisRev, "QARPrtAxisRevNotification", false, true},
+        Acceptance{_DraftConstantTypeAcq, "QARPrtConstantNotification", true, true},
+        Acceptance{_DraftVariableTypeAcq, "QARPrtVariableNotification", true, true},
         Acceptance{_PointManip, "QARPrtPointManipulatorNotification", false, true},
         Acceptance{_Point, "QARPrtObjectNotification", true, false},
         Acceptance{ClearSelectPoints, "QARZVNUISelectorRemoveNotification", false, false},
@@ -183,6 +185,7 @@ void QARPrtDialDraftModifyCom::SetPanelLimitingElements(QARISpecObject_var eleme
 void QARPrtDialDraftModifyCom::SetPanelDraftType(int type) {
   auto* panel = dynamic_cast<QARPrtDraftPanel*>(panel_);
   if (!panel) return;
+  panel->SetDraftTypeRadio(type == 1 ? 1 : 2, 0);
   if (type == 1)
     panel->ShowConstantMode();
   else

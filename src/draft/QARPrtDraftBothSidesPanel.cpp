@@ -38,9 +38,11 @@ QARString QARPrtDraftBothSidesPanel::GetResourceFilename(int index) const {
 
 QARPrtDraftBothSidesPanel::Field QARPrtDraftBothSidesPanel::MakeField(QARDialog* parent, const char* name) {
   Field field;
+  // A window the toolkit could not make leaves the field without it.
   field.selector = new QARZVNUISelectorMulti(parent, name, 0xc0000);
+  if (!field.selector) return field;
   field.list = new QARDlgSelectorList(field.selector, "Editor", 0);
-  field.list->SetLine(QARUnicodeString("No selection"));
+  if (field.list) field.list->SetLine(QARUnicodeString("No selection"));
   RegisterLabelSelector(field.selector);
   return field;
 }

@@ -71,6 +71,8 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
                                  &ClearSelectPartingElts,
                                  &_PullingDirAgent,
                                  &_AxisRev,
+                                 &_DraftConstantTypeAcq,
+                                 &_DraftVariableTypeAcq,
                                  &_PointManip,
                                  &_Point,
                                  reinterpret_cast<QARDialogAgent**>(&Point),
@@ -91,6 +93,8 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
 void QARPrtDraftModifyCom::CreateAgents() {
   _SupportPanelAcq = NewPanelAgent("_SupportPanelAcq");
   _NeutralPanelAcq = NewPanelAgent("_NeutralPanelAcq");
+  _DraftConstantTypeAcq = NewPanelAgent("_DraftConstantTypeAcq");
+  _DraftVariableTypeAcq = NewPanelAgent("_DraftVariableTypeAcq");
   Neutral = new QARFeatureImportAgent("Neutral");
   Parting = new QARFeatureImportAgent("Parting");
   PullDir = new QARFeatureImportAgent("PullDir");
@@ -177,9 +181,9 @@ void QARPrtDraftModifyCom::BuildStates() {
     if (state != PartingState) s->AddDialogAgent(_PartingPanelAcq);
     if (state != LimitingState) s->AddDialogAgent(_LimitingPanelAcq);
     if (state != SelPoint) s->AddDialogAgent(_Point);
-    for (QARDialogAgent* agent :
-         {_AxisRev, _PullingDirAgent, _PartingEqNeutralAgent, _NeutralPropagationAcq, _SelectionModeAgent,
-          _PullDirAssociativityAgent, static_cast<QARDialogAgent*>(_Arrow)})
+    for (QARDialogAgent* agent : {_AxisRev, _PullingDirAgent, _PartingEqNeutralAgent, _NeutralPropagationAcq,
+                                  _SelectionModeAgent, _PullDirAssociativityAgent, _DraftConstantTypeAcq,
+                                  _DraftVariableTypeAcq, static_cast<QARDialogAgent*>(_Arrow)})
       s->AddDialogAgent(agent);
   }
   // Leaving a state re-arms the panel agent that leads into it.
@@ -223,6 +227,13 @@ void QARPrtDraftModifyCom::BuildTransitions() {
   for (int state = 0; state < kStates; ++state)
     if (state != SelPoint)
       AddTransition(states_[state], states_[SelPoint], set(_Point), Action(&QARPrtDraftModifyCom::ActPointField));
+  // The angle type: back to the faces from the points.
+  for (int state = 0; state < kStates; ++state) {
+    AddTransition(states_[state], states_[state == SelPoint ? Support : state], set(_DraftConstantTypeAcq),
+                  Action(&QARPrtDraftModifyCom::ActConstantType));
+    AddTransition(states_[state], states_[state], set(_DraftVariableTypeAcq),
+                  Action(&QARPrtDraftModifyCom::ActVariableType));
+  }
 
   // The fields of the panel lead to their states.
   const struct {

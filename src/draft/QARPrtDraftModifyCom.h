@@ -141,6 +141,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
 
   // ---- Variable-angle points and their handles ------------------------------------------------
   void InitVariableMode();
+  bool ActConstantType(void* data);
+  bool ActVariableType(void* data);
   bool ActPointField(void* data);
   bool ActSelectPoint(void* data);
   bool ActPointManipulated(void* data);
@@ -218,6 +220,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* ClearSelectPartingElts = nullptr;
   QARDialogAgent* _PullingDirAgent = nullptr;
   QARDialogAgent* _AxisRev = nullptr;
+  QARDialogAgent* _DraftConstantTypeAcq = nullptr;
+  QARDialogAgent* _DraftVariableTypeAcq = nullptr;
   QARDialogAgent* _PointManip = nullptr;
   QARDialogAgent* _Point = nullptr;
   QARFeatureImportAgent* Point = nullptr;
@@ -258,6 +262,9 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   bool LeaveSelPointState(void* data);
   // The handles of the draft's points, for a draft read from the model.
   void CreateHandlesOfPoints();
+  // Side 1's mode and the angle mode, journaled when they change.
+  void SetSideMode(int mode);
+  void SetAngleMode(int mode);
   // Hides the handle, ends its subscription and destroys it later.
   static void DiscardHandle(QARPrtDraftParmActivator* handle);
   void ReleasePointHandles();

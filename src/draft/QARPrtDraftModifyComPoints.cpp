@@ -53,10 +53,7 @@ void QARPrtDraftModifyCom::InitVariableMode() {
     return;
   }
   SetPanelDraftType(2);
-  if (_DraftType == kVariable && sides->GetAngleMode() != 1) {
-    sides->SetAngleMode(1);
-    LogIntegerCall(1, "put_AngleMode", false);
-  }
+  if (_DraftType == kVariable) SetAngleMode(1);
   _Variable = 1;
   CreateHandlesOfPoints();
 }

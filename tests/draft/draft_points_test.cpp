@@ -114,3 +114,73 @@ TEST_F(DraftPointsTest, EditingAVariableDraftGivesEachPointItsHandle) {
 }
 
 }  // namespace
+
+namespace {
+
+class DraftAngleTypeTest : public DraftPointsTest {
+ protected:
+  // The angle parameter of each point of the draft, in order.
+  static void SetAngles(const QARIPrtDraft_var& draft, const std::vector<double>& angles) {
+    const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+    for (int i = 1; i <= points.Size(); ++i) draft->GetPointAngleParameter(points[i])->Valuate(angles[i - 1]);
+  }
+};
+
+// Back to a constant angle: points of one angle go with their handles, points of different
+// angles keep the draft variable.
+TEST_F(DraftAngleTypeTest, TheConstantTypeTakesPointsOfOneAngleAndRefusesDifferentAngles) {
+  struct Case {
+    std::vector<double> angles;
+    int angleMode;
+    size_t points;
+    const char* message;
+  };
+  for (const Case& c : {Case{{2.0, 2.0}, 0, 0, "PrtDraftInp5"}, Case{{2.0, 3.0}, 1, 2, "PrtDraftInp6"}}) {
+    SCOPED_TRACE(c.message);
+    QARPrtDraftModifyCom* command = StartInThePointsField();
+    ASSERT_TRUE(command);
+    user->PickCell("vertex", "Bottom/Front/Left");
+    user->PickCell("vertex", "Bottom/Front/Right");
+    QARIPrtDraft_var draft = Draft();
+    SetAngles(draft, c.angles);
+    const size_t shown = QARShownMessages().size();
+    user->Click("DraftConstantButton");
+    EXPECT_EQ(draft->GetAngleMode(), c.angleMode);
+    EXPECT_EQ(static_cast<size_t>(draft->GetVariablePoints().Size()), c.points);
+    EXPECT_EQ(command->GetPointHandles().size(), c.points);
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back(), QARErrorText(c.message));
+    user->Cancel();
+  }
+}
+
+TEST_F(DraftAngleTypeTest, TheVariableTypeIsRefusedWhileTheFacesComeFromTheNeutralElement) {
+  user->Start("QARPrtDraftStandardCreateCom");
+  user->Check("SelectionByNeutral", true);
+  user->PickCell("face", "Bottom");
+  QARIPrtDraft_var draft = Draft();
+  user->Click("DraftVariableButton");
+  EXPECT_EQ(draft->GetAngleMode(), 0);
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtDraftInp4")});
+  user->Cancel();
+}
+
+// A standard draft made variable picks points, and the journal replays it as variable.
+TEST_F(DraftAngleTypeTest, AStandardDraftSwitchedToVariableTakesPoints) {
+  user->Start("QARPrtDraftStandardCreateCom");
+  user->PickCell("face", "Front");
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->Click("DraftVariableButton");
+  QARIPrtDraft_var draft = Draft();
+  EXPECT_EQ(draft->GetAngleMode(), 1);
+  user->Select("PointFrame/Editor", "0");
+  user->PickCell("vertex", "Bottom/Front/Left");
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 1);
+  user->OK();
+  const auto lines = Journal();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "draft1.put_AngleMode 1"), lines.end());
+}
+
+}  // namespace
