@@ -7,7 +7,7 @@
 
 namespace {
 
-QARError* DraftMessage(unsigned id, const char* key) { return new QARPrtDraftInputError(id, key, "QARPrtErrorMsg"); }
+QARError* DraftMessage(int id, const char* key) { return new QARPrtDraftInputError(id, key, "QARPrtErrorMsg"); }
 
 // Whether every point carries the same angle (true without points).
 bool SameAngles(QARIPrtDraft* sides, const QARListValQARISpecObject_var& points) {

@@ -6,6 +6,7 @@
 #include "draft/QARPrtDraftCreateCom.h"
 #include "draft/QARPrtDraftModifyCom.h"
 #include "draft/QARPrtDraftParmActivator.h"
+#include "qar/knowledge.h"
 #include "qar/settings.h"
 
 namespace {
@@ -96,6 +97,27 @@ TEST_F(DraftPointsTest, HandlesAreArmedByThePointsFieldAndDisarmedOnLeavingIt) {
   user->Select("NeutralCont/Editor", "0");
   EXPECT_EQ(States(*command), std::vector<int>{0});
   user->Cancel();
+}
+
+// An angle changed on a point is the angle the next draft starts from; the handles stop following
+// their parameters when the command ends.
+TEST_F(DraftPointsTest, APointsAngleBecomesTheDefaultAngleAndCancelEndsTheSubscriptions) {
+  StartInThePointsField();
+  user->PickCell("vertex", "Bottom/Front/Left");
+  QARIPrtDraft_var draft = Draft();
+  QARIQvoParm_var angle = draft->GetPointAngleParameter(draft->GetVariablePoints()[1]);
+  QARIParmEvents_var events(angle);
+  ASSERT_TRUE(events);
+  const int followers = events->GetDispatcher()->GetCallbackCount();
+  EXPECT_GE(followers, 1);
+  angle->Valuate(7.0);
+  user->OK();
+  EXPECT_NEAR(draft->GetDefaultAngle(), 7.0, 1e-9);
+
+  user->Edit("Draft.1");
+  EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers);
+  user->Cancel();
+  EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers - 1);
 }
 
 // A reopened variable draft shows a handle on each of its points.
