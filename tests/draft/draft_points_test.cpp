@@ -120,6 +120,17 @@ TEST_F(DraftPointsTest, APointsAngleBecomesTheDefaultAngleAndCancelEndsTheSubscr
   EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers - 1);
 }
 
+// The handle is made for the manner of manipulation the session uses.
+TEST_F(DraftPointsTest, APointHandleIsShownIn3DOnlyWhenTheSessionManipulatesIn3D) {
+  for (int manner : {0, 1}) {
+    new_manip_3d = manner;
+    auto* handle = new QARPrtDraftParmActivator();
+    EXPECT_EQ(handle->Is3DEnabled(), manner);
+    EXPECT_EQ(handle->GetState(), 0);
+    handle->RequestDelayedDestruction();
+  }
+}
+
 // A reopened variable draft shows a handle on each of its points.
 TEST_F(DraftPointsTest, EditingAVariableDraftGivesEachPointItsHandle) {
   StartInThePointsField();
