@@ -41,6 +41,11 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
         Acceptance{_SelectionModeAgent, "QARPrtSelectionByNeutralNotification", true, true},
         Acceptance{_PartingEqNeutralAgent, "QARPrtPartingEqNeutralNotification", true, true},
         Acceptance{_AxisRev, "QARPrtAxisRevNotification", false, true},
+        Acceptance{_DraftConstantTypeAcq, "QARPrtConstantNotification", true, true},
+        Acceptance{_DraftVariableTypeAcq, "QARPrtVariableNotification", true, true},
+        Acceptance{_PointManip, "QARPrtPointManipulatorNotification", false, true},
+        Acceptance{_Point, "QARPrtObjectNotification", true, false},
+        Acceptance{ClearSelectPoints, "QARZVNUISelectorRemoveNotification", false, false},
         Acceptance{ClearSelectLimitingElts, "QARZVNUISelectorRemoveNotification", false, false},
         Acceptance{ClearSelectNeutralElts, "QARZVNUISelectorRemoveNotification", false, false},
         Acceptance{ClearSelectDraftElts, "QARZVNUISelectorRemoveNotification", false, false},
@@ -57,7 +62,9 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
        {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult", "QARIRSur"})
     PullDir->AddOrderedElementType(type);
   Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
-  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir})
+  Point->SetElementType("QARIBRepAccess");
+  Point->SetFilter(Filter(&QARPrtDraftModifyCom::IsVertexPick));
+  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point})
     agent->SetBehavior(kSelection);
 }
 
@@ -173,6 +180,24 @@ void QARPrtDialDraftModifyCom::RemovePanelLimitingElement(QARISpecObject_var ele
 
 void QARPrtDialDraftModifyCom::SetPanelLimitingElements(QARISpecObject_var element) {
   if (panel_) panel_->AddLimitingElement(element);
+}
+
+void QARPrtDialDraftModifyCom::SetPanelDraftType(int type) {
+  auto* panel = dynamic_cast<QARPrtDraftPanel*>(panel_);
+  if (!panel) return;
+  panel->SetDraftTypeRadio(type == 1 ? 1 : 2, 0);
+  if (type == 1)
+    panel->ShowConstantMode();
+  else
+    panel->ShowVariableMode();
+}
+
+void QARPrtDialDraftModifyCom::SetPanelPoints(const QARListValQARISpecObject_var&) {
+  if (auto* panel = dynamic_cast<QARPrtDraftPanel*>(panel_)) panel->DeletePoints();
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelPoints(QARISpecObject_var element) {
+  if (auto* panel = dynamic_cast<QARPrtDraftPanel*>(panel_)) panel->AddPoint(element);
 }
 
 double QARPrtDialDraftModifyCom::GetPanelAngleValue() { return panel_ ? panel_->GetAngleValue(1) : 0.0; }

@@ -28,6 +28,7 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   void SetPanelFieldFocus(int field, bool on) override;
   void SetPanelDraft(QARISpecObject_var draft) override;
   int GetPanelSelectionByNeutral() override;
+  void SetPanelDraftType(int type) override;
   void SetPanelFacesToDraft(const QARListValQARISpecObject_var& faces) override;
   void UpdatePanelNeutral() override;
   void UpdatePanelNeutralSide(int side) override;
@@ -40,6 +41,8 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   void SetPanelDraftAngle(QARIQvoParm_var parameter) override;
   void SetPanelPartingElement() override;
   void RemovePanelPartingElement() override;
+  void SetPanelPoints(const QARListValQARISpecObject_var& points) override;
+  void UpdatePanelPoints(QARISpecObject_var element) override;
   void GetPanelNeutralPropagation(int& panel, int& draft) override;
   void SetPanelNeutralPropagation(int value) override;
   int GetPanelNeutralSide() override;

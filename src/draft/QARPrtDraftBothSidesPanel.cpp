@@ -38,9 +38,11 @@ QARString QARPrtDraftBothSidesPanel::GetResourceFilename(int index) const {
 
 QARPrtDraftBothSidesPanel::Field QARPrtDraftBothSidesPanel::MakeField(QARDialog* parent, const char* name) {
   Field field;
+  // A window the toolkit could not make leaves the field without it.
   field.selector = new QARZVNUISelectorMulti(parent, name, 0xc0000);
+  if (!field.selector) return field;
   field.list = new QARDlgSelectorList(field.selector, "Editor", 0);
-  field.list->SetLine(QARUnicodeString("No selection"));
+  if (field.list) field.list->SetLine(QARUnicodeString("No selection"));
   RegisterLabelSelector(field.selector);
   return field;
 }
@@ -56,9 +58,9 @@ void QARPrtDraftBothSidesPanel::Build() {
   if (!frameAngle_) frameAngle_ = new QARDlgFrame(main, "FrameAngle", 0xc0001);
   if (!angleEditor_ && angle1_)
     angleEditor_ = new QARQvoParamFrame(frameAngle_, "Angle", angle1_, kAngleEditorStyle, QARUnicodeString());
-  auto* faces = new QARDlgFrame(main, "FrameElement", 0x1);
-  if (!faces_.selector) faces_ = MakeField(faces, "NeutralCont");
-  if (!selectionByNeutral_) selectionByNeutral_ = new QARDlgCheckButton(faces, "SelectionByNeutral");
+  frameFaces_ = new QARDlgFrame(main, "FrameElement", 0x1);
+  if (!faces_.selector) faces_ = MakeField(frameFaces_, "NeutralCont");
+  if (!selectionByNeutral_) selectionByNeutral_ = new QARDlgCheckButton(frameFaces_, "SelectionByNeutral");
   auto* neutral = new QARDlgFrame(main, "FrameNeutral", 0x1);
   if (!neutralIcon_) neutralIcon_ = new QARDlgLabel(neutral, "NeutralIcon", 0x100000);
   if (!neutral_.selector) neutral_ = MakeField(neutral, "NeutralElts");

@@ -81,11 +81,13 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
     QARDlgSelectorList* list = nullptr;
   };
   static void ShowElements(Field& field, const QARListValQARISpecObject_var& elements);
+  Field MakeField(QARDialog* parent, const char* name);
   static bool IsChecked(QARDlgCheckButton* button);
 
   QARIDraft_var draft_;
   QARIQvoParm_var angle1_;
   QARDlgFrame* frameAngle_ = nullptr;
+  QARDlgFrame* frameFaces_ = nullptr;
   QARQvoParamFrame* angleEditor_ = nullptr;
   Field faces_, neutral_, pullDir_, parting_, limiting_;
   QARDlgCheckButton* selectionByNeutral_ = nullptr;
@@ -95,6 +97,5 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   QARDlgLabel* neutralIcon_ = nullptr;
 
  private:
-  Field MakeField(QARDialog* parent, const char* name);
   void Connect();
 };

@@ -70,7 +70,13 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
                                  &ClearSelectLimitingElts,
                                  &ClearSelectPartingElts,
                                  &_PullingDirAgent,
-                                 &_AxisRev}) {
+                                 &_AxisRev,
+                                 &_DraftConstantTypeAcq,
+                                 &_DraftVariableTypeAcq,
+                                 &_PointManip,
+                                 &_Point,
+                                 reinterpret_cast<QARDialogAgent**>(&Point),
+                                 &ClearSelectPoints}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
@@ -79,6 +85,7 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
     arrow->RequestDelayedDestruction();
   }
   _LimitingArrows.clear();
+  ReleasePointHandles();
   if (_Arrow) _Arrow->RequestDelayedDestruction();
   _Arrow = nullptr;
 }
@@ -86,6 +93,8 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
 void QARPrtDraftModifyCom::CreateAgents() {
   _SupportPanelAcq = NewPanelAgent("_SupportPanelAcq");
   _NeutralPanelAcq = NewPanelAgent("_NeutralPanelAcq");
+  _DraftConstantTypeAcq = NewPanelAgent("_DraftConstantTypeAcq");
+  _DraftVariableTypeAcq = NewPanelAgent("_DraftVariableTypeAcq");
   Neutral = new QARFeatureImportAgent("Neutral");
   Parting = new QARFeatureImportAgent("Parting");
   PullDir = new QARFeatureImportAgent("PullDir");
@@ -97,10 +106,14 @@ void QARPrtDraftModifyCom::CreateAgents() {
   _LimitingPanelAcq = NewPanelAgent("_LimitingPanelAcq");
   _PartingEqNeutralAgent = NewPanelAgent("_PartingEqNeutralAgent");
   _SelectionModeAgent = NewPanelAgent("_SelectionModeAgent");
+  _PointManip = NewPanelAgent("_PointManip");
+  _Point = NewPanelAgent("_Point");
+  Point = new QARFeatureImportAgent("Point");
   RsurSupport = new QARFeatureImportAgent("RsurSupport");
   ClearSelectNeutralElts = NewPanelAgent("ClearSelectNeutralElts");
   ClearSelectDraftElts = NewPanelAgent("ClearSelectDraftElts");
   ClearSelectLimitingElts = NewPanelAgent("ClearSelectLimitingElts");
+  ClearSelectPoints = NewPanelAgent("ClearSelectPoints");
   ClearSelectPartingElts = NewPanelAgent("ClearSelectPartingElts");
   _PullingDirAgent = NewPanelAgent("_PullingDirAgent");
   _AxisRev = NewPanelAgent("_AxisRev");
@@ -114,6 +127,8 @@ QARISpecObject_var QARPrtDraftModifyCom::GiveMyFeature() { return QARISpecObject
 QARISpecObject_var QARPrtDraftModifyCom::GiveMyFeatureForPreviewVisu() { return QARISpecObject_var(_Draft); }
 
 void QARPrtDraftModifyCom::SetDraft(QARIDraft_var draft) {
+  // Letting the draft go ends the handles on its points.
+  if (!draft) ReleasePointHandles();
   _Draft = draft;
   SetPanelDraft(QARISpecObject_var(draft));
   if (_Arrow) _Arrow->SetDraft(QARISpecObject_var(draft), CurrentSide());
@@ -146,8 +161,8 @@ void QARPrtDraftModifyCom::BuildGraph() {
 }
 
 void QARPrtDraftModifyCom::BuildStates() {
-  constexpr const char* names[kStates] = {"SupportToDraft", "PullingDirection", "NeutralElement",
-                                          "PartingElement", "LimitingElement",  "PanelOption"};
+  constexpr const char* names[kStates] = {"SupportToDraft",  "PullingDirection", "NeutralElement", "PartingElement",
+                                          "LimitingElement", "PanelOption",      "SelPoint"};
   for (int state = 0; state < kStates; ++state) states_[state] = AddPanelState(names[state]);
   auto add = [this](State state, std::initializer_list<QARDialogAgent*> agents) {
     for (QARDialogAgent* agent : agents) states_[state]->AddDialogAgent(agent);
@@ -157,6 +172,7 @@ void QARPrtDraftModifyCom::BuildStates() {
   add(NeutralState, {Neutral, ClearSelectNeutralElts, Limiting});
   add(PartingState, {Parting, ClearSelectPartingElts});
   add(LimitingState, {Limiting, ClearSelectLimitingElts});
+  add(SelPoint, {Point, _PointManip, ClearSelectPoints});
   for (int state = 0; state < kStates; ++state) {
     QARDialogState* s = states_[state];
     if (state != Support) s->AddDialogAgent(_SupportPanelAcq);
@@ -164,9 +180,10 @@ void QARPrtDraftModifyCom::BuildStates() {
     if (state != Pulling) s->AddDialogAgent(_PullDirPanelAcq);
     if (state != PartingState) s->AddDialogAgent(_PartingPanelAcq);
     if (state != LimitingState) s->AddDialogAgent(_LimitingPanelAcq);
-    for (QARDialogAgent* agent :
-         {_AxisRev, _PullingDirAgent, _PartingEqNeutralAgent, _NeutralPropagationAcq, _SelectionModeAgent,
-          _PullDirAssociativityAgent, static_cast<QARDialogAgent*>(_Arrow)})
+    if (state != SelPoint) s->AddDialogAgent(_Point);
+    for (QARDialogAgent* agent : {_AxisRev, _PullingDirAgent, _PartingEqNeutralAgent, _NeutralPropagationAcq,
+                                  _SelectionModeAgent, _PullDirAssociativityAgent, _DraftConstantTypeAcq,
+                                  _DraftVariableTypeAcq, static_cast<QARDialogAgent*>(_Arrow)})
       s->AddDialogAgent(agent);
   }
   // Leaving a state re-arms the panel agent that leads into it.
@@ -176,6 +193,7 @@ void QARPrtDraftModifyCom::BuildStates() {
   states_[NeutralState]->SetLeaveAction(Action(&QARPrtDraftModifyCom::LeaveNeutralElementState));
   states_[PartingState]->SetLeaveAction(Action(&QARPrtDraftModifyCom::LeavePartingElementState));
   states_[LimitingState]->SetLeaveAction(Action(&QARPrtDraftModifyCom::LeavePartingElementState));
+  states_[SelPoint]->SetLeaveAction(Action(&QARPrtDraftModifyCom::LeaveSelPointState));
 }
 
 void QARPrtDraftModifyCom::BuildTransitions() {
@@ -203,6 +221,19 @@ void QARPrtDraftModifyCom::BuildTransitions() {
   stay(NeutralState, Limiting, Action(&QARPrtDraftModifyCom::ActLimitingSelected));
   stay(LimitingState, Limiting, Action(&QARPrtDraftModifyCom::ActLimitingSelected));
   stay(LimitingState, ClearSelectLimitingElts, Action(&QARPrtDraftModifyCom::ClearLimitingElements));
+  stay(SelPoint, Point, Action(&QARPrtDraftModifyCom::ActSelectPoint));
+  stay(SelPoint, _PointManip, Action(&QARPrtDraftModifyCom::ActPointManipulated));
+  stay(SelPoint, ClearSelectPoints, Action(&QARPrtDraftModifyCom::ClearPoints));
+  for (int state = 0; state < kStates; ++state)
+    if (state != SelPoint)
+      AddTransition(states_[state], states_[SelPoint], set(_Point), Action(&QARPrtDraftModifyCom::ActPointField));
+  // The angle type: back to the faces from the points.
+  for (int state = 0; state < kStates; ++state) {
+    AddTransition(states_[state], states_[state == SelPoint ? Support : state], set(_DraftConstantTypeAcq),
+                  Action(&QARPrtDraftModifyCom::ActConstantType));
+    AddTransition(states_[state], states_[state], set(_DraftVariableTypeAcq),
+                  Action(&QARPrtDraftModifyCom::ActVariableType));
+  }
 
   // The fields of the panel lead to their states.
   const struct {
@@ -244,6 +275,7 @@ void QARPrtDraftModifyCom::BuildTransitions() {
 void QARPrtDraftModifyCom::InitializeFromDraft() {
   RemoveUnresolvedFacesToDraft();
   SetPanelFacesToDraft(_Draft->GetFaces());
+  InitVariableMode();
   RemoveUnresolvedNeutralElements();
   InitPanelPartingElement();
   BuildLimitingArrows();

@@ -4,6 +4,7 @@
 // talks to its panel only through its panel hooks, which the panel variants implement.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
@@ -11,9 +12,11 @@
 #include "qar/features/draftfillet.h"
 
 class QARDialogState;
+class QARICallTrac2;
 class QARFeatureImportAgent;
 class QARPathElementAgent;
 class QARPrtDraftInvertor;
+class QARPrtDraftParmActivator;
 class QARPrtFilletMultiAxis;
 
 class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
@@ -55,6 +58,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   virtual bool SetNeutralElement(void* data);
   virtual void SetPanelDraft(QARISpecObject_var) {}
   virtual int GetPanelSelectionByNeutral() { return 0; }
+  // 1 constant angle, 2 variable angle.
+  virtual void SetPanelDraftType(int) {}
   virtual void SetPanelFacesToDraft(const QARListValQARISpecObject_var&) {}
   virtual void UpdatePanelNeutral() {}
   virtual void UpdatePanelNeutralSide(int) {}
@@ -67,6 +72,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   virtual void SetPanelDraftAngle(QARIQvoParm_var) {}
   virtual void SetPanelPartingElement() {}
   virtual void RemovePanelPartingElement() {}
+  virtual void SetPanelPoints(const QARListValQARISpecObject_var&) {}
+  virtual void UpdatePanelPoints(QARISpecObject_var) {}
   virtual void GetPanelNeutralPropagation(int& panel, int& draft) { panel = draft = 0; }
   virtual void SetPanelNeutralPropagation(int) {}
   virtual int GetPanelNeutralSide() { return 0; }
@@ -100,6 +107,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // element's neighbours) reaches was made by a draft.
   bool IsPropagationDrafted(QARPathElement* picked);
   bool IsLimitingPlane(QARDialogAgent* agent, void* data);
+  // A pick of a vertex (neither a face nor an edge).
+  bool IsVertexPick(QARDialogAgent* agent, void* data);
   // The same object, or two face features that share a face cell.
   static bool SameElement(const QARISpecObject_var& a, const QARISpecObject_var& b);
 
@@ -130,6 +139,26 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void SetNeutralToReplace(QARISpecObject_var neutral) { _PendingNeutralFace = neutral; }
   void ResetNeutralToReplace() { _PendingNeutralFace = nullptr; }
 
+  // ---- Variable-angle points and their handles ------------------------------------------------
+  void InitVariableMode();
+  bool ActConstantType(void* data);
+  bool ActVariableType(void* data);
+  bool ActPointField(void* data);
+  bool ActSelectPoint(void* data);
+  bool ActPointManipulated(void* data);
+  bool ClearPoints(void* data);
+  QARPrtDraftParmActivator* CreateParmHandle(double x, double y, double z, QARIQvoParm_var parameter,
+                                             QARISpecObject_var point);
+  // Shows the handles, marking those whose point is in points.
+  void RefreshPointHandles(const QARListValQARISpecObject_var& points);
+  void SetPointHandlesState(int state);
+  void RemoveVariablePoints(const QARListValQARISpecObject_var& points);
+  void RemoveAllVariablePoints();
+  void OnAngleParmChanged();
+  void FillPanelPoints(const QARListValQARISpecObject_var& points);
+  const std::vector<QARPrtDraftParmActivator*>& GetPointHandles() const { return _PointHandles; }
+  int GetVariableMode() const { return _Variable; }
+
   // ---- Preview, arrow and journal ----------------------------------------------------------------
   void UpdateLightPreview(bool deactivating);
   void UpdatePullDirArrow();
@@ -142,6 +171,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // method on the draft with element's reference and a limiting orientation.
   void LogLimitingCall(QARBaseUnknown* element, const char* method, int orientation);
   void LogSetPullingDirection(int side);
+  // "AddVariablePoint" on the draft with the point's reference and its angle.
+  void LogPointCall(QARBaseUnknown* point, double angle);
 
   // ---- Host and framework hooks -----------------------------------------------------------------
   QARISpecObject_var GiveMyFeature() override;
@@ -189,6 +220,13 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* ClearSelectPartingElts = nullptr;
   QARDialogAgent* _PullingDirAgent = nullptr;
   QARDialogAgent* _AxisRev = nullptr;
+  QARDialogAgent* _DraftConstantTypeAcq = nullptr;
+  QARDialogAgent* _DraftVariableTypeAcq = nullptr;
+  QARDialogAgent* _PointManip = nullptr;
+  QARDialogAgent* _Point = nullptr;
+  QARFeatureImportAgent* Point = nullptr;
+  QARDialogAgent* ClearSelectPoints = nullptr;
+  std::vector<QARPrtDraftParmActivator*> _PointHandles;
   std::vector<QARPrtFilletMultiAxis*> _LimitingArrows;
   int _CreateFlag;
   int _DroppedInputs = 0;
@@ -210,6 +248,9 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
 
  private:
   void CreateAgents();
+  // method with element's reference and, after it, what moreArguments writes (when given).
+  void WriteReferenceEntry(QARBaseUnknown* element, const char* method, bool onDomain,
+                           const std::function<void(QARICallTrac2*)>& moreArguments);
   void BuildStates();
   void BuildTransitions();
   void InitializeFromDraft();
@@ -218,6 +259,15 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   bool LeaveNeutralElementState(void* data);
   bool LeavePartingElementState(void* data);
   bool EnterSupportToDraftState(void* data);
+  bool LeaveSelPointState(void* data);
+  // The handles of the draft's points, for a draft read from the model.
+  void CreateHandlesOfPoints();
+  // Side 1's mode and the angle mode, journaled when they change.
+  void SetSideMode(int mode);
+  void SetAngleMode(int mode);
+  // Hides the handle, ends its subscription and destroys it later.
+  static void DiscardHandle(QARPrtDraftParmActivator* handle);
+  void ReleasePointHandles();
   // The face feature a picked path designates, featurized; null without a face.
   QARISpecObject_var FeaturizePickedFace(QARPathElement* path);
   // The face references of a face feature.
@@ -225,6 +275,6 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   bool AddPickedFace(QARPathElement* path, QARListValQARISpecObject_var& added);
   void ForgetSelectedPath(QARPathElement* path);
 
-  enum State { Support, Pulling, NeutralState, PartingState, LimitingState, Option, kStates };
+  enum State { Support, Pulling, NeutralState, PartingState, LimitingState, Option, SelPoint, kStates };
   QARDialogState* states_[kStates] = {};
 };

@@ -1,6 +1,8 @@
 // The draft definition command: when the draft is defined enough for Preview and OK, the light and
 // the explicit preview, the arrow, OK with the extract question and the stored defaults, Cancel,
 // and the journal entries every change writes.
+#include <functional>
+
 #include "draft/QARPrtDraftDefaultPullDirManager.h"
 #include "draft/QARPrtDraftInvertor.h"
 #include "draft/QARPrtDraftModifyCom.h"
@@ -163,13 +165,20 @@ QARBaseUnknown_var Receiver(const QARIDraft_var& draft, bool onDomain, const cha
 }  // namespace
 
 void QARPrtDraftModifyCom::LogReferenceCall(QARBaseUnknown* element, const char* method, bool onDomain) {
+  WriteReferenceEntry(element, method, onDomain, nullptr);
+}
+
+void QARPrtDraftModifyCom::WriteReferenceEntry(QARBaseUnknown* element, const char* method, bool onDomain,
+                                               const std::function<void(QARICallTrac2*)>& moreArguments) {
   QARICallTrac2_var item = element ? ActiveJournalItem() : QARICallTrac2_var();
   if (!item) return;
   OrvekReference_var reference = GetReferenceFromSpec(element);
   const char* receiverClass = nullptr;
   QARBaseUnknown_var receiver = reference ? Receiver(_Draft, onDomain, receiverClass) : QARBaseUnknown_var();
-  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(),
-                    [&](QARICallTrac2* item) { item->SetObjectArgument(1, reference.get(), 1, 1); });
+  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(), [&](QARICallTrac2* item) {
+    item->SetObjectArgument(1, reference.get(), 1, 1);
+    if (moreArguments) moreArguments(item);
+  });
 }
 
 void QARPrtDraftModifyCom::LogNoElementCall(const char* method, bool onDomain) {
@@ -184,15 +193,13 @@ void QARPrtDraftModifyCom::LogNoElementCall(const char* method, bool onDomain) {
 }
 
 void QARPrtDraftModifyCom::LogLimitingCall(QARBaseUnknown* element, const char* method, int orientation) {
-  QARICallTrac2_var item = element ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekReference_var reference = GetReferenceFromSpec(element);
-  const char* receiverClass = nullptr;
-  QARBaseUnknown_var receiver = reference ? Receiver(_Draft, false, receiverClass) : QARBaseUnknown_var();
-  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(), [&](QARICallTrac2* item) {
-    item->SetObjectArgument(1, reference.get(), 1, 1);
-    item->SetIntegerArgument(2, orientation);
-  });
+  WriteReferenceEntry(element, method, false,
+                      [orientation](QARICallTrac2* item) { item->SetIntegerArgument(2, orientation); });
+}
+
+void QARPrtDraftModifyCom::LogPointCall(QARBaseUnknown* point, double angle) {
+  WriteReferenceEntry(point, "AddVariablePoint", false,
+                      [angle](QARICallTrac2* item) { item->SetRealArgument(2, angle); });
 }
 
 void QARPrtDraftModifyCom::LogIntegerCall(int value, const char* method, bool onDomain) {

@@ -2,6 +2,9 @@
 #include "draft/QARPrtDraftPanel.h"
 
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftPanel, QARPrtDraftBothSidesPanel, TypeOfClass_Implementation, "QARNull")
 
@@ -19,3 +22,73 @@ QARString QARPrtDraftPanel::GetResourceFilename(int index) const {
 }
 
 void QARPrtDraftPanel::ClearPointList() { ShowElements(neutral_, QARListValQARISpecObject_var()); }
+
+void QARPrtDraftPanel::Build() {
+  QARPrtDraftBothSidesPanel::Build();
+  QARDlgFrame* main = GetMainFrame();
+  if (!main || (draftType_ != 0 && draftType_ != 5) || constantRadio_) return;
+  auto* typeFrame = new QARDlgFrame(main, "FrameDraftType", 0x1);
+  if (!typeFrame) return;
+  // The radios come as a pair or not at all.
+  constantRadio_ = new QARDlgRadioButton(typeFrame, "DraftConstantButton");
+  variableRadio_ = constantRadio_ ? new QARDlgRadioButton(typeFrame, "DraftVariableButton") : nullptr;
+  if (!variableRadio_) {
+    constantRadio_ = nullptr;
+    return;
+  }
+  (draftType_ == 5 ? variableRadio_ : constantRadio_)->SetState(QARDlgCheck, 0);
+  for (QARDlgRadioButton* radio : {constantRadio_, variableRadio_})
+    AddAnalyseNotificationCB(radio, QARDlgRadioButton::GetRadBModifyNotification(), &QARPrtDraftPanel::OnDraftTypeRadio,
+                             nullptr);
+}
+
+void QARPrtDraftPanel::SetDraftTypeRadio(int value, int notify) {
+  if (!constantRadio_) return;
+  if (value == 1) constantRadio_->SetState(QARDlgCheck, notify);
+  if (value == 2) variableRadio_->SetState(QARDlgCheck, notify);
+}
+
+void QARPrtDraftPanel::OnDraftTypeRadio(QARCommand*, QARNotification*, void*) {
+  if (!constantRadio_) return;
+  // The layout first: a switch the command refuses brings the other layout back.
+  if (constantRadio_->GetState() == QARDlgCheck) {
+    ShowConstantMode();
+    _Send(new QARPrtConstantNotification());
+  } else {
+    ShowVariableMode();
+    _Send(new QARPrtVariableNotification());
+  }
+}
+
+void QARPrtDraftPanel::ShowConstantMode() {
+  if (points_.selector) points_.selector->SetVisibility(QARDlgHide);
+  if (selectionByNeutral_) selectionByNeutral_->SetVisibility(QARDlgShow);
+}
+
+void QARPrtDraftPanel::ShowVariableMode() {
+  if (!points_.selector && frameFaces_) {
+    points_ = MakeField(frameFaces_, "PointFrame");
+    if (points_.list)
+      AddAnalyseNotificationCB(points_.list, QARDlgSelectorList::GetListSelectNotification(),
+                               &QARPrtDraftPanel::OnPointsListSelect, nullptr);
+    ShowElements(points_, shownPoints_);
+  }
+  if (points_.selector) points_.selector->SetVisibility(QARDlgShow);
+  if (selectionByNeutral_) selectionByNeutral_->SetVisibility(QARDlgHide);
+}
+
+void QARPrtDraftPanel::AddPoint(QARISpecObject_var element) {
+  if (!points_.selector) return;
+  shownPoints_.Append(element);
+  ShowElements(points_, shownPoints_);
+}
+
+void QARPrtDraftPanel::DeletePoints() {
+  if (!points_.selector) return;
+  shownPoints_ = QARListValQARISpecObject_var();
+  ShowElements(points_, shownPoints_);
+}
+
+void QARPrtDraftPanel::OnPointsListSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtObjectNotification());
+}

@@ -72,7 +72,11 @@ HRESULT removeFrom(QARSpecObject& spec, const char* key, const QARListValQARISpe
     for (int i = 1; i <= gone.Size(); ++i) removed = removed || (gone[i] && gone[i]->GetImpl() == item.get());
     if (!removed) kept.push_back(item);
   }
-  spec.SetAttribute(key, kept);
+  // A list emptied again reads as one never filled, as a replay that skips the round trip makes it.
+  if (kept.empty())
+    spec.EraseAttribute(key);
+  else
+    spec.SetAttribute(key, kept);
   return S_OK;
 }
 

@@ -488,6 +488,21 @@ void AddDraftOperations(std::map<std::string, Operation>& table) {
         const int index = sides ? LimitingIndex(sides.get(), p.Spec(Argument(c, 0))) : 0;
         return index > 0 ? sides->SetLimitingOrientation(index, IntegerOf(Argument(c, 1))) : E_FAIL;
       });
+  table[draft + "put_AngleMode"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+    QARIPrtDraft_var sides(d);
+    return sides ? sides->SetAngleMode(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
+  });
+  // Variable points are found again by their cells.
+  table[draft + "AddVariablePoint"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+    QARIPrtDraft_var sides(d);
+    if (!sides) return E_NOINTERFACE;
+    return sides->AddVariablePoint(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1))) ? S_OK : E_FAIL;
+  });
+  table[draft + "RemoveVariablePoint"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
+    QARIPrtDraft_var sides(d);
+    const QARISpecObject_var held = sides ? HeldFace(sides->GetVariablePoints(), p.Spec(Argument(c, 0))) : nullptr;
+    return held ? sides->RemoveVariablePoints(Listed(held)) : E_FAIL;
+  });
   table[draft + "put_PartingAsNeutral"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
     return d->SetPartingAsNeutral(IntegerOf(Argument(c, 0)));
   });

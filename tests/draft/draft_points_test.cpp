@@ -1,0 +1,219 @@
+// The points of a variable-angle draft: picked vertices with the panel's angle, their handles,
+// which a click removes only while the points field is in use, and the journal a replay follows.
+#include <gtest/gtest.h>
+
+#include "DraftScenario.h"
+#include "draft/QARPrtDraftCreateCom.h"
+#include "draft/QARPrtDraftModifyCom.h"
+#include "draft/QARPrtDraftParmActivator.h"
+#include "qar/knowledge.h"
+#include "qar/settings.h"
+
+namespace {
+
+class DraftPointsTest : public DraftScenarioTest {
+ protected:
+  // The handles are clicked in the 3D manner, the one their click action serves.
+  void SetUp() override {
+    DraftScenarioTest::SetUp();
+    manner_ = new_manip_3d;
+    new_manip_3d = 1;
+  }
+  void TearDown() override {
+    new_manip_3d = manner_;
+    DraftScenarioTest::TearDown();
+  }
+  // The variable creation with the front face, the bottom face as neutral element and the points
+  // field clicked.
+  QARPrtDraftModifyCom* StartInThePointsField() {
+    auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
+    user->PickCell("face", "Front");
+    user->Select("NeutralElts/Editor", "0");
+    user->PickCell("face", "Bottom");
+    user->Select("PointFrame/Editor", "0");
+    return creation ? creation->GetDefinitionCommand() : nullptr;
+  }
+  static std::vector<int> States(const QARPrtDraftModifyCom& command) {
+    std::vector<int> states;
+    for (QARPrtDraftParmActivator* handle : command.GetPointHandles()) states.push_back(handle->GetState());
+    return states;
+  }
+
+ private:
+  int manner_ = 0;
+};
+
+TEST_F(DraftPointsTest, AVariableDraftPicksVerticesAsPointsWithThePanelAngleAndJournalsThem) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  QARIPrtDraft_var draft = Draft();
+  EXPECT_EQ(draft->GetAngleMode(), 1);
+  EXPECT_EQ(command->GetVariableMode(), 1);
+  user->PickCell("vertex", "Bottom/Front/Left");
+  user->PickCell("vertex", "Top/Front/Right");
+  ASSERT_EQ(draft->GetVariablePoints().Size(), 2);
+  ASSERT_EQ(command->GetPointHandles().size(), 2u);
+  const QARMathPoint at = command->GetPointHandles()[1]->GetPosition();
+  EXPECT_NEAR(at.GetX(), 100.0, 1e-9);
+  EXPECT_NEAR(at.GetZ(), 20.0, 1e-9);
+  EXPECT_NEAR(draft->GetPointAngleParameter(draft->GetVariablePoints()[1])->GetRealValue(), 5.0, 1e-9);
+  // The same vertex again only makes its point the current one.
+  user->PickCell("vertex", "Bottom/Front/Left");
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 2);
+  EXPECT_EQ(command->GetPointHandles()[0]->IsPrehighlighted(), 1);
+  EXPECT_EQ(command->GetPointHandles()[1]->IsPrehighlighted(), 0);
+  user->OK();
+  const auto lines = Journal();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "draft1.put_AngleMode 1"), 1);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("draft1.AddVariablePoint ref(", 0) == 0; }),
+            2);
+  EXPECT_TRUE(QARShownMessages().empty());
+}
+
+// The handles delete their point on a click only after a click in the points field, until the
+// user leaves the field.
+TEST_F(DraftPointsTest, HandlesAreArmedByThePointsFieldAndDisarmedOnLeavingIt) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  user->PickCell("vertex", "Bottom/Front/Left");
+  user->PickCell("vertex", "Bottom/Front/Right");
+  QARIPrtDraft_var draft = Draft();
+  user->Select("NeutralCont/Editor", "0");
+  EXPECT_EQ(States(*command), (std::vector<int>{0, 0}));
+  command->GetPointHandles()[0]->Click();
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 2) << "a disarmed handle keeps its point";
+
+  user->Select("PointFrame/Editor", "0");
+  EXPECT_EQ(States(*command), (std::vector<int>{1, 1}));
+  QARPrtDraftParmActivator* first = command->GetPointHandles()[0];
+  const QARISpecObject_var kept = command->GetPointHandles()[1]->GetPoint();
+  first->Click();
+  ASSERT_EQ(draft->GetVariablePoints().Size(), 1);
+  EXPECT_EQ(draft->GetVariablePoints()[1].get(), kept.get());
+  EXPECT_EQ(command->GetPointHandles().size(), 1u);
+  EXPECT_EQ(Journal().back().rfind("draft1.RemoveVariablePoint ref(", 0), 0u);
+
+  user->Select("NeutralCont/Editor", "0");
+  EXPECT_EQ(States(*command), std::vector<int>{0});
+  user->Cancel();
+}
+
+// An angle changed on a point is the angle the next draft starts from; the handles stop following
+// their parameters when the command ends.
+TEST_F(DraftPointsTest, APointsAngleBecomesTheDefaultAngleAndCancelEndsTheSubscriptions) {
+  StartInThePointsField();
+  user->PickCell("vertex", "Bottom/Front/Left");
+  QARIPrtDraft_var draft = Draft();
+  QARIQvoParm_var angle = draft->GetPointAngleParameter(draft->GetVariablePoints()[1]);
+  QARIParmEvents_var events(angle);
+  ASSERT_TRUE(events);
+  const int followers = events->GetDispatcher()->GetCallbackCount();
+  EXPECT_GE(followers, 1);
+  angle->Valuate(7.0);
+  user->OK();
+  EXPECT_NEAR(draft->GetDefaultAngle(), 7.0, 1e-9);
+
+  user->Edit("Draft.1");
+  EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers);
+  user->Cancel();
+  EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers - 1);
+}
+
+// The handle is made for the manner of manipulation the session uses.
+TEST_F(DraftPointsTest, APointHandleIsShownIn3DOnlyWhenTheSessionManipulatesIn3D) {
+  for (int manner : {0, 1}) {
+    new_manip_3d = manner;
+    auto* handle = new QARPrtDraftParmActivator();
+    EXPECT_EQ(handle->Is3DEnabled(), manner);
+    EXPECT_EQ(handle->GetState(), 0);
+    handle->RequestDelayedDestruction();
+  }
+}
+
+// A reopened variable draft shows a handle on each of its points.
+TEST_F(DraftPointsTest, EditingAVariableDraftGivesEachPointItsHandle) {
+  StartInThePointsField();
+  user->PickCell("vertex", "Bottom/Front/Left");
+  user->OK();
+  user->Edit("Draft.1");
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_TRUE(command);
+  ASSERT_EQ(command->GetPointHandles().size(), 1u);
+  EXPECT_EQ(command->GetPointHandles()[0]->GetVisibility(), 1);
+  EXPECT_NEAR(command->GetPointHandles()[0]->GetPosition().GetX(), 0.0, 1e-9);
+  user->Cancel();
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class DraftAngleTypeTest : public DraftPointsTest {
+ protected:
+  // The angle parameter of each point of the draft, in order.
+  static void SetAngles(const QARIPrtDraft_var& draft, const std::vector<double>& angles) {
+    const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+    for (int i = 1; i <= points.Size(); ++i) draft->GetPointAngleParameter(points[i])->Valuate(angles[i - 1]);
+  }
+};
+
+// Back to a constant angle: points of one angle go with their handles, points of different
+// angles keep the draft variable.
+TEST_F(DraftAngleTypeTest, TheConstantTypeTakesPointsOfOneAngleAndRefusesDifferentAngles) {
+  struct Case {
+    std::vector<double> angles;
+    int angleMode;
+    size_t points;
+    const char* message;
+  };
+  for (const Case& c : {Case{{2.0, 2.0}, 0, 0, "PrtDraftInp5"}, Case{{2.0, 3.0}, 1, 2, "PrtDraftInp6"}}) {
+    SCOPED_TRACE(c.message);
+    QARPrtDraftModifyCom* command = StartInThePointsField();
+    ASSERT_TRUE(command);
+    user->PickCell("vertex", "Bottom/Front/Left");
+    user->PickCell("vertex", "Bottom/Front/Right");
+    QARIPrtDraft_var draft = Draft();
+    SetAngles(draft, c.angles);
+    const size_t shown = QARShownMessages().size();
+    user->Click("DraftConstantButton");
+    EXPECT_EQ(draft->GetAngleMode(), c.angleMode);
+    EXPECT_EQ(static_cast<size_t>(draft->GetVariablePoints().Size()), c.points);
+    EXPECT_EQ(command->GetPointHandles().size(), c.points);
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back(), QARErrorText(c.message));
+    user->Cancel();
+  }
+}
+
+TEST_F(DraftAngleTypeTest, TheVariableTypeIsRefusedWhileTheFacesComeFromTheNeutralElement) {
+  user->Start("QARPrtDraftStandardCreateCom");
+  user->Check("SelectionByNeutral", true);
+  user->PickCell("face", "Bottom");
+  QARIPrtDraft_var draft = Draft();
+  user->Click("DraftVariableButton");
+  EXPECT_EQ(draft->GetAngleMode(), 0);
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtDraftInp4")});
+  user->Cancel();
+}
+
+// A standard draft made variable picks points, and the journal replays it as variable.
+TEST_F(DraftAngleTypeTest, AStandardDraftSwitchedToVariableTakesPoints) {
+  user->Start("QARPrtDraftStandardCreateCom");
+  user->PickCell("face", "Front");
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->Click("DraftVariableButton");
+  QARIPrtDraft_var draft = Draft();
+  EXPECT_EQ(draft->GetAngleMode(), 1);
+  user->Select("PointFrame/Editor", "0");
+  user->PickCell("vertex", "Bottom/Front/Left");
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 1);
+  user->OK();
+  const auto lines = Journal();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "draft1.put_AngleMode 1"), lines.end());
+}
+
+}  // namespace
