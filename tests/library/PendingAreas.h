@@ -41,7 +41,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "sectioning",
     // Their widget panels.
     "hole widget panel",
-    "multiprism widget panel",
     "sweep widget panel",
     "stiffener widget panel",
     "solidcombine widget panel",

@@ -76,6 +76,16 @@ void QARKstVidGenericTable::AddAutoIndexColumn() {
   RefreshAutoIndexColumn();
 }
 
+void QARKstVidGenericTable::AddAutoIndexColumn(const QARUnicodeString& title, int width) {
+  AddColumn(AutoIndexColumn, title, kAutoIndexProperty, width);
+  RefreshAutoIndexColumn();
+}
+
+int QARKstVidGenericTable::GetColumnWidth(const QARString& property) const {
+  const Column* column = FindColumn(property);
+  return column ? column->width : 0;
+}
+
 void QARKstVidGenericTable::AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width) {
   AddColumn(SelectorColumn, title, property, width);
 }
