@@ -661,12 +661,12 @@ void AddSolidCombineOperations(std::map<std::string, Operation>& table) {
   const std::string combine = std::string(OrvekSolidCombine::ClassName()) + ".";
   using Call = QARMacroScript::Call;
   for (int component : {1, 2}) {
-    const std::string which = component == 1 ? "First" : "Second";
-    table[combine + "put_" + which + "ComponentProfile"] =
+    const std::string method = combine + (component == 1 ? "put_First" : "put_Second");
+    table[method + "ComponentProfile"] =
         FeatureWrite<QARISolidCombine>([component](QARISolidCombine* s, const Player& p, const Call& c) {
           return s->SetProfile(component, p.Spec(Argument(c, 0)));
         });
-    table[combine + "put_" + which + "ComponentDirection"] =
+    table[method + "ComponentDirection"] =
         FeatureWrite<QARISolidCombine>([component](QARISolidCombine* s, const Player& p, const Call& c) {
           return s->SetDirection(component, p.Spec(Argument(c, 0)));
         });
