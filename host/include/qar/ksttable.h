@@ -143,6 +143,9 @@ class QARKstVidGenericTable : public QARVidCtl {
   bool FindCell(const QARVidWidget* item, const Column*& column, int& row) const;
   // Gives the auto-index column a cell in each row, and each cell the text it shows.
   void RefreshAutoIndexColumn();
+  // Gives the auto-index column a cell in each new row with its text; the others keep theirs, so
+  // that filling a table row by row costs each row once.
+  void GrowAutoIndexColumn();
   bool Raise(QARSYPEvent* event, const QARUnicodeString& text);
   static QARSYPEvent* EventOfKind(ColumnKind kind);
 

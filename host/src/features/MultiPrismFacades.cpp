@@ -57,13 +57,15 @@ SketchProfiles profilesOf(QARSpecObject* sketch) {
   return profiles;
 }
 
-bool isDomain(const QARSpecObject* object) { return object->GetLateTypeMeta()->IsAKindOf("ExtrusionDomain"); }
+// The feature keeps its domains under "Domain.<number>" and their count under "DomainCount", so
+// that a domain is found by its number without going through the others.
+std::string domainKey(int number) { return "Domain." + std::to_string(number); }
 
-std::vector<QARSpecObject*> domainsOf(QARSpecObject& feature) {
-  std::vector<QARSpecObject*> domains;
-  for (const auto& child : feature.GetChildren())
-    if (isDomain(child.get())) domains.push_back(child.get());
-  return domains;
+int domainCount(const QARSpecObject& feature) { return feature.GetInteger("DomainCount"); }
+
+QARSpecObject* domainOf(const QARSpecObject& feature, int number) {
+  if (number < 1 || number > domainCount(feature)) return nullptr;
+  return dynamic_cast<QARSpecObject*>(feature.GetObject(domainKey(number)));
 }
 
 void addDomain(QARSpecObject& feature, int number) {
@@ -71,6 +73,7 @@ void addDomain(QARSpecObject& feature, int number) {
   QARSpecObject_var domain = QARSpecObject_var::Adopt(
       QARSpecObject::Create("ExtrusionDomain", ("ExtrusionDomain." + std::to_string(number)).c_str()));
   feature.InsertChild(domain.get());
+  feature.SetAttribute(domainKey(number), QARBaseUnknown_var(domain.get()));
   domain->SetAttribute("DomainNumber", number);
   for (const char* key : {"FirstLimit", "SecondLimit"}) {
     QARSpecObject* limit = addSubObject(domain.get(), key, "Limit", key);
@@ -81,12 +84,13 @@ void addDomain(QARSpecObject& feature, int number) {
 
 // The domains follow the closed profiles of the sketch: surplus ones go from the end.
 void alignDomains(QARSpecObject& feature, int count) {
-  std::vector<QARSpecObject*> domains = domainsOf(feature);
-  while (static_cast<int>(domains.size()) > count) {
-    feature.RemoveChild(domains.back());
-    domains.pop_back();
+  const int current = domainCount(feature);
+  for (int number = current; number > count; --number) {
+    if (QARSpecObject* domain = domainOf(feature, number)) feature.RemoveChild(domain);
+    feature.EraseAttribute(domainKey(number));
   }
-  for (int number = static_cast<int>(domains.size()) + 1; number <= count; ++number) addDomain(feature, number);
+  for (int number = current + 1; number <= count; ++number) addDomain(feature, number);
+  if (count != current) feature.SetAttribute("DomainCount", count);
 }
 
 bool sketchNormal(QARSpecObject* sketch, QARMathVector& normal) {
@@ -136,11 +140,9 @@ class MultiPrismFacade : public QARSpecFacade<QARIMultiPrism> {
     DispatchOn<QARPrtModifyProfileNotification>(profileObject);
     return S_OK;
   }
-  int GetNumberOfDomains() override { return static_cast<int>(domainsOf(Spec()).size()); }
+  int GetNumberOfDomains() override { return domainCount(Spec()); }
   QARIPrtExtrusionDomain_var GetDomain(int number) override {
-    const std::vector<QARSpecObject*> domains = domainsOf(Spec());
-    if (number < 1 || number > static_cast<int>(domains.size())) return QARIPrtExtrusionDomain_var();
-    return QARIPrtExtrusionDomain_var(domains[static_cast<size_t>(number - 1)]);
+    return QARIPrtExtrusionDomain_var(domainOf(Spec(), number));
   }
   QARISpecObject_var GetDirection() override { return QARISpecObject_var(Spec().GetObject("Direction")); }
   QARISpecObject_var GetDirectionElement() override {

@@ -10,11 +10,11 @@
 // Late types and attributes
 // ---------------------------------------------------------------------------------------------
 // "MultiPrism" (under "ShapeFeature"), "MultiPad" and "MultiPocket" (under "MultiPrism");
-// "ExtrusionDomain" (a sub-object of a multi-prism, numbered from 1 in the order of its
-// children). A multi-prism made by the factory holds "Profile" (a "Profile"), "Direction" (a
-// "PrismDirection", normal to the sketch until an element is given) and one domain per closed
-// profile of its sketch; a domain holds "FirstLimit" and "SecondLimit" (each a "Limit", qar/features/prism.h)
-// and the integer "DomainNumber".
+// "ExtrusionDomain" (a sub-object of a multi-prism, numbered from 1). A multi-prism made by the
+// factory holds "Profile" (a "Profile"), "Direction" (a "PrismDirection", normal to the sketch
+// until an element is given) and one domain per closed profile of its sketch, domain n under
+// "Domain.n", their count under "DomainCount"; a domain holds "FirstLimit" and "SecondLimit"
+// (each a "Limit", qar/features/prism.h) and the integer "DomainNumber".
 
 #define QARIMultiPad_MEMBERS(X)
 QAR_DECLARE_FACADE_INTERFACE(QARIMultiPad, QARIMultiPad_MEMBERS)
