@@ -142,6 +142,18 @@ TEST_F(DialogTest, AnInsensitiveControlOrButtonTakesNoActionAndSendsNothing) {
   EXPECT_TRUE(owner->heard.empty());
 }
 
+TEST_F(DialogTest, AControlInAnInsensitiveFrameTakesNoActionUntilTheFrameIsSensitiveAgain) {
+  auto* frame = dynamic_cast<QARDlgFrame*>(owner->list->GetFather());
+  ASSERT_NE(frame, nullptr);
+  frame->SetSensitivity(QARDlgDisable);
+  EXPECT_FALSE(owner->list->SelectLine(1));
+  EXPECT_FALSE(owner->check->Click());
+  EXPECT_TRUE(owner->heard.empty());
+  frame->SetSensitivity(QARDlgEnable);
+  EXPECT_TRUE(owner->list->SelectLine(1));
+  EXPECT_EQ(owner->heard, std::vector<std::string>{"List:QARDlgListSelectNotification"});
+}
+
 TEST_F(DialogTest, SettersRunTheControlsCallbackOnlyWithNotifyFlagOne) {
   owner->check->SetState(QARDlgCheck, 0);
   owner->combo->SetSelect(0, 0);

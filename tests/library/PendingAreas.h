@@ -43,7 +43,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "multiprism widget panel",
     "solidcombine widget panel",
     "fillet widget panel",
     "chamfer widget panel",

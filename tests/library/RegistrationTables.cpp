@@ -541,7 +541,7 @@ const std::vector<ExtensionRow>& Extensions() {
        "QARIPrtSolidCombineAuto",
        {"SolidCombine"},
        6,
-       "solidcombine"},
+       "solidcombine journal"},
       {"QARPrtStiffenerAuto", "QARIPrtStiffenerAuto", BOA, 4, "QARIPrtStiffenerAuto", {"Stiffener"}, 6, "stiffener"},
       {"QARPrtSweepAuto", "QARIPrtSweepAuto", BOA, 2, "QARIPrtSweepAuto", {"Sweep"}, 6, "sweep"},
       {"QARPrtThreadAuto", "QARIPrtThreadAuto", BOA, 2, "QARIPrtThreadAuto", {"Thread"}, 19, "thread"},

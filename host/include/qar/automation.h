@@ -126,6 +126,12 @@ class OrvekStiffener : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(OrvekStiffener)
 };
 using OrvekStiffener_var = QARHandle<OrvekStiffener>;
+// A solid combine ("SolidCombine"): what "AddNewSolidCombine" returns and the receiver of its
+// component entries ("put_FirstComponentProfile"...).
+class OrvekSolidCombine : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekSolidCombine)
+};
+using OrvekSolidCombine_var = QARHandle<OrvekSolidCombine>;
 
 // ---------------------------------------------------------------------------------------------
 // The journaling input sink

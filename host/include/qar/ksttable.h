@@ -30,6 +30,8 @@ class QARKstVidGenericTable : public QARVidCtl {
   // Columns, in the order added. The auto-index column is named "Auto_Index"; the table gives it
   // a label cell (a QARKstVidLabel) in every row, which shows the row's number or the comment.
   void AddAutoIndexColumn();
+  // The same with a title and a width of its own.
+  void AddAutoIndexColumn(const QARUnicodeString& title, int width);
   void AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width);
   void AddColumnForLabel(const QARUnicodeString& title, const QARString& property, int width);
   void AddColumnForMSSimple(const QARUnicodeString& title, const QARString& property, int width);
@@ -52,6 +54,8 @@ class QARKstVidGenericTable : public QARVidCtl {
   QARUnicodeString GetColumnTitle(const QARString& property) const;
   QARUnicodeString GetColumnToolTip(const QARString& property) const;
   QARUnicodeString GetColumnLongHelp(const QARString& property) const;
+  // The width given with the column of property; 0 without such a column.
+  int GetColumnWidth(const QARString& property) const;
   void SetAllowMultiSelection(int allow) { multiSelection_ = allow != 0; }
   int GetAllowMultiSelection() const { return multiSelection_ ? 1 : 0; }
 
@@ -139,6 +143,9 @@ class QARKstVidGenericTable : public QARVidCtl {
   bool FindCell(const QARVidWidget* item, const Column*& column, int& row) const;
   // Gives the auto-index column a cell in each row, and each cell the text it shows.
   void RefreshAutoIndexColumn();
+  // Gives the auto-index column a cell in each new row with its text; the others keep theirs, so
+  // that filling a table row by row costs each row once.
+  void GrowAutoIndexColumn();
   bool Raise(QARSYPEvent* event, const QARUnicodeString& text);
   static QARSYPEvent* EventOfKind(ColumnKind kind);
 

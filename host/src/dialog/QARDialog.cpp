@@ -73,6 +73,13 @@ void QARDialog::RequestDelayedDestruction() {
 
 QARString QARDialog::GetResourceFilename(int) const { return QARString(); }
 
+bool QARDialog::IsUserActionAllowed() const {
+  for (const QARCommand* window = this; window; window = window->GetFather())
+    if (const auto* dialog = dynamic_cast<const QARDialog*>(window); dialog && dialog->sensitivity_ != QARDlgEnable)
+      return false;
+  return true;
+}
+
 int QARDialog::GetResourceValueFromKey(const QARString& key, QARUnicodeString& value) const {
   for (int level = 0; level < kMaxResourceLevels; ++level) {
     QARString file = GetResourceFilename(level);

@@ -25,6 +25,7 @@ QAR_IMPLEMENT_INTERFACE(OrvekSweep, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekRib, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekSlot, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekStiffener, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekSolidCombine, QARBaseUnknown)
 
 namespace qar_facades {
 
@@ -56,6 +57,7 @@ QAR_AUTOMATION_FACADE(QARAutomationSweep, OrvekSweep, "Sweep")
 QAR_AUTOMATION_FACADE(QARAutomationRib, OrvekRib, "Rib")
 QAR_AUTOMATION_FACADE(QARAutomationSlot, OrvekSlot, "Slot")
 QAR_AUTOMATION_FACADE(QARAutomationStiffener, OrvekStiffener, "Stiffener")
+QAR_AUTOMATION_FACADE(QARAutomationSolidCombine, OrvekSolidCombine, "SolidCombine")
 
 #undef QAR_AUTOMATION_FACADE
 

@@ -14,6 +14,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
+#include "qar/features/solidcombine.h"
 #include "qar/features/spec.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
@@ -753,6 +754,32 @@ void AddSweepOperations(std::map<std::string, Operation>& table) {
   }
 }
 
+void AddSolidCombineOperations(std::map<std::string, Operation>& table) {
+  table[std::string(OrvekShapeFactory::ClassName()) + ".AddNewSolidCombine"] =
+      [](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+         QARBaseUnknown_var& returned) -> HRESULT {
+    QARIPrtSolidCombineFactory_var combines(receiver);
+    if (!combines) return E_NOINTERFACE;
+    QARISpecObject_var made =
+        combines->CreateSolidCombine(player.Spec(Argument(call, 0)), player.Spec(Argument(call, 1)));
+    returned = QARBaseUnknown_var(made.get());
+    return made ? S_OK : E_FAIL;
+  };
+  const std::string combine = std::string(OrvekSolidCombine::ClassName()) + ".";
+  using Call = QARMacroScript::Call;
+  for (int component : {1, 2}) {
+    const std::string method = combine + (component == 1 ? "put_First" : "put_Second");
+    table[method + "ComponentProfile"] =
+        FeatureWrite<QARISolidCombine>([component](QARISolidCombine* s, const Player& p, const Call& c) {
+          return s->SetProfile(component, p.Spec(Argument(c, 0)));
+        });
+    table[method + "ComponentDirection"] =
+        FeatureWrite<QARISolidCombine>([component](QARISolidCombine* s, const Player& p, const Call& c) {
+          return s->SetDirection(component, p.Spec(Argument(c, 0)));
+        });
+  }
+}
+
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
     std::map<std::string, Operation> table;
@@ -764,6 +791,7 @@ const std::map<std::string, Operation>& Operations() {
     AddParameterOperations(table);
     AddHoleOperations(table);
     AddSweepOperations(table);
+    AddSolidCombineOperations(table);
     return table;
   }();
   return operations;

@@ -76,6 +76,16 @@ void QARKstVidGenericTable::AddAutoIndexColumn() {
   RefreshAutoIndexColumn();
 }
 
+void QARKstVidGenericTable::AddAutoIndexColumn(const QARUnicodeString& title, int width) {
+  AddColumn(AutoIndexColumn, title, kAutoIndexProperty, width);
+  RefreshAutoIndexColumn();
+}
+
+int QARKstVidGenericTable::GetColumnWidth(const QARString& property) const {
+  const Column* column = FindColumn(property);
+  return column ? column->width : 0;
+}
+
 void QARKstVidGenericTable::AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width) {
   AddColumn(SelectorColumn, title, property, width);
 }
@@ -154,17 +164,27 @@ QARVidWidget* QARKstVidGenericTable::AddCell(const QARString& property, ColumnKi
   const QARString name = property + QARString(std::to_string(column->cells.size() + 1));
   QARVidWidget* cell = NewCell(kind, this, name);
   column->cells.push_back(cell);
-  RefreshAutoIndexColumn();
+  GrowAutoIndexColumn();
   return cell;
+}
+
+void QARKstVidGenericTable::GrowAutoIndexColumn() {
+  Column* index = FindColumn(kAutoIndexProperty);
+  if (!index || index->kind != AutoIndexColumn) return;
+  const size_t rows = static_cast<size_t>(GetNumberOfRows());
+  while (index->cells.size() < rows) {
+    const int row = static_cast<int>(index->cells.size()) + 1;
+    auto* cell = static_cast<QARKstVidLabel*>(
+        NewCell(AutoIndexColumn, this, QARString(kAutoIndexProperty + std::to_string(row))));
+    cell->SetText(GetCommentInAutoIndexCell(row));
+    index->cells.push_back(cell);
+  }
 }
 
 void QARKstVidGenericTable::RefreshAutoIndexColumn() {
   Column* index = FindColumn(kAutoIndexProperty);
   if (!index || index->kind != AutoIndexColumn) return;
-  const size_t rows = static_cast<size_t>(GetNumberOfRows());
-  while (index->cells.size() < rows)
-    index->cells.push_back(
-        NewCell(AutoIndexColumn, this, QARString(kAutoIndexProperty + std::to_string(index->cells.size() + 1))));
+  GrowAutoIndexColumn();
   for (size_t i = 0; i < index->cells.size(); ++i)
     static_cast<QARKstVidLabel*>(index->cells[i])->SetText(GetCommentInAutoIndexCell(static_cast<int>(i) + 1));
 }
