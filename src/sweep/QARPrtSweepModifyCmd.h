@@ -144,7 +144,13 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // ---- Construction and graph (QARPrtSweepModifyCmd.cpp) ----
   void MakeAgents();
   void BuildStates();
+  struct TransitionKit;
   void BuildTransitions();
+  void BuildProfileTransitions(const TransitionKit& kit);
+  void BuildCenterCurveTransitions(const TransitionKit& kit);
+  void BuildProfileControlTransitions(const TransitionKit& kit);
+  void BuildModifyTransitions(const TransitionKit& kit);
+  void BuildSketchCreationTransitions(const TransitionKit& kit);
   QARDialogAgent* N(NotificationAgent agent) const { return notifications_[agent]; }
   QARFeatureImportAgent* S(SelectionAgent agent) const { return selections_[agent]; }
   QARFeatureImportAgent* FirstValued(std::initializer_list<SelectionAgent> agents) const;
