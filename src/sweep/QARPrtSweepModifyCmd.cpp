@@ -119,6 +119,7 @@ void QARPrtSweepModifyCmd::MakeAgents() {
 
 QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
   SubscribeSweepEvents(0);
+  RemoveProfileOnPath();
   for (QARFeatureImportAgent*& agent : selections_) {
     agent->RequestDelayedDestruction();
     agent = nullptr;
@@ -727,6 +728,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Cancel(QARCommand* cmd, QARNotification*
   RemoveHighlight(pullDirHighlight_);
   RemoveHighlight(refSurfHighlight_);
   HideSweepHandles();
+  RemoveProfileOnPath();
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   ShowSweepElements(profileShown_, centerCurveShown_, nullptr, nullptr);
   EmptySO();
