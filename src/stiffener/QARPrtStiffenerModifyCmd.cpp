@@ -9,6 +9,7 @@
 #include "qar/selection.h"
 #include "qar/sketch.h"
 #include "qar/widgets.h"
+#include "stiffener/QARPrtStiffenerDepthAgent.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
 #include "stiffener/QARPrtStiffenerPanelVid.h"
 #include "stiffener/QARPrtStiffenerPanelVidWidget.h"
@@ -47,6 +48,7 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
   profileEdit_ = new QARDialogAgent("_ProfEdit", QARAgentBhvNone, QARCommandModeUndefined);
   profileEdit_->SetRepeatMode(1);
   profileEdit_->AcceptOnNotify(nullptr, "QARPrtEditProfileNotification");
+  depthAgent_ = new QARPrtStiffenerDepthAgent(QARIStiffener_var(feature_), this);
   if (IsVidDisplayRequired()) {
     vidPanel_ = new QARPrtStiffenerPanelVid(this);
     SetVidStatus(1);
@@ -65,7 +67,7 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
 QARPrtStiffenerModifyCmd::~QARPrtStiffenerModifyCmd() {
   SubscribeStiffenerEvents(0);
   for (QARCommand* object : std::initializer_list<QARCommand*>{sketchAgent_, planarAgent_, panel_, profileSelection_,
-                                                               sketchEdit_, sketchEdition_, profileEdit_})
+                                                               sketchEdit_, sketchEdition_, profileEdit_, depthAgent_})
     if (object) object->RequestDelayedDestruction();
   panel_ = nullptr;
   if (vidPanel_) {
@@ -80,6 +82,7 @@ void QARPrtStiffenerModifyCmd::SetStiffenerFeature(QARISpecObject_var stiffener)
   if (!stiffener) SubscribeStiffenerEvents(0);
   feature_ = stiffener;
   if (panel_) panel_->SetStiffener(QARIStiffener_var(feature_));
+  depthAgent_->SetStiffener(QARIStiffener_var(feature_));
 }
 
 QARDlgDialog* QARPrtStiffenerModifyCmd::GiveMyPanel() { return panel_; }
@@ -125,7 +128,7 @@ void QARPrtStiffenerModifyCmd::BuildStates() {
   auto add = [this](StateIndex state, std::initializer_list<QARDialogAgent*> agents) {
     for (QARDialogAgent* agent : agents) states_[state]->AddDialogAgent(agent);
   };
-  add(IdleState, {profileSelection_, sketchEdit_, profileEdit_, GetSketchCreationAgent()});
+  add(IdleState, {depthAgent_, profileSelection_, sketchEdit_, profileEdit_, GetSketchCreationAgent()});
   add(ProfState, {sketchAgent_, planarAgent_, profileEdit_, GetSketchCreationAgent()});
   add(EditSketchState, {sketchEdition_});
   add(PlaneState, {GetPlaneAgent(), profileSelection_, profileEdit_});
@@ -327,6 +330,7 @@ void QARPrtStiffenerModifyCmd::Initialize() {
   if (QARIStiffener_var stiffener{feature_}; stiffener && panel_) panel_->SetFeatureProfile(stiffener->GetProfile());
   ShowPlanarProfile(1, &planarProfileShown_);
   SubscribeStiffenerEvents(1);
+  depthAgent_->Initialize();
   initialised_ = 1;
   if (vidPanel_) {
     vidPanel_->SetFeature(feature_);
@@ -343,6 +347,7 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotific
   QARXHContext::Guard([&] {
     if (!initialised_) {
       if (panel_) panel_->RefreshProfile();
+      depthAgent_->PlaceAndRedraw();
       UpdateShape(1, 1);
     }
     initialised_ = 0;
@@ -351,6 +356,16 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotific
   });
   ActivateAgents();
   return QARPrtModifyCmd::Activate(cmd, notification);
+}
+
+void QARPrtStiffenerModifyCmd::DesactivateAgents() {
+  QARPrtModifySketchBasedFeatureCmd::DesactivateAgents();
+  depthAgent_->SetVisibility(0, 1);
+}
+
+void QARPrtStiffenerModifyCmd::RefreshAgents() {
+  if (panel_) panel_->RefreshProfile();
+  depthAgent_->PlaceAndRedraw();
 }
 
 QARStatusChangeRC QARPrtStiffenerModifyCmd::Desactivate(QARCommand* cmd, QARNotification* notification) {
@@ -379,6 +394,7 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Cancel(QARCommand* cmd, QARNotificat
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   ShowPlanarProfile(planarProfileShown_, nullptr);
   EmptySO();
+  depthAgent_->SetVisibility(0, 1);
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   SetStiffenerFeature(QARISpecObject_var());
   return result;

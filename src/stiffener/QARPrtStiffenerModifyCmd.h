@@ -12,6 +12,7 @@
 #include "stiffener/QARIPrtStiffenerAuto.h"
 
 class QARDialogState;
+class QARPrtStiffenerDepthAgent;
 class QARPrtStiffenerPanel;
 class QARPrtStiffenerPanelVid;
 class QARPrtStiffenerPanelVidWidget;
@@ -33,6 +34,7 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   int GetCreateFlag() const { return createFlag_; }
   QARPrtStiffenerPanel* GetPanel() const { return panel_; }
   QARPrtStiffenerPanelVidWidget* GetWidget() const { return widget_; }
+  QARPrtStiffenerDepthAgent* GetDepthAgent() const { return depthAgent_; }
 
   // ---- Host hooks ---------------------------------------------------------------------------
   void BuildGraph() override;
@@ -47,6 +49,10 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   bool TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) override;
   bool TestPlanarAcqValidity(QARFeatureImportAgent* agent, void* data) override;
   void ModifyFeatureProfile(const QARISpecObject_var& element) override;
+  // The agents and the depth arrow, which hides with them.
+  void DesactivateAgents() override;
+  // The classic panel's profile and the depth arrow, after the profile changed elsewhere.
+  void RefreshAgents() override;
   void PostUpdateShape(const bool& failed) override;
 
   // ---- Options (QARPrtStiffenerModifyCmdOptions.cpp) -------------------------------------------
@@ -118,6 +124,7 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtStiffenerPanel* panel_ = nullptr;
   QARPrtStiffenerPanelVid* vidPanel_ = nullptr;
   QARPrtStiffenerPanelVidWidget* widget_ = nullptr;  // the dialog's applicative widget, not owned
+  QARPrtStiffenerDepthAgent* depthAgent_ = nullptr;
   // Profiles chosen in this run: the first one moves the focus to the first thickness.
   int profileSelections_ = 0;
   QARDialogState* states_[kStates] = {};

@@ -5,6 +5,7 @@
 #include "qar/knowledge.h"
 #include "qar/sketch.h"
 #include "qar/widgets.h"
+#include "stiffener/QARPrtStiffenerDepthAgent.h"
 #include "stiffener/QARPrtStiffenerModifyCmd.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
 #include "stiffener/QARPrtStiffenerPanelVid.h"
@@ -48,6 +49,7 @@ void QARPrtStiffenerModifyCmd::ApplyStiffenerMode() {
   else
     modeled->ComputeFromSideOrientation();
   Journaled(&QARIPrtStiffenerAuto::LogIsFromTop);
+  depthAgent_->PlaceAndRedraw();
 }
 
 void QARPrtStiffenerModifyCmd::ToggleStiffenerMode() {
