@@ -13,6 +13,7 @@
 #include "stiffener/QARPrtStiffenerPanel.h"
 #include "stiffener/QARPrtStiffenerPanelVid.h"
 #include "stiffener/QARPrtStiffenerPanelVidWidget.h"
+#include "stiffener/QARPrtStiffenerThicknessAgent.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtStiffenerModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -48,6 +49,7 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
   profileEdit_ = new QARDialogAgent("_ProfEdit", QARAgentBhvNone, QARCommandModeUndefined);
   profileEdit_->SetRepeatMode(1);
   profileEdit_->AcceptOnNotify(nullptr, "QARPrtEditProfileNotification");
+  thicknessAgent_ = new QARPrtStiffenerThicknessAgent(QARIStiffener_var(feature_), this);
   depthAgent_ = new QARPrtStiffenerDepthAgent(QARIStiffener_var(feature_), this);
   if (IsVidDisplayRequired()) {
     vidPanel_ = new QARPrtStiffenerPanelVid(this);
@@ -66,8 +68,9 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
 
 QARPrtStiffenerModifyCmd::~QARPrtStiffenerModifyCmd() {
   SubscribeStiffenerEvents(0);
-  for (QARCommand* object : std::initializer_list<QARCommand*>{sketchAgent_, planarAgent_, panel_, profileSelection_,
-                                                               sketchEdit_, sketchEdition_, profileEdit_, depthAgent_})
+  for (QARCommand* object :
+       std::initializer_list<QARCommand*>{sketchAgent_, planarAgent_, panel_, profileSelection_, sketchEdit_,
+                                          sketchEdition_, profileEdit_, depthAgent_, thicknessAgent_})
     if (object) object->RequestDelayedDestruction();
   panel_ = nullptr;
   if (vidPanel_) {
@@ -82,6 +85,7 @@ void QARPrtStiffenerModifyCmd::SetStiffenerFeature(QARISpecObject_var stiffener)
   if (!stiffener) SubscribeStiffenerEvents(0);
   feature_ = stiffener;
   if (panel_) panel_->SetStiffener(QARIStiffener_var(feature_));
+  thicknessAgent_->SetStiffener(QARIStiffener_var(feature_));
   depthAgent_->SetStiffener(QARIStiffener_var(feature_));
 }
 
@@ -128,7 +132,8 @@ void QARPrtStiffenerModifyCmd::BuildStates() {
   auto add = [this](StateIndex state, std::initializer_list<QARDialogAgent*> agents) {
     for (QARDialogAgent* agent : agents) states_[state]->AddDialogAgent(agent);
   };
-  add(IdleState, {depthAgent_, profileSelection_, sketchEdit_, profileEdit_, GetSketchCreationAgent()});
+  add(IdleState,
+      {thicknessAgent_, depthAgent_, profileSelection_, sketchEdit_, profileEdit_, GetSketchCreationAgent()});
   add(ProfState, {sketchAgent_, planarAgent_, profileEdit_, GetSketchCreationAgent()});
   add(EditSketchState, {sketchEdition_});
   add(PlaneState, {GetPlaneAgent(), profileSelection_, profileEdit_});
@@ -242,6 +247,7 @@ bool QARPrtStiffenerModifyCmd::ActProfile(void*) {
     if (taken) {
       ++profileSelections_;
       if (!KeepSketch()) UpdateShape(1, 1);
+      HideThicknessFromTop();
       ShowPlanarProfile(1, nullptr);
     }
   }
@@ -331,6 +337,8 @@ void QARPrtStiffenerModifyCmd::Initialize() {
   ShowPlanarProfile(1, &planarProfileShown_);
   SubscribeStiffenerEvents(1);
   depthAgent_->Initialize();
+  thicknessAgent_->Initialize();
+  HideThicknessFromTop();
   initialised_ = 1;
   if (vidPanel_) {
     vidPanel_->SetFeature(feature_);
@@ -348,6 +356,7 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotific
     if (!initialised_) {
       if (panel_) panel_->RefreshProfile();
       depthAgent_->PlaceAndRedraw();
+      thicknessAgent_->PlaceAndRedraw();
       UpdateShape(1, 1);
     }
     initialised_ = 0;
@@ -360,12 +369,18 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotific
 
 void QARPrtStiffenerModifyCmd::DesactivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::DesactivateAgents();
+  thicknessAgent_->SetVisibility(0, 1);
   depthAgent_->SetVisibility(0, 1);
 }
 
 void QARPrtStiffenerModifyCmd::RefreshAgents() {
   if (panel_) panel_->RefreshProfile();
+  thicknessAgent_->PlaceAndRedraw();
   depthAgent_->PlaceAndRedraw();
+}
+
+void QARPrtStiffenerModifyCmd::HideThicknessFromTop() {
+  if (QARIStiffener_var stiffener{feature_}; stiffener && stiffener->IsFromTop()) thicknessAgent_->SetVisibility(0, 1);
 }
 
 QARStatusChangeRC QARPrtStiffenerModifyCmd::Desactivate(QARCommand* cmd, QARNotification* notification) {
@@ -394,6 +409,7 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Cancel(QARCommand* cmd, QARNotificat
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   ShowPlanarProfile(planarProfileShown_, nullptr);
   EmptySO();
+  thicknessAgent_->SetVisibility(0, 1);
   depthAgent_->SetVisibility(0, 1);
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   SetStiffenerFeature(QARISpecObject_var());

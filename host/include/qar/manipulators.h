@@ -165,7 +165,8 @@ class QARAuiMultiInvertor : public QARAuiBasicHandle {
   void ReverseAllDirections();
   // The sub-handle of the last click, 0 before any.
   int GetElement() const { return lastClicked_; }
-  // The user clicks sub-handle index: it is reversed, then PressCB and ActivateCB.
+  // The user clicks sub-handle index: it is reversed, then ActivateCB (3D manner) or PressCB (V3D
+  // manner).
   bool ClickSub(int index);
 
  private:

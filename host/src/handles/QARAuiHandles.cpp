@@ -42,8 +42,11 @@ bool QARAuiMultiInvertor::ClickSub(int index) {
   if (!TakesUserAction() || !IsSub(index)) return false;
   directions_[index - 1] = QARMathDirection(-directions_[index - 1]);
   lastClicked_ = index;
-  PressCB(this, nullptr, nullptr);
-  ActivateCB(this, nullptr, nullptr);
+  // As for a click on any handle: activated in the 3D manner, pressed in the V3D one.
+  if (Is3DEnabled())
+    ActivateCB(this, nullptr, nullptr);
+  else
+    PressCB(this, nullptr, nullptr);
   return true;
 }
 
