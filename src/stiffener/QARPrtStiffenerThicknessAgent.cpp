@@ -116,6 +116,8 @@ void QARPrtStiffenerThicknessAgent::RightClickCB(QARCommand* cmd, QARNotificatio
 
 void QARPrtStiffenerThicknessAgent::BuildContextualMenu(QARDlgContextualMenu* menu) {
   if (!menu || !stiffener_) return;
+  // A right-click in the V3D manner has no end of context: the items of the menu before go now.
+  RemoveMenuCallbacks();
   const int neutral = stiffener_->IsNeutralFiber();
   auto* symmetry = new QARDlgCheckItem(menu, "CtxMenuSym");
   symmetry->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FrmThickns.ChkThicknsSym.Title"));
