@@ -9,9 +9,11 @@
 #include "qar/selection.h"
 #include "qar/sketch.h"
 #include "qar/widgets.h"
+#include "stiffener/QARPrtStiffenerDepthAgent.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
 #include "stiffener/QARPrtStiffenerPanelVid.h"
 #include "stiffener/QARPrtStiffenerPanelVidWidget.h"
+#include "stiffener/QARPrtStiffenerThicknessAgent.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtStiffenerModifyCmd, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -47,6 +49,8 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
   profileEdit_ = new QARDialogAgent("_ProfEdit", QARAgentBhvNone, QARCommandModeUndefined);
   profileEdit_->SetRepeatMode(1);
   profileEdit_->AcceptOnNotify(nullptr, "QARPrtEditProfileNotification");
+  thicknessAgent_ = new QARPrtStiffenerThicknessAgent(QARIStiffener_var(feature_), this);
+  depthAgent_ = new QARPrtStiffenerDepthAgent(QARIStiffener_var(feature_), this);
   if (IsVidDisplayRequired()) {
     vidPanel_ = new QARPrtStiffenerPanelVid(this);
     SetVidStatus(1);
@@ -64,8 +68,9 @@ QARPrtStiffenerModifyCmd::QARPrtStiffenerModifyCmd(QARISpecObject_var stiffener,
 
 QARPrtStiffenerModifyCmd::~QARPrtStiffenerModifyCmd() {
   SubscribeStiffenerEvents(0);
-  for (QARCommand* object : std::initializer_list<QARCommand*>{sketchAgent_, planarAgent_, panel_, profileSelection_,
-                                                               sketchEdit_, sketchEdition_, profileEdit_})
+  for (QARCommand* object :
+       std::initializer_list<QARCommand*>{sketchAgent_, planarAgent_, panel_, profileSelection_, sketchEdit_,
+                                          sketchEdition_, profileEdit_, depthAgent_, thicknessAgent_})
     if (object) object->RequestDelayedDestruction();
   panel_ = nullptr;
   if (vidPanel_) {
@@ -80,6 +85,8 @@ void QARPrtStiffenerModifyCmd::SetStiffenerFeature(QARISpecObject_var stiffener)
   if (!stiffener) SubscribeStiffenerEvents(0);
   feature_ = stiffener;
   if (panel_) panel_->SetStiffener(QARIStiffener_var(feature_));
+  thicknessAgent_->SetStiffener(QARIStiffener_var(feature_));
+  depthAgent_->SetStiffener(QARIStiffener_var(feature_));
 }
 
 QARDlgDialog* QARPrtStiffenerModifyCmd::GiveMyPanel() { return panel_; }
@@ -125,7 +132,8 @@ void QARPrtStiffenerModifyCmd::BuildStates() {
   auto add = [this](StateIndex state, std::initializer_list<QARDialogAgent*> agents) {
     for (QARDialogAgent* agent : agents) states_[state]->AddDialogAgent(agent);
   };
-  add(IdleState, {profileSelection_, sketchEdit_, profileEdit_, GetSketchCreationAgent()});
+  add(IdleState,
+      {thicknessAgent_, depthAgent_, profileSelection_, sketchEdit_, profileEdit_, GetSketchCreationAgent()});
   add(ProfState, {sketchAgent_, planarAgent_, profileEdit_, GetSketchCreationAgent()});
   add(EditSketchState, {sketchEdition_});
   add(PlaneState, {GetPlaneAgent(), profileSelection_, profileEdit_});
@@ -239,6 +247,7 @@ bool QARPrtStiffenerModifyCmd::ActProfile(void*) {
     if (taken) {
       ++profileSelections_;
       if (!KeepSketch()) UpdateShape(1, 1);
+      HideThicknessFromTop();
       ShowPlanarProfile(1, nullptr);
     }
   }
@@ -327,6 +336,9 @@ void QARPrtStiffenerModifyCmd::Initialize() {
   if (QARIStiffener_var stiffener{feature_}; stiffener && panel_) panel_->SetFeatureProfile(stiffener->GetProfile());
   ShowPlanarProfile(1, &planarProfileShown_);
   SubscribeStiffenerEvents(1);
+  depthAgent_->Initialize();
+  thicknessAgent_->Initialize();
+  HideThicknessFromTop();
   initialised_ = 1;
   if (vidPanel_) {
     vidPanel_->SetFeature(feature_);
@@ -343,6 +355,8 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotific
   QARXHContext::Guard([&] {
     if (!initialised_) {
       if (panel_) panel_->RefreshProfile();
+      depthAgent_->PlaceAndRedraw();
+      thicknessAgent_->PlaceAndRedraw();
       UpdateShape(1, 1);
     }
     initialised_ = 0;
@@ -351,6 +365,22 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotific
   });
   ActivateAgents();
   return QARPrtModifyCmd::Activate(cmd, notification);
+}
+
+void QARPrtStiffenerModifyCmd::DesactivateAgents() {
+  QARPrtModifySketchBasedFeatureCmd::DesactivateAgents();
+  thicknessAgent_->SetVisibility(0, 1);
+  depthAgent_->SetVisibility(0, 1);
+}
+
+void QARPrtStiffenerModifyCmd::RefreshAgents() {
+  if (panel_) panel_->RefreshProfile();
+  thicknessAgent_->PlaceAndRedraw();
+  depthAgent_->PlaceAndRedraw();
+}
+
+void QARPrtStiffenerModifyCmd::HideThicknessFromTop() {
+  if (QARIStiffener_var stiffener{feature_}; stiffener && stiffener->IsFromTop()) thicknessAgent_->SetVisibility(0, 1);
 }
 
 QARStatusChangeRC QARPrtStiffenerModifyCmd::Desactivate(QARCommand* cmd, QARNotification* notification) {
@@ -379,6 +409,8 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Cancel(QARCommand* cmd, QARNotificat
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   ShowPlanarProfile(planarProfileShown_, nullptr);
   EmptySO();
+  thicknessAgent_->SetVisibility(0, 1);
+  depthAgent_->SetVisibility(0, 1);
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   SetStiffenerFeature(QARISpecObject_var());
   return result;

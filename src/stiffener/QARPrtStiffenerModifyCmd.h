@@ -12,6 +12,8 @@
 #include "stiffener/QARIPrtStiffenerAuto.h"
 
 class QARDialogState;
+class QARPrtStiffenerDepthAgent;
+class QARPrtStiffenerThicknessAgent;
 class QARPrtStiffenerPanel;
 class QARPrtStiffenerPanelVid;
 class QARPrtStiffenerPanelVidWidget;
@@ -33,6 +35,8 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   int GetCreateFlag() const { return createFlag_; }
   QARPrtStiffenerPanel* GetPanel() const { return panel_; }
   QARPrtStiffenerPanelVidWidget* GetWidget() const { return widget_; }
+  QARPrtStiffenerDepthAgent* GetDepthAgent() const { return depthAgent_; }
+  QARPrtStiffenerThicknessAgent* GetThicknessAgent() const { return thicknessAgent_; }
 
   // ---- Host hooks ---------------------------------------------------------------------------
   void BuildGraph() override;
@@ -47,6 +51,12 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   bool TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data) override;
   bool TestPlanarAcqValidity(QARFeatureImportAgent* agent, void* data) override;
   void ModifyFeatureProfile(const QARISpecObject_var& element) override;
+  // The agents and the two arrows, which hide with them.
+  void DesactivateAgents() override;
+  // The classic panel's profile and the two arrows, after the profile changed elsewhere.
+  void RefreshAgents() override;
+  // The thickness arrow is hidden from the top.
+  void HideThicknessFromTop();
   void PostUpdateShape(const bool& failed) override;
 
   // ---- Options (QARPrtStiffenerModifyCmdOptions.cpp) -------------------------------------------
@@ -118,6 +128,8 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtStiffenerPanel* panel_ = nullptr;
   QARPrtStiffenerPanelVid* vidPanel_ = nullptr;
   QARPrtStiffenerPanelVidWidget* widget_ = nullptr;  // the dialog's applicative widget, not owned
+  QARPrtStiffenerDepthAgent* depthAgent_ = nullptr;
+  QARPrtStiffenerThicknessAgent* thicknessAgent_ = nullptr;
   // Profiles chosen in this run: the first one moves the focus to the first thickness.
   int profileSelections_ = 0;
   QARDialogState* states_[kStates] = {};

@@ -5,9 +5,11 @@
 #include "qar/knowledge.h"
 #include "qar/sketch.h"
 #include "qar/widgets.h"
+#include "stiffener/QARPrtStiffenerDepthAgent.h"
 #include "stiffener/QARPrtStiffenerModifyCmd.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
 #include "stiffener/QARPrtStiffenerPanelVid.h"
+#include "stiffener/QARPrtStiffenerThicknessAgent.h"
 
 void QARPrtStiffenerModifyCmd::Journaled(void (QARIPrtStiffenerAuto::*entry)()) {
   if (QARIPrtStiffenerAuto_var journal = Journal()) (journal.get()->*entry)();
@@ -33,6 +35,7 @@ void QARPrtStiffenerModifyCmd::SetStiffenerSymmetric(int symmetric) {
   if (!stiffener) return;
   stiffener->SetNeutralFiber(symmetric);
   Journaled(&QARIPrtStiffenerAuto::LogIsSymmetric);
+  HideThicknessFromTop();
 }
 
 void QARPrtStiffenerModifyCmd::ToggleStiffenerSymmetric() {
@@ -48,6 +51,13 @@ void QARPrtStiffenerModifyCmd::ApplyStiffenerMode() {
   else
     modeled->ComputeFromSideOrientation();
   Journaled(&QARIPrtStiffenerAuto::LogIsFromTop);
+  if (stiffener->IsFromTop()) {
+    thicknessAgent_->SetVisibility(0, 1);
+  } else {
+    thicknessAgent_->SetVisibility(1, 0);
+    thicknessAgent_->PlaceAndRedraw();
+  }
+  depthAgent_->PlaceAndRedraw();
 }
 
 void QARPrtStiffenerModifyCmd::ToggleStiffenerMode() {

@@ -2,6 +2,8 @@
 // selection tests and actions, and its life cycle (activation, OK, Apply, Cancel).
 #include "sweep/QARPrtSweepModifyCmd.h"
 
+#include <utility>
+
 #include "framework/commands/AgentBehaviors.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
@@ -117,6 +119,7 @@ void QARPrtSweepModifyCmd::MakeAgents() {
 
 QARPrtSweepModifyCmd::~QARPrtSweepModifyCmd() {
   SubscribeSweepEvents(0);
+  RemoveProfileOnPath();
   for (QARFeatureImportAgent*& agent : selections_) {
     agent->RequestDelayedDestruction();
     agent = nullptr;
@@ -224,20 +227,51 @@ void QARPrtSweepModifyCmd::BuildStates() {
   actions(ProfileCreateState, &QARPrtSweepModifyCmd::AlwaysTrue, &QARPrtSweepModifyCmd::ActOutEdit);
 }
 
-void QARPrtSweepModifyCmd::BuildTransitions() {
+// What the transitions of every group of states share: the ways of making conditions, actions and
+// transitions, and the conditions and actions several groups test or run.
+struct QARPrtSweepModifyCmd::TransitionKit {
   using Method = bool (QARPrtSweepModifyCmd::*)(void*);
-  auto c = [this](Method method) { return Condition(static_cast<QARConditionMethod>(method)); };
-  auto a = [this](Method method) { return Action(static_cast<QARActionMethod>(method)); };
-  auto set = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
-  auto last = [this](QARDialogAgent* agent) { return IsLastModifiedAgentCondition(agent); };
-  auto both = [this](QARDialogCondition* first, QARDialogCondition* second) { return AndCondition(first, second); };
-  auto either = [this](QARDialogCondition* first, QARDialogCondition* second) { return OrCondition(first, second); };
-  auto no = [this](QARDialogCondition* condition) { return NotCondition(condition); };
-  auto to = [this](StateIndex from, StateIndex target, QARDialogCondition* condition,
-                   QARDialogAction* action = nullptr) {
-    AddTransition(states_[from], target == kStates ? GetCancelState() : states_[target], condition, action);
-  };
-  constexpr StateIndex cancel = kStates;
+  static constexpr StateIndex cancel = kStates;
+
+  explicit TransitionKit(QARPrtSweepModifyCmd& command) : cmd(command) {}
+
+  QARDialogCondition* c(Method method) const { return cmd.Condition(static_cast<QARConditionMethod>(method)); }
+  QARDialogAction* a(Method method) const { return cmd.Action(static_cast<QARActionMethod>(method)); }
+  QARDialogCondition* set(QARDialogAgent* agent) const { return cmd.IsOutputSetCondition(agent); }
+  QARDialogCondition* last(NotificationAgent agent) const { return cmd.IsLastModifiedAgentCondition(cmd.N(agent)); }
+  QARDialogCondition* both(QARDialogCondition* first, QARDialogCondition* second) const {
+    return cmd.AndCondition(first, second);
+  }
+  QARDialogCondition* either(QARDialogCondition* first, QARDialogCondition* second) const {
+    return cmd.OrCondition(first, second);
+  }
+  QARDialogCondition* no(QARDialogCondition* condition) const { return cmd.NotCondition(condition); }
+  void to(StateIndex from, StateIndex target, QARDialogCondition* condition, QARDialogAction* action = nullptr) const {
+    cmd.AddTransition(cmd.states_[from], target == cancel ? cmd.GetCancelState() : cmd.states_[target], condition,
+                      action);
+  }
+  // The arrows of the path frame reverse their directions from any state that shows them.
+  void axes(StateIndex state) const {
+    to(state, state, set(cmd.N(NormalAxis)), a(&QARPrtSweepModifyCmd::ActReverseNormalAxis));
+    to(state, state, set(cmd.N(AnchorAxis)), a(&QARPrtSweepModifyCmd::ActReverseAnchorAxis));
+  }
+  // The run-sketch button edits the sketch in place from state; back in state once it ends.
+  void sketchEdition(StateIndex state, StateIndex edit) const {
+    to(state, edit, set(cmd.N(RunSketch)), rearmRunSketch);
+    to(edit, cancel, noFeature);
+    to(edit, state, set(cmd.editProfileAgent_));
+  }
+  // A pick in selector moves from state to the selector's state.
+  void move(StateIndex state, NotificationAgent selector) const {
+    for (const auto& [agent, target] : selectors)
+      if (agent == selector) to(state, target, last(agent));
+  }
+  // A pick in any of the four selectors moves from state to that selector's state.
+  void selectorMoves(StateIndex state) const {
+    for (const auto& [agent, target] : selectors) to(state, target, last(agent));
+  }
+
+  QARPrtSweepModifyCmd& cmd;
   QARDialogCondition* const profilePick = c(&QARPrtSweepModifyCmd::CondProfilePick);
   QARDialogCondition* const curvePick = c(&QARPrtSweepModifyCmd::CondCenterCurvePick);
   QARDialogCondition* const hasProfile = c(&QARPrtSweepModifyCmd::CondHasProfile);
@@ -248,94 +282,107 @@ void QARPrtSweepModifyCmd::BuildTransitions() {
   QARDialogAction* const setProfile = a(&QARPrtSweepModifyCmd::ActSetProfile);
   QARDialogAction* const setCurve = a(&QARPrtSweepModifyCmd::ActSetCenterCurve);
   QARDialogAction* const rearmRunSketch = a(&QARPrtSweepModifyCmd::ActRearmRunSketch);
-  auto axes = [&](StateIndex state) {
-    to(state, state, set(N(NormalAxis)), a(&QARPrtSweepModifyCmd::ActReverseNormalAxis));
-    to(state, state, set(N(AnchorAxis)), a(&QARPrtSweepModifyCmd::ActReverseAnchorAxis));
-  };
+  const std::pair<NotificationAgent, StateIndex> selectors[4] = {{SelSketch, ProfileState},
+                                                                 {SelCenterCrv, CenterCrvState},
+                                                                 {PullDirSel, PullDirState},
+                                                                 {RefSurfSel, RefSurfState}};
+};
 
-  // The profile state.
-  to(ProfileState, EditStateProfile, set(N(RunSketch)), rearmRunSketch);
-  to(EditStateProfile, cancel, noFeature);
-  to(EditStateProfile, ProfileState, set(editProfileAgent_));
-  to(ProfileState, PlaneStateProfile, set(GetSketchCreationAgent()), rearmRunSketch);
-  to(ProfileState, ModifyState, both(both(c(&QARPrtSweepModifyCmd::CondCounter), profilePick), curvePick),
-     AndAction(setProfile, setCurve));
-  to(ProfileState, CenterCrvState, both(c(&QARPrtSweepModifyCmd::CondCounter), profilePick), setProfile);
-  to(ProfileState, CenterCrvState, last(N(SelCenterCrv)));
-  to(ProfileState, PullDirState, last(N(PullDirSel)));
-  to(ProfileState, RefSurfState, last(N(RefSurfSel)));
-  QARDialogCondition* const profileGiven = either(profilePick, hasProfile);
-  to(ProfileState, CenterCrvState, both(profileGiven, no(hasCurve)), setProfile);
-  axes(ProfileState);
-  to(ProfileState, PullDirState, both(profileGiven, no(pullingComplete)), setProfile);
-  to(ProfileState, RefSurfState, both(profileGiven, no(referenceComplete)), setProfile);
-  to(ProfileState, ModifyState, profilePick, setProfile);
-
-  // The centre-curve state.
-  to(CenterCrvState, EditStateCCE, set(N(RunSketch)), rearmRunSketch);
-  to(EditStateCCE, cancel, noFeature);
-  to(EditStateCCE, CenterCrvState, set(editProfileAgent_));
-  to(CenterCrvState, PlaneStateCCV, set(N(SketchCCVCreate)), rearmRunSketch);
-  to(CenterCrvState, ProfileState, last(N(SelSketch)));
-  to(CenterCrvState, PullDirState, last(N(PullDirSel)));
-  to(CenterCrvState, RefSurfState, last(N(RefSurfSel)));
-  to(CenterCrvState, ProfileState, both(curvePick, no(hasProfile)), setCurve);
-  QARDialogCondition* const curveGiven = either(curvePick, hasCurve);
-  to(CenterCrvState, PullDirState, both(curveGiven, no(pullingComplete)), setCurve);
-  to(CenterCrvState, RefSurfState, both(curveGiven, no(referenceComplete)), setCurve);
-  to(CenterCrvState, ModifyState, curvePick, setCurve);
-  axes(CenterCrvState);
-
-  // The profile-control states.
-  QARDialogCondition* const pullPick = c(&QARPrtSweepModifyCmd::CondPullDirPick);
-  QARDialogAction* const setPull = a(&QARPrtSweepModifyCmd::ActSetPullingDirection);
-  to(PullDirState, ProfileState, last(N(SelSketch)));
-  to(PullDirState, CenterCrvState, last(N(SelCenterCrv)));
-  to(PullDirState, RefSurfState, last(N(RefSurfSel)));
-  to(PullDirState, ProfileState, both(pullPick, no(hasProfile)), setPull);
-  to(PullDirState, CenterCrvState, both(pullPick, no(hasCurve)), setPull);
-  to(PullDirState, ModifyState, pullPick, setPull);
-  axes(PullDirState);
-  QARDialogCondition* const surfPick = c(&QARPrtSweepModifyCmd::CondRefSurfPick);
-  QARDialogAction* const setSurf = a(&QARPrtSweepModifyCmd::ActSetReferenceSurface);
-  to(RefSurfState, ProfileState, last(N(SelSketch)));
-  to(RefSurfState, CenterCrvState, last(N(SelCenterCrv)));
-  to(RefSurfState, PullDirState, last(N(PullDirSel)));
-  to(RefSurfState, ProfileState, both(surfPick, no(hasProfile)), setSurf);
-  to(RefSurfState, CenterCrvState, both(surfPick, no(hasCurve)), setSurf);
-  to(RefSurfState, ModifyState, surfPick, setSurf);
-  axes(RefSurfState);
-
-  // The modify state.
-  const std::pair<NotificationAgent, StateIndex> selectors[] = {{SelSketch, ProfileState},
-                                                                {SelCenterCrv, CenterCrvState},
-                                                                {PullDirSel, PullDirState},
-                                                                {RefSurfSel, RefSurfState}};
-  for (const auto& [agent, target] : selectors) to(ModifyState, target, last(N(agent)));
-  axes(ModifyState);
-  to(ModifyState, EditStateModify, set(N(RunSketch)), rearmRunSketch);
-  to(EditStateModify, cancel, noFeature);
-  to(EditStateModify, ModifyState, set(editProfileAgent_));
-
-  // Sketches made in place.
-  to(PlaneStateProfile, ProfileCreateState, set(GetPlaneAgent()),
-     Action(static_cast<QARActionMethod>(&QARPrtSweepModifyCmd::ActCreateSketch), nullptr, nullptr,
-            reinterpret_cast<void*>(0)));
-  for (const auto& [agent, target] : selectors) to(PlaneStateProfile, target, last(N(agent)));
-  axes(PlaneStateProfile);
-  to(PlaneStateCCV, ProfileCreateState, set(GetPlaneAgent()),
-     Action(static_cast<QARActionMethod>(&QARPrtSweepModifyCmd::ActCreateSketch), nullptr, nullptr,
-            reinterpret_cast<void*>(1)));
-  for (const auto& [agent, target] : selectors) to(PlaneStateCCV, target, last(N(agent)));
-  to(ProfileCreateState, cancel, noFeature);
-  to(ProfileCreateState, ModifyState, both(set(editProfileAgent_), c(&QARPrtSweepModifyCmd::CondCompleteAndRefreshed)));
-  to(ProfileCreateState, CenterCrvState, both(set(editProfileAgent_), hasProfile));
-  to(ProfileCreateState, ProfileState, both(set(editProfileAgent_), hasCurve));
-  axes(PlaneStateCCV);
-
+void QARPrtSweepModifyCmd::BuildTransitions() {
+  const TransitionKit kit(*this);
+  BuildProfileTransitions(kit);
+  BuildCenterCurveTransitions(kit);
+  BuildProfileControlTransitions(kit);
+  BuildModifyTransitions(kit);
+  BuildSketchCreationTransitions(kit);
   // The classic panel's edition of the profile.
   for (StateIndex from : {ProfileState, CenterCrvState, PullDirState, RefSurfState, ModifyState})
-    to(from, EditSeltState, set(N(EditSeltProf)));
+    kit.to(from, EditSeltState, kit.set(N(EditSeltProf)));
+}
+
+void QARPrtSweepModifyCmd::BuildProfileTransitions(const TransitionKit& k) {
+  k.sketchEdition(ProfileState, EditStateProfile);
+  k.to(ProfileState, PlaneStateProfile, k.set(GetSketchCreationAgent()), k.rearmRunSketch);
+  QARDialogCondition* const counted = k.c(&QARPrtSweepModifyCmd::CondCounter);
+  k.to(ProfileState, ModifyState, k.both(k.both(counted, k.profilePick), k.curvePick),
+       AndAction(k.setProfile, k.setCurve));
+  k.to(ProfileState, CenterCrvState, k.both(counted, k.profilePick), k.setProfile);
+  k.to(ProfileState, CenterCrvState, k.last(SelCenterCrv));
+  k.to(ProfileState, PullDirState, k.last(PullDirSel));
+  k.to(ProfileState, RefSurfState, k.last(RefSurfSel));
+  QARDialogCondition* const profileGiven = k.either(k.profilePick, k.hasProfile);
+  k.to(ProfileState, CenterCrvState, k.both(profileGiven, k.no(k.hasCurve)), k.setProfile);
+  k.axes(ProfileState);
+  k.to(ProfileState, PullDirState, k.both(profileGiven, k.no(k.pullingComplete)), k.setProfile);
+  k.to(ProfileState, RefSurfState, k.both(profileGiven, k.no(k.referenceComplete)), k.setProfile);
+  k.to(ProfileState, ModifyState, k.profilePick, k.setProfile);
+}
+
+void QARPrtSweepModifyCmd::BuildCenterCurveTransitions(const TransitionKit& k) {
+  k.sketchEdition(CenterCrvState, EditStateCCE);
+  k.to(CenterCrvState, PlaneStateCCV, k.set(N(SketchCCVCreate)), k.rearmRunSketch);
+  k.to(CenterCrvState, ProfileState, k.last(SelSketch));
+  k.to(CenterCrvState, PullDirState, k.last(PullDirSel));
+  k.to(CenterCrvState, RefSurfState, k.last(RefSurfSel));
+  k.to(CenterCrvState, ProfileState, k.both(k.curvePick, k.no(k.hasProfile)), k.setCurve);
+  QARDialogCondition* const curveGiven = k.either(k.curvePick, k.hasCurve);
+  k.to(CenterCrvState, PullDirState, k.both(curveGiven, k.no(k.pullingComplete)), k.setCurve);
+  k.to(CenterCrvState, RefSurfState, k.both(curveGiven, k.no(k.referenceComplete)), k.setCurve);
+  k.to(CenterCrvState, ModifyState, k.curvePick, k.setCurve);
+  k.axes(CenterCrvState);
+}
+
+void QARPrtSweepModifyCmd::BuildProfileControlTransitions(const TransitionKit& k) {
+  // The two states differ only by their selector, the condition of its pick and its action.
+  struct Control {
+    StateIndex state;
+    NotificationAgent others[3];
+    TransitionKit::Method pick;
+    TransitionKit::Method take;
+  };
+  const Control controls[] = {
+      {PullDirState,
+       {SelSketch, SelCenterCrv, RefSurfSel},
+       &QARPrtSweepModifyCmd::CondPullDirPick,
+       &QARPrtSweepModifyCmd::ActSetPullingDirection},
+      {RefSurfState,
+       {SelSketch, SelCenterCrv, PullDirSel},
+       &QARPrtSweepModifyCmd::CondRefSurfPick,
+       &QARPrtSweepModifyCmd::ActSetReferenceSurface},
+  };
+  for (const Control& control : controls) {
+    for (NotificationAgent other : control.others) k.move(control.state, other);
+    QARDialogCondition* const pick = k.c(control.pick);
+    QARDialogAction* const take = k.a(control.take);
+    k.to(control.state, ProfileState, k.both(pick, k.no(k.hasProfile)), take);
+    k.to(control.state, CenterCrvState, k.both(pick, k.no(k.hasCurve)), take);
+    k.to(control.state, ModifyState, pick, take);
+    k.axes(control.state);
+  }
+}
+
+void QARPrtSweepModifyCmd::BuildModifyTransitions(const TransitionKit& k) {
+  k.selectorMoves(ModifyState);
+  k.axes(ModifyState);
+  k.sketchEdition(ModifyState, EditStateModify);
+}
+
+void QARPrtSweepModifyCmd::BuildSketchCreationTransitions(const TransitionKit& k) {
+  // Sketches made in place: the plane's pick creates a profile (0) or a centre curve (1).
+  auto create = [this](void* target) {
+    return Action(static_cast<QARActionMethod>(&QARPrtSweepModifyCmd::ActCreateSketch), nullptr, nullptr, target);
+  };
+  k.to(PlaneStateProfile, ProfileCreateState, k.set(GetPlaneAgent()), create(nullptr));
+  k.selectorMoves(PlaneStateProfile);
+  k.axes(PlaneStateProfile);
+  k.to(PlaneStateCCV, ProfileCreateState, k.set(GetPlaneAgent()), create(reinterpret_cast<void*>(1)));
+  k.selectorMoves(PlaneStateCCV);
+  QARDialogCondition* const sketchEnded = k.set(editProfileAgent_);
+  k.to(ProfileCreateState, TransitionKit::cancel, k.noFeature);
+  k.to(ProfileCreateState, ModifyState, k.both(sketchEnded, k.c(&QARPrtSweepModifyCmd::CondCompleteAndRefreshed)));
+  k.to(ProfileCreateState, CenterCrvState, k.both(sketchEnded, k.hasProfile));
+  k.to(ProfileCreateState, ProfileState, k.both(sketchEnded, k.hasCurve));
+  k.axes(PlaneStateCCV);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -425,14 +472,10 @@ bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
   if (!agent || !sweep) return true;
   QARISpecObject_var element;
   const bool taken = GuardedAction(nullptr, [&] {
-    if (agent == S(CenterCrv)) {
-      element = QARISpecObject_var(agent->GetElementValue());
-    } else if (agent == S(Redge)) {
-      element = QARISpecObject_var(agent->GetElementValue());
+    element = QARISpecObject_var(agent->GetElementValue());
+    // A picked edge becomes a feature of its own, unless it already is one.
+    if (agent == S(Redge))
       if (QARIFeaturize_var featurize(element); featurize && !QARIMfBRep_var(element)) element = featurize->Featurize();
-    } else {
-      element = QARISpecObject_var(agent->GetElementValue());
-    }
     if (agent != S(CenterCrv)) centerCurveShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
     const bool journaled = IsFeatureJournaled();
     const bool created = creationJournaled_ != 0;
@@ -685,6 +728,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Cancel(QARCommand* cmd, QARNotification*
   RemoveHighlight(pullDirHighlight_);
   RemoveHighlight(refSurfHighlight_);
   HideSweepHandles();
+  RemoveProfileOnPath();
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   ShowSweepElements(profileShown_, centerCurveShown_, nullptr, nullptr);
   EmptySO();

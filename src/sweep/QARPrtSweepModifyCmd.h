@@ -13,6 +13,7 @@
 #include "sweep/QARIPrtSweepAuto.h"
 
 class QARDialogState;
+class QARModelForRep3D;
 class QARPrtSweepPanel;
 class QARPrtSweepAnchorAxisInvertor;
 class QARPrtSweepNormalAxisInvertor;
@@ -38,6 +39,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtSweepPanelVidWidget* GetWidget() const { return widget_; }
   QARPrtSweepNormalAxisInvertor* GetNormalAxisInvertor() const { return normalAxisInvertor_; }
   QARPrtSweepAnchorAxisInvertor* GetAnchorAxisInvertor() const { return anchorAxisInvertor_; }
+  // The display object of the profile moved onto the path (null while none is shown).
+  QARModelForRep3D* GetProfileOnPathModel() const { return profileOnPathModel_; }
   const char* GetResourceFilename(int index) const override;
   int GetKind() const { return kind_; }
   int GetCreateFlag() const { return createFlag_; }
@@ -124,6 +127,10 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // its profile moves to the path.
   void PlaceSweepHandles();
   void HideSweepHandles();
+  // The profile moved onto the path, shown in the interactive set as body (replacing the one shown
+  // before); RemoveProfileOnPath takes it away and lets the sweep end the body.
+  void ShowProfileOnPath(const QARISpecObject_var& body);
+  void RemoveProfileOnPath();
 
   // ---- Widget panel (QARPrtSweepModifyCmdWidget.cpp) ----
   void AddWidgetHandlers();
@@ -144,7 +151,13 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // ---- Construction and graph (QARPrtSweepModifyCmd.cpp) ----
   void MakeAgents();
   void BuildStates();
+  struct TransitionKit;
   void BuildTransitions();
+  void BuildProfileTransitions(const TransitionKit& kit);
+  void BuildCenterCurveTransitions(const TransitionKit& kit);
+  void BuildProfileControlTransitions(const TransitionKit& kit);
+  void BuildModifyTransitions(const TransitionKit& kit);
+  void BuildSketchCreationTransitions(const TransitionKit& kit);
   QARDialogAgent* N(NotificationAgent agent) const { return notifications_[agent]; }
   QARFeatureImportAgent* S(SelectionAgent agent) const { return selections_[agent]; }
   QARFeatureImportAgent* FirstValued(std::initializer_list<SelectionAgent> agents) const;
@@ -224,6 +237,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtSweepPanelVidWidget* widget_ = nullptr;
   QARPrtSweepNormalAxisInvertor* normalAxisInvertor_ = nullptr;
   QARPrtSweepAnchorAxisInvertor* anchorAxisInvertor_ = nullptr;
+  QARModelForRep3D* profileOnPathModel_ = nullptr;
+  QARISpecObject_var profileOnPathBody_;
   QARFeatureImportAgent* selections_[kSelections] = {};
   QARDialogAgent* notifications_[kNotifications] = {};
   QAREditAgent* editProfileAgent_ = nullptr;

@@ -99,10 +99,12 @@ void QARPrtSweepModifyCmd::OptionChanged(void (QARIPrtSweepAuto::*entry)()) {
 
 void QARPrtSweepModifyCmd::SetMoveProfileToPath(int move) {
   if (QARIPrtSweep_var modeled{feature_}) modeled->SetMoveProfileToPath(move);
-  if (move)
+  if (move) {
     BuildSweepHandles();
-  else
+  } else {
     HideSweepHandles();
+    RemoveProfileOnPath();
+  }
   PlaceSweepHandles();
   UpdateShape(1, 1);
   RefreshOkPreview();

@@ -214,7 +214,7 @@ const std::vector<SceneKind>& Scenes() {
       // Its edits: the sample's features and one of the thousand.
       {"thousand features", &ThousandFeatures, 3, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
       // Its edits: the rib, the slot and the stiffener.
-      {"swept part", &SweptPart, 4, {"Rib.1", "Slot.1", "Stiffener.1"}},
+      {"swept part", &SweptPart, 3, {"Rib.1", "Slot.1", "Stiffener.1"}},
   };
   return scenes;
 }

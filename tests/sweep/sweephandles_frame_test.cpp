@@ -1,8 +1,11 @@
 // The arrows of the frame a rib's profile is moved onto, through either panel: they show once the
 // profile moves to the path of a complete rib, each click reverses its arrow and the rib's
-// direction once and is journaled, and keep angle hides them.
+// direction once and is journaled, and keep angle hides them; the profile shows where the frame
+// moves it while the arrows show.
 #include <gtest/gtest.h>
 
+#include "qar/selection.h"
+#include "qar/visualization.h"
 #include "sweep/QARPrtSweepAnchorAxisInvertor.h"
 #include "sweep/QARPrtSweepNormalAxisInvertor.h"
 #include "sweep_fixture.h"
@@ -11,6 +14,26 @@ namespace sweeptest {
 namespace {
 
 using SweepFrameTest = SweepTest;
+
+// The element of the temporary body the command shows in its interactive set for the profile on
+// the path, after checking how it is drawn; null when none is shown.
+QARBaseUnknown* ShownProfileOnPath(QARPrtSweepModifyCmd* command) {
+  QARModelForRep3D* model = command->GetProfileOnPathModel();
+  if (!model) return nullptr;
+  EXPECT_TRUE(command->GetISO()->IsPresent(model));
+  auto* bag = dynamic_cast<QAR3DBagRep*>(model->GetRep());
+  if (!bag || bag->GetChildren().size() != 1) {
+    ADD_FAILURE() << "the profile on the path is one representation in a bag";
+    return nullptr;
+  }
+  QARRep* rep = bag->GetChildren().front().get();
+  int red = 0, green = 0, blue = 0, alpha = 0;
+  rep->GetColorRGBA(red, green, blue, alpha);
+  EXPECT_EQ((std::vector<int>{red, green, blue, alpha}), (std::vector<int>{0, 0, 255, 255}));
+  EXPECT_EQ(rep->GetThickness(), 5);
+  QARSpecObject* body = QARSpecObject::From(rep->GetIdentificator().GetId());
+  return body ? body->GetObject("Element") : nullptr;
+}
 
 TEST_F(SweepFrameTest, TheFrameArrowsShowWhileTheProfileMovesToThePathAndEachClickReversesOnce) {
   QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
@@ -38,6 +61,7 @@ TEST_F(SweepFrameTest, TheFrameArrowsShowWhileTheProfileMovesToThePathAndEachCli
     EXPECT_EQ(normal->GetVisibility(), 1);
     EXPECT_EQ(anchor->GetVisibility(), 1);
     EXPECT_EQ(normal->GetColor(), 245);
+    EXPECT_EQ(ShownProfileOnPath(Definition()), sketch) << "the profile shows where the frame moves it";
 
     QARIPrtSweep_var modeled(Sweep());
     const QARMathDirection before = normal->GetDirection();
@@ -55,6 +79,8 @@ TEST_F(SweepFrameTest, TheFrameArrowsShowWhileTheProfileMovesToThePathAndEachCli
     EXPECT_EQ(normal->GetVisibility(), 0);
     EXPECT_EQ(anchor->GetVisibility(), 0);
     EXPECT_FALSE(normal->Click()) << "a hidden arrow takes no click";
+    EXPECT_EQ(Definition()->GetProfileOnPathModel(), nullptr);
+    EXPECT_EQ(QARIPrtSweep_var(Sweep())->GetTemporaryBodyCount(), 0) << "the body shown is ended";
     user.Cancel();
     EXPECT_FALSE(Sweep());
   }

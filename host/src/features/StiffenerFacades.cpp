@@ -50,6 +50,7 @@ class StiffenerFacade : public qar_sketch_based::Facade<QARIStiffener> {
   int GetDepthOrientation() override { return Spec().GetInteger("DepthOrientation"); }
   HRESULT ReverseDepth() override {
     Spec().SetAttribute("DepthOrientation", -GetDepthOrientation());
+    qar_sketch_based::DispatchOn<QARPrtModifyDirectionNotification>(&Spec());
     return S_OK;
   }
 };

@@ -1,6 +1,7 @@
 // Ribs and slots in the feature modeler: their late types, the facades of the sweep and of its
 // centre curve that publish the model notifications, the sweep tests of sketches and planar
 // elements, the frame at the start of the path, and the part's factory of sweeps and stiffeners.
+#include <algorithm>
 #include <cmath>
 
 #include "FeatureInsertion.h"
@@ -36,6 +37,7 @@ namespace {
   QARDeclareFeatureFamily("Rib", "Sweep", "rib");
   QARDeclareFeatureFamily("Slot", "Sweep", "slot", {{"Polarity", PrtRemove}});
   QARDeclareFeatureFamily("CenterCurve", "SpecObject", "centercurve");
+  QARDeclareFeatureFamily("ProfileOnPath", "SpecObject", "profileonpath");
   return true;
 }();
 
@@ -157,6 +159,9 @@ class SweepFacade : public qar_sketch_based::Facade<QARISweep> {
 QAR_IMPLEMENT_CLASS(SweepFacade, QARISweep, TypeOfClass_CodeExtension, "Sweep", "QARHost")
 const QARFacadeRegistration<SweepFacade, QARISweep> sweepRegistration;
 
+// The temporary bodies a sweep keeps: the host's bookkeeping, not a change of the sweep.
+constexpr const char* kTemporaryBodies = "_TemporaryBodies";
+
 class PrtSweepFacade : public QARSpecFacade<QARIPrtSweep> {
   QAR_DECLARE_CLASS(PrtSweepFacade)
  public:
@@ -187,6 +192,31 @@ class PrtSweepFacade : public QARSpecFacade<QARIPrtSweep> {
     if (IsAnchorDirReversed()) anchor = -anchor;
     return S_OK;
   }
+  QARISpecObject_var ComputeProfileOnPath(const QARISpecObject_var& element, const QARMathPoint&, const QARMathVector&,
+                                          const QARMathVector&) override {
+    if (!element) return QARISpecObject_var();
+    QARSpecObject* body = QARSpecObject::Create("ProfileOnPath", "ProfileOnPath");
+    body->SetAttribute("Element", QARBaseUnknown_var(element.get()));
+    QARISpecObject_var made(body);
+    body->Release();
+    QARSpecObjectList kept = Spec().GetObjectList(kTemporaryBodies);
+    kept.push_back(QARBaseUnknown_var(made.get()));
+    Spec().SetAttribute(kTemporaryBodies, kept);
+    return made;
+  }
+  HRESULT RemoveTemporaryBody(const QARISpecObject_var& body, int) override {
+    QARSpecObjectList kept = Spec().GetObjectList(kTemporaryBodies);
+    const auto found = std::find_if(kept.begin(), kept.end(),
+                                    [&](const QARBaseUnknown_var& held) { return held.get() == body.get(); });
+    if (!body || found == kept.end()) return E_FAIL;
+    kept.erase(found);
+    if (kept.empty())
+      Spec().EraseAttribute(kTemporaryBodies);
+    else
+      Spec().SetAttribute(kTemporaryBodies, kept);
+    return S_OK;
+  }
+  int GetTemporaryBodyCount() override { return static_cast<int>(Spec().GetObjectList(kTemporaryBodies).size()); }
   HRESULT SetUp() override { return Record("SetUpSweep"); }
   HRESULT PrepareEdition() override { return Record("PrepareSweepEdition"); }
   HRESULT EndEdition() override { return Record("EndSweepEdition"); }

@@ -646,8 +646,7 @@ void AddHoleOperations(std::map<std::string, Operation>& table) {
     });
 }
 
-// The methods a replay knows, by "interface.method".
-// Ribs, slots and stiffeners: their creations on the shape factory and the writes of their options.
+// A write on a feature that answers Interface (a rib, a slot or a stiffener).
 template <class Interface, class Write>
 Operation FeatureWrite(Write write) {
   return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
@@ -662,7 +661,8 @@ HRESULT ReverseTo(int current, int wanted, HRESULT (*reverse)(QARIPrtSweep*), QA
   return (current != 0) == (wanted != 0) ? S_OK : reverse(sweep);
 }
 
-void AddSweepOperations(std::map<std::string, Operation>& table) {
+// The creations of ribs, slots and stiffeners on the shape factory.
+void AddSweepCreations(std::map<std::string, Operation>& table) {
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   for (const bool slot : {false, true})
     table[factory + (slot ? "AddNewSlotFromRef" : "AddNewRibFromRef")] =
@@ -688,6 +688,10 @@ void AddSweepOperations(std::map<std::string, Operation>& table) {
       returned = QARBaseUnknown_var(made.get());
       return made ? S_OK : E_FAIL;
     };
+}
+
+// The writes of a stiffener's profile and options.
+void AddStiffenerWrites(std::map<std::string, Operation>& table) {
   const std::string stiffener = std::string(OrvekStiffener::ClassName()) + ".";
   using StiffenerCall = QARMacroScript::Call;
   table[stiffener + "SetProfileElement"] =
@@ -711,6 +715,10 @@ void AddSweepOperations(std::map<std::string, Operation>& table) {
       [](QARIStiffener* s, const Player&, const StiffenerCall&) { return s->ReverseThickness(); });
   table[stiffener + "ReverseDepth"] = FeatureWrite<QARIStiffener>(
       [](QARIStiffener* s, const Player&, const StiffenerCall&) { return s->ReverseDepth(); });
+}
+
+// The writes of a rib's or a slot's inputs and options.
+void AddRibAndSlotWrites(std::map<std::string, Operation>& table) {
   for (const char* feature : {OrvekRib::ClassName(), OrvekSlot::ClassName()}) {
     const std::string prefix = std::string(feature) + ".";
     using Call = QARMacroScript::Call;
@@ -780,6 +788,7 @@ void AddSolidCombineOperations(std::map<std::string, Operation>& table) {
   }
 }
 
+// The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
     std::map<std::string, Operation> table;
@@ -790,7 +799,9 @@ const std::map<std::string, Operation>& Operations() {
     AddDraftOperations(table);
     AddParameterOperations(table);
     AddHoleOperations(table);
-    AddSweepOperations(table);
+    AddSweepCreations(table);
+    AddStiffenerWrites(table);
+    AddRibAndSlotWrites(table);
     AddSolidCombineOperations(table);
     return table;
   }();

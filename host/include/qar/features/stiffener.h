@@ -17,7 +17,8 @@
 
 // The profile, the neutral fibre and the two thicknesses are those of every sketch-based feature
 // (thickness 1 the first, 2 the second). The stiffener dispatches QARPrtModifySymNotification when
-// its neutral fibre is set and QARPrtModifyRevNotification when its thickness side is reversed.
+// its neutral fibre is set, QARPrtModifyRevNotification when its thickness side is reversed and
+// QARPrtModifyDirectionNotification when its depth is reversed.
 class QARIStiffener : public QARISketchBasedFeature {
   QAR_DECLARE_INTERFACE(QARIStiffener)
  public:

@@ -107,6 +107,16 @@ class QARIPrtSweep : public QARBaseUnknown {
   // normal axis) and the anchor direction, each reversed with its flag. E_FAIL without a centre
   // curve that gives a point.
   virtual HRESULT ComputePathFrame(QARMathPoint& origin, QARMathVector& normal, QARMathVector& anchor) = 0;
+  // A temporary body that shows element (a profile element) moved onto the frame: a new object of
+  // late type "ProfileOnPath" that the sweep keeps, answering QARI3DGeoVisu, its element in its
+  // attribute "Element". Null without element.
+  virtual QARISpecObject_var ComputeProfileOnPath(const QARISpecObject_var& element, const QARMathPoint& origin,
+                                                  const QARMathVector& normal, const QARMathVector& anchor) = 0;
+  // The sweep lets go of a temporary body it made (E_FAIL for another object); with destroy 1 the
+  // body's representation goes too.
+  virtual HRESULT RemoveTemporaryBody(const QARISpecObject_var& body, int destroy) = 0;
+  // The temporary bodies the sweep keeps.
+  virtual int GetTemporaryBodyCount() = 0;
   virtual HRESULT SetUp() = 0;
   virtual HRESULT PrepareEdition() = 0;
   virtual HRESULT EndEdition() = 0;

@@ -1,0 +1,139 @@
+// The depth arrow of stiffeners: where it stands and points (across the profile's first edge from
+// the side, along the profile plane's normal from the top), the reversal of the depth by a click
+// or by its contextual item, and the model events that move it.
+#include "stiffener/QARPrtStiffenerDepthAgent.h"
+
+#include "framework/agents/ContextualMenuOf.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/UnitDirection.h"
+#include "qar/catalogs.h"
+#include "qar/dlgmenus.h"
+#include "qar/settings.h"
+#include "qar/sketch.h"
+#include "stiffener/QARPrtStiffenerModifyCmd.h"
+
+namespace {
+constexpr int kInvertorStyle = 8;
+}  // namespace
+
+QARPrtStiffenerDepthAgent::QARPrtStiffenerDepthAgent(QARIStiffener_var stiffener, QARCommand* father)
+    : QARAuiInvertor(father, "StiffDepth", kInvertorStyle), stiffener_(stiffener) {
+  Set2DVisuMode(-1, 0);
+  Set3DVisuMode(1, 0);
+  if (new_manip_3d == 0) Disable3D();
+}
+
+QARPrtStiffenerDepthAgent::~QARPrtStiffenerDepthAgent() {
+  Subscribe(0);
+  RemoveMenuCallback();
+}
+
+void QARPrtStiffenerDepthAgent::SetStiffener(QARIStiffener_var stiffener) {
+  if (!stiffener) Subscribe(0);
+  stiffener_ = stiffener;
+}
+
+void QARPrtStiffenerDepthAgent::Initialize() {
+  Place();
+  Subscribe(1);
+}
+
+void QARPrtStiffenerDepthAgent::Place() {
+  QARIPrtStiffener_var modeled(stiffener_);
+  if (!stiffener_ || !modeled) return;
+  QARIPrtProfile_var profile(stiffener_->GetProfile());
+  if (!profile) return;
+  const QARISpecObject_var element = profile->GetElement(1);
+  if (GetElementEdges(element).edges.empty()) {
+    SetVisibility(0, 0);
+    return;
+  }
+  const int fromTop = stiffener_->IsFromTop();
+  // A stiffener whose depth was never oriented gets its mode's default now.
+  if (stiffener_->GetDepthOrientation() == 0) {
+    if (fromTop)
+      modeled->ComputeFromTopOrientation();
+    else
+      modeled->ComputeFromSideOrientation();
+  }
+  const int orientation = stiffener_->GetDepthOrientation() < 0 ? -1 : 1;
+  QARMathPlane support;
+  GetProfileSupport(profile, support);
+  QARMathPoint position;
+  QARMathVector direction(1.0, 0.0, 0.0);
+  if (fromTop) {
+    direction = orientation * QARMathVector(support.GetNormal());
+    if (QARBody* wire = GetElementWire(element)) position = GetBodyBoxCentre(*wire);
+  } else if (!GetElementSideArrow(element, support, position, direction)) {
+    position = GetProfileReferencePoint(profile);
+  } else {
+    // The arrow stands on the edge's side 1; a negative depth grows on the other side.
+    direction = orientation * direction;
+  }
+  SetDirection(UnitDirection(direction));
+  SetPosition(position);
+  SetVisibility(1, 0);
+}
+
+void QARPrtStiffenerDepthAgent::PlaceAndRedraw() {
+  Place();
+  RefreshRep();
+}
+
+void QARPrtStiffenerDepthAgent::Subscribe(int on) {
+  if (!on) {
+    modelCallbacks_.RemoveAll();
+    return;
+  }
+  if (!stiffener_) return;
+  modelCallbacks_.Add(kDirectionCB, stiffener_->GetImpl(), QARPrtModifyDirectionNotification::ClassName(),
+                      [this] { PlaceAndRedraw(); });
+  if (QARISpecObject_var profile = stiffener_->GetProfile())
+    modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(),
+                        [this] { PlaceAndRedraw(); });
+}
+
+void QARPrtStiffenerDepthAgent::Reverse() {
+  if (auto* command = CurrentDefinitionCommand<QARPrtStiffenerModifyCmd>()) command->ReverseStiffenerDepth();
+}
+
+void QARPrtStiffenerDepthAgent::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }
+
+void QARPrtStiffenerDepthAgent::PressCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  Reverse();
+  QARAuiInvertor::PressCB(cmd, notification, data);
+}
+
+void QARPrtStiffenerDepthAgent::ContextCB(QARCommand*, QARNotification* notification, void*) {
+  BuildContextualMenu(ContextualMenuOf(notification));
+}
+
+void QARPrtStiffenerDepthAgent::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallback(); }
+
+void QARPrtStiffenerDepthAgent::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BuildContextualMenu(GetViewerContextualMenu());
+  QARAuiInvertor::RightClickCB(cmd, notification, data);
+}
+
+void QARPrtStiffenerDepthAgent::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  RemoveMenuCallback();
+  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+}
+
+void QARPrtStiffenerDepthAgent::BuildContextualMenu(QARDlgContextualMenu* menu) {
+  if (!menu) return;
+  auto* item = new QARDlgPushItem(menu, "CtxMenuRev");
+  if (menuCallback_ != 0) return;
+  item->SetTitle(QARMsgCatalog::BuildMessage("QARPrtStiffenerPanel", "FrmRoot.FrmMain.FrmDepth.PshDepthDir.Title"));
+  item->SetFather(this);
+  menuCallback_ = AddAnalyseNotificationCB(item, QARDlgPushItem::GetMenuIActivateNotification(),
+                                           &QARPrtStiffenerDepthAgent::OnReverseItem, nullptr);
+}
+
+void QARPrtStiffenerDepthAgent::RemoveMenuCallback() {
+  if (menuCallback_ != 0) RemoveAnalyseNotificationCB(menuCallback_);
+  menuCallback_ = 0;
+}
+
+void QARPrtStiffenerDepthAgent::OnReverseItem(QARCommand*, QARNotification*, void*) { Reverse(); }

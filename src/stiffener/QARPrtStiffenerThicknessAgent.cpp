@@ -1,0 +1,151 @@
+// The thickness arrows of stiffeners: where they stand and point (across the profile's first edge,
+// to the thickness side), the reversal of the side by a click or by the contextual menu, the
+// neutral fibre from that menu, and the model events that move them.
+#include "stiffener/QARPrtStiffenerThicknessAgent.h"
+
+#include "framework/agents/ContextualMenuOf.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
+#include "framework/sketchbased/ProfileGeometry.h"
+#include "framework/sketchbased/UnitDirection.h"
+#include "library/VelmorUIFramework.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+#include "qar/dlgmenus.h"
+#include "qar/settings.h"
+#include "qar/sketch.h"
+#include "stiffener/QARPrtStiffenerModifyCmd.h"
+
+QAR_IMPLEMENT_CLASS(QARPrtStiffenerThicknessAgent, QARAuiMultiInvertor, TypeOfClass_Implementation, "QARNull",
+                    kVelmorUIFramework)
+
+namespace {
+constexpr const char* kCatalog = "QARPrtStiffenerPanel";
+}  // namespace
+
+QARPrtStiffenerThicknessAgent::QARPrtStiffenerThicknessAgent(QARIStiffener_var stiffener, QARCommand* father)
+    : QARAuiMultiInvertor(father, "StiffThickness", 0), stiffener_(stiffener) {
+  Set2DVisuMode(3, 0);
+  Set3DVisuMode(1, 0);
+  if (new_manip_3d == 0) Disable3D();
+}
+
+QARPrtStiffenerThicknessAgent::~QARPrtStiffenerThicknessAgent() {
+  Subscribe(0);
+  RemoveMenuCallbacks();
+}
+
+void QARPrtStiffenerThicknessAgent::SetStiffener(QARIStiffener_var stiffener) {
+  if (!stiffener) Subscribe(0);
+  stiffener_ = stiffener;
+}
+
+void QARPrtStiffenerThicknessAgent::Initialize() {
+  Place();
+  Subscribe(1);
+}
+
+void QARPrtStiffenerThicknessAgent::Place() {
+  if (!stiffener_) {
+    SetVisibility(0, 0);
+    return;
+  }
+  QARIPrtProfile_var profile(stiffener_->GetProfile());
+  const QARISpecObject_var element = profile ? profile->GetElement(1) : QARISpecObject_var();
+  QARMathPlane support;
+  QARMathPoint point;
+  QARMathVector across;
+  if (stiffener_->IsFromTop() || !profile || !GetProfileSupport(profile, support) ||
+      !GetElementSideArrow(element, support, point, across)) {
+    SetVisibility(0, 0);
+    return;
+  }
+  // The thickness lies on the edge's side 1 unless it was reversed.
+  const QARMathDirection direction = UnitDirection(stiffener_->IsThicknessReversed() ? -across : across);
+  const int neutral = stiffener_->IsNeutralFiber();
+  SetNbPoints(neutral ? 2 : 1);
+  SetSubPosition(1, point);
+  SetSubDirection(1, direction);
+  if (neutral) {
+    SetSubPosition(2, point);
+    SetSubDirection(2, UnitDirection(-direction));
+  }
+  SetVisibility(1, 0);
+}
+
+void QARPrtStiffenerThicknessAgent::PlaceAndRedraw() {
+  Place();
+  RefreshRep();
+}
+
+void QARPrtStiffenerThicknessAgent::Subscribe(int on) {
+  if (!on) {
+    modelCallbacks_.RemoveAll();
+    return;
+  }
+  if (!stiffener_) return;
+  modelCallbacks_.Add(kReversalCB, stiffener_->GetImpl(), QARPrtModifyRevNotification::ClassName(),
+                      [this] { PlaceAndRedraw(); });
+  modelCallbacks_.Add(kSymmetryCB, stiffener_->GetImpl(), QARPrtModifySymNotification::ClassName(),
+                      [this] { PlaceAndRedraw(); });
+  if (QARISpecObject_var profile = stiffener_->GetProfile())
+    modelCallbacks_.Add(kProfileCB, profile->GetImpl(), QARPrtModifyProfileNotification::ClassName(),
+                        [this] { PlaceAndRedraw(); });
+}
+
+void QARPrtStiffenerThicknessAgent::Reverse() {
+  if (auto* command = CurrentDefinitionCommand<QARPrtStiffenerModifyCmd>()) command->ReverseStiffenerThickness();
+}
+
+void QARPrtStiffenerThicknessAgent::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }
+
+void QARPrtStiffenerThicknessAgent::PressMultiInvertorCB(QARCommand*, QARNotification*, void*) { Reverse(); }
+
+void QARPrtStiffenerThicknessAgent::ContextCB(QARCommand*, QARNotification* notification, void*) {
+  BuildContextualMenu(ContextualMenuOf(notification));
+}
+
+void QARPrtStiffenerThicknessAgent::EndContextCB(QARCommand*, QARNotification*, void*) { RemoveMenuCallbacks(); }
+
+void QARPrtStiffenerThicknessAgent::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BuildContextualMenu(GetViewerContextualMenu());
+  QARAuiMultiInvertor::RightClickCB(cmd, notification, data);
+}
+
+void QARPrtStiffenerThicknessAgent::BuildContextualMenu(QARDlgContextualMenu* menu) {
+  if (!menu || !stiffener_) return;
+  // A right-click in the V3D manner has no end of context: the items of the menu before go now.
+  RemoveMenuCallbacks();
+  const int neutral = stiffener_->IsNeutralFiber();
+  auto* symmetry = new QARDlgCheckItem(menu, "CtxMenuSym");
+  symmetry->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FrmThickns.ChkThicknsSym.Title"));
+  symmetry->SetState(neutral ? QARDlgCheck : QARDlgUncheck);
+  symmetry->SetFather(this);
+  symmetryItemCallback_ = AddAnalyseNotificationCB(symmetry, QARDlgCheckItem::GetChkItemModifyNotification(),
+                                                   &QARPrtStiffenerThicknessAgent::OnSymmetryItem, nullptr);
+  auto* reverse = new QARDlgPushItem(menu, "CtxMenuRev");
+  reverse->SetTitle(QARMsgCatalog::BuildMessage(kCatalog, "FrmRoot.FrmMain.FrmThickns.PshThicknsDir.Title"));
+  // Two opposite arrows have no side to reverse.
+  if (neutral) {
+    reverse->SetSensitivity(QARDlgDisable);
+    return;
+  }
+  reverse->SetFather(this);
+  reverseItemCallback_ = AddAnalyseNotificationCB(reverse, QARDlgPushItem::GetMenuIActivateNotification(),
+                                                  &QARPrtStiffenerThicknessAgent::OnReverseItem, nullptr);
+}
+
+void QARPrtStiffenerThicknessAgent::RemoveMenuCallbacks() {
+  for (QARCallbackId* id : {&reverseItemCallback_, &symmetryItemCallback_}) {
+    if (*id != 0) RemoveAnalyseNotificationCB(*id);
+    *id = 0;
+  }
+}
+
+void QARPrtStiffenerThicknessAgent::OnReverseItem(QARCommand*, QARNotification*, void*) { Reverse(); }
+
+void QARPrtStiffenerThicknessAgent::OnSymmetryItem(QARCommand* sender, QARNotification*, void*) {
+  auto* item = dynamic_cast<QARDlgCheckItem*>(sender);
+  if (!item) return;
+  if (auto* command = CurrentDefinitionCommand<QARPrtStiffenerModifyCmd>())
+    command->SetStiffenerSymmetric(item->GetState() == QARDlgCheck ? 1 : 0);
+}

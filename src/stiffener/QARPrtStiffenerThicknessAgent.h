@@ -1,0 +1,48 @@
+// QARPrtStiffenerThicknessAgent: the 3D arrows of the stiffener definition command that show on
+// which side of the profile the thickness is laid (one arrow, two opposite ones with the neutral
+// fibre). A click reverses the side; the contextual menu also sets the neutral fibre.
+#pragma once
+
+#include "framework/agents/ModelCallbackSet.h"
+#include "qar/features/stiffener.h"
+#include "qar/manipulators.h"
+
+class QARPrtStiffenerThicknessAgent : public QARAuiMultiInvertor {
+  QAR_DECLARE_CLASS(QARPrtStiffenerThicknessAgent)
+ public:
+  QARPrtStiffenerThicknessAgent(QARIStiffener_var stiffener, QARCommand* father);
+  ~QARPrtStiffenerThicknessAgent() override;
+
+  // A null stiffener first stops following the previous one.
+  void SetStiffener(QARIStiffener_var stiffener);
+  // Places the arrows and follows the stiffener's side, neutral fibre and profile; once.
+  void Initialize();
+  // Where the arrows stand and point; shown only from the side on a profile with an edge.
+  void Place();
+  void PlaceAndRedraw();
+  void Subscribe(int on);
+
+  void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void PressMultiInvertorCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void ContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+
+ protected:
+  // The arrows follow the stiffener's side: a click reverses the stiffener, which places them again.
+  void SubClicked(int) override {}
+
+ private:
+  enum ModelCallback { kReversalCB, kSymmetryCB, kProfileCB, kModelCallbacks };
+
+  static void Reverse();
+  void BuildContextualMenu(QARDlgContextualMenu* menu);
+  void OnReverseItem(QARCommand* sender, QARNotification* notification, void* data);
+  void OnSymmetryItem(QARCommand* sender, QARNotification* notification, void* data);
+  void RemoveMenuCallbacks();
+
+  QARIStiffener_var stiffener_;
+  ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  QARCallbackId reverseItemCallback_ = 0;
+  QARCallbackId symmetryItemCallback_ = 0;
+};
