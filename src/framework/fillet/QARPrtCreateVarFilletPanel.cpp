@@ -1,0 +1,456 @@
+// The edge fillet panel: its controls by mode, context and switch, the propagation lines of each
+// list type and the values they stand for, and the fields the user makes current.
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+
+#include <vector>
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/paramframe.h"
+#include "qar/settings.h"
+#include "qar/zvnselector.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateVarFilletPanel, QARPrtCreateFilletPanel, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr QARDlgStyle kPanelStyle = 0x4040100;
+constexpr QARDlgStyle kDefaultButton = 1024;
+constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
+constexpr int kHidden = 4;
+
+QARString PlainContext(const QARString& context) {
+  for (const char* plain : {"PART", "SHAPE", "Volume", "Functional"})
+    if (context == QARString(plain) + "CHORDAL") return plain;
+  return context;
+}
+
+void Enable(QARDialog* control, bool on) {
+  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
+}
+
+void Show(QARDialog* control, bool shown) {
+  if (control) control->SetVisibility(shown ? QARDlgShow : kHidden);
+}
+
+void OfferCommands(QARZVNUISelector* field, std::initializer_list<const char*> commands, const char* category = "") {
+  for (const char* command : commands) field->SetContextualItem(command, category);
+}
+
+const std::initializer_list<const char*> kPointCommands = {
+    "QARZVNEndpointMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtremumMenu", "QARZVNIntersectMenu",
+    "QARZVNMidpointMenu", "QARZVNPointMenu",   "QARZVNProjectMenu",   "QARZVNSRSPointMenu"};
+const std::initializer_list<const char*> kReferencePlanes = {"QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",
+                                                             "QARZVNRefZXPlaneMenu",      "QARZVNRefLocalXYPlaneMenu",
+                                                             "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"};
+
+}  // namespace
+
+QARPrtCreateVarFilletPanel::QARPrtCreateVarFilletPanel(const QARString& name, const QARString& context, int mode)
+    : QARPrtCreateFilletPanel(name, kPanelStyle, HasMoreFor(PlainContext(context)),
+                              PlainContext(context) == "Functional" ? 1 : 0),
+      mode_(mode) {
+  mainFrame_ = GetMainFrame();
+  if (!context.IsNull()) SetContext(ContextCodeOf(PlainContext(context)));
+  SetDefaultButton(kDefaultButton);
+}
+
+QARPrtCreateVarFilletPanel::~QARPrtCreateVarFilletPanel() = default;
+
+QARString QARPrtCreateVarFilletPanel::GetResourceFilename(int index) const {
+  if (index <= 0) return "QARPrtCreateVarFilletPanel";
+  return QARPrtCreateFilletPanel::GetResourceFilename(index - 1);
+}
+
+void QARPrtCreateVarFilletPanel::Build() {
+  SetTitle(Text("PanelEdgeFilletTitle", "Edge Fillet Definition"));
+  BuildMain();
+  BuildMore();
+  BuildOptions();
+  if (HasReferenceControls()) BuildReferenceControls(mainFrame_);
+  if (IsVariable() && (IsInPartContext() || IsInShapeContext()) && moreFrame_) {
+    sharpEdgeFrame_ = new QARDlgFrame(moreFrame_, "ChkSharpEdgeRemoveFrame");
+    sharpEdgeCheck_ = new QARDlgCheckButton(sharpEdgeFrame_, "SharpEdgeRemove");
+  }
+  if (TarvelTracks && moreFrame_) {
+    tracksFrame_ = new QARDlgFrame(moreFrame_, "ChkSTracksActivationFrame");
+    tracksCheck_ = new QARDlgCheckButton(tracksFrame_, "TracksCreation");
+  }
+  spacer_ = new QARDlgLabel(mainFrame_, "");
+  Lay();
+
+  ShowPropagation();
+  ShowRelimitationAndTrim();
+  SetFaceToFilletField("");
+  AddAnalyseNotificationCB(objectsList_, QARZVNUISelector::GetActivateNotification(),
+                           &QARPrtCreateVarFilletPanel::OnObjectField, nullptr);
+  AddAnalyseNotificationCB(propagationCombo_, QARDlgCombo::GetComboSelectNotification(),
+                           &QARPrtCreateVarFilletPanel::OnPropagationCombo, nullptr);
+  if (limitingList_)
+    AddAnalyseNotificationCB(limitingList_, QARZVNUISelector::GetActivateNotification(),
+                             &QARPrtCreateVarFilletPanel::OnLimitingField, nullptr);
+  RefreshLimitingList();
+  SetVisibility(QARDlgShow);
+  ReadMorePreference();
+}
+
+void QARPrtCreateVarFilletPanel::BuildMain() {
+  QARIEdgeFillet_var edge(fillet_);
+  if (!force_old_frame_radius) radiusFrame_ = new QARDlgFrame(mainFrame_, "RadiusFrame");
+  QARDlgFrame* radiusParent = radiusFrame_ ? radiusFrame_ : mainFrame_;
+  if (QARIQvoParm_var radius = edge ? edge->GetRadiusParameter() : nullptr)
+    radiusEditor_ = new QARQvoParamFrame(radiusParent, "", radius, kEditorStyle, "");
+  if (radiusFrame_) {
+    chordRadio_ = new QARDlgRadioButton(radiusFrame_, "pChordButton");
+    chordRadio_->SetIconName("I_Fillet_Chord");
+    radiusRadio_ = new QARDlgRadioButton(radiusFrame_, "pRadButton");
+    radiusRadio_->SetIconName("I_Fillet_Radius");
+    radiusFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {radiusEditor_, chordRadio_, radiusRadio_});
+  }
+  radiusLabel_ = new QARDlgLabel(mainFrame_, "Chord");
+  radiusLabel_->SetTitle(QARUnicodeString("Radius:"));
+  conicCheck_ = new QARDlgCheckButton(mainFrame_, "Conic");
+
+  objectLabel_ = new QARDlgLabel(mainFrame_, "ObjectLabel");
+  objectLabel_->SetTitle(Text("PanelEdgeFilletObject", "Object(s) to Fillet:"));
+  objectsList_ = new QARZVNUISelectorMulti(mainFrame_, "ObjectFrameMulti");
+  objectsList_->SetContextualItem("QARZVNRemoveMenu", "");
+  objectsList_->SetTitle(IsVariable() ? Text("PanelMultiEdgeFilletEdges", "Fillet edges")
+                                      : Text("PanelMultiEdgeFilletObjects", "Fillet objects"));
+  propagationCombo_ = new QARDlgCombo(mainFrame_, "PropagationCombo");
+  trimRibbonCheck_ = new QARDlgCheckButton(mainFrame_, "RelimitationMode");
+  if (IsVariable() && prt_edit_variable_fillet) {
+    editValuesButton_ = new QARDlgPushButton(mainFrame_, "EditValuesPanel");
+    editValuesButton_->SetIconName("I_VariableFilletEditValuesEnabled.bmp");
+  }
+  if (!IsInFunctionalContext()) {
+    selectedFeatures_ = new QARZVNUISelectorMulti(mainFrame_, "SelectedFeaturesFrame");
+    selectedFeatures_->SetContextualItem("QARZVNRemoveMenu", "");
+    selectedFeatures_->SetTitle(Text("PanelEdgeFilletSelectedFeaturesMulti", "Selected features"));
+    selectedFeaturesLabel_ = new QARDlgLabel(mainFrame_, "SelectedFeaturesLabel");
+    selectedFeaturesLabel_->SetTitle(Text("PanelEdgeFilletSelectedFeatures", "Selected features:"));
+  }
+  propagationLabel_ = new QARDlgLabel(mainFrame_, "PropagationLabel");
+  if (!IsVariable()) return;
+  pointList_ = new QARZVNUISelectorMulti(mainFrame_, "PointFrame");
+  OfferCommands(pointList_, kPointCommands, "QARZVNWireframeCategory");
+  pointList_->SetContextualItem("QARZVNPlaneMenu", "QARZVNOperationsCategory");
+  pointList_->SetContextualItem("QARZVNRemoveMenu", "");
+  pointList_->SetTitle(Text("PointElements", "Point Elements"));
+  pointLabel_ = new QARDlgLabel(mainFrame_, "PointLabel");
+  variationCombo_ = new QARDlgCombo(mainFrame_, "VariationCombo");
+  variationCombo_->SetLine(Text("PanelVarFilletCubic", "Cubic"));
+  variationCombo_->SetLine(Text("PanelVarFilletLinear", "Linear"));
+  variationLabel_ = new QARDlgLabel(mainFrame_, "VariationLabel");
+  if (prt_G1_Fillet) g1Check_ = new QARDlgCheckButton(mainFrame_, "G1_Button");
+}
+
+void QARPrtCreateVarFilletPanel::BuildMore() {
+  if (!moreFrame_) return;
+  keepFrame_ = new QARDlgFrame(moreFrame_, "KeepEdgeFrame");
+  if (IsInPartContext()) {
+    partingFrame_ = new QARDlgFrame(moreFrame_, "PartingElementFrame");
+    parting_ = new QARZVNUISelector(partingFrame_, "PartingObjectElementFrame");
+    parting_->SetContextualItem("QARZVNPlaneMenu", "");
+    OfferCommands(parting_, kReferencePlanes);
+    OfferCommands(parting_, {"QARZVNAssembleMenu", "QARZVNExtrapolMenu", "QARZVNRemoveMenu"});
+    partingLabel_ = new QARDlgLabel(partingFrame_, "PanelPartingFillets");
+    partingLabel_->SetTitle(Text("PanelPartingFillets", "Parting Element"));
+    partingFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {partingLabel_, parting_});
+  }
+  limitingFrame_ = new QARDlgFrame(moreFrame_, "PartingFrame");
+  limitingList_ = new QARZVNUISelectorMulti(limitingFrame_, "PartingObjectFrame");
+  OfferCommands(limitingList_, kPointCommands, "QARZVNWireframeCategory");
+  limitingList_->SetContextualItem("QARZVNPlaneMenu", "");
+  OfferCommands(limitingList_, kReferencePlanes);
+  OfferCommands(limitingList_, {"QARZVNRefPlaneBrowserMenu", "QARZVNExtrapolMenu", "QARZVNAssembleMenu"});
+  limitingList_->SetContextualItem("QARZVNSweepMenu", "QARZVNSurfacesCategory");
+  limitingList_->SetContextualItem("QARZVNRemoveMenu", "");
+  limitingList_->SetTitle(Text("LimitingElements", "Limiting Elements"));
+  limitingLabel_ = new QARDlgLabel(limitingFrame_, "PanelMultiLimitingFillet");
+  limitingLabel_->SetTitle(Text("PanelMultiLimitingFillet", "Limiting Element(s):"));
+  limitingFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {limitingLabel_, limitingList_});
+
+  keepLabel_ = new QARDlgLabel(keepFrame_, "RelimitObjectLabel");
+  keepList_ = new QARZVNUISelectorMulti(keepFrame_, "RelimitObjectFrameMulti");
+  keepList_->SetContextualItem("QARZVNRemoveMenu", "");
+  keepList_->SetTitle(Text("PanelKeepEdgeFillet", "Keep edges"));
+  keepFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {keepLabel_, keepList_});
+
+  if (!IsVariable()) return;
+  spineFrame_ = new QARDlgFrame(moreFrame_, "SpineFrame");
+  circleCheck_ = new QARDlgCheckButton(spineFrame_, "CircleFillet");
+  spine_ = new QARZVNUISelector(spineFrame_, "SpineObjectFrame");
+  OfferCommands(
+      spine_, {"QARZVNLineMenu", "QARZVNAssembleMenu", "QARZVNBoundaryMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu",
+               "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu", "QARZVNRefLocalXAxisMenu",
+               "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu", "QARZVNRemoveMenu"});
+  spineLabel_ = new QARDlgLabel(spineFrame_, "SpineObjectLabel");
+  spineFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {circleCheck_});
+  spineFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {spineLabel_, spine_});
+}
+
+void QARPrtCreateVarFilletPanel::BuildOptions() {
+  optionsFrame_ = new QARDlgFrame(mainFrame_, "OptionsFrame");
+  optionsSeparator_ = new QARDlgSeparator(mainFrame_, "OptionsSeparator");
+  optionsSeparator2_ = new QARDlgSeparator(optionsFrame_, "OptionsSeparator2");
+  optionsTitle_ = new QARDlgLabel(optionsFrame_, "LabOptionsSeparator");
+  optionsFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {optionsSeparator2_, optionsTitle_});
+  if (!IsVariable()) return;
+  variationFrame_ = new QARDlgFrame(mainFrame_, "VariationFrame");
+  variationSeparator_ = new QARDlgSeparator(mainFrame_, "VariationSeparator");
+  variationSeparator2_ = new QARDlgSeparator(variationFrame_, "VariationSeparator2");
+  variationTitle_ = new QARDlgLabel(variationFrame_, "LabVariationSeparator");
+  variationFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {variationSeparator2_, variationTitle_});
+  buttonFrame_ = new QARDlgFrame(mainFrame_, "ButtonFrame");
+  constantRadio_ = new QARDlgRadioButton(buttonFrame_, "pConstButton");
+  variableRadio_ = new QARDlgRadioButton(buttonFrame_, "pVarButton");
+  if (prt_Constant_By_Pieces) piecesRadio_ = new QARDlgRadioButton(buttonFrame_, "pPiecesButton");
+  piecesLabel_ = new QARDlgLabel(buttonFrame_, "LabPiecesButton");
+  variableLabel_ = new QARDlgLabel(buttonFrame_, "LabVarButton");
+  constantLabel_ = new QARDlgLabel(buttonFrame_, "LabConstButton");
+  buttonFrame_->SetHorizontalAttachment(
+      0, QARDlgTopOrLeft, {constantRadio_, constantLabel_, variableRadio_, variableLabel_, piecesRadio_, piecesLabel_});
+}
+
+void QARPrtCreateVarFilletPanel::Lay() {
+  // One row per group, first control first; a row whose first control is absent is left out.
+  int nextRow = 0;
+  auto row = [&](std::initializer_list<QARDialog*> controls) {
+    if (*controls.begin()) mainFrame_->SetHorizontalAttachment(nextRow++, QARDlgTopOrLeft, controls);
+  };
+  row({buttonFrame_});
+  row({variationFrame_, variationSeparator_});
+  row({radiusLabel_, radiusFrame_ ? static_cast<QARDialog*>(radiusFrame_) : radiusEditor_, editValuesButton_});
+  row({objectLabel_, objectsList_});
+  row({selectedFeaturesLabel_, selectedFeatures_});
+  row({propagationLabel_, propagationCombo_, trimRibbonCheck_});
+  row({pointLabel_, pointList_});
+  row({variationLabel_, variationCombo_, g1Check_});
+  row({conicCheck_});
+  row({optionsFrame_, optionsSeparator_});
+  row({referenceLabel_, referenceSelector_});
+  row({boundaryLabel_, boundaryCombo_});
+  row({trimCheck_});
+  row({spacer_});
+  if (moreFrame_)
+    moreFrame_->SetVerticalAttachment(
+        0, QARDlgTopOrLeft, {keepFrame_, partingFrame_, limitingFrame_, spineFrame_, sharpEdgeFrame_, tracksFrame_});
+}
+
+void QARPrtCreateVarFilletPanel::ShowPropagation() {
+  QARIEdgeFillet_var edge(fillet_);
+  if (!edge) return;
+  int propagation = edge->GetPropagation();
+  SetComboCurrentPropagation(propagation);
+  if (!trimRibbonCheck_) return;
+  const bool trimmed = propagation == 1 || propagation == 2 || edge->GetTrimRibbon() == 1;
+  trimRibbonCheck_->SetState(trimmed ? QARDlgCheck : QARDlgUncheck, 0);
+  Enable(trimRibbonCheck_, propagation != 1);
+}
+
+void QARPrtCreateVarFilletPanel::ShowSelectedFeatures(bool shown) {
+  Show(selectedFeatures_, shown);
+  Show(selectedFeaturesLabel_, shown);
+}
+
+void QARPrtCreateVarFilletPanel::Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared) {
+  for (QARZVNUISelector* other : cleared) ClearSelection(other);
+  MakeCurrent(field);
+}
+
+void QARPrtCreateVarFilletPanel::OnObjectField(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtObjectNotification());
+  Focus(objectsList_, {keepList_, spine_, selectedFeatures_, pointList_, referenceSelector_, limitingList_, parting_});
+}
+
+void QARPrtCreateVarFilletPanel::OnLimitingField(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtLimitingElementNotification());
+  Focus(limitingList_, {keepList_, objectsList_, referenceSelector_, spine_, selectedFeatures_, parting_, pointList_});
+}
+
+// The reference field alone becomes current, in every mode and every context that shows it.
+void QARPrtCreateVarFilletPanel::OnReferenceField(QARCommand*, QARNotification*, void*) {
+  if (!referenceSelector_) return;
+  _Send(new QARPrtReference1Notification());
+  Focus(referenceSelector_, {keepList_, spine_, limitingList_, selectedFeatures_, parting_, pointList_, objectsList_});
+}
+
+void QARPrtCreateVarFilletPanel::OnPropagationCombo(QARCommand*, QARNotification*, void*) {
+  ShowSelectedFeatures(false);
+  const int line = propagationCombo_->GetSelect();
+  if (line == 1) {
+    if (trimRibbonCheck_) trimRibbonCheck_->SetState(QARDlgUncheck);
+    Enable(trimRibbonCheck_, false);
+    _Send(new QARPrtMinimalPropagNotification());
+    return;
+  }
+  Enable(trimRibbonCheck_, true);
+  if (line == 0)
+    _Send(new QARPrtTangencyPropagNotification());
+  else if (line >= 2 && line <= 6)
+    _Send(new QARPrtFilletSelectedFeaturesNotification());
+  else
+    _Send(new QARPrtInterTanPropagNotification());
+}
+
+int QARPrtCreateVarFilletPanel::GetCurrentPropagation() {
+  if (!propagationCombo_) return 0;
+  const bool internal = f_internal_edges != 0;
+  const bool partLike = IsInPartContext() || IsInFunctionalContext();
+  switch (propagationCombo_->GetSelect()) {
+    case 1:
+      return 1;
+    case 2:
+      return partLike ? 4 : (internal ? 3 : 8);
+    case 3:
+      return internal ? 3 : 7;
+    case 4:
+      return internal ? 7 : 5;
+    case 5:
+      return internal ? 5 : 6;
+    case 6:
+      return 6;
+    default:
+      return 0;
+  }
+}
+
+void QARPrtCreateVarFilletPanel::SetComboCurrentPropagation(int& propagation) {
+  ShowSelectedFeatures(false);
+  if (!propagationCombo_ || propagation < 0 || propagation > 9) return;
+  const bool internal = f_internal_edges != 0;
+  int line = 0;
+  switch (propagation) {
+    case 1:
+      line = 1;
+      break;
+    case 2:
+      if (trimRibbonCheck_) trimRibbonCheck_->SetState(QARDlgCheck, 0);
+      break;
+    case 3:
+      line = 3;
+      break;
+    case 4:
+    case 8:
+      line = 2;
+      break;
+    case 5:
+      line = internal ? 5 : 4;
+      break;
+    case 6:
+      line = internal ? 6 : 5;
+      break;
+    case 7:
+      line = internal ? 4 : 3;
+      ShowSelectedFeatures(true);
+      break;
+    default:
+      break;
+  }
+  propagationCombo_->SetSelect(line, 0);
+}
+
+void QARPrtCreateVarFilletPanel::UpdateComboCurrentPropagation(int listType) {
+  if (!propagationCombo_) return;
+  const bool internal = f_internal_edges != 0;
+  const QARUnicodeString tangency = Text("PanelVarFilletTangency", "Tangency");
+  const QARUnicodeString minimal = Text("PanelVarFilletMinimal", "Minimal");
+  const QARUnicodeString freeEdges = Text("PanelVarFilletFreeEdges", "Free edges");
+  const QARUnicodeString againstFeatures = Text("PanelVarFilletAgainstFeatures", "Against selected features");
+  const QARUnicodeString generated = Text("PanelVarFilletGeneratedEdges", "Generated edges");
+  std::vector<QARUnicodeString> lines = {tangency, minimal};
+  switch (listType) {
+    case 0:
+    case 6:
+    case 8:
+      break;
+    case 1:
+      lines.push_back(Text("PanelVarFilletKSTIntersection", "Intersection"));
+      if (internal) lines.push_back(freeEdges);
+      if (f_against_features) lines.push_back(againstFeatures);
+      break;
+    case 2:
+      lines.push_back(Text("PanelVarFilletPartAgainstCurrent", "Against current result"));
+      break;
+    case 3:
+      if (!IsInShapeContext() && !IsInVolumeContext()) return;
+      lines.push_back(generated);
+      break;
+    case 4:
+      if (internal) lines.push_back(freeEdges);
+      break;
+    case 5:
+      lines.push_back(Text("PanelVarFilletPartAgainstCurrent", "Against current"));
+      if (internal) lines.push_back(freeEdges);
+      lines.push_back(againstFeatures);
+      lines.push_back(Text("PanelVarFilletAgainstCore", "Against core"));
+      lines.push_back(Text("PanelVarFilletAgainstCavity", "Against cavity"));
+      break;
+    case 7:
+      lines.push_back(generated);
+      break;
+    default:
+      return;
+  }
+  if (listType == 7 || listType == 8) Enable(propagationCombo_, false);
+  // The lines are kept, with their selection, only when they are the very lines of the new type:
+  // two types with as many lines may still name them differently.
+  bool same = propagationCombo_->GetLineCount() == static_cast<int>(lines.size());
+  for (int i = 0; same && i < propagationCombo_->GetLineCount(); ++i) {
+    QARUnicodeString shown;
+    propagationCombo_->GetLine(shown, i);
+    same = shown == lines[static_cast<size_t>(i)];
+  }
+  if (same) return;
+  QARIEdgeFillet_var edge(fillet_);
+  int value = edge ? edge->GetPropagation() : 0;
+  if (listType == 6) value = 8;
+  if (listType == 7) value = 0;
+  if (listType == 8) value = 1;
+  propagationCombo_->ClearLine();
+  propagationCombo_->SetLine(lines.data(), static_cast<int>(lines.size()));
+  SetComboCurrentPropagation(value);
+}
+
+void QARPrtCreateVarFilletPanel::SetFaceToFilletField(const QARString&) {
+  QARIEdgeFillet_var edge(fillet_);
+  QARIPrtEdgeFillet_var prt(fillet_);
+  if (!edge || !prt || !objectsList_) return;
+  const int propagation = edge->GetPropagation();
+  if (propagation != 0 && propagation != 1) return;
+  const QARListValQARISpecObject_var objects = prt->GetObjects();
+  objectsList_->RemoveAllFeatures();
+  for (int i = 1; i <= objects.Size(); ++i) objectsList_->AddFeature(objects[i], "");
+}
+
+void QARPrtCreateVarFilletPanel::SetFillet(const QARISpecObject_var& fillet) {
+  fillet_ = QARIEdgeFillet_var(fillet) ? fillet : nullptr;
+}
+
+int QARPrtCreateVarFilletPanel::GetCurrentVariationMode() {
+  return variationCombo_ && variationCombo_->GetSelect() == 1 ? 1 : 0;
+}
+
+bool QARPrtCreateVarFilletPanel::GetTrimRibbon() {
+  return trimRibbonCheck_ && trimRibbonCheck_->GetState() == QARDlgCheck;
+}
+
+void QARPrtCreateVarFilletPanel::OnBoundaryCombo(QARCommand*, QARNotification*, void*) { SendBoundaryChoice(); }
+int QARPrtCreateVarFilletPanel::GetCurrentBoundaryRelimitation() { return SelectedBoundaryMode(); }
+void QARPrtCreateVarFilletPanel::ActivateReferenceField() { MakeCurrent(referenceSelector_); }
+void QARPrtCreateVarFilletPanel::ClearReferenceSelection() { ClearSelection(referenceSelector_); }
+void QARPrtCreateVarFilletPanel::SetSupportElement(const QARISpecObject_var& support) { ShowSupport(support); }
+void QARPrtCreateVarFilletPanel::OnTrimCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtTrimNotification());
+}
+int QARPrtCreateVarFilletPanel::GetCurrentTrimMode() { return TrimModeShown(); }
+void QARPrtCreateVarFilletPanel::ClearLimitingSelection() { ClearSelection(limitingList_); }
+void QARPrtCreateVarFilletPanel::RemoveLimitingElement(const QARISpecObject_var& element, int) {
+  RemoveLimiting(element);
+}
+void QARPrtCreateVarFilletPanel::AddLimitingElement(const QARISpecObject_var& element) { AddLimiting(element); }
+void QARPrtCreateVarFilletPanel::ActivateLimitingField() { MakeCurrent(limitingList_); }

@@ -1,0 +1,114 @@
+// QARPrtCreateVarFilletPanel: the classic panel of the edge fillet definition commands. The
+// variable mode (the default edge fillet command) adds the variation radios, the points with
+// their law and the spine of a circle fillet to what the constant mode shows: the radius, the
+// objects to fillet, the propagation with its trimmed ribbons, the selected features of
+// intersection fillets and, in the More part, the edges to keep, the parting element and the
+// limiting elements; the shape-design, volume and functional contexts add the reference element
+// and the boundary relimitation. The propagation lines depend on the list type the command gives.
+#pragma once
+
+#include <initializer_list>
+
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
+
+class QARDlgRadioButton;
+class QARDlgSeparator;
+
+class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
+  QAR_DECLARE_CLASS(QARPrtCreateVarFilletPanel)
+ public:
+  // context: "PART", "SHAPE", "Volume", "Functional" or their CHORDAL forms; mode 0 constant,
+  // any other value variable.
+  QARPrtCreateVarFilletPanel(const QARString& name, const QARString& context, int mode);
+  ~QARPrtCreateVarFilletPanel() override;
+
+  QARString GetResourceFilename(int index) const override;
+  void Build() override;
+  void OnObjectField(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnPropagationCombo(QARCommand* sender, QARNotification* notification, void* data) override;
+  int GetCurrentPropagation() override;
+  void SetFaceToFilletField(const QARString& name) override;
+  void SetFillet(const QARISpecObject_var& fillet) override;
+  int GetCurrentVariationMode() override;
+  bool GetTrimRibbon() override;
+  void OnReferenceField(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnBoundaryCombo(QARCommand* sender, QARNotification* notification, void* data) override;
+  int GetCurrentBoundaryRelimitation() override;
+  void ActivateReferenceField() override;
+  void ClearReferenceSelection() override;
+  void SetSupportElement(const QARISpecObject_var& support) override;
+  void OnTrimCheck(QARCommand* sender, QARNotification* notification, void* data) override;
+  int GetCurrentTrimMode() override;
+  void OnLimitingField(QARCommand* sender, QARNotification* notification, void* data) override;
+  void ClearLimitingSelection() override;
+  void RemoveLimitingElement(const QARISpecObject_var& element, int index) override;
+  void AddLimitingElement(const QARISpecObject_var& element) override;
+  void ActivateLimitingField() override;
+  void UpdateComboCurrentPropagation(int listType) override;
+  void SetComboCurrentPropagation(int& propagation) override;
+
+ private:
+  bool IsVariable() const { return mode_ != 0; }
+  // The radius editor, the objects, the propagation, the selected features and, in the variable
+  // mode, the points with their law; the More part's frames; the frames and radios of the options.
+  void BuildMain();
+  void BuildMore();
+  void BuildOptions();
+  void Lay();
+  // The propagation and trim ribbon of the fillet as the combo and the check show them. A stored
+  // tangency with trimmed ribbons (2) shows as tangency with the check checked; the fillet is
+  // left as it is, since building a panel changes no feature.
+  void ShowPropagation();
+  void ShowSelectedFeatures(bool shown);
+  // field becomes the current field, the others' selections are cleared.
+  void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared);
+
+  int mode_ = 0;
+  QARDlgFrame* mainFrame_ = nullptr;  // controls: owned by the dialog tree
+  QARDlgFrame* radiusFrame_ = nullptr;
+  QARQvoParamFrame* radiusEditor_ = nullptr;
+  QARDlgRadioButton* chordRadio_ = nullptr;
+  QARDlgRadioButton* radiusRadio_ = nullptr;
+  QARDlgLabel* radiusLabel_ = nullptr;
+  QARDlgCombo* propagationCombo_ = nullptr;
+  QARDlgLabel* propagationLabel_ = nullptr;
+  QARDlgCheckButton* trimRibbonCheck_ = nullptr;
+  QARDlgPushButton* editValuesButton_ = nullptr;
+  QARZVNUISelectorMulti* selectedFeatures_ = nullptr;
+  QARDlgLabel* selectedFeaturesLabel_ = nullptr;
+  QARZVNUISelectorMulti* pointList_ = nullptr;
+  QARDlgLabel* pointLabel_ = nullptr;
+  QARDlgCombo* variationCombo_ = nullptr;
+  QARDlgLabel* variationLabel_ = nullptr;
+  QARDlgCheckButton* g1Check_ = nullptr;
+  QARDlgFrame* keepFrame_ = nullptr;
+  QARDlgLabel* keepLabel_ = nullptr;
+  QARZVNUISelectorMulti* keepList_ = nullptr;
+  QARDlgFrame* partingFrame_ = nullptr;
+  QARZVNUISelector* parting_ = nullptr;
+  QARDlgLabel* partingLabel_ = nullptr;
+  QARDlgFrame* spineFrame_ = nullptr;
+  QARDlgCheckButton* circleCheck_ = nullptr;
+  QARZVNUISelector* spine_ = nullptr;
+  QARDlgLabel* spineLabel_ = nullptr;
+  QARDlgFrame* optionsFrame_ = nullptr;
+  QARDlgSeparator* optionsSeparator_ = nullptr;
+  QARDlgSeparator* optionsSeparator2_ = nullptr;
+  QARDlgLabel* optionsTitle_ = nullptr;
+  QARDlgFrame* variationFrame_ = nullptr;
+  QARDlgSeparator* variationSeparator_ = nullptr;
+  QARDlgSeparator* variationSeparator2_ = nullptr;
+  QARDlgLabel* variationTitle_ = nullptr;
+  QARDlgFrame* buttonFrame_ = nullptr;
+  QARDlgRadioButton* constantRadio_ = nullptr;
+  QARDlgRadioButton* variableRadio_ = nullptr;
+  QARDlgRadioButton* piecesRadio_ = nullptr;
+  QARDlgLabel* piecesLabel_ = nullptr;
+  QARDlgLabel* variableLabel_ = nullptr;
+  QARDlgLabel* constantLabel_ = nullptr;
+  QARDlgFrame* sharpEdgeFrame_ = nullptr;
+  QARDlgCheckButton* sharpEdgeCheck_ = nullptr;
+  QARDlgFrame* tracksFrame_ = nullptr;
+  QARDlgCheckButton* tracksCheck_ = nullptr;
+  QARDlgLabel* spacer_ = nullptr;
+};

@@ -1,0 +1,267 @@
+// The edge fillet panel as the edge fillet definition commands build it: its controls by mode,
+// context and switch, the propagation lines of each list type and the value of each line, the
+// trimmed ribbons, and the fields the user makes current.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FilletHandleFixture.h"
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/features/draftfillet.h"
+#include "qar/settings.h"
+#include "qar/zvnselector.h"
+
+namespace {
+
+class FilletEdgePanelTest : public FilletPanelTest<QARPrtCreateVarFilletPanel> {
+ protected:
+  void SetUp() override {
+    FilletPanelTest::SetUp();
+    fillet = EdgeFillet({"Top/Front"}, 3.0);
+    owner->feature = fillet;
+  }
+  void TearDown() override {
+    Close();
+    fillet = nullptr;
+    for (auto& [value, saved] : switches) *value = saved;
+    FilletPanelTest::TearDown();
+  }
+  // The switch takes the value for this test only.
+  void Switch(int& value, int on) {
+    switches.emplace_back(&value, value);
+    value = on;
+  }
+  QARPrtCreateVarFilletPanel* Open(const char* context, int mode) {
+    Adopt(new QARPrtCreateVarFilletPanel("EdgeFilletPanel", context, mode))->SetFillet(fillet);
+    panel->Build();
+    return panel;
+  }
+  template <class Control = QARDialog>
+  Control* Find(const char* name) const {
+    return dynamic_cast<Control*>(panel->FindDialog(name));
+  }
+  QARDlgCombo* Combo() const { return Find<QARDlgCombo>("PropagationCombo"); }
+  QARDlgCheckButton* TrimRibbon() const { return Find<QARDlgCheckButton>("RelimitationMode"); }
+  std::vector<std::string> Lines() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Combo()->GetLineCount(); ++i) {
+      QARUnicodeString line;
+      Combo()->GetLine(line, i);
+      lines.push_back(line.ConvertToChar());
+    }
+    return lines;
+  }
+  QARIEdgeFillet_var Edge() const { return QARIEdgeFillet_var(fillet); }
+
+  QARISpecObject_var fillet;
+  std::vector<std::pair<int*, int>> switches;
+};
+
+TEST_F(FilletEdgePanelTest, TheControlsFollowTheModeTheContextAndTheSwitches) {
+  struct Case {
+    const char* context;
+    int mode;
+    int switchesOn;
+    int contextCode;
+    std::vector<const char*> present, absent;
+  };
+  const std::vector<const char*> variableOnly = {"PointFrame", "VariationCombo", "ButtonFrame", "SpineObjectFrame",
+                                                 "CircleFillet"};
+  const std::vector<Case> cases = {
+      {"PART",
+       1,
+       0,
+       0,
+       {"ObjectFrameMulti", "PropagationCombo", "RelimitationMode", "SelectedFeaturesFrame", "PointFrame",
+        "VariationCombo", "ButtonFrame", "pConstButton", "pVarButton", "SpineObjectFrame", "PartingObjectElementFrame",
+        "PartingObjectFrame", "RelimitObjectFrameMulti", "SharpEdgeRemove", "RadiusFrame", "pChordButton"},
+       {"ReferenceElementFrame", "BoundaryCombo", "Trim", "EditValuesPanel", "G1_Button", "pPiecesButton",
+        "TracksCreation"}},
+      {"PART",
+       0,
+       0,
+       0,
+       {"ObjectFrameMulti", "PartingObjectElementFrame", "PartingObjectFrame"},
+       {"PointFrame", "VariationCombo", "ButtonFrame", "SpineObjectFrame", "SharpEdgeRemove", "G1_Button",
+        "EditValuesPanel"}},
+      {"SHAPECHORDAL",
+       1,
+       1,
+       1,
+       {"ReferenceElementFrame", "BoundaryCombo", "Trim", "SharpEdgeRemove", "EditValuesPanel", "G1_Button",
+        "pPiecesButton", "TracksCreation"},
+       {"PartingObjectElementFrame", "RadiusFrame", "pChordButton"}},
+      {"VolumeCHORDAL",
+       1,
+       0,
+       4,
+       {"ReferenceElementFrame", "BoundaryCombo", "Trim", "PartingObjectFrame"},
+       {"SharpEdgeRemove", "PartingObjectElementFrame"}},
+      {"Functional",
+       0,
+       1,
+       5,
+       {"ReferenceElementFrame", "BoundaryCombo", "PartingObjectFrame", "TracksCreation"},
+       {"SelectedFeaturesFrame", "Trim", "PartingObjectElementFrame", "EditValuesPanel"}},
+      {"Other", 1, 0, 0, {"ObjectFrameMulti", "PointFrame"}, {"PartingObjectFrame", "SpineObjectFrame"}},
+  };
+  for (const Case& c : cases) {
+    Switch(prt_edit_variable_fillet, c.switchesOn);
+    Switch(prt_G1_Fillet, c.switchesOn);
+    Switch(prt_Constant_By_Pieces, c.switchesOn);
+    Switch(TarvelTracks, c.switchesOn);
+    Switch(force_old_frame_radius, c.switchesOn);
+    Open(c.context, c.mode);
+    const std::string what = std::string(c.context) + " mode " + std::to_string(c.mode);
+    const int code = panel->IsInShapeContext()        ? 1
+                     : panel->IsInVolumeContext()     ? 4
+                     : panel->IsInFunctionalContext() ? 5
+                                                      : 0;
+    EXPECT_EQ(code, c.contextCode) << what;
+    for (const char* name : c.present) EXPECT_NE(Find(name), nullptr) << what << " " << name;
+    for (const char* name : c.absent) EXPECT_EQ(Find(name), nullptr) << what << " " << name;
+    QARUnicodeString title = Find<QARZVNUISelectorMulti>("ObjectFrameMulti")->GetTitle();
+    EXPECT_EQ(std::string(title.ConvertToChar()), c.mode ? "Fillet edges" : "Fillet objects") << what;
+    EXPECT_EQ(Find<QARZVNUISelectorMulti>("ObjectFrameMulti")->GetFeatureCount(), 1) << what;
+  }
+}
+
+// The lines of each list type, and the value the command reads back from each line.
+TEST_F(FilletEdgePanelTest, EachListTypeOffersItsLinesAndEachLineStandsForItsPropagation) {
+  struct Case {
+    const char* context;
+    int internal;
+    int listType;
+    std::vector<std::string> lines;
+    std::vector<int> values;
+  };
+  const std::vector<Case> cases = {
+      {"PART",
+       0,
+       5,
+       {"Tangency", "Minimal", "Against current", "Against selected features", "Against core", "Against cavity"},
+       {0, 1, 4, 7, 5, 6}},
+      {"PART",
+       1,
+       5,
+       {"Tangency", "Minimal", "Against current", "Free edges", "Against selected features", "Against core",
+        "Against cavity"},
+       {0, 1, 4, 3, 7, 5, 6}},
+      {"SHAPE", 0, 3, {"Tangency", "Minimal", "Generated edges"}, {0, 1, 8}},
+      {"SHAPE", 1, 4, {"Tangency", "Minimal", "Free edges"}, {0, 1, 3}},
+      {"PART", 0, 2, {"Tangency", "Minimal", "Against current result"}, {0, 1, 4}},
+  };
+  for (const Case& c : cases) {
+    Switch(f_internal_edges, c.internal);
+    Open(c.context, 1);
+    EXPECT_EQ(panel->GetCurrentPropagation(), 0) << "no lines yet";
+    panel->UpdateComboCurrentPropagation(c.listType);
+    EXPECT_EQ(Lines(), c.lines) << c.context << " type " << c.listType;
+    for (size_t line = 0; line < c.values.size(); ++line) {
+      Combo()->SetSelect(static_cast<int>(line), 0);
+      EXPECT_EQ(panel->GetCurrentPropagation(), c.values[line]) << c.context << " line " << line;
+    }
+  }
+}
+
+TEST_F(FilletEdgePanelTest, APropagationSelectsItsLineAndShowsTheSelectedFeaturesAgainstThem) {
+  Open("PART", 1);
+  panel->UpdateComboCurrentPropagation(5);
+  struct Case {
+    int propagation, line;
+    bool featuresShown;
+  };
+  for (const Case& c : std::vector<Case>{{7, 3, true}, {5, 4, false}, {6, 5, false}, {1, 1, false}, {12, 1, false}}) {
+    int propagation = c.propagation;
+    panel->SetComboCurrentPropagation(propagation);
+    EXPECT_EQ(Combo()->GetSelect(), c.line) << c.propagation;
+    EXPECT_EQ(Find("SelectedFeaturesFrame")->GetVisibility() == QARDlgShow, c.featuresShown) << c.propagation;
+  }
+}
+
+// Types 2 and 3 have as many lines but not the same ones: the new lines replace the old.
+TEST_F(FilletEdgePanelTest, ANewListTypeReplacesLinesThatNameOtherPropagations) {
+  Open("SHAPE", 1);
+  panel->UpdateComboCurrentPropagation(2);
+  panel->UpdateComboCurrentPropagation(3);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Tangency", "Minimal", "Generated edges"}));
+  Combo()->SetSelect(2, 0);
+  panel->UpdateComboCurrentPropagation(3);  // the very same lines: the user's choice stays
+  EXPECT_EQ(Combo()->GetSelect(), 2);
+  panel->UpdateComboCurrentPropagation(8);
+  EXPECT_EQ(Lines(), (std::vector<std::string>{"Tangency", "Minimal"}));
+  EXPECT_EQ(Combo()->GetSelect(), 1);
+  EXPECT_EQ(Combo()->GetSensitivity(), QARDlgDisable);
+}
+
+// A stored tangency with trimmed ribbons opens as tangency with the check checked, and opening the
+// panel leaves the fillet as it was; minimal propagation always trims, so its check is inert.
+TEST_F(FilletEdgePanelTest, TheTrimmedRibbonsShowTheStoredPropagationWithoutRewritingTheFillet) {
+  struct Case {
+    int propagation, trimRibbon;
+    int line;
+    bool checked, enabled;
+  };
+  const std::vector<Case> cases = {
+      {2, 0, 0, true, true}, {1, 0, 1, true, false}, {0, 1, 0, true, true}, {0, 0, 0, false, true}};
+  for (const Case& c : cases) {
+    Edge()->SetPropagation(c.propagation);
+    Edge()->SetTrimRibbon(c.trimRibbon);
+    Open("PART", 1);
+    panel->UpdateComboCurrentPropagation(0);
+    EXPECT_EQ(Combo()->GetSelect(), c.line) << c.propagation;
+    EXPECT_EQ(TrimRibbon()->GetState() == QARDlgCheck, c.checked) << c.propagation;
+    EXPECT_EQ(TrimRibbon()->GetSensitivity() == QARDlgEnable, c.enabled) << c.propagation;
+    EXPECT_EQ(panel->GetTrimRibbon(), c.checked) << c.propagation;
+    EXPECT_EQ(Edge()->GetPropagation(), c.propagation);
+    EXPECT_EQ(Edge()->GetTrimRibbon(), c.trimRibbon);
+  }
+}
+
+TEST_F(FilletEdgePanelTest, ChoosingAPropagationTellsTheCommandAndMinimalLocksTheTrimmedRibbons) {
+  Open("PART", 1);
+  panel->UpdateComboCurrentPropagation(5);
+  struct Choice {
+    int line;
+    const char* notification;
+    bool trimEnabled;
+  };
+  const std::vector<Choice> choices = {
+      {1, QARPrtMinimalPropagNotification::ClassName(), false},
+      {0, QARPrtTangencyPropagNotification::ClassName(), true},
+      {4, QARPrtFilletSelectedFeaturesNotification::ClassName(), true},
+  };
+  for (const Choice& choice : choices) {
+    owner->heard = 0;
+    owner->Listen(choice.notification);
+    ASSERT_TRUE(Combo()->SelectLine(choice.line));
+    EXPECT_EQ(owner->heard, 1) << choice.line;
+    EXPECT_EQ(TrimRibbon()->GetSensitivity() == QARDlgEnable, choice.trimEnabled) << choice.line;
+    if (choice.line == 1) {
+      EXPECT_FALSE(panel->GetTrimRibbon());
+    }
+  }
+}
+
+// A click in a field makes that field alone current, in both modes, and tells the command.
+TEST_F(FilletEdgePanelTest, AClickedFieldAloneBecomesCurrent) {
+  owner->Listen(QARPrtObjectNotification::ClassName());
+  owner->Listen(QARPrtReference1Notification::ClassName());
+  owner->Listen(QARPrtLimitingElementNotification::ClassName());
+  for (int mode : {0, 1}) {
+    Open("SHAPE", mode);
+    const std::vector<const char*> fields = {"ObjectFrameMulti", "ReferenceElementFrame", "PartingObjectFrame"};
+    for (const char* clicked : fields) {
+      owner->heard = 0;
+      ASSERT_TRUE(Find<QARZVNUISelector>(clicked)->Click()) << clicked;
+      EXPECT_EQ(owner->heard, 1) << clicked;
+      for (const char* other : fields)
+        EXPECT_EQ(Find<QARZVNUISelector>(other)->IsSelected(), std::string(other) == clicked)
+            << "mode " << mode << " clicked " << clicked << " " << other;
+    }
+  }
+}
+
+}  // namespace
