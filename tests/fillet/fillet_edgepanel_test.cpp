@@ -1,6 +1,7 @@
 // The edge fillet panel as the edge fillet definition commands build it: its controls by mode,
 // context and switch, the propagation lines of each list type and the value of each line, the
 // trimmed ribbons, and the fields the user makes current.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -261,6 +262,96 @@ TEST_F(FilletEdgePanelTest, AClickedFieldAloneBecomesCurrent) {
         EXPECT_EQ(Find<QARZVNUISelector>(other)->IsSelected(), std::string(other) == clicked)
             << "mode " << mode << " clicked " << clicked << " " << other;
     }
+  }
+}
+
+// What the fillet's mode mask leaves to the user, control by control.
+TEST_F(FilletEdgePanelTest, TheModeMaskDecidesWhatTheUserMayChange) {
+  Switch(prt_Constant_By_Pieces, 1);
+  struct Case {
+    int mask;
+    std::vector<const char*> enabled, disabled;
+  };
+  const std::vector<Case> cases = {
+      {0,
+       {"pChordButton", "Conic", "VariationCombo", "PointFrame", "RelimitObjectFrameMulti", "pVarButton",
+        "pConstButton", "pPiecesButton", "PartingObjectElementFrame", "pRadButton"},
+       {"SharpEdgeRemove", "ChkSharpEdgeRemoveFrame", "CircleFillet", "SpineObjectFrame"}},
+      {0x4, {"SharpEdgeRemove", "ChkSharpEdgeRemoveFrame", "CircleFillet"}, {"SpineObjectFrame"}},
+      {0x8, {"pConstButton"}, {"pChordButton", "VariationCombo", "PointFrame", "pVarButton", "pPiecesButton"}},
+      {0x20,
+       {"pVarButton"},
+       {"pChordButton", "pConstButton", "pPiecesButton", "RelimitObjectFrameMulti", "PartingObjectElementFrame"}},
+      {0x10000, {"pPiecesButton", "pConstButton"}, {"pVarButton"}},
+      {0x806, {"pChordButton", "pVarButton"}, {"pConstButton", "pRadButton", "ChkSharpEdgeRemoveFrame"}},
+  };
+  for (const Case& c : cases) {
+    Open("PART", 1);
+    int mask = c.mask;
+    panel->UpdatePanelDisplay(mask);
+    for (const char* name : c.enabled) EXPECT_EQ(Find(name)->GetSensitivity(), QARDlgEnable) << c.mask << " " << name;
+    for (const char* name : c.disabled) EXPECT_EQ(Find(name)->GetSensitivity(), QARDlgDisable) << c.mask << " " << name;
+  }
+}
+
+// Each check, radio and combo of the panel tells the command what the user changed.
+TEST_F(FilletEdgePanelTest, TheUsersChoicesReachTheCommand) {
+  Switch(prt_G1_Fillet, 1);
+  Switch(TarvelTracks, 1);
+  Open("PART", 1);
+  struct Choice {
+    const char* notification;
+    std::function<bool()> act;
+  };
+  const std::vector<Choice> choices = {
+      {QARPrtTrimRibbonNotification::ClassName(), [&] { return TrimRibbon()->Click(); }},
+      {QARPrtTracksNotification::ClassName(), [&] { return Find<QARDlgCheckButton>("TracksCreation")->Click(); }},
+      {QARPrtG1Notification::ClassName(), [&] { return Find<QARDlgCheckButton>("G1_Button")->Click(); }},
+      {QARPrtModeStandardNotification::ClassName(), [&] { return Find<QARDlgCombo>("VariationCombo")->SelectLine(1); }},
+      {QARPrtChangeFilletTypeNotification::ClassName(),
+       [&] { return Find<QARDlgRadioButton>("pChordButton")->Click(); }},
+      {QARPrtChangeFilletVariationNotification::ClassName(),
+       [&] { return Find<QARDlgRadioButton>("pConstButton")->Click(); }},
+      {QARPrtSelectElementNotification::ClassName(), [&] { return Find<QARZVNUISelector>("PointFrame")->Click(); }},
+      {QARPrtFilletSpineNotification::ClassName(), [&] { return Find<QARZVNUISelector>("SpineObjectFrame")->Click(); }},
+      {QARPrtPosNotification::ClassName(), [&] { return Find<QARZVNUISelector>("RelimitObjectFrameMulti")->Click(); }},
+  };
+  for (const Choice& choice : choices) owner->Listen(choice.notification);
+  for (const Choice& choice : choices) {
+    owner->heard = 0;
+    ASSERT_TRUE(choice.act()) << choice.notification;
+    EXPECT_EQ(owner->heard, 1) << choice.notification;
+  }
+  EXPECT_EQ(panel->GetCurrentVariationMode(), 1);
+  bool tracks = false;
+  bool g1 = false;
+  panel->GetTracks(tracks);
+  panel->GetG1Ribbon(g1);
+  EXPECT_TRUE(tracks && g1);
+}
+
+TEST_F(FilletEdgePanelTest, TheRadiosShowAndAnswerTheRadiusKindAndTheVariation) {
+  Switch(prt_Constant_By_Pieces, 1);
+  Open("PART", 1);
+  auto label = [&] { return std::string(Find("Chord")->GetTitle().ConvertToChar()); };
+  EXPECT_EQ(label(), "Radius:");
+  ASSERT_TRUE(Find<QARDlgRadioButton>("pChordButton")->Click());
+  EXPECT_EQ(label(), "Chord:");
+  int type = -1;
+  panel->GetChordalRadiusType(type);
+  EXPECT_EQ(type, 0);
+  for (int set : {1, 0}) {
+    int given = set;
+    panel->SetChordalRadiusType(given);
+    panel->GetChordalRadiusType(type);
+    EXPECT_EQ(type, set);
+  }
+  for (int set : {2, 1, 0}) {
+    int given = set;
+    panel->SetButtonVariationType(given);
+    int read = -1;
+    panel->GetButtonVariationType(read);
+    EXPECT_EQ(read, set);
   }
 }
 

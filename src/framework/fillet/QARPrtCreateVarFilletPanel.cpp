@@ -85,13 +85,7 @@ void QARPrtCreateVarFilletPanel::Build() {
   ShowPropagation();
   ShowRelimitationAndTrim();
   SetFaceToFilletField("");
-  AddAnalyseNotificationCB(objectsList_, QARZVNUISelector::GetActivateNotification(),
-                           &QARPrtCreateVarFilletPanel::OnObjectField, nullptr);
-  AddAnalyseNotificationCB(propagationCombo_, QARDlgCombo::GetComboSelectNotification(),
-                           &QARPrtCreateVarFilletPanel::OnPropagationCombo, nullptr);
-  if (limitingList_)
-    AddAnalyseNotificationCB(limitingList_, QARZVNUISelector::GetActivateNotification(),
-                             &QARPrtCreateVarFilletPanel::OnLimitingField, nullptr);
+  Subscribe();
   RefreshLimitingList();
   SetVisibility(QARDlgShow);
   ReadMorePreference();
@@ -111,7 +105,8 @@ void QARPrtCreateVarFilletPanel::BuildMain() {
     radiusFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {radiusEditor_, chordRadio_, radiusRadio_});
   }
   radiusLabel_ = new QARDlgLabel(mainFrame_, "Chord");
-  radiusLabel_->SetTitle(QARUnicodeString("Radius:"));
+  int radiusType = 1;
+  SetRadiusLabel(radiusType);
   conicCheck_ = new QARDlgCheckButton(mainFrame_, "Conic");
 
   objectLabel_ = new QARDlgLabel(mainFrame_, "ObjectLabel");
@@ -241,6 +236,31 @@ void QARPrtCreateVarFilletPanel::Lay() {
         0, QARDlgTopOrLeft, {keepFrame_, partingFrame_, limitingFrame_, spineFrame_, sharpEdgeFrame_, tracksFrame_});
 }
 
+void QARPrtCreateVarFilletPanel::Subscribe() {
+  using Panel = QARPrtCreateVarFilletPanel;
+  const char* activate = QARZVNUISelector::GetActivateNotification();
+  const char* modified = QARDlgCheckButton::GetChkBModifyNotification();
+  const char* radio = QARDlgRadioButton::GetRadBModifyNotification();
+  const char* chosen = QARDlgCombo::GetComboSelectNotification();
+  auto on = [this](QARDialog* control, const char* event,
+                   void (Panel::*callback)(QARCommand*, QARNotification*, void*)) {
+    if (control) AddAnalyseNotificationCB(control, event, callback, nullptr);
+  };
+  on(objectsList_, activate, &Panel::OnObjectField);
+  on(propagationCombo_, chosen, &Panel::OnPropagationCombo);
+  on(trimRibbonCheck_, modified, &Panel::OnTrimRibbonCheck);
+  on(variationCombo_, chosen, &Panel::OnVariationCombo);
+  on(keepList_, activate, &Panel::OnKeepEdgeField);
+  on(spine_, activate, &Panel::OnSpineField);
+  on(pointList_, activate, &Panel::OnPointField);
+  on(tracksCheck_, modified, &Panel::OnTracksCheck);
+  on(g1Check_, modified, &Panel::OnG1Check);
+  on(limitingList_, activate, &Panel::OnLimitingField);
+  on(radiusRadio_, radio, &Panel::OnFilletTypeRadio);
+  on(chordRadio_, radio, &Panel::OnFilletTypeRadio);
+  on(constantRadio_, radio, &Panel::OnConstantRadio);
+}
+
 void QARPrtCreateVarFilletPanel::ShowPropagation() {
   QARIEdgeFillet_var edge(fillet_);
   if (!edge) return;
@@ -277,6 +297,47 @@ void QARPrtCreateVarFilletPanel::OnReferenceField(QARCommand*, QARNotification*,
   if (!referenceSelector_) return;
   _Send(new QARPrtReference1Notification());
   Focus(referenceSelector_, {keepList_, spine_, limitingList_, selectedFeatures_, parting_, pointList_, objectsList_});
+}
+
+void QARPrtCreateVarFilletPanel::OnKeepEdgeField(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtPosNotification());
+  Focus(keepList_, {objectsList_, pointList_, limitingList_, referenceSelector_, spine_, selectedFeatures_, parting_});
+}
+
+void QARPrtCreateVarFilletPanel::OnPointField(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtSelectElementNotification());
+  Focus(pointList_, {keepList_, objectsList_, spine_, limitingList_, parting_, referenceSelector_, selectedFeatures_});
+}
+
+void QARPrtCreateVarFilletPanel::OnSpineField(QARCommand*, QARNotification*, void*) {
+  Focus(spine_, {keepList_, objectsList_, referenceSelector_, pointList_, limitingList_, parting_, selectedFeatures_});
+  _Send(new QARPrtFilletSpineNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnVariationCombo(QARCommand*, QARNotification*, void*) {
+  const int line = variationCombo_->GetSelect();
+  if (line == 0 || line == 1) _Send(new QARPrtModeStandardNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnTrimRibbonCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtTrimRibbonNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnTracksCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtTracksNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnG1Check(QARCommand*, QARNotification*, void*) { _Send(new QARPrtG1Notification()); }
+
+void QARPrtCreateVarFilletPanel::OnFilletTypeRadio(QARCommand*, QARNotification*, void*) {
+  int type = 1;
+  GetChordalRadiusType(type);
+  SetRadiusLabel(type);
+  _Send(new QARPrtChangeFilletTypeNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnConstantRadio(QARCommand*, QARNotification*, void*) {
+  if (constantRadio_->GetState() == QARDlgCheck) _Send(new QARPrtChangeFilletVariationNotification(0));
 }
 
 void QARPrtCreateVarFilletPanel::OnPropagationCombo(QARCommand*, QARNotification*, void*) {
@@ -454,3 +515,166 @@ void QARPrtCreateVarFilletPanel::RemoveLimitingElement(const QARISpecObject_var&
 }
 void QARPrtCreateVarFilletPanel::AddLimitingElement(const QARISpecObject_var& element) { AddLimiting(element); }
 void QARPrtCreateVarFilletPanel::ActivateLimitingField() { MakeCurrent(limitingList_); }
+
+void QARPrtCreateVarFilletPanel::ActivateEdgeField() { MakeCurrent(objectsList_); }
+void QARPrtCreateVarFilletPanel::ClearEdgeSelection() { ClearSelection(objectsList_); }
+void QARPrtCreateVarFilletPanel::ActivateKeepEdgeField() { MakeCurrent(keepList_); }
+void QARPrtCreateVarFilletPanel::ClearKeepEdgeSelection() { ClearSelection(keepList_); }
+void QARPrtCreateVarFilletPanel::ActivatePointField() { MakeCurrent(pointList_); }
+void QARPrtCreateVarFilletPanel::ClearPointSelection() { ClearSelection(pointList_); }
+void QARPrtCreateVarFilletPanel::ActivateSpineField() { MakeCurrent(spine_); }
+void QARPrtCreateVarFilletPanel::ClearSpineFieldSelection() { ClearSelection(spine_); }
+
+void QARPrtCreateVarFilletPanel::ClearObjectList() {
+  if (objectsList_) objectsList_->RemoveAllFeatures();
+}
+
+void QARPrtCreateVarFilletPanel::ClearKeepEdgeList() {
+  if (keepList_) keepList_->RemoveAllFeatures();
+}
+
+void QARPrtCreateVarFilletPanel::SetPartingField(const QARISpecObject_var& element) {
+  if (parting_) parting_->SetShownElement(element.get());
+}
+
+void QARPrtCreateVarFilletPanel::SetSpine(const QARISpecObject_var& spine) {
+  if (!spine_) return;
+  spine_->SetShownElement(spine.get());
+  MakeCurrent(spine_);
+}
+
+void QARPrtCreateVarFilletPanel::UnsetSpine() {
+  if (spine_) spine_->SetShownElement(nullptr);
+}
+
+void QARPrtCreateVarFilletPanel::SetRadiusLabel(int& type) {
+  if (radiusLabel_) radiusLabel_->SetTitle(type == 1 ? Text("QvoLabel", "Radius:") : Text("ChordLabel", "Chord:"));
+}
+
+int QARPrtCreateVarFilletPanel::GetChordalRadiusType(int& type) {
+  const bool radius = !radiusRadio_ || radiusRadio_->GetState() == QARDlgCheck;
+  type = radius ? 1 : 0;
+  return radiusRadio_ ? radiusRadio_->GetState() : 0;
+}
+
+void QARPrtCreateVarFilletPanel::SetChordalRadiusType(int& type) {
+  if (!radiusRadio_ || !chordRadio_) return;
+  (type != 0 ? radiusRadio_ : chordRadio_)->SetState(QARDlgCheck, 0);
+}
+
+void QARPrtCreateVarFilletPanel::SetButtonVariationType(int& type) {
+  if (!constantRadio_ || !variableRadio_) return;
+  QARDlgRadioButton* checked = constantRadio_;
+  if (type == 2 && piecesRadio_) checked = piecesRadio_;
+  if (type == 1) checked = variableRadio_;
+  checked->SetState(QARDlgCheck, 0);
+}
+
+void QARPrtCreateVarFilletPanel::GetButtonVariationType(int& type) {
+  if (piecesRadio_ && piecesRadio_->GetState() == QARDlgCheck) {
+    type = 2;
+    return;
+  }
+  if (constantRadio_ && variableRadio_) type = variableRadio_->GetState() == QARDlgCheck ? 1 : 0;
+}
+
+void QARPrtCreateVarFilletPanel::SetTracksState(int state, int notify) {
+  if (tracksCheck_) tracksCheck_->SetState(state, notify);
+}
+
+void QARPrtCreateVarFilletPanel::SetG1State(int state, int notify) {
+  if (g1Check_) g1Check_->SetState(state, notify);
+}
+
+void QARPrtCreateVarFilletPanel::SetSharpEdgeRemovalState(int state, int notify) {
+  if (sharpEdgeCheck_) sharpEdgeCheck_->SetState(state, notify);
+}
+
+void QARPrtCreateVarFilletPanel::GetTracks(bool& on) { on = tracksCheck_ && tracksCheck_->GetState() == QARDlgCheck; }
+void QARPrtCreateVarFilletPanel::GetG1Ribbon(bool& on) { on = g1Check_ && g1Check_->GetState() == QARDlgCheck; }
+
+void QARPrtCreateVarFilletPanel::SetTrimRibbonSensitivity(unsigned sensitivity) {
+  if (trimRibbonCheck_) trimRibbonCheck_->SetSensitivity(static_cast<int>(sensitivity));
+}
+
+void QARPrtCreateVarFilletPanel::SetFilletTypeSensitivity(unsigned sensitivity) {
+  if (circleCheck_) circleCheck_->SetSensitivity(static_cast<int>(sensitivity));
+}
+
+void QARPrtCreateVarFilletPanel::SetSharpEdgeRemovalSensitivity(unsigned sensitivity) {
+  if (sharpEdgeCheck_) sharpEdgeCheck_->SetSensitivity(static_cast<int>(sensitivity));
+}
+
+unsigned QARPrtCreateVarFilletPanel::GetSharpEdgeRemovalSensitivity() {
+  return sharpEdgeCheck_ ? static_cast<unsigned>(sharpEdgeCheck_->GetSensitivity()) : static_cast<unsigned>(QARDlgEnable);
+}
+
+void QARPrtCreateVarFilletPanel::SetKeepEdgeSensitivity(unsigned sensitivity) {
+  if (keepFrame_) keepFrame_->SetSensitivity(static_cast<int>(sensitivity));
+  if (keepList_) keepList_->SetSensitivity(static_cast<int>(sensitivity));
+}
+
+void QARPrtCreateVarFilletPanel::SetPropagComboSensitivity(bool& on) { Enable(propagationCombo_, on); }
+
+void QARPrtCreateVarFilletPanel::SetSelectedFeaturesFrameVisibility(int visibility) {
+  if (selectedFeatures_) selectedFeatures_->SetVisibility(visibility);
+  if (selectedFeaturesLabel_) selectedFeaturesLabel_->SetVisibility(visibility);
+}
+
+void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
+  auto any = [mask](int bits) { return (mask & bits) != 0; };
+  const bool circleControls = circleCheck_ && spine_ && spineLabel_;
+  if (circleControls)
+    for (QARDialog* control : std::initializer_list<QARDialog*>{circleCheck_, spine_, spineLabel_})
+      Enable(control, false);
+  for (QARDialog* control :
+       std::initializer_list<QARDialog*>{limitingList_, keepFrame_, keepList_, partingFrame_, parting_, radiusRadio_,
+                                         piecesRadio_, variableRadio_, constantRadio_})
+    Enable(control, true);
+  for (QARDialog* control : std::initializer_list<QARDialog*>{variationCombo_, variationLabel_, pointLabel_, pointList_,
+                                                              chordRadio_, conicCheck_, sharpEdgeFrame_})
+    Enable(control, false);
+  Enable(sharpEdgeCheck_, force_old_var_edges != 0);
+
+  if (!any(0x5b8)) Enable(chordRadio_, true);
+  if (!any(0x390)) Enable(conicCheck_, true);
+  if (any(0x62)) SetKeepEdgeSensitivity(QARDlgDisable);
+  if (!any(0xa108))
+    for (QARDialog* control :
+         std::initializer_list<QARDialog*>{variationCombo_, variationLabel_, pointLabel_, pointList_})
+      Enable(control, true);
+  if (any(0x4) && !any(0x214a)) {
+    Enable(sharpEdgeFrame_, true);
+    Enable(sharpEdgeCheck_, true);
+  }
+  if (any(0x4) && !any(0xa01a) && circleControls) {
+    Enable(circleCheck_, true);
+    const bool circle = circleCheck_->GetState() == QARDlgCheck;
+    Enable(spine_, circle);
+    Enable(spineLabel_, circle);
+  }
+  if (any(0x108) || any(0x10000)) Enable(variableRadio_, false);
+  if (any(0x108)) Enable(piecesRadio_, false);
+  if (any(0xa0)) {
+    Enable(constantRadio_, false);
+    Enable(piecesRadio_, false);
+  }
+  if (any(0xe6)) {
+    Enable(partingFrame_, false);
+    Enable(parting_, false);
+  }
+  if (any(0x800)) {
+    if (any(0x108)) {
+      Enable(variableRadio_, false);
+      Enable(piecesRadio_, false);
+    }
+    if (any(0x4)) Enable(constantRadio_, false);
+    Enable(any(0x2) ? radiusRadio_ : chordRadio_, false);
+  }
+  SetEditValuesSensitivity();
+}
+
+void QARPrtCreateVarFilletPanel::SetEditValuesSensitivity() {
+  QARIEdgeFillet_var edge(fillet_);
+  Enable(editValuesButton_, edge && edge->GetVariationPoints().Size() > 0);
+}

@@ -46,6 +46,49 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void ActivateLimitingField() override;
   void UpdateComboCurrentPropagation(int listType) override;
   void SetComboCurrentPropagation(int& propagation) override;
+  void OnKeepEdgeField(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnPointField(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnSpineField(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnVariationCombo(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnTrimRibbonCheck(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnTracksCheck(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnG1Check(QARCommand* sender, QARNotification* notification, void* data) override;
+  void ActivateEdgeField() override;
+  void ClearEdgeSelection() override;
+  void ActivateKeepEdgeField() override;
+  void ClearKeepEdgeSelection() override;
+  void ActivatePointField() override;
+  void ClearPointSelection() override;
+  void ActivateSpineField() override;
+  void ClearSpineFieldSelection() override;
+  void ClearObjectList() override;
+  void ClearKeepEdgeList() override;
+  void SetPartingField(const QARISpecObject_var& element) override;
+  void SetSpine(const QARISpecObject_var& spine) override;
+  void UnsetSpine() override;
+  void SetRadiusLabel(int& type) override;
+  int GetChordalRadiusType(int& type) override;
+  void SetChordalRadiusType(int& type) override;
+  void SetButtonVariationType(int& type) override;
+  void GetButtonVariationType(int& type) override;
+  void SetTracksState(int state, int notify) override;
+  void SetG1State(int state, int notify) override;
+  void SetSharpEdgeRemovalState(int state, int notify) override;
+  void GetTracks(bool& on) override;
+  void GetG1Ribbon(bool& on) override;
+  void SetTrimRibbonSensitivity(unsigned sensitivity) override;
+  void SetFilletTypeSensitivity(unsigned sensitivity) override;
+  void SetSharpEdgeRemovalSensitivity(unsigned sensitivity) override;
+  unsigned GetSharpEdgeRemovalSensitivity() override;
+  void SetKeepEdgeSensitivity(unsigned sensitivity) override;
+  void SetPropagComboSensitivity(bool& on) override;
+  void SetSelectedFeaturesFrameVisibility(int visibility) override;
+  // What the fillet's mode mask leaves the user to change: a default state, then the bits.
+  void UpdatePanelDisplay(int& mask) override;
+  void SetEditValuesSensitivity() override;
+  // Radius or chordal length: the label follows the radio the user checked.
+  virtual void OnFilletTypeRadio(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnConstantRadio(QARCommand* sender, QARNotification* notification, void* data);
 
  private:
   bool IsVariable() const { return mode_ != 0; }
@@ -60,6 +103,7 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   // left as it is, since building a panel changes no feature.
   void ShowPropagation();
   void ShowSelectedFeatures(bool shown);
+  void Subscribe();
   // field becomes the current field, the others' selections are cleared.
   void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared);
 
