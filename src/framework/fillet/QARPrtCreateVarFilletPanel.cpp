@@ -606,7 +606,8 @@ void QARPrtCreateVarFilletPanel::SetSharpEdgeRemovalSensitivity(unsigned sensiti
 }
 
 unsigned QARPrtCreateVarFilletPanel::GetSharpEdgeRemovalSensitivity() {
-  return sharpEdgeCheck_ ? static_cast<unsigned>(sharpEdgeCheck_->GetSensitivity()) : static_cast<unsigned>(QARDlgEnable);
+  return sharpEdgeCheck_ ? static_cast<unsigned>(sharpEdgeCheck_->GetSensitivity())
+                         : static_cast<unsigned>(QARDlgEnable);
 }
 
 void QARPrtCreateVarFilletPanel::SetKeepEdgeSensitivity(unsigned sensitivity) {
