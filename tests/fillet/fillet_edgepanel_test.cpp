@@ -11,6 +11,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 
@@ -55,6 +56,15 @@ class FilletEdgePanelTest : public FilletPanelTest<QARPrtCreateVarFilletPanel> {
     return lines;
   }
   QARIEdgeFillet_var Edge() const { return QARIEdgeFillet_var(fillet); }
+  // A blend of the fillet, listed in its blends.
+  QARISpecObject_var AddBlend() const {
+    QARSpecObject& spec = *QARSpecObject::From(fillet.get());
+    QARSpecObject* blend = QARAddTestFeature(&spec, "Blend", "Blend.1");
+    QARListValQARBaseUnknown_var blends;
+    blends.Append(QARBaseUnknown_var(blend));
+    qar_facade::List::Set(spec, "Blends", blends);
+    return QARISpecObject_var(blend);
+  }
 
   QARISpecObject_var fillet;
   std::vector<std::pair<int*, int>> switches;
@@ -352,6 +362,75 @@ TEST_F(FilletEdgePanelTest, TheRadiosShowAndAnswerTheRadiusKindAndTheVariation) 
     int read = -1;
     panel->GetButtonVariationType(read);
     EXPECT_EQ(read, set);
+  }
+}
+
+// The contextual items offered on the blend list: a blend by vertex only with its switch, and
+// what acts on blends only once the fillet has one.
+TEST_F(FilletEdgePanelTest, TheBlendMenuOffersWhatTheBlendsAndTheVertexSwitchAllow) {
+  Switch(prt_blend_corner_ui, 1);
+  using Menu = std::vector<std::string>;
+  struct Case {
+    int byVertex;
+    bool blends;
+    Menu menu;
+  };
+  const std::vector<Case> cases = {
+      {0, false, {"QARPrtFilletCreateByEdgesCtxMenu"}},
+      {1, false, {"QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletCreateByVertexCtxMenu"}},
+      {0,
+       true,
+       {"QARPrtFilletReframeBlendCtxMenu", "QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletEditBlendCtxMenu",
+        "QARPrtFilletRemoveBlendCtxMenu"}},
+      {1,
+       true,
+       {"QARPrtFilletReframeBlendCtxMenu", "QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletCreateByVertexCtxMenu",
+        "QARPrtFilletEditBlendCtxMenu", "QARPrtFilletRemoveBlendCtxMenu"}},
+  };
+  for (const Case& c : cases) {
+    Switch(prt_create_by_vertex, c.byVertex);
+    if (c.blends) AddBlend();
+    Open("PART", 1);
+    EXPECT_EQ(Find<QARZVNUISelectorList>("BlendObjectFrame")->GetContextualMenu(), c.menu)
+        << c.byVertex << " " << c.blends;
+    EXPECT_EQ(Find("...") != nullptr, c.byVertex != 0);
+  }
+}
+
+// Choosing a blend opens the blend panel on the first blend and leaves the other fields; it
+// makes no blend by vertex, which asks the command for nothing else.
+TEST_F(FilletEdgePanelTest, ChoosingTheBlendListOpensTheBlendPanelOnTheFirstBlend) {
+  Switch(prt_blend_corner_ui, 1);
+  const QARISpecObject_var blend = AddBlend();
+  Open("PART", 1);
+  panel->SetBlend(blend);
+  owner->Listen(QARPrtBlendPanelNotification::ClassName());
+  owner->Listen(QARPrtObjectNotification::ClassName());
+  ASSERT_TRUE(Find<QARZVNUISelector>("ObjectFrameMulti")->Click());
+  owner->heard = 0;
+  auto* blends = Find<QARZVNUISelectorList>("BlendObjectFrame");
+  ASSERT_TRUE(blends->Click());
+  EXPECT_EQ(owner->heard, 1);
+  EXPECT_EQ(blends->GetEditor()->GetSelectCount(), 1);
+  EXPECT_FALSE(Find<QARZVNUISelector>("ObjectFrameMulti")->IsSelected());
+  panel->ResetBlendSelection();
+  EXPECT_EQ(blends->GetEditor()->GetSelectCount(), 0);
+  panel->UnsetBlend();
+  EXPECT_EQ(blends->GetElementCount(), 0);
+}
+
+TEST_F(FilletEdgePanelTest, BlendsCannotBeChangedBeyondMinimalPropagation) {
+  struct Case {
+    int propagation, mask;
+    bool enabled;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, true}, {1, 0, true}, {2, 0, false}, {7, 0, false}, {0, 0x2, false}}) {
+    Edge()->SetPropagation(c.propagation);
+    Open("PART", 1);
+    int mask = c.mask;
+    panel->UpdatePanelDisplay(mask);
+    EXPECT_EQ(Find("BlendObjectFrame")->GetSensitivity() == QARDlgEnable, c.enabled) << c.propagation;
+    EXPECT_EQ(Find("SetbackValueLabel")->GetSensitivity() == QARDlgEnable, c.enabled) << c.propagation;
   }
 }
 

@@ -2,8 +2,11 @@
 // list type and the values they stand for, and the fields the user makes current.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/fillet/BlendCornerServices.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -169,6 +172,7 @@ void QARPrtCreateVarFilletPanel::BuildMore() {
   limitingLabel_->SetTitle(Text("PanelMultiLimitingFillet", "Limiting Element(s):"));
   limitingFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {limitingLabel_, limitingList_});
 
+  BuildBlends();
   keepLabel_ = new QARDlgLabel(keepFrame_, "RelimitObjectLabel");
   keepList_ = new QARZVNUISelectorMulti(keepFrame_, "RelimitObjectFrameMulti");
   keepList_->SetContextualItem("QARZVNRemoveMenu", "");
@@ -186,6 +190,29 @@ void QARPrtCreateVarFilletPanel::BuildMore() {
   spineLabel_ = new QARDlgLabel(spineFrame_, "SpineObjectLabel");
   spineFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {circleCheck_});
   spineFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {spineLabel_, spine_});
+}
+
+void QARPrtCreateVarFilletPanel::BuildBlends() {
+  constexpr int kBlendListKind = 3;
+  blendFrame_ = new QARDlgFrame(moreFrame_, "BlendFrame");
+  if (prt_create_by_vertex) blendEditButton_ = new QARDlgPushButton(blendFrame_, "...");
+  blendList_ = new QARZVNUISelectorList(blendFrame_, "BlendObjectFrame", kBlendListKind);
+  if (prt_blend_corner_ui)
+    blendLabel_ = new QARDlgLabel(blendFrame_, "ObjectLabel");
+  else
+    blendVertexButton_ = new QARDlgPushButton(blendFrame_, "BlendVertex");
+  if (prt_RelativeSetback) setbackTypeCheck_ = new QARDlgCheckButton(blendFrame_, "SetbackTypeButton");
+  setbackLabel_ = new QARDlgLabel(blendFrame_, "SetbackValueLabel");
+  blendFrame_->SetHorizontalAttachment(
+      0, QARDlgTopOrLeft,
+      {blendLabel_ ? static_cast<QARDialog*>(blendLabel_) : blendVertexButton_, blendList_, blendEditButton_});
+  blendFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {setbackLabel_, setbackTypeCheck_});
+  if (!prt_blend_corner_ui) return;
+  UpdateBlendList();
+  AddAnalyseNotificationCB(nullptr, QARPrtCreateBlendByEdgeNotification::ClassName(),
+                           &QARPrtCreateVarFilletPanel::OnCreateBlendByEdges, nullptr);
+  AddAnalyseNotificationCB(nullptr, QARPrtReframeOnBlendNotification::ClassName(),
+                           &QARPrtCreateVarFilletPanel::OnReframeOnBlend, nullptr);
 }
 
 void QARPrtCreateVarFilletPanel::BuildOptions() {
@@ -233,7 +260,8 @@ void QARPrtCreateVarFilletPanel::Lay() {
   row({spacer_});
   if (moreFrame_)
     moreFrame_->SetVerticalAttachment(
-        0, QARDlgTopOrLeft, {keepFrame_, partingFrame_, limitingFrame_, spineFrame_, sharpEdgeFrame_, tracksFrame_});
+        0, QARDlgTopOrLeft,
+        {keepFrame_, partingFrame_, limitingFrame_, blendFrame_, spineFrame_, sharpEdgeFrame_, tracksFrame_});
 }
 
 void QARPrtCreateVarFilletPanel::Subscribe() {
@@ -259,6 +287,12 @@ void QARPrtCreateVarFilletPanel::Subscribe() {
   on(radiusRadio_, radio, &Panel::OnFilletTypeRadio);
   on(chordRadio_, radio, &Panel::OnFilletTypeRadio);
   on(constantRadio_, radio, &Panel::OnConstantRadio);
+  on(blendVertexButton_, QARDlgPushButton::GetPushBActivateNotification(), &Panel::OnCreateBlendByEdges);
+  if (blendList_) {
+    on(blendList_->GetEditor(), QARDlgSelectorList::GetListSelectNotification(), &Panel::OnBlendList);
+    on(blendList_, activate, &Panel::OnBlendList);
+  }
+  on(setbackTypeCheck_, modified, &Panel::OnSetbackTypeCheck);
 }
 
 void QARPrtCreateVarFilletPanel::ShowPropagation() {
@@ -664,6 +698,11 @@ void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
     Enable(partingFrame_, false);
     Enable(parting_, false);
   }
+  QARIEdgeFillet_var edge(fillet_);
+  if (any(0x2) || (edge && edge->GetPropagation() >= 2))
+    for (QARDialog* control :
+         std::initializer_list<QARDialog*>{blendList_, blendLabel_, blendVertexButton_, setbackLabel_})
+      Enable(control, false);
   if (any(0x800)) {
     if (any(0x108)) {
       Enable(variableRadio_, false);
@@ -678,4 +717,68 @@ void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
 void QARPrtCreateVarFilletPanel::SetEditValuesSensitivity() {
   QARIEdgeFillet_var edge(fillet_);
   Enable(editValuesButton_, edge && edge->GetVariationPoints().Size() > 0);
+}
+
+void QARPrtCreateVarFilletPanel::SetBlend(const QARISpecObject_var& blend) {
+  if (blendList_) blendList_->AddElement(blend.get(), "", "");
+}
+
+void QARPrtCreateVarFilletPanel::UnsetBlend() {
+  if (blendList_) blendList_->RemoveAll();
+}
+
+void QARPrtCreateVarFilletPanel::ClearBlendSelection() { ResetBlendSelection(); }
+
+void QARPrtCreateVarFilletPanel::ResetBlendSelection() {
+  if (blendList_) blendList_->GetEditor()->ClearSelect();
+}
+
+// Making a blend from a vertex is offered when that way of making blends is switched on.
+void QARPrtCreateVarFilletPanel::UpdateBlendList() {
+  QARIEdgeFillet_var edge(fillet_);
+  if (!blendList_ || !edge) return;
+  const bool blends = edge->GetBlendCount() > 0;
+  std::vector<std::string> menu;
+  if (blends) menu.emplace_back("QARPrtFilletReframeBlendCtxMenu");
+  menu.emplace_back("QARPrtFilletCreateByEdgesCtxMenu");
+  if (prt_create_by_vertex) menu.emplace_back("QARPrtFilletCreateByVertexCtxMenu");
+  if (blends) {
+    menu.emplace_back("QARPrtFilletEditBlendCtxMenu");
+    menu.emplace_back("QARPrtFilletRemoveBlendCtxMenu");
+  }
+  blendList_->SetContextualMenu(std::move(menu));
+}
+
+// Choosing a blend opens the blend panel; it arms no blend by vertex, which only the contextual
+// item of that name asks for.
+void QARPrtCreateVarFilletPanel::OnBlendList(QARCommand*, QARNotification*, void*) {
+  QARDlgSelectorList* lines = blendList_->GetEditor();
+  if (lines->GetLineCount() > 0 && lines->GetSelectCount() == 0) {
+    const int first = 0;
+    lines->SetSelect(&first, 1, 0);
+  }
+  for (QARZVNUISelector* field : std::initializer_list<QARZVNUISelector*>{
+           keepList_, objectsList_, referenceSelector_, spine_, limitingList_, selectedFeatures_, parting_, pointList_})
+    ClearSelection(field);
+  _Send(new QARPrtBlendPanelNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnCreateBlendByEdges(QARCommand*, QARNotification*, void*) {
+  for (QARZVNUISelector* field : std::initializer_list<QARZVNUISelector*>{keepList_, objectsList_, referenceSelector_,
+                                                                          spine_, limitingList_, parting_, pointList_})
+    ClearSelection(field);
+  _Send(new QARPrtBlendNotification());
+  ResetBlendSelection();
+}
+
+void QARPrtCreateVarFilletPanel::OnReframeOnBlend(QARCommand*, QARNotification*, void*) {
+  if (!blendList_) return;
+  int line = -1;
+  if (blendList_->GetEditor()->GetSelect(&line, 1) < 1) return;
+  QARISpecObject_var blend(blendList_->GetElement(line + 1));
+  if (blend) ReframeViewerOnBlendCorner(fillet_, blend);
+}
+
+void QARPrtCreateVarFilletPanel::OnSetbackTypeCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtModeChangeNotification());
 }

@@ -12,6 +12,7 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 
 class QARDlgRadioButton;
+class QARZVNUISelectorList;
 class QARDlgSeparator;
 
 class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
@@ -85,6 +86,16 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void SetSelectedFeaturesFrameVisibility(int visibility) override;
   // What the fillet's mode mask leaves the user to change: a default state, then the bits.
   void UpdatePanelDisplay(int& mask) override;
+  void SetBlend(const QARISpecObject_var& blend) override;
+  void UnsetBlend() override;
+  void ClearBlendSelection() override;
+  void ResetBlendSelection() override;
+  // The blend list's menu: what the contextual items may do with the fillet's blends.
+  void UpdateBlendList() override;
+  void OnBlendList(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnCreateBlendByEdges(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnReframeOnBlend(QARCommand* sender, QARNotification* notification, void* data) override;
+  virtual void OnSetbackTypeCheck(QARCommand* sender, QARNotification* notification, void* data);
   void SetEditValuesSensitivity() override;
   // Radius or chordal length: the label follows the radio the user checked.
   virtual void OnFilletTypeRadio(QARCommand* sender, QARNotification* notification, void* data);
@@ -96,6 +107,7 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   // mode, the points with their law; the More part's frames; the frames and radios of the options.
   void BuildMain();
   void BuildMore();
+  void BuildBlends();
   void BuildOptions();
   void Lay();
   // The propagation and trim ribbon of the fillet as the combo and the check show them. A stored
@@ -131,6 +143,13 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   QARDlgFrame* partingFrame_ = nullptr;
   QARZVNUISelector* parting_ = nullptr;
   QARDlgLabel* partingLabel_ = nullptr;
+  QARDlgFrame* blendFrame_ = nullptr;
+  QARDlgPushButton* blendEditButton_ = nullptr;
+  QARZVNUISelectorList* blendList_ = nullptr;
+  QARDlgLabel* blendLabel_ = nullptr;
+  QARDlgPushButton* blendVertexButton_ = nullptr;
+  QARDlgCheckButton* setbackTypeCheck_ = nullptr;
+  QARDlgLabel* setbackLabel_ = nullptr;
   QARDlgFrame* spineFrame_ = nullptr;
   QARDlgCheckButton* circleCheck_ = nullptr;
   QARZVNUISelector* spine_ = nullptr;
