@@ -434,4 +434,32 @@ TEST_F(FilletEdgePanelTest, BlendsCannotBeChangedBeyondMinimalPropagation) {
   }
 }
 
+// A stored circle fillet opens with its spine shown; unchecking the circle takes the spine off the
+// fillet and gives the objects the focus, checking it again hands the focus to the spine.
+TEST_F(FilletEdgePanelTest, TheCircleCheckKeepsTheFilletsCircleAndSpine) {
+  Edge()->SetCircle(1);
+  Edge()->SetSpine(QARISpecObject_var(box.sketch));
+  Open("PART", 1);
+  auto* circle = Find<QARDlgCheckButton>("CircleFillet");
+  auto* spine = Find<QARZVNUISelector>("SpineObjectFrame");
+  EXPECT_EQ(circle->GetState(), QARDlgCheck);
+  EXPECT_NE(spine->GetShownElement(), nullptr);
+  owner->Listen(QARPrtFilletTypeNotification::ClassName());
+  owner->Listen(QARPrtObjectNotification::ClassName());
+  struct Step {
+    int circleFlag;
+    bool spineKept, spineCurrent, objectsCurrent;
+    int heard;
+  };
+  for (const Step& step : std::vector<Step>{{0, false, false, true, 2}, {1, false, true, false, 1}}) {
+    owner->heard = 0;
+    ASSERT_TRUE(circle->Click());
+    EXPECT_EQ(Edge()->GetCircle(), step.circleFlag);
+    EXPECT_EQ(Edge()->GetSpine() != nullptr, step.spineKept) << step.circleFlag;
+    EXPECT_EQ(spine->IsSelected(), step.spineCurrent) << step.circleFlag;
+    EXPECT_EQ(Find<QARZVNUISelector>("ObjectFrameMulti")->IsSelected(), step.objectsCurrent) << step.circleFlag;
+    EXPECT_EQ(owner->heard, step.heard) << step.circleFlag;
+  }
+}
+
 }  // namespace

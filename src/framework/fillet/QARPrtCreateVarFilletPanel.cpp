@@ -190,6 +190,12 @@ void QARPrtCreateVarFilletPanel::BuildMore() {
   spineLabel_ = new QARDlgLabel(spineFrame_, "SpineObjectLabel");
   spineFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {circleCheck_});
   spineFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {spineLabel_, spine_});
+  QARIEdgeFillet_var edge(fillet_);
+  const bool circle = edge && edge->GetCircle() != 0;
+  circleCheck_->SetState(circle ? QARDlgCheck : QARDlgUncheck, 0);
+  if (circle)
+    if (QARISpecObject_var spine = edge->GetSpine()) SetSpine(spine);
+  _Send(new QARPrtObjectNotification());
 }
 
 void QARPrtCreateVarFilletPanel::BuildBlends() {
@@ -280,6 +286,7 @@ void QARPrtCreateVarFilletPanel::Subscribe() {
   on(variationCombo_, chosen, &Panel::OnVariationCombo);
   on(keepList_, activate, &Panel::OnKeepEdgeField);
   on(spine_, activate, &Panel::OnSpineField);
+  on(circleCheck_, modified, &Panel::OnCircleFilletCheck);
   on(pointList_, activate, &Panel::OnPointField);
   on(tracksCheck_, modified, &Panel::OnTracksCheck);
   on(g1Check_, modified, &Panel::OnG1Check);
@@ -346,6 +353,22 @@ void QARPrtCreateVarFilletPanel::OnPointField(QARCommand*, QARNotification*, voi
 void QARPrtCreateVarFilletPanel::OnSpineField(QARCommand*, QARNotification*, void*) {
   Focus(spine_, {keepList_, objectsList_, referenceSelector_, pointList_, limitingList_, parting_, selectedFeatures_});
   _Send(new QARPrtFilletSpineNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnCircleFilletCheck(QARCommand*, QARNotification*, void*) {
+  QARIEdgeFillet_var edge(fillet_);
+  if (circleCheck_->GetState() == QARDlgCheck) {
+    Focus(spine_, {keepList_, objectsList_, referenceSelector_, pointList_, limitingList_});
+    if (edge) edge->SetCircle(1);
+    _Send(new QARPrtFilletTypeNotification());
+    return;
+  }
+  UnsetSpine();
+  Focus(objectsList_, {spine_, keepList_, referenceSelector_, limitingList_, pointList_});
+  if (edge) edge->SetCircle(0);
+  _Send(new QARPrtFilletTypeNotification());
+  _Send(new QARPrtObjectNotification());
+  if (edge) edge->SetSpine(nullptr);
 }
 
 void QARPrtCreateVarFilletPanel::OnVariationCombo(QARCommand*, QARNotification*, void*) {

@@ -50,6 +50,8 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void OnKeepEdgeField(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnPointField(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnSpineField(QARCommand* sender, QARNotification* notification, void* data) override;
+  // A circle fillet takes its spine from the spine field; without the circle the spine goes.
+  void OnCircleFilletCheck(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnVariationCombo(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnTrimRibbonCheck(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnTracksCheck(QARCommand* sender, QARNotification* notification, void* data) override;
