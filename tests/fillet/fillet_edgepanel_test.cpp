@@ -12,6 +12,8 @@
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/knowledge.h"
+#include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 
@@ -459,6 +461,39 @@ TEST_F(FilletEdgePanelTest, TheCircleCheckKeepsTheFilletsCircleAndSpine) {
     EXPECT_EQ(spine->IsSelected(), step.spineCurrent) << step.circleFlag;
     EXPECT_EQ(Find<QARZVNUISelector>("ObjectFrameMulti")->IsSelected(), step.objectsCurrent) << step.circleFlag;
     EXPECT_EQ(owner->heard, step.heard) << step.circleFlag;
+  }
+}
+
+// The radius editor shows the parameter the command gives; another one takes its place, with or
+// without the radius frame, and the command reads the value back in the variable mode only.
+TEST_F(FilletEdgePanelTest, TheRadiusEditorShowsTheParameterTheCommandGives) {
+  const QARIQvoParm_var given = QARIQvoParm_var::Adopt(QARCreateParameter("Value.1", QARParmLength, 7.0));
+  const QARIQvoParm_var other = QARIQvoParm_var::Adopt(QARCreateParameter("Value.2", QARParmLength, 9.0));
+  for (int oldFrame : {0, 1}) {
+    Switch(force_old_frame_radius, oldFrame);
+    for (int mode : {0, 1}) {
+      Adopt(new QARPrtCreateVarFilletPanel("EdgeFilletPanel", "PART", mode))->SetFillet(fillet);
+      panel->SetRadiusParameter(given);
+      panel->SetRadiusParameter(nullptr);  // ignored
+      panel->Build();
+      auto editors = [&] {
+        std::vector<QARQvoParamFrame*> found;
+        QARDialog* parent = oldFrame ? static_cast<QARDialog*>(panel->GetMainFrame()) : Find("RadiusFrame");
+        for (QARDialog* child : parent->GetDialogChildren())
+          if (auto* editor = dynamic_cast<QARQvoParamFrame*>(child); editor && std::string(editor->GetName()).empty())
+            found.push_back(editor);
+        return found;
+      };
+      const QARIQvoParm_var expected = mode ? given : Edge()->GetRadiusParameter();
+      ASSERT_EQ(editors().size(), 1u);
+      EXPECT_EQ(editors()[0]->GetParameter().get(), expected.get()) << oldFrame << " " << mode;
+      EXPECT_DOUBLE_EQ(panel->GetCurrentValue(), mode ? given->GetRealValue() : 0.0);
+      panel->ModifyRadiusParameter(other);
+      QARProcessDelayedDestructions();
+      ASSERT_EQ(editors().size(), 1u) << oldFrame << " " << mode;
+      EXPECT_EQ(editors()[0]->GetParameter().get(), other.get());
+      EXPECT_EQ(panel->GetRadiusParameter().get(), other.get());
+    }
   }
 }
 

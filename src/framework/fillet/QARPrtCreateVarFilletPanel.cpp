@@ -98,8 +98,8 @@ void QARPrtCreateVarFilletPanel::BuildMain() {
   QARIEdgeFillet_var edge(fillet_);
   if (!force_old_frame_radius) radiusFrame_ = new QARDlgFrame(mainFrame_, "RadiusFrame");
   QARDlgFrame* radiusParent = radiusFrame_ ? radiusFrame_ : mainFrame_;
-  if (QARIQvoParm_var radius = edge ? edge->GetRadiusParameter() : nullptr)
-    radiusEditor_ = new QARQvoParamFrame(radiusParent, "", radius, kEditorStyle, "");
+  if (!IsVariable() || !radiusParm_) radiusParm_ = edge ? edge->GetRadiusParameter() : nullptr;
+  if (radiusParm_) radiusEditor_ = new QARQvoParamFrame(radiusParent, "", radiusParm_, kEditorStyle, "");
   if (radiusFrame_) {
     chordRadio_ = new QARDlgRadioButton(radiusFrame_, "pChordButton");
     chordRadio_->SetIconName("I_Fillet_Chord");
@@ -532,6 +532,43 @@ void QARPrtCreateVarFilletPanel::UpdateComboCurrentPropagation(int listType) {
   propagationCombo_->ClearLine();
   propagationCombo_->SetLine(lines.data(), static_cast<int>(lines.size()));
   SetComboCurrentPropagation(value);
+}
+
+double QARPrtCreateVarFilletPanel::GetCurrentValue() {
+  return IsVariable() && radiusParm_ ? radiusParm_->GetRealValue() : 0.0;
+}
+
+void QARPrtCreateVarFilletPanel::SetRadiusParameter(const QARIQvoParm_var& parm) {
+  if (parm) radiusParm_ = parm;
+}
+
+void QARPrtCreateVarFilletPanel::SetCurrentValueParm(const QARIQvoParm_var& parm) {
+  if (parm) currentValueParm_ = parm;
+}
+
+QARIQvoParm_var QARPrtCreateVarFilletPanel::GetCurrentValueParm() { return currentValueParm_; }
+QARIQvoParm_var QARPrtCreateVarFilletPanel::GetRadiusParameter() { return radiusParm_; }
+
+void QARPrtCreateVarFilletPanel::ModifyRadiusParameter(const QARIQvoParm_var& parm) {
+  if (!parm) return;
+  radiusParm_ = parm;
+  QARDlgFrame* parent = radiusFrame_ ? radiusFrame_ : mainFrame_;
+  // The editor of the parameter shown before goes, shown or not, so that one editor is left.
+  if (radiusEditor_) {
+    radiusEditor_->SetVisibility(QARDlgHide);
+    parent->RemoveAlongHorizontalTab(radiusEditor_);
+    radiusEditor_->RequestDelayedDestruction();
+  }
+  radiusEditor_ = new QARQvoParamFrame(parent, "", radiusParm_, kEditorStyle, "");
+  if (radiusFrame_)
+    radiusFrame_->InsertAlongHorizontalTab(radiusEditor_, chordRadio_, QARDlgInsertBefore);
+  else
+    mainFrame_->InsertAlongHorizontalTab(radiusEditor_, radiusLabel_, QARDlgInsertAfter);
+  radiusEditor_->SetVisibility(QARDlgShow);
+}
+
+void QARPrtCreateVarFilletPanel::RemoveElementFromObjectList(const QARISpecObject_var& element) {
+  if (objectsList_) objectsList_->RemoveFeature(element);
 }
 
 void QARPrtCreateVarFilletPanel::SetFaceToFilletField(const QARString&) {

@@ -45,6 +45,14 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void RemoveLimitingElement(const QARISpecObject_var& element, int index) override;
   void AddLimitingElement(const QARISpecObject_var& element) override;
   void ActivateLimitingField() override;
+  double GetCurrentValue() override;
+  void SetRadiusParameter(const QARIQvoParm_var& parm) override;
+  void SetCurrentValueParm(const QARIQvoParm_var& parm) override;
+  QARIQvoParm_var GetCurrentValueParm() override;
+  QARIQvoParm_var GetRadiusParameter() override;
+  // The radius editor shows parm in place of the parameter it showed.
+  void ModifyRadiusParameter(const QARIQvoParm_var& parm) override;
+  void RemoveElementFromObjectList(const QARISpecObject_var& element) override;
   void UpdateComboCurrentPropagation(int listType) override;
   void SetComboCurrentPropagation(int& propagation) override;
   void OnKeepEdgeField(QARCommand* sender, QARNotification* notification, void* data) override;
@@ -122,6 +130,8 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared);
 
   int mode_ = 0;
+  QARIQvoParm_var radiusParm_;  // the parameter the radius editor shows
+  QARIQvoParm_var currentValueParm_;
   QARDlgFrame* mainFrame_ = nullptr;  // controls: owned by the dialog tree
   QARDlgFrame* radiusFrame_ = nullptr;
   QARQvoParamFrame* radiusEditor_ = nullptr;
