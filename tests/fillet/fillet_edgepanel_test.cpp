@@ -260,19 +260,30 @@ TEST_F(FilletEdgePanelTest, ChoosingAPropagationTellsTheCommandAndMinimalLocksTh
 
 // A click in a field makes that field alone current, in both modes, and tells the command.
 TEST_F(FilletEdgePanelTest, AClickedFieldAloneBecomesCurrent) {
-  owner->Listen(QARPrtObjectNotification::ClassName());
-  owner->Listen(QARPrtReference1Notification::ClassName());
-  owner->Listen(QARPrtLimitingElementNotification::ClassName());
-  for (int mode : {0, 1}) {
-    Open("SHAPE", mode);
-    const std::vector<const char*> fields = {"ObjectFrameMulti", "ReferenceElementFrame", "PartingObjectFrame"};
-    for (const char* clicked : fields) {
+  for (const char* notification :
+       {QARPrtObjectNotification::ClassName(), QARPrtReference1Notification::ClassName(),
+        QARPrtLimitingElementNotification::ClassName(), QARPrtPartingNotification::ClassName(),
+        QARPrtSelAgainstFeaturesPanelNotification::ClassName(), QARPrtPosNotification::ClassName()})
+    owner->Listen(notification);
+  struct Case {
+    const char* context;
+    int mode;
+    std::vector<const char*> fields;
+  };
+  const std::vector<Case> cases = {
+      {"SHAPE", 0, {"ObjectFrameMulti", "ReferenceElementFrame", "PartingObjectFrame", "SelectedFeaturesFrame"}},
+      {"SHAPE", 1, {"ObjectFrameMulti", "ReferenceElementFrame", "PartingObjectFrame", "RelimitObjectFrameMulti"}},
+      {"PART", 1, {"PartingObjectElementFrame", "ObjectFrameMulti", "SelectedFeaturesFrame", "PartingObjectFrame"}},
+  };
+  for (const Case& c : cases) {
+    Open(c.context, c.mode);
+    for (const char* clicked : c.fields) {
       owner->heard = 0;
       ASSERT_TRUE(Find<QARZVNUISelector>(clicked)->Click()) << clicked;
       EXPECT_EQ(owner->heard, 1) << clicked;
-      for (const char* other : fields)
+      for (const char* other : c.fields)
         EXPECT_EQ(Find<QARZVNUISelector>(other)->IsSelected(), std::string(other) == clicked)
-            << "mode " << mode << " clicked " << clicked << " " << other;
+            << c.context << " mode " << c.mode << " clicked " << clicked << " " << other;
     }
   }
 }
@@ -309,6 +320,7 @@ TEST_F(FilletEdgePanelTest, TheModeMaskDecidesWhatTheUserMayChange) {
 // Each check, radio and combo of the panel tells the command what the user changed.
 TEST_F(FilletEdgePanelTest, TheUsersChoicesReachTheCommand) {
   Switch(prt_G1_Fillet, 1);
+  Switch(prt_edit_variable_fillet, 1);
   Switch(TarvelTracks, 1);
   Open("PART", 1);
   struct Choice {
@@ -327,6 +339,7 @@ TEST_F(FilletEdgePanelTest, TheUsersChoicesReachTheCommand) {
       {QARPrtSelectElementNotification::ClassName(), [&] { return Find<QARZVNUISelector>("PointFrame")->Click(); }},
       {QARPrtFilletSpineNotification::ClassName(), [&] { return Find<QARZVNUISelector>("SpineObjectFrame")->Click(); }},
       {QARPrtPosNotification::ClassName(), [&] { return Find<QARZVNUISelector>("RelimitObjectFrameMulti")->Click(); }},
+      {QARPrtEditValuesNotification::ClassName(), [&] { return Find<QARDlgPushButton>("EditValuesPanel")->Push(); }},
   };
   for (const Choice& choice : choices) owner->Listen(choice.notification);
   for (const Choice& choice : choices) {
@@ -415,6 +428,9 @@ TEST_F(FilletEdgePanelTest, ChoosingTheBlendListOpensTheBlendPanelOnTheFirstBlen
   EXPECT_EQ(owner->heard, 1);
   EXPECT_EQ(blends->GetEditor()->GetSelectCount(), 1);
   EXPECT_FALSE(Find<QARZVNUISelector>("ObjectFrameMulti")->IsSelected());
+  ASSERT_TRUE(Find<QARZVNUISelector>("ObjectFrameMulti")->Click());  // another field takes the blend's place
+  EXPECT_EQ(blends->GetEditor()->GetSelectCount(), 0);
+  ASSERT_TRUE(blends->Click());
   panel->ResetBlendSelection();
   EXPECT_EQ(blends->GetEditor()->GetSelectCount(), 0);
   panel->UnsetBlend();

@@ -300,6 +300,9 @@ void QARPrtCreateVarFilletPanel::Subscribe() {
     on(blendList_, activate, &Panel::OnBlendList);
   }
   on(setbackTypeCheck_, modified, &Panel::OnSetbackTypeCheck);
+  on(parting_, activate, &Panel::OnPartingField);
+  on(selectedFeatures_, activate, &Panel::OnSelectedFeaturesField);
+  on(editValuesButton_, QARDlgPushButton::GetPushBActivateNotification(), &Panel::OnEditValues);
 }
 
 void QARPrtCreateVarFilletPanel::ShowPropagation() {
@@ -318,7 +321,9 @@ void QARPrtCreateVarFilletPanel::ShowSelectedFeatures(bool shown) {
   Show(selectedFeaturesLabel_, shown);
 }
 
-void QARPrtCreateVarFilletPanel::Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared) {
+void QARPrtCreateVarFilletPanel::Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared,
+                                       bool clearBlends) {
+  if (clearBlends) ClearBlendSelection();
   for (QARZVNUISelector* other : cleared) ClearSelection(other);
   MakeCurrent(field);
 }
@@ -358,17 +363,31 @@ void QARPrtCreateVarFilletPanel::OnSpineField(QARCommand*, QARNotification*, voi
 void QARPrtCreateVarFilletPanel::OnCircleFilletCheck(QARCommand*, QARNotification*, void*) {
   QARIEdgeFillet_var edge(fillet_);
   if (circleCheck_->GetState() == QARDlgCheck) {
-    Focus(spine_, {keepList_, objectsList_, referenceSelector_, pointList_, limitingList_});
+    Focus(spine_, {keepList_, objectsList_, referenceSelector_, pointList_, limitingList_}, false);
     if (edge) edge->SetCircle(1);
     _Send(new QARPrtFilletTypeNotification());
     return;
   }
   UnsetSpine();
-  Focus(objectsList_, {spine_, keepList_, referenceSelector_, limitingList_, pointList_});
+  Focus(objectsList_, {spine_, keepList_, referenceSelector_, limitingList_, pointList_}, false);
   if (edge) edge->SetCircle(0);
   _Send(new QARPrtFilletTypeNotification());
   _Send(new QARPrtObjectNotification());
   if (edge) edge->SetSpine(nullptr);
+}
+
+void QARPrtCreateVarFilletPanel::OnPartingField(QARCommand*, QARNotification*, void*) {
+  Focus(parting_, {keepList_, objectsList_, referenceSelector_, spine_, selectedFeatures_, limitingList_});
+  _Send(new QARPrtPartingNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnSelectedFeaturesField(QARCommand*, QARNotification*, void*) {
+  Focus(selectedFeatures_, {objectsList_, pointList_, limitingList_, parting_, referenceSelector_, spine_, keepList_});
+  _Send(new QARPrtSelAgainstFeaturesPanelNotification());
+}
+
+void QARPrtCreateVarFilletPanel::OnEditValues(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtEditValuesNotification());
 }
 
 void QARPrtCreateVarFilletPanel::OnVariationCombo(QARCommand*, QARNotification*, void*) {

@@ -105,6 +105,9 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void OnBlendList(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnCreateBlendByEdges(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnReframeOnBlend(QARCommand* sender, QARNotification* notification, void* data) override;
+  virtual void OnPartingField(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnEditValues(QARCommand* sender, QARNotification* notification, void* data);
+  void OnSelectedFeaturesField(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnSetbackTypeCheck(QARCommand* sender, QARNotification* notification, void* data);
   void SetEditValuesSensitivity() override;
   // Radius or chordal length: the label follows the radio the user checked.
@@ -126,8 +129,8 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void ShowPropagation();
   void ShowSelectedFeatures(bool shown);
   void Subscribe();
-  // field becomes the current field, the others' selections are cleared.
-  void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared);
+  // field becomes the current field, the others' selections (and the blends') are cleared.
+  void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared, bool clearBlends = true);
 
   int mode_ = 0;
   QARIQvoParm_var radiusParm_;  // the parameter the radius editor shows
