@@ -513,4 +513,31 @@ TEST_F(FilletEdgePanelTest, TheRadiusEditorShowsTheParameterTheCommandGives) {
   }
 }
 
+// A limiting element goes off the list by itself or by its line; with the modification switch the
+// list shows again what the fillet holds.
+TEST_F(FilletEdgePanelTest, ALimitingElementGoesByItselfOrByItsLine) {
+  const QARISpecObject_var first = Featurized("Top");
+  const QARISpecObject_var second = Featurized("Front");
+  struct Case {
+    bool byElement;
+    int line;
+    int uiModification;
+    int listed;
+  };
+  const std::vector<Case> cases = {
+      {true, 0, 0, 1}, {false, 2, 0, 1}, {false, 0, 0, 2}, {false, 9, 0, 2}, {true, 0, 1, 0}};
+  for (const Case& c : cases) {
+    Switch(prt_ui_modification, c.uiModification);
+    Open("PART", 1);
+    panel->AddLimitingElement(first);
+    panel->AddLimitingElement(second);
+    panel->RemoveLimitingElement(c.byElement ? first : nullptr, c.line);
+    auto* list = Find<QARZVNUISelectorMulti>("PartingObjectFrame");
+    EXPECT_EQ(list->GetFeatureCount(), c.listed) << c.byElement << " " << c.line << " " << c.uiModification;
+    if (c.listed == 1) {
+      EXPECT_EQ(list->GetFeature(1).get(), (c.byElement ? second : first).get());
+    }
+  }
+}
+
 }  // namespace

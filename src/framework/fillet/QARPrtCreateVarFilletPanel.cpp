@@ -623,8 +623,17 @@ void QARPrtCreateVarFilletPanel::OnTrimCheck(QARCommand*, QARNotification*, void
 }
 int QARPrtCreateVarFilletPanel::GetCurrentTrimMode() { return TrimModeShown(); }
 void QARPrtCreateVarFilletPanel::ClearLimitingSelection() { ClearSelection(limitingList_); }
-void QARPrtCreateVarFilletPanel::RemoveLimitingElement(const QARISpecObject_var& element, int) {
-  RemoveLimiting(element);
+// Without an element, index is the 1-based line to take off the list.
+void QARPrtCreateVarFilletPanel::RemoveLimitingElement(const QARISpecObject_var& element, int index) {
+  if (!limitingList_) return;
+  QARIFillet_var limited(fillet_);
+  const int held = limited ? limited->GetLimitingElements().Size() : 0;
+  if (element)
+    RemoveLimiting(element);
+  else if (index != 0)
+    RemoveLimiting(limitingList_->GetFeature(index));
+  if (prt_ui_modification) RefreshLimitingList();
+  if (held == 1) limitingList_->ClearSelect();
 }
 void QARPrtCreateVarFilletPanel::AddLimitingElement(const QARISpecObject_var& element) { AddLimiting(element); }
 void QARPrtCreateVarFilletPanel::ActivateLimitingField() { MakeCurrent(limitingList_); }
