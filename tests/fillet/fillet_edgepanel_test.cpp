@@ -540,4 +540,22 @@ TEST_F(FilletEdgePanelTest, ALimitingElementGoesByItselfOrByItsLine) {
   }
 }
 
+// The objects list shows the fillet's edges for the tangency and minimal propagations, the last
+// one labelled in 3D under the modification switch; other propagations keep the list as it is.
+TEST_F(FilletEdgePanelTest, TheObjectsListShowsTheFilletsEdgesForTangencyAndMinimal) {
+  struct Case {
+    int propagation, uiModification;
+    int listed;
+    bool labelled;
+  };
+  for (const Case& c : std::vector<Case>{{0, 0, 1, false}, {1, 1, 1, true}, {7, 1, 0, false}}) {
+    Switch(prt_ui_modification, c.uiModification);
+    Edge()->SetPropagation(c.propagation);
+    Open("PART", 1);
+    auto* objects = Find<QARZVNUISelectorMulti>("ObjectFrameMulti");
+    EXPECT_EQ(objects->GetFeatureCount(), c.listed) << c.propagation;
+    EXPECT_EQ(objects->Get3DLabelElement() != nullptr, c.labelled) << c.propagation;
+  }
+}
+
 }  // namespace

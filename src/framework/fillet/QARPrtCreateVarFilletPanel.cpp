@@ -599,6 +599,7 @@ void QARPrtCreateVarFilletPanel::SetFaceToFilletField(const QARString&) {
   const QARListValQARISpecObject_var objects = prt->GetObjects();
   objectsList_->RemoveAllFeatures();
   for (int i = 1; i <= objects.Size(); ++i) objectsList_->AddFeature(objects[i], "");
+  if (prt_ui_modification && objects.Size() > 0) Manage3DLabel(objects[objects.Size()], objectsList_);
 }
 
 void QARPrtCreateVarFilletPanel::SetFillet(const QARISpecObject_var& fillet) {
