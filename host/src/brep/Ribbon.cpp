@@ -52,6 +52,7 @@ void QARTopRibbonHomotopy::Run() {
       body->AddVertex(at_ - first - second, "Ribbon/1"), body->AddVertex(at_ + first - second, "Ribbon/2"),
       body->AddVertex(at_ + first + second, "Ribbon/3"), body->AddVertex(at_ - first + second, "Ribbon/4")};
   std::vector<QAREdge*> edges;
+  edges.reserve(4);
   for (int i = 0; i < 4; ++i) edges.push_back(body->AddLine(corners[i], corners[(i + 1) % 4], "Ribbon/Edge"));
   // The plane's directions are taken in this order so that its normal is the section's.
   body->AddFace(new QARPlane(QARMathPlane(at_, first, second)), edges, "Ribbon");

@@ -287,6 +287,12 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   HRESULT SetRadiusType(int type) override { return qar_facade::Int::Set(Spec(), "RadiusType", type); }
   int GetPropagation() override { return Spec().GetInteger("Propagation"); }
   HRESULT SetPropagation(int propagation) override { return qar_facade::Int::Set(Spec(), "Propagation", propagation); }
+  int GetTrimRibbon() override { return Spec().GetInteger("TrimRibbon"); }
+  HRESULT SetTrimRibbon(int on) override { return qar_facade::Int::Set(Spec(), "TrimRibbon", on); }
+  int GetCircle() override { return Spec().GetInteger("Circle"); }
+  HRESULT SetCircle(int on) override { return qar_facade::Int::Set(Spec(), "Circle", on); }
+  QARISpecObject_var GetSpine() override { return QARISpecObject_var(Spec().GetObject("Spine")); }
+  HRESULT SetSpine(const QARISpecObject_var& spine) override { return qar_facade::Spec::Set(Spec(), "Spine", spine); }
   QARListValQARISpecObject_var GetBlends() override { return objectsOf(Spec(), "Blends"); }
   int GetBlendCount() override { return objectsOf(Spec(), "Blends").Size(); }
   QARListValQARISpecObject_var GetVariationPoints() override { return objectsOf(Spec(), "VariationPoints"); }

@@ -77,6 +77,14 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // Propagation along the edges ("Propagation"): 0 tangency, 1 minimal, 8 intersection edges...
   virtual int GetPropagation() = 0;
   virtual HRESULT SetPropagation(int propagation) = 0;
+  // Whether the ribbons of a tangency propagation are trimmed ("TrimRibbon", 0 or 1).
+  virtual int GetTrimRibbon() = 0;
+  virtual HRESULT SetTrimRibbon(int on) = 0;
+  // A circle fillet ("Circle", 0 or 1) sweeps its section along the spine ("Spine").
+  virtual int GetCircle() = 0;
+  virtual HRESULT SetCircle(int on) = 0;
+  virtual QARISpecObject_var GetSpine() = 0;
+  virtual HRESULT SetSpine(const QARISpecObject_var& spine) = 0;
   // Its blends: the corner treatments ("Blend" objects, qar/features/fillet.h) of list "Blends".
   virtual QARListValQARISpecObject_var GetBlends() = 0;
   virtual int GetBlendCount() = 0;
