@@ -6,16 +6,16 @@
 
 #include "qar/brep.h"
 #include "qar/editor.h"
-#include "qar/features/hole.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
-#include "testkit/QARSceneBuilder.h"
 #include "qar/standards.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
 
 namespace robustness {
