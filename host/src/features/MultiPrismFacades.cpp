@@ -121,7 +121,7 @@ QAR_IMPLEMENT_CLASS(ExtrusionDomainFacade, QARIPrtExtrusionDomain, TypeOfClass_C
                     "QARHost")
 const QARFacadeRegistration<ExtrusionDomainFacade, QARIPrtExtrusionDomain> domainRegistration;
 
-class MultiPrismFacade : public QARSpecFacade<QARIMultiPrism> {
+class MultiPrismFacade : public qar_sketch_based::WithDirectionAxis<QARSpecFacade<QARIMultiPrism>> {
   QAR_DECLARE_CLASS(MultiPrismFacade)
  public:
   QARISpecObject_var GetProfile() override { return QARISpecObject_var(Spec().GetObject("Profile")); }
@@ -143,19 +143,6 @@ class MultiPrismFacade : public QARSpecFacade<QARIMultiPrism> {
   int GetNumberOfDomains() override { return domainCount(Spec()); }
   QARIPrtExtrusionDomain_var GetDomain(int number) override {
     return QARIPrtExtrusionDomain_var(domainOf(Spec(), number));
-  }
-  QARISpecObject_var GetDirection() override { return QARISpecObject_var(Spec().GetObject("Direction")); }
-  QARISpecObject_var GetDirectionElement() override {
-    QARIPrtAxis1_var axis(GetDirection());
-    return axis ? axis->GetElement() : QARISpecObject_var();
-  }
-  HRESULT SetDirectionElement(const QARISpecObject_var& element) override {
-    QARIPrtAxis1_var axis(GetDirection());
-    return axis ? axis->SetElement(element) : E_FAIL;
-  }
-  HRESULT ReverseDirection() override {
-    QARIPrtAxis1_var axis(GetDirection());
-    return axis ? axis->Reverse() : E_FAIL;
   }
 };
 QAR_IMPLEMENT_CLASS(MultiPrismFacade, QARIMultiPrism, TypeOfClass_CodeExtension, "MultiPrism", "QARHost")

@@ -185,18 +185,9 @@ const QARFacadeRegistration<PrtAxis1Facade, QARIPrtAxis1> axisRegistration;
 // ---------------------------------------------------------------------------------------------
 // The prism
 // ---------------------------------------------------------------------------------------------
-class PrismFacade : public qar_sketch_based::Facade<QARIPrism> {
+class PrismFacade : public qar_sketch_based::WithDirectionAxis<qar_sketch_based::Facade<QARIPrism>> {
   QAR_DECLARE_CLASS(PrismFacade)
  public:
-  QARISpecObject_var GetDirection() override { return QARISpecObject_var(Spec().GetObject("Direction")); }
-  QARISpecObject_var GetDirectionElement() override {
-    QARIPrtAxis1_var axis(GetDirection());
-    return axis ? axis->GetElement() : QARISpecObject_var();
-  }
-  HRESULT SetDirectionElement(const QARISpecObject_var& element) override {
-    QARIPrtAxis1_var axis(GetDirection());
-    return axis ? axis->SetElement(element) : E_FAIL;
-  }
   QARMathVector GetDirectionVector() override {
     QARIPrtAxis1_var axis(GetDirection());
     if (!axis) throw new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg");
@@ -205,10 +196,6 @@ class PrismFacade : public qar_sketch_based::Facade<QARIPrism> {
   HRESULT SetDirectionVector(const QARMathVector& vector) override {
     QARIPrtAxis1_var axis(GetDirection());
     return axis ? axis->SetDirection(vector) : E_FAIL;
-  }
-  HRESULT ReverseDirection() override {
-    QARIPrtAxis1_var axis(GetDirection());
-    return axis ? axis->Reverse() : E_FAIL;
   }
 
   double GetLength(int limit) override {

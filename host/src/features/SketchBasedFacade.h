@@ -25,6 +25,26 @@ inline QARSpecObject* FirstProfileElement(QARSpecObject* feature) {
   return profile && profile->GetElementCount() > 0 ? SpecOf(profile->GetElement(1)) : nullptr;
 }
 
+// The direction of an extruded feature (a prism, a multi-prism): its "Direction" object is an axis,
+// which holds the element the feature is extruded along and is reversed in place.
+template <class Base>
+class WithDirectionAxis : public Base {
+ public:
+  QARISpecObject_var GetDirection() override { return QARISpecObject_var(this->Spec().GetObject("Direction")); }
+  QARISpecObject_var GetDirectionElement() override {
+    QARIPrtAxis1_var axis(GetDirection());
+    return axis ? axis->GetElement() : QARISpecObject_var();
+  }
+  HRESULT SetDirectionElement(const QARISpecObject_var& element) override {
+    QARIPrtAxis1_var axis(GetDirection());
+    return axis ? axis->SetElement(element) : E_FAIL;
+  }
+  HRESULT ReverseDirection() override {
+    QARIPrtAxis1_var axis(GetDirection());
+    return axis ? axis->Reverse() : E_FAIL;
+  }
+};
+
 // Interface is QARIPrism or QARIRevol: the members of QARISketchBasedFeature.
 template <class Interface>
 class Facade : public QARSpecFacade<Interface> {
