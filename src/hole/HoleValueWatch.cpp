@@ -30,6 +30,14 @@ void HoleValueWatch::AcceptAll() {
     if (watched.parameter) watched.accepted = watched.parameter->GetRealValue();
 }
 
+void HoleValueWatch::Together(const std::function<void()>& change) {
+  const bool wasBusy = busy_;
+  busy_ = true;
+  change();
+  busy_ = wasBusy;
+  AcceptAll();
+}
+
 void HoleValueWatch::WriteBack(int slot) {
   Watched& watched = watched_[static_cast<size_t>(slot)];
   writingBack_ = true;

@@ -31,7 +31,8 @@ class HoleValueWatch {
   void AcceptAll();
   // While busy, values come together (a standard, a type change) and are taken without a check.
   void SetBusy(bool busy) { busy_ = busy; }
-  bool IsBusy() const { return busy_; }
+  // Runs change as values that come together, then takes the values as they then stand.
+  void Together(const std::function<void()>& change);
 
  private:
   struct Watched {

@@ -11,11 +11,12 @@
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHoleOriginAgent.h"
-#include "hole/QARPrtHolePreviewAgent.h"
 #include "hole/QARPrtHolePanelVid.h"
+#include "hole/QARPrtHolePreviewAgent.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "library/VelmorUIFramework.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
 
@@ -59,6 +60,10 @@ int disableData = 16;
 QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, const QARPathElement*,
                                          const QARPathElement*, QARString context, int)
     : QARPrtModifySketchBasedFeatureCmd("QARPrtPanelStateCmd", createFlag, mode, nullptr, nullptr, "HoleHeader"),
+      values_(HoleValueWatch::kHoleValues,
+              {[this](int slot) { return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot)); },
+               [this](QARError* refusal) { ManageError(refusal); },
+               [this] { SendToSelf(new QARPrtPreviewNotification()); }}),
       createFlag_(createFlag) {
   MakeAgents();
   if (context == "HoleSheetMetal") SetCommandContextAlias(5);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "hole/HoleValueWatch.h"
 #include "qar/features/hole.h"
 
 class QARDialogState;
@@ -185,6 +186,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void HandHoleToAgents(QARINewHole* hole);
 
   QARINewHole_var hole_;
+  // With the widget panel, the values its editors write into the hole, judged as the classic panel
+  // judges its own.
+  HoleValueWatch values_;
   QARPrtModifyHolePanel* panel_ = nullptr;
   QARPrtHolePanelVid* vidPanel_ = nullptr;
   QARPrtHolePanelVidWidget* widget_ = nullptr;  // the widget panel's applicative widget, not owned
