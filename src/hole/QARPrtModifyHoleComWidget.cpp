@@ -292,10 +292,8 @@ void QARPrtModifyHoleCom::ModifyThreadingVid(QARBaseUnknown*, QARSYPEventArgs* a
       CheckThreadMainDepth();
     });
   } else if (IsEventSentTypeOf(args, "QARPrtVidRemoveThreadHoleModification")) {
-    // A standard is given up before the hole stops being threaded.
-    const std::string standard = QARSpecObject::From(hole_.get())->GetString("ThreadStandard").ConvertToChar();
-    if (!standard.empty() && standard != kQARNoThreadStandard) {
-      SetHoleThreadStandard(hole_.get(), QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+    if (HasThreadStandard(hole_.get())) {
+      GiveThreadStandardUp(hole_.get());
       widget_->ResetThreadStandardComboVid();
     }
     hole_->SetThreaded(0);

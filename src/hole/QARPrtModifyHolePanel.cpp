@@ -222,7 +222,7 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   Sensitive(offsetEditor_, !blind);
   // A trimmed bottom needs a limit that cuts it; a blind hole ends flat or in a V.
   if (blind && hole_->GetBottomType() == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
-  if (!blind && !withElement) hole_->SetBottomType(PrtHoleTrimmed);
+  if (!blind && !withElement && hole_->GetBottomType() != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
   if (blind)
     SetLines(bottomCombo_, {"Flat", "VBottom"});
   else
@@ -377,6 +377,10 @@ void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, voi
   limitElementRequired_ = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface ? 1 : 0;
   limitElementGiven_ = 0;
   UpdateOKButtons();
+  // The bottom the new limit takes is written before the limit, as the widget panel writes it.
+  const int bottom = hole_->GetBottomType();
+  if (kind == PrtLimitDimension && bottom == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
+  if (kind != PrtLimitDimension && bottom != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
   switch (kind) {
     case PrtLimitDimension:
       return Send(new QARPrtEndDimNotification());
@@ -480,18 +484,18 @@ void QARPrtModifyHolePanel::OnAnchorChange(QARCommand*, QARNotification*, void*)
 void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) {
   if (!hole_) return;
   const bool threaded = threadCheck_->GetState() == QARDlgCheck;
-  hole_->SetThreaded(threaded ? 1 : 0);
   values_.SetBusy(true);
+  if (!threaded) {
+    threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
+    GiveThreadStandardUp(hole_.get());
+  }
+  hole_->SetThreaded(threaded ? 1 : 0);
   QARPrtModifyHoleCom* command = HoleCommand();
   if (threaded && command) {
     command->CheckThreadMainDiameter();
     command->CheckThreadMainDepth();
   }
-  if (!threaded) {
-    if (threadLimitCombo_->GetSelect() != 0) threadLimitCombo_->SetSelect(0);
-    threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
-    SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
-  }
+  if (!threaded && threadLimitCombo_->GetSelect() != 0) threadLimitCombo_->SetSelect(0);
   values_.SetBusy(false);
   FillThread();
   Sensitive(diameterEditor_, !threaded);

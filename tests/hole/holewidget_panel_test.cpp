@@ -192,7 +192,10 @@ struct ThreadGestures {
   bool widget;
   const char* threadButton;
   const char* standardCombo;
+  const char* limitCombo;
 };
+
+void PrintTo(const ThreadGestures& g, std::ostream* os) { *os << (g.widget ? "widget" : "classic"); }
 
 class HoleBothPanelsThreadTest : public HoleWidgetTest, public testing::WithParamInterface<ThreadGestures> {};
 
@@ -213,9 +216,35 @@ TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
                               "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10"}));
 }
 
+// A limit that reshapes the bottom, then the thread switched off with its standard: each panel
+// writes the bottom before the limit, and gives the standard up before the thread.
+TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheSameJournal) {
+  const ThreadGestures& g = GetParam();
+  Create(g.widget);
+  user.Select(g.limitCombo, "Up To Next");
+  EXPECT_EQ(Hole()->GetBottomType(), PrtHoleTrimmed);
+  user.Select(g.limitCombo, "Blind");
+  EXPECT_EQ(Hole()->GetBottomType(), PrtHoleVBottom);
+  user.Check(g.threadButton, true);
+  user.Select(g.standardCombo, "Metric_Thick_Pitch");
+  user.Check(g.threadButton, false);
+  EXPECT_EQ(Hole()->IsThreaded(), 0);
+  EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
+  user.OK();
+  EXPECT_EQ(
+      Journal(),
+      (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0", "hole1.put_AnchorMode 0",
+             "hole1.put_BottomType 0", "limit1.put_LimitMode 0", "parameter1.put_Value 10", "hole1.put_BottomType 2",
+             "limit1.put_LimitMode 5", "hole1.put_BottomType 1", "limit1.put_LimitMode 0", "hole1.put_ThreadingMode 1",
+             "parameter2.put_Value 10", "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
+             "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"",
+             "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 0"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
-                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh"},
-                                         ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd"}),
+                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "ComboExt"},
+                                         ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd",
+                                                        "ComboHoleLimitType"}),
                          [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
 
 class HoleBothPanelsStandardTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};
