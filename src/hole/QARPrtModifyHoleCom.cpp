@@ -224,10 +224,13 @@ void QARPrtModifyHoleCom::BuildStates() {
   add(BottomLimState, {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, axis, n(Blind), n(UpToNext),
                        n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane),
                        n(RunSketch), n(Preview), n(RefreshVisuRequest)});
+  states_[DirState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInDirState));
+  states_[DirState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutDirState));
   states_[PlaneState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
   states_[PlaneState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutPlaneState));
   states_[SurfaceState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
   states_[SurfaceState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutSurfaceState));
+  states_[BottomLimState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInBottomLimState));
   states_[BottomLimState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutBottomLimState));
 }
 
@@ -389,7 +392,7 @@ bool QARPrtModifyHoleCom::SetOKPanel(void* value) {
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetPREVIEWSensitivity(sensitivity);
   }
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, *static_cast<int*>(value) == 8);
+  EnableOKAndPreview(*static_cast<int*>(value) == 8);
   return true;
 }
 

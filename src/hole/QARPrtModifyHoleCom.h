@@ -167,10 +167,18 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool CondValidBottomElem(void*);
   bool ActSelBottomLim(void*);
   bool FilterBottomLimit(QARDialogAgent* agent, void* data);
+  // The selection states: the widget's selector of the element awaited has the focus meanwhile.
+  bool ActInDirState(void*);
+  bool ActOutDirState(void*);
   bool ActInPlaneState(void*);
   bool ActOutPlaneState(void*);
   bool ActOutSurfaceState(void*);
+  bool ActInBottomLimState(void*);
   bool ActOutBottomLimState(void*);
+  // Focus of the widget's selector (1 limit element, 2 direction, 3 thread limit).
+  void SelectorFocus(int selector, bool focus);
+  // The widget panel's OK and Preview buttons.
+  void EnableOKAndPreview(bool enabled);
   void CleanHSOLimitObject();
   void ResolutionDirection(int& count);
   void ResolutionLimit(int& count);

@@ -93,22 +93,29 @@ TEST_F(HoleWidgetTest, UpToNextTrimsTheBottomThroughItsOwnEventWithoutPreviewAnd
 }
 
 // The widget's selections reach the state graph as the classic panel's notifications do.
+// While the command waits for an element, the widget's selector of that element has the focus; a
+// limit or a direction that needs its element keeps OK and Preview off until it has it.
 TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
   struct Case {
     const char* gesture;
     std::function<void()> act;
     const char* state;
+    const char* focused;  // the one selector with the focus
+    bool okWaits;
   };
   const Case cases[] = {
-      {"up to plane", [this] { user.Select("ComboHoleLimitType", "Up To Plane"); }, "PlaneState"},
-      {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState"},
-      {"direction field", [this] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState"},
+      {"up to plane", [this] { user.Select("ComboHoleLimitType", "Up To Plane"); }, "PlaneState",
+       "SelectorHoleLimitType", true},
+      {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState",
+       "SelectorHoleLimitType", true},
+      {"direction field", [this] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState",
+       "SelectorHoleDirection", true},
       {"thread limit up to plane",
        [this] {
          user.Check("HoleThreadBtn", true);
          user.Select("ComboHoleThreadDepth", "Up To Plane");
        },
-       "BottomLimState"},
+       "BottomLimState", "SelectorHoleThreadLimit", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gesture);
@@ -117,6 +124,12 @@ TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
     Create(true);
     c.act();
     EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), c.state);
+    for (const char* selector : {"SelectorHoleLimitType", "SelectorHoleDirection", "SelectorHoleThreadLimit"})
+      EXPECT_EQ(Child<QARKstVidSelector>(selector)->GetHasFocus(), std::string(selector) == c.focused ? 1 : 0)
+          << selector;
+    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+    EXPECT_EQ(panel->GetButtonEnableFlag(QARVidButtonOK), !c.okWaits);
+    EXPECT_EQ(panel->GetButtonEnableFlag(QARVidButtonPreview), !c.okWaits);
     user.Cancel();
   }
 }
@@ -130,6 +143,10 @@ TEST_F(HoleWidgetTest, AnUpToPlaneLimitTakesThePickedFaceAndShowsIt) {
   user.PickCell("face", "Bottom", "Pad.1");
   EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), PrtLimitUpToPlane);
   EXPECT_NE(selector->GetFeatureInSelector(), nullptr);
+  EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), "ModifState");
+  EXPECT_EQ(selector->GetHasFocus(), 0) << "the pick ends the wait";
+  EXPECT_TRUE(Definition()->GiveMyVidPanel()->GetButtonEnableFlag(QARVidButtonOK));
+  EXPECT_TRUE(Definition()->GiveMyVidPanel()->GetButtonEnableFlag(QARVidButtonPreview));
   user.OK();
   EXPECT_TRUE(ShownKeys().empty());
 }
