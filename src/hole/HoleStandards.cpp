@@ -16,6 +16,15 @@ void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, cons
   WriteHoleText(hole, "put_ThreadRow", row);
 }
 
+bool HasThreadStandard(QARINewHole* hole) {
+  const std::string standard = QARSpecObject::From(hole)->GetString("ThreadStandard").ConvertToChar();
+  return !standard.empty() && standard != kQARNoThreadStandard;
+}
+
+void GiveThreadStandardUp(QARINewHole* hole) {
+  if (HasThreadStandard(hole)) SetHoleThreadStandard(hole, QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+}
+
 QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name) {
   const QARThreadStandardTable* table = QARFindThreadStandard(name.ConvertToChar());
   if (!table) {

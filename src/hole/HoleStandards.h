@@ -10,6 +10,13 @@
 // the standard up), with their journal lines.
 void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row);
 
+// Whether the hole's thread follows a thread standard.
+bool HasThreadStandard(QARINewHole* hole);
+
+// A thread switched off gives its standard up first, so that no unthreaded hole names one; nothing
+// when the thread follows none.
+void GiveThreadStandardUp(QARINewHole* hole);
+
 // Makes hole follow the thread standard name from its first row as wide as the thread, whose
 // diameter the thread then takes (journalled). The input error "PrtThreadInp24", naming the
 // standard, when there is none of that name; the hole is then left as it was.

@@ -16,6 +16,7 @@
 #include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "library/VelmorUIFramework.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
 
@@ -59,6 +60,10 @@ int disableData = 16;
 QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, const QARPathElement*,
                                          const QARPathElement*, QARString context, int)
     : QARPrtModifySketchBasedFeatureCmd("QARPrtPanelStateCmd", createFlag, mode, nullptr, nullptr, "HoleHeader"),
+      values_(HoleValueWatch::kHoleValues,
+              {[this](int slot) { return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot)); },
+               [this](QARError* refusal) { ManageError(refusal); },
+               [this] { SendToSelf(new QARPrtPreviewNotification()); }}),
       createFlag_(createFlag) {
   MakeAgents();
   if (context == "HoleSheetMetal") SetCommandContextAlias(5);
@@ -219,10 +224,13 @@ void QARPrtModifyHoleCom::BuildStates() {
   add(BottomLimState, {n(Normal), n(NoNormal), s(BottomLimitSelection), bottom, axis, n(Blind), n(UpToNext),
                        n(UpToLast), n(UpToSurface), n(KVDMain), n(KVDCB), n(KVDCD), n(BottomLimit), n(UpToPlane),
                        n(RunSketch), n(Preview), n(RefreshVisuRequest)});
+  states_[DirState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInDirState));
+  states_[DirState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutDirState));
   states_[PlaneState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
   states_[PlaneState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutPlaneState));
   states_[SurfaceState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInPlaneState));
   states_[SurfaceState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutSurfaceState));
+  states_[BottomLimState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInBottomLimState));
   states_[BottomLimState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutBottomLimState));
 }
 
@@ -384,7 +392,7 @@ bool QARPrtModifyHoleCom::SetOKPanel(void* value) {
     panel_->SetOKSensitivity(sensitivity);
     panel_->SetPREVIEWSensitivity(sensitivity);
   }
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, *static_cast<int*>(value) == 8);
+  EnableOKAndPreview(*static_cast<int*>(value) == 8);
   return true;
 }
 

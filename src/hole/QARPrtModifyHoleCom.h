@@ -6,6 +6,7 @@
 #pragma once
 
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
+#include "hole/HoleValueWatch.h"
 #include "qar/features/hole.h"
 
 class QARDialogState;
@@ -166,10 +167,18 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool CondValidBottomElem(void*);
   bool ActSelBottomLim(void*);
   bool FilterBottomLimit(QARDialogAgent* agent, void* data);
+  // The selection states: the widget's selector of the element awaited has the focus meanwhile.
+  bool ActInDirState(void*);
+  bool ActOutDirState(void*);
   bool ActInPlaneState(void*);
   bool ActOutPlaneState(void*);
   bool ActOutSurfaceState(void*);
+  bool ActInBottomLimState(void*);
   bool ActOutBottomLimState(void*);
+  // Focus of the widget's selector (1 limit element, 2 direction, 3 thread limit).
+  void SelectorFocus(int selector, bool focus);
+  // The widget panel's OK and Preview buttons.
+  void EnableOKAndPreview(bool enabled);
   void CleanHSOLimitObject();
   void ResolutionDirection(int& count);
   void ResolutionLimit(int& count);
@@ -185,6 +194,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void HandHoleToAgents(QARINewHole* hole);
 
   QARINewHole_var hole_;
+  // With the widget panel, the values its editors write into the hole, judged as the classic panel
+  // judges its own.
+  HoleValueWatch values_;
   QARPrtModifyHolePanel* panel_ = nullptr;
   QARPrtHolePanelVid* vidPanel_ = nullptr;
   QARPrtHolePanelVidWidget* widget_ = nullptr;  // the widget panel's applicative widget, not owned

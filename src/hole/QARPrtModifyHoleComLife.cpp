@@ -20,6 +20,8 @@ void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
   if (originHandle_) originHandle_->SetHole(hole);
   if (journalAgent_) journalAgent_->SetHole(hole);
   if (panel_) panel_->SetHole(hole, contextCode_);
+  // Without a hole nothing the user types is left to judge (a Cancel restores values unchecked).
+  if (!hole) values_.RemoveAll();
 }
 
 void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {

@@ -4,6 +4,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleJournalAgent.h"
+#include "hole/QARPrtHolePanelVid.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "hole/QARPrtModifyHolePanel.h"
@@ -214,16 +215,53 @@ void QARPrtModifyHoleCom::ResolutionLimit(int& count) {
     QARIPrtLimit_var(hole_->GetLimit())->SetLimitingElement(QARISpecObject_var());
 }
 
-bool QARPrtModifyHoleCom::ActInPlaneState(void*) { return true; }
+void QARPrtModifyHoleCom::SelectorFocus(int selector, bool focus) {
+  if (widget_) widget_->ManageSelectorFocus(selector, focus ? 1 : 0);
+}
 
-bool QARPrtModifyHoleCom::ActOutPlaneState(void*) {
-  Agent(UpToPlane)->InitializeAcquisition();
+void QARPrtModifyHoleCom::EnableOKAndPreview(bool enabled) {
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, enabled);
+}
+
+bool QARPrtModifyHoleCom::ActInDirState(void*) {
+  SelectorFocus(2, true);
   return true;
 }
 
-bool QARPrtModifyHoleCom::ActOutSurfaceState(void*) { return true; }
+bool QARPrtModifyHoleCom::ActOutDirState(void*) {
+  SelectorFocus(2, false);
+  return true;
+}
+
+// Up to plane and up to surface: without its element the limit cannot be built, so the widget
+// panel's OK and Preview wait for the pick.
+bool QARPrtModifyHoleCom::ActInPlaneState(void*) {
+  SelectorFocus(1, true);
+  QARIHoleLimit_var limit(hole_ ? hole_->GetLimit() : QARISpecObject_var());
+  if (widget_ && (!limit || !limit->GetLimitingElement())) EnableOKAndPreview(false);
+  return true;
+}
+
+bool QARPrtModifyHoleCom::ActOutPlaneState(void*) {
+  Agent(UpToPlane)->InitializeAcquisition();
+  SelectorFocus(1, false);
+  if (widget_) EnableOKAndPreview(true);
+  return true;
+}
+
+bool QARPrtModifyHoleCom::ActOutSurfaceState(void*) {
+  SelectorFocus(1, false);
+  if (widget_) EnableOKAndPreview(true);
+  return true;
+}
+
+bool QARPrtModifyHoleCom::ActInBottomLimState(void*) {
+  SelectorFocus(3, true);
+  return true;
+}
 
 bool QARPrtModifyHoleCom::ActOutBottomLimState(void*) {
   Agent(BottomLimit)->InitializeAcquisition();
+  SelectorFocus(3, false);
   return true;
 }

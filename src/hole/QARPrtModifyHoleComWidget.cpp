@@ -36,6 +36,7 @@ void QARPrtModifyHoleCom::SendToSelf(QARNotification* notification) { SendNotifi
 void QARPrtModifyHoleCom::InitializePanelVid() {
   if (!vidPanel_ || !hole_) return;
   vidPanel_->SetFeature(QARISpecObject_var(hole_.get()));
+  values_.WatchHoleValues(hole_.get());
   // The fifth style item marks a panel without tolerance buttons.
   if (styleManager_ && styleManager_->IsStyleSet(2, 5)) vidPanel_->SetAppStyleManager(1);
   vidPanel_->InitializeWithOkCancelPreview();
@@ -232,10 +233,11 @@ void QARPrtModifyHoleCom::ModifyCSModeVid(QARBaseUnknown*, QARSYPEventArgs*) {
     derived = sink->GetDepth();
     value = (diameter / 2.0 - d / 2.0) / std::tan(halfAngle);
   }
-  if (derived) {
-    derived->Valuate(value);
-    RecordParameter(derived);
-  }
+  if (derived)
+    values_.Together([&] {
+      derived->Valuate(value);
+      RecordParameter(derived);
+    });
   SendToSelf(new QARPrtPreviewNotification());
 }
 
@@ -251,12 +253,16 @@ void QARPrtModifyHoleCom::CreateACDHoleWithVid(QARBaseUnknown*, QARSYPEventArgs*
 void QARPrtModifyHoleCom::ChangeTypeVid(int type) {
   if (!hole_) return;
   const bool changed = hole_->GetType() != type;
-  if (changed) ManageHoleCreationTypeVid(type);
-  hole_->SetType(type);
-  // The counter values of the new type fit the main diameter and depth.
-  double depth = 0.0, diameter = 0.0, sunk = 0.0;
-  ClampCounterValues(hole_.get(), depth, diameter, sunk);
-  if (changed && hole_->IsThreaded()) CheckThreadMainDepth();
+  values_.Together([&] {
+    if (changed) ManageHoleCreationTypeVid(type);
+    hole_->SetType(type);
+    // The counter values of the new type fit the main diameter and depth.
+    double depth = 0.0, diameter = 0.0, sunk = 0.0;
+    ClampCounterValues(hole_.get(), depth, diameter, sunk);
+    if (changed && hole_->IsThreaded()) CheckThreadMainDepth();
+  });
+  // The new type's own values are other parameters.
+  values_.WatchHoleValues(hole_.get());
   if (!widget_) return;
   if (type == Countersunk) widget_->RefreshCSHoleFrameVid();
   if (type == Counterdrilled) widget_->RefreshCDHoleFrameVid();
@@ -281,13 +287,13 @@ void QARPrtModifyHoleCom::ModifyThreadingVid(QARBaseUnknown*, QARSYPEventArgs* a
   if (!args || !hole_ || !widget_ || !QARIPrtHole_var(hole_.get())) return;
   if (IsEventSentTypeOf(args, "QARPrtVidAddThreadHoleModification")) {
     hole_->SetThreaded(1);
-    CheckThreadMainDiameter();
-    CheckThreadMainDepth();
+    values_.Together([this] {
+      CheckThreadMainDiameter();
+      CheckThreadMainDepth();
+    });
   } else if (IsEventSentTypeOf(args, "QARPrtVidRemoveThreadHoleModification")) {
-    // A standard is given up before the hole stops being threaded.
-    const std::string standard = QARSpecObject::From(hole_.get())->GetString("ThreadStandard").ConvertToChar();
-    if (!standard.empty() && standard != kQARNoThreadStandard) {
-      SetHoleThreadStandard(hole_.get(), QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+    if (HasThreadStandard(hole_.get())) {
+      GiveThreadStandardUp(hole_.get());
       widget_->ResetThreadStandardComboVid();
     }
     hole_->SetThreaded(0);
@@ -356,12 +362,16 @@ void QARPrtModifyHoleCom::CreateOrChangeGeometricStandardVid(QARBaseUnknown*, QA
   if (!hole_ || !widget_) return;
   QARUnicodeString name;
   widget_->GetGeometricSelectedStandardNameInCombo(hole_->GetType(), name);
-  if (QARError* refusal = ApplyHoleStandard(hole_.get(), name)) ManageError(refusal);
+  QARError* refusal = nullptr;
+  values_.Together([&] { refusal = ApplyHoleStandard(hole_.get(), name); });
+  if (refusal) ManageError(refusal);
   SendToSelf(new QARPrtPreviewNotification());
 }
 
 void QARPrtModifyHoleCom::RemoveGeometricStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!hole_) return;
-  if (QARError* refusal = ApplyHoleStandard(hole_.get(), QARUnicodeString())) ManageError(refusal);
+  QARError* refusal = nullptr;
+  values_.Together([&] { refusal = ApplyHoleStandard(hole_.get(), QARUnicodeString()); });
+  if (refusal) ManageError(refusal);
   SendToSelf(new QARPrtPreviewNotification());
 }

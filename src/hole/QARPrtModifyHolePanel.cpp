@@ -63,7 +63,10 @@ void Sensitive(QARDialog* control, bool on) {
 }  // namespace
 
 QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
-    : QARPrtDialog(name, 0x4040100 | QARDlgWndBtnApply, 0, 0) {
+    : QARPrtDialog(name, 0x4040100 | QARDlgWndBtnApply, 0, 0),
+      values_(kSlots,
+              {[this](int slot) { return RefusalOf(slot); }, [this](QARError* refusal) { ReportRefusal(refusal); },
+               [this] { Send(new QARPrtUpdateParmNotification()); }}) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("HoleTitle", title)) SetTitle(title);
   tabs_ = Make<QARDlgTabContainer>(GetMainFrame(), "TabCont");
@@ -72,7 +75,7 @@ QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
   threadPage_ = MakePage(tabs_, "PageThread");
 }
 
-QARPrtModifyHolePanel::~QARPrtModifyHolePanel() { parameterCallbacks_.RemoveAll(); }
+QARPrtModifyHolePanel::~QARPrtModifyHolePanel() { values_.RemoveAll(); }
 
 QARString QARPrtModifyHolePanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtModifyHolePanel") : QARPrtDialog::GetResourceFilename(index - 1);
@@ -131,7 +134,7 @@ void QARPrtModifyHolePanel::BuildThreadPage() {
 // Filling
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
-  parameterCallbacks_.RemoveAll();
+  values_.RemoveAll();
   hole_ = QARINewHole_var(hole);
   context_ = context;
   SetContext(context);
@@ -144,7 +147,7 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   FillTypeFrame();
   FillThread();
   if (!callbacksAttached_) AttachControlCallbacks();
-  AcceptAll();
+  values_.AcceptAll();
   UpdateOKButtons();
 }
 
@@ -189,8 +192,8 @@ void QARPrtModifyHolePanel::BindParameters() {
   Editor(bottomFrame_, "Angle", limit ? limit->GetBottomAngle() : QARIQvoParm_var(), angleEditor_);
   Editor(threadDefinition_, "FrmHoleThDiam", hole_->GetThreadDiameterParm(), threadDiameterEditor_);
   Editor(threadDefinition_, "FrmHoleThDepth", hole_->GetThreadDepthParm(), threadDepthEditor_);
-  Watch(kThreadDiameter, hole_->GetThreadDiameterParm());
-  Watch(kThreadDepth, hole_->GetThreadDepthParm());
+  values_.Watch(kThreadDiameter, hole_->GetThreadDiameterParm());
+  values_.Watch(kThreadDepth, hole_->GetThreadDepthParm());
 }
 
 void QARPrtModifyHolePanel::FillExtension() {
@@ -219,7 +222,7 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   Sensitive(offsetEditor_, !blind);
   // A trimmed bottom needs a limit that cuts it; a blind hole ends flat or in a V.
   if (blind && hole_->GetBottomType() == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
-  if (!blind && !withElement) hole_->SetBottomType(PrtHoleTrimmed);
+  if (!blind && !withElement && hole_->GetBottomType() != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
   if (blind)
     SetLines(bottomCombo_, {"Flat", "VBottom"});
   else
@@ -255,10 +258,7 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   if (typeFrameProvider_) typeFrameProvider_->ClearParameterFrame();
   typeFrameProvider_ = QARIHoleGUI_var(hole_.get());
   if (typeFrameProvider_) typeFrameProvider_->BuildParameterFrame(parameterFrame_);
-  for (int slot = 0; slot < kHoleValues; ++slot) {
-    parameterCallbacks_.Remove(slot);
-    Watch(slot, HoleValueParameter(hole_.get(), static_cast<HoleValue>(slot)));
-  }
+  values_.WatchHoleValues(hole_.get());
   const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
   Sensitive(anchorExtreme_, anchored);
   Sensitive(anchorMiddle_, anchored);
@@ -314,7 +314,7 @@ void QARPrtModifyHolePanel::SetHoleType(int type) {
   if (!hole_ || !IsComplete()) return;
   typeCombo_->SetSelect(type, 0);
   FillTypeFrame();
-  AcceptAll();
+  values_.AcceptAll();
 }
 
 void QARPrtModifyHolePanel::UpdateOKButtons() {
@@ -377,6 +377,10 @@ void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, voi
   limitElementRequired_ = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface ? 1 : 0;
   limitElementGiven_ = 0;
   UpdateOKButtons();
+  // The bottom the new limit takes is written before the limit, as the widget panel writes it.
+  const int bottom = hole_->GetBottomType();
+  if (kind == PrtLimitDimension && bottom == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
+  if (kind != PrtLimitDimension && bottom != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
   switch (kind) {
     case PrtLimitDimension:
       return Send(new QARPrtEndDimNotification());
@@ -465,7 +469,7 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
   if (changed && hole_->IsThreaded())
     if (QARPrtModifyHoleCom* command = HoleCommand()) command->CheckThreadMainDepth();
   FillTypeFrame();
-  AcceptAll();
+  values_.AcceptAll();
   UpdateOKButtons();
   Preview();
 }
@@ -480,22 +484,22 @@ void QARPrtModifyHolePanel::OnAnchorChange(QARCommand*, QARNotification*, void*)
 void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) {
   if (!hole_) return;
   const bool threaded = threadCheck_->GetState() == QARDlgCheck;
+  values_.SetBusy(true);
+  if (!threaded) {
+    threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
+    GiveThreadStandardUp(hole_.get());
+  }
   hole_->SetThreaded(threaded ? 1 : 0);
-  busy_ = 1;
   QARPrtModifyHoleCom* command = HoleCommand();
   if (threaded && command) {
     command->CheckThreadMainDiameter();
     command->CheckThreadMainDepth();
   }
-  if (!threaded) {
-    if (threadLimitCombo_->GetSelect() != 0) threadLimitCombo_->SetSelect(0);
-    threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
-    SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
-  }
-  busy_ = 0;
+  if (!threaded && threadLimitCombo_->GetSelect() != 0) threadLimitCombo_->SetSelect(0);
+  values_.SetBusy(false);
   FillThread();
   Sensitive(diameterEditor_, !threaded);
-  AcceptAll();
+  values_.AcceptAll();
   Preview();
 }
 
@@ -544,9 +548,9 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
   }
   QARUnicodeString name;
   threadStandardCombo_->GetLine(name, line);
-  busy_ = 1;
+  values_.SetBusy(true);
   QARError* error = ApplyThreadStandard(hole_.get(), name);
-  busy_ = 0;
+  values_.SetBusy(false);
   if (error) {
     if (QARPrtModifyHoleCom* command = HoleCommand())
       command->ManageError(error);
@@ -555,7 +559,7 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
   }
-  AcceptAll();
+  values_.AcceptAll();
   Preview();
 }
 
@@ -569,9 +573,9 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   const int line = holeStandardCombo_->GetSelect();
   QARUnicodeString name;
   if (line > 0) holeStandardCombo_->GetLine(name, line);
-  busy_ = 1;
+  values_.SetBusy(true);
   QARError* refusal = ApplyHoleStandard(hole_.get(), name);
-  busy_ = 0;
+  values_.SetBusy(false);
   descriptionCombo_->ClearLine();
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
   for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
@@ -590,7 +594,7 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
     SetOKSensitivity(QARDlgDisable);
     buttonsLocked_ = 1;
   }
-  AcceptAll();
+  values_.AcceptAll();
   Preview();
 }
 
@@ -600,7 +604,7 @@ void QARPrtModifyHolePanel::OnStandardDescriptionSelect(QARCommand*, QARNotifica
   const QARUnicodeString old = management->GetDescription();
   QARUnicodeString chosen;
   descriptionCombo_->GetLine(chosen, descriptionCombo_->GetSelect());
-  busy_ = 1;
+  values_.SetBusy(true);
   const bool refusedBefore = FAILED(CheckHoleCounterValues(hole_.get()));
   management->SetDescription(chosen);
   WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
@@ -621,27 +625,17 @@ void QARPrtModifyHolePanel::OnStandardDescriptionSelect(QARCommand*, QARNotifica
     buttonsLocked_ = 0;
     SetOKSensitivity(QARDlgEnable);
   }
-  busy_ = 0;
-  AcceptAll();
+  values_.SetBusy(false);
+  values_.AcceptAll();
   Preview();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Value checks
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifyHolePanel::Watch(int slot, const QARIQvoParm_var& parameter) {
-  watched_[slot].parameter = parameter;
-  watched_[slot].accepted = parameter ? parameter->GetRealValue() : 0.0;
-  if (parameter) parameterCallbacks_.Add(slot, parameter.get(), nullptr, [this, slot] { OnParameterChange(slot); });
-}
-
-void QARPrtModifyHolePanel::AcceptAll() {
-  for (Watched& watched : watched_)
-    if (watched.parameter) watched.accepted = watched.parameter->GetRealValue();
-}
-
 QARError* QARPrtModifyHolePanel::RefusalOf(int slot) {
-  if (slot < kHoleValues) return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot));
+  if (!hole_) return nullptr;
+  if (slot < HoleValueWatch::kHoleValues) return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot));
   QARToleranceServices tolerance;
   tolerance.SetContext(hole_.get());
   if (!hole_->IsThreaded()) return nullptr;
@@ -653,34 +647,10 @@ QARError* QARPrtModifyHolePanel::RefusalOf(int slot) {
   return nullptr;
 }
 
-void QARPrtModifyHolePanel::WriteBack(int slot) {
-  writingBack_ = 1;
-  watched_[slot].parameter->Valuate(watched_[slot].accepted);
-  RecordParameter(watched_[slot].parameter);
-  writingBack_ = 0;
-}
-
-// A refused value is put back at once; the change the putting back makes is not checked again, so a
-// value that no longer passes because another one changed meanwhile cannot loop.
-void QARPrtModifyHolePanel::OnParameterChange(int slot) {
-  Watched& watched = watched_[slot];
-  if (writingBack_ || !hole_ || !watched.parameter) return;
-  const double value = watched.parameter->GetRealValue();
-  if (value == watched.accepted) return;
-  // A standard's values come together: the standard's own check judges them once all are written.
-  if (busy_) {
-    watched.accepted = value;
-    return;
-  }
-  if (QARError* refusal = RefusalOf(slot)) {
-    WriteBack(slot);
-    QARPrtModifyHoleCom* command = HoleCommand();
-    if (!command)
-      refusal->Flush();
-    else
-      command->ManageError(refusal);
-    return;
-  }
-  watched.accepted = value;
-  Send(new QARPrtUpdateParmNotification());
+void QARPrtModifyHolePanel::ReportRefusal(QARError* refusal) {
+  QARPrtModifyHoleCom* command = HoleCommand();
+  if (!command)
+    refusal->Flush();
+  else
+    command->ManageError(refusal);
 }

@@ -8,9 +8,8 @@
 
 #include <map>
 
-#include "framework/agents/ModelCallbackSet.h"
 #include "framework/panels/QARPrtDialog.h"
-#include "hole/HoleValueChecks.h"
+#include "hole/HoleValueWatch.h"
 #include "qar/features/hole.h"
 
 class QARDlgCheckButton;
@@ -77,28 +76,16 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*);
 
   // ---- Value checks ----
-  // The watched parameters, each with the value it last had accepted.
-  struct Watched {
-    QARIQvoParm_var parameter;
-    double accepted = 0.0;
-  };
-  enum WatchedSlot { kHoleValues = 11, kThreadDiameter = kHoleValues, kThreadDepth, kSlots };
-  void Watch(int slot, const QARIQvoParm_var& parameter);
-  void OnParameterChange(int slot);
+  enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
   QARError* RefusalOf(int slot);
-  // Puts the slot's accepted value back; the change this makes is not checked again.
-  void WriteBack(int slot);
-  void AcceptAll();
+  void ReportRefusal(QARError* refusal);
 
   QARINewHole_var hole_;
   int context_ = 0;
   int limitElementRequired_ = 0;
   int limitElementGiven_ = 0;
-  unsigned char busy_ = 0;
   unsigned char buttonsLocked_ = 0;
-  unsigned char writingBack_ = 0;
-  Watched watched_[kSlots];
-  ModelCallbackSet parameterCallbacks_{kSlots};
+  HoleValueWatch values_;
 
   QARDlgTabContainer* tabs_ = nullptr;
   QARDlgTabPage* extentPage_ = nullptr;

@@ -3,9 +3,13 @@
 // the threading and the thread standard as the panel writes them and the journal records them.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "HoleScenario.h"
+#include "hole/HoleValueChecks.h"
 #include "qar/records.h"
 #include "qar/standards.h"
+#include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -14,54 +18,64 @@ using HolePanelTest = HoleScenarioTest;
 
 struct RefusalCase {
   const char* name;
-  const char* type;     // the "ComboTyp" line chosen first
-  const char* control;  // the editor typed in
+  const char* type;           // the "ComboTyp" line chosen first in the classic panel
+  const char* control;        // its editor typed in
+  const char* typeButton;     // the same type's button in the widget panel
+  const char* widgetControl;  // the same value's editor there; null when the widget derives it
+  HoleValue value;
   const char* typed;
   const char* key;
   double kept;  // the value the parameter holds again
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
-
 const RefusalCase kRefusals[] = {
-    {"CounterboreDiameter", "Counterbored", "FrmPar/Diameter", "5", "PrtHoleInp2", 20.0},
-    {"CounterboreDepth", "Counterbored", "FrmPar/Depth", "15", "PrtHoleInp3", 3.0},
-    {"MainDiameterUnderCounterbore", "Counterbored", "FrmExtItems/Diameter", "25", "PrtHoleInp2", 10.0},
-    {"CountersinkDiameter", "Countersunk", "FrmPar/Diameter", "8", "PrtHoleInp20", 20.0},
-    {"CountersinkAngle", "Countersunk", "FrmPar/Angle", "190", "PrtHoleInp6", 90.0},
-    {"CounterdrillAngle", "Counterdrilled", "FrmPar/Angle", "0", "PrtHoleInp30", 90.0},
-    {"CounterdrillDepth", "Counterdrilled", "FrmPar/Depth", "12", "PrtHoleInp5", 3.0},
+    {"CounterboreDiameter", "Counterbored", "FrmPar/Diameter", "CBHoleBtn", "ParmHoleCBDiameter",
+     HoleValue::CounterboreDiameter, "5", "PrtHoleInp2", 20.0},
+    {"CounterboreDepth", "Counterbored", "FrmPar/Depth", "CBHoleBtn", "ParmHoleCBDepth", HoleValue::CounterboreDepth,
+     "15", "PrtHoleInp3", 3.0},
+    {"MainDiameterUnderCounterbore", "Counterbored", "FrmExtItems/Diameter", "CBHoleBtn", "ParmHoleMainDiameter",
+     HoleValue::MainDiameter, "25", "PrtHoleInp2", 10.0},
+    {"CountersinkDiameter", "Countersunk", "FrmPar/Diameter", "CSHoleBtn", nullptr, HoleValue::CountersinkDiameter, "8",
+     "PrtHoleInp20", 20.0},
+    {"CountersinkAngle", "Countersunk", "FrmPar/Angle", "CSHoleBtn", "ParmHoleCSAngle", HoleValue::CountersinkAngle,
+     "190", "PrtHoleInp6", 90.0},
+    {"CounterdrillAngle", "Counterdrilled", "FrmPar/Angle", "CDHoleBtn", "ParmHoleCDAngle",
+     HoleValue::CounterdrillAngle, "0", "PrtHoleInp30", 90.0},
+    {"CounterdrillDepth", "Counterdrilled", "FrmPar/Depth", "CDHoleBtn", "ParmHoleCDDepth",
+     HoleValue::CounterdrillDepth, "12", "PrtHoleInp5", 3.0},
 };
 
-class HoleRefusalTest : public HoleScenarioTest, public testing::WithParamInterface<RefusalCase> {};
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+// The case, typed in the widget panel when the flag is set.
+using RefusalGesture = std::tuple<RefusalCase, bool>;
+
+class HoleRefusalTest : public HoleScenarioTest, public testing::WithParamInterface<RefusalGesture> {};
 
 TEST_P(HoleRefusalTest, ARefusedValueShowsItsKeyOnceAndIsPutBack) {
-  const RefusalCase& c = GetParam();
+  const auto& [c, widget] = GetParam();
+  if (widget && !c.widgetControl) GTEST_SKIP() << "the widget's default countersink mode derives this value";
+  QARSetVidDisplayRequired(widget);
   ASSERT_NE(CreateOnTop(), nullptr);
-  user.Select("ComboTyp", c.type);
-  user.Type(c.control, c.typed);
-  EXPECT_EQ(ShownKeys(), Lines{c.key});
-  std::string parameter = c.control;
-  parameter = parameter.substr(parameter.find('/') + 1);
-  QARIQvoParm_var refused;
-  if (std::string(c.control).starts_with("FrmExtItems"))
-    refused = Hole()->GetDiameterParm();
-  else if (std::string(c.type) == "Counterbored")
-    refused = parameter == "Diameter" ? QARICounterBoredHole_var(Hole())->GetDiameter()
-                                      : QARICounterBoredHole_var(Hole())->GetDepth();
-  else if (std::string(c.type) == "Countersunk")
-    refused = parameter == "Diameter" ? QARICounterSunkHole_var(Hole())->GetDiameter()
-                                      : QARICounterSunkHole_var(Hole())->GetAngle();
+  if (widget)
+    user.Click(c.typeButton);
   else
-    refused = parameter == "Angle" ? QARICounterDrilledHole_var(Hole())->GetAngle()
-                                   : QARICounterDrilledHole_var(Hole())->GetDepth();
-  EXPECT_DOUBLE_EQ(refused->GetRealValue(), c.kept);
+    user.Select("ComboTyp", c.type);
+  const size_t before = Journal().size();
+  user.Type(widget ? c.widgetControl : c.control, c.typed);
+  EXPECT_EQ(ShownKeys(), Lines{c.key});
+  EXPECT_DOUBLE_EQ(HoleValueParameter(Hole(), c.value)->GetRealValue(), c.kept);
   // The macro ends with the value the hole kept.
+  ASSERT_GT(Journal().size(), before);
   EXPECT_EQ(Journal().back().substr(Journal().back().rfind(' ') + 1), std::to_string(static_cast<int>(c.kept)));
+  user.Cancel();
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, HoleRefusalTest, testing::ValuesIn(kRefusals),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, HoleRefusalTest, testing::Combine(testing::ValuesIn(kRefusals), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "Widget" : "Classic");
+                         });
 
 TEST_F(HolePanelTest, AnAcceptedValueIsKeptAndTheSameValueTypedAgainAsksNothing) {
   ASSERT_NE(CreateOnTop(), nullptr);

@@ -93,22 +93,29 @@ TEST_F(HoleWidgetTest, UpToNextTrimsTheBottomThroughItsOwnEventWithoutPreviewAnd
 }
 
 // The widget's selections reach the state graph as the classic panel's notifications do.
+// While the command waits for an element, the widget's selector of that element has the focus; a
+// limit or a direction that needs its element keeps OK and Preview off until it has it.
 TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
   struct Case {
     const char* gesture;
     std::function<void()> act;
     const char* state;
+    const char* focused;  // the one selector with the focus
+    bool okWaits;
   };
   const Case cases[] = {
-      {"up to plane", [this] { user.Select("ComboHoleLimitType", "Up To Plane"); }, "PlaneState"},
-      {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState"},
-      {"direction field", [this] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState"},
+      {"up to plane", [this] { user.Select("ComboHoleLimitType", "Up To Plane"); }, "PlaneState",
+       "SelectorHoleLimitType", true},
+      {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState",
+       "SelectorHoleLimitType", true},
+      {"direction field", [this] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState",
+       "SelectorHoleDirection", true},
       {"thread limit up to plane",
        [this] {
          user.Check("HoleThreadBtn", true);
          user.Select("ComboHoleThreadDepth", "Up To Plane");
        },
-       "BottomLimState"},
+       "BottomLimState", "SelectorHoleThreadLimit", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gesture);
@@ -117,6 +124,12 @@ TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
     Create(true);
     c.act();
     EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), c.state);
+    for (const char* selector : {"SelectorHoleLimitType", "SelectorHoleDirection", "SelectorHoleThreadLimit"})
+      EXPECT_EQ(Child<QARKstVidSelector>(selector)->GetHasFocus(), std::string(selector) == c.focused ? 1 : 0)
+          << selector;
+    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+    EXPECT_EQ(panel->GetButtonEnableFlag(QARVidButtonOK), !c.okWaits);
+    EXPECT_EQ(panel->GetButtonEnableFlag(QARVidButtonPreview), !c.okWaits);
     user.Cancel();
   }
 }
@@ -130,6 +143,10 @@ TEST_F(HoleWidgetTest, AnUpToPlaneLimitTakesThePickedFaceAndShowsIt) {
   user.PickCell("face", "Bottom", "Pad.1");
   EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), PrtLimitUpToPlane);
   EXPECT_NE(selector->GetFeatureInSelector(), nullptr);
+  EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), "ModifState");
+  EXPECT_EQ(selector->GetHasFocus(), 0) << "the pick ends the wait";
+  EXPECT_TRUE(Definition()->GiveMyVidPanel()->GetButtonEnableFlag(QARVidButtonOK));
+  EXPECT_TRUE(Definition()->GiveMyVidPanel()->GetButtonEnableFlag(QARVidButtonPreview));
   user.OK();
   EXPECT_TRUE(ShownKeys().empty());
 }
@@ -192,7 +209,10 @@ struct ThreadGestures {
   bool widget;
   const char* threadButton;
   const char* standardCombo;
+  const char* limitCombo;
 };
+
+void PrintTo(const ThreadGestures& g, std::ostream* os) { *os << (g.widget ? "widget" : "classic"); }
 
 class HoleBothPanelsThreadTest : public HoleWidgetTest, public testing::WithParamInterface<ThreadGestures> {};
 
@@ -213,9 +233,35 @@ TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
                               "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10"}));
 }
 
+// A limit that reshapes the bottom, then the thread switched off with its standard: each panel
+// writes the bottom before the limit, and gives the standard up before the thread.
+TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheSameJournal) {
+  const ThreadGestures& g = GetParam();
+  Create(g.widget);
+  user.Select(g.limitCombo, "Up To Next");
+  EXPECT_EQ(Hole()->GetBottomType(), PrtHoleTrimmed);
+  user.Select(g.limitCombo, "Blind");
+  EXPECT_EQ(Hole()->GetBottomType(), PrtHoleVBottom);
+  user.Check(g.threadButton, true);
+  user.Select(g.standardCombo, "Metric_Thick_Pitch");
+  user.Check(g.threadButton, false);
+  EXPECT_EQ(Hole()->IsThreaded(), 0);
+  EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
+  user.OK();
+  EXPECT_EQ(
+      Journal(),
+      (Lines{"hole1 = part1.AddNewHole(ref(reference1), 10)", "hole1.put_Type 0", "hole1.put_AnchorMode 0",
+             "hole1.put_BottomType 0", "limit1.put_LimitMode 0", "parameter1.put_Value 10", "hole1.put_BottomType 2",
+             "limit1.put_LimitMode 5", "hole1.put_BottomType 1", "limit1.put_LimitMode 0", "hole1.put_ThreadingMode 1",
+             "parameter2.put_Value 10", "parameter1.put_Value 9", "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"",
+             "hole1.put_ThreadRow \"M10\"", "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"",
+             "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 0"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
-                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh"},
-                                         ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd"}),
+                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "ComboExt"},
+                                         ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd",
+                                                        "ComboHoleLimitType"}),
                          [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
 
 class HoleBothPanelsStandardTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};

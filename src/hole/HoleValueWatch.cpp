@@ -1,0 +1,67 @@
+// The watch of the values a user changes in a hole panel.
+#include "hole/HoleValueWatch.h"
+
+#include <utility>
+
+#include "hole/QARPrtHoleJournalAgent.h"
+
+HoleValueWatch::HoleValueWatch(int slots, Reactions reactions)
+    : reactions_(std::move(reactions)), watched_(static_cast<size_t>(slots)), callbacks_(slots) {}
+
+void HoleValueWatch::Watch(int slot, const QARIQvoParm_var& parameter) {
+  callbacks_.Remove(slot);
+  Watched& watched = watched_[static_cast<size_t>(slot)];
+  watched.parameter = parameter;
+  watched.accepted = parameter ? parameter->GetRealValue() : 0.0;
+  if (parameter) callbacks_.Add(slot, parameter.get(), nullptr, [this, slot] { OnChange(slot); });
+}
+
+void HoleValueWatch::WatchHoleValues(QARINewHole* hole) {
+  for (int slot = 0; slot < kHoleValues; ++slot) Watch(slot, HoleValueParameter(hole, static_cast<HoleValue>(slot)));
+}
+
+void HoleValueWatch::RemoveAll() {
+  callbacks_.RemoveAll();
+  for (Watched& watched : watched_) watched.parameter = QARIQvoParm_var();
+}
+
+void HoleValueWatch::AcceptAll() {
+  for (Watched& watched : watched_)
+    if (watched.parameter) watched.accepted = watched.parameter->GetRealValue();
+}
+
+void HoleValueWatch::Together(const std::function<void()>& change) {
+  const bool wasBusy = busy_;
+  busy_ = true;
+  change();
+  busy_ = wasBusy;
+  AcceptAll();
+}
+
+void HoleValueWatch::WriteBack(int slot) {
+  Watched& watched = watched_[static_cast<size_t>(slot)];
+  writingBack_ = true;
+  watched.parameter->Valuate(watched.accepted);
+  RecordParameter(watched.parameter);
+  writingBack_ = false;
+}
+
+// A refused value is put back at once; the change the putting back makes is not checked again, so a
+// value that no longer passes because another one changed meanwhile cannot loop.
+void HoleValueWatch::OnChange(int slot) {
+  Watched& watched = watched_[static_cast<size_t>(slot)];
+  if (writingBack_ || !watched.parameter) return;
+  const double value = watched.parameter->GetRealValue();
+  if (value == watched.accepted) return;
+  if (busy_) {
+    watched.accepted = value;
+    return;
+  }
+  if (QARError* refusal = reactions_.refusal(slot)) {
+    WriteBack(slot);
+    reactions_.report(refusal);
+    return;
+  }
+  watched.accepted = value;
+  reactions_.accepted();
+}

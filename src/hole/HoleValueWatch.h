@@ -1,0 +1,50 @@
+// HoleValueWatch: the hole's values a panel lets the user change, each watched with the value it
+// last had accepted. A changed value is judged by the owner's refusal; a refused value is put back
+// at once and its error reported, an accepted one becomes the last accepted. The classic panel and
+// the definition command with the widget panel both judge the user's values through it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "framework/agents/ModelCallbackSet.h"
+#include "hole/HoleValueChecks.h"
+#include "qar/features/hole.h"
+
+class HoleValueWatch {
+ public:
+  struct Reactions {
+    std::function<QARError*(int slot)> refusal;  // the error that refuses the slot's value, or null
+    std::function<void(QARError*)> report;       // shows a refusal and owns it
+    std::function<void()> accepted;              // an accepted new value
+  };
+  // The slots from 0 to the last HoleValue are the hole's values; an owner may watch more.
+  static constexpr int kHoleValues = static_cast<int>(HoleValue::SunkDiameter) + 1;
+
+  HoleValueWatch(int slots, Reactions reactions);
+
+  void Watch(int slot, const QARIQvoParm_var& parameter);
+  // Watches again each of hole's values (the parameters change with the type).
+  void WatchHoleValues(QARINewHole* hole);
+  void RemoveAll();
+  // The values as they now stand become the accepted ones.
+  void AcceptAll();
+  // While busy, values come together (a standard, a type change) and are taken without a check.
+  void SetBusy(bool busy) { busy_ = busy; }
+  // Runs change as values that come together, then takes the values as they then stand.
+  void Together(const std::function<void()>& change);
+
+ private:
+  struct Watched {
+    QARIQvoParm_var parameter;
+    double accepted = 0.0;
+  };
+  void OnChange(int slot);
+  void WriteBack(int slot);
+
+  Reactions reactions_;
+  std::vector<Watched> watched_;
+  ModelCallbackSet callbacks_;
+  bool busy_ = false;
+  bool writingBack_ = false;
+};
