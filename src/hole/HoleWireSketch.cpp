@@ -38,9 +38,9 @@ class WireDrawer {
     const QARMathPoint ends[4] = {from + s * side_, to + t * side_, from - s * side_, to - t * side_};
     float coordinates[12];
     for (int i = 0; i < 4; ++i) {
-      coordinates[3 * i] = static_cast<float>(ends[i].GetX());
-      coordinates[3 * i + 1] = static_cast<float>(ends[i].GetY());
-      coordinates[3 * i + 2] = static_cast<float>(ends[i].GetZ());
+      coordinates[3L * i] = static_cast<float>(ends[i].GetX());
+      coordinates[3L * i + 1] = static_cast<float>(ends[i].GetY());
+      coordinates[3L * i + 2] = static_cast<float>(ends[i].GetZ());
     }
     rep_->AddGP(new QAR3DLineGP(coordinates, 4, 1, 0), set);
   }
@@ -113,86 +113,112 @@ QARMathVector HoleWireSide(const QARMathVector& d) {
   return (1.0 / side.Norm()) * side;
 }
 
+namespace {
+
+// What each hole type's drawing works from: the values, the axis d, the two attribute sets, the
+// top o (raised by the counter depth when anchored at its bottom), and the radii and depths.
+struct WireFrame {
+  const HoleWireValues& v;
+  QARMathVector d;
+  QARGraphicAttributeSet fixed, limited;
+  QARMathPoint o, bottom;
+  double r, r2, h, c, lowered, taper;
+};
+
+WireFrame FrameOf(const HoleWireValues& v, const QARMathVector& d) {
+  const QARGraphicAttributeSet fixed = HoleWireFixedSet();
+  const double c = v.counterDepth;
+  const bool raised = (v.type == 2 || v.type == 4) && v.anchorMode == 1;
+  const QARMathPoint o = raised ? v.origin - c * d : v.origin;
+  const double h = v.depth;
+  return WireFrame{v,
+                   d,
+                   fixed,
+                   v.limitKind == 0 ? fixed : HoleWireLimitSet(),
+                   o,
+                   o + (h + (raised && v.limitKind != 0 ? c : 0.0)) * d,
+                   v.diameter * 0.5,
+                   v.secondDiameter * 0.5,
+                   h,
+                   c,
+                   raised && v.limitKind != 0 ? h + c : h,
+                   std::tan(v.angle / 2.0) * h};
+}
+
+void DrawVBottom(WireDrawer& draw, const WireFrame& w) {
+  double rb = w.r;
+  if (w.v.anchorMode == 1 && w.v.type == 1 && w.r - w.taper > 0.0) rb = w.r - w.taper;
+  const QARMathPoint rim = w.o + w.h * w.d;
+  const QARMathPoint apex = w.o + (ConeHeight(rb, w.v.bottomAngle) + w.h) * w.d;
+  draw.Sides(rim, rb, apex, 0.0, w.fixed);
+}
+
+void DrawSimple(WireDrawer& draw, const WireFrame& w) {
+  draw.Circle(w.o, w.r, w.fixed);
+  draw.Sides(w.o, w.r, w.o + w.h * w.d, w.r, w.limited);
+}
+
+void DrawTapered(WireDrawer& draw, const WireFrame& w) {
+  double top = w.r + w.taper, low = w.r;
+  if (w.v.anchorMode == 1) {
+    top = w.r;
+    low = w.r - w.taper > 0.0 ? w.r - w.taper : w.r;
+  }
+  draw.Circle(w.bottom, low, w.limited);
+  draw.Circle(w.o, top, w.fixed);
+  draw.Sides(w.o, top, w.o + w.h * w.d, low, w.limited);
+}
+
+void DrawCounterbored(WireDrawer& draw, const WireFrame& w) {
+  const QARMathPoint e = w.o + w.c * w.d;
+  draw.Circle(w.o, w.r2, w.fixed);
+  draw.Circle(e, w.r2, w.fixed);
+  draw.Circle(e, w.r, w.fixed);
+  draw.Sides(w.o, w.r2, e, w.r2, w.fixed);
+  draw.Sides(e, w.r2, e, w.r, w.fixed);
+  draw.Sides(e, w.r, w.o + w.lowered * w.d, w.r, w.limited);
+}
+
+void DrawCountersunk(WireDrawer& draw, const WireFrame& w) {
+  double c = w.c;
+  double rc = w.r2;
+  if (w.v.sinkMode == 0) rc = std::tan(w.v.angle / 2.0) * c + w.r;
+  if (w.v.sinkMode == 1 || w.v.sinkMode == 2) rc = w.r2;
+  if (w.v.sinkMode == 2) c = ConeHeight(rc - w.r, w.v.angle);
+  const QARMathPoint e = w.o + c * w.d;
+  draw.Circle(w.o, rc, w.fixed);
+  draw.Circle(e, w.r, w.fixed);
+  draw.Sides(w.o, rc, e, w.r, w.fixed);
+  draw.Sides(e, w.r, w.o + w.h * w.d, w.r, w.limited);
+}
+
+void DrawCounterdrilled(WireDrawer& draw, const WireFrame& w) {
+  const double rs = w.v.sunkDiameter * 0.5;
+  const double rt = w.v.sunkMode == 1 ? rs : w.r2;
+  const QARMathPoint e = w.o + w.c * w.d;
+  const QARMathPoint f = w.o + (ConeHeight(rt - w.r, w.v.angle) + w.c) * w.d;
+  draw.Circle(w.o, w.r2, w.fixed);
+  draw.Circle(e, w.r2, w.fixed);
+  if (w.v.sunkMode == 1) draw.Circle(e, rs, w.fixed);
+  draw.Circle(f, w.r, w.fixed);
+  draw.Sides(w.o, w.r2, e, w.r2, w.fixed);
+  draw.Sides(e, rt, f, w.r, w.fixed);
+  draw.Sides(f, w.r, w.o + w.lowered * w.d, w.r, w.limited);
+}
+
+}  // namespace
+
 QAR3DCustomRep* DrawHoleWire(const HoleWireValues& v) {
   auto* rep = new QAR3DCustomRep;
   const double norm = v.direction.Norm();
   const QARMathVector d = norm > 0.0 ? (1.0 / norm) * v.direction : QARMathVector(1, 0, 0);
   WireDrawer draw(rep, d, HoleWireSide(d));
-  const QARGraphicAttributeSet fixed = HoleWireFixedSet();
-  const QARGraphicAttributeSet limited = v.limitKind == 0 ? fixed : HoleWireLimitSet();
-  const double r = v.diameter * 0.5;
-  const double r2 = v.secondDiameter * 0.5;
-  const double h = v.depth;
-  double c = v.counterDepth;
-  const bool raised = (v.type == 2 || v.type == 4) && v.anchorMode == 1;
-  const QARMathPoint o = raised ? v.origin - c * d : v.origin;
-  const QARMathPoint bottom = o + (h + (raised && v.limitKind != 0 ? c : 0.0)) * d;
-  const double lowered = raised && v.limitKind != 0 ? h + c : h;
-  const double taper = std::tan(v.angle / 2.0) * h;
-
-  if (v.type != 1) draw.Circle(bottom, r, limited);
-  if (v.bottomType == 1 && (v.limitKind == 0 || v.limitKind == 3 || v.limitKind == 4)) {
-    double rb = r;
-    if (v.anchorMode == 1 && v.type == 1 && r - taper > 0.0) rb = r - taper;
-    const QARMathPoint rim = o + h * d;
-    const QARMathPoint apex = o + (ConeHeight(rb, v.bottomAngle) + h) * d;
-    draw.Sides(rim, rb, apex, 0.0, fixed);
-  }
-  switch (v.type) {
-    case 0:
-      draw.Circle(o, r, fixed);
-      draw.Sides(o, r, o + h * d, r, limited);
-      break;
-    case 1: {
-      double top = r + taper, low = r;
-      if (v.anchorMode == 1) {
-        top = r;
-        low = r - taper > 0.0 ? r - taper : r;
-      }
-      draw.Circle(bottom, low, limited);
-      draw.Circle(o, top, fixed);
-      draw.Sides(o, top, o + h * d, low, limited);
-      break;
-    }
-    case 2: {
-      const QARMathPoint e = o + c * d;
-      draw.Circle(o, r2, fixed);
-      draw.Circle(e, r2, fixed);
-      draw.Circle(e, r, fixed);
-      draw.Sides(o, r2, e, r2, fixed);
-      draw.Sides(e, r2, e, r, fixed);
-      draw.Sides(e, r, o + lowered * d, r, limited);
-      break;
-    }
-    case 3: {
-      double rc = r2;
-      if (v.sinkMode == 0) rc = std::tan(v.angle / 2.0) * c + r;
-      if (v.sinkMode == 1 || v.sinkMode == 2) rc = r2;
-      if (v.sinkMode == 2) c = ConeHeight(rc - r, v.angle);
-      const QARMathPoint e = o + c * d;
-      draw.Circle(o, rc, fixed);
-      draw.Circle(e, r, fixed);
-      draw.Sides(o, rc, e, r, fixed);
-      draw.Sides(e, r, o + h * d, r, limited);
-      break;
-    }
-    case 4: {
-      const double rs = v.sunkDiameter * 0.5;
-      const double rt = v.sunkMode == 1 ? rs : r2;
-      const QARMathPoint e = o + c * d;
-      const QARMathPoint f = o + (ConeHeight(rt - r, v.angle) + c) * d;
-      draw.Circle(o, r2, fixed);
-      draw.Circle(e, r2, fixed);
-      if (v.sunkMode == 1) draw.Circle(e, rs, fixed);
-      draw.Circle(f, r, fixed);
-      draw.Sides(o, r2, e, r2, fixed);
-      draw.Sides(e, rt, f, r, fixed);
-      draw.Sides(f, r, o + lowered * d, r, limited);
-      break;
-    }
-    default:
-      break;
-  }
+  const WireFrame w = FrameOf(v, d);
+  if (v.type != 1) draw.Circle(w.bottom, w.r, w.limited);
+  if (v.bottomType == 1 && (v.limitKind == 0 || v.limitKind == 3 || v.limitKind == 4)) DrawVBottom(draw, w);
+  using Drawing = void (*)(WireDrawer&, const WireFrame&);
+  constexpr Drawing kByType[] = {&DrawSimple, &DrawTapered, &DrawCounterbored, &DrawCountersunk, &DrawCounterdrilled};
+  if (v.type >= 0 && v.type < 5) kByType[v.type](draw, w);
   rep->SetHighlightMode(1, 0);
   return rep;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/agents/ContextualMenuOf.h"
+#include "hole/HoleMenuChoice.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr const char* kCatalog = "QARPrtHoleAxisAgent";
 constexpr int kInvertorStyle = 8;
 
-void* ChoiceData(std::intptr_t choice) { return reinterpret_cast<void*>(choice); }
+using hole_menu::ChoiceData;
 }  // namespace
 
 QARPrtHoleAxisAgent::QARPrtHoleAxisAgent() : QARAuiInvertor(nullptr, "HoleAxisAgent", kInvertorStyle) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "framework/agents/ContextualMenuOf.h"
+#include "hole/HoleMenuChoice.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -161,8 +162,8 @@ constexpr MenuItem kBottomItems[] = {
     {"CtxTrimmed", "ItmTrimmed", PrtHoleTrimmed},
 };
 
-void* ItemData(int value) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(value)); }
-int DataValue(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
+using hole_menu::ChoiceData;
+using hole_menu::ChoiceOf;
 
 }  // namespace
 
@@ -195,8 +196,8 @@ void QARPrtHoleBottomAgent::BuildContextMenu(QARDlgContextualMenu* menu) {
     item->SetState(checked ? QARDlgCheck : QARDlgUncheck);
     if (!sensitive) item->SetSensitivity(QARDlgDisable);
     if (!checked && sensitive && slot < kMenuItems)
-      menuCallbacks_[slot++] =
-          AddAnalyseNotificationCB(item, QARDlgRadioItem::GetRadItemModifyNotification(), method, ItemData(entry.data));
+      menuCallbacks_[slot++] = AddAnalyseNotificationCB(item, QARDlgRadioItem::GetRadItemModifyNotification(), method,
+                                                        ChoiceData(entry.data));
   };
   for (const MenuItem& entry : kLimitItems)
     radio(entry, kind == entry.data, true, static_cast<QARNotificationMethod>(&QARPrtHoleBottomAgent::OnLimitKindItem));
@@ -223,7 +224,7 @@ void QARPrtHoleBottomAgent::ClearContextMenu() {
 // The up to plane and up to surface kinds go by the "surface" and "skin" notifications, which the
 // definition command turns into the wait for their element.
 void QARPrtHoleBottomAgent::OnLimitKindItem(QARCommand*, QARNotification*, void* data) {
-  switch (DataValue(data)) {
+  switch (ChoiceOf(data)) {
     case 0:
       SendAndDelete(new QARPrtEndDimNotification);
       break;
@@ -247,6 +248,6 @@ void QARPrtHoleBottomAgent::OnLimitKindItem(QARCommand*, QARNotification*, void*
 
 void QARPrtHoleBottomAgent::OnBottomTypeItem(QARCommand*, QARNotification*, void* data) {
   if (!hole_) return;
-  hole_->SetBottomType(DataValue(data));
+  hole_->SetBottomType(ChoiceOf(data));
   SendAndDelete(new QARPrtPreviewNotification);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/agents/ContextualMenuOf.h"
+#include "hole/HoleMenuChoice.h"
 #include "hole/HoleWireSketch.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
@@ -27,8 +28,8 @@ constexpr TypeItem kTypeItems[] = {{"CtxSimpleHole", "ItmSimpleHole"},
                                    {"CtxCSHole", "ItmCSHole"},
                                    {"CtxCDHole", "ItmCDHole"}};
 
-void* ItemData(std::intptr_t value) { return reinterpret_cast<void*>(value); }
-int DataValue(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
+using hole_menu::ChoiceData;
+using hole_menu::ChoiceOf;
 }  // namespace
 
 QARPrtHolePreviewAgent::QARPrtHolePreviewAgent()
@@ -119,7 +120,7 @@ void QARPrtHolePreviewAgent::Context(QARCommand*, QARNotification* notification,
     item->SetState(type == i ? QARDlgCheck : QARDlgUncheck);
     if (type != i)
       menuCallbacks_[i] = AddAnalyseNotificationCB(item, QARDlgRadioItem::GetRadItemModifyNotification(),
-                                                   &QARPrtHolePreviewAgent::OnHoleTypeItem, ItemData(i));
+                                                   &QARPrtHolePreviewAgent::OnHoleTypeItem, ChoiceData(i));
   }
   new QARDlgSeparator(menu, "CtxSptr2");
   auto* threading = new QARDlgCheckItem(menu, "CtxThreading");
@@ -128,7 +129,7 @@ void QARPrtHolePreviewAgent::Context(QARCommand*, QARNotification* notification,
   threading->SetState(threaded == 1 ? QARDlgCheck : QARDlgUncheck);
   menuCallbacks_[5] =
       AddAnalyseNotificationCB(threading, QARDlgCheckItem::GetChkItemModifyNotification(),
-                               &QARPrtHolePreviewAgent::OnThreadingItem, ItemData(threaded == 1 ? 0 : 1));
+                               &QARPrtHolePreviewAgent::OnThreadingItem, ChoiceData(threaded == 1 ? 0 : 1));
 }
 
 void QARPrtHolePreviewAgent::EndContext(QARCommand*, QARNotification*, void*) {
@@ -142,10 +143,10 @@ void QARPrtHolePreviewAgent::OnHoleTypeItem(QARCommand* sender, QARNotification*
   // The radio group also reports the item it unchecks: only the one chosen counts.
   auto* item = dynamic_cast<QARDlgRadioItem*>(sender);
   if (!hole_ || (item && item->GetState() != QARDlgCheck)) return;
-  hole_->SetType(DataValue(data));
+  hole_->SetType(ChoiceOf(data));
   Send(new QARPrtVisualizationNotification);
 }
 
 void QARPrtHolePreviewAgent::OnThreadingItem(QARCommand*, QARNotification*, void* data) {
-  if (hole_) hole_->SetThreaded(DataValue(data));
+  if (hole_) hole_->SetThreaded(ChoiceOf(data));
 }

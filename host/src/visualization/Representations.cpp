@@ -69,5 +69,5 @@ void QAR3DCustomRep::AddGP(QARGraphicPrimitive* primitive, const QARGraphicAttri
 
 QAR3DLineGP::QAR3DLineGP(const float* coordinates, int count, int mode, int option) : mode_(mode), option_(option) {
   for (int i = 0; coordinates && i < count; ++i)
-    points_.emplace_back(coordinates[3 * i], coordinates[3 * i + 1], coordinates[3 * i + 2]);
+    points_.emplace_back(coordinates[3L * i], coordinates[3L * i + 1], coordinates[3L * i + 2]);
 }

@@ -64,6 +64,16 @@ void QARPrtCreateFaceFilletPanel::Build() {
     ReadMorePreference();
     return;
   }
+  BuildMainControls(prt.get());
+  LayOutMainRows();
+  BuildMoreFrames();
+  SubscribeFields();
+  ShowFilletState(prt.get());
+  SetVisibility(QARDlgShow);
+  ReadMorePreference();
+}
+
+void QARPrtCreateFaceFilletPanel::BuildMainControls(QARIPrtFaceFillet* prt) {
   if (QARIQvoParm_var radius = prt ? prt->GetRadiusParameter() : nullptr)
     radiusEditor_ = new QARQvoParamFrame(mainFrame_, "", radius, kEditorStyle, "");
   radiusLabel_ = new QARDlgLabel(mainFrame_, "QvoLabel");
@@ -102,6 +112,9 @@ void QARPrtCreateFaceFilletPanel::Build() {
 
   if (HasReferenceControls()) BuildReferenceControls(mainFrame_);
   if (IsInPartContext() && f_multi_parting) spacer_ = new QARDlgLabel(mainFrame_, "           ");
+}
+
+void QARPrtCreateFaceFilletPanel::LayOutMainRows() {
   // One row per control, label first; a row whose first control is absent is left out.
   int nextRow = 0;
   auto row = [&](std::initializer_list<QARDialog*> controls) {
@@ -116,27 +129,30 @@ void QARPrtCreateFaceFilletPanel::Build() {
   row({trimCheck_});
   row({nearPointLabel_, nearPoint_});
   ShowRelimitationAndTrim();
+}
 
-  if (moreFrame_) {
-    limitingFrame_ = new QARDlgFrame(moreFrame_, "PartingFrame");
-    limitingList_ = new QARZVNUISelectorMulti(limitingFrame_, "PartingObjectFrame");
-    limitingList_->SetTitle(Text("PanelMultiLimitingFillet", "Limiting element(s):"));
-    limitingLabel_ = f_multi_parting ? new QARDlgLabel(limitingFrame_, "PanelMultiLimitingFillet")
-                                     : new QARDlgLabel(limitingFrame_, "PanelLimitingFillet");
-    limitingLabel_->SetTitle(f_multi_parting ? Text("PanelMultiLimitingFillet", "Limiting element(s):")
-                                             : Text("PanelLimitingFillet", "Limiting element:"));
-    limitingFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {limitingLabel_, limitingList_});
-    AddAnalyseNotificationCB(limitingList_, QARZVNUISelector::GetActivateNotification(),
-                             &QARPrtCreateFaceFilletPanel::OnLimitingField, nullptr);
+void QARPrtCreateFaceFilletPanel::BuildMoreFrames() {
+  if (!moreFrame_) return;
+  limitingFrame_ = new QARDlgFrame(moreFrame_, "PartingFrame");
+  limitingList_ = new QARZVNUISelectorMulti(limitingFrame_, "PartingObjectFrame");
+  limitingList_->SetTitle(Text("PanelMultiLimitingFillet", "Limiting element(s):"));
+  limitingLabel_ = f_multi_parting ? new QARDlgLabel(limitingFrame_, "PanelMultiLimitingFillet")
+                                   : new QARDlgLabel(limitingFrame_, "PanelLimitingFillet");
+  limitingLabel_->SetTitle(f_multi_parting ? Text("PanelMultiLimitingFillet", "Limiting element(s):")
+                                           : Text("PanelLimitingFillet", "Limiting element:"));
+  limitingFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {limitingLabel_, limitingList_});
+  AddAnalyseNotificationCB(limitingList_, QARZVNUISelector::GetActivateNotification(),
+                           &QARPrtCreateFaceFilletPanel::OnLimitingField, nullptr);
 
-    keepFrame_ = new QARDlgFrame(moreFrame_, "KeepEdgeFrame");
-    keepLabel_ = new QARDlgLabel(keepFrame_, "KeepEdgeObjectLabel");
-    keepList_ = new QARZVNUISelectorMulti(keepFrame_, "KeepEdgeFrameMulti");
-    keepList_->SetTitle(Text("PanelKeepEdgeFillet", "Keep edges"));
-    keepFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {keepLabel_, keepList_});
-    moreFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {keepFrame_, limitingFrame_, holdFrame_});
-  }
+  keepFrame_ = new QARDlgFrame(moreFrame_, "KeepEdgeFrame");
+  keepLabel_ = new QARDlgLabel(keepFrame_, "KeepEdgeObjectLabel");
+  keepList_ = new QARZVNUISelectorMulti(keepFrame_, "KeepEdgeFrameMulti");
+  keepList_->SetTitle(Text("PanelKeepEdgeFillet", "Keep edges"));
+  keepFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {keepLabel_, keepList_});
+  moreFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {keepFrame_, limitingFrame_, holdFrame_});
+}
 
+void QARPrtCreateFaceFilletPanel::SubscribeFields() {
   SetFaceToFilletField("");
   AddAnalyseNotificationCB(facesList_, QARZVNUISelector::GetActivateNotification(),
                            &QARPrtCreateFaceFilletPanel::OnObjectField, nullptr);
@@ -154,7 +170,9 @@ void QARPrtCreateFaceFilletPanel::Build() {
   if (nearPoint_)
     AddAnalyseNotificationCB(nearPoint_, QARZVNUISelector::GetActivateNotification(),
                              &QARPrtCreateFaceFilletPanel::OnNearPointField, nullptr);
+}
 
+void QARPrtCreateFaceFilletPanel::ShowFilletState(QARIPrtFaceFillet* prt) {
   RefreshLimitingList();
   if (limitingList_ && limitingList_->GetFeatureCount() > 0) SetMoreVisibility(QARDlgShow);
   const bool keepsEdges = prt && prt->GetKeepEdges().Size() > 0;
@@ -170,9 +188,6 @@ void QARPrtCreateFaceFilletPanel::Build() {
   SetRadiusSensitivity(heldRadius ? QARDlgDisable : QARDlgEnable);
   EnableKeepEdges(heldRadius);
   if (nearPoint_ && prt) SetNearPointField(prt->GetNearPoint());
-
-  SetVisibility(QARDlgShow);
-  ReadMorePreference();
 }
 
 void QARPrtCreateFaceFilletPanel::EnableKeepEdges(bool on) {

@@ -11,6 +11,7 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 
 class QARDlgSeparator;
+class QARIPrtFaceFillet;
 
 class QARPrtCreateFaceFilletPanel : public QARPrtCreateFilletPanel {
   QAR_DECLARE_CLASS(QARPrtCreateFaceFilletPanel)
@@ -72,6 +73,13 @@ class QARPrtCreateFaceFilletPanel : public QARPrtCreateFilletPanel {
   virtual void OnConicCheck(QARCommand* sender, QARNotification* notification, void* data);
 
  private:
+  // The steps of Build: the main controls, their rows, the More frames, the fields' callbacks and
+  // the fillet's state shown.
+  void BuildMainControls(QARIPrtFaceFillet* prt);
+  void LayOutMainRows();
+  void BuildMoreFrames();
+  void SubscribeFields();
+  void ShowFilletState(QARIPrtFaceFillet* prt);
   // field becomes the current field, the others' selections are cleared.
   void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared);
   void EnableKeepEdges(bool on);
