@@ -85,6 +85,15 @@ void QARPrtMultiPrismDomainMgr::ApplyValue(int limit, double length) {
     if (QARIPrtLimit_var found = LimitOf(domain, limit)) found->SetLengthValue(length);
 }
 
+void QARPrtMultiPrismDomainMgr::ApplyElement(int limit, const QARISpecObject_var& element) {
+  if (!feature_) return;
+  std::vector<int> every;
+  if (selection_.empty())
+    for (int domain = 1; domain <= feature_->GetNumberOfDomains(); ++domain) every.push_back(domain);
+  for (int domain : selection_.empty() ? every : selection_)
+    if (QARIPrtLimit_var found = LimitOf(domain, limit)) found->SetLimitingElement(element);
+}
+
 void QARPrtMultiPrismDomainMgr::StoreInto(const QARIQvoParm_var& parm, double length) {
   if (parm) parm->Valuate(length);
 }

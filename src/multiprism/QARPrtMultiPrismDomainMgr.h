@@ -49,6 +49,9 @@ class QARPrtMultiPrismDomainMgr {
   // Writes length into the first (second) limit of every selected domain.
   void ApplyEndValue(double length) { ApplyValue(1, length); }
   void ApplyStartValue(double length) { ApplyValue(2, length); }
+  // Writes the up-to element into the limit (1 first, 2 second) of every selected domain, of every
+  // domain when none is selected.
+  void ApplyElement(int limit, const QARISpecObject_var& element);
 
  private:
   // The limit (1 first, 2 second) of domain, or null.
