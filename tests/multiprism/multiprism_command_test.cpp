@@ -104,3 +104,49 @@ TEST_F(MultiPrismCommandTest, ASketchOfThreeDomainsGivesAJournaledFeatureThatOKK
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MultiPrismCommandTest, ASketchTheMultiPrismRefusesShowsItsRemarkAndTheCommandWaitsForAnother) {
+  struct Case {
+    int remark;
+    const char* key;
+  };
+  Start("QARPrtCreateMultiPadCom");
+  for (const Case& c : {Case{0x20002, "PrtSketchInp2"}, Case{0x20004, "PrtSketchInp4"}, Case{0x20006, "PrtSketchInp6"},
+                        Case{0x20009, "PrtSketchInp1"}}) {
+    SCOPED_TRACE(c.key);
+    domains->SetAttribute("MultiPrismRemark", c.remark);
+    const size_t shown = QARShownMessages().size();
+    user.Pick("Sketch.3");
+    const Strings messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_TRUE(messages.back().starts_with(QARErrorText(c.key))) << messages.back();
+    EXPECT_FALSE(Made("MultiPad"));
+    EXPECT_FALSE(Definition());
+  }
+  // A sketch the multi-prism takes is taken at once, and Cancel takes the feature back.
+  domains->RemoveAttribute("MultiPrismRemark");
+  user.Pick("Sketch.3");
+  EXPECT_TRUE(Made("MultiPad"));
+  user.Cancel();
+  EXPECT_FALSE(Made("MultiPad"));
+}
+
+TEST_F(MultiPrismCommandTest, AnEditsCancelGivesThePartBack) {
+  QARPreselect(domains);
+  Start("QARPrtCreateMultiPadCom");
+  user.OK();
+  QARSpecObject* made = Made("MultiPad");
+  ASSERT_TRUE(made);
+  const std::string before = QARModelFingerprint(box.part);
+  QARCommandSelector::Get().StartCommand(new QARPrtEditMultiPadCom(QARISpecObject_var(made)));
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(Definition()->GetCreateFlag(), 0);
+  QARIPrtLimit_var(QARIMultiPrism_var(QARISpecObject_var(made))->GetDomain(2)->GetLimit(1))->SetLengthValue(44.0);
+  user.Cancel();
+  EXPECT_FALSE(Definition());
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+}  // namespace
