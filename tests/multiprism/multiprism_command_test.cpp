@@ -4,6 +4,7 @@
 // again; an up-to element written into the domains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "qar/preferences.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARMultiDomainSketch.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSketchSceneTest.h"
 #include "testkit/QARTestParts.h"
@@ -147,6 +149,92 @@ TEST_F(MultiPrismCommandTest, AnEditsCancelGivesThePartBack) {
   user.Cancel();
   EXPECT_FALSE(Definition());
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The direction and the up-to elements picked in the viewer while the panel asks for them.
+class MultiPrismPickTest : public MultiPrismCommandTest {
+ protected:
+  void SetUp() override {
+    MultiPrismCommandTest::SetUp();
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    tilted = QARSceneBuilder::AddLine("Line.1", set, {0, 0, 0}, {0, 10, 10});
+    flat = QARSceneBuilder::AddLine("Line.2", set, {0, 0, 0}, {10, 0, 0});
+    above = QARSceneBuilder::AddPlane("Plane.2", set, QARMathPlane({0, 0, 60}, {1, 0, 0}, {0, 1, 0}));
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+    QARPreselect(domains);
+    Start("QARPrtCreateMultiPadCom");
+    feature = QARIMultiPrism_var(QARISpecObject_var(Made("MultiPad")));
+  }
+  void TearDown() override {
+    feature = nullptr;
+    MultiPrismCommandTest::TearDown();
+  }
+  template <class Notification>
+  static void Request() {
+    Definition()->SendNotification(Definition(), new Notification);
+  }
+  QARISpecObject_var LimitingElement(int domain, int limit) {
+    return QARIPrtLimit_var(feature->GetDomain(domain)->GetLimit(limit))->GetLimitingElement();
+  }
+
+  QARSpecObject* tilted = nullptr;
+  QARSpecObject* flat = nullptr;
+  QARSpecObject* above = nullptr;
+  QARIMultiPrism_var feature;
+};
+
+TEST_F(MultiPrismPickTest, ALineOutOfTheSketchPlaneBecomesTheDirectionAndOneInItIsRefused) {
+  Request<QARPrtAxisSelNotification>();
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "DirState");
+  const size_t shown = QARShownMessages().size();
+  QARPickInTree(flat);
+  ASSERT_EQ(QARShownMessages().size(), shown + 1);
+  EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtPrismInp3")));
+  EXPECT_FALSE(feature->GetDirectionElement());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "MultiPadNulState");
+
+  Request<QARPrtAxisSelNotification>();
+  QARPickInTree(tilted);
+  EXPECT_EQ(feature->GetDirectionElement().get(), QARISpecObject_var(tilted).get());
+  EXPECT_FALSE(QARIPrtMultiPrism_var(feature)->IsNormalDirection());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "MultiPadNulState");
+  user.Cancel();
+}
+
+// A picked up-to plane is written into the selected domains, into every domain when none is
+// selected: kept in the command's flags only, it would let OK through with limits that stop at
+// nothing.
+TEST_F(MultiPrismPickTest, AnUpToPlaneGoesIntoTheLimitsOfTheSelectedDomains) {
+  struct Case {
+    std::vector<int> selected;
+    int limit;
+    std::vector<int> limited;
+  };
+  const Case cases[] = {{{}, 1, {1, 2, 3}}, {{2}, 2, {2}}, {{3, 1}, 2, {1, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limit);
+    for (int d = 1; d <= 3; ++d)
+      for (int limit : {1, 2}) QARIPrtLimit_var(feature->GetDomain(d)->GetLimit(limit))->SetLimitingElement(nullptr);
+    for (int d = 1; d <= 3; ++d) Definition()->GetDomainMgr()->RemoveSelectedDomain(d);
+    for (int d : c.selected) Definition()->GetDomainMgr()->AddSelectedDomain(d);
+    if (c.limit == 1)
+      Request<QARPrtEndSelNotification>();
+    else
+      Request<QARPrtStartSelNotification>();
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), c.limit == 1 ? "EndState" : "StartState");
+    QARPickInTree(above);
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "MultiPadNulState");
+    for (int d = 1; d <= 3; ++d) {
+      const bool expected = std::find(c.limited.begin(), c.limited.end(), d) != c.limited.end();
+      EXPECT_EQ(LimitingElement(d, c.limit).get() == QARISpecObject_var(above).get(), expected) << d;
+      EXPECT_FALSE(LimitingElement(d, 3 - c.limit)) << d;
+    }
+  }
+  user.Cancel();
 }
 
 }  // namespace
