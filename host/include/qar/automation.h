@@ -132,6 +132,16 @@ class OrvekSolidCombine : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(OrvekSolidCombine)
 };
 using OrvekSolidCombine_var = QARHandle<OrvekSolidCombine>;
+// Multi-pads ("MultiPad") and multi-pockets ("MultiPocket"): what "AddNewMultiPad" and
+// "AddNewMultiPocket" return.
+class OrvekMultiPad : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekMultiPad)
+};
+using OrvekMultiPad_var = QARHandle<OrvekMultiPad>;
+class OrvekMultiPocket : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekMultiPocket)
+};
+using OrvekMultiPocket_var = QARHandle<OrvekMultiPocket>;
 
 // ---------------------------------------------------------------------------------------------
 // The journaling input sink

@@ -26,6 +26,8 @@ QAR_IMPLEMENT_INTERFACE(OrvekRib, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekSlot, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekStiffener, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekSolidCombine, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekMultiPad, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekMultiPocket, QARBaseUnknown)
 
 namespace qar_facades {
 
@@ -58,6 +60,8 @@ QAR_AUTOMATION_FACADE(QARAutomationRib, OrvekRib, "Rib")
 QAR_AUTOMATION_FACADE(QARAutomationSlot, OrvekSlot, "Slot")
 QAR_AUTOMATION_FACADE(QARAutomationStiffener, OrvekStiffener, "Stiffener")
 QAR_AUTOMATION_FACADE(QARAutomationSolidCombine, OrvekSolidCombine, "SolidCombine")
+QAR_AUTOMATION_FACADE(QARAutomationMultiPad, OrvekMultiPad, "MultiPad")
+QAR_AUTOMATION_FACADE(QARAutomationMultiPocket, OrvekMultiPocket, "MultiPocket")
 
 #undef QAR_AUTOMATION_FACADE
 

@@ -11,6 +11,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/hole.h"
+#include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
@@ -788,11 +789,26 @@ void AddSolidCombineOperations(std::map<std::string, Operation>& table) {
   }
 }
 
+void AddMultiPrismOperations(std::map<std::string, Operation>& table) {
+  for (const bool pocket : {false, true})
+    table[std::string(OrvekShapeFactory::ClassName()) + (pocket ? ".AddNewMultiPocket" : ".AddNewMultiPad")] =
+        [pocket](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var& returned) -> HRESULT {
+      QARIPrtMultiPrismFactory_var factory(receiver);
+      if (!factory) return E_NOINTERFACE;
+      const QARISpecObject_var sketch = player.Spec(Argument(call, 0));
+      QARISpecObject_var made = pocket ? factory->CreateMultiPocket(sketch) : factory->CreateMultiPad(sketch);
+      returned = QARBaseUnknown_var(made.get());
+      return made ? S_OK : E_FAIL;
+    };
+}
+
 // The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
     std::map<std::string, Operation> table;
     AddPartOperations(table);
+    AddMultiPrismOperations(table);
     AddFeatureOperations(table);
     AddLimitOperations(table);
     AddDressUpOperations(table);

@@ -119,10 +119,14 @@ bool QARPrtModifySketchBasedFeatureCmd::UpdateOK(void* data) {
 // A preview whose update failed says why: the feature keeps the error its update left.
 bool QARPrtModifySketchBasedFeatureCmd::InternalPreviewAction(void* data) {
   if (ApplyAction(data)) return true;
+  ShowUpdateError();
+  return false;
+}
+
+void QARPrtModifySketchBasedFeatureCmd::ShowUpdateError() {
   QARIUpdateError_var updateError(GiveMyFeature().get());
   if (QARMfErrUpdate* error = updateError ? updateError->GetCurrentError() : nullptr)
     ShowErrorMessage(error->GetDiagnostic());
-  return false;
 }
 
 // ---------------------------------------------------------------------------------------------

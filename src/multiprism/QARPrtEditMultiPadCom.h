@@ -1,0 +1,13 @@
+// QARPrtEditMultiPadCom: the edit command of an existing multi-pad.
+#pragma once
+
+#include "multiprism/QARPrtEditMultiPrismCom.h"
+
+class QARPrtEditMultiPadCom : public QARPrtEditMultiPrismCom {
+ public:
+  explicit QARPrtEditMultiPadCom(QARISpecObject_var feature);
+  ~QARPrtEditMultiPadCom() override = default;
+
+  // Its resource file, then the host's (none).
+  virtual const char* GetResourceFilename(int level) const;
+};

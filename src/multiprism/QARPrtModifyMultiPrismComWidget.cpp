@@ -1,0 +1,49 @@
+// The multi-pad and multi-pocket definition command with its widget panel: the start of the panel
+// and the widget's three direction events, each changing the feature or sending the command the
+// notification its graph waits for.
+#include <utility>
+
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "multiprism/QARPrtModifyMultiPrismCom.h"
+#include "multiprism/QARPrtMultiPrismPanelVid.h"
+#include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
+#include "notifications/QARPrtNotifications.h"
+
+void QARPrtModifyMultiPrismCom::InitializeWidgetPanel() {
+  if (!vidPanel_) return;
+  vidPanel_->SetFeature(feature_);
+  vidPanel_->InitializeWithOkCancelPreview();
+  vidPanel_->SetVisibleFlag(1);
+  widget_ = dynamic_cast<QARPrtMultiPrismPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  AddEventHandlers();
+}
+
+void QARPrtModifyMultiPrismCom::AddEventHandlers() {
+  using W = QARPrtMultiPrismPanelVidWidget;
+  using Handler = QARPrtVidEventSubscription::Method<QARPrtModifyMultiPrismCom>;
+  const std::pair<QARSYPEvent*, Handler> widgetEvents[] = {
+      {W::QARPrtVidMultiPrismNormalDirectionClick(), &QARPrtModifyMultiPrismCom::UpdateCheckNormalVid},
+      {W::QARPrtVidMultiPrismNotNormalDirectionClick(), &QARPrtModifyMultiPrismCom::UpdateCheckNotNormalVid},
+      {W::QARPrtVidMultiPrismReverseDirectionClick(), &QARPrtModifyMultiPrismCom::UpdateReverseDirectionVid}};
+  for (const auto& [event, handler] : widgetEvents)
+    QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+}
+
+void QARPrtModifyMultiPrismCom::UpdateCheckNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrtMultiPrism_var modeler(feature_);
+  if (!modeler || !widget_) return;
+  modeler->SetNormalDirection();
+  widget_->SetDirectionSelector(QARISpecObject_var());
+  SendNotification(this, this, new QARPrtAxisNormalNotification());
+}
+
+void QARPrtModifyMultiPrismCom::UpdateCheckNotNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtAxisSelNotification());
+}
+
+void QARPrtModifyMultiPrismCom::UpdateReverseDirectionVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIMultiPrism_var multiPrism(feature_);
+  if (!multiPrism) return;
+  multiPrism->ReverseDirection();
+  SendNotification(this, this, new QARPrtAxisRevNotification());
+}
