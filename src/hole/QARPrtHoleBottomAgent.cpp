@@ -6,6 +6,7 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "hole/HoleMenuChoice.h"
+#include "hole/HolePositionPoint.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -39,15 +40,24 @@ void QARPrtHoleBottomAgent::SetHole(QARINewHole* hole) {
 }
 
 void QARPrtHoleBottomAgent::SetVisibility(int visible, int refresh) {
-  if (visible == 1)
+  if (visible == 1) {
     SetLabel(QARMsgCatalog::BuildMessage(kCatalog, new_manip_3d ? "LimitName" : "Name", nullptr, 0, ""));
-  if (visible == 1 && hole_) {
-    callbacks_.Add(0, hole_.get(), QARPrtModifyAfterNotification::ClassName(), [this] { RefreshFromHole(); });
-    callbacks_.Add(1, limit_.get(), QARPrtModifyAfterNotification::ClassName(), [this] { RefreshFromHole(); });
+    SubscribeToHole();
   } else {
     callbacks_.RemoveAll();
   }
   QARAuiTranslator::SetVisibility(visible, refresh);
+}
+
+// The handle stands where the hole's depth and position put it: it follows both values, and the
+// position point too, which moves without the hole publishing it.
+void QARPrtHoleBottomAgent::SubscribeToHole() {
+  if (!QARISpecObject_var(hole_) || !limit_) return;
+  auto refresh = [this] { RefreshFromHole(); };
+  callbacks_.Add(kHoleCB, hole_.get(), QARPrtModifyAfterNotification::ClassName(), refresh);
+  callbacks_.Add(kLimitCB, limit_.get(), QARPrtModifyAfterNotification::ClassName(), refresh);
+  callbacks_.Add(kLengthCB, limit_->GetLength().get(), nullptr, refresh);
+  callbacks_.Add(kPointCB, HolePositionPoint(hole_.get()).get(), nullptr, refresh);
 }
 
 double QARPrtHoleBottomAgent::CounterOffset() const {
@@ -84,6 +94,9 @@ void QARPrtHoleBottomAgent::StartDrag() {
   if (!limit_) return;
   depthChanged_ = limit_->GetLimitType() == 0 ? 1 : 0;
   lastDepth_ = limit_->GetLengthValue();
+  QARIQvoParm_var length = limit_->GetLength();
+  if (!length || length->IsReadOnly() == QARQvo::True) return;
+  if (QARIParmManipulator_var range = length->GetManipulator()) SetStep(range->GetStep());
 }
 
 // The handle stands at the depth less the counter offset: the depth written adds it back, so that a
@@ -199,8 +212,12 @@ void QARPrtHoleBottomAgent::BuildContextMenu(QARDlgContextualMenu* menu) {
       menuCallbacks_[slot++] = AddAnalyseNotificationCB(item, QARDlgRadioItem::GetRadItemModifyNotification(), method,
                                                         ChoiceData(entry.data));
   };
-  for (const MenuItem& entry : kLimitItems)
+  // The hole's limit list may leave up to next and up to last out.
+  const bool nextAndLast = !hole_ || hole_->GetLimitListMode() != 5;
+  for (const MenuItem& entry : kLimitItems) {
+    if (!nextAndLast && (entry.data == 5 || entry.data == 2)) continue;
     radio(entry, kind == entry.data, true, static_cast<QARNotificationMethod>(&QARPrtHoleBottomAgent::OnLimitKindItem));
+  }
   new QARDlgSeparator(menu, "CtxSptr2");
   const int bottom = hole_ ? hole_->GetBottomType() : -1;
   const bool bottomChoice = kind == 0 || kind == 3 || kind == 4;

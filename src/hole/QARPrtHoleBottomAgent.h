@@ -38,6 +38,7 @@ class QARPrtHoleBottomAgent : public QARAuiTranslator {
  private:
   void PlaceOnHole();
   void RefreshFromHole();
+  void SubscribeToHole();
   void StartDrag();
   void DragStep();
   void EndMove();
@@ -48,11 +49,12 @@ class QARPrtHoleBottomAgent : public QARAuiTranslator {
   void OnBottomTypeItem(QARCommand* sender, QARNotification* notification, void* data);
 
   static constexpr int kMenuItems = 8;
+  enum HoleCallback { kHoleCB, kLimitCB, kLengthCB, kPointCB, kHoleCBs };
 
   QARINewHole_var hole_;
   QARIHoleLimit_var limit_;
   double lastDepth_ = 0.0;
   short depthChanged_ = 0;
-  ModelCallbackSet callbacks_{2};
+  ModelCallbackSet callbacks_{kHoleCBs};
   QARCallbackId menuCallbacks_[kMenuItems] = {};
 };

@@ -1,6 +1,7 @@
 // The hole's position handle: its placement, the drag that moves the position point, its end.
 #include "hole/QARPrtHoleOriginAgent.h"
 
+#include "hole/HolePositionPoint.h"
 #include "hole/HoleWireSketch.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
@@ -17,8 +18,7 @@ QARPrtHoleOriginAgent::QARPrtHoleOriginAgent(QARCommand* father) : QARAuiPlaneTr
 
 void QARPrtHoleOriginAgent::SetHole(QARINewHole* hole) {
   hole_ = QARINewHole_var(hole);
-  QARIPrtHole_var modeled(hole_);
-  sketch_ = QARISketch_var(modeled ? modeled->GetPositioningSketch() : QARISpecObject_var());
+  sketch_ = HolePositioningSketch(hole);
   if (hole_) PlaceOnHole();
   RefreshRep();
 }

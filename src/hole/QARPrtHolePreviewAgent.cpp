@@ -6,6 +6,8 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "hole/HoleMenuChoice.h"
+#include "hole/HolePositionPoint.h"
+#include "hole/HoleTypeChange.h"
 #include "hole/HoleWireSketch.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
@@ -37,21 +39,23 @@ QARPrtHolePreviewAgent::QARPrtHolePreviewAgent()
 
 QARPrtHolePreviewAgent::~QARPrtHolePreviewAgent() {
   SubscribeToHole(false);
-  typeCallbacks_.RemoveAll();
+  UnsubscribeTypeParameters();
   for (QARCallbackId& id : menuCallbacks_)
     if (id != 0) RemoveAnalyseNotificationCB(id);
 }
 
 QAR3DRep* QARPrtHolePreviewAgent::BuildSpec3DRep() {
   auto bag = QARHandle<QAR3DBagRep>::Adopt(QAR3DBagRep::CreateRep());
-  auto wire = QARHandle<QAR3DCustomRep>::Adopt(DrawHoleWire(ReadHoleWireValues(hole_.get())));
+  const HoleWireValues values = ReadHoleWireValues(hole_.get());
+  drawnOrigin_ = values.origin;
+  auto wire = QARHandle<QAR3DCustomRep>::Adopt(DrawHoleWire(values));
   bag->AddChild(wire.get());
   return bag.Detach();
 }
 
 void QARPrtHolePreviewAgent::SetHole(QARINewHole* hole) {
   SubscribeToHole(false);
-  typeCallbacks_.RemoveAll();
+  UnsubscribeTypeParameters();
   hole_ = QARINewHole_var(hole);
   limit_ = QARIHoleLimit_var(hole ? hole->GetLimit() : QARISpecObject_var());
 }
@@ -68,6 +72,19 @@ void QARPrtHolePreviewAgent::OnHoleModified() {
   SubscribeTypeParameters();
 }
 
+void QARPrtHolePreviewAgent::OnParameterChanged() { OnModify(); }
+
+// Only the placement of the drawing shown changes: asking for a new drawing would rebuild it.
+void QARPrtHolePreviewAgent::OnOriginMoved() {
+  if (!hole_) return;
+  QARMathPoint origin;
+  QARMathVector direction;
+  if (FAILED(hole_->GetOrigin(origin, direction))) return;
+  if (QAR3DBagRep* shown = GetShownRep())
+    shown->SetMatrix(QAR4x4Matrix(QARMathTransformation(origin - drawnOrigin_)) * shown->GetMatrix());
+  drawnOrigin_ = origin;
+}
+
 void QARPrtHolePreviewAgent::SubscribeToHole(bool on) {
   if (!on) {
     holeCallbacks_.RemoveAll();
@@ -76,19 +93,23 @@ void QARPrtHolePreviewAgent::SubscribeToHole(bool on) {
   QARISpecObject_var hole(hole_);
   QARISpecObject_var limit(limit_);
   if (!hole || !limit) return;
-  auto rebuild = [this] { OnModify(); };
+  auto rebuild = [this] { OnParameterChanged(); };
   QARBaseUnknown* publisher = hole->GetImpl();
   holeCallbacks_.Add(kHoleCB, publisher, QARPrtModifyAfterNotification::ClassName(), [this] { OnHoleModified(); });
+  holeCallbacks_.Add(kRemoveCB, publisher, QARPrtPreviewRemoveCBNotification::ClassName(),
+                     [this] { UnsubscribeTypeParameters(); });
   holeCallbacks_.Add(kLimitCB, limit->GetImpl(), QARPrtModifyAfterNotification::ClassName(), rebuild);
   holeCallbacks_.Add(kLengthCB, limit_->GetLength().get(), nullptr, rebuild);
   holeCallbacks_.Add(kDiameterCB, hole_->GetDiameterParm().get(), nullptr, rebuild);
   holeCallbacks_.Add(kSinkModeCB, publisher, QARPrtModifyCSModeNotification::ClassName(), rebuild);
   holeCallbacks_.Add(kSunkModeCB, publisher, QARPrtModifyCDModeNotification::ClassName(), rebuild);
   holeCallbacks_.Add(kBottomAngleCB, limit_->GetBottomAngle().get(), nullptr, rebuild);
+  holeCallbacks_.Add(kPointCB, HolePositionPoint(hole_.get()).get(), nullptr, [this] { OnOriginMoved(); });
 }
 
+void QARPrtHolePreviewAgent::UnsubscribeTypeParameters() { typeCallbacks_.RemoveAll(); }
+
 void QARPrtHolePreviewAgent::SubscribeTypeParameters() {
-  typeCallbacks_.RemoveAll();
   if (!hole_) return;
   std::vector<QARIQvoParm_var> parameters;
   if (QARITaperedHole_var tapered{hole_.get()}) parameters = {tapered->GetAngle()};
@@ -99,7 +120,7 @@ void QARPrtHolePreviewAgent::SubscribeTypeParameters() {
     if (QARIPrtCDSHoleManagement_var cds{hole_.get()}) parameters.push_back(cds->GetSunkDiameter());
   }
   for (size_t i = 0; i < parameters.size() && i < kTypeParameters; ++i)
-    typeCallbacks_.Add(static_cast<int>(i), parameters[i].get(), nullptr, [this] { OnModify(); });
+    typeCallbacks_.Add(static_cast<int>(i), parameters[i].get(), nullptr, [this] { OnParameterChanged(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -143,6 +164,7 @@ void QARPrtHolePreviewAgent::OnHoleTypeItem(QARCommand* sender, QARNotification*
   // The radio group also reports the item it unchecks: only the one chosen counts.
   auto* item = dynamic_cast<QARDlgRadioItem*>(sender);
   if (!hole_ || (item && item->GetState() != QARDlgCheck)) return;
+  PublishTypeChange(hole_.get());
   hole_->SetType(ChoiceOf(data));
   Send(new QARPrtVisualizationNotification);
 }

@@ -1,6 +1,7 @@
 // QARPrtHolePreviewAgent: the wire sketch of the hole the definition command shows while it runs.
 // It follows the hole's values live, so that a value typed or dragged shows before the feature is
-// updated; its contextual menu switches the hole's type and its threading.
+// updated, and its position point, whose moves translate the drawing shown instead of rebuilding
+// it; its contextual menu switches the hole's type and its threading.
 #pragma once
 
 #include "framework/agents/ModelCallbackSet.h"
@@ -23,19 +24,36 @@ class QARPrtHolePreviewAgent : public QARPrtObjectAgent {
   void SetVisibility(int visible);
 
  private:
-  enum HoleCallback { kHoleCB, kLimitCB, kLengthCB, kDiameterCB, kSinkModeCB, kSunkModeCB, kBottomAngleCB, kHoleCBs };
+  enum HoleCallback {
+    kHoleCB,
+    kRemoveCB,
+    kLimitCB,
+    kLengthCB,
+    kDiameterCB,
+    kSinkModeCB,
+    kSunkModeCB,
+    kBottomAngleCB,
+    kPointCB,
+    kHoleCBs
+  };
   static constexpr int kTypeParameters = 4;
   static constexpr int kMenuItems = 6;
 
   void OnHoleTypeItem(QARCommand* sender, QARNotification* notification, void* data);
   void OnThreadingItem(QARCommand* sender, QARNotification* notification, void* data);
   void OnHoleModified();
+  void OnParameterChanged();
+  // The drawing shown moves by the position point's displacement since it was drawn.
+  void OnOriginMoved();
   void SubscribeToHole(bool on);
-  // The parameters of the hole's current type; those of a former type are left first.
+  // The parameters of the hole's current type. Those of a former type are left on the hole's
+  // removal event, which whoever changes the type publishes first.
   void SubscribeTypeParameters();
+  void UnsubscribeTypeParameters();
 
   QARINewHole_var hole_;
   QARIHoleLimit_var limit_;
+  QARMathPoint drawnOrigin_;
   ModelCallbackSet holeCallbacks_{kHoleCBs};
   ModelCallbackSet typeCallbacks_{kTypeParameters};
   QARCallbackId menuCallbacks_[kMenuItems] = {};

@@ -7,6 +7,7 @@
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "hole/HoleStandards.h"
+#include "hole/HoleTypeChange.h"
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtHolePanelVid.h"
@@ -277,6 +278,7 @@ void QARPrtModifyHoleCom::ManageHoleCreationTypeVid(int&) {
     WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
   }
   SendToSelf(new QARPrtGdimTypeNotification());
+  PublishTypeChange(hole_.get());
   SendToSelf(new QARPrtPreviewNotification());
 }
 

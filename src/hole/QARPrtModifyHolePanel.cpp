@@ -7,6 +7,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "hole/HoleStandards.h"
+#include "hole/HoleTypeChange.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "notifications/QARPrtNotifications.h"
@@ -454,6 +455,7 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
       WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
     }
     Send(new QARPrtGdimTypeNotification());
+    PublishTypeChange(hole_.get());
   }
   hole_->SetType(type);
   // The counter values of the new type fit the main diameter and depth.

@@ -1,12 +1,16 @@
 // The bottom handle's drag, the journal of a hole's changes, and the edition of an existing hole.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "HoleScenario.h"
+#include "hole/HolePositionPoint.h"
 #include "hole/QARPrtEditHoleCom.h"
 #include "hole/QARPrtHoleBottomAgent.h"
 #include "hole/QARPrtHoleOriginAgent.h"
 #include "qar/dlgmenus.h"
 #include "qar/features/update.h"
+#include "qar/knowledge.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
 
@@ -75,6 +79,23 @@ TEST_F(HoleHandleTest, ADragOfThePositionHandleMovesTheHoleInItsSketchAndPreview
   EXPECT_NEAR(handle->GetPosition().GetX(), 35.0, 1e-9);
 }
 
+TEST_F(HoleHandleTest, APositionDraggedToNoNumberLeavesTheHoleWhereItWas) {
+  ASSERT_NE(CreateOnTopAt(QARMathPoint(30, 20, 20)), nullptr);
+  {
+    QARScriptedUser::Drag<QARPrtHoleOriginAgent> drag(*Definition()->GetOriginHandle());
+    drag.By(QARMathVector(std::nan(""), 0, 0));
+  }
+  QARMathPoint origin;
+  QARMathVector direction;
+  Hole()->GetOrigin(origin, direction);
+  EXPECT_EQ(origin, QARMathPoint(30, 20, 20));
+  double u = 1.0, v = 1.0;
+  ASSERT_TRUE(HolePositionPoint(Hole()));
+  HolePositionPoint(Hole())->GetCoordinates(u, v);
+  EXPECT_EQ(u, 0.0);
+  EXPECT_EQ(v, 0.0);
+}
+
 // Each item of the handle's last menu: its name, then "*" when checked and "-" when it cannot be
 // chosen.
 std::vector<std::string> MenuOf(const QARAuiBasicHandle* handle) {
@@ -104,12 +125,100 @@ TEST_F(HoleHandleTest, TheBottomHandlesMenuChangesTheLimitKindAndTheBottomType) 
 
   ASSERT_TRUE(handle->RightClick("CtxPlane"));
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("PlaneState"));
-  // Any other limit freezes the handle, menu included; the panel then chooses.
   user.Select("ComboExt", "Blind");
   ASSERT_TRUE(handle->RightClick("CtxLast"));
   EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), 2);
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
-  EXPECT_FALSE(handle->RightClick());
+  // Any other limit freezes the handle against drags, not against its menu.
+  EXPECT_FALSE(handle->BeginDrag());
+  ASSERT_TRUE(handle->RightClick("CtxDim"));
+  EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), 0);
+  EXPECT_TRUE(handle->BeginDrag());
+  handle->EndDrag();
+}
+
+// The menu by limit kind and by the hole's limit list: the bottom types go with a dimension, a
+// plane or a surface, the trimmed bottom with a plane or a surface only, and the limit list 5
+// offers neither up to next nor up to last.
+struct BottomMenuCase {
+  const char* name;
+  int kind;
+  int listMode;
+  std::vector<std::string> items;
+};
+
+const BottomMenuCase kBottomMenus[] = {
+    {"UpToNext",
+     5,
+     0,
+     {"CtxDim", "CtxNext*", "CtxLast", "CtxPlane", "CtxSurf", "CtxSptr2", "CtxFlatBtm*-", "CtxVBottom-",
+      "CtxTrimmed-"}},
+    {"UpToLast",
+     2,
+     0,
+     {"CtxDim", "CtxNext", "CtxLast*", "CtxPlane", "CtxSurf", "CtxSptr2", "CtxFlatBtm*-", "CtxVBottom-",
+      "CtxTrimmed-"}},
+    {"UpToNextInItsOtherCode",
+     1,
+     0,
+     {"CtxDim", "CtxNext", "CtxLast", "CtxPlane", "CtxSurf", "CtxSptr2", "CtxFlatBtm*-", "CtxVBottom-", "CtxTrimmed-"}},
+    {"UpToPlane",
+     3,
+     0,
+     {"CtxDim", "CtxNext", "CtxLast", "CtxPlane*", "CtxSurf", "CtxSptr2", "CtxFlatBtm*", "CtxVBottom", "CtxTrimmed"}},
+    {"UpToSurface",
+     4,
+     0,
+     {"CtxDim", "CtxNext", "CtxLast", "CtxPlane", "CtxSurf*", "CtxSptr2", "CtxFlatBtm*", "CtxVBottom", "CtxTrimmed"}},
+    {"DimensionInTheShortList", 0, 5, {"CtxDim*", "CtxPlane", "CtxSurf", "CtxSptr2", "CtxFlatBtm*", "CtxVBottom"}},
+    {"SurfaceInTheShortList",
+     4,
+     5,
+     {"CtxDim", "CtxPlane", "CtxSurf*", "CtxSptr2", "CtxFlatBtm*", "CtxVBottom", "CtxTrimmed"}},
+};
+
+class BottomMenuTest : public HoleScenarioTest, public testing::WithParamInterface<BottomMenuCase> {};
+
+TEST_P(BottomMenuTest, TheMenuOffersWhatTheLimitAllows) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  HoleSpec()->SetAttribute("LimitListMode", GetParam().listMode);
+  Hole()->SetLimit(GetParam().kind, QARISpecObject_var());
+  QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
+  EXPECT_EQ(handle->BeginDrag(), GetParam().kind == 0) << "only a dimension is dragged";
+  handle->EndDrag();
+  ASSERT_TRUE(handle->RightClick());
+  EXPECT_EQ(MenuOf(handle), GetParam().items);
+  // An item that cannot be chosen has no callback.
+  const bool bottomChoice = GetParam().kind == 0 || GetParam().kind == 3 || GetParam().kind == 4;
+  handle->RightClick("CtxVBottom");
+  EXPECT_EQ(Hole()->GetBottomType(), bottomChoice ? PrtHoleVBottom : PrtHoleFlat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, BottomMenuTest, testing::ValuesIn(kBottomMenus),
+                         [](const testing::TestParamInfo<BottomMenuCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(HoleHandleTest, ATrimmedBottomIsChosenOnAPlaneLimitAndPreviewed) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  Hole()->SetLimit(3, QARISpecObject_var());
+  ASSERT_TRUE(Definition()->GetBottomHandle()->RightClick("CtxTrimmed"));
+  EXPECT_EQ(Hole()->GetBottomType(), PrtHoleTrimmed);
+}
+
+// The depth's own step sets the handle's: a drag then moves by whole steps.
+TEST_F(HoleHandleTest, TheDepthsStepGraduatesTheDrag) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  QARIHoleLimit_var limit(Hole()->GetLimit());
+  auto range = QARHandle<QARParmManipulator>::Adopt(new QARParmManipulator);
+  range->SetStep(2.5);
+  limit->GetLength()->SetManipulator(range.get());
+  QARPrtHoleBottomAgent* handle = Definition()->GetBottomHandle();
+  {
+    QARScriptedUser::Drag<QARPrtHoleBottomAgent> drag(*handle);
+    drag.By(3.0);
+  }
+  EXPECT_DOUBLE_EQ(Depth(), 12.5);
 }
 
 TEST_F(HoleEditTest, AnEditedHolesValuesAreKeptByOKAndGivenBackByCancel) {

@@ -8,6 +8,8 @@
 
 #include "HoleScenario.h"
 #include "hole/HoleWireSketch.h"
+#include "hole/QARPrtHoleBottomAgent.h"
+#include "hole/QARPrtHoleOriginAgent.h"
 #include "hole/QARPrtHolePreviewAgent.h"
 #include "qar/dlgmenus.h"
 #include "qar/engine.h"
@@ -163,6 +165,72 @@ TEST_F(HolePreviewTest, TheMenuSwitchesTheTypeOnceAndTheThreading) {
   EXPECT_EQ(Hole()->IsThreaded(), 1);
   ChooseInMenu(preview, "CtxThreading");
   EXPECT_EQ(Hole()->IsThreaded(), 0);
+}
+
+// A drag of the position handle translates the drawing shown by the point's displacement, without
+// drawing it again; a value changed afterwards draws it anew where the hole now stands.
+TEST_F(HolePreviewTest, TheDrawingFollowsThePositionPointByItsPlacementAndIsRebuiltOnAValue) {
+  ASSERT_NE(CreateOnTopAt(QARMathPoint(30, 20, 20)), nullptr);
+  QARPrtHolePreviewAgent* preview = Definition()->GetPreviewAgent();
+  QAR3DBagRep* shown = preview->GetShownRep();
+  ASSERT_NE(shown, nullptr);
+  const Lines drawn = Drawn(preview);
+  {
+    QARScriptedUser::Drag<QARPrtHoleOriginAgent> drag(*Definition()->GetOriginHandle());
+    drag.By(QARMathVector(5, 0, 0));
+    drag.By(QARMathVector(0, -4, 0));
+    EXPECT_EQ(preview->GetShownRep(), shown) << "moved, not rebuilt";
+  }
+  ASSERT_EQ(preview->GetShownRep(), shown);
+  EXPECT_EQ(Drawn(preview), drawn) << "the primitives stay where they were drawn";
+  const QARMathPointf moved = shown->GetMatrix().Apply(QARMathPointf(30.0f, 20.0f, 20.0f));
+  EXPECT_NEAR(moved.x, 35.0f, 1e-4);
+  EXPECT_NEAR(moved.y, 16.0f, 1e-4);
+  EXPECT_NEAR(moved.z, 20.0f, 1e-4);
+  // The bottom handle follows the point as well, down the axis.
+  const QARMathPoint bottom = Definition()->GetBottomHandle()->GetPosition();
+  EXPECT_NEAR(bottom.GetX(), 35.0, 1e-9);
+  EXPECT_NEAR(bottom.GetY(), 16.0, 1e-9);
+
+  user.Type("FrmExtItems/Diameter", "8");
+  ASSERT_NE(preview->GetShownRep(), shown);
+  const QARMathPointf still = preview->GetShownRep()->GetMatrix().Apply(QARMathPointf(35.0f, 16.0f, 20.0f));
+  EXPECT_NEAR(still.x, 35.0f, 1e-4);
+  EXPECT_NEAR(still.y, 16.0f, 1e-4);
+}
+
+// The counterbore's values are followed while the hole is counterbored; once the panel made it
+// countersunk, the counterbore's are left and the countersink's followed.
+TEST_F(HolePreviewTest, ATypeChangeLeavesTheFormerTypesValuesAndFollowsTheNewOnes) {
+  ASSERT_NE(CreateOnTopAt(QARMathPoint(30, 20, 20)), nullptr);
+  QARPrtHolePreviewAgent* preview = Definition()->GetPreviewAgent();
+  user.Select("ComboTyp", "Counterbored");
+  QARIQvoParm_var boreDiameter = QARICounterBoredHole_var(Hole())->GetDiameter();
+  QAR3DBagRep* shown = preview->GetShownRep();
+  boreDiameter->Valuate(24.0);
+  EXPECT_NE(preview->GetShownRep(), shown) << "a counterbore value draws again";
+
+  user.Select("ComboTyp", "Countersunk");
+  shown = preview->GetShownRep();
+  boreDiameter->Valuate(26.0);
+  EXPECT_EQ(preview->GetShownRep(), shown) << "the former type's value is left";
+  QARICounterSunkHole_var(Hole())->GetDepth()->Valuate(2.0);
+  EXPECT_NE(preview->GetShownRep(), shown) << "the new type's value is followed";
+}
+
+// The menu's own type change leaves the former type's values too.
+TEST_F(HolePreviewTest, TheMenusTypeChangeFollowsTheNewTypesValues) {
+  ASSERT_NE(CreateOnTopAt(QARMathPoint(30, 20, 20)), nullptr);
+  QARPrtHolePreviewAgent* preview = Definition()->GetPreviewAgent();
+  ChooseInMenu(preview, "CtxCBHole");
+  QARIQvoParm_var boreDepth = QARICounterBoredHole_var(Hole())->GetDepth();
+  ChooseInMenu(preview, "CtxTaperedHole");
+  ASSERT_EQ(Hole()->GetType(), 1);
+  QAR3DBagRep* shown = preview->GetShownRep();
+  boreDepth->Valuate(4.0);
+  EXPECT_EQ(preview->GetShownRep(), shown);
+  QARITaperedHole_var(Hole())->GetAngle()->Valuate(8.0);
+  EXPECT_NE(preview->GetShownRep(), shown);
 }
 
 }  // namespace

@@ -74,9 +74,12 @@ TEST_F(HandleTest, ARotatorStaysWithinItsRangeAndAFrozenOrHiddenHandleTakesNothi
   EXPECT_EQ(rotator->GetAngle(), 1.0);
   rotator->Freeze(0);
   EXPECT_FALSE(rotator->DragBy(-0.5));
+  EXPECT_FALSE(rotator->Click());
+  EXPECT_TRUE(rotator->RightClick()) << "a frozen handle still shows its menu";
   rotator->UnFreeze(0);
   rotator->SetVisibility(0);
   EXPECT_FALSE(rotator->Click());
+  EXPECT_FALSE(rotator->RightClick());
   EXPECT_EQ(command->log, (Log{"QARManipulate=1.000000"}));
   rotator->Release();
 }

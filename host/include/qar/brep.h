@@ -405,6 +405,17 @@ class QARISketch : public QARBaseUnknown {
 };
 using QARISketch_var = QARHandle<QARISketch>;
 
+// A point of a sketch (late type "2DPoint", a child of its sketch): its coordinates in the
+// sketch's plane. Moving it raises its change event (QARModify) on its own model events, which is
+// how a follower of the point learns that it moved, and on its fathers'.
+class QARI2DPoint : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARI2DPoint)
+ public:
+  virtual HRESULT GetCoordinates(double& u, double& v) = 0;
+  virtual HRESULT SetCoordinates(double u, double v) = 0;
+};
+using QARI2DPoint_var = QARHandle<QARI2DPoint>;
+
 // The sketcher's snap of a point of space into a sketch: the sketch coordinates (u, v) of the
 // point's projection on the sketch's plane. Fails without a sketch or a plane.
 HRESULT QARSnapPointInSketch(QARISketch* sketch, const QARMathPoint& point, double& u, double& v);

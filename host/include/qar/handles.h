@@ -32,7 +32,8 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // receivers have run (at once when the handle has no father).
   void SendAndDelete(QARNotification* notification);
 
-  // State the view shows. A hidden, frozen or unpickable handle takes no user action.
+  // State the view shows. A hidden or unpickable handle takes no user action; a frozen one is
+  // neither clicked nor dragged but still shows its contextual menu.
   void SetVisibility(int visible, int refresh = 1);
   int GetVisibility() const { return visible_ ? 1 : 0; }
   void SetColor(int color) { color_ = color; }
@@ -94,7 +95,7 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // The user right-clicks the handle, which shows a new contextual menu, and chooses the item
   // named choice in it (none when null). 3D manner: ContextCB with a QARContext holding the menu,
   // the choice, EndContextCB; V3D manner: RightClickCB, the choice, EndRightClickCB. Answers false
-  // when the handle takes no user action, or when the menu has no item of that name.
+  // when the handle is hidden or unpickable, or when the menu has no item of that name.
   bool RightClick(const char* choice = nullptr);
   // A drag in several steps: BeginDrag presses the handle (BeginManipulateCB, or BeginDragCB in
   // the V3D manner), each drag of the kind of handle until EndDrag is then one step of it without
@@ -119,7 +120,8 @@ class QARAuiBasicHandle : public QARDialogAgent {
   virtual void EndManipulateCB(QARCommand* cmd, QARNotification* notification, void* data);
 
  protected:
-  bool TakesUserAction() const { return visible_ && !frozen_ && !unpickable_; }
+  bool TakesUserAction() const { return TakesRightClick() && !frozen_; }
+  bool TakesRightClick() const { return visible_ && !unpickable_; }
   // What a click does to the handle itself; the base does nothing.
   virtual void Clicked() {}
   // A drag of one step, whose transformation is step. 3D manner: BeginManipulateCB, change (which

@@ -205,6 +205,8 @@ class QAR4x4Matrix {
   explicit QAR4x4Matrix(const QARMathTransformation& t);
   float Get(int row, int column) const { return m_[row][column]; }
   QARMathPointf Apply(const QARMathPointf& p) const;
+  // (a * b) applies b, then a.
+  friend QAR4x4Matrix operator*(const QAR4x4Matrix& a, const QAR4x4Matrix& b);
 
  private:
   float m_[4][4];

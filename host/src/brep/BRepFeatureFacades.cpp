@@ -1,11 +1,14 @@
 // Spec objects over B-rep: featurized cells (QARIMfBRep), which stay available while their
 // support still produces the cells, sketches (QARISketch) on their plane, axis systems, and
 // features as geometrical elements with their result body.
+#include <cmath>
+
 #include "qar/brep.h"
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIMfBRep, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARISketch, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARI2DPoint, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMf3DAxisSystem, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIGeometricalElement, QARBaseUnknown)
 
@@ -79,6 +82,25 @@ class QARSketchFacade : public QARSpecFacade<QARISketch> {
 };
 QAR_IMPLEMENT_CLASS(QARSketchFacade, QARISketch, TypeOfClass_CodeExtension, "Sketch", "QARHost")
 const QARFacadeRegistration<QARSketchFacade, QARISketch> sketchRegistration;
+
+class QAR2DPointFacade : public QARSpecFacade<QARI2DPoint> {
+  QAR_DECLARE_CLASS(QAR2DPointFacade)
+ public:
+  HRESULT GetCoordinates(double& u, double& v) override {
+    const std::vector<double> c = Spec().GetDoubleList("Coordinates2D");
+    if (c.size() != 2) return E_FAIL;
+    u = c[0];
+    v = c[1];
+    return S_OK;
+  }
+  HRESULT SetCoordinates(double u, double v) override {
+    if (!std::isfinite(u) || !std::isfinite(v)) return E_FAIL;
+    Spec().SetAttribute("Coordinates2D", std::vector<double>{u, v});
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QAR2DPointFacade, QARI2DPoint, TypeOfClass_CodeExtension, "2DPoint", "QARHost")
+const QARFacadeRegistration<QAR2DPointFacade, QARI2DPoint> pointRegistration;
 
 class QARAxisSystemFacade : public QARSpecFacade<QARIMf3DAxisSystem> {
   QAR_DECLARE_CLASS(QARAxisSystemFacade)

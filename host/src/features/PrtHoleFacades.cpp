@@ -147,6 +147,7 @@ class NewHoleFacade : public QARSpecFacade<QARINewHole> {
     return S_OK;
   }
   int GetLimitRestriction() override { return Spec().GetInteger("LimitRestriction"); }
+  int GetLimitListMode() override { return Spec().GetInteger("LimitListMode"); }
 
   QARISpecObject_var GetDirectionElement() override { return QARISpecObject_var(Spec().GetObject("DirectionElement")); }
   HRESULT SetDirectionElement(const QARISpecObject_var& element) override {
@@ -198,13 +199,17 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
     return std::abs(dot) > 1e-9 ? S_OK : E_FAIL;
   }
   HRESULT MovePositionPoint(double u, double v) override {
+    if (!std::isfinite(u) || !std::isfinite(v)) return E_FAIL;
     QARISketch_var sketch(GetPositioningSketch());
     QARMathPlane plane;
     if (!sketch || FAILED(sketch->GetPlane(plane))) return E_FAIL;
+    QARListValQARISpecObject_var points;
+    if (QARIDescendants_var children{sketch.get()}) children->GetDirectChildren("QARI2DPoint", points);
+    QARI2DPoint_var point(points.Size() > 0 ? points[1] : QARISpecObject_var());
+    if (!point) return E_FAIL;
     const QARMathPoint p = plane.EvalPoint(u, v);
     Spec().SetAttribute("Origin", std::vector<double>{p.GetX(), p.GetY(), p.GetZ()});
-    DispatchOn<QARPrtModifyAfterNotification>(&Spec());
-    return S_OK;
+    return point->SetCoordinates(u, v);
   }
   HRESULT ResynchronizeThreadDepth() override { return write(Spec(), "ThreadDepth", depthOf(Spec())); }
   // The modeler keeps no record of the stamp: it only tells updates apart.
@@ -452,6 +457,9 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
     double u = 0.0, v = 0.0;
     plane.GetParams(origin, u, v);
     QARISketch_var(sketch)->SetPlane(QARMathPlane(origin, plane.GetFirstDirection(), plane.GetSecondDirection()));
+    QARSpecObject_var point = QARSpecObject_var::Adopt(QARSpecObject::Create("2DPoint", "Point"));
+    sketch->InsertChild(point.get());
+    QARI2DPoint_var(point.get())->SetCoordinates(0.0, 0.0);
     const struct {
       const char* key;
       double value;

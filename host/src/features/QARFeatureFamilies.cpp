@@ -50,6 +50,7 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("GSMFeature", "MechanicalFeature", "hybridShape", {{"Behavior", QARMfBehaviorSurface}});
   QARDeclareFeatureFamily("PointOnEdge", "GSMFeature", "pointOnEdge");
   QARDeclareFeatureFamily("Sketch", "MechanicalFeature", "sketch", {{"Behavior", QARMfBehaviorWire}});
+  QARDeclareFeatureFamily("2DPoint", "SpecObject", "point2D");
   QARDeclareFeatureFamily("AxisSystem", "MechanicalFeature", "axisSystem");
   QARDeclareFeatureFamily("MfBRepFeature", "SpecObject", "reference");
   QARDeclareFeatureFamily("MfRSur", "MfBRepFeature", "reference");

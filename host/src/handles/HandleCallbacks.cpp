@@ -42,7 +42,7 @@ void QARAuiBasicHandle::ChooseInMenu(const char* choice, bool& found) {
 }
 
 bool QARAuiBasicHandle::RightClick(const char* choice) {
-  if (!TakesUserAction()) return false;
+  if (!TakesRightClick()) return false;
   // The menu of the right-click before goes now: its items and their callbacks are over.
   menu_ = QARHandle<QARDlgContextualMenu>::Adopt(new QARDlgContextualMenu);
   bool found = true;

@@ -629,10 +629,13 @@ void AddHoleOperations(std::map<std::string, Operation>& table) {
       [](QARINewHole* h, const Player& p, const Call& c) { return h->SetDirectionElement(p.Spec(Argument(c, 0))); });
   table[hole + "put_BottomLimit"] = HoleWrite(
       [](QARINewHole* h, const Player& p, const Call& c) { return h->SetThreadBottomElement(p.Spec(Argument(c, 0))); });
+  // The origin is the hole's position point, in its positioning sketch.
   table[hole + "SetOrigin"] = HoleWrite([](QARINewHole* h, const Player&, const Call& c) {
-    const QARMathPoint origin = PointOf(c, 0);
-    QARSpecObject::From(h)->SetAttribute("Origin", std::vector<double>{origin.GetX(), origin.GetY(), origin.GetZ()});
-    return S_OK;
+    QARIPrtHole_var modeled(h);
+    QARISketch_var sketch(modeled ? modeled->GetPositioningSketch() : QARISpecObject_var());
+    double u = 0.0, v = 0.0;
+    if (FAILED(QARSnapPointInSketch(sketch.get(), PointOf(c, 0), u, v))) return E_FAIL;
+    return modeled->MovePositionPoint(u, v);
   });
   // The standards a hole follows, by name.
   for (const char* method : {"put_ThreadStandard", "put_ThreadRow", "put_HoleStandard", "put_Description"})

@@ -173,3 +173,14 @@ QARMathPointf QAR4x4Matrix::Apply(const QARMathPointf& p) const {
   for (int i = 0; i < 3; ++i) r[i] = m_[i][0] * v[0] + m_[i][1] * v[1] + m_[i][2] * v[2] + m_[i][3] * v[3];
   return {r[0], r[1], r[2]};
 }
+
+QAR4x4Matrix operator*(const QAR4x4Matrix& a, const QAR4x4Matrix& b) {
+  QAR4x4Matrix product;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      float sum = 0.0f;
+      for (int k = 0; k < 4; ++k) sum += a.m_[i][k] * b.m_[k][j];
+      product.m_[i][j] = sum;
+    }
+  return product;
+}

@@ -18,11 +18,12 @@
 // "HoleLimit" (under "Limit": a limit with a bottom angle). A hole made by the factory holds, as
 // attributes and children: "Limit" (a "HoleLimit" with the parameters "Length" 10 mm, "Offset"
 // 0 mm and "BottomAngle" 120 degrees), "Sketch" (its positioning sketch, a "Sketch" on the support
-// plane through the hole's position), "Support"; the parameters "Diameter" (10 mm),
+// plane through the hole's position, holding the position point "Point", a "2DPoint" at the
+// plane's origin), "Support"; the parameters "Diameter" (10 mm),
 // "ThreadDiameter", "ThreadDepth", "TaperAngle", "CBDiameter", "CBDepth", "CSDiameter", "CSDepth",
 // "CSAngle", "CDDiameter", "CDDepth", "CDAngle", "CDSDiameter"; the integers "HoleType",
 // "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode",
-// "Reversed", "LimitRestriction" (1: only the blind kind), "VersionLevel" (the level of the data,
+// "Reversed", "LimitRestriction" (1: only the blind kind), "LimitListMode", "VersionLevel" (the level of the data,
 // 120 for new holes), "CreationOperation" (which of the factory's ten creations made it, 1 to 10);
 // the double lists "Origin" and "Direction"; the texts "GeometricStandard", "Description",
 // "ThreadStandard" and "ThreadRow". Angles are degrees wherever they are stored.
@@ -42,16 +43,18 @@ enum QARPrtHoleBottomType : int { PrtHoleFlat = 0, PrtHoleVBottom = 1, PrtHoleTr
 // element changes dispatch QARPrtModifyTypeNotification and QARPrtModifyInitNotification on the
 // limit, qar/features/prism.h).
 // ---------------------------------------------------------------------------------------------
-#define QAR_HOLE_MODEL_NOTIFICATIONS(X)                                                   \
-  X(QARPrtModifyAnchorTypeNotification)      /* anchor mode changed */                    \
-  X(QARPrtModifyBottomTypeNotification)      /* bottom type changed */                    \
-  X(QARPrtModifyThreadingNotification)       /* threading switched */                     \
-  X(QARPrtInitThreadNotification)            /* the thread values were set up */          \
-  X(QARPrtModifyThreadSideNotification)      /* thread side changed */                    \
-  X(QARPrtModifyCSModeNotification)          /* countersink mode changed */               \
-  X(QARPrtModifyCDModeNotification)          /* counterdrill mode changed */              \
-  X(QARPrtModifyManipNotification)           /* the depth was dragged on its handle */    \
-  X(QARPrtModifyManipHoleOriginNotification) /* the position was dragged on its handle */ \
+#define QAR_HOLE_MODEL_NOTIFICATIONS(X)                                                    \
+  X(QARPrtModifyAnchorTypeNotification)      /* anchor mode changed */                     \
+  X(QARPrtModifyBottomTypeNotification)      /* bottom type changed */                     \
+  X(QARPrtModifyThreadingNotification)       /* threading switched */                      \
+  X(QARPrtInitThreadNotification)            /* the thread values were set up */           \
+  X(QARPrtModifyThreadSideNotification)      /* thread side changed */                     \
+  X(QARPrtModifyCSModeNotification)          /* countersink mode changed */                \
+  X(QARPrtModifyCDModeNotification)          /* counterdrill mode changed */               \
+  X(QARPrtModifyManipNotification)           /* the depth was dragged on its handle */     \
+  X(QARPrtModifyManipHoleOriginNotification) /* the position was dragged on its handle */  \
+  X(QARPrtPreviewRemoveCBNotification)       /* the type is about to change: its former */ \
+                                             /* parameters are left by their followers */  \
   X(QARPrtModifyAfterNotification)           /* any value of the hole or its limit changed */
 
 #define QAR_DECLARE_HOLE_MODEL_NOTIFICATION(Name)    \
@@ -104,6 +107,9 @@ class QARINewHole : public QARBaseUnknown {
   virtual HRESULT SetLimit(int kind, const QARISpecObject_var& element) = 0;
   // 1 when only the blind kind is allowed.
   virtual int GetLimitRestriction() = 0;
+  // The set of limit kinds the hole's handles offer ("LimitListMode"): 5 leaves up to next and
+  // up to last out; 0, the default, offers every kind.
+  virtual int GetLimitListMode() = 0;
 
   // The direction element (a line or a plane); null: normal to the support.
   virtual QARISpecObject_var GetDirectionElement() = 0;
@@ -135,7 +141,10 @@ class QARIPrtHole : public QARBaseUnknown {
   virtual bool ChecksOwnThread() = 0;
   // E_FAIL for a plane that does not cross the hole's axis.
   virtual HRESULT CheckBottomPlane(QARBaseUnknown* plane) = 0;
-  // Moves the position point to p (coordinates in the positioning sketch's plane).
+  // Moves the position point (the positioning sketch's first QARI2DPoint child) to (u, v) in the
+  // sketch's plane, and the hole's origin with it. The move is published by the point's change
+  // event only: the hole's own values are unchanged. E_FAIL, nothing moved, for coordinates that
+  // are not finite or a sketch without a point.
   virtual HRESULT MovePositionPoint(double u, double v) = 0;
   // The thread depth follows the hole depth again (thread bottom type 1).
   virtual HRESULT ResynchronizeThreadDepth() = 0;
