@@ -22,6 +22,7 @@ constexpr const char* kCatalog = "QARPrtHoleBottomAgent";
 QARPrtHoleBottomAgent::QARPrtHoleBottomAgent(QARCommand* father) : QARAuiTranslator("BottomAgent", 1.0, father) {
   Set2DVisuMode(-1, 0);
   Set3DVisuMode(0, 0);
+  if (!new_manip_3d) Disable3D();
   SetRulersVisibility(1);
   SetRulersDeltaMode(0);
   SetRulerSnapMode(1);
