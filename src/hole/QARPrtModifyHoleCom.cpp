@@ -194,6 +194,8 @@ void QARPrtModifyHoleCom::BuildGraph() {
   BuildStates();
   BuildTransitions();
   graphBuilt_ = 1;
+  if (QARIHoleLimit_var limit{hole_->GetLimit()})
+    depthCallback_.Add(0, limit->GetLength().get(), nullptr, [this] { UpdateDepthParm(); });
   Initialize();
   InitializePanelVid();
   QARPrtModifySketchBasedFeatureCmd::BuildGraph();
@@ -400,6 +402,14 @@ bool QARPrtModifyHoleCom::GdimTypeInitialisation(void*) {
   gdimType_ = 1;
   Agent(GdimType)->InitializeAcquisition();
   return true;
+}
+
+// The thread depth written is journaled with the depth, so that a replay gives the same thread.
+// (The bottom handle is hidden while the thread goes down to the support's depth: no drag comes.)
+void QARPrtModifyHoleCom::UpdateDepthParm() {
+  if (!hole_ || hole_->GetThreadBottomType() != 1) return;
+  QARIPrtHole_var modeled(hole_.get());
+  if (modeled && SUCCEEDED(modeled->ResynchronizeThreadDepth())) RecordParameter(hole_->GetThreadDepthParm());
 }
 
 bool QARPrtModifyHoleCom::ContextualModifyHoleType(void*) {

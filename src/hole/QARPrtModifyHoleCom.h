@@ -70,6 +70,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // The thread's bottom limit: the panel's combo lets the selection state end without a pick.
   void AcceptBotLimAgent();
   void ManageBottomManip(bool show);
+  // The depth changed: a thread whose bottom is the support's depth follows it.
+  void UpdateDepthParm();
 
   // ---- Read by the panels, the handles and the tests -----------------------------------------
   QARINewHole* GetHole() const { return hole_.get(); }
@@ -213,6 +215,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   int contextCode_ = 0;
   int createFlag_;
   short graphBuilt_ = 0;
+  // The hole's depth, followed from the graph's build with either panel.
+  ModelCallbackSet depthCallback_{1};
   short gdimType_ = 0;
   long updateStamp_ = 0;
   unsigned char refreshPending_ = 0;

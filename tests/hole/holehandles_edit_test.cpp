@@ -57,6 +57,26 @@ TEST_F(HoleHandleTest, AHoleWhoseLimitIsNoDimensionCannotBeDraggedAtItsBottom) {
   EXPECT_FALSE(Definition()->GetBottomHandle()->BeginDrag());
 }
 
+// A thread down to the support's depth follows the typed depth, journaled with it; without the
+// support's depth the thread keeps its own.
+TEST_F(HoleHandleTest, AThreadDownToTheSupportsDepthFollowsTheDepth) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Check("ChkTh", true);
+  user.Select("ComboBottomType", "SupportDepth");
+  ASSERT_EQ(Hole()->GetThreadBottomType(), 1);
+  EXPECT_FALSE(Definition()->GetBottomHandle()->GetVisibility()) << "the depth is the panel's then";
+  const size_t before = Journal().size();
+  user.Type("FrmExtItems/Depth", "16");
+  EXPECT_DOUBLE_EQ(Hole()->GetThreadDepth(), 16.0);
+  const Lines journal = Journal();
+  // The thread's depth, then the depth typed.
+  EXPECT_EQ(Lines(journal.begin() + static_cast<long>(before), journal.end()),
+            (Lines{"parameter3.put_Value 16", "parameter4.put_Value 16"}));
+  user.Select("ComboBottomType", "Dimension");
+  user.Type("FrmExtItems/Depth", "25");
+  EXPECT_DOUBLE_EQ(Hole()->GetThreadDepth(), 16.0);
+}
+
 // The position handle moves the hole's position point in its sketch at each step, along the
 // support only, and its release asks the command for one preview.
 TEST_F(HoleHandleTest, ADragOfThePositionHandleMovesTheHoleInItsSketchAndPreviewsOnceAtItsEnd) {
