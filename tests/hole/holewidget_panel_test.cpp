@@ -366,4 +366,40 @@ TEST_F(HoleWidgetTest, TheHelpPictureIsNamedAfterTypeLimitBottomAnchorThreadAndM
   user.Cancel();
 }
 
+struct FixedDiameterCase {
+  bool widget;
+  bool standard;
+};
+
+void PrintTo(const FixedDiameterCase& c, std::ostream* os) {
+  *os << (c.widget ? "widget" : "classic") << (c.standard ? " with standard" : "");
+}
+
+class HoleFixedDiameterTest : public HoleWidgetTest, public testing::WithParamInterface<FixedDiameterCase> {};
+
+// A main diameter wider than the counterbore is refused and put back, unless the hole follows a
+// geometric standard: the standard drives that value, which is then taken without a check.
+TEST_P(HoleFixedDiameterTest, AMainDiameterUnderAGeometricStandardIsTakenUnchecked) {
+  const FixedDiameterCase& c = GetParam();
+  Create(c.widget);
+  if (c.widget)
+    user.Click("CBHoleBtn");
+  else
+    user.Select("ComboTyp", "Counterbored");
+  if (c.standard) user.Select(c.widget ? "ComboCBHoleGeomStd" : "ComboHoleStdType", "ISO_Counterbored");
+  const double before = Hole()->GetDiameter();
+  Hole()->GetDiameterParm()->Valuate(30.0);
+  EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), c.standard ? 30.0 : before);
+  EXPECT_EQ(ShownKeys(), c.standard ? Lines{} : Lines{"PrtHoleInp2"});
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleFixedDiameterTest,
+                         testing::Values(FixedDiameterCase{false, false}, FixedDiameterCase{false, true},
+                                         FixedDiameterCase{true, false}, FixedDiameterCase{true, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.widget ? "Widget" : "Classic") +
+                                  (info.param.standard ? "Standard" : "Free");
+                         });
+
 }  // namespace

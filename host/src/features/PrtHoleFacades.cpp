@@ -302,6 +302,12 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
   HRESULT SetGeometricStandard(const QARUnicodeString& name) override {
     Spec().SetAttribute("GeometricStandard", name);
     Spec().SetAttribute("Description", QARUnicodeString());
+    // The part keeps a copy of the table of a standard the session knows; a depth the table fixes
+    // is the standard's only.
+    const QARHoleStandardTable* table = QARFindHoleStandard(std::string(name.ConvertToChar()));
+    if (table) Spec().SetAttribute("StoredStandard", name);
+    if (QARIQvoParm_var depth = GetMainDepthParm())
+      depth->SetReadOnly(table && table->fixesDepth ? QARQvo::True : QARQvo::False);
     return S_OK;
   }
   QARUnicodeString GetDescription() override { return Spec().GetString("Description"); }
