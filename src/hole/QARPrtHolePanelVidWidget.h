@@ -172,11 +172,18 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void GetLimitTypeComboIndex(int& index) const { index = Selected(ComboHoleLimitType); }
   void GetThreadBottomTypeComboIndex(int& index) const { index = Selected(ComboHoleThreadDepth); }
   void GetThreadSideComboIndex(int& index) const { index = Selected(ComboHoleThreadSide); }
-  // The text of the selected line of the geometric-standard combo of type (0 to 4); empty for line
-  // 0 (no standard), another type or a missing combo.
+  // ---- Geometric standards: one combo per type (0 to 4), line 0 for no standard ---------------
+  // The text of the selected line of the type's combo; empty for another type or a missing combo.
   void GetGeometricSelectedStandardNameInCombo(const int& type, QARUnicodeString& name) const;
+  void GetGeometricStandardComboIndex(const int& type, int& index) const;
+  void SetGeometricStandardComboIndex(const int& type, const int& index);
   // That combo back on line 0.
   void ResetGeometricStandardComboVid(const int& type);
+  // Whether the line chosen in the type's combo applies, changes or gives up a standard.
+  void OnSelectGeometricalStandardCombo(const int& type);
+  // The rows a standard locks, after the command applied, changed or removed it.
+  void RefreshVidAfterChangeOfGemetricStandard();
+  void RefreshVidAfterRemovalGemetricStandard(const int& type);
   // The text of the thread-standard combo's selected line; untouched without the combo.
   void GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const;
 
@@ -286,6 +293,22 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   // ---- Rows (QARPrtHolePanelVidWidgetRows.cpp) ----
   void InitializeHoleMainSpecifications();
   void InitializeHoleGeometricalStandard();
+  void InitializeAllGeomStandardCombo();
+  void ManageHoleGeomStandard(int type);
+  void ManageStandardGeomDescDisplay(bool visible);
+  // The main-depth lock of a standard on the limit row.
+  void ManageLimitLockOfStandard();
+  // The tolerance buttons of type give way to the diameters (hide), or come back.
+  void ManageToleranceButtonsOfStandard(int type, bool hide);
+  void RefreshBottomTypeVidAfterChangeOfGemetricStandard();
+  void RefreshThreadFrameVidAfterChangeOfGemetricStandard();
+  // The standard combo's own lock on the taper's anchor or the countersink's mode.
+  void ManageStandardLockOfTypeOption(Child standardCombo, Child combo, Child label);
+  // The thread rows shown (by the threading, the thread's standard and its bottom), or all hidden.
+  void ManageThreadParametersDisplay(bool visible);
+  // The thread labels greyed while their parameters are read-only.
+  void ManageThreadParameterLabel();
+  void Enable(Child control, bool enabled);
   void InitializeHoleBottomType();
   void InitializeHoleLimitType();
   void InitializeHoleDirection();

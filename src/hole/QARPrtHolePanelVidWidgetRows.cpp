@@ -5,6 +5,7 @@
 
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "hole/HoleStandards.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
 #include "qar/features/prism.h"
@@ -107,6 +108,12 @@ void QARPrtHolePanelVidWidget::InitializeHoleBottomType() {
   SelectLine(ComboHoleBottomType, bottom >= 0 && bottom <= 2 ? bottom : 0);
   ManageWidgetToolTipImage(At(ComboHoleBottomType), bottomPicture(bottom));
   if (kind == 1 || kind == 2 || kind == 5) Show({ComboHoleBottomType, LabelHoleBottomType}, false);
+  int angleFixed = 0;
+  IsBottomAngleIncludedInHoleStandard(QARISpecObject_var(hole.get()).get(), angleFixed);
+  if (angleFixed) {
+    Enable(ComboHoleBottomType, false);
+    Enable(LabelHoleBottomType, false);
+  }
   QARIHoleLimit_var limit(hole->GetLimit());
   QARIQvoParm_var angle = limit ? limit->GetBottomAngle() : QARIQvoParm_var();
   InitializeVidFrameParameter(this, angle.get(), Get<QARVidCtl>(ParmHoleBottomAngle), "HoleBottomAngleEditor",
@@ -175,6 +182,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleLimitType() {
   InitializeVidFrameParameter(this, offsetLimit ? offsetLimit->GetOffset().get() : nullptr,
                               Get<QARVidCtl>(ParmHoleLimitOffset), "HoleOffsetLimitEditor", QARQvo::QARQvoNoLabel);
   ManageDisplayLimitHoleOptions(line);
+  ManageLimitLockOfStandard();
 }
 
 void QARPrtHolePanelVidWidget::ManageDisplayLimitHoleOptions(int line) {
@@ -291,6 +299,30 @@ void QARPrtHolePanelVidWidget::RefreshThreadVidFrame() {
   Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, threaded && hole->GetThreadBottomType() == 2);
 }
 
+void QARPrtHolePanelVidWidget::ManageThreadParameterLabel() {
+  QARINewHole_var hole = Hole();
+  if (!hole) return;
+  Enable(LabelHoleThreadDiameter, !isReadOnly(hole->GetThreadDiameterParm()));
+  Enable(LabelHoleThreadDepth, !isReadOnly(hole->GetThreadDepthParm()));
+}
+
+void QARPrtHolePanelVidWidget::ManageThreadParametersDisplay(bool visible) {
+  QARINewHole_var hole = Hole();
+  if (!hole) return;
+  const bool standard = HasThreadStandard(hole.get());
+  const int bottom = hole->GetThreadBottomType();
+  const int line = Selected(ComboHoleThreadDepth);
+  Show({LabelHoleThreadDiameter, ParmHoleThreadDiameter}, visible && !standard);
+  if (!visible || bottom == 0 || bottom == 1) Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, visible);
+  if (visible && bottom == 2) Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, false);
+  Show({LabelHolePitch, ParmHolePitch, LabelHoleThreadStd, ComboHoleThreadStd}, visible);
+  Show({ParmHoleThreadDesc, LabelHoleThreadDesc}, visible && standard);
+  Show({ComboHoleThreadDepth, LabelComboHoleThreadDepth}, visible);
+  if (!visible || line == 0 || line == 1) Show({SelectorHoleThreadLimit, LabelHoleThreadLimit}, false);
+  if (visible && line == 2) Show({SelectorHoleThreadLimit, LabelHoleThreadLimit}, true);
+  Show({LabelComboHoleThreadSide, ComboHoleThreadSide}, visible);
+}
+
 void QARPrtHolePanelVidWidget::OnHoleThreadButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
   auto* button = Get<QARVidCtlButton>(HoleThreadBtn);
   if (!Hole() || !button) return;
@@ -322,68 +354,6 @@ void QARPrtHolePanelVidWidget::OnHoleThreadStandardComboClick(QARBaseUnknown*, Q
   if (!Hole() || !combo) return;
   const bool none = combo->GetSelectedIndex() == combo->GetLineCount() - 1;
   DispatchNew(none ? QARPrtHoleRemoveThreadStandard() : QARPrtHoleCreateOrChangeThreadStandard());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Geometric standards: one combo per type, line 0 giving the standard up
-// ---------------------------------------------------------------------------------------------
-namespace {
-constexpr Widget::Child kStandardCombos[] = {Widget::ComboSimpleHoleGeomStd, Widget::ComboTaperedHoleGeomStd,
-                                             Widget::ComboCBHoleGeomStd, Widget::ComboCSHoleGeomStd,
-                                             Widget::ComboCDHoleGeomStd};
-}  // namespace
-
-void QARPrtHolePanelVidWidget::InitializeHoleGeometricalStandard() {
-  QARINewHole_var hole = Hole();
-  QARIPrtHoleManagement_var management(hole);
-  if (!hole || !management) return;
-  Label(LabelHoleGeomStd, "LabelHoleGeomStd");
-  const std::string current = management->GetGeometricStandard().ConvertToChar();
-  for (int type = 0; type < 5; ++type) {
-    std::vector<QARUnicodeString> lines = {message("NoneStandard")};
-    int selected = 0;
-    for (const std::string& name : QARGetNamesOfHoleStandard(type)) {
-      if (type == hole->GetType() && name == current) selected = static_cast<int>(lines.size());
-      lines.emplace_back(name.c_str());
-    }
-    fillLines(Get<QARVidCtlBaseCombo>(kStandardCombos[type]), lines);
-    SelectLine(kStandardCombos[type], selected);
-  }
-}
-
-void QARPrtHolePanelVidWidget::GetGeometricSelectedStandardNameInCombo(const int& type, QARUnicodeString& name) const {
-  name = QARUnicodeString();
-  if (type < 0 || type > 4) return;
-  auto* combo = Get<QARVidCtlBaseCombo>(kStandardCombos[type]);
-  if (combo && combo->GetSelectedIndex() > 0) name = combo->GetSelectedText();
-}
-
-void QARPrtHolePanelVidWidget::ResetGeometricStandardComboVid(const int& type) {
-  if (type >= 0 && type <= 4) SelectLine(kStandardCombos[type], 0);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The handlers of the geometric-standard combos
-// ---------------------------------------------------------------------------------------------
-void QARPrtHolePanelVidWidget::OnSimpleHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboSimpleHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                    : QARPrtHoleCreateOrChangeGeometricStandard());
-}
-void QARPrtHolePanelVidWidget::OnTaperedHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboTaperedHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                     : QARPrtHoleCreateOrChangeGeometricStandard());
-}
-void QARPrtHolePanelVidWidget::OnCBHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboCBHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                : QARPrtHoleCreateOrChangeGeometricStandard());
-}
-void QARPrtHolePanelVidWidget::OnCSHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboCSHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                : QARPrtHoleCreateOrChangeGeometricStandard());
-}
-void QARPrtHolePanelVidWidget::OnCDHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboCDHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                : QARPrtHoleCreateOrChangeGeometricStandard());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -154,6 +154,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void InitializePanelVid();
   void ChangeTypeVid(int type);
   void ManageHoleCreationTypeVid(int& type);
+  void ThreadAsThePanelShows();
   // Sends the command itself a notification its graph waits for.
   void SendToSelf(QARNotification* notification);
 

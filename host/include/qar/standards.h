@@ -37,6 +37,7 @@ struct QARHoleStandardTable {
   std::string unit = "mm";
   std::vector<QARHoleStandardRow> rows;
   bool fixesDepth = false;      // the row's depth is the hole's, which the user no longer changes
+  bool fixesBottomAngle = false;
   std::string threadStandard;   // the thread standard the hole's thread follows; empty: none fixed
 };
 
@@ -67,9 +68,10 @@ std::vector<std::string> QARGetListOfDescriptionForStandard(const std::string& n
 void QARForgetHoleStandard(const std::string& name);
 
 // What the geometric standard a hole follows fixes: 1 when it fixes the main depth, the thread
-// standard; 0 otherwise, and for a hole that follows none.
+// standard, the bottom angle; 0 otherwise, and for a hole that follows none.
 int IsMainDepthIncludedInHoleStandard(QARISpecObject* hole);
 void IsThreadStandardIncludedInHoleStandard(QARISpecObject* hole, int& included);
+void IsBottomAngleIncludedInHoleStandard(QARISpecObject* hole, int& included);
 // Whether the part stores, with hole, the table of the standard name.
 void IsStandardAlreadyStoredInData(QARISpecObject* hole, const QARUnicodeString& name, bool& stored);
 

@@ -32,15 +32,16 @@ std::vector<QARThreadStandardTable> builtInThreads() {
 
 std::vector<QARHoleStandardTable> builtInHoles() {
   return {
-      {"ISO_Simple", 0, "mm", {{"D6", 6, 12, 0, 0}, {"D8", 8, 16, 0, 0}, {"D10", 10, 20, 0, 0}}, false, ""},
+      {"ISO_Simple", 0, "mm", {{"D6", 6, 12, 0, 0}, {"D8", 8, 16, 0, 0}, {"D10", 10, 20, 0, 0}}, false, false, ""},
       {"ISO_Counterbored",
        2,
        "mm",
        {{"M6", 6.6, 20, 11, 6.4}, {"M8", 9, 25, 15, 8.6}, {"M10", 11, 30, 18, 10.6}},
        false,
+       false,
        ""},
-      {"ISO_Countersunk", 3, "mm", {{"M6", 6.6, 20, 12.4, 0}, {"M8", 9, 25, 16.4, 0}}, false, ""},
-      {"ISO_Counterdrilled", 4, "mm", {{"M6", 6.6, 20, 11, 4}, {"M8", 9, 25, 15, 5}}, false, ""},
+      {"ISO_Countersunk", 3, "mm", {{"M6", 6.6, 20, 12.4, 0}, {"M8", 9, 25, 16.4, 0}}, false, false, ""},
+      {"ISO_Counterdrilled", 4, "mm", {{"M6", 6.6, 20, 11, 4}, {"M8", 9, 25, 15, 5}}, false, false, ""},
   };
 }
 
@@ -148,6 +149,11 @@ int IsMainDepthIncludedInHoleStandard(QARISpecObject* hole) {
 void IsThreadStandardIncludedInHoleStandard(QARISpecObject* hole, int& included) {
   const QARHoleStandardTable* table = followedStandard(hole);
   included = table && !table->threadStandard.empty() ? 1 : 0;
+}
+
+void IsBottomAngleIncludedInHoleStandard(QARISpecObject* hole, int& included) {
+  const QARHoleStandardTable* table = followedStandard(hole);
+  included = table && table->fixesBottomAngle ? 1 : 0;
 }
 
 void IsStandardAlreadyStoredInData(QARISpecObject* hole, const QARUnicodeString& name, bool& stored) {
