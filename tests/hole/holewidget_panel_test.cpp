@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "HoleScenario.h"
+#include "HoleWidgetScenario.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/kstselectors.h"
 #include "qar/preferences.h"
@@ -17,23 +17,6 @@
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
-
-class HoleWidgetTest : public HoleScenarioTest {
- protected:
-  // The hole made on the pad's top face, shown in the widget panel when widget.
-  void Create(bool widget) {
-    QARSetVidDisplayRequired(widget);
-    ASSERT_NE(CreateOnTop(), nullptr);
-  }
-  template <class Control>
-  Control* Child(const char* name) const {
-    return dynamic_cast<Control*>(Definition()->GetWidget()->RetrieveSypNamedObject(name));
-  }
-  static bool Raised(const char* event) {
-    const auto events = QARGetRecords(QARRecordKind::WidgetEvent);
-    return std::any_of(events.begin(), events.end(), [&](const QARRecord& r) { return r.name == event; });
-  }
-};
 
 struct Gestures {
   bool widget;

@@ -1,0 +1,186 @@
+// The hole's geometric standards through the widget panel: which choice raises which event, the
+// standard a part stores shown on its own line, the rows a standard locks and frees again, the
+// thread kept as the panel shows it, and the question before a standard replaces the thread's.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HoleWidgetScenario.h"
+#include "qar/standards.h"
+#include "qar/vidcontrols.h"
+
+namespace {
+
+class HoleWidgetStandardTest : public HoleWidgetTest {
+ protected:
+  static int Count(const char* event) {
+    int count = 0;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WidgetEvent)) count += record.name == event ? 1 : 0;
+    return count;
+  }
+  std::string Standard() const { return QARIPrtHoleManagement_var(Hole())->GetGeometricStandard().str(); }
+  static int Enabled(const char* name) { return Child<QARVidWidget>(name)->GetEnableFlag(); }
+  static int Visible(const char* name) { return Child<QARVidWidget>(name)->GetVisibleFlag(); }
+  // A simple-hole standard that fixes the depth and the thread.
+  static void RegisterThreadedStandard() {
+    QARRegisterHoleStandard({"Shop_Threaded", 0, "mm", {{"T10", 10, 18, 0, 0}}, true, false, "Metric_Thick_Pitch"});
+  }
+};
+
+// Each choice against the standard the hole then follows: only a real change raises an event, and
+// the tooltip names the choice unless the hole stays without a standard.
+TEST_F(HoleWidgetStandardTest, AChoiceRaisesAnEventOnlyWhenItChangesTheStandard) {
+  struct Step {
+    const char* line;
+    int creations, removals;  // events raised by the step
+    const char* tooltip;
+    const char* followed;
+  };
+  Create(true);
+  const Step steps[] = {{"No Standard", 0, 0, "", ""},
+                        {"ISO_Simple", 1, 0, "ISO_Simple", "ISO_Simple"},
+                        {"ISO_Simple", 0, 0, "ISO_Simple", "ISO_Simple"},
+                        {"No Standard", 0, 1, "No Standard", ""}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.line);
+    const int creations = Count("QARPrtHoleCreateOrChangeGeometricStandard");
+    const int removals = Count("QARPrtHoleRemoveGeometricStandard");
+    user.Select("ComboSimpleHoleGeomStd", step.line);
+    EXPECT_EQ(Count("QARPrtHoleCreateOrChangeGeometricStandard") - creations, step.creations);
+    EXPECT_EQ(Count("QARPrtHoleRemoveGeometricStandard") - removals, step.removals);
+    EXPECT_EQ(Child<QARVidWidget>("ComboSimpleHoleGeomStd")->GetTooltipShortHelp().str(), step.tooltip);
+    EXPECT_EQ(Standard(), step.followed);
+    EXPECT_EQ(Visible("ParmHoleGeomDesc"), *step.followed ? 1 : 0);
+  }
+  user.Cancel();
+}
+
+// A standard the session no longer lists is still shown, on a line after the listed ones, when the
+// part stores its table or the hole's data is older than the stored tables.
+TEST_F(HoleWidgetStandardTest, AStandardNoLongerListedIsShownWhenThePartStoresItOrTheHoleIsOld) {
+  struct Case {
+    bool stored;
+    int level;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, 110, true}, Case{false, 100, true}, Case{false, 110, false}}) {
+    SCOPED_TRACE(std::to_string(c.stored) + " " + std::to_string(c.level));
+    TearDown();
+    SetUp();
+    QARRegisterHoleStandard({"Shop_Simple", 0, "mm", {{"S7", 7, 14, 0, 0}}, false, false, ""});
+    Create(true);
+    user.Select("ComboSimpleHoleGeomStd", "Shop_Simple");
+    QARINewHole_var hole(Hole());
+    user.OK();
+    QARForgetHoleStandard("Shop_Simple");
+    if (!c.stored) QARSpecObject::From(hole.get())->SetAttribute("StoredStandard", QARUnicodeString());
+    QARIPrtVersionManagement_var(hole)->SetLevel(c.level);
+    QARSetVidDisplayRequired(true);
+    ASSERT_NE(user.Edit("Hole.1"), nullptr);
+    auto* combo = Child<QARVidCtlBaseCombo>("ComboSimpleHoleGeomStd");
+    const int listed = static_cast<int>(QARGetNamesOfHoleStandard(0).size());
+    EXPECT_EQ(combo->GetLineCount(), listed + (c.shown ? 2 : 1));
+    EXPECT_EQ(combo->GetSelectedIndex(), c.shown ? listed + 1 : 0);
+    EXPECT_EQ(combo->GetSelectedText().str(), c.shown ? "Shop_Simple" : "No Standard");
+    EXPECT_EQ(combo->GetTooltipShortHelp().str(), "Shop_Simple");
+    user.Cancel();
+  }
+}
+
+// A standard that fixes the depth and the thread locks the limit on blind and the thread button on,
+// with the hole threaded by the standard's thread; giving it up frees both and unthreads the hole.
+TEST_F(HoleWidgetStandardTest, AStandardFixingDepthAndThreadLocksTheirRowsUntilItIsGivenUp) {
+  RegisterThreadedStandard();
+  Create(true);
+  user.Select("ComboSimpleHoleGeomStd", "Shop_Threaded");
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleLimitType")->GetSelectedIndex(), 0);
+  EXPECT_EQ(Enabled("ComboHoleLimitType"), 0);
+  EXPECT_EQ(Enabled("LabelHoleLimitType"), 0);
+  EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidChecked);
+  EXPECT_EQ(Enabled("HoleThreadBtn"), 0);
+  EXPECT_EQ(Enabled("ComboHoleThreadSide"), 0);
+  EXPECT_EQ(Visible("ComboHoleThreadStd"), 0);
+  EXPECT_EQ(Hole()->IsThreaded(), 1);
+  EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
+  EXPECT_TRUE(QARIPrtHoleManagement_var(Hole())->GetMainDepthParm()->IsReadOnly() == QARQvo::True);
+
+  user.Select("ComboSimpleHoleGeomStd", "No Standard");
+  EXPECT_EQ(Enabled("ComboHoleLimitType"), 1);
+  EXPECT_EQ(Enabled("LabelHoleLimitType"), 1);
+  EXPECT_EQ(Enabled("HoleThreadBtn"), 1);
+  EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidUnchecked);
+  EXPECT_EQ(Enabled("ComboHoleThreadSide"), 1);
+  EXPECT_EQ(Hole()->IsThreaded(), 0);
+  EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
+  EXPECT_EQ(Visible("ParmHoleGeomDesc"), 0);
+  user.OK();
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+// A hole that opens under a standard fixing its depth and thread shows the same locks.
+TEST_F(HoleWidgetStandardTest, AHoleUnderAStandardOpensWithItsRowsLocked) {
+  RegisterThreadedStandard();
+  Create(true);
+  user.Select("ComboSimpleHoleGeomStd", "Shop_Threaded");
+  user.OK();
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboSimpleHoleGeomStd")->GetSelectedText().str(), "Shop_Threaded");
+  EXPECT_EQ(Enabled("ComboHoleLimitType"), 0);
+  EXPECT_EQ(Enabled("LabelHoleMainDiameter"), 0);
+  EXPECT_EQ(Enabled("LabelHoleMainDepth"), 0);
+  EXPECT_EQ(Enabled("HoleThreadBtn"), 0);
+  EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidChecked);
+  EXPECT_EQ(Visible("ParmHoleGeomDesc"), 1);
+  user.Cancel();
+}
+
+// A standard that leaves the thread free turns the thread button off; the hole is unthreaded with
+// it, so that the panel never shows a threaded hole as unthreaded.
+TEST_F(HoleWidgetStandardTest, AStandardLeavingTheThreadFreeUnthreadsTheHoleAsThePanelShows) {
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  ASSERT_EQ(Hole()->IsThreaded(), 1);
+  user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
+  EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidUnchecked);
+  EXPECT_EQ(Hole()->IsThreaded(), 0);
+  EXPECT_EQ(Visible("ComboHoleThreadSide"), 0);
+  user.OK();
+  EXPECT_EQ(Journal().back(), "hole1.put_ThreadingMode 0");
+}
+
+// A geometric standard chosen while the thread follows a standard asks first: declined, nothing
+// changes and the combo returns to no standard; confirmed, the thread's standard goes.
+TEST_F(HoleWidgetStandardTest, AStandardReplacingTheThreadsStandardIsConfirmedFirst) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    TearDown();
+    SetUp();
+    Create(true);
+    user.Check("HoleThreadBtn", true);
+    user.Select("ComboHoleThreadStd", "Metric_Thick_Pitch");
+    QARScriptedUser::Answer(yes);
+    user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
+    EXPECT_EQ(ShownKeys(), Lines{"GeomStdWarning"});
+    EXPECT_EQ(Standard(), yes ? "ISO_Simple" : "");
+    EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboSimpleHoleGeomStd")->GetSelectedIndex(), yes ? 1 : 0);
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), yes ? kQARNoThreadStandard : "Metric_Thick_Pitch");
+    user.Cancel();
+  }
+}
+
+// On a countersunk hole the standard fixes the countersink's mode: its combo and label are locked
+// while a standard is chosen.
+TEST_F(HoleWidgetStandardTest, ACountersinkStandardLocksTheModeWhileChosen) {
+  Create(true);
+  user.Click("CSHoleBtn");
+  user.Select("ComboCSHoleGeomStd", "ISO_Countersunk");
+  EXPECT_EQ(Enabled("ComboHoleCSMode"), 0);
+  EXPECT_EQ(Enabled("LabelComboCSMode"), 0);
+  user.Select("ComboCSHoleGeomStd", "No Standard");
+  EXPECT_EQ(Enabled("ComboHoleCSMode"), 1);
+  EXPECT_EQ(Enabled("LabelComboCSMode"), 1);
+  user.Cancel();
+}
+
+}  // namespace
