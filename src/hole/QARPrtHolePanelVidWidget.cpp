@@ -365,7 +365,9 @@ void QARPrtHolePanelVidWidget::SetDirectionSelector(const QARISpecObject_var& el
 }
 
 void QARPrtHolePanelVidWidget::GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const {
-  if (auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd)) name = combo->GetSelectedText();
+  auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd);
+  if (!combo) return;
+  name = combo->GetSelectedIndex() >= 0 ? combo->GetSelectedText() : message("No_Standard");
 }
 
 void QARPrtHolePanelVidWidget::ResetThreadStandardComboVid() {

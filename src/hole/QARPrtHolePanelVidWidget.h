@@ -202,7 +202,8 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetBottomTypeComboIndex(const int& index) { SelectLine(ComboHoleBottomType, index); }
   void RefreshCSHoleFrameVid();
   void RefreshCDHoleFrameVid();
-  // The thread section from the hole: button, rows shown while threaded, values bound, combos.
+  // The thread section after the command's change: the label states, the standard's line and, while
+  // threaded, the description or the diameter by the thread's standard.
   void RefreshThreadVidFrame();
   // The thread-standard combo back on its last line ("No_Standard").
   void ResetThreadStandardComboVid();
@@ -308,6 +309,7 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void ManageThreadParametersDisplay(bool visible);
   // The thread labels greyed while their parameters are read-only.
   void ManageThreadParameterLabel();
+  void SelectThreadStandardOfHole();
   void Enable(Child control, bool enabled);
   void InitializeHoleBottomType();
   void InitializeHoleLimitType();

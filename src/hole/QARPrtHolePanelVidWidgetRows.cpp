@@ -252,51 +252,76 @@ void QARPrtHolePanelVidWidget::InitializeHoleDirection() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtHolePanelVidWidget::InitializeHoleThread() {
   QARINewHole_var hole = Hole();
-  if (!hole) return;
-  Label(LabelHoleThreadDiameter, "LabelHoleThreadDiameter");
-  Label(LabelHoleThreadDepth, "LabelHoleThreadDepth");
-  Label(LabelHolePitch, "LabelHolePitch");
-  Label(LabelHoleThreadStd, "LabelHoleThreadStd");
-  Label(LabelComboHoleThreadDepth, "LabelComboHoleThreadDepth");
-  Label(LabelHoleThreadLimit, "LabelHoleThreadLimit");
-  Label(LabelComboHoleThreadSide, "LabelComboHoleThreadSide");
-  if (auto* separator = Get<QARKstVidSeparator>(ThreadHoleSeparator)) separator->SetText(message("ThreadSeparator"));
-  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadSide), messages({"RightThreaded", "LeftThreaded"}));
-  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadDepth),
-            messages({"Dimension_ThreadLimit", "Support_ThreadLimit", "UpToPlane_ThreadLimit"}));
-  std::vector<QARUnicodeString> standards;
-  for (const std::string& name : QARGetThreadStandardNames()) standards.emplace_back(name.c_str());
-  standards.push_back(message("No_Standard"));
-  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadStd), standards);
+  auto* selector = Get<QARKstVidSelector>(SelectorHoleThreadLimit);
+  if (!hole || !QARIPrtHole_var(hole) || !QARIPrtHoleManagement_var(hole) || !selector) return;
+  for (Child child : {ParmHoleThreadDiameter, LabelHoleThreadDiameter, ParmHoleThreadDepth, LabelHoleThreadDepth,
+                      ComboHoleThreadDepth, LabelHoleThreadLimit, ParmHolePitch, LabelHolePitch, LabelHoleThreadStd,
+                      ComboHoleThreadStd, ComboHoleThreadSide})
+    if (!At(child)) return;
+  Label(LabelHoleThreadDiameter, "ThreadDiameterLabel");
+  Label(LabelHoleThreadDepth, "ThreadDepthLabel");
+  Label(LabelHolePitch, "ThreadPitchLabel");
+  Label(LabelHoleThreadStd, "ThreadStdLabel");
+  Label(LabelHoleThreadDesc, "ThreadStdDescLabel");
+  Label(LabelHoleThreadLimit, "ThreadLimit");
+  Label(LabelComboHoleThreadDepth, "ThreadMode");
+  Label(LabelComboHoleThreadSide, "ThreadSide");
   InitializeVidFrameParameter(this, hole->GetThreadDiameterParm().get(), Get<QARVidCtl>(ParmHoleThreadDiameter),
                               "HoleThreadDiameterEditor", QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, hole->GetThreadDepthParm().get(), Get<QARVidCtl>(ParmHoleThreadDepth),
                               "HoleThreadDepthEditor", QARQvo::QARQvoNoLabel);
-  if (auto* selector = Get<QARKstVidSelector>(SelectorHoleThreadLimit)) selector->SetFatherWidget(this);
-  RefreshThreadVidFrame();
+  InitializeVidFrameParameter(this, hole->GetThreadPitchParm().get(), Get<QARVidCtl>(ParmHolePitch),
+                              "HoleThreadPitchEditor", QARQvo::QARQvoNoLabel);
+  ManageThreadParameterLabel();
+  std::vector<QARUnicodeString> standards;
+  for (const std::string& name : QARGetThreadStandardNames()) standards.push_back(ShownThreadStandardName(name));
+  standards.push_back(message("No_Standard"));
+  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadStd), standards);
+  SelectThreadStandardOfHole();
+  const int side = hole->GetThreadSide();
+  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadSide), messages({"Right_SideThread", "Left_SideThread"}));
+  SelectLine(ComboHoleThreadSide, side);
+  At(ComboHoleThreadSide)->SetTooltipShortHelp(message(side == 1 ? "Left_SideToolTip" : "Right_SideToolTip"));
+  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadDepth),
+            messages({"Dimension_thread", "Support_thread", "UpTo_thread"}));
+  SelectLine(ComboHoleThreadDepth, hole->GetThreadBottomType());
+  selector->SetFatherWidget(this);
+  selector->SetFlagLabel(message("LabelThreadLimitIndicator"));
+  selector->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
+  selector->AddElement(hole->GetThreadBottomElement().get());
+  if (auto* separator = Get<QARKstVidSeparator>(ThreadHoleSeparator)) separator->SetText(message("SeparatorThreadKey"));
+  if (auto* button = Get<QARVidCtlButton>(HoleThreadBtn))
+    button->SetCheckState(hole->IsThreaded() == 1 ? QARVidChecked : QARVidUnchecked);
+  // The style shows every row: those of an unthreaded hole wait for the thread button.
+  ManageThreadParametersDisplay(hole->IsThreaded() == 1);
+  QARIPrtHoleManagement_var management(hole);
+  if (!management->GetGeometricStandard().IsNull()) RefreshThreadFrameVidAfterChangeOfGemetricStandard();
+}
+
+// The line of the thread standard the hole follows; the no-standard line for none, or for a
+// standard the session does not offer.
+void QARPrtHolePanelVidWidget::SelectThreadStandardOfHole() {
+  QARINewHole_var hole = Hole();
+  auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd);
+  if (!hole || !combo) return;
+  const std::string standard = QARSpecObject::From(hole.get())->GetString("ThreadStandard").ConvertToChar();
+  const std::vector<std::string> names = QARGetThreadStandardNames();
+  int line = static_cast<int>(names.size());
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == standard) line = static_cast<int>(i);
+  SelectLine(ComboHoleThreadStd, line);
 }
 
 void QARPrtHolePanelVidWidget::RefreshThreadVidFrame() {
   QARINewHole_var hole = Hole();
-  if (!hole) return;
-  const bool threaded = hole->IsThreaded() != 0;
-  if (auto* button = Get<QARVidCtlButton>(HoleThreadBtn))
-    button->SetCheckState(threaded ? QARVidChecked : QARVidUnchecked);
-  SelectLine(ComboHoleThreadSide, hole->GetThreadSide());
-  SelectLine(ComboHoleThreadDepth, hole->GetThreadBottomType());
-  const std::string standard = QARSpecObject::From(hole.get())->GetString("ThreadStandard").ConvertToChar();
-  if (auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd)) {
-    int line = combo->GetLineCount() - 1;
-    for (int i = 0; i + 1 < combo->GetLineCount(); ++i)
-      if (standard == combo->GetLineText(i).ConvertToChar()) line = i;
-    SelectLine(ComboHoleThreadStd, line);
-  }
+  if (!hole || !QARIPrtHole_var(hole)) return;
+  ManageThreadParameterLabel();
+  SelectThreadStandardOfHole();
   SetBottomThreadSelector(hole->GetThreadBottomElement());
-  Show({ThreadHoleSeparator, LabelHoleThreadDiameter, ParmHoleThreadDiameter, LabelHoleThreadDepth, ParmHoleThreadDepth,
-        LabelHoleThreadStd, ComboHoleThreadStd, LabelComboHoleThreadDepth, ComboHoleThreadDepth,
-        LabelComboHoleThreadSide, ComboHoleThreadSide},
-       threaded);
-  Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, threaded && hole->GetThreadBottomType() == 2);
+  if (hole->IsThreaded() != 1) return;
+  const bool standard = HasThreadStandard(hole.get());
+  Show({LabelHoleThreadDesc, ParmHoleThreadDesc}, standard);
+  Show({LabelHoleThreadDiameter, ParmHoleThreadDiameter}, !standard);
 }
 
 void QARPrtHolePanelVidWidget::ManageThreadParameterLabel() {
@@ -304,6 +329,7 @@ void QARPrtHolePanelVidWidget::ManageThreadParameterLabel() {
   if (!hole) return;
   Enable(LabelHoleThreadDiameter, !isReadOnly(hole->GetThreadDiameterParm()));
   Enable(LabelHoleThreadDepth, !isReadOnly(hole->GetThreadDepthParm()));
+  Enable(LabelHolePitch, !isReadOnly(hole->GetThreadPitchParm()));
 }
 
 void QARPrtHolePanelVidWidget::ManageThreadParametersDisplay(bool visible) {
@@ -325,9 +351,21 @@ void QARPrtHolePanelVidWidget::ManageThreadParametersDisplay(bool visible) {
 
 void QARPrtHolePanelVidWidget::OnHoleThreadButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
   auto* button = Get<QARVidCtlButton>(HoleThreadBtn);
-  if (!Hole() || !button) return;
-  DispatchNew(button->GetCheckState() == QARVidChecked ? QARPrtVidAddThreadHoleModification()
-                                                       : QARPrtVidRemoveThreadHoleModification());
+  if (!Hole() || !button || !At(ComboHoleThreadDepth)) return;
+  const bool on = button->GetCheckState() == QARVidChecked;
+  // The thread's own standard is free while no geometric standard sizes the hole.
+  QARIPrtHoleManagement_var management(Hole());
+  if (management && At(ComboHoleThreadStd) && At(LabelHoleThreadStd)) {
+    const bool free = management->GetGeometricStandard().IsNull();
+    if (At(ComboHoleThreadStd)->GetEnableFlag() != (free ? 1 : 0)) {
+      Enable(ComboHoleThreadStd, free);
+      Enable(LabelHoleThreadStd, free);
+    }
+  }
+  DispatchNew(on ? QARPrtVidAddThreadHoleModification() : QARPrtVidRemoveThreadHoleModification());
+  ManageThreadParametersDisplay(on);
+  if (on) ManageThreadParameterLabel();
+  if (!on) SelectLine(ComboHoleThreadDepth, 0);
   RefreshHelpingPicture(0);
 }
 
@@ -343,17 +381,36 @@ void QARPrtHolePanelVidWidget::OnHoleThreadSideComboClick(QARBaseUnknown*, QARSY
 void QARPrtHolePanelVidWidget::OnHoleThreadBottomComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
   QARINewHole_var hole = Hole();
   if (!hole) return;
+  const int line = Selected(ComboHoleThreadDepth);
+  if (line == hole->GetThreadBottomType()) return;
+  if (line == 0 || line == 1) {
+    Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, false);
+    if (hole->IsThreaded() == 0 || hole->IsThreaded() == 1)
+      Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, hole->IsThreaded() == 1);
+  } else if (line == 2) {
+    Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, true);
+    Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, false);
+  }
   DispatchNew(QARPrtHoleThreadBottomTypeModification());
-  Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, Selected(ComboHoleThreadDepth) == 2);
   RefreshHelpingPicture(0);
 }
 
-// The last line gives the standard up.
+// A choice that changes nothing raises nothing; the two metric standards are shown by their texts.
 void QARPrtHolePanelVidWidget::OnHoleThreadStandardComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd);
-  if (!Hole() || !combo) return;
-  const bool none = combo->GetSelectedIndex() == combo->GetLineCount() - 1;
-  DispatchNew(none ? QARPrtHoleRemoveThreadStandard() : QARPrtHoleCreateOrChangeThreadStandard());
+  QARINewHole_var hole = Hole();
+  if (!hole || !QARIPrtHole_var(hole)) return;
+  QARUnicodeString chosen;
+  GetThreadSelectedStandardNameInCombo(chosen);
+  const bool none = chosen == message("No_Standard");
+  if (!HasThreadStandard(hole.get())) {
+    if (none) return;
+    DispatchNew(QARPrtHoleCreateOrChangeThreadStandard());
+  } else if (none) {
+    DispatchNew(QARPrtHoleRemoveThreadStandard());
+  } else if (!(QARSpecObject::From(hole.get())->GetString("ThreadStandard") == ThreadStandardNameOf(chosen))) {
+    DispatchNew(QARPrtHoleCreateOrChangeThreadStandard());
+  }
+  if (At(ComboHoleThreadStd)) At(ComboHoleThreadStd)->SetTooltipShortHelp(chosen);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -342,7 +342,7 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
   if (!hole_ || !widget_) return;
   QARUnicodeString name;
   widget_->GetThreadSelectedStandardNameInCombo(name);
-  if (QARError* error = ApplyThreadStandard(hole_.get(), name)) {
+  if (QARError* error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name))) {
     ManageError(error);
     widget_->ResetThreadStandardComboVid();
     return;

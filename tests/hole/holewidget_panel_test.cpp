@@ -192,6 +192,7 @@ struct ThreadGestures {
   bool widget;
   const char* threadButton;
   const char* standardCombo;
+  const char* thickPitch;  // the thick-pitch standard's line
   const char* limitCombo;
 };
 
@@ -205,7 +206,7 @@ TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
   const ThreadGestures& g = GetParam();
   Create(g.widget);
   user.Check(g.threadButton, true);
-  user.Select(g.standardCombo, "Metric_Thick_Pitch");
+  user.Select(g.standardCombo, g.thickPitch);
   EXPECT_EQ(Hole()->IsThreaded(), 1);
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
   user.OK();
@@ -226,7 +227,7 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
   user.Select(g.limitCombo, "Blind");
   EXPECT_EQ(Hole()->GetBottomType(), PrtHoleVBottom);
   user.Check(g.threadButton, true);
-  user.Select(g.standardCombo, "Metric_Thick_Pitch");
+  user.Select(g.standardCombo, g.thickPitch);
   user.Check(g.threadButton, false);
   EXPECT_EQ(Hole()->IsThreaded(), 0);
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
@@ -242,9 +243,9 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
-                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "ComboExt"},
+                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "Metric_Thick_Pitch", "ComboExt"},
                                          ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd",
-                                                        "ComboHoleLimitType"}),
+                                                        "Metric Thick Pitch", "ComboHoleLimitType"}),
                          [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
 
 class HoleBothPanelsStandardTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};

@@ -1,12 +1,14 @@
-// The hole's geometric standards through the widget panel: which choice raises which event, the
+// The hole's standards and thread through the widget panel: which choice raises which event, the
 // standard a part stores shown on its own line, the rows a standard locks and frees again, the
-// thread kept as the panel shows it, and the question before a standard replaces the thread's.
+// thread kept as the panel shows it, the question before a standard replaces the thread's, and the
+// thread rows following the bottom, the thread button and the thread's own standard.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "HoleWidgetScenario.h"
+#include "qar/catalogs.h"
 #include "qar/standards.h"
 #include "qar/vidcontrols.h"
 
@@ -158,7 +160,7 @@ TEST_F(HoleWidgetStandardTest, AStandardReplacingTheThreadsStandardIsConfirmedFi
     SetUp();
     Create(true);
     user.Check("HoleThreadBtn", true);
-    user.Select("ComboHoleThreadStd", "Metric_Thick_Pitch");
+    user.Select("ComboHoleThreadStd", "Metric Thick Pitch");
     QARScriptedUser::Answer(yes);
     user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
     EXPECT_EQ(ShownKeys(), Lines{"GeomStdWarning"});
@@ -180,6 +182,65 @@ TEST_F(HoleWidgetStandardTest, ACountersinkStandardLocksTheModeWhileChosen) {
   user.Select("ComboCSHoleGeomStd", "No Standard");
   EXPECT_EQ(Enabled("ComboHoleCSMode"), 1);
   EXPECT_EQ(Enabled("LabelComboCSMode"), 1);
+  user.Cancel();
+}
+
+// Reselecting the thread's own standard raises nothing, whatever text the catalog gives the metric
+// standards; the no-standard line while the thread follows none does not even set the tooltip.
+TEST_F(HoleWidgetStandardTest, ReselectingTheThreadsOwnStandardRaisesNothing) {
+  struct Case {
+    const char* thickText;  // null: the shipped text
+  };
+  for (const Case& c : {Case{nullptr}, Case{"Coarse metric"}}) {
+    SCOPED_TRACE(c.thickText ? c.thickText : "shipped");
+    TearDown();
+    SetUp();
+    if (c.thickText) QARSetSessionMessage("QARPrtHolePanelVidWidget", "MetricThick", c.thickText);
+    const std::string thick = c.thickText ? c.thickText : "Metric Thick Pitch";
+    Create(true);
+    user.Check("HoleThreadBtn", true);
+    user.Select("ComboHoleThreadStd", "No Standard");
+    EXPECT_EQ(Child<QARVidWidget>("ComboHoleThreadStd")->GetTooltipShortHelp().str(), "");
+    user.Select("ComboHoleThreadStd", thick);
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
+    const int changes = Count("QARPrtHoleCreateOrChangeThreadStandard");
+    user.Select("ComboHoleThreadStd", thick);
+    EXPECT_EQ(Count("QARPrtHoleCreateOrChangeThreadStandard"), changes);
+    EXPECT_EQ(Child<QARVidWidget>("ComboHoleThreadStd")->GetTooltipShortHelp().str(), thick);
+    // A standard's thread shows its description instead of its diameter.
+    EXPECT_EQ(Visible("ParmHoleThreadDiameter"), 0);
+    EXPECT_EQ(Visible("ParmHoleThreadDesc"), 1);
+    user.Select("ComboHoleThreadStd", "No Standard");
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
+    EXPECT_EQ(Count("QARPrtHoleRemoveThreadStandard"), 1);
+    user.Cancel();
+  }
+}
+
+// A thread limited up to a plane opens with its limit selector instead of its depth; the dimension
+// line brings the depth back and raises the bottom event; the thread switched off hides its rows
+// and returns the bottom to dimension.
+TEST_F(HoleWidgetStandardTest, TheThreadRowsFollowTheBottomAndTheThreadButton) {
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  EXPECT_EQ(Visible("ParmHolePitch"), 1);
+  QARINewHole_var hole(Hole());
+  user.OK();
+  hole->SetThreadBottomType(2);
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(Visible("SelectorHoleThreadLimit"), 1);
+  EXPECT_EQ(Visible("ParmHoleThreadDepth"), 0);
+  user.Select("ComboHoleThreadDepth", "Dimension");
+  EXPECT_EQ(Visible("SelectorHoleThreadLimit"), 0);
+  EXPECT_EQ(Visible("ParmHoleThreadDepth"), 1);
+  EXPECT_EQ(Count("QARPrtHoleThreadBottomTypeModification"), 1);
+  EXPECT_EQ(hole->GetThreadBottomType(), 0);
+  user.Select("ComboHoleThreadDepth", "Support Depth");
+  user.Check("HoleThreadBtn", false);
+  for (const char* row : {"ParmHoleThreadDiameter", "ParmHoleThreadDepth", "ParmHolePitch", "ComboHoleThreadStd",
+                          "ComboHoleThreadDepth", "SelectorHoleThreadLimit", "ComboHoleThreadSide"})
+    EXPECT_EQ(Visible(row), 0) << row;
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleThreadDepth")->GetSelectedIndex(), 0);
   user.Cancel();
 }
 

@@ -135,6 +135,7 @@ class NewHoleFacade : public QARSpecFacade<QARINewHole> {
   QARIQvoParm_var GetThreadDepthParm() override { return parameterOf(Spec(), "ThreadDepth"); }
   double GetThreadDepth() override { return valueOf(Spec(), "ThreadDepth"); }
   HRESULT SetThreadDepth(double depth) override { return write(Spec(), "ThreadDepth", depth); }
+  QARIQvoParm_var GetThreadPitchParm() override { return parameterOf(Spec(), "ThreadPitch"); }
 
   QARISpecObject_var GetLimit() override { return QARISpecObject_var(limitOf(Spec())); }
   HRESULT SetLimit(int kind, const QARISpecObject_var& element) override {
@@ -468,7 +469,7 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
                       {"CSDiameter", 20.0, QARParmLength}, {"CSDepth", 3.0, QARParmLength},
                       {"CSAngle", 90.0, QARParmAngle},     {"CDDiameter", 20.0, QARParmLength},
                       {"CDDepth", 3.0, QARParmLength},     {"CDAngle", 90.0, QARParmAngle},
-                      {"CDSDiameter", 15.0, QARParmLength}};
+                      {"CDSDiameter", 15.0, QARParmLength}, {"ThreadPitch", 1.5, QARParmLength}};
     for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
     hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
     return QARISpecObject_var(hole);
