@@ -133,7 +133,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
     kNotificationAgents
   };
   enum SelectionAgent { Direction, DirectionSpec, Plane, Rsur, Skin, BottomLimitSelection, kSelectionAgents };
-  enum StateIndex { ModifState, DirState, PlaneState, SurfaceState, BottomLimState, kStates };
+  enum StateIndex { ModifState, DirState, PlaneState, SurfaceState, BottomLimState, EditState, kStates };
 
   // ---- Construction and graph (QARPrtModifyHoleCom.cpp) ----
   void MakeAgents();
@@ -176,6 +176,11 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ActOutSurfaceState(void*);
   bool ActInBottomLimState(void*);
   bool ActOutBottomLimState(void*);
+  // The positioning sketch edited from the panel (QARPrtModifyHoleComSketch.cpp).
+  bool EditSketchPosition(void*);
+  bool RunInEditSketch(void*);
+  bool RunOutEditSketch(void*);
+  bool CondCancel(void*);
   // Focus of the widget's selector (1 limit element, 2 direction, 3 thread limit).
   void SelectorFocus(int selector, bool focus);
   // The widget panel's OK and Preview buttons.
@@ -208,6 +213,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtHoleJournalAgent* journalAgent_ = nullptr;
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
+  QAREditAgent* editSketchAgent_ = nullptr;
   QARDialogState* states_[kStates] = {};
   QARPathElement* directionHighlight_ = nullptr;
   QARPathElement* limitHighlight_ = nullptr;

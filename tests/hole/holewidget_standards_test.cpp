@@ -9,6 +9,8 @@
 
 #include "HoleWidgetScenario.h"
 #include "qar/catalogs.h"
+#include "qar/kstselectors.h"
+#include "qar/sketch.h"
 #include "qar/standards.h"
 #include "qar/vidcontrols.h"
 
@@ -242,6 +244,27 @@ TEST_F(HoleWidgetStandardTest, TheThreadRowsFollowTheBottomAndTheThreadButton) {
     EXPECT_EQ(Visible(row), 0) << row;
   EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleThreadDepth")->GetSelectedIndex(), 0);
   user.Cancel();
+}
+
+// The positioning sketch edited from the widget: the selectors' 3D indicators are hidden while the
+// sketcher runs and shown again once the edition ends, back in the panel's state.
+TEST_F(HoleWidgetStandardTest, TheSelectorIndicatorsGiveWayWhileThePositioningSketchIsEdited) {
+  Create(true);
+  const char* selectors[] = {"SelectorHoleLimitType", "SelectorHoleDirection", "SelectorHoleThreadLimit"};
+  user.Click("SketchPositionBtn");
+  QARDialogState* edit = Definition()->GetCurrentState();
+  ASSERT_EQ(std::string(edit->GetName()), "EditState");
+  for (const char* selector : selectors) EXPECT_EQ(Child<QARKstVidSelector>(selector)->GetIndicatorVisibility(), 0);
+  QAREditAgent* agent = nullptr;
+  for (QARDialogAgent* candidate : edit->GetDialogAgents())
+    if (!agent) agent = dynamic_cast<QAREditAgent*>(candidate);
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->GetEditedObject(), QARIPrtHole_var(Hole())->GetPositioningSketch().get());
+  ASSERT_TRUE(agent->EndEdition());
+  EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), "ModifState");
+  for (const char* selector : selectors) EXPECT_EQ(Child<QARKstVidSelector>(selector)->GetIndicatorVisibility(), 1);
+  user.OK();
+  EXPECT_TRUE(ShownKeys().empty());
 }
 
 }  // namespace
