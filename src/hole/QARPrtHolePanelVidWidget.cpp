@@ -200,6 +200,7 @@ QARPrtHolePanelVidWidget::~QARPrtHolePanelVidWidget() {
 
 void QARPrtHolePanelVidWidget::Init() {
   feature_ = nullptr;
+  miFactory_ = nullptr;
   father_ = nullptr;
   appStyle_ = 0;
   mainDiameterGridCst_ = QARVidLayGridConstraints(2, 12, 1, 1, 1, 1, 0, 0);

@@ -161,6 +161,8 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetFatherCommand(QARCommand* father) override;
   // "Hole_HelpPicture", "Hole_MechInterface", "Hole_Deformation", in this order.
   void SaveVidPreferences() override;
+  // The mechanical-interface factory the panel offers; null without its section.
+  void GetMIFactory(QARBaseUnknown_var& factory) const { factory = miFactory_; }
 
   // ---- What the command reads (0 when the combo is missing) ----------------------------------
   void GetTaperedAnchorPointComboIndex(int& index) const { index = Selected(ComboHoleTaperedAnchorPoint); }
@@ -317,6 +319,8 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void InitializeHoleThread();
   void InitializeHoleMechanicalInterface();
   void InitializeHoleDeformation();
+  // The mechanical-interface kind of the hole as it now is, given to the factory.
+  void SetMIFactoryType();
   void RefreshHoleBottomCombo(int count);
   // A bottom line chosen by the panel itself: the handler follows as for the user's choice.
   void SelectBottomFromLimit(int line);
@@ -328,6 +332,7 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   int UpToSurfaceLine() const { return ContextCode() == 5 ? 2 : 4; }
 
   QARISpecObject_var feature_;
+  QARBaseUnknown_var miFactory_;
   QARCommand* father_ = nullptr;  // the dialog's father command, not owned
   unsigned char appStyle_ = 0;
   QARVidLayGridConstraints mainDiameterGridCst_;

@@ -9,6 +9,7 @@
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
 #include "qar/features/prism.h"
+#include "qar/services.h"
 #include "qar/standards.h"
 
 namespace {
@@ -366,6 +367,7 @@ void QARPrtHolePanelVidWidget::OnHoleThreadButtonClick(QARBaseUnknown*, QARSYPEv
   ManageThreadParametersDisplay(on);
   if (on) ManageThreadParameterLabel();
   if (!on) SelectLine(ComboHoleThreadDepth, 0);
+  SetMIFactoryType();
   RefreshHelpingPicture(0);
 }
 
@@ -424,10 +426,29 @@ void QARPrtHolePanelVidWidget::InitializeHoleMechanicalInterface() {
     Show(HoleMIExpander, false);
     return;
   }
+  QARMIUIServiceFactory::GetMIFrmFactoryServices(miFactory_);
+  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_}) {
+    if (QARVidWidget* frame = factory->GetFrame(expander, hole.get(), QARUnicodeString("Hole")))
+      expander->SetContent(frame);
+    SetMIFactoryType();
+  }
   int value = 0;
   unsigned char found = 1;
   ReadPanelPreference(QARPrtVidExpanderPreference::Repository(), "Hole_MechInterface", value, found);
   if (value == 1) expander->SetExpandedFlag(1);
+}
+
+void QARPrtHolePanelVidWidget::SetMIFactoryType() {
+  static constexpr const char* kinds[] = {"Hole",       "Tapered",       "Counterbored",       "Countersunk",
+                                          "Counterdrilled", "HoleThread", "TaperedThread", "CounterboredThread",
+                                          "CountersunkThread", "CounterdrilledThread"};
+  QARINewHole_var hole = Hole();
+  if (!At(HoleMIExpander) || !hole || ContextCode() != 0 || QARSpecObject::From(hole.get())->IsAKindOf("QARSm_Hole3D"))
+    return;
+  const int type = hole->GetType();
+  if (type < 0 || type > 4) return;
+  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_})
+    factory->SetMIType(QARUnicodeString(kinds[5 * (hole->IsThreaded() == 1 ? 1 : 0) + type]));
 }
 
 void QARPrtHolePanelVidWidget::InitializeHoleDeformation() {

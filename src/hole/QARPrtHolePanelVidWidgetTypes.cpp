@@ -383,6 +383,7 @@ void QARPrtHolePanelVidWidget::SwitchType(int type) {
     ManageTypeSeparatorLabel(type);
   }
   SetComboPictures();
+  SetMIFactoryType();
   RefreshHelpingPicture(0);
   ApplyToleranceButtons(type);
   for (int other = Simple; other <= Counterdrilled; ++other) ManageDisplayTypeOptions(other, other == type);

@@ -155,6 +155,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void ChangeTypeVid(int type);
   void ManageHoleCreationTypeVid(int& type);
   void ThreadAsThePanelShows();
+  void FinishMechanicalInterface();
   // Sends the command itself a notification its graph waits for.
   void SendToSelf(QARNotification* notification);
 

@@ -10,6 +10,7 @@
 #include "HoleWidgetScenario.h"
 #include "qar/catalogs.h"
 #include "qar/kstselectors.h"
+#include "qar/services.h"
 #include "qar/sketch.h"
 #include "qar/standards.h"
 #include "qar/vidcontrols.h"
@@ -265,6 +266,49 @@ TEST_F(HoleWidgetStandardTest, TheSelectorIndicatorsGiveWayWhileThePositioningSk
   for (const char* selector : selectors) EXPECT_EQ(Child<QARKstVidSelector>(selector)->GetIndicatorVisibility(), 1);
   user.OK();
   EXPECT_TRUE(ShownKeys().empty());
+}
+
+// The mechanical-interface factory another application installed: told the hole's kind at the
+// start, after each type and thread change, and asked to commit on OK only.
+std::vector<std::string>& factoryCalls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+class RecordingMIFactory : public QARI3DMMIFrmFactoryServices {
+ public:
+  QARVidWidget* GetFrame(QARVidWidget*, QARBaseUnknown*, const QARUnicodeString& context) override {
+    factoryCalls().push_back("frame " + context.str());
+    return nullptr;
+  }
+  HRESULT SetMIType(const QARUnicodeString& kind) override {
+    factoryCalls().push_back(kind.str());
+    return S_OK;
+  }
+  HRESULT Finish() override {
+    factoryCalls().push_back("finish");
+    return S_OK;
+  }
+};
+
+TEST_F(HoleWidgetStandardTest, TheMechanicalInterfaceFactoryFollowsTheHoleAndCommitsOnOKOnly) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    TearDown();
+    SetUp();
+    factoryCalls().clear();
+    QARInstallService("QARI3DMMIFrmFactoryServices", []() -> QARBaseUnknown* { return new RecordingMIFactory; });
+    Create(true);
+    user.Click("CBHoleBtn");
+    user.Check("HoleThreadBtn", true);
+    if (ok)
+      user.OK();
+    else
+      user.Cancel();
+    std::vector<std::string> expected = {"frame Hole", "Hole", "Counterbored", "CounterboredThread"};
+    if (ok) expected.emplace_back("finish");
+    EXPECT_EQ(factoryCalls(), expected);
+  }
 }
 
 }  // namespace
