@@ -22,7 +22,8 @@ struct ShownStandard {
   const char* name;
   const char* key;
 };
-constexpr ShownStandard kShownStandards[] = {{"Metric_Thin_Pitch", "MetricThin"}, {"Metric_Thick_Pitch", "MetricThick"}};
+constexpr ShownStandard kShownStandards[] = {{"Metric_Thin_Pitch", "MetricThin"},
+                                             {"Metric_Thick_Pitch", "MetricThick"}};
 QARUnicodeString shownText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtHolePanelVidWidget", key); }
 }  // namespace
 

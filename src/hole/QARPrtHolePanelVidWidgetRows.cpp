@@ -439,9 +439,9 @@ void QARPrtHolePanelVidWidget::InitializeHoleMechanicalInterface() {
 }
 
 void QARPrtHolePanelVidWidget::SetMIFactoryType() {
-  static constexpr const char* kinds[] = {"Hole",       "Tapered",       "Counterbored",       "Countersunk",
-                                          "Counterdrilled", "HoleThread", "TaperedThread", "CounterboredThread",
-                                          "CountersunkThread", "CounterdrilledThread"};
+  static constexpr const char* kinds[] = {
+      "Hole",       "Tapered",       "Counterbored",       "Countersunk",       "Counterdrilled",
+      "HoleThread", "TaperedThread", "CounterboredThread", "CountersunkThread", "CounterdrilledThread"};
   QARINewHole_var hole = Hole();
   if (!At(HoleMIExpander) || !hole || ContextCode() != 0 || QARSpecObject::From(hole.get())->IsAKindOf("QARSm_Hole3D"))
     return;

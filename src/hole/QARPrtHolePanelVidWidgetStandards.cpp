@@ -186,9 +186,9 @@ void QARPrtHolePanelVidWidget::ManageLimitLockOfStandard() {
 
 void QARPrtHolePanelVidWidget::ManageHoleGeomStandard(int type) {
   QARINewHole_var hole = Hole();
-  for (Child child : {ParmHoleGeomDesc, LabelHoleGeomDesc, ComboHoleLimitType, ComboHoleThreadStd, LabelHoleThreadStd,
-                      HoleThreadBtn, ParmHoleThreadDiameter, LabelHoleThreadDiameter, ParmHoleThreadDesc,
-                      LabelHoleThreadDesc})
+  for (Child child :
+       {ParmHoleGeomDesc, LabelHoleGeomDesc, ComboHoleLimitType, ComboHoleThreadStd, LabelHoleThreadStd, HoleThreadBtn,
+        ParmHoleThreadDiameter, LabelHoleThreadDiameter, ParmHoleThreadDesc, LabelHoleThreadDesc})
     if (!At(child)) return;
   if (!hole) return;
   if (isType(type) && Selected(kStandardCombos[type]) >= 1) {
@@ -229,10 +229,9 @@ void QARPrtHolePanelVidWidget::ManageToleranceButtonsOfStandard(int type, bool h
     Child frame;
     bool ofType;
   };
-  const Diameter diameters[] = {
-      {KVDMainDiameterBtn, 12, &Widget::SetMainDiameterGridCst, ParmHoleMainDiameter, true},
-      {KVDCBDiameterBtn, 29, &Widget::SetCBDiameterGridCst, ParmHoleCBDiameter, type == 2},
-      {KVDCDDiameterBtn, 45, &Widget::SetCDDiameterGridCst, ParmHoleCDDiameter, type == 4}};
+  const Diameter diameters[] = {{KVDMainDiameterBtn, 12, &Widget::SetMainDiameterGridCst, ParmHoleMainDiameter, true},
+                                {KVDCBDiameterBtn, 29, &Widget::SetCBDiameterGridCst, ParmHoleCBDiameter, type == 2},
+                                {KVDCDDiameterBtn, 45, &Widget::SetCDDiameterGridCst, ParmHoleCDDiameter, type == 4}};
   bool changed = false;
   for (const Diameter& d : diameters) {
     if (!d.ofType) continue;

@@ -243,7 +243,8 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
-                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "Metric_Thick_Pitch", "ComboExt"},
+                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "Metric_Thick_Pitch",
+                                                        "ComboExt"},
                                          ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd",
                                                         "Metric Thick Pitch", "ComboHoleLimitType"}),
                          [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });

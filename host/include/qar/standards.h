@@ -36,9 +36,9 @@ struct QARHoleStandardTable {
   int holeType = 0;
   std::string unit = "mm";
   std::vector<QARHoleStandardRow> rows;
-  bool fixesDepth = false;      // the row's depth is the hole's, which the user no longer changes
+  bool fixesDepth = false;  // the row's depth is the hole's, which the user no longer changes
   bool fixesBottomAngle = false;
-  std::string threadStandard;   // the thread standard the hole's thread follows; empty: none fixed
+  std::string threadStandard;  // the thread standard the hole's thread follows; empty: none fixed
 };
 
 // The thread standard a hole without one takes: named " " (one space), without rows.

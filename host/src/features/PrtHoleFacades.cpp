@@ -463,12 +463,12 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
       const char* key;
       double value;
       QARParmMagnitude magnitude;
-    } parameters[] = {{"Diameter", 10.0, QARParmLength},   {"ThreadDiameter", 10.0, QARParmLength},
-                      {"ThreadDepth", 8.0, QARParmLength}, {"TaperAngle", 6.0, QARParmAngle},
-                      {"CBDiameter", 20.0, QARParmLength}, {"CBDepth", 3.0, QARParmLength},
-                      {"CSDiameter", 20.0, QARParmLength}, {"CSDepth", 3.0, QARParmLength},
-                      {"CSAngle", 90.0, QARParmAngle},     {"CDDiameter", 20.0, QARParmLength},
-                      {"CDDepth", 3.0, QARParmLength},     {"CDAngle", 90.0, QARParmAngle},
+    } parameters[] = {{"Diameter", 10.0, QARParmLength},    {"ThreadDiameter", 10.0, QARParmLength},
+                      {"ThreadDepth", 8.0, QARParmLength},  {"TaperAngle", 6.0, QARParmAngle},
+                      {"CBDiameter", 20.0, QARParmLength},  {"CBDepth", 3.0, QARParmLength},
+                      {"CSDiameter", 20.0, QARParmLength},  {"CSDepth", 3.0, QARParmLength},
+                      {"CSAngle", 90.0, QARParmAngle},      {"CDDiameter", 20.0, QARParmLength},
+                      {"CDDepth", 3.0, QARParmLength},      {"CDAngle", 90.0, QARParmAngle},
                       {"CDSDiameter", 15.0, QARParmLength}, {"ThreadPitch", 1.5, QARParmLength}};
     for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
     hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
