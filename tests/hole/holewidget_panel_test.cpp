@@ -91,7 +91,7 @@ TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
        "SelectorHoleLimitType", true},
       {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState",
        "SelectorHoleLimitType", true},
-      {"direction field", [this] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState",
+      {"direction field", [] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState",
        "SelectorHoleDirection", true},
       {"thread limit up to plane",
        [this] {
