@@ -194,6 +194,8 @@ void QARPrtHolePanelVidWidget::InitializeTypeFrames() {
   }
   for (int other = Simple; other <= Counterdrilled; ++other) ManageDisplayTypeOptions(other, other == type);
   ApplyToleranceButtons(type);
+  // A standard's diameters take no tolerance of their own.
+  if (management && management->GetGeometricStandard().GetLengthInChar()) ManageToleranceButtonsOfStandard(type, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -109,6 +109,7 @@ TEST_F(HoleWidgetStandardTest, AStandardFixingDepthAndThreadLocksTheirRowsUntilI
   EXPECT_EQ(Hole()->IsThreaded(), 1);
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
   EXPECT_TRUE(QARIPrtHoleManagement_var(Hole())->GetMainDepthParm()->IsReadOnly() == QARQvo::True);
+  EXPECT_EQ(Visible("KVDMainDiameterBtn"), 0);
 
   user.Select("ComboSimpleHoleGeomStd", "No Standard");
   EXPECT_EQ(Enabled("ComboHoleLimitType"), 1);
@@ -119,6 +120,7 @@ TEST_F(HoleWidgetStandardTest, AStandardFixingDepthAndThreadLocksTheirRowsUntilI
   EXPECT_EQ(Hole()->IsThreaded(), 0);
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
   EXPECT_EQ(Visible("ParmHoleGeomDesc"), 0);
+  EXPECT_EQ(Visible("KVDMainDiameterBtn"), 1);
   user.OK();
   EXPECT_TRUE(ShownKeys().empty());
 }
@@ -137,6 +139,7 @@ TEST_F(HoleWidgetStandardTest, AHoleUnderAStandardOpensWithItsRowsLocked) {
   EXPECT_EQ(Enabled("HoleThreadBtn"), 0);
   EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidChecked);
   EXPECT_EQ(Visible("ParmHoleGeomDesc"), 1);
+  EXPECT_EQ(Visible("KVDMainDiameterBtn"), 0);
   user.Cancel();
 }
 
