@@ -6,6 +6,7 @@
 
 #include "hole/HoleValueChecks.h"
 #include "hole/QARPrtHoleJournalAgent.h"
+#include "qar/catalogs.h"
 #include "qar/standards.h"
 
 void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row) {
@@ -14,6 +15,28 @@ void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, cons
   spec->SetAttribute("ThreadRow", row);
   WriteHoleText(hole, "put_ThreadStandard", name);
   WriteHoleText(hole, "put_ThreadRow", row);
+}
+
+namespace {
+struct ShownStandard {
+  const char* name;
+  const char* key;
+};
+constexpr ShownStandard kShownStandards[] = {{"Metric_Thin_Pitch", "MetricThin"},
+                                             {"Metric_Thick_Pitch", "MetricThick"}};
+QARUnicodeString shownText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtHolePanelVidWidget", key); }
+}  // namespace
+
+QARUnicodeString ShownThreadStandardName(const std::string& name) {
+  for (const ShownStandard& shown : kShownStandards)
+    if (name == shown.name) return shownText(shown.key);
+  return QARUnicodeString(name.c_str());
+}
+
+QARUnicodeString ThreadStandardNameOf(const QARUnicodeString& shown) {
+  for (const ShownStandard& standard : kShownStandards)
+    if (shown == shownText(standard.key)) return QARUnicodeString(standard.name);
+  return shown;
 }
 
 bool HasThreadStandard(QARINewHole* hole) {

@@ -3,12 +3,19 @@
 // first description.
 #pragma once
 
+#include <string>
+
 #include "qar/errors.h"
 #include "qar/features/hole.h"
 
 // The standard and the row the hole follows, by name (the no-standard name and an empty row give
 // the standard up), with their journal lines.
 void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row);
+
+// The panels show the two metric thread standards by their catalog texts: the name of a standard
+// as shown, and the standard a shown text names (any other text names itself).
+QARUnicodeString ShownThreadStandardName(const std::string& name);
+QARUnicodeString ThreadStandardNameOf(const QARUnicodeString& shown);
 
 // Whether the hole's thread follows a thread standard.
 bool HasThreadStandard(QARINewHole* hole);

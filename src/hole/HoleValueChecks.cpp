@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "hole/QARPrtHoleJournalAgent.h"
+#include "qar/standards.h"
 
 namespace {
 
@@ -22,6 +23,13 @@ QARError* FlagRefusal(const FlagKeys& keys, bool a, bool b) {
 double ValueOf(const QARIQvoParm_var& parameter) { return parameter ? parameter->GetRealValue() : 0.0; }
 
 }  // namespace
+
+bool IsHoleValueFixedByStandard(QARINewHole* hole, HoleValue value) {
+  QARIPrtHoleManagement_var management(hole);
+  if (!management || management->GetGeometricStandard().IsNull()) return false;
+  if (value == HoleValue::MainDiameter) return true;
+  return value == HoleValue::MainDepth && IsMainDepthIncludedInHoleStandard(QARISpecObject_var(hole).get()) == 1;
+}
 
 QARIQvoParm_var HoleValueParameter(QARINewHole* hole, HoleValue value) {
   if (!hole) return QARIQvoParm_var();

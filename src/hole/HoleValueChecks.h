@@ -36,6 +36,11 @@ enum class HoleValue {
 // that the user always reads why.
 QARError* RefuseHoleValue(QARINewHole* hole, HoleValue value);
 
+// Whether the geometric standard hole follows drives value, so that a change of it is neither
+// checked nor previewed: the main diameter of a hole that follows one, the main depth its standard
+// fixes.
+bool IsHoleValueFixedByStandard(QARINewHole* hole, HoleValue value);
+
 // The parameter of that value on hole, null when the hole has none.
 QARIQvoParm_var HoleValueParameter(QARINewHole* hole, HoleValue value);
 

@@ -17,11 +17,13 @@ void HoleValueWatch::Watch(int slot, const QARIQvoParm_var& parameter) {
 }
 
 void HoleValueWatch::WatchHoleValues(QARINewHole* hole) {
+  hole_ = hole;
   for (int slot = 0; slot < kHoleValues; ++slot) Watch(slot, HoleValueParameter(hole, static_cast<HoleValue>(slot)));
 }
 
 void HoleValueWatch::RemoveAll() {
   callbacks_.RemoveAll();
+  hole_ = nullptr;
   for (Watched& watched : watched_) watched.parameter = QARIQvoParm_var();
 }
 
@@ -53,7 +55,8 @@ void HoleValueWatch::OnChange(int slot) {
   if (writingBack_ || !watched.parameter) return;
   const double value = watched.parameter->GetRealValue();
   if (value == watched.accepted) return;
-  if (busy_) {
+  const bool fixed = slot < kHoleValues && IsHoleValueFixedByStandard(hole_.get(), static_cast<HoleValue>(slot));
+  if (busy_ || fixed) {
     watched.accepted = value;
     return;
   }

@@ -24,7 +24,8 @@ class HoleValueWatch {
   HoleValueWatch(int slots, Reactions reactions);
 
   void Watch(int slot, const QARIQvoParm_var& parameter);
-  // Watches again each of hole's values (the parameters change with the type).
+  // Watches again each of hole's values (the parameters change with the type); a value that hole's
+  // geometric standard drives is taken as it comes.
   void WatchHoleValues(QARINewHole* hole);
   void RemoveAll();
   // The values as they now stand become the accepted ones.
@@ -43,6 +44,7 @@ class HoleValueWatch {
   void WriteBack(int slot);
 
   Reactions reactions_;
+  QARINewHole_var hole_;
   std::vector<Watched> watched_;
   ModelCallbackSet callbacks_;
   bool busy_ = false;

@@ -200,6 +200,7 @@ QARPrtHolePanelVidWidget::~QARPrtHolePanelVidWidget() {
 
 void QARPrtHolePanelVidWidget::Init() {
   feature_ = nullptr;
+  miFactory_ = nullptr;
   father_ = nullptr;
   appStyle_ = 0;
   mainDiameterGridCst_ = QARVidLayGridConstraints(2, 12, 1, 1, 1, 1, 0, 0);
@@ -365,7 +366,9 @@ void QARPrtHolePanelVidWidget::SetDirectionSelector(const QARISpecObject_var& el
 }
 
 void QARPrtHolePanelVidWidget::GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const {
-  if (auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd)) name = combo->GetSelectedText();
+  auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd);
+  if (!combo) return;
+  name = combo->GetSelectedIndex() >= 0 ? combo->GetSelectedText() : message("No_Standard");
 }
 
 void QARPrtHolePanelVidWidget::ResetThreadStandardComboVid() {

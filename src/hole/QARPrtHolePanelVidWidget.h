@@ -161,6 +161,8 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetFatherCommand(QARCommand* father) override;
   // "Hole_HelpPicture", "Hole_MechInterface", "Hole_Deformation", in this order.
   void SaveVidPreferences() override;
+  // The mechanical-interface factory the panel offers; null without its section.
+  void GetMIFactory(QARBaseUnknown_var& factory) const { factory = miFactory_; }
 
   // ---- What the command reads (0 when the combo is missing) ----------------------------------
   void GetTaperedAnchorPointComboIndex(int& index) const { index = Selected(ComboHoleTaperedAnchorPoint); }
@@ -172,11 +174,18 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void GetLimitTypeComboIndex(int& index) const { index = Selected(ComboHoleLimitType); }
   void GetThreadBottomTypeComboIndex(int& index) const { index = Selected(ComboHoleThreadDepth); }
   void GetThreadSideComboIndex(int& index) const { index = Selected(ComboHoleThreadSide); }
-  // The text of the selected line of the geometric-standard combo of type (0 to 4); empty for line
-  // 0 (no standard), another type or a missing combo.
+  // ---- Geometric standards: one combo per type (0 to 4), line 0 for no standard ---------------
+  // The text of the selected line of the type's combo; empty for another type or a missing combo.
   void GetGeometricSelectedStandardNameInCombo(const int& type, QARUnicodeString& name) const;
+  void GetGeometricStandardComboIndex(const int& type, int& index) const;
+  void SetGeometricStandardComboIndex(const int& type, const int& index);
   // That combo back on line 0.
   void ResetGeometricStandardComboVid(const int& type);
+  // Whether the line chosen in the type's combo applies, changes or gives up a standard.
+  void OnSelectGeometricalStandardCombo(const int& type);
+  // The rows a standard locks, after the command applied, changed or removed it.
+  void RefreshVidAfterChangeOfGemetricStandard();
+  void RefreshVidAfterRemovalGemetricStandard(const int& type);
   // The text of the thread-standard combo's selected line; untouched without the combo.
   void GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const;
 
@@ -195,7 +204,8 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetBottomTypeComboIndex(const int& index) { SelectLine(ComboHoleBottomType, index); }
   void RefreshCSHoleFrameVid();
   void RefreshCDHoleFrameVid();
-  // The thread section from the hole: button, rows shown while threaded, values bound, combos.
+  // The thread section after the command's change: the label states, the standard's line and, while
+  // threaded, the description or the diameter by the thread's standard.
   void RefreshThreadVidFrame();
   // The thread-standard combo back on its last line ("No_Standard").
   void ResetThreadStandardComboVid();
@@ -286,12 +296,31 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   // ---- Rows (QARPrtHolePanelVidWidgetRows.cpp) ----
   void InitializeHoleMainSpecifications();
   void InitializeHoleGeometricalStandard();
+  void InitializeAllGeomStandardCombo();
+  void ManageHoleGeomStandard(int type);
+  void ManageStandardGeomDescDisplay(bool visible);
+  // The main-depth lock of a standard on the limit row.
+  void ManageLimitLockOfStandard();
+  // The tolerance buttons of type give way to the diameters (hide), or come back.
+  void ManageToleranceButtonsOfStandard(int type, bool hide);
+  void RefreshBottomTypeVidAfterChangeOfGemetricStandard();
+  void RefreshThreadFrameVidAfterChangeOfGemetricStandard();
+  // The standard combo's own lock on the taper's anchor or the countersink's mode.
+  void ManageStandardLockOfTypeOption(Child standardCombo, Child combo, Child label);
+  // The thread rows shown (by the threading, the thread's standard and its bottom), or all hidden.
+  void ManageThreadParametersDisplay(bool visible);
+  // The thread labels greyed while their parameters are read-only.
+  void ManageThreadParameterLabel();
+  void SelectThreadStandardOfHole();
+  void Enable(Child control, bool enabled);
   void InitializeHoleBottomType();
   void InitializeHoleLimitType();
   void InitializeHoleDirection();
   void InitializeHoleThread();
   void InitializeHoleMechanicalInterface();
   void InitializeHoleDeformation();
+  // The mechanical-interface kind of the hole as it now is, given to the factory.
+  void SetMIFactoryType();
   void RefreshHoleBottomCombo(int count);
   // A bottom line chosen by the panel itself: the handler follows as for the user's choice.
   void SelectBottomFromLimit(int line);
@@ -303,6 +332,7 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   int UpToSurfaceLine() const { return ContextCode() == 5 ? 2 : 4; }
 
   QARISpecObject_var feature_;
+  QARBaseUnknown_var miFactory_;
   QARCommand* father_ = nullptr;  // the dialog's father command, not owned
   unsigned char appStyle_ = 0;
   QARVidLayGridConstraints mainDiameterGridCst_;

@@ -5,9 +5,11 @@
 
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "hole/HoleStandards.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
 #include "qar/features/prism.h"
+#include "qar/services.h"
 #include "qar/standards.h"
 
 namespace {
@@ -107,6 +109,12 @@ void QARPrtHolePanelVidWidget::InitializeHoleBottomType() {
   SelectLine(ComboHoleBottomType, bottom >= 0 && bottom <= 2 ? bottom : 0);
   ManageWidgetToolTipImage(At(ComboHoleBottomType), bottomPicture(bottom));
   if (kind == 1 || kind == 2 || kind == 5) Show({ComboHoleBottomType, LabelHoleBottomType}, false);
+  int angleFixed = 0;
+  IsBottomAngleIncludedInHoleStandard(QARISpecObject_var(hole.get()).get(), angleFixed);
+  if (angleFixed) {
+    Enable(ComboHoleBottomType, false);
+    Enable(LabelHoleBottomType, false);
+  }
   QARIHoleLimit_var limit(hole->GetLimit());
   QARIQvoParm_var angle = limit ? limit->GetBottomAngle() : QARIQvoParm_var();
   InitializeVidFrameParameter(this, angle.get(), Get<QARVidCtl>(ParmHoleBottomAngle), "HoleBottomAngleEditor",
@@ -175,6 +183,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleLimitType() {
   InitializeVidFrameParameter(this, offsetLimit ? offsetLimit->GetOffset().get() : nullptr,
                               Get<QARVidCtl>(ParmHoleLimitOffset), "HoleOffsetLimitEditor", QARQvo::QARQvoNoLabel);
   ManageDisplayLimitHoleOptions(line);
+  ManageLimitLockOfStandard();
 }
 
 void QARPrtHolePanelVidWidget::ManageDisplayLimitHoleOptions(int line) {
@@ -244,58 +253,121 @@ void QARPrtHolePanelVidWidget::InitializeHoleDirection() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtHolePanelVidWidget::InitializeHoleThread() {
   QARINewHole_var hole = Hole();
-  if (!hole) return;
-  Label(LabelHoleThreadDiameter, "LabelHoleThreadDiameter");
-  Label(LabelHoleThreadDepth, "LabelHoleThreadDepth");
-  Label(LabelHolePitch, "LabelHolePitch");
-  Label(LabelHoleThreadStd, "LabelHoleThreadStd");
-  Label(LabelComboHoleThreadDepth, "LabelComboHoleThreadDepth");
-  Label(LabelHoleThreadLimit, "LabelHoleThreadLimit");
-  Label(LabelComboHoleThreadSide, "LabelComboHoleThreadSide");
-  if (auto* separator = Get<QARKstVidSeparator>(ThreadHoleSeparator)) separator->SetText(message("ThreadSeparator"));
-  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadSide), messages({"RightThreaded", "LeftThreaded"}));
-  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadDepth),
-            messages({"Dimension_ThreadLimit", "Support_ThreadLimit", "UpToPlane_ThreadLimit"}));
-  std::vector<QARUnicodeString> standards;
-  for (const std::string& name : QARGetThreadStandardNames()) standards.emplace_back(name.c_str());
-  standards.push_back(message("No_Standard"));
-  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadStd), standards);
+  auto* selector = Get<QARKstVidSelector>(SelectorHoleThreadLimit);
+  if (!hole || !QARIPrtHole_var(hole) || !QARIPrtHoleManagement_var(hole) || !selector) return;
+  for (Child child : {ParmHoleThreadDiameter, LabelHoleThreadDiameter, ParmHoleThreadDepth, LabelHoleThreadDepth,
+                      ComboHoleThreadDepth, LabelHoleThreadLimit, ParmHolePitch, LabelHolePitch, LabelHoleThreadStd,
+                      ComboHoleThreadStd, ComboHoleThreadSide})
+    if (!At(child)) return;
+  Label(LabelHoleThreadDiameter, "ThreadDiameterLabel");
+  Label(LabelHoleThreadDepth, "ThreadDepthLabel");
+  Label(LabelHolePitch, "ThreadPitchLabel");
+  Label(LabelHoleThreadStd, "ThreadStdLabel");
+  Label(LabelHoleThreadDesc, "ThreadStdDescLabel");
+  Label(LabelHoleThreadLimit, "ThreadLimit");
+  Label(LabelComboHoleThreadDepth, "ThreadMode");
+  Label(LabelComboHoleThreadSide, "ThreadSide");
   InitializeVidFrameParameter(this, hole->GetThreadDiameterParm().get(), Get<QARVidCtl>(ParmHoleThreadDiameter),
                               "HoleThreadDiameterEditor", QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, hole->GetThreadDepthParm().get(), Get<QARVidCtl>(ParmHoleThreadDepth),
                               "HoleThreadDepthEditor", QARQvo::QARQvoNoLabel);
-  if (auto* selector = Get<QARKstVidSelector>(SelectorHoleThreadLimit)) selector->SetFatherWidget(this);
-  RefreshThreadVidFrame();
+  InitializeVidFrameParameter(this, hole->GetThreadPitchParm().get(), Get<QARVidCtl>(ParmHolePitch),
+                              "HoleThreadPitchEditor", QARQvo::QARQvoNoLabel);
+  ManageThreadParameterLabel();
+  std::vector<QARUnicodeString> standards;
+  for (const std::string& name : QARGetThreadStandardNames()) standards.push_back(ShownThreadStandardName(name));
+  standards.push_back(message("No_Standard"));
+  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadStd), standards);
+  SelectThreadStandardOfHole();
+  const int side = hole->GetThreadSide();
+  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadSide), messages({"Right_SideThread", "Left_SideThread"}));
+  SelectLine(ComboHoleThreadSide, side);
+  At(ComboHoleThreadSide)->SetTooltipShortHelp(message(side == 1 ? "Left_SideToolTip" : "Right_SideToolTip"));
+  fillLines(Get<QARVidCtlBaseCombo>(ComboHoleThreadDepth),
+            messages({"Dimension_thread", "Support_thread", "UpTo_thread"}));
+  SelectLine(ComboHoleThreadDepth, hole->GetThreadBottomType());
+  selector->SetFatherWidget(this);
+  selector->SetFlagLabel(message("LabelThreadLimitIndicator"));
+  selector->SetContextualMenu(QARPrtVidSelectorMenus::PlaneMenu());
+  selector->AddElement(hole->GetThreadBottomElement().get());
+  if (auto* separator = Get<QARKstVidSeparator>(ThreadHoleSeparator)) separator->SetText(message("SeparatorThreadKey"));
+  if (auto* button = Get<QARVidCtlButton>(HoleThreadBtn))
+    button->SetCheckState(hole->IsThreaded() == 1 ? QARVidChecked : QARVidUnchecked);
+  // The style shows every row: those of an unthreaded hole wait for the thread button.
+  ManageThreadParametersDisplay(hole->IsThreaded() == 1);
+  QARIPrtHoleManagement_var management(hole);
+  if (!management->GetGeometricStandard().IsNull()) RefreshThreadFrameVidAfterChangeOfGemetricStandard();
+}
+
+// The line of the thread standard the hole follows; the no-standard line for none, or for a
+// standard the session does not offer.
+void QARPrtHolePanelVidWidget::SelectThreadStandardOfHole() {
+  QARINewHole_var hole = Hole();
+  auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd);
+  if (!hole || !combo) return;
+  const std::string standard = QARSpecObject::From(hole.get())->GetString("ThreadStandard").ConvertToChar();
+  const std::vector<std::string> names = QARGetThreadStandardNames();
+  int line = static_cast<int>(names.size());
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == standard) line = static_cast<int>(i);
+  SelectLine(ComboHoleThreadStd, line);
 }
 
 void QARPrtHolePanelVidWidget::RefreshThreadVidFrame() {
   QARINewHole_var hole = Hole();
-  if (!hole) return;
-  const bool threaded = hole->IsThreaded() != 0;
-  if (auto* button = Get<QARVidCtlButton>(HoleThreadBtn))
-    button->SetCheckState(threaded ? QARVidChecked : QARVidUnchecked);
-  SelectLine(ComboHoleThreadSide, hole->GetThreadSide());
-  SelectLine(ComboHoleThreadDepth, hole->GetThreadBottomType());
-  const std::string standard = QARSpecObject::From(hole.get())->GetString("ThreadStandard").ConvertToChar();
-  if (auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd)) {
-    int line = combo->GetLineCount() - 1;
-    for (int i = 0; i + 1 < combo->GetLineCount(); ++i)
-      if (standard == combo->GetLineText(i).ConvertToChar()) line = i;
-    SelectLine(ComboHoleThreadStd, line);
-  }
+  if (!hole || !QARIPrtHole_var(hole)) return;
+  ManageThreadParameterLabel();
+  SelectThreadStandardOfHole();
   SetBottomThreadSelector(hole->GetThreadBottomElement());
-  Show({ThreadHoleSeparator, LabelHoleThreadDiameter, ParmHoleThreadDiameter, LabelHoleThreadDepth, ParmHoleThreadDepth,
-        LabelHoleThreadStd, ComboHoleThreadStd, LabelComboHoleThreadDepth, ComboHoleThreadDepth,
-        LabelComboHoleThreadSide, ComboHoleThreadSide},
-       threaded);
-  Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, threaded && hole->GetThreadBottomType() == 2);
+  if (hole->IsThreaded() != 1) return;
+  const bool standard = HasThreadStandard(hole.get());
+  Show({LabelHoleThreadDesc, ParmHoleThreadDesc}, standard);
+  Show({LabelHoleThreadDiameter, ParmHoleThreadDiameter}, !standard);
+}
+
+void QARPrtHolePanelVidWidget::ManageThreadParameterLabel() {
+  QARINewHole_var hole = Hole();
+  if (!hole) return;
+  Enable(LabelHoleThreadDiameter, !isReadOnly(hole->GetThreadDiameterParm()));
+  Enable(LabelHoleThreadDepth, !isReadOnly(hole->GetThreadDepthParm()));
+  Enable(LabelHolePitch, !isReadOnly(hole->GetThreadPitchParm()));
+}
+
+void QARPrtHolePanelVidWidget::ManageThreadParametersDisplay(bool visible) {
+  QARINewHole_var hole = Hole();
+  if (!hole) return;
+  const bool standard = HasThreadStandard(hole.get());
+  const int bottom = hole->GetThreadBottomType();
+  const int line = Selected(ComboHoleThreadDepth);
+  Show({LabelHoleThreadDiameter, ParmHoleThreadDiameter}, visible && !standard);
+  if (!visible || bottom == 0 || bottom == 1) Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, visible);
+  if (visible && bottom == 2) Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, false);
+  Show({LabelHolePitch, ParmHolePitch, LabelHoleThreadStd, ComboHoleThreadStd}, visible);
+  Show({ParmHoleThreadDesc, LabelHoleThreadDesc}, visible && standard);
+  Show({ComboHoleThreadDepth, LabelComboHoleThreadDepth}, visible);
+  if (!visible || line == 0 || line == 1) Show({SelectorHoleThreadLimit, LabelHoleThreadLimit}, false);
+  if (visible && line == 2) Show({SelectorHoleThreadLimit, LabelHoleThreadLimit}, true);
+  Show({LabelComboHoleThreadSide, ComboHoleThreadSide}, visible);
 }
 
 void QARPrtHolePanelVidWidget::OnHoleThreadButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
   auto* button = Get<QARVidCtlButton>(HoleThreadBtn);
-  if (!Hole() || !button) return;
-  DispatchNew(button->GetCheckState() == QARVidChecked ? QARPrtVidAddThreadHoleModification()
-                                                       : QARPrtVidRemoveThreadHoleModification());
+  if (!Hole() || !button || !At(ComboHoleThreadDepth)) return;
+  const bool on = button->GetCheckState() == QARVidChecked;
+  // The thread's own standard is free while no geometric standard sizes the hole.
+  QARIPrtHoleManagement_var management(Hole());
+  if (management && At(ComboHoleThreadStd) && At(LabelHoleThreadStd)) {
+    const bool free = management->GetGeometricStandard().IsNull();
+    if (At(ComboHoleThreadStd)->GetEnableFlag() != (free ? 1 : 0)) {
+      Enable(ComboHoleThreadStd, free);
+      Enable(LabelHoleThreadStd, free);
+    }
+  }
+  DispatchNew(on ? QARPrtVidAddThreadHoleModification() : QARPrtVidRemoveThreadHoleModification());
+  ManageThreadParametersDisplay(on);
+  if (on) ManageThreadParameterLabel();
+  if (!on) SelectLine(ComboHoleThreadDepth, 0);
+  SetMIFactoryType();
   RefreshHelpingPicture(0);
 }
 
@@ -311,79 +383,36 @@ void QARPrtHolePanelVidWidget::OnHoleThreadSideComboClick(QARBaseUnknown*, QARSY
 void QARPrtHolePanelVidWidget::OnHoleThreadBottomComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
   QARINewHole_var hole = Hole();
   if (!hole) return;
+  const int line = Selected(ComboHoleThreadDepth);
+  if (line == hole->GetThreadBottomType()) return;
+  if (line == 0 || line == 1) {
+    Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, false);
+    if (hole->IsThreaded() == 0 || hole->IsThreaded() == 1)
+      Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, hole->IsThreaded() == 1);
+  } else if (line == 2) {
+    Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, true);
+    Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, false);
+  }
   DispatchNew(QARPrtHoleThreadBottomTypeModification());
-  Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, Selected(ComboHoleThreadDepth) == 2);
   RefreshHelpingPicture(0);
 }
 
-// The last line gives the standard up.
+// A choice that changes nothing raises nothing; the two metric standards are shown by their texts.
 void QARPrtHolePanelVidWidget::OnHoleThreadStandardComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  auto* combo = Get<QARVidCtlBaseCombo>(ComboHoleThreadStd);
-  if (!Hole() || !combo) return;
-  const bool none = combo->GetSelectedIndex() == combo->GetLineCount() - 1;
-  DispatchNew(none ? QARPrtHoleRemoveThreadStandard() : QARPrtHoleCreateOrChangeThreadStandard());
-}
-
-// ---------------------------------------------------------------------------------------------
-// Geometric standards: one combo per type, line 0 giving the standard up
-// ---------------------------------------------------------------------------------------------
-namespace {
-constexpr Widget::Child kStandardCombos[] = {Widget::ComboSimpleHoleGeomStd, Widget::ComboTaperedHoleGeomStd,
-                                             Widget::ComboCBHoleGeomStd, Widget::ComboCSHoleGeomStd,
-                                             Widget::ComboCDHoleGeomStd};
-}  // namespace
-
-void QARPrtHolePanelVidWidget::InitializeHoleGeometricalStandard() {
   QARINewHole_var hole = Hole();
-  QARIPrtHoleManagement_var management(hole);
-  if (!hole || !management) return;
-  Label(LabelHoleGeomStd, "LabelHoleGeomStd");
-  const std::string current = management->GetGeometricStandard().ConvertToChar();
-  for (int type = 0; type < 5; ++type) {
-    std::vector<QARUnicodeString> lines = {message("NoneStandard")};
-    int selected = 0;
-    for (const std::string& name : QARGetNamesOfHoleStandard(type)) {
-      if (type == hole->GetType() && name == current) selected = static_cast<int>(lines.size());
-      lines.emplace_back(name.c_str());
-    }
-    fillLines(Get<QARVidCtlBaseCombo>(kStandardCombos[type]), lines);
-    SelectLine(kStandardCombos[type], selected);
+  if (!hole || !QARIPrtHole_var(hole)) return;
+  QARUnicodeString chosen;
+  GetThreadSelectedStandardNameInCombo(chosen);
+  const bool none = chosen == message("No_Standard");
+  if (!HasThreadStandard(hole.get())) {
+    if (none) return;
+    DispatchNew(QARPrtHoleCreateOrChangeThreadStandard());
+  } else if (none) {
+    DispatchNew(QARPrtHoleRemoveThreadStandard());
+  } else if (!(QARSpecObject::From(hole.get())->GetString("ThreadStandard") == ThreadStandardNameOf(chosen))) {
+    DispatchNew(QARPrtHoleCreateOrChangeThreadStandard());
   }
-}
-
-void QARPrtHolePanelVidWidget::GetGeometricSelectedStandardNameInCombo(const int& type, QARUnicodeString& name) const {
-  name = QARUnicodeString();
-  if (type < 0 || type > 4) return;
-  auto* combo = Get<QARVidCtlBaseCombo>(kStandardCombos[type]);
-  if (combo && combo->GetSelectedIndex() > 0) name = combo->GetSelectedText();
-}
-
-void QARPrtHolePanelVidWidget::ResetGeometricStandardComboVid(const int& type) {
-  if (type >= 0 && type <= 4) SelectLine(kStandardCombos[type], 0);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The handlers of the geometric-standard combos
-// ---------------------------------------------------------------------------------------------
-void QARPrtHolePanelVidWidget::OnSimpleHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboSimpleHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                    : QARPrtHoleCreateOrChangeGeometricStandard());
-}
-void QARPrtHolePanelVidWidget::OnTaperedHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboTaperedHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                     : QARPrtHoleCreateOrChangeGeometricStandard());
-}
-void QARPrtHolePanelVidWidget::OnCBHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboCBHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                : QARPrtHoleCreateOrChangeGeometricStandard());
-}
-void QARPrtHolePanelVidWidget::OnCSHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboCSHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                : QARPrtHoleCreateOrChangeGeometricStandard());
-}
-void QARPrtHolePanelVidWidget::OnCDHoleGeomStdComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(Selected(ComboCDHoleGeomStd) == 0 ? QARPrtHoleRemoveGeometricStandard()
-                                                : QARPrtHoleCreateOrChangeGeometricStandard());
+  if (At(ComboHoleThreadStd)) At(ComboHoleThreadStd)->SetTooltipShortHelp(chosen);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -397,10 +426,29 @@ void QARPrtHolePanelVidWidget::InitializeHoleMechanicalInterface() {
     Show(HoleMIExpander, false);
     return;
   }
+  QARMIUIServiceFactory::GetMIFrmFactoryServices(miFactory_);
+  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_}) {
+    if (QARVidWidget* frame = factory->GetFrame(expander, hole.get(), QARUnicodeString("Hole")))
+      expander->SetContent(frame);
+    SetMIFactoryType();
+  }
   int value = 0;
   unsigned char found = 1;
   ReadPanelPreference(QARPrtVidExpanderPreference::Repository(), "Hole_MechInterface", value, found);
   if (value == 1) expander->SetExpandedFlag(1);
+}
+
+void QARPrtHolePanelVidWidget::SetMIFactoryType() {
+  static constexpr const char* kinds[] = {
+      "Hole",       "Tapered",       "Counterbored",       "Countersunk",       "Counterdrilled",
+      "HoleThread", "TaperedThread", "CounterboredThread", "CountersunkThread", "CounterdrilledThread"};
+  QARINewHole_var hole = Hole();
+  if (!At(HoleMIExpander) || !hole || ContextCode() != 0 || QARSpecObject::From(hole.get())->IsAKindOf("QARSm_Hole3D"))
+    return;
+  const int type = hole->GetType();
+  if (type < 0 || type > 4) return;
+  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_})
+    factory->SetMIType(QARUnicodeString(kinds[5 * (hole->IsThreaded() == 1 ? 1 : 0) + type]));
 }
 
 void QARPrtHolePanelVidWidget::InitializeHoleDeformation() {

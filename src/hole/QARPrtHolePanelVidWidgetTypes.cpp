@@ -194,6 +194,8 @@ void QARPrtHolePanelVidWidget::InitializeTypeFrames() {
   }
   for (int other = Simple; other <= Counterdrilled; ++other) ManageDisplayTypeOptions(other, other == type);
   ApplyToleranceButtons(type);
+  // A standard's diameters take no tolerance of their own.
+  if (management && management->GetGeometricStandard().GetLengthInChar()) ManageToleranceButtonsOfStandard(type, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -383,6 +385,7 @@ void QARPrtHolePanelVidWidget::SwitchType(int type) {
     ManageTypeSeparatorLabel(type);
   }
   SetComboPictures();
+  SetMIFactoryType();
   RefreshHelpingPicture(0);
   ApplyToleranceButtons(type);
   for (int other = Simple; other <= Counterdrilled; ++other) ManageDisplayTypeOptions(other, other == type);

@@ -118,6 +118,8 @@ void QARPrtModifyHoleCom::MakeAgents() {
   axisArrow_ = new QARPrtHoleAxisAgent;
   axisArrow_->SetFather(this);
   originHandle_ = new QARPrtHoleOriginAgent(this);
+  editSketchAgent_ = new QAREditAgent("EditSketchAgent");
+  InitializeSketchListCommand(editSketchAgent_);
 }
 
 QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
@@ -130,6 +132,8 @@ QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
     agent->RequestDelayedDestruction();
     agent = nullptr;
   }
+  editSketchAgent_->RequestDelayedDestruction();
+  editSketchAgent_ = nullptr;
   for (QARCommand* object : std::initializer_list<QARCommand*>{bottomHandle_, axisArrow_, previewAgent_, originHandle_,
                                                                journalAgent_, panel_})
     if (object) object->RequestDelayedDestruction();
@@ -189,7 +193,8 @@ void QARPrtModifyHoleCom::BuildGraph() {
     return;
   }
   states_[ModifState] = GetInitialPanelState("ModifState");
-  constexpr const char* names[] = {"ModifState", "DirState", "PlaneState", "SurfaceState", "BottomLimState"};
+  constexpr const char* names[] = {"ModifState",   "DirState",       "PlaneState",
+                                   "SurfaceState", "BottomLimState", "EditState"};
   for (int state = DirState; state < kStates; ++state) states_[state] = AddPanelState(names[state]);
   BuildStates();
   BuildTransitions();
@@ -234,6 +239,9 @@ void QARPrtModifyHoleCom::BuildStates() {
   states_[SurfaceState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutSurfaceState));
   states_[BottomLimState]->SetEnterAction(Action(&QARPrtModifyHoleCom::ActInBottomLimState));
   states_[BottomLimState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::ActOutBottomLimState));
+  add(EditState, {editSketchAgent_});
+  states_[EditState]->SetEnterAction(Action(&QARPrtModifyHoleCom::RunInEditSketch));
+  states_[EditState]->SetLeaveAction(Action(&QARPrtModifyHoleCom::RunOutEditSketch));
 }
 
 class QARPrtModifyHoleCom::TransitionBuilder {
@@ -257,6 +265,10 @@ class QARPrtModifyHoleCom::TransitionBuilder {
     Annotations(modif_);
     c_.AddTransition(modif_, modif_, Notified(GdimType), Act(&QARPrtModifyHoleCom::GdimTypeInitialisation));
     c_.AddTransition(modif_, modif_, Notified(HoleType), Act(&QARPrtModifyHoleCom::ContextualModifyHoleType));
+    QARDialogState* edit = c_.states_[EditState];
+    c_.AddTransition(modif_, edit, Notified(RunSketch), Act(&QARPrtModifyHoleCom::EditSketchPosition));
+    c_.AddTransition(edit, c_.GetCancelState(), c_.Condition(&QARPrtModifyHoleCom::CondCancel));
+    c_.AddTransition(edit, modif_, c_.IsOutputSetCondition(c_.editSketchAgent_));
   }
 
   void FromPlane() {

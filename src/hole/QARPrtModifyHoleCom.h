@@ -135,7 +135,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
     kNotificationAgents
   };
   enum SelectionAgent { Direction, DirectionSpec, Plane, Rsur, Skin, BottomLimitSelection, kSelectionAgents };
-  enum StateIndex { ModifState, DirState, PlaneState, SurfaceState, BottomLimState, kStates };
+  enum StateIndex { ModifState, DirState, PlaneState, SurfaceState, BottomLimState, EditState, kStates };
 
   // ---- Construction and graph (QARPrtModifyHoleCom.cpp) ----
   void MakeAgents();
@@ -156,6 +156,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void InitializePanelVid();
   void ChangeTypeVid(int type);
   void ManageHoleCreationTypeVid(int& type);
+  void ThreadAsThePanelShows();
+  void FinishMechanicalInterface();
   // Sends the command itself a notification its graph waits for.
   void SendToSelf(QARNotification* notification);
 
@@ -177,6 +179,11 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ActOutSurfaceState(void*);
   bool ActInBottomLimState(void*);
   bool ActOutBottomLimState(void*);
+  // The positioning sketch edited from the panel (QARPrtModifyHoleComSketch.cpp).
+  bool EditSketchPosition(void*);
+  bool RunInEditSketch(void*);
+  bool RunOutEditSketch(void*);
+  bool CondCancel(void*);
   // Focus of the widget's selector (1 limit element, 2 direction, 3 thread limit).
   void SelectorFocus(int selector, bool focus);
   // The widget panel's OK and Preview buttons.
@@ -209,6 +216,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtHoleJournalAgent* journalAgent_ = nullptr;
   QARDialogAgent* notificationAgents_[kNotificationAgents] = {};
   QARFeatureImportAgent* selectionAgents_[kSelectionAgents] = {};
+  QAREditAgent* editSketchAgent_ = nullptr;
   QARDialogState* states_[kStates] = {};
   QARPathElement* directionHighlight_ = nullptr;
   QARPathElement* limitHighlight_ = nullptr;

@@ -12,6 +12,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
+#include "qar/services.h"
 
 void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
   if (bottomHandle_) bottomHandle_->SetHole(hole);
@@ -169,8 +170,17 @@ bool QARPrtModifyHoleCom::OkAction(void* data) {
   if (modeler && !modeler->ChecksOwnThread() && !CheckThreadValues()) return false;
   if (GetStackedStatus()) return true;
   const bool done = QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+  if (widget_) FinishMechanicalInterface();
   if (widget_) widget_->SaveVidPreferences();
   return done;
+}
+
+// The mechanical interface the panel's section holds is committed with the part hole.
+void QARPrtModifyHoleCom::FinishMechanicalInterface() {
+  if (!hole_ || !IsInPartContext() || QARSpecObject::From(hole_.get())->IsAKindOf("QARSm_Hole3D")) return;
+  QARBaseUnknown_var factory;
+  widget_->GetMIFactory(factory);
+  if (QARI3DMMIFrmFactoryServices_var services{factory}) services->Finish();
 }
 
 bool QARPrtModifyHoleCom::UpdateOKAction(void* data) {

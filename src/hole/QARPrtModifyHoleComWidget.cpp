@@ -269,13 +269,15 @@ void QARPrtModifyHoleCom::ChangeTypeVid(int type) {
   if (type == Counterdrilled) widget_->RefreshCDHoleFrameVid();
 }
 
-void QARPrtModifyHoleCom::ManageHoleCreationTypeVid(int&) {
+void QARPrtModifyHoleCom::ManageHoleCreationTypeVid(int& type) {
   QARIPrtHoleManagement_var management(hole_.get());
   if (!management || !QARIPrtHole_var(hole_.get())) return;
   // A geometric standard is one type's: the new type starts without.
   if (management->GetGeometricStandard().GetLengthInChar()) {
     management->SetGeometricStandard(QARUnicodeString());
     WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
+    ThreadAsThePanelShows();
+    if (widget_) widget_->RefreshVidAfterRemovalGemetricStandard(type);
   }
   SendToSelf(new QARPrtGdimTypeNotification());
   PublishTypeChange(hole_.get());
@@ -342,7 +344,7 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
   if (!hole_ || !widget_) return;
   QARUnicodeString name;
   widget_->GetThreadSelectedStandardNameInCombo(name);
-  if (QARError* error = ApplyThreadStandard(hole_.get(), name)) {
+  if (QARError* error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name))) {
     ManageError(error);
     widget_->ResetThreadStandardComboVid();
     return;
@@ -362,11 +364,24 @@ void QARPrtModifyHoleCom::RemoveThreadStandardVid(QARBaseUnknown*, QARSYPEventAr
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyHoleCom::CreateOrChangeGeometricStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!hole_ || !widget_) return;
+  const int type = hole_->GetType();
+  // A geometric standard sizes the thread itself: the thread's own standard goes, once confirmed.
+  if (HasThreadStandard(hole_.get())) {
+    if (ManageWarningYesNo("QARPrtModifyHolePanel", "GeomStdWarning") == 1) {
+      widget_->ResetGeometricStandardComboVid(type);
+      return;
+    }
+    GiveThreadStandardUp(hole_.get());
+    widget_->ResetThreadStandardComboVid();
+  }
   QARUnicodeString name;
-  widget_->GetGeometricSelectedStandardNameInCombo(hole_->GetType(), name);
+  widget_->GetGeometricSelectedStandardNameInCombo(type, name);
   QARError* refusal = nullptr;
   values_.Together([&] { refusal = ApplyHoleStandard(hole_.get(), name); });
   if (refusal) ManageError(refusal);
+  ThreadAsThePanelShows();
+  widget_->RefreshThreadVidFrame();
+  widget_->RefreshVidAfterChangeOfGemetricStandard();
   SendToSelf(new QARPrtPreviewNotification());
 }
 
@@ -375,5 +390,25 @@ void QARPrtModifyHoleCom::RemoveGeometricStandardVid(QARBaseUnknown*, QARSYPEven
   QARError* refusal = nullptr;
   values_.Together([&] { refusal = ApplyHoleStandard(hole_.get(), QARUnicodeString()); });
   if (refusal) ManageError(refusal);
+  ThreadAsThePanelShows();
+  if (widget_) widget_->RefreshVidAfterRemovalGemetricStandard(hole_->GetType());
   SendToSelf(new QARPrtPreviewNotification());
+}
+
+// After a change of geometric standard the panel shows the thread button locked on when the
+// standard fixes the thread, and off otherwise: the hole follows, so that panel and hole agree.
+void QARPrtModifyHoleCom::ThreadAsThePanelShows() {
+  QARIPrtHoleManagement_var management(hole_.get());
+  const QARHoleStandardTable* table =
+      management ? QARFindHoleStandard(std::string(management->GetGeometricStandard().ConvertToChar())) : nullptr;
+  if (!table || table->threadStandard.empty()) {
+    if (!hole_->IsThreaded()) return;
+    GiveThreadStandardUp(hole_.get());
+    hole_->SetThreaded(0);
+    return;
+  }
+  if (!hole_->IsThreaded()) hole_->SetThreaded(1);
+  const QARUnicodeString thread(table->threadStandard.c_str());
+  if (QARSpecObject::From(hole_.get())->GetString("ThreadStandard") == thread) return;
+  if (QARError* error = ApplyThreadStandard(hole_.get(), thread)) ManageError(error);
 }

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "HoleScenario.h"
+#include "HoleWidgetScenario.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/kstselectors.h"
 #include "qar/preferences.h"
@@ -17,23 +17,6 @@
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
-
-class HoleWidgetTest : public HoleScenarioTest {
- protected:
-  // The hole made on the pad's top face, shown in the widget panel when widget.
-  void Create(bool widget) {
-    QARSetVidDisplayRequired(widget);
-    ASSERT_NE(CreateOnTop(), nullptr);
-  }
-  template <class Control>
-  Control* Child(const char* name) const {
-    return dynamic_cast<Control*>(Definition()->GetWidget()->RetrieveSypNamedObject(name));
-  }
-  static bool Raised(const char* event) {
-    const auto events = QARGetRecords(QARRecordKind::WidgetEvent);
-    return std::any_of(events.begin(), events.end(), [&](const QARRecord& r) { return r.name == event; });
-  }
-};
 
 struct Gestures {
   bool widget;
@@ -108,7 +91,7 @@ TEST_F(HoleWidgetTest, SelectionsWaitInTheStatesTheClassicPanelLeadsTo) {
        "SelectorHoleLimitType", true},
       {"up to surface", [this] { user.Select("ComboHoleLimitType", "Up To Surface"); }, "SurfaceState",
        "SelectorHoleLimitType", true},
-      {"direction field", [this] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState",
+      {"direction field", [] { Child<QARKstVidSelector>("SelectorHoleDirection")->ClickEditor(); }, "DirState",
        "SelectorHoleDirection", true},
       {"thread limit up to plane",
        [this] {
@@ -209,6 +192,7 @@ struct ThreadGestures {
   bool widget;
   const char* threadButton;
   const char* standardCombo;
+  const char* thickPitch;  // the thick-pitch standard's line
   const char* limitCombo;
 };
 
@@ -222,7 +206,7 @@ TEST_P(HoleBothPanelsThreadTest, AThreadWithAStandardGivesTheSameJournal) {
   const ThreadGestures& g = GetParam();
   Create(g.widget);
   user.Check(g.threadButton, true);
-  user.Select(g.standardCombo, "Metric_Thick_Pitch");
+  user.Select(g.standardCombo, g.thickPitch);
   EXPECT_EQ(Hole()->IsThreaded(), 1);
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
   user.OK();
@@ -243,7 +227,7 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
   user.Select(g.limitCombo, "Blind");
   EXPECT_EQ(Hole()->GetBottomType(), PrtHoleVBottom);
   user.Check(g.threadButton, true);
-  user.Select(g.standardCombo, "Metric_Thick_Pitch");
+  user.Select(g.standardCombo, g.thickPitch);
   user.Check(g.threadButton, false);
   EXPECT_EQ(Hole()->IsThreaded(), 0);
   EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
@@ -259,9 +243,10 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
-                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "ComboExt"},
+                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "Metric_Thick_Pitch",
+                                                        "ComboExt"},
                                          ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd",
-                                                        "ComboHoleLimitType"}),
+                                                        "Metric Thick Pitch", "ComboHoleLimitType"}),
                          [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
 
 class HoleBothPanelsStandardTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};
@@ -365,5 +350,41 @@ TEST_F(HoleWidgetTest, TheHelpPictureIsNamedAfterTypeLimitBottomAnchorThreadAndM
   }
   user.Cancel();
 }
+
+struct FixedDiameterCase {
+  bool widget;
+  bool standard;
+};
+
+void PrintTo(const FixedDiameterCase& c, std::ostream* os) {
+  *os << (c.widget ? "widget" : "classic") << (c.standard ? " with standard" : "");
+}
+
+class HoleFixedDiameterTest : public HoleWidgetTest, public testing::WithParamInterface<FixedDiameterCase> {};
+
+// A main diameter wider than the counterbore is refused and put back, unless the hole follows a
+// geometric standard: the standard drives that value, which is then taken without a check.
+TEST_P(HoleFixedDiameterTest, AMainDiameterUnderAGeometricStandardIsTakenUnchecked) {
+  const FixedDiameterCase& c = GetParam();
+  Create(c.widget);
+  if (c.widget)
+    user.Click("CBHoleBtn");
+  else
+    user.Select("ComboTyp", "Counterbored");
+  if (c.standard) user.Select(c.widget ? "ComboCBHoleGeomStd" : "ComboHoleStdType", "ISO_Counterbored");
+  const double before = Hole()->GetDiameter();
+  Hole()->GetDiameterParm()->Valuate(30.0);
+  EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), c.standard ? 30.0 : before);
+  EXPECT_EQ(ShownKeys(), c.standard ? Lines{} : Lines{"PrtHoleInp2"});
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, HoleFixedDiameterTest,
+                         testing::Values(FixedDiameterCase{false, false}, FixedDiameterCase{false, true},
+                                         FixedDiameterCase{true, false}, FixedDiameterCase{true, true}),
+                         [](const auto& info) {
+                           return std::string(info.param.widget ? "Widget" : "Classic") +
+                                  (info.param.standard ? "Standard" : "Free");
+                         });
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(StandardsTest, ARowIsFoundByKeyByTheFirstWideEnoughDiameterOrByTheNearest
 
 TEST_F(StandardsTest, UserTablesAreListedAfterTheBuiltInOnesUntilTheSessionIsReset) {
   QARRegisterThreadStandard({"Shop_Threads", "/std/shop.txt", "mm", {{"S5", 5.0, 0.8}}});
-  QARRegisterHoleStandard({"Shop_Holes", 2, "in", {{"H1", 0.25, 1.0, 0.5, 0.2}}});
+  QARRegisterHoleStandard({"Shop_Holes", 2, "in", {{"H1", 0.25, 1.0, 0.5, 0.2}}, false, false, ""});
   EXPECT_EQ(QARGetThreadStandardNames().back(), "Shop_Threads");
   EXPECT_EQ(QARGetNamesOfHoleStandard(2), (std::vector<std::string>{"ISO_Counterbored", "Shop_Holes"}));
   EXPECT_EQ(QARGetListOfDescriptionForStandard("Shop_Holes"), std::vector<std::string>{"H1"});

@@ -84,6 +84,27 @@ class QARMmiImplementServicesAccess {
   static HRESULT CreateMmiSetServices(QARIMmiSetServices** out);
 };
 
+class QARVidWidget;
+
+// The mechanical-interface frame factory of another application: the frame it adds to a feature's
+// widget panel, the kind of interface the feature is (a hole: "Hole", "HoleThread", "Tapered", ...)
+// and the commit of what its frame holds when the feature's command ends with OK.
+class QARI3DMMIFrmFactoryServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARI3DMMIFrmFactoryServices)
+ public:
+  // The factory's frame under parent for feature (context names the feature kind), or null.
+  virtual QARVidWidget* GetFrame(QARVidWidget* parent, QARBaseUnknown* feature, const QARUnicodeString& context) = 0;
+  virtual HRESULT SetMIType(const QARUnicodeString& kind) = 0;
+  virtual HRESULT Finish() = 0;
+};
+using QARI3DMMIFrmFactoryServices_var = QARHandle<QARI3DMMIFrmFactoryServices>;
+
+// Gives the mechanical-interface factory (null while no application installed one).
+class QARMIUIServiceFactory {
+ public:
+  static HRESULT GetMIFrmFactoryServices(QARBaseUnknown_var& factory);
+};
+
 // Installs, for the session, the component that the creator of interfaceName (for instance
 // "QARIPrtFunctionalServices") makes; creator answers a new object (one reference) that answers
 // the interface, or null. A null creator uninstalls.

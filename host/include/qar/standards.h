@@ -36,6 +36,9 @@ struct QARHoleStandardTable {
   int holeType = 0;
   std::string unit = "mm";
   std::vector<QARHoleStandardRow> rows;
+  bool fixesDepth = false;  // the row's depth is the hole's, which the user no longer changes
+  bool fixesBottomAngle = false;
+  std::string threadStandard;  // the thread standard the hole's thread follows; empty: none fixed
 };
 
 // The thread standard a hole without one takes: named " " (one space), without rows.
@@ -59,6 +62,18 @@ const QARHoleStandardTable* QARFindHoleStandard(const std::string& name);
 void QARRegisterHoleStandard(const QARHoleStandardTable& table);
 // The descriptions of a hole standard, in table order (empty for an unknown name).
 std::vector<std::string> QARGetListOfDescriptionForStandard(const std::string& name);
+
+// Forgets a user hole standard (its file left the standards' directory); the holes that follow it
+// keep the copy of its table they store.
+void QARForgetHoleStandard(const std::string& name);
+
+// What the geometric standard a hole follows fixes: 1 when it fixes the main depth, the thread
+// standard, the bottom angle; 0 otherwise, and for a hole that follows none.
+int IsMainDepthIncludedInHoleStandard(QARISpecObject* hole);
+void IsThreadStandardIncludedInHoleStandard(QARISpecObject* hole, int& included);
+void IsBottomAngleIncludedInHoleStandard(QARISpecObject* hole, int& included);
+// Whether the part stores, with hole, the table of the standard name.
+void IsStandardAlreadyStoredInData(QARISpecObject* hole, const QARUnicodeString& name, bool& stored);
 
 // The unit check of a standard against the model (millimetres): true when they differ, with the
 // two unit texts.

@@ -135,6 +135,7 @@ class NewHoleFacade : public QARSpecFacade<QARINewHole> {
   QARIQvoParm_var GetThreadDepthParm() override { return parameterOf(Spec(), "ThreadDepth"); }
   double GetThreadDepth() override { return valueOf(Spec(), "ThreadDepth"); }
   HRESULT SetThreadDepth(double depth) override { return write(Spec(), "ThreadDepth", depth); }
+  QARIQvoParm_var GetThreadPitchParm() override { return parameterOf(Spec(), "ThreadPitch"); }
 
   QARISpecObject_var GetLimit() override { return QARISpecObject_var(limitOf(Spec())); }
   HRESULT SetLimit(int kind, const QARISpecObject_var& element) override {
@@ -307,6 +308,12 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
   HRESULT SetGeometricStandard(const QARUnicodeString& name) override {
     Spec().SetAttribute("GeometricStandard", name);
     Spec().SetAttribute("Description", QARUnicodeString());
+    // The part keeps a copy of the table of a standard the session knows; a depth the table fixes
+    // is the standard's only.
+    const QARHoleStandardTable* table = QARFindHoleStandard(std::string(name.ConvertToChar()));
+    if (table) Spec().SetAttribute("StoredStandard", name);
+    if (QARIQvoParm_var depth = GetMainDepthParm())
+      depth->SetReadOnly(table && table->fixesDepth ? QARQvo::True : QARQvo::False);
     return S_OK;
   }
   QARUnicodeString GetDescription() override { return Spec().GetString("Description"); }
@@ -464,13 +471,13 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
       const char* key;
       double value;
       QARParmMagnitude magnitude;
-    } parameters[] = {{"Diameter", 10.0, QARParmLength},   {"ThreadDiameter", 10.0, QARParmLength},
-                      {"ThreadDepth", 8.0, QARParmLength}, {"TaperAngle", 6.0, QARParmAngle},
-                      {"CBDiameter", 20.0, QARParmLength}, {"CBDepth", 3.0, QARParmLength},
-                      {"CSDiameter", 20.0, QARParmLength}, {"CSDepth", 3.0, QARParmLength},
-                      {"CSAngle", 90.0, QARParmAngle},     {"CDDiameter", 20.0, QARParmLength},
-                      {"CDDepth", 3.0, QARParmLength},     {"CDAngle", 90.0, QARParmAngle},
-                      {"CDSDiameter", 15.0, QARParmLength}};
+    } parameters[] = {{"Diameter", 10.0, QARParmLength},    {"ThreadDiameter", 10.0, QARParmLength},
+                      {"ThreadDepth", 8.0, QARParmLength},  {"TaperAngle", 6.0, QARParmAngle},
+                      {"CBDiameter", 20.0, QARParmLength},  {"CBDepth", 3.0, QARParmLength},
+                      {"CSDiameter", 20.0, QARParmLength},  {"CSDepth", 3.0, QARParmLength},
+                      {"CSAngle", 90.0, QARParmAngle},      {"CDDiameter", 20.0, QARParmLength},
+                      {"CDDepth", 3.0, QARParmLength},      {"CDAngle", 90.0, QARParmAngle},
+                      {"CDSDiameter", 15.0, QARParmLength}, {"ThreadPitch", 1.5, QARParmLength}};
     for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
     hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
     return QARISpecObject_var(hole);

@@ -11,6 +11,7 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalRVQServices, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtAggregationServices, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDisplayOnlyParentsManager, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMmiSetServices, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARI3DMMIFrmFactoryServices, QARBaseUnknown)
 
 namespace {
 
@@ -54,6 +55,13 @@ void QARInstallService(const char* interfaceName, QARNamedCreationFunction creat
     installed()[interfaceName] = creator;
   else
     installed().erase(interfaceName);
+}
+
+HRESULT QARMIUIServiceFactory::GetMIFrmFactoryServices(QARBaseUnknown_var& factory) {
+  QARI3DMMIFrmFactoryServices* services = nullptr;
+  const HRESULT rc = createService(&services);
+  factory = QARBaseUnknown_var::Adopt(services);
+  return rc;
 }
 
 HRESULT QARCreateQARIPrtFunctionalServices(QARIPrtFunctionalServices** out) { return createService(out); }

@@ -32,10 +32,16 @@ std::vector<QARThreadStandardTable> builtInThreads() {
 
 std::vector<QARHoleStandardTable> builtInHoles() {
   return {
-      {"ISO_Simple", 0, "mm", {{"D6", 6, 12, 0, 0}, {"D8", 8, 16, 0, 0}, {"D10", 10, 20, 0, 0}}},
-      {"ISO_Counterbored", 2, "mm", {{"M6", 6.6, 20, 11, 6.4}, {"M8", 9, 25, 15, 8.6}, {"M10", 11, 30, 18, 10.6}}},
-      {"ISO_Countersunk", 3, "mm", {{"M6", 6.6, 20, 12.4, 0}, {"M8", 9, 25, 16.4, 0}}},
-      {"ISO_Counterdrilled", 4, "mm", {{"M6", 6.6, 20, 11, 4}, {"M8", 9, 25, 15, 5}}},
+      {"ISO_Simple", 0, "mm", {{"D6", 6, 12, 0, 0}, {"D8", 8, 16, 0, 0}, {"D10", 10, 20, 0, 0}}, false, false, ""},
+      {"ISO_Counterbored",
+       2,
+       "mm",
+       {{"M6", 6.6, 20, 11, 6.4}, {"M8", 9, 25, 15, 8.6}, {"M10", 11, 30, 18, 10.6}},
+       false,
+       false,
+       ""},
+      {"ISO_Countersunk", 3, "mm", {{"M6", 6.6, 20, 12.4, 0}, {"M8", 9, 25, 16.4, 0}}, false, false, ""},
+      {"ISO_Counterdrilled", 4, "mm", {{"M6", 6.6, 20, 11, 4}, {"M8", 9, 25, 15, 5}}, false, false, ""},
   };
 }
 
@@ -117,6 +123,42 @@ std::vector<std::string> QARGetListOfDescriptionForStandard(const std::string& n
   if (const QARHoleStandardTable* table = QARFindHoleStandard(name))
     for (const QARHoleStandardRow& row : table->rows) descriptions.push_back(row.description);
   return descriptions;
+}
+
+void QARForgetHoleStandard(const std::string& name) {
+  std::vector<QARHoleStandardTable>& holes = tables().holes;
+  holes.erase(std::remove_if(holes.begin(), holes.end(), [&](const QARHoleStandardTable& t) { return t.name == name; }),
+              holes.end());
+}
+
+namespace {
+// The table of the standard hole follows; null when it follows none or the session no longer knows it.
+const QARHoleStandardTable* followedStandard(QARISpecObject* hole) {
+  QARSpecObject* spec = hole ? QARSpecObject::From(hole) : nullptr;
+  if (!spec) return nullptr;
+  const std::string name = spec->GetString("GeometricStandard").ConvertToChar();
+  return name.empty() ? nullptr : QARFindHoleStandard(name);
+}
+}  // namespace
+
+int IsMainDepthIncludedInHoleStandard(QARISpecObject* hole) {
+  const QARHoleStandardTable* table = followedStandard(hole);
+  return table && table->fixesDepth ? 1 : 0;
+}
+
+void IsThreadStandardIncludedInHoleStandard(QARISpecObject* hole, int& included) {
+  const QARHoleStandardTable* table = followedStandard(hole);
+  included = table && !table->threadStandard.empty() ? 1 : 0;
+}
+
+void IsBottomAngleIncludedInHoleStandard(QARISpecObject* hole, int& included) {
+  const QARHoleStandardTable* table = followedStandard(hole);
+  included = table && table->fixesBottomAngle ? 1 : 0;
+}
+
+void IsStandardAlreadyStoredInData(QARISpecObject* hole, const QARUnicodeString& name, bool& stored) {
+  QARSpecObject* spec = hole ? QARSpecObject::From(hole) : nullptr;
+  stored = spec && !name.IsNull() && spec->GetString("StoredStandard") == name;
 }
 
 bool QARCheckStandardUnit(const std::string& unit, std::string& modelUnit, std::string& standardUnit) {

@@ -21,7 +21,7 @@
 // plane through the hole's position, holding the position point "Point", a "2DPoint" at the
 // plane's origin), "Support"; the parameters "Diameter" (10 mm),
 // "ThreadDiameter", "ThreadDepth", "TaperAngle", "CBDiameter", "CBDepth", "CSDiameter", "CSDepth",
-// "CSAngle", "CDDiameter", "CDDepth", "CDAngle", "CDSDiameter"; the integers "HoleType",
+// "CSAngle", "CDDiameter", "CDDepth", "CDAngle", "CDSDiameter", "ThreadPitch"; the integers "HoleType",
 // "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode",
 // "Reversed", "LimitRestriction" (1: only the blind kind), "LimitListMode", "VersionLevel" (the level of the data,
 // 120 for new holes), "CreationOperation" (which of the factory's ten creations made it, 1 to 10);
@@ -100,6 +100,7 @@ class QARINewHole : public QARBaseUnknown {
   virtual QARIQvoParm_var GetThreadDepthParm() = 0;
   virtual double GetThreadDepth() = 0;
   virtual HRESULT SetThreadDepth(double depth) = 0;
+  virtual QARIQvoParm_var GetThreadPitchParm() = 0;
 
   // The limit sub-object (QARIPrtLimit, QARIHoleLimit).
   virtual QARISpecObject_var GetLimit() = 0;

@@ -1,0 +1,34 @@
+// The hole scenarios through the widget panel: the panel generation chosen before the creation, the
+// widget's named children, and the widget events raised.
+#pragma once
+
+#include <algorithm>
+
+#include "HoleScenario.h"
+#include "hole/QARPrtHolePanelVidWidget.h"
+#include "qar/engine.h"
+#include "qar/records.h"
+#include "qar/widgets.h"
+
+class HoleWidgetTest : public HoleScenarioTest {
+ protected:
+  // The hole made on the pad's top face, shown in the widget panel when widget.
+  void Create(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    ASSERT_NE(CreateOnTop(), nullptr);
+  }
+  // The named child of the open widget panel's widget, whichever command opened it.
+  template <class Control>
+  static Control* Child(const char* name) {
+    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
+      for (QARCommand* child : command->GetChildren())
+        if (auto* panel = dynamic_cast<QARVidFraDialog*>(child); panel && panel->GetVisibleFlag())
+          if (auto* widget = dynamic_cast<QARVidCtl*>(panel->GetApplicativeWidget()))
+            return dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name));
+    return nullptr;
+  }
+  static bool Raised(const char* event) {
+    const auto events = QARGetRecords(QARRecordKind::WidgetEvent);
+    return std::any_of(events.begin(), events.end(), [&](const QARRecord& r) { return r.name == event; });
+  }
+};

@@ -1,0 +1,317 @@
+// The hole's standards and thread through the widget panel: which choice raises which event, the
+// standard a part stores shown on its own line, the rows a standard locks and frees again, the
+// thread kept as the panel shows it, the question before a standard replaces the thread's, and the
+// thread rows following the bottom, the thread button and the thread's own standard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "HoleWidgetScenario.h"
+#include "qar/catalogs.h"
+#include "qar/kstselectors.h"
+#include "qar/services.h"
+#include "qar/sketch.h"
+#include "qar/standards.h"
+#include "qar/vidcontrols.h"
+
+namespace {
+
+class HoleWidgetStandardTest : public HoleWidgetTest {
+ protected:
+  static int Count(const char* event) {
+    int count = 0;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WidgetEvent)) count += record.name == event ? 1 : 0;
+    return count;
+  }
+  std::string Standard() const { return QARIPrtHoleManagement_var(Hole())->GetGeometricStandard().str(); }
+  static int Enabled(const char* name) { return Child<QARVidWidget>(name)->GetEnableFlag(); }
+  static int Visible(const char* name) { return Child<QARVidWidget>(name)->GetVisibleFlag(); }
+  // A simple-hole standard that fixes the depth and the thread.
+  static void RegisterThreadedStandard() {
+    QARRegisterHoleStandard({"Shop_Threaded", 0, "mm", {{"T10", 10, 18, 0, 0}}, true, false, "Metric_Thick_Pitch"});
+  }
+};
+
+// Each choice against the standard the hole then follows: only a real change raises an event, and
+// the tooltip names the choice unless the hole stays without a standard.
+TEST_F(HoleWidgetStandardTest, AChoiceRaisesAnEventOnlyWhenItChangesTheStandard) {
+  struct Step {
+    const char* line;
+    int creations, removals;  // events raised by the step
+    const char* tooltip;
+    const char* followed;
+  };
+  Create(true);
+  const Step steps[] = {{"No Standard", 0, 0, "", ""},
+                        {"ISO_Simple", 1, 0, "ISO_Simple", "ISO_Simple"},
+                        {"ISO_Simple", 0, 0, "ISO_Simple", "ISO_Simple"},
+                        {"No Standard", 0, 1, "No Standard", ""}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.line);
+    const int creations = Count("QARPrtHoleCreateOrChangeGeometricStandard");
+    const int removals = Count("QARPrtHoleRemoveGeometricStandard");
+    user.Select("ComboSimpleHoleGeomStd", step.line);
+    EXPECT_EQ(Count("QARPrtHoleCreateOrChangeGeometricStandard") - creations, step.creations);
+    EXPECT_EQ(Count("QARPrtHoleRemoveGeometricStandard") - removals, step.removals);
+    EXPECT_EQ(Child<QARVidWidget>("ComboSimpleHoleGeomStd")->GetTooltipShortHelp().str(), step.tooltip);
+    EXPECT_EQ(Standard(), step.followed);
+    EXPECT_EQ(Visible("ParmHoleGeomDesc"), *step.followed ? 1 : 0);
+  }
+  user.Cancel();
+}
+
+// A standard the session no longer lists is still shown, on a line after the listed ones, when the
+// part stores its table or the hole's data is older than the stored tables.
+TEST_F(HoleWidgetStandardTest, AStandardNoLongerListedIsShownWhenThePartStoresItOrTheHoleIsOld) {
+  struct Case {
+    bool stored;
+    int level;
+    bool shown;
+  };
+  for (const Case& c : {Case{true, 110, true}, Case{false, 100, true}, Case{false, 110, false}}) {
+    SCOPED_TRACE(std::to_string(c.stored) + " " + std::to_string(c.level));
+    TearDown();
+    SetUp();
+    QARRegisterHoleStandard({"Shop_Simple", 0, "mm", {{"S7", 7, 14, 0, 0}}, false, false, ""});
+    Create(true);
+    user.Select("ComboSimpleHoleGeomStd", "Shop_Simple");
+    QARINewHole_var hole(Hole());
+    user.OK();
+    QARForgetHoleStandard("Shop_Simple");
+    if (!c.stored) QARSpecObject::From(hole.get())->SetAttribute("StoredStandard", QARUnicodeString());
+    QARIPrtVersionManagement_var(hole)->SetLevel(c.level);
+    QARSetVidDisplayRequired(true);
+    ASSERT_NE(user.Edit("Hole.1"), nullptr);
+    auto* combo = Child<QARVidCtlBaseCombo>("ComboSimpleHoleGeomStd");
+    const int listed = static_cast<int>(QARGetNamesOfHoleStandard(0).size());
+    EXPECT_EQ(combo->GetLineCount(), listed + (c.shown ? 2 : 1));
+    EXPECT_EQ(combo->GetSelectedIndex(), c.shown ? listed + 1 : 0);
+    EXPECT_EQ(combo->GetSelectedText().str(), c.shown ? "Shop_Simple" : "No Standard");
+    EXPECT_EQ(combo->GetTooltipShortHelp().str(), "Shop_Simple");
+    user.Cancel();
+  }
+}
+
+// A standard that fixes the depth and the thread locks the limit on blind and the thread button on,
+// with the hole threaded by the standard's thread; giving it up frees both and unthreads the hole.
+TEST_F(HoleWidgetStandardTest, AStandardFixingDepthAndThreadLocksTheirRowsUntilItIsGivenUp) {
+  RegisterThreadedStandard();
+  Create(true);
+  user.Select("ComboSimpleHoleGeomStd", "Shop_Threaded");
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleLimitType")->GetSelectedIndex(), 0);
+  EXPECT_EQ(Enabled("ComboHoleLimitType"), 0);
+  EXPECT_EQ(Enabled("LabelHoleLimitType"), 0);
+  EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidChecked);
+  EXPECT_EQ(Enabled("HoleThreadBtn"), 0);
+  EXPECT_EQ(Enabled("ComboHoleThreadSide"), 0);
+  EXPECT_EQ(Visible("ComboHoleThreadStd"), 0);
+  EXPECT_EQ(Hole()->IsThreaded(), 1);
+  EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
+  EXPECT_TRUE(QARIPrtHoleManagement_var(Hole())->GetMainDepthParm()->IsReadOnly() == QARQvo::True);
+  EXPECT_EQ(Visible("KVDMainDiameterBtn"), 0);
+
+  user.Select("ComboSimpleHoleGeomStd", "No Standard");
+  EXPECT_EQ(Enabled("ComboHoleLimitType"), 1);
+  EXPECT_EQ(Enabled("LabelHoleLimitType"), 1);
+  EXPECT_EQ(Enabled("HoleThreadBtn"), 1);
+  EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidUnchecked);
+  EXPECT_EQ(Enabled("ComboHoleThreadSide"), 1);
+  EXPECT_EQ(Hole()->IsThreaded(), 0);
+  EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
+  EXPECT_EQ(Visible("ParmHoleGeomDesc"), 0);
+  EXPECT_EQ(Visible("KVDMainDiameterBtn"), 1);
+  user.OK();
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+// A hole that opens under a standard fixing its depth and thread shows the same locks.
+TEST_F(HoleWidgetStandardTest, AHoleUnderAStandardOpensWithItsRowsLocked) {
+  RegisterThreadedStandard();
+  Create(true);
+  user.Select("ComboSimpleHoleGeomStd", "Shop_Threaded");
+  user.OK();
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboSimpleHoleGeomStd")->GetSelectedText().str(), "Shop_Threaded");
+  EXPECT_EQ(Enabled("ComboHoleLimitType"), 0);
+  EXPECT_EQ(Enabled("LabelHoleMainDiameter"), 0);
+  EXPECT_EQ(Enabled("LabelHoleMainDepth"), 0);
+  EXPECT_EQ(Enabled("HoleThreadBtn"), 0);
+  EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidChecked);
+  EXPECT_EQ(Visible("ParmHoleGeomDesc"), 1);
+  EXPECT_EQ(Visible("KVDMainDiameterBtn"), 0);
+  user.Cancel();
+}
+
+// A standard that leaves the thread free turns the thread button off; the hole is unthreaded with
+// it, so that the panel never shows a threaded hole as unthreaded.
+TEST_F(HoleWidgetStandardTest, AStandardLeavingTheThreadFreeUnthreadsTheHoleAsThePanelShows) {
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  ASSERT_EQ(Hole()->IsThreaded(), 1);
+  user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
+  EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), QARVidUnchecked);
+  EXPECT_EQ(Hole()->IsThreaded(), 0);
+  EXPECT_EQ(Visible("ComboHoleThreadSide"), 0);
+  user.OK();
+  EXPECT_EQ(Journal().back(), "hole1.put_ThreadingMode 0");
+}
+
+// A geometric standard chosen while the thread follows a standard asks first: declined, nothing
+// changes and the combo returns to no standard; confirmed, the thread's standard goes.
+TEST_F(HoleWidgetStandardTest, AStandardReplacingTheThreadsStandardIsConfirmedFirst) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    TearDown();
+    SetUp();
+    Create(true);
+    user.Check("HoleThreadBtn", true);
+    user.Select("ComboHoleThreadStd", "Metric Thick Pitch");
+    QARScriptedUser::Answer(yes);
+    user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
+    EXPECT_EQ(ShownKeys(), Lines{"GeomStdWarning"});
+    EXPECT_EQ(Standard(), yes ? "ISO_Simple" : "");
+    EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboSimpleHoleGeomStd")->GetSelectedIndex(), yes ? 1 : 0);
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), yes ? kQARNoThreadStandard : "Metric_Thick_Pitch");
+    user.Cancel();
+  }
+}
+
+// On a countersunk hole the standard fixes the countersink's mode: its combo and label are locked
+// while a standard is chosen.
+TEST_F(HoleWidgetStandardTest, ACountersinkStandardLocksTheModeWhileChosen) {
+  Create(true);
+  user.Click("CSHoleBtn");
+  user.Select("ComboCSHoleGeomStd", "ISO_Countersunk");
+  EXPECT_EQ(Enabled("ComboHoleCSMode"), 0);
+  EXPECT_EQ(Enabled("LabelComboCSMode"), 0);
+  user.Select("ComboCSHoleGeomStd", "No Standard");
+  EXPECT_EQ(Enabled("ComboHoleCSMode"), 1);
+  EXPECT_EQ(Enabled("LabelComboCSMode"), 1);
+  user.Cancel();
+}
+
+// Reselecting the thread's own standard raises nothing, whatever text the catalog gives the metric
+// standards; the no-standard line while the thread follows none does not even set the tooltip.
+TEST_F(HoleWidgetStandardTest, ReselectingTheThreadsOwnStandardRaisesNothing) {
+  struct Case {
+    const char* thickText;  // null: the shipped text
+  };
+  for (const Case& c : {Case{nullptr}, Case{"Coarse metric"}}) {
+    SCOPED_TRACE(c.thickText ? c.thickText : "shipped");
+    TearDown();
+    SetUp();
+    if (c.thickText) QARSetSessionMessage("QARPrtHolePanelVidWidget", "MetricThick", c.thickText);
+    const std::string thick = c.thickText ? c.thickText : "Metric Thick Pitch";
+    Create(true);
+    user.Check("HoleThreadBtn", true);
+    user.Select("ComboHoleThreadStd", "No Standard");
+    EXPECT_EQ(Child<QARVidWidget>("ComboHoleThreadStd")->GetTooltipShortHelp().str(), "");
+    user.Select("ComboHoleThreadStd", thick);
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
+    const int changes = Count("QARPrtHoleCreateOrChangeThreadStandard");
+    user.Select("ComboHoleThreadStd", thick);
+    EXPECT_EQ(Count("QARPrtHoleCreateOrChangeThreadStandard"), changes);
+    EXPECT_EQ(Child<QARVidWidget>("ComboHoleThreadStd")->GetTooltipShortHelp().str(), thick);
+    // A standard's thread shows its description instead of its diameter.
+    EXPECT_EQ(Visible("ParmHoleThreadDiameter"), 0);
+    EXPECT_EQ(Visible("ParmHoleThreadDesc"), 1);
+    user.Select("ComboHoleThreadStd", "No Standard");
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), kQARNoThreadStandard);
+    EXPECT_EQ(Count("QARPrtHoleRemoveThreadStandard"), 1);
+    user.Cancel();
+  }
+}
+
+// A thread limited up to a plane opens with its limit selector instead of its depth; the dimension
+// line brings the depth back and raises the bottom event; the thread switched off hides its rows
+// and returns the bottom to dimension.
+TEST_F(HoleWidgetStandardTest, TheThreadRowsFollowTheBottomAndTheThreadButton) {
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  EXPECT_EQ(Visible("ParmHolePitch"), 1);
+  QARINewHole_var hole(Hole());
+  user.OK();
+  hole->SetThreadBottomType(2);
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(Visible("SelectorHoleThreadLimit"), 1);
+  EXPECT_EQ(Visible("ParmHoleThreadDepth"), 0);
+  user.Select("ComboHoleThreadDepth", "Dimension");
+  EXPECT_EQ(Visible("SelectorHoleThreadLimit"), 0);
+  EXPECT_EQ(Visible("ParmHoleThreadDepth"), 1);
+  EXPECT_EQ(Count("QARPrtHoleThreadBottomTypeModification"), 1);
+  EXPECT_EQ(hole->GetThreadBottomType(), 0);
+  user.Select("ComboHoleThreadDepth", "Support Depth");
+  user.Check("HoleThreadBtn", false);
+  for (const char* row : {"ParmHoleThreadDiameter", "ParmHoleThreadDepth", "ParmHolePitch", "ComboHoleThreadStd",
+                          "ComboHoleThreadDepth", "SelectorHoleThreadLimit", "ComboHoleThreadSide"})
+    EXPECT_EQ(Visible(row), 0) << row;
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleThreadDepth")->GetSelectedIndex(), 0);
+  user.Cancel();
+}
+
+// The positioning sketch edited from the widget: the selectors' 3D indicators are hidden while the
+// sketcher runs and shown again once the edition ends, back in the panel's state.
+TEST_F(HoleWidgetStandardTest, TheSelectorIndicatorsGiveWayWhileThePositioningSketchIsEdited) {
+  Create(true);
+  const char* selectors[] = {"SelectorHoleLimitType", "SelectorHoleDirection", "SelectorHoleThreadLimit"};
+  user.Click("SketchPositionBtn");
+  QARDialogState* edit = Definition()->GetCurrentState();
+  ASSERT_EQ(std::string(edit->GetName()), "EditState");
+  for (const char* selector : selectors) EXPECT_EQ(Child<QARKstVidSelector>(selector)->GetIndicatorVisibility(), 0);
+  QAREditAgent* agent = nullptr;
+  for (QARDialogAgent* candidate : edit->GetDialogAgents())
+    if (!agent) agent = dynamic_cast<QAREditAgent*>(candidate);
+  ASSERT_NE(agent, nullptr);
+  EXPECT_EQ(agent->GetEditedObject(), QARIPrtHole_var(Hole())->GetPositioningSketch().get());
+  ASSERT_TRUE(agent->EndEdition());
+  EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), "ModifState");
+  for (const char* selector : selectors) EXPECT_EQ(Child<QARKstVidSelector>(selector)->GetIndicatorVisibility(), 1);
+  user.OK();
+  EXPECT_TRUE(ShownKeys().empty());
+}
+
+// The mechanical-interface factory another application installed: told the hole's kind at the
+// start, after each type and thread change, and asked to commit on OK only.
+std::vector<std::string>& factoryCalls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+class RecordingMIFactory : public QARI3DMMIFrmFactoryServices {
+ public:
+  QARVidWidget* GetFrame(QARVidWidget*, QARBaseUnknown*, const QARUnicodeString& context) override {
+    factoryCalls().push_back("frame " + context.str());
+    return nullptr;
+  }
+  HRESULT SetMIType(const QARUnicodeString& kind) override {
+    factoryCalls().push_back(kind.str());
+    return S_OK;
+  }
+  HRESULT Finish() override {
+    factoryCalls().push_back("finish");
+    return S_OK;
+  }
+};
+
+TEST_F(HoleWidgetStandardTest, TheMechanicalInterfaceFactoryFollowsTheHoleAndCommitsOnOKOnly) {
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok);
+    TearDown();
+    SetUp();
+    factoryCalls().clear();
+    QARInstallService("QARI3DMMIFrmFactoryServices", []() -> QARBaseUnknown* { return new RecordingMIFactory; });
+    Create(true);
+    user.Click("CBHoleBtn");
+    user.Check("HoleThreadBtn", true);
+    if (ok)
+      user.OK();
+    else
+      user.Cancel();
+    std::vector<std::string> expected = {"frame Hole", "Hole", "Counterbored", "CounterboredThread"};
+    if (ok) expected.emplace_back("finish");
+    EXPECT_EQ(factoryCalls(), expected);
+  }
+}
+
+}  // namespace
