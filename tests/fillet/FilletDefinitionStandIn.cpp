@@ -27,6 +27,13 @@ QARCreationFunction CreatorOf(const std::string& name) {
   return creators[at - kDefinitionClasses.begin()];
 }
 
+// The one object a replacement names, as a list to record.
+QARListValQARISpecObject_var One(const QARISpecObject_var& object) {
+  QARListValQARISpecObject_var list;
+  list.Append(object);
+  return list;
+}
+
 }  // namespace
 
 std::vector<FilletStandInRecord>& FilletStandInRecords() {
@@ -40,7 +47,7 @@ std::vector<FilletDefinitionStandIn*>& FilletDefinitionStandIn::Living() {
 }
 
 FilletDefinitionStandIn::FilletDefinitionStandIn(const char* name, const QARPrtFilletDefinitionRequest& request)
-    : QARPrtModifyBaseFilletCommand("StandIn", request.createFlag,
+    : QARPrtModifyEdgeFilletCommand("StandIn", request.createFlag,
                                     ContextOf(QARString(request.context ? request.context : ""), request.context)),
       className(name),
       createFlag(request.createFlag),
@@ -59,7 +66,7 @@ FilletDefinitionStandIn::~FilletDefinitionStandIn() {
 }
 
 void FilletDefinitionStandIn::BuildGraph() {
-  QARPrtModifyBaseFilletCommand::BuildGraph();
+  QARPrtModifyEdgeFilletCommand::BuildGraph();
   GetInitialPanelState("Edit");
 }
 
@@ -74,6 +81,65 @@ void FilletDefinitionStandIn::SetFillet(QARISpecObject_var fillet) {
     RefuseNextFillet() = false;
     (new QARPrtFilletInputError(0x20003, "PrtFilletInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   }
+}
+
+int FilletDefinitionStandIn::IsAKindOf(const char* name) const {
+  return className == name || QARPrtModifyEdgeFilletCommand::IsAKindOf(name);
+}
+
+void FilletDefinitionStandIn::Record(const std::string& operation, const QARListValQARISpecObject_var& objects) {
+  std::string call = operation + "(";
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARSpecObject* spec = QARSpecObject::From(objects[i].get());
+    call += (i > 1 ? "," : "") + (spec ? spec->GetName().str() : std::string("?"));
+  }
+  calls.push_back(call + ")");
+}
+
+void FilletDefinitionStandIn::ManagePartingHighlight(const QARListValQARISpecObject_var& elements) {
+  Record("ManagePartingHighlight", elements);
+}
+void FilletDefinitionStandIn::RemovePartingElements(const QARListValQARISpecObject_var& elements) {
+  Record("RemovePartingElements", elements);
+}
+void FilletDefinitionStandIn::ReplacePartingElement(const QARISpecObject_var& element) {
+  Record("ReplacePartingElement", One(element));
+}
+void FilletDefinitionStandIn::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
+  Record("RemoveFilletElts", objects);
+}
+void FilletDefinitionStandIn::ReplaceFilletElt(const QARISpecObject_var& object) {
+  Record("ReplaceFilletElt", One(object));
+}
+void FilletDefinitionStandIn::CloseSelectorFilletElt() { Record("CloseSelectorFilletElt", {}); }
+void FilletDefinitionStandIn::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
+  Record("RemoveKeepElts", edges);
+}
+void FilletDefinitionStandIn::ReplaceKeepElt(const QARISpecObject_var& edge) { Record("ReplaceKeepElt", One(edge)); }
+void FilletDefinitionStandIn::CloseSelectorKeepElt() { Record("CloseSelectorKeepElt", {}); }
+void FilletDefinitionStandIn::RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) {
+  Record("RemoveIntersectedFeatures", features);
+}
+void FilletDefinitionStandIn::ReplaceIntersectedFeature(const QARISpecObject_var& feature) {
+  Record("ReplaceIntersectedFeature", One(feature));
+}
+void FilletDefinitionStandIn::RemovePoints(const QARListValQARISpecObject_var& points) {
+  Record("RemovePoints", points);
+}
+void FilletDefinitionStandIn::ReplacePoint(const QARISpecObject_var& point) { Record("ReplacePoint", One(point)); }
+void FilletDefinitionStandIn::CloseSelectorPoint() { Record("CloseSelectorPoint", {}); }
+void FilletDefinitionStandIn::ManagePointHighlight(const QARListValQARISpecObject_var& points) {
+  Record("ManagePointHighlight", points);
+}
+void FilletDefinitionStandIn::CloseSelectorPartingElement() { Record("CloseSelectorPartingElement", {}); }
+void FilletDefinitionStandIn::EditBlend(const QARListValQARISpecObject_var& blends) { Record("EditBlend", blends); }
+int FilletDefinitionStandIn::RemoveBlendSpec(const QARListValQARISpecObject_var& blends) {
+  Record("RemoveBlendSpec", blends);
+  return 1;
+}
+void FilletDefinitionStandIn::CreateBlendFromVertex() { Record("CreateBlendFromVertex", {}); }
+void FilletDefinitionStandIn::UpgradeOldFillet(int contextCode) {
+  calls.push_back("UpgradeOldFillet(" + std::to_string(contextCode) + ")");
 }
 
 bool& FilletDefinitionStandIn::RefuseNextFillet() {

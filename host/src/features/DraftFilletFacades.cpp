@@ -311,6 +311,8 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     return qar_facade::List::Set(Spec(), "VariationValues", values);
   }
   int GetVariationPointKind() override { return Spec().GetInteger("VariationPointKind"); }
+  int GetImplicitMode() override { return Spec().GetInteger("ImplicitMode"); }
+  HRESULT SetImplicitMode(int on) override { return qar_facade::Int::Set(Spec(), "ImplicitMode", on); }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
@@ -348,6 +350,10 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
     const bool edges = propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
     return objectsOf(Spec(), edges ? "Edges" : "SelectedFeatures");
   }
+  int GetConicMode() override { return Spec().GetInteger("ConicMode"); }
+  HRESULT SetConicMode(int on) override { return qar_facade::Int::Set(Spec(), "ConicMode", on); }
+  int GetSharpEdgeRemovalMode() override { return Spec().GetInteger("SharpEdgeRemoval"); }
+  HRESULT SetSharpEdgeRemovalMode(int on) override { return qar_facade::Int::Set(Spec(), "SharpEdgeRemoval", on); }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;

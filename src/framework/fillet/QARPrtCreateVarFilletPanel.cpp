@@ -303,6 +303,7 @@ void QARPrtCreateVarFilletPanel::Subscribe() {
   on(parting_, activate, &Panel::OnPartingField);
   on(selectedFeatures_, activate, &Panel::OnSelectedFeaturesField);
   on(editValuesButton_, QARDlgPushButton::GetPushBActivateNotification(), &Panel::OnEditValues);
+  SubscribeListPanels();
 }
 
 void QARPrtCreateVarFilletPanel::ShowPropagation() {
@@ -336,6 +337,7 @@ void QARPrtCreateVarFilletPanel::OnObjectField(QARCommand*, QARNotification*, vo
 void QARPrtCreateVarFilletPanel::OnLimitingField(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtLimitingElementNotification());
   Focus(limitingList_, {keepList_, objectsList_, referenceSelector_, spine_, selectedFeatures_, parting_, pointList_});
+  HighlightLimitingElements();
 }
 
 // The reference field alone becomes current, in every mode and every context that shows it.
@@ -353,6 +355,7 @@ void QARPrtCreateVarFilletPanel::OnKeepEdgeField(QARCommand*, QARNotification*, 
 void QARPrtCreateVarFilletPanel::OnPointField(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtSelectElementNotification());
   Focus(pointList_, {keepList_, objectsList_, spine_, limitingList_, parting_, referenceSelector_, selectedFeatures_});
+  HighlightPoints();
 }
 
 void QARPrtCreateVarFilletPanel::OnSpineField(QARCommand*, QARNotification*, void*) {

@@ -12,6 +12,13 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
 
   // Takes the fillet to define; a null fillet lets go of the one held.
   virtual void SetFillet(QARISpecObject_var fillet) = 0;
+
+  // The limiting elements of the fillet as its panel edits them: the highlight of the handles
+  // that show those given (none: no handle highlighted), their removal from the fillet (nothing
+  // without a fillet), and the element the next selection replaces.
+  virtual void ManagePartingHighlight(const QARListValQARISpecObject_var& elements) = 0;
+  virtual void RemovePartingElements(const QARListValQARISpecObject_var& elements) = 0;
+  virtual void ReplacePartingElement(const QARISpecObject_var& element) = 0;
 };
 
 // What a fillet definition command is built from when made by its class name.
