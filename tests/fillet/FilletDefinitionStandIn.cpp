@@ -87,6 +87,14 @@ int FilletDefinitionStandIn::IsAKindOf(const char* name) const {
   return className == name || QARPrtModifyEdgeFilletCommand::IsAKindOf(name);
 }
 
+void FilletDefinitionStandIn::Listen(const char* notificationClass) {
+  AddAnalyseNotificationCB(nullptr, notificationClass, &FilletDefinitionStandIn::Heard, nullptr);
+}
+
+void FilletDefinitionStandIn::Heard(QARCommand*, QARNotification* notification, void*) {
+  heard.emplace_back(notification->IsA());
+}
+
 void FilletDefinitionStandIn::Record(const std::string& operation, const QARListValQARISpecObject_var& objects) {
   std::string call = operation + "(";
   for (int i = 1; i <= objects.Size(); ++i) {

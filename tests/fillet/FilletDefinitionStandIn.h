@@ -47,6 +47,9 @@ class FilletDefinitionStandIn : public QARPrtModifyEdgeFilletCommand {
 
   // The calls recorded, in order.
   std::vector<std::string> calls;
+  // The notifications of the class given that reach the command are recorded by class name.
+  void Listen(const char* notificationClass);
+  std::vector<std::string> heard;
 
   std::string className;
   int createFlag;
@@ -64,6 +67,7 @@ class FilletDefinitionStandIn : public QARPrtModifyEdgeFilletCommand {
 
  private:
   void Record(const std::string& operation, const QARListValQARISpecObject_var& objects);
+  void Heard(QARCommand* sender, QARNotification* notification, void* data);
 
   QARISpecObject_var fillet_;
   QARDlgDialog* panel_ = nullptr;
