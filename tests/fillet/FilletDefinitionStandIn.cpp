@@ -2,9 +2,11 @@
 #include "FilletDefinitionStandIn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "qar/errors.h"
 #include "qar/objectmodeler.h"
+#include "qar/zvnselector.h"
 
 namespace {
 
@@ -146,6 +148,11 @@ int FilletDefinitionStandIn::RemoveBlendSpec(const QARListValQARISpecObject_var&
   return 1;
 }
 void FilletDefinitionStandIn::CreateBlendFromVertex() { Record("CreateBlendFromVertex", {}); }
+int FilletDefinitionStandIn::RemoveFace(const QARListValQARISpecObject_var* faces) {
+  Record("RemoveFace", faces ? *faces : QARListValQARISpecObject_var());
+  return faces ? 1 : 0;
+}
+void FilletDefinitionStandIn::ReplaceFace(const QARISpecObject_var& face) { Record("ReplaceFace", One(face)); }
 void FilletDefinitionStandIn::UpgradeOldFillet(int contextCode) {
   calls.push_back("UpgradeOldFillet(" + std::to_string(contextCode) + ")");
 }
@@ -164,4 +171,33 @@ FilletStandInRegistration::FilletStandInRegistration(std::vector<std::string> na
 
 FilletStandInRegistration::~FilletStandInRegistration() {
   for (const std::string& name : names_) QARClassDictionary::Get().RemoveNamedCreation(name.c_str());
+}
+
+FilletStandInFather::FilletStandInFather(const char* className, const char* context)
+    : standIn_(dynamic_cast<FilletDefinitionStandIn*>(QARPrtMakeFilletDefinition(className, 0, context))) {}
+
+FilletStandInFather::~FilletStandInFather() {
+  if (standIn_) standIn_->Release();
+  QARProcessDelayedDestructions();
+}
+
+std::vector<std::string> FilletStandInFather::Calls() const { return std::exchange(standIn_->calls, {}); }
+
+bool FilletActOnListPanel(QARZVNUISelectorMulti* list, const std::vector<QARISpecObject_var>& entries,
+                          const std::vector<int>& lines, FilletListAction action, const FilletStandInFather& father) {
+  if (!list) return false;
+  list->RemoveAllFeatures();
+  for (const QARISpecObject_var& entry : entries) list->AddFeature(entry, "");
+  if (!list->PushBag()) return false;
+  list->GetZVNSelectorList()->SetSelect(lines.data(), static_cast<int>(lines.size()));
+  father.Calls();
+  switch (action) {
+    case FilletListAction::kRemove:
+      return list->RemoveSelected();
+    case FilletListAction::kReplace:
+      return list->ReplaceSelected();
+    case FilletListAction::kClose:
+      return list->PushClose();
+  }
+  return false;
 }

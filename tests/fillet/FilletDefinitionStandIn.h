@@ -43,6 +43,9 @@ class FilletDefinitionStandIn : public QARPrtModifyEdgeFilletCommand {
   void EditBlend(const QARListValQARISpecObject_var& blends) override;
   int RemoveBlendSpec(const QARListValQARISpecObject_var& blends) override;
   void CreateBlendFromVertex() override;
+  // Answers 1 when given a list.
+  int RemoveFace(const QARListValQARISpecObject_var* faces) override;
+  void ReplaceFace(const QARISpecObject_var& face) override;
   void UpgradeOldFillet(int contextCode) override;
 
   // The calls recorded, in order.
@@ -93,3 +96,29 @@ class FilletStandInRegistration {
  private:
   std::vector<std::string> names_;
 };
+
+// A stand-in made by its class name, as the father of a panel under test; released (and
+// destroyed) with the holder, after the panel.
+class FilletStandInFather {
+ public:
+  FilletStandInFather(const char* className, const char* context);
+  ~FilletStandInFather();
+  FilletStandInFather(const FilletStandInFather&) = delete;
+  FilletStandInFather& operator=(const FilletStandInFather&) = delete;
+  FilletDefinitionStandIn* get() const { return standIn_; }
+  FilletDefinitionStandIn* operator->() const { return standIn_; }
+  // What the panel asked of the command since the last look.
+  std::vector<std::string> Calls() const;
+
+ private:
+  FilletDefinitionStandIn* standIn_;
+};
+
+// What the user does in the list panel of a multi-selection field: the lines are chosen in the
+// open panel, then the removal, the replacement or the close button.
+enum class FilletListAction { kRemove, kReplace, kClose };
+class QARZVNUISelectorMulti;
+// Fills list with the entries given, opens its panel and chooses the lines; what the choice asked
+// of the command is dropped from its calls; then acts. False when a step is refused.
+bool FilletActOnListPanel(QARZVNUISelectorMulti* list, const std::vector<QARISpecObject_var>& entries,
+                          const std::vector<int>& lines, FilletListAction action, const FilletStandInFather& father);

@@ -2,6 +2,7 @@
 // context and switch, the propagation lines of each list type and the value of each line, the
 // trimmed ribbons, and the fields the user makes current.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -575,22 +576,22 @@ class FilletEdgePanelFatherTest : public FilletEdgePanelTest {
   }
   void TearDown() override {
     Close();
-    Release();
+    definition.reset();
     first = second = nullptr;
     FilletEdgePanelTest::TearDown();
   }
   // The panel built under a new definition command of the class given.
   QARPrtCreateVarFilletPanel* OpenUnder(const char* definitionClass, const char* context = "PART") {
     Close();
-    Release();
-    definition = dynamic_cast<FilletDefinitionStandIn*>(QARPrtMakeFilletDefinition(definitionClass, 0, context));
+    definition.reset();
+    definition = std::make_unique<FilletStandInFather>(definitionClass, context);
     Adopt(new QARPrtCreateVarFilletPanel("EdgeFilletPanel", context, 1))->SetFillet(fillet);
-    panel->SetFather(definition);
+    panel->SetFather(definition->get());
     panel->Build();
     return panel;
   }
-  // What the panel asked of the command since the last look.
-  std::vector<std::string> Calls() const { return std::exchange(definition->calls, {}); }
+  std::vector<std::string> Calls() const { return definition->Calls(); }
+  FilletDefinitionStandIn* Definition() const { return definition->get(); }
   static std::string Name(const QARISpecObject_var& object) {
     return QARSpecObject::From(object.get())->GetName().str();
   }
@@ -603,26 +604,19 @@ class FilletEdgePanelFatherTest : public FilletEdgePanelTest {
   }
 
   FilletStandInRegistration registration;
-  FilletDefinitionStandIn* definition = nullptr;
+  std::unique_ptr<FilletStandInFather> definition;
   QARISpecObject_var first, second;
-
- private:
-  void Release() {
-    if (definition) definition->Release();
-    definition = nullptr;
-    QARProcessDelayedDestructions();
-  }
 };
 
 // Each list panel hands the entries the user chose to the command's operation for its list: all
 // of them to remove, the only one to replace; its close button ends a replacement. The points are
 // the variable-radius command's alone.
 TEST_F(FilletEdgePanelFatherTest, TheListPanelsHandTheChosenEntriesToTheCommand) {
-  enum Action { kRemove, kReplace, kClose };
+  using enum FilletListAction;
   struct Case {
     const char* father;
     const char* list;
-    Action action;
+    FilletListAction action;
     std::vector<int> lines;
     std::vector<std::string> calls;
   };
@@ -649,16 +643,8 @@ TEST_F(FilletEdgePanelFatherTest, TheListPanelsHandTheChosenEntriesToTheCommand)
   };
   for (const Case& c : cases) {
     OpenUnder(c.father);
-    QARZVNUISelectorMulti* list = List(c.list);
-    Fill(list);
-    ASSERT_TRUE(list->PushBag()) << c.list;
-    list->GetZVNSelectorList()->SetSelect(c.lines.data(), static_cast<int>(c.lines.size()));
-    Calls();  // the highlight of what was chosen is another test's
-    const bool acted = c.action == kRemove    ? list->RemoveSelected()
-                       : c.action == kReplace ? list->ReplaceSelected()
-                                              : list->PushClose();
-    ASSERT_TRUE(acted) << c.list;
-    EXPECT_EQ(Calls(), c.calls) << c.father << " " << c.list << " action " << c.action;
+    ASSERT_TRUE(FilletActOnListPanel(List(c.list), {first, second}, c.lines, c.action, *definition)) << c.list;
+    EXPECT_EQ(Calls(), c.calls) << c.father << " " << c.list << " action " << static_cast<int>(c.action);
   }
 }
 
@@ -714,7 +700,7 @@ TEST_F(FilletEdgePanelFatherTest, RemovingSharpEdgesTakesTheEdgesToKeepAwayUnles
                                          {"PART", 1, "UpgradeOldFillet(0)"}}) {
     Switch(prt_force_Sharp_removal, c.forced);
     OpenUnder(kVariable, c.context);
-    definition->Listen(QARPrtInternalSharpEdgeNotification::ClassName());
+    Definition()->Listen(QARPrtInternalSharpEdgeNotification::ClassName());
     QARZVNUISelectorMulti* keep = List("RelimitObjectFrameMulti");
     auto* removal = Find<QARDlgCheckButton>("SharpEdgeRemove");
     ASSERT_TRUE(keep->Click());
@@ -728,7 +714,7 @@ TEST_F(FilletEdgePanelFatherTest, RemovingSharpEdgesTakesTheEdgesToKeepAwayUnles
       EXPECT_EQ(Find("KeepEdgeFrame")->GetSensitivity() == QARDlgEnable, keepSensitive) << c.context;
       EXPECT_FALSE(keep->IsSelected()) << c.context << " removed " << removed;
     }
-    EXPECT_EQ(definition->heard.size(), 2U);
+    EXPECT_EQ(Definition()->heard.size(), 2U);
   }
 }
 
@@ -744,7 +730,7 @@ TEST_F(FilletEdgePanelFatherTest, AConicSectionAsksForTheImplicitModeFirst) {
     Edge()->SetImplicitMode(c.implicit);
     QARIPrtEdgeFillet_var(fillet)->SetConicMode(0);
     OpenUnder(kVariable);
-    definition->Listen(QARPrtConicNotification::ClassName());
+    Definition()->Listen(QARPrtConicNotification::ClassName());
     if (c.answer) QARDlgQueueModalAnswer(c.answer);
     const size_t asked = QARDlgModalRecords().size();
     auto* conic = Find<QARDlgCheckButton>("Conic");
@@ -757,7 +743,7 @@ TEST_F(FilletEdgePanelFatherTest, AConicSectionAsksForTheImplicitModeFirst) {
     EXPECT_EQ(conic->GetState() == QARDlgCheck, c.conic) << c.implicit << " " << c.answer;
     EXPECT_EQ(QARIPrtEdgeFillet_var(fillet)->GetConicMode(), c.conic ? 1 : 0);
     EXPECT_EQ(Edge()->GetImplicitMode(), c.implicit || c.answer == QARDlgYesAnswer ? 1 : 0);
-    EXPECT_EQ(definition->heard, std::vector<std::string>{QARPrtConicNotification::ClassName()});
+    EXPECT_EQ(Definition()->heard, std::vector<std::string>{QARPrtConicNotification::ClassName()});
   }
 }
 
@@ -779,18 +765,18 @@ TEST_F(FilletEdgePanelFatherTest, TheVariationRadiosTellAVariableRadiusCommandTh
     OpenUnder(c.father);
     auto* parting = Find<QARZVNUISelector>("PartingObjectElementFrame");
     ASSERT_TRUE(parting->Click());
-    definition->Listen(variation.c_str());
-    definition->Listen(objects.c_str());
+    Definition()->Listen(variation.c_str());
+    Definition()->Listen(objects.c_str());
     ASSERT_TRUE(Find<QARDlgRadioButton>(c.radio)->Click());
-    EXPECT_EQ(definition->heard, c.heard) << c.father << " " << c.radio;
+    EXPECT_EQ(Definition()->heard, c.heard) << c.father << " " << c.radio;
     EXPECT_EQ(parting->IsSelected(), c.heard.empty()) << c.father << " " << c.radio;
   }
   OpenUnder(kVariable);
-  definition->Listen(variation.c_str());
+  Definition()->Listen(variation.c_str());
   int constant = 0;
   panel->SetButtonVariationType(constant);
   panel->OnVariationTypeRadio(nullptr, nullptr, nullptr);
-  EXPECT_TRUE(definition->heard.empty()) << "the constant radio still holds the choice";
+  EXPECT_TRUE(Definition()->heard.empty()) << "the constant radio still holds the choice";
 }
 
 // Editing, removing and making blends from the blend list's menu or its button: the chosen

@@ -141,12 +141,10 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void OnKeepEdgesRemoved(QARCommand* sender, QARNotification* notification, void* data);
   void OnSelectedFeaturesRemoved(QARCommand* sender, QARNotification* notification, void* data);
   void OnPointsRemoved(QARCommand* sender, QARNotification* notification, void* data);
-  void OnLimitingRemoved(QARCommand* sender, QARNotification* notification, void* data);
   void OnObjectReplaced(QARCommand* sender, QARNotification* notification, void* data);
   void OnKeepEdgeReplaced(QARCommand* sender, QARNotification* notification, void* data);
   void OnSelectedFeatureReplaced(QARCommand* sender, QARNotification* notification, void* data);
   void OnPointReplaced(QARCommand* sender, QARNotification* notification, void* data);
-  void OnLimitingReplaced(QARCommand* sender, QARNotification* notification, void* data);
 
  private:
   bool IsVariable() const { return mode_ != 0; }

@@ -27,19 +27,6 @@ bool IsChecked(const Button* button) {
   return button && button->GetState() == QARDlgCheck;
 }
 
-// The entries a list panel asks to remove, none for another notification.
-QARListValQARISpecObject_var Removed(QARNotification* notification) {
-  const auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
-  return removal ? removal->GetSpecsToRemove() : QARListValQARISpecObject_var();
-}
-
-// The entry to replace: the one selected line of the list's panel, null with none or several.
-QARISpecObject_var OnlySelected(const QARZVNUISelectorMulti* list) {
-  if (!list) return nullptr;
-  const QARListValQARISpecObject_var selected = list->GetSelectedFeatures();
-  return selected.Size() == 1 ? selected[1] : nullptr;
-}
-
 // The blends of the list's selected lines, or of every line.
 QARListValQARISpecObject_var BlendsOf(const QARZVNUISelectorList* list, bool selectedOnly) {
   QARListValQARISpecObject_var blends;
@@ -83,7 +70,7 @@ void QARPrtCreateVarFilletPanel::SubscribeListPanels() {
       {keepList_, &Panel::OnKeepEdgesRemoved, &Panel::OnKeepEdgeReplaced, &Panel::OnKeepEdgeListClosed, nullptr},
       {selectedFeatures_, &Panel::OnSelectedFeaturesRemoved, &Panel::OnSelectedFeatureReplaced, nullptr, nullptr},
       {pointList_, &Panel::OnPointsRemoved, &Panel::OnPointReplaced, &Panel::OnPointListClosed, &Panel::OnListBag},
-      {limitingList_, &Panel::OnLimitingRemoved, &Panel::OnLimitingReplaced, &Panel::OnLimitingListClosed,
+      {limitingList_, &Panel::OnLimitingRemove, &Panel::OnLimitingReplace, &Panel::OnLimitingListClosed,
        &Panel::OnLimitingBag},
   };
   for (const ListCallbacks& entry : lists) {
@@ -148,8 +135,8 @@ void QARPrtCreateVarFilletPanel::OnPointListClosed(QARCommand*, QARNotification*
   pointPanelOpen_ = false;
 }
 
-void QARPrtCreateVarFilletPanel::OnLimitingListClosed(QARCommand*, QARNotification*, void*) {
-  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->CloseSelectorPartingElement();
+void QARPrtCreateVarFilletPanel::OnLimitingListClosed(QARCommand* sender, QARNotification* notification, void* data) {
+  OnLimitingClose(sender, notification, data);
   limitingPanelOpen_ = false;
 }
 
@@ -158,23 +145,19 @@ void QARPrtCreateVarFilletPanel::OnKeepEdgeListClosed(QARCommand*, QARNotificati
 }
 
 void QARPrtCreateVarFilletPanel::OnObjectsRemoved(QARCommand*, QARNotification* notification, void*) {
-  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemoveFilletElts(Removed(notification));
+  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemoveFilletElts(RemovedBy(notification));
 }
 
 void QARPrtCreateVarFilletPanel::OnKeepEdgesRemoved(QARCommand*, QARNotification* notification, void*) {
-  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemoveKeepElts(Removed(notification));
+  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemoveKeepElts(RemovedBy(notification));
 }
 
 void QARPrtCreateVarFilletPanel::OnSelectedFeaturesRemoved(QARCommand*, QARNotification* notification, void*) {
-  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemoveIntersectedFeatures(Removed(notification));
+  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemoveIntersectedFeatures(RemovedBy(notification));
 }
 
 void QARPrtCreateVarFilletPanel::OnPointsRemoved(QARCommand*, QARNotification* notification, void*) {
-  if (QARPrtModifyEdgeFilletCommand* father = VariableFather()) father->RemovePoints(Removed(notification));
-}
-
-void QARPrtCreateVarFilletPanel::OnLimitingRemoved(QARCommand*, QARNotification* notification, void*) {
-  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemovePartingElements(Removed(notification));
+  if (QARPrtModifyEdgeFilletCommand* father = VariableFather()) father->RemovePoints(RemovedBy(notification));
 }
 
 void QARPrtCreateVarFilletPanel::OnObjectReplaced(QARCommand*, QARNotification*, void*) {
@@ -196,11 +179,6 @@ void QARPrtCreateVarFilletPanel::OnSelectedFeatureReplaced(QARCommand*, QARNotif
 void QARPrtCreateVarFilletPanel::OnPointReplaced(QARCommand*, QARNotification*, void*) {
   QARPrtModifyEdgeFilletCommand* father = VariableFather();
   if (QARISpecObject_var entry = OnlySelected(pointList_); father && entry) father->ReplacePoint(entry);
-}
-
-void QARPrtCreateVarFilletPanel::OnLimitingReplaced(QARCommand*, QARNotification*, void*) {
-  QARPrtModifyEdgeFilletCommand* father = EdgeFather();
-  if (QARISpecObject_var entry = OnlySelected(limitingList_); father && entry) father->ReplacePartingElement(entry);
 }
 
 void QARPrtCreateVarFilletPanel::OnEditBlend(QARCommand*, QARNotification*, void*) {

@@ -19,6 +19,18 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   virtual void ManagePartingHighlight(const QARListValQARISpecObject_var& elements) = 0;
   virtual void RemovePartingElements(const QARListValQARISpecObject_var& elements) = 0;
   virtual void ReplacePartingElement(const QARISpecObject_var& element) = 0;
+  // Forgets the limiting element that the next selection was to replace.
+  virtual void CloseSelectorPartingElement() = 0;
+  // The edges to keep: removed from the fillet, or the one the next selection replaces; closing
+  // their list panel forgets it.
+  virtual void RemoveKeepElts(const QARListValQARISpecObject_var& edges) = 0;
+  virtual void ReplaceKeepElt(const QARISpecObject_var& edge) = 0;
+  virtual void CloseSelectorKeepElt() = 0;
+  // The faces of a face-face or tritangent fillet: those given (none without a list) removed from
+  // the fillet, answering 1 when the fillet took the removal, else 0; or the one the next
+  // selection replaces.
+  virtual int RemoveFace(const QARListValQARISpecObject_var* faces) = 0;
+  virtual void ReplaceFace(const QARISpecObject_var& face) = 0;
 };
 
 // What a fillet definition command is built from when made by its class name.

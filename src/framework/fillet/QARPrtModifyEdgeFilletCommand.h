@@ -15,10 +15,6 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   virtual void RemoveFilletElts(const QARListValQARISpecObject_var& objects) = 0;
   virtual void ReplaceFilletElt(const QARISpecObject_var& object) = 0;
   virtual void CloseSelectorFilletElt() = 0;
-  // The edges to keep, in the same three ways.
-  virtual void RemoveKeepElts(const QARListValQARISpecObject_var& edges) = 0;
-  virtual void ReplaceKeepElt(const QARISpecObject_var& edge) = 0;
-  virtual void CloseSelectorKeepElt() = 0;
   // The features an intersection fillet works against.
   virtual void RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) = 0;
   virtual void ReplaceIntersectedFeature(const QARISpecObject_var& feature) = 0;
@@ -27,8 +23,6 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   virtual void ReplacePoint(const QARISpecObject_var& point) = 0;
   virtual void CloseSelectorPoint() = 0;
   virtual void ManagePointHighlight(const QARListValQARISpecObject_var& points) = 0;
-  // Forgets the limiting element that the next selection was to replace.
-  virtual void CloseSelectorPartingElement() = 0;
   // The blends (corner setbacks): edited in the setback command, removed (answering a status),
   // or the next one made from a vertex.
   virtual void EditBlend(const QARListValQARISpecObject_var& blends) = 0;
