@@ -15,6 +15,7 @@
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/shape.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
@@ -559,6 +560,54 @@ TEST_F(FilletEdgePanelTest, TheObjectsListShowsTheFilletsEdgesForTangencyAndMini
     auto* objects = Find<QARZVNUISelectorMulti>("ObjectFrameMulti");
     EXPECT_EQ(objects->GetFeatureCount(), c.listed) << c.propagation;
     EXPECT_EQ(objects->Get3DLabelElement() != nullptr, c.labelled) << c.propagation;
+  }
+}
+
+// What the fillet holds beyond its edges shows when the panel opens: its conic section with the
+// section's parameter, its variation law and its parting element; a volume fillet keeps its
+// boundaries, and its supports unless untrimmed volumes are allowed; under the modification
+// switch the fields name their labels in the 3D view.
+TEST_F(FilletEdgePanelTest, WhatTheFilletHoldsShowsWhenThePanelOpens) {
+  QARSpecObject& spec = *QARSpecObject::From(fillet.get());
+  spec.SetAttribute("ConicParameter", QARBaseUnknown_var::Adopt(QARCreateParameter("Conic", QARParmLength, 0.5)));
+  const QARISpecObject_var parting = Featurized("Top");
+  QARIPrtEdgeFillet_var(fillet)->SetPartingElement(parting);
+  struct Case {
+    const char* context;
+    int conic, law, behavior, noTrimVolume, uiModification;
+    bool trimEnabled, boundaryEnabled;
+    std::string objectsLabel;
+  };
+  const std::vector<Case> cases = {
+      {"PART", 1, 1, QARMfBehaviorSolid, 0, 1, true, true, "Edge to fillet"},
+      {"PART", 0, 0, QARMfBehaviorSolid, 0, 0, true, true, ""},
+      {"SHAPE", 0, 0, QARMfBehaviorSurface, 0, 0, true, true, ""},
+      {"Volume", 0, 0, QARMfBehaviorVolume, 0, 0, false, false, ""},
+      {"Volume", 0, 0, QARMfBehaviorVolume, 1, 0, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    Switch(prt_Allowed_NoTrim_Volume, c.noTrimVolume);
+    Switch(prt_ui_modification, c.uiModification);
+    QARIPrtEdgeFillet_var(fillet)->SetConicMode(c.conic);
+    Edge()->SetVariationLaw(c.law);
+    spec.SetAttribute("Behavior", c.behavior);
+    Open(c.context, 1);
+    const std::string trace = std::string(c.context) + " behaviour " + std::to_string(c.behavior);
+    EXPECT_EQ(Find<QARDlgCheckButton>("Conic")->GetState() == QARDlgCheck, c.conic != 0) << trace;
+    ASSERT_TRUE(Find("ConicParm"));
+    EXPECT_EQ(Find("ConicParm")->GetSensitivity() == QARDlgEnable, c.conic != 0) << trace;
+    EXPECT_EQ(Find<QARDlgCombo>("VariationCombo")->GetSelect(), c.law) << trace;
+    if (auto* partingField = Find<QARZVNUISelector>("PartingObjectElementFrame")) {
+      EXPECT_EQ(partingField->GetShownElement(), parting.get()) << trace;
+      EXPECT_EQ(partingField->Get3DLabelText().str(), c.uiModification ? "Parting element" : "") << trace;
+    }
+    if (auto* trim = Find("Trim")) {
+      EXPECT_EQ(trim->GetSensitivity() == QARDlgEnable, c.trimEnabled) << trace;
+    }
+    if (auto* boundary = Find("BoundaryCombo")) {
+      EXPECT_EQ(boundary->GetSensitivity() == QARDlgEnable, c.boundaryEnabled) << trace;
+    }
+    EXPECT_EQ(Find<QARZVNUISelector>("ObjectFrameMulti")->Get3DLabelText().str(), c.objectsLabel) << trace;
   }
 }
 

@@ -29,6 +29,9 @@ class QARZVNUISelector : public QARDlgFrame {
   // The element carrying the label, null when none does; the mode it was set with.
   QARBaseUnknown* Get3DLabelElement() const { return labelElement_.get(); }
   int Get3DLabelMode() const { return labelMode_; }
+  // The text the field's 3D label shows (empty: the field's own title).
+  void Set3DLabelText(const QARUnicodeString& text) { labelText_ = text; }
+  const QARUnicodeString& Get3DLabelText() const { return labelText_; }
 
   // The one element a single field shows (held), null for none.
   void SetShownElement(QARBaseUnknown* element) { shown_ = element; }
@@ -55,6 +58,7 @@ class QARZVNUISelector : public QARDlgFrame {
  private:
   QARBaseUnknown_var labelElement_;  // held while it carries the label
   int labelMode_ = 0;
+  QARUnicodeString labelText_;
   QARBaseUnknown_var shown_;
   std::string item_;
   std::string category_;

@@ -313,6 +313,8 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   int GetVariationPointKind() override { return Spec().GetInteger("VariationPointKind"); }
   int GetImplicitMode() override { return Spec().GetInteger("ImplicitMode"); }
   HRESULT SetImplicitMode(int on) override { return qar_facade::Int::Set(Spec(), "ImplicitMode", on); }
+  int GetVariationLaw() override { return Spec().GetInteger("VariationLaw"); }
+  HRESULT SetVariationLaw(int law) override { return qar_facade::Int::Set(Spec(), "VariationLaw", law); }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
@@ -354,6 +356,11 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   HRESULT SetConicMode(int on) override { return qar_facade::Int::Set(Spec(), "ConicMode", on); }
   int GetSharpEdgeRemovalMode() override { return Spec().GetInteger("SharpEdgeRemoval"); }
   HRESULT SetSharpEdgeRemovalMode(int on) override { return qar_facade::Int::Set(Spec(), "SharpEdgeRemoval", on); }
+  QARIQvoParm_var GetConicParameter() override { return QARIQvoParm_var(Spec().GetObject("ConicParameter")); }
+  QARISpecObject_var GetPartingElement() override { return QARISpecObject_var(Spec().GetObject("PartingElement")); }
+  HRESULT SetPartingElement(const QARISpecObject_var& element) override {
+    return qar_facade::Spec::Set(Spec(), "PartingElement", element);
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;

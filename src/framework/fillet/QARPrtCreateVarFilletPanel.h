@@ -160,6 +160,10 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   // left as it is, since building a panel changes no feature.
   void ShowPropagation();
   void ShowSelectedFeatures(bool shown);
+  // The texts of the fields' labels in the 3D view.
+  void Name3DLabels();
+  // The fillet's variation law and parting element; a volume fillet's trim and boundaries locked.
+  void ShowFilletElements();
   void Subscribe();
   void SubscribeListPanels();
   // The edge fillet definition command that fathers the panel, null under another father; the

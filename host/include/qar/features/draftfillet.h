@@ -102,6 +102,9 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // conic section asks.
   virtual int GetImplicitMode() = 0;
   virtual HRESULT SetImplicitMode(int on) = 0;
+  // The law the radius follows between the variation points ("VariationLaw"): 0 cubic, 1 linear.
+  virtual int GetVariationLaw() = 0;
+  virtual HRESULT SetVariationLaw(int law) = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
@@ -142,6 +145,11 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   // Whether the sharp edges met on the way are removed ("SharpEdgeRemoval", 0 or 1).
   virtual int GetSharpEdgeRemovalMode() = 0;
   virtual HRESULT SetSharpEdgeRemovalMode(int on) = 0;
+  // The parameter of the conic section ("ConicParameter"), null without one.
+  virtual QARIQvoParm_var GetConicParameter() = 0;
+  // The element that parts the fillet ("PartingElement"), null without one.
+  virtual QARISpecObject_var GetPartingElement() = 0;
+  virtual HRESULT SetPartingElement(const QARISpecObject_var& element) = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 
