@@ -81,7 +81,13 @@ void FilletCreationLauncher::BuildGraph() {
   modification->AddDialogAgent(definition_);
   AddTransition(initial, modification, nullptr, Action(&FilletCreationLauncher::ActCreateFillet));
   AddTransition(modification, GetCancelState(), Condition(&FilletCreationLauncher::CondCancel));
-  AddTransition(modification, nullptr, IsOutputSetCondition(definition_));
+  AddTransition(modification, nullptr, IsOutputSetCondition(definition_),
+                Action(&FilletCreationLauncher::ActDefinitionDone));
+}
+
+bool FilletCreationLauncher::ActDefinitionDone(void*) {
+  if (fillet_) FinishFillet();
+  return true;
 }
 
 QARStatusChangeRC FilletCreationLauncher::Cancel(QARCommand* cmd, QARNotification* notification) {

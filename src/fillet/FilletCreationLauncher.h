@@ -47,6 +47,9 @@ class FilletCreationLauncher : public QARPrtCreateCom {
 
   // The creation of the fillet; answers true to enter "ModificationState".
   virtual bool ActCreateFillet(void* data) = 0;
+  // What a creation does with its fillet once the definition command ended by OK, and only then:
+  // a cancelled creation is undone and leaves no fillet to work on.
+  virtual void FinishFillet() {}
 
   // Runs the creation's body: a host error it raises is shown by the definition command and the
   // fillet made so far is removed from the part.
@@ -110,6 +113,7 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   bool CondNoFunctionalFillet(void* data);
   bool ActEndWithoutDefinition(void* data);
   bool ActEndWithoutFunctionalFillet(void* data);
+  bool ActDefinitionDone(void* data);
   void RemoveFillet();
 
   int contextCode_ = 0;

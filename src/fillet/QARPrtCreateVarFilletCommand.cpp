@@ -11,7 +11,9 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
 
@@ -41,6 +43,28 @@ QARPrtCreateVarFilletCommand::QARPrtCreateVarFilletCommand(const char* context)
     const std::string plain = PlainContext(context);
     SetContextCode(plain == "SHAPE" ? 1 : plain == "Volume" ? 4 : plain == "Functional" ? 5 : 0);
   }
+}
+
+void QARPrtCreateVarFilletCommand::FinishFillet() {
+  if (IsShapeOrVolume()) ShowSupportByTrim();
+  InsertMode(fillet_);
+}
+
+void QARPrtCreateVarFilletCommand::ShowSupportByTrim() const {
+  QARIShapeInOutAccess_var access(fillet_);
+  QARISpecObject_var support = access ? access->GetInputShape() : nullptr;
+  if (QARISlaveGeometry_var slave(support); slave) support = slave->GetMasterElement();
+  if (!support) return;
+  QARIZVNTool_var tool(support);
+  if (!tool) tool = QARIZVNTool_var(support->GetFather());
+  if (tool && tool->GetType() != 0) return;
+  QARIGraphicProperties_var graphics(support);
+  QARIMMNotifier_var notifier(support);
+  QARIFillet_var fillet(fillet_);
+  if (!graphics || !notifier || !fillet) return;
+  const bool trimmed = fillet->GetTrimSupport() == 0;
+  graphics->SetShowAttr(trimmed ? QARShow : QARNoShow);
+  notifier->Notify(trimmed ? 1 : 0);
 }
 
 bool QARPrtCreateVarFilletCommand::ActCreateFillet(void*) {

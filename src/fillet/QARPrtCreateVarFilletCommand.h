@@ -15,10 +15,14 @@ class QARPrtCreateVarFilletCommand : public FilletCreationLauncher {
 
  protected:
   bool ActCreateFillet(void* data) override;
+  // In a geometrical set the support of a surface fillet is shown while the fillet trims it and
+  // hidden otherwise; then the fillet takes its place in the set of its support.
+  void FinishFillet() override;
 
  private:
   void TakeSelection(QARListValQARISpecObject_var& edges, QARISpecObject_var& last);
   QARISpecObject_var Featurize(const QARIBRepAccess_var& access, bool first) const;
+  void ShowSupportByTrim() const;
 
   int chordal_ = 0;
 };

@@ -2,9 +2,11 @@
 #include "FilletDefinitionStandIn.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "qar/errors.h"
 #include "qar/objectmodeler.h"
+#include "qar/zvnselector.h"
 
 namespace {
 
@@ -27,6 +29,13 @@ QARCreationFunction CreatorOf(const std::string& name) {
   return creators[at - kDefinitionClasses.begin()];
 }
 
+// The one object a replacement names, as a list to record.
+QARListValQARISpecObject_var One(const QARISpecObject_var& object) {
+  QARListValQARISpecObject_var list;
+  list.Append(object);
+  return list;
+}
+
 }  // namespace
 
 std::vector<FilletStandInRecord>& FilletStandInRecords() {
@@ -40,7 +49,7 @@ std::vector<FilletDefinitionStandIn*>& FilletDefinitionStandIn::Living() {
 }
 
 FilletDefinitionStandIn::FilletDefinitionStandIn(const char* name, const QARPrtFilletDefinitionRequest& request)
-    : QARPrtModifyBaseFilletCommand("StandIn", request.createFlag,
+    : QARPrtModifyEdgeFilletCommand("StandIn", request.createFlag,
                                     ContextOf(QARString(request.context ? request.context : ""), request.context)),
       className(name),
       createFlag(request.createFlag),
@@ -59,7 +68,7 @@ FilletDefinitionStandIn::~FilletDefinitionStandIn() {
 }
 
 void FilletDefinitionStandIn::BuildGraph() {
-  QARPrtModifyBaseFilletCommand::BuildGraph();
+  QARPrtModifyEdgeFilletCommand::BuildGraph();
   GetInitialPanelState("Edit");
 }
 
@@ -76,6 +85,78 @@ void FilletDefinitionStandIn::SetFillet(QARISpecObject_var fillet) {
   }
 }
 
+int FilletDefinitionStandIn::IsAKindOf(const char* name) const {
+  return className == name || QARPrtModifyEdgeFilletCommand::IsAKindOf(name);
+}
+
+void FilletDefinitionStandIn::Listen(const char* notificationClass) {
+  AddAnalyseNotificationCB(nullptr, notificationClass, &FilletDefinitionStandIn::Heard, nullptr);
+}
+
+void FilletDefinitionStandIn::Heard(QARCommand*, QARNotification* notification, void*) {
+  heard.emplace_back(notification->IsA());
+}
+
+void FilletDefinitionStandIn::Record(const std::string& operation, const QARListValQARISpecObject_var& objects) {
+  std::string call = operation + "(";
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARSpecObject* spec = QARSpecObject::From(objects[i].get());
+    call += (i > 1 ? "," : "") + (spec ? spec->GetName().str() : std::string("?"));
+  }
+  calls.push_back(call + ")");
+}
+
+void FilletDefinitionStandIn::ManagePartingHighlight(const QARListValQARISpecObject_var& elements) {
+  Record("ManagePartingHighlight", elements);
+}
+void FilletDefinitionStandIn::RemovePartingElements(const QARListValQARISpecObject_var& elements) {
+  Record("RemovePartingElements", elements);
+}
+void FilletDefinitionStandIn::ReplacePartingElement(const QARISpecObject_var& element) {
+  Record("ReplacePartingElement", One(element));
+}
+void FilletDefinitionStandIn::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
+  Record("RemoveFilletElts", objects);
+}
+void FilletDefinitionStandIn::ReplaceFilletElt(const QARISpecObject_var& object) {
+  Record("ReplaceFilletElt", One(object));
+}
+void FilletDefinitionStandIn::CloseSelectorFilletElt() { Record("CloseSelectorFilletElt", {}); }
+void FilletDefinitionStandIn::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
+  Record("RemoveKeepElts", edges);
+}
+void FilletDefinitionStandIn::ReplaceKeepElt(const QARISpecObject_var& edge) { Record("ReplaceKeepElt", One(edge)); }
+void FilletDefinitionStandIn::CloseSelectorKeepElt() { Record("CloseSelectorKeepElt", {}); }
+void FilletDefinitionStandIn::RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) {
+  Record("RemoveIntersectedFeatures", features);
+}
+void FilletDefinitionStandIn::ReplaceIntersectedFeature(const QARISpecObject_var& feature) {
+  Record("ReplaceIntersectedFeature", One(feature));
+}
+void FilletDefinitionStandIn::RemovePoints(const QARListValQARISpecObject_var& points) {
+  Record("RemovePoints", points);
+}
+void FilletDefinitionStandIn::ReplacePoint(const QARISpecObject_var& point) { Record("ReplacePoint", One(point)); }
+void FilletDefinitionStandIn::CloseSelectorPoint() { Record("CloseSelectorPoint", {}); }
+void FilletDefinitionStandIn::ManagePointHighlight(const QARListValQARISpecObject_var& points) {
+  Record("ManagePointHighlight", points);
+}
+void FilletDefinitionStandIn::CloseSelectorPartingElement() { Record("CloseSelectorPartingElement", {}); }
+void FilletDefinitionStandIn::EditBlend(const QARListValQARISpecObject_var& blends) { Record("EditBlend", blends); }
+int FilletDefinitionStandIn::RemoveBlendSpec(const QARListValQARISpecObject_var& blends) {
+  Record("RemoveBlendSpec", blends);
+  return 1;
+}
+void FilletDefinitionStandIn::CreateBlendFromVertex() { Record("CreateBlendFromVertex", {}); }
+int FilletDefinitionStandIn::RemoveFace(const QARListValQARISpecObject_var* faces) {
+  Record("RemoveFace", faces ? *faces : QARListValQARISpecObject_var());
+  return faces ? 1 : 0;
+}
+void FilletDefinitionStandIn::ReplaceFace(const QARISpecObject_var& face) { Record("ReplaceFace", One(face)); }
+void FilletDefinitionStandIn::UpgradeOldFillet(int contextCode) {
+  calls.push_back("UpgradeOldFillet(" + std::to_string(contextCode) + ")");
+}
+
 bool& FilletDefinitionStandIn::RefuseNextFillet() {
   static bool refuse = false;
   return refuse;
@@ -90,4 +171,33 @@ FilletStandInRegistration::FilletStandInRegistration(std::vector<std::string> na
 
 FilletStandInRegistration::~FilletStandInRegistration() {
   for (const std::string& name : names_) QARClassDictionary::Get().RemoveNamedCreation(name.c_str());
+}
+
+FilletStandInFather::FilletStandInFather(const char* className, const char* context)
+    : standIn_(dynamic_cast<FilletDefinitionStandIn*>(QARPrtMakeFilletDefinition(className, 0, context))) {}
+
+FilletStandInFather::~FilletStandInFather() {
+  if (standIn_) standIn_->Release();
+  QARProcessDelayedDestructions();
+}
+
+std::vector<std::string> FilletStandInFather::Calls() const { return std::exchange(standIn_->calls, {}); }
+
+bool FilletActOnListPanel(QARZVNUISelectorMulti* list, const std::vector<QARISpecObject_var>& entries,
+                          const std::vector<int>& lines, FilletListAction action, const FilletStandInFather& father) {
+  if (!list) return false;
+  list->RemoveAllFeatures();
+  for (const QARISpecObject_var& entry : entries) list->AddFeature(entry, "");
+  if (!list->PushBag()) return false;
+  list->GetZVNSelectorList()->SetSelect(lines.data(), static_cast<int>(lines.size()));
+  father.Calls();
+  switch (action) {
+    case FilletListAction::kRemove:
+      return list->RemoveSelected();
+    case FilletListAction::kReplace:
+      return list->ReplaceSelected();
+    case FilletListAction::kClose:
+      return list->PushClose();
+  }
+  return false;
 }

@@ -11,6 +11,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
+#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -284,6 +285,52 @@ TEST_F(FilletSelectionTest, AReplacedDefinitionCommandIsDestroyed) {
   EXPECT_TRUE(FilletStandInRecords()[0].destroyed);
   EXPECT_EQ(StandIn()->className, "QARPrtModifyFilletCommand");
   EXPECT_EQ(FilletStandInRecords()[1].handed, Lines{"ConstRadEdgeFillet.1"});
+}
+
+}  // namespace
+
+namespace {
+
+// What becomes of a surface fillet and its support when the variable-radius command ends: on OK
+// the support is shown or hidden as the fillet trims it and the fillet asked to go right after its
+// support does; a cancelled creation touches neither.
+TEST_F(FilletSelectionTest, TheVariableRadiusFilletTakesItsPlaceOnlyWhenTheDefinitionEndsByOK) {
+  struct Case {
+    bool ok;
+    int trimSupport;
+    Lines children;
+    QARShowAttr support;
+  };
+  const std::vector<Case> cases = {
+      {true, 0, {"Surface.1", "VarRadEdgeFillet.1", "Surface.2"}, QARShow},
+      {true, 1, {"Surface.1", "VarRadEdgeFillet.1", "Surface.2"}, QARNoShow},
+      {false, 0, {"Surface.1", "Surface.2"}, QARShow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ok ? "OK" : "Cancel");
+    if (&c != &cases.front()) {  // a new part for each case
+      TearDown();
+      SetUp();
+    }
+    QARIGraphicProperties_var(seamed)->SetShowAttr(c.trimSupport ? QARShow : QARNoShow);
+    QARPreselectInView(seamed, "Top/Front/Left");
+    Start("QARPrtCreateVarFilletCommand", "SHAPE");
+    QARSpecObject* fillet = QARSpecObject::From(HandedFillet().get());
+    ASSERT_TRUE(fillet);
+    fillet->SetAttribute("InsertMode", 1);
+    QARIFillet_var(fillet)->SetTrimSupport(c.trimSupport);
+    const QARShowAttr before = c.trimSupport ? QARShow : QARNoShow;
+    if (c.ok)
+      PressOK();
+    else
+      PressCancel();
+    Lines children;
+    for (const auto& child : surfaces->GetChildren()) children.push_back(child->GetName().ConvertToChar());
+    EXPECT_EQ(children, c.children);
+    QARShowAttr shown = QARShow;
+    QARIGraphicProperties_var(seamed)->GetShowAttr(shown);
+    EXPECT_EQ(shown, c.ok ? c.support : before);
+  }
 }
 
 }  // namespace

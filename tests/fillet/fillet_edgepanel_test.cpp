@@ -2,19 +2,24 @@
 // context and switch, the propagation lines of each list type and the value of each line, the
 // trimmed ribbons, and the fields the user makes current.
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "FilletDefinitionStandIn.h"
 #include "FilletHandleFixture.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "notifications/QARPrtChangeFilletVariationNotification.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/shape.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
+#include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
 
 namespace {
@@ -555,6 +560,312 @@ TEST_F(FilletEdgePanelTest, TheObjectsListShowsTheFilletsEdgesForTangencyAndMini
     auto* objects = Find<QARZVNUISelectorMulti>("ObjectFrameMulti");
     EXPECT_EQ(objects->GetFeatureCount(), c.listed) << c.propagation;
     EXPECT_EQ(objects->Get3DLabelElement() != nullptr, c.labelled) << c.propagation;
+  }
+}
+
+// What the fillet holds beyond its edges shows when the panel opens: its conic section with the
+// section's parameter, its variation law and its parting element; a volume fillet keeps its
+// boundaries, and its supports unless untrimmed volumes are allowed; under the modification
+// switch the fields name their labels in the 3D view.
+TEST_F(FilletEdgePanelTest, WhatTheFilletHoldsShowsWhenThePanelOpens) {
+  QARSpecObject& spec = *QARSpecObject::From(fillet.get());
+  spec.SetAttribute("ConicParameter", QARBaseUnknown_var::Adopt(QARCreateParameter("Conic", QARParmLength, 0.5)));
+  const QARISpecObject_var parting = Featurized("Top");
+  QARIPrtEdgeFillet_var(fillet)->SetPartingElement(parting);
+  struct Case {
+    const char* context;
+    int conic, law, behavior, noTrimVolume, uiModification;
+    bool trimEnabled, boundaryEnabled;
+    std::string objectsLabel;
+  };
+  const std::vector<Case> cases = {
+      {"PART", 1, 1, QARMfBehaviorSolid, 0, 1, true, true, "Edge to fillet"},
+      {"PART", 0, 0, QARMfBehaviorSolid, 0, 0, true, true, ""},
+      {"SHAPE", 0, 0, QARMfBehaviorSurface, 0, 0, true, true, ""},
+      {"Volume", 0, 0, QARMfBehaviorVolume, 0, 0, false, false, ""},
+      {"Volume", 0, 0, QARMfBehaviorVolume, 1, 0, true, false, ""},
+  };
+  for (const Case& c : cases) {
+    Switch(prt_Allowed_NoTrim_Volume, c.noTrimVolume);
+    Switch(prt_ui_modification, c.uiModification);
+    QARIPrtEdgeFillet_var(fillet)->SetConicMode(c.conic);
+    Edge()->SetVariationLaw(c.law);
+    spec.SetAttribute("Behavior", c.behavior);
+    Open(c.context, 1);
+    const std::string trace = std::string(c.context) + " behaviour " + std::to_string(c.behavior);
+    EXPECT_EQ(Find<QARDlgCheckButton>("Conic")->GetState() == QARDlgCheck, c.conic != 0) << trace;
+    ASSERT_TRUE(Find("ConicParm"));
+    EXPECT_EQ(Find("ConicParm")->GetSensitivity() == QARDlgEnable, c.conic != 0) << trace;
+    EXPECT_EQ(Find<QARDlgCombo>("VariationCombo")->GetSelect(), c.law) << trace;
+    if (auto* partingField = Find<QARZVNUISelector>("PartingObjectElementFrame")) {
+      EXPECT_EQ(partingField->GetShownElement(), parting.get()) << trace;
+      EXPECT_EQ(partingField->Get3DLabelText().str(), c.uiModification ? "Parting element" : "") << trace;
+    }
+    if (auto* trim = Find("Trim")) {
+      EXPECT_EQ(trim->GetSensitivity() == QARDlgEnable, c.trimEnabled) << trace;
+    }
+    if (auto* boundary = Find("BoundaryCombo")) {
+      EXPECT_EQ(boundary->GetSensitivity() == QARDlgEnable, c.boundaryEnabled) << trace;
+    }
+    EXPECT_EQ(Find<QARZVNUISelector>("ObjectFrameMulti")->Get3DLabelText().str(), c.objectsLabel) << trace;
+  }
+}
+
+// The panel under a stand-in of an edge fillet definition command, as the commands father it:
+// what the user does in the list panels, with the blends and with the options reaches the command.
+class FilletEdgePanelFatherTest : public FilletEdgePanelTest {
+ protected:
+  static constexpr const char* kVariable = "QARPrtModifyVarFilletCommand";
+  static constexpr const char* kConstant = "QARPrtModifyFilletCommand";
+
+  void SetUp() override {
+    FilletEdgePanelTest::SetUp();
+    first = Featurized("Top");
+    second = Featurized("Front");
+  }
+  void TearDown() override {
+    Close();
+    definition.reset();
+    first = second = nullptr;
+    FilletEdgePanelTest::TearDown();
+  }
+  // The panel built under a new definition command of the class given.
+  QARPrtCreateVarFilletPanel* OpenUnder(const char* definitionClass, const char* context = "PART") {
+    Close();
+    definition.reset();
+    definition = std::make_unique<FilletStandInFather>(definitionClass, context);
+    Adopt(new QARPrtCreateVarFilletPanel("EdgeFilletPanel", context, 1))->SetFillet(fillet);
+    panel->SetFather(definition->get());
+    panel->Build();
+    return panel;
+  }
+  std::vector<std::string> Calls() const { return definition->Calls(); }
+  FilletDefinitionStandIn* Definition() const { return definition->get(); }
+  static std::string Name(const QARISpecObject_var& object) {
+    return QARSpecObject::From(object.get())->GetName().str();
+  }
+  QARZVNUISelectorMulti* List(const char* name) const { return Find<QARZVNUISelectorMulti>(name); }
+  // The list holds first and second, and nothing else.
+  void Fill(QARZVNUISelectorMulti* list) const {
+    list->RemoveAllFeatures();
+    list->AddFeature(first, "");
+    list->AddFeature(second, "");
+  }
+
+  FilletStandInRegistration registration;
+  std::unique_ptr<FilletStandInFather> definition;
+  QARISpecObject_var first, second;
+};
+
+// Each list panel hands the entries the user chose to the command's operation for its list: all
+// of them to remove, the only one to replace; its close button ends a replacement. The points are
+// the variable-radius command's alone.
+TEST_F(FilletEdgePanelFatherTest, TheListPanelsHandTheChosenEntriesToTheCommand) {
+  using enum FilletListAction;
+  struct Case {
+    const char* father;
+    const char* list;
+    FilletListAction action;
+    std::vector<int> lines;
+    std::vector<std::string> calls;
+  };
+  const std::string both = Name(first) + "," + Name(second);
+  const std::string one = Name(second);
+  const std::vector<Case> cases = {
+      {kVariable, "ObjectFrameMulti", kRemove, {0, 1}, {"RemoveFilletElts(" + both + ")"}},
+      {kVariable, "ObjectFrameMulti", kReplace, {1}, {"ReplaceFilletElt(" + one + ")"}},
+      {kVariable, "ObjectFrameMulti", kReplace, {0, 1}, {}},
+      {kConstant, "ObjectFrameMulti", kClose, {0}, {"CloseSelectorFilletElt()"}},
+      {kVariable, "RelimitObjectFrameMulti", kRemove, {1}, {"RemoveKeepElts(" + one + ")"}},
+      {kConstant, "RelimitObjectFrameMulti", kReplace, {1}, {"ReplaceKeepElt(" + one + ")"}},
+      {kVariable, "RelimitObjectFrameMulti", kClose, {}, {"CloseSelectorKeepElt()"}},
+      {kVariable, "SelectedFeaturesFrame", kRemove, {0, 1}, {"RemoveIntersectedFeatures(" + both + ")"}},
+      {kConstant, "SelectedFeaturesFrame", kReplace, {1}, {"ReplaceIntersectedFeature(" + one + ")"}},
+      {kVariable, "PointFrame", kRemove, {0, 1}, {"RemovePoints(" + both + ")"}},
+      {kVariable, "PointFrame", kReplace, {1}, {"ReplacePoint(" + one + ")"}},
+      {kVariable, "PointFrame", kClose, {}, {"CloseSelectorPoint()"}},
+      {kConstant, "PointFrame", kRemove, {0}, {}},
+      {kVariable, "PartingObjectFrame", kRemove, {0, 1}, {"RemovePartingElements(" + both + ")"}},
+      {kConstant, "PartingObjectFrame", kReplace, {1}, {"ReplacePartingElement(" + one + ")"}},
+      {kVariable, "PartingObjectFrame", kReplace, {}, {}},
+      {kVariable, "PartingObjectFrame", kClose, {0}, {"CloseSelectorPartingElement()"}},
+  };
+  for (const Case& c : cases) {
+    OpenUnder(c.father);
+    ASSERT_TRUE(FilletActOnListPanel(List(c.list), {first, second}, c.lines, c.action, *definition)) << c.list;
+    EXPECT_EQ(Calls(), c.calls) << c.father << " " << c.list << " action " << static_cast<int>(c.action);
+  }
+}
+
+// The handles of the limiting elements, or of the points, chosen in their open list panel are
+// highlighted; with the panel closed, making the field current takes every highlight away. The
+// objects list's panel has no say in either.
+TEST_F(FilletEdgePanelFatherTest, TheEntriesChosenInTheOpenListPanelAreHighlighted) {
+  struct Case {
+    const char* list;
+    std::string operation;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"PartingObjectFrame", "ManagePartingHighlight"}, {"PointFrame", "ManagePointHighlight"}}) {
+    OpenUnder(kVariable);
+    QARZVNUISelectorMulti* list = List(c.list);
+    Fill(list);
+    const std::vector<std::string> none = {c.operation + "()"};
+    const std::vector<std::string> chosen = {c.operation + "(" + Name(second) + ")"};
+    ASSERT_TRUE(list->Click());
+    EXPECT_EQ(Calls(), none) << c.list;
+    ASSERT_TRUE(list->PushBag());
+    ASSERT_TRUE(list->Click());
+    EXPECT_TRUE(Calls().empty()) << c.list << ": nothing chosen yet, the highlight stays";
+    ASSERT_TRUE(list->GetZVNSelectorList()->SelectLine(1));
+    EXPECT_EQ(Calls(), chosen) << c.list;
+    QARZVNUISelectorMulti* objects = List("ObjectFrameMulti");
+    ASSERT_TRUE(objects->PushBag() && objects->PushClose());
+    ASSERT_TRUE(list->Click());
+    Calls();
+    ASSERT_TRUE(list->GetZVNSelectorList()->SelectLine(1));
+    EXPECT_EQ(Calls(), chosen) << c.list << " after the objects' panel was closed";
+    ASSERT_TRUE(list->PushClose());
+    Calls();
+    ASSERT_TRUE(list->Click());
+    EXPECT_EQ(Calls(), none) << c.list;
+  }
+  OpenUnder(kConstant);
+  ASSERT_TRUE(List("PointFrame")->Click());
+  EXPECT_TRUE(Calls().empty()) << "a constant-radius command has no point handles";
+}
+
+// Removing the sharp edges brings an older fillet up to date first, writes the removal on the
+// fillet and takes the edges to keep away unless the removal is forced; keeping them gives them
+// back.
+TEST_F(FilletEdgePanelFatherTest, RemovingSharpEdgesTakesTheEdgesToKeepAwayUnlessForced) {
+  struct Case {
+    const char* context;
+    int forced;
+    std::string upgrade;
+  };
+  for (const Case& c : std::vector<Case>{{"PART", 0, "UpgradeOldFillet(0)"},
+                                         {"SHAPE", 0, "UpgradeOldFillet(1)"},
+                                         {"PART", 1, "UpgradeOldFillet(0)"}}) {
+    Switch(prt_force_Sharp_removal, c.forced);
+    OpenUnder(kVariable, c.context);
+    Definition()->Listen(QARPrtInternalSharpEdgeNotification::ClassName());
+    QARZVNUISelectorMulti* keep = List("RelimitObjectFrameMulti");
+    auto* removal = Find<QARDlgCheckButton>("SharpEdgeRemove");
+    ASSERT_TRUE(keep->Click());
+    for (const int removed : {1, 0}) {
+      Calls();
+      ASSERT_TRUE(removal->Click());
+      EXPECT_EQ(Calls(), std::vector<std::string>{c.upgrade}) << c.context;
+      EXPECT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSharpEdgeRemovalMode(), removed) << c.context;
+      const bool keepSensitive = !removed || c.forced;
+      EXPECT_EQ(keep->GetSensitivity() == QARDlgEnable, keepSensitive) << c.context << " removed " << removed;
+      EXPECT_EQ(Find("KeepEdgeFrame")->GetSensitivity() == QARDlgEnable, keepSensitive) << c.context;
+      EXPECT_FALSE(keep->IsSelected()) << c.context << " removed " << removed;
+    }
+    EXPECT_EQ(Definition()->heard.size(), 2U);
+  }
+}
+
+// A conic section needs the implicit mode: without it the user is asked, and the section is
+// taken back when the answer is not Yes.
+TEST_F(FilletEdgePanelFatherTest, AConicSectionAsksForTheImplicitModeFirst) {
+  struct Case {
+    int implicit;
+    int answer;  // 0: no question expected
+    bool conic;
+  };
+  for (const Case& c : std::vector<Case>{{0, QARDlgYesAnswer, true}, {0, QARDlgNoAnswer, false}, {1, 0, true}}) {
+    Edge()->SetImplicitMode(c.implicit);
+    QARIPrtEdgeFillet_var(fillet)->SetConicMode(0);
+    OpenUnder(kVariable);
+    Definition()->Listen(QARPrtConicNotification::ClassName());
+    if (c.answer) QARDlgQueueModalAnswer(c.answer);
+    const size_t asked = QARDlgModalRecords().size();
+    auto* conic = Find<QARDlgCheckButton>("Conic");
+    ASSERT_TRUE(conic->Click());
+    ASSERT_EQ(QARDlgModalRecords().size() - asked, c.answer ? 1U : 0U) << c.implicit;
+    if (c.answer) {
+      EXPECT_EQ(QARDlgModalRecords().back().name, QARString("Implicit cliff edge"));
+      EXPECT_NE(QARDlgModalRecords().back().message.ConvertToChar()[0], '[') << "the question has its text";
+    }
+    EXPECT_EQ(conic->GetState() == QARDlgCheck, c.conic) << c.implicit << " " << c.answer;
+    EXPECT_EQ(QARIPrtEdgeFillet_var(fillet)->GetConicMode(), c.conic ? 1 : 0);
+    EXPECT_EQ(Edge()->GetImplicitMode(), c.implicit || c.answer == QARDlgYesAnswer ? 1 : 0);
+    EXPECT_EQ(Definition()->heard, std::vector<std::string>{QARPrtConicNotification::ClassName()});
+  }
+}
+
+// The variable and pieces radios tell a variable-radius command the variation chosen and take
+// the focus off the parting element; a constant radio still checked, or another command, hears
+// nothing.
+TEST_F(FilletEdgePanelFatherTest, TheVariationRadiosTellAVariableRadiusCommandTheVariation) {
+  Switch(prt_Constant_By_Pieces, 1);
+  const std::string variation = QARPrtChangeFilletVariationNotification::ClassName();
+  const std::string objects = QARPrtObjectNotification::ClassName();
+  struct Case {
+    const char* father;
+    const char* radio;
+    std::vector<std::string> heard;
+  };
+  for (const Case& c : std::vector<Case>{{kVariable, "pVarButton", {variation, objects}},
+                                         {kVariable, "pPiecesButton", {variation, objects}},
+                                         {kConstant, "pVarButton", {}}}) {
+    OpenUnder(c.father);
+    auto* parting = Find<QARZVNUISelector>("PartingObjectElementFrame");
+    ASSERT_TRUE(parting->Click());
+    Definition()->Listen(variation.c_str());
+    Definition()->Listen(objects.c_str());
+    ASSERT_TRUE(Find<QARDlgRadioButton>(c.radio)->Click());
+    EXPECT_EQ(Definition()->heard, c.heard) << c.father << " " << c.radio;
+    EXPECT_EQ(parting->IsSelected(), c.heard.empty()) << c.father << " " << c.radio;
+  }
+  OpenUnder(kVariable);
+  Definition()->Listen(variation.c_str());
+  int constant = 0;
+  panel->SetButtonVariationType(constant);
+  panel->OnVariationTypeRadio(nullptr, nullptr, nullptr);
+  EXPECT_TRUE(Definition()->heard.empty()) << "the constant radio still holds the choice";
+}
+
+// Editing, removing and making blends from the blend list's menu or its button: the chosen
+// blends go to the command, or every blend when none is chosen and blends are made from vertices.
+TEST_F(FilletEdgePanelFatherTest, TheBlendActionsHandTheChosenBlendsToTheCommand) {
+  Switch(prt_blend_corner_ui, 1);
+  const QARISpecObject_var blend = AddBlend();
+  const std::string blendCall = "(" + Name(blend) + ")";
+  struct Case {
+    int byVertex;
+    bool chosen;
+    const char* item;  // the menu item chosen, null for the button
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases = {
+      {1, true, nullptr, {"EditBlend" + blendCall}},
+      {1, false, "QARPrtFilletEditBlendCtxMenu", {"EditBlend" + blendCall}},
+      {0, false, "QARPrtFilletEditBlendCtxMenu", {}},
+      {0, true, "QARPrtFilletRemoveBlendCtxMenu", {"RemoveBlendSpec" + blendCall}},
+      {0, false, "QARPrtFilletRemoveBlendCtxMenu", {}},
+      {0, false, "QARPrtFilletCreateByVertexCtxMenu", {"CreateBlendFromVertex()"}},
+  };
+  for (const Case& c : cases) {
+    Switch(prt_create_by_vertex, c.byVertex);
+    OpenUnder(kVariable);
+    panel->SetBlend(blend);
+    auto* blends = Find<QARZVNUISelectorList>("BlendObjectFrame");
+    const int line = 0;
+    if (c.chosen) blends->GetEditor()->SetSelect(&line, 1, 0);
+    Calls();
+    if (c.item) {
+      QARIZVNCtxItem_var item(QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName(c.item)).get());
+      QARNotification* chosen = nullptr;
+      ASSERT_TRUE(item && SUCCEEDED(item->GetNotification(chosen)) && chosen) << c.item;
+      chosen->AddRef();  // the item keeps its own
+      blends->SendNotification(blends, chosen);
+    } else {
+      ASSERT_TRUE(Find<QARDlgPushButton>("...")->Push());
+    }
+    EXPECT_EQ(Calls(), c.calls) << c.byVertex << " " << c.chosen << " " << (c.item ? c.item : "button");
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "qar/dialog.h"
@@ -28,6 +29,9 @@ class QARZVNUISelector : public QARDlgFrame {
   // The element carrying the label, null when none does; the mode it was set with.
   QARBaseUnknown* Get3DLabelElement() const { return labelElement_.get(); }
   int Get3DLabelMode() const { return labelMode_; }
+  // The text the field's 3D label shows (empty: the field's own title).
+  void Set3DLabelText(const QARUnicodeString& text) { labelText_ = text; }
+  const QARUnicodeString& Get3DLabelText() const { return labelText_; }
 
   // The one element a single field shows (held), null for none.
   void SetShownElement(QARBaseUnknown* element) { shown_ = element; }
@@ -54,6 +58,7 @@ class QARZVNUISelector : public QARDlgFrame {
  private:
   QARBaseUnknown_var labelElement_;  // held while it carries the label
   int labelMode_ = 0;
+  QARUnicodeString labelText_;
   QARBaseUnknown_var shown_;
   std::string item_;
   std::string category_;
@@ -65,8 +70,7 @@ class QARZVNUISelector : public QARDlgFrame {
 class QARZVNUISelectorMulti : public QARZVNUISelector {
   QAR_DECLARE_CLASS(QARZVNUISelectorMulti)
  public:
-  QARZVNUISelectorMulti(QARDialog* parent, const char* name, QARDlgStyle style = 0)
-      : QARZVNUISelector(parent, name, style) {}
+  QARZVNUISelectorMulti(QARDialog* parent, const char* name, QARDlgStyle style = 0);
 
   // Appends feature (held) with its text; a null feature is not added.
   void AddFeature(const QARISpecObject_var& feature, const QARUnicodeString& text);
@@ -75,10 +79,59 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
   int GetFeatureCount() const { return static_cast<int>(features_.size()); }
   // Removes the first entry that is feature; nothing when none is.
   void RemoveFeature(const QARISpecObject_var& feature);
-  void RemoveAllFeatures() { features_.clear(); }
+  void RemoveAllFeatures();
+
+  // The list panel of the field, which its bag button opens: the entries one line each in the
+  // inner list "<name>List", where the user selects lines; the panel's remove and replace buttons
+  // act on the selected entries, its close button closes it.
+  QARDlgSelectorList* GetZVNSelectorList() const { return inner_; }
+  // The entries of the selected lines, in list order.
+  QARListValQARISpecObject_var GetSelectedFeatures() const;
+  // The user pushes the bag button, which opens the list panel, then the list panel's buttons,
+  // which act only while it is open: each sends its notification
+  // (QARZVNUIPushBagButtonNotification, QARZVNUIPushCloseButtonNotification,
+  // QARZVNUIRemoveNotification and QARZVNUIReplaceNotification, the last two carrying the
+  // selected entries); nothing when the field is insensitive. The field's command decides what
+  // goes from the list. Closing the panel forgets its selection.
+  bool IsListPanelOpen() const;
+  bool PushBag();
+  bool PushClose();
+  bool RemoveSelected();
+  bool ReplaceSelected();
 
  private:
   std::vector<QARISpecObject_var> features_;
+  QARDlgSelectorList* inner_ = nullptr;  // owned by the dialog tree
+};
+
+// What the list panel of a multi-selection field tells its command: the entries the user chose to
+// remove or to replace (one reference each).
+class QARZVNUIRemoveNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARZVNUIRemoveNotification)
+ public:
+  explicit QARZVNUIRemoveNotification(QARListValQARISpecObject_var specs = {}) : specs_(std::move(specs)) {}
+  const QARListValQARISpecObject_var& GetSpecsToRemove() const { return specs_; }
+
+ private:
+  QARListValQARISpecObject_var specs_;
+};
+
+class QARZVNUIReplaceNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARZVNUIReplaceNotification)
+ public:
+  explicit QARZVNUIReplaceNotification(QARListValQARISpecObject_var specs = {}) : specs_(std::move(specs)) {}
+  const QARListValQARISpecObject_var& GetSpecsToReplace() const { return specs_; }
+
+ private:
+  QARListValQARISpecObject_var specs_;
+};
+
+class QARZVNUIPushBagButtonNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARZVNUIPushBagButtonNotification)
+};
+
+class QARZVNUIPushCloseButtonNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARZVNUIPushCloseButtonNotification)
 };
 
 // A selector list: elements, each listed once, each with two texts, shown one line each (the first

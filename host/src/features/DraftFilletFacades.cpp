@@ -311,6 +311,10 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     return qar_facade::List::Set(Spec(), "VariationValues", values);
   }
   int GetVariationPointKind() override { return Spec().GetInteger("VariationPointKind"); }
+  int GetImplicitMode() override { return Spec().GetInteger("ImplicitMode"); }
+  HRESULT SetImplicitMode(int on) override { return qar_facade::Int::Set(Spec(), "ImplicitMode", on); }
+  int GetVariationLaw() override { return Spec().GetInteger("VariationLaw"); }
+  HRESULT SetVariationLaw(int law) override { return qar_facade::Int::Set(Spec(), "VariationLaw", law); }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
@@ -347,6 +351,15 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
     const int propagation = Spec().GetInteger("Propagation");
     const bool edges = propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
     return objectsOf(Spec(), edges ? "Edges" : "SelectedFeatures");
+  }
+  int GetConicMode() override { return Spec().GetInteger("ConicMode"); }
+  HRESULT SetConicMode(int on) override { return qar_facade::Int::Set(Spec(), "ConicMode", on); }
+  int GetSharpEdgeRemovalMode() override { return Spec().GetInteger("SharpEdgeRemoval"); }
+  HRESULT SetSharpEdgeRemovalMode(int on) override { return qar_facade::Int::Set(Spec(), "SharpEdgeRemoval", on); }
+  QARIQvoParm_var GetConicParameter() override { return QARIQvoParm_var(Spec().GetObject("ConicParameter")); }
+  QARISpecObject_var GetPartingElement() override { return QARISpecObject_var(Spec().GetObject("PartingElement")); }
+  HRESULT SetPartingElement(const QARISpecObject_var& element) override {
+    return qar_facade::Spec::Set(Spec(), "PartingElement", element);
   }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")

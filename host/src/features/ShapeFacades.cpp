@@ -27,6 +27,7 @@ HRESULT passes(bool test) { return test ? S_OK : E_FAIL; }
 }  // namespace
 
 QAR_IMPLEMENT_INTERFACE(QARIMf3DBehavior, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMf3DBehavior2, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShapeFeatureBody, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShapeInOutAccess, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShape, QARBaseUnknown)
@@ -54,6 +55,15 @@ class QARMf3DBehaviorFacade : public QARSpecFacade<QARIMf3DBehavior> {
 };
 QAR_IMPLEMENT_CLASS(QARMf3DBehaviorFacade, QARIMf3DBehavior, TypeOfClass_CodeExtension, "MechanicalFeature", "QARHost")
 const QARFacadeRegistration<QARMf3DBehaviorFacade, QARIMf3DBehavior> behaviorRegistration;
+
+class QARMf3DBehavior2Facade : public QARSpecFacade<QARIMf3DBehavior2> {
+  QAR_DECLARE_CLASS(QARMf3DBehavior2Facade)
+ public:
+  HRESULT IsAVolume() override { return passes(Spec().GetInteger("Behavior") == QARMfBehaviorVolume); }
+};
+QAR_IMPLEMENT_CLASS(QARMf3DBehavior2Facade, QARIMf3DBehavior2, TypeOfClass_CodeExtension, "MechanicalFeature",
+                    "QARHost")
+const QARFacadeRegistration<QARMf3DBehavior2Facade, QARIMf3DBehavior2> behavior2Registration;
 
 class QARShapeFeatureBodyFacade : public QARSpecFacade<QARIShapeFeatureBody> {
   QAR_DECLARE_CLASS(QARShapeFeatureBodyFacade)

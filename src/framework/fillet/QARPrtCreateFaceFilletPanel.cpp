@@ -2,6 +2,7 @@
 // field the user makes current, and the conic option against the hold curve, spine and kept edges.
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
 
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -13,6 +14,8 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateFaceFilletPanel, QARPrtCreateFilletPanel, TypeOfClass_Implementation, "QARNull")
 
 namespace {
+
+constexpr const char* kFaceCommand = "QARPrtModifyFaceFilletCommand";
 
 constexpr QARDlgStyle kPanelStyle = 0x4040000;
 constexpr QARDlgStyle kDefaultButton = 1024;
@@ -170,6 +173,32 @@ void QARPrtCreateFaceFilletPanel::SubscribeFields() {
   if (nearPoint_)
     AddAnalyseNotificationCB(nearPoint_, QARZVNUISelector::GetActivateNotification(),
                              &QARPrtCreateFaceFilletPanel::OnNearPointField, nullptr);
+  SubscribeFaceListEdits(kFaceCommand, true);
+  if (!keepList_) return;
+  AddAnalyseNotificationCB(keepList_, QARZVNUIRemoveNotification::ClassName(),
+                           &QARPrtCreateFaceFilletPanel::OnKeepEdgesRemoved, nullptr);
+  AddAnalyseNotificationCB(keepList_, QARZVNUIReplaceNotification::ClassName(),
+                           &QARPrtCreateFaceFilletPanel::OnKeepEdgeReplaced, nullptr);
+  AddAnalyseNotificationCB(keepList_, QARZVNUIPushCloseButtonNotification::ClassName(),
+                           &QARPrtCreateFaceFilletPanel::OnKeepEdgeListClosed, nullptr);
+}
+
+QARPrtModifyBaseFilletCommand* QARPrtCreateFaceFilletPanel::FaceFather() const {
+  QARPrtModifyBaseFilletCommand* father = FatherDefinition();
+  return father && father->IsAKindOf(kFaceCommand) ? father : nullptr;
+}
+
+void QARPrtCreateFaceFilletPanel::OnKeepEdgesRemoved(QARCommand*, QARNotification* notification, void*) {
+  if (QARPrtModifyBaseFilletCommand* father = FaceFather()) father->RemoveKeepElts(RemovedBy(notification));
+}
+
+void QARPrtCreateFaceFilletPanel::OnKeepEdgeReplaced(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyBaseFilletCommand* father = FaceFather();
+  if (QARISpecObject_var edge = OnlySelected(keepList_); father && edge) father->ReplaceKeepElt(edge);
+}
+
+void QARPrtCreateFaceFilletPanel::OnKeepEdgeListClosed(QARCommand*, QARNotification*, void*) {
+  if (QARPrtModifyBaseFilletCommand* father = FaceFather()) father->CloseSelectorKeepElt();
 }
 
 void QARPrtCreateFaceFilletPanel::ShowFilletState(QARIPrtFaceFillet* prt) {

@@ -79,6 +79,11 @@ class QARPrtCreateFaceFilletPanel : public QARPrtCreateFilletPanel {
   void LayOutMainRows();
   void BuildMoreFrames();
   void SubscribeFields();
+  // A face-face definition command fathering the panel takes the edits of the edges to keep.
+  QARPrtModifyBaseFilletCommand* FaceFather() const;
+  void OnKeepEdgesRemoved(QARCommand* sender, QARNotification* notification, void* data);
+  void OnKeepEdgeReplaced(QARCommand* sender, QARNotification* notification, void* data);
+  void OnKeepEdgeListClosed(QARCommand* sender, QARNotification* notification, void* data);
   void ShowFilletState(QARIPrtFaceFillet* prt);
   // field becomes the current field, the others' selections are cleared.
   void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared);

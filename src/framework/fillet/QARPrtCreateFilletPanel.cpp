@@ -3,6 +3,8 @@
 // sensitivity.
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -186,6 +188,65 @@ void QARPrtCreateFilletPanel::MakeCurrent(QARZVNUISelector* field) {
 
 void QARPrtCreateFilletPanel::ClearSelection(QARZVNUISelector* field) {
   if (field) field->ClearSelect();
+}
+
+QARListValQARISpecObject_var QARPrtCreateFilletPanel::RemovedBy(QARNotification* notification) {
+  const auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  return removal ? removal->GetSpecsToRemove() : QARListValQARISpecObject_var();
+}
+
+QARISpecObject_var QARPrtCreateFilletPanel::OnlySelected(const QARZVNUISelectorMulti* list) {
+  if (!list) return nullptr;
+  const QARListValQARISpecObject_var selected = list->GetSelectedFeatures();
+  return selected.Size() == 1 ? selected[1] : nullptr;
+}
+
+QARPrtModifyBaseFilletCommand* QARPrtCreateFilletPanel::FatherDefinition() const {
+  return dynamic_cast<QARPrtModifyBaseFilletCommand*>(GetFather());
+}
+
+QARPrtModifyBaseFilletCommand* QARPrtCreateFilletPanel::CurrentFaceCommand() const {
+  auto* current = dynamic_cast<QARPrtModifyBaseFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  return current && faceCommandClass_ && current->IsAKindOf(faceCommandClass_) ? current : nullptr;
+}
+
+void QARPrtCreateFilletPanel::SubscribeFaceListEdits(const char* faceCommandClass, bool notifyObjects) {
+  using Panel = QARPrtCreateFilletPanel;
+  faceCommandClass_ = faceCommandClass;
+  notifyRemovedFaces_ = notifyObjects;
+  auto on = [this](QARDialog* control, const char* event,
+                   void (Panel::*callback)(QARCommand*, QARNotification*, void*)) {
+    if (control) AddAnalyseNotificationCB(control, event, callback, nullptr);
+  };
+  on(facesList_, QARZVNUIRemoveNotification::ClassName(), &Panel::OnFacesRemoved);
+  on(facesList_, QARZVNUIReplaceNotification::ClassName(), &Panel::OnFaceReplaced);
+  on(limitingList_, QARZVNUIRemoveNotification::ClassName(), &Panel::OnLimitingRemove);
+}
+
+void QARPrtCreateFilletPanel::OnFacesRemoved(QARCommand*, QARNotification* notification, void*) {
+  QARPrtModifyBaseFilletCommand* command = CurrentFaceCommand();
+  const QARListValQARISpecObject_var faces = RemovedBy(notification);
+  if (command && command->RemoveFace(&faces) == 1 && notifyRemovedFaces_) _Send(new QARPrtObjectNotification());
+}
+
+void QARPrtCreateFilletPanel::OnFaceReplaced(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyBaseFilletCommand* command = CurrentFaceCommand();
+  if (QARISpecObject_var face = OnlySelected(facesList_); command && face) command->ReplaceFace(face);
+}
+
+void QARPrtCreateFilletPanel::OnLimitingRemove(QARCommand*, QARNotification* notification, void*) {
+  if (QARPrtModifyBaseFilletCommand* father = FatherDefinition())
+    father->RemovePartingElements(RemovedBy(notification));
+}
+
+void QARPrtCreateFilletPanel::OnLimitingReplace(QARCommand*, QARNotification*, void*) {
+  QARPrtModifyBaseFilletCommand* father = FatherDefinition();
+  if (QARISpecObject_var element = OnlySelected(limitingList_); father && element)
+    father->ReplacePartingElement(element);
+}
+
+void QARPrtCreateFilletPanel::OnLimitingClose(QARCommand*, QARNotification*, void*) {
+  if (QARPrtModifyBaseFilletCommand* father = FatherDefinition()) father->CloseSelectorPartingElement();
 }
 
 QARString QARPrtCreateFilletPanel::GetResourceFilename(int index) const {

@@ -11,6 +11,7 @@
 #include "qar/knowledge.h"
 
 class QARDlgCheckButton;
+class QARPrtModifyBaseFilletCommand;
 class QARDlgCombo;
 class QARQvoParamFrame;
 class QARZVNUISelector;
@@ -181,6 +182,24 @@ class QARPrtCreateFilletPanel : public QARPrtDialog {
   void RemoveLimiting(const QARISpecObject_var& element);
   static void MakeCurrent(QARZVNUISelector* field);
   static void ClearSelection(QARZVNUISelector* field);
+  // The entries a list panel asks to remove (none for another notification), and the entry to
+  // replace: the one line chosen in the list's panel, null with none or several.
+  static QARListValQARISpecObject_var RemovedBy(QARNotification* notification);
+  static QARISpecObject_var OnlySelected(const QARZVNUISelectorMulti* list);
+  // The fillet definition command that fathers the panel, null under another father.
+  QARPrtModifyBaseFilletCommand* FatherDefinition() const;
+
+  // The list edits the face-face and tritangent panels share: the faces removed or to replace go
+  // to the current definition command when it is of faceCommandClass (a removal it took tells it
+  // that the objects changed when notifyObjects is set); the limiting elements removed go to the
+  // definition command that fathers the panel, as those to replace or no longer to replace do
+  // where a panel subscribes them.
+  void SubscribeFaceListEdits(const char* faceCommandClass, bool notifyObjects);
+  void OnFacesRemoved(QARCommand* sender, QARNotification* notification, void* data);
+  void OnFaceReplaced(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingClose(QARCommand* sender, QARNotification* notification, void* data);
 
   // The controls the panels have in common, made by the concrete panel's Build (null until then
   // and when the panel has none); the dialog tree owns them.
@@ -199,4 +218,10 @@ class QARPrtCreateFilletPanel : public QARPrtDialog {
   QARQvoParamFrame* conicEditor_ = nullptr;
   QARZVNUISelectorMulti* limitingList_ = nullptr;
   QARDlgLabel* limitingLabel_ = nullptr;
+
+ private:
+  QARPrtModifyBaseFilletCommand* CurrentFaceCommand() const;
+
+  const char* faceCommandClass_ = nullptr;
+  bool notifyRemovedFaces_ = false;
 };

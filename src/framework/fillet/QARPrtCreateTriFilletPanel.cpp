@@ -69,7 +69,12 @@ void QARPrtCreateTriFilletPanel::Build() {
     more->SetVerticalAttachment(0, QARDlgTopOrLeft, {limitingFrame_});
     AddAnalyseNotificationCB(limitingList_, QARZVNUISelector::GetActivateNotification(),
                              &QARPrtCreateTriFilletPanel::OnLimitingField, nullptr);
+    AddAnalyseNotificationCB(limitingList_, QARZVNUIReplaceNotification::ClassName(),
+                             &QARPrtCreateTriFilletPanel::OnLimitingReplace, nullptr);
+    AddAnalyseNotificationCB(limitingList_, QARZVNUIPushCloseButtonNotification::ClassName(),
+                             &QARPrtCreateTriFilletPanel::OnLimitingClose, nullptr);
   }
+  SubscribeFaceListEdits("QARPrtModifyTriFilletCommand", false);
 
   if (QARITritangentFillet_var tritangent = QARITritangentFillet_var(fillet_)) {
     ShowFaces(tritangent->GetFirstSupport(), tritangent->GetSecondSupport());

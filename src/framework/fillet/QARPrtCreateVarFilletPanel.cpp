@@ -9,9 +9,11 @@
 #include "framework/fillet/BlendCornerServices.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -88,8 +90,10 @@ void QARPrtCreateVarFilletPanel::Build() {
   ShowPropagation();
   ShowRelimitationAndTrim();
   SetFaceToFilletField("");
+  if (prt_ui_modification) Name3DLabels();
   Subscribe();
   RefreshLimitingList();
+  ShowFilletElements();
   SetVisibility(QARDlgShow);
   ReadMorePreference();
 }
@@ -110,7 +114,13 @@ void QARPrtCreateVarFilletPanel::BuildMain() {
   radiusLabel_ = new QARDlgLabel(mainFrame_, "Chord");
   int radiusType = 1;
   SetRadiusLabel(radiusType);
-  conicCheck_ = new QARDlgCheckButton(mainFrame_, "Conic");
+  if (!conicCheck_) conicCheck_ = new QARDlgCheckButton(mainFrame_, "Conic");
+  QARIPrtEdgeFillet_var prt(fillet_);
+  const bool conic = prt && prt->GetConicMode() != 0;
+  if (QARIQvoParm_var conicParm = prt ? prt->GetConicParameter() : nullptr)
+    conicEditor_ = new QARQvoParamFrame(mainFrame_, "ConicParm", conicParm, kEditorStyle, "");
+  conicCheck_->SetState(conic ? QARDlgCheck : QARDlgUncheck, 0);
+  Enable(conicEditor_, conic);
 
   objectLabel_ = new QARDlgLabel(mainFrame_, "ObjectLabel");
   objectLabel_->SetTitle(Text("PanelEdgeFilletObject", "Object(s) to Fillet:"));
@@ -258,7 +268,7 @@ void QARPrtCreateVarFilletPanel::Lay() {
   row({propagationLabel_, propagationCombo_, trimRibbonCheck_});
   row({pointLabel_, pointList_});
   row({variationLabel_, variationCombo_, g1Check_});
-  row({conicCheck_});
+  row({conicCheck_, conicEditor_});
   row({optionsFrame_, optionsSeparator_});
   row({referenceLabel_, referenceSelector_});
   row({boundaryLabel_, boundaryCombo_});
@@ -303,6 +313,7 @@ void QARPrtCreateVarFilletPanel::Subscribe() {
   on(parting_, activate, &Panel::OnPartingField);
   on(selectedFeatures_, activate, &Panel::OnSelectedFeaturesField);
   on(editValuesButton_, QARDlgPushButton::GetPushBActivateNotification(), &Panel::OnEditValues);
+  SubscribeListPanels();
 }
 
 void QARPrtCreateVarFilletPanel::ShowPropagation() {
@@ -314,6 +325,30 @@ void QARPrtCreateVarFilletPanel::ShowPropagation() {
   const bool trimmed = propagation == 1 || propagation == 2 || edge->GetTrimRibbon() == 1;
   trimRibbonCheck_->SetState(trimmed ? QARDlgCheck : QARDlgUncheck, 0);
   Enable(trimRibbonCheck_, propagation != 1);
+}
+
+void QARPrtCreateVarFilletPanel::Name3DLabels() {
+  const std::pair<QARZVNUISelector*, const char*> labels[] = {
+      {objectsList_, IsVariable() ? "PanelVarFilletEdge" : "PanelEdgeFilletObject"},
+      {keepList_, "PanelKeepEdgeFillet"},
+      {selectedFeatures_, "PanelEdgeFilletSelectedFeatures"},
+      {limitingList_, "PanelMultiLimitingFillet"},
+      {parting_, "PanelPartingFillets"}};
+  for (const auto& [field, key] : labels)
+    if (field) field->Set3DLabelText(QARMsgCatalog::BuildMessage("QARPrtCreateVarFilletPanel", key));
+}
+
+void QARPrtCreateVarFilletPanel::ShowFilletElements() {
+  QARIEdgeFillet_var edge(fillet_);
+  if (variationCombo_ && edge) variationCombo_->SetSelect(edge->GetVariationLaw() == 1 ? 1 : 0, 0);
+  QARIPrtEdgeFillet_var prt(fillet_);
+  if (QARISpecObject_var element = prt ? prt->GetPartingElement() : nullptr; element && parting_)
+    SetPartingField(element);
+  // A volume keeps its supports and its boundaries as they are.
+  if (QARIMf3DBehavior2_var behavior(fillet_); behavior && behavior->IsAVolume() == S_OK) {
+    if (!prt_Allowed_NoTrim_Volume) Enable(trimCheck_, false);
+    Enable(boundaryCombo_, false);
+  }
 }
 
 void QARPrtCreateVarFilletPanel::ShowSelectedFeatures(bool shown) {
@@ -336,6 +371,7 @@ void QARPrtCreateVarFilletPanel::OnObjectField(QARCommand*, QARNotification*, vo
 void QARPrtCreateVarFilletPanel::OnLimitingField(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtLimitingElementNotification());
   Focus(limitingList_, {keepList_, objectsList_, referenceSelector_, spine_, selectedFeatures_, parting_, pointList_});
+  HighlightLimitingElements();
 }
 
 // The reference field alone becomes current, in every mode and every context that shows it.
@@ -353,6 +389,7 @@ void QARPrtCreateVarFilletPanel::OnKeepEdgeField(QARCommand*, QARNotification*, 
 void QARPrtCreateVarFilletPanel::OnPointField(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtSelectElementNotification());
   Focus(pointList_, {keepList_, objectsList_, spine_, limitingList_, parting_, referenceSelector_, selectedFeatures_});
+  HighlightPoints();
 }
 
 void QARPrtCreateVarFilletPanel::OnSpineField(QARCommand*, QARNotification*, void*) {

@@ -12,6 +12,7 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 
 class QARDlgRadioButton;
+class QARPrtModifyEdgeFilletCommand;
 class QARZVNUISelectorList;
 class QARDlgSeparator;
 
@@ -105,7 +106,17 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void OnBlendList(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnCreateBlendByEdges(QARCommand* sender, QARNotification* notification, void* data) override;
   void OnReframeOnBlend(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnEditBlend(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnRemoveBlend(QARCommand* sender, QARNotification* notification, void* data) override;
+  void OnCreateBlendByVertex(QARCommand* sender, QARNotification* notification, void* data) override;
+  bool GetConicMode() override;
+  virtual void OnPointListSelect(QARCommand* sender, QARNotification* notification, void* data);
+  virtual void OnLimitingListSelect(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnPartingField(QARCommand* sender, QARNotification* notification, void* data);
+  // The sharp edges met on the way removed or kept; removing them takes the edges to keep away.
+  virtual void OnSharpEdgeCheck(QARCommand* sender, QARNotification* notification, void* data);
+  // A conic section needs the implicit mode of the fillet: the user is asked for it first.
+  virtual void OnConicCheck(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnEditValues(QARCommand* sender, QARNotification* notification, void* data);
   void OnSelectedFeaturesField(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnSetbackTypeCheck(QARCommand* sender, QARNotification* notification, void* data);
@@ -113,6 +124,27 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   // Radius or chordal length: the label follows the radio the user checked.
   virtual void OnFilletTypeRadio(QARCommand* sender, QARNotification* notification, void* data);
   virtual void OnConstantRadio(QARCommand* sender, QARNotification* notification, void* data);
+  void OnVariationTypeRadio(QARCommand* sender, QARNotification* notification, void* data);
+  // The handles of the limiting elements or of the points chosen in their list panel are
+  // highlighted, none while that panel is closed.
+  void HighlightLimitingElements();
+  void HighlightPoints();
+  // The list panels: opened by their bag buttons, closed by their close buttons; what their
+  // remove and replace buttons ask goes to the father command.
+  void OnListBag(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingBag(QARCommand* sender, QARNotification* notification, void* data);
+  void OnObjectListClosed(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPointListClosed(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingListClosed(QARCommand* sender, QARNotification* notification, void* data);
+  void OnKeepEdgeListClosed(QARCommand* sender, QARNotification* notification, void* data);
+  void OnObjectsRemoved(QARCommand* sender, QARNotification* notification, void* data);
+  void OnKeepEdgesRemoved(QARCommand* sender, QARNotification* notification, void* data);
+  void OnSelectedFeaturesRemoved(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPointsRemoved(QARCommand* sender, QARNotification* notification, void* data);
+  void OnObjectReplaced(QARCommand* sender, QARNotification* notification, void* data);
+  void OnKeepEdgeReplaced(QARCommand* sender, QARNotification* notification, void* data);
+  void OnSelectedFeatureReplaced(QARCommand* sender, QARNotification* notification, void* data);
+  void OnPointReplaced(QARCommand* sender, QARNotification* notification, void* data);
 
  private:
   bool IsVariable() const { return mode_ != 0; }
@@ -128,11 +160,24 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   // left as it is, since building a panel changes no feature.
   void ShowPropagation();
   void ShowSelectedFeatures(bool shown);
+  // The texts of the fields' labels in the 3D view.
+  void Name3DLabels();
+  // The fillet's variation law and parting element; a volume fillet's trim and boundaries locked.
+  void ShowFilletElements();
   void Subscribe();
+  void SubscribeListPanels();
+  // The edge fillet definition command that fathers the panel, null under another father; the
+  // variable-radius one.
+  QARPrtModifyEdgeFilletCommand* EdgeFather() const;
+  QARPrtModifyEdgeFilletCommand* VariableFather() const;
   // field becomes the current field, the others' selections (and the blends') are cleared.
   void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared, bool clearBlends = true);
 
   int mode_ = 0;
+  // Whether the point list's and the limiting list's list panels are open: each list has its
+  // own, so that closing one leaves the highlight of the other as it is.
+  bool pointPanelOpen_ = false;
+  bool limitingPanelOpen_ = false;
   QARIQvoParm_var radiusParm_;  // the parameter the radius editor shows
   QARIQvoParm_var currentValueParm_;
   QARDlgFrame* mainFrame_ = nullptr;  // controls: owned by the dialog tree

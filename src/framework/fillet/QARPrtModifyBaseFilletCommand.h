@@ -12,6 +12,25 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
 
   // Takes the fillet to define; a null fillet lets go of the one held.
   virtual void SetFillet(QARISpecObject_var fillet) = 0;
+
+  // The limiting elements of the fillet as its panel edits them: the highlight of the handles
+  // that show those given (none: no handle highlighted), their removal from the fillet (nothing
+  // without a fillet), and the element the next selection replaces.
+  virtual void ManagePartingHighlight(const QARListValQARISpecObject_var& elements) = 0;
+  virtual void RemovePartingElements(const QARListValQARISpecObject_var& elements) = 0;
+  virtual void ReplacePartingElement(const QARISpecObject_var& element) = 0;
+  // Forgets the limiting element that the next selection was to replace.
+  virtual void CloseSelectorPartingElement() = 0;
+  // The edges to keep: removed from the fillet, or the one the next selection replaces; closing
+  // their list panel forgets it.
+  virtual void RemoveKeepElts(const QARListValQARISpecObject_var& edges) = 0;
+  virtual void ReplaceKeepElt(const QARISpecObject_var& edge) = 0;
+  virtual void CloseSelectorKeepElt() = 0;
+  // The faces of a face-face or tritangent fillet: those given (none without a list) removed from
+  // the fillet, answering 1 when the fillet took the removal, else 0; or the one the next
+  // selection replaces.
+  virtual int RemoveFace(const QARListValQARISpecObject_var* faces) = 0;
+  virtual void ReplaceFace(const QARISpecObject_var& face) = 0;
 };
 
 // What a fillet definition command is built from when made by its class name.

@@ -98,6 +98,13 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // How the points are given ("VariationPointKind"): 2 when they are points on edges standing for
   // other points.
   virtual int GetVariationPointKind() = 0;
+  // Whether the fillet may run over the edges of the faces it joins ("ImplicitMode", 0 or 1), as a
+  // conic section asks.
+  virtual int GetImplicitMode() = 0;
+  virtual HRESULT SetImplicitMode(int on) = 0;
+  // The law the radius follows between the variation points ("VariationLaw"): 0 cubic, 1 linear.
+  virtual int GetVariationLaw() = 0;
+  virtual HRESULT SetVariationLaw(int law) = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
@@ -132,6 +139,17 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   // What the fillet fillets: its edges for the propagations 0, 1, 8 and 9, its selected features
   // for the others.
   virtual QARListValQARISpecObject_var GetObjects() = 0;
+  // A conic section in place of the circle ("ConicMode", 0 or 1).
+  virtual int GetConicMode() = 0;
+  virtual HRESULT SetConicMode(int on) = 0;
+  // Whether the sharp edges met on the way are removed ("SharpEdgeRemoval", 0 or 1).
+  virtual int GetSharpEdgeRemovalMode() = 0;
+  virtual HRESULT SetSharpEdgeRemovalMode(int on) = 0;
+  // The parameter of the conic section ("ConicParameter"), null without one.
+  virtual QARIQvoParm_var GetConicParameter() = 0;
+  // The element that parts the fillet ("PartingElement"), null without one.
+  virtual QARISpecObject_var GetPartingElement() = 0;
+  virtual HRESULT SetPartingElement(const QARISpecObject_var& element) = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

@@ -12,6 +12,7 @@ enum QARMfBehavior : int {
   QARMfBehaviorSolid = 1,
   QARMfBehaviorSurface = 2,
   QARMfBehaviorWire = 3,
+  QARMfBehaviorVolume = 4,
 };
 
 // The polarity of a shape feature (attribute "Polarity").
@@ -32,6 +33,14 @@ class QARIMf3DBehavior : public QARBaseUnknown {
   virtual HRESULT IsADatum() = 0;
 };
 using QARIMf3DBehavior_var = QARHandle<QARIMf3DBehavior>;
+
+// The behaviours beyond solids and shapes: a volume (S_OK when it is one, E_FAIL otherwise).
+class QARIMf3DBehavior2 : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMf3DBehavior2)
+ public:
+  virtual HRESULT IsAVolume() = 0;
+};
+using QARIMf3DBehavior2_var = QARHandle<QARIMf3DBehavior2>;
 
 // Whether the feature works on the shape that precedes it in its body, and its polarity.
 #define QARIShapeFeatureProperties_MEMBERS(X)                      \
