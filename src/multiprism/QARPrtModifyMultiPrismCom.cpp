@@ -314,6 +314,17 @@ bool QARPrtModifyMultiPrismCom::UpdateKOAction(void* data) {
   return QARPrtModifySketchBasedFeatureCmd::UpdateKOAction(data);
 }
 
+bool QARPrtModifyMultiPrismCom::UpdateOKAction(void* data) {
+  const bool result = QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data);
+  RemoveHighlights();
+  return result;
+}
+
+void QARPrtModifyMultiPrismCom::RemoveHighlights() {
+  for (QARPathElement** highlight : {&endHighlight_, &startHighlight_, &directionHighlight_})
+    RemoveHighlight(*highlight);
+}
+
 QARStatusChangeRC QARPrtModifyMultiPrismCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   if (cmd) DesactivateAgents();
@@ -323,7 +334,6 @@ QARStatusChangeRC QARPrtModifyMultiPrismCom::Cancel(QARCommand* cmd, QARNotifica
     SetGraphicProperties(direction, 0);
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   SetMultiPrism(QARISpecObject_var());
-  for (QARPathElement** highlight : {&endHighlight_, &startHighlight_, &directionHighlight_})
-    RemoveHighlight(*highlight);
+  RemoveHighlights();
   return result;
 }

@@ -43,6 +43,8 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ApplyAction(void* data) override;
   // An OK whose update failed says why and leaves the command open.
   bool UpdateKOAction(void* data) override;
+  // The direction and up-to elements were highlighted for the command only: an OK gives them up.
+  bool UpdateOKAction(void* data) override;
   // No limit waits for an element it was refused (the widget panel's buttons do not follow it).
   bool PREVIEWAllowed() override { return !IsLimitElementMissing(); }
   bool PreUpdateShapeCondition() override { return updateAllowed_ != 0; }
@@ -103,6 +105,7 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   // selected): the limit then has its element.
   void TakeLimitingElement(int limit, const QARISpecObject_var& element);
   QARPathElement*& LimitHighlight(int limit) { return limit == 1 ? endHighlight_ : startHighlight_; }
+  void RemoveHighlights();
   // The direction element highlighted; one that no longer resolves adds one to count and the
   // direction becomes normal to the profile.
   void HighlightDirection(int& count);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
@@ -33,6 +34,7 @@ void QARPrtModifyMultiPrismCom::UpdateCheckNormalVid(QARBaseUnknown*, QARSYPEven
   QARIPrtMultiPrism_var modeler(feature_);
   if (!modeler || !widget_) return;
   modeler->SetNormalDirection();
+  JournalMultiPrismDirection(feature_);
   widget_->SetDirectionSelector(QARISpecObject_var());
   SendNotification(this, this, new QARPrtAxisNormalNotification());
 }
@@ -45,5 +47,6 @@ void QARPrtModifyMultiPrismCom::UpdateReverseDirectionVid(QARBaseUnknown*, QARSY
   QARIMultiPrism_var multiPrism(feature_);
   if (!multiPrism) return;
   multiPrism->ReverseDirection();
+  JournalMultiPrismOrientation(feature_);
   SendNotification(this, this, new QARPrtAxisRevNotification());
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "qar/features/prism.h"
+#include "qar/paramframe.h"
 
 namespace {
 
@@ -82,16 +83,24 @@ QARIQvoParm_var QARPrtMultiPrismDomainMgr::ParmOf(int limit, int domain) {
 void QARPrtMultiPrismDomainMgr::ApplyValue(int limit, double length) {
   if (!feature_ || !hasSelection_) return;
   for (int domain : selection_)
-    if (QARIPrtLimit_var found = LimitOf(domain, limit)) found->SetLengthValue(length);
+    if (QARIPrtLimit_var found = LimitOf(domain, limit)) {
+      found->SetLengthValue(length);
+      if (QARIQvoParm_var written = found->GetLength()) QARQvoParamFrame::SaveInMacro(written.get());
+    }
 }
 
-void QARPrtMultiPrismDomainMgr::ApplyElement(int limit, const QARISpecObject_var& element) {
-  if (!feature_) return;
+std::vector<int> QARPrtMultiPrismDomainMgr::ApplyElement(int limit, const QARISpecObject_var& element) {
+  std::vector<int> written;
+  if (!feature_) return written;
   std::vector<int> every;
   if (selection_.empty())
     for (int domain = 1; domain <= feature_->GetNumberOfDomains(); ++domain) every.push_back(domain);
   for (int domain : selection_.empty() ? every : selection_)
-    if (QARIPrtLimit_var found = LimitOf(domain, limit)) found->SetLimitingElement(element);
+    if (QARIPrtLimit_var found = LimitOf(domain, limit)) {
+      found->SetLimitingElement(element);
+      written.push_back(domain);
+    }
+  return written;
 }
 
 void QARPrtMultiPrismDomainMgr::StoreInto(const QARIQvoParm_var& parm, double length) {

@@ -46,12 +46,13 @@ class QARPrtMultiPrismDomainMgr {
   // Stores the length into the free parameter, which then applies it to the selected domains.
   void SetEndParmValue(double length) { StoreInto(endParm_, length); }
   void SetStartParmValue(double length) { StoreInto(startParm_, length); }
-  // Writes length into the first (second) limit of every selected domain.
+  // Writes length into the first (second) limit of every selected domain, each journaled as an
+  // edit of that domain's length.
   void ApplyEndValue(double length) { ApplyValue(1, length); }
   void ApplyStartValue(double length) { ApplyValue(2, length); }
   // Writes the up-to element into the limit (1 first, 2 second) of every selected domain, of every
-  // domain when none is selected.
-  void ApplyElement(int limit, const QARISpecObject_var& element);
+  // domain when none is selected; answers the domains written.
+  std::vector<int> ApplyElement(int limit, const QARISpecObject_var& element);
 
  private:
   // The limit (1 first, 2 second) of domain, or null.
