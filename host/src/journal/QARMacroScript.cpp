@@ -804,9 +804,10 @@ void AddMultiPrismOperations(std::map<std::string, Operation>& table) {
   using Call = QARMacroScript::Call;
   for (const char* feature : {OrvekMultiPad::ClassName(), OrvekMultiPocket::ClassName()}) {
     const std::string prefix = std::string(feature) + ".";
-    table[prefix + "SetDirection"] = FeatureWrite<QARIMultiPrism>([](QARIMultiPrism* m, const Player& p, const Call& c) {
-      return m->SetDirectionElement(p.Spec(Argument(c, 0)));
-    });
+    table[prefix + "SetDirection"] =
+        FeatureWrite<QARIMultiPrism>([](QARIMultiPrism* m, const Player& p, const Call& c) {
+          return m->SetDirectionElement(p.Spec(Argument(c, 0)));
+        });
     table[prefix + "put_DirectionType"] =
         FeatureWrite<QARIPrtMultiPrism>([](QARIPrtMultiPrism* m, const Player&, const Call& c) {
           return IntegerOf(Argument(c, 0)) == 0 ? m->SetNormalDirection() : E_INVALIDARG;
