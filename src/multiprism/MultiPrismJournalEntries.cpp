@@ -56,3 +56,17 @@ void JournalMultiPrismLimitingElement(const QARISpecObject_var& feature, int lim
       WriteLimitingElementEntry(item, written, access->GetLimitingElement());
   }
 }
+
+void MakeMultiPrismDirectionNormal(const QARISpecObject_var& feature) {
+  QARIPrtMultiPrism_var modeler(feature);
+  if (!modeler) return;
+  modeler->SetNormalDirection();
+  JournalMultiPrismDirection(feature);
+}
+
+void ReverseMultiPrismDirection(const QARISpecObject_var& feature) {
+  QARIMultiPrism_var multiPrism(feature);
+  if (!multiPrism) return;
+  multiPrism->ReverseDirection();
+  JournalMultiPrismOrientation(feature);
+}

@@ -13,5 +13,8 @@
 void JournalMultiPrismDirection(const QARISpecObject_var& feature);
 // "put_DirectionOrientation" with 1 when the direction runs against the one it was given, else 0.
 void JournalMultiPrismOrientation(const QARISpecObject_var& feature);
+// The direction made normal to the profile again, or reversed, and journaled: what both panels do.
+void MakeMultiPrismDirectionNormal(const QARISpecObject_var& feature);
+void ReverseMultiPrismDirection(const QARISpecObject_var& feature);
 // "put_LimitingElement" on the limit of each domain numbered in domains.
 void JournalMultiPrismLimitingElement(const QARISpecObject_var& feature, int limit, const std::vector<int>& domains);

@@ -7,6 +7,7 @@
 #include "framework/commands/AgentBehaviors.h"
 #include "library/VelmorUIFramework.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
+#include "multiprism/QARPrtMultiPrismPanel.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -71,7 +72,12 @@ void QARPrtModifyMultiPrismCom::MakeAgents() {
     selectionAgents_[i]->SetRepeatMode(1);
     selectionAgents_[i]->SetPrompt(spec.prompt);
   }
-  domainMgr_ = new QARPrtMultiPrismDomainMgr();
+  if (!vidPanel_) {
+    panel_ = new QARPrtMultiPrismPanel("MultiPrismPanel", pocketFlag_);
+    panel_->SetFatherCommand(this);
+    panel_->SetFather(this);
+  }
+  domainMgr_ = new QARPrtMultiPrismDomainMgr(this);
   for (int i = 0; i < kDialogAgents; ++i) {
     dialogAgents_[i] = new QARDialogAgent(kDialogAgentSpecs[i].name, QARAgentBhvNone, QARCommandModeUndefined);
     dialogAgents_[i]->SetRepeatMode(1);
@@ -85,6 +91,8 @@ QARPrtModifyMultiPrismCom::~QARPrtModifyMultiPrismCom() {
     agent->RequestDelayedDestruction();
     agent = nullptr;
   }
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
   delete domainMgr_;
   domainMgr_ = nullptr;
   for (QARDialogAgent*& agent : dialogAgents_) {
@@ -103,7 +111,18 @@ QARPrtModifyMultiPrismCom::~QARPrtModifyMultiPrismCom() {
 void QARPrtModifyMultiPrismCom::SetMultiPrism(const QARISpecObject_var& feature) {
   if (!feature) ManageModelCB(0);
   feature_ = feature;
+  if (panel_) panel_->SetMultiPrism(QARIMultiPrism_var(feature_));
   domainMgr_->SetMultiPrism(feature_);
+}
+
+QARDlgDialog* QARPrtModifyMultiPrismCom::GiveMyPanel() { return panel_; }
+
+void QARPrtModifyMultiPrismCom::UpdateDomainSelection(const std::vector<int>&) {
+  if (panel_) panel_->SelectDomains();
+}
+
+void QARPrtModifyMultiPrismCom::UpdateDomainValues() {
+  if (panel_) panel_->UpdateThickness();
 }
 
 QARVidFraDialog* QARPrtModifyMultiPrismCom::GiveMyVidPanel() { return vidPanel_; }
@@ -227,6 +246,7 @@ void QARPrtModifyMultiPrismCom::Initialize() {
   HighlightDirection(unresolved);
   if (unresolved != 0) ManageError(new QARPrtPrismInputError(0x20005, "PrtPrismInp5", "QARPrtErrorMsg"));
   domainMgr_->Activate();
+  if (panel_) panel_->Initialize();
   InitializeWidgetPanel();
   UpdateDim();
   ManageModelCB(1);

@@ -5,12 +5,15 @@
 // (create flag 1), given its feature once that is made, or on an existing feature (flag 0).
 #pragma once
 
+#include <vector>
+
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/features/multiprism.h"
 
 class QARDialogState;
 class QARPrtMultiPrismDomainMgr;
+class QARPrtMultiPrismPanel;
 class QARPrtMultiPrismPanelVid;
 class QARPrtMultiPrismPanelVidWidget;
 class QARSYPEventArgs;
@@ -27,6 +30,9 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   // Takes the feature (null: none), handing it to the widget dialog and the domain manager.
   void SetMultiPrism(const QARISpecObject_var& feature);
   QARPrtMultiPrismDomainMgr* GetDomainMgr() const { return domainMgr_; }
+  // The domain manager's news: the selection changed (one code per domain), lengths were written.
+  void UpdateDomainSelection(const std::vector<int>& changes);
+  void UpdateDomainValues();
   QARPrtMultiPrismPanelVidWidget* GetVidWidget() const { return widget_; }
   int GetCreateFlag() const { return createFlag_; }
   // The limit handles hold the updates back while they are dragged.
@@ -38,7 +44,7 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   const char* GetResourceFilename(int index) const override;
   QARISpecObject_var GiveMyFeature() override { return feature_; }
-  QARDlgDialog* GiveMyPanel() override { return nullptr; }
+  QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
   bool ApplyAction(void* data) override;
   // An OK whose update failed says why and leaves the command open.
@@ -128,6 +134,7 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARISpecObject_var feature_;
   QARDialogAgent* dialogAgents_[kDialogAgents] = {};
   QARPrtMultiPrismDomainMgr* domainMgr_ = nullptr;
+  QARPrtMultiPrismPanel* panel_ = nullptr;  // the classic panel, null with the widget panel
   QARPrtMultiPrismPanelVid* vidPanel_ = nullptr;
   QARPrtMultiPrismPanelVidWidget* widget_ = nullptr;  // the dialog's applicative widget, not owned
   QARDialogState* states_[kStates] = {};

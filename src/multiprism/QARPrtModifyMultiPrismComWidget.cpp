@@ -33,8 +33,7 @@ void QARPrtModifyMultiPrismCom::AddEventHandlers() {
 void QARPrtModifyMultiPrismCom::UpdateCheckNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
   QARIPrtMultiPrism_var modeler(feature_);
   if (!modeler || !widget_) return;
-  modeler->SetNormalDirection();
-  JournalMultiPrismDirection(feature_);
+  MakeMultiPrismDirectionNormal(feature_);
   widget_->SetDirectionSelector(QARISpecObject_var());
   SendNotification(this, this, new QARPrtAxisNormalNotification());
 }
@@ -44,9 +43,7 @@ void QARPrtModifyMultiPrismCom::UpdateCheckNotNormalVid(QARBaseUnknown*, QARSYPE
 }
 
 void QARPrtModifyMultiPrismCom::UpdateReverseDirectionVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARIMultiPrism_var multiPrism(feature_);
-  if (!multiPrism) return;
-  multiPrism->ReverseDirection();
-  JournalMultiPrismOrientation(feature_);
+  if (!QARIMultiPrism_var(feature_)) return;
+  ReverseMultiPrismDirection(feature_);
   SendNotification(this, this, new QARPrtAxisRevNotification());
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "qar/features/prism.h"
 #include "qar/paramframe.h"
 
@@ -47,6 +48,10 @@ void QARPrtMultiPrismDomainMgr::AddSelectedDomain(int domain) {
 
 void QARPrtMultiPrismDomainMgr::RemoveSelectedDomain(int domain) { std::erase(selection_, domain); }
 
+void QARPrtMultiPrismDomainMgr::NotifySelectionChange(const std::vector<int>& changes) {
+  if (father_) father_->UpdateDomainSelection(changes);
+}
+
 QARIPrtLimit_var QARPrtMultiPrismDomainMgr::LimitOf(int domain, int limit) {
   if (!feature_) return nullptr;
   QARIPrtExtrusionDomain_var extrusion = feature_->GetDomain(domain);
@@ -87,6 +92,7 @@ void QARPrtMultiPrismDomainMgr::ApplyValue(int limit, double length) {
       found->SetLengthValue(length);
       if (QARIQvoParm_var written = found->GetLength()) QARQvoParamFrame::SaveInMacro(written.get());
     }
+  if (father_) father_->UpdateDomainValues();
 }
 
 std::vector<int> QARPrtMultiPrismDomainMgr::ApplyElement(int limit, const QARISpecObject_var& element) {
