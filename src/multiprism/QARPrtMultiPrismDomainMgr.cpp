@@ -87,8 +87,9 @@ QARIQvoParm_var QARPrtMultiPrismDomainMgr::ParmOf(int limit, int domain) {
 
 void QARPrtMultiPrismDomainMgr::ApplyValue(int limit, double length) {
   if (!feature_ || !hasSelection_) return;
+  // A length shown again as it is (the panel showing the one selected domain's) changes nothing.
   for (int domain : selection_)
-    if (QARIPrtLimit_var found = LimitOf(domain, limit)) {
+    if (QARIPrtLimit_var found = LimitOf(domain, limit); found && found->GetLengthValue() != length) {
       found->SetLengthValue(length);
       if (QARIQvoParm_var written = found->GetLength()) QARQvoParamFrame::SaveInMacro(written.get());
     }
