@@ -6,7 +6,9 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "library/VelmorUIFramework.h"
+#include "multiprism/QARPrtMultiPrismAxis.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
+#include "multiprism/QARPrtMultiPrismHandle.h"
 #include "multiprism/QARPrtMultiPrismPanel.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
 #include "qar/dialog.h"
@@ -78,6 +80,8 @@ void QARPrtModifyMultiPrismCom::MakeAgents() {
     panel_->SetFather(this);
   }
   domainMgr_ = new QARPrtMultiPrismDomainMgr(this);
+  // Made without a father: the command becomes their father when it starts them.
+  axis_ = new QARPrtMultiPrismAxis(nullptr);
   for (int i = 0; i < kDialogAgents; ++i) {
     dialogAgents_[i] = new QARDialogAgent(kDialogAgentSpecs[i].name, QARAgentBhvNone, QARCommandModeUndefined);
     dialogAgents_[i]->SetRepeatMode(1);
@@ -93,6 +97,9 @@ QARPrtModifyMultiPrismCom::~QARPrtModifyMultiPrismCom() {
   }
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  EndLimitHandles();
+  axis_->RequestDelayedDestruction();
+  axis_ = nullptr;
   delete domainMgr_;
   domainMgr_ = nullptr;
   for (QARDialogAgent*& agent : dialogAgents_) {
@@ -112,12 +119,19 @@ void QARPrtModifyMultiPrismCom::SetMultiPrism(const QARISpecObject_var& feature)
   if (!feature) ManageModelCB(0);
   feature_ = feature;
   if (panel_) panel_->SetMultiPrism(QARIMultiPrism_var(feature_));
+  axis_->SetMultiPrism(QARIMultiPrism_var(feature_));
   domainMgr_->SetMultiPrism(feature_);
+  // Called again with the same feature, it builds no second set of handles.
+  if (feature_) AlignDomainHandles();
 }
 
 QARDlgDialog* QARPrtModifyMultiPrismCom::GiveMyPanel() { return panel_; }
 
-void QARPrtModifyMultiPrismCom::UpdateDomainSelection(const std::vector<int>&) {
+void QARPrtModifyMultiPrismCom::UpdateDomainSelection(const std::vector<int>& changes) {
+  for (size_t i = 0; i < changes.size() && i < limitHandles_.size(); ++i)
+    if (changes[i] != 0)
+      for (QARPrtMultiPrismHandle* handle : {limitHandles_[i].first, limitHandles_[i].second})
+        handle->DomainSelectionChanged(changes);
   if (panel_) panel_->SelectDomains();
 }
 
@@ -248,6 +262,7 @@ void QARPrtModifyMultiPrismCom::Initialize() {
   domainMgr_->Activate();
   if (panel_) panel_->Initialize();
   InitializeWidgetPanel();
+  InitializeHandles();
   UpdateDim();
   ManageModelCB(1);
   activatedOnce_ = 1;
@@ -283,6 +298,7 @@ void QARPrtModifyMultiPrismCom::UpdateDomains() {
     }
   });
   if (error) ManageError(error);
+  AlignDomainHandles();
   QARMuiVisuManage::GetIt()->SetVisuMode(1);
   // A feature that fails to build says so: left silently in error it would be taken as made.
   if (QARError* failed = feature_ ? QARXHContext::Catch([&] { feature_->Update(); }) : nullptr) ManageError(failed);
@@ -312,6 +328,7 @@ QARStatusChangeRC QARPrtModifyMultiPrismCom::Activate(QARCommand* cmd, QARNotifi
   if (feature_) {
     if (!activatedOnce_) {
       UpdateDomainResults();
+      RefreshHandles();
       UpdateDim();
     }
     activatedOnce_ = 0;
@@ -347,7 +364,10 @@ void QARPrtModifyMultiPrismCom::RemoveHighlights() {
 
 QARStatusChangeRC QARPrtModifyMultiPrismCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
-  if (cmd) DesactivateAgents();
+  if (cmd) {
+    DesactivateAgents();
+    HideHandles();
+  }
   QARIMultiPrism_var multiPrism(feature_);
   if (QARISpecObject_var direction = multiPrism ? multiPrism->GetDirectionElement() : nullptr;
       prt_ui_modification && direction)
@@ -355,5 +375,6 @@ QARStatusChangeRC QARPrtModifyMultiPrismCom::Cancel(QARCommand* cmd, QARNotifica
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   SetMultiPrism(QARISpecObject_var());
   RemoveHighlights();
+  EndLimitHandles();
   return result;
 }

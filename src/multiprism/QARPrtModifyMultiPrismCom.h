@@ -12,7 +12,9 @@
 #include "qar/features/multiprism.h"
 
 class QARDialogState;
+class QARPrtMultiPrismAxis;
 class QARPrtMultiPrismDomainMgr;
+class QARPrtMultiPrismHandle;
 class QARPrtMultiPrismPanel;
 class QARPrtMultiPrismPanelVid;
 class QARPrtMultiPrismPanelVidWidget;
@@ -34,6 +36,9 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   void UpdateDomainSelection(const std::vector<int>& changes);
   void UpdateDomainValues();
   QARPrtMultiPrismPanelVidWidget* GetVidWidget() const { return widget_; }
+  QARPrtMultiPrismAxis* GetAxis() const { return axis_; }
+  // The handle of the limit (1 first, 2 second) of domain (from 1), or null.
+  QARPrtMultiPrismHandle* GetLimitHandle(int domain, int limit) const;
   int GetCreateFlag() const { return createFlag_; }
   // The limit handles hold the updates back while they are dragged.
   void SetUpdateAllowed(int allowed) { updateAllowed_ = allowed; }
@@ -116,6 +121,15 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   // direction becomes normal to the profile.
   void HighlightDirection(int& count);
 
+  // ---- 3D objects (QARPrtModifyMultiPrismComHandles.cpp) ----
+  // One pair of limit handles per domain of the feature: the surplus ones go from the end, the
+  // missing ones come after the others, numbered on; started at once when the others run.
+  void AlignDomainHandles();
+  void InitializeHandles();
+  void RefreshHandles();
+  void HideHandles();
+  void EndLimitHandles();
+
   // ---- Widget panel (QARPrtModifyMultiPrismComWidget.cpp) ----
   void InitializeWidgetPanel();
   void AddEventHandlers();
@@ -134,6 +148,13 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARISpecObject_var feature_;
   QARDialogAgent* dialogAgents_[kDialogAgents] = {};
   QARPrtMultiPrismDomainMgr* domainMgr_ = nullptr;
+  QARPrtMultiPrismAxis* axis_ = nullptr;
+  struct LimitHandles {
+    QARPrtMultiPrismHandle* first;
+    QARPrtMultiPrismHandle* second;
+  };
+  std::vector<LimitHandles> limitHandles_;  // entry i - 1 for domain i
+  bool handlesStarted_ = false;
   QARPrtMultiPrismPanel* panel_ = nullptr;  // the classic panel, null with the widget panel
   QARPrtMultiPrismPanelVid* vidPanel_ = nullptr;
   QARPrtMultiPrismPanelVidWidget* widget_ = nullptr;  // the dialog's applicative widget, not owned
