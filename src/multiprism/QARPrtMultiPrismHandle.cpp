@@ -157,7 +157,7 @@ void QARPrtMultiPrismHandle::PressCB(QARCommand* cmd, QARNotification* notificat
 // ---------------------------------------------------------------------------------------------
 // Drags: the command holds its updates back while the handle moves.
 // ---------------------------------------------------------------------------------------------
-void QARPrtMultiPrismHandle::BeginDrag() {
+void QARPrtMultiPrismHandle::BeginLengthDrag() {
   if (QARPrtModifyMultiPrismCom* command = Command()) command->SetUpdateAllowed(0);
   moved_ = 0;
 }
@@ -182,7 +182,7 @@ void QARPrtMultiPrismHandle::UpdateValue() {
   moved_ = 1;
 }
 
-void QARPrtMultiPrismHandle::EndDrag() {
+void QARPrtMultiPrismHandle::EndLengthDrag() {
   Prehighlight(0, 0);
   ComputePosition();
   RefreshRep();
@@ -190,12 +190,12 @@ void QARPrtMultiPrismHandle::EndDrag() {
 }
 
 void QARPrtMultiPrismHandle::BeginDragCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BeginDrag();
+  BeginLengthDrag();
   QARAuiTranslator::BeginDragCB(cmd, notification, data);
 }
 
 void QARPrtMultiPrismHandle::BeginManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  BeginDrag();
+  BeginLengthDrag();
   QARAuiTranslator::BeginManipulateCB(cmd, notification, data);
 }
 
@@ -210,12 +210,12 @@ void QARPrtMultiPrismHandle::ManipulateCB(QARCommand* cmd, QARNotification* noti
 }
 
 void QARPrtMultiPrismHandle::EndDragCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  EndDrag();
+  EndLengthDrag();
   QARAuiTranslator::EndDragCB(cmd, notification, data);
 }
 
 void QARPrtMultiPrismHandle::EndManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) {
-  EndDrag();
+  EndLengthDrag();
   QARAuiTranslator::EndManipulateCB(cmd, notification, data);
 }
 

@@ -44,9 +44,9 @@ class QARPrtMultiPrismHandle : public QARAuiTranslator {
   void ComputePosition();
   void ManageCallbacks(int on);
   void SelectDomain(int modifiers);
-  void BeginDrag();
+  void BeginLengthDrag();
   void UpdateValue();
-  void EndDrag();
+  void EndLengthDrag();
 
   QARIMultiPrism_var feature_;
   int domain_ = 0;
