@@ -8,6 +8,7 @@
 #include "library/VelmorUIFramework.h"
 #include "multiprism/QARPrtMultiPrismAxis.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
+#include "multiprism/QARPrtMultiPrismExtentAgent.h"
 #include "multiprism/QARPrtMultiPrismHandle.h"
 #include "multiprism/QARPrtMultiPrismPanel.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
@@ -129,9 +130,11 @@ QARDlgDialog* QARPrtModifyMultiPrismCom::GiveMyPanel() { return panel_; }
 
 void QARPrtModifyMultiPrismCom::UpdateDomainSelection(const std::vector<int>& changes) {
   for (size_t i = 0; i < changes.size() && i < limitHandles_.size(); ++i)
-    if (changes[i] != 0)
+    if (changes[i] != 0) {
       for (QARPrtMultiPrismHandle* handle : {limitHandles_[i].first, limitHandles_[i].second})
         handle->DomainSelectionChanged(changes);
+      limitHandles_[i].extent->DomainSelectionChanged(changes);
+    }
   if (panel_) panel_->SelectDomains();
 }
 

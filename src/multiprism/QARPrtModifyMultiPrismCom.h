@@ -14,6 +14,7 @@
 class QARDialogState;
 class QARPrtMultiPrismAxis;
 class QARPrtMultiPrismDomainMgr;
+class QARPrtMultiPrismExtentAgent;
 class QARPrtMultiPrismHandle;
 class QARPrtMultiPrismPanel;
 class QARPrtMultiPrismPanelVid;
@@ -39,6 +40,7 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARPrtMultiPrismAxis* GetAxis() const { return axis_; }
   // The handle of the limit (1 first, 2 second) of domain (from 1), or null.
   QARPrtMultiPrismHandle* GetLimitHandle(int domain, int limit) const;
+  QARPrtMultiPrismExtentAgent* GetExtentAgent(int domain) const;
   int GetCreateFlag() const { return createFlag_; }
   // The limit handles hold the updates back while they are dragged.
   void SetUpdateAllowed(int allowed) { updateAllowed_ = allowed; }
@@ -122,8 +124,8 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   void HighlightDirection(int& count);
 
   // ---- 3D objects (QARPrtModifyMultiPrismComHandles.cpp) ----
-  // One pair of limit handles per domain of the feature: the surplus ones go from the end, the
-  // missing ones come after the others, numbered on; started at once when the others run.
+  // Two limit handles and an extent agent per domain of the feature: the surplus ones go from the
+  // end, the missing ones come after the others, numbered on; started at once when the others run.
   void AlignDomainHandles();
   void InitializeHandles();
   void RefreshHandles();
@@ -149,11 +151,12 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARDialogAgent* dialogAgents_[kDialogAgents] = {};
   QARPrtMultiPrismDomainMgr* domainMgr_ = nullptr;
   QARPrtMultiPrismAxis* axis_ = nullptr;
-  struct LimitHandles {
+  struct DomainObjects {
     QARPrtMultiPrismHandle* first;
     QARPrtMultiPrismHandle* second;
+    QARPrtMultiPrismExtentAgent* extent;
   };
-  std::vector<LimitHandles> limitHandles_;  // entry i - 1 for domain i
+  std::vector<DomainObjects> limitHandles_;  // entry i - 1 for domain i
   bool handlesStarted_ = false;
   QARPrtMultiPrismPanel* panel_ = nullptr;  // the classic panel, null with the widget panel
   QARPrtMultiPrismPanelVid* vidPanel_ = nullptr;

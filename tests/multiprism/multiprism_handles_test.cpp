@@ -11,6 +11,7 @@
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismAxis.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
+#include "multiprism/QARPrtMultiPrismExtentAgent.h"
 #include "multiprism/QARPrtMultiPrismHandle.h"
 #include "qar/dlgmultilist.h"
 #include "qar/engine.h"
@@ -131,6 +132,32 @@ TEST_F(MultiPrismHandlesTest, ADragWritesTheLengthIntoEverySelectedDomainOnly) {
   for (int domain : {1, 2}) EXPECT_DOUBLE_EQ(Limit(domain, 1)->GetLengthValue(), 26.0) << domain;
   EXPECT_DOUBLE_EQ(Limit(3, 1)->GetLengthValue(), 20.0);
   EXPECT_DOUBLE_EQ(Limit(2, 2)->GetLengthValue(), 0.0);
+  user.Cancel();
+}
+
+// Each domain's extent follows its lengths: one segment per profile vertex from the end of the
+// second limit to the end of the first; none once a limit stops at an element.
+TEST_F(MultiPrismHandlesTest, EachDomainsExtentJoinsItsTwoLimitsThroughEveryProfileVertex) {
+  QARPrtMultiPrismExtentAgent* extent = Definition()->GetExtentAgent(2);
+  ASSERT_TRUE(extent);
+  Limit(2, 2)->SetLengthValue(5.0);
+  const std::vector<double>& segments = extent->GetSegments();
+  ASSERT_EQ(segments.size(), 4u * 6u);
+  for (size_t i = 0; i < segments.size(); i += 6) {
+    EXPECT_DOUBLE_EQ(segments[i + 2], -5.0);
+    EXPECT_DOUBLE_EQ(segments[i + 5], 20.0);
+    EXPECT_DOUBLE_EQ(segments[i], segments[i + 3]);
+    EXPECT_GE(segments[i], 20.0);
+    EXPECT_LE(segments[i], 30.0);
+  }
+  EXPECT_EQ(Definition()->GetExtentAgent(1)->GetSegments().size(), 4u * 6u);
+  Limit(2, 1)->SetLimitType(PrtLimitUpToPlane);
+  extent->ExtentChangedCB();
+  EXPECT_TRUE(extent->GetSegments().empty());
+  // Selected, its domain's extent takes the selection's colour.
+  ASSERT_TRUE(Definition()->GetLimitHandle(2, 2)->Click(0));
+  EXPECT_EQ(extent->IsSelected(), 1);
+  EXPECT_EQ(Definition()->GetExtentAgent(1)->IsSelected(), 0);
   user.Cancel();
 }
 
