@@ -76,6 +76,16 @@ TEST_F(MultiPrismHandlesTest, TheArrowStandsAtTheMeanOfTheDomainsAndAClickRevers
   user.Cancel();
 }
 
+// Given its feature again, the command keeps one pair of handles and one extent per domain.
+TEST_F(MultiPrismHandlesTest, TheFeatureGivenAgainBuildsNoSecondSetOfHandles) {
+  QARPrtMultiPrismHandle* before = Definition()->GetLimitHandle(3, 1);
+  Definition()->SetMultiPrism(Definition()->GiveMyFeature());
+  EXPECT_EQ(Definition()->GetLimitHandle(3, 1), before);
+  EXPECT_FALSE(Definition()->GetLimitHandle(4, 1));
+  EXPECT_FALSE(Definition()->GetExtentAgent(4));
+  user.Cancel();
+}
+
 TEST_F(MultiPrismHandlesTest, TheLimitHandlesStandAtTheEndsOfTheirLimits) {
   Limit(2, 2)->SetLengthValue(5.0);
   QARPrtMultiPrismHandle* first = Definition()->GetLimitHandle(2, 1);
