@@ -95,7 +95,7 @@ TEST_F(MultiPrismJournalTest, EachChangeOfTheDirectionAndOfTheLimitsHasItsLines)
        },
        {"limit1.put_LimitingElement ref(plane1)"}},
       {"a length for the first and third domains",
-       [this] {
+       [] {
          Definition()->GetDomainMgr()->AddSelectedDomain(1);
          Definition()->GetDomainMgr()->AddSelectedDomain(3);
          Definition()->GetDomainMgr()->SetStartParmValue(7.0);
