@@ -140,6 +140,16 @@ void QARPrtModifyMultiPrismCom::UpdateDomainSelection(const std::vector<int>& ch
 
 void QARPrtModifyMultiPrismCom::UpdateDomainValues() {
   if (panel_) panel_->UpdateThickness();
+  UpdatePanelButtons();
+}
+
+void QARPrtModifyMultiPrismCom::UpdatePanelButtons() {
+  if (!panel_) return;
+  const bool valid = PREVIEWAllowed();
+  const int sensitivity = valid ? QARDlgEnable : QARDlgDisable;
+  panel_->SetOKSensitivity(sensitivity);
+  panel_->SetAPPLYSensitivity(sensitivity);
+  ManagePREVIEWSensitivity(valid ? 1 : 0);
 }
 
 QARVidFraDialog* QARPrtModifyMultiPrismCom::GiveMyVidPanel() { return vidPanel_; }
@@ -281,6 +291,7 @@ void QARPrtModifyMultiPrismCom::UpdateDomainResults() {
     const int count = multiPrism ? multiPrism->GetNumberOfDomains() : 0;
     for (int i = 1; i <= count; ++i)
       if (QARISpecObject_var domain(multiPrism->GetDomain(i)); domain && !domain->IsUpToDate()) domain->Update();
+    UpdatePanelButtons();
   });
   if (error) ManageError(error);
 }
@@ -322,6 +333,7 @@ void QARPrtModifyMultiPrismCom::ManageModelCB(int on) {
 }
 
 void QARPrtModifyMultiPrismCom::UpdateDirection() {
+  UpdatePanelButtons();
   UpdateDim();
   if (QARIPrtMultiPrism_var modeler(feature_); directionHighlight_ && modeler && modeler->IsNormalDirection())
     RemoveHighlight(directionHighlight_);

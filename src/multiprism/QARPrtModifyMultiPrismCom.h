@@ -36,6 +36,9 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   // The domain manager's news: the selection changed (one code per domain), lengths were written.
   void UpdateDomainSelection(const std::vector<int>& changes);
   void UpdateDomainValues();
+  // With the classic panel, OK and Apply follow whether every limit that waits for an element has
+  // it, and Preview with them.
+  void UpdatePanelButtons();
   QARPrtMultiPrismPanelVidWidget* GetVidWidget() const { return widget_; }
   QARPrtMultiPrismAxis* GetAxis() const { return axis_; }
   // The handle of the limit (1 first, 2 second) of domain (from 1), or null.

@@ -125,6 +125,7 @@ void QARPrtModifyMultiPrismCom::TakeLimitingElement(int limit, const QARISpecObj
   if (!element || !feature_) return;
   JournalMultiPrismLimitingElement(feature_, limit, domainMgr_->ApplyElement(limit, element));
   SetLimitElementFlags(limit, 0, 1);
+  UpdatePanelButtons();
 }
 
 bool QARPrtModifyMultiPrismCom::ActSelPlane(void* data) {
@@ -137,6 +138,7 @@ bool QARPrtModifyMultiPrismCom::ActSelPlane(void* data) {
     if (!element) return;
     if (QARUpdateFindCycle(feature_.get(), element.get())) {
       SetLimitElementFlags(limit, 1, 0);
+      UpdatePanelButtons();
       throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
     }
     TakeLimitingElement(limit, element);

@@ -136,6 +136,34 @@ TEST_F(MultiPrismPanelTest, AComputedLengthOfASelectedDomainTurnsItsEditorOff) {
   user.Cancel();
 }
 
+// An up-to plane built on the multi-pad itself is refused: OK and Apply wait for another one.
+TEST_F(MultiPrismPanelTest, ARefusedUpToPlaneKeepsOKOffUntilAnotherIsTaken) {
+  StartMultiPad();
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.2");
+  QARSpecObject* builtOn = QARSceneBuilder::AddPlane("Plane.3", set, QARMathPlane({0, 0, 80}, {1, 0, 0}, {0, 1, 0}));
+  builtOn->SetAttribute("Inputs", QARSpecObjectList{QARBaseUnknown_var(Definition()->GiveMyFeature().get())});
+  auto* panel = dynamic_cast<QARDlgDialog*>(Definition()->GiveMyPanel());
+  ASSERT_TRUE(panel);
+  struct Case {
+    QARSpecObject* plane;
+    const char* message;
+    int sensitivity;
+  };
+  for (const Case& c : {Case{builtOn, "PrtInp7", QARDlgDisable}, Case{above, nullptr, QARDlgEnable}}) {
+    SCOPED_TRACE(c.plane->GetName().str());
+    const size_t shown = QARShownMessages().size();
+    Definition()->SendNotification(Definition(), new QARPrtEndSelNotification);
+    QARPickInTree(c.plane);
+    ASSERT_EQ(QARShownMessages().size(), shown + (c.message ? 1 : 0));
+    if (c.message) {
+      EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText(c.message)));
+    }
+    EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnOK), c.sensitivity);
+    EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnApply), c.sensitivity);
+  }
+  user.Cancel();
+}
+
 // The same actions, in either panel, leave the same lines.
 TEST_F(MultiPrismPanelTest, BothPanelsGiveTheSameJournalForTheSameActions) {
   auto request = [](auto* notification) { Definition()->SendNotification(Definition(), notification); };
