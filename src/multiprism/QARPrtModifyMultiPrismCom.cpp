@@ -6,7 +6,11 @@
 
 #include "framework/commands/AgentBehaviors.h"
 #include "library/VelmorUIFramework.h"
+#include "multiprism/QARPrtMultiPrismAxis.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
+#include "multiprism/QARPrtMultiPrismExtentAgent.h"
+#include "multiprism/QARPrtMultiPrismHandle.h"
+#include "multiprism/QARPrtMultiPrismPanel.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -71,7 +75,14 @@ void QARPrtModifyMultiPrismCom::MakeAgents() {
     selectionAgents_[i]->SetRepeatMode(1);
     selectionAgents_[i]->SetPrompt(spec.prompt);
   }
-  domainMgr_ = new QARPrtMultiPrismDomainMgr();
+  if (!vidPanel_) {
+    panel_ = new QARPrtMultiPrismPanel("MultiPrismPanel", pocketFlag_);
+    panel_->SetFatherCommand(this);
+    panel_->SetFather(this);
+  }
+  domainMgr_ = new QARPrtMultiPrismDomainMgr(this);
+  // Made without a father: the command becomes their father when it starts them.
+  axis_ = new QARPrtMultiPrismAxis(nullptr);
   for (int i = 0; i < kDialogAgents; ++i) {
     dialogAgents_[i] = new QARDialogAgent(kDialogAgentSpecs[i].name, QARAgentBhvNone, QARCommandModeUndefined);
     dialogAgents_[i]->SetRepeatMode(1);
@@ -85,6 +96,11 @@ QARPrtModifyMultiPrismCom::~QARPrtModifyMultiPrismCom() {
     agent->RequestDelayedDestruction();
     agent = nullptr;
   }
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
+  EndLimitHandles();
+  axis_->RequestDelayedDestruction();
+  axis_ = nullptr;
   delete domainMgr_;
   domainMgr_ = nullptr;
   for (QARDialogAgent*& agent : dialogAgents_) {
@@ -103,7 +119,37 @@ QARPrtModifyMultiPrismCom::~QARPrtModifyMultiPrismCom() {
 void QARPrtModifyMultiPrismCom::SetMultiPrism(const QARISpecObject_var& feature) {
   if (!feature) ManageModelCB(0);
   feature_ = feature;
+  if (panel_) panel_->SetMultiPrism(QARIMultiPrism_var(feature_));
+  axis_->SetMultiPrism(QARIMultiPrism_var(feature_));
   domainMgr_->SetMultiPrism(feature_);
+  // Called again with the same feature, it builds no second set of handles.
+  if (feature_) AlignDomainHandles();
+}
+
+QARDlgDialog* QARPrtModifyMultiPrismCom::GiveMyPanel() { return panel_; }
+
+void QARPrtModifyMultiPrismCom::UpdateDomainSelection(const std::vector<int>& changes) {
+  for (size_t i = 0; i < changes.size() && i < limitHandles_.size(); ++i)
+    if (changes[i] != 0) {
+      for (QARPrtMultiPrismHandle* handle : {limitHandles_[i].first, limitHandles_[i].second})
+        handle->DomainSelectionChanged(changes);
+      limitHandles_[i].extent->DomainSelectionChanged(changes);
+    }
+  if (panel_) panel_->SelectDomains();
+}
+
+void QARPrtModifyMultiPrismCom::UpdateDomainValues() {
+  if (panel_) panel_->UpdateThickness();
+  UpdatePanelButtons();
+}
+
+void QARPrtModifyMultiPrismCom::UpdatePanelButtons() {
+  if (!panel_) return;
+  const bool valid = PREVIEWAllowed();
+  const int sensitivity = valid ? QARDlgEnable : QARDlgDisable;
+  panel_->SetOKSensitivity(sensitivity);
+  panel_->SetAPPLYSensitivity(sensitivity);
+  ManagePREVIEWSensitivity(valid ? 1 : 0);
 }
 
 QARVidFraDialog* QARPrtModifyMultiPrismCom::GiveMyVidPanel() { return vidPanel_; }
@@ -227,7 +273,9 @@ void QARPrtModifyMultiPrismCom::Initialize() {
   HighlightDirection(unresolved);
   if (unresolved != 0) ManageError(new QARPrtPrismInputError(0x20005, "PrtPrismInp5", "QARPrtErrorMsg"));
   domainMgr_->Activate();
+  if (panel_) panel_->Initialize();
   InitializeWidgetPanel();
+  InitializeHandles();
   UpdateDim();
   ManageModelCB(1);
   activatedOnce_ = 1;
@@ -243,6 +291,7 @@ void QARPrtModifyMultiPrismCom::UpdateDomainResults() {
     const int count = multiPrism ? multiPrism->GetNumberOfDomains() : 0;
     for (int i = 1; i <= count; ++i)
       if (QARISpecObject_var domain(multiPrism->GetDomain(i)); domain && !domain->IsUpToDate()) domain->Update();
+    UpdatePanelButtons();
   });
   if (error) ManageError(error);
 }
@@ -263,6 +312,7 @@ void QARPrtModifyMultiPrismCom::UpdateDomains() {
     }
   });
   if (error) ManageError(error);
+  AlignDomainHandles();
   QARMuiVisuManage::GetIt()->SetVisuMode(1);
   // A feature that fails to build says so: left silently in error it would be taken as made.
   if (QARError* failed = feature_ ? QARXHContext::Catch([&] { feature_->Update(); }) : nullptr) ManageError(failed);
@@ -283,6 +333,7 @@ void QARPrtModifyMultiPrismCom::ManageModelCB(int on) {
 }
 
 void QARPrtModifyMultiPrismCom::UpdateDirection() {
+  UpdatePanelButtons();
   UpdateDim();
   if (QARIPrtMultiPrism_var modeler(feature_); directionHighlight_ && modeler && modeler->IsNormalDirection())
     RemoveHighlight(directionHighlight_);
@@ -292,6 +343,7 @@ QARStatusChangeRC QARPrtModifyMultiPrismCom::Activate(QARCommand* cmd, QARNotifi
   if (feature_) {
     if (!activatedOnce_) {
       UpdateDomainResults();
+      RefreshHandles();
       UpdateDim();
     }
     activatedOnce_ = 0;
@@ -314,16 +366,30 @@ bool QARPrtModifyMultiPrismCom::UpdateKOAction(void* data) {
   return QARPrtModifySketchBasedFeatureCmd::UpdateKOAction(data);
 }
 
+bool QARPrtModifyMultiPrismCom::UpdateOKAction(void* data) {
+  const bool result = QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data);
+  RemoveHighlights();
+  return result;
+}
+
+void QARPrtModifyMultiPrismCom::RemoveHighlights() {
+  for (QARPathElement** highlight : {&endHighlight_, &startHighlight_, &directionHighlight_})
+    RemoveHighlight(*highlight);
+}
+
 QARStatusChangeRC QARPrtModifyMultiPrismCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   if (!feature_) return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
-  if (cmd) DesactivateAgents();
+  if (cmd) {
+    DesactivateAgents();
+    HideHandles();
+  }
   QARIMultiPrism_var multiPrism(feature_);
   if (QARISpecObject_var direction = multiPrism ? multiPrism->GetDirectionElement() : nullptr;
       prt_ui_modification && direction)
     SetGraphicProperties(direction, 0);
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   SetMultiPrism(QARISpecObject_var());
-  for (QARPathElement** highlight : {&endHighlight_, &startHighlight_, &directionHighlight_})
-    RemoveHighlight(*highlight);
+  RemoveHighlights();
+  EndLimitHandles();
   return result;
 }

@@ -5,12 +5,18 @@
 // (create flag 1), given its feature once that is made, or on an existing feature (flag 0).
 #pragma once
 
+#include <vector>
+
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "qar/features/multiprism.h"
 
 class QARDialogState;
+class QARPrtMultiPrismAxis;
 class QARPrtMultiPrismDomainMgr;
+class QARPrtMultiPrismExtentAgent;
+class QARPrtMultiPrismHandle;
+class QARPrtMultiPrismPanel;
 class QARPrtMultiPrismPanelVid;
 class QARPrtMultiPrismPanelVidWidget;
 class QARSYPEventArgs;
@@ -27,7 +33,17 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   // Takes the feature (null: none), handing it to the widget dialog and the domain manager.
   void SetMultiPrism(const QARISpecObject_var& feature);
   QARPrtMultiPrismDomainMgr* GetDomainMgr() const { return domainMgr_; }
+  // The domain manager's news: the selection changed (one code per domain), lengths were written.
+  void UpdateDomainSelection(const std::vector<int>& changes);
+  void UpdateDomainValues();
+  // With the classic panel, OK and Apply follow whether every limit that waits for an element has
+  // it, and Preview with them.
+  void UpdatePanelButtons();
   QARPrtMultiPrismPanelVidWidget* GetVidWidget() const { return widget_; }
+  QARPrtMultiPrismAxis* GetAxis() const { return axis_; }
+  // The handle of the limit (1 first, 2 second) of domain (from 1), or null.
+  QARPrtMultiPrismHandle* GetLimitHandle(int domain, int limit) const;
+  QARPrtMultiPrismExtentAgent* GetExtentAgent(int domain) const;
   int GetCreateFlag() const { return createFlag_; }
   // The limit handles hold the updates back while they are dragged.
   void SetUpdateAllowed(int allowed) { updateAllowed_ = allowed; }
@@ -38,11 +54,13 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   const char* GetResourceFilename(int index) const override;
   QARISpecObject_var GiveMyFeature() override { return feature_; }
-  QARDlgDialog* GiveMyPanel() override { return nullptr; }
+  QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
   bool ApplyAction(void* data) override;
   // An OK whose update failed says why and leaves the command open.
   bool UpdateKOAction(void* data) override;
+  // The direction and up-to elements were highlighted for the command only: an OK gives them up.
+  bool UpdateOKAction(void* data) override;
   // No limit waits for an element it was refused (the widget panel's buttons do not follow it).
   bool PREVIEWAllowed() override { return !IsLimitElementMissing(); }
   bool PreUpdateShapeCondition() override { return updateAllowed_ != 0; }
@@ -103,9 +121,19 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   // selected): the limit then has its element.
   void TakeLimitingElement(int limit, const QARISpecObject_var& element);
   QARPathElement*& LimitHighlight(int limit) { return limit == 1 ? endHighlight_ : startHighlight_; }
+  void RemoveHighlights();
   // The direction element highlighted; one that no longer resolves adds one to count and the
   // direction becomes normal to the profile.
   void HighlightDirection(int& count);
+
+  // ---- 3D objects (QARPrtModifyMultiPrismComHandles.cpp) ----
+  // Two limit handles and an extent agent per domain of the feature: the surplus ones go from the
+  // end, the missing ones come after the others, numbered on; started at once when the others run.
+  void AlignDomainHandles();
+  void InitializeHandles();
+  void RefreshHandles();
+  void HideHandles();
+  void EndLimitHandles();
 
   // ---- Widget panel (QARPrtModifyMultiPrismComWidget.cpp) ----
   void InitializeWidgetPanel();
@@ -125,6 +153,15 @@ class QARPrtModifyMultiPrismCom : public QARPrtModifySketchBasedFeatureCmd {
   QARISpecObject_var feature_;
   QARDialogAgent* dialogAgents_[kDialogAgents] = {};
   QARPrtMultiPrismDomainMgr* domainMgr_ = nullptr;
+  QARPrtMultiPrismAxis* axis_ = nullptr;
+  struct DomainObjects {
+    QARPrtMultiPrismHandle* first;
+    QARPrtMultiPrismHandle* second;
+    QARPrtMultiPrismExtentAgent* extent;
+  };
+  std::vector<DomainObjects> limitHandles_;  // entry i - 1 for domain i
+  bool handlesStarted_ = false;
+  QARPrtMultiPrismPanel* panel_ = nullptr;  // the classic panel, null with the widget panel
   QARPrtMultiPrismPanelVid* vidPanel_ = nullptr;
   QARPrtMultiPrismPanelVidWidget* widget_ = nullptr;  // the dialog's applicative widget, not owned
   QARDialogState* states_[kStates] = {};

@@ -1,6 +1,7 @@
 // The multi-pad and multi-pocket definition command's picks: the entry and leave actions of its
 // states, the direction, the up-to elements of the limits of the selected domains, and their
 // highlights.
+#include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
@@ -97,6 +98,7 @@ bool QARPrtModifyMultiPrismCom::ActSelDir(void*) {
     multiPrism->SetDirectionElement(direction);
     if (widget_) widget_->SetDirectionSelector(direction);
     if (reverse) multiPrism->ReverseDirection();
+    JournalMultiPrismDirection(feature_);
   });
 }
 
@@ -106,6 +108,7 @@ void QARPrtModifyMultiPrismCom::HighlightDirection(int& count) {
   QARISpecObject_var element = multiPrism->GetDirectionElement();
   if (MarkIfUnresolved(element, count)) {
     multiPrism->SetDirectionElement(QARISpecObject_var());
+    JournalMultiPrismDirection(feature_);
     return;
   }
   if (!element) return;
@@ -120,8 +123,9 @@ void QARPrtModifyMultiPrismCom::HighlightDirection(int& count) {
 // that still has no element.
 void QARPrtModifyMultiPrismCom::TakeLimitingElement(int limit, const QARISpecObject_var& element) {
   if (!element || !feature_) return;
-  domainMgr_->ApplyElement(limit, element);
+  JournalMultiPrismLimitingElement(feature_, limit, domainMgr_->ApplyElement(limit, element));
   SetLimitElementFlags(limit, 0, 1);
+  UpdatePanelButtons();
 }
 
 bool QARPrtModifyMultiPrismCom::ActSelPlane(void* data) {
@@ -134,6 +138,7 @@ bool QARPrtModifyMultiPrismCom::ActSelPlane(void* data) {
     if (!element) return;
     if (QARUpdateFindCycle(feature_.get(), element.get())) {
       SetLimitElementFlags(limit, 1, 0);
+      UpdatePanelButtons();
       throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
     }
     TakeLimitingElement(limit, element);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
@@ -32,7 +33,7 @@ void QARPrtModifyMultiPrismCom::AddEventHandlers() {
 void QARPrtModifyMultiPrismCom::UpdateCheckNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
   QARIPrtMultiPrism_var modeler(feature_);
   if (!modeler || !widget_) return;
-  modeler->SetNormalDirection();
+  MakeMultiPrismDirectionNormal(feature_);
   widget_->SetDirectionSelector(QARISpecObject_var());
   SendNotification(this, this, new QARPrtAxisNormalNotification());
 }
@@ -42,8 +43,7 @@ void QARPrtModifyMultiPrismCom::UpdateCheckNotNormalVid(QARBaseUnknown*, QARSYPE
 }
 
 void QARPrtModifyMultiPrismCom::UpdateReverseDirectionVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARIMultiPrism_var multiPrism(feature_);
-  if (!multiPrism) return;
-  multiPrism->ReverseDirection();
+  if (!QARIMultiPrism_var(feature_)) return;
+  ReverseMultiPrismDirection(feature_);
   SendNotification(this, this, new QARPrtAxisRevNotification());
 }

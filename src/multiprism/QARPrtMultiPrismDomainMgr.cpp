@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "qar/features/prism.h"
+#include "qar/paramframe.h"
 
 namespace {
 
@@ -46,6 +48,10 @@ void QARPrtMultiPrismDomainMgr::AddSelectedDomain(int domain) {
 
 void QARPrtMultiPrismDomainMgr::RemoveSelectedDomain(int domain) { std::erase(selection_, domain); }
 
+void QARPrtMultiPrismDomainMgr::NotifySelectionChange(const std::vector<int>& changes) {
+  if (father_) father_->UpdateDomainSelection(changes);
+}
+
 QARIPrtLimit_var QARPrtMultiPrismDomainMgr::LimitOf(int domain, int limit) {
   if (!feature_) return nullptr;
   QARIPrtExtrusionDomain_var extrusion = feature_->GetDomain(domain);
@@ -81,17 +87,27 @@ QARIQvoParm_var QARPrtMultiPrismDomainMgr::ParmOf(int limit, int domain) {
 
 void QARPrtMultiPrismDomainMgr::ApplyValue(int limit, double length) {
   if (!feature_ || !hasSelection_) return;
+  // A length shown again as it is (the panel showing the one selected domain's) changes nothing.
   for (int domain : selection_)
-    if (QARIPrtLimit_var found = LimitOf(domain, limit)) found->SetLengthValue(length);
+    if (QARIPrtLimit_var found = LimitOf(domain, limit); found && found->GetLengthValue() != length) {
+      found->SetLengthValue(length);
+      if (QARIQvoParm_var written = found->GetLength()) QARQvoParamFrame::SaveInMacro(written.get());
+    }
+  if (father_) father_->UpdateDomainValues();
 }
 
-void QARPrtMultiPrismDomainMgr::ApplyElement(int limit, const QARISpecObject_var& element) {
-  if (!feature_) return;
+std::vector<int> QARPrtMultiPrismDomainMgr::ApplyElement(int limit, const QARISpecObject_var& element) {
+  std::vector<int> written;
+  if (!feature_) return written;
   std::vector<int> every;
   if (selection_.empty())
     for (int domain = 1; domain <= feature_->GetNumberOfDomains(); ++domain) every.push_back(domain);
   for (int domain : selection_.empty() ? every : selection_)
-    if (QARIPrtLimit_var found = LimitOf(domain, limit)) found->SetLimitingElement(element);
+    if (QARIPrtLimit_var found = LimitOf(domain, limit)) {
+      found->SetLimitingElement(element);
+      written.push_back(domain);
+    }
+  return written;
 }
 
 void QARPrtMultiPrismDomainMgr::StoreInto(const QARIQvoParm_var& parm, double length) {

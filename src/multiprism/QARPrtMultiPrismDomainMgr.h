@@ -10,9 +10,12 @@
 #include "qar/features/multiprism.h"
 #include "qar/knowledge.h"
 
+class QARPrtModifyMultiPrismCom;
+
 class QARPrtMultiPrismDomainMgr {
  public:
-  QARPrtMultiPrismDomainMgr() = default;
+  // father: the command told of selection changes and written lengths (not owned; may be null).
+  explicit QARPrtMultiPrismDomainMgr(QARPrtModifyMultiPrismCom* father) : father_(father) {}
   ~QARPrtMultiPrismDomainMgr();
   QARPrtMultiPrismDomainMgr(const QARPrtMultiPrismDomainMgr&) = delete;
   QARPrtMultiPrismDomainMgr& operator=(const QARPrtMultiPrismDomainMgr&) = delete;
@@ -30,6 +33,9 @@ class QARPrtMultiPrismDomainMgr {
   // Appends domain unless it is selected already.
   void AddSelectedDomain(int domain);
   void RemoveSelectedDomain(int domain);
+  // changes: one code per domain, +1 newly selected, -1 deselected, 0 unchanged; the father
+  // recolours what changed and shows the selection.
+  void NotifySelectionChange(const std::vector<int>& changes);
 
   // The kind, length and limiting element of the first (second) limit of the first selected
   // domain: 0, 0.0 and null when there is no feature, selection, domain or limit.
@@ -46,12 +52,13 @@ class QARPrtMultiPrismDomainMgr {
   // Stores the length into the free parameter, which then applies it to the selected domains.
   void SetEndParmValue(double length) { StoreInto(endParm_, length); }
   void SetStartParmValue(double length) { StoreInto(startParm_, length); }
-  // Writes length into the first (second) limit of every selected domain.
+  // Writes length into the first (second) limit of every selected domain, each journaled as an
+  // edit of that domain's length; the father then shows the new thicknesses.
   void ApplyEndValue(double length) { ApplyValue(1, length); }
   void ApplyStartValue(double length) { ApplyValue(2, length); }
   // Writes the up-to element into the limit (1 first, 2 second) of every selected domain, of every
-  // domain when none is selected.
-  void ApplyElement(int limit, const QARISpecObject_var& element);
+  // domain when none is selected; answers the domains written.
+  std::vector<int> ApplyElement(int limit, const QARISpecObject_var& element);
 
  private:
   // The limit (1 first, 2 second) of domain, or null.
@@ -64,6 +71,7 @@ class QARPrtMultiPrismDomainMgr {
   void ApplyValue(int limit, double length);
   static void StoreInto(const QARIQvoParm_var& parm, double length);
 
+  QARPrtModifyMultiPrismCom* father_;
   QARIMultiPrism_var feature_;
   QARIQvoParm_var endParm_;
   QARIQvoParm_var startParm_;

@@ -35,29 +35,6 @@ constexpr KindItem kKindItems[] = {{"ItemDim", &QARPrtPrismHandle::OnItemDim},
                                    {"ItemPlane", &QARPrtPrismHandle::OnItemPlane},
                                    {"ItemSurf", &QARPrtPrismHandle::OnItemSurf}};
 
-// A point of a limiting element: its first face when it designates cells, else the centre of its
-// result's box; false when it gives neither.
-bool LimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& point) {
-  if (!element) return false;
-  if (QARIMfBRep_var brep{element}) {
-    QARListValQARBaseUnknown_var accesses;
-    brep->GetBRepElements(accesses);
-    for (int i = 1; i <= accesses.Size(); ++i) {
-      QARIBRepAccess_var access(accesses[i]);
-      if (auto* face = access ? dynamic_cast<QARFace*>(access->GetCell()) : nullptr) {
-        point = face->GetPoint();
-        return true;
-      }
-    }
-    return false;
-  }
-  QARIShapeFeatureBody_var shape(element);
-  QARBody_var body = shape ? shape->GetBodyOUT() : QARBody_var();
-  if (!body || (body->GetVertices().empty() && body->GetEdges().empty())) return false;
-  point = GetBodyBoxCentre(*body);
-  return true;
-}
-
 }  // namespace
 
 QARPrtPrismHandle::QARPrtPrismHandle(int limitIndex, const QARString& agentName, QARCommand* father)
@@ -132,7 +109,7 @@ void QARPrtPrismHandle::ComputePosition() {
         case PrtLimitUpToPlane:
         case PrtLimitUpToSurface: {
           QARMathPoint point;
-          if (LimitingElementPoint(limit_->GetLimitingElement(), point))
+          if (GetLimitingElementPoint(limit_->GetLimitingElement(), point))
             SetOrigin(point);
           else
             offsetOrigin();

@@ -12,6 +12,7 @@
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/paramframe.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -125,6 +126,22 @@ TEST_F(JournalReplayTest, WhatCannotBeReplayedIsNamed) {
     QARResetSession();
     EXPECT_EQ(script.Replay(Scene()), c.answer);
   }
+}
+
+// A panel's own volatile parameter is no part of the document: its edit leaves no line that a
+// macro could not name, while a feature's parameter is journaled.
+TEST_F(JournalReplayTest, OnlyAParameterAFeatureHoldsIsJournaled) {
+  QARMacroJournal::StartRecording();
+  QARSpecObject* part = Scene();
+  QARIQvoParm_var scratch = QARIQvoParm_var::Adopt(QARCreateParameter("EndValue", QARParmLength, 4.0));
+  QARQvoParamFrame::SaveInMacro(scratch.get());
+  EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+  QARIPrism_var pad(QARIPrtFactory_var(part)->CreatePad(QARISpecObject_var(part->FindByName("Sketch.2"))));
+  ASSERT_TRUE(pad);
+  QARIQvoParm_var held = QARIPrtLimit_var(pad->GetFirstLimit())->GetLength();
+  ASSERT_TRUE(held);
+  QARQvoParamFrame::SaveInMacro(held.get());
+  EXPECT_EQ(QARMacroJournal::GetLines().size(), 1u);
 }
 
 }  // namespace

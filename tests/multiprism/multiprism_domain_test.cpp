@@ -23,7 +23,7 @@ class MultiPrismDomainTest : public QARSessionTest {
     QARSpecObject* sketch = QARAddMultiDomainSketch("Sketch.3", box_.body, QARMathPlane(), 3);
     feature_ = QARIPrtMultiPrismFactory_var(box_.part)->CreateMultiPad(QARISpecObject_var(sketch));
     ASSERT_TRUE(feature_);
-    manager_ = std::make_unique<QARPrtMultiPrismDomainMgr>();
+    manager_ = std::make_unique<QARPrtMultiPrismDomainMgr>(nullptr);
     manager_->SetMultiPrism(feature_);
     manager_->Activate();
   }

@@ -9,12 +9,14 @@
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/hole.h"
+#include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
 #include "qar/standards.h"
+#include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARTestParts.h"
 
@@ -176,6 +178,20 @@ QARUserEventDriver::Scene ThousandFeatures() {
   return scene;
 }
 
+// A multi-pad of a sketch of three squares, in the tree only, as an edit leaves it: reversed, its
+// second domain longer.
+void AddMultiPad(QARSpecObject* part) {
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  QARSpecObject* squares = QARAddMultiDomainSketch("Sketch.3", body, QARMathPlane({0, 0, 40}, {1, 0, 0}, {0, 1, 0}), 3);
+  QARIMultiPrism_var multiPad(
+      Made(QARIPrtMultiPrismFactory_var(part)->CreateMultiPad(QARISpecObject_var(squares)), "MultiPad.1"));
+  if (!multiPad) return;
+  multiPad->ReverseDirection();
+  if (QARIPrtExtrusionDomain_var second = multiPad->GetDomain(2))
+    QARIPrtLimit_var(second->GetFirstLimit())->SetLengthValue(30.0);
+  QARSpecObject::From(multiPad.get())->Update();
+}
+
 // The sample part with a rib and a slot of the side sketch along the box's sketch, and a stiffener
 // on the side sketch, so that their editions are played.
 QARUserEventDriver::Scene SweptPart() {
@@ -201,6 +217,7 @@ QARUserEventDriver::Scene SweptPart() {
     scene.pickables.push_back({stiffener, {}});
     scene.updatable.push_back(stiffener);
   }
+  AddMultiPad(part);
   return scene;
 }
 
@@ -213,8 +230,8 @@ const std::vector<SceneKind>& Scenes() {
       {"edited part", &EditedPart, 1, {}},
       // Its edits: the sample's features and one of the thousand.
       {"thousand features", &ThousandFeatures, 3, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
-      // Its edits: the rib, the slot and the stiffener.
-      {"swept part", &SweptPart, 3, {"Rib.1", "Slot.1", "Stiffener.1"}},
+      // Its edits: the rib, the slot, the stiffener and the multi-pad.
+      {"swept part", &SweptPart, 3, {"Rib.1", "Slot.1", "Stiffener.1", "MultiPad.1"}},
   };
   return scenes;
 }

@@ -89,9 +89,12 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // The menu of the last right-click (null before any), as the user saw it.
   QARDlgContextualMenu* GetLastContextualMenu() const { return menu_.get(); }
 
-  // The user clicks the handle. 3D manner: what the kind of handle does, then ActivateCB; V3D
+  // The user clicks the handle, holding the keys of modifiers (the device event's modifier word;
+  // 4 the multi-selection key). 3D manner: what the kind of handle does, then ActivateCB; V3D
   // manner: PressCB, then what the kind of handle does.
-  bool Click();
+  bool Click(int modifiers = 0);
+  // The modifier word of the click under way, 0 outside a click.
+  int GetClickModifiers() const { return clickModifiers_; }
   // The user right-clicks the handle, which shows a new contextual menu, and chooses the item
   // named choice in it (none when null). 3D manner: ContextCB with a QARContext holding the menu,
   // the choice, EndContextCB; V3D manner: RightClickCB, the choice, EndRightClickCB. Answers false
@@ -163,6 +166,7 @@ class QARAuiBasicHandle : public QARDialogAgent {
   bool frozen_ = false;
   bool unpickable_ = false;
   bool threeD_ = true;
+  int clickModifiers_ = 0;
   bool prehighlighted_ = false;
   bool inRightClick_ = false;
   bool dragging_ = false;  // between BeginDrag and EndDrag

@@ -33,7 +33,8 @@ class QARQvoParamFrame : public QARDlgFrame {
 
   // Journals the parameter's current value as a macro does ("parameter1.put_Value 20"), on the
   // parameter's automation object: "OrvekDimension" for lengths and angles, "OrvekIntParam" for
-  // integers, "OrvekRealParam" otherwise. Nothing when no journal records or parameter is null.
+  // integers, "OrvekRealParam" otherwise. Nothing when no journal records, parameter is null or it
+  // is a volatile parameter that no feature holds (a panel's own, which a macro cannot name).
   static void SaveInMacro(QARIQvoParm* parameter);
 
  private:

@@ -23,10 +23,15 @@ void QARAuiBasicHandle::ManipulateStep(const QARMathTransformation& step) {
   ManipulateCB(this, notification, nullptr);
 }
 
-bool QARAuiBasicHandle::Click() {
+bool QARAuiBasicHandle::Click(int modifiers) {
   if (!TakesUserAction()) return false;
   // A handle whose click asks for its own destruction lives until the click is over.
   const QARHandle<QARAuiBasicHandle> alive(this);
+  clickModifiers_ = modifiers;
+  struct Over {
+    int& modifiers;
+    ~Over() { modifiers = 0; }
+  } over{clickModifiers_};
   if (threeD_) {
     Clicked();
     ActivateCB(this, nullptr, nullptr);

@@ -54,6 +54,8 @@ HRESULT QARJournalingInputSpecSink::sGetBoundary(const char* name, OrvekReferenc
 
 void QARQvoParamFrame::SaveInMacro(QARIQvoParm* parameter) {
   if (!parameter) return;
+  // A volatile parameter lives in no document: a macro would have nothing to name it by.
+  if (auto* held = dynamic_cast<QARQvoParm*>(parameter->GetImpl()); held && !held->GetOwner()) return;
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!item) return;
   item->SetMethod("put_Value", 1);

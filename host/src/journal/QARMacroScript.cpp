@@ -804,6 +804,24 @@ void AddMultiPrismOperations(std::map<std::string, Operation>& table) {
       returned = QARBaseUnknown_var(made.get());
       return made ? S_OK : E_FAIL;
     };
+  using Call = QARMacroScript::Call;
+  for (const char* feature : {OrvekMultiPad::ClassName(), OrvekMultiPocket::ClassName()}) {
+    const std::string prefix = std::string(feature) + ".";
+    table[prefix + "SetDirection"] =
+        FeatureWrite<QARIMultiPrism>([](QARIMultiPrism* m, const Player& p, const Call& c) {
+          return m->SetDirectionElement(p.Spec(Argument(c, 0)));
+        });
+    table[prefix + "put_DirectionType"] =
+        FeatureWrite<QARIPrtMultiPrism>([](QARIPrtMultiPrism* m, const Player&, const Call& c) {
+          return IntegerOf(Argument(c, 0)) == 0 ? m->SetNormalDirection() : E_INVALIDARG;
+        });
+    table[prefix + "put_DirectionOrientation"] =
+        FeatureWrite<QARIMultiPrism>([](QARIMultiPrism* m, const Player&, const Call& c) -> HRESULT {
+          QARSpecObject* direction = QARSpecObject::From(m->GetDirection().get());
+          const int reversed = direction ? direction->GetInteger("Reversed") : 0;
+          return (reversed != 0) == (IntegerOf(Argument(c, 0)) != 0) ? S_OK : m->ReverseDirection();
+        });
+  }
 }
 
 // The methods a replay knows, by "interface.method".

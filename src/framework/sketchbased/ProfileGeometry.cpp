@@ -2,6 +2,7 @@
 #include "framework/sketchbased/ProfileGeometry.h"
 
 #include "qar/features/prism.h"
+#include "qar/features/shape.h"
 
 bool IsProfileEmpty(QARIPrtProfile* profile) { return !profile || profile->GetElementCount() == 0; }
 
@@ -63,4 +64,25 @@ bool GetElementSideArrow(const QARISpecObject_var& element, const QARMathPlane& 
 
 int GetSideTowardsBody(const QARBody& body, const QARMathPoint& point, const QARMathVector& direction) {
   return direction * (GetBodyBoxCentre(body) - point) < 0.0 ? -1 : 1;
+}
+
+bool GetLimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& point) {
+  if (!element) return false;
+  if (QARIMfBRep_var brep{element}) {
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    for (int i = 1; i <= accesses.Size(); ++i) {
+      QARIBRepAccess_var access(accesses[i]);
+      if (auto* face = access ? dynamic_cast<QARFace*>(access->GetCell()) : nullptr) {
+        point = face->GetPoint();
+        return true;
+      }
+    }
+    return false;
+  }
+  QARIShapeFeatureBody_var shape(element);
+  QARBody_var body = shape ? shape->GetBodyOUT() : QARBody_var();
+  if (!body || (body->GetVertices().empty() && body->GetEdges().empty())) return false;
+  point = GetBodyBoxCentre(*body);
+  return true;
 }

@@ -23,6 +23,10 @@ QARMathPoint GetProfileReferencePoint(QARIPrtProfile* profile);
 // The centre of the box that holds the body's vertices and edges.
 QARMathPoint GetBodyBoxCentre(const QARBody& body);
 
+// A point of a limit's up-to element: its first face when it designates cells, else the centre of
+// its result's box; false when it gives neither.
+bool GetLimitingElementPoint(const QARISpecObject_var& element, QARMathPoint& point);
+
 // The wire of a profile element (a sketch's result body), or null.
 QARBody* GetElementWire(const QARISpecObject_var& element);
 

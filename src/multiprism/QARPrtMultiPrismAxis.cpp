@@ -1,0 +1,148 @@
+// The multi-prism's direction arrow: its place at the mean of the domains' points, the click that
+// reverses the direction, its contextual menu and the direction events it follows.
+#include "multiprism/QARPrtMultiPrismAxis.h"
+
+#include "framework/agents/ContextualMenuOf.h"
+#include "framework/sketchbased/UnitDirection.h"
+#include "multiprism/MultiPrismDomainPoint.h"
+#include "multiprism/MultiPrismJournalEntries.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/dlgmenus.h"
+#include "qar/errors.h"
+#include "qar/features/prism.h"
+#include "qar/settings.h"
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtPrismAxis";
+
+}  // namespace
+
+QARPrtMultiPrismAxis::QARPrtMultiPrismAxis(QARCommand* father) : QARAuiInvertor(father, "MultiPrismAxis", 8) {
+  Set3DVisuMode(1, 0);
+  Set2DVisuMode(-1, 0);
+  if (!new_manip_3d) Disable3D();
+}
+
+QARPrtMultiPrismAxis::~QARPrtMultiPrismAxis() {
+  SetVisibility(0, 0);
+  ManageCallbacks(0);
+  EndContextualMenu();
+}
+
+void QARPrtMultiPrismAxis::SetMultiPrism(const QARIMultiPrism_var& feature) {
+  if (!feature) ManageCallbacks(0);
+  feature_ = feature;
+}
+
+void QARPrtMultiPrismAxis::Initialize() {
+  ComputePosition();
+  ManageCallbacks(1);
+  SetVisibility(1, 0);
+  RefreshRep();
+}
+
+void QARPrtMultiPrismAxis::Refresh() {
+  ComputePosition();
+  RefreshRep();
+}
+
+// The mean of the domains' points: every domain weighs the same.
+void QARPrtMultiPrismAxis::ComputePosition() {
+  if (!feature_) return;
+  QARIPrtAxis1_var axis(feature_->GetDirection());
+  QARMathVector sum(0.0, 0.0, 0.0);
+  int counted = 0;
+  for (int d = 1; d <= feature_->GetNumberOfDomains(); ++d) {
+    QARMathPoint point;
+    if (!GetDomainPoint(feature_, d, point)) continue;
+    sum = sum + (point - QARMathPoint(0.0, 0.0, 0.0));
+    ++counted;
+  }
+  if (counted > 0) SetPosition(QARMathPoint(0.0, 0.0, 0.0) + (1.0 / counted) * sum);
+  QARMathVector direction(1.0, 0.0, 0.0);
+  if (axis && !QARXHContext::Catch([&] { direction = axis->GetDirection(); })) SetDirection(UnitDirection(direction));
+}
+
+void QARPrtMultiPrismAxis::ReverseDirection() {
+  if (feature_) ReverseMultiPrismDirection(QARISpecObject_var(feature_.get()));
+  SendAndDelete(new QARPrtAxisRevNotification);
+}
+
+void QARPrtMultiPrismAxis::ActivateCB(QARCommand*, QARNotification*, void*) { ReverseDirection(); }
+
+void QARPrtMultiPrismAxis::PressCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  ReverseDirection();
+  QARAuiInvertor::PressCB(cmd, notification, data);
+}
+
+void QARPrtMultiPrismAxis::ContextCB(QARCommand*, QARNotification* notification, void*) {
+  BuildContextualMenu(ContextualMenuOf(notification));
+}
+
+void QARPrtMultiPrismAxis::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  BuildContextualMenu(GetViewerContextualMenu());
+  QARAuiInvertor::RightClickCB(cmd, notification, data);
+}
+
+void QARPrtMultiPrismAxis::EndContextCB(QARCommand*, QARNotification*, void*) { EndContextualMenu(); }
+
+void QARPrtMultiPrismAxis::EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  EndContextualMenu();
+  QARAuiInvertor::EndRightClickCB(cmd, notification, data);
+}
+
+void QARPrtMultiPrismAxis::BuildContextualMenu(QARDlgContextualMenu* menu) {
+  if (!menu) return;
+  auto title = [](const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); };
+  auto* select = new QARDlgPushItem(menu, "ItemSel");
+  select->SetTitle(title("ItemSel"));
+  select->SetFather(this);
+  menuCallbacks_[kItemSel] = AddAnalyseNotificationCB(select, QARDlgPushItem::GetMenuIActivateNotification(),
+                                                      &QARPrtMultiPrismAxis::ItemSelCB, nullptr);
+  QARIPrtMultiPrism_var modeler(feature_);
+  auto* normal = new QARDlgCheckItem(menu, "ItemNorm");
+  normal->SetTitle(title("ItemNorm"));
+  normal->SetState(modeler && modeler->IsNormalDirection() ? QARDlgCheck : QARDlgUncheck);
+  normal->SetFather(this);
+  menuCallbacks_[kItemNorm] = AddAnalyseNotificationCB(normal, QARDlgCheckItem::GetChkItemModifyNotification(),
+                                                       &QARPrtMultiPrismAxis::ItemNormCB, nullptr);
+}
+
+void QARPrtMultiPrismAxis::EndContextualMenu() {
+  Prehighlight(0, 0);
+  for (QARCallbackId& id : menuCallbacks_) {
+    if (id != 0) RemoveAnalyseNotificationCB(id);
+    id = 0;
+  }
+}
+
+void QARPrtMultiPrismAxis::ItemSelCB(QARCommand*, QARNotification*, void*) {
+  SendAndDelete(new QARPrtAxisSelNotification);
+}
+
+void QARPrtMultiPrismAxis::ItemNormCB(QARCommand*, QARNotification*, void*) {
+  QARIPrtMultiPrism_var modeler(feature_);
+  if (modeler && modeler->IsNormalDirection()) {
+    SendAndDelete(new QARPrtAxisSelNotification);
+    return;
+  }
+  MakeMultiPrismDirectionNormal(QARISpecObject_var(feature_.get()));
+  SendAndDelete(new QARPrtAxisNormalNotification);
+}
+
+void QARPrtMultiPrismAxis::ManageCallbacks(int on) {
+  if (!on) {
+    modelCallbacks_.RemoveAll();
+    return;
+  }
+  QARISpecObject_var direction = feature_ ? feature_->GetDirection() : nullptr;
+  if (!direction) return;
+  auto changed = [this] {
+    SetVisibility(1, 0);
+    Refresh();
+  };
+  modelCallbacks_.Add(kDirectionCB, direction.get(), "QARPrtModifyDirectionNotification", changed);
+  modelCallbacks_.Add(kReverseCB, direction.get(), "QARPrtModifyRevNotification", changed);
+}

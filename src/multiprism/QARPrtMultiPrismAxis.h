@@ -1,0 +1,50 @@
+// QARPrtMultiPrismAxis: the 3D arrow of a multi-pad's or multi-pocket's direction, shared by every
+// domain and standing at the mean of their profiles' points. A click reverses the direction; its
+// contextual menu asks the command for another direction or makes it normal to the profile again.
+#pragma once
+
+#include "framework/agents/ModelCallbackSet.h"
+#include "qar/features/multiprism.h"
+#include "qar/manipulators.h"
+
+class QARDlgContextualMenu;
+
+class QARPrtMultiPrismAxis : public QARAuiInvertor {
+ public:
+  explicit QARPrtMultiPrismAxis(QARCommand* father);
+  ~QARPrtMultiPrismAxis() override;
+  QARPrtMultiPrismAxis(const QARPrtMultiPrismAxis&) = delete;
+  QARPrtMultiPrismAxis& operator=(const QARPrtMultiPrismAxis&) = delete;
+
+  // A null feature first stops following the previous one.
+  void SetMultiPrism(const QARIMultiPrism_var& feature);
+  void Initialize();
+  void Refresh();
+  void ComputePosition();
+
+  void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void PressCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void ContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  void EndRightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+
+ protected:
+  // The arrow turns with the direction's event, not by itself.
+  void Clicked() override {}
+
+ private:
+  enum ModelCallback { kDirectionCB, kReverseCB, kModelCallbacks };
+  enum MenuItem { kItemSel, kItemNorm, kMenuItems };
+
+  void ManageCallbacks(int on);
+  void ReverseDirection();
+  void BuildContextualMenu(QARDlgContextualMenu* menu);
+  void EndContextualMenu();
+  void ItemSelCB(QARCommand*, QARNotification*, void*);
+  void ItemNormCB(QARCommand*, QARNotification*, void*);
+
+  QARIMultiPrism_var feature_;
+  ModelCallbackSet modelCallbacks_{kModelCallbacks};
+  QARCallbackId menuCallbacks_[kMenuItems] = {};
+};

@@ -1,0 +1,232 @@
+// The classic multi-pad panel through the host: the domains listed with their thicknesses, the
+// list's selection made the domain manager's and the lengths typed written into the selected
+// domains; and the same user actions giving the same journal with either panel.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "multiprism/QARPrtModifyMultiPrismCom.h"
+#include "multiprism/QARPrtMultiPrismDomainMgr.h"
+#include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dlgmultilist.h"
+#include "qar/engine.h"
+#include "qar/features/multiprism.h"
+#include "qar/features/part.h"
+#include "qar/journal.h"
+#include "qar/paramframe.h"
+#include "qar/widgets.h"
+#include "testkit/QARMultiDomainSketch.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSketchSceneTest.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+class MultiPrismPanelTest : public QARSketchSceneTest {
+ protected:
+  void SetUp() override {
+    QARSketchSceneTest::SetUp();
+    QARSetVidDisplayRequired(false);
+    domains = QARAddMultiDomainSketch("Sketch.3", box.body, QARMathPlane(), 3);
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    tilted = QARSceneBuilder::AddLine("Line.1", set, {0, 0, 0}, {0, 10, -10});
+    above = QARSceneBuilder::AddPlane("Plane.2", set, QARMathPlane({0, 0, 60}, {1, 0, 0}, {0, 1, 0}));
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+    user = QARScriptedUser(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  static QARPrtModifyMultiPrismCom* Definition() {
+    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
+      if (auto* definition = dynamic_cast<QARPrtModifyMultiPrismCom*>(command)) return definition;
+    return nullptr;
+  }
+  template <class Control>
+  static Control* Classic(const char* name) {
+    QARDialog* panel = Definition() ? dynamic_cast<QARDialog*>(Definition()->GiveMyPanel()) : nullptr;
+    return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
+  }
+  static QARIPrtLimit_var Limit(int domain, int limit) {
+    QARIMultiPrism_var feature(Definition()->GiveMyFeature());
+    return QARIPrtLimit_var(feature->GetDomain(domain)->GetLimit(limit));
+  }
+  static std::vector<int> Selected() { return *Definition()->GetDomainMgr()->GetSelectedDomains(); }
+  void StartMultiPad() {
+    QARPreselect(domains);
+    user.Start("QARPrtCreateMultiPadCom");
+    ASSERT_TRUE(Definition());
+  }
+
+  QARSpecObject* domains = nullptr;
+  QARSpecObject* tilted = nullptr;
+  QARSpecObject* above = nullptr;
+  QARScriptedUser user{nullptr};
+};
+
+TEST_F(MultiPrismPanelTest, TheListShowsEveryDomainWithItsNumberNameAndThickness) {
+  StartMultiPad();
+  Limit(2, 2)->SetLengthValue(5.0);
+  Limit(3, 1)->SetLimitType(PrtLimitUpToPlane);
+  auto* list = Classic<QARDlgMultiList>("DomainsList");
+  ASSERT_TRUE(list);
+  // The list shows the domains as they were when the panel opened; a length written through the
+  // panel rewrites the thickness of the selected domains.
+  user.Select("DomainsList", "1");
+  user.Type("FraEnd2", "20");
+  user.Select("DomainsList", "2");
+  user.Type("FraEnd2", "20");
+  ASSERT_EQ(list->GetLineCount(), 3);
+  QARIQvoParm_var length = Limit(2, 1)->GetLength();
+  length->Valuate(25.0);
+  const QARUnicodeString twentyFive = length->Show();
+  length->Valuate(20.0);
+  for (int line = 0; line < 3; ++line) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(list->GetColumnItem(0, line).str(), std::to_string(line + 1));
+    const QARISpecObject_var domain(QARIMultiPrism_var(Definition()->GiveMyFeature())->GetDomain(line + 1).get());
+    EXPECT_EQ(list->GetColumnItem(1, line).str(), domain->GetDisplayName().str());
+  }
+  EXPECT_EQ(list->GetColumnItem(2, 1).str(), twentyFive.str());
+  EXPECT_EQ(list->GetColumnItem(2, 2).str(), "...");
+  user.Cancel();
+}
+
+TEST_F(MultiPrismPanelTest, TheListsSelectionIsTheDomainManagersAndALengthGoesIntoEverySelectedDomain) {
+  StartMultiPad();
+  Limit(2, 1)->SetLengthValue(33.0);
+  auto* list = Classic<QARDlgMultiList>("DomainsList");
+  auto* endEditor = Classic<QARQvoParamFrame>("FraEnd2");
+  ASSERT_TRUE(list && endEditor);
+  // One domain: the editors show its lengths.
+  user.Select("DomainsList", "1");
+  EXPECT_EQ(Selected(), std::vector<int>{2});
+  EXPECT_DOUBLE_EQ(endEditor->GetParameter()->GetRealValue(), 33.0);
+  // Two more: the editors keep their values; one taken off again.
+  list->AddLineToSelection(2);
+  list->AddLineToSelection(0);
+  EXPECT_EQ(Selected(), (std::vector<int>{2, 3, 1}));
+  EXPECT_DOUBLE_EQ(endEditor->GetParameter()->GetRealValue(), 33.0);
+  user.Type("FraStart2", "4");
+  for (int domain : {1, 2, 3}) EXPECT_DOUBLE_EQ(Limit(domain, 2)->GetLengthValue(), 4.0) << domain;
+  user.Select("DomainsList", "0");
+  EXPECT_EQ(Selected(), std::vector<int>{1});
+  user.Type("FraEnd2", "12");
+  EXPECT_DOUBLE_EQ(Limit(1, 1)->GetLengthValue(), 12.0);
+  EXPECT_DOUBLE_EQ(Limit(2, 1)->GetLengthValue(), 33.0);
+  user.Cancel();
+}
+
+// A length a relation computes cannot be typed over for the selected domains.
+TEST_F(MultiPrismPanelTest, AComputedLengthOfASelectedDomainTurnsItsEditorOff) {
+  StartMultiPad();
+  Limit(3, 1)->GetLength()->SetUserAccessMode(QARParmAccessReadOnly);
+  auto* endEditor = Classic<QARQvoParamFrame>("FraEnd2");
+  auto* startEditor = Classic<QARQvoParamFrame>("FraStart2");
+  ASSERT_TRUE(endEditor && startEditor);
+  user.Select("DomainsList", "0");
+  EXPECT_EQ(endEditor->GetSensitivity(), QARDlgEnable);
+  Classic<QARDlgMultiList>("DomainsList")->AddLineToSelection(2);
+  EXPECT_EQ(endEditor->GetSensitivity(), QARDlgDisable);
+  EXPECT_EQ(startEditor->GetSensitivity(), QARDlgEnable);
+  user.Cancel();
+}
+
+// An up-to plane built on the multi-pad itself is refused: OK and Apply wait for another one.
+TEST_F(MultiPrismPanelTest, ARefusedUpToPlaneKeepsOKOffUntilAnotherIsTaken) {
+  StartMultiPad();
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.2");
+  QARSpecObject* builtOn = QARSceneBuilder::AddPlane("Plane.3", set, QARMathPlane({0, 0, 80}, {1, 0, 0}, {0, 1, 0}));
+  builtOn->SetAttribute("Inputs", QARSpecObjectList{QARBaseUnknown_var(Definition()->GiveMyFeature().get())});
+  auto* panel = dynamic_cast<QARDlgDialog*>(Definition()->GiveMyPanel());
+  ASSERT_TRUE(panel);
+  struct Case {
+    QARSpecObject* plane;
+    const char* message;
+    int sensitivity;
+  };
+  for (const Case& c : {Case{builtOn, "PrtInp7", QARDlgDisable}, Case{above, nullptr, QARDlgEnable}}) {
+    SCOPED_TRACE(c.plane->GetName().str());
+    const size_t shown = QARShownMessages().size();
+    Definition()->SendNotification(Definition(), new QARPrtEndSelNotification);
+    QARPickInTree(c.plane);
+    ASSERT_EQ(QARShownMessages().size(), shown + (c.message ? 1 : 0));
+    if (c.message) {
+      EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText(c.message)));
+    }
+    EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnOK), c.sensitivity);
+    EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnApply), c.sensitivity);
+  }
+  user.Cancel();
+}
+
+// The same actions, in either panel, leave the same lines.
+TEST_F(MultiPrismPanelTest, BothPanelsGiveTheSameJournalForTheSameActions) {
+  auto request = [](auto* notification) { Definition()->SendNotification(Definition(), notification); };
+  auto directionSelector = [] {
+    return dynamic_cast<QARKstVidSelector*>(
+        Definition()->GetVidWidget()->RetrieveSypNamedObject("MPrismDirectionSelector"));
+  };
+  struct Case {
+    const char* action;
+    std::function<void()> classic;
+    std::function<void()> widget;
+    Strings lines;
+  };
+  const Case cases[] = {
+      {"reversed",
+       [this] { user.Click("PshRev"); },
+       [this] { user.Click("MPrismReverseDirectionBtn"); },
+       {"multiPad1.put_DirectionOrientation 1"}},
+      {"a line picked, then the normal again",
+       [this] {
+         user.Check("ChkNormal", false);
+         QARPickInTree(tilted);
+         user.Check("ChkNormal", true);
+       },
+       [this, directionSelector] {
+         directionSelector()->ClickEditor();
+         QARPickInTree(tilted);
+         directionSelector()->ChooseDefaultSelection();
+       },
+       {"multiPad1.SetDirection ref(line1)", "multiPad1.put_DirectionOrientation 1", "multiPad1.put_DirectionType 0",
+        "multiPad1.put_DirectionOrientation 0"}},
+      {"an up-to plane for the second domain",
+       [this, request] {
+         Definition()->GetDomainMgr()->AddSelectedDomain(2);
+         request(new QARPrtEndSelNotification);
+         QARPickInTree(above);
+       },
+       [this, request] {
+         Definition()->GetDomainMgr()->AddSelectedDomain(2);
+         request(new QARPrtEndSelNotification);
+         QARPickInTree(above);
+       },
+       {"limit1.put_LimitingElement ref(plane1)"}},
+      {"the second domain's first length",
+       [this] {
+         user.Select("DomainsList", "1");
+         user.Type("FraEnd2", "7");
+       },
+       [this] { user.Type("Limit_21", "7"); },
+       {"parameter1.put_Value 7"}},
+  };
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.action) + (widget ? " (widget panel)" : " (classic panel)"));
+      QARSetVidDisplayRequired(widget);
+      StartMultiPad();
+      const size_t mark = QARMacroJournal::GetLines().size();
+      (widget ? c.widget : c.classic)();
+      const Strings all = QARMacroJournal::GetLines();
+      EXPECT_EQ(Strings(all.begin() + static_cast<long>(mark), all.end()), c.lines);
+      user.Cancel();
+    }
+  }
+}
+
+}  // namespace
