@@ -111,6 +111,12 @@ void QARPrtStiffenerThicknessAgent::RightClickCB(QARCommand* cmd, QARNotificatio
   QARAuiMultiInvertor::RightClickCB(cmd, notification, data);
 }
 
+void QARPrtStiffenerThicknessAgent::SetVisibility(int visible, int refresh) {
+  QARAuiMultiInvertor::SetVisibility(visible, refresh);
+  if (!IsV3DMode()) return;
+  for (QARAuiInvertor* sub : GetSubHandleList()) sub->SetVisibility(visible, refresh);
+}
+
 void QARPrtStiffenerThicknessAgent::BuildContextualMenu(QARDlgContextualMenu* menu) {
   if (!menu || !stiffener_) return;
   // A right-click in the V3D manner has no end of context: the items of the menu before go now.
