@@ -17,7 +17,7 @@ class QARPrtHoleAxisAgent : public QARAuiInvertor {
 
   // The arrow is placed on the new hole and follows it when it is next shown.
   void SetHole(QARINewHole* hole);
-  void SetVisibility(int visible, int refresh);
+  void SetVisibility(int visible, int refresh) override;
 
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void PressCB(QARCommand* cmd, QARNotification* notification, void* data) override;

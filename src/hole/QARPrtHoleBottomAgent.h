@@ -18,7 +18,7 @@ class QARPrtHoleBottomAgent : public QARAuiTranslator {
 
   // Null detaches; a hole is followed and the handle placed on it.
   void SetHole(QARINewHole* hole);
-  void SetVisibility(int visible, int refresh);
+  void SetVisibility(int visible, int refresh) override;
 
   void BeginManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void ManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;

@@ -14,7 +14,7 @@ class QARPrtHoleOriginAgent : public QARAuiPlaneTranslator {
   ~QARPrtHoleOriginAgent() override = default;
 
   void SetHole(QARINewHole* hole);
-  void SetVisibility(int visible, int refresh);
+  void SetVisibility(int visible, int refresh) override;
 
   void ManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void EndManipulateCB(QARCommand* cmd, QARNotification* notification, void* data) override;

@@ -132,14 +132,17 @@ bool QARPrtModifyPrismCom::ActSelProf(void*) {
   });
 }
 
-// A surface profile: the prism cannot be thin on it. A refused surface leaves the prism as it was,
-// thin flag included.
+// A surface profile: the prism cannot be thin on it, and the journal says so, or its replay would
+// keep a thin flag set earlier. A refused surface leaves the prism as it was, thin flag included.
 void QARPrtModifyPrismCom::TakeSurfaceProfile(const QARISpecObject_var& element, bool checkCycle) {
   QARIPrism_var prism(feature_);
   if (!element || !prism) return;
   if (checkCycle && QARUpdateFindCycle(feature_.get(), element.get()))
     throw new QARPrtPrismInputError(0x20007, "PrtInp7", "QARPrtErrorMsg");
-  if (prism->IsThin()) prism->SetThin(0);
+  if (prism->IsThin()) {
+    prism->SetThin(0);
+    Journal(&QARIPrtPrismAuto::JournalIsThin);
+  }
   if (panel_) {
     int code = 0;
     panel_->AdaptThinProperty(code);

@@ -5,7 +5,6 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
-#include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "qar/catalogs.h"
 #include "qar/dlgmenus.h"
@@ -44,8 +43,7 @@ void QARPrtStiffenerDepthAgent::Place() {
   if (!stiffener_ || !modeled) return;
   QARIPrtProfile_var profile(stiffener_->GetProfile());
   if (!profile) return;
-  const QARISpecObject_var element = profile->GetElement(1);
-  if (GetElementEdges(element).edges.empty()) {
+  if (profile->GetComponentCount() == 0) {
     SetVisibility(0, 0);
     return;
   }
@@ -57,19 +55,18 @@ void QARPrtStiffenerDepthAgent::Place() {
     else
       modeled->ComputeFromSideOrientation();
   }
-  const int orientation = stiffener_->GetDepthOrientation() < 0 ? -1 : 1;
-  QARMathPlane support;
-  GetProfileSupport(profile, support);
+  const int orientation = stiffener_->GetDepthOrientation();
   QARMathPoint position;
-  QARMathVector direction(1.0, 0.0, 0.0);
+  QARMathVector direction;
   if (fromTop) {
-    direction = orientation * QARMathVector(support.GetNormal());
-    if (QARBody* wire = GetElementWire(element)) position = GetBodyBoxCentre(*wire);
-  } else if (!GetElementSideArrow(element, support, position, direction)) {
-    position = GetProfileReferencePoint(profile);
+    QARMathPlane plane;
+    if (SUCCEEDED(profile->GetPlane(plane))) direction = orientation * QARMathVector(plane.GetNormal());
+    modeled->GetFromTopHandlePoint(position);
   } else {
-    // The arrow stands on the edge's side 1; a negative depth grows on the other side.
-    direction = orientation * direction;
+    QARMathVector across;
+    int side = 0;
+    // The depth grows on the component's side that the orientation names.
+    if (SUCCEEDED(profile->GetComponent(1, position, across, side))) direction = side == orientation ? across : -across;
   }
   SetDirection(UnitDirection(direction));
   SetPosition(position);

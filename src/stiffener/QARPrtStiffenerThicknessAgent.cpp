@@ -5,7 +5,6 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
-#include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/catalogs.h"
@@ -45,22 +44,17 @@ void QARPrtStiffenerThicknessAgent::Initialize() {
 }
 
 void QARPrtStiffenerThicknessAgent::Place() {
-  if (!stiffener_) {
-    SetVisibility(0, 0);
-    return;
-  }
-  QARIPrtProfile_var profile(stiffener_->GetProfile());
-  const QARISpecObject_var element = profile ? profile->GetElement(1) : QARISpecObject_var();
-  QARMathPlane support;
+  QARIPrtStiffener_var modeled(stiffener_);
+  QARIPrtProfile_var profile(stiffener_ ? stiffener_->GetProfile() : QARISpecObject_var());
   QARMathPoint point;
-  QARMathVector across;
-  if (stiffener_->IsFromTop() || !profile || !GetProfileSupport(profile, support) ||
-      !GetElementSideArrow(element, support, point, across)) {
+  QARMathVector across, thickness;
+  int side = 0;
+  if (!modeled || stiffener_->IsFromTop() || !profile || profile->GetComponentCount() == 0 ||
+      FAILED(profile->GetComponent(1, point, across, side)) || FAILED(modeled->GetThicknessDirection(thickness))) {
     SetVisibility(0, 0);
     return;
   }
-  // The thickness lies on the edge's side 1 unless it was reversed.
-  const QARMathDirection direction = UnitDirection(stiffener_->IsThicknessReversed() ? -across : across);
+  const QARMathDirection direction = UnitDirection(thickness);
   const int neutral = stiffener_->IsNeutralFiber();
   SetNbPoints(neutral ? 2 : 1);
   SetSubPosition(1, point);
@@ -109,6 +103,12 @@ void QARPrtStiffenerThicknessAgent::EndContextCB(QARCommand*, QARNotification*, 
 void QARPrtStiffenerThicknessAgent::RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) {
   BuildContextualMenu(GetViewerContextualMenu());
   QARAuiMultiInvertor::RightClickCB(cmd, notification, data);
+}
+
+void QARPrtStiffenerThicknessAgent::SetVisibility(int visible, int refresh) {
+  QARAuiMultiInvertor::SetVisibility(visible, refresh);
+  if (!IsV3DMode()) return;
+  for (QARAuiInvertor* sub : GetSubHandleList()) sub->SetVisibility(visible, refresh);
 }
 
 void QARPrtStiffenerThicknessAgent::BuildContextualMenu(QARDlgContextualMenu* menu) {

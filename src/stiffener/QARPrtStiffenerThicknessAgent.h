@@ -27,6 +27,9 @@ class QARPrtStiffenerThicknessAgent : public QARAuiMultiInvertor {
   void ContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void EndContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void RightClickCB(QARCommand* cmd, QARNotification* notification, void* data) override;
+  // In the V3D manner the viewer shows each arrow as its own sub-handle: they are shown and hidden
+  // with the handle.
+  void SetVisibility(int visible, int refresh = 1) override;
 
  protected:
   // The arrows follow the stiffener's side: a click reverses the stiffener, which places them again.

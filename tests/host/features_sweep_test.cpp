@@ -151,4 +151,59 @@ TEST_F(SweepModelTest, AStiffenerIsMadeOnItsProfileAndReversesItsDepthAndThickne
   EXPECT_EQ(stiffener->IsThicknessReversed(), 1);
 }
 
+// A profile's components are the edges of its sketches' wires, element after element; each gives
+// the middle of its edge, the unit vector across it in the plane and the side of the wire that
+// vector points to (out of a closed wire is 1). A stiffener lays its thickness on side 1 of the
+// first component unless reversed, and stands its from-top handle at the centre of the first wire.
+TEST_F(SweepModelTest, AProfileGivesItsComponentsAndAStiffenerItsThicknessSideAndTopPoint) {
+  QARIStiffener_var stiffener(Factory()->CreateStiffener(QARISpecObject_var(profile_)));
+  ASSERT_TRUE(stiffener);
+  QARIPrtProfile_var profile(stiffener->GetProfile());
+  ASSERT_TRUE(profile);
+  QARMathPlane plane;
+  ASSERT_EQ(profile->GetPlane(plane), S_OK);
+  EXPECT_EQ(profile->GetComponentCount(), 4) << "the rectangle's four edges";
+  ASSERT_EQ(profile->AddElement(QARISpecObject_var(path_)), S_OK);
+  EXPECT_EQ(profile->GetComponentCount(), 8);
+  const QARMathPoint centre(5.0, 2.5, 0.0), pathCentre(20.0, 15.0, 0.0);
+  struct Case {
+    int index;
+    QARMathPoint wireCentre;
+  };
+  for (const Case& c : {Case{1, centre}, Case{4, centre}, Case{5, pathCentre}, Case{8, pathCentre}}) {
+    SCOPED_TRACE(c.index);
+    QARMathPoint point;
+    QARMathVector across;
+    int side = 0;
+    ASSERT_EQ(profile->GetComponent(c.index, point, across, side), S_OK);
+    EXPECT_NEAR(across.Norm(), 1.0, 1e-12);
+    EXPECT_NEAR(across * QARMathVector(plane.GetNormal()), 0.0, 1e-12) << "in the profile's plane";
+    EXPECT_GT((point - c.wireCentre) * (side * across), 0.0) << "side 1 is out of the closed wire";
+  }
+  QARMathPoint point;
+  QARMathVector across;
+  int side = 0;
+  for (int outside : {0, 9}) EXPECT_EQ(profile->GetComponent(outside, point, across, side), E_FAIL) << outside;
+
+  QARIPrtStiffener_var modeled(stiffener);
+  ASSERT_EQ(profile->GetComponent(1, point, across, side), S_OK);
+  QARMathVector thickness;
+  ASSERT_EQ(modeled->GetThicknessDirection(thickness), S_OK);
+  EXPECT_EQ(thickness, side * across);
+  stiffener->ReverseThickness();
+  ASSERT_EQ(modeled->GetThicknessDirection(thickness), S_OK);
+  EXPECT_EQ(thickness, -side * across);
+  QARMathPoint top;
+  ASSERT_EQ(modeled->GetFromTopHandlePoint(top), S_OK);
+  EXPECT_EQ(top, centre);
+
+  // Without elements there is no plane, no component, no thickness side and no top point.
+  ASSERT_EQ(profile->RemoveElement(2), S_OK);
+  ASSERT_EQ(profile->RemoveElement(1), S_OK);
+  EXPECT_EQ(profile->GetComponentCount(), 0);
+  EXPECT_EQ(profile->GetPlane(plane), E_FAIL);
+  EXPECT_EQ(modeled->GetThicknessDirection(thickness), E_FAIL);
+  EXPECT_EQ(modeled->GetFromTopHandlePoint(top), E_FAIL);
+}
+
 }  // namespace

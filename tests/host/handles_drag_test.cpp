@@ -107,6 +107,29 @@ TEST_F(HandleTest, ClickingAnInvertorReversesItThenActivatesAndARightClickAsksFo
   multi->Release();
 }
 
+// The arrows of a multi-invertor are its sub-handles, in order: what is set on an arrow, or a click
+// on it, is that sub-handle's; fewer points drop the last ones; the multi-invertor's own visibility
+// is not theirs.
+TEST_F(HandleTest, TheArrowsOfAMultiInvertorAreItsSubHandlesInOrder) {
+  auto* multi = new QARAuiMultiInvertor(command, "MultiInvertor");
+  multi->SetNbPoints(3);
+  multi->SetSubPosition(2, QARMathPoint(1, 2, 3));
+  multi->SetSubDirection(3, QARMathDirection(0, 0, 1));
+  std::vector<QARAuiInvertor*> subs = multi->GetSubHandleList();
+  ASSERT_EQ(subs.size(), 3u);
+  EXPECT_EQ(subs[1]->GetPosition(), QARMathPoint(1, 2, 3));
+  EXPECT_EQ(subs[2]->GetDirection(), QARMathDirection(0, 0, 1));
+  EXPECT_TRUE(multi->ClickSub(3));
+  EXPECT_EQ(subs[2]->GetDirection(), QARMathDirection(0, 0, -1));
+  multi->SetVisibility(0);
+  for (QARAuiInvertor* sub : subs) EXPECT_EQ(sub->GetVisibility(), 1);
+  multi->SetNbPoints(1);
+  subs = multi->GetSubHandleList();
+  ASSERT_EQ(subs.size(), 1u);
+  EXPECT_EQ(subs[0]->GetDirection(), QARMathDirection(1, 0, 0));
+  multi->Release();
+}
+
 // A handle of the library's kind: its own notification in place of the base's.
 class LibraryActivator : public QARAuiActivator {
  public:

@@ -147,7 +147,9 @@ TEST_F(PrismProfileTest, ARefusedProfileLeavesTheProfileFieldSelectedAndAnAccept
   }
 }
 
-TEST_F(PrismProfileTest, AFaceTakenAsProfileSwitchesThinOffAndIsJournaledThroughItsFirstElement) {
+// The thin flag switched off is journaled before the face, so that a replay of the macro does not
+// keep a thin flag set earlier.
+TEST_F(PrismProfileTest, AFaceTakenAsProfileSwitchesThinOffInTheModelAndTheJournal) {
   QARMacroJournal::StartRecording();
   QARIPrism_var prism = EditWaitingForProfile(/*thin*/ true);
   EXPECT_NE(PickCell(box.pad, "Top"), nullptr);
@@ -156,8 +158,9 @@ TEST_F(PrismProfileTest, AFaceTakenAsProfileSwitchesThinOffAndIsJournaledThrough
   QARSpecObject* element = ProfileElement(prism);
   ASSERT_NE(element, nullptr);
   EXPECT_TRUE(element->IsSubTypeOf("MfRSur"));
-  ASSERT_EQ(Journal().size(), 1u);
-  EXPECT_EQ(Journal()[0].rfind("pad1.SetProfileElement ref(", 0), 0u);
+  ASSERT_EQ(Journal().size(), 2u);
+  EXPECT_EQ(Journal()[0], "pad1.put_IsThin False");
+  EXPECT_EQ(Journal()[1].rfind("pad1.SetProfileElement ref(", 0), 0u);
   EXPECT_TRUE(OKEnabled());
   PushCancel();
 }

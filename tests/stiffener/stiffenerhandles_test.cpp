@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "qar/dlgmenus.h"
+#include "qar/settings.h"
 #include "qar/widgets.h"
 #include "stiffener/QARPrtStiffenerDepthAgent.h"
 #include "stiffener/QARPrtStiffenerThicknessAgent.h"
@@ -149,6 +150,48 @@ TEST_F(StiffenerHandlesTest, AStiffenerFromTheTopShowsOnlyTheDepthArrow) {
   user.Check("ComboSide", true);
   EXPECT_EQ(arrows->GetVisibility(), 1);
   user.Cancel();
+}
+
+// In the V3D manner the viewer shows each thickness arrow as a sub-handle of its own: hidden when
+// the stiffener goes to the top and shown again when it comes back to the side, each of them with
+// the handle, in either panel.
+TEST_F(StiffenerHandlesTest, InTheV3DMannerEachThicknessArrowIsHiddenAndShownWithTheHandle) {
+  struct Mode {
+    const char* classic;
+    const char* widget;
+  };
+  const Mode top{"ComboTop", "FromTopStiffener"}, side{"ComboSide", "FromSideStiffener"};
+  const int manner = new_manip_3d;
+  new_manip_3d = 0;
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    QARSetVidDisplayRequired(widget);
+    QARPreselect(open);
+    user.Start("QARPrtStiffenerCmd");
+    QARPrtStiffenerThicknessAgent* arrows = Definition()->GetThicknessAgent();
+    ASSERT_TRUE(arrows);
+    ASSERT_EQ(arrows->IsV3DMode(), 1);
+    ASSERT_TRUE(arrows->RightClick("CtxMenuSym"));
+    ASSERT_EQ(arrows->GetNbPoints(), 2) << "the neutral fibre shows two arrows";
+    auto choose = [&](const Mode& mode) {
+      if (widget)
+        user.Click(mode.widget);
+      else
+        user.Check(mode.classic, true);
+    };
+    auto expectEverySub = [&](int visible, const char* when) {
+      EXPECT_EQ(arrows->GetVisibility(), visible) << when;
+      for (QARAuiInvertor* sub : arrows->GetSubHandleList()) EXPECT_EQ(sub->GetVisibility(), visible) << when;
+    };
+    expectEverySub(1, "from the side");
+    choose(top);
+    expectEverySub(0, "from the top");
+    choose(side);
+    expectEverySub(1, "back to the side");
+    EXPECT_EQ(arrows->GetSubDirection(2), QARMathDirection(-arrows->GetSubDirection(1)));
+    user.Cancel();
+  }
+  new_manip_3d = manner;
 }
 
 }  // namespace

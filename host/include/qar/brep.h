@@ -211,6 +211,7 @@ class QARBody : public QARBaseUnknown {
   bool Contains(const QARCell* cell) const { return cell && cell->GetBody() == this; }
   // The corners of the box that holds the vertices and the edges' points.
   void GetBoundingBox(QARMathPoint& low, QARMathPoint& high) const;
+  QARMathPoint GetBoundingBoxCentre() const;
   // The faces reached from the seeds across smooth edges, seeds first, each once.
   void GetPropagation(const QARListPtrQARFace& seeds, QARListPtrQARFace& faces) const;
   // A wire (edges, no faces) in which every vertex bounds exactly two edges.

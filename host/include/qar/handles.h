@@ -34,7 +34,7 @@ class QARAuiBasicHandle : public QARDialogAgent {
 
   // State the view shows. A hidden or unpickable handle takes no user action; a frozen one is
   // neither clicked nor dragged but still shows its contextual menu.
-  void SetVisibility(int visible, int refresh = 1);
+  virtual void SetVisibility(int visible, int refresh = 1);
   int GetVisibility() const { return visible_ ? 1 : 0; }
   void SetColor(int color) { color_ = color; }
   int GetColor() const { return color_; }
@@ -60,6 +60,7 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // The manner of manipulation: 3D (the default) until Disable3D selects the V3D one.
   void Disable3D() { threeD_ = false; }
   int Is3DEnabled() const { return threeD_ ? 1 : 0; }
+  int IsV3DMode() const { return threeD_ ? 0 : 1; }
   // How the viewer draws the handle in 2D and in 3D, and where its label is anchored: the viewer's
   // values, kept as set.
   void Set2DVisuMode(int mode, int = 1) { visuMode2D_ = mode; }

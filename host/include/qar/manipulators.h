@@ -149,20 +149,25 @@ class QARAuiInvertor : public QARAuiBasicHandle {
   QARMathDirection direction_;
 };
 
-// Several arrows (1-based), each reversed by a click of its own.
+// Several arrows (1-based), each reversed by a click of its own. Each arrow is a sub-handle, an
+// invertor of its own: in the V3D manner the viewer shows and hides each one as that sub-handle says
+// (the multi-invertor's own visibility does not reach them); in the 3D manner it draws them all
+// with the multi-invertor.
 class QARAuiMultiInvertor : public QARAuiBasicHandle {
   QAR_DECLARE_CLASS(QARAuiMultiInvertor)
  public:
   // The style is the viewer's (it is not kept).
   QARAuiMultiInvertor(QARCommand* father, const char* name, int /*style*/ = 0) : QARAuiBasicHandle(father, name) {}
-  // Sub-handles past the new count are dropped; new ones are at the origin along x.
+  // Sub-handles past the new count are dropped; new ones are shown, at the origin along x.
   void SetNbPoints(int count);
-  int GetNbPoints() const { return static_cast<int>(positions_.size()); }
+  int GetNbPoints() const { return static_cast<int>(subHandles_.size()); }
   void SetSubPosition(int index, const QARMathPoint& position);
   void SetSubDirection(int index, const QARMathDirection& direction);
   QARMathPoint GetSubPosition(int index) const;
   QARMathDirection GetSubDirection(int index) const;
   void ReverseAllDirections();
+  // The sub-handles in order (the multi-invertor holds them).
+  std::vector<QARAuiInvertor*> GetSubHandleList() const;
   // The sub-handle of the last click, 0 before any.
   int GetElement() const { return lastClicked_; }
   // The user clicks sub-handle index. 3D manner: what the kind does with it (SubClicked), then
@@ -173,12 +178,11 @@ class QARAuiMultiInvertor : public QARAuiBasicHandle {
 
  protected:
   // What a click on sub-handle index does to the handle itself: the base reverses that arrow.
-  virtual void SubClicked(int index) { directions_[index - 1] = QARMathDirection(-directions_[index - 1]); }
+  virtual void SubClicked(int index) { subHandles_[index - 1]->ReverseDirection(); }
 
  private:
   bool IsSub(int index) const { return index >= 1 && index <= GetNbPoints(); }
-  std::vector<QARMathPoint> positions_;
-  std::vector<QARMathDirection> directions_;
+  std::vector<QARHandle<QARAuiInvertor>> subHandles_;
   int lastClicked_ = 0;
 };
 

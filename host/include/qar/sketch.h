@@ -34,6 +34,16 @@ class QARIPrtProfile : public QARBaseUnknown {
   virtual QARISpecObject_var GetElement(int index) = 0;
   virtual HRESULT AddElement(const QARISpecObject_var& element) = 0;
   virtual HRESULT RemoveElement(int index) = 0;
+  // The plane of the first element (a sketch's or a planar face's); E_FAIL without one.
+  virtual HRESULT GetPlane(QARMathPlane& plane) = 0;
+  // The components of the profile: the edges of its elements' wires (the results of its sketches),
+  // 1-based, element after element.
+  virtual int GetComponentCount() = 0;
+  // Component index: point, the middle of its edge; vector, the unit vector across the edge in the
+  // profile's plane, to its left as seen from the plane's normal; side, the side of the wire that
+  // vector points to: 1 out of a closed wire (and for an open one), -1 into it. E_FAIL out of range,
+  // without a plane, or for an edge of no length.
+  virtual HRESULT GetComponent(int index, QARMathPoint& point, QARMathVector& vector, int& side) = 0;
 };
 using QARIPrtProfile_var = QARHandle<QARIPrtProfile>;
 

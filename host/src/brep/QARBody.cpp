@@ -156,6 +156,13 @@ void QARBody::GetBoundingBox(QARMathPoint& low, QARMathPoint& high) const {
   high = {hi[0], hi[1], hi[2]};
 }
 
+QARMathPoint QARBody::GetBoundingBoxCentre() const {
+  QARMathPoint low, high;
+  GetBoundingBox(low, high);
+  return QARMathPoint((low.GetX() + high.GetX()) * 0.5, (low.GetY() + high.GetY()) * 0.5,
+                      (low.GetZ() + high.GetZ()) * 0.5);
+}
+
 void QARBody::GetPropagation(const QARListPtrQARFace& seeds, QARListPtrQARFace& faces) const {
   faces.RemoveAll();
   for (int i = 1; i <= seeds.Size(); ++i)

@@ -68,6 +68,24 @@ class PrtStiffenerFacade : public QARSpecFacade<QARIPrtStiffener> {
     return Record("InitStiffener");
   }
   HRESULT PrepareEdition() override { return Record("PrepareStiffenerEdition"); }
+  HRESULT GetThicknessDirection(QARMathVector& direction) override {
+    QARIPrtProfile_var profile(Spec().GetObject("Profile"));
+    QARMathPoint point;
+    QARMathVector across;
+    int side = 0;
+    if (!profile || FAILED(profile->GetComponent(1, point, across, side))) return E_FAIL;
+    direction = (Spec().GetInteger("ThicknessReversed") ? -side : side) * across;
+    return S_OK;
+  }
+  HRESULT GetFromTopHandlePoint(QARMathPoint& point) override {
+    QARIPrtProfile_var profile(Spec().GetObject("Profile"));
+    const QARISpecObject_var element = profile ? profile->GetElement(1) : QARISpecObject_var();
+    QARSpecObject* sketch = QARISketch_var(element) ? QARSpecObject::From(element.get()) : nullptr;
+    auto* wire = sketch ? dynamic_cast<QARBody*>(sketch->GetObject("Body")) : nullptr;
+    if (!wire) return E_FAIL;
+    point = wire->GetBoundingBoxCentre();
+    return S_OK;
+  }
 
  private:
   HRESULT Orient(int orientation) {

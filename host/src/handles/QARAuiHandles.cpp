@@ -14,28 +14,37 @@ QAR_IMPLEMENT_CLASS(QARAuiActivator, QARAuiBasicHandle, TypeOfClass_Implementati
 
 void QARAuiMultiInvertor::SetNbPoints(int count) {
   count = std::max(count, 0);
-  positions_.resize(count);
-  directions_.resize(count);
+  if (count < GetNbPoints()) subHandles_.resize(count);
+  while (GetNbPoints() < count) {
+    subHandles_.push_back(QARHandle<QARAuiInvertor>::Adopt(new QARAuiInvertor(nullptr, "SubInvertor")));
+  }
 }
 
 void QARAuiMultiInvertor::SetSubPosition(int index, const QARMathPoint& position) {
-  if (IsSub(index)) positions_[index - 1] = position;
+  if (IsSub(index)) subHandles_[index - 1]->SetPosition(position);
 }
 
 void QARAuiMultiInvertor::SetSubDirection(int index, const QARMathDirection& direction) {
-  if (IsSub(index)) directions_[index - 1] = direction;
+  if (IsSub(index)) subHandles_[index - 1]->SetDirection(direction);
 }
 
 QARMathPoint QARAuiMultiInvertor::GetSubPosition(int index) const {
-  return IsSub(index) ? positions_[index - 1] : QARMathPoint();
+  return IsSub(index) ? subHandles_[index - 1]->GetPosition() : QARMathPoint();
 }
 
 QARMathDirection QARAuiMultiInvertor::GetSubDirection(int index) const {
-  return IsSub(index) ? directions_[index - 1] : QARMathDirection();
+  return IsSub(index) ? subHandles_[index - 1]->GetDirection() : QARMathDirection();
 }
 
 void QARAuiMultiInvertor::ReverseAllDirections() {
-  for (QARMathDirection& direction : directions_) direction = QARMathDirection(-direction);
+  for (const auto& sub : subHandles_) sub->ReverseDirection();
+}
+
+std::vector<QARAuiInvertor*> QARAuiMultiInvertor::GetSubHandleList() const {
+  std::vector<QARAuiInvertor*> subs;
+  subs.reserve(subHandles_.size());
+  for (const auto& sub : subHandles_) subs.push_back(sub.get());
+  return subs;
 }
 
 bool QARAuiMultiInvertor::ClickSub(int index) {

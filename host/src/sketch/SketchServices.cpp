@@ -1,6 +1,7 @@
 // The sketcher and profile services: the part's sketch factory, profiles, sketch constraints with
 // their diagnostic, the sketcher's command list and the edit agent.
 #include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/sketch.h"
 
 QAR_IMPLEMENT_INTERFACE(QARISketchFactory, QARBaseUnknown)
@@ -9,6 +10,12 @@ QAR_IMPLEMENT_CLASS(QARStackableCommandSet, QARBaseUnknown, TypeOfClass_Implemen
 QAR_IMPLEMENT_CLASS(QAREditAgent, QARDialogAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 namespace {
+
+// The wire of a profile element: a sketch's result body, or null.
+QARBody* wireOf(QARBaseUnknown* element) {
+  QARSpecObject* spec = QARSpecObject::From(element);
+  return spec && QARISketch_var(element) ? dynamic_cast<QARBody*>(spec->GetObject("Body")) : nullptr;
+}
 
 const bool familiesDeclared = [] {
   QAREnsureFeatureFamilies();
@@ -67,6 +74,43 @@ class QARPrtProfileFacade : public QARSpecFacade<QARIPrtProfile> {
     if (index < 1 || index > static_cast<int>(elements.size())) return E_FAIL;
     elements.erase(elements.begin() + (index - 1));
     Spec().SetAttribute("Elements", elements);
+    return S_OK;
+  }
+  HRESULT GetPlane(QARMathPlane& plane) override {
+    const QARISpecObject_var element = GetElement(1);
+    if (QARISketch_var sketch{element}) return sketch->GetPlane(plane);
+    if (QARIPrtMonoDimPlanarResult_var planar{element}) return planar->GetPlane(plane);
+    return E_FAIL;
+  }
+  int GetComponentCount() override {
+    int count = 0;
+    for (const auto& element : Spec().GetObjectList("Elements"))
+      if (QARBody* wire = wireOf(element.get())) count += static_cast<int>(wire->GetEdges().size());
+    return count;
+  }
+  HRESULT GetComponent(int index, QARMathPoint& point, QARMathVector& vector, int& side) override {
+    QARMathPlane plane;
+    if (index < 1 || FAILED(GetPlane(plane))) return E_FAIL;
+    for (const auto& element : Spec().GetObjectList("Elements")) {
+      QARBody* wire = wireOf(element.get());
+      if (!wire) continue;
+      const int edges = static_cast<int>(wire->GetEdges().size());
+      if (index <= edges) return Across(*wire, *wire->GetEdges()[index - 1], plane, point, vector, side);
+      index -= edges;
+    }
+    return E_FAIL;
+  }
+
+ private:
+  static HRESULT Across(const QARBody& wire, const QAREdge& edge, const QARMathPlane& plane, QARMathPoint& point,
+                        QARMathVector& vector, int& side) {
+    if (!edge.GetStartVertex() || !edge.GetEndVertex()) return E_FAIL;
+    QARMathVector across = plane.GetNormal() ^ (edge.GetEndVertex()->GetPoint() - edge.GetStartVertex()->GetPoint());
+    if (across.SquareNorm() == 0.0) return E_FAIL;
+    across.Normalize();
+    point = edge.GetPoint();
+    vector = across;
+    side = wire.IsAClosedWire() && (point - wire.GetBoundingBoxCentre()) * across < 0.0 ? -1 : 1;
     return S_OK;
   }
 };

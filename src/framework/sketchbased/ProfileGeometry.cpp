@@ -14,12 +14,7 @@ bool GetProfileSupport(QARIPrtProfile* profile, QARMathPlane& support) {
   return false;
 }
 
-QARMathPoint GetBodyBoxCentre(const QARBody& body) {
-  QARMathPoint low, high;
-  body.GetBoundingBox(low, high);
-  return QARMathPoint((low.GetX() + high.GetX()) * 0.5, (low.GetY() + high.GetY()) * 0.5,
-                      (low.GetZ() + high.GetZ()) * 0.5);
-}
+QARMathPoint GetBodyBoxCentre(const QARBody& body) { return body.GetBoundingBoxCentre(); }
 
 QARBody* GetElementWire(const QARISpecObject_var& element) {
   QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;

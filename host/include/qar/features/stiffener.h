@@ -42,6 +42,13 @@ class QARIPrtStiffener : public QARBaseUnknown {
   // After a creation: the default depth orientation of the stiffener's mode.
   virtual HRESULT InitStiffener() = 0;
   virtual HRESULT PrepareEdition() = 0;
+  // The unit vector across the profile's first component to the side the thickness is laid: the
+  // component's side 1 (qar/sketch.h), the other one when the thickness is reversed. E_FAIL when
+  // the profile has no component.
+  virtual HRESULT GetThicknessDirection(QARMathVector& direction) = 0;
+  // Where the depth handle of a stiffener from the top stands: the centre of the box of the
+  // profile's first wire. E_FAIL without one.
+  virtual HRESULT GetFromTopHandlePoint(QARMathPoint& point) = 0;
 };
 using QARIPrtStiffener_var = QARHandle<QARIPrtStiffener>;
 
