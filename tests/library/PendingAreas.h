@@ -12,7 +12,6 @@ namespace registrations {
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "multiprism",
-    "solidcombine",
     "fillet definition commands",
     "chamfer",
     "autofillet",
@@ -43,7 +42,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "solidcombine widget panel",
     "fillet widget panel",
     "chamfer widget panel",
     "autofillet widget panel",
