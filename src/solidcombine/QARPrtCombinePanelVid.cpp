@@ -7,7 +7,8 @@
 
 QAR_PRT_VID_IMPLEMENT_MASTER_DIALOG(QARPrtCombinePanelVid)
 
-QARPrtCombinePanelVid::QARPrtCombinePanelVid(QARCommand* father) : QARKstMasterPanelVid(father, "QARPrtCombinePanelVid") {}
+QARPrtCombinePanelVid::QARPrtCombinePanelVid(QARCommand* father)
+    : QARKstMasterPanelVid(father, "QARPrtCombinePanelVid") {}
 
 QARPrtCombinePanelVid::~QARPrtCombinePanelVid() { widget_ = nullptr; }
 

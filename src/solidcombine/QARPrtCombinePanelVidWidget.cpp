@@ -66,11 +66,10 @@ void QARPrtCombinePanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<W
 
 void QARPrtCombinePanelVidWidget::TemplateDataUpdated() {
   QARKstMasterPanelVidWidget::TemplateDataUpdated();
-  static constexpr const char* names[2][4] = {
-      {"CombineFirstProfileLabel", "CombineFirstDirectionLabel", "CombineFirstProfileSelector",
-       "CombineFirstDirectionSelector"},
-      {"CombineSecondProfileLabel", "CombineSecondDirectionLabel", "CombineSecondProfileSelector",
-       "CombineSecondDirectionSelector"}};
+  static constexpr const char* names[2][4] = {{"CombineFirstProfileLabel", "CombineFirstDirectionLabel",
+                                               "CombineFirstProfileSelector", "CombineFirstDirectionSelector"},
+                                              {"CombineSecondProfileLabel", "CombineSecondDirectionLabel",
+                                               "CombineSecondProfileSelector", "CombineSecondDirectionSelector"}};
   for (int k = 1; k <= 2; ++k) {
     Component& c = Of(k);
     const auto& n = names[k - 1];

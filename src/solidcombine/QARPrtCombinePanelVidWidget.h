@@ -62,7 +62,9 @@ class QARPrtCombinePanelVidWidget : public QARKstMasterPanelVidWidget {
   void ResendNotifDefaultSelNotification(QARCommand* sender, QARNotification* notification, void* data);
 
   // ---- Handlers of the selectors' clicks ----
-  void OnFirstProfileEditorClick(QARBaseUnknown*, QARSYPEventArgs*) { DispatchNew(QARPrtCombineFirstProfileEditorClick()); }
+  void OnFirstProfileEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+    DispatchNew(QARPrtCombineFirstProfileEditorClick());
+  }
   void OnFirstDirectionEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
     DispatchNew(QARPrtCombineFirstDirectionEditorClick());
   }

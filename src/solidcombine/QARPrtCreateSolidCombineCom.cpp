@@ -47,8 +47,8 @@ void QARPrtCreateSolidCombineCom::CreateFeature(QARISpecObject_var& result, cons
 void QARPrtCreateSolidCombineCom::BuildGraph() {
   ManageInWorkObjectWarning(this, 0);
   QARISpecObject_var part(GetPart().get());
-  if (QARError* error = QARXHContext::Catch(
-          [&] { CreateFeature(created_, part, QARISpecObject_var(), QARISpecObject_var()); })) {
+  if (QARError* error =
+          QARXHContext::Catch([&] { CreateFeature(created_, part, QARISpecObject_var(), QARISpecObject_var()); })) {
     created_ = nullptr;
     definition_->ManageError(error);
   }

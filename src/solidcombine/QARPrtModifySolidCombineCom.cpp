@@ -29,18 +29,17 @@ struct PanelAgentSpec {
   const char* notification;
 };
 // In the order of the command's enumeration.
-constexpr PanelAgentSpec kPanelAgentSpecs[] = {
-    {"_FirstAxisSel", "QARPrtAxisSelNotification"},
-    {"_FirstAxisNormal", "QARPrtAxisNormalNotification"},
-    {"_FirstAxisNoNormal", "QARPrtAxisNoNormalNotification"},
-    {"_FirstProfSel", "QARPrtProfileNotification"},
-    {"_FirstProfEdit", "QARPrtEditProfileNotification"},
-    {"_SecondAxisSel", "QARPrtAxisSel2Notification"},
-    {"_SecondAxisNormal", "QARPrtAxisNormal2Notification"},
-    {"_SecondAxisNoNormal", "QARPrtAxisNoNormal2Notification"},
-    {"_SecondProfSel", "QARPrtProfile2Notification"},
-    {"_SecondProfEdit", "QARPrtEditProfile2Notification"},
-    {"SketchCreateSecond", "QARPrtProfileCreation2Notification"}};
+constexpr PanelAgentSpec kPanelAgentSpecs[] = {{"_FirstAxisSel", "QARPrtAxisSelNotification"},
+                                               {"_FirstAxisNormal", "QARPrtAxisNormalNotification"},
+                                               {"_FirstAxisNoNormal", "QARPrtAxisNoNormalNotification"},
+                                               {"_FirstProfSel", "QARPrtProfileNotification"},
+                                               {"_FirstProfEdit", "QARPrtEditProfileNotification"},
+                                               {"_SecondAxisSel", "QARPrtAxisSel2Notification"},
+                                               {"_SecondAxisNormal", "QARPrtAxisNormal2Notification"},
+                                               {"_SecondAxisNoNormal", "QARPrtAxisNoNormal2Notification"},
+                                               {"_SecondProfSel", "QARPrtProfile2Notification"},
+                                               {"_SecondProfEdit", "QARPrtEditProfile2Notification"},
+                                               {"SketchCreateSecond", "QARPrtProfileCreation2Notification"}};
 
 QARFeatureImportAgent* MakeProfileAgent(QARPrtModifySolidCombineCom& command, const char* name) {
   auto* agent = new QARFeatureImportAgent(name, "QARISketch", kFeatureAgentBehavior);
@@ -59,6 +58,8 @@ QARFeatureImportAgent* MakeProfileAgent(QARPrtModifySolidCombineCom& command, co
 QARPrtModifySolidCombineCom::QARPrtModifySolidCombineCom(int embedded, const QARISpecObject_var& feature)
     : QARPrtModifySketchBasedFeatureCmd("ModifySolidCombine", embedded, QARCommandModeUndefined, nullptr, nullptr,
                                         "SolidCombineHeader"),
+      // An edited feature exists in the macro already: only its changes are journaled.
+      creationJournaled_(embedded ? 0 : 1),
       embedded_(embedded) {
   if (IsVidDisplayRequired()) {
     vidPanel_ = new QARPrtCombinePanelVid(this);
@@ -89,9 +90,9 @@ QARPrtModifySolidCombineCom::QARPrtModifySolidCombineCom(int embedded, const QAR
 // as the agents it sends its notifications to may still be in the host's hands.
 QARPrtModifySolidCombineCom::~QARPrtModifySolidCombineCom() {
   ManageCallbacks(0);
-  for (QARCommand* object : std::initializer_list<QARCommand*>{
-           firstProfileAgent_, secondProfileAgent_, directionAgent_, dummy_, dummy2_, firstSketchEdition_,
-           secondSketchEdition_, panel_})
+  for (QARCommand* object :
+       std::initializer_list<QARCommand*>{firstProfileAgent_, secondProfileAgent_, directionAgent_, dummy_, dummy2_,
+                                          firstSketchEdition_, secondSketchEdition_, panel_})
     if (object) object->RequestDelayedDestruction();
   for (QARDialogAgent*& agent : panelAgents_) {
     agent->RequestDelayedDestruction();
@@ -158,15 +159,14 @@ void QARPrtModifySolidCombineCom::BuildGraph() {
     states_[NulState] = AddPanelState("SolidCombineNulState");
     states_[FirstProfState] = AddPanelState("FirstProfState");
   }
-  static constexpr std::pair<StateIndex, const char*> others[] = {
-      {FirstDirState, "FirstDirState"},
-      {SecondDirState, "SecondDirState"},
-      {FirstPlaneState, "FirstPlaneState"},
-      {SecondPlaneState, "SecondPlaneState"},
-      {FirstEditSketchState, "FirstEditSketchState"},
-      {SecondEditSketchState, "SecondEditSketchState"},
-      {FirstEditProfState, "FirstEditProfState"},
-      {SecondEditProfState, "SecondEditProfState"}};
+  static constexpr std::pair<StateIndex, const char*> others[] = {{FirstDirState, "FirstDirState"},
+                                                                  {SecondDirState, "SecondDirState"},
+                                                                  {FirstPlaneState, "FirstPlaneState"},
+                                                                  {SecondPlaneState, "SecondPlaneState"},
+                                                                  {FirstEditSketchState, "FirstEditSketchState"},
+                                                                  {SecondEditSketchState, "SecondEditSketchState"},
+                                                                  {FirstEditProfState, "FirstEditProfState"},
+                                                                  {SecondEditProfState, "SecondEditProfState"}};
   for (const auto& [state, name] : others) states_[state] = AddPanelState(name);
   dummy_ = new QARDialogAgent("Dummy", QARAgentBhvNone, QARCommandModeUndefined);
   dummy2_ = new QARDialogAgent("Dummy2", QARAgentBhvNone, QARCommandModeUndefined);
@@ -192,12 +192,12 @@ void QARPrtModifySolidCombineCom::BuildStates() {
   add(SecondProfState, {secondProfileAgent_, Panel(FirstAxisSel), Panel(SecondAxisSel), Panel(SecondAxisNoNormal),
                         Panel(FirstAxisNoNormal), Panel(FirstProfEdit), Panel(SecondProfEdit), Panel(FirstProfSel),
                         dummy2_, create, create2});
-  add(FirstDirState, {directionAgent_, Panel(FirstAxisNormal), Panel(FirstProfSel), Panel(FirstProfEdit),
-                      Panel(SecondProfEdit), Panel(SecondProfSel), Panel(SecondAxisNormal), Panel(SecondAxisNoNormal),
-                      create, create2});
-  add(SecondDirState, {directionAgent_, Panel(SecondAxisNormal), Panel(SecondProfSel), Panel(SecondProfEdit),
-                       Panel(FirstProfEdit), Panel(FirstProfSel), Panel(FirstAxisNormal), Panel(FirstAxisNoNormal),
-                       create, create2});
+  add(FirstDirState,
+      {directionAgent_, Panel(FirstAxisNormal), Panel(FirstProfSel), Panel(FirstProfEdit), Panel(SecondProfEdit),
+       Panel(SecondProfSel), Panel(SecondAxisNormal), Panel(SecondAxisNoNormal), create, create2});
+  add(SecondDirState,
+      {directionAgent_, Panel(SecondAxisNormal), Panel(SecondProfSel), Panel(SecondProfEdit), Panel(FirstProfEdit),
+       Panel(FirstProfSel), Panel(FirstAxisNormal), Panel(FirstAxisNoNormal), create, create2});
   for (StateIndex plane : {FirstPlaneState, SecondPlaneState}) {
     for (int i = 0; i < SketchCreateSecond; ++i) states_[plane]->AddDialogAgent(panelAgents_[i]);
     states_[plane]->AddDialogAgent(GetPlaneAgent());
@@ -215,18 +215,17 @@ void QARPrtModifySolidCombineCom::BuildStates() {
     Method enter, leave;
   };
   using C = QARPrtModifySolidCombineCom;
-  static constexpr EnterLeave actions[] = {
-      {NulState, &C::ActInNul, &C::ActOutNul},
-      {FirstProfState, &C::ActInFirstProf, &C::ActOutFirstProf},
-      {SecondProfState, &C::ActInSecondProf, &C::ActOutSecondProf},
-      {FirstDirState, &C::ActInFirstDir, &C::ActOutFirstDir},
-      {SecondDirState, &C::ActInSecondDir, &C::ActOutSecondDir},
-      {FirstPlaneState, &C::AlwaysTrue, &C::ActOutPlane},
-      {SecondPlaneState, &C::AlwaysTrue, &C::ActOutPlane},
-      {FirstEditSketchState, &C::ActInEditSketch, &C::ActOutFirstEditSketch},
-      {SecondEditSketchState, &C::ActInEditSketch, &C::ActOutSecondEditSketch},
-      {FirstEditProfState, &C::ActInEditProfile, &C::ActOutFirstEditProf},
-      {SecondEditProfState, &C::ActInEditProfile, &C::ActOutSecondEditProf}};
+  static constexpr EnterLeave actions[] = {{NulState, &C::ActInNul, &C::ActOutNul},
+                                           {FirstProfState, &C::ActInFirstProf, &C::ActOutFirstProf},
+                                           {SecondProfState, &C::ActInSecondProf, &C::ActOutSecondProf},
+                                           {FirstDirState, &C::ActInFirstDir, &C::ActOutFirstDir},
+                                           {SecondDirState, &C::ActInSecondDir, &C::ActOutSecondDir},
+                                           {FirstPlaneState, &C::AlwaysTrue, &C::ActOutPlane},
+                                           {SecondPlaneState, &C::AlwaysTrue, &C::ActOutPlane},
+                                           {FirstEditSketchState, &C::ActInEditSketch, &C::ActOutFirstEditSketch},
+                                           {SecondEditSketchState, &C::ActInEditSketch, &C::ActOutSecondEditSketch},
+                                           {FirstEditProfState, &C::ActInEditProfile, &C::ActOutFirstEditProf},
+                                           {SecondEditProfState, &C::ActInEditProfile, &C::ActOutSecondEditProf}};
   for (const EnterLeave& a : actions) {
     states_[a.state]->SetEnterAction(Action(a.enter));
     states_[a.state]->SetLeaveAction(Action(a.leave));
@@ -253,8 +252,8 @@ void QARPrtModifySolidCombineCom::BuildTransitions() {
     StateIndex target;
     PanelAgent agent;
   };
-  const Request requests[] = {{FirstDirState, FirstAxisSel},    {FirstDirState, FirstAxisNoNormal},
-                              {FirstProfState, FirstProfSel},   {SecondDirState, SecondAxisSel},
+  const Request requests[] = {{FirstDirState, FirstAxisSel},        {FirstDirState, FirstAxisNoNormal},
+                              {FirstProfState, FirstProfSel},       {SecondDirState, SecondAxisSel},
                               {SecondDirState, SecondAxisNoNormal}, {SecondProfState, SecondProfSel},
                               {FirstEditProfState, FirstProfEdit},  {SecondEditProfState, SecondProfEdit}};
   auto requestsFrom = [&](StateIndex from) {
@@ -287,8 +286,8 @@ void QARPrtModifySolidCombineCom::BuildTransitions() {
     to(from, NulState, notified(FirstAxisNormal));
     to(from, NulState, notified(SecondAxisNormal));
   }
-  for (StateIndex from : {NulState, FirstProfState, SecondProfState, FirstDirState, SecondDirState, FirstPlaneState,
-                          SecondPlaneState})
+  for (StateIndex from :
+       {NulState, FirstProfState, SecondProfState, FirstDirState, SecondDirState, FirstPlaneState, SecondPlaneState})
     requestsFrom(from);
   to(FirstPlaneState, FirstEditSketchState, IsOutputSetCondition(GetPlaneAgent()),
      Action(&C::ActCreateSketch, nullptr, nullptr, &firstData));
@@ -347,9 +346,8 @@ bool QARPrtModifySolidCombineCom::ActInFirstDir(void*) {
 
 bool QARPrtModifySolidCombineCom::ActOutFirstDir(void*) {
   directionStateActive_ = 0;
-  Rearm({Panel(FirstAxisNormal), Panel(FirstProfSel), Panel(FirstProfEdit), Panel(SecondProfEdit),
-         Panel(SecondProfSel), Panel(SecondAxisNormal), Panel(SecondAxisNoNormal), GetSketchCreationAgent(),
-         Panel(SketchCreateSecond)});
+  Rearm({Panel(FirstAxisNormal), Panel(FirstProfSel), Panel(FirstProfEdit), Panel(SecondProfEdit), Panel(SecondProfSel),
+         Panel(SecondAxisNormal), Panel(SecondAxisNoNormal), GetSketchCreationAgent(), Panel(SketchCreateSecond)});
   if (widget_) widget_->ManageSelectorFocus(3, false);
   return true;
 }
@@ -414,8 +412,7 @@ void QARPrtModifySolidCombineCom::InitializeCommand() {
   for (int k = 1; k <= 2; ++k) {
     int count = 0;
     RefreshDirection(k, count);
-    if (count != 0)
-      ManageError(new QARPrtSolidCombineInputError(0x20002 + k, unresolved[k - 1], "QARPrtErrorMsg"));
+    if (count != 0) ManageError(new QARPrtSolidCombineInputError(0x20002 + k, unresolved[k - 1], "QARPrtErrorMsg"));
   }
   CheckDirections();
   UpdateShape(1, 1);
@@ -433,11 +430,8 @@ void QARPrtModifySolidCombineCom::InitializeCommand() {
   SetProfileElementsShowState(1, 1, &first_.elementShown, &second_.elementShown);
   HandEditionBuildOperators(feature_, true, false);
   // The creation command's feature is journaled as made, so that the entries of its inputs that
-  // follow have a feature to speak of; an edited one exists in the macro already.
-  if (embedded_)
-    JournalCreation();
-  else
-    creationJournaled_ = 1;
+  // follow have a feature to speak of.
+  JournalCreation();
   firstActivation_ = 1;
   if (prt_ui_modification) SetDirectionsGraphicProperties(1);
 }

@@ -84,19 +84,13 @@ class QARPrtModifySolidCombineCom : public QARPrtModifySketchBasedFeatureCmd {
     SketchCreateSecond,
     kPanelAgents
   };
-  enum FeatureCallback {
-    kFirstDirectionCB,
-    kFirstProfileCB,
-    kSecondDirectionCB,
-    kSecondProfileCB,
-    kFeatureCallbacks
-  };
+  enum FeatureCallback { kFirstDirectionCB, kFirstProfileCB, kSecondDirectionCB, kSecondProfileCB, kFeatureCallbacks };
   // What the command keeps of one component.
   struct Component {
     int directionInvalid = 0;
     int profileMissing = 0;
-    int elementShown = 0;      // the profile element's show value at the start
-    int planarShown = 0;       // the profile's planar result's show value at the start
+    int elementShown = 0;                 // the profile element's show value at the start
+    int planarShown = 0;                  // the profile's planar result's show value at the start
     QARPathElement* highlight = nullptr;  // the picked direction in the highlighted set
   };
   Component& Of(int k) { return k == 1 ? first_ : second_; }
@@ -187,7 +181,7 @@ class QARPrtModifySolidCombineCom : public QARPrtModifySketchBasedFeatureCmd {
 
   int profilePickKind_ = 0;
   int firstActivation_ = 0;
-  int creationJournaled_ = 0;
+  int creationJournaled_;
   int creationJustJournaled_ = 0;
   int embedded_;
   int sketchCommandStacked_ = 0;

@@ -99,10 +99,10 @@ bool QARPrtModifySolidCombineCom::IsDirectionValid(int k) {
 // yet is not asked about: its missing profile holds OK back already.
 void QARPrtModifySolidCombineCom::CheckPickedDirection(int k, bool ask) {
   QARIPrtSolidCombine_var computed(feature_);
-  if (!computed || !computed->IsNormalUnavailable(k)) return;
+  if (!computed || !computed->IsNormalUnavailable(k) || ProfileCount(k) == 0) return;
   Component& component = Of(k);
   component.directionInvalid = IsDirectionValid(k) ? 0 : 1;
-  if (!component.directionInvalid || !ask || ProfileCount(k) == 0) return;
+  if (!component.directionInvalid || !ask) return;
   const int goOn = ManageProfileError(new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg"));
   if (panel_) {
     if (k == 1) {

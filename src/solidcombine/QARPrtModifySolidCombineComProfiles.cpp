@@ -171,8 +171,7 @@ bool QARPrtModifySolidCombineCom::TakeProfile(int k) {
       }
       default:
         element = QARISpecObject_var(agent->GetElementValue());
-        if (QARIPrtMonoDimPlanarResult_var(element))
-          Of(k).planarShown = ShowValue(element.get()) == 1 ? 1 : 0;
+        if (QARIPrtMonoDimPlanarResult_var(element)) Of(k).planarShown = ShowValue(element.get()) == 1 ? 1 : 0;
         break;
     }
     WriteProfile(k, element);

@@ -28,9 +28,9 @@ class SolidCombineTest : public QARSketchSceneTest {
  protected:
   void SetUp() override {
     QARSketchSceneTest::SetUp();
-    front = QARAddSketch(box.body, "Sketch.3",
-                         QARMathPlane(QARMathPoint(0, 0, 0), QARMathVector(1, 0, 0), QARMathVector(0, 0, 1)), 30.0,
-                         20.0);
+    front =
+        QARAddSketch(box.body, "Sketch.3",
+                     QARMathPlane(QARMathPoint(0, 0, 0), QARMathVector(1, 0, 0), QARMathVector(0, 0, 1)), 30.0, 20.0);
     line = QARSceneBuilder::AddLine("Line.3", box.body, {0, 0, 0}, {10, 0, 0});
     Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
     user = QARScriptedUser(box.part);
