@@ -3,6 +3,7 @@
 // key, Cancel taking the creation back, and an edition with its cancel.
 #include <gtest/gtest.h>
 
+#include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/previewvisu.h"
 #include "solidcombine/QARPrtSolidCombineEditCom.h"
@@ -171,6 +172,43 @@ TEST_F(SolidCombineTest, BothProfileEditionsAreEnteredAndLeftWithTheirProfileJud
     front->SetAttribute("SolidCombineRemark", 0);
   }
   user.OK();
+}
+
+// A profile that gives no normal asks for a picked direction when the edition starts; declining
+// leaves either component alike: its normal check off and insensitive, its direction field open.
+TEST_F(SolidCombineTest, AProfileWithoutNormalAsksForADirectionAlikeForBothComponents) {
+  struct Case {
+    int component;
+    bool answer;
+    const char* check;
+    const char* direction;
+    const char* state;
+  };
+  const Case cases[] = {{1, false, "FCChkNormal", "FCDirection", "SolidCombineNulState"},
+                        {2, false, "SCChkNormal", "SCDirection", "SolidCombineNulState"},
+                        {1, true, "FCChkNormal", "FCDirection", "FirstDirState"},
+                        {2, true, "SCChkNormal", "SCDirection", "SecondDirState"}};
+  QARSpecObject* solid = QARSceneBuilder::AddCylinder("Cylinder.1", box.body, {50, 50, 0}, 5.0, 10.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check + std::string(c.answer ? " yes" : " no"));
+    QARISpecObject_var combine = QARIPrtSolidCombineFactory_var(box.part)->CreateSolidCombine(
+        QARISpecObject_var(c.component == 1 ? solid : sketch), QARISpecObject_var(c.component == 1 ? front : solid));
+    ASSERT_TRUE(combine);
+    const size_t shown = QARShownMessages().size();
+    QARScriptedUser::Answer(c.answer);
+    user.Edit(QARSpecObject::From(combine.get())->GetName().str());
+    ASSERT_EQ(QARShownMessages().size(), shown + 1);
+    EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtPrismInp11")));
+    EXPECT_EQ(State(), c.state);
+    QARDlgDialog* panel = Definition()->GiveMyPanel();
+    auto* check = dynamic_cast<QARDlgCheckButton*>(panel->FindDialog(c.check));
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->GetState(), QARDlgUncheck);
+    EXPECT_EQ(check->GetSensitivity(), QARDlgDisable);
+    EXPECT_EQ(panel->FindDialog(c.direction)->GetSensitivity(), QARDlgEnable);
+    EXPECT_THROW(user.OK(), ScriptFailure) << "the direction is still to be picked";
+    user.Cancel();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "qar/guimenus.h"
 #include "qar/kstselectors.h"
+#include "qar/records.h"
 #include "qar/widgets.h"
 #include "solidcombine/QARPrtCombinePanelVidWidget.h"
 #include "solidcombine_fixture.h"
@@ -126,6 +127,31 @@ TEST_F(SolidCombineWidgetTest, TheSelectorsShowTheProfilesAndDirectionsWithTheMe
                            "CombineFirstDirectionSelector", "CombineSecondDirectionSelector"})
     EXPECT_EQ(Selector(name)->GetHasFocus(), 0) << name;
   user.OK();
+}
+
+// Only a profile selector's go-to-profile reaches the command, as a request to edit that profile;
+// no gesture on the widget raises a not-normal event, a click in a direction field does its work.
+TEST_F(SolidCombineWidgetTest, TheGoToProfileOfAProfileSelectorReachesTheCommand) {
+  QARSetVidDisplayRequired(true);
+  StartWithBothProfiles();
+  ASSERT_TRUE(Widget());
+  auto requests = [] {
+    int count = 0;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::NotificationSent))
+      if (record.name == "QARGuiCommandStackNotification" && record.target == "ModifySolidCombine") ++count;
+    return count;
+  };
+  const int before = requests();
+  for (const char* name : {"CombineFirstDirectionSelector", "CombineSecondDirectionSelector"}) {
+    QARKstVidSelector* selector = Selector(name);
+    selector->SendNotification(selector, new QARGuiCommandStackGoToProfileNotification());
+  }
+  EXPECT_EQ(requests(), before);
+  QARKstVidSelector* profile = Selector("CombineSecondProfileSelector");
+  profile->SendNotification(profile, new QARGuiCommandStackGoToProfileNotification());
+  EXPECT_EQ(requests(), before + 1);
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WidgetEvent))
+    EXPECT_EQ(record.name.find("NotNormalClick"), std::string::npos) << record.name;
 }
 
 }  // namespace
