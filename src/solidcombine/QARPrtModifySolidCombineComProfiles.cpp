@@ -44,21 +44,23 @@ bool QARPrtModifySolidCombineCom::CondProfileSelection(void* data) {
   profilePickKind_ = kNoPick;
   QARFeatureImportAgent* agent = ProfileAgent(k);
   if (!agent->IsOutputSet()) return false;
-  const QARISpecObject_var element(agent->GetElementValue());
+  // A face or a surface of a result is no specification object.
+  QARBaseUnknown* picked = agent->GetElementValue();
+  const QARISpecObject_var element(picked);
   bool accepted = false;
   if (IsSurfaceFeature(element)) {
     profilePickKind_ = kSurfaceFeature;
     accepted = IsValidSurfacePath(agent);
-  } else if (QARIRSur_var(element)) {
+  } else if (QARIRSur_var(picked)) {
     profilePickKind_ = kFace;
     accepted = true;
-  } else if (QARHandle<QARSurface>(element.get())) {
+  } else if (QARHandle<QARSurface>(picked)) {
     profilePickKind_ = kSurface;
     accepted = IsValidSurfacePath(agent);
-  } else if (QARISketch_var(element)) {
+  } else if (QARISketch_var(picked)) {
     profilePickKind_ = kSketch;
     accepted = CheckSketchProfile(element);
-  } else if (QARIPrtMonoDimPlanarResult_var(element)) {
+  } else if (QARIPrtMonoDimPlanarResult_var(picked)) {
     profilePickKind_ = kPlanarResult;
     accepted = CheckPlanarResultProfile(element);
   }

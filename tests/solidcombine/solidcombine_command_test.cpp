@@ -3,6 +3,7 @@
 // key, Cancel taking the creation back, and an edition with its cancel.
 #include <gtest/gtest.h>
 
+#include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/previewvisu.h"
@@ -47,6 +48,20 @@ TEST_F(SolidCombineTest, APickedDirectionIsWrittenAndJournaledAndTheNormalGivenB
   user.OK();
   EXPECT_EQ(JournalSince(mark), (Strings{"solidCombine1.put_FirstComponentDirection ref(line1)",
                                          "solidCombine1.put_FirstComponentDirection Nothing"}));
+}
+
+// A face of the part is a profile too: it is taken as the featurized face and journaled like a
+// sketch.
+TEST_F(SolidCombineTest, AFaceOfThePartIsTakenAsAProfile) {
+  user.Start("QARPrtCreateSolidCombineCom");
+  user.Pick("Sketch.2");
+  ASSERT_TRUE(user.PickCell("face", "Front", "Pad.1"));
+  EXPECT_EQ(State(), "SolidCombineNulState");
+  QARSpecObject* face = ProfileOf(2);
+  ASSERT_TRUE(face);
+  EXPECT_TRUE(QARIMfBRep_var(face));
+  user.OK();
+  EXPECT_TRUE(Journal().back().starts_with("solidCombine1.put_SecondComponentProfile ref(")) << Journal().back();
 }
 
 TEST_F(SolidCombineTest, EachRefusedPickShowsItsKeyAndLeavesTheComponentAsItWas) {
