@@ -134,6 +134,8 @@ class QARPrtModifySolidCombineCom : public QARPrtModifySketchBasedFeatureCmd {
   bool ActOutFirstEditSketch(void*) { return EndSketchEdition(firstSketchEdition_); }
   bool ActOutSecondEditSketch(void*) { return EndSketchEdition(secondSketchEdition_); }
   bool EndSketchEdition(QAREditAgent* edition);
+  // Whether element already is the profile of the component other than k.
+  bool IsOtherComponentsProfile(int k, const QARISpecObject_var& element) const;
   // Writes element as component k's profile after the feature's check against the other one.
   void WriteProfile(int k, const QARISpecObject_var& element);
   static bool IsValidSurfacePath(QARFeatureImportAgent* agent);

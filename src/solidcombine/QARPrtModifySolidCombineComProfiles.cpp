@@ -64,6 +64,11 @@ bool QARPrtModifySolidCombineCom::CondProfileSelection(void* data) {
     profilePickKind_ = kPlanarResult;
     accepted = CheckPlanarResultProfile(element);
   }
+  // The other component's profile is refused here, so that the command keeps waiting for this one.
+  if (accepted && IsOtherComponentsProfile(k, element)) {
+    ManageError(new QARPrtSolidCombineInputError(0x20010, "PrtSolCombInp10", "QARPrtErrorMsg"));
+    accepted = false;
+  }
   if (!accepted && !KeepSketch()) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(agent->GetValue());
     if (sketchCommandStacked_) {
@@ -139,11 +144,15 @@ bool QARPrtModifySolidCombineCom::CheckPlanarResultProfile(const QARISpecObject_
 // ---------------------------------------------------------------------------------------------
 // Writing the profile
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifySolidCombineCom::WriteProfile(int k, const QARISpecObject_var& element) {
+bool QARPrtModifySolidCombineCom::IsOtherComponentsProfile(int k, const QARISpecObject_var& element) const {
   QARIPrtSolidCombine_var computed(feature_);
+  return element && computed && computed->CheckElement(element, k == 1 ? 2 : 1) != 0;
+}
+
+void QARPrtModifySolidCombineCom::WriteProfile(int k, const QARISpecObject_var& element) {
   QARISolidCombine_var combine(feature_);
-  if (!computed || !combine) return;
-  if (computed->CheckElement(element, k == 1 ? 2 : 1) != 0)
+  if (!combine) return;
+  if (IsOtherComponentsProfile(k, element))
     throw new QARPrtSolidCombineInputError(0x20010, "PrtSolCombInp10", "QARPrtErrorMsg");
   if (!element) return;
   QARISpecObject_var current = ProfileObject(k);
@@ -182,6 +191,8 @@ bool QARPrtModifySolidCombineCom::TakeProfile(int k) {
   });
   profilePickKind_ = kNoPick;
   if (!taken) return true;
+  // The selection is taken: it is not offered to the next profile's agent.
+  EmptySO();
   Of(k).profileMissing = 0;
   if (creationJournaled_ && IsFeatureJournaled())
     if (QARIPrtSolidCombineAuto_var journal = Journal())

@@ -50,6 +50,16 @@ TEST_F(SolidCombineTest, APickedDirectionIsWrittenAndJournaledAndTheNormalGivenB
                                          "solidCombine1.put_FirstComponentDirection Nothing"}));
 }
 
+TEST_F(SolidCombineTest, ASketchSelectedBeforeTheStartIsTheFirstProfile) {
+  QARPreselect(sketch);
+  user.Start("QARPrtCreateSolidCombineCom");
+  EXPECT_EQ(ProfileOf(1), sketch);
+  EXPECT_EQ(State(), "SecondProfState");
+  EXPECT_FALSE(ProfileOf(2));
+  EXPECT_EQ(QARShownMessages().size(), 0u) << "the selection taken is not offered to the second profile";
+  user.Cancel();
+}
+
 // A face of the part is a profile too: it is taken as the featurized face and journaled like a
 // sketch.
 TEST_F(SolidCombineTest, AFaceOfThePartIsTakenAsAProfile) {
@@ -113,6 +123,7 @@ TEST_F(SolidCombineTest, TheSameSketchIsRefusedForTheOtherComponent) {
   ASSERT_EQ(QARShownMessages().size(), shown + 1);
   EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtSolCombInp10")));
   EXPECT_FALSE(ProfileOf(2));
+  EXPECT_EQ(State(), "SecondProfState") << "the command still waits for the second profile";
   user.Cancel();
 }
 
