@@ -9,6 +9,7 @@
 #include "qar/catalogs.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
+#include "solidcombine/QARPrtModifySolidCombineCom.h"
 
 using namespace classicpanel;
 
@@ -220,6 +221,10 @@ void QARPrtSolidCombinePanel::SetFirstNormalSensitivity(int sensitivity) {
   if (first_.normal) first_.normal->SetSensitivity(sensitivity);
 }
 
+void QARPrtSolidCombinePanel::SetModeComboSensitivity(int sensitivity) {
+  if (second_.normal) second_.normal->SetSensitivity(sensitivity);
+}
+
 void QARPrtSolidCombinePanel::SetDirectionSensitivity(int component, int sensitivity) {
   SetControlsSensitivity({Of(component).direction}, sensitivity);
 }
@@ -260,6 +265,8 @@ void QARPrtSolidCombinePanel::OnNormalChecked(int component) {
       _Send(new QARPrtAxisSelNotification());
     else
       _Send(new QARPrtAxisSel2Notification());
+    if (auto* command = dynamic_cast<QARPrtModifySolidCombineCom*>(QARPrtModifyCmd::GetCurrent()))
+      command->UpdateButtonsSensitivity();
     return;
   }
   normalComponent_ = component;
@@ -272,6 +279,8 @@ void QARPrtSolidCombinePanel::OnNormalChecked(int component) {
   else
     _Send(new QARPrtAxisNormal2Notification());
   UpdateShape();
+  if (auto* command = dynamic_cast<QARPrtModifySolidCombineCom*>(QARPrtModifyCmd::GetCurrent()))
+    command->DirectionMadeNormal(component);
 }
 
 // The feature's direction changed: the component last made normal shows what it now is.

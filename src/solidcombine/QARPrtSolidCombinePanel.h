@@ -30,6 +30,8 @@ class QARPrtSolidCombinePanel : public QARPrtDialog {
   void SetFirstNormalState(unsigned long state, int notify) { SetNormalState(1, state, notify); }
   void SetSecondNormalState(unsigned long state, int notify) { SetNormalState(2, state, notify); }
   void SetFirstNormalSensitivity(int sensitivity);
+  // The second component's normal-to-profile check.
+  void SetModeComboSensitivity(int sensitivity);
   void SetFirstDirectionSensitivity(int sensitivity) { SetDirectionSensitivity(1, sensitivity); }
   void SetSecondDirectionSensitivity(int sensitivity) { SetDirectionSensitivity(2, sensitivity); }
   // The component (1 or 2) the next direction change of the feature concerns.

@@ -11,7 +11,6 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "solidcombine",
     "fillet definition commands",
     "chamfer",
     "autofillet",
@@ -42,7 +41,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "solidcombine widget panel",
     "fillet widget panel",
     "chamfer widget panel",
     "autofillet widget panel",

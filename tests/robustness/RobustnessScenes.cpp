@@ -13,6 +13,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
+#include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
 #include "qar/standards.h"
@@ -192,8 +193,9 @@ void AddMultiPad(QARSpecObject* part) {
   QARSpecObject::From(multiPad.get())->Update();
 }
 
-// The sample part with a rib and a slot of the side sketch along the box's sketch, and a stiffener
-// on the side sketch, so that their editions are played.
+// The sample part with a rib and a slot of the side sketch along the box's sketch, a stiffener
+// on the side sketch, a multi-pad and a solid combine of the two sketches, so that their editions are
+// played.
 QARUserEventDriver::Scene SweptPart() {
   QARUserEventDriver::Scene scene = SamplePart();
   QARSpecObject* part = scene.part;
@@ -217,6 +219,19 @@ QARUserEventDriver::Scene SweptPart() {
     scene.pickables.push_back({stiffener, {}});
     scene.updatable.push_back(stiffener);
   }
+  // A solid combine of the two sketches, and two sketches more to combine.
+  QARSpecObject* body = QARSpecObject::From(QARIPrtPart_var(part)->GetMainTool().get());
+  for (const auto& [name, plane] : {std::pair{"Sketch.4", QARMathPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0})},
+                                    std::pair{"Sketch.5", QARMathPlane({0, 0, 0}, {1, 0, 0}, {0, 0, 1})}})
+    scene.pickables.push_back({QARAddSketch(body, name, plane, 12.0, 8.0), {}});
+  QARIPrtSolidCombineFactory_var combines(part->GetFeatContainer());
+  if (QARSpecObject* combine =
+          combines ? Made(combines->CreateSolidCombine(QARISpecObject_var(part->FindByName("Sketch.1")), side),
+                          "SolidCombine.1")
+                   : nullptr) {
+    scene.pickables.push_back({combine, {}});
+    scene.updatable.push_back(combine);
+  }
   AddMultiPad(part);
   return scene;
 }
@@ -230,8 +245,8 @@ const std::vector<SceneKind>& Scenes() {
       {"edited part", &EditedPart, 1, {}},
       // Its edits: the sample's features and one of the thousand.
       {"thousand features", &ThousandFeatures, 3, {"Pad.1", "Pad.2", "Pad.3", "Shaft.1", "Pad.100"}},
-      // Its edits: the rib, the slot, the stiffener and the multi-pad.
-      {"swept part", &SweptPart, 3, {"Rib.1", "Slot.1", "Stiffener.1", "MultiPad.1"}},
+      // Its edits: the rib, the slot, the stiffener, the multi-pad and the solid combine.
+      {"swept part", &SweptPart, 3, {"Rib.1", "Slot.1", "Stiffener.1", "MultiPad.1", "SolidCombine.1"}},
   };
   return scenes;
 }

@@ -1,0 +1,6 @@
+// The solid combine widget panel's entry in the class dictionary: the introspection builder of its
+// widget, which the widget's style asks for by name.
+#include "framework/vid/QARPrtVidRegistrations.h"
+#include "solidcombine/QARPrtCombinePanelVidWidget.h"
+
+QAR_PRT_WIDGET_BUILDER(QARPrtCombinePanelVidWidget);

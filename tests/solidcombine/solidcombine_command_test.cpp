@@ -1,0 +1,241 @@
+// Solid combines through the host: made from two profiles along their normals or a picked
+// direction, journaled so that the macro makes the same feature, each check refusal shown with its
+// key, Cancel taking the creation back, and an edition with its cancel.
+#include <gtest/gtest.h>
+
+#include "qar/brep.h"
+#include "qar/dialog.h"
+#include "qar/errors.h"
+#include "qar/previewvisu.h"
+#include "solidcombine/QARPrtSolidCombineEditCom.h"
+#include "solidcombine_fixture.h"
+
+namespace solidcombinetest {
+namespace {
+
+TEST_F(SolidCombineTest, TwoProfilesPickedInTurnMakeTheCombineAlongTheirNormals) {
+  user.Start("QARPrtCreateSolidCombineCom");
+  ASSERT_TRUE(Combine());
+  EXPECT_EQ(State(), "FirstProfState");
+  EXPECT_THROW(user.OK(), ScriptFailure);
+  user.Pick("Sketch.2");
+  EXPECT_EQ(State(), "SecondProfState");
+  EXPECT_THROW(user.OK(), ScriptFailure);
+  user.Pick("Sketch.3");
+  EXPECT_EQ(State(), "SolidCombineNulState");
+  EXPECT_EQ(ProfileOf(1), sketch);
+  EXPECT_EQ(ProfileOf(2), front);
+  user.OK();
+  EXPECT_EQ(Journal(), (Strings{"solidCombine1 = part1.AddNewSolidCombine(Nothing, Nothing)",
+                                "solidCombine1.put_FirstComponentProfile ref(sketch1)",
+                                "solidCombine1.put_SecondComponentProfile ref(sketch2)"}));
+  EXPECT_FALSE(Definition());
+}
+
+TEST_F(SolidCombineTest, APickedDirectionIsWrittenAndJournaledAndTheNormalGivenBack) {
+  StartWithBothProfiles();
+  const size_t mark = Journal().size();
+  user.Check("FCChkNormal", false);
+  EXPECT_EQ(State(), "FirstDirState");
+  user.Pick("Line.3");
+  EXPECT_EQ(State(), "SolidCombineNulState");
+  QARIPrtSolidCombine_var computed(Combine());
+  QARISpecObject_var element;
+  computed->GetDirectionElement(1, element);
+  EXPECT_EQ(QARSpecObject::From(element.get()), line);
+  user.Check("FCChkNormal", true);
+  EXPECT_EQ(computed->IsDirectionNormal(1), 1);
+  user.OK();
+  EXPECT_EQ(JournalSince(mark), (Strings{"solidCombine1.put_FirstComponentDirection ref(line1)",
+                                         "solidCombine1.put_FirstComponentDirection Nothing"}));
+}
+
+TEST_F(SolidCombineTest, ASketchSelectedBeforeTheStartIsTheFirstProfile) {
+  QARPreselect(sketch);
+  user.Start("QARPrtCreateSolidCombineCom");
+  EXPECT_EQ(ProfileOf(1), sketch);
+  EXPECT_EQ(State(), "SecondProfState");
+  EXPECT_FALSE(ProfileOf(2));
+  EXPECT_EQ(QARShownMessages().size(), 0u) << "the selection taken is not offered to the second profile";
+  user.Cancel();
+}
+
+// A face of the part is a profile too: it is taken as the featurized face and journaled like a
+// sketch.
+TEST_F(SolidCombineTest, AFaceOfThePartIsTakenAsAProfile) {
+  user.Start("QARPrtCreateSolidCombineCom");
+  user.Pick("Sketch.2");
+  ASSERT_TRUE(user.PickCell("face", "Front", "Pad.1"));
+  EXPECT_EQ(State(), "SolidCombineNulState");
+  QARSpecObject* face = ProfileOf(2);
+  ASSERT_TRUE(face);
+  EXPECT_TRUE(QARIMfBRep_var(face));
+  user.OK();
+  EXPECT_TRUE(Journal().back().starts_with("solidCombine1.put_SecondComponentProfile ref(")) << Journal().back();
+}
+
+TEST_F(SolidCombineTest, EachRefusedPickShowsItsKeyAndLeavesTheComponentAsItWas) {
+  struct Case {
+    const char* name;
+    int remark;             // of Sketch.3, picked as the second profile; 0 for a direction case
+    const char* direction;  // unchecks this component's normal and picks the line
+    const char* line;
+    const char* key;
+  };
+  const Case cases[] = {
+      {"empty sketch", 0x20002, nullptr, nullptr, "PrtSolCombInp2"},
+      {"open sketch", 0x20007, nullptr, nullptr, "PrtSolCombInp7"},
+      {"crossing profiles", 0x20006, nullptr, nullptr, "PrtSketchInp6"},
+      {"first direction in its plane", 0, "FCChkNormal", "Line.4", "PrtSolCombInp5"},
+      {"second direction in its plane", 0, "SCChkNormal", "Line.3", "PrtSolCombInp6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    front->SetAttribute("SolidCombineRemark", c.remark);
+    user.Start("QARPrtCreateSolidCombineCom");
+    user.Pick("Sketch.2");
+    size_t shown = QARShownMessages().size();
+    user.Pick("Sketch.3");
+    if (c.remark) {
+      ASSERT_EQ(QARShownMessages().size(), shown + 1);
+      EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText(c.key))) << QARShownMessages().back();
+      EXPECT_FALSE(ProfileOf(2));
+      EXPECT_EQ(State(), "SecondProfState");
+    } else {
+      user.Check(c.direction, false);
+      shown = QARShownMessages().size();
+      user.Pick(c.line);
+      ASSERT_EQ(QARShownMessages().size(), shown + 1);
+      EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText(c.key))) << QARShownMessages().back();
+      EXPECT_THROW(user.OK(), ScriptFailure) << "an invalid direction holds OK back";
+    }
+    user.Cancel();
+    EXPECT_FALSE(Combine());
+    front->SetAttribute("SolidCombineRemark", 0);
+  }
+}
+
+TEST_F(SolidCombineTest, TheSameSketchIsRefusedForTheOtherComponent) {
+  user.Start("QARPrtCreateSolidCombineCom");
+  user.Pick("Sketch.2");
+  const size_t shown = QARShownMessages().size();
+  user.Pick("Sketch.2");
+  ASSERT_EQ(QARShownMessages().size(), shown + 1);
+  EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtSolCombInp10")));
+  EXPECT_FALSE(ProfileOf(2));
+  EXPECT_EQ(State(), "SecondProfState") << "the command still waits for the second profile";
+  user.Cancel();
+}
+
+TEST_F(SolidCombineTest, CancelTakesTheCreationBackAndAPartWithoutFactoryEndsAtOnce) {
+  const std::string empty = QARModelFingerprint(box.part);
+  StartWithBothProfiles();
+  user.Cancel();
+  EXPECT_FALSE(Combine());
+  EXPECT_EQ(QARModelFingerprint(box.part), empty);
+
+  QARPrtFactoryControl::RefuseNextCreations();
+  user.Start("QARPrtCreateSolidCombineCom");
+  EXPECT_FALSE(Combine());
+  EXPECT_FALSE(Definition());
+  EXPECT_EQ(QARModelFingerprint(box.part), empty);
+}
+
+TEST_F(SolidCombineTest, AnEmptyCombineGivesNoPreviewButTheSolidCombineMessage) {
+  user.Start("QARPrtCreateSolidCombineCom");
+  QARIPrtPreviewVisu_var preview(Combine());
+  ASSERT_TRUE(preview);
+  QARError* error = preview->BuildPreview();
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->GetKey(), "PrtSolCombInp1");
+  error->Release();
+  user.Cancel();
+}
+
+TEST_F(SolidCombineTest, AnEditionJournalsOnlyItsChangesAndItsCancelGivesThePartBack) {
+  StartWithBothProfiles();
+  user.OK();
+  const std::string before = QARModelFingerprint(box.part);
+  const size_t mark = Journal().size();
+  ASSERT_TRUE(dynamic_cast<QARPrtSolidCombineEditCom*>(user.Edit(Combine()->GetName().str())));
+  EXPECT_EQ(State(), "SolidCombineNulState");
+  user.Check("SCChkNormal", false);
+  user.Pick("Line.4");
+  EXPECT_EQ(JournalSince(mark), Strings{"solidCombine1.put_SecondComponentDirection ref(line1)"});
+  user.Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(JournalSince(mark), Strings{}) << "the cancelled edition's entries go with it";
+
+  user.Edit(Combine()->GetName().str());
+  user.OK();
+  EXPECT_EQ(JournalSince(mark), Strings{}) << "an unchanged edition journals nothing";
+}
+
+// The host asks for the edition of a profile; the same request again ends it, and the edited
+// profile is judged as a picked one.
+TEST_F(SolidCombineTest, BothProfileEditionsAreEnteredAndLeftWithTheirProfileJudged) {
+  StartWithBothProfiles();
+  struct Case {
+    void (*request)();
+    const char* state;
+    const char* key;
+  };
+  const Case cases[] = {{&Request<QARPrtEditProfileNotification>, "FirstEditProfState", "PrtSolCombInp8"},
+                        {&Request<QARPrtEditProfile2Notification>, "SecondEditProfState", "PrtSolCombInp9"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.state);
+    c.request();
+    EXPECT_EQ(State(), c.state);
+    // The edition left the profile open.
+    sketch->SetAttribute("SolidCombineRemark", 0x20007);
+    front->SetAttribute("SolidCombineRemark", 0x20007);
+    const size_t shown = QARShownMessages().size();
+    c.request();
+    EXPECT_EQ(State(), "SolidCombineNulState");
+    ASSERT_EQ(QARShownMessages().size(), shown + 1);
+    EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText(c.key)));
+    sketch->SetAttribute("SolidCombineRemark", 0);
+    front->SetAttribute("SolidCombineRemark", 0);
+  }
+  user.OK();
+}
+
+// A profile that gives no normal asks for a picked direction when the edition starts; declining
+// leaves either component alike: its normal check off and insensitive, its direction field open.
+TEST_F(SolidCombineTest, AProfileWithoutNormalAsksForADirectionAlikeForBothComponents) {
+  struct Case {
+    int component;
+    bool answer;
+    const char* check;
+    const char* direction;
+    const char* state;
+  };
+  const Case cases[] = {{1, false, "FCChkNormal", "FCDirection", "SolidCombineNulState"},
+                        {2, false, "SCChkNormal", "SCDirection", "SolidCombineNulState"},
+                        {1, true, "FCChkNormal", "FCDirection", "FirstDirState"},
+                        {2, true, "SCChkNormal", "SCDirection", "SecondDirState"}};
+  QARSpecObject* solid = QARSceneBuilder::AddCylinder("Cylinder.1", box.body, {50, 50, 0}, 5.0, 10.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check + std::string(c.answer ? " yes" : " no"));
+    QARISpecObject_var combine = QARIPrtSolidCombineFactory_var(box.part)->CreateSolidCombine(
+        QARISpecObject_var(c.component == 1 ? solid : sketch), QARISpecObject_var(c.component == 1 ? front : solid));
+    ASSERT_TRUE(combine);
+    const size_t shown = QARShownMessages().size();
+    QARScriptedUser::Answer(c.answer);
+    user.Edit(QARSpecObject::From(combine.get())->GetName().str());
+    ASSERT_EQ(QARShownMessages().size(), shown + 1);
+    EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtPrismInp11")));
+    EXPECT_EQ(State(), c.state);
+    QARDlgDialog* panel = Definition()->GiveMyPanel();
+    auto* check = dynamic_cast<QARDlgCheckButton*>(panel->FindDialog(c.check));
+    ASSERT_TRUE(check);
+    EXPECT_EQ(check->GetState(), QARDlgUncheck);
+    EXPECT_EQ(check->GetSensitivity(), QARDlgDisable);
+    EXPECT_EQ(panel->FindDialog(c.direction)->GetSensitivity(), QARDlgEnable);
+    EXPECT_THROW(user.OK(), ScriptFailure) << "the direction is still to be picked";
+    user.Cancel();
+  }
+}
+
+}  // namespace
+}  // namespace solidcombinetest
