@@ -69,6 +69,8 @@ class QARCurve : public QARBaseUnknown {
   virtual QARMathPoint EvalPoint(double t) const = 0;
   // Parameter limits of the curve as the edge uses it.
   virtual void GetLimits(double& low, double& high) const = 0;
+  // The length between those limits.
+  virtual double GetLength() const = 0;
 };
 
 // The segment origin + t * direction for t in [0, length].
@@ -79,6 +81,7 @@ class QARLine : public QARCurve {
   const QARMathLine& GetMathLine() const { return line_; }
   QARMathPoint EvalPoint(double t) const override { return line_.EvalPoint(t); }
   void GetLimits(double& low, double& high) const override;
+  double GetLength() const override { return length_; }
 
  private:
   QARMathLine line_;
@@ -92,6 +95,7 @@ class QARCircle : public QARCurve {
   QARCircle(const QARMathPoint& center, const QARMathDirection& axis, double radius);
   QARMathPoint EvalPoint(double t) const override;
   void GetLimits(double& low, double& high) const override;
+  double GetLength() const override;
 
  private:
   QARMathAxis frame_;
@@ -144,6 +148,7 @@ class QAREdge : public QARCell {
   // The middle of the edge.
   QARMathPoint GetPoint() const override;
   QARCurve* GetCurve() const { return curve_.get(); }
+  double GetLength() const { return curve_ ? curve_->GetLength() : 0.0; }
   // Start and end; both null for a closed edge (a circle).
   QARVertex* GetStartVertex() const { return start_; }
   QARVertex* GetEndVertex() const { return end_; }

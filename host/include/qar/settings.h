@@ -4,6 +4,7 @@
 // its default when the session is reset.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,28 @@ class QARIMmiPartInfrastructurePreferencesAtt : public QARBaseUnknown {
   virtual int IsDatumCreationInUse() = 0;
   virtual HRESULT SetPlacementInUse(bool inUse) = 0;
   virtual int IsPlacementInUse() = 0;
+
+  // The two intersect-edge settings of the user selection filter, both off by default: the
+  // selection of intersection edges and that of C1 intersection edges (edges where two features
+  // meet tangentially). A read gives 1 on, 0 off. Switching on takes the selection level (2: the
+  // edges between the part's features) and whether the selection filter applies it at once;
+  // switching off only the latter. Each change of a setting, by any controller of the session,
+  // runs the callbacks subscribed to its change event, whose name the controller gives.
+  virtual HRESULT GetIntersectEdgeSelection(int& on) = 0;
+  virtual HRESULT SwitchOnIntersectEdgeSelection(int level, bool apply) = 0;
+  virtual HRESULT SwitchOffIntersectEdgeSelection(bool apply) = 0;
+  virtual HRESULT GetIntersectEdgeSelectionEventName(const char*& name) = 0;
+  virtual HRESULT GetC1IntersectEdgeSelection(int& on) = 0;
+  virtual HRESULT SwitchOnC1IntersectEdgeSelection(int level, bool apply) = 0;
+  virtual HRESULT SwitchOffC1IntersectEdgeSelection(bool apply) = 0;
+  virtual HRESULT GetC1IntersectEdgeSelectionEventName(const char*& name) = 0;
+  // Subscribes callback, on this controller, to the change event named; answers the subscription's
+  // id (never 0), or 0 for a name that is no change event of the controller.
+  virtual int AddCallback(const char* eventName, std::function<void()> callback) = 0;
+  // Removes every callback subscribed on this controller to the event named.
+  virtual HRESULT RemoveCallbacksOn(const char* eventName) = 0;
+  // The number of callbacks subscribed on any controller of the session to the event named.
+  static int CountCallbacks(const char* eventName);
 };
 using QARIMmiPartInfrastructurePreferencesAtt_var = QARHandle<QARIMmiPartInfrastructurePreferencesAtt>;
 

@@ -50,3 +50,5 @@ void QARCircle::GetLimits(double& low, double& high) const {
   low = 0.0;
   high = 2.0 * 3.14159265358979323846;
 }
+
+double QARCircle::GetLength() const { return 2.0 * 3.14159265358979323846 * radius_; }

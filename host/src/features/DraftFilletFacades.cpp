@@ -2,6 +2,7 @@
 // session defaults, the inactive switch of shape features, the result of a prism (its body, or the
 // extrusion of its sketch) with its cells by key and the faces and edges a group dresses, the
 // part's removal of features and the host's update command.
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -315,6 +316,24 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   HRESULT SetImplicitMode(int on) override { return qar_facade::Int::Set(Spec(), "ImplicitMode", on); }
   int GetVariationLaw() override { return Spec().GetInteger("VariationLaw"); }
   HRESULT SetVariationLaw(int law) override { return qar_facade::Int::Set(Spec(), "VariationLaw", law); }
+  HRESULT WithdrawVariationPoint(const QARISpecObject_var& point) override {
+    if (!point) return E_FAIL;
+    const QARSpecObjectList points = Spec().GetObjectList("VariationPoints");
+    const QARSpecObjectList values = Spec().GetObjectList("VariationValues");
+    QARSpecObjectList keptPoints, keptValues;
+    bool found = false;
+    for (size_t i = 0; i < points.size(); ++i) {
+      const bool gone = !found && points[i].get() == point->GetImpl();
+      found = found || gone;
+      if (!gone) keptPoints.push_back(points[i]);
+      if (!gone && i < values.size()) keptValues.push_back(values[i]);
+    }
+    if (!found) return E_FAIL;
+    for (size_t i = points.size(); i < values.size(); ++i) keptValues.push_back(values[i]);
+    Spec().SetAttribute("VariationPoints", keptPoints);
+    Spec().SetAttribute("VariationValues", keptValues);
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
@@ -323,6 +342,25 @@ class PointOnEdgeFacade : public QARSpecFacade<QARIMfPointOnEdge> {
   QAR_DECLARE_CLASS(PointOnEdgeFacade)
  public:
   QARISpecObject_var GetPoint() override { return qar_facade::Spec::Get(Spec(), "Point"); }
+  HRESULT Evaluate(QARMathPoint& at) override {
+    QARIMfBRep_var edge(Spec().GetObject("Edge"));
+    if (!edge) return E_FAIL;
+    QARListValQARBaseUnknown_var cells;
+    edge->GetBRepElements(cells);
+    const QARIBRepAccess_var access(cells.Size() > 0 ? cells[1] : nullptr);
+    const auto* cell = access ? dynamic_cast<const QAREdge*>(access->GetCell()) : nullptr;
+    if (!cell || !cell->GetCurve())
+      (new QARMfErrInternalError(0, "PointOnEdgeLost", "QARMfErrors"))->Throw(__FILE__, __LINE__);
+    double low = 0.0, high = 0.0;
+    cell->GetCurve()->GetLimits(low, high);
+    // The curve runs at unit speed over its limits (a circle's are scaled to its length).
+    const double span = high - low;
+    const double length = cell->GetLength();
+    const double along = std::clamp(valueOf(Spec(), "Distance"), 0.0, length);
+    const double t = length > 0.0 ? along / length * span : 0.0;
+    at = cell->GetCurve()->EvalPoint(Spec().GetInteger("FromEnd") == 1 ? high - t : low + t);
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(PointOnEdgeFacade, QARIMfPointOnEdge, TypeOfClass_CodeExtension, "PointOnEdge", "QARHost")
 const QARFacadeRegistration<PointOnEdgeFacade, QARIMfPointOnEdge> pointOnEdgeRegistration;
@@ -360,6 +398,13 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   QARISpecObject_var GetPartingElement() override { return QARISpecObject_var(Spec().GetObject("PartingElement")); }
   HRESULT SetPartingElement(const QARISpecObject_var& element) override {
     return qar_facade::Spec::Set(Spec(), "PartingElement", element);
+  }
+  QARIMfPointOnEdge_var GetSetBackPointOnEdge(const QARISpecObject_var& setback) override {
+    QARSpecObject* spec = setback ? specOf(setback.get()) : nullptr;
+    if (!spec || !spec->IsSubTypeOf("SetBack")) return nullptr;
+    QARSpecObject* blend = spec->GetFatherObject();
+    if (!blend || !holds(Spec().GetObjectList("Blends"), blend)) return nullptr;
+    return QARIMfPointOnEdge_var(spec->GetObject("PointOnEdge"));
   }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")

@@ -105,14 +105,23 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // The law the radius follows between the variation points ("VariationLaw"): 0 cubic, 1 linear.
   virtual int GetVariationLaw() = 0;
   virtual HRESULT SetVariationLaw(int law) = 0;
+  // Takes point out of the variation points with the value parameter of its rank; E_FAIL when the
+  // fillet does not hold it.
+  virtual HRESULT WithdrawVariationPoint(const QARISpecObject_var& point) = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
 // A point on an edge ("PointOnEdge"): the point it stands for ("Point").
+// A point on an edge may also lie at a distance along a featurized edge ("Edge"): the length
+// parameter "Distance" from the edge's start, or from its end when "FromEnd" is 1.
 class QARIMfPointOnEdge : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMfPointOnEdge)
  public:
   virtual QARISpecObject_var GetPoint() = 0;
+  // Where it lies along its edge (a distance beyond the edge stops at its far end). Raises a
+  // QARMfErrInternalError ("PointOnEdgeLost") when the edge no longer designates an edge cell;
+  // E_FAIL for a point on edge without edge.
+  virtual HRESULT Evaluate(QARMathPoint& at) = 0;
 };
 using QARIMfPointOnEdge_var = QARHandle<QARIMfPointOnEdge>;
 
@@ -150,6 +159,9 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   // The element that parts the fillet ("PartingElement"), null without one.
   virtual QARISpecObject_var GetPartingElement() = 0;
   virtual HRESULT SetPartingElement(const QARISpecObject_var& element) = 0;
+  // The point on an edge that marks a setback of one of its blends (the setback's "PointOnEdge");
+  // null for an object that is no setback of its blends, or a setback without one.
+  virtual QARIMfPointOnEdge_var GetSetBackPointOnEdge(const QARISpecObject_var& setback) = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 
