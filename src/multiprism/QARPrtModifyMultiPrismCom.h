@@ -1,8 +1,9 @@
 // QARPrtModifyMultiPrismCom: the definition command of multi-pads and multi-pockets. It holds the
-// feature, its widget panel and its domain manager, and runs the state graph whose states choose
-// what a pick in the viewer means: the direction shared by every domain, or the up-to element of
-// the first or the second limit of the selected domains. It runs embedded in a creation command
-// (create flag 1), given its feature once that is made, or on an existing feature (flag 0).
+// feature, its classic or widget panel, its domain manager, the direction arrow and, per domain,
+// two limit handles and an extent agent, and runs the state graph whose states choose what a pick
+// in the viewer means: the direction shared by every domain, or the up-to element of the first or
+// the second limit of the selected domains. It runs embedded in a creation command (create flag
+// 1), given its feature once that is made, or on an existing feature (flag 0).
 #pragma once
 
 #include <vector>

@@ -1,6 +1,7 @@
 // The multi-pad and multi-pocket definition command's 3D objects: the direction arrow, made with
 // the command, and the two limit handles and the extent agent of each domain, which follow the
 // feature's domains.
+#include "multiprism/MultiPrismDomainProfiles.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismAxis.h"
 #include "multiprism/QARPrtMultiPrismExtentAgent.h"
@@ -29,13 +30,23 @@ void QARPrtModifyMultiPrismCom::AlignDomainHandles() {
     limitHandles_.back().extent->RequestDelayedDestruction();
     limitHandles_.pop_back();
   }
+  // One reading of the sketch for every domain: each of them reading it would cost the square.
+  const std::vector<QARBody_var> profiles = ReadDomainProfiles(multiPrism);
+  auto profileOf = [&profiles](size_t index) { return index < profiles.size() ? profiles[index] : QARBody_var(); };
+  for (size_t i = 0; i < limitHandles_.size(); ++i) {
+    limitHandles_[i].first->SetProfile(profileOf(i));
+    limitHandles_[i].second->SetProfile(profileOf(i));
+    limitHandles_[i].extent->SetProfile(profileOf(i));
+  }
   while (limitHandles_.size() < count) {
-    const int domain = static_cast<int>(limitHandles_.size()) + 1;
+    const size_t index = limitHandles_.size();
+    const int domain = static_cast<int>(index) + 1;
     DomainObjects pair{new QARPrtMultiPrismHandle(1, "EndLimitAgent", nullptr),
                        new QARPrtMultiPrismHandle(2, "StartLimitAgent", nullptr), new QARPrtMultiPrismExtentAgent};
     for (QARPrtMultiPrismHandle* handle : {pair.first, pair.second}) {
       handle->SetMultiPrism(multiPrism);
       handle->SetDomain(domain);
+      handle->SetProfile(profileOf(index));
       if (handlesStarted_) {
         handle->SetFather(this);
         handle->Initialize();
@@ -43,6 +54,7 @@ void QARPrtModifyMultiPrismCom::AlignDomainHandles() {
     }
     pair.extent->SetMultiPrism(multiPrism);
     pair.extent->SetDomain(domain);
+    pair.extent->SetProfile(profileOf(index));
     if (handlesStarted_) pair.extent->Initialize();
     limitHandles_.push_back(pair);
   }

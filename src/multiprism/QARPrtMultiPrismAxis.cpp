@@ -4,7 +4,7 @@
 
 #include "framework/agents/ContextualMenuOf.h"
 #include "framework/sketchbased/UnitDirection.h"
-#include "multiprism/MultiPrismDomainPoint.h"
+#include "multiprism/MultiPrismDomainProfiles.h"
 #include "multiprism/MultiPrismJournalEntries.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -54,10 +54,9 @@ void QARPrtMultiPrismAxis::ComputePosition() {
   QARIPrtAxis1_var axis(feature_->GetDirection());
   QARMathVector sum(0.0, 0.0, 0.0);
   int counted = 0;
-  for (int d = 1; d <= feature_->GetNumberOfDomains(); ++d) {
-    QARMathPoint point;
-    if (!GetDomainPoint(feature_, d, point)) continue;
-    sum = sum + (point - QARMathPoint(0.0, 0.0, 0.0));
+  const std::vector<QARBody_var> profiles = ReadDomainProfiles(feature_);
+  for (int d = 1; d <= feature_->GetNumberOfDomains() && d <= static_cast<int>(profiles.size()); ++d) {
+    sum = sum + (DomainPoint(profiles[static_cast<size_t>(d - 1)]) - QARMathPoint(0.0, 0.0, 0.0));
     ++counted;
   }
   if (counted > 0) SetPosition(QARMathPoint(0.0, 0.0, 0.0) + (1.0 / counted) * sum);

@@ -13,13 +13,6 @@ namespace {
 constexpr int kSelectedColor = 245;
 constexpr int kUnselectedColor = 246;
 
-// The closed profile of the domain in the sketch, or null.
-QARBody_var DomainProfile(const QARIMultiPrism_var& feature, int domain) {
-  QARI2DLProfileAccess_var profiles(feature ? feature->GetSketch() : QARISpecObject_var());
-  if (!profiles || domain < 1 || domain > profiles->GetClosedProfileCount()) return nullptr;
-  return profiles->GetClosedProfile(domain);
-}
-
 // The direction as the feature gives it: null when it cannot be read.
 QARMathVector DirectionOf(const QARIMultiPrism_var& feature) {
   QARIPrtAxis1_var axis(feature->GetDirection());
@@ -85,7 +78,7 @@ void QARPrtMultiPrismExtentAgent::ComputeExtent() {
   QARIPrtLimit_var second = Limit(2);
   if (!first || !second || first->GetLimitType() != PrtLimitDimension || second->GetLimitType() != PrtLimitDimension)
     return;
-  QARBody_var profile = DomainProfile(feature_, domain_);
+  const QARBody_var& profile = profile_;
   if (!profile) return;
   const QARMathVector d = DirectionOf(feature_);
   QARToleranceServices tolerances;
@@ -110,7 +103,7 @@ QAR3DRep* QARPrtMultiPrismExtentAgent::BuildSpec3DRep() {
     QARIPrtLimit_var second = Limit(2);
     const bool firstByLength = first && first->GetLimitType() == PrtLimitDimension;
     const bool secondByLength = second && second->GetLimitType() == PrtLimitDimension;
-    QARBody_var profile = DomainProfile(feature_, domain_);
+    const QARBody_var& profile = profile_;
     if ((!firstByLength && !secondByLength) || !profile) return;
     const QARMathVector d = DirectionOf(feature_);
     if (firstByLength) bag->AddChild(TranslatedEdges(*profile, first->GetLengthValue() * d));

@@ -8,6 +8,7 @@
 
 #include "framework/agents/ModelCallbackSet.h"
 #include "framework/agents/QARPrtObjectAgent.h"
+#include "qar/brep.h"
 #include "qar/features/multiprism.h"
 
 class QARPrtMultiPrismExtentAgent : public QARPrtObjectAgent {
@@ -18,6 +19,8 @@ class QARPrtMultiPrismExtentAgent : public QARPrtObjectAgent {
   QARPrtMultiPrismExtentAgent& operator=(const QARPrtMultiPrismExtentAgent&) = delete;
 
   void SetDomain(int domain) { domain_ = domain; }
+  // The domain's closed profile, which the extent copies to the limits.
+  void SetProfile(const QARBody_var& profile) { profile_ = profile; }
   // A null feature first stops following the previous one and forgets the segments.
   void SetMultiPrism(const QARIMultiPrism_var& feature);
   void Initialize() override;
@@ -40,6 +43,7 @@ class QARPrtMultiPrismExtentAgent : public QARPrtObjectAgent {
 
   QARIMultiPrism_var feature_;
   int domain_ = 0;
+  QARBody_var profile_;
   int selected_ = 0;
   std::vector<double> segments_;
   ModelCallbackSet modelCallbacks_{kModelCallbacks};

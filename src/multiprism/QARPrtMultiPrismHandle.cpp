@@ -8,7 +8,7 @@
 
 #include "framework/sketchbased/ProfileGeometry.h"
 #include "framework/sketchbased/UnitDirection.h"
-#include "multiprism/MultiPrismDomainPoint.h"
+#include "multiprism/MultiPrismDomainProfiles.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
 #include "qar/catalogs.h"
@@ -77,8 +77,7 @@ void QARPrtMultiPrismHandle::Refresh() {
 void QARPrtMultiPrismHandle::ComputePosition() {
   if (!feature_ || !limit_) return;
   QARIPrtAxis1_var axis(feature_->GetDirection());
-  QARMathPoint point;
-  GetDomainPoint(feature_, domain_, point);
+  const QARMathPoint point = DomainPoint(profile_);
   QARMathVector d(1.0, 0.0, 0.0);
   QARError* unreadable = axis ? QARXHContext::Catch([&] { d = axis->GetDirection(); }) : nullptr;
   if (unreadable) unreadable->Flush();

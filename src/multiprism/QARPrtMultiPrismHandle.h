@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/agents/ModelCallbackSet.h"
+#include "qar/brep.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/prism.h"
 #include "qar/manipulators.h"
@@ -20,6 +21,8 @@ class QARPrtMultiPrismHandle : public QARAuiTranslator {
   QARPrtMultiPrismHandle& operator=(const QARPrtMultiPrismHandle&) = delete;
 
   void SetDomain(int domain) { domain_ = domain; }
+  // The domain's closed profile, which places the handle.
+  void SetProfile(const QARBody_var& profile) { profile_ = profile; }
   int GetDomain() const { return domain_; }
   int IsSelected() const { return selected_; }
   // A null feature first stops following the previous one.
@@ -50,6 +53,7 @@ class QARPrtMultiPrismHandle : public QARAuiTranslator {
 
   QARIMultiPrism_var feature_;
   int domain_ = 0;
+  QARBody_var profile_;
   QARIPrtLimit_var limit_;
   int whichLimit_;
   int sign_;

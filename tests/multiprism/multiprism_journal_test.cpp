@@ -70,9 +70,14 @@ TEST_F(MultiPrismJournalTest, EachChangeOfTheDirectionAndOfTheLimitsHasItsLines)
     const char* action;
     std::function<void()> act;
     Strings lines;
+    const char* command = "QARPrtCreateMultiPadCom";
   };
   const Case cases[] = {
       {"reversed", [this] { user.Click("MPrismReverseDirectionBtn"); }, {"multiPad1.put_DirectionOrientation 1"}},
+      {"a multi-pocket reversed",
+       [this] { user.Click("MPrismReverseDirectionBtn"); },
+       {"multiPocket1.put_DirectionOrientation 1"},
+       "QARPrtCreateMultiPocketCom"},
       {"a line picked",
        [this] {
          ClickDirectionSelector();
@@ -105,7 +110,7 @@ TEST_F(MultiPrismJournalTest, EachChangeOfTheDirectionAndOfTheLimitsHasItsLines)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
     QARPreselect(domains);
-    user.Start("QARPrtCreateMultiPadCom");
+    user.Start(c.command);
     ASSERT_TRUE(Definition());
     const size_t mark = QARMacroJournal::GetLines().size();
     c.act();

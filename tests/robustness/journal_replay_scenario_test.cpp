@@ -14,6 +14,7 @@
 #include "qar/features/revol.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/widgets.h"
 #include "testkit/QARSamplePart.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -99,6 +100,32 @@ TEST_F(JournalReplayScenarioTest, ADraftedFilletedGroupReplaysItsDraftAndFillets
     EXPECT_GT(written("AddFaceToDraft"), 0);
     EXPECT_GT(written("AddNewSolidEdgeFilletWithConstantradius"), 0);
     EXPECT_GT(written("AddObjectToFillet"), 0);
+    EXPECT_EQ(Replayed(), "");
+  }
+}
+
+// A multi-pad changed after its creation, in either panel: the same lines, and its length and
+// reversed direction replay with it.
+TEST_F(JournalReplayScenarioTest, AMultiPadsLengthAndReversedDirectionReplayWithItFromEitherPanel) {
+  struct Case {
+    bool widget;
+    const char* length;
+  };
+  for (const Case& c : {Case{false, "FraEnd2"}, Case{true, "Limit_11"}}) {
+    SCOPED_TRACE(c.length);
+    QARSetVidDisplayRequired(c.widget);
+    const Lines journal = Record([&c](QARScriptedUser& user, QARSpecObject* part) {
+      // The sample part built first: the multi-pad's OK builds the multi-pad only.
+      part->Update();
+      QARPreselect(&user.Feature("Sketch.1"));
+      user.Start("QARPrtCreateMultiPadCom");
+      if (!c.widget) user.Select("DomainsList", "0");
+      user.Type(c.length, "30");
+      user.Click(c.widget ? "MPrismReverseDirectionBtn" : "PshRev");
+      user.OK();
+    });
+    EXPECT_EQ(journal, (Lines{"multiPad1 = part1.AddNewMultiPad(sketch1)", "parameter1.put_Value 30",
+                              "multiPad1.put_DirectionOrientation 1"}));
     EXPECT_EQ(Replayed(), "");
   }
 }

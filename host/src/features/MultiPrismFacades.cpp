@@ -225,6 +225,7 @@ class ProfileAccessFacade : public QARSpecFacade<QARI2DLProfileAccess> {
     if (number < 1 || number > static_cast<int>(profiles.closed.size())) return QARBody_var();
     return profiles.closed[static_cast<size_t>(number - 1)];
   }
+  std::vector<QARBody_var> GetClosedProfiles() override { return profilesOf(&Spec()).closed; }
 };
 QAR_IMPLEMENT_CLASS(ProfileAccessFacade, QARI2DLProfileAccess, TypeOfClass_CodeExtension, "Sketch", "QARHost")
 const QARFacadeRegistration<ProfileAccessFacade, QARI2DLProfileAccess> profileAccessRegistration;

@@ -4,6 +4,8 @@
 // that makes them.
 #pragma once
 
+#include <vector>
+
 #include "qar/features/prism.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -100,6 +102,8 @@ class QARI2DLProfileAccess : public QARBaseUnknown {
  public:
   virtual int GetClosedProfileCount() = 0;
   virtual QARBody_var GetClosedProfile(int number) = 0;
+  // Every closed profile in order, from one reading of the sketch.
+  virtual std::vector<QARBody_var> GetClosedProfiles() = 0;
 };
 using QARI2DLProfileAccess_var = QARHandle<QARI2DLProfileAccess>;
 
