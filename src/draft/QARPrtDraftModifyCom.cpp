@@ -76,7 +76,11 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
                                  &_PointManip,
                                  &_Point,
                                  reinterpret_cast<QARDialogAgent**>(&Point),
-                                 &ClearSelectPoints}) {
+                                 &ClearSelectPoints,
+                                 &_BothSidesOptionAgent,
+                                 &_DraftDrivingSideAcq,
+                                 &_ModeTypeAgent,
+                                 &_ModeAcq}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
@@ -105,6 +109,7 @@ void QARPrtDraftModifyCom::CreateAgents() {
   _PartingPanelAcq = NewPanelAgent("_PartingPanelAcq");
   _LimitingPanelAcq = NewPanelAgent("_LimitingPanelAcq");
   _PartingEqNeutralAgent = NewPanelAgent("_PartingEqNeutralAgent");
+  _BothSidesOptionAgent = NewPanelAgent("_BothSidesOptionAgent");
   _SelectionModeAgent = NewPanelAgent("_SelectionModeAgent");
   _PointManip = NewPanelAgent("_PointManip");
   _Point = NewPanelAgent("_Point");
@@ -115,7 +120,10 @@ void QARPrtDraftModifyCom::CreateAgents() {
   ClearSelectLimitingElts = NewPanelAgent("ClearSelectLimitingElts");
   ClearSelectPoints = NewPanelAgent("ClearSelectPoints");
   ClearSelectPartingElts = NewPanelAgent("ClearSelectPartingElts");
+  _DraftDrivingSideAcq = NewPanelAgent("_DraftDrivingSideAcq");
+  _ModeTypeAgent = NewPanelAgent("_ModeTypeAgent");
   _PullingDirAgent = NewPanelAgent("_PullingDirAgent");
+  _ModeAcq = NewPanelAgent("_ModeAcq");
   _AxisRev = NewPanelAgent("_AxisRev");
 }
 
@@ -180,10 +188,11 @@ void QARPrtDraftModifyCom::BuildStates() {
     if (state != Pulling) s->AddDialogAgent(_PullDirPanelAcq);
     if (state != PartingState) s->AddDialogAgent(_PartingPanelAcq);
     if (state != LimitingState) s->AddDialogAgent(_LimitingPanelAcq);
-    if (state != SelPoint) s->AddDialogAgent(_Point);
-    for (QARDialogAgent* agent : {_AxisRev, _PullingDirAgent, _PartingEqNeutralAgent, _NeutralPropagationAcq,
-                                  _SelectionModeAgent, _PullDirAssociativityAgent, _DraftConstantTypeAcq,
-                                  _DraftVariableTypeAcq, static_cast<QARDialogAgent*>(_Arrow)})
+    if (state != SelPoint)
+      for (QARDialogAgent* agent : {_DraftDrivingSideAcq, _ModeTypeAgent, _Point}) s->AddDialogAgent(agent);
+    for (QARDialogAgent* agent : {_AxisRev, _ModeAcq, _PullingDirAgent, _PartingEqNeutralAgent, _BothSidesOptionAgent,
+                                  _NeutralPropagationAcq, _SelectionModeAgent, _PullDirAssociativityAgent,
+                                  _DraftConstantTypeAcq, _DraftVariableTypeAcq, static_cast<QARDialogAgent*>(_Arrow)})
       s->AddDialogAgent(agent);
   }
   // Leaving a state re-arms the panel agent that leads into it.
@@ -254,11 +263,19 @@ void QARPrtDraftModifyCom::BuildTransitions() {
     stay(s, _NeutralPropagationAcq, Action(&QARPrtDraftModifyCom::ActNeutralPropagation));
     stay(s, _AxisRev, Action(&QARPrtDraftModifyCom::ActReverseLimitingSides));
     stay(s, _PullDirAssociativityAgent, Action(&QARPrtDraftModifyCom::ActPullDirAssociativity));
-    if (s == PartingState)
-      AddTransition(states_[s], states_[Option], set(_PartingEqNeutralAgent),
-                    Action(&QARPrtDraftModifyCom::ActPartingEqNeutral));
-    else
-      stay(s, _PartingEqNeutralAgent, Action(&QARPrtDraftModifyCom::ActPartingEqNeutral));
+    if (s != Pulling) stay(s, _ModeAcq, Action(&QARPrtDraftModifyCom::ActMode));
+    if (s != SelPoint) {
+      stay(s, _ModeTypeAgent, Action(&QARPrtDraftModifyCom::ActModeType));
+      stay(s, _DraftDrivingSideAcq, Action(&QARPrtDraftModifyCom::ActDrivingSide));
+    }
+    // The parting options chosen in the parting field end it.
+    const struct {
+      QARDialogAgent* agent;
+      bool (QARPrtDraftModifyCom::*action)(void*);
+    } partingOptions[] = {{_PartingEqNeutralAgent, &QARPrtDraftModifyCom::ActPartingEqNeutral},
+                          {_BothSidesOptionAgent, &QARPrtDraftModifyCom::ActBothSidesOption}};
+    for (const auto& option : partingOptions)
+      AddTransition(states_[s], states_[s == PartingState ? Option : s], set(option.agent), Action(option.action));
   }
   // The switch between picked faces and faces found from the neutral element.
   QARDialogAction* mode = Action(&QARPrtDraftModifyCom::ActSelectionMode);
@@ -273,6 +290,7 @@ void QARPrtDraftModifyCom::BuildTransitions() {
 
 // The reading of the draft: what no longer resolves goes, the panel shows the rest.
 void QARPrtDraftModifyCom::InitializeFromDraft() {
+  InitPanelOptions();
   RemoveUnresolvedFacesToDraft();
   SetPanelFacesToDraft(_Draft->GetFaces());
   InitVariableMode();

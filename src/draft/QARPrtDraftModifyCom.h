@@ -32,17 +32,27 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   ~QARPrtDraftModifyCom() override;
 
   // ---- Virtual operations, in slot order --------------------------------------------------------
+  // The side types of the panel into the draft.
+  virtual bool ActMode(void*) { return false; }
   virtual bool SetPullingDirectionElement(int fromSelection, QARISpecObject_var element = QARISpecObject_var());
   virtual bool ActPullDirAssociativity(void*) { return true; }
   virtual bool ActSelectionMode(void* data);
   virtual bool ActAddFace(void* data);
+  // The panel's both-sides option into the draft.
+  virtual bool ActBothSidesOption(void*) { return true; }
   virtual bool ActRemoveFace(void* data);
+  // The panel's mode of the two sides into the draft.
+  virtual bool ActModeType(void*) { return false; }
   virtual void UpdateOKSensitivity();
   virtual void SetPanelOKSensitivity(bool) {}
   virtual bool RefreshPanel() { return true; }
   virtual bool UpdatePanelForFaceSelection(void*) { return true; }
+  // The panel's driving side into the draft.
+  virtual bool ActDrivingSide(void*) { return true; }
   virtual void RemoveNeutralElement(QARISpecObject_var element);
   virtual void RemoveFaceToDraft(QARISpecObject_var face);
+  // What the panel shows of the draft's two sides, when the command starts.
+  virtual void InitPanelOptions() {}
   virtual void RemoveUnresolvedFacesToDraft();
   virtual void RemoveUnresolvedNeutralElements();
   virtual void InitPanelPartingElement() {}
@@ -226,6 +236,10 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* _Point = nullptr;
   QARFeatureImportAgent* Point = nullptr;
   QARDialogAgent* ClearSelectPoints = nullptr;
+  QARDialogAgent* _BothSidesOptionAgent = nullptr;
+  QARDialogAgent* _DraftDrivingSideAcq = nullptr;
+  QARDialogAgent* _ModeTypeAgent = nullptr;
+  QARDialogAgent* _ModeAcq = nullptr;
   std::vector<QARPrtDraftParmActivator*> _PointHandles;
   std::vector<QARPrtFilletMultiAxis*> _LimitingArrows;
   int _CreateFlag;
