@@ -257,6 +257,23 @@ void QARPrtDraftModifyCom::BuildTransitions() {
     for (int state = 0; state < kStates; ++state)
       if (state != field.target) AddTransition(states_[state], states_[field.target], set(field.agent));
 
+  BuildOptionTransitions();
+  // The switch between picked faces and faces found from the neutral element.
+  QARDialogAction* mode = Action(&QARPrtDraftModifyCom::ActSelectionMode);
+  QARDialogCondition* direct = Condition(&QARPrtDraftModifyCom::IsDirectFaceSelection);
+  AddTransition(states_[Support], states_[NeutralState], set(_SelectionModeAgent), mode);
+  for (State s : {Pulling, PartingState, LimitingState}) stay(s, _SelectionModeAgent, mode);
+  AddTransition(states_[NeutralState], states_[Support], AndCondition(set(_SelectionModeAgent), direct), mode);
+  stay(NeutralState, _SelectionModeAgent, mode);
+  AddTransition(states_[Option], states_[Support], AndCondition(set(_SelectionModeAgent), direct), mode);
+  AddTransition(states_[Option], states_[NeutralState], set(_SelectionModeAgent), mode);
+}
+
+// The options of the panel and the arrows, taken in every state where their agents are.
+void QARPrtDraftModifyCom::BuildOptionTransitions() {
+  auto stay = [this](State state, QARDialogAgent* agent, QARDialogAction* action) {
+    AddTransition(states_[state], states_[state], IsOutputSetCondition(agent), action);
+  };
   for (int state = 0; state < kStates; ++state) {
     const State s = static_cast<State>(state);
     stay(s, _PullingDirAgent, Action(&QARPrtDraftModifyCom::ActPullingDirection));
@@ -275,17 +292,9 @@ void QARPrtDraftModifyCom::BuildTransitions() {
     } partingOptions[] = {{_PartingEqNeutralAgent, &QARPrtDraftModifyCom::ActPartingEqNeutral},
                           {_BothSidesOptionAgent, &QARPrtDraftModifyCom::ActBothSidesOption}};
     for (const auto& option : partingOptions)
-      AddTransition(states_[s], states_[s == PartingState ? Option : s], set(option.agent), Action(option.action));
+      AddTransition(states_[s], states_[s == PartingState ? Option : s], IsOutputSetCondition(option.agent),
+                    Action(option.action));
   }
-  // The switch between picked faces and faces found from the neutral element.
-  QARDialogAction* mode = Action(&QARPrtDraftModifyCom::ActSelectionMode);
-  QARDialogCondition* direct = Condition(&QARPrtDraftModifyCom::IsDirectFaceSelection);
-  AddTransition(states_[Support], states_[NeutralState], set(_SelectionModeAgent), mode);
-  for (State s : {Pulling, PartingState, LimitingState}) stay(s, _SelectionModeAgent, mode);
-  AddTransition(states_[NeutralState], states_[Support], AndCondition(set(_SelectionModeAgent), direct), mode);
-  stay(NeutralState, _SelectionModeAgent, mode);
-  AddTransition(states_[Option], states_[Support], AndCondition(set(_SelectionModeAgent), direct), mode);
-  AddTransition(states_[Option], states_[NeutralState], set(_SelectionModeAgent), mode);
 }
 
 // The reading of the draft: what no longer resolves goes, the panel shows the rest.

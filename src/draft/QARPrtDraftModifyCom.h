@@ -267,6 +267,7 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
                            const std::function<void(QARICallTrac2*)>& moreArguments);
   void BuildStates();
   void BuildTransitions();
+  void BuildOptionTransitions();
   void InitializeFromDraft();
   bool LeaveSupportToDraftState(void* data);
   bool LeavePullingDirectionState(void* data);
