@@ -157,7 +157,7 @@ bool QARPrtDialDraftModifyCom::ActMode(void*) {
   }
   RefreshAfterSidesChange(_ModeAcq);
   // A side without type (-1) is journaled as the standard one, as 0 and 3 are.
-  LogIntegerCall(written == 1 || written == 2 ? written : 0, "put_Mode", false);
+  LogIntegerCall(written == 1 || written == 2 ? written : 0, "put_Mode", 0);
   return true;
 }
 
@@ -240,7 +240,7 @@ bool QARPrtDialDraftModifyCom::ActPullDirAssociativity(void*) {
   try {
     sides->SetPullingDirectionElement(QARISpecObject_var(), side);
     // Journaled so that a replay drops the element too.
-    LogNoElementCall("put_PullingDirectionElement", true);
+    LogNoElementCall("put_PullingDirectionElement", side);
     if (side == 1) _PullDirElement = nullptr;
     panel_->SetPullDirAssociativity(0, side);
     panel_->SetPullDirFeature(QARISpecObject_var(), side);
@@ -380,7 +380,7 @@ void QARPrtDialDraftModifyCom::UpdatePanelParting() {
   if (panel_->GetPartingEqualsNeutral()) {
     if (_Draft && _Draft->GetPartingElement()) {
       _Draft->SetPartingElement(QARISpecObject_var());
-      LogNoElementCall("put_PartingElement", false);
+      LogNoElementCall("put_PartingElement", 0);
     }
     RefreshPanel();
     panel_->SetPartingSensitivity(QARDlgDisable);

@@ -327,7 +327,7 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   if (_DroppedInputs > 0) ShowError(new QARPrtDraftInputError(0x200019, "PrtDraftInp19", "QARPrtErrorMsg"));
   if (_CreateFlag && _DraftType == kReflectLine && sides) {
     sides->SetMode(1, 1);
-    LogIntegerCall(1, "put_Mode", false);
+    LogIntegerCall(1, "put_Mode", 0);
   }
   UpdateOKSensitivity();
   if (!_CreateFlag) {

@@ -172,12 +172,12 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // ---- Preview, arrow and journal ----------------------------------------------------------------
   void UpdateLightPreview(bool deactivating);
   void UpdatePullDirArrow();
-  // method on the draft's domain 1 (onDomain) or on the draft, with element's reference; nothing
-  // without an active journal or a reference.
-  void LogReferenceCall(QARBaseUnknown* element, const char* method, bool onDomain);
-  void LogIntegerCall(int value, const char* method, bool onDomain);
-  // method on the draft's domain 1 (onDomain) or on the draft, with the part's null reference.
-  void LogNoElementCall(const char* method, bool onDomain);
+  // method on the draft's domain of a side (1 or 2; 0 the draft itself), with element's reference;
+  // nothing without an active journal, a reference, or the domain in the automation.
+  void LogReferenceCall(QARBaseUnknown* element, const char* method, int domain);
+  void LogIntegerCall(int value, const char* method, int domain);
+  // method on the draft's domain of a side (0 the draft itself), with the part's null reference.
+  void LogNoElementCall(const char* method, int domain);
   // method on the draft with element's reference and a limiting orientation.
   void LogLimitingCall(QARBaseUnknown* element, const char* method, int orientation);
   void LogSetPullingDirection(int side);
@@ -263,7 +263,7 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
  private:
   void CreateAgents();
   // method with element's reference and, after it, what moreArguments writes (when given).
-  void WriteReferenceEntry(QARBaseUnknown* element, const char* method, bool onDomain,
+  void WriteReferenceEntry(QARBaseUnknown* element, const char* method, int domain,
                            const std::function<void(QARICallTrac2*)>& moreArguments);
   void BuildStates();
   void BuildTransitions();

@@ -71,6 +71,7 @@ TEST_F(DraftBothSidesTest, PicksOnTheSecondSidePageGoToSideTwo) {
   user->Select("BoiteAOnglet", "Side2Page");
   EXPECT_EQ(command->GetPanelNeutralSide(), 2);
 
+  const size_t journaled = Journal().size();
   user->Select("NeutralElts2/Editor", "0");
   user->PickCell("face", "Top");
   user->Select("PullDirCombo2/Editor", "0");
@@ -80,6 +81,9 @@ TEST_F(DraftBothSidesTest, PicksOnTheSecondSidePageGoToSideTwo) {
   EXPECT_TRUE(draft->GetNeutralElements(1).Size() == 0);
   EXPECT_TRUE(draft->GetPullingDirectionElement(2));
   EXPECT_FALSE(draft->GetPullingDirectionElement(1));
+  // The journal has no domain for side 2: its entries are left out rather than written on side 1,
+  // where a replay would put them.
+  EXPECT_EQ(Journal().size(), journaled);
 
   // Back on side 1, a neutral pick is side 1's.
   user->Select("BoiteAOnglet", "Side1Page");
@@ -87,6 +91,7 @@ TEST_F(DraftBothSidesTest, PicksOnTheSecondSidePageGoToSideTwo) {
   user->PickCell("face", "Back");
   EXPECT_EQ(Labels(draft->GetNeutralElements(1)), std::vector<std::string>{"Back"});
   EXPECT_EQ(Labels(draft->GetNeutralElements(2)), std::vector<std::string>{"Top"});
+  EXPECT_EQ(Journal().back().rfind("draft1.put_NeutralElement ", 0), 0u);
   user->Cancel();
 }
 
