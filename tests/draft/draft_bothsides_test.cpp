@@ -73,7 +73,10 @@ TEST_F(DraftBothSidesTest, PicksOnTheSecondSidePageGoToSideTwo) {
 
   const size_t journaled = Journal().size();
   user->Select("NeutralElts2/Editor", "0");
+  user->PickCell("face", "Back");
   user->PickCell("face", "Top");
+  // Picked again on side 2, a neutral face leaves side 2.
+  user->PickCell("face", "Back");
   user->Select("PullDirCombo2/Editor", "0");
   user->PickCell("face", "Bottom");
   QARIPrtDraft_var draft = Draft();
