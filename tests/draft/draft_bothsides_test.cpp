@@ -113,7 +113,9 @@ TEST_F(DraftBothSidesTest, TheTypeButtonsWriteBothSidesAndTheSecondPageFollows) 
   EXPECT_EQ(Journal().back(), "draft1.put_Mode 0") << "a side without type is journaled as standard";
   EXPECT_THROW(user->Select("BoiteAOnglet", "Side2Page"), ScriptFailure);
 
+  const size_t journaled = Journal().size();
   user->Check("BoutonDownStandard", true);
+  EXPECT_EQ(Journal().size(), journaled + 1) << "the second side's type is written once";
   EXPECT_EQ(draft->GetMode(2), 0);
   EXPECT_EQ(draft->GetBothSidesMode(), 2) << "two standard sides are independent";
   EXPECT_EQ(Sensitivity(command, "Side2Page"), QARDlgEnable);
