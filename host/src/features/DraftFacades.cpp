@@ -353,6 +353,27 @@ int QARPrtDraftPullDirServices::GetPullDirPosition(QARBaseUnknown* draft, QARMat
   return -1;
 }
 
+HRESULT QARPrtHybridTopoServices::GetCenterMfSur(QARBaseUnknown*, QARBaseUnknown* surface, QARMathPoint& centre, int) {
+  if (QARHandle<QARPlane> plane{surface}) {
+    centre = plane->GetMathPlane().GetOrigin();
+    return S_OK;
+  }
+  for (QARFace* face : facesOf(surface)) {
+    centre = face->GetPoint();
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT QARPrtHybridTopoServices::GetGenericOrigin(QARBaseUnknown* container, QARBaseUnknown* element,
+                                                   QARMathPoint& origin) {
+  if (QARHandle<QARLine> line{element}) {
+    origin = line->GetMathLine().GetOrigin();
+    return S_OK;
+  }
+  return GetCenterMfSur(container, element, origin, 1);
+}
+
 HRESULT QARPrtHybridTopoServices::GetDraftPropagation(QARBaseUnknown*, const QARListValQARBaseUnknown_var& accesses,
                                                       int propagation, QARBody* body,
                                                       QARListValQARBaseUnknown_var& cells) {

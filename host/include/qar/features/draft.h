@@ -136,6 +136,12 @@ class QARPrtHybridTopoServices {
   // on the faces' body made by the reference feature.
   static HRESULT GetRSurNeighbours(QARBaseUnknown* container, const QARListValQARBaseUnknown_var& faces,
                                    QARBaseUnknown* referenceFeature, QARListValQARBaseUnknown_var& neighbours);
+  // Where an element stands for a placement: a plane's origin, a line's start, or a point of a
+  // face; E_FAIL for another element. The container is the host's (the draft).
+  static HRESULT GetGenericOrigin(QARBaseUnknown* container, QARBaseUnknown* element, QARMathPoint& origin);
+  // The centre of a surface element: a plane's origin, or a point of a face; E_FAIL for another
+  // element. The last argument is the host's (1).
+  static HRESULT GetCenterMfSur(QARBaseUnknown* container, QARBaseUnknown* surface, QARMathPoint& centre, int);
   // The end points of the chain of edges given (vertices used by one edge of the chain only).
   static HRESULT GetEdgesLimits(const QARListPtrQARCell& edges, int, int, std::vector<QARMathPoint>& limits);
 };
