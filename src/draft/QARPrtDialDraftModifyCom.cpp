@@ -12,7 +12,10 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtDialDraftModifyCom, QARPrtDraftModifyCom, TypeOfCl
 QARPrtDialDraftModifyCom::QARPrtDialDraftModifyCom(int createFlag, int draftType, int contextCode,
                                                    const QARString* context)
     : QARPrtDraftModifyCom(createFlag, draftType, contextCode, context) {
-  panel_ = new QARPrtDraftPanel("DraftPanel", draftType, contextCode);
+  if (draftType == kBothSides)
+    panel_ = new QARPrtDraftBothSidesPanel("DraftPanel");
+  else
+    panel_ = new QARPrtDraftPanel("DraftPanel", draftType, contextCode);
   panel_->SetFatherCommand(this);
   ConfigureAgents();
 }
@@ -53,6 +56,25 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
     a.agent->AcceptOnNotify(a.fromPanel ? panel_ : nullptr, a.notification);
     a.agent->SetRepeatMode(a.repeat ? 1 : 0);
   }
+  // Only the both-sides panel has the type buttons, the mode combo, the driving buttons and the
+  // both-sides option that send these.
+  if (_DraftType == kBothSides) {
+    const struct {
+      QARDialogAgent* agent;
+      std::initializer_list<const char*> notifications;
+    } sidesAgents[] = {{_ModeAcq,
+                        {"QARPrtModeStandardNotification", "QARPrtModeReflectLineKeepFaceNotification",
+                         "QARPrtModeReflectLineKeepEdgeNotification", "QARPrtDraftModeNotification"}},
+                       {_ModeTypeAgent,
+                        {"QARPrtDraftModeTypeDrivingDrivenNotification", "QARPrtDraftModeTypeIndependantNotification",
+                         "QARPrtDraftModeTypeFittedNotification"}},
+                       {_BothSidesOptionAgent, {"QARPrtDraftBothSidesOptionNotification"}},
+                       {_DraftDrivingSideAcq, {"QARPrtDrivingNotification"}}};
+    for (const auto& sidesAgent : sidesAgents) {
+      for (const char* notification : sidesAgent.notifications) sidesAgent.agent->AcceptOnNotify(panel_, notification);
+      sidesAgent.agent->SetRepeatMode(1);
+    }
+  }
   constexpr QARAgentBehavior kSelection = static_cast<QARAgentBehavior>(0x800804);
   RsurSupport->SetElementType("QARIRSur");
   for (const char* type : {"QARIRSur", "QARIMfBiDimResult"}) Neutral->AddOrderedElementType(type);
@@ -83,6 +105,132 @@ void QARPrtDialDraftModifyCom::BuildGraph() {
 
 QARDlgDialog* QARPrtDialDraftModifyCom::GiveMyPanel() { return panel_; }
 
+// ---------------------------------------------------------------------------------------------
+// The two sides
+// ---------------------------------------------------------------------------------------------
+void QARPrtDialDraftModifyCom::RefreshAfterSidesChange(QARDialogAgent* agent) {
+  if (agent) agent->InitializeAcquisition();
+  ResetPreviewVisu();
+  UpdateLightPreview(false);
+  UpdateDim();
+  UpdateOKSensitivity();
+  UpdatePullDirArrow();
+}
+
+void QARPrtDialDraftModifyCom::ShareDrivingPullingDirection() {
+  QARIPrtDraft_var sides = Sides();
+  const int driving = sides ? sides->GetDrivingSide() : 0;
+  if (panel_ && sides && sides->GetBothSidesMode() == 1 && (driving == 1 || driving == 2))
+    panel_->ShareSidePullingDirection(3 - driving);
+}
+
+// The side types of the panel: side 1's standard or reflect for a single side, both sides'
+// types as they are for a draft on both sides, which then picks its faces again when a side
+// turns reflect.
+bool QARPrtDialDraftModifyCom::ActMode(void*) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || !panel_) {
+    _ModeAcq->InitializeAcquisition();
+    return true;
+  }
+  int written = 0;
+  try {
+    if (_DraftType != kBothSides) {
+      // A panel without type buttons tells no type: the draft keeps its own.
+      const int type = panel_->GetSideType(1);
+      if (type < 0) {
+        _ModeAcq->InitializeAcquisition();
+        return true;
+      }
+      written = type + 1;
+      sides->SetMode(written, 1);
+    } else {
+      const int first = panel_->GetSideType(1);
+      const int second = panel_->GetSideType(2);
+      sides->SetMode(first, 1);
+      sides->SetMode(second, 2);
+      written = second;
+      if (first == 1 || second == 1) ClearFacesToDraft(true);
+    }
+  } catch (QARError* error) {
+    ShowError(error);
+  }
+  RefreshAfterSidesChange(_ModeAcq);
+  // A side without type (-1) is journaled as the standard one, as 0 and 3 are.
+  LogIntegerCall(written == 1 || written == 2 ? written : 0, "put_Mode", 0);
+  return true;
+}
+
+bool QARPrtDialDraftModifyCom::ActBothSidesOption(void*) {
+  _BothSidesOptionAgent->InitializeAcquisition();
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || !panel_) return true;
+  const bool on = panel_->GetOptionState() != 0;
+  if (on)
+    sides->SetBothSidesOption(2);
+  else if (sides->GetBothSidesOption() == 2)
+    sides->SetBothSidesOption(1);
+  panel_->SetVariableButtonSensitivity(on ? QARDlgDisable : QARDlgEnable);
+  return true;
+}
+
+bool QARPrtDialDraftModifyCom::ActModeType(void*) {
+  _ModeTypeAgent->InitializeAcquisition();
+  QARIPrtDraft_var sides = Sides();
+  const int mode = panel_ ? panel_->GetModeValue() : 0;
+  if (sides && mode >= 1 && mode <= 3 && mode != sides->GetBothSidesMode()) {
+    sides->SetBothSidesMode(mode);
+    ShareDrivingPullingDirection();
+  }
+  RefreshAfterSidesChange(_ModeTypeAgent);
+  return true;
+}
+
+bool QARPrtDialDraftModifyCom::ActDrivingSide(void*) {
+  QARIPrtDraft_var sides = Sides();
+  const int driving = panel_ ? panel_->GetDrivingSide() : 0;
+  if (sides && driving != sides->GetDrivingSide()) {
+    sides->SetDrivingSide(driving);
+    ShareDrivingPullingDirection();
+  }
+  _DraftDrivingSideAcq->InitializeAcquisition();
+  return true;
+}
+
+// What the both-sides panel shows of the draft. Opening the panel writes nothing: a draft not
+// yet on both sides is shown with its second side's defaults (no type, the independent mode),
+// which the draft takes when the user chooses them.
+void QARPrtDialDraftModifyCom::InitPanelOptions() {
+  QARIPrtDraft_var sides = Sides();
+  if (_DraftType != kBothSides || !sides || !panel_) return;
+  const int firstType = sides->GetMode(1);
+  panel_->SetSideType(firstType, 1);
+  const int mode = sides->GetBothSidesMode();
+  const int secondType = mode != 0 ? sides->GetMode(2) : -1;
+  if (mode != 0 && secondType >= 0) {
+    panel_->SetSideType(secondType, 2);
+    if (secondType == 1) panel_->SetFaceFrameVisibility(1, QARDlgHide);
+    panel_->RemoveNoneMode();
+    panel_->SetSidePageSensitivity(2, QARDlgEnable);
+  } else {
+    panel_->SetSidePageSensitivity(2, QARDlgDisable);
+    if (firstType == 1) panel_->SetFaceFrameVisibility(1, QARDlgHide);
+  }
+  const bool firstStandard = firstType != 1;
+  panel_->SetSecondSideButtonSensitivity(1, firstStandard ? QARDlgEnable : QARDlgDisable);
+  panel_->SetSecondSideButtonSensitivity(2, firstStandard ? QARDlgDisable : QARDlgEnable);
+  panel_->SetDrivingSide(sides->GetDrivingSide());
+  panel_->SelectMode(mode != 0 ? mode : 2, 0);
+  for (int side = 1; side <= 2; ++side) {
+    panel_->SetNeutralListFromDraft(side);
+    panel_->SetNeutralPropagation(sides->GetNeutralPropagation(side), side);
+  }
+  panel_->SetPartingEqualsNeutral(sides->GetPartingOption());
+  panel_->SetSelectionByNeutral(sides->GetSelectionByNeutral());
+  panel_->UpdateDrivingFromMode();
+  panel_->SetModeComboSensitivity(secondType == 1 ? QARDlgEnable : QARDlgDisable);
+}
+
 // Unchecking the associativity drops the side's pulling-direction element; the direction stays.
 bool QARPrtDialDraftModifyCom::ActPullDirAssociativity(void*) {
   _PullDirAssociativityAgent->InitializeAcquisition();
@@ -92,7 +240,7 @@ bool QARPrtDialDraftModifyCom::ActPullDirAssociativity(void*) {
   try {
     sides->SetPullingDirectionElement(QARISpecObject_var(), side);
     // Journaled so that a replay drops the element too.
-    LogNoElementCall("put_PullingDirectionElement", true);
+    LogNoElementCall("put_PullingDirectionElement", side);
     if (side == 1) _PullDirElement = nullptr;
     panel_->SetPullDirAssociativity(0, side);
     panel_->SetPullDirFeature(QARISpecObject_var(), side);
@@ -232,7 +380,7 @@ void QARPrtDialDraftModifyCom::UpdatePanelParting() {
   if (panel_->GetPartingEqualsNeutral()) {
     if (_Draft && _Draft->GetPartingElement()) {
       _Draft->SetPartingElement(QARISpecObject_var());
-      LogNoElementCall("put_PartingElement", false);
+      LogNoElementCall("put_PartingElement", 0);
     }
     RefreshPanel();
     panel_->SetPartingSensitivity(QARDlgDisable);

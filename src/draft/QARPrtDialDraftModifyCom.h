@@ -18,7 +18,12 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   QARDlgDialog* GiveMyPanel() override;
   QARPrtDraftBothSidesPanel* GetPanel() const { return panel_; }
 
+  bool ActMode(void* data) override;
   bool ActPullDirAssociativity(void* data) override;
+  bool ActBothSidesOption(void* data) override;
+  bool ActModeType(void* data) override;
+  bool ActDrivingSide(void* data) override;
+  void InitPanelOptions() override;
 
   void SetPanelOKSensitivity(bool sensitive) override;
   void InitPanelPartingElement() override;
@@ -53,6 +58,10 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
 
  private:
   void ConfigureAgents();
+  // After a change of the sides: the agent re-armed, the preview, dimensions, OK and arrow again.
+  void RefreshAfterSidesChange(QARDialogAgent* agent);
+  // The mode 1 (driving and driven) shares the driving side's pulling direction with the other side.
+  void ShareDrivingPullingDirection();
 
   QARPrtDraftBothSidesPanel* panel_ = nullptr;
 };

@@ -1,9 +1,11 @@
-// QARPrtDraftBothSidesPanel: the classic panel base of the draft definition command. Its fields
-// (faces to draft, neutral elements, pulling direction, parting and limiting elements) each list
-// what the draft holds; a click in a field tells the command which element the next pick is for,
-// and its options (selection by neutral, neutral propagation, parting equals neutral, pulling
-// direction associativity) are passed on as the command's notifications. The angle editor edits
-// the draft's angle parameter.
+// QARPrtDraftBothSidesPanel: the classic panel of the draft on both sides, and the base of the
+// classic draft panel. Its fields (faces to draft, neutral elements, pulling direction, parting
+// and limiting elements) each list what the draft holds; a click in a field tells the command
+// which element the next pick is for, and its options (selection by neutral, neutral
+// propagation, parting equals neutral, pulling direction associativity) are passed on as the
+// command's notifications. For a draft on both sides the four type buttons choose standard or
+// reflect for each side, the mode combo how the sides stand to each other, the driving buttons
+// which side drives, and the tabs hold side 1, the parting and limiting elements, and side 2.
 #pragma once
 
 #include "framework/panels/QARPrtDialog.h"
@@ -11,6 +13,7 @@
 #include "qar/knowledge.h"
 
 class QARDlgCheckButton;
+class QARDlgCombo;
 class QARDlgFrame;
 class QARDlgLabel;
 class QARDlgSelectorList;
@@ -20,6 +23,7 @@ class QARZVNUISelectorMulti;
 class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   QAR_DECLARE_CLASS(QARPrtDraftBothSidesPanel)
  public:
+  explicit QARPrtDraftBothSidesPanel(const QARString& name);
   // unused is the host's; contextCode 5 is the functional context.
   QARPrtDraftBothSidesPanel(const QARString& name, int unused, QARDlgStyle style, int withMore, int contextCode);
   ~QARPrtDraftBothSidesPanel() override;
@@ -27,6 +31,37 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   QARString GetResourceFilename(int index) const override;
   // Makes the controls that a derived panel did not make first, and connects them.
   virtual void Build();
+
+  // ---- The two sides ----------------------------------------------------------------------------
+  // Side types: 0 standard, 1 reflect; GetSideType answers -1 when neither button is checked.
+  virtual void SetSideType(int type, int side);
+  virtual int GetSideType(int side);
+  virtual void SetSidePageSensitivity(int side, int sensitivity);
+  // Mode values: the mode combo's line plus one (1 driving and driven, 2 independent, 3 fitted,
+  // 4 none). GetModeValue answers 0 without combo, GetMode 1.
+  // notify 0 selects from code without telling the command.
+  virtual void SelectMode(int value, int notify = 1);
+  virtual int GetMode();
+  virtual int GetModeValue();
+  virtual void SetModeComboSensitivity(int sensitivity);
+  virtual void RemoveNoneMode();
+  virtual void RestoreNoneMode();
+  // 1: both sides standard.
+  virtual void SetDefaultSideTypes(int value);
+  // The both-sides check of the derived panel; none here.
+  virtual int GetOptionState() { return 0; }
+  virtual void SetVariableButtonSensitivity(int) {}
+  virtual void SetBothSidesCheckSensitivity(int) {}
+  virtual void SetDrivingSide(int side);
+  virtual void SetDrivingButtonsSensitivity(int sensitivity);
+  virtual int GetDrivingSide();
+  virtual void UpdateDrivingFromMode();
+  // Kind 1 the second side's standard button, 2 its reflect button.
+  virtual void SetSecondSideButtonSensitivity(int kind, int sensitivity);
+  // The side's pulling direction is taken from the other side, whose fields become the active ones.
+  virtual void ShareSidePullingDirection(int side);
+  virtual void SetFaceFrameVisibility(int side, int visibility);
+  virtual void SetAngleValue(double value, int side);
 
   // ---- What the command shows --------------------------------------------------------------------
   virtual void SetDraft(QARIDraft_var draft);
@@ -62,6 +97,7 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   virtual void ClearSelectorHighlights();
   virtual void HighlightFaceSelector();
   virtual void HighlightNeutralSelector();
+  virtual void HighlightNeutral2Selector();
 
   // ---- Control callbacks -------------------------------------------------------------------------
   void OnFaceListSelect(QARCommand* sender, QARNotification* notification, void* data);
@@ -73,6 +109,16 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   void OnNeutralPropagationChange(QARCommand* sender, QARNotification* notification, void* data);
   void OnPartingEqNeutralCheck(QARCommand* sender, QARNotification* notification, void* data);
   void OnPullDirAssociativityCheck(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutral2Select(QARCommand* sender, QARNotification* notification, void* data);
+  void OnFirstSideStandardChange(QARCommand* sender, QARNotification* notification, void* data);
+  void OnSecondSideStandardChange(QARCommand* sender, QARNotification* notification, void* data);
+  void OnFirstSideReflectChange(QARCommand* sender, QARNotification* notification, void* data);
+  void OnSecondSideReflectChange(QARCommand* sender, QARNotification* notification, void* data);
+  void OnModeSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void OnFirstSideDrivingChange(QARCommand* sender, QARNotification* notification, void* data);
+  void OnSecondSideDrivingChange(QARCommand* sender, QARNotification* notification, void* data);
+  // The pulling-direction arrow follows the side whose page is shown.
+  void OnTabSelect(QARCommand* sender, QARNotification* notification, void* data);
 
  protected:
   // A field: its selector frame and the list of what it holds.
@@ -80,22 +126,61 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
     QARZVNUISelectorMulti* selector = nullptr;
     QARDlgSelectorList* list = nullptr;
   };
+  // The fields of a side; side 2 only where the panel has a second side.
+  struct SideFields {
+    Field faces, neutral, pullDir;
+    QARDlgFrame* facesFrame = nullptr;
+    QARDlgFrame* angleFrame = nullptr;
+    QARDlgFrame* pullDirFrame = nullptr;
+    QARQvoParamFrame* angleEditor = nullptr;
+    QARDlgCheckButton* selectionByNeutral = nullptr;
+    QARDlgCheckButton* neutralPropagation = nullptr;
+    QARDlgCheckButton* pullDirAssociativity = nullptr;
+    QARDlgCheckButton* driving = nullptr;
+    QARDlgLabel* neutralIcon = nullptr;
+  };
   static void ShowElements(Field& field, const QARListValQARISpecObject_var& elements);
   Field MakeField(QARDialog* parent, const char* name);
+  // A field with its label (and warning icon) before it.
+  Field MakeSideField(QARDialog* frame, const char* label, const char* icon, const char* name);
   static bool IsChecked(QARDlgCheckButton* button);
+  static void Check(QARDlgCheckButton* button, bool on, int notify = 0);
+  // OK off, the panel shown with its title; the main frame (null when there is none).
+  QARDlgFrame* StartBuild();
+  // The fields of side 1 in sidePage, the parting and limiting elements in partingPage.
+  void BuildSideOneFields(QARDialog* sidePage, QARDialog* partingPage);
+  // The connections of every control made.
+  void Connect();
+  // Side 1's fields, or side 2's (nullptr for another side, or side 2 on a panel without it).
+  SideFields* FieldsOf(int side);
 
   QARIDraft_var draft_;
   QARIQvoParm_var angle1_;
-  QARDlgFrame* frameAngle_ = nullptr;
-  QARDlgFrame* frameFaces_ = nullptr;
-  QARQvoParamFrame* angleEditor_ = nullptr;
-  Field faces_, neutral_, pullDir_, parting_, limiting_;
-  QARDlgCheckButton* selectionByNeutral_ = nullptr;
-  QARDlgCheckButton* neutralPropagation_ = nullptr;
-  QARDlgCheckButton* pullDirAssociativity_ = nullptr;
+  QARIQvoParm_var angle2_;
+  SideFields side1_;
+  SideFields side2_;
+  bool hasSecondSide_ = false;
+  Field parting_, limiting_;
   QARDlgCheckButton* partingEqualNeutral_ = nullptr;
-  QARDlgLabel* neutralIcon_ = nullptr;
+  QARDlgFrame* partingFrame_ = nullptr;
+  QARDlgFrame* frameFitted_ = nullptr;
+  // The type buttons: up is side 1, down side 2.
+  QARDlgCheckButton* upStandard_ = nullptr;
+  QARDlgCheckButton* upReflect_ = nullptr;
+  QARDlgCheckButton* downStandard_ = nullptr;
+  QARDlgCheckButton* downReflect_ = nullptr;
+  QARDlgCombo* modeCombo_ = nullptr;
+  QARDlgTabContainer* tabs_ = nullptr;
+  QARDlgTabPage* side1Page_ = nullptr;
+  QARDlgTabPage* partingPage_ = nullptr;
+  QARDlgTabPage* side2Page_ = nullptr;
 
  private:
-  void Connect();
+  void BuildTypeChoice(QARDialog* main);
+  void BuildTabs(QARDialog* main);
+  void BuildSideTwoFields();
+  void FillModeCombo();
+  // Side 1's standard or reflect button changed; standard tells which one.
+  void FirstSideTypeChanged(bool standard);
+  void DrivingChanged(int side);
 };

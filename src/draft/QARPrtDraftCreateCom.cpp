@@ -112,7 +112,7 @@ bool QARPrtDraftCreateCom::CreateDraftAction(void*) {
       if (definition_) {
         definition_->SetDraft(draft);
         definition_->LogSetPullingDirection(1);
-        definition_->LogReferenceCall(element.get(), "put_PullingDirectionElement", true);
+        definition_->LogReferenceCall(element.get(), "put_PullingDirectionElement", 1);
       }
     }
   } catch (QARError* error) {

@@ -12,7 +12,8 @@ class QARPrtDraftInvertor : public QARAuiInvertor {
   ~QARPrtDraftInvertor() override;
 
   // The origin from the draft's placement service for side (retried for the other side when it
-  // fails), the direction from the draft's pulling direction of side.
+  // fails), or the older placement when the session asks for it; the direction from the draft's
+  // pulling direction of side.
   void UpdatePosition(int side, bool refresh);
   void SetDraft(QARISpecObject_var draft, int side);
 
@@ -22,6 +23,7 @@ class QARPrtDraftInvertor : public QARAuiInvertor {
  private:
   // The command reverses the draft; the arrow turns when it is placed again.
   void Clicked() override {}
+  void ComputeCompatiblePosition(int side, QARMathPoint& origin);
 
   QARISpecObject_var draft_;
 };

@@ -76,7 +76,11 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
                                  &_PointManip,
                                  &_Point,
                                  reinterpret_cast<QARDialogAgent**>(&Point),
-                                 &ClearSelectPoints}) {
+                                 &ClearSelectPoints,
+                                 &_BothSidesOptionAgent,
+                                 &_DraftDrivingSideAcq,
+                                 &_ModeTypeAgent,
+                                 &_ModeAcq}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
@@ -105,6 +109,7 @@ void QARPrtDraftModifyCom::CreateAgents() {
   _PartingPanelAcq = NewPanelAgent("_PartingPanelAcq");
   _LimitingPanelAcq = NewPanelAgent("_LimitingPanelAcq");
   _PartingEqNeutralAgent = NewPanelAgent("_PartingEqNeutralAgent");
+  _BothSidesOptionAgent = NewPanelAgent("_BothSidesOptionAgent");
   _SelectionModeAgent = NewPanelAgent("_SelectionModeAgent");
   _PointManip = NewPanelAgent("_PointManip");
   _Point = NewPanelAgent("_Point");
@@ -115,7 +120,10 @@ void QARPrtDraftModifyCom::CreateAgents() {
   ClearSelectLimitingElts = NewPanelAgent("ClearSelectLimitingElts");
   ClearSelectPoints = NewPanelAgent("ClearSelectPoints");
   ClearSelectPartingElts = NewPanelAgent("ClearSelectPartingElts");
+  _DraftDrivingSideAcq = NewPanelAgent("_DraftDrivingSideAcq");
+  _ModeTypeAgent = NewPanelAgent("_ModeTypeAgent");
   _PullingDirAgent = NewPanelAgent("_PullingDirAgent");
+  _ModeAcq = NewPanelAgent("_ModeAcq");
   _AxisRev = NewPanelAgent("_AxisRev");
 }
 
@@ -180,10 +188,11 @@ void QARPrtDraftModifyCom::BuildStates() {
     if (state != Pulling) s->AddDialogAgent(_PullDirPanelAcq);
     if (state != PartingState) s->AddDialogAgent(_PartingPanelAcq);
     if (state != LimitingState) s->AddDialogAgent(_LimitingPanelAcq);
-    if (state != SelPoint) s->AddDialogAgent(_Point);
-    for (QARDialogAgent* agent : {_AxisRev, _PullingDirAgent, _PartingEqNeutralAgent, _NeutralPropagationAcq,
-                                  _SelectionModeAgent, _PullDirAssociativityAgent, _DraftConstantTypeAcq,
-                                  _DraftVariableTypeAcq, static_cast<QARDialogAgent*>(_Arrow)})
+    if (state != SelPoint)
+      for (QARDialogAgent* agent : {_DraftDrivingSideAcq, _ModeTypeAgent, _Point}) s->AddDialogAgent(agent);
+    for (QARDialogAgent* agent : {_AxisRev, _ModeAcq, _PullingDirAgent, _PartingEqNeutralAgent, _BothSidesOptionAgent,
+                                  _NeutralPropagationAcq, _SelectionModeAgent, _PullDirAssociativityAgent,
+                                  _DraftConstantTypeAcq, _DraftVariableTypeAcq, static_cast<QARDialogAgent*>(_Arrow)})
       s->AddDialogAgent(agent);
   }
   // Leaving a state re-arms the panel agent that leads into it.
@@ -248,18 +257,7 @@ void QARPrtDraftModifyCom::BuildTransitions() {
     for (int state = 0; state < kStates; ++state)
       if (state != field.target) AddTransition(states_[state], states_[field.target], set(field.agent));
 
-  for (int state = 0; state < kStates; ++state) {
-    const State s = static_cast<State>(state);
-    stay(s, _PullingDirAgent, Action(&QARPrtDraftModifyCom::ActPullingDirection));
-    stay(s, _NeutralPropagationAcq, Action(&QARPrtDraftModifyCom::ActNeutralPropagation));
-    stay(s, _AxisRev, Action(&QARPrtDraftModifyCom::ActReverseLimitingSides));
-    stay(s, _PullDirAssociativityAgent, Action(&QARPrtDraftModifyCom::ActPullDirAssociativity));
-    if (s == PartingState)
-      AddTransition(states_[s], states_[Option], set(_PartingEqNeutralAgent),
-                    Action(&QARPrtDraftModifyCom::ActPartingEqNeutral));
-    else
-      stay(s, _PartingEqNeutralAgent, Action(&QARPrtDraftModifyCom::ActPartingEqNeutral));
-  }
+  BuildOptionTransitions();
   // The switch between picked faces and faces found from the neutral element.
   QARDialogAction* mode = Action(&QARPrtDraftModifyCom::ActSelectionMode);
   QARDialogCondition* direct = Condition(&QARPrtDraftModifyCom::IsDirectFaceSelection);
@@ -271,8 +269,37 @@ void QARPrtDraftModifyCom::BuildTransitions() {
   AddTransition(states_[Option], states_[NeutralState], set(_SelectionModeAgent), mode);
 }
 
+// The options of the panel and the arrows, taken in every state where their agents are.
+void QARPrtDraftModifyCom::BuildOptionTransitions() {
+  auto stay = [this](State state, QARDialogAgent* agent, QARDialogAction* action) {
+    AddTransition(states_[state], states_[state], IsOutputSetCondition(agent), action);
+  };
+  for (int state = 0; state < kStates; ++state) {
+    const State s = static_cast<State>(state);
+    stay(s, _PullingDirAgent, Action(&QARPrtDraftModifyCom::ActPullingDirection));
+    stay(s, _NeutralPropagationAcq, Action(&QARPrtDraftModifyCom::ActNeutralPropagation));
+    stay(s, _AxisRev, Action(&QARPrtDraftModifyCom::ActReverseLimitingSides));
+    stay(s, _PullDirAssociativityAgent, Action(&QARPrtDraftModifyCom::ActPullDirAssociativity));
+    if (s != Pulling) stay(s, _ModeAcq, Action(&QARPrtDraftModifyCom::ActMode));
+    if (s != SelPoint) {
+      stay(s, _ModeTypeAgent, Action(&QARPrtDraftModifyCom::ActModeType));
+      stay(s, _DraftDrivingSideAcq, Action(&QARPrtDraftModifyCom::ActDrivingSide));
+    }
+    // The parting options chosen in the parting field end it.
+    const struct {
+      QARDialogAgent* agent;
+      bool (QARPrtDraftModifyCom::*action)(void*);
+    } partingOptions[] = {{_PartingEqNeutralAgent, &QARPrtDraftModifyCom::ActPartingEqNeutral},
+                          {_BothSidesOptionAgent, &QARPrtDraftModifyCom::ActBothSidesOption}};
+    for (const auto& option : partingOptions)
+      AddTransition(states_[s], states_[s == PartingState ? Option : s], IsOutputSetCondition(option.agent),
+                    Action(option.action));
+  }
+}
+
 // The reading of the draft: what no longer resolves goes, the panel shows the rest.
 void QARPrtDraftModifyCom::InitializeFromDraft() {
+  InitPanelOptions();
   RemoveUnresolvedFacesToDraft();
   SetPanelFacesToDraft(_Draft->GetFaces());
   InitVariableMode();
@@ -300,7 +327,7 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   if (_DroppedInputs > 0) ShowError(new QARPrtDraftInputError(0x200019, "PrtDraftInp19", "QARPrtErrorMsg"));
   if (_CreateFlag && _DraftType == kReflectLine && sides) {
     sides->SetMode(1, 1);
-    LogIntegerCall(1, "put_Mode", false);
+    LogIntegerCall(1, "put_Mode", 0);
   }
   UpdateOKSensitivity();
   if (!_CreateFlag) {

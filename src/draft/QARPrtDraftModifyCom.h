@@ -32,17 +32,27 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   ~QARPrtDraftModifyCom() override;
 
   // ---- Virtual operations, in slot order --------------------------------------------------------
+  // The side types of the panel into the draft.
+  virtual bool ActMode(void*) { return false; }
   virtual bool SetPullingDirectionElement(int fromSelection, QARISpecObject_var element = QARISpecObject_var());
   virtual bool ActPullDirAssociativity(void*) { return true; }
   virtual bool ActSelectionMode(void* data);
   virtual bool ActAddFace(void* data);
+  // The panel's both-sides option into the draft.
+  virtual bool ActBothSidesOption(void*) { return true; }
   virtual bool ActRemoveFace(void* data);
+  // The panel's mode of the two sides into the draft.
+  virtual bool ActModeType(void*) { return false; }
   virtual void UpdateOKSensitivity();
   virtual void SetPanelOKSensitivity(bool) {}
   virtual bool RefreshPanel() { return true; }
   virtual bool UpdatePanelForFaceSelection(void*) { return true; }
+  // The panel's driving side into the draft.
+  virtual bool ActDrivingSide(void*) { return true; }
   virtual void RemoveNeutralElement(QARISpecObject_var element);
   virtual void RemoveFaceToDraft(QARISpecObject_var face);
+  // What the panel shows of the draft's two sides, when the command starts.
+  virtual void InitPanelOptions() {}
   virtual void RemoveUnresolvedFacesToDraft();
   virtual void RemoveUnresolvedNeutralElements();
   virtual void InitPanelPartingElement() {}
@@ -162,12 +172,12 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // ---- Preview, arrow and journal ----------------------------------------------------------------
   void UpdateLightPreview(bool deactivating);
   void UpdatePullDirArrow();
-  // method on the draft's domain 1 (onDomain) or on the draft, with element's reference; nothing
-  // without an active journal or a reference.
-  void LogReferenceCall(QARBaseUnknown* element, const char* method, bool onDomain);
-  void LogIntegerCall(int value, const char* method, bool onDomain);
-  // method on the draft's domain 1 (onDomain) or on the draft, with the part's null reference.
-  void LogNoElementCall(const char* method, bool onDomain);
+  // method on the draft's domain of a side (1 or 2; 0 the draft itself), with element's reference;
+  // nothing without an active journal, a reference, or the domain in the automation.
+  void LogReferenceCall(QARBaseUnknown* element, const char* method, int domain);
+  void LogIntegerCall(int value, const char* method, int domain);
+  // method on the draft's domain of a side (0 the draft itself), with the part's null reference.
+  void LogNoElementCall(const char* method, int domain);
   // method on the draft with element's reference and a limiting orientation.
   void LogLimitingCall(QARBaseUnknown* element, const char* method, int orientation);
   void LogSetPullingDirection(int side);
@@ -226,6 +236,10 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* _Point = nullptr;
   QARFeatureImportAgent* Point = nullptr;
   QARDialogAgent* ClearSelectPoints = nullptr;
+  QARDialogAgent* _BothSidesOptionAgent = nullptr;
+  QARDialogAgent* _DraftDrivingSideAcq = nullptr;
+  QARDialogAgent* _ModeTypeAgent = nullptr;
+  QARDialogAgent* _ModeAcq = nullptr;
   std::vector<QARPrtDraftParmActivator*> _PointHandles;
   std::vector<QARPrtFilletMultiAxis*> _LimitingArrows;
   int _CreateFlag;
@@ -249,10 +263,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
  private:
   void CreateAgents();
   // method with element's reference and, after it, what moreArguments writes (when given).
-  void WriteReferenceEntry(QARBaseUnknown* element, const char* method, bool onDomain,
+  void WriteReferenceEntry(QARBaseUnknown* element, const char* method, int domain,
                            const std::function<void(QARICallTrac2*)>& moreArguments);
   void BuildStates();
   void BuildTransitions();
+  void BuildOptionTransitions();
   void InitializeFromDraft();
   bool LeaveSupportToDraftState(void* data);
   bool LeavePullingDirectionState(void* data);

@@ -161,7 +161,7 @@ bool QARPrtDraftModifyCom::ActAddFace(void*) {
       RsurSupport->InitializeAcquisition();
       return false;
     }
-    LogReferenceCall(added[1].get(), "AddFaceToDraft", true);
+    LogReferenceCall(added[1].get(), "AddFaceToDraft", 1);
     UpdateDim();
     RsurSupport->InitializeAcquisition();
     RefreshAfterChange();
@@ -183,7 +183,7 @@ bool QARPrtDraftModifyCom::AddPreselectedFaces(void*) {
     try {
       const int before = added.Size();
       if (AddPickedFace(path, added) && added.Size() > before)
-        LogReferenceCall(added[added.Size()].get(), "AddFaceToDraft", true);
+        LogReferenceCall(added[added.Size()].get(), "AddFaceToDraft", 1);
     } catch (QARError* error) {
       ShowError(error);
     }
@@ -215,7 +215,7 @@ bool QARPrtDraftModifyCom::ActRemoveFace(void*) {
     _Draft->RemoveFaces(OneElement(_FaceToRemove));
     if (path) ForgetSelectedPath(path);
     SetPanelFacesToDraft(_Draft->GetFaces());
-    LogReferenceCall(_FaceToRemove.get(), "RemoveFaceToDraft", true);
+    LogReferenceCall(_FaceToRemove.get(), "RemoveFaceToDraft", 1);
     _FaceToRemove = nullptr;
   }
   RsurSupport->InitializeAcquisition();
@@ -228,7 +228,7 @@ bool QARPrtDraftModifyCom::ActRemoveFace(void*) {
 void QARPrtDraftModifyCom::RemoveFaceToDraft(QARISpecObject_var face) {
   if (!Sides() || !face) return;
   _Draft->RemoveFaces(OneElement(face));
-  LogReferenceCall(face.get(), "RemoveFaceToDraft", true);
+  LogReferenceCall(face.get(), "RemoveFaceToDraft", 1);
   UpdateDim();
   ResetPreviewVisu();
   UpdateLightPreview(false);
@@ -303,6 +303,6 @@ bool QARPrtDraftModifyCom::ActSelectionMode(void*) {
     UpdateDim();
     RefreshAfterChange();
   }
-  LogIntegerCall(choice, "put_MultiselectionMode", true);
+  LogIntegerCall(choice, "put_MultiselectionMode", 1);
   return true;
 }

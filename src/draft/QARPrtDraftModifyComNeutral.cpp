@@ -55,21 +55,21 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
     if (list.Size() == 0 || replaced) {
       sides->SetNeutralElement(picked, side);
       UpdatePanelNeutral();
-      LogReferenceCall(picked.get(), "put_NeutralElement", true);
+      LogReferenceCall(picked.get(), "put_NeutralElement", CurrentSide());
     } else if (matched) {
       // A second pick of a neutral face takes it back, from the side it was picked on.
       RemovePanelNeutralElement(matched, side);
       sides->RemoveNeutralElements(OneElement(matched), side);
       UpdatePanelNeutral();
       // The held face is journaled, so that a replay takes back the same one.
-      LogReferenceCall(matched.get(), "put_NeutralElement", true);
+      LogReferenceCall(matched.get(), "put_NeutralElement", CurrentSide());
     } else {
       sides->AddNeutralElements(OneElement(picked), side);
       if (_DraftType == kBothSides)
         UpdatePanelNeutralSide(side);
       else
         UpdatePanelNeutral();
-      LogReferenceCall(picked.get(), "put_NeutralElement", true);
+      LogReferenceCall(picked.get(), "put_NeutralElement", CurrentSide());
     }
     // A neutral plane gives a draft without pulling-direction element its direction.
     if (!brep && !sides->GetPullingDirectionElement(side) && sides->IsValidPullingDirectionElement(picked, side)) {
@@ -79,7 +79,7 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
         _PullDirFromSelection = 0;
       }
       SetPanelPullDirElement(picked, side);
-      LogReferenceCall(picked.get(), "put_PullingDirectionElement", true);
+      LogReferenceCall(picked.get(), "put_PullingDirectionElement", CurrentSide());
       LogSetPullingDirection(side);
     }
     if (sides->GetSelectionByNeutral() == 1) IsPropagationDrafted(nullptr);
@@ -150,7 +150,7 @@ bool QARPrtDraftModifyCom::ActNeutralPropagation(void*) {
   GetPanelNeutralPropagation(panel, draft);
   if (panel == draft) return true;
   sides->SetNeutralPropagation(panel, CurrentSide());
-  LogIntegerCall(panel, "put_NeutralPropagationMode", true);
+  LogIntegerCall(panel, "put_NeutralPropagationMode", CurrentSide());
   ResetPreviewVisu();
   RefreshAfterChange();
   return true;
@@ -172,7 +172,7 @@ bool QARPrtDraftModifyCom::SetPartingElement(void*) {
   if (!_Draft || !element) return true;
   _Draft->SetPartingElement(element);
   SetPanelPartingElement();
-  LogReferenceCall(element.get(), "put_PartingElement", false);
+  LogReferenceCall(element.get(), "put_PartingElement", 0);
   ResetPreviewVisu();
   RefreshAfterChange();
   return true;
@@ -201,7 +201,7 @@ void QARPrtDraftModifyCom::ChangePartingOption() {
   if (option == sides->GetPartingOption()) return;
   sides->SetPartingOption(option);
   // Journaled so that a replay gives the draft the same option.
-  LogIntegerCall(option, "put_PartingAsNeutral", false);
+  LogIntegerCall(option, "put_PartingAsNeutral", 0);
   UpdatePanelParting();
   UpdateOKSensitivity();
   ResetPreviewVisu();

@@ -117,7 +117,7 @@ void QARPrtDraftModifyCom::RemoveVariablePoints(const QARListValQARISpecObject_v
     QARListValQARISpecObject_var one;
     one.Append(points[i]);
     sides->RemoveVariablePoints(one);
-    LogReferenceCall(points[i], "RemoveVariablePoint", false);
+    LogReferenceCall(points[i], "RemoveVariablePoint", 0);
     auto matches = [&](QARPrtDraftParmActivator* h) { return SamePoint(h->GetPoint(), points[i]); };
     for (auto it = std::find_if(_PointHandles.begin(), _PointHandles.end(), matches); it != _PointHandles.end();
          it = std::find_if(_PointHandles.begin(), _PointHandles.end(), matches)) {
@@ -219,7 +219,7 @@ bool QARPrtDraftModifyCom::ActPointManipulated(void*) {
                            [sender](QARPrtDraftParmActivator* h) { return sender && h == sender; });
   QARISpecObject_var leaving =
       mine != _PointHandles.end() && (*mine)->GetState() == 1 ? (*mine)->GetPoint() : QARISpecObject_var();
-  if (leaving) LogReferenceCall(leaving, "RemoveVariablePoint", false);
+  if (leaving) LogReferenceCall(leaving, "RemoveVariablePoint", 0);
   QARListValQARISpecObject_var points;
   const QARListValQARISpecObject_var held = sides->GetVariablePoints();
   for (int i = 1; i <= held.Size(); ++i)

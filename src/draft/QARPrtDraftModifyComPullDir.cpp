@@ -50,7 +50,7 @@ bool QARPrtDraftModifyCom::SetPullingDirectionElement(int fromSelection, QARISpe
     return true;
   }
   LogSetPullingDirection(side);
-  LogReferenceCall(element.get(), "put_PullingDirectionElement", true);
+  LogReferenceCall(element.get(), "put_PullingDirectionElement", CurrentSide());
   return true;
 }
 
@@ -136,7 +136,7 @@ void QARPrtDraftModifyCom::RemoveLimitingElement(QARISpecObject_var element, int
   QARISpecObject_var held = FindLimitingElement(element, index);
   if (!sides || !held) return;
   sides->RemoveLimitingElement(index);
-  LogReferenceCall(held.get(), "RemoveLimitingElement", false);
+  LogReferenceCall(held.get(), "RemoveLimitingElement", 0);
   RemovePanelLimitingElement(held, index);
   if (arrowIndex >= 1 && arrowIndex <= static_cast<int>(_LimitingArrows.size())) {
     QARPrtFilletMultiAxis* arrow = _LimitingArrows[arrowIndex - 1];

@@ -25,14 +25,14 @@ void QARPrtDraftModifyCom::SetSideMode(int mode) {
   QARIPrtDraft_var sides = Sides();
   if (!sides || sides->GetMode(1) == mode) return;
   sides->SetMode(mode, 1);
-  LogIntegerCall(mode, "put_Mode", false);
+  LogIntegerCall(mode, "put_Mode", 0);
 }
 
 void QARPrtDraftModifyCom::SetAngleMode(int mode) {
   QARIPrtDraft_var sides = Sides();
   if (!sides || sides->GetAngleMode() == mode) return;
   sides->SetAngleMode(mode);
-  LogIntegerCall(mode, "put_AngleMode", false);
+  LogIntegerCall(mode, "put_AngleMode", 0);
 }
 
 // Back to a constant angle: points that all carry one angle go, different angles refuse it.

@@ -21,12 +21,15 @@ QARString QARPrtDraftPanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtDraftPanel") : QARPrtDraftBothSidesPanel::GetResourceFilename(index - 1);
 }
 
-void QARPrtDraftPanel::ClearPointList() { ShowElements(neutral_, QARListValQARISpecObject_var()); }
+void QARPrtDraftPanel::ClearPointList() { ShowElements(side1_.neutral, QARListValQARISpecObject_var()); }
 
+// Side 1 alone: its fields straight in the main frame, without type buttons or tabs.
 void QARPrtDraftPanel::Build() {
-  QARPrtDraftBothSidesPanel::Build();
-  QARDlgFrame* main = GetMainFrame();
-  if (!main || (draftType_ != 0 && draftType_ != 5) || constantRadio_) return;
+  QARDlgFrame* main = StartBuild();
+  if (!main) return;
+  BuildSideOneFields(main, main);
+  Connect();
+  if ((draftType_ != 0 && draftType_ != 5) || constantRadio_) return;
   auto* typeFrame = new QARDlgFrame(main, "FrameDraftType", 0x1);
   if (!typeFrame) return;
   // The radios come as a pair or not at all.
@@ -62,19 +65,19 @@ void QARPrtDraftPanel::OnDraftTypeRadio(QARCommand*, QARNotification*, void*) {
 
 void QARPrtDraftPanel::ShowConstantMode() {
   if (points_.selector) points_.selector->SetVisibility(QARDlgHide);
-  if (selectionByNeutral_) selectionByNeutral_->SetVisibility(QARDlgShow);
+  if (side1_.selectionByNeutral) side1_.selectionByNeutral->SetVisibility(QARDlgShow);
 }
 
 void QARPrtDraftPanel::ShowVariableMode() {
-  if (!points_.selector && frameFaces_) {
-    points_ = MakeField(frameFaces_, "PointFrame");
+  if (!points_.selector && side1_.facesFrame) {
+    points_ = MakeField(side1_.facesFrame, "PointFrame");
     if (points_.list)
       AddAnalyseNotificationCB(points_.list, QARDlgSelectorList::GetListSelectNotification(),
                                &QARPrtDraftPanel::OnPointsListSelect, nullptr);
     ShowElements(points_, shownPoints_);
   }
   if (points_.selector) points_.selector->SetVisibility(QARDlgShow);
-  if (selectionByNeutral_) selectionByNeutral_->SetVisibility(QARDlgHide);
+  if (side1_.selectionByNeutral) side1_.selectionByNeutral->SetVisibility(QARDlgHide);
 }
 
 void QARPrtDraftPanel::AddPoint(QARISpecObject_var element) {

@@ -15,7 +15,7 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
 
   QARString GetResourceFilename(int index) const override;
   void ClearPointList() override;
-  // The base's controls, then for standard and variable drafts the constant and variable radios.
+  // The fields of side 1, then for standard and variable drafts the constant and variable radios.
   void Build() override;
 
   int GetDraftType() const { return draftType_; }

@@ -8,6 +8,7 @@
 #include "draft/QARPrtDraftInvertor.h"
 #include "draft/QARPrtDraftModifyCom.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "qar/env.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -228,6 +229,35 @@ TEST_F(DraftDefineTest, AFaceAnotherDraftMadeLeavesTheFacesUnchanged) {
   EXPECT_EQ(Journal().size(), journaled);
   user->Cancel();
   EXPECT_EQ(Drafts().size(), 1u);
+}
+
+// The older placement of the arrow, asked for by the session: at the pulling-direction element
+// when there is one, else at the origin when no neutral element is a plane.
+TEST_F(DraftDefineTest, TheCompatiblePlacementPutsTheArrowAtThePullingDirectionElement) {
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+  QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({3, 4, 5}, {1, 0, 0}, {0, 1, 0}));
+  QARSetSessionEnv("PRT_DRAFT_PULLDIR_TQZ_MAXIMIZE_COMPATIBILITY", "1");
+  QARPrtDraftModifyCom* command = StartWithFrontFace();
+  ASSERT_TRUE(command && command->GetArrow());
+  const QARMathPoint atStart = command->GetArrow()->GetPosition();
+  EXPECT_EQ(atStart.GetX(), 0.0);
+  EXPECT_EQ(atStart.GetY(), 0.0);
+  EXPECT_EQ(atStart.GetZ(), 0.0);
+
+  user->Select("PullDirCombo/Editor", "0");
+  user->Pick("Plane.1");
+  ASSERT_TRUE(Draft()->GetPullingDirectionElement(1));
+  const QARMathPoint atPlane = command->GetArrow()->GetPosition();
+  EXPECT_EQ(atPlane.GetX(), 3.0);
+  EXPECT_EQ(atPlane.GetY(), 4.0);
+  EXPECT_EQ(atPlane.GetZ(), 5.0);
+
+  // Without the setting the arrow stands on the faces again.
+  QARUnsetSessionEnv("PRT_DRAFT_PULLDIR_TQZ_MAXIMIZE_COMPATIBILITY");
+  command->UpdatePullDirArrow();
+  const QARMathPoint onFaces = command->GetArrow()->GetPosition();
+  EXPECT_FALSE(onFaces.GetX() == 3.0 && onFaces.GetY() == 4.0 && onFaces.GetZ() == 5.0);
+  user->Cancel();
 }
 
 }  // namespace

@@ -25,9 +25,10 @@ QARDlgTabPage* QARDlgTabContainer::GetSelectedPage() const {
   return nullptr;
 }
 
-// The user's click on a tab is sent also when its page was selected already.
+// The user's click on a tab is sent also when its page was selected already; an insensitive page
+// takes no click.
 bool QARDlgTabContainer::SelectPage(QARDlgTabPage* page) {
-  if (!IsUserActionAllowed() || !page || !IsPage(page)) return false;
+  if (!IsUserActionAllowed() || !page || !IsPage(page) || page->GetSensitivity() == QARDlgDisable) return false;
   selected_ = page;
   Notify(new QARDlgTabSelectNotification);
   return true;

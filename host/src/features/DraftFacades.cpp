@@ -113,6 +113,18 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
   HRESULT SetAngleMode(int mode) override { return qar_facade::Int::Set(Spec(), "AngleMode", mode); }
   int GetSelectionByNeutral() override { return Spec().GetInteger("SelectionByNeutral"); }
   HRESULT SetSelectionByNeutral(int on) override { return qar_facade::Int::Set(Spec(), "SelectionByNeutral", on); }
+  int GetBothSidesMode() override { return Spec().GetInteger("BothSidesMode"); }
+  HRESULT SetBothSidesMode(int mode) override {
+    return mode >= 0 && mode <= 3 ? qar_facade::Int::Set(Spec(), "BothSidesMode", mode) : E_INVALIDARG;
+  }
+  int GetDrivingSide() override { return Spec().GetInteger("DrivingSide", 1); }
+  HRESULT SetDrivingSide(int side) override {
+    return isSide(side) ? qar_facade::Int::Set(Spec(), "DrivingSide", side) : E_INVALIDARG;
+  }
+  int GetBothSidesOption() override { return Spec().GetInteger("BothSidesOption"); }
+  HRESULT SetBothSidesOption(int option) override {
+    return option >= 0 && option <= 2 ? qar_facade::Int::Set(Spec(), "BothSidesOption", option) : E_INVALIDARG;
+  }
   int GetPartingOption() override { return Spec().GetInteger("PartingAsNeutral"); }
   HRESULT SetPartingOption(int option) override { return qar_facade::Int::Set(Spec(), "PartingAsNeutral", option); }
 
@@ -339,6 +351,27 @@ int QARPrtDraftPullDirServices::GetPullDirPosition(QARBaseUnknown* draft, QARMat
       return 0;
     }
   return -1;
+}
+
+HRESULT QARPrtHybridTopoServices::GetCenterMfSur(QARBaseUnknown*, QARBaseUnknown* surface, QARMathPoint& centre, int) {
+  if (QARHandle<QARPlane> plane{surface}) {
+    centre = plane->GetMathPlane().GetOrigin();
+    return S_OK;
+  }
+  for (QARFace* face : facesOf(surface)) {
+    centre = face->GetPoint();
+    return S_OK;
+  }
+  return E_FAIL;
+}
+
+HRESULT QARPrtHybridTopoServices::GetGenericOrigin(QARBaseUnknown* container, QARBaseUnknown* element,
+                                                   QARMathPoint& origin) {
+  if (QARHandle<QARLine> line{element}) {
+    origin = line->GetMathLine().GetOrigin();
+    return S_OK;
+  }
+  return GetCenterMfSur(container, element, origin, 1);
 }
 
 HRESULT QARPrtHybridTopoServices::GetDraftPropagation(QARBaseUnknown*, const QARListValQARBaseUnknown_var& accesses,

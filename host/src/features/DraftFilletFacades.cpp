@@ -101,6 +101,12 @@ HRESULT store(double& slot, double value) {
   return S_OK;
 }
 
+// The draft's angle of a side: "Angle", or the second side's parameter; null for another index.
+const char* AngleKey(int index) {
+  if (index == 1) return "Angle";
+  return index == 2 ? strDraftAngle2 : nullptr;
+}
+
 double valueOf(const QARSpecObject& spec, const char* key) {
   QARIQvoParm_var parameter(spec.GetObject(key));
   return parameter ? parameter->GetRealValue() : 0.0;
@@ -223,11 +229,16 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
   QAR_DECLARE_CLASS(DraftFacade)
  public:
   QARIQvoParm_var GetAngleParameter(int index) override {
-    return index == 1 ? QARIQvoParm_var(Spec().GetObject("Angle")) : QARIQvoParm_var();
+    const char* key = AngleKey(index);
+    return key ? QARIQvoParm_var(Spec().GetObject(key)) : QARIQvoParm_var();
   }
-  double GetAngle(int index) override { return index == 1 ? valueOf(Spec(), "Angle") : 0.0; }
+  double GetAngle(int index) override {
+    const char* key = AngleKey(index);
+    return key ? valueOf(Spec(), key) : 0.0;
+  }
   HRESULT SetAngle(double angle, int index) override {
-    return index == 1 ? valuate(Spec(), "Angle", QARParmAngle, angle) : E_INVALIDARG;
+    const char* key = AngleKey(index);
+    return key ? valuate(Spec(), key, QARParmAngle, angle) : E_INVALIDARG;
   }
   QARListValQARISpecObject_var GetFaces() override { return objectsOf(Spec(), "Faces"); }
   HRESULT RemoveFaces(const QARListValQARISpecObject_var& faces) override { return removeFrom(Spec(), "Faces", faces); }

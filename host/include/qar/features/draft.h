@@ -49,6 +49,18 @@ class QARIPrtDraft : public QARBaseUnknown {
   // Faces found from the neutral element rather than picked ("SelectionByNeutral").
   virtual int GetSelectionByNeutral() = 0;
   virtual HRESULT SetSelectionByNeutral(int on) = 0;
+  // How the two sides of a draft on both sides stand to each other ("BothSidesMode"): 0 not on
+  // both sides (a new draft), 1 driving and driven, 2 independent, 3 fitted.
+  virtual int GetBothSidesMode() = 0;
+  virtual HRESULT SetBothSidesMode(int mode) = 0;
+  // The side whose angle and pulling direction drive the other one ("DrivingSide", 1 or 2; 1 in
+  // a new draft).
+  virtual int GetDrivingSide() = 0;
+  virtual HRESULT SetDrivingSide(int side) = 0;
+  // Whether the parting element splits the draft into its two sides ("BothSidesOption"): 0 not
+  // asked, 1 off, 2 on.
+  virtual int GetBothSidesOption() = 0;
+  virtual HRESULT SetBothSidesOption(int option) = 0;
   // The parting element serves as neutral ("PartingAsNeutral", shared with QARIDraft).
   virtual int GetPartingOption() = 0;
   virtual HRESULT SetPartingOption(int option) = 0;
@@ -124,6 +136,12 @@ class QARPrtHybridTopoServices {
   // on the faces' body made by the reference feature.
   static HRESULT GetRSurNeighbours(QARBaseUnknown* container, const QARListValQARBaseUnknown_var& faces,
                                    QARBaseUnknown* referenceFeature, QARListValQARBaseUnknown_var& neighbours);
+  // Where an element stands for a placement: a plane's origin, a line's start, or a point of a
+  // face; E_FAIL for another element. The container is the host's (the draft).
+  static HRESULT GetGenericOrigin(QARBaseUnknown* container, QARBaseUnknown* element, QARMathPoint& origin);
+  // The centre of a surface element: a plane's origin, or a point of a face; E_FAIL for another
+  // element. The last argument is the host's (1).
+  static HRESULT GetCenterMfSur(QARBaseUnknown* container, QARBaseUnknown* surface, QARMathPoint& centre, int);
   // The end points of the chain of edges given (vertices used by one edge of the chain only).
   static HRESULT GetEdgesLimits(const QARListPtrQARCell& edges, int, int, std::vector<QARMathPoint>& limits);
 };

@@ -17,12 +17,14 @@
 // ---------------------------------------------------------------------------------------------
 // Its angle is the parameter "Angle" (degrees), made by the first SetAngle; its faces the list
 // "Faces"; its pulling direction the three reals "PullingDirection" and the element
-// "PullingDirectionElement"; its neutral element "NeutralElement". This host's drafts have one
-// angle: index 1.
+// "PullingDirectionElement"; its neutral element "NeutralElement".
 // How it drafts: the mode of side 1 ("Mode1", 0 from the neutral element; negative while the side
 // is not defined, as in a new draft), the propagation of the neutral element to its tangent faces
 // ("NeutralPropagation", 0 off; on in a new draft), whether the parting element serves as neutral
 // ("PartingAsNeutral", on in a new draft) and the parting element ("PartingElement").
+// A draft on both sides has a second angle, index 2: the parameter attached to the draft under
+// strDraftAngle2 (made by the first SetAngle of index 2, or attached by a panel).
+inline constexpr char strDraftAngle2[] = "DraftAngle2";
 class QARIDraft : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIDraft)
  public:

@@ -1,0 +1,165 @@
+// A draft on both sides through its classic panel: the second side's defaults, the tabs that say
+// which side the neutral and pulling-direction picks are for, the type buttons, the mode and the
+// driving side.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "DraftScenario.h"
+#include "draft/QARPrtDraftBothSidesCreateCom.h"
+#include "draft/QARPrtDraftBothSidesPanel.h"
+#include "draft/QARPrtDraftModifyCom.h"
+#include "draft/QARPrtDraftPanel.h"
+#include "qar/dialog.h"
+#include "testkit/ScriptFailure.h"
+
+namespace {
+
+class DraftBothSidesTest : public DraftScenarioTest {
+ protected:
+  // The host starts the creation command it made.
+  QARPrtDraftModifyCom* Start() {
+    auto* creation = new QARPrtDraftBothSidesCreateCom();
+    QARCommandSelector::Get().StartCommand(creation);
+    return creation->GetDefinitionCommand();
+  }
+  static QARPrtDraftBothSidesPanel* PanelOf(QARPrtDraftModifyCom* command) {
+    return command ? dynamic_cast<QARPrtDraftBothSidesPanel*>(command->GiveMyPanel()) : nullptr;
+  }
+  // The sensitivity of a control named as "Page/Control" or "Control"; -1 without it.
+  static int Sensitivity(QARPrtDraftModifyCom* command, const std::string& path) {
+    QARDialog* found = PanelOf(command);
+    std::stringstream steps(path);
+    for (std::string step; found && std::getline(steps, step, '/');) found = found->FindDialog(step.c_str());
+    return found ? found->GetSensitivity() : -1;
+  }
+};
+
+TEST_F(DraftBothSidesTest, TheCreationOpensTheBothSidesPanelWithTheSecondSideShownButNotWritten) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->GetDraftType(), QARPrtDraftModifyCom::kBothSides);
+  QARPrtDraftBothSidesPanel* panel = PanelOf(command);
+  ASSERT_TRUE(panel);
+  EXPECT_FALSE(dynamic_cast<QARPrtDraftPanel*>(panel)) << "the single-side panel has no second side";
+  for (const char* control : {"BoiteAOnglet", "Side1Page", "PartingPage", "Side2Page", "NeutralElts2", "PullDirCombo2",
+                              "draftModeCombo", "BoutonDownReflect"})
+    EXPECT_TRUE(panel->FindDialog(control)) << control;
+
+  // Opening the panel writes nothing: the second side's defaults are only shown.
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_TRUE(draft);
+  EXPECT_EQ(draft->GetBothSidesMode(), 0);
+  EXPECT_EQ(draft->GetMode(2), -1);
+  EXPECT_EQ(panel->GetMode(), 2);
+  EXPECT_EQ(panel->GetSideType(2), -1);
+  EXPECT_EQ(Sensitivity(command, "Side2Page"), QARDlgDisable);
+  EXPECT_EQ(Sensitivity(command, "draftModeCombo"), QARDlgDisable);
+  user->Cancel();
+  EXPECT_TRUE(Drafts().empty());
+}
+
+// The page shown says the side: the neutral and pulling-direction picks of "Side2Page" go to
+// side 2 and leave side 1 as it was.
+TEST_F(DraftBothSidesTest, PicksOnTheSecondSidePageGoToSideTwo) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  user->PickCell("face", "Front");
+  user->Check("BoutonDownStandard", true);
+  user->Select("BoiteAOnglet", "PartingPage");
+  EXPECT_EQ(command->GetPanelNeutralSide(), 1);
+  user->Select("BoiteAOnglet", "Side2Page");
+  EXPECT_EQ(command->GetPanelNeutralSide(), 2);
+
+  const size_t journaled = Journal().size();
+  user->Select("NeutralElts2/Editor", "0");
+  user->PickCell("face", "Back");
+  user->PickCell("face", "Top");
+  // Picked again on side 2, a neutral face leaves side 2.
+  user->PickCell("face", "Back");
+  user->Select("PullDirCombo2/Editor", "0");
+  user->PickCell("face", "Bottom");
+  QARIPrtDraft_var draft = Draft();
+  EXPECT_EQ(Labels(draft->GetNeutralElements(2)), std::vector<std::string>{"Top"});
+  EXPECT_TRUE(draft->GetNeutralElements(1).Size() == 0);
+  EXPECT_TRUE(draft->GetPullingDirectionElement(2));
+  EXPECT_FALSE(draft->GetPullingDirectionElement(1));
+  // The journal has no domain for side 2: its entries are left out rather than written on side 1,
+  // where a replay would put them.
+  EXPECT_EQ(Journal().size(), journaled);
+
+  // Back on side 1, a neutral pick is side 1's.
+  user->Select("BoiteAOnglet", "Side1Page");
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Back");
+  EXPECT_EQ(Labels(draft->GetNeutralElements(1)), std::vector<std::string>{"Back"});
+  EXPECT_EQ(Labels(draft->GetNeutralElements(2)), std::vector<std::string>{"Top"});
+  EXPECT_EQ(Journal().back().rfind("draft1.put_NeutralElement ", 0), 0u);
+  user->Cancel();
+}
+
+// The type buttons: each click writes both sides' types and journals the last one written; the
+// second side's page and the mode follow.
+TEST_F(DraftBothSidesTest, TheTypeButtonsWriteBothSidesAndTheSecondPageFollows) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  QARIPrtDraft_var draft = Draft();
+
+  user->Check("BoutonUpStandard", true);
+  EXPECT_EQ(draft->GetMode(1), 0);
+  EXPECT_EQ(draft->GetMode(2), -1);
+  EXPECT_EQ(Sensitivity(command, "Side2Page"), QARDlgDisable);
+  EXPECT_EQ(Sensitivity(command, "BoutonDownReflect"), QARDlgDisable);
+  EXPECT_EQ(Journal().back(), "draft1.put_Mode 0") << "a side without type is journaled as standard";
+  EXPECT_THROW(user->Select("BoiteAOnglet", "Side2Page"), ScriptFailure);
+
+  const size_t journaled = Journal().size();
+  user->Check("BoutonDownStandard", true);
+  EXPECT_EQ(Journal().size(), journaled + 1) << "the second side's type is written once";
+  EXPECT_EQ(draft->GetMode(2), 0);
+  EXPECT_EQ(draft->GetBothSidesMode(), 2) << "two standard sides are independent";
+  EXPECT_EQ(Sensitivity(command, "Side2Page"), QARDlgEnable);
+  EXPECT_EQ(Journal().back(), "draft1.put_Mode 0");
+  user->Select("BoiteAOnglet", "Side2Page");
+  EXPECT_EQ(command->GetPanelNeutralSide(), 2);
+
+  // Side 1 reflect takes the second side's type back and hides side 1's faces.
+  user->Check("BoutonUpReflect", true);
+  EXPECT_EQ(draft->GetMode(1), 1);
+  EXPECT_EQ(draft->GetMode(2), -1);
+  EXPECT_EQ(Journal().back(), "draft1.put_Mode 0");
+  QARDialog* faces = PanelOf(command)->FindDialog("FrameElement");
+  ASSERT_TRUE(faces);
+  EXPECT_EQ(faces->GetVisibility(), QARDlgHide);
+  EXPECT_EQ(command->GetPanelNeutralSide(), 1) << "side 1's page is shown again";
+  user->Cancel();
+}
+
+// A reflect second side opens the mode combo: driving and driven lets a driving button choose
+// the side, and the driven side's pulling-direction field gives way to the driving side's.
+TEST_F(DraftBothSidesTest, TheDrivingSideDrivesThePullingDirectionInTheDrivingAndDrivenMode) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  QARIPrtDraft_var draft = Draft();
+  user->Check("BoutonUpReflect", true);
+  user->Check("BoutonDownReflect", true);
+  EXPECT_EQ(draft->GetMode(2), 1);
+  EXPECT_EQ(Journal().back(), "draft1.put_Mode 1");
+  ASSERT_EQ(Sensitivity(command, "draftModeCombo"), QARDlgEnable);
+
+  user->Select("draftModeCombo", "Driving/Driven");
+  EXPECT_EQ(draft->GetBothSidesMode(), 1);
+  user->Check("Side2Page/drivingDirectionButton", true);
+  EXPECT_EQ(draft->GetDrivingSide(), 2);
+  EXPECT_EQ(Sensitivity(command, "FramePullDir"), QARDlgDisable);
+  EXPECT_EQ(Sensitivity(command, "FramePullDir2"), QARDlgEnable);
+  EXPECT_EQ(Sensitivity(command, "FrameAngle"), QARDlgDisable);
+  EXPECT_EQ(Sensitivity(command, "FrameAngle2"), QARDlgEnable);
+
+  user->Select("draftModeCombo", "Independent");
+  EXPECT_EQ(draft->GetBothSidesMode(), 2);
+  EXPECT_EQ(Sensitivity(command, "Side1Page/drivingDirectionButton"), QARDlgDisable);
+  user->Cancel();
+}
+
+}  // namespace
