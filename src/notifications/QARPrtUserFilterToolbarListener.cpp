@@ -76,8 +76,7 @@ void QARPrtUserFilterToolbarListener::SetIntersectionMode(const BrepMode& mode, 
     Unsubscribe(c1Intersection_);
   }
   if (Setting* old = SettingOf(current); old && mode != current) (preferences_.get()->*old->switchOff)(true);
-  if (Setting* wanted = SettingOf(mode); wanted && current != mode)
-    (preferences_.get()->*wanted->switchOn)(2, true);
+  if (Setting* wanted = SettingOf(mode); wanted && current != mode) (preferences_.get()->*wanted->switchOn)(2, true);
   // Intersection edges win over C1 intersection edges: leaving them may uncover a C1 setting
   // that the mode asked for is not.
   if (mode != C1IntersectionEdges && IsOn(c1Intersection_) && GetIntersectionMode() != mode)

@@ -17,8 +17,8 @@ TEST_F(FilletEdgeLengthTest, AFeaturizedEdgeMeasuresItsCells) {
     double length;
   };
   // The box is 100 long, 50 wide and 20 high; a face or a vertex is no edge.
-  const Case cases[] = {{"Top/Front", 100.0}, {"Top/Left", 50.0}, {"Front/Left", 20.0}, {"Top", 0.0},
-                        {"Top/Front/Left", 0.0}};
+  const Case cases[] = {
+      {"Top/Front", 100.0}, {"Top/Left", 50.0}, {"Front/Left", 20.0}, {"Top", 0.0}, {"Top/Front/Left", 0.0}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(GetEdgeLength(Featurized(c.cell)), c.length) << c.cell;
 }
 

@@ -63,11 +63,13 @@ class FilletValuePointHandlesTest : public FilletHandleTest {
     QARSpecObject* father = QARSpecObject::From(feature.get());
     QARSpecObject* blend = QARAddTestFeature(father, "Blend", "Blend.1");
     QARSpecObject* setback = QARAddTestFeature(blend, "SetBack", "SetBack.1");
-    setback->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, distance)));
+    setback->SetAttribute("Distance",
+                          QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, distance)));
     if (edge) {
       QARSpecObject* onEdge = QARAddTestFeature(setback, "PointOnEdge", "PointOnEdge.1");
       onEdge->SetAttribute("Edge", QARBaseUnknown_var(Featurized(edge).get()));
-      onEdge->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, distance)));
+      onEdge->SetAttribute("Distance",
+                           QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, distance)));
       onEdge->SetAttribute("FromEnd", fromEnd);
       setback->SetAttribute("PointOnEdge", QARBaseUnknown_var(onEdge));
     }

@@ -34,10 +34,10 @@ class IntersectEdgeListenerTest : public QARSessionTest {
   void SetUp() override {
     QARSessionTest::SetUp();
     QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
-    ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
-                                      QARIMmiPartInfrastructurePreferencesAtt::ClassId(),
-                                      reinterpret_cast<void**>(&raw)),
-              S_OK);
+    ASSERT_EQ(
+        QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                                QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
+        S_OK);
     filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
   }
   void TearDown() override {
@@ -93,11 +93,10 @@ TEST_F(IntersectEdgeListenerTest, EachChangeOfASettingTellsTheOwnerTheRecordedAn
   // With intersection edges on, a change of the C1 setting leaves the mode as it was: still told.
   filter->SwitchOffC1IntersectEdgeSelection(true);
   filter->SwitchOffIntersectEdgeSelection(true);
-  const std::vector<std::pair<Mode, Mode>> expected = {
-      {Mode::NoIntersectionEdges, Mode::C1IntersectionEdges},
-      {Mode::C1IntersectionEdges, Mode::IntersectionEdges},
-      {Mode::IntersectionEdges, Mode::IntersectionEdges},
-      {Mode::IntersectionEdges, Mode::NoIntersectionEdges}};
+  const std::vector<std::pair<Mode, Mode>> expected = {{Mode::NoIntersectionEdges, Mode::C1IntersectionEdges},
+                                                       {Mode::C1IntersectionEdges, Mode::IntersectionEdges},
+                                                       {Mode::IntersectionEdges, Mode::IntersectionEdges},
+                                                       {Mode::IntersectionEdges, Mode::NoIntersectionEdges}};
   EXPECT_EQ(owner->heard, expected);
 }
 
@@ -115,13 +114,11 @@ TEST_F(IntersectEdgeListenerTest, AWriteGivesTheSettingsOfTheModeAsked) {
     Mode asked;
     std::pair<int, int> settings;
   };
-  const Case cases[] = {{false, false, Mode::IntersectionEdges, {1, 0}},
-                        {false, false, Mode::C1IntersectionEdges, {0, 1}},
-                        {true, false, Mode::NoIntersectionEdges, {0, 0}},
-                        {true, false, Mode::C1IntersectionEdges, {0, 1}},
-                        {false, true, Mode::IntersectionEdges, {1, 0}},
-                        {true, true, Mode::NoIntersectionEdges, {0, 0}},
-                        {true, true, Mode::IntersectionEdges, {1, 1}}};
+  const Case cases[] = {
+      {false, false, Mode::IntersectionEdges, {1, 0}},  {false, false, Mode::C1IntersectionEdges, {0, 1}},
+      {true, false, Mode::NoIntersectionEdges, {0, 0}}, {true, false, Mode::C1IntersectionEdges, {0, 1}},
+      {false, true, Mode::IntersectionEdges, {1, 0}},   {true, true, Mode::NoIntersectionEdges, {0, 0}},
+      {true, true, Mode::IntersectionEdges, {1, 1}}};
   MakeListener();
   for (const Case& c : cases) {
     for (const unsigned char notify : {0, 1}) {

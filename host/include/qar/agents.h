@@ -146,6 +146,12 @@ class QARPathElementAgent : public QARAcquisitionAgent {
   void SetPrompt(const QARUnicodeString& prompt) { prompt_ = prompt; }
   const QARUnicodeString& GetPrompt() const { return prompt_; }
 
+ protected:
+  // The path a pick gives the agent, before its element types and filters are asked: the picked
+  // path itself (one reference added) here; a kind of agent may answer another path (one reference
+  // for the agent) or null, which refuses the pick.
+  virtual QARPathElement* ProcessPickedPath(QARPathElement* path);
+
  private:
   QARBaseUnknown* ElementOf(QARPathElement* path) const;
 
@@ -176,4 +182,28 @@ class QARFeatureImportAgent : public QARPathElementAgent {
 
   QARHandle<QARPathElement> activeObjectPath_;
   bool activeObjectFiltered_ = false;
+};
+
+// The agent that takes features of the part from picks.
+class QARFeatureAgent : public QARPathElementAgent {
+  QAR_DECLARE_CLASS(QARFeatureAgent)
+ public:
+  using QARPathElementAgent::QARPathElementAgent;
+};
+
+// The feature agent of the part's own features: a kind of agent filters each picked path with
+// ProcessIntraPartPath, once per pick, and takes the path it answers.
+class QARMmuIntraPartAgent : public QARFeatureAgent {
+  QAR_DECLARE_CLASS(QARMmuIntraPartAgent)
+ public:
+  explicit QARMmuIntraPartAgent(const char* name, const char* elementType = nullptr,
+                                QARAgentBehavior behavior = QARAgentBhvNone);
+
+ protected:
+  // The path the agent takes for path (one reference for the agent), or null to refuse the pick.
+  // Here: the picked path.
+  virtual QARPathElement* ProcessIntraPartPath(QARPathElement* path);
+
+ private:
+  QARPathElement* ProcessPickedPath(QARPathElement* path) final { return ProcessIntraPartPath(path); }
 };

@@ -49,11 +49,18 @@ QARBaseUnknown* QARPathElementAgent::ElementOf(QARPathElement* path) const {
   return nullptr;
 }
 
-bool QARPathElementAgent::TakePick(QARPathElement* path) {
-  if (!path || !TakesNewValue() || (GetBehavior() & QARAgentBhvTakesNoPick)) return false;
-  QARBaseUnknown* element = ElementOf(path);
+QARPathElement* QARPathElementAgent::ProcessPickedPath(QARPathElement* path) {
+  path->AddRef();
+  return path;
+}
+
+bool QARPathElementAgent::TakePick(QARPathElement* picked) {
+  if (!picked || !TakesNewValue() || (GetBehavior() & QARAgentBhvTakesNoPick)) return false;
+  const auto path = QARHandle<QARPathElement>::Adopt(ProcessPickedPath(picked));
+  if (!path) return false;
+  QARBaseUnknown* element = ElementOf(path.get());
   if (!element) return false;
-  candidate_ = path;
+  candidate_ = path.get();
   candidateElement_ = element;
   const bool accepted = FiltersAccept();
   candidate_ = nullptr;
@@ -61,7 +68,7 @@ bool QARPathElementAgent::TakePick(QARPathElement* path) {
   if (!accepted) return false;
   path->AddRef();
   if (value_) value_->Release();
-  value_ = path;
+  value_ = path.get();
   element_ = element;
   SetValued(nullptr);
   return true;
@@ -72,4 +79,17 @@ void QARPathElementAgent::InitializeAcquisition() {
   if (value_) value_->Release();
   value_ = nullptr;
   element_ = nullptr;
+}
+
+QAR_IMPLEMENT_CLASS(QARFeatureAgent, QARPathElementAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARMmuIntraPartAgent, QARFeatureAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+QARMmuIntraPartAgent::QARMmuIntraPartAgent(const char* name, const char* elementType, QARAgentBehavior behavior)
+    : QARFeatureAgent(name, behavior) {
+  if (elementType) SetElementType(elementType);
+}
+
+QARPathElement* QARMmuIntraPartAgent::ProcessIntraPartPath(QARPathElement* path) {
+  path->AddRef();
+  return path;
 }

@@ -5,6 +5,7 @@
 
 QAR_IMPLEMENT_INTERFACE(QARIFunctionalSet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIFunctionalBody, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalSpecification, QARBaseUnknown)
 
 namespace {
 
@@ -31,5 +32,13 @@ class QARFunctionalBodyFacade : public QARSpecFacade<QARIFunctionalBody> {
 };
 QAR_IMPLEMENT_CLASS(QARFunctionalBodyFacade, QARIFunctionalBody, TypeOfClass_CodeExtension, "FunctionalBody", "QARHost")
 const QARFacadeRegistration<QARFunctionalBodyFacade, QARIFunctionalBody> functionalBodyRegistration;
+
+class QARFunctionalSpecificationFacade : public QARSpecFacade<QARIPrtFunctionalSpecification> {
+  QAR_DECLARE_CLASS(QARFunctionalSpecificationFacade)
+};
+QAR_IMPLEMENT_CLASS(QARFunctionalSpecificationFacade, QARIPrtFunctionalSpecification, TypeOfClass_CodeExtension,
+                    "FunctionalFillet", "QARHost")
+const QARFacadeRegistration<QARFunctionalSpecificationFacade, QARIPrtFunctionalSpecification>
+    functionalSpecificationRegistration;
 
 }  // namespace qar_facades

@@ -162,3 +162,13 @@ using QARIPrtChamfer_var = QARHandle<QARIPrtChamfer>;
 // The setbacks of blend index (1-based) of a feature's "Blends", appended; kind receives the
 // blend's kind. E_INVALIDARG past the blends.
 HRESULT QARBlendSetBacks(QARSpecObject& feature, int index, QARListValQARISpecObject_var& setbacks, int& kind);
+
+// A blend as a corner of the edges it joins: where it lies ("X", "Y", "Z") and the distance
+// parameters of its setbacks, in their order (a setback without one is left out).
+class QARIPrtBlendVertex : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtBlendVertex)
+ public:
+  virtual HRESULT GetPoint(double& x, double& y, double& z) = 0;
+  virtual QARListValQARIQvoParm_var GetSetBackParameters() = 0;
+};
+using QARIPrtBlendVertex_var = QARHandle<QARIPrtBlendVertex>;

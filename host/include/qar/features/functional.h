@@ -16,3 +16,10 @@ class QARIFunctionalBody : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIFunctionalBody)
 };
 using QARIFunctionalBody_var = QARHandle<QARIFunctionalBody>;
+
+// Answered by the functional features: those made in a functional set ("FunctionalFillet" and its
+// kinds, here).
+class QARIPrtFunctionalSpecification : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalSpecification)
+};
+using QARIPrtFunctionalSpecification_var = QARHandle<QARIPrtFunctionalSpecification>;

@@ -1,0 +1,49 @@
+// The part's dimension provider: one dimension constraint per parameter, under its feature.
+#include "qar/editor.h"
+#include "qar/features/dimensions.h"
+#include "qar/features/facades.h"
+#include "qar/path.h"
+#include "qar/sketch.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIDimProvider, QARBaseUnknown)
+
+namespace qar_facades {
+
+class QARPrtDimProvider : public QARSpecFacade<QARIDimProvider> {
+  QAR_DECLARE_CLASS(QARPrtDimProvider)
+ public:
+  HRESULT GetDimension(const QARISpecObject_var& feature, const QARIQvoParm_var& parameter,
+                       QARPathElement** dimension) override {
+    if (!dimension) return E_INVALIDARG;
+    *dimension = nullptr;
+    QARSpecObject* owner = feature ? QARSpecObject::From(feature.get()) : nullptr;
+    if (!owner || !parameter) return E_INVALIDARG;
+    QARSpecObject* made = Find(*owner, parameter);
+    if (!made) {
+      made = QARSpecObject::Create("DimCst", "Dimension");
+      made->SetAttribute("Parameter", QARBaseUnknown_var(parameter->GetImpl()));
+      owner->InsertChild(made);
+      made->Release();
+    }
+    const QARIPathAccess_var access(made);
+    return access ? access->GetPathElement(dimension) : E_FAIL;
+  }
+  HRESULT RemoveDimension(const QARISpecObject_var& feature, const QARIQvoParm_var& parameter) override {
+    QARSpecObject* owner = feature ? QARSpecObject::From(feature.get()) : nullptr;
+    if (!owner || !parameter) return E_INVALIDARG;
+    QARSpecObject* made = Find(*owner, parameter);
+    return made ? owner->RemoveChild(made) : S_FALSE;
+  }
+
+ private:
+  // The feature's dimension of parameter, or null.
+  static QARSpecObject* Find(const QARSpecObject& owner, const QARIQvoParm_var& parameter) {
+    for (const auto& child : owner.GetChildren())
+      if (child->IsSubTypeOf("DimCst") && child->GetObject("Parameter") == parameter->GetImpl()) return child.get();
+    return nullptr;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrtDimProvider, QARIDimProvider, TypeOfClass_CodeExtension, "Part", "QARHost")
+const QARFacadeRegistration<QARPrtDimProvider, QARIDimProvider> dimProviderRegistration;
+
+}  // namespace qar_facades
