@@ -43,9 +43,9 @@ constexpr PanelAgentSpec kPanelAgentSpecs[] = {{"_FirstAxisSel", "QARPrtAxisSelN
 
 QARFeatureImportAgent* MakeProfileAgent(QARPrtModifySolidCombineCom& command, const char* name) {
   auto* agent = new QARFeatureImportAgent(name, "QARISketch", kFeatureAgentBehavior);
-  for (const char* type : {"QARIMfBiDimResult", "QARIRSur", "QARSurface", "QARIPrtMonoDimPlanarResult"})
-    agent->AddElementType(type);
+  for (const char* type : {"QARIMfBiDimResult", "QARIRSur", "QARSurface"}) agent->AddElementType(type);
   agent->SetFilter(command.Filter(&QARPrtModifySketchBasedFeatureCmd::IsNotAnOutputPlane));
+  if (IsSketchBasedPlanarProfileAllowed()) agent->AddElementType("QARIPrtMonoDimPlanarResult");
   agent->SetRepeatMode(1);
   return agent;
 }

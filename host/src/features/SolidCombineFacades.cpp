@@ -28,6 +28,12 @@ constexpr double kTolerance = 1e-9;
   return true;
 }();
 
+bool& planarProfileAllowed() {
+  static bool allowed = true;
+  return allowed;
+}
+const bool planarProfileResetHooked = (QARAddSessionResetHook([] { planarProfileAllowed() = true; }), true);
+
 bool isComponent(int component) { return component == 1 || component == 2; }
 const char* profileKey(int component) { return component == 1 ? "FirstProfile" : "SecondProfile"; }
 const char* directionKey(int component) { return component == 1 ? "FirstDirection" : "SecondDirection"; }
@@ -63,6 +69,9 @@ QARSpecObject* firstElementOf(QARSpecObject* profileObject) {
 }
 
 }  // namespace
+
+bool IsSketchBasedPlanarProfileAllowed() { return planarProfileAllowed(); }
+void QARSetSketchBasedPlanarProfileAllowed(bool allowed) { planarProfileAllowed() = allowed; }
 
 namespace qar_solidcombine_facades {
 

@@ -15,6 +15,11 @@
 // given). Operations taking a component answer E_INVALIDARG (or null, 0) for a number other than
 // 1 or 2.
 
+// Whether a planar one-dimensional result may be picked as a component's profile (true, the
+// default). A session option: a test turns it off; the session reset turns it on again.
+bool IsSketchBasedPlanarProfileAllowed();
+void QARSetSketchBasedPlanarProfileAllowed(bool allowed);
+
 // The reason codes of the profile checks.
 enum QARPrtSolidCombineRemark : int {
   PrtSolidCombineEmpty = 0x20002,  // no element, or a sketch without geometry
