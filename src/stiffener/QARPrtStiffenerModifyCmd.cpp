@@ -331,6 +331,7 @@ void QARPrtStiffenerModifyCmd::Initialize() {
   if (!createFlag_)
     if (QARIPrtStiffener_var modeled{feature_}) modeled->PrepareEdition();
   if (panel_) panel_->ShowPanel();
+  RefreshStiffenerDimensions();
   RefreshStiffenerButtons();
   if (!profileMissing_ && !KeepSketch()) UpdateShape(0, 1);
   if (QARIStiffener_var stiffener{feature_}; stiffener && panel_) panel_->SetFeatureProfile(stiffener->GetProfile());
