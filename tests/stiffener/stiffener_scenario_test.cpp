@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "qar/features/featbuild.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
 #include "stiffener_fixture.h"
 
@@ -117,6 +118,19 @@ TEST_F(StiffenerTest, TheDimensionsAreLaidAgainWhenTheThicknessSideOrTheNeutralF
     EXPECT_EQ(laid() > before, g.relaid);
   }
   user.OK();
+}
+
+TEST_F(StiffenerTest, TheStiffenerBuildsThroughAnOperatorManagerOfItsOwnInCreationAndEdition) {
+  auto manager = [this] { return QARIPrtManageFeatBuild_var(Stiffener())->GetOperatorManager(); };
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  ASSERT_NE(manager(), nullptr);
+  user.OK();
+  QARIPrtManageFeatBuild_var(Stiffener())->SetOperatorManager(nullptr);
+
+  ASSERT_TRUE(user.Edit(Stiffener()->GetName().str()));
+  EXPECT_NE(manager(), nullptr);
+  user.Cancel();
 }
 
 TEST_F(StiffenerTest, CancelTakesTheStiffenerBackAndAnEditionsCancelGivesThePartBack) {
