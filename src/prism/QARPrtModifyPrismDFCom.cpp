@@ -249,7 +249,10 @@ bool QARPrtModifyPrismDFCom::OkAction(void* data) {
     prtPrism->EndProfileEdition();
     prtPrism->EndDirectionEdition();
   }
-  UpdateDraftFillets(1);
+  // A group that failed before its journal is refused: ended there, the part would keep dress-ups
+  // that the journal never heard of. The journal stays forbidden to the command's own edits until
+  // the group is journaled or the creation cancelled.
+  if (!UpdateDraftFillets(1)) return false;
   if (updateErrorSeen_) {
     updateErrorSeen_ = 0;
     QARHandle<QARUpdateUI> update = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());

@@ -44,7 +44,8 @@ class QARPrtModifyPrismDFCom : public QARPrtModifyPrismCom {
                               QARISpecObject_var bottomFillet);
   // Brings the four dress-ups in line with the prism and the panel (Apply: journal 0); at OK
   // (journal 1) also journals the group, deletes the unwanted dress-ups and updates the part.
-  void UpdateDraftFillets(int journal);
+  // Answers false when the group failed before it could be journaled.
+  bool UpdateDraftFillets(int journal);
 
   QARPrtPrismDFPanelVidWidget* GetDFVidWidget() const { return dfWidget_; }
   const QARISpecObject_var& GetDraft() const { return dressUps_[kDraft]; }

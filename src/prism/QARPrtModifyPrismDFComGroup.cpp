@@ -143,7 +143,7 @@ bool QARPrtModifyPrismDFCom::DressFillet(DressUp which, bool wanted, const QARIS
   return kept;
 }
 
-void QARPrtModifyPrismDFCom::UpdateDraftFillets(int journal) {
+bool QARPrtModifyPrismDFCom::UpdateDraftFillets(int journal) {
   GroupGeometry geometry;
   bool journaled = false;
   QARError* error = QARXHContext::Catch([&] {
@@ -177,11 +177,9 @@ void QARPrtModifyPrismDFCom::UpdateDraftFillets(int journal) {
     }
     if (missingDraft) throw new QARPrtPrismInputError(0x20006, "PrtPrismInp6", "QARPrtErrorMsg");
   });
-  if (!error) return;
-  // The creation forbade the journal until the group is journaled: a group that failed before its
-  // journal must not leave it forbidden.
-  if (journal && !journaled) QARIExecLogEnv::LogAuthorized();
+  if (!error) return true;
   ManageGroupError(error);
+  return !journal || journaled;
 }
 
 // The update diagnosis is shown on the feature of the group that failed, else on the group's end.

@@ -3,6 +3,7 @@
 #include "stiffener/QARPrtStiffenerModifyCmd.h"
 
 #include "framework/commands/AgentBehaviors.h"
+#include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -328,9 +329,12 @@ bool QARPrtStiffenerModifyCmd::ActOutPlane(void*) {
 // Life cycle
 // ---------------------------------------------------------------------------------------------
 void QARPrtStiffenerModifyCmd::Initialize() {
+  // The stiffener's builds while the command runs go through an operator manager of their own.
+  HandEditionBuildOperators(feature_, true, true);
   if (!createFlag_)
     if (QARIPrtStiffener_var modeled{feature_}) modeled->PrepareEdition();
   if (panel_) panel_->ShowPanel();
+  RefreshStiffenerDimensions();
   RefreshStiffenerButtons();
   if (!profileMissing_ && !KeepSketch()) UpdateShape(0, 1);
   if (QARIStiffener_var stiffener{feature_}; stiffener && panel_) panel_->SetFeatureProfile(stiffener->GetProfile());

@@ -95,6 +95,8 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // The code of a profile's remark, raised as its message; 0 raises nothing.
   static void RaiseRemark(int code);
   void OnStiffenerProfileModified();
+  // The stiffener's dimensions laid again on its feature container; a failure is only cosmetic.
+  void RefreshStiffenerDimensions();
   void SubscribeStiffenerEvents(int on);
   // Shows (1) or hides (0) a planar profile; its former show state goes to record when given.
   void ShowPlanarProfile(int value, int* record);

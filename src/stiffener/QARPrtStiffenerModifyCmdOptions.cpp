@@ -2,6 +2,7 @@
 // stiffener, journaled and built; the buttons that follow the profile; the events of the
 // stiffener and its parameters it follows; the show state of a planar profile.
 #include "qar/dialog.h"
+#include "qar/errors.h"
 #include "qar/knowledge.h"
 #include "qar/sketch.h"
 #include "qar/widgets.h"
@@ -39,7 +40,20 @@ void QARPrtStiffenerModifyCmd::SetStiffenerSymmetric(int symmetric) {
 }
 
 void QARPrtStiffenerModifyCmd::ToggleStiffenerSymmetric() {
-  if (QARIStiffener_var stiffener{feature_}) SetStiffenerSymmetric(stiffener->IsNeutralFiber() ? 0 : 1);
+  QARIStiffener_var stiffener(feature_);
+  if (!stiffener) return;
+  SetStiffenerSymmetric(stiffener->IsNeutralFiber() ? 0 : 1);
+  RefreshStiffenerDimensions();
+}
+
+void QARPrtStiffenerModifyCmd::RefreshStiffenerDimensions() {
+  QARError* error = QARXHContext::Catch([&] {
+    QARISpecObject_var stiffener(feature_);
+    QARIDimVisualization_var visualization(feature_);
+    QARIDimProvider_var provider(stiffener ? stiffener->GetFeatContainer() : QARBaseUnknown_var());
+    if (visualization && provider) visualization->SetDimProvider(provider.get());
+  });
+  if (error) error->Flush();
 }
 
 void QARPrtStiffenerModifyCmd::ApplyStiffenerMode() {
@@ -88,6 +102,7 @@ void QARPrtStiffenerModifyCmd::PostUpdateShape(const bool& failed) {
 void QARPrtStiffenerModifyCmd::OnStiffenerProfileModified() {
   QARIStiffener_var stiffener(feature_);
   QARIPrtProfile_var profile(stiffener ? stiffener->GetProfile() : QARISpecObject_var());
+  RefreshStiffenerDimensions();
   profileMissing_ = profile && profile->GetElementCount() > 0 ? 0 : 1;
   ShowWidgetProfile();
   RefreshStiffenerButtons();
@@ -105,6 +120,9 @@ void QARPrtStiffenerModifyCmd::SubscribeStiffenerEvents(int on) {
   auto update = [this] { UpdateShape(1, 1); };
   modelCallbacks_.Add(kThickness1CB, stiffener->GetThinThickness(1).get(), nullptr, update);
   modelCallbacks_.Add(kThickness2CB, stiffener->GetThinThickness(2).get(), nullptr, update);
+  auto dimensions = [this] { RefreshStiffenerDimensions(); };
+  modelCallbacks_.Add(kSymmetryCB, feature_.get(), "QARPrtModifySymNotification", dimensions);
+  modelCallbacks_.Add(kReversalCB, feature_.get(), "QARPrtModifyRevNotification", dimensions);
   modelCallbacks_.Add(kProfileCB, stiffener->GetProfile().get(), "QARPrtModifyProfileNotification",
                       [this] { OnStiffenerProfileModified(); });
 }

@@ -1,6 +1,6 @@
 // The drafted-filleted group when an update fails: the host's update command shows the diagnosis
-// on the feature of the group that failed, OK is refused while that feature is in error, and an OK
-// whose group failed before its journal still leaves the journal writable.
+// on the feature of the group that failed, OK is refused while that feature is in error or while
+// the group failed before its journal, and the journal is writable again once the command ends.
 #include <gtest/gtest.h>
 
 #include "prismdf_fixture.h"
@@ -62,12 +62,18 @@ TEST_F(PrismDFUpdateTest, OkIsRefusedWhileADressUpIsInError) {
   EXPECT_FALSE(IsRunning(creation));
 }
 
-TEST_F(PrismDFUpdateTest, AGroupThatFailsAtOkBeforeItsJournalLeavesTheJournalWritable) {
+TEST_F(PrismDFUpdateTest, AGroupThatFailsAtOkBeforeItsJournalIsRefusedAndCancelLeavesTheJournalWritable) {
   StartCompleteGroup();
+  const Strings group = Group();
   QARMfUpdateControl::FailNextUpdates(Prism().get(), "The pad cannot be built.");
 
   definition->PushOKButton();
 
+  EXPECT_TRUE(IsRunning(creation)) << "the dress-ups were kept unjournaled";
+  EXPECT_EQ(Journal().size(), 1u);
+  ASSERT_TRUE(definition->PushCancelButton());
+  EXPECT_FALSE(IsRunning(creation));
+  EXPECT_NE(Group(), group) << "the group went with the Cancel";
   EXPECT_TRUE(IsJournalWritable()) << "the journal stayed forbidden";
 }
 

@@ -9,6 +9,7 @@
 #include "prism/QARPrtPrismDFPanelVidWidget.h"
 #include "prismdf_fixture.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/update.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/vidcontrols.h"
@@ -201,6 +202,42 @@ TEST_F(PrismDFWidgetTest, OkThroughTheDialogKeepsTheGroupAndCancelTakesItAway) {
       EXPECT_EQ(Journal(), Strings{});
     }
     TearDown();
+  }
+}
+
+TEST_F(PrismDFWidgetTest, AnOkWhoseGroupFailsBeforeItsJournalIsRefusedAndTheNextOkJournalsTheWholeGroup) {
+  // The feature whose update fails once, at OK: 0 the prism, 1 the draft, 2 to 4 the fillets.
+  for (int failing : {0, 1, 4}) {
+    for (bool retry : {true, false}) {
+      SCOPED_TRACE(std::to_string(failing) + (retry ? " then OK" : " then Cancel"));
+      SetUp();
+      const std::string before = QARModelFingerprint(box.part);
+      StartGroup("QARPrtCreatePadDFCom");
+      PickFace(box.pad, "Bottom");
+      QARISpecObject_var member = failing == 0   ? creation->GetCreatedFeature()
+                                  : failing == 1 ? definition->GetDraft()
+                                                 : definition->GetFillet(failing - 2);
+      QARMfUpdateControl::FailNextUpdates(member.get(), "The feature cannot be built.");
+
+      Dialog()->PressOK();
+
+      EXPECT_TRUE(IsRunning(creation)) << "the part would keep dress-ups the journal never heard of";
+      EXPECT_EQ(Journal(), Strings{"pad1 = part1.AddNewPad(sketch1, 20)"});
+      if (retry) {
+        ASSERT_TRUE(Dialog()->PressOK());
+        EXPECT_FALSE(IsRunning(creation));
+        EXPECT_EQ(Part()->GetCurrentFeature()->GetName().str(), "ConstRadEdgeFillet.3");
+        // The pad, its limits, the draft on four faces, the part's update, three fillets of four edges.
+        EXPECT_EQ(Journal().size(), 27u);
+      } else {
+        ASSERT_TRUE(Dialog()->PressCancel());
+        EXPECT_FALSE(IsRunning(creation));
+        EXPECT_EQ(QARModelFingerprint(box.part), before);
+      }
+      EXPECT_TRUE(IsJournalWritable()) << "the journal stayed forbidden";
+      member = nullptr;
+      TearDown();
+    }
   }
 }
 

@@ -1,8 +1,12 @@
 // Stiffeners through the host: made from the side on an open sketch and from the top on a closed
 // one, their creation journaled before the mode, the options of the classic panel journaled in
-// order, Cancel taking everything back, the profile checks and an edition and its cancel.
+// order, the dimensions laid again as the options change, Cancel taking everything back, the profile checks and an
+// edition and its cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "qar/features/featbuild.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
 #include "stiffener_fixture.h"
 
@@ -92,6 +96,41 @@ TEST_F(StiffenerTest, TheClassicOptionsAreWrittenAndJournaledInTheOrderTheUserAc
   EXPECT_EQ(Strings(lines.begin() + static_cast<long>(mark), lines.end()),
             (Strings{"stiffener1.ReverseDepth", "stiffener1.ReverseThickness", "stiffener1.put_IsSymmetric True",
                      "stiffener1.put_IsFromTop True"}));
+}
+
+TEST_F(StiffenerTest, TheDimensionsAreLaidAgainWhenTheThicknessSideOrTheNeutralFibreChangesButNotTheDepth) {
+  auto laid = [this] {
+    const auto& events = Stiffener()->Host().editionEvents;
+    return std::count(events.begin(), events.end(), "RefreshStiffenerDimensions");
+  };
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  EXPECT_GE(laid(), 1) << "laid once the command is initialised";
+  struct Gesture {
+    const char* control;
+    bool relaid;
+  };
+  for (const Gesture& g :
+       {Gesture{"PshThicknsDir", true}, Gesture{"ChkThicknsSym", true}, Gesture{"PshDepthDir", false}}) {
+    SCOPED_TRACE(g.control);
+    const auto before = laid();
+    std::string(g.control) == "ChkThicknsSym" ? user.Check(g.control, true) : user.Click(g.control);
+    EXPECT_EQ(laid() > before, g.relaid);
+  }
+  user.OK();
+}
+
+TEST_F(StiffenerTest, TheStiffenerBuildsThroughAnOperatorManagerOfItsOwnInCreationAndEdition) {
+  auto manager = [this] { return QARIPrtManageFeatBuild_var(Stiffener())->GetOperatorManager(); };
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  ASSERT_NE(manager(), nullptr);
+  user.OK();
+  QARIPrtManageFeatBuild_var(Stiffener())->SetOperatorManager(nullptr);
+
+  ASSERT_TRUE(user.Edit(Stiffener()->GetName().str()));
+  EXPECT_NE(manager(), nullptr);
+  user.Cancel();
 }
 
 TEST_F(StiffenerTest, CancelTakesTheStiffenerBackAndAnEditionsCancelGivesThePartBack) {

@@ -9,6 +9,8 @@ QAR_IMPLEMENT_INTERFACE(QARIStiffener, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtStiffener, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtStiffenerSketch, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtStiffenerMonoDimPlanarResult, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIDimProvider, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIDimVisualization, QARBaseUnknown)
 
 namespace {
 
@@ -99,6 +101,24 @@ class PrtStiffenerFacade : public QARSpecFacade<QARIPrtStiffener> {
 };
 QAR_IMPLEMENT_CLASS(PrtStiffenerFacade, QARIPrtStiffener, TypeOfClass_CodeExtension, "Stiffener", "QARHost")
 const QARFacadeRegistration<PrtStiffenerFacade, QARIPrtStiffener> prtStiffenerRegistration;
+
+class DimVisualizationFacade : public QARSpecFacade<QARIDimVisualization> {
+  QAR_DECLARE_CLASS(DimVisualizationFacade)
+ public:
+  HRESULT SetDimProvider(QARIDimProvider* provider) override {
+    if (!provider) return E_FAIL;
+    Spec().Host().editionEvents.push_back("RefreshStiffenerDimensions");
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(DimVisualizationFacade, QARIDimVisualization, TypeOfClass_CodeExtension, "Stiffener", "QARHost")
+const QARFacadeRegistration<DimVisualizationFacade, QARIDimVisualization> dimVisualizationRegistration;
+
+class DimProviderFacade : public QARSpecFacade<QARIDimProvider> {
+  QAR_DECLARE_CLASS(DimProviderFacade)
+};
+QAR_IMPLEMENT_CLASS(DimProviderFacade, QARIDimProvider, TypeOfClass_CodeExtension, "Part", "QARHost")
+const QARFacadeRegistration<DimProviderFacade, QARIDimProvider> dimProviderRegistration;
 
 class StiffenerSketchFacade : public QARSpecFacade<QARIPrtStiffenerSketch> {
   QAR_DECLARE_CLASS(StiffenerSketchFacade)
