@@ -50,6 +50,10 @@ class QARIDraft : public QARBaseUnknown {
   virtual HRESULT SetPartingAsNeutral(int on) = 0;
   virtual QARISpecObject_var GetPartingElement() = 0;
   virtual HRESULT SetPartingElement(const QARISpecObject_var& element) = 0;
+  // The setback of its blends ("SetbackParameter", a length parameter), null without one.
+  virtual QARIQvoParm_var GetSetbackParameter() = 0;
+  // The edges it keeps ("KeepEdges").
+  virtual QARListValQARISpecObject_var GetKeepEdges() = 0;
 };
 using QARIDraft_var = QARHandle<QARIDraft>;
 
@@ -150,6 +154,10 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   // The element that parts the fillet ("PartingElement"), null without one.
   virtual QARISpecObject_var GetPartingElement() = 0;
   virtual HRESULT SetPartingElement(const QARISpecObject_var& element) = 0;
+  // The setback of its blends ("SetbackParameter", a length parameter), null without one.
+  virtual QARIQvoParm_var GetSetbackParameter() = 0;
+  // The edges it keeps ("KeepEdges").
+  virtual QARListValQARISpecObject_var GetKeepEdges() = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 
