@@ -379,6 +379,10 @@ TEST_F(FilletSelectionTest, AFilletMadeInDatumModeLeavesItsDatumInPlaceOfItselfO
     Lines children;
     for (const auto& child : surfaces->GetChildren()) children.push_back(child->GetName().ConvertToChar());
     EXPECT_EQ(children, c.children);
+    for (const auto& child : surfaces->GetChildren())
+      if (child->IsSubTypeOf("VolumeDatum")) {
+        EXPECT_TRUE(child->GetObject("Body")) << "the datum holds the result";
+      }
     EXPECT_EQ(Fillets(), c.fillets);
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
