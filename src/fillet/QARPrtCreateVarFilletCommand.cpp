@@ -16,6 +16,7 @@
 #include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateVarFilletCommand, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
 
@@ -48,6 +49,20 @@ QARPrtCreateVarFilletCommand::QARPrtCreateVarFilletCommand(const char* context)
 void QARPrtCreateVarFilletCommand::FinishFillet() {
   if (IsShapeOrVolume()) ShowSupportByTrim();
   InsertMode(fillet_);
+  DatumMode();
+}
+
+void QARPrtCreateVarFilletCommand::DatumMode() {
+  if (!fillet_->HasAttribute("DatumMode")) return;
+  HRESULT kept = E_FAIL;
+  QARError* error = QARXHContext::Catch([&] {
+    fillet_->RemoveAttribute("DatumMode");
+    if (QARIPrtProceduralView_var view(fillet_); view) kept = view->TakeOut();
+    if (SUCCEEDED(kept))
+      if (QARIDescendants_var father(fillet_->GetFather().get()); father) father->RemoveChild(fillet_.get());
+  });
+  if (error) ShowError(error);
+  if (SUCCEEDED(kept)) fillet_ = nullptr;
 }
 
 void QARPrtCreateVarFilletCommand::ShowSupportByTrim() const {

@@ -16,13 +16,18 @@ class QARPrtCreateVarFilletCommand : public FilletCreationLauncher {
  protected:
   bool ActCreateFillet(void* data) override;
   // In a geometrical set the support of a surface fillet is shown while the fillet trims it and
-  // hidden otherwise; then the fillet takes its place in the set of its support.
+  // hidden otherwise; then the fillet takes its place in the set of its support, and a fillet made
+  // in datum mode leaves its datum there instead of itself.
   void FinishFillet() override;
 
  private:
   void TakeSelection(QARListValQARISpecObject_var& edges, QARISpecObject_var& last);
   QARISpecObject_var Featurize(const QARIBRepAccess_var& access, bool first) const;
   void ShowSupportByTrim() const;
+  // A fillet made in datum mode was only the means of building its result: the result is kept as
+  // a datum and the fillet removed. A fillet whose datum could not be made stays, with the error
+  // shown, rather than lose the user's result.
+  void DatumMode();
 
   int chordal_ = 0;
 };

@@ -6,6 +6,7 @@
 
 #include "FilletScenarioFixture.h"
 #include "fillet/QARPrtCreateFilletCommand.h"
+#include "qar/commandheader.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -330,6 +331,60 @@ TEST_F(FilletSelectionTest, TheVariableRadiusFilletTakesItsPlaceOnlyWhenTheDefin
     QARShowAttr shown = QARShow;
     QARIGraphicProperties_var(seamed)->GetShowAttr(shown);
     EXPECT_EQ(shown, c.ok ? c.support : before);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A variable fillet made while the datum mode is checked leaves, once OK'd, only the datum of its
+// result in the set of its support; cancelled, nothing; outside the datum mode the fillet stays.
+// A fillet in datum mode that has no result to keep stays too, rather than vanish with the user's
+// work.
+TEST_F(FilletSelectionTest, AFilletMadeInDatumModeLeavesItsDatumInPlaceOfItselfOnceOK) {
+  struct Case {
+    const char* name;
+    bool datumMode;
+    bool result;
+    bool ok;
+    Lines children;
+    Lines fillets;
+  };
+  const Lines kept = {"Surface.1", "VarRadEdgeFillet.1", "Surface.2"};
+  const std::vector<Case> cases = {
+      {"datum mode, OK", true, true, true, {"Surface.1", "VolumeDatum.1", "Surface.2"}, {}},
+      {"datum mode, Cancel", true, true, false, {"Surface.1", "Surface.2"}, {}},
+      {"datum mode, no result", true, false, true, kept, {"VarRadEdgeFillet.1"}},
+      {"no datum mode", false, true, true, kept, {"VarRadEdgeFillet.1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases.front()) {  // a new part for each case
+      TearDown();
+      SetUp();
+    }
+    QARCommandHeader::Declare("QARFormvaneDatumMode")->SetChecked(c.datumMode);
+    QARPreselectInView(seamed, "Top/Front/Left");
+    Start("QARPrtCreateVarFilletCommand", "SHAPE");
+    QARSpecObject* fillet = QARSpecObject::From(HandedFillet().get());
+    ASSERT_TRUE(fillet);
+    EXPECT_EQ(fillet->HasAttribute("DatumMode"), c.datumMode ? 1 : 0);
+    fillet->SetAttribute("InsertMode", 1);
+    if (c.result) fillet->SetAttribute("Body", QARBaseUnknown_var(seamed->GetObject("Body")));
+    if (c.ok)
+      PressOK();
+    else
+      PressCancel();
+    Lines children;
+    for (const auto& child : surfaces->GetChildren()) children.push_back(child->GetName().ConvertToChar());
+    EXPECT_EQ(children, c.children);
+    for (const auto& child : surfaces->GetChildren())
+      if (child->IsSubTypeOf("VolumeDatum")) {
+        EXPECT_TRUE(child->GetObject("Body")) << "the datum holds the result";
+      }
+    EXPECT_EQ(Fillets(), c.fillets);
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
 }
 

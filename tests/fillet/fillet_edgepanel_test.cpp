@@ -611,6 +611,42 @@ TEST_F(FilletEdgePanelTest, WhatTheFilletHoldsShowsWhenThePanelOpens) {
   }
 }
 
+// The setback editor shows the fillet's setback, then the parameter the command gives; the
+// setback type check takes and answers the relative setback; the keep-edge list shows the edges
+// the fillet keeps.
+TEST_F(FilletEdgePanelTest, TheSetbackAndTheKeptEdgesFollowTheFilletAndTheCommand) {
+  Switch(prt_RelativeSetback, 1);
+  QARSpecObject& spec = *QARSpecObject::From(fillet.get());
+  spec.SetAttribute("SetbackParameter", QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 2.0)));
+  const QARISpecObject_var kept = Featurized("Top/Back");
+  QARListValQARBaseUnknown_var keptEdges;
+  keptEdges.Append(QARBaseUnknown_var(kept.get()));
+  qar_facade::List::Set(spec, "KeepEdges", keptEdges);
+  Open("PART", 1);
+  EXPECT_DOUBLE_EQ(panel->GetSetbackValue(), 2.0);
+  const QARBaseUnknown_var other = QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 4.0));
+  panel->ModifySetbackParm(other);
+  EXPECT_DOUBLE_EQ(panel->GetSetbackValue(), 4.0);
+  QARQvoParamFrame* editor = nullptr;
+  for (QARDialog* child : Find("BlendFrame")->GetDialogChildren())
+    if (auto* frame = dynamic_cast<QARQvoParamFrame*>(child)) editor = frame;
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->GetParameter().get(), QARIQvoParm_var(other).get());
+  EXPECT_EQ(Find<QARDlgLabel>("SetbackValueLabel")->GetTitle().str(), "Setback value");
+  for (int relative : {1, 0}) {
+    panel->SetSetbackMode(relative);
+    int read = -1;
+    panel->GetSetbackMode(read);
+    EXPECT_EQ(read, relative);
+  }
+  panel->SetKeepEdgeList();
+  auto* keep = Find<QARZVNUISelectorMulti>("RelimitObjectFrameMulti");
+  ASSERT_EQ(keep->GetFeatureCount(), 1);
+  EXPECT_EQ(keep->GetFeature(1).get(), kept.get());
+  panel->RemoveElementFromKeepEdgeList(kept);
+  EXPECT_EQ(keep->GetFeatureCount(), 0);
+}
+
 // The panel under a stand-in of an edge fillet definition command, as the commands father it:
 // what the user does in the list panels, with the blends and with the options reaches the command.
 class FilletEdgePanelFatherTest : public FilletEdgePanelTest {

@@ -20,9 +20,13 @@ class QARCommandHeader : public QARBaseUnknown {
   void BecomeAvailable() { available_ = true; }
   void BecomeUnavailable() { available_ = false; }
   bool IsAvailable() const { return available_; }
+  // The state of a check header (a mode the user switches on and off, "QARFormvaneDatumMode").
+  void SetChecked(bool checked) { checked_ = checked; }
+  bool IsChecked() const { return checked_; }
 
  private:
   explicit QARCommandHeader(const char* name) : name_(name) {}
   QARString name_;
   bool available_ = true;
+  bool checked_ = false;
 };

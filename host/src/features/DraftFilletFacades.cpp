@@ -277,6 +277,8 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
   HRESULT SetPartingElement(const QARISpecObject_var& element) override {
     return qar_facade::Spec::Set(Spec(), "PartingElement", element);
   }
+  QARIQvoParm_var GetSetbackParameter() override { return QARIQvoParm_var(Spec().GetObject("SetbackParameter")); }
+  QARListValQARISpecObject_var GetKeepEdges() override { return objectsOf(Spec(), "KeepEdges"); }
 };
 QAR_IMPLEMENT_CLASS(DraftFacade, QARIDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
 const QARFacadeRegistration<DraftFacade, QARIDraft> draftRegistration;
@@ -417,6 +419,8 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
     if (!blend || !holds(Spec().GetObjectList("Blends"), blend)) return nullptr;
     return QARIMfPointOnEdge_var(spec->GetObject("PointOnEdge"));
   }
+  QARIQvoParm_var GetSetbackParameter() override { return QARIQvoParm_var(Spec().GetObject("SetbackParameter")); }
+  QARListValQARISpecObject_var GetKeepEdges() override { return objectsOf(Spec(), "KeepEdges"); }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;

@@ -6,10 +6,13 @@
 
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
+#include "qar/commandheader.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/shapedesign.h"
 
 QAR_IMPLEMENT_INTERFACE(OrvekFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtFilletFactory, QARBaseUnknown)
@@ -213,6 +216,9 @@ class QARFilletFactory : public QARSpecFacade<QARIPrtFilletFactory> {
     fillet->SetAttribute("ContextCode", contextCode);
     if (contextCode == 1 || contextCode == 4) fillet->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
     if (feature) fillet->SetAttribute("ResultIN", QARSpecObject::From(feature.get()));
+    if (const QARCommandHeader* mode = QARCommandHeader::GetHeaderFromList("QARFormvaneDatumMode", 1);
+        mode && mode->IsChecked())
+      fillet->SetAttribute("DatumMode", 1);
     return QARISpecObject_var(fillet);
   }
   QARISpecObject_var FaceFillet(int contextCode, const QARISpecObject_var& first, const QARISpecObject_var& second,
@@ -239,5 +245,28 @@ class QARFilletFactory : public QARSpecFacade<QARIPrtFilletFactory> {
 };
 QAR_IMPLEMENT_CLASS(QARFilletFactory, QARIPrtFilletFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<QARFilletFactory, QARIPrtFilletFactory> filletFactoryRegistration;
+
+// A fillet taken out of its procedural view leaves its result behind as datums next to it.
+class QARFilletProceduralView : public QARSpecFacade<QARIPrtProceduralView> {
+  QAR_DECLARE_CLASS(QARFilletProceduralView)
+ public:
+  HRESULT TakeOut() override {
+    QARSpecObject& fillet = Spec();
+    if (QARMfErrUpdate* error = fillet.GetUpdateError()) {
+      error->AddRef();  // the fillet keeps its own reference
+      error->Throw(__FILE__, __LINE__);
+    }
+    const QARIZVNFactory_var factory(fillet.GetFeatContainer().get());
+    const QARIDescendants_var father(fillet.GetFather().get());
+    if (!fillet.GetObject("Body") || !factory || !father) return E_FAIL;
+    QARListValQARISpecObject_var datums;
+    if (FAILED(factory->CreateDatums(&fillet, datums, 1)) || datums.Size() == 0) return E_FAIL;
+    int position = father->GetPosition(&fillet);
+    for (int i = 1; i <= datums.Size(); ++i) father->AddChild(datums[i].get(), ++position);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARFilletProceduralView, QARIPrtProceduralView, TypeOfClass_CodeExtension, "Fillet", "QARHost")
+const QARFacadeRegistration<QARFilletProceduralView, QARIPrtProceduralView> filletProceduralViewRegistration;
 
 }  // namespace qar_facades

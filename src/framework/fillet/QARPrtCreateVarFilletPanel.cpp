@@ -217,12 +217,15 @@ void QARPrtCreateVarFilletPanel::BuildBlends() {
     blendLabel_ = new QARDlgLabel(blendFrame_, "ObjectLabel");
   else
     blendVertexButton_ = new QARDlgPushButton(blendFrame_, "BlendVertex");
+  QARIPrtEdgeFillet_var prt(fillet_);
+  setbackParm_ = prt ? prt->GetSetbackParameter() : nullptr;
   if (prt_RelativeSetback) setbackTypeCheck_ = new QARDlgCheckButton(blendFrame_, "SetbackTypeButton");
+  if (setbackParm_) setbackEditor_ = new QARQvoParamFrame(blendFrame_, "", setbackParm_, kEditorStyle, "");
   setbackLabel_ = new QARDlgLabel(blendFrame_, "SetbackValueLabel");
   blendFrame_->SetHorizontalAttachment(
       0, QARDlgTopOrLeft,
       {blendLabel_ ? static_cast<QARDialog*>(blendLabel_) : blendVertexButton_, blendList_, blendEditButton_});
-  blendFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {setbackLabel_, setbackTypeCheck_});
+  blendFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {setbackLabel_, setbackEditor_, setbackTypeCheck_});
   if (!prt_blend_corner_ui) return;
   UpdateBlendList();
   AddAnalyseNotificationCB(nullptr, QARPrtCreateBlendByEdgeNotification::ClassName(),
@@ -843,6 +846,38 @@ void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
 void QARPrtCreateVarFilletPanel::SetEditValuesSensitivity() {
   QARIEdgeFillet_var edge(fillet_);
   Enable(editValuesButton_, edge && edge->GetVariationPoints().Size() > 0);
+}
+
+void QARPrtCreateVarFilletPanel::ModifySetbackParm(const QARBaseUnknown_var& parm) {
+  QARIQvoParm_var setback(parm);
+  if (!setback) return;
+  constexpr int kEditorOption = 10000;
+  setbackParm_ = setback;
+  if (setbackEditor_) setbackEditor_->SetParameter(setback, kEditorOption);
+  if (setbackLabel_) setbackLabel_->SetTitle(Text("PanelVarFilletSetbackValue", "Setback value"));
+}
+
+double QARPrtCreateVarFilletPanel::GetSetbackValue() { return setbackParm_ ? setbackParm_->GetRealValue() : 0.0; }
+
+int QARPrtCreateVarFilletPanel::GetSetbackMode(int& relative) {
+  relative = setbackTypeCheck_ && setbackTypeCheck_->GetState() == QARDlgCheck ? 1 : 0;
+  return setbackTypeCheck_ ? setbackTypeCheck_->GetState() : QARDlgUncheck;
+}
+
+void QARPrtCreateVarFilletPanel::SetSetbackMode(int& relative) {
+  if (setbackTypeCheck_) setbackTypeCheck_->SetState(relative != 0 ? QARDlgCheck : QARDlgUncheck);
+}
+
+void QARPrtCreateVarFilletPanel::SetKeepEdgeList() {
+  QARIPrtEdgeFillet_var prt(fillet_);
+  if (!keepList_ || !prt) return;
+  keepList_->RemoveAllFeatures();
+  const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
+  for (int i = 1; i <= kept.Size(); ++i) keepList_->AddFeature(kept[i], "");
+}
+
+void QARPrtCreateVarFilletPanel::RemoveElementFromKeepEdgeList(const QARISpecObject_var& element) {
+  if (keepList_) keepList_->RemoveFeature(element);
 }
 
 void QARPrtCreateVarFilletPanel::SetBlend(const QARISpecObject_var& blend) {

@@ -97,6 +97,13 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void SetSelectedFeaturesFrameVisibility(int visibility) override;
   // What the fillet's mode mask leaves the user to change: a default state, then the bits.
   void UpdatePanelDisplay(int& mask) override;
+  // The setback editor shows parm (a parameter) in place of the one it showed.
+  void ModifySetbackParm(const QARBaseUnknown_var& parm) override;
+  double GetSetbackValue() override;
+  int GetSetbackMode(int& relative) override;
+  void SetSetbackMode(int& relative) override;
+  void SetKeepEdgeList() override;
+  void RemoveElementFromKeepEdgeList(const QARISpecObject_var& element) override;
   void SetBlend(const QARISpecObject_var& blend) override;
   void UnsetBlend() override;
   void ClearBlendSelection() override;
@@ -180,6 +187,8 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   bool limitingPanelOpen_ = false;
   QARIQvoParm_var radiusParm_;  // the parameter the radius editor shows
   QARIQvoParm_var currentValueParm_;
+  QARIQvoParm_var setbackParm_;  // the parameter the setback editor shows
+  QARQvoParamFrame* setbackEditor_ = nullptr;
   QARDlgFrame* mainFrame_ = nullptr;  // controls: owned by the dialog tree
   QARDlgFrame* radiusFrame_ = nullptr;
   QARQvoParamFrame* radiusEditor_ = nullptr;

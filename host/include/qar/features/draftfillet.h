@@ -52,6 +52,10 @@ class QARIDraft : public QARBaseUnknown {
   virtual HRESULT SetPartingAsNeutral(int on) = 0;
   virtual QARISpecObject_var GetPartingElement() = 0;
   virtual HRESULT SetPartingElement(const QARISpecObject_var& element) = 0;
+  // The setback of its blends ("SetbackParameter", a length parameter), null without one.
+  virtual QARIQvoParm_var GetSetbackParameter() = 0;
+  // The edges it keeps ("KeepEdges").
+  virtual QARListValQARISpecObject_var GetKeepEdges() = 0;
 };
 using QARIDraft_var = QARHandle<QARIDraft>;
 
@@ -164,6 +168,10 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   // The point on an edge that marks a setback of one of its blends (the setback's "PointOnEdge");
   // null for an object that is no setback of its blends, or a setback without one.
   virtual QARIMfPointOnEdge_var GetSetBackPointOnEdge(const QARISpecObject_var& setback) = 0;
+  // The setback of its blends ("SetbackParameter", a length parameter), null without one.
+  virtual QARIQvoParm_var GetSetbackParameter() = 0;
+  // The edges it keeps ("KeepEdges").
+  virtual QARListValQARISpecObject_var GetKeepEdges() = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

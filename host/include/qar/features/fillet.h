@@ -86,7 +86,15 @@ QAR_DECLARE_FACADE_INTERFACE(QARITritangentFillet, QARITritangentFillet_MEMBERS)
 
 // The part's creation of fillets: each makes the fillet after the current feature of the part's
 // current tool, makes it current and answers it (null when the part refuses a creation). A
-// context code (0 part, 1 shape, 4 volume, 5 functional) of 1 or 4 makes a surface fillet.
+// context code (0 part, 1 shape, 4 volume, 5 functional) of 1 or 4 makes a surface fillet. While
+// the check header "QARFormvaneDatumMode" is checked, a fillet is made in datum mode: it carries
+// the integer attribute "DatumMode" 1.
+//
+// A fillet in datum mode is only the means of building its datum: taking it out of its procedural
+// view (QARIPrtProceduralView, shapedesign.h) keeps its result as datums of their own, made by the
+// part's shape-design factory and placed right after the fillet in its father, so that the fillet
+// can then be deleted. As for a shape-design feature, TakeOut raises the fillet's last update
+// error and answers E_FAIL, making nothing, for a fillet without result.
 class QARIPrtFilletFactory : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtFilletFactory)
  public:
