@@ -6,6 +6,7 @@
 #include "qar/sketch.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIDimProvider, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIDimVisualization, QARBaseUnknown)
 
 namespace qar_facades {
 

@@ -9,8 +9,6 @@ QAR_IMPLEMENT_INTERFACE(QARIStiffener, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtStiffener, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtStiffenerSketch, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtStiffenerMonoDimPlanarResult, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARIDimProvider, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARIDimVisualization, QARBaseUnknown)
 
 namespace {
 
@@ -113,12 +111,6 @@ class DimVisualizationFacade : public QARSpecFacade<QARIDimVisualization> {
 };
 QAR_IMPLEMENT_CLASS(DimVisualizationFacade, QARIDimVisualization, TypeOfClass_CodeExtension, "Stiffener", "QARHost")
 const QARFacadeRegistration<DimVisualizationFacade, QARIDimVisualization> dimVisualizationRegistration;
-
-class DimProviderFacade : public QARSpecFacade<QARIDimProvider> {
-  QAR_DECLARE_CLASS(DimProviderFacade)
-};
-QAR_IMPLEMENT_CLASS(DimProviderFacade, QARIDimProvider, TypeOfClass_CodeExtension, "Part", "QARHost")
-const QARFacadeRegistration<DimProviderFacade, QARIDimProvider> dimProviderRegistration;
 
 class StiffenerSketchFacade : public QARSpecFacade<QARIPrtStiffenerSketch> {
   QAR_DECLARE_CLASS(StiffenerSketchFacade)

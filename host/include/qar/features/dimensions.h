@@ -20,3 +20,12 @@ class QARIDimProvider : public QARBaseUnknown {
   virtual HRESULT RemoveDimension(const QARISpecObject_var& feature, const QARIQvoParm_var& parameter) = 0;
 };
 using QARIDimProvider_var = QARHandle<QARIDimProvider>;
+
+// The dimensions a feature shows of itself, laid again on the provider by each SetDimProvider (a
+// stiffener records "RefreshStiffenerDimensions" in the host's edition events).
+class QARIDimVisualization : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIDimVisualization)
+ public:
+  virtual HRESULT SetDimProvider(QARIDimProvider* provider) = 0;
+};
+using QARIDimVisualization_var = QARHandle<QARIDimVisualization>;

@@ -4,6 +4,7 @@
 // element. The part's factory of sweeps and stiffeners (qar/features/sweep.h) makes them.
 #pragma once
 
+#include "qar/features/dimensions.h"
 #include "qar/features/prism.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -51,22 +52,6 @@ class QARIPrtStiffener : public QARBaseUnknown {
   virtual HRESULT GetFromTopHandlePoint(QARMathPoint& point) = 0;
 };
 using QARIPrtStiffener_var = QARHandle<QARIPrtStiffener>;
-
-// What a feature's dimensions are measured against; the part, as every feature's container,
-// answers it.
-class QARIDimProvider : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARIDimProvider)
-};
-using QARIDimProvider_var = QARHandle<QARIDimProvider>;
-
-// The dimensions a stiffener shows of itself. Each SetDimProvider lays them again on the provider
-// and records "RefreshStiffenerDimensions" in the host's edition events.
-class QARIDimVisualization : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARIDimVisualization)
- public:
-  virtual HRESULT SetDimProvider(QARIDimProvider* provider) = 0;
-};
-using QARIDimVisualization_var = QARHandle<QARIDimVisualization>;
 
 // Remark codes of the stiffener's profile tests.
 enum QARPrtStiffenerRemark : int {
