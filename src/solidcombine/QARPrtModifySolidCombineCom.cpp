@@ -175,6 +175,8 @@ void QARPrtModifySolidCombineCom::BuildGraph() {
   BuildStates();
   BuildTransitions();
   InitializeCommand();
+  // The base keeps the current feature to give back at OK and wires the Context button.
+  QARPrtModifySketchBasedFeatureCmd::BuildGraph();
 }
 
 void QARPrtModifySolidCombineCom::BuildStates() {

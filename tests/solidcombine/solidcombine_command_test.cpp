@@ -171,6 +171,18 @@ TEST_F(SolidCombineTest, AnEditionJournalsOnlyItsChangesAndItsCancelGivesThePart
   EXPECT_EQ(JournalSince(mark), Strings{}) << "an unchanged edition journals nothing";
 }
 
+// The edition shows the part up to the solid combine; OK gives the user back the current feature
+// the part had, as a replay of its journal does.
+TEST_F(SolidCombineTest, AnEditionOkGivesBackTheCurrentFeatureThePartHad) {
+  StartWithBothProfiles();
+  user.OK();
+  Part()->SetCurrentFeature(QARISpecObject_var(front));
+  user.Edit(Combine()->GetName().str());
+  EXPECT_EQ(QARSpecObject::From(Part()->GetCurrentFeature().get()), Combine()) << "shown up to the combine";
+  user.OK();
+  EXPECT_EQ(QARSpecObject::From(Part()->GetCurrentFeature().get()), front);
+}
+
 // The host asks for the edition of a profile; the same request again ends it, and the edited
 // profile is judged as a picked one.
 TEST_F(SolidCombineTest, BothProfileEditionsAreEnteredAndLeftWithTheirProfileJudged) {
