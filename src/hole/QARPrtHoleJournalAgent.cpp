@@ -19,6 +19,14 @@ void WriteInteger(QARINewHole* hole, const char* method, int value) {
   WriteHoleEntry(hole, method, [value](QARICallTrac2* item) { item->SetIntegerArgument(1, value); });
 }
 
+// What a macro passes for "no element": the null reference of the hole's part.
+QARBaseUnknown* NullReferenceOf(QARINewHole* hole, OrvekReference_var& kept) {
+  QARIMechanicalFeature_var feature(hole);
+  OrvekPart_var part(feature ? feature->GetPart() : QARISpecObject_var());
+  if (part) kept = part->GetNullReference();
+  return kept.get();
+}
+
 }  // namespace
 
 void RecordParameter(const QARIQvoParm_var& parameter) {
@@ -127,6 +135,8 @@ void QARPrtHoleJournalAgent::ManageCallbacks(int subscribe) {
   };
   for (size_t i = 0; i < std::size(events); ++i) callbacks_.Add(events[i].first, hole, events[i].second, handlers[i]);
   QARISpecObject_var limit = hole->GetLimit();
+  QARIHoleLimit_var holeLimit(limit);
+  limitHasElement_ = holeLimit && holeLimit->GetLimitingElement();
   callbacks_.Add(LimitKind, limit.get(), QARPrtModifyTypeNotification::ClassName(), [this] { OnLimitKind(); });
   callbacks_.Add(LimitingElement, limit.get(), QARPrtModifyInitNotification::ClassName(),
                  [this] { OnLimitingElement(); });
@@ -146,9 +156,8 @@ void QARPrtHoleJournalAgent::OnDirection() {
       item->SetObjectArgument(1, GetReferenceFromSpec(element.get()), 1, 1);
       return;
     }
-    QARIMechanicalFeature_var feature(hole_.get());
-    OrvekPart_var part(feature ? feature->GetPart() : QARISpecObject_var());
-    if (part) item->SetObjectArgument(1, part->GetNullReference().get(), 1, 1);
+    OrvekReference_var none;
+    if (QARBaseUnknown* reference = NullReferenceOf(hole_.get(), none)) item->SetObjectArgument(1, reference, 1, 1);
   });
 }
 
@@ -181,8 +190,22 @@ void QARPrtHoleJournalAgent::OnLimitKind() {
   if (limit && item) WriteLimitModeEntry(item, hole_->GetLimit(), limit->GetLimitType());
 }
 
+// An element taken off the limit (a kind without element clears it) is journaled as the null
+// reference, else a replay would keep the element set before; while the limit has none already,
+// clearing it again writes nothing.
 void QARPrtHoleJournalAgent::OnLimitingElement() {
   QARIHoleLimit_var limit(hole_->GetLimit());
   QARICallTrac2_var item = ActiveJournalItem();
-  if (limit && item) WriteLimitingElementEntry(item, hole_->GetLimit(), limit->GetLimitingElement());
+  if (!limit || !item) return;
+  QARISpecObject_var element = limit->GetLimitingElement();
+  if (element || !limitHasElement_) {
+    WriteLimitingElementEntry(item, hole_->GetLimit(), element);
+  } else {
+    OrvekLimit_var receiver(hole_->GetLimit());
+    OrvekReference_var none;
+    QARBaseUnknown* reference = NullReferenceOf(hole_.get(), none);
+    WriteFeatureEntry(item, "put_LimitingElement", OrvekLimit::ClassName(), reference ? receiver.get() : nullptr,
+                      [&](QARICallTrac2* filled) { filled->SetObjectArgument(1, reference, 1, 1); });
+  }
+  limitHasElement_ = static_cast<bool>(element);
 }

@@ -46,6 +46,7 @@ class QARPrtHoleJournalAgent : public QARDialogAgent {
 
   QARINewHole_var hole_;
   ModelCallbackSet callbacks_{kSubscriptions};
+  bool limitHasElement_ = false;  // what a replay of the lines journaled so far leaves on the limit
 };
 
 // The settings of the hole's type, after a creation or a change of type, as a macro sets them: the

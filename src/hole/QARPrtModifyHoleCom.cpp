@@ -2,6 +2,7 @@
 // hole.
 #include "hole/QARPrtModifyHoleCom.h"
 
+#include <memory>
 #include <vector>
 
 #include "framework/commands/AgentBehaviors.h"
@@ -24,6 +25,20 @@ QAR_IMPLEMENT_CLASS(QARPrtModifyHoleCom, QARPrtModifySketchBasedFeatureCmd, Type
                     kVelmorUIFramework)
 
 namespace {
+
+// The first relation driving parameter that takes input among its inputs, or null.
+QARIQvoRelation_var RelationTaking(const QARIQvoParm_var& parameter, const QARIQvoParm_var& input) {
+  if (!input) return {};
+  const std::unique_ptr<QARListValQARBaseUnknown_var> relations(parameter->ListRelations(kQARRelationsDrivingIt));
+  for (int i = 1; relations && i <= relations->Size(); ++i) {
+    QARIQvoRelation_var relation((*relations)[i]);
+    if (!relation) continue;
+    const QARListValQARIQvoParm_var inputs = relation->GetInputParameters();
+    for (int j = 1; j <= inputs.Size(); ++j)
+      if (inputs[j].get() == input.get()) return relation;
+  }
+  return {};
+}
 
 struct NotificationAgentSpec {
   const char* name;
@@ -416,11 +431,22 @@ bool QARPrtModifyHoleCom::GdimTypeInitialisation(void*) {
   return true;
 }
 
-// The thread depth written is journaled with the depth, so that a replay gives the same thread.
-// (The bottom handle is hidden while the thread goes down to the support's depth: no drag comes.)
+// While the thread follows the depth, a relation driving the depth from the thread's own value
+// would make the depth follow itself: that relation is turned off (the classic panel tells why).
+// Otherwise the thread follows the new depth, journaled with it so that a replay gives the same
+// thread. (The bottom handle is hidden while the thread goes down to the support's depth.)
 void QARPrtModifyHoleCom::UpdateDepthParm() {
   if (!hole_ || hole_->GetThreadBottomType() != 1) return;
   QARIPrtHole_var modeled(hole_.get());
+  const QARIQvoParm_var followed = modeled ? modeled->GetDepthFollowingParameter() : QARIQvoParm_var();
+  QARIHoleLimit_var limit(hole_->GetLimit());
+  const QARIQvoParm_var length = limit ? limit->GetLength() : QARIQvoParm_var();
+  if (length && length->IsReadOnly() == QARQvo::True)
+    if (QARIQvoRelation_var relation = RelationTaking(length, followed)) {
+      if (panel_) QARPrtModifyHolePanel::ShowThreadDepthWarning();
+      relation->Activate(false);
+      return;
+    }
   if (modeled && SUCCEEDED(modeled->ResynchronizeThreadDepth())) RecordParameter(hole_->GetThreadDepthParm());
 }
 

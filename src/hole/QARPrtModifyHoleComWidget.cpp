@@ -138,11 +138,11 @@ void QARPrtModifyHoleCom::ReverseDirectionVid(QARBaseUnknown*, QARSYPEventArgs*)
   SendToSelf(new QARPrtPreviewNotification());
 }
 
-// Lines 1 and 2 mean up to plane and up to surface in the functional context (5), up to next and
-// up to last in a part (0), and nothing in another context.
+// Lines 1 and 2 mean up to plane and up to surface in the hole's short limit list (5), up to next
+// and up to last in the full one (0), and nothing in another list; the handles read the same mode.
 void QARPrtModifyHoleCom::ModifyLimitTypeVid(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!hole_ || !widget_) return;
-  const int mode = contextCode_;
+  const int mode = hole_->GetLimitListMode();
   int line = 0;
   widget_->GetLimitTypeComboIndex(line);
   QARNotification* notification = nullptr;
@@ -175,8 +175,9 @@ void QARPrtModifyHoleCom::SelectLimitObjectVid(QARBaseUnknown*, QARSYPEventArgs*
   if (!widget_) return;
   int line = 0;
   widget_->GetLimitTypeComboIndex(line);
-  if (line == 3 || (line == 1 && contextCode_ == 5)) SendToSelf(new QARPrtEndSurfNotification());
-  if (line == 4 || (line == 2 && contextCode_ == 5)) SendToSelf(new QARPrtEndSkinNotification());
+  const bool shortList = hole_->GetLimitListMode() == 5;
+  if (line == 3 || (line == 1 && shortList)) SendToSelf(new QARPrtEndSurfNotification());
+  if (line == 4 || (line == 2 && shortList)) SendToSelf(new QARPrtEndSkinNotification());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,12 +5,14 @@
 #include <cmath>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
 #include "hole/QARPrtHoleJournalAgent.h"
 #include "hole/QARPrtModifyHoleCom.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
 #include "qar/standards.h"
@@ -534,6 +536,12 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
     if (old == 2) command->AcceptBotLimAgent();
   }
   Preview();
+}
+
+void QARPrtModifyHolePanel::ShowThreadDepthWarning() {
+  ManageWarningOKPanel(
+      "Warning Panel",
+      QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", "QARPrtModifyHolePanel.Warningsd1.Message", nullptr, 0, ""));
 }
 
 void QARPrtModifyHolePanel::OnThreadSide(QARCommand*, QARNotification*, void*) {

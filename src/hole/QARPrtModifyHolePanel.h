@@ -41,6 +41,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void UpdateOKButtons();
   // The limit mode of the selected "ComboExt" line (through the command's style manager).
   int GetLimitType() const;
+  // The warning that the hole depth cannot follow the thread while the thread follows the depth.
+  static void ShowThreadDepthWarning();
 
  private:
   void BuildExtensionPage();

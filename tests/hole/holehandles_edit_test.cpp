@@ -11,6 +11,7 @@
 #include "qar/dlgmenus.h"
 #include "qar/features/update.h"
 #include "qar/knowledge.h"
+#include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
 
@@ -75,6 +76,40 @@ TEST_F(HoleHandleTest, AThreadDownToTheSupportsDepthFollowsTheDepth) {
   user.Select("ComboBottomType", "Dimension");
   user.Type("FrmExtItems/Depth", "25");
   EXPECT_DOUBLE_EQ(Hole()->GetThreadDepth(), 16.0);
+}
+
+// A formula that drives the depth from the thread's depth, while the thread follows the depth, is
+// turned off at its first change, the classic panel saying why; a formula of another value stays
+// and the thread follows the depth it gives.
+TEST_F(HoleHandleTest, AFormulaMakingTheDepthFollowTheThreadIsTurnedOff) {
+  struct Case {
+    const char* name;
+    bool widget;
+    bool fromThread;
+  };
+  const Case cases[] = {{"classic panel", false, true}, {"widget panel", true, true}, {"other value", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    QARSetVidDisplayRequired(c.widget);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    Hole()->SetThreaded(1);
+    Hole()->SetThreadBottomType(1);
+    const QARIQvoParm_var length = QARIHoleLimit_var(Hole()->GetLimit())->GetLength();
+    QARListValQARIQvoParm_var inputs;
+    inputs.Append(c.fromThread ? Hole()->GetThreadDepthParm() : Hole()->GetDiameterParm());
+    const QARIQvoRelation_var relation =
+        QARCreateRelation(length.get(), inputs, [](const std::vector<double>& v) { return v[0] + 7.5; });
+    ASSERT_TRUE(relation);
+    EXPECT_EQ(ShownKeys(), c.fromThread && !c.widget ? Lines{"QARPrtModifyHolePanel.Warningsd1.Message"} : Lines{});
+    EXPECT_EQ(relation->IsActivated(), !c.fromThread);
+    EXPECT_EQ(length->IsReadOnly() == QARQvo::True, !c.fromThread) << "the depth is the user's again";
+    if (!c.fromThread) {
+      EXPECT_DOUBLE_EQ(Hole()->GetThreadDepth(), Depth());
+    }
+    user.Cancel();
+  }
 }
 
 // The position handle moves the hole's position point in its sketch at each step, along the

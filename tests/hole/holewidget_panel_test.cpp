@@ -134,6 +134,29 @@ TEST_F(HoleWidgetTest, AnUpToPlaneLimitTakesThePickedFaceAndShowsIt) {
   EXPECT_TRUE(ShownKeys().empty());
 }
 
+// The limit row's second and third lines follow the hole's own limit list, as its handles do: up to
+// next and up to last in the full list, up to plane and up to surface in the short one.
+TEST_F(HoleWidgetTest, TheLimitRowsLinesFollowTheHolesLimitList) {
+  struct Case {
+    int listMode;
+    int line;
+    const char* state;
+  };
+  const Case cases[] = {{0, 1, "ModifState"}, {5, 1, "PlaneState"}, {5, 2, "SurfaceState"}, {3, 1, "ModifState"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "list " << c.listMode << ", line " << c.line);
+    TearDown();
+    SetUp();
+    Create(true);
+    HoleSpec()->SetAttribute("LimitListMode", c.listMode);
+    Child<QARVidCtlBaseCombo>("ComboHoleLimitType")->SelectLine(c.line);
+    EXPECT_EQ(std::string(Definition()->GetCurrentState()->GetName()), c.state);
+    const bool upToNext = c.listMode == 0;
+    EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType() % 4 == 1, upToNext);
+    user.Cancel();
+  }
+}
+
 // Unlike the bottom row's reselection by the limit row, a line the command selects raises nothing.
 TEST_F(HoleWidgetTest, ALineTheCommandSelectsRaisesNoEvent) {
   Create(true);

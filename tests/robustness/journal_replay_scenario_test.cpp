@@ -1,6 +1,6 @@
 // The journal of an OK, replayed as a macro on a fresh copy of the scene, makes the same model:
-// a pad made after a feature inside the body lands at the same place, and a drafted-filleted
-// group replays its draft and its fillets.
+// a pad made after a feature inside the body lands at the same place, a drafted-filleted group
+// replays its draft and its fillets, and a hole keeps no limiting element it was given up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -169,6 +169,23 @@ TEST_F(JournalReplayScenarioTest, OnlyWhatNoJournalLineCarriesIsLeftOutOfTheComp
     EXPECT_EQ(Replayed(), c.replayed);
     QARResetSession();
   }
+}
+
+// A limit kind without element takes the element off the hole's limit: the replay takes it off too.
+TEST_F(JournalReplayScenarioTest, AHoleBroughtBackFromUpToPlaneToBlindReplaysWithoutThePlane) {
+  const Lines journal = Record([](QARScriptedUser& user, QARSpecObject* part) {
+    user.Start("QARPrtCreateHoleCom");
+    user.PickCell("face", "Top", "Pad.1");
+    user.Select("ComboExt", "Up To Plane");
+    user.PickCell("face", "Bottom", "Pad.1");
+    user.Select("ComboExt", "Blind");
+    user.OK();
+    part->Update();  // the positioning sketch too, as the replay leaves it
+  });
+  ASSERT_GE(journal.size(), 2u);
+  EXPECT_EQ(journal[journal.size() - 2], "limit1.put_LimitMode 0");
+  EXPECT_EQ(journal.back(), "limit1.put_LimitingElement Nothing");
+  EXPECT_EQ(Replayed(), "");
 }
 
 }  // namespace

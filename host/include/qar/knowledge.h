@@ -110,9 +110,30 @@ class QARIQvoParm : public QARBaseUnknown {
   // The range, or none (null). The parameter holds a reference on it.
   virtual QARIParmManipulator_var GetManipulator() = 0;
   virtual HRESULT SetManipulator(QARIParmManipulator* manipulator) = 0;
+
+  // The relations of the parameter, a new list the caller owns: with kQARRelationsDrivingIt, the
+  // relations that compute it, in the order they were made; the host knows no other query.
+  virtual QARListValQARBaseUnknown_var* ListRelations(int which) = 0;
 };
 using QARIQvoParm_var = QARHandle<QARIQvoParm>;
 using QARListValQARIQvoParm_var = QARListVal<QARIQvoParm_var>;
+
+constexpr int kQARRelationsDrivingIt = 2;
+
+// A relation (a formula) that computes one parameter from its inputs. While it is active the
+// parameter it drives is read-only and takes the formula's value at each evaluation; turned off,
+// the parameter is the user's to edit again.
+class QARIQvoRelation : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIQvoRelation)
+ public:
+  virtual QARListValQARIQvoParm_var GetInputParameters() = 0;
+  virtual bool IsActivated() = 0;
+  virtual HRESULT Activate(bool active) = 0;
+  // Writes the formula's value of the inputs into the driven parameter; E_FAIL when turned off or
+  // when the parameter refuses the value.
+  virtual HRESULT Evaluate() = 0;
+};
+using QARIQvoRelation_var = QARHandle<QARIQvoRelation>;
 
 // A parameter's state changed: it became read-only or editable again, or its user access mode
 // changed. Its value did not change.
@@ -158,6 +179,11 @@ class QARQvoParm : public QARIQvoParm {
   HRESULT SetUserAccessMode(int mode) override;
   QARIParmManipulator_var GetManipulator() override { return manipulator_; }
   HRESULT SetManipulator(QARIParmManipulator* manipulator) override;
+  QARListValQARBaseUnknown_var* ListRelations(int which) override;
+  // Host side: a relation made to drive this parameter (QARCreateRelation), and its writes, which
+  // the read-only state it sets does not refuse.
+  void AddDrivingRelation(QARIQvoRelation* relation);
+  HRESULT ValuateDriven(double value);
 
   // The feature whose attribute holds the parameter (no reference), or null. The feature sets it.
   QARSpecObject* GetOwner() const { return owner_; }
@@ -169,6 +195,7 @@ class QARQvoParm : public QARIQvoParm {
   ~QARQvoParm() override;
   // Tells the subscribers that the read-only state or the access mode changed.
   void DispatchStateChange();
+  HRESULT Write(double value);
   // Records the undo of a change while the owner lies in an open part.
   void RecordUndo(std::function<void()> undo);
 
@@ -181,6 +208,7 @@ class QARQvoParm : public QARIQvoParm {
   QARSpecObject* owner_ = nullptr;
   QARNotificationDispatcher* dispatcher_ = nullptr;
   QARNotificationDispatcher* stateDispatcher_ = nullptr;
+  std::vector<QARIQvoRelation_var> drivingRelations_;
 };
 
 // Makes parameters and ranges; reached from the part (a feature's container).
@@ -203,3 +231,7 @@ class QARParmDictionary {
 
 // Host side: a new free parameter with one reference for the caller.
 QARQvoParm* QARCreateParameter(const char* name, QARParmMagnitude magnitude, double value);
+// Host side: an active relation driving `driven` by formula(the inputs' values), evaluated once; the
+// driven parameter holds it. Null when driven is not a host parameter.
+QARIQvoRelation_var QARCreateRelation(QARIQvoParm* driven, const QARListValQARIQvoParm_var& inputs,
+                                      std::function<double(const std::vector<double>&)> formula);

@@ -213,6 +213,7 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
     return point->SetCoordinates(u, v);
   }
   HRESULT ResynchronizeThreadDepth() override { return write(Spec(), "ThreadDepth", depthOf(Spec())); }
+  QARIQvoParm_var GetDepthFollowingParameter() override { return parameterOf(Spec(), "ThreadDepth"); }
   // The modeler keeps no record of the stamp: it only tells updates apart.
   HRESULT SetUpdateStamp(long) override { return S_OK; }
 

@@ -48,9 +48,13 @@ const char* QARQvoParm::GetUnitSymbol() {
 
 int QARQvoParm::GetIntegerValue() { return static_cast<int>(std::lround(value_)); }
 
-HRESULT QARQvoParm::Valuate(double value) {
+HRESULT QARQvoParm::Valuate(double value) { return readOnly_ ? E_FAIL : Write(value); }
+
+HRESULT QARQvoParm::ValuateDriven(double value) { return Write(value); }
+
+HRESULT QARQvoParm::Write(double value) {
   // A parameter holds a number: NaN and infinities are refused like a value out of range.
-  if (readOnly_ || !std::isfinite(value)) return E_FAIL;
+  if (!std::isfinite(value)) return E_FAIL;
   if (magnitude_ == QARParmInteger) value = std::round(value);
   if (manipulator_ && !manipulator_->Accepts(value)) return E_FAIL;
   if (value == value_) return S_OK;

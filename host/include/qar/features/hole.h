@@ -149,6 +149,9 @@ class QARIPrtHole : public QARBaseUnknown {
   virtual HRESULT MovePositionPoint(double u, double v) = 0;
   // The thread depth follows the hole depth again (thread bottom type 1).
   virtual HRESULT ResynchronizeThreadDepth() = 0;
+  // The parameter that follows the hole depth while the thread goes down to the support's depth
+  // (the thread depth): a relation driving the depth from it would make the depth follow itself.
+  virtual QARIQvoParm_var GetDepthFollowingParameter() = 0;
   // The count of updates the command asked for (the update stamp the hole was handed last).
   virtual HRESULT SetUpdateStamp(long stamp) = 0;
 };

@@ -1,0 +1,62 @@
+// The host's relations: a formula of input parameters that drives one parameter while active.
+#include <utility>
+#include <vector>
+
+#include "qar/knowledge.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIQvoRelation, QARBaseUnknown)
+
+namespace qar_knowledge {
+
+class QARQvoRelation : public QARIQvoRelation {
+  QAR_DECLARE_CLASS(QARQvoRelation)
+ public:
+  QARQvoRelation(QARQvoParm* driven, QARListValQARIQvoParm_var inputs,
+                 std::function<double(const std::vector<double>&)> formula)
+      : driven_(driven), inputs_(std::move(inputs)), formula_(std::move(formula)) {}
+
+  QARListValQARIQvoParm_var GetInputParameters() override { return inputs_; }
+  bool IsActivated() override { return active_; }
+  HRESULT Activate(bool active) override {
+    active_ = active;
+    return driven_->SetReadOnly(active ? QARQvo::True : QARQvo::False);
+  }
+  HRESULT Evaluate() override {
+    if (!active_) return E_FAIL;
+    std::vector<double> values;
+    for (int i = 1; i <= inputs_.Size(); ++i) values.push_back(inputs_[i] ? inputs_[i]->GetRealValue() : 0.0);
+    return driven_->ValuateDriven(formula_(values));
+  }
+
+ private:
+  QARQvoParm* driven_;  // holds the relation
+  QARListValQARIQvoParm_var inputs_;
+  std::function<double(const std::vector<double>&)> formula_;
+  bool active_ = true;
+};
+
+QAR_IMPLEMENT_CLASS(QARQvoRelation, QARIQvoRelation, TypeOfClass_Implementation, "QARNull", "QARHost")
+
+}  // namespace qar_knowledge
+
+QARIQvoRelation_var QARCreateRelation(QARIQvoParm* driven, const QARListValQARIQvoParm_var& inputs,
+                                      std::function<double(const std::vector<double>&)> formula) {
+  auto* parameter = dynamic_cast<QARQvoParm*>(driven);
+  if (!parameter || !formula) return {};
+  auto relation = QARIQvoRelation_var::Adopt(new qar_knowledge::QARQvoRelation(parameter, inputs, std::move(formula)));
+  parameter->AddDrivingRelation(relation.get());
+  relation->Activate(true);
+  relation->Evaluate();
+  return relation;
+}
+
+void QARQvoParm::AddDrivingRelation(QARIQvoRelation* relation) {
+  drivingRelations_.push_back(QARIQvoRelation_var(relation));
+}
+
+QARListValQARBaseUnknown_var* QARQvoParm::ListRelations(int which) {
+  auto* list = new QARListValQARBaseUnknown_var();
+  if (which == kQARRelationsDrivingIt)
+    for (const QARIQvoRelation_var& relation : drivingRelations_) list->Append(QARBaseUnknown_var(relation.get()));
+  return list;
+}
