@@ -109,6 +109,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void RemoveThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void CreateOrChangeGeometricStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void RemoveGeometricStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateGeometricDescriptionparmVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   bool HasPreviewError() const { return previewError_ != 0; }
 
@@ -224,5 +225,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   short gdimType_ = 0;
   long updateStamp_ = 0;
   unsigned char refreshPending_ = 0;
+  // The description typed in the widget panel that the hole's counter values last accepted, and
+  // whether none was accepted yet.
+  QARUnicodeString acceptedDescription_;
+  unsigned char firstDescription_ = 1;
   unsigned char previewError_ = 0;
 };

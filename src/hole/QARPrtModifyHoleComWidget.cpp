@@ -85,6 +85,7 @@ void QARPrtModifyHoleCom::AddEventHandlers() {
       {&Widget::QARPrtHoleThreadLimiteditorClick, &Command::SelectThreadLimitObjectVid},
       {&Widget::QARPrtHoleCreateOrChangeGeometricStandard, &Command::CreateOrChangeGeometricStandardVid},
       {&Widget::QARPrtHoleRemoveGeometricStandard, &Command::RemoveGeometricStandardVid},
+      {&Widget::QARPrtVidHoleDescriptionParameterModification, &Command::UpdateGeometricDescriptionparmVid},
   };
   for (const Subscription& subscription : subscriptions)
     QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
@@ -391,6 +392,40 @@ void QARPrtModifyHoleCom::RemoveGeometricStandardVid(QARBaseUnknown*, QARSYPEven
   ThreadAsThePanelShows();
   if (widget_) widget_->RefreshVidAfterRemovalGemetricStandard(hole_->GetType());
   SendToSelf(new QARPrtPreviewNotification());
+}
+
+// The user typed a description in the widget panel: the hole takes that row of its standard, and
+// keeps it when its counter values accept it.
+void QARPrtModifyHoleCom::UpdateGeometricDescriptionparmVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrtHoleManagement_var management(hole_.get());
+  if (!management || !widget_ || management->GetGeometricStandard().IsNull()) return;
+  QARIQvoParm_var typed = management->GetDescriptionParm();
+  if (typed && !(typed->GetTextValue() == management->GetDescription())) {
+    // A description the standard does not list changes nothing: the editor shows the hole's again.
+    if (FAILED(management->SetDescription(typed->GetTextValue()))) {
+      typed->ValuateText(management->GetDescription());
+      return;
+    }
+  }
+  const QARUnicodeString description = management->GetDescription();
+  if (description == acceptedDescription_) return;
+  if (FAILED(CheckHoleCounterValues(hole_.get()))) {
+    if (firstDescription_) {
+      ManageError(new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg"));
+      EnableOKAndPreview(false);
+    } else {
+      ManageError(new QARPrtHoleInputError(0x20034, "PrtHoleInp34", "QARPrtErrorMsg"));
+      management->SetDescription(acceptedDescription_);
+    }
+  } else {
+    firstDescription_ = 0;
+    EnableOKAndPreview(true);
+    acceptedDescription_ = description;
+  }
+  if (!refreshPending_) {
+    refreshPending_ = 1;
+    SendToSelf(new QARPrtEditValuesNotification());
+  }
 }
 
 // After a change of geometric standard the panel shows the thread button locked on when the
