@@ -112,6 +112,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void UpdateGeometricDescriptionparmVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   bool HasPreviewError() const { return previewError_ != 0; }
+  // After a change of geometric standard, whichever panel made it: the hole is threaded with the
+  // standard's thread when the standard fixes one, and unthreaded otherwise.
+  void ThreadAsThePanelShows();
 
  private:
   enum NotificationAgent {
@@ -155,7 +158,6 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void InitializePanelVid();
   void ChangeTypeVid(int type);
   void ManageHoleCreationTypeVid(int& type);
-  void ThreadAsThePanelShows();
   void FinishMechanicalInterface();
   // Sends the command itself a notification its graph waits for.
   void SendToSelf(QARNotification* notification);

@@ -431,6 +431,7 @@ void QARPrtModifyHoleCom::UpdateGeometricDescriptionparmVid(QARBaseUnknown*, QAR
 // After a change of geometric standard the panel shows the thread button locked on when the
 // standard fixes the thread, and off otherwise: the hole follows, so that panel and hole agree.
 void QARPrtModifyHoleCom::ThreadAsThePanelShows() {
+  if (!hole_) return;
   QARIPrtHoleManagement_var management(hole_.get());
   const QARHoleStandardTable* table =
       management ? QARFindHoleStandard(std::string(management->GetGeometricStandard().ConvertToChar())) : nullptr;
