@@ -406,6 +406,7 @@ void QARPrtModifyHoleCom::UpdateGeometricDescriptionparmVid(QARBaseUnknown*, QAR
       typed->ValuateText(management->GetDescription());
       return;
     }
+    WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
   }
   const QARUnicodeString description = management->GetDescription();
   if (description == acceptedDescription_) return;
@@ -416,6 +417,7 @@ void QARPrtModifyHoleCom::UpdateGeometricDescriptionparmVid(QARBaseUnknown*, QAR
     } else {
       ManageError(new QARPrtHoleInputError(0x20034, "PrtHoleInp34", "QARPrtErrorMsg"));
       management->SetDescription(acceptedDescription_);
+      WriteHoleText(hole_.get(), "put_Description", acceptedDescription_);
     }
   } else {
     firstDescription_ = 0;

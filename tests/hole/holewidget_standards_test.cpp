@@ -337,6 +337,9 @@ TEST_F(HoleWidgetStandardTest, ATypedDescriptionSizesTheHoleFromItsStandard) {
     EXPECT_DOUBLE_EQ(QARIPrtHoleManagement_var(Hole())->GetMainDepth(), step.depth);
   }
   user.OK();
+  const Lines journal = Journal();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "hole1.put_Description \"D8\""), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "hole1.put_Description \"D12\""), 0);
   EXPECT_TRUE(ShownKeys().empty());
   ASSERT_NE(user.Edit("Hole.1"), nullptr);
   EXPECT_EQ(Child<QARKstVidParameterFrame>("ParmHoleGeomDesc")->GetText().str(), "D6");
