@@ -4,6 +4,7 @@
 // thread rows following the bottom, the thread button and the thread's own standard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "qar/sketch.h"
 #include "qar/standards.h"
 #include "qar/vidcontrols.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 
 namespace {
 
@@ -377,4 +380,26 @@ TEST_F(HoleWidgetStandardTest, AStandardFixingTheThreadShowsTheRowsItLeavesFree)
     EXPECT_EQ(Visible("ParmHolePitch"), 1);
     user.Cancel();
   }
+}
+
+// The journal of a hole sized by a typed description, replayed as a macro on a fresh copy of the
+// part, makes the same hole: the typed text is played on the description parameter.
+TEST_F(HoleWidgetStandardTest, AJournalWithATypedDescriptionReplaysToTheSameHole) {
+  Create(true);
+  user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
+  user.Type("ParmHoleGeomDesc", "D8");
+  user.OK();
+  const Lines journal = Journal();
+  ASSERT_NE(std::find_if(journal.begin(), journal.end(),
+                         [](const std::string& line) { return line.find("put_Value \"D8\"") != std::string::npos; }),
+            journal.end());
+  QARSceneBuilder::SetUpToDate(sample.part);
+  const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+  QARResetSession();
+  sample = QARBuildSamplePart();
+  QARFrmEditor::OpenEditor(sample.part);
+  EXPECT_EQ(script.Replay(sample.part), "");
+  QARSceneBuilder::SetUpToDate(sample.part);
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
 }
