@@ -194,6 +194,7 @@ QARPrtHolePanelVidWidget::QARPrtHolePanelVidWidget() {
 }
 
 QARPrtHolePanelVidWidget::~QARPrtHolePanelVidWidget() {
+  ManageCallBackOnDescriptionParameter(0);
   Init();
   feature_ = nullptr;
 }

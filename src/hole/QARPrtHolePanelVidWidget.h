@@ -186,6 +186,8 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   // The rows a standard locks, after the command applied, changed or removed it.
   void RefreshVidAfterChangeOfGemetricStandard();
   void RefreshVidAfterRemovalGemetricStandard(const int& type);
+  // The followed description parameter changed: raises QARPrtVidHoleDescriptionParameterModification.
+  void UpdateDescriptionParmVID(QARNotification* change);
   // The text of the thread-standard combo's selected line; untouched without the combo.
   void GetThreadSelectedStandardNameInCombo(QARUnicodeString& name) const;
 
@@ -299,6 +301,10 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void InitializeAllGeomStandardCombo();
   void ManageHoleGeomStandard(int type);
   void ManageStandardGeomDescDisplay(bool visible);
+  // 1 follows the value of the standard's description parameter, 0 stops following it.
+  void ManageCallBackOnDescriptionParameter(int subscribe);
+  // Selects, in the type's combo, the line of the standard the hole follows.
+  void SelectStandardOfHole(int type, const QARUnicodeString& standard);
   // The main-depth lock of a standard on the limit row.
   void ManageLimitLockOfStandard();
   // The tolerance buttons of type give way to the diameters (hide), or come back.
@@ -343,4 +349,6 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   unsigned char bottomChange_ = 1;
   int lastLimitIndex_ = -1;
   QARVidWidget* children_[kChildren] = {};  // children of the template, not owned
+  QARIQvoParm_var followedDescription_;     // the description parameter followed, or null
+  unsigned descriptionCallback_ = 0;        // its value-change subscription, 0 when none
 };

@@ -65,11 +65,31 @@ void QARPrtHolePanelVidWidget::InitializeHoleGeometricalStandard() {
   InitializeAllGeomStandardCombo();
   const int type = hole->GetType();
   if (!isType(type) || !At(kStandardCombos[type])) return;
-  auto* combo = Get<QARVidCtlBaseCombo>(kStandardCombos[type]);
   Show(kStandardCombos[type], true);
   SelectLine(kStandardCombos[type], 0);
   const QARUnicodeString standard = management->GetGeometricStandard();
+  // Made before the standard's line is selected, so that a hole under a standard is followed at once.
+  if (!management->GetDescriptionParm()) management->CreateDescriptionParm();
+  if (!standard.IsNull()) SelectStandardOfHole(type, standard);
+  InitializeVidFrameParameter(this, management->GetDescriptionParm().get(), Get<QARVidCtl>(ParmHoleGeomDesc),
+                              "GeomDescriptionEditor", QARQvo::QARQvoNoLabel);
   if (standard.IsNull()) return;
+  ManageStandardGeomDescDisplay(true);
+  Enable(LabelHoleMainDiameter, false);
+  if (isReadOnly(management->GetMainDepthParm())) Enable(LabelHoleMainDepth, false);
+  int threadFixed = 0;
+  IsThreadStandardIncludedInHoleStandard(specOf(hole.get()), threadFixed);
+  if (auto* button = Get<QARVidCtlButton>(HoleThreadBtn); button && threadFixed) {
+    button->SetCheckState(QARVidChecked);
+    button->SetEnableFlag(0);
+  }
+}
+
+// The line of the standard the hole follows, added after the offered ones when the part stores its
+// table or the hole predates stored tables.
+void QARPrtHolePanelVidWidget::SelectStandardOfHole(int type, const QARUnicodeString& standard) {
+  QARINewHole_var hole = Hole();
+  auto* combo = Get<QARVidCtlBaseCombo>(kStandardCombos[type]);
   const std::vector<std::string> names = QARGetNamesOfHoleStandard(type);
   const int count = static_cast<int>(names.size());
   int line = 0;
@@ -87,19 +107,33 @@ void QARPrtHolePanelVidWidget::InitializeHoleGeometricalStandard() {
   }
   SelectLine(kStandardCombos[type], line);
   combo->SetTooltipShortHelp(standard);
-  ManageStandardGeomDescDisplay(true);
-  Enable(LabelHoleMainDiameter, false);
-  if (isReadOnly(management->GetMainDepthParm())) Enable(LabelHoleMainDepth, false);
-  int threadFixed = 0;
-  IsThreadStandardIncludedInHoleStandard(specOf(hole.get()), threadFixed);
-  if (auto* button = Get<QARVidCtlButton>(HoleThreadBtn); button && threadFixed) {
-    button->SetCheckState(QARVidChecked);
-    button->SetEnableFlag(0);
-  }
+  ManageCallBackOnDescriptionParameter(1);
 }
 
 void QARPrtHolePanelVidWidget::ManageStandardGeomDescDisplay(bool visible) {
   Show({LabelHoleGeomDesc, ParmHoleGeomDesc}, visible);
+}
+
+void QARPrtHolePanelVidWidget::ManageCallBackOnDescriptionParameter(int subscribe) {
+  if (!subscribe) {
+    if (followedDescription_ && descriptionCallback_)
+      if (QARIParmEvents_var events{followedDescription_})
+        events->GetDispatcher()->RemoveCallback(descriptionCallback_);
+    followedDescription_ = QARIQvoParm_var();
+    descriptionCallback_ = 0;
+    return;
+  }
+  QARIPrtHoleManagement_var management(Hole());
+  QARIQvoParm_var parameter = management ? management->GetDescriptionParm() : QARIQvoParm_var();
+  QARIParmEvents_var events(parameter);
+  if (!events || descriptionCallback_) return;
+  followedDescription_ = parameter;
+  descriptionCallback_ =
+      events->GetDispatcher()->AddCallback([this](QARNotification* change) { UpdateDescriptionParmVID(change); });
+}
+
+void QARPrtHolePanelVidWidget::UpdateDescriptionParmVID(QARNotification*) {
+  DispatchNew(QARPrtVidHoleDescriptionParameterModification());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,10 +169,13 @@ void QARPrtHolePanelVidWidget::OnSelectGeometricalStandardCombo(const int& type)
   const QARUnicodeString followed = management->GetGeometricStandard();
   if (followed.IsNull()) {
     if (none) return;
+    ManageCallBackOnDescriptionParameter(1);
     DispatchNew(QARPrtHoleCreateOrChangeGeometricStandard());
   } else if (none) {
+    ManageCallBackOnDescriptionParameter(0);
     DispatchNew(QARPrtHoleRemoveGeometricStandard());
   } else if (!(chosen == followed)) {
+    ManageCallBackOnDescriptionParameter(1);
     DispatchNew(QARPrtHoleCreateOrChangeGeometricStandard());
   }
   if (isType(type) && At(kStandardCombos[type])) At(kStandardCombos[type])->SetTooltipShortHelp(chosen);
@@ -317,13 +354,22 @@ void QARPrtHolePanelVidWidget::RefreshThreadFrameVidAfterChangeOfGemetricStandar
   if (fixed == 0) ManageThreadParametersDisplay(false);
   if (fixed == 1) {
     Show({LabelHoleThreadStd, ComboHoleThreadStd}, false);
-    Show({LabelHoleThreadDesc, ParmHoleThreadDesc}, false);
-    Show({LabelHoleThreadDiameter, ParmHoleThreadDiameter}, true);
+    int described = 0;
+    IsThreadDescriptionIncludedInHoleStandard(specOf(hole.get()), described);
+    Show({LabelHoleThreadDesc, ParmHoleThreadDesc}, described == 1);
+    Show({LabelHoleThreadDiameter, ParmHoleThreadDiameter}, described != 1);
     Show({LabelHoleThreadDepth, ParmHoleThreadDepth, LabelHolePitch, ParmHolePitch}, true);
-    Show({LabelComboHoleThreadDepth, ComboHoleThreadDepth}, true);
-    const bool upTo = hole->GetThreadBottomType() == 2;
-    Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, upTo);
-    Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, !upTo);
+    int depthFixed = 0;
+    IsThreadDepthIncludedInHoleStandard(specOf(hole.get()), depthFixed);
+    if (depthFixed == 1) {
+      Show({LabelComboHoleThreadDepth, ComboHoleThreadDepth, LabelHoleThreadLimit, SelectorHoleThreadLimit}, false);
+      SelectLine(ComboHoleThreadDepth, 0);
+    } else {
+      Show({LabelComboHoleThreadDepth, ComboHoleThreadDepth}, true);
+      const bool upTo = hole->GetThreadBottomType() == 2;
+      Show({LabelHoleThreadLimit, SelectorHoleThreadLimit}, upTo);
+      Show({LabelHoleThreadDepth, ParmHoleThreadDepth}, !upTo);
+    }
     if (At(ComboHoleThreadSide)) {
       Enable(ComboHoleThreadSide, false);
       Enable(LabelComboHoleThreadSide, false);

@@ -375,6 +375,7 @@ void QARPrtHolePanelVidWidget::SwitchType(int type) {
     if (other.button != kTypes[type].button)
       if (auto* released = Get<QARVidCtlButton>(other.button)) released->SetCheckState(QARVidUnchecked);
   ManageParmValIfModificationType(current);
+  ManageCallBackOnDescriptionParameter(0);
   DispatchNew(kTypes[type].event());
   SelectLine(kTypes[type].standardCombo, 0);
   RefreshTypeCombos(type);

@@ -111,8 +111,12 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void RemoveThreadStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void CreateOrChangeGeometricStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void RemoveGeometricStandardVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void UpdateGeometricDescriptionparmVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ClickInPreviewButtonVid(QARBaseUnknown* sender, QARSYPEventArgs* args);
   bool HasPreviewError() const { return previewError_ != 0; }
+  // After a change of geometric standard, whichever panel made it: the hole is threaded with the
+  // standard's thread when the standard fixes one, and unthreaded otherwise.
+  void ThreadAsThePanelShows();
 
  private:
   enum NotificationAgent {
@@ -156,7 +160,6 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void InitializePanelVid();
   void ChangeTypeVid(int type);
   void ManageHoleCreationTypeVid(int& type);
-  void ThreadAsThePanelShows();
   void FinishMechanicalInterface();
   // Sends the command itself a notification its graph waits for.
   void SendToSelf(QARNotification* notification);
@@ -228,5 +231,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   short gdimType_ = 0;
   long updateStamp_ = 0;
   unsigned char refreshPending_ = 0;
+  // The description typed in the widget panel that the hole's counter values last accepted, and
+  // whether none was accepted yet.
+  QARUnicodeString acceptedDescription_;
+  unsigned char firstDescription_ = 1;
   unsigned char previewError_ = 0;
 };

@@ -86,6 +86,7 @@ void QARPrtModifyHoleCom::AddEventHandlers() {
       {&Widget::QARPrtHoleThreadLimiteditorClick, &Command::SelectThreadLimitObjectVid},
       {&Widget::QARPrtHoleCreateOrChangeGeometricStandard, &Command::CreateOrChangeGeometricStandardVid},
       {&Widget::QARPrtHoleRemoveGeometricStandard, &Command::RemoveGeometricStandardVid},
+      {&Widget::QARPrtVidHoleDescriptionParameterModification, &Command::UpdateGeometricDescriptionparmVid},
   };
   for (const Subscription& subscription : subscriptions)
     QARPrtVidEventSubscription::Subscribe(widget_, subscription.event(), this, subscription.handler);
@@ -396,9 +397,46 @@ void QARPrtModifyHoleCom::RemoveGeometricStandardVid(QARBaseUnknown*, QARSYPEven
   SendToSelf(new QARPrtPreviewNotification());
 }
 
+// The user typed a description in the widget panel: the hole takes that row of its standard, and
+// keeps it when its counter values accept it.
+void QARPrtModifyHoleCom::UpdateGeometricDescriptionparmVid(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrtHoleManagement_var management(hole_.get());
+  if (!management || !widget_ || management->GetGeometricStandard().IsNull()) return;
+  QARIQvoParm_var typed = management->GetDescriptionParm();
+  if (typed && !(typed->GetTextValue() == management->GetDescription())) {
+    // A description the standard does not list changes nothing: the editor shows the hole's again.
+    if (FAILED(management->SetDescription(typed->GetTextValue()))) {
+      typed->ValuateText(management->GetDescription());
+      return;
+    }
+    WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
+  }
+  const QARUnicodeString description = management->GetDescription();
+  if (description == acceptedDescription_) return;
+  if (FAILED(CheckHoleCounterValues(hole_.get()))) {
+    if (firstDescription_) {
+      ManageError(new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg"));
+      EnableOKAndPreview(false);
+    } else {
+      ManageError(new QARPrtHoleInputError(0x20034, "PrtHoleInp34", "QARPrtErrorMsg"));
+      management->SetDescription(acceptedDescription_);
+      WriteHoleText(hole_.get(), "put_Description", acceptedDescription_);
+    }
+  } else {
+    firstDescription_ = 0;
+    EnableOKAndPreview(true);
+    acceptedDescription_ = description;
+  }
+  if (!refreshPending_) {
+    refreshPending_ = 1;
+    SendToSelf(new QARPrtEditValuesNotification());
+  }
+}
+
 // After a change of geometric standard the panel shows the thread button locked on when the
 // standard fixes the thread, and off otherwise: the hole follows, so that panel and hole agree.
 void QARPrtModifyHoleCom::ThreadAsThePanelShows() {
+  if (!hole_) return;
   QARIPrtHoleManagement_var management(hole_.get());
   const QARHoleStandardTable* table =
       management ? QARFindHoleStandard(std::string(management->GetGeometricStandard().ConvertToChar())) : nullptr;

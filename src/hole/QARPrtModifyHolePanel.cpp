@@ -584,8 +584,13 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   QARUnicodeString name;
   if (line > 0) holeStandardCombo_->GetLine(name, line);
   values_.SetBusy(true);
+  // A geometric standard sizes the thread itself: the thread's own standard goes first.
+  if (!name.IsNull() && HasThreadStandard(hole_.get())) GiveThreadStandardUp(hole_.get());
   QARError* refusal = ApplyHoleStandard(hole_.get(), name);
   values_.SetBusy(false);
+  // The thread follows the standard as in the widget panel; the thread page shows what it became.
+  if (QARPrtModifyHoleCom* command = HoleCommand()) command->ThreadAsThePanelShows();
+  FillThread();
   descriptionCombo_->ClearLine();
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
   for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));

@@ -114,8 +114,13 @@ QARVidWidget& VidPanelDriver::Control(const std::string& name) {
 
 void VidPanelDriver::Type(const std::string& name, const std::string& text) {
   QARVidWidget& widget = Control(name);
-  if (auto* parameter = dynamic_cast<QARKstVidParameterFrame*>(&widget))
+  if (auto* parameter = dynamic_cast<QARKstVidParameterFrame*>(&widget)) {
+    // A text parameter takes the text as typed.
+    QARIQvoParm* bound = parameter->GetParameter();
+    if (bound && bound->GetMagnitude() == QARParmString)
+      return Done(SUCCEEDED(parameter->TypeText(QARUnicodeString(text.c_str()))), name);
     return Done(SUCCEEDED(parameter->TypeValue(Number(name, text))), name);
+  }
   // The toolkit's own editors are filled by their panels; the user cannot type in them here.
   throw ScriptFailure(name + " takes no typing in the widget toolkit");
 }

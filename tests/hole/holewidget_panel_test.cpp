@@ -217,6 +217,7 @@ struct ThreadGestures {
   const char* standardCombo;
   const char* thickPitch;  // the thick-pitch standard's line
   const char* limitCombo;
+  const char* geometricCombo;  // the simple hole's geometric standards
 };
 
 void PrintTo(const ThreadGestures& g, std::ostream* os) { *os << (g.widget ? "widget" : "classic"); }
@@ -265,12 +266,45 @@ TEST_P(HoleBothPanelsThreadTest, ALimitReshapingTheBottomAndTheThreadOffGiveTheS
              "hole1.put_ThreadRow \"\"", "hole1.put_ThreadingMode 0"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Panels, HoleBothPanelsThreadTest,
-                         testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "Metric_Thick_Pitch",
-                                                        "ComboExt"},
-                                         ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd",
-                                                        "Metric Thick Pitch", "ComboHoleLimitType"}),
-                         [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
+// A geometric standard that fixes the thread threads the hole with the standard's thread; one that
+// leaves it free unthreads it again: the same lines from either panel.
+TEST_P(HoleBothPanelsThreadTest, AGeometricStandardThreadsAndUnthreadsTheHoleAlike) {
+  const ThreadGestures& g = GetParam();
+  QARRegisterHoleStandard({"Shop_Threaded", 0, "mm", {{"T10", 10, 18, 0, 0}}, true, false, "Metric_Thick_Pitch"});
+  Create(g.widget);
+  struct Step {
+    const char* standard;
+    int threaded;
+    const char* threadStandard;
+  };
+  const Step steps[] = {{"Shop_Threaded", 1, "Metric_Thick_Pitch"}, {"ISO_Simple", 0, kQARNoThreadStandard}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.standard);
+    user.Select(g.geometricCombo, step.standard);
+    EXPECT_EQ(Hole()->IsThreaded(), step.threaded);
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), step.threadStandard);
+    if (g.widget) {
+      EXPECT_EQ(Child<QARVidCtlButton>(g.threadButton)->GetCheckState() == QARVidChecked, step.threaded == 1);
+    }
+  }
+  user.OK();
+  const Lines journal = Journal();
+  const auto from = std::find(journal.begin(), journal.end(), "hole1.put_HoleStandard \"Shop_Threaded\"");
+  ASSERT_NE(from, journal.end());
+  EXPECT_EQ(
+      Lines(from, journal.end()),
+      (Lines{"hole1.put_HoleStandard \"Shop_Threaded\"", "hole1.put_Description \"T10\"", "hole1.put_ThreadingMode 1",
+             "hole1.put_ThreadStandard \"Metric_Thick_Pitch\"", "hole1.put_ThreadRow \"M10\"",
+             "parameter2.put_Value 10", "hole1.put_ThreadStandard \" \"", "hole1.put_ThreadRow \"\"",
+             "hole1.put_HoleStandard \"ISO_Simple\"", "hole1.put_Description \"D6\"", "hole1.put_ThreadingMode 0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, HoleBothPanelsThreadTest,
+    testing::Values(ThreadGestures{false, "ChkTh", "ComboTypeTh", "Metric_Thick_Pitch", "ComboExt", "ComboHoleStdType"},
+                    ThreadGestures{true, "HoleThreadBtn", "ComboHoleThreadStd", "Metric Thick Pitch",
+                                   "ComboHoleLimitType", "ComboSimpleHoleGeomStd"}),
+    [](const auto& info) { return std::string(info.param.widget ? "Widget" : "Classic"); });
 
 class HoleBothPanelsStandardTest : public HoleWidgetTest, public testing::WithParamInterface<bool> {};
 

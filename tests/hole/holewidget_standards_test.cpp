@@ -4,6 +4,7 @@
 // thread rows following the bottom, the thread button and the thread's own standard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "qar/sketch.h"
 #include "qar/standards.h"
 #include "qar/vidcontrols.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 
 namespace {
 
@@ -315,3 +318,88 @@ TEST_F(HoleWidgetStandardTest, TheMechanicalInterfaceFactoryFollowsTheHoleAndCom
 }
 
 }  // namespace
+
+// The standard's description is typed in its parameter frame: a listed one sizes the hole and
+// stays shown when the hole is edited again; one the standard does not list changes nothing and the
+// frame shows the hole's description again.
+TEST_F(HoleWidgetStandardTest, ATypedDescriptionSizesTheHoleFromItsStandard) {
+  struct Step {
+    const char* typed;
+    const char* shown;
+    double diameter, depth;
+  };
+  Create(true);
+  user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
+  const Step steps[] = {{"D8", "D8", 8, 16}, {"D12", "D8", 8, 16}, {"D6", "D6", 6, 12}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.typed);
+    user.Type("ParmHoleGeomDesc", step.typed);
+    EXPECT_EQ(Child<QARKstVidParameterFrame>("ParmHoleGeomDesc")->GetText().str(), step.shown);
+    EXPECT_EQ(QARIPrtHoleManagement_var(Hole())->GetDescription().str(), step.shown);
+    EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), step.diameter);
+    EXPECT_DOUBLE_EQ(QARIPrtHoleManagement_var(Hole())->GetMainDepth(), step.depth);
+  }
+  user.OK();
+  const Lines journal = Journal();
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "hole1.put_Description \"D8\""), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "hole1.put_Description \"D12\""), 0);
+  EXPECT_TRUE(ShownKeys().empty());
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(Child<QARKstVidParameterFrame>("ParmHoleGeomDesc")->GetText().str(), "D6");
+  // Giving the standard up no longer follows its description.
+  QARIQvoParm* description = Child<QARKstVidParameterFrame>("ParmHoleGeomDesc")->GetParameter();
+  user.Select("ComboSimpleHoleGeomStd", "No Standard");
+  const int raised = Count("QARPrtVidHoleDescriptionParameterModification");
+  description->ValuateText(QARUnicodeString("D8"));
+  EXPECT_EQ(Count("QARPrtVidHoleDescriptionParameterModification"), raised);
+  user.Cancel();
+}
+
+// What a standard fixing the thread also fixes decides the thread rows: a thread designated by its
+// row key shows its description instead of its diameter, a depth of the standard's hides how the
+// thread is limited.
+TEST_F(HoleWidgetStandardTest, AStandardFixingTheThreadShowsTheRowsItLeavesFree) {
+  struct Case {
+    const char* standard;
+    bool described, depthFixed;
+  };
+  const Case cases[] = {{"Shop_Sized", false, false}, {"Shop_Designated", true, false}, {"Shop_Deep", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    QARHoleStandardTable table{c.standard, 0, "mm", {{"T10", 10, 18, 0, 0}}, true, false, "Metric_Thick_Pitch"};
+    table.fixesThreadDescription = c.described;
+    table.fixesThreadDepth = c.depthFixed;
+    QARRegisterHoleStandard(table);
+    Create(true);
+    user.Select("ComboSimpleHoleGeomStd", c.standard);
+    EXPECT_EQ(Visible("ParmHoleThreadDesc"), c.described ? 1 : 0);
+    EXPECT_EQ(Visible("ParmHoleThreadDiameter"), c.described ? 0 : 1);
+    EXPECT_EQ(Visible("ComboHoleThreadDepth"), c.depthFixed ? 0 : 1);
+    EXPECT_EQ(Visible("SelectorHoleThreadLimit"), 0);
+    EXPECT_EQ(Visible("ParmHoleThreadDepth"), 1);
+    EXPECT_EQ(Visible("ParmHolePitch"), 1);
+    user.Cancel();
+  }
+}
+
+// The journal of a hole sized by a typed description, replayed as a macro on a fresh copy of the
+// part, makes the same hole: the typed text is played on the description parameter.
+TEST_F(HoleWidgetStandardTest, AJournalWithATypedDescriptionReplaysToTheSameHole) {
+  Create(true);
+  user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
+  user.Type("ParmHoleGeomDesc", "D8");
+  user.OK();
+  const Lines journal = Journal();
+  ASSERT_NE(std::find_if(journal.begin(), journal.end(),
+                         [](const std::string& line) { return line.find("put_Value \"D8\"") != std::string::npos; }),
+            journal.end());
+  QARSceneBuilder::SetUpToDate(sample.part);
+  const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+  QARResetSession();
+  sample = QARBuildSamplePart();
+  QARFrmEditor::OpenEditor(sample.part);
+  EXPECT_EQ(script.Replay(sample.part), "");
+  QARSceneBuilder::SetUpToDate(sample.part);
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
+}

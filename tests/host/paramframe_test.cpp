@@ -67,3 +67,32 @@ TEST_F(ParamFrameTest, ARefusedValueLeavesTheParameterAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+class TextParameterTest : public QARSessionTest {};
+
+// A text parameter takes texts only, tells its subscribers once per real change, and a number
+// parameter takes no text.
+TEST_F(TextParameterTest, ATextParameterTakesTextsOnlyAndTellsEachChange) {
+  QARIQvoParm_var text = QARIQvoParm_var::Adopt(QARCreateTextParameter("Description", QARUnicodeString("D6")));
+  QARIQvoParm_var length = QARIQvoParm_var::Adopt(QARCreateParameter("Length", QARParmLength, 20.0));
+  int changes = 0;
+  QARIParmEvents_var events(text);
+  ASSERT_TRUE(events);
+  const unsigned id = events->GetDispatcher()->AddCallback([&](QARNotification*) { ++changes; });
+  EXPECT_EQ(text->Show().str(), "D6");
+  EXPECT_TRUE(FAILED(text->Valuate(8.0)));
+  EXPECT_TRUE(SUCCEEDED(text->ValuateText(QARUnicodeString("D8"))));
+  EXPECT_TRUE(SUCCEEDED(text->ValuateText(QARUnicodeString("D8"))));
+  EXPECT_EQ(text->GetTextValue().str(), "D8");
+  EXPECT_EQ(changes, 1);
+  text->SetReadOnly(QARQvo::True);
+  EXPECT_TRUE(FAILED(text->ValuateText(QARUnicodeString("D10"))));
+  EXPECT_EQ(text->Show().str(), "D8");
+  EXPECT_TRUE(FAILED(length->ValuateText(QARUnicodeString("D10"))));
+  EXPECT_EQ(length->Show().str(), "20mm");
+  events->GetDispatcher()->RemoveCallback(id);
+}
+
+}  // namespace

@@ -36,6 +36,7 @@ enum QARParmMagnitude : int {
   QARParmAngle = 2,
   QARParmReal = 3,
   QARParmInteger = 4,
+  QARParmString = 5,  // a text, such as the designation a standard's table is looked up by
 };
 
 // User access modes of a parameter.
@@ -99,8 +100,13 @@ class QARIQvoParm : public QARBaseUnknown {
   // Refused (E_FAIL, value unchanged) when the parameter is read-only, the value is not finite or
   // it lies out of its range. Setting the value it already has changes nothing and calls no callback.
   virtual HRESULT Valuate(double value) = 0;
-  // The value with its unit, as the panels show it ("20mm", "45deg", "3").
+  // The value with its unit, as the panels show it ("20mm", "45deg", "3"); a text parameter shows
+  // its text.
   virtual QARUnicodeString Show() = 0;
+  // The text of a text parameter (empty for the others). Setting it is refused (E_FAIL) for a
+  // parameter of another magnitude or a read-only one; Valuate refuses numbers for a text one.
+  virtual QARUnicodeString GetTextValue() = 0;
+  virtual HRESULT ValuateText(const QARUnicodeString& text) = 0;
 
   virtual QARQvo::Boolean IsReadOnly() = 0;
   virtual HRESULT SetReadOnly(QARQvo::Boolean readOnly) = 0;
@@ -164,6 +170,8 @@ class QARQvoParm : public QARIQvoParm {
   QAR_DECLARE_CLASS(QARQvoParm)
  public:
   QARQvoParm(const char* name, QARParmMagnitude magnitude, double value);
+  // A text parameter.
+  QARQvoParm(const char* name, const QARUnicodeString& text);
 
   QARUnicodeString GetName() override { return name_; }
   HRESULT Rename(const QARUnicodeString& name) override;
@@ -173,6 +181,8 @@ class QARQvoParm : public QARIQvoParm {
   int GetIntegerValue() override;
   HRESULT Valuate(double value) override;
   QARUnicodeString Show() override;
+  QARUnicodeString GetTextValue() override { return text_; }
+  HRESULT ValuateText(const QARUnicodeString& text) override;
   QARQvo::Boolean IsReadOnly() override { return readOnly_ ? QARQvo::True : QARQvo::False; }
   HRESULT SetReadOnly(QARQvo::Boolean readOnly) override;
   int GetUserAccessMode() override { return accessMode_; }
@@ -198,10 +208,13 @@ class QARQvoParm : public QARIQvoParm {
   HRESULT Write(double value);
   // Records the undo of a change while the owner lies in an open part.
   void RecordUndo(std::function<void()> undo);
+  // Tells the owner and the subscribers that the value changed.
+  void DispatchValueChange();
 
   QARUnicodeString name_;
   QARParmMagnitude magnitude_;
   double value_;
+  QARUnicodeString text_;
   bool readOnly_ = false;
   int accessMode_ = QARParmAccessEditable;
   QARIParmManipulator_var manipulator_;
@@ -235,3 +248,5 @@ QARQvoParm* QARCreateParameter(const char* name, QARParmMagnitude magnitude, dou
 // driven parameter holds it. Null when driven is not a host parameter.
 QARIQvoRelation_var QARCreateRelation(QARIQvoParm* driven, const QARListValQARIQvoParm_var& inputs,
                                       std::function<double(const std::vector<double>&)> formula);
+// Host side: a new free text parameter with one reference for the caller.
+QARQvoParm* QARCreateTextParameter(const char* name, const QARUnicodeString& text);

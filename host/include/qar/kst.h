@@ -165,8 +165,13 @@ class QARKstVidParameterFrame : public QARVidCtl {
   // valuated in place and the edit journaled (QARQvoParamFrame::SaveInMacro). E_FAIL when the frame cannot be used, has
   // no parameter or the parameter refuses the value (the editor keeps showing the parameter's value).
   HRESULT TypeValue(double value);
+  // The same for a text parameter: the user types text and validates.
+  HRESULT TypeText(const QARUnicodeString& text);
 
  private:
+  // Journals an edit the parameter took.
+  HRESULT Journaled(HRESULT valuated);
+
   QARIQvoParm_var parameter_;
   QARString editorName_;
   unsigned style_ = 0;

@@ -39,6 +39,10 @@ struct QARHoleStandardTable {
   bool fixesDepth = false;  // the row's depth is the hole's, which the user no longer changes
   bool fixesBottomAngle = false;
   std::string threadStandard;  // the thread standard the hole's thread follows; empty: none fixed
+  // With a thread standard: the thread is designated by its row key rather than sized by its
+  // diameter, and its depth is the standard's, which the user no longer limits.
+  bool fixesThreadDescription = false;
+  bool fixesThreadDepth = false;
 };
 
 // The thread standard a hole without one takes: named " " (one space), without rows.
@@ -72,6 +76,8 @@ void QARForgetHoleStandard(const std::string& name);
 int IsMainDepthIncludedInHoleStandard(QARISpecObject* hole);
 void IsThreadStandardIncludedInHoleStandard(QARISpecObject* hole, int& included);
 void IsBottomAngleIncludedInHoleStandard(QARISpecObject* hole, int& included);
+void IsThreadDescriptionIncludedInHoleStandard(QARISpecObject* hole, int& included);
+void IsThreadDepthIncludedInHoleStandard(QARISpecObject* hole, int& included);
 // Whether the part stores, with hole, the table of the standard name.
 void IsStandardAlreadyStoredInData(QARISpecObject* hole, const QARUnicodeString& name, bool& stored);
 

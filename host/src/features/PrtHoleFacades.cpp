@@ -308,7 +308,7 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
   QARUnicodeString GetGeometricStandard() override { return Spec().GetString("GeometricStandard"); }
   HRESULT SetGeometricStandard(const QARUnicodeString& name) override {
     Spec().SetAttribute("GeometricStandard", name);
-    Spec().SetAttribute("Description", QARUnicodeString());
+    ShowDescription(QARUnicodeString());
     // The part keeps a copy of the table of a standard the session knows; a depth the table fixes
     // is the standard's only.
     const QARHoleStandardTable* table = QARFindHoleStandard(std::string(name.ConvertToChar()));
@@ -323,7 +323,6 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
     if (!table) return E_FAIL;
     for (const QARHoleStandardRow& row : table->rows) {
       if (row.description != description.ConvertToChar()) continue;
-      Spec().SetAttribute("Description", description);
       write(Spec(), "Diameter", row.diameter);
       SetMainDepth(row.depth);
       const char* counter[] = {nullptr, nullptr, "CB", "CS", "CD"};
@@ -332,9 +331,17 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
         write(Spec(), (std::string(counter[type]) + "Diameter").c_str(), row.counterDiameter);
       if (type >= 2 && type <= 4 && row.counterDepth > 0.0)
         write(Spec(), (std::string(counter[type]) + "Depth").c_str(), row.counterDepth);
+      ShowDescription(description);
       return S_OK;
     }
     return E_FAIL;
+  }
+  QARIQvoParm_var GetDescriptionParm() override { return parameterOf(Spec(), "DescriptionParm"); }
+  HRESULT CreateDescriptionParm() override {
+    if (!GetDescriptionParm())
+      Spec().SetAttribute("DescriptionParm",
+                          QARBaseUnknown_var::Adopt(QARCreateTextParameter("Description", GetDescription())));
+    return S_OK;
   }
   int CheckMainDiameterAgainstCounterdrill(bool& a, bool& b) override { return CheckCounterdrillDiameter(a, b); }
   int CheckCounterdrillDiameter(bool& a, bool& b) override {
@@ -360,6 +367,14 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
     a = sunk < valueOf(Spec(), "Diameter");
     b = sunk > valueOf(Spec(), "CDDiameter");
     return a || b ? -1 : 0;
+  }
+
+ private:
+  // The description is stored before its parameter follows, so that whoever the parameter's change
+  // reaches reads the new description from the hole.
+  void ShowDescription(const QARUnicodeString& description) {
+    Spec().SetAttribute("Description", description);
+    if (QARIQvoParm_var parameter = GetDescriptionParm()) parameter->ValuateText(description);
   }
 };
 QAR_IMPLEMENT_CLASS(HoleManagementFacade, QARIPrtHoleManagement, TypeOfClass_CodeExtension, "Hole", "QARHost")
@@ -481,6 +496,7 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
                       {"CDSDiameter", 15.0, QARParmLength}, {"ThreadPitch", 1.5, QARParmLength}};
     for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
     hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
+    QARIPrtHoleManagement_var(hole)->CreateDescriptionParm();
     return QARISpecObject_var(hole);
   }
 };

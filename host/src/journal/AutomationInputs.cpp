@@ -22,6 +22,8 @@ const char* ParameterAutomationName(QARParmMagnitude magnitude) {
       return "OrvekDimension";
     case QARParmInteger:
       return "OrvekIntParam";
+    case QARParmString:
+      return "OrvekStrParam";
     default:
       return "OrvekRealParam";
   }
@@ -60,7 +62,9 @@ void QARQvoParamFrame::SaveInMacro(QARIQvoParm* parameter) {
   if (!item) return;
   item->SetMethod("put_Value", 1);
   item->SetReceiver(ParameterAutomationName(parameter->GetMagnitude()), parameter);
-  if (parameter->GetMagnitude() == QARParmInteger)
+  if (parameter->GetMagnitude() == QARParmString)
+    item->SetTextArgument(1, parameter->GetTextValue());
+  else if (parameter->GetMagnitude() == QARParmInteger)
     item->SetIntegerArgument(1, parameter->GetIntegerValue());
   else
     item->SetRealArgument(1, parameter->GetRealValue());

@@ -348,6 +348,15 @@ HRESULT ParameterValue(const Player&, QARBaseUnknown* receiver, const QARMacroSc
   return parameter ? parameter->Valuate(RealOf(Argument(call, 0))) : E_NOINTERFACE;
 }
 
+// A text parameter takes the text as it was typed.
+HRESULT TextParameterValue(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                           QARBaseUnknown_var&) {
+  QARIQvoParm_var parameter(receiver);
+  const auto* text = std::get_if<QARUnicodeString>(&Argument(call, 0));
+  if (!text) return E_INVALIDARG;
+  return parameter ? parameter->ValuateText(*text) : E_NOINTERFACE;
+}
+
 // The shape factory's creations and the part's in-work object and update.
 void AddPartOperations(std::map<std::string, Operation>& table) {
   const std::pair<const char*, QARISpecObject_var (QARIPrtFactory::*)(const QARISpecObject_var&)> creations[] = {
@@ -540,6 +549,7 @@ void AddDraftOperations(std::map<std::string, Operation>& table) {
 void AddParameterOperations(std::map<std::string, Operation>& table) {
   for (const char* parameter : {"OrvekDimension", "OrvekIntParam", "OrvekRealParam"})
     table[std::string(parameter) + ".put_Value"] = &ParameterValue;
+  table["OrvekStrParam.put_Value"] = &TextParameterValue;
 }
 
 // The holes: the shape factory's five creations (the position, the support and the depth the

@@ -16,8 +16,15 @@ QARQvoParm* QARCreateParameter(const char* name, QARParmMagnitude magnitude, dou
   return new QARQvoParm(name, magnitude, value);
 }
 
+QARQvoParm* QARCreateTextParameter(const char* name, const QARUnicodeString& text) {
+  return new QARQvoParm(name, text);
+}
+
 QARQvoParm::QARQvoParm(const char* name, QARParmMagnitude magnitude, double value)
     : name_(name), magnitude_(magnitude), value_(magnitude == QARParmInteger ? std::round(value) : value) {}
+
+QARQvoParm::QARQvoParm(const char* name, const QARUnicodeString& text)
+    : name_(name), magnitude_(QARParmString), value_(0.0), text_(text) {}
 
 QARQvoParm::~QARQvoParm() {
   if (dispatcher_) dispatcher_->Release();
@@ -54,23 +61,36 @@ HRESULT QARQvoParm::ValuateDriven(double value) { return Write(value); }
 
 HRESULT QARQvoParm::Write(double value) {
   // A parameter holds a number: NaN and infinities are refused like a value out of range.
-  if (!std::isfinite(value)) return E_FAIL;
+  if (magnitude_ == QARParmString || !std::isfinite(value)) return E_FAIL;
   if (magnitude_ == QARParmInteger) value = std::round(value);
   if (manipulator_ && !manipulator_->Accepts(value)) return E_FAIL;
   if (value == value_) return S_OK;
   RecordUndo([self = QARIQvoParm_var(this), old = value_] { static_cast<QARQvoParm*>(self.get())->value_ = old; });
   value_ = value;
-  QARIQvoParm_var keep(this);  // a callback may drop the last other reference
-  if (owner_) owner_->NotifyModified();
-  if (dispatcher_) {
-    QARModify* event = new QARModify(this);
-    dispatcher_->Dispatch(event);
-    event->Release();
-  }
+  DispatchValueChange();
   return S_OK;
 }
 
+HRESULT QARQvoParm::ValuateText(const QARUnicodeString& text) {
+  if (readOnly_ || magnitude_ != QARParmString) return E_FAIL;
+  if (text == text_) return S_OK;
+  RecordUndo([self = QARIQvoParm_var(this), old = text_] { static_cast<QARQvoParm*>(self.get())->text_ = old; });
+  text_ = text;
+  DispatchValueChange();
+  return S_OK;
+}
+
+void QARQvoParm::DispatchValueChange() {
+  QARIQvoParm_var keep(this);  // a callback may drop the last other reference
+  if (owner_) owner_->NotifyModified();
+  if (!dispatcher_) return;
+  QARModify* event = new QARModify(this);
+  dispatcher_->Dispatch(event);
+  event->Release();
+}
+
 QARUnicodeString QARQvoParm::Show() {
+  if (magnitude_ == QARParmString) return text_;
   QARUnicodeString text;
   if (magnitude_ == QARParmInteger)
     text.BuildFromNum(GetIntegerValue(), "%d");

@@ -32,7 +32,15 @@ QARUnicodeString QARKstVidParameterFrame::GetText() const {
 
 HRESULT QARKstVidParameterFrame::TypeValue(double value) {
   if (!IsUserActionAllowed() || !parameter_) return E_FAIL;
-  const HRESULT valuated = parameter_->Valuate(value);
+  return Journaled(parameter_->Valuate(value));
+}
+
+HRESULT QARKstVidParameterFrame::TypeText(const QARUnicodeString& text) {
+  if (!IsUserActionAllowed() || !parameter_) return E_FAIL;
+  return Journaled(parameter_->ValuateText(text));
+}
+
+HRESULT QARKstVidParameterFrame::Journaled(HRESULT valuated) {
   // An edit the parameter took is journaled as the classic editors journal theirs.
   if (SUCCEEDED(valuated)) QARQvoParamFrame::SaveInMacro(parameter_.get());
   return valuated;

@@ -156,6 +156,16 @@ void IsBottomAngleIncludedInHoleStandard(QARISpecObject* hole, int& included) {
   included = table && table->fixesBottomAngle ? 1 : 0;
 }
 
+void IsThreadDescriptionIncludedInHoleStandard(QARISpecObject* hole, int& included) {
+  const QARHoleStandardTable* table = followedStandard(hole);
+  included = table && !table->threadStandard.empty() && table->fixesThreadDescription ? 1 : 0;
+}
+
+void IsThreadDepthIncludedInHoleStandard(QARISpecObject* hole, int& included) {
+  const QARHoleStandardTable* table = followedStandard(hole);
+  included = table && !table->threadStandard.empty() && table->fixesThreadDepth ? 1 : 0;
+}
+
 void IsStandardAlreadyStoredInData(QARISpecObject* hole, const QARUnicodeString& name, bool& stored) {
   QARSpecObject* spec = hole ? QARSpecObject::From(hole) : nullptr;
   stored = spec && !name.IsNull() && spec->GetString("StoredStandard") == name;

@@ -233,6 +233,10 @@ class QARIPrtHoleManagement : public QARBaseUnknown {
   virtual QARUnicodeString GetDescription() = 0;
   // Writes the values the standard's row of that description fixes.
   virtual HRESULT SetDescription(const QARUnicodeString& description) = 0;
+  // The text parameter that shows the description and in which the user types one (null until
+  // created); the hole keeps it equal to its description.
+  virtual QARIQvoParm_var GetDescriptionParm() = 0;
+  virtual HRESULT CreateDescriptionParm() = 0;
   // Negative when refused: the counterdrill diameter against the main diameter (a: main, b:
   // counterdrill), the counterdrill depth against the main depth (f: the main depth is at fault),
   // the counterdrill angle (E_FAIL), the countersunk diameter (a: main, b: counterdrill).
