@@ -403,6 +403,8 @@ void QARPrtModifyHoleCom::Initialize() {
       if (limit) ManageError(new QARPrtLimitInputError(0x20005, "PrtLimitInp5", "QARPrtErrorMsg"));
     }
     HandHoleToAgents(hole_.get());
+    if (QARIPrtHole_var modeled{hole_.get()}; panel_ && modeled && modeled->GetBottomWarning())
+      QARPrtModifyHolePanel::ShowBottomWarning();
   });
   if (error) ManageError(error);
 }

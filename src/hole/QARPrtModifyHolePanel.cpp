@@ -382,6 +382,10 @@ void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, voi
   UpdateOKButtons();
   // The bottom the new limit takes is written before the limit, as the widget panel writes it.
   const int bottom = hole_->GetBottomType();
+  if (limitElementRequired_ && bottom != PrtHoleTrimmed)
+    if (QARIPrtHole_var modeled{hole_.get()};
+        modeled && modeled->ChecksOwnThread() && !modeled->KeepsBottomOnLimitElement())
+      ShowBottomWarning();
   if (kind == PrtLimitDimension && bottom == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
   if (kind != PrtLimitDimension && bottom != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
   switch (kind) {
@@ -542,6 +546,12 @@ void QARPrtModifyHolePanel::ShowThreadDepthWarning() {
   ManageWarningOKPanel(
       "Warning Panel",
       QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", "QARPrtModifyHolePanel.Warningsd1.Message", nullptr, 0, ""));
+}
+
+void QARPrtModifyHolePanel::ShowBottomWarning() {
+  ManageWarningOKPanel(
+      "Warning Panel",
+      QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", "QARPrtModifyHolePanel.Warning.Message", nullptr, 0, ""));
 }
 
 void QARPrtModifyHolePanel::OnThreadSide(QARCommand*, QARNotification*, void*) {

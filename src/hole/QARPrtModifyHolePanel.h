@@ -43,6 +43,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   int GetLimitType() const;
   // The warning that the hole depth cannot follow the thread while the thread follows the depth.
   static void ShowThreadDepthWarning();
+  // The warning that a limiting plane or surface trims the hole's flat or V bottom.
+  static void ShowBottomWarning();
 
  private:
   void BuildExtensionPage();

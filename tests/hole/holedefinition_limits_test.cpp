@@ -114,4 +114,53 @@ TEST_F(HoleLimitTest, ReverseAndDirectionChoicesAreJournaledOnTheHole) {
             (Lines{"hole1.Reverse", "hole1.SetDirection Nothing"}));
 }
 
+// A hole that checks its own thread warns when a limiting plane or surface trims its flat or V
+// bottom, unless it keeps such a bottom there; the bottom is trimmed either way.
+struct BottomWarningCase {
+  const char* line;
+  int selfChecked;
+  int kept;
+  bool warned;
+};
+
+class HoleBottomWarningTest : public HoleScenarioTest, public testing::WithParamInterface<BottomWarningCase> {};
+
+const char* const kBottomWarning = "QARPrtModifyHolePanel.Warning.Message";
+
+TEST_P(HoleBottomWarningTest, AnElementLimitTrimsTheBottomAndWarnsOnlyAHoleThatChecksItsThread) {
+  const BottomWarningCase& c = GetParam();
+  ASSERT_NE(CreateOnTop(), nullptr);
+  HoleSpec()->SetAttribute("ThreadSelfChecked", c.selfChecked);
+  HoleSpec()->SetAttribute("BottomOnElementKept", c.kept);
+  ASSERT_NE(Hole()->GetBottomType(), PrtHoleTrimmed);
+  user.Select("ComboExt", c.line);
+  EXPECT_EQ(Hole()->GetBottomType(), PrtHoleTrimmed);
+  EXPECT_EQ(ShownKeys(), c.warned ? Lines{kBottomWarning} : Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Holes, HoleBottomWarningTest,
+                         testing::Values(BottomWarningCase{"Up To Plane", 1, 0, true},
+                                         BottomWarningCase{"Up To Surface", 1, 0, true},
+                                         BottomWarningCase{"Up To Plane", 0, 0, false},
+                                         BottomWarningCase{"Up To Surface", 1, 1, false},
+                                         BottomWarningCase{"Up To Last", 1, 0, false}));
+
+// An edited hole that ends on a plane with a bottom it does not keep there warns as its panel opens.
+TEST_F(HoleLimitTest, AnEditedHoleWhoseLimitingPlaneTrimsItsBottomWarnsAtTheStart) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", "Up To Plane");
+  user.PickCell("face", "Bottom", "Pad.1");
+  user.OK();
+  QARSpecObject* hole = sample.part->FindByName("Hole.1");
+  hole->SetAttribute("ThreadSelfChecked", 1);
+  hole->SetAttribute("BottomType", static_cast<int>(PrtHoleFlat));
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(ShownKeys(), Lines{kBottomWarning});
+  user.Cancel();
+  hole->SetAttribute("BottomOnElementKept", 1);
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  EXPECT_EQ(ShownKeys(), Lines{kBottomWarning}) << "a hole that keeps its bottom on the plane opens silently";
+  user.Cancel();
+}
+
 }  // namespace

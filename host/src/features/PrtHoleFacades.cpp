@@ -189,6 +189,16 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
     return valueOf(Spec(), "CSDepth") < depthOf(Spec()) && angle > 0.0 && angle < 180.0 ? 0 : -1;
   }
   bool ChecksOwnThread() override { return Spec().GetInteger("ThreadSelfChecked") != 0; }
+  bool KeepsBottomOnLimitElement() override { return Spec().GetInteger("BottomOnElementKept") != 0; }
+  int GetBottomWarning() override {
+    QARIHoleLimit_var limit(QARINewHole_var(&Spec())->GetLimit());
+    const int kind = limit ? limit->GetLimitType() : PrtLimitDimension;
+    const bool onElement = kind == PrtLimitUpToPlane || kind == PrtLimitUpToSurface;
+    return onElement && ChecksOwnThread() && !KeepsBottomOnLimitElement() &&
+                   Spec().GetInteger("BottomType") != PrtHoleTrimmed
+               ? 1
+               : 0;
+  }
   HRESULT CheckBottomPlane(QARBaseUnknown* plane) override {
     QARMathVector normal;
     if (!plane || FAILED(QARGetElementDirection(plane, normal))) return E_FAIL;

@@ -140,6 +140,12 @@ class QARIPrtHole : public QARBaseUnknown {
   // True when Apply skips its thread check (the hole checks its thread itself: data level 120 or
   // more with attribute "ThreadSelfChecked").
   virtual bool ChecksOwnThread() = 0;
+  // True when a flat or V bottom is kept against a limiting plane or surface (attribute
+  // "BottomOnElementKept"); otherwise such a limit trims the bottom of a hole that checks its thread.
+  virtual bool KeepsBottomOnLimitElement() = 0;
+  // Non-zero when a hole that checks its thread ends on a plane or a surface with a flat or V bottom
+  // it does not keep there: the bottom it shows is not the one it is built with.
+  virtual int GetBottomWarning() = 0;
   // E_FAIL for a plane that does not cross the hole's axis.
   virtual HRESULT CheckBottomPlane(QARBaseUnknown* plane) = 0;
   // Moves the position point (the positioning sketch's first QARI2DPoint child) to (u, v) in the
