@@ -12,9 +12,13 @@
 void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row) {
   QARSpecObject* spec = QARSpecObject::From(hole);
   spec->SetAttribute("ThreadStandard", name);
-  spec->SetAttribute("ThreadRow", row);
+  if (QARIPrtThreadStandard_var thread{hole}) thread->SetThreadRow(row);
   WriteHoleText(hole, "put_ThreadStandard", name);
   WriteHoleText(hole, "put_ThreadRow", row);
+}
+
+void RefreshThreadFromStandard(QARISpecObject_var& feature) {
+  if (QARIPrtThreadStandard_var thread{feature}) thread->RefreshFromStandard();
 }
 
 namespace {

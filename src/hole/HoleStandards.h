@@ -12,6 +12,10 @@
 // the standard up), with their journal lines.
 void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row);
 
+// The thread description of feature shows the row of its thread standard again; nothing for a
+// feature without a thread standard.
+void RefreshThreadFromStandard(QARISpecObject_var& feature);
+
 // The panels show the two metric thread standards by their catalog texts: the name of a standard
 // as shown, and the standard a shown text names (any other text names itself).
 QARUnicodeString ShownThreadStandardName(const std::string& name);

@@ -253,8 +253,9 @@ void QARPrtHolePanelVidWidget::InitializeHoleDirection() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtHolePanelVidWidget::InitializeHoleThread() {
   QARINewHole_var hole = Hole();
+  QARIPrtThreadStandard_var thread(hole);
   auto* selector = Get<QARKstVidSelector>(SelectorHoleThreadLimit);
-  if (!hole || !QARIPrtHole_var(hole) || !QARIPrtHoleManagement_var(hole) || !selector) return;
+  if (!hole || !thread || !QARIPrtHole_var(hole) || !QARIPrtHoleManagement_var(hole) || !selector) return;
   for (Child child : {ParmHoleThreadDiameter, LabelHoleThreadDiameter, ParmHoleThreadDepth, LabelHoleThreadDepth,
                       ComboHoleThreadDepth, LabelHoleThreadLimit, ParmHolePitch, LabelHolePitch, LabelHoleThreadStd,
                       ComboHoleThreadStd, ComboHoleThreadSide})
@@ -273,6 +274,9 @@ void QARPrtHolePanelVidWidget::InitializeHoleThread() {
                               "HoleThreadDepthEditor", QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, hole->GetThreadPitchParm().get(), Get<QARVidCtl>(ParmHolePitch),
                               "HoleThreadPitchEditor", QARQvo::QARQvoNoLabel);
+  if (!thread->GetThreadDescriptionParm()) thread->CreateThreadDescriptionParm();
+  InitializeVidFrameParameter(this, thread->GetThreadDescriptionParm().get(), Get<QARVidCtl>(ParmHoleThreadDesc),
+                              "HoleThreadDescEditor", QARQvo::QARQvoNoLabel);
   ManageThreadParameterLabel();
   std::vector<QARUnicodeString> standards;
   for (const std::string& name : QARGetThreadStandardNames()) standards.push_back(ShownThreadStandardName(name));
@@ -327,10 +331,12 @@ void QARPrtHolePanelVidWidget::RefreshThreadVidFrame() {
 
 void QARPrtHolePanelVidWidget::ManageThreadParameterLabel() {
   QARINewHole_var hole = Hole();
-  if (!hole) return;
+  QARIPrtThreadStandard_var thread(hole);
+  if (!hole || !thread) return;
   Enable(LabelHoleThreadDiameter, !isReadOnly(hole->GetThreadDiameterParm()));
   Enable(LabelHoleThreadDepth, !isReadOnly(hole->GetThreadDepthParm()));
   Enable(LabelHolePitch, !isReadOnly(hole->GetThreadPitchParm()));
+  Enable(LabelHoleThreadDesc, !isReadOnly(thread->GetThreadDescriptionParm()));
 }
 
 void QARPrtHolePanelVidWidget::ManageThreadParametersDisplay(bool visible) {

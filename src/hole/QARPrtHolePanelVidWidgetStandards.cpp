@@ -351,6 +351,8 @@ void QARPrtHolePanelVidWidget::RefreshThreadFrameVidAfterChangeOfGemetricStandar
     if (fixed == 0 && button->GetCheckState() == QARVidChecked) button->SetCheckState(QARVidUnchecked);
     if (fixed == 1 && button->GetCheckState() != QARVidChecked) button->SetCheckState(QARVidChecked);
   }
+  QARISpecObject_var feature(hole.get());
+  RefreshThreadFromStandard(feature);
   if (fixed == 0) ManageThreadParametersDisplay(false);
   if (fixed == 1) {
     Show({LabelHoleThreadStd, ComboHoleThreadStd}, false);

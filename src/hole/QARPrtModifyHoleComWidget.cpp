@@ -358,6 +358,7 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
 void QARPrtModifyHoleCom::RemoveThreadStandardVid(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!hole_) return;
   SetHoleThreadStandard(hole_.get(), QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+  if (widget_) widget_->RefreshThreadVidFrame();
   SendToSelf(new QARPrtPreviewNotification());
 }
 

@@ -403,3 +403,38 @@ TEST_F(HoleWidgetStandardTest, AJournalWithATypedDescriptionReplaysToTheSameHole
   QARSceneBuilder::SetUpToDate(sample.part);
   EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
 }
+
+// The thread description shows the row of the thread's standard whoever writes it: a standard
+// chosen in the widget, the standard given up, and the journal's row replayed on another hole.
+TEST_F(HoleWidgetStandardTest, TheThreadDescriptionFollowsTheRowOfTheThreadStandard) {
+  struct Step {
+    const char* line;
+    const char* row;
+  };
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  auto* frame = Child<QARKstVidParameterFrame>("ParmHoleThreadDesc");
+  ASSERT_NE(frame, nullptr);
+  QARIQvoParm_var description = QARIPrtThreadStandard_var(Hole())->GetThreadDescriptionParm();
+  ASSERT_TRUE(description);
+  EXPECT_EQ(frame->GetParameter(), description.get());
+  for (const Step& step :
+       {Step{"Metric Thick Pitch", "M10"}, Step{"No Standard", ""}, Step{"Metric Thick Pitch", "M10"}}) {
+    SCOPED_TRACE(step.line);
+    user.Select("ComboHoleThreadStd", step.line);
+    EXPECT_EQ(HoleSpec()->GetString("ThreadRow").str(), step.row);
+    EXPECT_EQ(description->GetTextValue().str(), step.row);
+    EXPECT_EQ(frame->GetText().str(), step.row);
+    EXPECT_EQ(Visible("ParmHoleThreadDesc"), *step.row ? 1 : 0);
+  }
+  user.OK();
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+  QARResetSession();
+  sample = QARBuildSamplePart();
+  QARFrmEditor::OpenEditor(sample.part);
+  ASSERT_EQ(script.Replay(sample.part), "");
+  QARIPrtThreadStandard_var replayed(sample.part->FindByName("Hole.1"));
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(replayed->GetThreadRow().str(), "M10");
+  EXPECT_EQ(replayed->GetThreadDescriptionParm()->GetTextValue().str(), "M10");
+}

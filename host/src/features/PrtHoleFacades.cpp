@@ -27,6 +27,7 @@ QAR_IMPLEMENT_INTERFACE(QARICounterSunkHole, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARICounterDrilledHole, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtCDSHoleManagement, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtHoleManagement, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtThreadStandard, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtHoleFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIHoleGUI, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekHole, QARBaseUnknown)
@@ -390,6 +391,31 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
 QAR_IMPLEMENT_CLASS(HoleManagementFacade, QARIPrtHoleManagement, TypeOfClass_CodeExtension, "Hole", "QARHost")
 const QARFacadeRegistration<HoleManagementFacade, QARIPrtHoleManagement> holeManagementRegistration;
 
+class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
+  QAR_DECLARE_CLASS(ThreadStandardFacade)
+ public:
+  QARUnicodeString GetThreadRow() override { return Spec().GetString("ThreadRow"); }
+  // The row is stored before its parameter follows, so that whoever the parameter's change reaches
+  // reads the new row from the hole.
+  HRESULT SetThreadRow(const QARUnicodeString& row) override {
+    Spec().SetAttribute("ThreadRow", row);
+    return RefreshFromStandard();
+  }
+  QARIQvoParm_var GetThreadDescriptionParm() override { return parameterOf(Spec(), "ThreadDescriptionParm"); }
+  HRESULT CreateThreadDescriptionParm() override {
+    if (!GetThreadDescriptionParm())
+      Spec().SetAttribute("ThreadDescriptionParm",
+                          QARBaseUnknown_var::Adopt(QARCreateTextParameter("ThreadDescription", GetThreadRow())));
+    return S_OK;
+  }
+  HRESULT RefreshFromStandard() override {
+    QARIQvoParm_var parameter = GetThreadDescriptionParm();
+    return parameter ? parameter->ValuateText(GetThreadRow()) : S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(ThreadStandardFacade, QARIPrtThreadStandard, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<ThreadStandardFacade, QARIPrtThreadStandard> threadStandardRegistration;
+
 // ---------------------------------------------------------------------------------------------
 // The factory
 // ---------------------------------------------------------------------------------------------
@@ -507,6 +533,7 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
     for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
     hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
     QARIPrtHoleManagement_var(hole)->CreateDescriptionParm();
+    QARIPrtThreadStandard_var(hole)->CreateThreadDescriptionParm();
     return QARISpecObject_var(hole);
   }
 };

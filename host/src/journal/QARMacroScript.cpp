@@ -655,7 +655,11 @@ void AddHoleOperations(std::map<std::string, Operation>& table) {
       const std::string name = method;
       if (name == "put_HoleStandard") return management ? management->SetGeometricStandard(text) : E_NOINTERFACE;
       if (name == "put_Description") return management ? management->SetDescription(text) : E_NOINTERFACE;
-      QARSpecObject::From(h)->SetAttribute(name == "put_ThreadStandard" ? "ThreadStandard" : "ThreadRow", text);
+      if (name == "put_ThreadRow") {
+        QARIPrtThreadStandard_var thread(h);
+        return thread ? thread->SetThreadRow(text) : E_NOINTERFACE;
+      }
+      QARSpecObject::From(h)->SetAttribute("ThreadStandard", text);
       return S_OK;
     });
 }

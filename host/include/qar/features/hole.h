@@ -254,6 +254,22 @@ class QARIPrtHoleManagement : public QARBaseUnknown {
 };
 using QARIPrtHoleManagement_var = QARHandle<QARIPrtHoleManagement>;
 
+// The row of its thread standard a hole's thread follows ("ThreadRow", empty: none) and the text
+// parameter that shows it, the thread description. Every write of the row goes through SetThreadRow,
+// so that the parameter follows it.
+class QARIPrtThreadStandard : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtThreadStandard)
+ public:
+  virtual QARUnicodeString GetThreadRow() = 0;
+  virtual HRESULT SetThreadRow(const QARUnicodeString& row) = 0;
+  // Null until created.
+  virtual QARIQvoParm_var GetThreadDescriptionParm() = 0;
+  virtual HRESULT CreateThreadDescriptionParm() = 0;
+  // The description shows the row again, as the standard's table holds it on the hole.
+  virtual HRESULT RefreshFromStandard() = 0;
+};
+using QARIPrtThreadStandard_var = QARHandle<QARIPrtThreadStandard>;
+
 // The data level of a feature ("VersionLevel").
 #define QARIPrtVersionManagement_MEMBERS(X) X(Int, GetLevel, SetLevel, "VersionLevel")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtVersionManagement, QARIPrtVersionManagement_MEMBERS)
