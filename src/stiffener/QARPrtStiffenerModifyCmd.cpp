@@ -3,6 +3,7 @@
 #include "stiffener/QARPrtStiffenerModifyCmd.h"
 
 #include "framework/commands/AgentBehaviors.h"
+#include "framework/commands/InputObjectCheck.h"
 #include "framework/sketchbased/EditionBuildOperators.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
@@ -333,6 +334,7 @@ void QARPrtStiffenerModifyCmd::Initialize() {
   HandEditionBuildOperators(feature_, true, true);
   if (!createFlag_)
     if (QARIPrtStiffener_var modeled{feature_}) modeled->PrepareEdition();
+  CheckStiffenerProfile();
   if (panel_) panel_->ShowPanel();
   RefreshStiffenerDimensions();
   RefreshStiffenerButtons();
@@ -354,10 +356,19 @@ void QARPrtStiffenerModifyCmd::Initialize() {
   }
 }
 
+// A profile one of whose elements was deleted while the command was away says so; the command goes on.
+void QARPrtStiffenerModifyCmd::CheckStiffenerProfile() {
+  if (QARError* error = QARXHContext::Catch([&] {
+        if (QARIStiffener_var stiffener{feature_}) CheckInputObject(stiffener->GetProfile().get());
+      }))
+    ManageError(error);
+}
+
 QARStatusChangeRC QARPrtStiffenerModifyCmd::Activate(QARCommand* cmd, QARNotification* notification) {
   if (!feature_ || !GetPart()) return QARPrtModifyCmd::Activate(cmd, notification);
   QARXHContext::Guard([&] {
     if (!initialised_) {
+      CheckStiffenerProfile();
       if (panel_) panel_->RefreshProfile();
       depthAgent_->PlaceAndRedraw();
       thicknessAgent_->PlaceAndRedraw();

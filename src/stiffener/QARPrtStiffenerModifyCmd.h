@@ -77,6 +77,7 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void BuildStates();
   void BuildTransitions();
   void Initialize();
+  void CheckStiffenerProfile();
   void Rearm(std::initializer_list<QARDialogAgent*> agents);
   bool CondSketch(void*);
   bool CondPlanar(void*);

@@ -2,6 +2,7 @@
 // completeness of the sweep with the OK and Preview sensitivities, the option changes the panel
 // calls, the sweep's events it follows, the show state of the elements it uses, and the tests of
 // sketches and planar profiles with their messages.
+#include "framework/commands/InputObjectCheck.h"
 #include "framework/panels/QARPrtStyleManager.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -128,7 +129,13 @@ void QARPrtSweepModifyCmd::GiveUpProfileControl() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtSweepModifyCmd::Initialize() {
   if (QARIPrtSweep_var modeled{feature_}; modeled && modeled->IsMoveProfileToPath()) BuildSweepHandles();
-  RefreshOkPreview();
+  if (QARError* error = QARXHContext::Catch([&] {
+        QARISweep_var sweep(feature_);
+        if (sweep) CheckInputObject(sweep->GetProfile().get());
+        RefreshOkPreview();
+        if (sweep) CheckInputObject(sweep->GetCenterCurve().get());
+      }))
+    ManageError(error);
   if (!createFlag_)
     if (QARIPrtSweep_var modeled{feature_}) modeled->PrepareEdition();
   if (panel_) {

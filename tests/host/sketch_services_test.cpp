@@ -3,9 +3,11 @@
 // edit agent is valued when the user ends the sketch edition.
 #include <gtest/gtest.h>
 
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/profileservices.h"
 #include "qar/sketch.h"
 #include "qar/statecommand.h"
 #include "testkit/QARSessionTest.h"
@@ -130,6 +132,30 @@ TEST_F(SketchTest, TheEditAgentIsValuedWhenTheSketchEditionEndsAndItsCommandGoes
   }
   EXPECT_EQ(EditingCommand::ended, QARCancelCompleted);
   EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+}
+
+TEST_F(SketchTest, AProfileIsUsableWhileItsElementsOrTheSupportsOfItsFeaturizedOnesAreInThePart) {
+  QARSpecObject_var profile = QARSpecObject_var::Adopt(QARSpecObject::Create("Profile", "Profile"));
+  QARSpecObject_var edge = QARSpecObject_var::Adopt(QARSpecObject::Create("MfREdge", "Pad.1:Edge"));
+  edge->SetAttribute("Support", QARBaseUnknown_var(box.pad));
+  profile->SetAttribute("Elements", QARSpecObjectList{QARBaseUnknown_var(box.sketch), QARBaseUnknown_var(edge.get())});
+  QARIPrtInputObjectCheck_var check(profile.get());
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->IsUsable(QARISpecObject_var()), 1);
+  check->RaiseUnusable(QARISpecObject_var());  // returns
+
+  const QARSpecObject_var pad(box.pad);
+  box.body->RemoveChild(box.pad);
+  EXPECT_EQ(check->IsUsable(QARISpecObject_var()), 0);
+  EXPECT_EQ(check->IsUsable(QARISpecObject_var(box.sketch)), 1);
+  EXPECT_EQ(check->IsUsable(QARISpecObject_var(edge.get())), 0);
+  QARError* error = QARXHContext::Catch([&] { check->RaiseUnusable(QARISpecObject_var()); });
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(dynamic_cast<QARPrtProfileInputError*>(error));
+  EXPECT_EQ(error->GetKey(), QARString("PrtProfileInp2"));
+  ASSERT_EQ(error->GetNLSParametersCount(), 1);
+  EXPECT_EQ(error->GetNLSParameters()[0], QARUnicodeString("Pad.1:Edge"));
+  error->Flush();
 }
 
 }  // namespace

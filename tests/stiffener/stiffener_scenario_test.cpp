@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "qar/catalogs.h"
 #include "qar/features/featbuild.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
 #include "stiffener_fixture.h"
@@ -155,6 +156,23 @@ TEST_F(StiffenerTest, CancelTakesTheStiffenerBackAndAnEditionsCancelGivesThePart
   EXPECT_EQ(QARIStiffener_var(Stiffener())->IsNeutralFiber(), 1);
   user.Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+TEST_F(StiffenerTest, AnEditedStiffenerWhoseProfileSketchWasDeletedSaysSoAndStaysEditable) {
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  user.OK();
+  const size_t shown = QARShownMessages().size();
+  open->GetFatherObject()->RemoveChild(open);
+
+  user.Edit(Stiffener()->GetName().str());
+  const QARUnicodeString name("Sketch.3");
+  const Strings messages = QARShownMessages();
+  ASSERT_GT(messages.size(), shown);
+  EXPECT_EQ(messages[shown], QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtProfileInp2", &name, 1).str());
+  EXPECT_TRUE(Definition());
+  user.Cancel();
+  EXPECT_FALSE(Definition());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "qar/brep.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "sweep/QARPrtSweepPanel.h"
 #include "sweep_fixture.h"
@@ -96,6 +97,31 @@ TEST_F(SweepChecksTest, AnEditedSweepWhoseInputsNoLongerResolveIsReportedAndStay
   EXPECT_EQ(Definition()->GetCreateFlag(), 0);
   user.Cancel();
   EXPECT_FALSE(Running());
+}
+
+TEST_F(SweepChecksTest, AnEditedSweepWhoseProfileOrCentreCurveSketchWasDeletedSaysWhichAndStaysEditable) {
+  struct Case {
+    const char* deleted;
+    const char* key;
+  };
+  for (const Case& c : {Case{"Sketch.2", "PrtProfileInp2"}, Case{"Sketch.3", "PrtSweepInp9"}}) {
+    SCOPED_TRACE(c.deleted);
+    QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+    const QARSpecObject_var gone(box.part->FindByName(c.deleted));
+    ASSERT_TRUE(gone);
+    const size_t shown = QARShownMessages().size();
+    gone->GetFatherObject()->RemoveChild(gone.get());
+
+    user.Edit(rib->GetName().str());
+    const QARUnicodeString name(c.deleted);
+    const Strings messages = QARShownMessages();
+    ASSERT_GT(messages.size(), shown);
+    EXPECT_EQ(messages[shown], QARMsgCatalog::BuildMessage("QARPrtErrorMsg", c.key, &name, 1).str());
+    EXPECT_TRUE(Running());
+    user.Cancel();
+    EXPECT_FALSE(Running());
+    box.body->InsertChild(gone.get());
+  }
 }
 
 }  // namespace

@@ -95,6 +95,23 @@ class QARIPrtSketch : public QARBaseUnknown {
 };
 using QARIPrtSketch_var = QARHandle<QARIPrtSketch>;
 
+// The check a command makes of an input object of a feature (its "Profile" or its "CenterCurve")
+// before it works with it. An element is still in the part while it is held in the part's tree, or,
+// for a featurized element (which lives out of the tree), while its support is; an element deleted
+// from the part since it was chosen makes the object unusable.
+class QARIPrtInputObjectCheck : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtInputObjectCheck)
+ public:
+  // 1 when element (one the object holds; null: each of them) is still in the part, 0 otherwise.
+  virtual int IsUsable(const QARISpecObject_var& element) = 0;
+  // Raises the error that names the first of those elements no longer in the part, with the
+  // element's name as parameter: QARPrtProfileInputError "PrtProfileInp2" for a profile,
+  // QARPrtSweepInputError "PrtSweepInp9" for a centre curve (catalog "QARPrtErrorMsg"). Returns
+  // when each of them is in the part.
+  virtual void RaiseUnusable(const QARISpecObject_var& element) = 0;
+};
+using QARIPrtInputObjectCheck_var = QARHandle<QARIPrtInputObjectCheck>;
+
 // Dispatched on a profile each time one of its elements is removed or restored.
 class QARPrtModifyProfileNotification : public QARModelEntityNotification {
   QAR_DECLARE_CLASS(QARPrtModifyProfileNotification)

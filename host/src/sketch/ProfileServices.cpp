@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "qar/errors.h"
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIWireREdge, QARBaseUnknown)
@@ -13,6 +14,7 @@ QAR_IMPLEMENT_INTERFACE(QARIMfSuperBRep, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMfPropagFactManager, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtProfileSketch, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtSketch, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtInputObjectCheck, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARPrtModifyProfileNotification, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull",
                     "QARHost")
 QAR_IMPLEMENT_CLASS(QARPrtPropagationManager, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -43,6 +45,13 @@ QARBaseUnknown_var sketchOfElement(const QARISpecObject_var& element) {
     if (support) return QARBaseUnknown_var(support->GetImpl());
   }
   return QARBaseUnknown_var();
+}
+
+// Whether element is still in the part: held in the part's tree, or, featurized, on a support that is.
+bool isInPart(const QARISpecObject_var& element) {
+  if (QARIMfBRep_var brep = element) return isInPart(brep->GetSupport());
+  QARSpecObject* spec = element ? QARSpecObject::From(element.get()) : nullptr;
+  return spec && spec->GetFatherObject();
 }
 
 }  // namespace
@@ -184,6 +193,56 @@ class QARPrtSketchFacade : public QARSpecFacade<QARIPrtSketch> {
 };
 QAR_IMPLEMENT_CLASS(QARPrtSketchFacade, QARIPrtSketch, TypeOfClass_CodeExtension, "Sketch", "QARHost")
 const QARFacadeRegistration<QARPrtSketchFacade, QARIPrtSketch> prtSketchRegistration;
+
+// The check of an input object, whose elements are kept in its object list or attribute elementsKey.
+template <typename Error>
+class InputObjectCheck : public QARSpecFacade<QARIPrtInputObjectCheck> {
+ public:
+  int IsUsable(const QARISpecObject_var& element) override { return FirstOutOfPart(element) ? 0 : 1; }
+  void RaiseUnusable(const QARISpecObject_var& element) override {
+    const QARISpecObject_var lost = FirstOutOfPart(element);
+    if (!lost) return;
+    auto* error = new Error(0, Key(), "QARPrtErrorMsg");
+    const QARUnicodeString name = lost->GetName();
+    error->SetNLSParameters(1, &name);
+    error->Throw(__FILE__, __LINE__);
+  }
+
+ protected:
+  virtual const char* Key() const = 0;
+  virtual QARSpecObjectList Elements() = 0;
+
+ private:
+  // The first element considered (element itself, or each one held) that is no longer in the part.
+  QARISpecObject_var FirstOutOfPart(const QARISpecObject_var& element) {
+    if (element) return isInPart(element) ? QARISpecObject_var() : element;
+    for (const QARBaseUnknown_var& held : Elements())
+      if (QARISpecObject_var candidate(held.get()); !isInPart(candidate)) return candidate;
+    return QARISpecObject_var();
+  }
+};
+
+class QARPrtProfileCheckFacade : public InputObjectCheck<QARPrtProfileInputError> {
+  QAR_DECLARE_CLASS(QARPrtProfileCheckFacade)
+ protected:
+  const char* Key() const override { return "PrtProfileInp2"; }
+  QARSpecObjectList Elements() override { return Spec().GetObjectList("Elements"); }
+};
+QAR_IMPLEMENT_CLASS(QARPrtProfileCheckFacade, QARIPrtInputObjectCheck, TypeOfClass_CodeExtension, "Profile", "QARHost")
+const QARFacadeRegistration<QARPrtProfileCheckFacade, QARIPrtInputObjectCheck> profileCheckRegistration;
+
+class QARPrtCenterCurveCheckFacade : public InputObjectCheck<QARPrtSweepInputError> {
+  QAR_DECLARE_CLASS(QARPrtCenterCurveCheckFacade)
+ protected:
+  const char* Key() const override { return "PrtSweepInp9"; }
+  QARSpecObjectList Elements() override {
+    QARBaseUnknown* element = Spec().GetObject("Element");
+    return element ? QARSpecObjectList{QARBaseUnknown_var(element)} : QARSpecObjectList{};
+  }
+};
+QAR_IMPLEMENT_CLASS(QARPrtCenterCurveCheckFacade, QARIPrtInputObjectCheck, TypeOfClass_CodeExtension, "CenterCurve",
+                    "QARHost")
+const QARFacadeRegistration<QARPrtCenterCurveCheckFacade, QARIPrtInputObjectCheck> centerCurveCheckRegistration;
 
 }  // namespace qar_facades
 
