@@ -152,7 +152,7 @@ TEST_F(MultiPrismPanelTest, TheNormalRefusedByTheModelerEndsInTheErrorPanelAndLe
 
   user.Check("ChkNormal", true);
 
-  const std::vector<QARDlgModalRecord> modals = QARDlgModalRecords();
+  const std::vector<QARDlgModalRecord>& modals = QARDlgModalRecords();
   ASSERT_EQ(modals.size(), 1u);
   EXPECT_EQ(modals[0].name, QARString("QARPrtErrorPanel"));
   EXPECT_EQ(modals[0].message.str(), "The selected element cannot be used as the profile of this feature.");
