@@ -125,6 +125,7 @@ void QARPrtMultiPrismPanel::BuildLayout() {
     domainList_->SetVisibleLineCount(kVisibleLines);
     domainList_->SetVisibleColumnCount(kDomainColumns);
     domainList_->SetColumnTextWidth(1, kNameWidth);
+    domainList_->SetColumnEditable(1);
   }
   StackFrames(mainFrame, {end_.frame, domainFrame_});
   StackFrames(moreFrame, {start_.frame, directionFrame_, reverseFrame_});
@@ -240,6 +241,7 @@ void QARPrtMultiPrismPanel::FillDomainsList() {
   domainList_->ClearLine();
   const int count = feature_ ? feature_->GetNumberOfDomains() : 0;
   if (count <= 0) {
+    domainList_->SetColumnEditable(1, 0);
     domainList_->SetColumnItem(0, kNoThickness, 0, 0);
     return;
   }

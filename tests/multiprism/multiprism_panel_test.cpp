@@ -74,6 +74,10 @@ TEST_F(MultiPrismPanelTest, TheListShowsEveryDomainWithItsNumberNameAndThickness
   Limit(3, 1)->SetLimitType(PrtLimitUpToPlane);
   auto* list = Classic<QARDlgMultiList>("DomainsList");
   ASSERT_TRUE(list);
+  // Only the names may be typed in.
+  EXPECT_FALSE(list->IsColumnEditable(0));
+  EXPECT_TRUE(list->IsColumnEditable(1));
+  EXPECT_FALSE(list->IsColumnEditable(2));
   // The list shows the domains as they were when the panel opened; a length written through the
   // panel rewrites the thickness of the selected domains.
   user.Select("DomainsList", "1");
@@ -137,6 +141,31 @@ TEST_F(MultiPrismPanelTest, AComputedLengthOfASelectedDomainTurnsItsEditorOff) {
 }
 
 // An up-to plane built on the multi-pad itself is refused: OK and Apply wait for another one.
+TEST_F(MultiPrismPanelTest, TheNormalRefusedByTheModelerEndsInTheErrorPanelAndLeavesThePickedDirection) {
+  StartMultiPad();
+  user.Check("ChkNormal", false);
+  QARPickInTree(tilted);
+  QARIMultiPrism_var feature(Definition()->GiveMyFeature());
+  ASSERT_EQ(feature->GetDirectionElement().get(), QARISpecObject_var(tilted).get());
+  QARSpecObject::From(feature.get())->SetAttribute("NormalDirectionRefused", 1);
+  const size_t lines = QARMacroJournal::GetLines().size();
+
+  user.Check("ChkNormal", true);
+
+  const std::vector<QARDlgModalRecord>& modals = QARDlgModalRecords();
+  ASSERT_EQ(modals.size(), 1u);
+  EXPECT_EQ(modals[0].name, QARString("QARPrtErrorPanel"));
+  EXPECT_EQ(modals[0].message.str(), "The selected element cannot be used as the profile of this feature.");
+  EXPECT_EQ(feature->GetDirectionElement().get(), QARISpecObject_var(tilted).get());
+  EXPECT_EQ(QARMacroJournal::GetLines().size(), lines);
+  // The command goes on: the direction can still be made normal once the modeler serves.
+  QARSpecObject::From(feature.get())->SetAttribute("NormalDirectionRefused", 0);
+  user.Check("ChkNormal", false);
+  user.Check("ChkNormal", true);
+  EXPECT_EQ(QARIPrtMultiPrism_var(feature)->IsNormalDirection(), 1);
+  user.Cancel();
+}
+
 TEST_F(MultiPrismPanelTest, ARefusedUpToPlaneKeepsOKOffUntilAnotherIsTaken) {
   StartMultiPad();
   QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.2");

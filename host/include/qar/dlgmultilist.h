@@ -26,6 +26,10 @@ class QARDlgMultiList : public QARDialog {
   int GetVisibleTextWidth() const { return textWidth_; }
   void SetColumnTextWidth(int column, int width);
   int GetColumnTextWidth(int column) const;
+  // Whether the user may type in the cells of a column (none may at first); a column that is not
+  // declared is never editable.
+  void SetColumnEditable(int column, int editable = 1);
+  bool IsColumnEditable(int column) const;
 
   // Sets the item of column on line (0-based); line -1 with mode QARDlgLines::kAdd appends a new
   // line; a line past the end is added. Items of a column that is not declared are ignored.
@@ -48,6 +52,7 @@ class QARDlgMultiList : public QARDialog {
  private:
   std::vector<QARUnicodeString> titles_;
   std::vector<int> columnWidths_;
+  std::vector<bool> editableColumns_;
   std::vector<QARDlgLines> columns_;
   int lineCount_ = 0;
   std::vector<int> selected_;  // increasing

@@ -9,6 +9,7 @@ void QARDlgMultiList::SetColumnTitles(int count, const QARUnicodeString* titles)
   titles_.assign(titles, titles + std::max(count, 0));
   columns_.resize(titles_.size());
   columnWidths_.resize(titles_.size(), 0);
+  editableColumns_.resize(titles_.size(), false);
 }
 
 QARUnicodeString QARDlgMultiList::GetColumnTitle(int column) const {
@@ -21,6 +22,14 @@ void QARDlgMultiList::SetColumnTextWidth(int column, int width) {
 
 int QARDlgMultiList::GetColumnTextWidth(int column) const {
   return column >= 0 && column < GetColumnCount() ? columnWidths_[static_cast<size_t>(column)] : 0;
+}
+
+void QARDlgMultiList::SetColumnEditable(int column, int editable) {
+  if (column >= 0 && column < GetColumnCount()) editableColumns_[static_cast<size_t>(column)] = editable != 0;
+}
+
+bool QARDlgMultiList::IsColumnEditable(int column) const {
+  return column >= 0 && column < GetColumnCount() && editableColumns_[static_cast<size_t>(column)];
 }
 
 void QARDlgMultiList::SetColumnItem(int column, const QARUnicodeString& text, int line, int mode) {

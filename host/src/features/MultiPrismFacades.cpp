@@ -174,6 +174,8 @@ class PrtMultiPrismFacade : public QARSpecFacade<QARIPrtMultiPrism> {
     return prism && !prism->GetDirectionElement() ? 1 : 0;
   }
   HRESULT SetNormalDirection() override {
+    if (Spec().GetInteger("NormalDirectionRefused"))
+      throw new QARPrtPrismInputError(0x20011, "PrtPrismInp11", "QARPrtErrorMsg");
     QARIMultiPrism_var prism(&Spec());
     QARSpecObject* direction = prism ? SpecOf(prism->GetDirection()) : nullptr;
     if (!direction) return E_FAIL;

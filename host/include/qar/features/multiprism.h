@@ -72,7 +72,9 @@ class QARIPrtMultiPrism : public QARBaseUnknown {
   virtual int CheckDirection(const QARMathVector& vector, int& reverse) = 0;
   // 1 when the direction has no element: it is the normal of the profile.
   virtual int IsNormalDirection() = 0;
-  // Forgets the direction element, keeping the side the multi-prism extrudes to.
+  // Forgets the direction element, keeping the side the multi-prism extrudes to. Raises
+  // QARPrtPrismInputError ("PrtPrismInp11") when the modeler cannot serve: the multi-prism's
+  // integer "NormalDirectionRefused" not 0, what a test injects.
   virtual HRESULT SetNormalDirection() = 0;
 };
 using QARIPrtMultiPrism_var = QARHandle<QARIPrtMultiPrism>;
