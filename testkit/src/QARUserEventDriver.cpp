@@ -565,7 +565,8 @@ std::string PressOKIn(QARCommand* command) {
 std::vector<std::string> QARUserEventDriver::LeaveStacked(bool ok) {
   constexpr int kMostStacked = 8;
   std::vector<std::string> left;
-  for (int stacked = 0; stacked < kMostStacked && QARCommandSelector::Get().GetRunningCommands().size() > 1; ++stacked) {
+  for (int stacked = 0; stacked < kMostStacked && QARCommandSelector::Get().GetRunningCommands().size() > 1;
+       ++stacked) {
     QARCommand* innermost = QARCommandSelector::Get().GetRunningCommands().back();
     if (std::string pressed = ok ? PressOKIn(innermost) : std::string();
         !pressed.empty() && !QARCommandSelector::Get().IsRunning(innermost)) {
