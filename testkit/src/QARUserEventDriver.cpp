@@ -542,6 +542,43 @@ QARUserStep QARUserEventDriver::StartAnotherCommand() {
   return Done("start", "start " + name);
 }
 
+// OK in one of the panels of a command, as the user presses it; answers what was pressed, or
+// nothing when no panel took the press.
+std::string PressOKIn(QARCommand* command) {
+  std::vector<QARVidFraDialog*> widgetPanels;
+  Collect(command, widgetPanels);
+  for (QARVidFraDialog* dialog : widgetPanels) {
+    const std::string name = dialog->GetName();  // the press may end the command and its panel with it
+    if (dialog->PressOK()) return "OK in widget " + name;
+  }
+  std::vector<QARDialog*> dialogs;
+  Collect(command, dialogs);
+  for (QARDialog* dialog : dialogs) {
+    auto* box = dynamic_cast<QARDlgDialog*>(dialog);
+    if (!box || !box->HasButton(QARDlgWndBtnOK)) continue;
+    const std::string name = box->GetName();
+    if (box->PushOK()) return "OK in " + name;
+  }
+  return {};
+}
+
+std::vector<std::string> QARUserEventDriver::LeaveStacked(bool ok) {
+  constexpr int kMostStacked = 8;
+  std::vector<std::string> left;
+  for (int stacked = 0; stacked < kMostStacked && QARCommandSelector::Get().GetRunningCommands().size() > 1;
+       ++stacked) {
+    QARCommand* innermost = QARCommandSelector::Get().GetRunningCommands().back();
+    if (std::string pressed = ok ? PressOKIn(innermost) : std::string();
+        !pressed.empty() && !QARCommandSelector::Get().IsRunning(innermost)) {
+      left.push_back(pressed + " of the stacked command");
+      continue;
+    }
+    QARCommandSelector::Get().CancelInnermostCommand();
+    left.push_back("escape the stacked command");
+  }
+  return left;
+}
+
 std::string QARUserEventDriver::End(bool ok) {
   for (QARVidFraDialog* dialog : OpenUnderRunningCommands<QARVidFraDialog>()) {
     const std::string name = dialog->GetName();  // the press may end the command and its panel with it

@@ -23,7 +23,9 @@ bool IsRevolution(const std::string& type) { return type == "Shaft" || type == "
 // Whether the attribute key of owner (its father above) is one a replay does not rebuild.
 bool Unjournaled(const std::string& key, const std::string& value, const Owner& owner, const Owner* father,
                  bool profileDefined) {
-  if (key == "Elements" && owner.type == "Profile") return profileDefined;
+  // A profile edited by another command's OK on the way changes the elements and the inputs
+  // that command's own journal holds, not the one replayed.
+  if ((key == "Elements" && owner.type == "Profile") || key == "Inputs") return profileDefined;
   if ((key == "Reversed" || key == "Inactive") && value == "0") return true;
   if (key == "OuterSide") return true;
   if (key == "Reversed" && owner.type == "RevolAxis") return true;

@@ -278,6 +278,18 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
       // The host frees what was let go between two user events.
       if (tape.Choose(2) == 0) QARProcessDelayedDestructions();
     }
+    // The ending is played on the started command itself: what is stacked on it goes first.
+    if (started && QARCommandSelector::Get().IsRunning(started)) {
+      for (const std::string& left : driver.LeaveStacked(endWithOK)) {
+        result.steps.push_back(left);
+        // The stacked command's OK keeps what it did, as another command's OK on the way does.
+        anotherKept = anotherKept || left.starts_with("OK");
+      }
+      if (!QARCommandSelector::Get().IsRunning(started)) {
+        result.ending = "ended on the way";
+        rolledBack = false;
+      }
+    }
     if (started && QARCommandSelector::Get().IsRunning(started)) {
       const std::string end = driver.End(endWithOK);
       result.steps.push_back(end);

@@ -3,6 +3,7 @@
 // every kind of step, host fault and ending.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -172,3 +173,21 @@ TEST_F(HarnessTest, TheRandomUserReachesEveryKindOfStepFaultAndEnding) {
 }
 
 }  // namespace
+
+// A sequence that ends while a profile edition is stacked on the command it started leaves the
+// stacked command first, so that the started command's own OK or Cancel is what ends it.
+TEST_F(HarnessTest, TheEndingReachesTheStartedCommandThroughAStackedProfileEdition) {
+  const robustness::SceneKind& sample = *robustness::FindScene("sample part");
+  std::set<std::string> endings;
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    const robustness::SequenceResult result = robustness::RunSequence(sample, "QARPrtCreatePrtPadCom", seed);
+    ASSERT_FALSE(result.failure) << robustness::Describe(sample, "QARPrtCreatePrtPadCom", seed, result);
+    const bool leftStacked = std::any_of(result.steps.begin(), result.steps.end(),
+                                         [](const std::string& step) { return step.ends_with("stacked command"); });
+    if (!leftStacked) continue;
+    EXPECT_FALSE(result.steps.back().ends_with("stacked command")) << "seed " << seed;
+    endings.insert(result.ending);
+  }
+  EXPECT_TRUE(endings.contains("OK"));
+  EXPECT_TRUE(endings.contains("Cancel") || endings.contains("Escape"));
+}

@@ -83,6 +83,10 @@ class QARUserEventDriver {
   // The user ends the command the sequence started: OK (or Cancel) in the outermost open panel,
   // else Escape for a Cancel. Answers what it did.
   std::string End(bool ok);
+  // The user leaves the commands stacked on the one the sequence started (a profile edited on the
+  // way), whose panels stand in front of its own: by their OK when the sequence ends with OK (by
+  // Escape when they refuse it), else by Escape. Answers what it did, a step per stacked command.
+  std::vector<std::string> LeaveStacked(bool ok);
   // Whether the user started another command in the middle.
   bool StartedAnother() const { return startedAnother_; }
   // The controls of the open panels a user could act on, seen before each step, and those the
