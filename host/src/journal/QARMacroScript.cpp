@@ -492,6 +492,26 @@ int LimitingIndex(QARIPrtDraft* sides, const QARISpecObject_var& element) {
   return 0;
 }
 
+// The settings of a draft on both sides; each side's type goes to its domain.
+void AddDraftSideOperations(std::map<std::string, Operation>& table) {
+  const std::string draft = std::string(OrvekDraft::ClassName()) + ".";
+  const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
+  table[domain + "put_Mode"] = SideWrite([](QARIPrtDraft* d, int side, const Player&, const QARMacroScript::Call& c) {
+    return d->SetMode(IntegerOf(Argument(c, 0)), side);
+  });
+  const std::pair<const char*, HRESULT (QARIPrtDraft::*)(int)> settings[] = {
+      {"put_BothSidesMode", &QARIPrtDraft::SetBothSidesMode},
+      {"put_DrivingSide", &QARIPrtDraft::SetDrivingSide},
+      {"put_BothSidesOption", &QARIPrtDraft::SetBothSidesOption},
+  };
+  for (const auto& setting : settings)
+    table[draft + setting.first] =
+        DraftWrite([set = setting.second](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+          QARIPrtDraft_var sides(d);
+          return sides ? (sides.get()->*set)(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
+        });
+}
+
 // What a draft definition command writes on the draft and its domain beyond its creation.
 void AddDraftOperations(std::map<std::string, Operation>& table) {
   const std::string draft = std::string(OrvekDraft::ClassName()) + ".";
@@ -515,20 +535,6 @@ void AddDraftOperations(std::map<std::string, Operation>& table) {
         const int index = sides ? LimitingIndex(sides.get(), p.Spec(Argument(c, 0))) : 0;
         return index > 0 ? sides->SetLimitingOrientation(index, IntegerOf(Argument(c, 1))) : E_FAIL;
       });
-  // The both-sides settings; each side's type goes to its domain.
-  table[domain + "put_Mode"] = SideWrite([](QARIPrtDraft* d, int side, const Player&, const QARMacroScript::Call& c) {
-    return d->SetMode(IntegerOf(Argument(c, 0)), side);
-  });
-  const std::pair<const char*, HRESULT (QARIPrtDraft::*)(int)> settings[] = {
-      {"put_BothSidesMode", &QARIPrtDraft::SetBothSidesMode},
-      {"put_DrivingSide", &QARIPrtDraft::SetDrivingSide},
-      {"put_BothSidesOption", &QARIPrtDraft::SetBothSidesOption},
-  };
-  for (const auto& [method, set] : settings)
-    table[draft + method] = DraftWrite([set](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
-      QARIPrtDraft_var sides(d);
-      return sides ? (sides.get()->*set)(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
-    });
   table[draft + "put_AngleMode"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
     QARIPrtDraft_var sides(d);
     return sides ? sides->SetAngleMode(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
@@ -873,6 +879,7 @@ const std::map<std::string, Operation>& Operations() {
     AddLimitOperations(table);
     AddDressUpOperations(table);
     AddDraftOperations(table);
+    AddDraftSideOperations(table);
     AddParameterOperations(table);
     AddHoleOperations(table);
     AddSweepCreations(table);
