@@ -1,10 +1,12 @@
 // Draft: the entries this area makes in the host's class dictionary while the library loads.
+#include "draft/QARPrtDraftBothSidesCreateCom.h"
 #include "draft/QARPrtDraftEdit.h"
 #include "draft/QARPrtDraftReflectCreateCom.h"
 #include "draft/QARPrtDraftStandardCreateCom.h"
 #include "draft/QARPrtDraftVariableCreateCom.h"
 #include "framework/registration/QARPrtRegistrations.h"
 
+QAR_PRT_NAMED_CREATION(QARPrtDraftBothSidesCreateCom);
 QAR_PRT_NAMED_CREATION(QARPrtDraftReflectCreateCom);
 QAR_PRT_NAMED_CREATION(QARPrtDraftStandardCreateCom);
 QAR_PRT_NAMED_CREATION(QARPrtDraftVariableCreateCom);

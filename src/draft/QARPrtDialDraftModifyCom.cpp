@@ -156,6 +156,12 @@ bool QARPrtDialDraftModifyCom::ActMode(void*) {
     ShowError(error);
   }
   RefreshAfterSidesChange(_ModeAcq);
+  if (_DraftType == kBothSides) {
+    // Each side's type goes to its domain as it stands: one value on the draft could not tell a
+    // replay which side it is.
+    for (int side = 1; side <= 2; ++side) LogIntegerCall(sides->GetMode(side), "put_Mode", side);
+    return true;
+  }
   // A side without type (-1) is journaled as the standard one, as 0 and 3 are.
   LogIntegerCall(written == 1 || written == 2 ? written : 0, "put_Mode", 0);
   return true;
@@ -166,10 +172,12 @@ bool QARPrtDialDraftModifyCom::ActBothSidesOption(void*) {
   QARIPrtDraft_var sides = Sides();
   if (!sides || !panel_) return true;
   const bool on = panel_->GetOptionState() != 0;
+  const int option = sides->GetBothSidesOption();
   if (on)
     sides->SetBothSidesOption(2);
-  else if (sides->GetBothSidesOption() == 2)
+  else if (option == 2)
     sides->SetBothSidesOption(1);
+  if (sides->GetBothSidesOption() != option) LogIntegerCall(sides->GetBothSidesOption(), "put_BothSidesOption", 0);
   panel_->SetVariableButtonSensitivity(on ? QARDlgDisable : QARDlgEnable);
   return true;
 }
@@ -180,6 +188,7 @@ bool QARPrtDialDraftModifyCom::ActModeType(void*) {
   const int mode = panel_ ? panel_->GetModeValue() : 0;
   if (sides && mode >= 1 && mode <= 3 && mode != sides->GetBothSidesMode()) {
     sides->SetBothSidesMode(mode);
+    LogIntegerCall(mode, "put_BothSidesMode", 0);
     ShareDrivingPullingDirection();
   }
   RefreshAfterSidesChange(_ModeTypeAgent);
@@ -191,6 +200,7 @@ bool QARPrtDialDraftModifyCom::ActDrivingSide(void*) {
   const int driving = panel_ ? panel_->GetDrivingSide() : 0;
   if (sides && driving != sides->GetDrivingSide()) {
     sides->SetDrivingSide(driving);
+    LogIntegerCall(driving, "put_DrivingSide", 0);
     ShareDrivingPullingDirection();
   }
   _DraftDrivingSideAcq->InitializeAcquisition();

@@ -3,6 +3,7 @@
 // driving side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "DraftScenario.h"
@@ -27,6 +28,11 @@ class DraftBothSidesTest : public DraftScenarioTest {
     return command ? dynamic_cast<QARPrtDraftBothSidesPanel*>(command->GiveMyPanel()) : nullptr;
   }
   // The sensitivity of a control named as "Page/Control" or "Control"; -1 without it.
+  // The journal's lines from position first on.
+  static std::vector<std::string> Since(size_t first) {
+    const std::vector<std::string> lines = Journal();
+    return {lines.begin() + static_cast<std::ptrdiff_t>(std::min(first, lines.size())), lines.end()};
+  }
   static int Sensitivity(QARPrtDraftModifyCom* command, const std::string& path) {
     QARDialog* found = PanelOf(command);
     std::stringstream steps(path);
@@ -84,9 +90,11 @@ TEST_F(DraftBothSidesTest, PicksOnTheSecondSidePageGoToSideTwo) {
   EXPECT_TRUE(draft->GetNeutralElements(1).Size() == 0);
   EXPECT_TRUE(draft->GetPullingDirectionElement(2));
   EXPECT_FALSE(draft->GetPullingDirectionElement(1));
-  // The journal has no domain for side 2: its entries are left out rather than written on side 1,
-  // where a replay would put them.
-  EXPECT_EQ(Journal().size(), journaled);
+  // Side 2's entries go to the draft's second domain, where a replay puts them.
+  const std::vector<std::string> lines = Journal();
+  ASSERT_GT(lines.size(), journaled);
+  for (size_t i = journaled; i < lines.size(); ++i)
+    EXPECT_EQ(lines[i].rfind("draft1.DraftDomains.Item(2).", 0), 0u) << lines[i];
 
   // Back on side 1, a neutral pick is side 1's.
   user->Select("BoiteAOnglet", "Side1Page");
@@ -98,28 +106,32 @@ TEST_F(DraftBothSidesTest, PicksOnTheSecondSidePageGoToSideTwo) {
   user->Cancel();
 }
 
-// The type buttons: each click writes both sides' types and journals the last one written; the
-// second side's page and the mode follow.
+// The type buttons: each click writes both sides' types and journals each on its side's domain;
+// the second side's page and the mode follow, the mode journaled on the draft.
 TEST_F(DraftBothSidesTest, TheTypeButtonsWriteBothSidesAndTheSecondPageFollows) {
   QARPrtDraftModifyCom* command = Start();
   ASSERT_TRUE(command);
   QARIPrtDraft_var draft = Draft();
 
+  size_t journaled = Journal().size();
   user->Check("BoutonUpStandard", true);
   EXPECT_EQ(draft->GetMode(1), 0);
   EXPECT_EQ(draft->GetMode(2), -1);
   EXPECT_EQ(Sensitivity(command, "Side2Page"), QARDlgDisable);
   EXPECT_EQ(Sensitivity(command, "BoutonDownReflect"), QARDlgDisable);
-  EXPECT_EQ(Journal().back(), "draft1.put_Mode 0") << "a side without type is journaled as standard";
+  EXPECT_EQ(Since(journaled), (std::vector<std::string>{"draft1.put_Mode 0", "draft1.DraftDomains.Item(2).put_Mode -1",
+                                                        "draft1.put_BothSidesMode 3"}))
+      << "a side without type is journaled as it stands";
   EXPECT_THROW(user->Select("BoiteAOnglet", "Side2Page"), ScriptFailure);
 
-  const size_t journaled = Journal().size();
+  journaled = Journal().size();
   user->Check("BoutonDownStandard", true);
-  EXPECT_EQ(Journal().size(), journaled + 1) << "the second side's type is written once";
+  EXPECT_EQ(Since(journaled), (std::vector<std::string>{"draft1.put_Mode 0", "draft1.DraftDomains.Item(2).put_Mode 0",
+                                                        "draft1.put_BothSidesMode 2"}))
+      << "the second side's type is written once";
   EXPECT_EQ(draft->GetMode(2), 0);
   EXPECT_EQ(draft->GetBothSidesMode(), 2) << "two standard sides are independent";
   EXPECT_EQ(Sensitivity(command, "Side2Page"), QARDlgEnable);
-  EXPECT_EQ(Journal().back(), "draft1.put_Mode 0");
   user->Select("BoiteAOnglet", "Side2Page");
   EXPECT_EQ(command->GetPanelNeutralSide(), 2);
 
@@ -127,7 +139,7 @@ TEST_F(DraftBothSidesTest, TheTypeButtonsWriteBothSidesAndTheSecondPageFollows) 
   user->Check("BoutonUpReflect", true);
   EXPECT_EQ(draft->GetMode(1), 1);
   EXPECT_EQ(draft->GetMode(2), -1);
-  EXPECT_EQ(Journal().back(), "draft1.put_Mode 0");
+  EXPECT_EQ(Journal().back(), "draft1.DraftDomains.Item(2).put_Mode -1");
   QARDialog* faces = PanelOf(command)->FindDialog("FrameElement");
   ASSERT_TRUE(faces);
   EXPECT_EQ(faces->GetVisibility(), QARDlgHide);
@@ -144,13 +156,14 @@ TEST_F(DraftBothSidesTest, TheDrivingSideDrivesThePullingDirectionInTheDrivingAn
   user->Check("BoutonUpReflect", true);
   user->Check("BoutonDownReflect", true);
   EXPECT_EQ(draft->GetMode(2), 1);
-  EXPECT_EQ(Journal().back(), "draft1.put_Mode 1");
+  EXPECT_TRUE(std::ranges::count(Journal(), "draft1.DraftDomains.Item(2).put_Mode 1") == 1);
   ASSERT_EQ(Sensitivity(command, "draftModeCombo"), QARDlgEnable);
 
   user->Select("draftModeCombo", "Driving/Driven");
   EXPECT_EQ(draft->GetBothSidesMode(), 1);
   user->Check("Side2Page/drivingDirectionButton", true);
   EXPECT_EQ(draft->GetDrivingSide(), 2);
+  EXPECT_EQ(Journal().back(), "draft1.put_DrivingSide 2");
   EXPECT_EQ(Sensitivity(command, "FramePullDir"), QARDlgDisable);
   EXPECT_EQ(Sensitivity(command, "FramePullDir2"), QARDlgEnable);
   EXPECT_EQ(Sensitivity(command, "FrameAngle"), QARDlgDisable);
@@ -158,6 +171,7 @@ TEST_F(DraftBothSidesTest, TheDrivingSideDrivesThePullingDirectionInTheDrivingAn
 
   user->Select("draftModeCombo", "Independent");
   EXPECT_EQ(draft->GetBothSidesMode(), 2);
+  EXPECT_EQ(Journal().back(), "draft1.put_BothSidesMode 2");
   EXPECT_EQ(Sensitivity(command, "Side1Page/drivingDirectionButton"), QARDlgDisable);
   user->Cancel();
 }

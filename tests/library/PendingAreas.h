@@ -15,7 +15,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "chamfer",
     "autofillet",
     // The draft's entries that the widget-panel draft builds on.
-    "draft both sides creation",
     "draft extensions",
     "draft reflect line",
     "draftbothsides",

@@ -121,8 +121,12 @@ TEST_F(LaunchJournalTest, TheDressUpsOfAGroupHaveTheirAutomationObjects) {
   QARISpecObject_var fillet = factory->CreateEdgeFillet(0);
   OrvekDraft_var automation(draft);
   ASSERT_TRUE(automation);
-  EXPECT_EQ(automation->GetDraftDomain(1)->GetImpl(), draft->GetImpl()) << "a draft of one domain";
-  EXPECT_FALSE(automation->GetDraftDomain(2));
+  EXPECT_EQ(automation->GetDraftDomain(1)->GetImpl(), draft->GetImpl()) << "side 1 is the draft itself";
+  OrvekDraftDomain_var second = automation->GetDraftDomain(2);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GetPosition(), 2);
+  EXPECT_EQ(second->GetDraft(), draft->GetImpl());
+  EXPECT_FALSE(automation->GetDraftDomain(3));
   EXPECT_TRUE(OrvekConstRadEdgeFillet_var(fillet));
   EXPECT_FALSE(OrvekDraft_var(fillet));
   EXPECT_FALSE(OrvekLimit_var(draft));

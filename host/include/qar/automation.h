@@ -83,9 +83,14 @@ class OrvekDraft : public QARBaseUnknown {
 };
 using OrvekDraft_var = QARHandle<OrvekDraft>;
 
-// A domain of a draft. This host's drafts have one domain, the draft itself.
+// A domain of a draft: its side. Domain 1 is the draft itself; domain 2, the second side of a
+// draft on both sides, is an object of its own that macro lines name through its draft.
 class OrvekDraftDomain : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(OrvekDraftDomain)
+ public:
+  virtual short GetPosition() = 0;
+  // The draft's spec object.
+  virtual QARBaseUnknown* GetDraft() = 0;
 };
 using OrvekDraftDomain_var = QARHandle<OrvekDraftDomain>;
 

@@ -155,6 +155,7 @@ class QARMacroScript {
     bool resultUnderReturned = false;
     size_t resultCall = 0;
     bool reference = false;  // named through a reference (OrvekReference)
+    short domain = 0;        // a draft's domain past the first: the draft's name and the position
   };
   using Value = std::variant<std::monostate, Name, bool, int, double, QARUnicodeString>;
   struct Call {

@@ -50,7 +50,6 @@ QAR_AUTOMATION_FACADE(QARAutomationShaft, OrvekShaft, "Shaft")
 QAR_AUTOMATION_FACADE(QARAutomationGroove, OrvekGroove, "Groove")
 
 QAR_AUTOMATION_FACADE(QARAutomationLimit, OrvekLimit, "Limit")
-QAR_AUTOMATION_FACADE(QARAutomationDraftDomain, OrvekDraftDomain, "Draft")
 QAR_AUTOMATION_FACADE(QARAutomationConstRadEdgeFillet, OrvekConstRadEdgeFillet, "ConstRadEdgeFillet")
 QAR_AUTOMATION_FACADE(QARAutomationVarRadEdgeFillet, OrvekVarRadEdgeFillet, "VarRadEdgeFillet")
 QAR_AUTOMATION_FACADE(QARAutomationFaceFillet, OrvekFaceFillet, "FaceFillet")
@@ -65,11 +64,36 @@ QAR_AUTOMATION_FACADE(QARAutomationMultiPocket, OrvekMultiPocket, "MultiPocket")
 
 #undef QAR_AUTOMATION_FACADE
 
+// Side 1 of a draft: the draft itself.
+class QARAutomationDraftDomain : public QARSpecFacade<OrvekDraftDomain> {
+  QAR_DECLARE_CLASS(QARAutomationDraftDomain)
+ public:
+  short GetPosition() override { return 1; }
+  QARBaseUnknown* GetDraft() override { return &Spec(); }
+};
+QAR_IMPLEMENT_CLASS(QARAutomationDraftDomain, OrvekDraftDomain, TypeOfClass_CodeExtension, "Draft", "QARHost")
+const QARFacadeRegistration<QARAutomationDraftDomain, OrvekDraftDomain> draftDomainRegistration;
+
+// Side 2 of a draft, made when asked: it holds its draft, not the other way round.
+class QARAutomationSecondDraftDomain : public OrvekDraftDomain {
+  QAR_DECLARE_CLASS(QARAutomationSecondDraftDomain)
+ public:
+  explicit QARAutomationSecondDraftDomain(QARBaseUnknown* draft) : draft_(draft) {}
+  short GetPosition() override { return 2; }
+  QARBaseUnknown* GetDraft() override { return draft_.get(); }
+
+ private:
+  QARBaseUnknown_var draft_;
+};
+QAR_IMPLEMENT_CLASS(QARAutomationSecondDraftDomain, OrvekDraftDomain, TypeOfClass_Implementation, "QARNull", "QARHost")
+
 class QARAutomationDraft : public QARSpecFacade<OrvekDraft> {
   QAR_DECLARE_CLASS(QARAutomationDraft)
  public:
   OrvekDraftDomain_var GetDraftDomain(short position) override {
-    return position == 1 ? OrvekDraftDomain_var(&Spec()) : OrvekDraftDomain_var();
+    if (position == 1) return OrvekDraftDomain_var(&Spec());
+    if (position == 2) return OrvekDraftDomain_var::Adopt(new QARAutomationSecondDraftDomain(&Spec()));
+    return OrvekDraftDomain_var();
   }
 };
 QAR_IMPLEMENT_CLASS(QARAutomationDraft, OrvekDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")

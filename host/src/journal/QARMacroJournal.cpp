@@ -2,6 +2,7 @@
 // (each insertion recorded in the undo log) and their reading as macro lines.
 #include <map>
 
+#include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/features/spec.h"
 #include "qar/journal.h"
@@ -32,6 +33,9 @@ class VariableNamer {
   std::string operator()(QARBaseUnknown* object) {
     if (!object) return "Nothing";
     if (auto* reference = dynamic_cast<OrvekReference*>(object)) return Reference(reference->GetReferencedObject());
+    // A draft's second side reads as its draft's domain.
+    if (auto* domain = dynamic_cast<OrvekDraftDomain*>(object); domain && domain->GetPosition() > 1)
+      return (*this)(domain->GetDraft()) + ".DraftDomains.Item(" + std::to_string(domain->GetPosition()) + ")";
     QARBaseUnknown* impl = object->GetImpl();
     if (auto it = names_.find(impl); it != names_.end()) return it->second;
     const QARSpecObject* spec = QARSpecObject::From(impl);

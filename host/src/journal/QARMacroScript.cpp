@@ -77,6 +77,11 @@ class Capturer {
       name.reference = true;
       return name;
     }
+    if (auto* domain = dynamic_cast<OrvekDraftDomain*>(object); domain && domain->GetPosition() > 1) {
+      name = NameOf(domain->GetDraft(), failure);
+      name.domain = domain->GetPosition();
+      return name;
+    }
     QARBaseUnknown* impl = object->GetImpl();
     if (QARSpecObject* spec = QARSpecObject::From(impl)) {
       name.kind = Name::kTree;
@@ -157,6 +162,8 @@ class Player {
         return QARBaseUnknown_var(OrvekPart_var(part_)->GetNullReference().get());
       case Name::kTree:
         object = QARBaseUnknown_var(At(name));
+        if (OrvekDraft_var draft(object); draft && name.domain > 1)
+          object = QARBaseUnknown_var(draft->GetDraftDomain(name.domain).get());
         break;
       case Name::kCell:
       case Name::kFeaturized: {
@@ -316,6 +323,16 @@ Operation DraftWrite(std::function<HRESULT(QARIDraft*, const Player&, const QARM
   };
 }
 
+// The entries on a side of a draft: the draft and the side its domain stands for.
+Operation SideWrite(std::function<HRESULT(QARIPrtDraft*, int, const Player&, const QARMacroScript::Call&)> write) {
+  return [write](const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                 QARBaseUnknown_var&) -> HRESULT {
+    OrvekDraftDomain_var domain(receiver);
+    QARIPrtDraft_var sides(domain ? domain->GetDraft() : receiver);
+    return sides ? write(sides.get(), domain ? domain->GetPosition() : 1, player, call) : E_NOINTERFACE;
+  };
+}
+
 // One element in a list, as the draft and fillet take them.
 QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
   QARListValQARISpecObject_var list;
@@ -446,12 +463,20 @@ void AddDressUpOperations(std::map<std::string, Operation>& table) {
   table[factory + "AddNewDraft"] = &NewDraft;
   table[factory + "AddNewSolidEdgeFilletWithConstantradius"] = &NewConstantRadiusFillet;
   const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
-  table[domain + "SetPullingDirection"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
-    return d->SetPullingDirection(RealOf(Argument(c, 0)), RealOf(Argument(c, 1)), RealOf(Argument(c, 2)), 1, 1);
-  });
+  table[domain + "SetPullingDirection"] =
+      SideWrite([](QARIPrtDraft* d, int side, const Player&, const QARMacroScript::Call& c) {
+        const double x = RealOf(Argument(c, 0)), y = RealOf(Argument(c, 1)), z = RealOf(Argument(c, 2));
+        if (side == 1) return QARIDraft_var(d)->SetPullingDirection(x, y, z, 1, 1);
+        return d->SetPullingDirection(QARMathVector(x, y, z), side);
+      });
+  // The element leaves the side's direction as the lines give it: a reversed direction stays.
   table[domain + "put_PullingDirectionElement"] =
-      DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
-        return d->SetPullingDirectionElement(p.Spec(Argument(c, 0)), 1, 1);
+      SideWrite([](QARIPrtDraft* d, int side, const Player& p, const QARMacroScript::Call& c) -> HRESULT {
+        if (side == 1) return QARIDraft_var(d)->SetPullingDirectionElement(p.Spec(Argument(c, 0)), 1, 1);
+        QARMathVector direction;
+        d->GetPullingDirection(side, direction);
+        if (const HRESULT set = d->SetPullingDirectionElement(p.Spec(Argument(c, 0)), side); FAILED(set)) return set;
+        return d->SetPullingDirection(direction, side);
       });
   table[domain + "AddFaceToDraft"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
     return d->AddFaces(Listed(p.Spec(Argument(c, 0))));
@@ -474,6 +499,26 @@ int LimitingIndex(QARIPrtDraft* sides, const QARISpecObject_var& element) {
         (held ? elements[i].get() == held.get() : element && elements[i]->GetImpl() == element->GetImpl()))
       return i;
   return 0;
+}
+
+// The settings of a draft on both sides; each side's type goes to its domain.
+void AddDraftSideOperations(std::map<std::string, Operation>& table) {
+  const std::string draft = std::string(OrvekDraft::ClassName()) + ".";
+  const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
+  table[domain + "put_Mode"] = SideWrite([](QARIPrtDraft* d, int side, const Player&, const QARMacroScript::Call& c) {
+    return d->SetMode(IntegerOf(Argument(c, 0)), side);
+  });
+  const std::pair<const char*, HRESULT (QARIPrtDraft::*)(int)> settings[] = {
+      {"put_BothSidesMode", &QARIPrtDraft::SetBothSidesMode},
+      {"put_DrivingSide", &QARIPrtDraft::SetDrivingSide},
+      {"put_BothSidesOption", &QARIPrtDraft::SetBothSidesOption},
+  };
+  for (const auto& setting : settings)
+    table[draft + setting.first] =
+        DraftWrite([set = setting.second](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
+          QARIPrtDraft_var sides(d);
+          return sides ? (sides.get()->*set)(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
+        });
 }
 
 // What a draft definition command writes on the draft and its domain beyond its creation.
@@ -525,23 +570,23 @@ void AddDraftOperations(std::map<std::string, Operation>& table) {
   });
   // A face joins side 1's neutral faces, or leaves them when they hold it already; any other
   // element replaces them.
-  table[domain + "put_NeutralElement"] = DraftWrite([](QARIDraft* d, const Player& p, const QARMacroScript::Call& c) {
-    QARIPrtDraft_var sides(d);
-    const QARISpecObject_var element = p.Spec(Argument(c, 0));
-    if (!sides) return E_NOINTERFACE;
-    const QARListValQARISpecObject_var held = sides->GetNeutralElements(1);
-    const bool faces = QARIMfBRep_var(element) && (held.Size() == 0 || QARIMfBRep_var(held[1]));
-    if (!faces) return sides->SetNeutralElement(element, 1);
-    if (const QARISpecObject_var face = HeldFace(held, element)) return sides->RemoveNeutralElements(Listed(face), 1);
-    return sides->AddNeutralElements(Listed(element), 1);
-  });
+  table[domain + "put_NeutralElement"] =
+      SideWrite([](QARIPrtDraft* sides, int side, const Player& p, const QARMacroScript::Call& c) {
+        const QARISpecObject_var element = p.Spec(Argument(c, 0));
+        const QARListValQARISpecObject_var held = sides->GetNeutralElements(side);
+        const bool faces = QARIMfBRep_var(element) && (held.Size() == 0 || QARIMfBRep_var(held[1]));
+        if (!faces) return sides->SetNeutralElement(element, side);
+        if (const QARISpecObject_var face = HeldFace(held, element))
+          return sides->RemoveNeutralElements(Listed(face), side);
+        return sides->AddNeutralElements(Listed(element), side);
+      });
   table[domain + "put_MultiselectionMode"] = DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
     QARIPrtDraft_var sides(d);
     return sides ? sides->SetSelectionByNeutral(IntegerOf(Argument(c, 0))) : E_NOINTERFACE;
   });
   table[domain + "put_NeutralPropagationMode"] =
-      DraftWrite([](QARIDraft* d, const Player&, const QARMacroScript::Call& c) {
-        return d->SetNeutralPropagation(IntegerOf(Argument(c, 0)));
+      SideWrite([](QARIPrtDraft* d, int side, const Player&, const QARMacroScript::Call& c) {
+        return d->SetNeutralPropagation(IntegerOf(Argument(c, 0)), side);
       });
 }
 
@@ -848,6 +893,7 @@ const std::map<std::string, Operation>& Operations() {
     AddLimitOperations(table);
     AddDressUpOperations(table);
     AddDraftOperations(table);
+    AddDraftSideOperations(table);
     AddParameterOperations(table);
     AddHoleOperations(table);
     AddSweepCreations(table);
