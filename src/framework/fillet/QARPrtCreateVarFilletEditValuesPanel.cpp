@@ -15,8 +15,8 @@ constexpr QARDlgStyle kPanelStyle = 0x40000;
 constexpr int kReferredPointKind = 2;
 
 const QARPrtValuesTablePanel::Table kPointsTable = {
-    "LabCurrentPoint", "SelCurrentPoint", "FraPoints", "PointsMultiList",
-    {"No.", "Point on Edge", "Parameters"}, {3, 10, 6}};
+    "LabCurrentPoint", "SelCurrentPoint", "FraPoints", "PointsMultiList", {"No.", "Point on Edge", "Parameters"},
+    {3, 10, 6}};
 
 }  // namespace
 
