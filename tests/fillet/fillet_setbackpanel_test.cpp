@@ -13,6 +13,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/events.h"
 #include "qar/features/fillet.h"
+#include "qar/layout.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -206,6 +207,34 @@ TEST_F(FilletSetBackPanelTest, TheOlderLayoutHasOneLabelledEditorPerSetbackOfAnE
 
   Open(chamfer, 1, "ChamferCom");
   EXPECT_TRUE(panel->GetMainFrame()->GetDialogChildren().empty());
+}
+
+// The reframe item centres the view on the corner of the current setback, whatever owns it.
+TEST_F(FilletSetBackPanelTest, TheReframeItemCentresTheViewOnTheCurrentSetbacksCorner) {
+  QAR3DViewer* viewer = static_cast<QAR3DViewer*>(QARFrmLayout::GetCurrentLayout()->OpenWindow()->GetViewer());
+  struct Case {
+    QARISpecObject_var feature;
+    const char* kind;
+    double x;
+  };
+  const std::vector<Case> cases = {{fillet, "FilletCom", 10.0}, {chamfer, "ChamferCom", 30.0}};
+  for (const Case& c : cases) {
+    AddTestBlends(QARSpecObject::From(c.feature.get()), {1, 1});
+    const QARListValQARISpecObject_var blends = QARIPrtChamfer_var(c.feature)
+                                                    ? QARIPrtChamfer_var(c.feature)->GetBlends()
+                                                    : QARIEdgeFillet_var(c.feature)->GetBlends();
+    QARSpecObject* corner = QARSpecObject::From(blends[2].get());
+    corner->SetAttribute("X", c.x);
+    corner->SetAttribute("Y", 20.0);
+    corner->SetAttribute("Z", 5.0);
+    Open(c.feature, 1, c.kind);
+    List()->SelectLine(1);
+    panel->OnReframe(nullptr, nullptr, nullptr);
+    const QAR3DBoundingSphere& framed = viewer->GetMain3DViewpoint().GetFramedSphere();
+    EXPECT_FLOAT_EQ(framed.GetCenter().x, static_cast<float>(c.x)) << c.kind;
+    EXPECT_FLOAT_EQ(framed.GetCenter().y, 20.0f) << c.kind;
+    EXPECT_FLOAT_EQ(framed.GetRadius(), viewer->GetGlobalBoundingSphere().GetRadius()) << c.kind;
+  }
 }
 
 }  // namespace

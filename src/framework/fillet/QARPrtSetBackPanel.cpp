@@ -168,7 +168,7 @@ void QARPrtSetBackPanel::ShowRow(int row) {
   const QARListValQARISpecObject_var rows = Rows();
   QARZVNUISelector* selector = GetCurrentRowSelector();
   if (!selector || !rows.IsValidPosition(row)) return;
-  const QARISpecObject_var setback = rows[row];
+  const QARISpecObject_var& setback = rows[row];
   selector->SetFeature(setback.get(),
                        QARUnicodeString(NameOf(setback->GetFather()).str() + "/" + NameOf(setback).str()));
 }
