@@ -3,8 +3,28 @@
 
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
+
+void AddTestBlends(QARSpecObject* feature, const std::vector<int>& setbacks) {
+  QARListValQARBaseUnknown_var blends;
+  for (size_t b = 0; b < setbacks.size(); ++b) {
+    QARSpecObject* blend = QARAddTestFeature(feature, "Blend", ("Blend." + std::to_string(b + 1)).c_str());
+    QARListValQARBaseUnknown_var held;
+    for (int n = 1; n <= setbacks[b]; ++n) {
+      const std::string suffix = std::to_string(b + 1) + "." + std::to_string(n);
+      QARSpecObject* setback = QARAddTestFeature(blend, "SetBack", ("SetBack." + suffix).c_str());
+      setback->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter(("Distance." + suffix).c_str(),
+                                                                                     QARParmLength, 1.0 * n)));
+      held.Append(QARBaseUnknown_var(setback));
+    }
+    qar_facade::List::Set(*blend, "SetBacks", held);
+    blends.Append(QARBaseUnknown_var(blend));
+  }
+  qar_facade::List::Set(*feature, "Blends", blends);
+}
 
 void FilletOwner::Listen(const char* notificationClass) {
   AddAnalyseNotificationCB(nullptr, notificationClass, &FilletOwner::Heard, nullptr);

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "qar/editor.h"
 #include "qar/features/spec.h"
 #include "qar/mmui.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
+
+// Gives feature blends "Blend.<blend>" of the numbers of setbacks given, named
+// "SetBack.<blend>.<n>", whose distances are named "Distance.<blend>.<n>" and worth n mm.
+void AddTestBlends(QARSpecObject* feature, const std::vector<int>& setbacks);
 
 // A command whose feature is the one given, as a fillet definition command's is.
 class FilletOwner : public QARMMUIStateCommand {

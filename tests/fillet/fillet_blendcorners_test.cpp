@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FilletHandleFixture.h"
 #include "framework/fillet/BlendCornerServices.h"
 #include "qar/editor.h"
 #include "qar/features/facades.h"
@@ -26,25 +27,6 @@ class FilletBlendCornersTest : public QARSessionTest {
     QARSessionTest::SetUp();
     box = QARBuildBoxPart();
   }
-  // Gives feature blends of the numbers of setbacks given, named "SetBack.<blend>.<n>", whose
-  // distances are named "Distance.<blend>.<n>".
-  void AddBlends(QARSpecObject* feature, const std::vector<int>& setbacks) {
-    QARListValQARBaseUnknown_var blends;
-    for (size_t b = 0; b < setbacks.size(); ++b) {
-      QARSpecObject* blend = QARAddTestFeature(feature, "Blend", ("Blend." + std::to_string(b + 1)).c_str());
-      QARListValQARBaseUnknown_var held;
-      for (int n = 1; n <= setbacks[b]; ++n) {
-        const std::string suffix = std::to_string(b + 1) + "." + std::to_string(n);
-        QARSpecObject* setback = QARAddTestFeature(blend, "SetBack", ("SetBack." + suffix).c_str());
-        setback->SetAttribute("Distance", QARBaseUnknown_var::Adopt(
-                                              QARCreateParameter(("Distance." + suffix).c_str(), QARParmLength, 1.0)));
-        held.Append(QARBaseUnknown_var(setback));
-      }
-      qar_facade::List::Set(*blend, "SetBacks", held);
-      blends.Append(QARBaseUnknown_var(blend));
-    }
-    qar_facade::List::Set(*feature, "Blends", blends);
-  }
   static Names NamesOf(const QARListValQARISpecObject_var& list) {
     Names names;
     for (int i = 1; i <= list.Size(); ++i)
@@ -62,8 +44,8 @@ class FilletBlendCornersTest : public QARSessionTest {
 TEST_F(FilletBlendCornersTest, TheSetbacksComeBlendAfterBlendAndTheirDistancesInTheSameOrder) {
   QARISpecObject_var fillet(QARAddTestFeature(box.body, "ConstRadEdgeFillet", "EdgeFillet.1"));
   QARISpecObject_var chamfer(QARAddTestFeature(box.body, "Chamfer", "Chamfer.1"));
-  AddBlends(QARSpecObject::From(fillet.get()), {3, 2});
-  AddBlends(QARSpecObject::From(chamfer.get()), {1});
+  AddTestBlends(QARSpecObject::From(fillet.get()), {3, 2});
+  AddTestBlends(QARSpecObject::From(chamfer.get()), {1});
   QARListValQARISpecObject_var corners;
   QARListValQARIQvoParm_var parameters;
   CollectEdgeFilletBlendCorners(fillet, corners);

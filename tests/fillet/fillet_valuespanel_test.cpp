@@ -42,7 +42,7 @@ class FilletValuesPanelTest : public FilletPanelTest<QARPrtCreateVarFilletEditVa
   void Open() {
     Adopt(new QARPrtCreateVarFilletEditValuesPanel("Edit Values", kValuesCommandMoreFlag, fillet))->Build();
   }
-  QARDlgMultiList* List() const { return panel->GetPointList(); }
+  QARDlgMultiList* List() const { return panel->GetRowList(); }
   std::vector<std::string> Column(int column) const {
     std::vector<std::string> texts;
     for (int line = 0; line < List()->GetLineCount(); ++line)
@@ -104,7 +104,7 @@ TEST_F(FilletValuesPanelTest, TheCurrentPointFollowsASingleSelection) {
     EXPECT_EQ(panel->GetCurrentRow(), click.currentRow);
     EXPECT_EQ(Column(0), click.numbers);
     EXPECT_EQ(panel->GetValueEditor()->GetParameter().get(), Value(click.currentRow).get());
-    EXPECT_EQ(QARSpecObject::From(panel->GetCurrentPointSelector()->GetShownElement()),
+    EXPECT_EQ(QARSpecObject::From(panel->GetCurrentRowSelector()->GetShownElement()),
               QARSpecObject::From(QARIEdgeFillet_var(fillet)->GetVariationPoints()[click.currentRow].get()));
   }
 }

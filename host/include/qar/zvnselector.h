@@ -36,6 +36,12 @@ class QARZVNUISelector : public QARDlgFrame {
   // The one element a single field shows (held), null for none.
   void SetShownElement(QARBaseUnknown* element) { shown_ = element; }
   QARBaseUnknown* GetShownElement() const { return shown_.get(); }
+  // The element shown with the text the field writes for it (SetShownElement leaves the text).
+  void SetFeature(QARBaseUnknown* element, const QARUnicodeString& text) {
+    shown_ = element;
+    shownText_ = text;
+  }
+  const QARUnicodeString& GetShownText() const { return shownText_; }
   // The contextual item of the field (a class name of an item, with its category; empty for none)
   // and whether the field offers the visualization entries in its contextual menu (1 at first).
   void SetContextualItem(const char* item, const char* category) {
@@ -60,6 +66,7 @@ class QARZVNUISelector : public QARDlgFrame {
   int labelMode_ = 0;
   QARUnicodeString labelText_;
   QARBaseUnknown_var shown_;
+  QARUnicodeString shownText_;
   std::string item_;
   std::string category_;
   int visuMenu_ = 1;

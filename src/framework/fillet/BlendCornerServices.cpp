@@ -65,11 +65,16 @@ void CollectBlendCorners(QARISpecObject_var& feature, QARListValQARIQvoParm_var&
 }
 
 void ReframeViewerOnBlendCorner(QARISpecObject_var& fillet, QARISpecObject_var& blend) {
-  QAR3DViewer* viewer = Current3DViewer();
-  if (!blend || !viewer) return;
+  if (!blend || !Current3DViewer()) return;
   QARMathPoint at(0, 0, 0);
   if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(fillet)) prt->GetBlendPosition(blend, at);
-  viewer->ReframeOn(QAR3DBoundingSphere(QARMathPointf(at), viewer->GetGlobalBoundingSphere().GetRadius(), 0.0f));
+  ReframeViewerOnPoint(at);
+}
+
+void ReframeViewerOnPoint(const QARMathPoint& centre) {
+  QAR3DViewer* viewer = Current3DViewer();
+  if (!viewer) return;
+  viewer->ReframeOn(QAR3DBoundingSphere(QARMathPointf(centre), viewer->GetGlobalBoundingSphere().GetRadius(), 0.0f));
 }
 
 void ReframeViewerOnGeometry() {

@@ -6,6 +6,7 @@
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
+#include "qar/mathematics.h"
 
 // corners is emptied, then holds the setback objects of every blend of the chamfer (nothing
 // for a feature that is not one).
@@ -19,6 +20,9 @@ void CollectBlendCorners(QARISpecObject_var& feature, QARListValQARIQvoParm_var&
 // Centres the current 3D viewer on the blend of the edge fillet (on the origin when the fillet
 // cannot place it), keeping the scale of the whole scene; nothing without a blend or a 3D viewer.
 void ReframeViewerOnBlendCorner(QARISpecObject_var& fillet, QARISpecObject_var& blend);
+// Centres the current 3D viewer on centre, keeping the scale of the whole scene; nothing without
+// a 3D viewer.
+void ReframeViewerOnPoint(const QARMathPoint& centre);
 // Frames the current 3D viewer on what the current editor highlights, with an animation; nothing
 // when nothing is highlighted or without a 3D viewer.
 void ReframeViewerOnGeometry();
