@@ -69,6 +69,10 @@ void FilletCreationLauncher::SetDefinition(QARPrtModifyBaseFilletCommand* defini
   definition_ = definition;
 }
 
+const char* FilletCreationLauncher::GetResourceFilename(int level) const {
+  return level <= 0 ? IsA() : QARDialogAgent::GetResourceFilename(level - 1);
+}
+
 void FilletCreationLauncher::BuildGraph() {
   ManageInWorkObjectWarning(this, contextCode_);
   QARDialogState* initial = GetInitialState("");

@@ -29,6 +29,8 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   // Ends the DPX protocol with the definition command's feature, then undoes the creation when the
   // user cancelled.
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  // Level 0: the creation command's own class; then the dialog agent's chain a level lower.
+  const char* GetResourceFilename(int level) const override;
 
   // 0 part, 1 shape, 4 volume, 5 functional.
   int GetContextCode() const { return contextCode_; }

@@ -37,6 +37,7 @@ TEST_P(FilletPartContextTest, MakesASolidFilletWithoutInputsLeavesTheSelectionAn
   QARPreselectInView(box.pad, "Top/Front");
   QARCommand* started = Start(c.command, c.context);
   ASSERT_TRUE(IsRunning(started));
+  EXPECT_EQ(ResourceChain(started), Lines{c.command});
   ASSERT_TRUE(StandIn());
   EXPECT_EQ(StandIn()->className, c.definition);
   EXPECT_EQ(StandIn()->createFlag, 1);
