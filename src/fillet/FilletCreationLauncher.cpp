@@ -69,6 +69,10 @@ void FilletCreationLauncher::SetDefinition(QARPrtModifyBaseFilletCommand* defini
   definition_ = definition;
 }
 
+const char* FilletCreationLauncher::GetResourceFilename(int level) const {
+  return level <= 0 ? IsA() : QARDialogAgent::GetResourceFilename(level - 1);
+}
+
 void FilletCreationLauncher::BuildGraph() {
   ManageInWorkObjectWarning(this, contextCode_);
   QARDialogState* initial = GetInitialState("");
@@ -246,16 +250,31 @@ std::vector<QARISpecObject_var> FilletCreationLauncher::TakeSelectedFaces(
   return faces;
 }
 
-bool FilletCreationLauncher::IntersectEdgesShown() {
+FilletCreationLauncher::IntersectEdgeSettings FilletCreationLauncher::ReadIntersectEdgeSettings() {
+  IntersectEdgeSettings settings;
   QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
   if (FAILED(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
                                      QARIMmiPartInfrastructurePreferencesAtt::ClassId(),
                                      reinterpret_cast<void**>(&raw))) ||
       !raw)
-    return false;
+    return settings;
   auto preferences = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
-  int mode = 0;
-  return SUCCEEDED(preferences->GetIntersectEdgesMode(mode)) && (mode == 1 || mode == 2);
+  int value = 0;
+  settings.intersection = SUCCEEDED(preferences->GetIntersectEdgeSelection(value)) && (value == 1 || value == 2);
+  value = 0;
+  settings.c1 = SUCCEEDED(preferences->GetC1IntersectEdgeSelection(value)) && (value == 1 || value == 2);
+  return settings;
+}
+
+QARISpecObject_var FilletCreationLauncher::FeaturizeIntersection(const QARIBRepAccess_var& access, unsigned mode) {
+  QARIFeaturize_var featurize(access);
+  if (!featurize) return nullptr;
+  QARISpecObject_var edge = featurize->Featurize(mode | MfFeaturizeC1Intersection | MfTemporaryBody);
+  if (QARIMfIntersectionEdge_var intersection = QARIMfIntersectionEdge_var(edge)) {
+    intersection->SetIntersectionFlag(1);
+    intersection->SetReferenceElement(nullptr);
+  }
+  return edge;
 }
 
 double FilletCreationLauncher::DefaultRadius() const {

@@ -29,6 +29,8 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   // Ends the DPX protocol with the definition command's feature, then undoes the creation when the
   // user cancelled.
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  // Level 0: the creation command's own class; then the dialog agent's chain a level lower.
+  const char* GetResourceFilename(int level) const override;
 
   // 0 part, 1 shape, 4 volume, 5 functional.
   int GetContextCode() const { return contextCode_; }
@@ -84,8 +86,17 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   std::vector<QARISpecObject_var> TakeSelectedFaces(
       int count, bool highlight, const std::function<QARISpecObject_var(const QARISpecObject_var&)>& make,
       QARISpecObject_var& feature);
-  // Whether the part-infrastructure preferences show the edges that intersect.
-  static bool IntersectEdgesShown();
+  // The two intersect-edge settings of the part-infrastructure preferences, each on at 1 or 2:
+  // the selection of intersection edges and that of C1 intersection edges.
+  struct IntersectEdgeSettings {
+    bool intersection = false;
+    bool c1 = false;
+  };
+  static IntersectEdgeSettings ReadIntersectEdgeSettings();
+  // access featurized as the meeting of the features there (mode plus the C1-intersection and
+  // temporary-body modes). An intersection edge it gives stands for the whole meeting: its flag
+  // is set and it no longer hangs on the element it was featurized on.
+  static QARISpecObject_var FeaturizeIntersection(const QARIBRepAccess_var& access, unsigned mode = 0);
   // 5 times the model's scale.
   double DefaultRadius() const;
   // The part of the editor's active path and its fillet factory.

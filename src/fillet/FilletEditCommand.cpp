@@ -29,6 +29,10 @@ FilletEditCommand::FilletEditCommand(QARISpecObject_var fillet, QARPrtModifyBase
   if (definition_) definition_->SetFillet(fillet);
 }
 
+const char* FilletEditCommand::GetResourceFilename(int level) const {
+  return level <= 0 ? IsA() : QARDialogAgent::GetResourceFilename(level - 1);
+}
+
 void FilletEditCommand::BuildGraph() {
   if (definition_) {
     QARPrtEditCom::BuildGraph();

@@ -13,6 +13,8 @@ class QARPrtModifyBaseFilletCommand;
 class FilletEditCommand : public QARPrtEditCom {
  public:
   void BuildGraph() override;
+  // Level 0: the edit command's own class; then the dialog agent's chain a level lower.
+  const char* GetResourceFilename(int level) const override;
   QARPrtModifyBaseFilletCommand* GetDefinition() const { return definition_; }
   // "PART", "SHAPE" or "Functional".
   static const char* EditContext(const QARISpecObject_var& fillet);

@@ -5,6 +5,7 @@
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
+#include "qar/commandheader.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -102,9 +103,35 @@ void QARPrtCreateFilletCommand::TakeSelection(QARListValQARISpecObject_var& edge
 QARISpecObject_var QARPrtCreateFilletCommand::FeaturizeSharpEdge(const QARIBRepAccess_var& access) {
   QARIFeaturize_var featurize(access);
   if (!featurize) return nullptr;
-  if (GetContextCode() != 1 || !IntersectEdgesShown()) return featurize->Featurize(MfTemporaryBody);
-  // The shape context follows the edges that intersect: they are featurized as intersections and
-  // the fillet does not propagate along tangent edges.
-  QARIEdgeFillet_var(fillet_)->SetPropagation(0);
-  return featurize->Featurize(MfFeaturizeC1Intersection | MfTemporaryBody);
+  const IntersectEdgeSettings settings = GetContextCode() == 1 ? ReadIntersectEdgeSettings() : IntersectEdgeSettings();
+  if (settings.c1) {
+    // The edges where features meet tangentially: the fillet does not propagate along tangent
+    // edges, and follows only the picked sub-element while single sub-elements are selected.
+    unsigned mode = 0;
+    int propagation = 0;
+    if (SingleEdgeActivation && SingleSubElementSelection()) {
+      mode = MfFeaturizeSubElement;
+      propagation = 1;
+    }
+    QARIEdgeFillet_var(fillet_)->SetPropagation(propagation);
+    return FeaturizeIntersection(access, mode);
+  }
+  if (settings.intersection) {
+    // The fillet featurizes the intersection itself and follows the edges generated there.
+    QARIEdgeFillet_var edgeFillet(fillet_);
+    int propagation = edgeFillet->GetPropagation();
+    QARISpecObject_var firstFeature;
+    QARISpecObject_var secondFeature;
+    QARISpecObject_var edge;
+    QARIPrtEdgeFillet_var(fillet_)->FeaturizeIntersectionEdges(propagation, firstFeature, secondFeature, access, edge);
+    edgeFillet->SetPropagation(8);
+    return edge;
+  }
+  return featurize->Featurize(MfTemporaryBody);
+}
+
+bool QARPrtCreateFilletCommand::SingleSubElementSelection() {
+  QARCommandHeader* header = QARCommandHeader::GetHeaderFromList("USMHGeometry", 1);
+  return header && header->IsAKindOf("QARAfrSelectionModeHeader") &&
+         static_cast<QARAfrSelectionModeHeader*>(header)->IsOn();
 }

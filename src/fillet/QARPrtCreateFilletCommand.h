@@ -22,4 +22,6 @@ class QARPrtCreateFilletCommand : public FilletCreationLauncher {
   // last. A cell that is not sharp throws at once, or sets notSharp under f_sharp_cso.
   void TakeSelection(QARListValQARISpecObject_var& edges, QARISpecObject_var& last, bool& notSharp);
   QARISpecObject_var FeaturizeSharpEdge(const QARIBRepAccess_var& access);
+  // Whether the "USMHGeometry" selection mode (single sub-elements of the geometry) is on.
+  static bool SingleSubElementSelection();
 };

@@ -163,6 +163,11 @@ void QARPrtCreateVarFilletCommand::TakeSelection(QARListValQARISpecObject_var& e
 QARISpecObject_var QARPrtCreateVarFilletCommand::Featurize(const QARIBRepAccess_var& access, bool first) const {
   QARIFeaturize_var featurize(access);
   if (!featurize) return nullptr;
-  const bool intersections = first ? GetContextCode() == 1 && IntersectEdgesShown() : prt_blend_corner != 0;
-  return featurize->Featurize(intersections ? MfFeaturizeC1Intersection | MfTemporaryBody : MfTemporaryBody);
+  bool intersections = prt_blend_corner != 0;
+  if (first) {
+    const IntersectEdgeSettings settings =
+        GetContextCode() == 1 ? ReadIntersectEdgeSettings() : IntersectEdgeSettings();
+    intersections = settings.intersection || settings.c1;
+  }
+  return intersections ? FeaturizeIntersection(access) : featurize->Featurize(MfTemporaryBody);
 }

@@ -1,6 +1,7 @@
 // The fillet scenarios' part, stand-ins and starts.
 #include "FilletScenarioFixture.h"
 
+#include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/journal.h"
@@ -65,3 +66,14 @@ FilletDefinitionStandIn* FilletScenarioTest::StandIn() const {
 
 void FilletScenarioTest::PressOK() { QARScriptedUser(box.part).OK(); }
 void FilletScenarioTest::PressCancel() { QARScriptedUser(box.part).Cancel(); }
+
+std::vector<std::string> FilletScenarioTest::ResourceChain(QARCommand* command) {
+  std::vector<std::string> chain;
+  auto* agent = dynamic_cast<QARDialogAgent*>(command);
+  for (int index = 0; agent && index < 10; ++index) {
+    const char* file = agent->GetResourceFilename(index);
+    if (!file || !*file) break;
+    chain.emplace_back(file);
+  }
+  return chain;
+}

@@ -22,6 +22,9 @@ class FilletScenarioTest : public QARSessionTest {
 
   // Starts the command registered under name, made with the context string (null: none).
   QARCommand* Start(const char* name, const char* context);
+  // The resource files of command as the host looks its texts up: from index 0 until the chain
+  // answers an empty name.
+  static std::vector<std::string> ResourceChain(QARCommand* command);
   bool IsRunning(QARCommand* command) const;
   // The fillets of the part's trees (every kind), by name.
   std::vector<std::string> Fillets() const;

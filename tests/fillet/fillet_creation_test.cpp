@@ -37,6 +37,7 @@ TEST_P(FilletPartContextTest, MakesASolidFilletWithoutInputsLeavesTheSelectionAn
   QARPreselectInView(box.pad, "Top/Front");
   QARCommand* started = Start(c.command, c.context);
   ASSERT_TRUE(IsRunning(started));
+  EXPECT_EQ(ResourceChain(started), Lines{c.command});
   ASSERT_TRUE(StandIn());
   EXPECT_EQ(StandIn()->className, c.definition);
   EXPECT_EQ(StandIn()->createFlag, 1);
@@ -385,6 +386,82 @@ TEST_F(FilletSelectionTest, AFilletMadeInDatumModeLeavesItsDatumInPlaceOfItselfO
       }
     EXPECT_EQ(Fillets(), c.fillets);
     EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// How a sharp edge picked for a fillet is featurized under the two intersect-edge settings of the
+// user's selection filter: as an edge of its feature, as an intersection the fillet featurizes
+// itself (following the generated edges), or as a C1 intersection that stands for the whole
+// meeting of the features (flag set, hanging on no element).
+TEST_F(FilletSelectionTest, TheIntersectEdgeSettingsDecideHowThePickedEdgeIsFeaturized) {
+  struct Case {
+    const char* name;
+    const char* command;
+    const char* context;
+    bool intersection, c1, singleEdge, subElementMode;
+    const char* type;
+    int mode;
+    int flag;
+    bool keepsReference;
+    int propagation;  // -1: the fillet's own
+  };
+  const int temporary = MfTemporaryBody;
+  const int c1 = MfFeaturizeC1Intersection | MfTemporaryBody;
+  const std::vector<Case> cases = {
+      {"no setting", "QARPrtCreateFilletCommand", "SHAPE", false, false, false, false, "MfREdge", temporary, 0, false,
+       -1},
+      {"intersections", "QARPrtCreateFilletCommand", "SHAPE", true, false, false, false, "MfIntersectionEdge",
+       MfFeaturizeIntersection | MfTemporaryBody, 0, true, 8},
+      {"C1 intersections", "QARPrtCreateFilletCommand", "SHAPE", true, true, false, true, "MfIntersectionEdge", c1, 1,
+       false, 0},
+      {"C1, single sub-elements", "QARPrtCreateFilletCommand", "SHAPE", false, true, true, true, "MfIntersectionEdge",
+       c1 | MfFeaturizeSubElement, 1, false, 1},
+      {"C1, sub-element mode off", "QARPrtCreateFilletCommand", "SHAPE", false, true, true, false, "MfIntersectionEdge",
+       c1, 1, false, 0},
+      {"volume context", "QARPrtCreateFilletCommand", "Volume", true, true, false, false, "MfREdge", temporary, 0,
+       false, -1},
+      {"variable, intersections", "QARPrtCreateVarFilletCommand", "SHAPE", true, false, false, false,
+       "MfIntersectionEdge", c1, 1, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (&c != &cases.front()) {  // a new part for each case
+      TearDown();
+      SetUp();
+    }
+    QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+    ASSERT_EQ(
+        QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                                QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
+        S_OK);
+    auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+    if (c.intersection) filter->SwitchOnIntersectEdgeSelection(2, true);
+    if (c.c1) filter->SwitchOnC1IntersectEdgeSelection(2, true);
+    SingleEdgeActivation = c.singleEdge ? 1 : 0;
+    QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.subElementMode);
+    QARPreselectInView(seamed, "Top/Front/Left");
+    Start(c.command, c.context);
+    QARISpecObject_var fillet = HandedFillet();
+    ASSERT_TRUE(fillet);
+    const int ownPropagation = QARIEdgeFillet_var(fillet)->GetPropagation();
+    QARListValQARISpecObject_var edges = QARIEdgeFillet_var(fillet)->GetEdges();
+    ASSERT_EQ(edges.Size(), 1);
+    QARSpecObject* edge = QARSpecObject::From(edges[1].get());
+    EXPECT_EQ(edge->GetType().str(), c.type);
+    EXPECT_EQ(Label(edges[1]), "Top/Front/Left");
+    EXPECT_EQ(edge->GetInteger("FeaturizeMode"), c.mode);
+    if (QARIMfIntersectionEdge_var intersection{edges[1].get()}) {
+      EXPECT_EQ(intersection->GetIntersectionFlag(), c.flag);
+      EXPECT_EQ(static_cast<bool>(intersection->GetReferenceElement()), c.keepsReference);
+    }
+    if (c.propagation >= 0) {
+      EXPECT_EQ(ownPropagation, c.propagation);
+    }
+    SingleEdgeActivation = 0;
   }
 }
 

@@ -61,6 +61,10 @@ TEST_F(FilletEditTest, TheDefinitionCommandFollowsTheRadiusKindTheSwitchAndTheFi
     EXPECT_EQ(FilletStandInRecords()[0].createFlag, 0);
     EXPECT_EQ(FilletStandInRecords()[0].context, c.context);
     EXPECT_EQ(FilletStandInRecords()[0].handed, Lines{c.fillet->GetName().str()});
+    const char* edition = c.fillet->IsSubTypeOf("FaceFillet")         ? "QARPrtEditFaceFilletCommand"
+                          : c.fillet->IsSubTypeOf("TritangentFillet") ? "QARPrtEditTriFilletCommand"
+                                                                      : "QARPrtEditFilletCommand";
+    EXPECT_EQ(ResourceChain(command), Lines{edition});
     command->Release();
   }
 }

@@ -57,6 +57,10 @@ class QARDialogAgent : public QARCommand {
   // Registered with QARStateCommand::AddCSOClient.
   bool IsCSOClient() const { return csoClient_; }
 
+  // The resource files of the agent (of a command: its texts) along its class chain, looked up
+  // from index 0 on; the host's agents have none and answer an empty string, which ends the chain.
+  virtual const char* GetResourceFilename(int index) const;
+
  protected:
   // Whether the agent takes a value now: not valued yet, or allowed to take a new one.
   bool TakesNewValue() const;

@@ -24,9 +24,28 @@ class QARCommandHeader : public QARBaseUnknown {
   void SetChecked(bool checked) { checked_ = checked; }
   bool IsChecked() const { return checked_; }
 
- private:
+ protected:
   explicit QARCommandHeader(const char* name) : name_(name) {}
+  // Enters header in the session's list, which holds it; answers it.
+  static QARCommandHeader* Enter(QARCommandHeader* header);
+
+ private:
   QARString name_;
   bool available_ = true;
   bool checked_ = false;
+};
+
+// A header that switches a selection mode of the workbench on and off ("USMHGeometry": the
+// selection of single sub-elements of the geometry).
+class QARAfrSelectionModeHeader : public QARCommandHeader {
+  QAR_DECLARE_CLASS(QARAfrSelectionModeHeader)
+ public:
+  // The selection-mode header named name, entered in the session's list when no header has the
+  // name; null when another kind of header has it.
+  static QARAfrSelectionModeHeader* Declare(const char* name);
+  // Whether the mode is on (the header's checked state).
+  bool IsOn() const { return IsChecked(); }
+
+ private:
+  explicit QARAfrSelectionModeHeader(const char* name) : QARCommandHeader(name) {}
 };

@@ -123,7 +123,7 @@ class QARMMUIPanelStateCmd : public QARMMUIStateCommand {
   bool GetVIDPanelVisibilityFlag() const { return usesWidgetPanel_; }
   // The resource files of the command along its class chain; the host's classes have none and
   // answer an empty string, which ends the chain.
-  virtual const char* GetResourceFilename(int index) const;
+  const char* GetResourceFilename(int index) const override;
 
   // Panel states hold the button agents and the button transitions. The first call of
   // GetInitialPanelState makes the initial state with name (later calls ignore it), whose enter

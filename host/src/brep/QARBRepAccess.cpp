@@ -64,10 +64,15 @@ class QARBRepFeaturize : public QARBRepAccessExtension<QARIFeaturize> {
   QARISpecObject_var Make(const QARISpecObject_var& support, unsigned mode) const {
     QARCell* cell = Access().GetCell();
     static const char* const lateTypes[] = {"MfFVertex", "MfREdge", "MfRSur"};
+    // An edge featurized as an intersection stands for the meeting of the features there, and
+    // remembers the element it was featurized on.
+    const bool intersection =
+        cell->GetDimension() == 1 && (mode & (MfFeaturizeIntersection | MfFeaturizeC1Intersection)) != 0;
     const std::string name = (support ? support->GetName().str() : std::string("?")) + ":" + cell->GetLabel();
-    QARSpecObject_var feature =
-        QARSpecObject_var::Adopt(QARSpecObject::Create(lateTypes[cell->GetDimension()], name.c_str()));
+    QARSpecObject_var feature = QARSpecObject_var::Adopt(
+        QARSpecObject::Create(intersection ? "MfIntersectionEdge" : lateTypes[cell->GetDimension()], name.c_str()));
     if (support) feature->SetAttribute("Support", QARBaseUnknown_var(support.get()));
+    if (intersection && support) feature->SetAttribute("ReferenceElement", QARBaseUnknown_var(support.get()));
     feature->SetAttribute("Cells", QARSpecObjectList{QARBaseUnknown_var(cell)});
     feature->SetAttribute("FeaturizeMode", static_cast<int>(mode));
     return QARISpecObject_var(feature.get());

@@ -10,6 +10,8 @@ QAR_IMPLEMENT_CLASS(QARDialogAgent, QARCommand, TypeOfClass_Implementation, "QAR
 QARDialogAgent::QARDialogAgent(const char* name, QARAgentBehavior behavior, QARCommandMode mode)
     : QARCommand(nullptr, name, mode), behavior_(behavior) {}
 
+const char* QARDialogAgent::GetResourceFilename(int) const { return ""; }
+
 QARDialogAgent::~QARDialogAgent() { KeepNotification(nullptr); }
 
 void QARDialogAgent::AcceptOnNotify(QARCommand* sender, const char* className) {

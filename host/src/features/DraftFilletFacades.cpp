@@ -421,6 +421,19 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   }
   QARIQvoParm_var GetSetbackParameter() override { return QARIQvoParm_var(Spec().GetObject("SetbackParameter")); }
   QARListValQARISpecObject_var GetKeepEdges() override { return objectsOf(Spec(), "KeepEdges"); }
+  HRESULT FeaturizeIntersectionEdges(int& propagation, QARISpecObject_var& firstFeature,
+                                     QARISpecObject_var& secondFeature, const QARIBRepAccess_var& cell,
+                                     QARISpecObject_var& edge) override {
+    edge = nullptr;
+    firstFeature = nullptr;
+    secondFeature = nullptr;
+    QARIFeaturize_var featurize(cell);
+    if (!cell || !cell->GetCell() || cell->GetCell()->GetDimension() != 1 || !featurize) return E_FAIL;
+    edge = featurize->Featurize(MfFeaturizeIntersection | MfTemporaryBody);
+    firstFeature = cell->GetSpecObject();
+    propagation = 8;
+    return edge ? S_OK : E_FAIL;
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;

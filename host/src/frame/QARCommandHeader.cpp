@@ -4,6 +4,7 @@
 #include "qar/commandheader.h"
 
 QAR_IMPLEMENT_CLASS(QARCommandHeader, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARAfrSelectionModeHeader, QARCommandHeader, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 namespace {
 
@@ -21,8 +22,19 @@ void resetHeaders() { headers().clear(); }
 QARCommandHeader* QARCommandHeader::Declare(const char* name) {
   if (!name) return nullptr;
   if (QARCommandHeader* header = GetHeaderFromList(name)) return header;
-  headers().push_back(QARHandle<QARCommandHeader>::Adopt(new QARCommandHeader(name)));
-  return headers().back().get();
+  return Enter(new QARCommandHeader(name));
+}
+
+QARCommandHeader* QARCommandHeader::Enter(QARCommandHeader* header) {
+  headers().push_back(QARHandle<QARCommandHeader>::Adopt(header));
+  return header;
+}
+
+QARAfrSelectionModeHeader* QARAfrSelectionModeHeader::Declare(const char* name) {
+  if (!name) return nullptr;
+  if (QARCommandHeader* header = GetHeaderFromList(name))
+    return header->IsAKindOf("QARAfrSelectionModeHeader") ? static_cast<QARAfrSelectionModeHeader*>(header) : nullptr;
+  return static_cast<QARAfrSelectionModeHeader*>(Enter(new QARAfrSelectionModeHeader(name)));
 }
 
 QARCommandHeader* QARCommandHeader::GetHeaderFromList(const QARString& name, int) {

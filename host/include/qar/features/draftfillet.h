@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "qar/brep.h"
 #include "qar/engine.h"
 #include "qar/features/draft.h"
 #include "qar/features/spec.h"
@@ -172,6 +173,13 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   virtual QARIQvoParm_var GetSetbackParameter() = 0;
   // The edges it keeps ("KeepEdges").
   virtual QARListValQARISpecObject_var GetKeepEdges() = 0;
+  // The fillet's own featurization of the intersection edges through cell: edge receives the
+  // featurized intersection edge and propagation the propagation (8) that follows the generated
+  // edges; firstFeature and secondFeature receive the features that meet there, when known. E_FAIL
+  // and edge null for a cell that is no edge.
+  virtual HRESULT FeaturizeIntersectionEdges(int& propagation, QARISpecObject_var& firstFeature,
+                                             QARISpecObject_var& secondFeature, const QARIBRepAccess_var& cell,
+                                             QARISpecObject_var& edge) = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

@@ -48,8 +48,13 @@ using OrvekFillet_var = QARHandle<OrvekFillet>;
 QAR_DECLARE_FACADE_INTERFACE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS)
 
 // An edge made where two features' results meet ("MfIntersectionEdge"), with the kind of meeting
-// the feature library gives it ("IntersectionKind").
-#define QARIMfIntersectionEdge_MEMBERS(X) X(Int, GetIntersectionKind, SetIntersectionKind, "IntersectionKind")
+// the feature library gives it ("IntersectionKind"), whether it stands for the meeting itself
+// rather than for one edge of it ("IntersectionFlag", 0 or 1) and the element it was featurized
+// on ("ReferenceElement", null once the edge no longer hangs on one element).
+#define QARIMfIntersectionEdge_MEMBERS(X)                              \
+  X(Int, GetIntersectionKind, SetIntersectionKind, "IntersectionKind") \
+  X(Int, GetIntersectionFlag, SetIntersectionFlag, "IntersectionFlag") \
+  X(Spec, GetReferenceElement, SetReferenceElement, "ReferenceElement")
 QAR_DECLARE_FACADE_INTERFACE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS)
 
 // A face-face fillet: its two faces (featurized faces) and its radius.
