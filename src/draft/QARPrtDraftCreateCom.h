@@ -17,7 +17,7 @@ class QARPrtDraftCreateCom : public QARPrtCreateCom {
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   void BuildGraph() override;
 
   bool CreateDraftAction(void* data);

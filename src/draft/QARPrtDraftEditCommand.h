@@ -12,5 +12,5 @@ class QARPrtDraftEditCommand : public QARPrtEditCom {
   QARPrtDraftEditCommand(QARISpecObject_var feature, int draftType, int contextCode);
   ~QARPrtDraftEditCommand() override = default;
 
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
 };

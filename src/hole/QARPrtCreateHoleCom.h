@@ -30,7 +30,7 @@ class QARPrtCreateHoleCom : public QARPrtCreateCom {
   QARStatusChangeRC Activate(QARCommand*, QARNotification*) override { return QARStatusChangeRC(0); }
   QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
-  virtual const char* GetResourceFilename(int index) const;
+  const char* GetResourceFilename(int index) const override;
   void BuildGraph() override;
 
   virtual void SetStyle(unsigned int item1, unsigned int item2, unsigned int item3, unsigned int item4,

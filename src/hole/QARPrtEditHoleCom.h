@@ -16,7 +16,7 @@ class QARPrtEditHoleCom : public QARPrtEditCom {
   QARPrtEditHoleCom(QARISpecObject_var hole, QARPrtModifyHoleCom* definition);
   ~QARPrtEditHoleCom() override = default;
 
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   virtual void SetStyle(unsigned int item1, unsigned int item2, unsigned int item3, unsigned int item4,
                         unsigned int item5);
 

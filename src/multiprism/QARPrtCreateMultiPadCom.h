@@ -11,6 +11,6 @@ class QARPrtCreateMultiPadCom : public QARPrtCreateMultiPrismCom {
   ~QARPrtCreateMultiPadCom() override = default;
 
   // Its own resource file, then the host's (none).
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   QARISpecObject_var CreateMultiPrism(QARISpecObject_var& part, QARISpecObject_var& sketch) override;
 };

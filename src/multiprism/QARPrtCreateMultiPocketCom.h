@@ -11,6 +11,6 @@ class QARPrtCreateMultiPocketCom : public QARPrtCreateMultiPrismCom {
   ~QARPrtCreateMultiPocketCom() override = default;
 
   // Its own resource file, then the host's (none).
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   QARISpecObject_var CreateMultiPrism(QARISpecObject_var& part, QARISpecObject_var& sketch) override;
 };

@@ -9,5 +9,5 @@ class QARPrtEditMultiPadCom : public QARPrtEditMultiPrismCom {
   ~QARPrtEditMultiPadCom() override = default;
 
   // Its resource file, then the host's (none).
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
 };

@@ -9,5 +9,5 @@ class QARPrtEditMultiPocketCom : public QARPrtEditMultiPrismCom {
   ~QARPrtEditMultiPocketCom() override = default;
 
   // Its resource file, then the host's (none).
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
 };

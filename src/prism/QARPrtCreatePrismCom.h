@@ -22,7 +22,7 @@ class QARPrtCreatePrismCom : public SketchBasedCreationCommand {
 
   // The command's resource files along its class chain; the host's answer, past the names of the
   // classes, is empty.
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   void BuildGraph() override;
 
   // The definition command's style masks (see QARPrtModifyPrismCom::SetStyle).

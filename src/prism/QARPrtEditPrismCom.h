@@ -20,7 +20,7 @@ class QARPrtEditPrismCom : public QARPrtEditCom {
   virtual void SetStyle(unsigned long profileMask, unsigned long item2Mask, unsigned long firstLimitMask,
                         unsigned long secondLimitMask);
   // The command's resource files along its class chain; past the classes' names the host has none.
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
 
   QARPrtModifyPrismCom* GetDefinitionCommand() const { return definition_; }
 

@@ -21,7 +21,7 @@ class QARPrtCreateRevolCom : public SketchBasedCreationCommand {
 
   // The command's resource files along its class chain; the host's answer, past the names of the
   // classes, is empty.
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   void BuildGraph() override;
 
   // The definition command's style masks, items 1 to 4 of its style manager.

@@ -16,7 +16,7 @@ class QARPrtCreateSolidCombineCom : public QARPrtCreateCom {
   QARPrtCreateSolidCombineCom(const QARPrtCreateSolidCombineCom&) = delete;
   QARPrtCreateSolidCombineCom& operator=(const QARPrtCreateSolidCombineCom&) = delete;
 
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   void BuildGraph() override;
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;

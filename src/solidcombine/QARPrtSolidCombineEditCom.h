@@ -11,5 +11,5 @@ class QARPrtSolidCombineEditCom : public QARPrtOwningEditCom {
   ~QARPrtSolidCombineEditCom() override = default;
 
   // Level 0 is the command's own resource file; past it the host has none.
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
 };

@@ -16,7 +16,7 @@ class QARPrtStiffenerCmd : public QARPrtCreateCom {
   QARPrtStiffenerCmd();
   ~QARPrtStiffenerCmd() override;
 
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   void BuildGraph() override;
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;

@@ -14,7 +14,7 @@ class QARPrtSweepCmd : public QARPrtCreateCom {
  public:
   ~QARPrtSweepCmd() override;
 
-  virtual const char* GetResourceFilename(int level) const;
+  const char* GetResourceFilename(int level) const override;
   void BuildGraph() override;
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
