@@ -625,7 +625,8 @@ QARUnicodeString TextOf(const Value& value) {
   return text ? *text : QARUnicodeString();
 }
 
-void AddHoleOperations(std::map<std::string, Operation>& table) {
+// The creations of holes on the shape factory.
+void AddHoleCreations(std::map<std::string, Operation>& table) {
   using Call = QARMacroScript::Call;
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   const QARISpecObject_var none;
@@ -658,6 +659,11 @@ void AddHoleOperations(std::map<std::string, Operation>& table) {
           holes->CreateHole(PointOf(c, 0), p.Spec(Argument(c, 3)), second, p.Spec(Argument(c, 3 + edges)), none);
       return WithDepth(made, Argument(c, 4 + edges), returned);
     };
+}
+
+// The writes on a hole: its options, direction, origin and standards.
+void AddHoleWrites(std::map<std::string, Operation>& table) {
+  using Call = QARMacroScript::Call;
   const std::string hole = std::string(OrvekHole::ClassName()) + ".";
   const std::pair<const char*, HRESULT (QARINewHole::*)(int)> options[] = {
       {"put_Type", &QARINewHole::SetType},
@@ -895,7 +901,8 @@ const std::map<std::string, Operation>& Operations() {
     AddDraftOperations(table);
     AddDraftSideOperations(table);
     AddParameterOperations(table);
-    AddHoleOperations(table);
+    AddHoleCreations(table);
+    AddHoleWrites(table);
     AddSweepCreations(table);
     AddStiffenerWrites(table);
     AddRibAndSlotWrites(table);
