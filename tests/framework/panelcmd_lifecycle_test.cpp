@@ -173,13 +173,14 @@ struct ApplyCase {
   bool noUpdateObject;
   bool answer;
   int updates;
+  bool errorShown;  // the update's report shows the user the feature in error
 };
 
 TEST_F(PanelCommandTest, ApplyUpdatesTheFeatureAndFailsWhenItIsInErrorOrCouldNotBeUpdated) {
   const std::vector<ApplyCase> cases = {
-      {"the update succeeds", false, false, true, 1},
-      {"the feature is in error", true, false, false, 1},
-      {"no update object can be made", false, true, false, 0},
+      {"the update succeeds", false, false, true, 1, false},
+      {"the feature is in error", true, false, false, 1, true},
+      {"no update object can be made", false, true, false, 0, false},
   };
   for (const ApplyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -192,6 +193,9 @@ TEST_F(PanelCommandTest, ApplyUpdatesTheFeatureAndFailsWhenItIsInErrorOrCouldNot
 
     EXPECT_EQ(command->applyAnswers, std::vector<bool>{c.answer});
     EXPECT_EQ(UpdatesOf(feature), c.updates);
+    const auto& reports = QARGetUpdateReports();
+    EXPECT_EQ(reports.size(), c.updates == 0 ? 0u : 1u);
+    EXPECT_EQ(!reports.empty() && reports.back().reportMode == 1 && reports.back().inError, c.errorShown);
     EXPECT_TRUE(IsRunning(command));
     TearDown();
   }

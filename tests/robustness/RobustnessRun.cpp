@@ -115,6 +115,13 @@ std::string Describe(const QARError* error) {
   return error ? std::string("QARError ") + error->GetKey().str() : "QARError (null)";
 }
 
+// An update report that showed the user an error (report mode 1) since the sequence began.
+bool ShownUpdateError(size_t reportsBefore) {
+  const auto& reports = QARGetUpdateReports();
+  return std::any_of(reports.begin() + static_cast<std::ptrdiff_t>(reportsBefore), reports.end(),
+                     [](const QARUpdateReport& report) { return report.reportMode == 1 && report.inError; });
+}
+
 // A message the user was shown that reads as a missing catalog key, "[Catalog.Key]".
 std::optional<std::string> MissingKeyText(size_t messagesBefore, size_t reportsBefore) {
   static const std::regex missing(R"(\[[A-Za-z0-9_]+\.[A-Za-z0-9_]+\])");
@@ -325,7 +332,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
     if (QARMacroJournal::GetLines() != journalBefore) fail(result.ending + " left lines in the journal");
   } else {
     if (auto where = DanglingReference(part)) fail("dangling reference at " + *where);
-    if (HasFeatureInError(part) && QARDlgModalRecords().size() == messagesBefore)
+    if (HasFeatureInError(part) && QARDlgModalRecords().size() == messagesBefore && !ShownUpdateError(reportsBefore))
       fail("a feature is left in error and no message was shown");
   }
   if (auto held = HeldSelection(modelAfterOK.has_value())) fail("after " + result.ending + ", " + *held);

@@ -39,8 +39,11 @@ class QARUpdateUI : public QARBaseUnknown {
   // 1 when the element (or what it contains) is in error after the update; option 1 is the only
   // one the host defines.
   int IsElementInError(int option = 1);
-  // Makes the report of the last run (see QARGetUpdateReports).
+  // Makes the report of the last run (see QARGetUpdateReports). An update object that ran and is
+  // let go without its report makes it then, in the mode set: the host shows the errors of an
+  // update in mode 1 whether or not the caller asked for the report.
   HRESULT CreateReport();
+  ~QARUpdateUI() override;
 
  private:
   int action_ = QARUpdateActionNone;
@@ -49,6 +52,7 @@ class QARUpdateUI : public QARBaseUnknown {
   int destroyOldReport_ = 1;
   int reportMode_ = 3;
   bool ran_ = false;
+  bool reported_ = false;
   QARUnicodeString diagnostic_;
 };
 

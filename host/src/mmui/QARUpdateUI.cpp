@@ -38,6 +38,7 @@ HRESULT QARUpdateUI::Run() {
   QARSpecObject* element = QARSpecObject::From(element_.get());
   if (!element || action_ != QARUpdateActionUpdate) return E_INVALIDARG;
   ran_ = true;
+  reported_ = false;
   diagnostic_ = QARUnicodeString();
   try {
     element->Update();
@@ -56,7 +57,12 @@ HRESULT QARUpdateUI::CreateReport() {
   QARSpecObject* element = QARSpecObject::From(element_.get());
   session().reports.push_back({element ? element->GetName().str() : std::string(), reportMode_, updateAll_,
                                destroyOldReport_, IsElementInError(1) != 0, diagnostic_});
+  reported_ = true;
   return S_OK;
+}
+
+QARUpdateUI::~QARUpdateUI() {
+  if (ran_ && !reported_) CreateReport();
 }
 
 const std::vector<QARUpdateReport>& QARGetUpdateReports() { return session().reports; }
