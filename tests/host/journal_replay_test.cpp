@@ -145,3 +145,20 @@ TEST_F(JournalReplayTest, OnlyAParameterAFeatureHoldsIsJournaled) {
 }
 
 }  // namespace
+
+// A journal writes a prism's orientation before its direction element: setting the element the
+// direction already has must keep the orientation, a new element resets it.
+TEST_F(JournalReplayTest, TheDirectionsOrientationSurvivesItsUnchangedElement) {
+  QARSpecObject* part = Scene();
+  QARISpecObject_var pad = QARIPrtFactory_var(part)->CreatePad(QARISpecObject_var(part->FindByName("Sketch.2")));
+  QARIPrism_var prism(pad);
+  auto reversed = [&] { return QARSpecObject::From(prism->GetDirection().get())->GetInteger("Reversed"); };
+  ASSERT_EQ(prism->ReverseDirection(), S_OK);
+  ASSERT_EQ(reversed(), 1);
+
+  EXPECT_EQ(prism->SetDirectionElement(QARISpecObject_var()), S_OK);
+  EXPECT_EQ(reversed(), 1);
+  const QARISpecObject_var edge = QARIFeaturize_var(CellOf(part->FindByName("Pad.1"), "Front/Left").get())->Featurize();
+  EXPECT_EQ(prism->SetDirectionElement(edge), S_OK);
+  EXPECT_EQ(reversed(), 0);
+}

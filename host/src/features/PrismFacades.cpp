@@ -154,12 +154,15 @@ class PrtAxis1Facade : public QARSpecFacade<QARIPrtAxis1> {
   }
   QARISpecObject_var GetElement() override { return QARISpecObject_var(Spec().GetObject("Element")); }
   HRESULT SetElement(const QARISpecObject_var& element) override {
+    // A new element resets the orientation; the element the direction already has keeps it (a
+    // journal writes the orientation before the element).
+    const bool sameElement = GetElement().get() == element.get();
     if (element)
       Spec().SetAttribute("Element", QARBaseUnknown_var(element.get()));
     else
       Spec().EraseAttribute("Element");
     Spec().EraseAttribute("Vector");
-    Spec().EraseAttribute("Reversed");
+    if (!sameElement) Spec().EraseAttribute("Reversed");
     DispatchOn<QARPrtModifyDirectionNotification>(&Spec());
     return S_OK;
   }
