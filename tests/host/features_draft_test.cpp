@@ -44,6 +44,19 @@ class DraftFeatureTest : public QARSessionTest {
   QARIPrtDraft_var draft;
 };
 
+// A replay featurizes a face anew at each call: the removal of a face finds the one added on the
+// same cell, and only that one.
+TEST_F(DraftFeatureTest, AFaceFeaturizedAgainRemovesTheFaceAddedOnTheSameCell) {
+  QARIDraft_var faces(draft);
+  faces->AddFaces(ListOf(FaceFeature(box.pad, "Top")));
+  faces->AddFaces(ListOf(FaceFeature(box.pad, "Front")));
+
+  EXPECT_EQ(faces->RemoveFaces(ListOf(FaceFeature(box.pad, "Top"))), S_OK);
+  const QARSpecObjectList kept = QARSpecObject::From(draft.get())->GetObjectList("Faces");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(QARSpecObject::From(kept[0].get())->GetName().str(), "Pad.1:Front");
+}
+
 TEST_F(DraftFeatureTest, SideOneIsWhatTheDraftViewReadsAndSideTwoIsKeptApart) {
   const QARISpecObject_var top = FaceFeature(box.pad, "Top");
   const QARISpecObject_var bottom = FaceFeature(box.pad, "Bottom");

@@ -66,11 +66,23 @@ bool holds(const QARSpecObjectList& list, QARBaseUnknown* object) {
   return false;
 }
 
+// The same object, or two featurizations of the same cells on the same support: a replay featurizes
+// a reference anew at each call, and the removal of what it added must still find it.
+bool designatesTheSame(QARBaseUnknown* item, QARBaseUnknown* other) {
+  if (item == other) return true;
+  QARSpecObject* first = QARSpecObject::From(item);
+  QARSpecObject* second = QARSpecObject::From(other);
+  if (!first || !second || !first->HasAttribute("Cells")) return false;
+  return first->GetObject("Support") == second->GetObject("Support") &&
+         first->GetObjectList("Cells") == second->GetObjectList("Cells");
+}
+
 HRESULT removeFrom(QARSpecObject& spec, const char* key, const QARListValQARISpecObject_var& gone) {
   QARSpecObjectList kept;
   for (const auto& item : spec.GetObjectList(key)) {
     bool removed = false;
-    for (int i = 1; i <= gone.Size(); ++i) removed = removed || (gone[i] && gone[i]->GetImpl() == item.get());
+    for (int i = 1; i <= gone.Size(); ++i)
+      removed = removed || (gone[i] && designatesTheSame(item.get(), gone[i]->GetImpl()));
     if (!removed) kept.push_back(item);
   }
   // A list emptied again reads as one never filled, as a replay that skips the round trip makes it.
