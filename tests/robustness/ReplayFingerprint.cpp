@@ -24,8 +24,10 @@ bool IsRevolution(const std::string& type) { return type == "Shaft" || type == "
 bool Unjournaled(const std::string& key, const std::string& value, const Owner& owner, const Owner* father,
                  bool profileDefined) {
   // A profile edited by another command's OK on the way changes the elements and the inputs
-  // that command's own journal holds, not the one replayed.
-  if ((key == "Elements" && owner.type == "Profile") || key == "Inputs") return profileDefined;
+  // that command's own journal holds, not the one replayed; so does the mark of a sketch it took
+  // out of the profile.
+  if ((key == "Elements" && owner.type == "Profile") || key == "Inputs" || key == "_OutOfProfile")
+    return profileDefined;
   if ((key == "Reversed" || key == "Inactive") && value == "0") return true;
   if (key == "OuterSide") return true;
   if (key == "Reversed" && owner.type == "RevolAxis") return true;
