@@ -211,6 +211,9 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void RefreshThreadVidFrame();
   // The thread-standard combo back on its last line ("No_Standard").
   void ResetThreadStandardComboVid();
+  // The icon of tolerance button which (1 main, 2 counterbore, 3 counterdrill diameter): whether
+  // that diameter now carries an annotation (used not 0). Nothing under the application style.
+  void UpdateKVDIconVid(const short& used, const short& which);
 
   // ---- Style properties ----------------------------------------------------------------------
   const QARVidLayGridConstraints* GetMainDiameterGridCst() const { return &mainDiameterGridCst_; }

@@ -356,6 +356,13 @@ void QARPrtHolePanelVidWidget::ApplyToleranceButtons(int type) {
   if (type == Counterdrilled) grid->SetIndexedConstraints(At(ParmHoleCDDiameter), cdDiameterGridCst_);
 }
 
+void QARPrtHolePanelVidWidget::UpdateKVDIconVid(const short& used, const short& which) {
+  if (appStyle_ || which < 1 || which > 3) return;
+  const Child buttons[3] = {KVDMainDiameterBtn, KVDCBDiameterBtn, KVDCDDiameterBtn};
+  if (auto* button = Get<QARVidCtlButton>(buttons[which - 1]))
+    button->SetIcon(used ? "I_WLXDiameterSupportUsed.png" : "I_WLXDiameterSupport.png");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Switching the type
 // ---------------------------------------------------------------------------------------------

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "HoleWidgetScenario.h"
+#include "hole/QARPrtHolePanelVid.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/kstselectors.h"
 #include "qar/preferences.h"
@@ -443,5 +445,61 @@ INSTANTIATE_TEST_SUITE_P(Panels, HoleFixedDiameterTest,
                            return std::string(info.param.widget ? "Widget" : "Classic") +
                                   (info.param.standard ? "Standard" : "Free");
                          });
+
+}  // namespace
+
+namespace {
+
+// The annotation command, once it ran on a diameter, tells the panel whether that diameter now
+// carries an annotation: only that diameter's button changes its icon, and a panel of the
+// application style keeps its hidden buttons as they are.
+TEST_F(HoleWidgetTest, TheToleranceButtonOfTheAnnotatedDiameterShowsWhetherItIsUsed) {
+  struct Case {
+    short used, which;
+    const char* main;
+    const char* counterbore;
+    const char* counterdrill;
+  };
+  constexpr const char* kUsed = "I_WLXDiameterSupportUsed.png";
+  constexpr const char* kFree = "I_WLXDiameterSupport.png";
+  Create(true);
+  auto* widget = dynamic_cast<QARPrtHolePanelVidWidget*>(OpenWidget());
+  ASSERT_NE(widget, nullptr);
+  auto icon = [](const char* button) { return std::string(Child<QARVidCtlButton>(button)->GetIcon().str()); };
+  const std::string before[3] = {icon("KVDMainDiameterBtn"), icon("KVDCBDiameterBtn"), icon("KVDCDDiameterBtn")};
+  const Case cases[] = {{1, 0, before[0].c_str(), before[1].c_str(), before[2].c_str()},
+                        {1, 4, before[0].c_str(), before[1].c_str(), before[2].c_str()},
+                        {1, 1, kUsed, before[1].c_str(), before[2].c_str()},
+                        {1, 2, kUsed, kUsed, before[2].c_str()},
+                        {2, 3, kUsed, kUsed, kUsed},
+                        {0, 1, kFree, kUsed, kUsed},
+                        {0, 3, kFree, kUsed, kFree}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.used << " on " << c.which);
+    widget->UpdateKVDIconVid(c.used, c.which);
+    EXPECT_EQ(icon("KVDMainDiameterBtn"), c.main);
+    EXPECT_EQ(icon("KVDCBDiameterBtn"), c.counterbore);
+    EXPECT_EQ(icon("KVDCDDiameterBtn"), c.counterdrill);
+  }
+  user.Cancel();
+}
+
+TEST_F(HoleWidgetTest, AnApplicationStylePanelKeepsItsToleranceIconsWhateverTheAnnotation) {
+  Create(false);
+  auto* dialog = new QARPrtHolePanelVid(QARCommandSelector::Get().GetInnermostCommand());
+  dialog->SetAppStyleManager(1);
+  dialog->SetFeature(QARISpecObject_var(HoleSpec()));
+  dialog->InitializeWithOkCancelPreview();
+  auto* widget = dynamic_cast<QARPrtHolePanelVidWidget*>(dialog->GetApplicativeWidget());
+  ASSERT_NE(widget, nullptr);
+  auto* button = dynamic_cast<QARVidCtlButton*>(widget->RetrieveSypNamedObject("KVDMainDiameterBtn"));
+  ASSERT_NE(button, nullptr);
+  const QARString before = button->GetIcon();
+  widget->UpdateKVDIconVid(1, 1);
+  EXPECT_EQ(button->GetIcon(), before);
+  EXPECT_EQ(button->GetVisibleFlag(), 0);
+  dialog->Release();
+  user.Cancel();
+}
 
 }  // namespace
