@@ -246,6 +246,21 @@ class QARKstVidMultiSelector : public QARKstVidSelectorBase {
   void SetAssociatedGenericTable(QARKstVidGenericTable* table);
   QARKstVidGenericTable* GetAssociatedGenericTable() const;
   void InitializeAllTitlesOfColumnsInMultiTable() { table_->InitializeAllTitlesOfColumns(); }
+  // The multi-table's columns, as the generic table adds them (in the order added).
+  void AddAutoIndexColumn(const QARUnicodeString& title, int width) { table_->AddAutoIndexColumn(title, width); }
+  void AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width) {
+    table_->AddColumnForSelector(title, property, width);
+  }
+  void AddColumnForLabel(const QARUnicodeString& title, const QARString& property, int width) {
+    table_->AddColumnForLabel(title, property, width);
+  }
+  void AddColumnForParameter(const QARUnicodeString& title, const QARString& property, int width) {
+    table_->AddColumnForParameter(title, property, width);
+  }
+  void AddColumnForButton(const QARUnicodeString& title, const QARString& property, int width) {
+    table_->AddColumnForButton(title, property, width);
+  }
+  QARVidWidget* AddLabelInColumn(const QARString& property) { return table_->AddLabelInColumn(property); }
   QARVidWidget* AddSelectorInColumn(const QARString& property);
   QARVidWidget* AddButtonInColumn(const QARString& property);
   QARVidWidget* AddParameterInColumn(const QARString& property);
