@@ -173,6 +173,65 @@ TEST_F(HoleWidgetTest, ALineTheCommandSelectsRaisesNoEvent) {
   user.Cancel();
 }
 
+// The setters the command may use on the type and thread combos select the line and nothing else:
+// no event, no change of the hole; a line already selected stays so.
+TEST_F(HoleWidgetTest, TheTypeAndThreadComboSettersSelectTheirLineAndRaiseNothing) {
+  struct Case {
+    void (QARPrtHolePanelVidWidget::*set)(const int&);
+    const char* combo;
+    int line;
+  };
+  Create(true);
+  user.Click("HoleThreadBtn");
+  QARPrtHolePanelVidWidget* widget = Definition()->GetWidget();
+  const auto fingerprint = QARModelFingerprint(sample.part);
+  const size_t events = QARGetRecords(QARRecordKind::WidgetEvent).size();
+  const Case cases[] = {{&QARPrtHolePanelVidWidget::SetTaperedAnchorPointComboIndex, "ComboHoleTaperedAnchorPoint", 1},
+                        {&QARPrtHolePanelVidWidget::SetCBAnchorPointComboIndex, "ComboHoleCBAnchorPoint", 1},
+                        {&QARPrtHolePanelVidWidget::SetCDAnchorPointComboIndex, "ComboHoleCDAnchorPoint", 1},
+                        {&QARPrtHolePanelVidWidget::SetCSModeComboIndex, "ComboHoleCSMode", 2},
+                        {&QARPrtHolePanelVidWidget::SetCDModeComboIndex, "ComboHoleCDMode", 1},
+                        {&QARPrtHolePanelVidWidget::SetThreadSideComboIndex, "ComboHoleThreadSide", 1},
+                        {&QARPrtHolePanelVidWidget::SetThreadStandardComboIndex, "ComboHoleThreadStd", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.combo);
+    (widget->*c.set)(c.line);
+    (widget->*c.set)(c.line);
+    EXPECT_EQ(Child<QARVidCtlBaseCombo>(c.combo)->GetSelectedIndex(), c.line);
+  }
+  int side = -1, standard = -1;
+  widget->GetThreadSideComboIndex(side);
+  widget->GetThreadStandardComboIndex(standard);
+  EXPECT_EQ(side, 1);
+  EXPECT_EQ(standard, 0);
+  EXPECT_EQ(QARGetRecords(QARRecordKind::WidgetEvent).size(), events);
+  EXPECT_EQ(QARModelFingerprint(sample.part), fingerprint);
+  user.Cancel();
+}
+
+// A tolerance button asked for the visibility it has changes nothing unless forced; forced, or
+// given another visibility, it rebuilds its editor's constraint: one cell beside a shown button,
+// three without one.
+TEST_F(HoleWidgetTest, AToleranceButtonsVisibilityRebuildsItsEditorsPlaceOnlyOnAChangeOrWhenForced) {
+  Create(true);
+  QARPrtHolePanelVidWidget* widget = Definition()->GetWidget();
+  auto* button = Child<QARVidWidget>("KVDMainDiameterBtn");
+  ASSERT_EQ(button->GetVisibleFlag(), 1);
+  const QARVidLayGridConstraints wide(2, 12, 3, 1, 1, 1, 0, 0), narrow(2, 12, 1, 1, 1, 1, 0, 0);
+  widget->SetMainDiameterGridCst(&wide);
+  EXPECT_FALSE(widget->SetKVDMainDiamBtnVisibility(1, 0));
+  EXPECT_EQ(*widget->GetMainDiameterGridCst(), wide);
+  EXPECT_TRUE(widget->SetKVDMainDiamBtnVisibility(1, 1));
+  EXPECT_EQ(*widget->GetMainDiameterGridCst(), narrow);
+  EXPECT_TRUE(widget->SetKVDMainDiamBtnVisibility(0, 0));
+  EXPECT_EQ(button->GetVisibleFlag(), 0);
+  EXPECT_EQ(*widget->GetMainDiameterGridCst(), wide);
+  EXPECT_FALSE(widget->SetKVDCBDiamBtnVisibility(0, 0));  // a simple hole's is hidden already
+  EXPECT_EQ(Child<QARVidWidget>("KVDCBDiameterBtn")->GetVisibleFlag(), 0);
+  EXPECT_EQ(widget->GetCBDiameterGridCst()->GetRowSpan(), 3);
+  user.Cancel();
+}
+
 TEST_F(HoleWidgetTest, ACountersinkModeChangeWritesTheDiameterTheOldModeDerived) {
   Create(true);
   user.Type("ParmHoleMainDiameter", "10");
