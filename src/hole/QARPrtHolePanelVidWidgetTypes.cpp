@@ -335,11 +335,9 @@ void QARPrtHolePanelVidWidget::SetComboPictures() {
 // The tolerance buttons of the new type; the diameter editors span the cells a hidden button
 // leaves.
 void QARPrtHolePanelVidWidget::ApplyToleranceButtons(int type) {
-  if (appStyle_) {
-    Show({KVDMainDiameterBtn, KVDCBDiameterBtn, KVDCDDiameterBtn}, false);
-    return;
-  }
-  const bool shown[3] = {type != Tapered && type != Countersunk, type == Counterbored, type == Counterdrilled};
+  // The application style shows no tolerance button: every diameter editor spans three cells.
+  const bool shown[3] = {!appStyle_ && type != Tapered && type != Countersunk, !appStyle_ && type == Counterbored,
+                         !appStyle_ && type == Counterdrilled};
   for (int diameter = 0; diameter < 3; ++diameter) SetToleranceButtonVisibility(diameter, shown[diameter], 1);
   RefreshSpecGrid(type, 1);
 }
@@ -375,7 +373,8 @@ bool QARPrtHolePanelVidWidget::SetToleranceButtonVisibility(int diameter, unsign
 void QARPrtHolePanelVidWidget::RefreshSpecGrid(int type, unsigned char main) {
   auto* grid = dynamic_cast<QARVidLayGrid*>(RetrieveSypNamedObject("HoleSpecGrid"));
   if (!grid) return;
-  if (main == 1 && At(ParmHoleMainDiameter)) grid->SetIndexedConstraints(At(ParmHoleMainDiameter), mainDiameterGridCst_);
+  if (main == 1 && At(ParmHoleMainDiameter))
+    grid->SetIndexedConstraints(At(ParmHoleMainDiameter), mainDiameterGridCst_);
   if (type == Counterbored && At(ParmHoleCBDiameter))
     grid->SetIndexedConstraints(At(ParmHoleCBDiameter), cbDiameterGridCst_);
   if (type == Counterdrilled && At(ParmHoleCDDiameter))

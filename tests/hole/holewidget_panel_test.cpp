@@ -510,8 +510,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, HoleFixedDiameterTest,
 namespace {
 
 // The annotation command, once it ran on a diameter, tells the panel whether that diameter now
-// carries an annotation: only that diameter's button changes its icon, and a panel of the
-// application style keeps its hidden buttons as they are.
+// carries an annotation: only that diameter's button changes its icon.
 TEST_F(HoleWidgetTest, TheToleranceButtonOfTheAnnotatedDiameterShowsWhetherItIsUsed) {
   struct Case {
     short used, which;
@@ -543,6 +542,8 @@ TEST_F(HoleWidgetTest, TheToleranceButtonOfTheAnnotatedDiameterShowsWhetherItIsU
   user.Cancel();
 }
 
+// A panel of the application style shows no tolerance button, its main-diameter editor spans the
+// three cells from the start, and the annotation's answer changes no icon.
 TEST_F(HoleWidgetTest, AnApplicationStylePanelKeepsItsToleranceIconsWhateverTheAnnotation) {
   Create(false);
   auto* dialog = new QARPrtHolePanelVid(QARCommandSelector::Get().GetInnermostCommand());
@@ -557,6 +558,7 @@ TEST_F(HoleWidgetTest, AnApplicationStylePanelKeepsItsToleranceIconsWhateverTheA
   widget->UpdateKVDIconVid(1, 1);
   EXPECT_EQ(button->GetIcon(), before);
   EXPECT_EQ(button->GetVisibleFlag(), 0);
+  EXPECT_EQ(widget->GetMainDiameterGridCst()->GetRowSpan(), 3);
   dialog->Release();
   user.Cancel();
 }

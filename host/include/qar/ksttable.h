@@ -141,7 +141,7 @@ class QARKstVidGenericTable : public QARVidCtl {
     QARUnicodeString tooltip;
     QARUnicodeString longHelp;
     int width;
-    std::vector<QARVidWidget*> cells;  // one reference each; row r at position r - 1
+    std::vector<QARVidWidget*> cells;     // one reference each; row r at position r - 1
     std::vector<QARVidWidget*> captions;  // a button column's, beside cells (null: none); one reference each
   };
   // Releases the cell of column at position (from 0), with its caption.
