@@ -174,6 +174,7 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void GetLimitTypeComboIndex(int& index) const { index = Selected(ComboHoleLimitType); }
   void GetThreadBottomTypeComboIndex(int& index) const { index = Selected(ComboHoleThreadDepth); }
   void GetThreadSideComboIndex(int& index) const { index = Selected(ComboHoleThreadSide); }
+  void GetThreadStandardComboIndex(int& index) const { index = Selected(ComboHoleThreadStd); }
   // ---- Geometric standards: one combo per type (0 to 4), line 0 for no standard ---------------
   // The text of the selected line of the type's combo; empty for another type or a missing combo.
   void GetGeometricSelectedStandardNameInCombo(const int& type, QARUnicodeString& name) const;
@@ -204,6 +205,13 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void SetBottomThreadCombo(const int& index) { SelectLine(ComboHoleThreadDepth, index); }
   void SetLimitTypeComboIndex(const int& index) { SelectLine(ComboHoleLimitType, index); }
   void SetBottomTypeComboIndex(const int& index) { SelectLine(ComboHoleBottomType, index); }
+  void SetTaperedAnchorPointComboIndex(const int& index) { SelectLine(ComboHoleTaperedAnchorPoint, index); }
+  void SetCBAnchorPointComboIndex(const int& index) { SelectLine(ComboHoleCBAnchorPoint, index); }
+  void SetCDAnchorPointComboIndex(const int& index) { SelectLine(ComboHoleCDAnchorPoint, index); }
+  void SetCSModeComboIndex(const int& index) { SelectLine(ComboHoleCSMode, index); }
+  void SetCDModeComboIndex(const int& index) { SelectLine(ComboHoleCDMode, index); }
+  void SetThreadSideComboIndex(const int& index) { SelectLine(ComboHoleThreadSide, index); }
+  void SetThreadStandardComboIndex(const int& index) { SelectLine(ComboHoleThreadStd, index); }
   void RefreshCSHoleFrameVid();
   void RefreshCDHoleFrameVid();
   // The thread section after the command's change: the label states, the standard's line and, while
@@ -211,6 +219,24 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void RefreshThreadVidFrame();
   // The thread-standard combo back on its last line ("No_Standard").
   void ResetThreadStandardComboVid();
+  // Shows (1) or hides (0) a diameter's tolerance button and gives its editor the cells the button
+  // leaves (span 1 beside a shown button, 3 without); nothing, and false, when the button already
+  // is so, unless forced. A missing button counts as shown.
+  bool SetKVDMainDiamBtnVisibility(unsigned char show, unsigned char force) {
+    return SetToleranceButtonVisibility(0, show, force);
+  }
+  bool SetKVDCBDiamBtnVisibility(unsigned char show, unsigned char force) {
+    return SetToleranceButtonVisibility(1, show, force);
+  }
+  bool SetKVDCDDiamBtnVisibility(unsigned char show, unsigned char force) {
+    return SetToleranceButtonVisibility(2, show, force);
+  }
+  // Gives the grid "HoleSpecGrid" the main diameter's constraint (main 1) and the type's own
+  // diameter's (counterbored, counterdrilled).
+  void RefreshSpecGrid(int type, unsigned char main);
+  // The icon of tolerance button which (1 main, 2 counterbore, 3 counterdrill diameter): whether
+  // that diameter now carries an annotation (used not 0). Nothing under the application style.
+  void UpdateKVDIconVid(const short& used, const short& which);
 
   // ---- Style properties ----------------------------------------------------------------------
   const QARVidLayGridConstraints* GetMainDiameterGridCst() const { return &mainDiameterGridCst_; }
@@ -294,6 +320,8 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void RefreshTypeCombos(int type);
   void SetComboPictures();
   void ApplyToleranceButtons(int type);
+  // The visibility of the tolerance button of diameter 0 main, 1 counterbore, 2 counterdrill.
+  bool SetToleranceButtonVisibility(int diameter, unsigned char show, unsigned char force);
 
   // ---- Rows (QARPrtHolePanelVidWidgetRows.cpp) ----
   void InitializeHoleMainSpecifications();

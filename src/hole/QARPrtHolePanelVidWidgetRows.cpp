@@ -76,14 +76,14 @@ void QARPrtHolePanelVidWidget::InitializeHoleMainSpecifications() {
   if (auto* button = Get<QARVidCtlButton>(KVDMainDiameterBtn); button && !appStyle_)
     button->SetTooltipShortHelp(message("KVDBtnHelp"));
   if (!modeler->GetPositioningSketch() && At(SketchPositionBtn)) At(SketchPositionBtn)->SetEnableFlag(0);
-  Label(LabelHoleMainDiameter, "LabelHoleMainDiameter");
-  Label(LabelHoleMainDepth, "LabelHoleMainDepth");
+  Label(LabelHoleMainDiameter, "LabelMainDiameter");
+  Label(LabelHoleMainDepth, "LabelMainDepth");
   SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDiameter), isReadOnly(hole->GetDiameterParm()) ? 0 : 1);
   SetEnableDisableLabel(Get<QARVidGPLabel>(LabelHoleMainDepth), isReadOnly(management->GetMainDepthParm()) ? 0 : 1);
   InitializeVidFrameParameter(this, hole->GetDiameterParm().get(), Get<QARVidCtl>(ParmHoleMainDiameter),
-                              "HoleMainDiameterEditor", QARQvo::QARQvoNoLabel);
+                              "MainDiamEditor", QARQvo::QARQvoNoLabel);
   InitializeVidFrameParameter(this, management->GetMainDepthParm().get(), Get<QARVidCtl>(ParmHoleMainDepth),
-                              "HoleMainDepthEditor", QARQvo::QARQvoNoLabel);
+                              "MainDepthEditor", QARQvo::QARQvoNoLabel);
   if (At(SketchPositionBtn)) At(SketchPositionBtn)->SetTooltipShortHelp(message("SketchPositionBtnHelp"));
   Label(LabelHolePosition, "LabelSketchPosition");
 }

@@ -259,34 +259,13 @@ void QARPrtHolePanelVidWidget::ManageHoleGeomStandard(int type) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtHolePanelVidWidget::ManageToleranceButtonsOfStandard(int type, bool hide) {
   if (appStyle_) return;
-  struct Diameter {
-    Child button;
-    int row;
-    void (Widget::*set)(const QARVidLayGridConstraints*);
-    Child frame;
-    bool ofType;
-  };
-  const Diameter diameters[] = {{KVDMainDiameterBtn, 12, &Widget::SetMainDiameterGridCst, ParmHoleMainDiameter, true},
-                                {KVDCBDiameterBtn, 29, &Widget::SetCBDiameterGridCst, ParmHoleCBDiameter, type == 2},
-                                {KVDCDDiameterBtn, 45, &Widget::SetCDDiameterGridCst, ParmHoleCDDiameter, type == 4}};
+  const bool ofType[3] = {true, type == 2, type == 4};  // counterbored, counterdrilled
   bool changed = false;
-  for (const Diameter& d : diameters) {
-    if (!d.ofType) continue;
-    QARVidWidget* button = At(d.button);
-    const bool hidden = button && button->GetVisibleFlag() == 0;
-    if (hide ? (button && hidden) : !(button && hidden)) continue;
-    Show(d.button, !hide);
-    const QARVidLayGridConstraints place(2, d.row, hide ? 3 : 1, 1, 1, 1, 0, 0);
-    (this->*d.set)(&place);
-    changed = true;
-  }
+  for (int diameter = 0; diameter < 3; ++diameter)
+    if (ofType[diameter]) changed = SetToleranceButtonVisibility(diameter, hide ? 0 : 1, 0) || changed;
   if (!changed) return;
   if (!hide) return ApplyToleranceButtons(type);
-  auto* grid = dynamic_cast<QARVidLayGrid*>(RetrieveSypNamedObject("HoleSpecGrid"));
-  if (!grid) return;
-  if (At(ParmHoleMainDiameter)) grid->SetIndexedConstraints(At(ParmHoleMainDiameter), mainDiameterGridCst_);
-  if (type == 2 && At(ParmHoleCBDiameter)) grid->SetIndexedConstraints(At(ParmHoleCBDiameter), cbDiameterGridCst_);
-  if (type == 4 && At(ParmHoleCDDiameter)) grid->SetIndexedConstraints(At(ParmHoleCDDiameter), cdDiameterGridCst_);
+  RefreshSpecGrid(type, 1);
 }
 
 void QARPrtHolePanelVidWidget::RefreshVidAfterChangeOfGemetricStandard() {

@@ -335,25 +335,57 @@ void QARPrtHolePanelVidWidget::SetComboPictures() {
 // The tolerance buttons of the new type; the diameter editors span the cells a hidden button
 // leaves.
 void QARPrtHolePanelVidWidget::ApplyToleranceButtons(int type) {
-  if (appStyle_) {
-    Show({KVDMainDiameterBtn, KVDCBDiameterBtn, KVDCDDiameterBtn}, false);
-    return;
-  }
-  const bool shown[3] = {type != Tapered && type != Countersunk, type == Counterbored, type == Counterdrilled};
-  const Child buttons[3] = {KVDMainDiameterBtn, KVDCBDiameterBtn, KVDCDDiameterBtn};
-  const int rows[3] = {12, 29, 45};
-  void (Widget::*setters[3])(const QARVidLayGridConstraints*) = {
-      &Widget::SetMainDiameterGridCst, &Widget::SetCBDiameterGridCst, &Widget::SetCDDiameterGridCst};
-  for (int i = 0; i < 3; ++i) {
-    Show(buttons[i], shown[i]);
-    const QARVidLayGridConstraints place(2, rows[i], shown[i] ? 1 : 3, 1, 1, 1, 0, 0);
-    (this->*setters[i])(&place);
-  }
+  // The application style shows no tolerance button: every diameter editor spans three cells.
+  const bool shown[3] = {!appStyle_ && type != Tapered && type != Countersunk, !appStyle_ && type == Counterbored,
+                         !appStyle_ && type == Counterdrilled};
+  for (int diameter = 0; diameter < 3; ++diameter) SetToleranceButtonVisibility(diameter, shown[diameter], 1);
+  RefreshSpecGrid(type, 1);
+}
+
+namespace {
+
+// The tolerance buttons by diameter (main, counterbore, counterdrill): the button, the grid row of
+// its diameter's editor, the constraint's setter and that editor.
+struct ToleranceButton {
+  QARPrtHolePanelVidWidget::Child button;
+  int row;
+  void (QARPrtHolePanelVidWidget::*set)(const QARVidLayGridConstraints*);
+};
+constexpr ToleranceButton kToleranceButtons[3] = {
+    {QARPrtHolePanelVidWidget::KVDMainDiameterBtn, 12, &QARPrtHolePanelVidWidget::SetMainDiameterGridCst},
+    {QARPrtHolePanelVidWidget::KVDCBDiameterBtn, 29, &QARPrtHolePanelVidWidget::SetCBDiameterGridCst},
+    {QARPrtHolePanelVidWidget::KVDCDDiameterBtn, 45, &QARPrtHolePanelVidWidget::SetCDDiameterGridCst}};
+
+}  // namespace
+
+bool QARPrtHolePanelVidWidget::SetToleranceButtonVisibility(int diameter, unsigned char show, unsigned char force) {
+  const ToleranceButton& tolerance = kToleranceButtons[diameter];
+  QARVidWidget* button = At(tolerance.button);
+  const int visible = button ? button->GetVisibleFlag() : 1;
+  if (visible == show && !force) return false;
+  if (button) button->SetVisibleFlag(show);
+  // A hidden button leaves its diameter's editor three cells.
+  const QARVidLayGridConstraints place(2, tolerance.row, show == 1 ? 1 : 3, 1, 1, 1, 0, 0);
+  (this->*tolerance.set)(&place);
+  return true;
+}
+
+void QARPrtHolePanelVidWidget::RefreshSpecGrid(int type, unsigned char main) {
   auto* grid = dynamic_cast<QARVidLayGrid*>(RetrieveSypNamedObject("HoleSpecGrid"));
   if (!grid) return;
-  grid->SetIndexedConstraints(At(ParmHoleMainDiameter), mainDiameterGridCst_);
-  if (type == Counterbored) grid->SetIndexedConstraints(At(ParmHoleCBDiameter), cbDiameterGridCst_);
-  if (type == Counterdrilled) grid->SetIndexedConstraints(At(ParmHoleCDDiameter), cdDiameterGridCst_);
+  if (main == 1 && At(ParmHoleMainDiameter))
+    grid->SetIndexedConstraints(At(ParmHoleMainDiameter), mainDiameterGridCst_);
+  if (type == Counterbored && At(ParmHoleCBDiameter))
+    grid->SetIndexedConstraints(At(ParmHoleCBDiameter), cbDiameterGridCst_);
+  if (type == Counterdrilled && At(ParmHoleCDDiameter))
+    grid->SetIndexedConstraints(At(ParmHoleCDDiameter), cdDiameterGridCst_);
+}
+
+void QARPrtHolePanelVidWidget::UpdateKVDIconVid(const short& used, const short& which) {
+  if (appStyle_ || which < 1 || which > 3) return;
+  const Child buttons[3] = {KVDMainDiameterBtn, KVDCBDiameterBtn, KVDCDDiameterBtn};
+  if (auto* button = Get<QARVidCtlButton>(buttons[which - 1]))
+    button->SetIcon(used ? "I_WLXDiameterSupportUsed.png" : "I_WLXDiameterSupport.png");
 }
 
 // ---------------------------------------------------------------------------------------------

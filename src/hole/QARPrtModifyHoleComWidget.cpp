@@ -13,6 +13,7 @@
 #include "hole/QARPrtHolePanelVid.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "hole/QARPrtModifyHoleCom.h"
+#include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/errors.h"
@@ -327,15 +328,19 @@ void QARPrtModifyHoleCom::ModifyThreadBottomTypeVid(QARBaseUnknown*, QARSYPEvent
     return SendToSelf(new QARPrtThdHoleBottomLimitNotification());
   }
   if (line != 0 && line != 1) return;
+  // The thread goes down to the support's depth only when the hole lets its thread depth follow
+  // the depth: refused, the user is told and the combo shows the bottom the hole keeps.
+  if (line == 1 && FAILED(modeler->ResynchronizeThreadDepth())) {
+    QARPrtModifyHolePanel::ShowThreadDepthWarning();
+    widget_->SetBottomThreadCombo(old);
+    return;
+  }
   hole_->SetThreadBottomElement(QARISpecObject_var());
   WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
   widget_->SetBottomThreadSelector(QARISpecObject_var());
   hole_->SetThreadBottomType(line);
   WriteHoleOption(hole_.get(), "put_BottomLimitType", line);
-  if (line == 1) {
-    modeler->ResynchronizeThreadDepth();
-    RecordParameter(hole_->GetThreadDepthParm());
-  }
+  if (line == 1) RecordParameter(hole_->GetThreadDepthParm());
   ManageBottomManip(line == 0);
   if (old == 2) AcceptBotLimAgent();
   widget_->RefreshThreadVidFrame();

@@ -17,15 +17,19 @@ class HoleWidgetTest : public HoleScenarioTest {
     QARSetVidDisplayRequired(widget);
     ASSERT_NE(CreateOnTop(), nullptr);
   }
-  // The named child of the open widget panel's widget, whichever command opened it.
-  template <class Control>
-  static Control* Child(const char* name) {
+  // The widget of the open widget panel, whichever command opened it.
+  static QARVidCtl* OpenWidget() {
     for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
       for (QARCommand* child : command->GetChildren())
         if (auto* panel = dynamic_cast<QARVidFraDialog*>(child); panel && panel->GetVisibleFlag())
-          if (auto* widget = dynamic_cast<QARVidCtl*>(panel->GetApplicativeWidget()))
-            return dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name));
+          if (auto* widget = dynamic_cast<QARVidCtl*>(panel->GetApplicativeWidget())) return widget;
     return nullptr;
+  }
+  // The named child of the open widget panel's widget.
+  template <class Control>
+  static Control* Child(const char* name) {
+    QARVidCtl* widget = OpenWidget();
+    return widget ? dynamic_cast<Control*>(widget->RetrieveSypNamedObject(name)) : nullptr;
   }
   static bool Raised(const char* event) {
     const auto events = QARGetRecords(QARRecordKind::WidgetEvent);

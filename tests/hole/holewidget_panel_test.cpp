@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "HoleWidgetScenario.h"
+#include "hole/QARPrtHolePanelVid.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/kstselectors.h"
 #include "qar/preferences.h"
@@ -168,6 +170,65 @@ TEST_F(HoleWidgetTest, ALineTheCommandSelectsRaisesNoEvent) {
   EXPECT_FALSE(Raised("QARPrtVidHoleBottomTypeModificationOutUI"));
   EXPECT_EQ(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitType(), 0);
   EXPECT_EQ(Hole()->GetBottomType(), 0);
+  user.Cancel();
+}
+
+// The setters the command may use on the type and thread combos select the line and nothing else:
+// no event, no change of the hole; a line already selected stays so.
+TEST_F(HoleWidgetTest, TheTypeAndThreadComboSettersSelectTheirLineAndRaiseNothing) {
+  struct Case {
+    void (QARPrtHolePanelVidWidget::*set)(const int&);
+    const char* combo;
+    int line;
+  };
+  Create(true);
+  user.Click("HoleThreadBtn");
+  QARPrtHolePanelVidWidget* widget = Definition()->GetWidget();
+  const auto fingerprint = QARModelFingerprint(sample.part);
+  const size_t events = QARGetRecords(QARRecordKind::WidgetEvent).size();
+  const Case cases[] = {{&QARPrtHolePanelVidWidget::SetTaperedAnchorPointComboIndex, "ComboHoleTaperedAnchorPoint", 1},
+                        {&QARPrtHolePanelVidWidget::SetCBAnchorPointComboIndex, "ComboHoleCBAnchorPoint", 1},
+                        {&QARPrtHolePanelVidWidget::SetCDAnchorPointComboIndex, "ComboHoleCDAnchorPoint", 1},
+                        {&QARPrtHolePanelVidWidget::SetCSModeComboIndex, "ComboHoleCSMode", 2},
+                        {&QARPrtHolePanelVidWidget::SetCDModeComboIndex, "ComboHoleCDMode", 1},
+                        {&QARPrtHolePanelVidWidget::SetThreadSideComboIndex, "ComboHoleThreadSide", 1},
+                        {&QARPrtHolePanelVidWidget::SetThreadStandardComboIndex, "ComboHoleThreadStd", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.combo);
+    (widget->*c.set)(c.line);
+    (widget->*c.set)(c.line);
+    EXPECT_EQ(Child<QARVidCtlBaseCombo>(c.combo)->GetSelectedIndex(), c.line);
+  }
+  int side = -1, standard = -1;
+  widget->GetThreadSideComboIndex(side);
+  widget->GetThreadStandardComboIndex(standard);
+  EXPECT_EQ(side, 1);
+  EXPECT_EQ(standard, 0);
+  EXPECT_EQ(QARGetRecords(QARRecordKind::WidgetEvent).size(), events);
+  EXPECT_EQ(QARModelFingerprint(sample.part), fingerprint);
+  user.Cancel();
+}
+
+// A tolerance button asked for the visibility it has changes nothing unless forced; forced, or
+// given another visibility, it rebuilds its editor's constraint: one cell beside a shown button,
+// three without one.
+TEST_F(HoleWidgetTest, AToleranceButtonsVisibilityRebuildsItsEditorsPlaceOnlyOnAChangeOrWhenForced) {
+  Create(true);
+  QARPrtHolePanelVidWidget* widget = Definition()->GetWidget();
+  auto* button = Child<QARVidWidget>("KVDMainDiameterBtn");
+  ASSERT_EQ(button->GetVisibleFlag(), 1);
+  const QARVidLayGridConstraints wide(2, 12, 3, 1, 1, 1, 0, 0), narrow(2, 12, 1, 1, 1, 1, 0, 0);
+  widget->SetMainDiameterGridCst(&wide);
+  EXPECT_FALSE(widget->SetKVDMainDiamBtnVisibility(1, 0));
+  EXPECT_EQ(*widget->GetMainDiameterGridCst(), wide);
+  EXPECT_TRUE(widget->SetKVDMainDiamBtnVisibility(1, 1));
+  EXPECT_EQ(*widget->GetMainDiameterGridCst(), narrow);
+  EXPECT_TRUE(widget->SetKVDMainDiamBtnVisibility(0, 0));
+  EXPECT_EQ(button->GetVisibleFlag(), 0);
+  EXPECT_EQ(*widget->GetMainDiameterGridCst(), wide);
+  EXPECT_FALSE(widget->SetKVDCBDiamBtnVisibility(0, 0));  // a simple hole's is hidden already
+  EXPECT_EQ(Child<QARVidWidget>("KVDCBDiameterBtn")->GetVisibleFlag(), 0);
+  EXPECT_EQ(widget->GetCBDiameterGridCst()->GetRowSpan(), 3);
   user.Cancel();
 }
 
@@ -443,5 +504,63 @@ INSTANTIATE_TEST_SUITE_P(Panels, HoleFixedDiameterTest,
                            return std::string(info.param.widget ? "Widget" : "Classic") +
                                   (info.param.standard ? "Standard" : "Free");
                          });
+
+}  // namespace
+
+namespace {
+
+// The annotation command, once it ran on a diameter, tells the panel whether that diameter now
+// carries an annotation: only that diameter's button changes its icon.
+TEST_F(HoleWidgetTest, TheToleranceButtonOfTheAnnotatedDiameterShowsWhetherItIsUsed) {
+  struct Case {
+    short used, which;
+    const char* main;
+    const char* counterbore;
+    const char* counterdrill;
+  };
+  constexpr const char* kUsed = "I_WLXDiameterSupportUsed.png";
+  constexpr const char* kFree = "I_WLXDiameterSupport.png";
+  Create(true);
+  auto* widget = dynamic_cast<QARPrtHolePanelVidWidget*>(OpenWidget());
+  ASSERT_NE(widget, nullptr);
+  auto icon = [](const char* button) { return std::string(Child<QARVidCtlButton>(button)->GetIcon().str()); };
+  const std::string before[3] = {icon("KVDMainDiameterBtn"), icon("KVDCBDiameterBtn"), icon("KVDCDDiameterBtn")};
+  const Case cases[] = {{1, 0, before[0].c_str(), before[1].c_str(), before[2].c_str()},
+                        {1, 4, before[0].c_str(), before[1].c_str(), before[2].c_str()},
+                        {1, 1, kUsed, before[1].c_str(), before[2].c_str()},
+                        {1, 2, kUsed, kUsed, before[2].c_str()},
+                        {2, 3, kUsed, kUsed, kUsed},
+                        {0, 1, kFree, kUsed, kUsed},
+                        {0, 3, kFree, kUsed, kFree}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.used << " on " << c.which);
+    widget->UpdateKVDIconVid(c.used, c.which);
+    EXPECT_EQ(icon("KVDMainDiameterBtn"), c.main);
+    EXPECT_EQ(icon("KVDCBDiameterBtn"), c.counterbore);
+    EXPECT_EQ(icon("KVDCDDiameterBtn"), c.counterdrill);
+  }
+  user.Cancel();
+}
+
+// A panel of the application style shows no tolerance button, its main-diameter editor spans the
+// three cells from the start, and the annotation's answer changes no icon.
+TEST_F(HoleWidgetTest, AnApplicationStylePanelKeepsItsToleranceIconsWhateverTheAnnotation) {
+  Create(false);
+  auto* dialog = new QARPrtHolePanelVid(QARCommandSelector::Get().GetInnermostCommand());
+  dialog->SetAppStyleManager(1);
+  dialog->SetFeature(QARISpecObject_var(HoleSpec()));
+  dialog->InitializeWithOkCancelPreview();
+  auto* widget = dynamic_cast<QARPrtHolePanelVidWidget*>(dialog->GetApplicativeWidget());
+  ASSERT_NE(widget, nullptr);
+  auto* button = dynamic_cast<QARVidCtlButton*>(widget->RetrieveSypNamedObject("KVDMainDiameterBtn"));
+  ASSERT_NE(button, nullptr);
+  const QARString before = button->GetIcon();
+  widget->UpdateKVDIconVid(1, 1);
+  EXPECT_EQ(button->GetIcon(), before);
+  EXPECT_EQ(button->GetVisibleFlag(), 0);
+  EXPECT_EQ(widget->GetMainDiameterGridCst()->GetRowSpan(), 3);
+  dialog->Release();
+  user.Cancel();
+}
 
 }  // namespace

@@ -253,6 +253,24 @@ TEST_F(HoleWidgetStandardTest, TheThreadRowsFollowTheBottomAndTheThreadButton) {
   user.Cancel();
 }
 
+// A thread that cannot follow the depth (its depth is read-only) cannot go down to the support's
+// depth: the user is told, the combo shows the bottom the hole keeps, and the hole is unchanged.
+TEST_F(HoleWidgetStandardTest, AThreadDepthThatCannotFollowTheDepthKeepsTheThreadsBottom) {
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  QARINewHole_var hole(Hole());
+  hole->GetThreadDepthParm()->SetReadOnly(QARQvo::True);
+  const auto fingerprint = QARModelFingerprint(sample.part);
+  const double depth = hole->GetThreadDepth();
+  user.Select("ComboHoleThreadDepth", "Support Depth");
+  EXPECT_EQ(ShownKeys(), Lines{"QARPrtModifyHolePanel.Warningsd1.Message"});
+  EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboHoleThreadDepth")->GetSelectedIndex(), 0);
+  EXPECT_EQ(hole->GetThreadBottomType(), 0);
+  EXPECT_DOUBLE_EQ(hole->GetThreadDepth(), depth);
+  EXPECT_EQ(QARModelFingerprint(sample.part), fingerprint);
+  user.Cancel();
+}
+
 // The positioning sketch edited from the widget: the selectors' 3D indicators are hidden while the
 // sketcher runs and shown again once the edition ends, back in the panel's state.
 TEST_F(HoleWidgetStandardTest, TheSelectorIndicatorsGiveWayWhileThePositioningSketchIsEdited) {

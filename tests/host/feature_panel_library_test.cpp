@@ -300,6 +300,71 @@ TEST_F(FeaturePanelLibraryTest, FieldsPutTheirObjectsInTheHighlightedSetAndTakeT
   EXPECT_EQ(hso->GetElement(1), box_.sketch);
 }
 
+// A field highlights what enters it and takes out, when it leaves, only what it put there itself:
+// an object the command highlighted stays, a field without automatic addition changes nothing,
+// and a list highlights its entries once, through the list and not through its items.
+TEST_F(FeaturePanelLibraryTest, FieldsHighlightWhatEntersThemAndTakeOutOnlyWhatTheyPutThere) {
+  QARFrmEditor* editor = QARFrmEditor::OpenEditor(box_.part);
+  QARHSO* hso = editor->GetHSO();
+  auto designating = [&](QARBaseUnknown* object) {
+    int count = 0;
+    for (int i = 1; i <= hso->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+      count += (path ? path->GetLeafElement() : hso->GetElement(i)) == object ? 1 : 0;
+    }
+    return count;
+  };
+  auto support = Make<QARKstVidSelector>("SupportSelector");
+  EXPECT_EQ(support->GetAutomaticAddInHSO(), 1);
+  support->AddElement(box_.pad);
+  ASSERT_EQ(hso->GetSize(), 1);
+  auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(1));
+  ASSERT_NE(path, nullptr);
+  EXPECT_EQ((*path)[0], box_.part);
+  support->AddElement(box_.sketch);
+  EXPECT_EQ(designating(box_.pad), 0);
+  EXPECT_EQ(designating(box_.sketch), 1);
+
+  // The command's own highlight is not the field's to take out.
+  hso->AddElement(box_.pad);
+  support->AddElement(box_.pad);
+  support->RemoveElement();
+  EXPECT_EQ(designating(box_.pad), 1);
+  EXPECT_EQ(designating(box_.sketch), 0);
+  hso->RemoveElement(box_.pad);
+
+  // Turned off, the field leaves the set alone; what it put there before goes with its object.
+  support->AddElement(box_.sketch);
+  support->SetAutomaticAddInHSO(0);
+  support->AddElement(box_.pad);
+  EXPECT_EQ(designating(box_.pad), 0);
+  EXPECT_EQ(designating(box_.sketch), 0);
+
+  auto faces = Make<QARKstVidMultiSelector>("FacesSelector");
+  const QARSpecObject_var top = Face("Top"), side = Face("Side");
+  faces->AddObjectToMultiSelector(top.get());
+  faces->AddObjectToMultiSelector(top.get());
+  faces->AddObjectToMultiSelector(nullptr);
+  EXPECT_EQ(hso->GetSize(), 1);
+  faces->RemoveObjectFromMultiSelector(top.get());
+  EXPECT_EQ(designating(top.get()), 1);  // still listed once
+  faces->ReplaceObjectBy(top.get(), side.get());
+  EXPECT_EQ(designating(top.get()), 0);
+  EXPECT_EQ(designating(side.get()), 1);
+  faces->EmptyListObject();
+  EXPECT_EQ(hso->GetSize(), 0);
+
+  // A field that goes takes its highlights with it.
+  faces->SetObjectList([&] {
+    QARListValQARBaseUnknown_var list;
+    list.Append(side.get());
+    return list;
+  }());
+  EXPECT_EQ(designating(side.get()), 1);
+  faces = nullptr;
+  EXPECT_EQ(hso->GetSize(), 0);
+}
+
 TEST_F(FeaturePanelLibraryTest, RowDeletedInTheMultiTableIsWhatTheRemoveHandlerReads) {
   auto faces = Make<QARKstVidMultiSelector>("FaceToLimit");
   auto a = Face("Face.1"), b = Face("Face.2");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qar/kstselectors.h"
@@ -230,6 +231,39 @@ TEST_F(KstSelectorsTest, MultiTableShowsTheListInItsMainSelectorColumn) {
   EXPECT_EQ(faces->GetAssociatedGenericTable(), nullptr);
 }
 
+// A panel lays out the multi-table through the multi-selector itself, as the remove-face panel's
+// limited faces: the columns come in the order added, each of its kind, title and width.
+TEST_F(KstSelectorsTest, MultiSelectorAddsTheColumnsOfItsMultiTable) {
+  auto faces = Make<QARKstVidMultiSelector>("FaceToLimitSelector");
+  faces->AddAutoIndexColumn("No.", 20);
+  faces->AddColumnForSelector("Face", "Face_To_Limit", 90);
+  faces->AddColumnForLabel("Kind", "Kind", 60);
+  faces->AddColumnForParameter("Offset", "Offset", 70);
+  faces->AddColumnForButton("Invert", "Invert_Direction", 40);
+  QARKstVidGenericTable* table = faces->GetMultiTable();
+  using Kind = QARKstVidGenericTable::ColumnKind;
+  const std::vector<std::pair<Kind, std::string>> expected = {{Kind::AutoIndexColumn, "Auto_Index"},
+                                                              {Kind::SelectorColumn, "Face_To_Limit"},
+                                                              {Kind::LabelColumn, "Kind"},
+                                                              {Kind::ParameterColumn, "Offset"},
+                                                              {Kind::ButtonColumn, "Invert_Direction"}};
+  ASSERT_EQ(table->GetNumberOfColumns(), 5);
+  for (int column = 1; column <= 5; ++column) {
+    EXPECT_EQ(table->GetColumnKind(column), expected[column - 1].first) << column;
+    EXPECT_EQ(table->GetColumnProperty(column).str(), expected[column - 1].second) << column;
+  }
+  EXPECT_EQ(table->GetColumnWidth("Auto_Index"), 20);
+  EXPECT_EQ(table->GetColumnWidth("Invert_Direction"), 40);
+  faces->InitializeAllTitlesOfColumnsInMultiTable();
+  EXPECT_EQ(table->GetColumnTitle("Face_To_Limit").str(), "Face");
+
+  EXPECT_TRUE(dynamic_cast<QARKstVidLabel*>(faces->AddLabelInColumn("Kind")));
+  EXPECT_TRUE(dynamic_cast<QARKstVidParameterFrame*>(faces->AddParameterInColumn("Offset")));
+  EXPECT_EQ(faces->AddLabelInColumn("Face_To_Limit"), nullptr);
+  EXPECT_EQ(faces->GetNumberOfRowsInMultiTable(), 1);
+  EXPECT_NE(faces->GetItemAtRowWithPropertyInMultiTable(1, "Auto_Index"), nullptr);
+}
+
 class KstTableTest : public KstSelectorsTest {
  protected:
   void SetUp() override {
@@ -295,6 +329,37 @@ TEST_F(KstTableTest, ClickingACellMakesItCurrentAndRaisesTheEventOfItsKind) {
   ASSERT_TRUE(table_->GetRowAndColumnItem(row, column));
   EXPECT_EQ(row, 1);
   EXPECT_EQ(column, 2);
+}
+
+// A row of a button column takes a button, then a label: the label is the button's caption, in
+// the same row, not a cell of its own; a click on the row is the button's, and the caption goes
+// with its row.
+TEST_F(KstTableTest, ALabelAddedToAButtonColumnIsTheCaptionOfItsLastButton) {
+  table_->AddColumnForButton("Type", "Type", 60);
+  spy_->Listen(table_.get(), QARKstVidGenericTable::QARKstVidGenericTableClickInButton());
+  EXPECT_EQ(table_->AddLabelInColumn("Type"), nullptr);  // no button to caption yet
+  QARVidWidget* first = table_->AddButtonInColumn("Type");
+  auto* caption = dynamic_cast<QARKstVidLabel*>(table_->AddLabelInColumn("Type"));
+  ASSERT_NE(caption, nullptr);
+  caption->SetText("Simple");
+  EXPECT_EQ(table_->AddLabelInColumn("Type"), nullptr);  // that button has its caption
+  EXPECT_EQ(caption->GetFather(), first);
+  EXPECT_EQ(table_->GetNumberOfRows(), 1);
+  EXPECT_EQ(table_->GetItemAtRowWithProperty(1, "Type"), first);
+  EXPECT_EQ(table_->GetLabelOfButtonAtRow(1, "Type"), caption);
+
+  QARVidWidget* second = table_->AddButtonInColumn("Type");
+  EXPECT_EQ(table_->GetLabelOfButtonAtRow(2, "Type"), nullptr);
+  EXPECT_EQ(table_->GetNumberOfRows(), 2);
+  EXPECT_TRUE(table_->ClickCell(1, "Type"));
+  EXPECT_EQ(spy_->events, std::vector<std::string>{"QARKstVidGenericTableClickInButton"});
+
+  table_->RemoveRow(0);
+  EXPECT_EQ(table_->GetItemAtRowWithProperty(1, "Type"), second);
+  EXPECT_EQ(table_->GetLabelOfButtonAtRow(1, "Type"), nullptr);
+  EXPECT_NE(table_->AddLabelInColumn("Type"), nullptr);
+  table_->DeleteAllRows();
+  EXPECT_EQ(table_->GetLabelOfButtonAtRow(1, "Type"), nullptr);
 }
 
 TEST_F(KstTableTest, RemovingARowKeepsWhatItHeldAsDeletedContent) {

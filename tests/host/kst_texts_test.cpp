@@ -131,3 +131,45 @@ TEST_F(KstParameterFrameTest, FrameIsReboundFocusedAndSkippedWhenMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A style that gives a plain frame where the panel binds a parameter: the frame given by address
+// receives the library's own parameter frame, which the panel then holds in its place, and a
+// second binding finds that frame again instead of making another.
+TEST_F(KstParameterFrameTest, AFrameGivenByAddressGetsTheLibrarysOwnParameterFrameInItsPlace) {
+  auto plain = Make<QARVidCtl>("AngleField");
+  QARVidCtl* field = plain.get();
+  InitializeVidFrameParameter(panel_, length_.get(), &field, "AngleParm", QARQvo::QARQvoNoLabel);
+  auto* editor = dynamic_cast<QARKstVidParameterFrame*>(field);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->GetFather(), plain.get());
+  EXPECT_EQ(editor->GetEditorName().str(), "AngleParm");
+  EXPECT_EQ(GetQvoParameterInVidFrameParameter(field), length_.get());
+  EXPECT_EQ(editor->TypeValue(35.0), S_OK);
+  EXPECT_DOUBLE_EQ(length_->GetRealValue(), 35.0);
+  // The frame stands in the field: a disabled field takes no typing.
+  plain->SetEnableFlag(0);
+  EXPECT_EQ(editor->TypeValue(40.0), E_FAIL);
+  plain->SetEnableFlag(1);
+
+  auto offset = QARIQvoParm_var::Adopt(QARCreateParameter("Offset", QARParmLength, 4.0));
+  InitializeVidFrameParameter(panel_, offset.get(), &field, "AngleParm", QARQvo::QARQvoNoLabel);
+  EXPECT_EQ(field, editor);
+  EXPECT_DOUBLE_EQ(GetNumericalValueInVidFrameParameter(field), 4.0);
+
+  // A parameter frame given by address is bound in place; a missing control stays missing; a
+  // missing address is reported.
+  QARVidCtl* own = frame_.get();
+  InitializeVidFrameParameter(panel_, offset.get(), &own, "DepthTopCtrlEditor", QARQvo::QARQvoNoLabel);
+  EXPECT_EQ(own, frame_.get());
+  EXPECT_EQ(GetQvoParameterInVidFrameParameter(own), offset.get());
+  QARVidCtl* missing = nullptr;
+  InitializeVidFrameParameter(panel_, offset.get(), &missing, "Editor", 0);
+  EXPECT_EQ(missing, nullptr);
+  const size_t reports = QARVidCheckReports().size();
+  InitializeVidFrameParameter(panel_, offset.get(), static_cast<QARVidCtl**>(nullptr), "Editor", 0);
+  EXPECT_EQ(QARVidCheckReports().size(), reports + 1);
+}
+
+}  // namespace

@@ -4,6 +4,8 @@
 // Selectors are in qar/kstselectors.h, the generic table in qar/ksttable.h.
 #pragma once
 
+#include <cstddef>
+
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
@@ -182,6 +184,15 @@ class QARKstVidParameterFrame : public QARVidCtl {
 // Binds parameter to frame, in an editor named editorName with the knowledge style.
 void InitializeVidFrameParameter(QARVidWidget* owner, QARIQvoParm* parameter, QARVidCtl* frame,
                                  const QARString& editorName, unsigned style);
+// The same with the frame by address, so that the library may put its own parameter frame in the
+// place of a control of another class (a plain frame of the style): the parameter frame, named
+// editorName, is made in that control and fills it (it goes with it, and it takes no user action
+// while the control takes none), and *frame becomes it; a later call finds it there and binds it
+// again. A null control is skipped; a null address is a failed check.
+void InitializeVidFrameParameter(QARVidWidget* owner, QARIQvoParm* parameter, QARVidCtl** frame,
+                                 const QARString& editorName, unsigned style);
+// A frame given as a bare null, which both forms above would take: skipped.
+inline void InitializeVidFrameParameter(QARVidWidget*, QARIQvoParm*, std::nullptr_t, const QARString&, unsigned) {}
 // The parameter of the frame's editor; null without one.
 QARIQvoParm* GetQvoParameterInVidFrameParameter(QARVidCtl* frame);
 // Binds the frame's editor to another parameter. The editor always shows its parameter's current

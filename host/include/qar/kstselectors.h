@@ -27,6 +27,7 @@ class QARKstVidSelectorBase : public QARVidCtl {
   QAR_DECLARE_CLASS(QARKstVidSelectorBase)
  public:
   using QARVidCtl::QARVidCtl;
+  ~QARKstVidSelectorBase() override;
 
   // Moves the control under father in the command tree: its events then bubble up to father.
   void SetFatherWidget(QARVidWidget* father) {
@@ -47,9 +48,12 @@ class QARKstVidSelectorBase : public QARVidCtl {
   void SetNoFocusState(int state) { noFocusState_ = state != 0; }
   int GetNoFocusState() const { return noFocusState_ ? 1 : 0; }
 
-  // The panel's wish that the designated objects join the highlighted set on their own (1, the
-  // start). This host keeps the wish only: a field changes the highlighted set through
-  // ManageHighlightObject, and the commands through their own selection sets.
+  // Whether the objects put in the field join the current editor's highlighted set on their own
+  // (1, the start): each object that enters the field is put there, as its path under the
+  // UI-active object, unless an element of the set designates it already; when it leaves the field
+  // (replaced, removed, emptied, the field destroyed), the element the field put there is taken
+  // out, and only that one. A panel that highlights through its command turns it off (0); what
+  // the field put there before stays until its object leaves.
   void SetAutomaticAddInHSO(int add) { autoAddInHSO_ = add != 0; }
   int GetAutomaticAddInHSO() const { return autoAddInHSO_ ? 1 : 0; }
   // 0 takes the field's objects out of the current editor's highlighted set; 1 puts them in it,
@@ -75,8 +79,17 @@ class QARKstVidSelectorBase : public QARVidCtl {
  protected:
   // The objects the field designates, in order (nulls left out).
   virtual QARListValQARBaseUnknown_var GetDesignatedObjects() const = 0;
+  // The automatic highlighting of an object that entered the field, and of one that left it
+  // (called once the field's content is changed; a null object is nothing).
+  void ObjectEntered(QARBaseUnknown* object);
+  void ObjectLeft(QARBaseUnknown* object);
 
  private:
+  struct AutoHighlight {
+    QARBaseUnknown_var object;
+    QARBaseUnknown_var element;  // what the field put in the highlighted set
+  };
+  std::vector<AutoHighlight> autoHighlighted_;
   QARGuiContextualMenuData menu_;
   QARUnicodeString noSelectionText_;
   int noSelectionOpacity_ = 255;
@@ -233,6 +246,21 @@ class QARKstVidMultiSelector : public QARKstVidSelectorBase {
   void SetAssociatedGenericTable(QARKstVidGenericTable* table);
   QARKstVidGenericTable* GetAssociatedGenericTable() const;
   void InitializeAllTitlesOfColumnsInMultiTable() { table_->InitializeAllTitlesOfColumns(); }
+  // The multi-table's columns, as the generic table adds them (in the order added).
+  void AddAutoIndexColumn(const QARUnicodeString& title, int width) { table_->AddAutoIndexColumn(title, width); }
+  void AddColumnForSelector(const QARUnicodeString& title, const QARString& property, int width) {
+    table_->AddColumnForSelector(title, property, width);
+  }
+  void AddColumnForLabel(const QARUnicodeString& title, const QARString& property, int width) {
+    table_->AddColumnForLabel(title, property, width);
+  }
+  void AddColumnForParameter(const QARUnicodeString& title, const QARString& property, int width) {
+    table_->AddColumnForParameter(title, property, width);
+  }
+  void AddColumnForButton(const QARUnicodeString& title, const QARString& property, int width) {
+    table_->AddColumnForButton(title, property, width);
+  }
+  QARVidWidget* AddLabelInColumn(const QARString& property) { return table_->AddLabelInColumn(property); }
   QARVidWidget* AddSelectorInColumn(const QARString& property);
   QARVidWidget* AddButtonInColumn(const QARString& property);
   QARVidWidget* AddParameterInColumn(const QARString& property);

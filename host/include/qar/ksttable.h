@@ -37,6 +37,8 @@ class QARKstVidGenericTable : public QARVidCtl {
   void AddColumnForMSSimple(const QARUnicodeString& title, const QARString& property, int width);
   void AddColumnForParameter(const QARUnicodeString& title, const QARString& property, int width);
   void AddColumnForButton(const QARUnicodeString& title, const QARString& property, const QARUnicodeString& longHelp);
+  // A button column of a width of its own (and no long help yet).
+  void AddColumnForButton(const QARUnicodeString& title, const QARString& property, int width);
   int GetNumberOfColumns() const { return static_cast<int>(columns_.size()); }
   // The kind and property of a column (in the order added); an auto-index column and no property
   // for a column out of range.
@@ -63,6 +65,9 @@ class QARKstVidGenericTable : public QARVidCtl {
   // answers it; null when the table has no such column or it is of another kind. A simple
   // multi-selector cell does not put its objects in the highlighted set.
   QARVidWidget* AddSelectorInColumn(const QARString& property);
+  // In a label column, a label cell. In a button column, the caption of the button of its last
+  // row (a QARKstVidLabel in that button, going with it; the cell stays the button and a click on
+  // it is the button's): null when the column has no button yet or its last one has its caption.
   QARVidWidget* AddLabelInColumn(const QARString& property);
   QARVidWidget* AddMSSimpleInColumn(const QARString& property);
   QARVidWidget* AddParameterInColumn(const QARString& property);
@@ -80,6 +85,8 @@ class QARKstVidGenericTable : public QARVidCtl {
   // Look-up.
   int GetNumberOfRows() const;
   QARVidWidget* GetItemAtRowWithProperty(int row, const QARString& property) const;
+  // The caption given to the button of row in the column of property; null without one.
+  QARVidWidget* GetLabelOfButtonAtRow(int row, const QARString& property) const;
   QARVidWidget* GetCurrentItem() const { return current_; }
   void SetCurrentItem(QARVidWidget* item);
   // The property and row of a cell of the table; false for another object.
@@ -134,8 +141,11 @@ class QARKstVidGenericTable : public QARVidCtl {
     QARUnicodeString tooltip;
     QARUnicodeString longHelp;
     int width;
-    std::vector<QARVidWidget*> cells;  // one reference each; row r at position r - 1
+    std::vector<QARVidWidget*> cells;     // one reference each; row r at position r - 1
+    std::vector<QARVidWidget*> captions;  // a button column's, beside cells (null: none); one reference each
   };
+  // Releases the cell of column at position (from 0), with its caption.
+  static void ReleaseCell(Column& column, size_t position);
   void AddColumn(ColumnKind kind, const QARUnicodeString& title, const QARString& property, int width);
   Column* FindColumn(const QARString& property);
   const Column* FindColumn(const QARString& property) const;

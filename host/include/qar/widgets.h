@@ -87,6 +87,10 @@ class QARVidWidget : public QARCommand {
   // A user action is possible on a widget that is visible and enabled, and so are its fathers.
   bool IsUserActionAllowed() const;
 
+  // Takes over the maker's reference on control, made in this widget by a library that fills
+  // it with a control of its own (a parameter frame's editor, say): released with this one.
+  void AdoptFilling(QARVidWidget* control) { AdoptChild(control); }
+
   // The widget answers QARISYPIntrospectable with its introspection adapter (made on first
   // request, kept until the widget is destroyed).
   HRESULT QueryInterface(const IID& iid, void** out) override;

@@ -68,7 +68,7 @@ QARKstVidGenericTable::~QARKstVidGenericTable() { DeleteAllRows(); }
 // ---------------------------------------------------------------------------------------------
 void QARKstVidGenericTable::AddColumn(ColumnKind kind, const QARUnicodeString& title, const QARString& property,
                                       int width) {
-  columns_.push_back({kind, property.str(), title, QARUnicodeString(), QARUnicodeString(), width, {}});
+  columns_.push_back({kind, property.str(), title, QARUnicodeString(), QARUnicodeString(), width, {}, {}});
 }
 
 void QARKstVidGenericTable::AddAutoIndexColumn() {
@@ -106,6 +106,10 @@ void QARKstVidGenericTable::AddColumnForButton(const QARUnicodeString& title, co
                                                const QARUnicodeString& longHelp) {
   AddColumn(ButtonColumn, title, property, 0);
   columns_.back().longHelp = longHelp;
+}
+
+void QARKstVidGenericTable::AddColumnForButton(const QARUnicodeString& title, const QARString& property, int width) {
+  AddColumn(ButtonColumn, title, property, width);
 }
 
 void QARKstVidGenericTable::SetToolTipLongHelp(const QARUnicodeString& help) {
@@ -164,6 +168,7 @@ QARVidWidget* QARKstVidGenericTable::AddCell(const QARString& property, ColumnKi
   const QARString name = property + QARString(std::to_string(column->cells.size() + 1));
   QARVidWidget* cell = NewCell(kind, this, name);
   column->cells.push_back(cell);
+  if (kind == ButtonColumn) column->captions.push_back(nullptr);
   GrowAutoIndexColumn();
   return cell;
 }
@@ -194,7 +199,27 @@ QARVidWidget* QARKstVidGenericTable::AddSelectorInColumn(const QARString& proper
 }
 
 QARVidWidget* QARKstVidGenericTable::AddLabelInColumn(const QARString& property) {
-  return AddCell(property, LabelColumn);
+  Column* column = FindColumn(property);
+  if (!column || column->kind != ButtonColumn) return AddCell(property, LabelColumn);
+  if (column->cells.empty() || column->captions.back()) return nullptr;
+  auto* caption = new QARKstVidLabel(column->cells.back(), property + QARString("Caption"));
+  column->captions.back() = caption;
+  return caption;
+}
+
+QARVidWidget* QARKstVidGenericTable::GetLabelOfButtonAtRow(int row, const QARString& property) const {
+  const Column* column = FindColumn(property);
+  if (!column || row < 1 || static_cast<size_t>(row) > column->captions.size()) return nullptr;
+  return column->captions[static_cast<size_t>(row - 1)];
+}
+
+void QARKstVidGenericTable::ReleaseCell(Column& column, size_t position) {
+  if (position < column.captions.size()) {
+    if (column.captions[position]) column.captions[position]->Release();
+    column.captions.erase(column.captions.begin() + static_cast<std::ptrdiff_t>(position));
+  }
+  column.cells[position]->Release();
+  column.cells.erase(column.cells.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
 QARVidWidget* QARKstVidGenericTable::AddMSSimpleInColumn(const QARString& property) {
@@ -296,10 +321,8 @@ QARRawCollint QARKstVidGenericTable::GetSelected() const {
 // Rows
 // ---------------------------------------------------------------------------------------------
 void QARKstVidGenericTable::DeleteAllRows() {
-  for (Column& column : columns_) {
-    for (QARVidWidget* cell : column.cells) cell->Release();
-    column.cells.clear();
-  }
+  for (Column& column : columns_)
+    while (!column.cells.empty()) ReleaseCell(column, column.cells.size() - 1);
   commentRow_ = 0;
   ResetFocus();
 }
@@ -314,8 +337,7 @@ void QARKstVidGenericTable::RemoveRow(int position) {
     QARVidWidget* cell = column.cells[static_cast<size_t>(row - 1)];
     GatherContent(cell, deletedContent_);
     if (cell == current_) current_ = nullptr;
-    column.cells.erase(column.cells.begin() + (row - 1));
-    cell->Release();
+    ReleaseCell(column, static_cast<size_t>(row - 1));
   }
   if (commentRow_ == row) commentRow_ = 0;
   if (commentRow_ > row) --commentRow_;

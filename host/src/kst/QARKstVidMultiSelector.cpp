@@ -59,8 +59,11 @@ void QARKstVidMultiSelector::AddObjectToMultiSelector(QARBaseUnknown* object) {
   auto* item = new QARKstVidSelector(this, QARString("Item" + std::to_string(items_.size() + 1)));
   item->SetFlagLabel(GetFlagLabel());
   item->SetIndicatorVisibility(GetIndicatorVisibility());
+  // The list highlights its entries itself, not each item on its own.
+  item->SetAutomaticAddInHSO(0);
   item->AddElement(object);
   items_.push_back(item);
+  ObjectEntered(object);
 }
 
 int QARKstVidMultiSelector::ItemOf(QARBaseUnknown* object) const {
@@ -70,8 +73,10 @@ int QARKstVidMultiSelector::ItemOf(QARBaseUnknown* object) const {
 }
 
 void QARKstVidMultiSelector::RemoveItem(size_t position) {
+  const QARBaseUnknown_var left = items_[position]->GetFeatureInSelector();
   items_[position]->Release();
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+  ObjectLeft(left.get());
 }
 
 bool QARKstVidMultiSelector::RemoveObjectFromMultiSelector(QARBaseUnknown* object) {
@@ -85,6 +90,8 @@ bool QARKstVidMultiSelector::ReplaceObjectBy(QARBaseUnknown* object, QARBaseUnkn
   const int position = ItemOf(object);
   if (position < 0) return false;
   items_[static_cast<size_t>(position)]->AddElement(replacement);
+  ObjectLeft(object);
+  ObjectEntered(replacement);
   return true;
 }
 

@@ -51,6 +51,17 @@ void InitializeVidFrameParameter(QARVidWidget*, QARIQvoParm* parameter, QARVidCt
   if (QARKstVidParameterFrame* editor = ParameterFrameOf(frame)) editor->Bind(parameter, editorName, style);
 }
 
+void InitializeVidFrameParameter(QARVidWidget* owner, QARIQvoParm* parameter, QARVidCtl** frame,
+                                 const QARString& editorName, unsigned style) {
+  if (!QAR_VID_CHECK(frame, "frame") || !*frame) return;
+  if (!dynamic_cast<QARKstVidParameterFrame*>(*frame)) {
+    auto* editor = new QARKstVidParameterFrame(*frame, editorName);
+    (*frame)->AdoptFilling(editor);
+    *frame = editor;
+  }
+  InitializeVidFrameParameter(owner, parameter, *frame, editorName, style);
+}
+
 QARIQvoParm* GetQvoParameterInVidFrameParameter(QARVidCtl* frame) {
   QARKstVidParameterFrame* editor = ParameterFrameOf(frame);
   return editor ? editor->GetParameter() : nullptr;

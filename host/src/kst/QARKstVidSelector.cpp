@@ -11,7 +11,13 @@ QAR_KST_DEFINE_EVENT(QARKstVidSelector, QARKstClickOnSelectorIndicatorRemoveButt
 QAR_KST_DEFINE_EVENT(QARKstVidSelector, QARKstClickOnSelectorIndicatorReplaceButton)
 QAR_KST_DEFINE_EVENT(QARKstVidSelector, QARKstDoubleClickOnSelectorEditor)
 
-void QARKstVidSelector::AddElement(QARBaseUnknown* element) { element_ = element; }
+void QARKstVidSelector::AddElement(QARBaseUnknown* element) {
+  if (element == element_.get()) return;
+  const QARBaseUnknown_var left = element_;
+  element_ = element;
+  ObjectLeft(left.get());
+  ObjectEntered(element);
+}
 
 QARListValQARBaseUnknown_var QARKstVidSelector::GetDesignatedObjects() const {
   QARListValQARBaseUnknown_var objects;

@@ -1,5 +1,6 @@
 // What the selector and the multi-selector share: the field's texts, focus and menu, and the
 // highlighting of its objects in the current editor.
+#include <algorithm>
 #include <vector>
 
 #include "qar/editor.h"
@@ -24,17 +25,27 @@ std::vector<QARBaseUnknown*> ElementsDesignating(QARSO& set, QARBaseUnknown* obj
   return found;
 }
 
-void Highlight(QARFrmEditor& editor, QARBaseUnknown* object) {
+// Puts object in the editor's highlighted set unless an element designates it already; answers
+// the element put there, or null.
+QARBaseUnknown_var Highlight(QARFrmEditor& editor, QARBaseUnknown* object) {
   QARHSO& hso = *editor.GetHSO();
-  if (!ElementsDesignating(hso, object).empty()) return;
+  if (!ElementsDesignating(hso, object).empty()) return QARBaseUnknown_var();
   if (dynamic_cast<QARPathElement*>(object)) {
     hso.AddElement(object);
-    return;
+    return QARBaseUnknown_var(object);
   }
   QARPathElement* path = editor.GetUIActiveObject().Clone();
   path->AddChildElement(object);
   hso.AddElement(path);
+  QARBaseUnknown_var element(path);
   path->Release();
+  return element;
+}
+
+// Takes element out of the current editor's highlighted set, when it is there.
+void TakeOut(QARBaseUnknown* element) {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (editor && editor->GetHSO()->IsPresent(element)) editor->GetHSO()->RemoveElement(element);
 }
 
 void Unhighlight(QARFrmEditor& editor, QARBaseUnknown* object) {
@@ -43,6 +54,31 @@ void Unhighlight(QARFrmEditor& editor, QARBaseUnknown* object) {
 }
 
 }  // namespace
+
+QARKstVidSelectorBase::~QARKstVidSelectorBase() {
+  for (const AutoHighlight& highlight : autoHighlighted_) TakeOut(highlight.element.get());
+}
+
+void QARKstVidSelectorBase::ObjectEntered(QARBaseUnknown* object) {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (!object || !autoAddInHSO_ || !editor) return;
+  if (QARBaseUnknown_var element = Highlight(*editor, object))
+    autoHighlighted_.push_back({QARBaseUnknown_var(object), element});
+}
+
+void QARKstVidSelectorBase::ObjectLeft(QARBaseUnknown* object) {
+  if (!object) return;
+  auto it = std::find_if(autoHighlighted_.begin(), autoHighlighted_.end(),
+                         [&](const AutoHighlight& highlight) { return highlight.object.get() == object; });
+  if (it == autoHighlighted_.end()) return;
+  // An object the field still shows elsewhere (a list holding it twice) stays highlighted.
+  const QARListValQARBaseUnknown_var objects = GetDesignatedObjects();
+  for (int i = 1; i <= objects.Size(); ++i)
+    if (objects[i].get() == object) return;
+  const QARBaseUnknown_var element = it->element;
+  autoHighlighted_.erase(it);
+  TakeOut(element.get());
+}
 
 void QARKstVidSelectorBase::SetNoSelectionText(const QARUnicodeString& text, int opacity, int, int) {
   noSelectionText_ = text;
