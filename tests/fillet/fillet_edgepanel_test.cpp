@@ -771,6 +771,24 @@ TEST_F(FilletEdgePanelFatherTest, TheEntriesChosenInTheOpenListPanelAreHighlight
   EXPECT_TRUE(Calls().empty()) << "a constant-radius command has no point handles";
 }
 
+// The objects list's panel is the objects list's own: open, it leaves the point field taking every
+// highlight away; its close button ends a replacement once the panel is marked closed.
+TEST_F(FilletEdgePanelFatherTest, TheObjectsListPanelLeavesThePointHighlightsAlone) {
+  OpenUnder(kVariable);
+  QARZVNUISelectorMulti* points = List("PointFrame");
+  Fill(points);
+  QARZVNUISelectorMulti* objects = List("ObjectFrameMulti");
+  ASSERT_TRUE(objects->PushBag());
+  ASSERT_TRUE(points->Click());
+  EXPECT_EQ(Calls(), std::vector<std::string>{"ManagePointHighlight()"});
+  ASSERT_TRUE(objects->PushClose());
+  EXPECT_EQ(Calls(), std::vector<std::string>{"CloseSelectorFilletElt()"});
+  ASSERT_TRUE(points->PushBag() && objects->PushBag() && objects->PushClose());
+  Calls();
+  ASSERT_TRUE(points->GetZVNSelectorList()->SelectLine(1));
+  EXPECT_EQ(Calls(), std::vector<std::string>{"ManagePointHighlight(" + Name(second) + ")"});
+}
+
 // Removing the sharp edges brings an older fillet up to date first, writes the removal on the
 // fillet and takes the edges to keep away unless the removal is forced; keeping them gives them
 // back.

@@ -7,6 +7,8 @@
 // and the boundary relimitation. The propagation lines depend on the list type the command gives.
 #pragma once
 
+#include <set>
+
 #include <initializer_list>
 
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
@@ -140,6 +142,7 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   // remove and replace buttons ask goes to the father command.
   void OnListBag(QARCommand* sender, QARNotification* notification, void* data);
   void OnLimitingBag(QARCommand* sender, QARNotification* notification, void* data);
+  void OnObjectBagClosed(QARCommand* sender, QARNotification* notification, void* data);
   void OnObjectListClosed(QARCommand* sender, QARNotification* notification, void* data);
   void OnPointListClosed(QARCommand* sender, QARNotification* notification, void* data);
   void OnLimitingListClosed(QARCommand* sender, QARNotification* notification, void* data);
@@ -181,9 +184,10 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared, bool clearBlends = true);
 
   int mode_ = 0;
-  // Whether the point list's and the limiting list's list panels are open: each list has its
-  // own, so that closing one leaves the highlight of the other as it is.
-  bool pointPanelOpen_ = false;
+  // The lists (objects, points) whose list panel their bag button opened, and whether the
+  // limiting list's is open: each list has its own, so that closing one panel leaves what another
+  // highlights as it is.
+  std::set<const QARCommand*> openListPanels_;
   bool limitingPanelOpen_ = false;
   QARIQvoParm_var radiusParm_;  // the parameter the radius editor shows
   QARIQvoParm_var currentValueParm_;
