@@ -14,6 +14,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/shape.h"
 #include "qar/knowledge.h"
@@ -358,6 +359,26 @@ TEST_F(FilletEdgePanelTest, TheUsersChoicesReachTheCommand) {
   panel->GetTracks(tracks);
   panel->GetG1Ribbon(g1);
   EXPECT_TRUE(tracks && g1);
+}
+
+// The fitted boundary is offered only under its switch; chosen, it tells the command and reads 5,
+// and a fitted fillet shows it when the panel opens.
+TEST_F(FilletEdgePanelTest, TheFittedBoundaryIsOfferedUnderItsSwitch) {
+  owner->Listen(QARPrtFittedRelimitationNotification::ClassName());
+  for (const int fitted : {0, 1}) {
+    Switch(prt_NewSheetRelimitation, fitted);
+    QARIFilletBoundary_var(fillet)->SetBoundaryRelimitation(5);
+    Open("SHAPE", 1);
+    auto* boundary = Find<QARDlgCombo>("BoundaryCombo");
+    ASSERT_TRUE(boundary);
+    ASSERT_EQ(boundary->GetLineCount(), fitted ? 5 : 4);
+    EXPECT_EQ(boundary->GetSelect(), fitted ? 4 : -1) << fitted;
+    owner->heard = 0;
+    EXPECT_EQ(boundary->SelectLine(4), fitted != 0);
+    EXPECT_EQ(owner->heard, fitted);
+    EXPECT_EQ(panel->GetCurrentBoundaryRelimitation(), fitted ? 5 : 0);
+    Close();
+  }
 }
 
 TEST_F(FilletEdgePanelTest, TheRadiosShowAndAnswerTheRadiusKindAndTheVariation) {

@@ -163,9 +163,10 @@ class QARPrtCreateFilletPanel : public QARPrtDialog {
   // The shape-design, volume and functional contexts, which have the reference and boundary
   // controls; those act in each of them, so that no shown choice is silently dropped.
   bool HasReferenceControls() const { return IsInShapeContext() || IsInVolumeContext() || IsInFunctionalContext(); }
-  // In parent: the reference label and selector, the boundary combo with its four lines and its
-  // label, and outside the functional context the Trim check; their callbacks.
-  void BuildReferenceControls(QARDlgFrame* parent);
+  // In parent: the reference label and selector, the boundary combo with its four lines (and the
+  // fitted one when withFitted is set) and its label, and outside the functional context the Trim
+  // check; their callbacks.
+  void BuildReferenceControls(QARDlgFrame* parent, bool withFitted = false);
   // The fillet's relimitation mode and trim mode shown in the combo and the check.
   void ShowRelimitationAndTrim();
   // The combo line of a relimitation mode (below 1 or without a line: unchanged).

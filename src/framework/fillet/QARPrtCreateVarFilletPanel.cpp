@@ -75,7 +75,7 @@ void QARPrtCreateVarFilletPanel::Build() {
   BuildMain();
   BuildMore();
   BuildOptions();
-  if (HasReferenceControls()) BuildReferenceControls(mainFrame_);
+  if (HasReferenceControls()) BuildReferenceControls(mainFrame_, prt_NewSheetRelimitation != 0);
   if (IsVariable() && (IsInPartContext() || IsInShapeContext()) && moreFrame_) {
     sharpEdgeFrame_ = new QARDlgFrame(moreFrame_, "ChkSharpEdgeRemoveFrame");
     sharpEdgeCheck_ = new QARDlgCheckButton(sharpEdgeFrame_, "SharpEdgeRemove");
@@ -94,8 +94,8 @@ void QARPrtCreateVarFilletPanel::Build() {
   Subscribe();
   RefreshLimitingList();
   ShowFilletElements();
-  SetVisibility(QARDlgShow);
   ReadMorePreference();
+  SetVisibility(QARDlgShow);
 }
 
 void QARPrtCreateVarFilletPanel::BuildMain() {
