@@ -198,6 +198,15 @@ TEST_F(FilletEdgePanelTest, APropagationSelectsItsLineAndShowsTheSelectedFeature
     EXPECT_EQ(Combo()->GetSelect(), c.line) << c.propagation;
     EXPECT_EQ(Find("SelectedFeaturesFrame")->GetVisibility() == QARDlgShow, c.featuresShown) << c.propagation;
   }
+  // A fillet that follows its objects by itself takes no list of them from the user.
+  auto* objects = Find<QARZVNUISelectorMulti>("ObjectFrameMulti");
+  int follows = 9;
+  panel->SetComboCurrentPropagation(follows);
+  EXPECT_EQ(Combo()->GetSelect(), 0);
+  EXPECT_FALSE(objects->PushBag());
+  int tangency = 0;
+  panel->SetComboCurrentPropagation(tangency);
+  EXPECT_TRUE(objects->PushBag());
 }
 
 // Types 2 and 3 have as many lines but not the same ones: the new lines replace the old.
@@ -475,6 +484,36 @@ TEST_F(FilletEdgePanelTest, BlendsCannotBeChangedBeyondMinimalPropagation) {
     panel->UpdatePanelDisplay(mask);
     EXPECT_EQ(Find("BlendObjectFrame")->GetSensitivity() == QARDlgEnable, c.enabled) << c.propagation;
     EXPECT_EQ(Find("SetbackValueLabel")->GetSensitivity() == QARDlgEnable, c.enabled) << c.propagation;
+  }
+  // A later mask that no longer locks them gives the blends back.
+  Edge()->SetPropagation(0);
+  Open("PART", 1);
+  for (int mask : {0x2, 0}) panel->UpdatePanelDisplay(mask);
+  for (const char* name : {"BlendObjectFrame", "BlendVertex", "SetbackValueLabel"})
+    EXPECT_EQ(Find(name)->GetSensitivity(), QARDlgEnable) << name;
+}
+
+// The support given by the command comes with the variation radios' texts and the icons of what
+// the fillet makes.
+TEST_F(FilletEdgePanelTest, TheVariationRadiosShowWhatTheFilletMakes) {
+  Switch(prt_Constant_By_Pieces, 1);
+  struct Case {
+    int behavior;
+    const char* variable;
+    const char* constant;
+  };
+  for (const Case& c : std::vector<Case>{{QARMfBehaviorSolid, "I_FilletVariable", "I_FilletEdge"},
+                                         {QARMfBehaviorSurface, "I_FilletVarCub", "I_Fillet"},
+                                         {QARMfBehaviorVolume, "I_FilletVariableVolume", "I_FilletEdgeVolume"}}) {
+    QARSpecObject::From(fillet.get())->SetAttribute("Behavior", c.behavior);
+    Open("PART", 1);
+    panel->SetSupportElement(nullptr);
+    EXPECT_EQ(Find("pVarButton")->GetIconName(), c.variable) << c.behavior;
+    EXPECT_EQ(Find("pConstButton")->GetIconName(), c.constant) << c.behavior;
+    EXPECT_EQ(Find("pPiecesButton")->GetIconName(), c.constant) << c.behavior;
+    EXPECT_EQ(Find<QARDlgLabel>("LabVarButton")->GetTitle().ConvertToChar(), std::string("Variable"));
+    EXPECT_EQ(Find<QARDlgLabel>("LabConstButton")->GetTitle().ConvertToChar(), std::string("Constant"));
+    EXPECT_EQ(Find<QARDlgLabel>("LabPiecesButton")->GetTitle().ConvertToChar(), std::string("Multi values constant"));
   }
 }
 

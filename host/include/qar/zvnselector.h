@@ -101,6 +101,9 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
   // selected entries); nothing when the field is insensitive. The field's command decides what
   // goes from the list. Closing the panel forgets its selection.
   bool IsListPanelOpen() const;
+  // The bag button's sensitivity (QARDlgEnable until set): an insensitive bag opens no panel.
+  void SetBagSensitivity(int sensitivity) { bagSensitivity_ = sensitivity; }
+  int GetBagSensitivity() const { return bagSensitivity_; }
   bool PushBag();
   bool PushClose();
   bool RemoveSelected();
@@ -109,6 +112,7 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
  private:
   std::vector<QARISpecObject_var> features_;
   QARDlgSelectorList* inner_ = nullptr;  // owned by the dialog tree
+  int bagSensitivity_ = QARDlgEnable;
 };
 
 // What the list panel of a multi-selection field tells its command: the entries the user chose to

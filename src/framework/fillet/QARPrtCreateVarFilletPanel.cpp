@@ -498,6 +498,7 @@ int QARPrtCreateVarFilletPanel::GetCurrentPropagation() {
 
 void QARPrtCreateVarFilletPanel::SetComboCurrentPropagation(int& propagation) {
   ShowSelectedFeatures(false);
+  if (objectsList_) objectsList_->SetBagSensitivity(QARDlgEnable);
   if (!propagationCombo_ || propagation < 0 || propagation > 9) return;
   const bool internal = f_internal_edges != 0;
   int line = 0;
@@ -524,6 +525,10 @@ void QARPrtCreateVarFilletPanel::SetComboCurrentPropagation(int& propagation) {
     case 7:
       line = internal ? 4 : 3;
       ShowSelectedFeatures(true);
+      break;
+    case 9:
+      // The fillet follows its objects by itself: the user lists none.
+      if (objectsList_) objectsList_->SetBagSensitivity(QARDlgDisable);
       break;
     default:
       break;
@@ -658,7 +663,30 @@ void QARPrtCreateVarFilletPanel::OnBoundaryCombo(QARCommand*, QARNotification*, 
 int QARPrtCreateVarFilletPanel::GetCurrentBoundaryRelimitation() { return SelectedBoundaryMode(); }
 void QARPrtCreateVarFilletPanel::ActivateReferenceField() { MakeCurrent(referenceSelector_); }
 void QARPrtCreateVarFilletPanel::ClearReferenceSelection() { ClearSelection(referenceSelector_); }
-void QARPrtCreateVarFilletPanel::SetSupportElement(const QARISpecObject_var& support) { ShowSupport(support); }
+void QARPrtCreateVarFilletPanel::SetSupportElement(const QARISpecObject_var& support) {
+  ShowSupport(support);
+  RefreshVariationButtons();
+}
+
+// The variation radios' texts, and their icons by what the fillet makes: a surface, a volume or a
+// solid.
+void QARPrtCreateVarFilletPanel::RefreshVariationButtons() {
+  if (!QARIEdgeFillet_var(fillet_)) return;
+  if (variableLabel_) variableLabel_->SetTitle(Text("PanelVarFilletVarButton", "Variable"));
+  if (constantLabel_) constantLabel_->SetTitle(Text("PanelConstFilletConstButton", "Constant"));
+  if (piecesLabel_) piecesLabel_->SetTitle(Text("PanelPiecesFilletVarButton", "Multi values constant"));
+  if (!variableRadio_ || !constantRadio_) return;
+  QARIMf3DBehavior_var behavior(fillet_);
+  QARIMf3DBehavior2_var volume(fillet_);
+  std::pair<const char*, const char*> icons = {"I_FilletVariable", "I_FilletEdge"};
+  if (behavior && behavior->IsAShape() == S_OK)
+    icons = {"I_FilletVarCub", "I_Fillet"};
+  else if (volume && volume->IsAVolume() == S_OK)
+    icons = {"I_FilletVariableVolume", "I_FilletEdgeVolume"};
+  variableRadio_->SetIconName(icons.first);
+  constantRadio_->SetIconName(icons.second);
+  if (piecesRadio_) piecesRadio_->SetIconName(icons.second);
+}
 void QARPrtCreateVarFilletPanel::OnTrimCheck(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtTrimNotification());
 }
@@ -791,9 +819,9 @@ void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
   if (circleControls)
     for (QARDialog* control : std::initializer_list<QARDialog*>{circleCheck_, spine_, spineLabel_})
       Enable(control, false);
-  for (QARDialog* control :
-       std::initializer_list<QARDialog*>{limitingList_, keepFrame_, keepList_, partingFrame_, parting_, radiusRadio_,
-                                         piecesRadio_, variableRadio_, constantRadio_})
+  for (QARDialog* control : std::initializer_list<QARDialog*>{
+           limitingList_, blendList_, blendLabel_, setbackLabel_, setbackEditor_, blendVertexButton_, keepFrame_,
+           keepList_, partingFrame_, parting_, radiusRadio_, piecesRadio_, variableRadio_, constantRadio_})
     Enable(control, true);
   for (QARDialog* control : std::initializer_list<QARDialog*>{variationCombo_, variationLabel_, pointLabel_, pointList_,
                                                               chordRadio_, conicCheck_, sharpEdgeFrame_})
@@ -830,7 +858,7 @@ void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
   QARIEdgeFillet_var edge(fillet_);
   if (any(0x2) || (edge && edge->GetPropagation() >= 2))
     for (QARDialog* control :
-         std::initializer_list<QARDialog*>{blendList_, blendLabel_, blendVertexButton_, setbackLabel_})
+         std::initializer_list<QARDialog*>{blendList_, blendLabel_, blendVertexButton_, setbackLabel_, setbackEditor_})
       Enable(control, false);
   if (any(0x800)) {
     if (any(0x108)) {

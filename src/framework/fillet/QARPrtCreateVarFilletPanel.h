@@ -174,6 +174,7 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void Name3DLabels();
   // The fillet's variation law and parting element; a volume fillet's trim and boundaries locked.
   void ShowFilletElements();
+  void RefreshVariationButtons();
   void Subscribe();
   void SubscribeListPanels();
   // The edge fillet definition command that fathers the panel, null under another father; the
