@@ -303,6 +303,40 @@ TEST_F(FilletEdgePanelTest, AClickedFieldAloneBecomesCurrent) {
   }
 }
 
+// What the commands have the panel show again: the fillet's points (none while it has several
+// constant values), its selected features with the edit-values button, the tangency with its
+// trimmed ribbons, and the radius.
+TEST_F(FilletEdgePanelTest, TheCommandsHaveThePanelShowTheFilletAgain) {
+  Switch(prt_edit_variable_fillet, 1);
+  Open("PART", 1);
+  auto* points = Find<QARZVNUISelectorMulti>("PointFrame");
+  auto* features = Find<QARZVNUISelectorMulti>("SelectedFeaturesFrame");
+  for (const char* name : {"Point.1", "Point.2"})
+    Edge()->AddVariationPoint(QARISpecObject_var(QARAddTestFeature(box.body, "GSMFeature", name)), 4.0);
+  panel->SetPointList();
+  EXPECT_EQ(points->GetFeatureCount(), 2);
+  QARIPrtEdgeFillet_var(fillet)->SetVariationType(2);
+  panel->SetPointList();
+  EXPECT_EQ(points->GetFeatureCount(), 0);
+
+  QARListValQARBaseUnknown_var selected;
+  selected.Append(QARBaseUnknown_var(box.pad));
+  qar_facade::List::Set(*QARSpecObject::From(fillet.get()), "SelectedFeatures", selected);
+  EXPECT_EQ(Find("EditValuesPanel")->GetSensitivity(), QARDlgEnable);
+  Find("EditValuesPanel")->SetSensitivity(QARDlgDisable);
+  panel->UpdatePanel();
+  EXPECT_EQ(features->GetFeatureCount(), 1);
+  EXPECT_EQ(Find("EditValuesPanel")->GetSensitivity(), QARDlgEnable);
+
+  owner->Listen(QARPrtTangencyPropagNotification::ClassName());
+  owner->Listen(QARPrtRadNotification::ClassName());
+  TrimRibbon()->SetSensitivity(QARDlgDisable);
+  panel->SetTangencyPropagation();
+  EXPECT_EQ(TrimRibbon()->GetSensitivity(), QARDlgEnable);
+  panel->SendRadiusNotification();
+  EXPECT_EQ(owner->heard, 2);
+}
+
 // What the fillet's mode mask leaves to the user, control by control.
 TEST_F(FilletEdgePanelTest, TheModeMaskDecidesWhatTheUserMayChange) {
   Switch(prt_Constant_By_Pieces, 1);
@@ -415,7 +449,7 @@ TEST_F(FilletEdgePanelTest, TheRadiosShowAndAnswerTheRadiusKindAndTheVariation) 
   }
 }
 
-// The contextual items offered on the blend list: a blend by vertex only with its switch, and
+// The contextual items offered on the blend list: a blend by vertex only without its switch, and
 // what acts on blends only once the fillet has one.
 TEST_F(FilletEdgePanelTest, TheBlendMenuOffersWhatTheBlendsAndTheVertexSwitchAllow) {
   Switch(prt_blend_corner_ui, 1);
@@ -426,13 +460,13 @@ TEST_F(FilletEdgePanelTest, TheBlendMenuOffersWhatTheBlendsAndTheVertexSwitchAll
     Menu menu;
   };
   const std::vector<Case> cases = {
-      {0, false, {"QARPrtFilletCreateByEdgesCtxMenu"}},
-      {1, false, {"QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletCreateByVertexCtxMenu"}},
-      {0,
+      {1, false, {"QARPrtFilletCreateByEdgesCtxMenu"}},
+      {0, false, {"QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletCreateByVertexCtxMenu"}},
+      {1,
        true,
        {"QARPrtFilletReframeBlendCtxMenu", "QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletEditBlendCtxMenu",
         "QARPrtFilletRemoveBlendCtxMenu"}},
-      {1,
+      {0,
        true,
        {"QARPrtFilletReframeBlendCtxMenu", "QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletCreateByVertexCtxMenu",
         "QARPrtFilletEditBlendCtxMenu", "QARPrtFilletRemoveBlendCtxMenu"}},

@@ -651,6 +651,34 @@ void QARPrtCreateVarFilletPanel::SetFillet(const QARISpecObject_var& fillet) {
   fillet_ = QARIEdgeFillet_var(fillet) ? fillet : nullptr;
 }
 
+void QARPrtCreateVarFilletPanel::SendRadiusNotification() { _Send(new QARPrtRadNotification()); }
+
+void QARPrtCreateVarFilletPanel::SetTangencyPropagation() {
+  Enable(trimRibbonCheck_, true);
+  _Send(new QARPrtTangencyPropagNotification());
+}
+
+void QARPrtCreateVarFilletPanel::SetPointList() {
+  if (!pointList_) return;
+  pointList_->RemoveAllFeatures();
+  QARIEdgeFillet_var edge(fillet_);
+  QARIPrtEdgeFillet_var prt(fillet_);
+  if (!edge || (prt && prt->GetVariationType() == 2)) return;
+  const QARListValQARISpecObject_var points = edge->GetVariationPoints();
+  for (int i = 1; i <= points.Size(); ++i) pointList_->AddFeature(points[i], "");
+}
+
+void QARPrtCreateVarFilletPanel::UpdatePanel() {
+  QARIPrtEdgeFillet_var prt(fillet_);
+  if (selectedFeatures_ && prt) {
+    selectedFeatures_->RemoveAllFeatures();
+    const QARListValQARISpecObject_var features = prt->GetSelectedFeatures();
+    for (int i = 1; i <= features.Size(); ++i) selectedFeatures_->AddFeature(features[i], "");
+  }
+  if (prt_edit_variable_fillet && QARIEdgeFillet_var(fillet_)) SetEditValuesSensitivity();
+  QARPrtCreateFilletPanel::UpdatePanel();
+}
+
 int QARPrtCreateVarFilletPanel::GetCurrentVariationMode() {
   return variationCombo_ && variationCombo_->GetSelect() == 1 ? 1 : 0;
 }
@@ -922,7 +950,8 @@ void QARPrtCreateVarFilletPanel::ResetBlendSelection() {
   if (blendList_) blendList_->GetEditor()->ClearSelect();
 }
 
-// Making a blend from a vertex is offered when that way of making blends is switched on.
+// Under the vertex switch a blend is made from a vertex through the blend list itself; the menu
+// offers that item only without the switch.
 void QARPrtCreateVarFilletPanel::UpdateBlendList() {
   QARIEdgeFillet_var edge(fillet_);
   if (!blendList_ || !edge) return;
@@ -930,7 +959,7 @@ void QARPrtCreateVarFilletPanel::UpdateBlendList() {
   std::vector<std::string> menu;
   if (blends) menu.emplace_back("QARPrtFilletReframeBlendCtxMenu");
   menu.emplace_back("QARPrtFilletCreateByEdgesCtxMenu");
-  if (prt_create_by_vertex) menu.emplace_back("QARPrtFilletCreateByVertexCtxMenu");
+  if (!prt_create_by_vertex) menu.emplace_back("QARPrtFilletCreateByVertexCtxMenu");
   if (blends) {
     menu.emplace_back("QARPrtFilletEditBlendCtxMenu");
     menu.emplace_back("QARPrtFilletRemoveBlendCtxMenu");

@@ -33,6 +33,14 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   int GetCurrentPropagation() override;
   void SetFaceToFilletField(const QARString& name) override;
   void SetFillet(const QARISpecObject_var& fillet) override;
+  void SendRadiusNotification() override;
+  // Tangency again: the trimmed ribbons may be chosen, and the command is told.
+  void SetTangencyPropagation() override;
+  // The fillet's variation points, none while it has several constant values.
+  void SetPointList() override;
+  // The selected features and the edit-values button follow the fillet, then the objects list and
+  // OK as for every edge fillet panel.
+  void UpdatePanel() override;
   int GetCurrentVariationMode() override;
   bool GetTrimRibbon() override;
   void OnReferenceField(QARCommand* sender, QARNotification* notification, void* data) override;
