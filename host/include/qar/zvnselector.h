@@ -47,8 +47,11 @@ class QARZVNUISelector : public QARDlgFrame {
   void SetContextualItem(const char* item, const char* category) {
     item_ = item ? item : "";
     category_ = category ? category : "";
+    if (!item_.empty()) menu_.emplace_back(item_, category_);
   }
   const std::string& GetContextualItem() const { return item_; }
+  // Every item given so far, in order, each with its category: the field's contextual menu.
+  const std::vector<std::pair<std::string, std::string>>& GetContextualItems() const { return menu_; }
   void SetVisuContextualMenu(int on) { visuMenu_ = on; }
   int GetVisuContextualMenu() const { return visuMenu_; }
 
@@ -69,6 +72,7 @@ class QARZVNUISelector : public QARDlgFrame {
   QARUnicodeString shownText_;
   std::string item_;
   std::string category_;
+  std::vector<std::pair<std::string, std::string>> menu_;
   int visuMenu_ = 1;
   bool focused_ = false;
 };

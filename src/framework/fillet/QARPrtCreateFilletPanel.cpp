@@ -7,9 +7,11 @@
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/preferences.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -126,6 +128,25 @@ void QARPrtCreateFilletPanel::ShowRelimitationAndTrim() {
   if (!trim || !trimCheck_) return;
   const int mode = trim->GetTrimSupport();
   if (mode == 0 || mode == 1) trimCheck_->SetState(mode == 0 ? QARDlgCheck : QARDlgUncheck, 0);
+}
+
+void QARPrtCreateFilletPanel::LockVolumeTrimAndBoundaries() {
+  QARIMf3DBehavior2_var behavior(fillet_);
+  if (!behavior || behavior->IsAVolume() != S_OK) return;
+  if (trimCheck_ && !prt_Allowed_NoTrim_Volume) trimCheck_->SetSensitivity(QARDlgDisable);
+  if (boundaryCombo_) boundaryCombo_->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtCreateFilletPanel::OfferCommands(QARZVNUISelector* field, std::initializer_list<const char*> commands,
+                                            const char* category) {
+  if (!field) return;
+  for (const char* command : commands) field->SetContextualItem(command, category);
+}
+
+void QARPrtCreateFilletPanel::Name3DLabels(const char* catalog,
+                                           std::initializer_list<std::pair<QARZVNUISelector*, const char*>> labels) {
+  for (const auto& [field, key] : labels)
+    if (field) field->Set3DLabelText(QARMsgCatalog::BuildMessage(catalog, key));
 }
 
 void QARPrtCreateFilletPanel::SelectBoundaryLine(int mode) {

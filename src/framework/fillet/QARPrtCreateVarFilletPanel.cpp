@@ -41,10 +41,6 @@ void Show(QARDialog* control, bool shown) {
   if (control) control->SetVisibility(shown ? QARDlgShow : kHidden);
 }
 
-void OfferCommands(QARZVNUISelector* field, std::initializer_list<const char*> commands, const char* category = "") {
-  for (const char* command : commands) field->SetContextualItem(command, category);
-}
-
 const std::initializer_list<const char*> kPointCommands = {
     "QARZVNEndpointMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtremumMenu", "QARZVNIntersectMenu",
     "QARZVNMidpointMenu", "QARZVNPointMenu",   "QARZVNProjectMenu",   "QARZVNSRSPointMenu"};
@@ -331,14 +327,12 @@ void QARPrtCreateVarFilletPanel::ShowPropagation() {
 }
 
 void QARPrtCreateVarFilletPanel::Name3DLabels() {
-  const std::pair<QARZVNUISelector*, const char*> labels[] = {
-      {objectsList_, IsVariable() ? "PanelVarFilletEdge" : "PanelEdgeFilletObject"},
-      {keepList_, "PanelKeepEdgeFillet"},
-      {selectedFeatures_, "PanelEdgeFilletSelectedFeatures"},
-      {limitingList_, "PanelMultiLimitingFillet"},
-      {parting_, "PanelPartingFillets"}};
-  for (const auto& [field, key] : labels)
-    if (field) field->Set3DLabelText(QARMsgCatalog::BuildMessage("QARPrtCreateVarFilletPanel", key));
+  QARPrtCreateFilletPanel::Name3DLabels("QARPrtCreateVarFilletPanel",
+                                        {{objectsList_, IsVariable() ? "PanelVarFilletEdge" : "PanelEdgeFilletObject"},
+                                         {keepList_, "PanelKeepEdgeFillet"},
+                                         {selectedFeatures_, "PanelEdgeFilletSelectedFeatures"},
+                                         {limitingList_, "PanelMultiLimitingFillet"},
+                                         {parting_, "PanelPartingFillets"}});
 }
 
 void QARPrtCreateVarFilletPanel::ShowFilletElements() {
@@ -347,11 +341,7 @@ void QARPrtCreateVarFilletPanel::ShowFilletElements() {
   QARIPrtEdgeFillet_var prt(fillet_);
   if (QARISpecObject_var element = prt ? prt->GetPartingElement() : nullptr; element && parting_)
     SetPartingField(element);
-  // A volume keeps its supports and its boundaries as they are.
-  if (QARIMf3DBehavior2_var behavior(fillet_); behavior && behavior->IsAVolume() == S_OK) {
-    if (!prt_Allowed_NoTrim_Volume) Enable(trimCheck_, false);
-    Enable(boundaryCombo_, false);
-  }
+  LockVolumeTrimAndBoundaries();
 }
 
 void QARPrtCreateVarFilletPanel::ShowSelectedFeatures(bool shown) {
