@@ -35,9 +35,9 @@ const char* FilletEditCommand::EditContext(const QARISpecObject_var& fillet) {
 }
 
 FilletEditCommand::FilletEditCommand(QARISpecObject_var fillet, const char* definitionClass)
-    : FilletEditCommand(EditedFillet(fillet), definitionClass ? QARPrtMakeFilletDefinition(
-                                                                    definitionClass, 0, EditContext(fillet))
-                                                              : nullptr) {}
+    : FilletEditCommand(EditedFillet(fillet), definitionClass
+                                                  ? QARPrtMakeFilletDefinition(definitionClass, 0, EditContext(fillet))
+                                                  : nullptr) {}
 
 FilletEditCommand::FilletEditCommand(QARISpecObject_var fillet, QARPrtModifyBaseFilletCommand* definition)
     : QARPrtEditCom(fillet, definition), definition_(definition) {

@@ -63,6 +63,7 @@ bool QARPrtCreateFaceFilletCommand::ActCreateFillet(void*) {
 void QARPrtCreateFaceFilletCommand::ActCreateFilletInFunctionalContext() {
   QARIPrtFunctionalFilletMaker_var maker = FunctionalFilletMaker();
   if (QARIPrtFunctionalFaceFillet_var functional =
-          maker ? QARIPrtFunctionalFaceFillet_var(maker->CreateFunctionalFaceFillet(nullptr, nullptr, 5.0, nullptr, 5)) : QARIPrtFunctionalFaceFillet_var())
+          maker ? QARIPrtFunctionalFaceFillet_var(maker->CreateFunctionalFaceFillet(nullptr, nullptr, 5.0, nullptr, 5))
+                : QARIPrtFunctionalFaceFillet_var())
     fillet_ = functional->GetFaceFillet();
 }

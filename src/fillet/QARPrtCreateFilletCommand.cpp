@@ -68,8 +68,8 @@ bool QARPrtCreateFilletCommand::ActCreateFillet(void*) {
 
 void QARPrtCreateFilletCommand::ActCreateFilletInFunctionalContext() {
   QARIPrtFunctionalFilletMaker_var maker = FunctionalFilletMaker();
-  if (QARIPrtFunctionalFillet_var functional = maker ? QARIPrtFunctionalFillet_var(maker->CreateFunctionalFillet(5))
-                                                     : QARIPrtFunctionalFillet_var())
+  if (QARIPrtFunctionalFillet_var functional =
+          maker ? QARIPrtFunctionalFillet_var(maker->CreateFunctionalFillet(5)) : QARIPrtFunctionalFillet_var())
     fillet_ = functional->GetEdgeFillet();
 }
 

@@ -62,6 +62,8 @@ bool QARPrtCreateTriFilletCommand::ActCreateFillet(void*) {
 void QARPrtCreateTriFilletCommand::ActCreateFilletInFunctionalContext() {
   QARIPrtFunctionalFilletMaker_var maker = FunctionalFilletMaker();
   if (QARIPrtFunctionalTritangentFillet_var functional =
-          maker ? QARIPrtFunctionalTritangentFillet_var(maker->CreateFunctionalTritangentFillet(nullptr, nullptr, nullptr, nullptr, 5)) : QARIPrtFunctionalTritangentFillet_var())
+          maker ? QARIPrtFunctionalTritangentFillet_var(
+                      maker->CreateFunctionalTritangentFillet(nullptr, nullptr, nullptr, nullptr, 5))
+                : QARIPrtFunctionalTritangentFillet_var())
     fillet_ = functional->GetTritangentFillet();
 }

@@ -100,18 +100,17 @@ TEST_F(FilletFacePanelTest, TheFieldsOfferTheirElementsNameTheir3DLabelsAndAVolu
   using Menu = std::vector<std::pair<std::string, std::string>>;
   const std::string wire = "QARZVNWireframeCategory";
   const std::string ops = "QARZVNOperationsCategory";
-  EXPECT_EQ(Field("_HoldSelectFrameFrame")->GetContextualItems(),
-            (Menu{{"QARZVNLineMenu", wire},
-                  {"QARZVNAssembleMenu", ops},
-                  {"QARZVNBoundaryMenu", ops},
-                  {"QARZVNExtractMenu", ops},
-                  {"QARZVNTesselateMenu", ops},
-                  {"QARZVNIntersectMenu", wire},
-                  {"QARZVNProjectMenu", wire},
-                  {"QARZVNRemoveMenu", ""}}));
+  EXPECT_EQ(Field("_HoldSelectFrameFrame")->GetContextualItems(), (Menu{{"QARZVNLineMenu", wire},
+                                                                        {"QARZVNAssembleMenu", ops},
+                                                                        {"QARZVNBoundaryMenu", ops},
+                                                                        {"QARZVNExtractMenu", ops},
+                                                                        {"QARZVNTesselateMenu", ops},
+                                                                        {"QARZVNIntersectMenu", wire},
+                                                                        {"QARZVNProjectMenu", wire},
+                                                                        {"QARZVNRemoveMenu", ""}}));
   EXPECT_EQ(Field("_CurveselectFrame")->GetContextualItems().size(), 13u);
-  EXPECT_EQ(Field("NearPointFrame")->GetContextualItems().front(), (std::pair<std::string, std::string>{
-                                                                       "QARZVNEndpointMenu", wire}));
+  EXPECT_EQ(Field("NearPointFrame")->GetContextualItems().front(),
+            (std::pair<std::string, std::string>{"QARZVNEndpointMenu", wire}));
   EXPECT_EQ(Field("NearPointFrame")->GetContextualItems().size(), 10u);
   EXPECT_EQ(Field("PartingObjectFrame")->GetContextualItems().size(), 11u);
   EXPECT_EQ(Field("KeepEdgeFrameMulti")->GetContextualItems(), (Menu{{"QARZVNRemoveMenu", ""}}));

@@ -120,8 +120,7 @@ struct FunctionalCase {
   Lines journal;
 };
 
-class FilletFunctionalCreationTest : public FilletFunctionalTest, public testing::WithParamInterface<FunctionalCase> {
-};
+class FilletFunctionalCreationTest : public FilletFunctionalTest, public testing::WithParamInterface<FunctionalCase> {};
 
 TEST_P(FilletFunctionalCreationTest, TheFunctionalBodysFilletGoesToTheDefinitionCommandAndOKKeepsIt) {
   const FunctionalCase& c = GetParam();

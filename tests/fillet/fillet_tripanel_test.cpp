@@ -10,9 +10,9 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/fillet.h"
-#include "qar/settings.h"
 #include "qar/features/shape.h"
 #include "qar/preferences.h"
+#include "qar/settings.h"
 #include "qar/zvnselector.h"
 
 namespace {

@@ -194,7 +194,7 @@ static QARISpecObject_var SetUpFillet(QARSpecObject* fillet, int contextCode, co
 }
 
 static QARISpecObject_var WithFaces(const QARISpecObject_var& fillet, const QARISpecObject_var& first,
-                             const QARISpecObject_var& second, double radius) {
+                                    const QARISpecObject_var& second, double radius) {
   if (QARIFaceFillet_var faces = QARIFaceFillet_var(fillet)) {
     faces->SetFirstFace(first);
     faces->SetSecondFace(second);
@@ -204,7 +204,7 @@ static QARISpecObject_var WithFaces(const QARISpecObject_var& fillet, const QARI
 }
 
 static QARISpecObject_var WithSupports(const QARISpecObject_var& fillet, const QARISpecObject_var& first,
-                                const QARISpecObject_var& second, const QARISpecObject_var& toRemove) {
+                                       const QARISpecObject_var& second, const QARISpecObject_var& toRemove) {
   if (QARITritangentFillet_var faces = QARITritangentFillet_var(fillet)) {
     faces->SetFirstSupport(first);
     faces->SetSecondSupport(second);
@@ -282,8 +282,7 @@ class QARFunctionalFilletMaker : public QARSpecFacade<QARIPrtFunctionalFilletMak
       return WithFaces(Held(functional, "FaceFillet", contextCode, feature), first, second, radius);
     });
   }
-  QARISpecObject_var CreateFunctionalTritangentFillet(const QARISpecObject_var& first,
-                                                      const QARISpecObject_var& second,
+  QARISpecObject_var CreateFunctionalTritangentFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
                                                       const QARISpecObject_var& toRemove,
                                                       const QARISpecObject_var& feature, int contextCode) override {
     return Made("FunctionalTritangentFillet", [&](QARSpecObject* functional) {

@@ -1,9 +1,8 @@
 // The interfaces of the functional fillet queries; components of the functional design services
 // and of the product context implement them. Unless a component says otherwise, the functional
 // body is the one the path leads to, and the body's own maker makes its functional fillets.
-#include "qar/features/functionalfillet.h"
-
 #include "qar/features/functional.h"
+#include "qar/features/functionalfillet.h"
 #include "qar/features/part.h"
 #include "qar/path.h"
 

@@ -7,9 +7,8 @@
 // and the boundary relimitation. The propagation lines depend on the list type the command gives.
 #pragma once
 
-#include <set>
-
 #include <initializer_list>
+#include <set>
 
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 
