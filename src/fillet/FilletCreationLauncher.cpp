@@ -114,14 +114,26 @@ bool FilletCreationLauncher::ActEndWithoutDefinition(void*) {
   return true;
 }
 
-bool FilletCreationLauncher::CondNoFunctionalFillet(void*) {
-  if (contextCode_ != 5) return false;
-  // The functional fillets are made by the functional design services for the functional body
-  // of the active path; this host's services make none.
-  QARIPrtFunctionalServices* services = nullptr;
-  if (FAILED(QARCreateQARIPrtFunctionalServices(&services)) || !services) return true;
-  services->Release();
-  return true;
+// Only asks: the functional fillet itself is made by the creation action.
+bool FilletCreationLauncher::CondNoFunctionalFillet(void*) { return contextCode_ == 5 && !FunctionalFilletMaker(); }
+
+QARIPrtFunctionalFilletMaker_var FilletCreationLauncher::FunctionalFilletMaker() const {
+  QARIPrtFunctionalServices* rawServices = nullptr;
+  if (FAILED(QARCreateQARIPrtFunctionalServices(&rawServices)) || !rawServices) return nullptr;
+  auto services = QARIPrtFunctionalServices_var::Adopt(rawServices);
+  QARIPrtFunctionalRVQServices* rawProduct = nullptr;
+  if (FAILED(QARCreateQARIPrtFunctionalRVQServices(&rawProduct)) || !rawProduct) return nullptr;
+  auto product = QARIPrtFunctionalRVQServices_var::Adopt(rawProduct);
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  int isBody = 0;
+  if (!editor || FAILED(product->IsFunctionalBody(&editor->GetActiveObjectPath(), isBody)) || !isBody) return nullptr;
+  QARIPrtFunctionalFilletMaker* maker = nullptr;
+  if (FAILED(services->GetFilletMaker(GetActivePart().get(), nullptr, &maker))) return nullptr;
+  return QARIPrtFunctionalFilletMaker_var::Adopt(maker);
+}
+
+void FilletCreationLauncher::RequireFunctionalFillet() const {
+  if (!fillet_) (new QARPrtInputError(0x20015, "PrtInp15", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
 }
 
 bool FilletCreationLauncher::ActEndWithoutFunctionalFillet(void*) {
@@ -287,6 +299,11 @@ QARBaseUnknown_var FilletCreationLauncher::ReferenceOrNull(const QARISpecObject_
   if (element) return QARBaseUnknown_var(GetReferenceFromSpec(element.get()).get());
   OrvekPart_var part(GetActivePart());
   return part ? QARBaseUnknown_var(part->GetNullReference().get()) : QARBaseUnknown_var();
+}
+
+QARBaseUnknown_var FilletCreationLauncher::FirstArgument(const QARISpecObject_var& taken) const {
+  if (IsShapeOrVolume()) return ReferenceOf(taken);
+  return contextCode_ == 5 ? QARBaseUnknown_var() : ReferenceOrNull(nullptr);
 }
 
 QARBaseUnknown_var FilletCreationLauncher::ReferenceOf(const QARISpecObject_var& element) {

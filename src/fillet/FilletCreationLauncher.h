@@ -4,7 +4,8 @@
 // runs as the only agent of "ModificationState"; OK there ends the launcher and keeps the fillet,
 // a cancel undoes it. A host error of the creation is shown by the definition command and leaves
 // no fillet; in the functional context without a functional fillet the launcher ends at once,
-// cancelled, after "PrtInp15". Without a registered definition command the launcher says so in
+// cancelled, after "PrtInp15" (a maker that then makes none is a creation error, "PrtInp15"
+// too). Without a registered definition command the launcher says so in
 // the error panel and ends the same way.
 #pragma once
 
@@ -13,6 +14,7 @@
 
 #include "framework/commands/QARPrtCreateCom.h"
 #include "qar/brep.h"
+#include "qar/features/functionalfillet.h"
 
 class QARError;
 class QARICallTrac2;
@@ -97,6 +99,11 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   // temporary-body modes). An intersection edge it gives stands for the whole meeting: its flag
   // is set and it no longer hangs on the element it was featurized on.
   static QARISpecObject_var FeaturizeIntersection(const QARIBRepAccess_var& access, unsigned mode = 0);
+  // The maker of the functional fillets of the functional body on the editor's active path, as the
+  // functional design services give it; null without those services or such a body.
+  QARIPrtFunctionalFilletMaker_var FunctionalFilletMaker() const;
+  // "PrtInp15" when the functional creation gave no fillet.
+  void RequireFunctionalFillet() const;
   // 5 times the model's scale.
   double DefaultRadius() const;
   // The part of the editor's active path and its fillet factory.
@@ -112,6 +119,10 @@ class FilletCreationLauncher : public QARPrtCreateCom {
   void WriteRelimitationEntry() const;
   // The argument a creation entry gives for element: its reference, or the part's null reference.
   QARBaseUnknown_var ReferenceOrNull(const QARISpecObject_var& element) const;
+  // A creation entry's first argument: in the shape and volume contexts the reference of the
+  // element taken from the selection (no object when none was), in the functional context no
+  // object, in the part context the part's null reference.
+  QARBaseUnknown_var FirstArgument(const QARISpecObject_var& taken) const;
   // Its reference, or no object.
   static QARBaseUnknown_var ReferenceOf(const QARISpecObject_var& element);
 

@@ -4,14 +4,29 @@
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/catalogs.h"
+#include "qar/features/functionalfillet.h"
 #include "qar/features/shape.h"
 
 namespace {
+// The fillet that a functional fillet holds; null for any other object.
+QARISpecObject_var HeldFillet(const QARISpecObject_var& object) {
+  if (QARIPrtFunctionalFillet_var functional = QARIPrtFunctionalFillet_var(object)) return functional->GetEdgeFillet();
+  if (QARIPrtFunctionalFaceFillet_var functional = QARIPrtFunctionalFaceFillet_var(object))
+    return functional->GetFaceFillet();
+  if (QARIPrtFunctionalTritangentFillet_var functional = QARIPrtFunctionalTritangentFillet_var(object))
+    return functional->GetTritangentFillet();
+  return nullptr;
+}
 bool IsFunctionalFillet(const QARISpecObject_var& object) {
-  QARSpecObject* spec = QARSpecObject::From(object.get());
-  return spec && spec->IsSubTypeOf("FunctionalFillet");
+  return QARIPrtFunctionalFillet_var(object) || QARIPrtFunctionalFaceFillet_var(object) ||
+         QARIPrtFunctionalTritangentFillet_var(object);
 }
 }  // namespace
+
+QARISpecObject_var FilletEditCommand::EditedFillet(const QARISpecObject_var& fillet) {
+  QARISpecObject_var held = HeldFillet(fillet);
+  return held ? held : fillet;
+}
 
 const char* FilletEditCommand::EditContext(const QARISpecObject_var& fillet) {
   if (IsFunctionalFillet(fillet) || (fillet && IsFunctionalFillet(fillet->GetFather()))) return "Functional";
@@ -20,8 +35,9 @@ const char* FilletEditCommand::EditContext(const QARISpecObject_var& fillet) {
 }
 
 FilletEditCommand::FilletEditCommand(QARISpecObject_var fillet, const char* definitionClass)
-    : FilletEditCommand(
-          fillet, definitionClass ? QARPrtMakeFilletDefinition(definitionClass, 0, EditContext(fillet)) : nullptr) {}
+    : FilletEditCommand(EditedFillet(fillet), definitionClass
+                                                  ? QARPrtMakeFilletDefinition(definitionClass, 0, EditContext(fillet))
+                                                  : nullptr) {}
 
 FilletEditCommand::FilletEditCommand(QARISpecObject_var fillet, QARPrtModifyBaseFilletCommand* definition)
     : QARPrtEditCom(fillet, definition), definition_(definition) {

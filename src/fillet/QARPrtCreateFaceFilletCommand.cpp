@@ -18,6 +18,10 @@ bool QARPrtCreateFaceFilletCommand::ActCreateFillet(void*) {
     QARIPrtFilletFactory_var factory(GetActivePart());
     std::vector<QARISpecObject_var> faces(2);
     QARISpecObject_var feature;
+    if (GetContextCode() == 5) {
+      ActCreateFilletInFunctionalContext();
+      RequireFunctionalFillet();
+    }
     if (IsShapeOrVolume()) {
       faces = TakeSelectedFaces(
           2, false,
@@ -33,7 +37,7 @@ bool QARPrtCreateFaceFilletCommand::ActCreateFillet(void*) {
         fillet_ = IsShapeOrVolume() ? factory->CreateSurfaceFaceFillet(nullptr, nullptr, DefaultRadius(), feature)
                                     : factory->CreateSolidFaceFillet(nullptr, nullptr, DefaultRadius(), feature);
       if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-    } else {
+    } else if (IsShapeOrVolume()) {
       QARIFaceFillet_var view(fillet_);
       if (faces[0]) view->SetFirstFace(faces[0]);
       if (faces[1]) view->SetSecondFace(faces[1]);
@@ -45,7 +49,7 @@ bool QARPrtCreateFaceFilletCommand::ActCreateFillet(void*) {
         surface ? "AddNewSurfaceFaceFillet" : "AddNewSolidFaceFillet", 4,
         [&](QARICallTrac2* entry) {
           // The faces actually taken, so that the macro replays this fillet.
-          entry->SetObjectArgument(1, surface ? ReferenceOf(faces[0]).get() : ReferenceOrNull(nullptr).get(), 1, 1);
+          entry->SetObjectArgument(1, FirstArgument(faces[0]).get(), 1, 1);
           entry->SetObjectArgument(2, ReferenceOrNull(faces[1]).get(), 1, 1);
           entry->SetRealArgument(3, view->GetRadius());
         },
@@ -54,4 +58,12 @@ bool QARPrtCreateFaceFilletCommand::ActCreateFillet(void*) {
     GetDefinition()->SetFillet(fillet_);
   });
   return true;
+}
+
+void QARPrtCreateFaceFilletCommand::ActCreateFilletInFunctionalContext() {
+  QARIPrtFunctionalFilletMaker_var maker = FunctionalFilletMaker();
+  if (QARIPrtFunctionalFaceFillet_var functional =
+          maker ? QARIPrtFunctionalFaceFillet_var(maker->CreateFunctionalFaceFillet(nullptr, nullptr, 5.0, nullptr, 5))
+                : QARIPrtFunctionalFaceFillet_var())
+    fillet_ = functional->GetFaceFillet();
 }

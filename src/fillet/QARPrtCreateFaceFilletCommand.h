@@ -11,4 +11,9 @@ class QARPrtCreateFaceFilletCommand : public FilletCreationLauncher {
 
  protected:
   bool ActCreateFillet(void* data) override;
+
+ private:
+  // The face-face fillet of a new functional fillet of the active functional body, when one is
+  // made.
+  void ActCreateFilletInFunctionalContext();
 };

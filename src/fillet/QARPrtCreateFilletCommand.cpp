@@ -31,6 +31,10 @@ bool QARPrtCreateFilletCommand::ActCreateFillet(void*) {
     QARIPrtFilletFactory_var factory(GetActivePart());
     QARListValQARISpecObject_var edges;
     QARISpecObject_var last;
+    if (GetContextCode() == 5) {
+      ActCreateFilletInFunctionalContext();
+      RequireFunctionalFillet();
+    }
     if (IsShapeOrVolume()) {
       bool notSharp = false;
       TakeSelection(edges, last, notSharp);
@@ -50,7 +54,7 @@ bool QARPrtCreateFilletCommand::ActCreateFillet(void*) {
     WriteCreationEntry(
         surface ? "AddNewSurfaceEdgeFilletWithConstantRadius" : "AddNewSolidEdgeFilletWithConstantRadius", 4,
         [&](QARICallTrac2* entry) {
-          entry->SetObjectArgument(1, surface ? ReferenceOf(last).get() : ReferenceOrNull(nullptr).get(), 1, 1);
+          entry->SetObjectArgument(1, FirstArgument(last).get(), 1, 1);
           entry->SetIntegerArgument(2, 1);
           entry->SetRealArgument(3, QARIEdgeFillet_var(fillet_)->GetRadius());
         },
@@ -60,6 +64,13 @@ bool QARPrtCreateFilletCommand::ActCreateFillet(void*) {
     GetDefinition()->SetFillet(fillet_);
   });
   return true;
+}
+
+void QARPrtCreateFilletCommand::ActCreateFilletInFunctionalContext() {
+  QARIPrtFunctionalFilletMaker_var maker = FunctionalFilletMaker();
+  if (QARIPrtFunctionalFillet_var functional =
+          maker ? QARIPrtFunctionalFillet_var(maker->CreateFunctionalFillet(5)) : QARIPrtFunctionalFillet_var())
+    fillet_ = functional->GetEdgeFillet();
 }
 
 void QARPrtCreateFilletCommand::TakeSelection(QARListValQARISpecObject_var& edges, QARISpecObject_var& last,

@@ -1,6 +1,7 @@
 // QARPrtCreateFilletCommand: the creation command of a constant-radius edge fillet. In the part
 // context the fillet is made without edges; in the shape and volume contexts the sharp edges of
-// one feature that the user selected first are featurized and given to it.
+// one feature that the user selected first are featurized and given to it; in the functional
+// context the fillet is the one a functional fillet of the active functional body holds.
 #pragma once
 
 #include "fillet/FilletCreationLauncher.h"
@@ -17,6 +18,8 @@ class QARPrtCreateFilletCommand : public FilletCreationLauncher {
   bool ActCreateFillet(void* data) override;
 
  private:
+  // The edge fillet of a new functional fillet of the active functional body, when one is made.
+  void ActCreateFilletInFunctionalContext();
   // The shape and volume contexts' reading of the selection: the fillet made on the first
   // selected cell's feature, the featurized sharp edges of that feature in edges, the last one in
   // last. A cell that is not sharp throws at once, or sets notSharp under f_sharp_cso.

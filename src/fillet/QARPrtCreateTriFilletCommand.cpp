@@ -18,6 +18,10 @@ bool QARPrtCreateTriFilletCommand::ActCreateFillet(void*) {
     QARIPrtFilletFactory_var factory(GetActivePart());
     std::vector<QARISpecObject_var> faces(3);
     QARISpecObject_var feature;
+    if (GetContextCode() == 5) {
+      ActCreateFilletInFunctionalContext();
+      RequireFunctionalFillet();
+    }
     if (IsShapeOrVolume()) {
       faces = TakeSelectedFaces(
           3, true,
@@ -33,7 +37,7 @@ bool QARPrtCreateTriFilletCommand::ActCreateFillet(void*) {
         fillet_ = IsShapeOrVolume() ? factory->CreateSurfaceTritangentFillet(nullptr, nullptr, nullptr, nullptr)
                                     : factory->CreateSolidTritangentFillet(nullptr, nullptr, nullptr, nullptr);
       if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-    } else {
+    } else if (IsShapeOrVolume()) {
       QARITritangentFillet_var view(fillet_);
       if (faces[0]) view->SetFirstSupport(faces[0]);
       if (faces[1]) view->SetSecondSupport(faces[1]);
@@ -44,7 +48,7 @@ bool QARPrtCreateTriFilletCommand::ActCreateFillet(void*) {
         surface ? "AddNewSurfaceTritangentFillet" : "AddNewSolidTritangentFillet", 4,
         [&](QARICallTrac2* entry) {
           // The faces actually taken, so that the macro replays this fillet.
-          entry->SetObjectArgument(1, surface ? ReferenceOf(faces[0]).get() : ReferenceOrNull(nullptr).get(), 1, 1);
+          entry->SetObjectArgument(1, FirstArgument(faces[0]).get(), 1, 1);
           entry->SetObjectArgument(2, ReferenceOrNull(faces[1]).get(), 1, 1);
           entry->SetObjectArgument(3, ReferenceOrNull(faces[2]).get(), 1, 1);
         },
@@ -53,4 +57,13 @@ bool QARPrtCreateTriFilletCommand::ActCreateFillet(void*) {
     GetDefinition()->SetFillet(fillet_);
   });
   return true;
+}
+
+void QARPrtCreateTriFilletCommand::ActCreateFilletInFunctionalContext() {
+  QARIPrtFunctionalFilletMaker_var maker = FunctionalFilletMaker();
+  if (QARIPrtFunctionalTritangentFillet_var functional =
+          maker ? QARIPrtFunctionalTritangentFillet_var(
+                      maker->CreateFunctionalTritangentFillet(nullptr, nullptr, nullptr, nullptr, 5))
+                : QARIPrtFunctionalTritangentFillet_var())
+    fillet_ = functional->GetTritangentFillet();
 }

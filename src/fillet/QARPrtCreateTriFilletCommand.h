@@ -12,4 +12,9 @@ class QARPrtCreateTriFilletCommand : public FilletCreationLauncher {
 
  protected:
   bool ActCreateFillet(void* data) override;
+
+ private:
+  // The tritangent fillet of a new functional fillet of the active functional body, when one is
+  // made.
+  void ActCreateFilletInFunctionalContext();
 };

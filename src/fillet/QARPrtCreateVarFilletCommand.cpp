@@ -88,6 +88,10 @@ bool QARPrtCreateVarFilletCommand::ActCreateFillet(void*) {
     QARListValQARISpecObject_var edges;
     QARISpecObject_var last;
     double journalRadius = kJournalRadius;
+    if (GetContextCode() == 5) {
+      ActCreateVarFilletInFunctionalContext();
+      RequireFunctionalFillet();
+    }
     if (IsShapeOrVolume()) {
       TakeSelection(edges, last);
       EmptySelection();
@@ -95,9 +99,8 @@ bool QARPrtCreateVarFilletCommand::ActCreateFillet(void*) {
     if (!fillet_) {
       if (factory) fillet_ = factory->CreateVarRadEdgeFillet(GetContextCode());
       if (!fillet_) (new QARPrtCloseInputError(0x20002, "PrtCloseInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-      QARIPrtEdgeFillet_var(fillet_)->SetChordal(chordal_);
-      QARIEdgeFillet_var(fillet_)->SetRadius(QARIPrtEdgeFillet_var(fillet_)->GetFilletRadius());
-    } else {
+      TakeChordalAndRadius();
+    } else if (IsShapeOrVolume()) {
       QARIEdgeFillet_var(fillet_)->SetEdges(edges);
       QARIPrtEdgeFillet_var(fillet_)->SetChordal(chordal_);
       journalRadius = QARIPrtEdgeFillet_var(fillet_)->GetFilletRadius();
@@ -110,7 +113,7 @@ bool QARPrtCreateVarFilletCommand::ActCreateFillet(void*) {
     WriteCreationEntry(
         surface ? "AddNewSurfaceEdgeFilletWithVaryingRadius" : "AddNewSolidEdgeFilletWithVaryingRadius", 5,
         [&](QARICallTrac2* entry) {
-          entry->SetObjectArgument(1, surface ? ReferenceOf(last).get() : ReferenceOrNull(nullptr).get(), 1, 1);
+          entry->SetObjectArgument(1, FirstArgument(last).get(), 1, 1);
           entry->SetIntegerArgument(2, 1);
           entry->SetIntegerArgument(3, 1);
           entry->SetRealArgument(4, journalRadius);
@@ -120,6 +123,19 @@ bool QARPrtCreateVarFilletCommand::ActCreateFillet(void*) {
     GetDefinition()->SetFillet(fillet_);
   });
   return true;
+}
+
+void QARPrtCreateVarFilletCommand::ActCreateVarFilletInFunctionalContext() {
+  QARIPrtFunctionalFilletMaker_var maker = FunctionalFilletMaker();
+  QARIPrtFunctionalFillet_var functional =
+      maker ? QARIPrtFunctionalFillet_var(maker->CreateFunctionalVarFillet(5)) : QARIPrtFunctionalFillet_var();
+  if (!functional || !(fillet_ = functional->GetEdgeFillet())) return;
+  TakeChordalAndRadius();
+}
+
+void QARPrtCreateVarFilletCommand::TakeChordalAndRadius() {
+  QARIPrtEdgeFillet_var(fillet_)->SetChordal(chordal_);
+  QARIEdgeFillet_var(fillet_)->SetRadius(QARIPrtEdgeFillet_var(fillet_)->GetFilletRadius());
 }
 
 void QARPrtCreateVarFilletCommand::TakeSelection(QARListValQARISpecObject_var& edges, QARISpecObject_var& last) {

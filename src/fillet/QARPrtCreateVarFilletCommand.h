@@ -1,6 +1,8 @@
 // QARPrtCreateVarFilletCommand: the creation command of a variable-radius (or, with a chordal
 // context string, a chordal) edge fillet. In the shape and volume contexts the first selected
-// edge must be sharp; the further sharp edges of its feature are taken, the others dropped.
+// edge must be sharp; the further sharp edges of its feature are taken, the others dropped. In
+// the functional context the fillet is the one a functional fillet of the active functional body
+// holds.
 #pragma once
 
 #include "fillet/FilletCreationLauncher.h"
@@ -21,6 +23,11 @@ class QARPrtCreateVarFilletCommand : public FilletCreationLauncher {
   void FinishFillet() override;
 
  private:
+  // The edge fillet of a new functional fillet of the active functional body, when one is made,
+  // with the chordal flag and its own radius.
+  void ActCreateVarFilletInFunctionalContext();
+  // The chordal flag handed to the fillet, and the radius its defaults give made its own.
+  void TakeChordalAndRadius();
   void TakeSelection(QARListValQARISpecObject_var& edges, QARISpecObject_var& last);
   QARISpecObject_var Featurize(const QARIBRepAccess_var& access, bool first) const;
   void ShowSupportByTrim() const;

@@ -9,7 +9,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtEditFilletCommand, QARStateCommand, TypeOfClass_Im
 
 namespace {
 const char* DefinitionClassFor(const QARISpecObject_var& fillet) {
-  QARIEdgeFillet_var edge(fillet);
+  QARIEdgeFillet_var edge(FilletEditCommand::EditedFillet(fillet));
   switch (edge ? edge->GetRadiusType() : 0) {
     case 1:
       return "QARPrtModifyVarFilletCommand";

@@ -15,6 +15,7 @@
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/fillet.h"
 #include "qar/features/shape.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
@@ -197,6 +198,15 @@ TEST_F(FilletEdgePanelTest, APropagationSelectsItsLineAndShowsTheSelectedFeature
     EXPECT_EQ(Combo()->GetSelect(), c.line) << c.propagation;
     EXPECT_EQ(Find("SelectedFeaturesFrame")->GetVisibility() == QARDlgShow, c.featuresShown) << c.propagation;
   }
+  // A fillet that follows its objects by itself takes no list of them from the user.
+  auto* objects = Find<QARZVNUISelectorMulti>("ObjectFrameMulti");
+  int follows = 9;
+  panel->SetComboCurrentPropagation(follows);
+  EXPECT_EQ(Combo()->GetSelect(), 0);
+  EXPECT_FALSE(objects->PushBag());
+  int tangency = 0;
+  panel->SetComboCurrentPropagation(tangency);
+  EXPECT_TRUE(objects->PushBag());
 }
 
 // Types 2 and 3 have as many lines but not the same ones: the new lines replace the old.
@@ -293,6 +303,40 @@ TEST_F(FilletEdgePanelTest, AClickedFieldAloneBecomesCurrent) {
   }
 }
 
+// What the commands have the panel show again: the fillet's points (none while it has several
+// constant values), its selected features with the edit-values button, the tangency with its
+// trimmed ribbons, and the radius.
+TEST_F(FilletEdgePanelTest, TheCommandsHaveThePanelShowTheFilletAgain) {
+  Switch(prt_edit_variable_fillet, 1);
+  Open("PART", 1);
+  auto* points = Find<QARZVNUISelectorMulti>("PointFrame");
+  auto* features = Find<QARZVNUISelectorMulti>("SelectedFeaturesFrame");
+  for (const char* name : {"Point.1", "Point.2"})
+    Edge()->AddVariationPoint(QARISpecObject_var(QARAddTestFeature(box.body, "GSMFeature", name)), 4.0);
+  panel->SetPointList();
+  EXPECT_EQ(points->GetFeatureCount(), 2);
+  QARIPrtEdgeFillet_var(fillet)->SetVariationType(2);
+  panel->SetPointList();
+  EXPECT_EQ(points->GetFeatureCount(), 0);
+
+  QARListValQARBaseUnknown_var selected;
+  selected.Append(QARBaseUnknown_var(box.pad));
+  qar_facade::List::Set(*QARSpecObject::From(fillet.get()), "SelectedFeatures", selected);
+  EXPECT_EQ(Find("EditValuesPanel")->GetSensitivity(), QARDlgEnable);
+  Find("EditValuesPanel")->SetSensitivity(QARDlgDisable);
+  panel->UpdatePanel();
+  EXPECT_EQ(features->GetFeatureCount(), 1);
+  EXPECT_EQ(Find("EditValuesPanel")->GetSensitivity(), QARDlgEnable);
+
+  owner->Listen(QARPrtTangencyPropagNotification::ClassName());
+  owner->Listen(QARPrtRadNotification::ClassName());
+  TrimRibbon()->SetSensitivity(QARDlgDisable);
+  panel->SetTangencyPropagation();
+  EXPECT_EQ(TrimRibbon()->GetSensitivity(), QARDlgEnable);
+  panel->SendRadiusNotification();
+  EXPECT_EQ(owner->heard, 2);
+}
+
 // What the fillet's mode mask leaves to the user, control by control.
 TEST_F(FilletEdgePanelTest, TheModeMaskDecidesWhatTheUserMayChange) {
   Switch(prt_Constant_By_Pieces, 1);
@@ -360,6 +404,26 @@ TEST_F(FilletEdgePanelTest, TheUsersChoicesReachTheCommand) {
   EXPECT_TRUE(tracks && g1);
 }
 
+// The fitted boundary is offered only under its switch; chosen, it tells the command and reads 5,
+// and a fitted fillet shows it when the panel opens.
+TEST_F(FilletEdgePanelTest, TheFittedBoundaryIsOfferedUnderItsSwitch) {
+  owner->Listen(QARPrtFittedRelimitationNotification::ClassName());
+  for (const int fitted : {0, 1}) {
+    Switch(prt_NewSheetRelimitation, fitted);
+    QARIFilletBoundary_var(fillet)->SetBoundaryRelimitation(5);
+    Open("SHAPE", 1);
+    auto* boundary = Find<QARDlgCombo>("BoundaryCombo");
+    ASSERT_TRUE(boundary);
+    ASSERT_EQ(boundary->GetLineCount(), fitted ? 5 : 4);
+    EXPECT_EQ(boundary->GetSelect(), fitted ? 4 : -1) << fitted;
+    owner->heard = 0;
+    EXPECT_EQ(boundary->SelectLine(4), fitted != 0);
+    EXPECT_EQ(owner->heard, fitted);
+    EXPECT_EQ(panel->GetCurrentBoundaryRelimitation(), fitted ? 5 : 0);
+    Close();
+  }
+}
+
 TEST_F(FilletEdgePanelTest, TheRadiosShowAndAnswerTheRadiusKindAndTheVariation) {
   Switch(prt_Constant_By_Pieces, 1);
   Open("PART", 1);
@@ -385,7 +449,7 @@ TEST_F(FilletEdgePanelTest, TheRadiosShowAndAnswerTheRadiusKindAndTheVariation) 
   }
 }
 
-// The contextual items offered on the blend list: a blend by vertex only with its switch, and
+// The contextual items offered on the blend list: a blend by vertex only without its switch, and
 // what acts on blends only once the fillet has one.
 TEST_F(FilletEdgePanelTest, TheBlendMenuOffersWhatTheBlendsAndTheVertexSwitchAllow) {
   Switch(prt_blend_corner_ui, 1);
@@ -396,13 +460,13 @@ TEST_F(FilletEdgePanelTest, TheBlendMenuOffersWhatTheBlendsAndTheVertexSwitchAll
     Menu menu;
   };
   const std::vector<Case> cases = {
-      {0, false, {"QARPrtFilletCreateByEdgesCtxMenu"}},
-      {1, false, {"QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletCreateByVertexCtxMenu"}},
-      {0,
+      {1, false, {"QARPrtFilletCreateByEdgesCtxMenu"}},
+      {0, false, {"QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletCreateByVertexCtxMenu"}},
+      {1,
        true,
        {"QARPrtFilletReframeBlendCtxMenu", "QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletEditBlendCtxMenu",
         "QARPrtFilletRemoveBlendCtxMenu"}},
-      {1,
+      {0,
        true,
        {"QARPrtFilletReframeBlendCtxMenu", "QARPrtFilletCreateByEdgesCtxMenu", "QARPrtFilletCreateByVertexCtxMenu",
         "QARPrtFilletEditBlendCtxMenu", "QARPrtFilletRemoveBlendCtxMenu"}},
@@ -454,6 +518,36 @@ TEST_F(FilletEdgePanelTest, BlendsCannotBeChangedBeyondMinimalPropagation) {
     panel->UpdatePanelDisplay(mask);
     EXPECT_EQ(Find("BlendObjectFrame")->GetSensitivity() == QARDlgEnable, c.enabled) << c.propagation;
     EXPECT_EQ(Find("SetbackValueLabel")->GetSensitivity() == QARDlgEnable, c.enabled) << c.propagation;
+  }
+  // A later mask that no longer locks them gives the blends back.
+  Edge()->SetPropagation(0);
+  Open("PART", 1);
+  for (int mask : {0x2, 0}) panel->UpdatePanelDisplay(mask);
+  for (const char* name : {"BlendObjectFrame", "BlendVertex", "SetbackValueLabel"})
+    EXPECT_EQ(Find(name)->GetSensitivity(), QARDlgEnable) << name;
+}
+
+// The support given by the command comes with the variation radios' texts and the icons of what
+// the fillet makes.
+TEST_F(FilletEdgePanelTest, TheVariationRadiosShowWhatTheFilletMakes) {
+  Switch(prt_Constant_By_Pieces, 1);
+  struct Case {
+    int behavior;
+    const char* variable;
+    const char* constant;
+  };
+  for (const Case& c : std::vector<Case>{{QARMfBehaviorSolid, "I_FilletVariable", "I_FilletEdge"},
+                                         {QARMfBehaviorSurface, "I_FilletVarCub", "I_Fillet"},
+                                         {QARMfBehaviorVolume, "I_FilletVariableVolume", "I_FilletEdgeVolume"}}) {
+    QARSpecObject::From(fillet.get())->SetAttribute("Behavior", c.behavior);
+    Open("PART", 1);
+    panel->SetSupportElement(nullptr);
+    EXPECT_EQ(Find("pVarButton")->GetIconName(), c.variable) << c.behavior;
+    EXPECT_EQ(Find("pConstButton")->GetIconName(), c.constant) << c.behavior;
+    EXPECT_EQ(Find("pPiecesButton")->GetIconName(), c.constant) << c.behavior;
+    EXPECT_EQ(Find<QARDlgLabel>("LabVarButton")->GetTitle().ConvertToChar(), std::string("Variable"));
+    EXPECT_EQ(Find<QARDlgLabel>("LabConstButton")->GetTitle().ConvertToChar(), std::string("Constant"));
+    EXPECT_EQ(Find<QARDlgLabel>("LabPiecesButton")->GetTitle().ConvertToChar(), std::string("Multi values constant"));
   }
 }
 
@@ -769,6 +863,24 @@ TEST_F(FilletEdgePanelFatherTest, TheEntriesChosenInTheOpenListPanelAreHighlight
   OpenUnder(kConstant);
   ASSERT_TRUE(List("PointFrame")->Click());
   EXPECT_TRUE(Calls().empty()) << "a constant-radius command has no point handles";
+}
+
+// The objects list's panel is the objects list's own: open, it leaves the point field taking every
+// highlight away; its close button ends a replacement once the panel is marked closed.
+TEST_F(FilletEdgePanelFatherTest, TheObjectsListPanelLeavesThePointHighlightsAlone) {
+  OpenUnder(kVariable);
+  QARZVNUISelectorMulti* points = List("PointFrame");
+  Fill(points);
+  QARZVNUISelectorMulti* objects = List("ObjectFrameMulti");
+  ASSERT_TRUE(objects->PushBag());
+  ASSERT_TRUE(points->Click());
+  EXPECT_EQ(Calls(), std::vector<std::string>{"ManagePointHighlight()"});
+  ASSERT_TRUE(objects->PushClose());
+  EXPECT_EQ(Calls(), std::vector<std::string>{"CloseSelectorFilletElt()"});
+  ASSERT_TRUE(points->PushBag() && objects->PushBag() && objects->PushClose());
+  Calls();
+  ASSERT_TRUE(points->GetZVNSelectorList()->SelectLine(1));
+  EXPECT_EQ(Calls(), std::vector<std::string>{"ManagePointHighlight(" + Name(second) + ")"});
 }
 
 // Removing the sharp edges brings an older fillet up to date first, writes the removal on the

@@ -2,6 +2,7 @@
 // what it shows of the fillet, the field the user makes current, and the conic option against the
 // hold curve, the spine and the kept edges.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FilletDefinitionStandIn.h"
@@ -11,6 +12,7 @@
 #include "qar/dialog.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
@@ -84,6 +86,38 @@ TEST_F(FilletFacePanelTest, TheControlsFollowTheContextAndTheNearPointSwitch) {
     EXPECT_EQ(Find<QARDlgCheckButton>("Trim") != nullptr, c.trim) << c.context;
     EXPECT_EQ(Field("NearPointFrame") != nullptr, c.nearPoint != 0) << c.context;
   }
+}
+
+// What each field offers to make on the fly, the 3D labels under the modification switch, and a
+// volume's locked trim and boundaries.
+TEST_F(FilletFacePanelTest, TheFieldsOfferTheirElementsNameTheir3DLabelsAndAVolumeKeepsItsBoundaries) {
+  prt_face_fillet_near_point = 1;
+  const int savedModification = prt_ui_modification;
+  prt_ui_modification = 1;
+  Spec().SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+  Open("Volume");
+  prt_ui_modification = savedModification;
+  using Menu = std::vector<std::pair<std::string, std::string>>;
+  const std::string wire = "QARZVNWireframeCategory";
+  const std::string ops = "QARZVNOperationsCategory";
+  EXPECT_EQ(Field("_HoldSelectFrameFrame")->GetContextualItems(), (Menu{{"QARZVNLineMenu", wire},
+                                                                        {"QARZVNAssembleMenu", ops},
+                                                                        {"QARZVNBoundaryMenu", ops},
+                                                                        {"QARZVNExtractMenu", ops},
+                                                                        {"QARZVNTesselateMenu", ops},
+                                                                        {"QARZVNIntersectMenu", wire},
+                                                                        {"QARZVNProjectMenu", wire},
+                                                                        {"QARZVNRemoveMenu", ""}}));
+  EXPECT_EQ(Field("_CurveselectFrame")->GetContextualItems().size(), 13u);
+  EXPECT_EQ(Field("NearPointFrame")->GetContextualItems().front(),
+            (std::pair<std::string, std::string>{"QARZVNEndpointMenu", wire}));
+  EXPECT_EQ(Field("NearPointFrame")->GetContextualItems().size(), 10u);
+  EXPECT_EQ(Field("PartingObjectFrame")->GetContextualItems().size(), 11u);
+  EXPECT_EQ(Field("KeepEdgeFrameMulti")->GetContextualItems(), (Menu{{"QARZVNRemoveMenu", ""}}));
+  EXPECT_EQ(std::string(Field("_HoldSelectFrameFrame")->Get3DLabelText().ConvertToChar()), "Hold curve");
+  EXPECT_EQ(std::string(Field("ObjectFrame")->Get3DLabelText().ConvertToChar()), "Face to fillet");
+  EXPECT_FALSE(Enabled("BoundaryCombo"));
+  EXPECT_FALSE(Enabled("Trim"));
 }
 
 TEST_F(FilletFacePanelTest, AHoldCurveWithASpineTakesTheRadiusAndOpensTheKeptEdges) {

@@ -1,6 +1,7 @@
 // The intersected-features panel as the edge fillet commands drive it: features listed once, read
 // back and selected, and the user's selection reported to the command.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FilletHandleFixture.h"
@@ -29,6 +30,7 @@ class FilletIntersectPanelTest : public FilletHandleTest {
 };
 
 TEST_F(FilletIntersectPanelTest, AFeatureIsListedOnceAndReadBackInOrder) {
+  EXPECT_EQ(std::string(panel->GetTitle().ConvertToChar()), "Selected features");
   QARListValQARISpecObject_var* features = nullptr;
   panel->GetFeatures(features);
   EXPECT_EQ(features->Size(), 0);

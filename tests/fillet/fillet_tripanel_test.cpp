@@ -1,6 +1,7 @@
 // The tritangent fillet panel as its definition command builds it in each context: its controls,
 // what it shows of the fillet, the fields the user makes current and what the command hears.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FilletDefinitionStandIn.h"
@@ -9,7 +10,9 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/preferences.h"
+#include "qar/settings.h"
 #include "qar/zvnselector.h"
 
 namespace {
@@ -73,6 +76,29 @@ TEST_F(FilletTriPanelTest, TheControlsFollowTheContext) {
       EXPECT_EQ(combo->GetLineCount(), 4);
     }
   }
+}
+
+// The limiting list offers the elements that may limit the fillet; the fields name their 3D labels
+// under the modification switch; a volume keeps its trim and boundaries.
+TEST_F(FilletTriPanelTest, TheLimitingMenuThe3DLabelsAndAVolumesLockedBoundaries) {
+  const int savedModification = prt_ui_modification;
+  const int savedNoTrim = prt_Allowed_NoTrim_Volume;
+  prt_ui_modification = 1;
+  QARSpecObject::From(fillet.get())->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+  for (const int noTrim : {0, 1}) {
+    prt_Allowed_NoTrim_Volume = noTrim;
+    Open("Volume");
+    const auto& menu = Find<QARZVNUISelectorMulti>("PartingObjectFrame")->GetContextualItems();
+    ASSERT_EQ(menu.size(), 14u);
+    EXPECT_EQ(menu[10], (std::pair<std::string, std::string>{"QARZVNRemoveMenu", ""}));
+    EXPECT_EQ(menu[13], (std::pair<std::string, std::string>{"QARZVNSweepMenu", "QARZVNSurfacesCategory"}));
+    EXPECT_EQ(std::string(Find<QARZVNUISelector>("RemoveFrame")->Get3DLabelText().ConvertToChar()), "Face to remove");
+    EXPECT_EQ(Find<QARDialog>("BoundaryCombo")->GetSensitivity(), QARDlgDisable);
+    EXPECT_EQ(Find<QARDialog>("Trim")->GetSensitivity(), noTrim ? QARDlgEnable : QARDlgDisable);
+    Close();
+  }
+  prt_ui_modification = savedModification;
+  prt_Allowed_NoTrim_Volume = savedNoTrim;
 }
 
 TEST_F(FilletTriPanelTest, TheFilletsFacesFaceToRemoveRelimitationAndTrimAreShown) {

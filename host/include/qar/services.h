@@ -11,6 +11,9 @@
 #include "qar/features/spec.h"
 #include "qar/objectmodeler.h"
 
+class QARIPrtFunctionalFilletMaker;
+class QARPathElement;
+
 // The functional design services.
 class QARIPrtFunctionalServices : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtFunctionalServices)
@@ -23,6 +26,10 @@ class QARIPrtFunctionalServices : public QARBaseUnknown {
   virtual HRESULT DisplayContext(QARBaseUnknown* feature) = 0;
   // Updates a functional feature.
   virtual HRESULT UpdateFunctionalFeature(QARBaseUnknown* feature) = 0;
+  // The maker of the functional fillets of a functional body (one reference for the caller): the
+  // body on path, or, with no path, the current tool of the part of container when it is a
+  // functional body. E_FAIL and null when there is none (qar/features/functionalfillet.h).
+  virtual HRESULT GetFilletMaker(QARBaseUnknown* container, QARPathElement* path, QARIPrtFunctionalFilletMaker** maker);
 };
 using QARIPrtFunctionalServices_var = QARHandle<QARIPrtFunctionalServices>;
 
@@ -36,6 +43,8 @@ class QARIPrtFunctionalRVQServices : public QARBaseUnknown {
   // it from being upgraded (blocking, emptied first).
   virtual HRESULT CheckUpgrade(QARBaseUnknown* feature, QARListValQARISpecObject_var& blocking, int& needed) = 0;
   virtual HRESULT Upgrade(QARBaseUnknown* feature) = 0;
+  // isBody 1 when path leads to a functional body of the product context, else 0.
+  virtual HRESULT IsFunctionalBody(QARPathElement* path, int& isBody);
 };
 using QARIPrtFunctionalRVQServices_var = QARHandle<QARIPrtFunctionalRVQServices>;
 

@@ -47,8 +47,11 @@ class QARZVNUISelector : public QARDlgFrame {
   void SetContextualItem(const char* item, const char* category) {
     item_ = item ? item : "";
     category_ = category ? category : "";
+    if (!item_.empty()) menu_.emplace_back(item_, category_);
   }
   const std::string& GetContextualItem() const { return item_; }
+  // Every item given so far, in order, each with its category: the field's contextual menu.
+  const std::vector<std::pair<std::string, std::string>>& GetContextualItems() const { return menu_; }
   void SetVisuContextualMenu(int on) { visuMenu_ = on; }
   int GetVisuContextualMenu() const { return visuMenu_; }
 
@@ -69,6 +72,7 @@ class QARZVNUISelector : public QARDlgFrame {
   QARUnicodeString shownText_;
   std::string item_;
   std::string category_;
+  std::vector<std::pair<std::string, std::string>> menu_;
   int visuMenu_ = 1;
   bool focused_ = false;
 };
@@ -101,6 +105,9 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
   // selected entries); nothing when the field is insensitive. The field's command decides what
   // goes from the list. Closing the panel forgets its selection.
   bool IsListPanelOpen() const;
+  // The bag button's sensitivity (QARDlgEnable until set): an insensitive bag opens no panel.
+  void SetBagSensitivity(int sensitivity) { bagSensitivity_ = sensitivity; }
+  int GetBagSensitivity() const { return bagSensitivity_; }
   bool PushBag();
   bool PushClose();
   bool RemoveSelected();
@@ -109,6 +116,7 @@ class QARZVNUISelectorMulti : public QARZVNUISelector {
  private:
   std::vector<QARISpecObject_var> features_;
   QARDlgSelectorList* inner_ = nullptr;  // owned by the dialog tree
+  int bagSensitivity_ = QARDlgEnable;
 };
 
 // What the list panel of a multi-selection field tells its command: the entries the user chose to

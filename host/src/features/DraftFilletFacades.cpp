@@ -446,6 +446,8 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
     propagation = 8;
     return edge ? S_OK : E_FAIL;
   }
+  int GetVariationType() override { return Spec().GetInteger("VariationType"); }
+  HRESULT SetVariationType(int type) override { return qar_facade::Int::Set(Spec(), "VariationType", type); }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;

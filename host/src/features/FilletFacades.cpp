@@ -3,6 +3,8 @@
 // performs what a replayed "put_FilletTrimSupport" asks).
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
@@ -10,6 +12,8 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functionalfillet.h"
+#include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
 #include "qar/shapedesign.h"
@@ -19,6 +23,7 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtFilletFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtSetBack, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtChamfer, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalFilletMaker, QARBaseUnknown)
 
 namespace {
 
@@ -37,6 +42,10 @@ const bool filletFamiliesDeclared = [] {
 QAR_IMPLEMENT_FACADE(QARIFillet, QARIFillet_MEMBERS, "Fillet")
 QAR_IMPLEMENT_FACADE(QARIPrtLimitingElement, QARIPrtLimitingElement_MEMBERS, "LimitingElement")
 QAR_IMPLEMENT_FACADE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS, "Fillet")
+QAR_IMPLEMENT_FACADE(QARIPrtFunctionalFillet, QARIPrtFunctionalFillet_MEMBERS, "FunctionalEdgeFillet")
+QAR_IMPLEMENT_FACADE(QARIPrtFunctionalFaceFillet, QARIPrtFunctionalFaceFillet_MEMBERS, "FunctionalFaceFillet")
+QAR_IMPLEMENT_FACADE(QARIPrtFunctionalTritangentFillet, QARIPrtFunctionalTritangentFillet_MEMBERS,
+                     "FunctionalTritangentFillet")
 QAR_IMPLEMENT_INTERFACE(QARIPrtFaceFillet, QARBaseUnknown)
 
 class PrtFaceFilletFacade : public QARSpecFacade<QARIPrtFaceFillet> {
@@ -170,6 +179,45 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
 QAR_IMPLEMENT_CLASS(QARPrtChamferFacade, QARIPrtChamfer, TypeOfClass_CodeExtension, "Chamfer", "QARHost")
 const QARFacadeRegistration<QARPrtChamferFacade, QARIPrtChamfer> chamferRegistration;
 
+// What every fillet made by a factory or a functional body's maker starts with: the context it is
+// made in (a surface in the shape and volume contexts), the feature whose result it is built on
+// and the datum mode the user asked for.
+static QARISpecObject_var SetUpFillet(QARSpecObject* fillet, int contextCode, const QARISpecObject_var& feature) {
+  if (!fillet) return QARISpecObject_var();
+  fillet->SetAttribute("ContextCode", contextCode);
+  if (contextCode == 1 || contextCode == 4) fillet->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
+  if (feature) fillet->SetAttribute("ResultIN", QARSpecObject::From(feature.get()));
+  if (const QARCommandHeader* mode = QARCommandHeader::GetHeaderFromList("QARFormvaneDatumMode", 1);
+      mode && mode->IsChecked())
+    fillet->SetAttribute("DatumMode", 1);
+  return QARISpecObject_var(fillet);
+}
+
+static QARISpecObject_var WithFaces(const QARISpecObject_var& fillet, const QARISpecObject_var& first,
+                                    const QARISpecObject_var& second, double radius) {
+  if (QARIFaceFillet_var faces = QARIFaceFillet_var(fillet)) {
+    faces->SetFirstFace(first);
+    faces->SetSecondFace(second);
+    faces->SetRadius(radius);
+  }
+  return fillet;
+}
+
+static QARISpecObject_var WithSupports(const QARISpecObject_var& fillet, const QARISpecObject_var& first,
+                                       const QARISpecObject_var& second, const QARISpecObject_var& toRemove) {
+  if (QARITritangentFillet_var faces = QARITritangentFillet_var(fillet)) {
+    faces->SetFirstSupport(first);
+    faces->SetSecondSupport(second);
+    faces->SetFaceToRemove(toRemove);
+  }
+  return fillet;
+}
+
+static QARISpecObject_var WithRadius(const QARISpecObject_var& fillet, double radius) {
+  if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(fillet)) edge->SetRadius(radius);
+  return fillet;
+}
+
 class QARFilletFactory : public QARSpecFacade<QARIPrtFilletFactory> {
   QAR_DECLARE_CLASS(QARFilletFactory)
  public:
@@ -178,9 +226,7 @@ class QARFilletFactory : public QARSpecFacade<QARIPrtFilletFactory> {
   }
   QARISpecObject_var CreateShapeConstRadEdgeFillet(const QARISpecObject_var&, const QARISpecObject_var&, double radius,
                                                    const QARISpecObject_var& feature) override {
-    QARISpecObject_var fillet = Made("ConstRadEdgeFillet", kShape, feature);
-    if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(fillet)) edge->SetRadius(radius);
-    return fillet;
+    return WithRadius(Made("ConstRadEdgeFillet", kShape, feature), radius);
   }
   QARISpecObject_var CreateVarRadEdgeFillet(int contextCode) override { return Made("VarRadEdgeFillet", contextCode); }
   QARISpecObject_var CreateShapeVarRadEdgeFillet(const QARISpecObject_var&, const QARISpecObject_var&, int,
@@ -189,21 +235,21 @@ class QARFilletFactory : public QARSpecFacade<QARIPrtFilletFactory> {
   }
   QARISpecObject_var CreateSolidFaceFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
                                            double radius, const QARISpecObject_var& feature) override {
-    return FaceFillet(0, first, second, radius, feature);
+    return WithFaces(Made("FaceFillet", 0, feature), first, second, radius);
   }
   QARISpecObject_var CreateSurfaceFaceFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
                                              double radius, const QARISpecObject_var& feature) override {
-    return FaceFillet(kShape, first, second, radius, feature);
+    return WithFaces(Made("FaceFillet", kShape, feature), first, second, radius);
   }
   QARISpecObject_var CreateSolidTritangentFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
                                                  const QARISpecObject_var& toRemove,
                                                  const QARISpecObject_var& feature) override {
-    return TritangentFillet(0, first, second, toRemove, feature);
+    return WithSupports(Made("TritangentFillet", 0, feature), first, second, toRemove);
   }
   QARISpecObject_var CreateSurfaceTritangentFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
                                                    const QARISpecObject_var& toRemove,
                                                    const QARISpecObject_var& feature) override {
-    return TritangentFillet(kShape, first, second, toRemove, feature);
+    return WithSupports(Made("TritangentFillet", kShape, feature), first, second, toRemove);
   }
 
  private:
@@ -211,40 +257,70 @@ class QARFilletFactory : public QARSpecFacade<QARIPrtFilletFactory> {
 
   // The fillet of lateType in the context given, built on feature's result when given.
   QARISpecObject_var Made(const char* lateType, int contextCode, const QARISpecObject_var& feature = {}) {
-    QARSpecObject* fillet = QARInsertFactoryFeature(Spec(), lateType);
-    if (!fillet) return QARISpecObject_var();
-    fillet->SetAttribute("ContextCode", contextCode);
-    if (contextCode == 1 || contextCode == 4) fillet->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
-    if (feature) fillet->SetAttribute("ResultIN", QARSpecObject::From(feature.get()));
-    if (const QARCommandHeader* mode = QARCommandHeader::GetHeaderFromList("QARFormvaneDatumMode", 1);
-        mode && mode->IsChecked())
-      fillet->SetAttribute("DatumMode", 1);
-    return QARISpecObject_var(fillet);
-  }
-  QARISpecObject_var FaceFillet(int contextCode, const QARISpecObject_var& first, const QARISpecObject_var& second,
-                                double radius, const QARISpecObject_var& feature) {
-    QARISpecObject_var fillet = Made("FaceFillet", contextCode, feature);
-    if (QARIFaceFillet_var faces = QARIFaceFillet_var(fillet)) {
-      faces->SetFirstFace(first);
-      faces->SetSecondFace(second);
-      faces->SetRadius(radius);
-    }
-    return fillet;
-  }
-  QARISpecObject_var TritangentFillet(int contextCode, const QARISpecObject_var& first,
-                                      const QARISpecObject_var& second, const QARISpecObject_var& toRemove,
-                                      const QARISpecObject_var& feature) {
-    QARISpecObject_var fillet = Made("TritangentFillet", contextCode, feature);
-    if (QARITritangentFillet_var faces = QARITritangentFillet_var(fillet)) {
-      faces->SetFirstSupport(first);
-      faces->SetSecondSupport(second);
-      faces->SetFaceToRemove(toRemove);
-    }
-    return fillet;
+    return SetUpFillet(QARInsertFactoryFeature(Spec(), lateType), contextCode, feature);
   }
 };
 QAR_IMPLEMENT_CLASS(QARFilletFactory, QARIPrtFilletFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<QARFilletFactory, QARIPrtFilletFactory> filletFactoryRegistration;
+
+// A functional body's maker: each functional fillet holds, as its child, the fillet it makes.
+class QARFunctionalFilletMaker : public QARSpecFacade<QARIPrtFunctionalFilletMaker> {
+  QAR_DECLARE_CLASS(QARFunctionalFilletMaker)
+ public:
+  QARISpecObject_var CreateFunctionalFillet(int contextCode) override {
+    return Made("FunctionalEdgeFillet",
+                [&](QARSpecObject* functional) { return Held(functional, "ConstRadEdgeFillet", contextCode); });
+  }
+  QARISpecObject_var CreateFunctionalVarFillet(int contextCode) override {
+    return Made("FunctionalEdgeFillet",
+                [&](QARSpecObject* functional) { return Held(functional, "VarRadEdgeFillet", contextCode); });
+  }
+  QARISpecObject_var CreateFunctionalFaceFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                                double radius, const QARISpecObject_var& feature,
+                                                int contextCode) override {
+    return Made("FunctionalFaceFillet", [&](QARSpecObject* functional) {
+      return WithFaces(Held(functional, "FaceFillet", contextCode, feature), first, second, radius);
+    });
+  }
+  QARISpecObject_var CreateFunctionalTritangentFillet(const QARISpecObject_var& first, const QARISpecObject_var& second,
+                                                      const QARISpecObject_var& toRemove,
+                                                      const QARISpecObject_var& feature, int contextCode) override {
+    return Made("FunctionalTritangentFillet", [&](QARSpecObject* functional) {
+      return WithSupports(Held(functional, "TritangentFillet", contextCode, feature), first, second, toRemove);
+    });
+  }
+
+ private:
+  // A new feature of lateType named after its kind's count in the part.
+  static QARSpecObject_var Named(const QARSpecObject& within, const char* lateType) {
+    const QARSpecObject* part = within.GetPartObject();
+    const long count = part ? part->CountDescendantsOfType(lateType) : 0;
+    const std::string name = std::string(lateType) + "." + std::to_string(count + 1);
+    return QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
+  }
+  // The functional fillet of lateType in the body, holding the fillet hold makes in it.
+  QARISpecObject_var Made(const char* lateType, const std::function<QARISpecObject_var(QARSpecObject*)>& hold) {
+    QARSpecObject& body = Spec();
+    QARIPrtPart_var part(body.GetPartObject());
+    if (!part) return QARISpecObject_var();
+    QARSpecObject_var functional = Named(body, lateType);
+    QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
+    const int position = current ? body.GetChildPosition(current) : 0;
+    body.InsertChild(functional.get(), position > 0 ? position + 1 : 0);
+    part->SetCurrentFeature(QARISpecObject_var(functional.get()));
+    functional->SetAttribute("Fillet", QARSpecObject::From(hold(functional.get()).get()));
+    return QARISpecObject_var(functional.get());
+  }
+  static QARISpecObject_var Held(QARSpecObject* functional, const char* lateType, int contextCode,
+                                 const QARISpecObject_var& feature = {}) {
+    QARSpecObject_var fillet = Named(*functional, lateType);
+    functional->InsertChild(fillet.get());
+    return SetUpFillet(fillet.get(), contextCode, feature);
+  }
+};
+QAR_IMPLEMENT_CLASS(QARFunctionalFilletMaker, QARIPrtFunctionalFilletMaker, TypeOfClass_CodeExtension, "FunctionalBody",
+                    "QARHost")
+const QARFacadeRegistration<QARFunctionalFilletMaker, QARIPrtFunctionalFilletMaker> functionalFilletMakerRegistration;
 
 // A fillet taken out of its procedural view leaves its result behind as datums next to it.
 class QARFilletProceduralView : public QARSpecFacade<QARIPrtProceduralView> {

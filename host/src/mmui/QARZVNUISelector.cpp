@@ -91,7 +91,7 @@ QARListValQARISpecObject_var QARZVNUISelectorMulti::GetSelectedFeatures() const 
 }
 
 bool QARZVNUISelectorMulti::PushBag() {
-  if (!IsUserActionAllowed() || IsListPanelOpen()) return false;
+  if (!IsUserActionAllowed() || IsListPanelOpen() || bagSensitivity_ != QARDlgEnable) return false;
   inner_->SetSensitivity(QARDlgEnable);
   Notify(new QARZVNUIPushBagButtonNotification);
   return true;

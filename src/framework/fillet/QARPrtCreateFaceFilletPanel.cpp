@@ -5,6 +5,7 @@
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/fillet.h"
 #include "qar/paramframe.h"
@@ -21,8 +22,18 @@ constexpr QARDlgStyle kPanelStyle = 0x4040000;
 constexpr QARDlgStyle kDefaultButton = 1024;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
+constexpr const char* kWireframe = "QARZVNWireframeCategory";
+constexpr const char* kOperations = "QARZVNOperationsCategory";
+
 void Enable(QARDialog* control, bool on) {
   if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
+}
+
+// What the hold-curve and spine fields both offer first: the curves that may be made on the fly.
+void OfferCurveCommands(QARZVNUISelector* field) {
+  field->SetContextualItem("QARZVNLineMenu", kWireframe);
+  for (const char* command : {"QARZVNAssembleMenu", "QARZVNBoundaryMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"})
+    field->SetContextualItem(command, kOperations);
 }
 
 }  // namespace
@@ -70,8 +81,16 @@ void QARPrtCreateFaceFilletPanel::Build() {
   BuildMainControls(prt.get());
   LayOutMainRows();
   BuildMoreFrames();
+  if (prt_ui_modification)
+    QARPrtCreateFilletPanel::Name3DLabels("QARPrtCreateFaceFilletPanel",
+                                          {{facesList_, "FrmRoot.FrmMain.ObjectLabel.Title"},
+                                           {hold_, "FrmMore.VarFrame.HoldCurveLabel.Title"},
+                                           {spine_, "FrmMore.VarFrame.SpineLabel.Title"},
+                                           {limitingList_, "PanelLimitingFillet"},
+                                           {keepList_, "FrmMore.KeepEdgeFrame.KeepEdgeObjectLabel.Title"}});
   SubscribeFields();
   ShowFilletState(prt.get());
+  LockVolumeTrimAndBoundaries();
   SetVisibility(QARDlgShow);
   ReadMorePreference();
 }
@@ -86,6 +105,13 @@ void QARPrtCreateFaceFilletPanel::BuildMainControls(QARIPrtFaceFillet* prt) {
   facesList_->SetContextualItem("QARZVNRemoveMenu", "");
   if (prt_face_fillet_near_point) {
     nearPoint_ = new QARZVNUISelector(mainFrame_, "NearPointFrame");
+    OfferCommands(nearPoint_, {"QARZVNEndpointMenu"}, kWireframe);
+    OfferCommands(nearPoint_, {"QARZVNExtractMenu", "QARZVNTesselateMenu"}, kOperations);
+    OfferCommands(nearPoint_,
+                  {"QARZVNExtremumMenu", "QARZVNIntersectMenu", "QARZVNMidpointMenu", "QARZVNPointMenu",
+                   "QARZVNProjectMenu", "QARZVNSRSPointMenu"},
+                  kWireframe);
+    OfferCommands(nearPoint_, {"QARZVNRemoveMenu"});
     nearPointLabel_ = new QARDlgLabel(mainFrame_, "NearPointLabel");
   }
   objectLabel_ = new QARDlgLabel(mainFrame_, "ObjectLabel");
@@ -107,8 +133,17 @@ void QARPrtCreateFaceFilletPanel::BuildMainControls(QARIPrtFaceFillet* prt) {
     holdFrame_ = new QARDlgFrame(moreFrame_, "VarFrame");
     holdLabel_ = new QARDlgLabel(holdFrame_, "HoldCurveLabel");
     hold_ = new QARZVNUISelector(holdFrame_, "_HoldSelectFrameFrame");
+    OfferCurveCommands(hold_);
+    OfferCommands(hold_, {"QARZVNIntersectMenu", "QARZVNProjectMenu"}, kWireframe);
+    OfferCommands(hold_, {"QARZVNRemoveMenu"});
     spineLabel_ = new QARDlgLabel(holdFrame_, "SpineLabel");
     spine_ = new QARZVNUISelector(holdFrame_, "_CurveselectFrame");
+    OfferCurveCommands(spine_);
+    OfferCommands(spine_,
+                  {"QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu", "QARZVNRefLocalXAxisMenu",
+                   "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"},
+                  kWireframe);
+    OfferCommands(spine_, {"QARZVNRemoveMenu"});
     holdFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {holdLabel_, hold_});
     holdFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {spineLabel_, spine_});
   }
@@ -138,7 +173,14 @@ void QARPrtCreateFaceFilletPanel::BuildMoreFrames() {
   if (!moreFrame_) return;
   limitingFrame_ = new QARDlgFrame(moreFrame_, "PartingFrame");
   limitingList_ = new QARZVNUISelectorMulti(limitingFrame_, "PartingObjectFrame");
-  limitingList_->SetTitle(Text("PanelMultiLimitingFillet", "Limiting element(s):"));
+  OfferCommands(limitingList_,
+                {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
+                 "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
+                 "QARZVNRefPlaneBrowserMenu"},
+                kWireframe);
+  OfferCommands(limitingList_, {"QARZVNExtrapolMenu", "QARZVNAssembleMenu"}, kOperations);
+  OfferCommands(limitingList_, {"QARZVNRemoveMenu"});
+  limitingList_->SetTitle(QARMsgCatalog::BuildMessage("QARPrtCreateFaceFilletPanel", "PanelMultiLimitingFillet"));
   limitingLabel_ = f_multi_parting ? new QARDlgLabel(limitingFrame_, "PanelMultiLimitingFillet")
                                    : new QARDlgLabel(limitingFrame_, "PanelLimitingFillet");
   limitingLabel_->SetTitle(f_multi_parting ? Text("PanelMultiLimitingFillet", "Limiting element(s):")
@@ -150,6 +192,7 @@ void QARPrtCreateFaceFilletPanel::BuildMoreFrames() {
   keepFrame_ = new QARDlgFrame(moreFrame_, "KeepEdgeFrame");
   keepLabel_ = new QARDlgLabel(keepFrame_, "KeepEdgeObjectLabel");
   keepList_ = new QARZVNUISelectorMulti(keepFrame_, "KeepEdgeFrameMulti");
+  OfferCommands(keepList_, {"QARZVNRemoveMenu"});
   keepList_->SetTitle(Text("PanelKeepEdgeFillet", "Keep edges"));
   keepFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {keepLabel_, keepList_});
   moreFrame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {keepFrame_, limitingFrame_, holdFrame_});

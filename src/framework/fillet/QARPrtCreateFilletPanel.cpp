@@ -7,9 +7,11 @@
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/preferences.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -21,8 +23,10 @@ namespace {
 const char* const kMoreRepository = "FilletMore";
 const char* const kMoreKey = "FilletMoreVisible";
 constexpr int kSelectedFeaturesPropagation = 7;
-constexpr int kBoundaryLines = 4;
-// The boundary combo's lines, in order, with the relimitation mode of each.
+constexpr int kBoundaryLines = 5;
+constexpr int kFittedLine = 4;
+// The boundary combo's lines, in order, with the relimitation mode of each; the last, fitted, only
+// where a panel offers it.
 struct BoundaryLine {
   const char* key;
   const char* text;
@@ -31,7 +35,8 @@ struct BoundaryLine {
 constexpr BoundaryLine kBoundary[kBoundaryLines] = {{"PanelEdgeFilletConnect", "Connect", 2},
                                                     {"PanelEdgeFilletUV", "UV", 1},
                                                     {"PanelEdgeFilletMaximum", "Maximum", 3},
-                                                    {"PanelEdgeFilletMinimum", "Minimum", 4}};
+                                                    {"PanelEdgeFilletMinimum", "Minimum", 4},
+                                                    {"PanelEdgeFilletFitted", "Fitted", 5}};
 
 bool IsIntersectionKindKept(int kind, int highest) { return kind >= 1 && kind <= highest; }
 
@@ -99,11 +104,12 @@ QARUnicodeString QARPrtCreateFilletPanel::Text(const char* key, const char* othe
   return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
 }
 
-void QARPrtCreateFilletPanel::BuildReferenceControls(QARDlgFrame* parent) {
+void QARPrtCreateFilletPanel::BuildReferenceControls(QARDlgFrame* parent, bool withFitted) {
   referenceLabel_ = new QARDlgLabel(parent, "ReferenceElementLabel");
   referenceSelector_ = new QARZVNUISelector(parent, "ReferenceElementFrame");
   boundaryCombo_ = new QARDlgCombo(parent, "BoundaryCombo");
-  for (const BoundaryLine& line : kBoundary) boundaryCombo_->SetLine(Text(line.key, line.text));
+  for (int line = 0; line < (withFitted ? kBoundaryLines : kFittedLine); ++line)
+    boundaryCombo_->SetLine(Text(kBoundary[line].key, kBoundary[line].text));
   boundaryLabel_ = new QARDlgLabel(parent, "BoundaryLabel");
   if (!IsInFunctionalContext()) trimCheck_ = new QARDlgCheckButton(parent, "Trim");
   AddAnalyseNotificationCB(referenceSelector_, QARZVNUISelector::GetActivateNotification(),
@@ -124,16 +130,35 @@ void QARPrtCreateFilletPanel::ShowRelimitationAndTrim() {
   if (mode == 0 || mode == 1) trimCheck_->SetState(mode == 0 ? QARDlgCheck : QARDlgUncheck, 0);
 }
 
+void QARPrtCreateFilletPanel::LockVolumeTrimAndBoundaries() {
+  QARIMf3DBehavior2_var behavior(fillet_);
+  if (!behavior || behavior->IsAVolume() != S_OK) return;
+  if (trimCheck_ && !prt_Allowed_NoTrim_Volume) trimCheck_->SetSensitivity(QARDlgDisable);
+  if (boundaryCombo_) boundaryCombo_->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtCreateFilletPanel::OfferCommands(QARZVNUISelector* field, std::initializer_list<const char*> commands,
+                                            const char* category) {
+  if (!field) return;
+  for (const char* command : commands) field->SetContextualItem(command, category);
+}
+
+void QARPrtCreateFilletPanel::Name3DLabels(const char* catalog,
+                                           std::initializer_list<std::pair<QARZVNUISelector*, const char*>> labels) {
+  for (const auto& [field, key] : labels)
+    if (field) field->Set3DLabelText(QARMsgCatalog::BuildMessage(catalog, key));
+}
+
 void QARPrtCreateFilletPanel::SelectBoundaryLine(int mode) {
   if (!boundaryCombo_ || mode < 1) return;
-  for (int line = 0; line < kBoundaryLines; ++line)
+  for (int line = 0; line < boundaryCombo_->GetLineCount(); ++line)
     if (kBoundary[line].mode == mode) boundaryCombo_->SetSelect(line, 0);
 }
 
 int QARPrtCreateFilletPanel::SelectedBoundaryMode() const {
   if (!boundaryCombo_) return 0;
   const int line = boundaryCombo_->GetSelect();
-  return line >= 0 && line < kBoundaryLines ? kBoundary[line].mode : 0;
+  return line >= 0 && line < boundaryCombo_->GetLineCount() ? kBoundary[line].mode : 0;
 }
 
 void QARPrtCreateFilletPanel::SendBoundaryChoice() {
@@ -150,6 +175,9 @@ void QARPrtCreateFilletPanel::SendBoundaryChoice() {
       break;
     case 3:
       _Send(new QARPrtMinRelimitationNotification());
+      break;
+    case kFittedLine:
+      _Send(new QARPrtFittedRelimitationNotification());
       break;
     default:
       break;

@@ -7,6 +7,9 @@
 // and Preview sensitivity. Operations named On... are the panels' own callbacks.
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/knowledge.h"
 
@@ -163,11 +166,21 @@ class QARPrtCreateFilletPanel : public QARPrtDialog {
   // The shape-design, volume and functional contexts, which have the reference and boundary
   // controls; those act in each of them, so that no shown choice is silently dropped.
   bool HasReferenceControls() const { return IsInShapeContext() || IsInVolumeContext() || IsInFunctionalContext(); }
-  // In parent: the reference label and selector, the boundary combo with its four lines and its
-  // label, and outside the functional context the Trim check; their callbacks.
-  void BuildReferenceControls(QARDlgFrame* parent);
+  // In parent: the reference label and selector, the boundary combo with its four lines (and the
+  // fitted one when withFitted is set) and its label, and outside the functional context the Trim
+  // check; their callbacks.
+  void BuildReferenceControls(QARDlgFrame* parent, bool withFitted = false);
   // The fillet's relimitation mode and trim mode shown in the combo and the check.
   void ShowRelimitationAndTrim();
+  // A volume keeps its supports and its boundaries as they are: the Trim check (unless the
+  // switch allows an untrimmed volume) and the boundary combo are locked.
+  void LockVolumeTrimAndBoundaries();
+  // The contextual items offered by field, in order, under category.
+  static void OfferCommands(QARZVNUISelector* field, std::initializer_list<const char*> commands,
+                            const char* category = "");
+  // The 3D-label text of each existing field: the message of its key in catalog.
+  static void Name3DLabels(const char* catalog,
+                           std::initializer_list<std::pair<QARZVNUISelector*, const char*>> labels);
   // The combo line of a relimitation mode (below 1 or without a line: unchanged).
   void SelectBoundaryLine(int mode);
   // The mode of the selected line (0 without one); the notification of the selected line.

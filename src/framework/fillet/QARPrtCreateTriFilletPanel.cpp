@@ -6,6 +6,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/fillet.h"
+#include "qar/settings.h"
 #include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateTriFilletPanel, QARPrtCreateFilletPanel, TypeOfClass_Implementation, "QARNull")
@@ -61,6 +62,15 @@ void QARPrtCreateTriFilletPanel::Build() {
   if (QARDlgFrame* more = moreFrame_) {
     limitingFrame_ = new QARDlgFrame(more, "PartingFrame");
     limitingList_ = new QARZVNUISelectorMulti(limitingFrame_, "PartingObjectFrame");
+    OfferCommands(limitingList_,
+                  {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
+                   "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
+                   "QARZVNRefPlaneBrowserMenu"},
+                  "QARZVNWireframeCategory");
+    OfferCommands(limitingList_, {"QARZVNExtrapolMenu", "QARZVNAssembleMenu"}, "QARZVNOperationsCategory");
+    OfferCommands(limitingList_, {"QARZVNRemoveMenu"});
+    OfferCommands(limitingList_, {"QARZVNExtractMenu", "QARZVNTesselateMenu"}, "QARZVNOperationsCategory");
+    OfferCommands(limitingList_, {"QARZVNSweepMenu"}, "QARZVNSurfacesCategory");
     limitingLabel_ = new QARDlgLabel(limitingFrame_, "PanelMultiLimitingFillet");
     const QARUnicodeString title = Text("PanelMultiLimitingFillet", "Limiting element(s):");
     limitingLabel_->SetTitle(title);
@@ -75,6 +85,10 @@ void QARPrtCreateTriFilletPanel::Build() {
                              &QARPrtCreateTriFilletPanel::OnLimitingClose, nullptr);
   }
   SubscribeFaceListEdits("QARPrtModifyTriFilletCommand", false);
+  if (prt_ui_modification)
+    Name3DLabels("QARPrtCreateTriFilletPanel", {{facesList_, "FrmRoot.FrmMain.ObjectLabel.Title"},
+                                                {removeSelector_, "FrmRoot.FrmMain.RemoveLabel.Title"},
+                                                {limitingList_, "PanelLimitingFillet"}});
 
   if (QARITritangentFillet_var tritangent = QARITritangentFillet_var(fillet_)) {
     ShowFaces(tritangent->GetFirstSupport(), tritangent->GetSecondSupport());
@@ -82,6 +96,7 @@ void QARPrtCreateTriFilletPanel::Build() {
   }
   RefreshLimitingList();
   if (limitingList_ && limitingList_->GetFeatureCount() > 0) SetMoreVisibility(QARDlgShow);
+  LockVolumeTrimAndBoundaries();
   SetVisibility(QARDlgShow);
   ReadMorePreference();
 }

@@ -41,10 +41,6 @@ void Show(QARDialog* control, bool shown) {
   if (control) control->SetVisibility(shown ? QARDlgShow : kHidden);
 }
 
-void OfferCommands(QARZVNUISelector* field, std::initializer_list<const char*> commands, const char* category = "") {
-  for (const char* command : commands) field->SetContextualItem(command, category);
-}
-
 const std::initializer_list<const char*> kPointCommands = {
     "QARZVNEndpointMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNExtremumMenu", "QARZVNIntersectMenu",
     "QARZVNMidpointMenu", "QARZVNPointMenu",   "QARZVNProjectMenu",   "QARZVNSRSPointMenu"};
@@ -75,7 +71,7 @@ void QARPrtCreateVarFilletPanel::Build() {
   BuildMain();
   BuildMore();
   BuildOptions();
-  if (HasReferenceControls()) BuildReferenceControls(mainFrame_);
+  if (HasReferenceControls()) BuildReferenceControls(mainFrame_, prt_NewSheetRelimitation != 0);
   if (IsVariable() && (IsInPartContext() || IsInShapeContext()) && moreFrame_) {
     sharpEdgeFrame_ = new QARDlgFrame(moreFrame_, "ChkSharpEdgeRemoveFrame");
     sharpEdgeCheck_ = new QARDlgCheckButton(sharpEdgeFrame_, "SharpEdgeRemove");
@@ -94,8 +90,8 @@ void QARPrtCreateVarFilletPanel::Build() {
   Subscribe();
   RefreshLimitingList();
   ShowFilletElements();
-  SetVisibility(QARDlgShow);
   ReadMorePreference();
+  SetVisibility(QARDlgShow);
 }
 
 void QARPrtCreateVarFilletPanel::BuildMain() {
@@ -331,14 +327,12 @@ void QARPrtCreateVarFilletPanel::ShowPropagation() {
 }
 
 void QARPrtCreateVarFilletPanel::Name3DLabels() {
-  const std::pair<QARZVNUISelector*, const char*> labels[] = {
-      {objectsList_, IsVariable() ? "PanelVarFilletEdge" : "PanelEdgeFilletObject"},
-      {keepList_, "PanelKeepEdgeFillet"},
-      {selectedFeatures_, "PanelEdgeFilletSelectedFeatures"},
-      {limitingList_, "PanelMultiLimitingFillet"},
-      {parting_, "PanelPartingFillets"}};
-  for (const auto& [field, key] : labels)
-    if (field) field->Set3DLabelText(QARMsgCatalog::BuildMessage("QARPrtCreateVarFilletPanel", key));
+  QARPrtCreateFilletPanel::Name3DLabels("QARPrtCreateVarFilletPanel",
+                                        {{objectsList_, IsVariable() ? "PanelVarFilletEdge" : "PanelEdgeFilletObject"},
+                                         {keepList_, "PanelKeepEdgeFillet"},
+                                         {selectedFeatures_, "PanelEdgeFilletSelectedFeatures"},
+                                         {limitingList_, "PanelMultiLimitingFillet"},
+                                         {parting_, "PanelPartingFillets"}});
 }
 
 void QARPrtCreateVarFilletPanel::ShowFilletElements() {
@@ -347,11 +341,7 @@ void QARPrtCreateVarFilletPanel::ShowFilletElements() {
   QARIPrtEdgeFillet_var prt(fillet_);
   if (QARISpecObject_var element = prt ? prt->GetPartingElement() : nullptr; element && parting_)
     SetPartingField(element);
-  // A volume keeps its supports and its boundaries as they are.
-  if (QARIMf3DBehavior2_var behavior(fillet_); behavior && behavior->IsAVolume() == S_OK) {
-    if (!prt_Allowed_NoTrim_Volume) Enable(trimCheck_, false);
-    Enable(boundaryCombo_, false);
-  }
+  LockVolumeTrimAndBoundaries();
 }
 
 void QARPrtCreateVarFilletPanel::ShowSelectedFeatures(bool shown) {
@@ -498,6 +488,7 @@ int QARPrtCreateVarFilletPanel::GetCurrentPropagation() {
 
 void QARPrtCreateVarFilletPanel::SetComboCurrentPropagation(int& propagation) {
   ShowSelectedFeatures(false);
+  if (objectsList_) objectsList_->SetBagSensitivity(QARDlgEnable);
   if (!propagationCombo_ || propagation < 0 || propagation > 9) return;
   const bool internal = f_internal_edges != 0;
   int line = 0;
@@ -524,6 +515,10 @@ void QARPrtCreateVarFilletPanel::SetComboCurrentPropagation(int& propagation) {
     case 7:
       line = internal ? 4 : 3;
       ShowSelectedFeatures(true);
+      break;
+    case 9:
+      // The fillet follows its objects by itself: the user lists none.
+      if (objectsList_) objectsList_->SetBagSensitivity(QARDlgDisable);
       break;
     default:
       break;
@@ -646,6 +641,34 @@ void QARPrtCreateVarFilletPanel::SetFillet(const QARISpecObject_var& fillet) {
   fillet_ = QARIEdgeFillet_var(fillet) ? fillet : nullptr;
 }
 
+void QARPrtCreateVarFilletPanel::SendRadiusNotification() { _Send(new QARPrtRadNotification()); }
+
+void QARPrtCreateVarFilletPanel::SetTangencyPropagation() {
+  Enable(trimRibbonCheck_, true);
+  _Send(new QARPrtTangencyPropagNotification());
+}
+
+void QARPrtCreateVarFilletPanel::SetPointList() {
+  if (!pointList_) return;
+  pointList_->RemoveAllFeatures();
+  QARIEdgeFillet_var edge(fillet_);
+  QARIPrtEdgeFillet_var prt(fillet_);
+  if (!edge || (prt && prt->GetVariationType() == 2)) return;
+  const QARListValQARISpecObject_var points = edge->GetVariationPoints();
+  for (int i = 1; i <= points.Size(); ++i) pointList_->AddFeature(points[i], "");
+}
+
+void QARPrtCreateVarFilletPanel::UpdatePanel() {
+  QARIPrtEdgeFillet_var prt(fillet_);
+  if (selectedFeatures_ && prt) {
+    selectedFeatures_->RemoveAllFeatures();
+    const QARListValQARISpecObject_var features = prt->GetSelectedFeatures();
+    for (int i = 1; i <= features.Size(); ++i) selectedFeatures_->AddFeature(features[i], "");
+  }
+  if (prt_edit_variable_fillet && QARIEdgeFillet_var(fillet_)) SetEditValuesSensitivity();
+  QARPrtCreateFilletPanel::UpdatePanel();
+}
+
 int QARPrtCreateVarFilletPanel::GetCurrentVariationMode() {
   return variationCombo_ && variationCombo_->GetSelect() == 1 ? 1 : 0;
 }
@@ -658,7 +681,30 @@ void QARPrtCreateVarFilletPanel::OnBoundaryCombo(QARCommand*, QARNotification*, 
 int QARPrtCreateVarFilletPanel::GetCurrentBoundaryRelimitation() { return SelectedBoundaryMode(); }
 void QARPrtCreateVarFilletPanel::ActivateReferenceField() { MakeCurrent(referenceSelector_); }
 void QARPrtCreateVarFilletPanel::ClearReferenceSelection() { ClearSelection(referenceSelector_); }
-void QARPrtCreateVarFilletPanel::SetSupportElement(const QARISpecObject_var& support) { ShowSupport(support); }
+void QARPrtCreateVarFilletPanel::SetSupportElement(const QARISpecObject_var& support) {
+  ShowSupport(support);
+  RefreshVariationButtons();
+}
+
+// The variation radios' texts, and their icons by what the fillet makes: a surface, a volume or a
+// solid.
+void QARPrtCreateVarFilletPanel::RefreshVariationButtons() {
+  if (!QARIEdgeFillet_var(fillet_)) return;
+  if (variableLabel_) variableLabel_->SetTitle(Text("PanelVarFilletVarButton", "Variable"));
+  if (constantLabel_) constantLabel_->SetTitle(Text("PanelConstFilletConstButton", "Constant"));
+  if (piecesLabel_) piecesLabel_->SetTitle(Text("PanelPiecesFilletVarButton", "Multi values constant"));
+  if (!variableRadio_ || !constantRadio_) return;
+  QARIMf3DBehavior_var behavior(fillet_);
+  QARIMf3DBehavior2_var volume(fillet_);
+  std::pair<const char*, const char*> icons = {"I_FilletVariable", "I_FilletEdge"};
+  if (behavior && behavior->IsAShape() == S_OK)
+    icons = {"I_FilletVarCub", "I_Fillet"};
+  else if (volume && volume->IsAVolume() == S_OK)
+    icons = {"I_FilletVariableVolume", "I_FilletEdgeVolume"};
+  variableRadio_->SetIconName(icons.first);
+  constantRadio_->SetIconName(icons.second);
+  if (piecesRadio_) piecesRadio_->SetIconName(icons.second);
+}
 void QARPrtCreateVarFilletPanel::OnTrimCheck(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtTrimNotification());
 }
@@ -791,9 +837,9 @@ void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
   if (circleControls)
     for (QARDialog* control : std::initializer_list<QARDialog*>{circleCheck_, spine_, spineLabel_})
       Enable(control, false);
-  for (QARDialog* control :
-       std::initializer_list<QARDialog*>{limitingList_, keepFrame_, keepList_, partingFrame_, parting_, radiusRadio_,
-                                         piecesRadio_, variableRadio_, constantRadio_})
+  for (QARDialog* control : std::initializer_list<QARDialog*>{
+           limitingList_, blendList_, blendLabel_, setbackLabel_, setbackEditor_, blendVertexButton_, keepFrame_,
+           keepList_, partingFrame_, parting_, radiusRadio_, piecesRadio_, variableRadio_, constantRadio_})
     Enable(control, true);
   for (QARDialog* control : std::initializer_list<QARDialog*>{variationCombo_, variationLabel_, pointLabel_, pointList_,
                                                               chordRadio_, conicCheck_, sharpEdgeFrame_})
@@ -830,7 +876,7 @@ void QARPrtCreateVarFilletPanel::UpdatePanelDisplay(int& mask) {
   QARIEdgeFillet_var edge(fillet_);
   if (any(0x2) || (edge && edge->GetPropagation() >= 2))
     for (QARDialog* control :
-         std::initializer_list<QARDialog*>{blendList_, blendLabel_, blendVertexButton_, setbackLabel_})
+         std::initializer_list<QARDialog*>{blendList_, blendLabel_, blendVertexButton_, setbackLabel_, setbackEditor_})
       Enable(control, false);
   if (any(0x800)) {
     if (any(0x108)) {
@@ -894,7 +940,8 @@ void QARPrtCreateVarFilletPanel::ResetBlendSelection() {
   if (blendList_) blendList_->GetEditor()->ClearSelect();
 }
 
-// Making a blend from a vertex is offered when that way of making blends is switched on.
+// Under the vertex switch a blend is made from a vertex through the blend list itself; the menu
+// offers that item only without the switch.
 void QARPrtCreateVarFilletPanel::UpdateBlendList() {
   QARIEdgeFillet_var edge(fillet_);
   if (!blendList_ || !edge) return;
@@ -902,7 +949,7 @@ void QARPrtCreateVarFilletPanel::UpdateBlendList() {
   std::vector<std::string> menu;
   if (blends) menu.emplace_back("QARPrtFilletReframeBlendCtxMenu");
   menu.emplace_back("QARPrtFilletCreateByEdgesCtxMenu");
-  if (prt_create_by_vertex) menu.emplace_back("QARPrtFilletCreateByVertexCtxMenu");
+  if (!prt_create_by_vertex) menu.emplace_back("QARPrtFilletCreateByVertexCtxMenu");
   if (blends) {
     menu.emplace_back("QARPrtFilletEditBlendCtxMenu");
     menu.emplace_back("QARPrtFilletRemoveBlendCtxMenu");

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <set>
 
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 
@@ -31,6 +32,14 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   int GetCurrentPropagation() override;
   void SetFaceToFilletField(const QARString& name) override;
   void SetFillet(const QARISpecObject_var& fillet) override;
+  void SendRadiusNotification() override;
+  // Tangency again: the trimmed ribbons may be chosen, and the command is told.
+  void SetTangencyPropagation() override;
+  // The fillet's variation points, none while it has several constant values.
+  void SetPointList() override;
+  // The selected features and the edit-values button follow the fillet, then the objects list and
+  // OK as for every edge fillet panel.
+  void UpdatePanel() override;
   int GetCurrentVariationMode() override;
   bool GetTrimRibbon() override;
   void OnReferenceField(QARCommand* sender, QARNotification* notification, void* data) override;
@@ -140,6 +149,7 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   // remove and replace buttons ask goes to the father command.
   void OnListBag(QARCommand* sender, QARNotification* notification, void* data);
   void OnLimitingBag(QARCommand* sender, QARNotification* notification, void* data);
+  void OnObjectBagClosed(QARCommand* sender, QARNotification* notification, void* data);
   void OnObjectListClosed(QARCommand* sender, QARNotification* notification, void* data);
   void OnPointListClosed(QARCommand* sender, QARNotification* notification, void* data);
   void OnLimitingListClosed(QARCommand* sender, QARNotification* notification, void* data);
@@ -171,6 +181,7 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void Name3DLabels();
   // The fillet's variation law and parting element; a volume fillet's trim and boundaries locked.
   void ShowFilletElements();
+  void RefreshVariationButtons();
   void Subscribe();
   void SubscribeListPanels();
   // The edge fillet definition command that fathers the panel, null under another father; the
@@ -181,9 +192,10 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void Focus(QARZVNUISelector* field, std::initializer_list<QARZVNUISelector*> cleared, bool clearBlends = true);
 
   int mode_ = 0;
-  // Whether the point list's and the limiting list's list panels are open: each list has its
-  // own, so that closing one leaves the highlight of the other as it is.
-  bool pointPanelOpen_ = false;
+  // The lists (objects, points) whose list panel their bag button opened, and whether the
+  // limiting list's is open: each list has its own, so that closing one panel leaves what another
+  // highlights as it is.
+  std::set<const QARCommand*> openListPanels_;
   bool limitingPanelOpen_ = false;
   QARIQvoParm_var radiusParm_;  // the parameter the radius editor shows
   QARIQvoParm_var currentValueParm_;

@@ -63,21 +63,29 @@ void QARPrtCreateVarFilletPanel::SubscribeListPanels() {
   };
   struct ListCallbacks {
     QARZVNUISelectorMulti* list;
-    Callback removed, replaced, closed, bag;
+    Callback removed, replaced, bag;
+    std::vector<Callback> closed;
   };
   const ListCallbacks lists[] = {
-      {objectsList_, &Panel::OnObjectsRemoved, &Panel::OnObjectReplaced, &Panel::OnObjectListClosed, nullptr},
-      {keepList_, &Panel::OnKeepEdgesRemoved, &Panel::OnKeepEdgeReplaced, &Panel::OnKeepEdgeListClosed, nullptr},
-      {selectedFeatures_, &Panel::OnSelectedFeaturesRemoved, &Panel::OnSelectedFeatureReplaced, nullptr, nullptr},
-      {pointList_, &Panel::OnPointsRemoved, &Panel::OnPointReplaced, &Panel::OnPointListClosed, &Panel::OnListBag},
-      {limitingList_, &Panel::OnLimitingRemove, &Panel::OnLimitingReplace, &Panel::OnLimitingListClosed,
-       &Panel::OnLimitingBag},
+      {objectsList_,
+       &Panel::OnObjectsRemoved,
+       &Panel::OnObjectReplaced,
+       &Panel::OnListBag,
+       {&Panel::OnObjectBagClosed, &Panel::OnObjectListClosed}},
+      {keepList_, &Panel::OnKeepEdgesRemoved, &Panel::OnKeepEdgeReplaced, nullptr, {&Panel::OnKeepEdgeListClosed}},
+      {selectedFeatures_, &Panel::OnSelectedFeaturesRemoved, &Panel::OnSelectedFeatureReplaced, nullptr, {}},
+      {pointList_, &Panel::OnPointsRemoved, &Panel::OnPointReplaced, &Panel::OnListBag, {&Panel::OnPointListClosed}},
+      {limitingList_,
+       &Panel::OnLimitingRemove,
+       &Panel::OnLimitingReplace,
+       &Panel::OnLimitingBag,
+       {&Panel::OnLimitingListClosed}},
   };
   for (const ListCallbacks& entry : lists) {
     if (!entry.list) continue;
     on(entry.list, QARZVNUIRemoveNotification::ClassName(), entry.removed);
     on(entry.list, QARZVNUIReplaceNotification::ClassName(), entry.replaced);
-    if (entry.closed) on(entry.list, QARZVNUIPushCloseButtonNotification::ClassName(), entry.closed);
+    for (const Callback closed : entry.closed) on(entry.list, QARZVNUIPushCloseButtonNotification::ClassName(), closed);
     if (entry.bag) on(entry.list, QARZVNUIPushBagButtonNotification::ClassName(), entry.bag);
   }
   const char* lineChosen = QARDlgSelectorList::GetListSelectNotification();
@@ -116,15 +124,22 @@ void QARPrtCreateVarFilletPanel::HighlightPoints() {
   QARPrtModifyEdgeFilletCommand* father = VariableFather();
   if (!father) return;
   QARListValQARISpecObject_var chosen;
-  if (pointPanelOpen_) {
-    if (pointList_) chosen = pointList_->GetSelectedFeatures();
+  if (pointList_ && openListPanels_.count(pointList_)) {
+    chosen = pointList_->GetSelectedFeatures();
     if (chosen.Size() == 0) return;
   }
   father->ManagePointHighlight(chosen);
 }
 
-void QARPrtCreateVarFilletPanel::OnListBag(QARCommand*, QARNotification*, void*) { pointPanelOpen_ = true; }
+// The bag of the objects list or of the point list: its list panel is open.
+void QARPrtCreateVarFilletPanel::OnListBag(QARCommand* sender, QARNotification*, void*) {
+  openListPanels_.insert(sender);
+}
 void QARPrtCreateVarFilletPanel::OnLimitingBag(QARCommand*, QARNotification*, void*) { limitingPanelOpen_ = true; }
+
+void QARPrtCreateVarFilletPanel::OnObjectBagClosed(QARCommand*, QARNotification*, void*) {
+  openListPanels_.erase(objectsList_);
+}
 
 void QARPrtCreateVarFilletPanel::OnObjectListClosed(QARCommand*, QARNotification*, void*) {
   if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->CloseSelectorFilletElt();
@@ -132,7 +147,7 @@ void QARPrtCreateVarFilletPanel::OnObjectListClosed(QARCommand*, QARNotification
 
 void QARPrtCreateVarFilletPanel::OnPointListClosed(QARCommand*, QARNotification*, void*) {
   if (QARPrtModifyEdgeFilletCommand* father = VariableFather()) father->CloseSelectorPoint();
-  pointPanelOpen_ = false;
+  openListPanels_.erase(pointList_);
 }
 
 void QARPrtCreateVarFilletPanel::OnLimitingListClosed(QARCommand* sender, QARNotification* notification, void* data) {

@@ -180,6 +180,9 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   virtual HRESULT FeaturizeIntersectionEdges(int& propagation, QARISpecObject_var& firstFeature,
                                              QARISpecObject_var& secondFeature, const QARIBRepAccess_var& cell,
                                              QARISpecObject_var& edge) = 0;
+  // How its radius varies ("VariationType"): 0 constant, 1 variable, 2 several constant values.
+  virtual int GetVariationType() = 0;
+  virtual HRESULT SetVariationType(int type) = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

@@ -48,3 +48,34 @@ class QARIPrtFunctionalFilletRVQServices : public QARIPrtFunctionalRVQServices {
                                  QARListValQARBaseUnknown_var& result, int& ambiguous) = 0;
 };
 using QARIPrtFunctionalFilletRVQServices_var = QARHandle<QARIPrtFunctionalFilletRVQServices>;
+
+// A functional fillet of a functional body holds the fillet it makes there, which is its child
+// ("FunctionalEdgeFillet", "FunctionalFaceFillet", "FunctionalTritangentFillet" late types).
+#define QARIPrtFunctionalFillet_MEMBERS(X) X(Spec, GetEdgeFillet, SetEdgeFillet, "Fillet")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalFillet, QARIPrtFunctionalFillet_MEMBERS)
+#define QARIPrtFunctionalFaceFillet_MEMBERS(X) X(Spec, GetFaceFillet, SetFaceFillet, "Fillet")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalFaceFillet, QARIPrtFunctionalFaceFillet_MEMBERS)
+#define QARIPrtFunctionalTritangentFillet_MEMBERS(X) X(Spec, GetTritangentFillet, SetTritangentFillet, "Fillet")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalTritangentFillet, QARIPrtFunctionalTritangentFillet_MEMBERS)
+
+// The maker of a functional body's functional fillets (the functional design services give it,
+// QARIPrtFunctionalServices::GetFilletMaker; functional bodies answer it). Each creation puts a new
+// functional fillet after the part's current feature when that feature lies in the body, else at
+// the body's end, makes it current and answers it (null when none could be made). The fillet it
+// holds is made in the context given, on feature's result when a feature is given.
+class QARIPrtFunctionalFilletMaker : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalFilletMaker)
+ public:
+  // A constant-radius or a variable-radius edge fillet (the edges are given later).
+  virtual QARISpecObject_var CreateFunctionalFillet(int contextCode) = 0;
+  virtual QARISpecObject_var CreateFunctionalVarFillet(int contextCode) = 0;
+  // A face-face fillet of radius on the faces given, a tritangent fillet on its supports.
+  virtual QARISpecObject_var CreateFunctionalFaceFillet(const QARISpecObject_var& first,
+                                                        const QARISpecObject_var& second, double radius,
+                                                        const QARISpecObject_var& feature, int contextCode) = 0;
+  virtual QARISpecObject_var CreateFunctionalTritangentFillet(const QARISpecObject_var& first,
+                                                              const QARISpecObject_var& second,
+                                                              const QARISpecObject_var& toRemove,
+                                                              const QARISpecObject_var& feature, int contextCode) = 0;
+};
+using QARIPrtFunctionalFilletMaker_var = QARHandle<QARIPrtFunctionalFilletMaker>;

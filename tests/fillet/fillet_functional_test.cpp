@@ -1,0 +1,275 @@
+// The fillet creation commands in the functional context: the fillet a functional fillet of the
+// active functional body holds, the journal of its creation, OK and Cancel of the definition
+// command, the failures when no functional fillet can be made, and the edition of functional
+// fillets.
+#include <string>
+#include <vector>
+
+#include "FilletScenarioFixture.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/functionalfillet.h"
+#include "qar/features/part.h"
+#include "qar/path.h"
+#include "qar/services.h"
+#include "testkit/FunctionalElementStub.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The product context's services: the functional body is the one the path leads to, unless the
+// test says there is none.
+class ProductServices : public QARIPrtFunctionalRVQServices {
+ public:
+  static bool& RefusesBodies() {
+    static bool refuses = false;
+    return refuses;
+  }
+  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
+    *holder = nullptr;
+    return E_FAIL;
+  }
+  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var& blocking, int& needed) override {
+    blocking.RemoveAll();
+    needed = 0;
+    return S_OK;
+  }
+  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
+  HRESULT IsFunctionalBody(QARPathElement* path, int& isBody) override {
+    if (!RefusesBodies()) return QARIPrtFunctionalRVQServices::IsFunctionalBody(path, isBody);
+    isBody = 0;
+    return S_OK;
+  }
+};
+
+// A maker that makes nothing, as functional design services that cannot build on the body.
+class BarrenMaker : public QARIPrtFunctionalFilletMaker {
+ public:
+  QARISpecObject_var CreateFunctionalFillet(int) override { return nullptr; }
+  QARISpecObject_var CreateFunctionalVarFillet(int) override { return nullptr; }
+  QARISpecObject_var CreateFunctionalFaceFillet(const QARISpecObject_var&, const QARISpecObject_var&, double,
+                                                const QARISpecObject_var&, int) override {
+    return nullptr;
+  }
+  QARISpecObject_var CreateFunctionalTritangentFillet(const QARISpecObject_var&, const QARISpecObject_var&,
+                                                      const QARISpecObject_var&, const QARISpecObject_var&,
+                                                      int) override {
+    return nullptr;
+  }
+};
+
+class BarrenServices : public FunctionalElementStub<QARIPrtFunctionalServices> {
+ public:
+  HRESULT GetFilletMaker(QARBaseUnknown*, QARPathElement*, QARIPrtFunctionalFilletMaker** maker) override {
+    *maker = new BarrenMaker;
+    return S_OK;
+  }
+};
+
+class FilletFunctionalTest : public FilletScenarioTest {
+ public:
+  // The editor's active path leads to the part alone.
+  void LeaveTheBody() const { QARFrmEditor::GetCurrentEditor()->SetActiveObjectPath(QARPathElement(box.part)); }
+
+ protected:
+  void SetUp() override {
+    FilletScenarioTest::SetUp();
+    ProductServices::RefusesBodies() = false;
+    body = QARAddTestFeature(box.part, "FunctionalBody", "FunctionalBody.1");
+    QARIPrtPart_var(box.part)->SetInWorkObject(QARISpecObject_var(body));
+    EnterTheBody();
+    InstallServices();
+  }
+  // The editor's active path leads to the functional body.
+  void EnterTheBody() const {
+    QARPathElement path(box.part);
+    path.AddChildElement(body);
+    QARFrmEditor::GetCurrentEditor()->SetActiveObjectPath(path);
+  }
+  static void InstallServices() {
+    QARInstallService("QARIPrtFunctionalServices",
+                      []() -> QARBaseUnknown* { return new FunctionalElementStub<QARIPrtFunctionalServices>; });
+    QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new ProductServices; });
+  }
+  // The names of the body's children and of what each holds, "Functional/Held".
+  Lines BodyContents() const {
+    Lines names;
+    for (const auto& child : body->GetChildren()) {
+      std::string name = child->GetName().str();
+      for (const auto& held : child->GetChildren()) name += "/" + held->GetName().str();
+      names.push_back(name);
+    }
+    return names;
+  }
+  QARSpecObject* Handed() const {
+    return StandIn() && !StandIn()->handed.empty() ? QARSpecObject::From(StandIn()->handed.back().get()) : nullptr;
+  }
+
+  QARSpecObject* body = nullptr;
+};
+
+struct FunctionalCase {
+  const char* command;
+  const char* context;
+  const char* definition;
+  const char* held;  // the functional fillet and the fillet it holds
+  Lines journal;
+};
+
+class FilletFunctionalCreationTest : public FilletFunctionalTest, public testing::WithParamInterface<FunctionalCase> {};
+
+TEST_P(FilletFunctionalCreationTest, TheFunctionalBodysFilletGoesToTheDefinitionCommandAndOKKeepsIt) {
+  const FunctionalCase& c = GetParam();
+  QARCommand* started = Start(c.command, c.context);
+  ASSERT_TRUE(IsRunning(started));
+  ASSERT_TRUE(StandIn());
+  EXPECT_EQ(StandIn()->className, c.definition);
+  EXPECT_EQ(StandIn()->context, c.context);
+  EXPECT_EQ(BodyContents(), Lines{c.held});
+  ASSERT_TRUE(Handed());
+  EXPECT_EQ(Handed()->GetFatherObject()->GetName().str() + "/" + Handed()->GetName().str(), c.held);
+  EXPECT_EQ(Handed()->GetInteger("ContextCode"), 5);
+  EXPECT_EQ(QARIMf3DBehavior_var(Handed())->IsASolid(), S_OK);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  EXPECT_EQ(Journal(), c.journal);
+  PressOK();
+  EXPECT_FALSE(IsRunning(started));
+  EXPECT_EQ(BodyContents(), Lines{c.held});
+  EXPECT_EQ(Journal(), c.journal);
+}
+
+TEST_P(FilletFunctionalCreationTest, CancelTakesTheFunctionalFilletAndItsJournalBack) {
+  const FunctionalCase& c = GetParam();
+  QARCommand* started = Start(c.command, c.context);
+  ASSERT_TRUE(StandIn());
+  PressCancel();
+  EXPECT_FALSE(IsRunning(started));
+  EXPECT_TRUE(BodyContents().empty());
+  EXPECT_TRUE(Fillets().empty());
+  EXPECT_TRUE(Journal().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FilletFunctionalCreationTest,
+    testing::Values(
+        FunctionalCase{"QARPrtCreateFilletCommand",
+                       "Functional",
+                       "QARPrtModifyVarFilletCommand",
+                       "FunctionalEdgeFillet.1/ConstRadEdgeFillet.1",
+                       {"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)"}},
+        FunctionalCase{"QARPrtCreateVarFilletCommand",
+                       "FunctionalCHORDAL",
+                       "QARPrtModifyVarFilletCommand",
+                       "FunctionalEdgeFillet.1/VarRadEdgeFillet.1",
+                       {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"}},
+        FunctionalCase{"QARPrtCreateFaceFilletCommand",
+                       "Functional",
+                       "QARPrtModifyFaceFilletCommand",
+                       "FunctionalFaceFillet.1/FaceFillet.1",
+                       {"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)"}},
+        FunctionalCase{"QARPrtCreateTriFilletCommand",
+                       "Functional",
+                       "QARPrtModifyTriFilletCommand",
+                       "FunctionalTritangentFillet.1/TritangentFillet.1",
+                       {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"}}));
+
+TEST_F(FilletFunctionalTest, TheVariableFilletKeepsItsChordalFlagAndItsKindAndTheFaceFilletTheUnscaledRadius) {
+  box.part->SetAttribute("ModelScale", 10.0);
+  Start("QARPrtCreateVarFilletCommand", "FunctionalCHORDAL");
+  ASSERT_TRUE(Handed());
+  EXPECT_EQ(QARIPrtEdgeFillet_var(Handed())->GetChordal(), 1);
+  EXPECT_EQ(QARIEdgeFillet_var(Handed())->GetRadiusType(), 1);
+  PressCancel();
+  Start("QARPrtCreateFaceFilletCommand", "Functional");
+  ASSERT_TRUE(Handed());
+  EXPECT_DOUBLE_EQ(QARIFaceFillet_var(Handed())->GetRadius(), 5.0);
+}
+
+// Each way of missing a functional fillet: no functional design services, an active path that
+// leads to no functional body, product services that know no such body, and a maker that makes
+// nothing.
+TEST_F(FilletFunctionalTest, WithoutAFunctionalFilletEveryCommandSaysSoAndLeavesNothing) {
+  struct Case {
+    const char* name;
+    void (*arrange)(FilletFunctionalTest&);
+    bool endsAtOnce;
+  };
+  const std::vector<Case> cases = {
+      {"no services", [](FilletFunctionalTest&) { QARInstallService("QARIPrtFunctionalServices", nullptr); }, true},
+      {"no body on the path", [](FilletFunctionalTest& test) { test.LeaveTheBody(); }, true},
+      {"body unknown to the product", [](FilletFunctionalTest&) { ProductServices::RefusesBodies() = true; }, true},
+      {"barren maker",
+       [](FilletFunctionalTest&) {
+         QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new BarrenServices; });
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    for (const char* command : {"QARPrtCreateFilletCommand", "QARPrtCreateVarFilletCommand",
+                                "QARPrtCreateFaceFilletCommand", "QARPrtCreateTriFilletCommand"}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + command);
+      InstallServices();
+      ProductServices::RefusesBodies() = false;
+      EnterTheBody();
+      c.arrange(*this);
+      const size_t shown = ShownErrorKeys().size();
+      QARCommand* started = Start(command, "Functional");
+      EXPECT_EQ(IsRunning(started), !c.endsAtOnce);
+      ASSERT_EQ(ShownErrorKeys().size(), shown + 1);
+      EXPECT_EQ(ShownErrorKeys().back(), "PrtInp15");
+      if (!c.endsAtOnce) {
+        ASSERT_TRUE(StandIn());
+        EXPECT_FALSE(StandIn()->GiveMyFeature());
+        PressCancel();
+        EXPECT_FALSE(IsRunning(started));
+      }
+      EXPECT_TRUE(BodyContents().empty());
+      EXPECT_TRUE(Fillets().empty());
+      EXPECT_TRUE(Journal().empty());
+    }
+  }
+}
+
+// A functional fillet is edited through the fillet it holds; that fillet, edited itself, is
+// functional too.
+TEST_F(FilletFunctionalTest, TheEditionOfAFunctionalFilletWorksOnTheFilletItHoldsInTheFunctionalContext) {
+  QARIPrtFunctionalFilletMaker_var maker(body);
+  ASSERT_TRUE(maker);
+  const QARISpecObject_var edgeFunctional = maker->CreateFunctionalVarFillet(5);
+  const QARISpecObject_var faceFunctional = maker->CreateFunctionalFaceFillet(nullptr, nullptr, 2.0, nullptr, 5);
+  const QARISpecObject_var triFunctional =
+      maker->CreateFunctionalTritangentFillet(nullptr, nullptr, nullptr, nullptr, 5);
+  struct Case {
+    QARISpecObject_var edited;
+    const char* definition;
+    const char* handed;
+  };
+  const std::vector<Case> cases = {
+      {edgeFunctional, "QARPrtModifyVarFilletCommand", "VarRadEdgeFillet.1"},
+      {QARIPrtFunctionalFillet_var(edgeFunctional)->GetEdgeFillet(), "QARPrtModifyVarFilletCommand",
+       "VarRadEdgeFillet.1"},
+      {faceFunctional, "QARPrtModifyFaceFilletCommand", "FaceFillet.1"},
+      {triFunctional, "QARPrtModifyTriFilletCommand", "TritangentFillet.1"},
+  };
+  for (const Case& c : cases) {
+    QARSpecObject* edited = QARSpecObject::From(c.edited.get());
+    SCOPED_TRACE(edited->GetName().str());
+    FilletStandInRecords().clear();
+    FilletDefinitionStandIn::Living().clear();
+    QARPathElement* path = QARPickPathOfFeature(edited);
+    QARCommand* command = QARIEdit_var(c.edited)->Activate(path);
+    path->Release();
+    ASSERT_TRUE(command);
+    ASSERT_EQ(FilletStandInRecords().size(), 1u);
+    EXPECT_EQ(FilletStandInRecords()[0].className, c.definition);
+    EXPECT_EQ(FilletStandInRecords()[0].context, "Functional");
+    EXPECT_EQ(FilletStandInRecords()[0].handed, Lines{c.handed});
+    command->Release();
+  }
+}
+
+}  // namespace
