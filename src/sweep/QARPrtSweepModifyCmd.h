@@ -202,6 +202,7 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
 
   // ---- Options and checks (QARPrtSweepModifyCmdOptions.cpp) ----
   void Initialize();
+  void CheckSweepInputs();
   void ReportUnresolvedInputs();
   void SubscribeSweepEvents(int on);
   void OptionChanged(void (QARIPrtSweepAuto::*entry)());
