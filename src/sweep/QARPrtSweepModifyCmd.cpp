@@ -736,6 +736,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Cancel(QARCommand* cmd, QARNotification*
   ShowSweepElements(profileShown_, centerCurveShown_, nullptr, nullptr);
   EmptySO();
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+  SetInputsGraphicProperties(0);
   SetSweepFeature(QARISpecObject_var());
   return result;
 }

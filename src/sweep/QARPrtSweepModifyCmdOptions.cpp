@@ -153,6 +153,16 @@ void QARPrtSweepModifyCmd::Initialize() {
   if (!creationJournaled_ && IsFeatureJournaled()) JournalCreation();
   ShowSweepElements(1, 1, &profileShown_, &centerCurveShown_);
   initialised_ = 1;
+  SetInputsGraphicProperties(1);
+}
+
+// Under the new look the command, not the sweep, shows the centre curve and the reference surface
+// the sweep holds as its own children: hidden (1) while it runs, shown again (0) by its Cancel.
+void QARPrtSweepModifyCmd::SetInputsGraphicProperties(int hide) {
+  QARISweep_var sweep(feature_);
+  if (prt_ui_modification == 0 || !sweep) return;
+  for (QARISpecObject_var element : {sweep->GetCenterCurveElement(), sweep->GetReferenceSurface()})
+    SetGraphicProperties(element, hide);
 }
 
 // A profile or centre curve one of whose elements was deleted while the command was away says so,
