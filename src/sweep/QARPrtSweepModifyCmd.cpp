@@ -672,7 +672,10 @@ bool QARPrtSweepModifyCmd::ActOutEdit(void*) {
 // ---------------------------------------------------------------------------------------------
 QARStatusChangeRC QARPrtSweepModifyCmd::Activate(QARCommand* cmd, QARNotification* notification) {
   if (!feature_ || !GetPart()) return QARPrtModifySketchBasedFeatureCmd::Activate(cmd, notification);
-  if (!initialised_ && !KeepSketch() && !keepInvalidSketch_) UpdateShape(1, 1);
+  if (!initialised_) {
+    CheckSweepInputs();
+    if (!KeepSketch() && !keepInvalidSketch_) UpdateShape(1, 1);
+  }
   initialised_ = 0;
   if (widget_) widget_->SetSelectorIndicatorVisibility(1);
   PlaceSweepHandles();
@@ -733,6 +736,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Cancel(QARCommand* cmd, QARNotification*
   ShowSweepElements(profileShown_, centerCurveShown_, nullptr, nullptr);
   EmptySO();
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
+  SetInputsGraphicProperties(0);
   SetSweepFeature(QARISpecObject_var());
   return result;
 }

@@ -202,6 +202,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
 
   // ---- Options and checks (QARPrtSweepModifyCmdOptions.cpp) ----
   void Initialize();
+  void CheckSweepInputs();
+  void SetInputsGraphicProperties(int hide);
   void ReportUnresolvedInputs();
   void SubscribeSweepEvents(int on);
   void OptionChanged(void (QARIPrtSweepAuto::*entry)());

@@ -129,13 +129,8 @@ void QARPrtSweepModifyCmd::GiveUpProfileControl() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtSweepModifyCmd::Initialize() {
   if (QARIPrtSweep_var modeled{feature_}; modeled && modeled->IsMoveProfileToPath()) BuildSweepHandles();
-  if (QARError* error = QARXHContext::Catch([&] {
-        QARISweep_var sweep(feature_);
-        if (sweep) CheckInputObject(sweep->GetProfile().get());
-        RefreshOkPreview();
-        if (sweep) CheckInputObject(sweep->GetCenterCurve().get());
-      }))
-    ManageError(error);
+  CheckSweepInputs();
+  RefreshOkPreview();
   if (!createFlag_)
     if (QARIPrtSweep_var modeled{feature_}) modeled->PrepareEdition();
   if (panel_) {
@@ -158,6 +153,28 @@ void QARPrtSweepModifyCmd::Initialize() {
   if (!creationJournaled_ && IsFeatureJournaled()) JournalCreation();
   ShowSweepElements(1, 1, &profileShown_, &centerCurveShown_);
   initialised_ = 1;
+  SetInputsGraphicProperties(1);
+}
+
+// Under the new look the command, not the sweep, shows the centre curve and the reference surface
+// the sweep holds as its own children: hidden (1) while it runs, shown again (0) by its Cancel.
+void QARPrtSweepModifyCmd::SetInputsGraphicProperties(int hide) {
+  QARISweep_var sweep(feature_);
+  if (prt_ui_modification == 0 || !sweep) return;
+  for (QARISpecObject_var element : {sweep->GetCenterCurveElement(), sweep->GetReferenceSurface()})
+    SetGraphicProperties(element, hide);
+}
+
+// A profile or centre curve one of whose elements was deleted while the command was away says so,
+// the profile first; the command goes on.
+void QARPrtSweepModifyCmd::CheckSweepInputs() {
+  if (QARError* error = QARXHContext::Catch([&] {
+        if (QARISweep_var sweep{feature_}) {
+          CheckInputObject(sweep->GetProfile().get());
+          CheckInputObject(sweep->GetCenterCurve().get());
+        }
+      }))
+    ManageError(error);
 }
 
 // An edited sweep whose centre curve, pulling direction or reference surface no longer resolves

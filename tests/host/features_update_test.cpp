@@ -1,7 +1,10 @@
-// The update: what it counts, what it builds, injected failures with their diagnostic, the user's
-// interruption through a progress task, and the end-of-edition reports of the update error.
+// The update: what it counts, what it builds, injected failures with their diagnostic or an error
+// of their own with what the build reached, the user's interruption through a progress task, and
+// the end-of-edition reports of the update error.
 #include <gtest/gtest.h>
 
+#include "qar/errors.h"
+#include "qar/features/featbuild.h"
 #include "qar/features/part.h"
 #include "qar/features/update.h"
 #include "qar/knowledge.h"
@@ -119,6 +122,25 @@ TEST_F(UpdateTest, AnInjectedFailureLeavesTheDiagnosticOnTheFeatureAndRaisesIt) 
   EXPECT_EQ(updateOf(box_.pad), "no error");
   EXPECT_EQ(updateError->IsInError(), 0);
   EXPECT_FALSE(QARMfUpdateControl::IsInError(box_.part));
+}
+
+TEST_F(UpdateTest, AFailureWithAnErrorOfItsOwnRaisesItAndLeavesWhatTheBuildReachedUntilTheNextBuild) {
+  QARMfUpdateControl::FailNextUpdateWith(box_.pad, new QARError("PrtSweepInp8", "QARPrtErrorMsg"), box_.sketch);
+  QARIPrtManageFeatBuild_var builds(box_.pad);
+  ASSERT_TRUE(builds);
+  try {
+    box_.pad->Update();
+    FAIL() << "the update should have raised";
+  } catch (QARError* error) {
+    EXPECT_EQ(error->GetKey(), QARString("PrtSweepInp8"));
+    error->Flush();
+  }
+  EXPECT_FALSE(box_.pad->IsUpToDate());
+  EXPECT_EQ(builds->GetBuildObject(1).get(), QARISpecObject_var(box_.sketch).get());
+  EXPECT_FALSE(builds->GetBuildObject(2));
+
+  EXPECT_EQ(updateOf(box_.pad), "no error");
+  EXPECT_FALSE(builds->GetBuildObject(1));
 }
 
 TEST_F(UpdateTest, AFailureInsideAPartStopsItsUpdateAndStaysUntilCleared) {

@@ -1,7 +1,7 @@
 // Stiffeners through the host: made from the side on an open sketch and from the top on a closed
 // one, their creation journaled before the mode, the options of the classic panel journaled in
 // order, the dimensions laid again as the options change, Cancel taking everything back, the profile checks and an
-// edition and its cancel.
+// edition and its cancel, with the profile checked when it starts and when it comes back.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "qar/features/featbuild.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
 #include "stiffener_fixture.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace stiffenertest {
 namespace {
@@ -171,6 +172,27 @@ TEST_F(StiffenerTest, AnEditedStiffenerWhoseProfileSketchWasDeletedSaysSoAndStay
   ASSERT_GT(messages.size(), shown);
   EXPECT_EQ(messages[shown], QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtProfileInp2", &name, 1).str());
   EXPECT_TRUE(Definition());
+  user.Cancel();
+  EXPECT_FALSE(Definition());
+}
+
+// The check runs again when the command comes back from an interruption, not while it is away.
+TEST_F(StiffenerTest, AProfileSketchDeletedWhileTheEditionWasInterruptedIsReportedWhenItComesBack) {
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  user.OK();
+  user.Edit(Stiffener()->GetName().str());
+  ASSERT_TRUE(Definition());
+  QARStackedCommand::StartOverRunning();
+  open->GetFatherObject()->RemoveChild(open);
+  const size_t shown = QARShownMessages().size();
+
+  QARCommandSelector::Get().CancelInnermostCommand();
+  const QARUnicodeString name("Sketch.3");
+  const Strings messages = QARShownMessages();
+  ASSERT_EQ(messages.size(), shown + 1);
+  EXPECT_EQ(messages[shown], QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtProfileInp2", &name, 1).str());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "IdleState");
   user.Cancel();
   EXPECT_FALSE(Definition());
 }

@@ -1,7 +1,7 @@
 // The checks of the rib and slot definition command through the host: a profile sketch refused by
 // its check with the message of its code (an open profile taken by a thin sweep), a centre curve
 // equal to the profile refused, and an edited sweep whose inputs no longer resolve reported
-// without stopping the edition.
+// without stopping the edition, when it starts and when it comes back from an interruption.
 #include <gtest/gtest.h>
 
 #include "qar/brep.h"
@@ -9,6 +9,7 @@
 #include "qar/dialog.h"
 #include "sweep/QARPrtSweepPanel.h"
 #include "sweep_fixture.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace sweeptest {
 namespace {
@@ -116,6 +117,34 @@ TEST_F(SweepChecksTest, AnEditedSweepWhoseProfileOrCentreCurveSketchWasDeletedSa
     const QARUnicodeString name(c.deleted);
     const Strings messages = QARShownMessages();
     ASSERT_GT(messages.size(), shown);
+    EXPECT_EQ(messages[shown], QARMsgCatalog::BuildMessage("QARPrtErrorMsg", c.key, &name, 1).str());
+    EXPECT_TRUE(Running());
+    user.Cancel();
+    EXPECT_FALSE(Running());
+    box.body->InsertChild(gone.get());
+  }
+}
+
+TEST_F(SweepChecksTest, ASketchDeletedWhileTheEditionWasInterruptedIsReportedWhenItComesBack) {
+  struct Case {
+    const char* deleted;
+    const char* key;
+  };
+  for (const Case& c : {Case{"Sketch.2", "PrtProfileInp2"}, Case{"Sketch.3", "PrtSweepInp9"}}) {
+    SCOPED_TRACE(c.deleted);
+    QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+    user.Edit(rib->GetName().str());
+    ASSERT_TRUE(Running());
+    QARStackedCommand::StartOverRunning();
+    const QARSpecObject_var gone(box.part->FindByName(c.deleted));
+    ASSERT_TRUE(gone);
+    gone->GetFatherObject()->RemoveChild(gone.get());
+    const size_t shown = QARShownMessages().size();
+
+    QARCommandSelector::Get().CancelInnermostCommand();
+    const QARUnicodeString name(c.deleted);
+    const Strings messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
     EXPECT_EQ(messages[shown], QARMsgCatalog::BuildMessage("QARPrtErrorMsg", c.key, &name, 1).str());
     EXPECT_TRUE(Running());
     user.Cancel();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "qar/editextensions.h"
+#include "qar/graphicproperties.h"
+#include "qar/settings.h"
 #include "sweep/QARPrtRibEditCmd.h"
 #include "sweep/QARPrtSweepPanel.h"
 #include "sweep_fixture.h"
@@ -123,6 +125,29 @@ TEST_F(SweepOptionsTest, ASketchIsEditedInPlaceFromThePanelAndTheCommandComesBac
   EXPECT_STREQ(definition->GetCurrentStateName(), "ProfileState");
   user.OK();
   EXPECT_FALSE(Running());
+}
+
+// Under the new look a reference surface the sweep holds as its own child is hidden while the
+// command runs and shown again by its Cancel; under the old look the command leaves it as it is.
+TEST_F(SweepOptionsTest, UnderTheNewLookTheSweepsOwnReferenceSurfaceIsHiddenUntilCancel) {
+  for (int look : {0, 1}) {
+    SCOPED_TRACE(look);
+    const int saved = prt_ui_modification;
+    prt_ui_modification = look;
+    QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+    QARSpecObject* surface = QARAddTestFeature(rib, "Sketch", look ? "Own.2" : "Own.1");
+    QARISweep_var(rib)->SetReferenceSurface(QARISpecObject_var(surface));
+    auto shown = [surface] {
+      QARShowAttr show = QARShow;
+      QARIGraphicProperties_var(surface)->GetShowAttr(show);
+      return show;
+    };
+    user.Edit(rib->GetName().str());
+    EXPECT_EQ(shown(), look ? QARNoShow : QARShow);
+    user.Cancel();
+    EXPECT_EQ(shown(), QARShow);
+    prt_ui_modification = saved;
+  }
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ class SweepPanelsTest : public SweepTest {
   };
   static void Click(QARScriptedUser& user, const char* control) { user.Click(control); }
   static void Pick(QARScriptedUser& user, const char* feature) { user.Pick(feature); }
+  static void ChooseReferenceSurface(QARScriptedUser& user, const char* combo) {
+    user.Select(combo, "Reference surface");
+  }
+  static void PickTopFace(QARScriptedUser& user, const char*) { ASSERT_TRUE(user.PickCell("face", "Top", "Pad.1")); }
 
   // The sweep's fingerprint and the journal after the acts on the panel of one generation.
   std::pair<std::string, Strings> Play(bool widget, const char* command, std::initializer_list<Act> acts) {
@@ -72,6 +76,22 @@ TEST_F(SweepPanelsTest, TheSameActsGiveTheSameSweepAndJournalWithEitherPanel) {
     EXPECT_EQ(renamed, classic.second);
     EXPECT_GE(classic.second.size(), 6u) << "creation, profile, centre curve, merge mode, thin, merge";
   }
+}
+
+TEST_F(SweepPanelsTest, AReferenceSurfacePickedAfterItsChoiceGivesTheSameSweepAndJournalWithEitherPanel) {
+  const std::initializer_list<Act> acts = {
+      {"Sketch.2", "Sketch.2", &Pick},
+      {"Sketch.3", "Sketch.3", &Pick},
+      {"CmbPflCtrl", "SweepControlCombo", &ChooseReferenceSurface},
+      {"", "", &PickTopFace},
+  };
+  const auto classic = Play(false, "QARPrtCreateRibCmd", acts);
+  const auto widget = Play(true, "QARPrtCreateRibCmd", acts);
+  EXPECT_EQ(widget.first, classic.first);
+  ASSERT_FALSE(classic.second.empty());
+  EXPECT_EQ(classic.second.back().rfind("rib1.put_ReferenceSurfaceElement ", 0), 0u) << classic.second.back();
+  ASSERT_EQ(widget.second.size(), classic.second.size());
+  EXPECT_EQ(widget.second.back().rfind("rib2.put_ReferenceSurfaceElement ", 0), 0u) << widget.second.back();
 }
 
 TEST_F(SweepPanelsTest, TheWidgetPanelsProfileControlAsksForItsElementAndKeepAngleGivesItUp) {

@@ -47,6 +47,14 @@ class QARExtPrtPreviewVisu : public QARIPrtPreviewVisu {
   virtual HRESULT InternalHide();
   // Whether the extension builds a preview: the base has none.
   virtual bool HasPreview() { return false; }
+  // What the preview shows: the base's is the updated feature itself.
+  virtual QARBaseUnknown_var GetPreviewObject();
+  // Whether Show puts the preview object in the editor's interactive set (taken out by Hide); the
+  // base's feature is shown where it is, in the highlighted set.
+  virtual bool AddPreviewObjectInISO() { return false; }
+
+ private:
+  QARBaseUnknown_var inISO_;  // what Show put in the current editor's interactive set
 };
 
 // One step of a preview: the feature's name and "Build", "Show", "Hide" or "Reset".

@@ -23,6 +23,9 @@ class PrtManageFeatBuildFacade : public QARSpecFacade<QARIPrtManageFeatBuild> {
     if (QARPrtOperatorManager* manager = GetOperatorManager()) manager->DropOperators();
     return S_OK;
   }
+  QARISpecObject_var GetBuildObject(int which) override {
+    return which == 1 ? QARISpecObject_var(Spec().Host().failedBuildReach.get()) : QARISpecObject_var();
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtManageFeatBuildFacade, QARIPrtManageFeatBuild, TypeOfClass_CodeExtension, "ShapeFeature",
                     "QARHost")

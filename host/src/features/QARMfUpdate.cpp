@@ -38,6 +38,14 @@ void build(QARSpecObject* object) {
       throw Interrupted{};
     }
   }
+  if (host.failureError) {
+    auto* error = static_cast<QARError*>(host.failureError.get());
+    error->AddRef();  // the raise's reference
+    host.failureError = nullptr;
+    object->SetUpdateState(false, nullptr);
+    error->Throw(__FILE__, __LINE__);
+  }
+  host.failedBuildReach = nullptr;
   if (host.failuresLeft != 0) {
     if (host.failuresLeft > 0) --host.failuresLeft;
     auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
@@ -54,7 +62,7 @@ void build(QARSpecObject* object) {
 
 bool needsBuild(QARSpecObject* object) {
   const auto& host = object->Host();
-  return !object->IsSelfUpToDate() || host.failuresLeft != 0 || host.interruptNext;
+  return !object->IsSelfUpToDate() || host.failuresLeft != 0 || host.interruptNext || host.failureError;
 }
 
 // Builds what object contains and what it builds on, when they need it, then object itself when
@@ -92,6 +100,17 @@ void QARMfUpdateControl::FailNextUpdates(QARBaseUnknown* feature, const QARUnico
   if (!spec) return;
   spec->Host().failuresLeft = count;
   spec->Host().failureDiagnostic = diagnostic;
+}
+
+void QARMfUpdateControl::FailNextUpdateWith(QARBaseUnknown* feature, QARError* error, QARBaseUnknown* reached) {
+  QARSpecObject* spec = QARSpecObject::From(feature);
+  if (!error) return;
+  if (!spec) {
+    error->Release();
+    return;
+  }
+  spec->Host().failureError = QARBaseUnknown_var::Adopt(error);
+  spec->Host().failedBuildReach = QARBaseUnknown_var(reached);
 }
 
 void QARMfUpdateControl::ClearFailures(QARBaseUnknown* feature) {

@@ -1,8 +1,10 @@
 // The host base of preview extensions: the preview is the feature's update, and each step is
 // recorded until the session is reset.
+#include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/spec.h"
 #include "qar/previewvisu.h"
+#include "qar/selection.h"
 
 QAR_IMPLEMENT_CLASS(QARExtPrtPreviewVisu, QARIPrtPreviewVisu, TypeOfClass_DataExtension, "QARNull", "QARHost")
 
@@ -47,5 +49,20 @@ HRESULT QARExtPrtPreviewVisu::InternalBuildPreview(QARError*& error) {
 }
 
 HRESULT QARExtPrtPreviewVisu::InternalResetPreview() { return Record(GetImpl(), "Reset"); }
-HRESULT QARExtPrtPreviewVisu::InternalShow(QARFrmEditor*, QARPathElement*) { return Record(GetImpl(), "Show"); }
-HRESULT QARExtPrtPreviewVisu::InternalHide() { return Record(GetImpl(), "Hide"); }
+HRESULT QARExtPrtPreviewVisu::InternalShow(QARFrmEditor* editor, QARPathElement*) {
+  if (QARBaseUnknown_var shown = AddPreviewObjectInISO() ? GetPreviewObject() : QARBaseUnknown_var();
+      shown && editor && editor->GetISO()) {
+    editor->GetISO()->AddElement(shown.get());
+    inISO_ = shown;
+  }
+  return Record(GetImpl(), "Show");
+}
+
+HRESULT QARExtPrtPreviewVisu::InternalHide() {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  if (inISO_ && editor && editor->GetISO()) editor->GetISO()->RemoveElement(inISO_.get());
+  inISO_ = nullptr;
+  return Record(GetImpl(), "Hide");
+}
+
+QARBaseUnknown_var QARExtPrtPreviewVisu::GetPreviewObject() { return QARBaseUnknown_var(GetImpl()); }

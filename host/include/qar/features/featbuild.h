@@ -36,5 +36,8 @@ class QARIPrtManageFeatBuild : public QARBaseUnknown {
   // The held manager drops the operators it kept, so that the next build sets them up anew;
   // nothing without a manager.
   virtual HRESULT ResetOperators() = 0;
+  // What the feature's builds made: which 1, the part of the result that its last build reached
+  // before it failed (null when that build did not fail or reached nothing); null for any other.
+  virtual QARISpecObject_var GetBuildObject(int which) = 0;
 };
 using QARIPrtManageFeatBuild_var = QARHandle<QARIPrtManageFeatBuild>;

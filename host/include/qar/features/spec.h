@@ -214,6 +214,8 @@ class QARSpecObject : public QARISpecObject {
     int failuresLeft = 0;  // updates still to fail; -1: every one
     QARUnicodeString failureDiagnostic;
     bool interruptNext = false;
+    QARBaseUnknown_var failureError;      // the QARError the next failing build raises, else an update error
+    QARBaseUnknown_var failedBuildReach;  // what the last build reached before it failed
     std::vector<std::string> editionEvents;
     QARBaseUnknown_var operatorManager;  // QARPrtOperatorManager, see qar/features/featbuild.h
     bool startUpsLoaded = false;         // a part's, see qar/features/privatefactory.h

@@ -97,6 +97,10 @@ class QARMfUpdateControl {
   // that error out of the update.
   static void FailNextUpdates(QARBaseUnknown* feature, const QARUnicodeString& diagnostic, int count = 1);
   static void ClearFailures(QARBaseUnknown* feature);
+  // The next update that builds feature fails with error (the feature takes it over), raised out
+  // of the update, after the build reached reached (null: nothing), which the feature's build
+  // manager then gives (QARIPrtManageFeatBuild::GetBuildObject(1)) until it builds again.
+  static void FailNextUpdateWith(QARBaseUnknown* feature, QARError* error, QARBaseUnknown* reached);
   // The next update that builds feature is interrupted by the user when the feature has a
   // progress task (QARIInterrupt): the task is marked interrupted and the update stops there, the
   // feature not up to date and not in error. Without a task the update runs normally.
