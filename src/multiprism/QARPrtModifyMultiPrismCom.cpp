@@ -354,11 +354,13 @@ QARStatusChangeRC QARPrtModifyMultiPrismCom::Activate(QARCommand* cmd, QARNotifi
 }
 
 bool QARPrtModifyMultiPrismCom::ApplyAction(void* data) {
-  QARPrtModifySketchBasedFeatureCmd::ApplyAction(data);
+  // A build that failed is answered as such, so that the preview shows the update's error: taken
+  // for a success, it would leave the feature silently in error.
+  const bool built = QARPrtModifySketchBasedFeatureCmd::ApplyAction(data);
   ShowPreviewVisu(0);
   int count = 0;
   HighlightDirection(count);
-  return true;
+  return built;
 }
 
 bool QARPrtModifyMultiPrismCom::UpdateKOAction(void* data) {

@@ -17,6 +17,7 @@
 #include "qar/engine.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
+#include "qar/features/update.h"
 #include "qar/journal.h"
 #include "qar/paramframe.h"
 #include "qar/widgets.h"
@@ -179,6 +180,20 @@ TEST_F(MultiPrismPanelTest, TheNormalRefusedFromTheWidgetOrTheArrowsMenuEndsInTh
     EXPECT_EQ(QARIPrtMultiPrism_var(feature)->IsNormalDirection(), 1);
     user.Cancel();
   }
+}
+
+// A preview whose build fails says so: the feature is not left in error unseen.
+TEST_F(MultiPrismPanelTest, APreviewWhoseBuildFailsShowsTheUpdatesError) {
+  StartMultiPad();
+  QARMfUpdateControl::FailNextUpdates(Definition()->GiveMyFeature().get(), "The multi-pad cannot be built.");
+  const size_t shown = QARShownMessages().size();
+
+  Definition()->PushPreviewButton();
+
+  const std::vector<std::string> messages = QARShownMessages();
+  ASSERT_EQ(messages.size(), shown + 1);
+  EXPECT_EQ(messages.back(), "The multi-pad cannot be built.");
+  user.Cancel();
 }
 
 TEST_F(MultiPrismPanelTest, ARefusedUpToPlaneKeepsOKOffUntilAnotherIsTaken) {
