@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
-#include "multiprism/RunShowingHostError.h"
 #include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
+#include "multiprism/RunShowingHostError.h"
 #include "notifications/QARPrtNotifications.h"
 
 void QARPrtModifyMultiPrismCom::InitializeWidgetPanel() {

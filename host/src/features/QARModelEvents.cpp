@@ -37,9 +37,7 @@ unsigned QARNotificationDispatcher::AddCallback(Callback callback) {
   return id;
 }
 
-void QARNotificationDispatcher::RemoveCallback(unsigned id) {
-  callbacks_.erase(id);
-}
+void QARNotificationDispatcher::RemoveCallback(unsigned id) { callbacks_.erase(id); }
 
 void QARNotificationDispatcher::Dispatch(QARNotification* event) {
   // A callback may remove others, or this dispatcher's owner may drop it: hold it, and call only

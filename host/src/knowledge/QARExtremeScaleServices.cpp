@@ -1,6 +1,6 @@
 // The unit context of parameters: the model scale of a feature's part.
-#include "qar/knowledge.h"
 #include "qar/features/spec.h"
+#include "qar/knowledge.h"
 
 HRESULT QARExtremeScaleServices::SetContextOnGivenParam(QARBaseUnknown* feature, QARIQvoParm* parameter) {
   auto* hostParameter = dynamic_cast<QARQvoParm*>(parameter);
