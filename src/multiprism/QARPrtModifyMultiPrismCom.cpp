@@ -354,13 +354,13 @@ QARStatusChangeRC QARPrtModifyMultiPrismCom::Activate(QARCommand* cmd, QARNotifi
 }
 
 bool QARPrtModifyMultiPrismCom::ApplyAction(void* data) {
-  // A build that failed is answered as such, so that the preview shows the update's error: taken
-  // for a success, it would leave the feature silently in error.
-  const bool built = QARPrtModifySketchBasedFeatureCmd::ApplyAction(data);
+  // A build that failed shows the update's error, from Apply as from Preview: unseen, it would
+  // leave the feature silently in error.
+  if (!QARPrtModifySketchBasedFeatureCmd::ApplyAction(data)) ShowUpdateError();
   ShowPreviewVisu(0);
   int count = 0;
   HighlightDirection(count);
-  return built;
+  return true;
 }
 
 bool QARPrtModifyMultiPrismCom::UpdateKOAction(void* data) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
@@ -182,18 +183,23 @@ TEST_F(MultiPrismPanelTest, TheNormalRefusedFromTheWidgetOrTheArrowsMenuEndsInTh
   }
 }
 
-// A preview whose build fails says so: the feature is not left in error unseen.
-TEST_F(MultiPrismPanelTest, APreviewWhoseBuildFailsShowsTheUpdatesError) {
-  StartMultiPad();
-  QARMfUpdateControl::FailNextUpdates(Definition()->GiveMyFeature().get(), "The multi-pad cannot be built.");
-  const size_t shown = QARShownMessages().size();
+// A preview or an Apply whose build fails says so, once: the feature is not left in error unseen.
+TEST_F(MultiPrismPanelTest, APreviewOrApplyWhoseBuildFailsShowsTheUpdatesErrorOnce) {
+  const std::pair<const char*, bool (QARMMUIPanelStateCmd::*)()> buttons[] = {
+      {"Preview", &QARMMUIPanelStateCmd::PushPreviewButton}, {"Apply", &QARMMUIPanelStateCmd::PushApplyButton}};
+  for (const auto& [button, push] : buttons) {
+    SCOPED_TRACE(button);
+    StartMultiPad();
+    QARMfUpdateControl::FailNextUpdates(Definition()->GiveMyFeature().get(), "The multi-pad cannot be built.");
+    const size_t shown = QARShownMessages().size();
 
-  Definition()->PushPreviewButton();
+    (Definition()->*push)();
 
-  const std::vector<std::string> messages = QARShownMessages();
-  ASSERT_EQ(messages.size(), shown + 1);
-  EXPECT_EQ(messages.back(), "The multi-pad cannot be built.");
-  user.Cancel();
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back(), "The multi-pad cannot be built.");
+    user.Cancel();
+  }
 }
 
 TEST_F(MultiPrismPanelTest, ARefusedUpToPlaneKeepsOKOffUntilAnotherIsTaken) {
