@@ -354,7 +354,9 @@ QARStatusChangeRC QARPrtModifyMultiPrismCom::Activate(QARCommand* cmd, QARNotifi
 }
 
 bool QARPrtModifyMultiPrismCom::ApplyAction(void* data) {
-  QARPrtModifySketchBasedFeatureCmd::ApplyAction(data);
+  // A build that failed shows the update's error, from Apply as from Preview: unseen, it would
+  // leave the feature silently in error.
+  if (!QARPrtModifySketchBasedFeatureCmd::ApplyAction(data)) ShowUpdateError();
   ShowPreviewVisu(0);
   int count = 0;
   HighlightDirection(count);

@@ -8,6 +8,7 @@
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismPanelVid.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
+#include "multiprism/RunShowingHostError.h"
 #include "notifications/QARPrtNotifications.h"
 
 void QARPrtModifyMultiPrismCom::InitializeWidgetPanel() {
@@ -33,9 +34,11 @@ void QARPrtModifyMultiPrismCom::AddEventHandlers() {
 void QARPrtModifyMultiPrismCom::UpdateCheckNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {
   QARIPrtMultiPrism_var modeler(feature_);
   if (!modeler || !widget_) return;
-  MakeMultiPrismDirectionNormal(feature_);
-  widget_->SetDirectionSelector(QARISpecObject_var());
-  SendNotification(this, this, new QARPrtAxisNormalNotification());
+  RunShowingHostError([&] {
+    MakeMultiPrismDirectionNormal(feature_);
+    widget_->SetDirectionSelector(QARISpecObject_var());
+    SendNotification(this, this, new QARPrtAxisNormalNotification());
+  });
 }
 
 void QARPrtModifyMultiPrismCom::UpdateCheckNotNormalVid(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -6,6 +6,7 @@
 #include "framework/sketchbased/UnitDirection.h"
 #include "multiprism/MultiPrismDomainProfiles.h"
 #include "multiprism/MultiPrismJournalEntries.h"
+#include "multiprism/RunShowingHostError.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dlgmenus.h"
@@ -127,8 +128,10 @@ void QARPrtMultiPrismAxis::ItemNormCB(QARCommand*, QARNotification*, void*) {
     SendAndDelete(new QARPrtAxisSelNotification);
     return;
   }
-  MakeMultiPrismDirectionNormal(QARISpecObject_var(feature_.get()));
-  SendAndDelete(new QARPrtAxisNormalNotification);
+  RunShowingHostError([&] {
+    MakeMultiPrismDirectionNormal(QARISpecObject_var(feature_.get()));
+    SendAndDelete(new QARPrtAxisNormalNotification);
+  });
 }
 
 void QARPrtMultiPrismAxis::ManageCallbacks(int on) {

@@ -6,16 +6,15 @@
 #include <cstdio>
 #include <string>
 
-#include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/sketchbased/ClassicPanelControls.h"
 #include "framework/sketchbased/SelectorField.h"
 #include "multiprism/MultiPrismJournalEntries.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
+#include "multiprism/RunShowingHostError.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dlgmultilist.h"
-#include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/paramframe.h"
@@ -84,6 +83,8 @@ void QARPrtMultiPrismPanel::RequestDelayedDestruction() {
 void QARPrtMultiPrismPanel::SetMultiPrism(const QARIMultiPrism_var& feature) {
   if (!feature) ManageCallbacks(0);
   feature_ = feature;
+  // The scratch length shows thicknesses as the feature's own lengths show.
+  if (scratch_ && feature_) QARExtremeScaleServices::SetContextOnGivenParam(feature_.get(), scratch_.get());
 }
 
 QARPrtMultiPrismDomainMgr* QARPrtMultiPrismPanel::DomainMgr() {
@@ -372,7 +373,7 @@ void QARPrtMultiPrismPanel::ModifyStartSel(QARCommand*, QARNotification*, void*)
 }
 
 void QARPrtMultiPrismPanel::ModifyNormal(QARCommand*, QARNotification*, void*) {
-  QARError* error = QARXHContext::Catch([&] {
+  RunShowingHostError([&] {
     if (!IsChecked(normalCheck_)) {
       _Send(new QARPrtAxisSelNotification);
       if (directionSelector_) directionSelector_->SetSelect();
@@ -382,10 +383,6 @@ void QARPrtMultiPrismPanel::ModifyNormal(QARCommand*, QARNotification*, void*) {
     _Send(new QARPrtAxisNormalNotification);
     if (directionSelector_) directionSelector_->ClearSelect();
   });
-  if (!error) return;
-  const QARUnicodeString message = error->GetNLSMessage();
-  error->Flush();
-  ManageErrorOKPanel("QARPrtErrorPanel", message);
 }
 
 void QARPrtMultiPrismPanel::ModifyDirSel(QARCommand*, QARNotification*, void*) {

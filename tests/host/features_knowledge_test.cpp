@@ -166,3 +166,21 @@ TEST_F(KnowledgeTest, AChangedValueMakesItsFeatureNeedAnUpdateAndRaisesAChangeEv
 }
 
 }  // namespace
+
+// A scratch parameter takes the unit context of a feature's part; without a part, or for a
+// parameter that is not the host's, the context stays as it was.
+TEST_F(KnowledgeTest, AScratchParameterTakesTheModelScaleOfAFeaturesPart) {
+  box_.part->SetAttribute("ModelScale", 10.0);
+  QARIQvoParm_var scratch = QARIQvoParm_var::Adopt(QARCreateParameter("EndValue", QARParmLength, 0.0));
+  auto* host = dynamic_cast<QARQvoParm*>(scratch.get());
+  ASSERT_TRUE(host);
+  EXPECT_EQ(host->GetModelScale(), 1.0);
+
+  EXPECT_EQ(QARExtremeScaleServices::SetContextOnGivenParam(box_.pad, scratch.get()), S_OK);
+  EXPECT_EQ(host->GetModelScale(), 10.0);
+
+  QARSpecObject_var loose = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Pad.loose"));
+  EXPECT_EQ(QARExtremeScaleServices::SetContextOnGivenParam(loose.get(), scratch.get()), E_FAIL);
+  EXPECT_EQ(QARExtremeScaleServices::SetContextOnGivenParam(box_.pad, nullptr), E_FAIL);
+  EXPECT_EQ(host->GetModelScale(), 10.0);
+}

@@ -139,6 +139,25 @@ TEST_F(MultiPrismModelTest, TheSketchGivesItsClosedProfilesOneBodyEach) {
   EXPECT_FALSE(access->GetClosedProfile(4));
 }
 
+// The profiles are read once per state of the sketch's geometry: what was read before the sketch
+// grew in place or was redrawn is not answered again.
+TEST_F(MultiPrismModelTest, TheProfilesReadFollowTheSketchGrowingInPlaceOrRedrawn) {
+  QARIPrtMultiPrism_var prism(MultiPad());
+  QARI2DLProfileAccess_var access(sketch_);
+  int closed = -1, open = -1, crossing = -1;
+  ASSERT_EQ(prism->GetDomainReport(closed, open, crossing), S_OK);
+  EXPECT_EQ(open, 0);
+  QARAddOpenProfile(sketch_);
+  prism->GetDomainReport(closed, open, crossing);
+  EXPECT_EQ(closed, 3);
+  EXPECT_EQ(open, 1);
+  QARRedrawSketchDomains(sketch_, 5);
+  EXPECT_EQ(access->GetClosedProfileCount(), 5);
+  EXPECT_EQ(static_cast<int>(access->GetClosedProfiles().size()), 5);
+  prism->GetDomainReport(closed, open, crossing);
+  EXPECT_EQ(open, 0);
+}
+
 TEST_F(MultiPrismModelTest, ADirectionInTheSketchPlaneIsRefusedAndOneAgainstTheCurrentOneAsksForReverse) {
   QARIPrtMultiPrism_var prism(MultiPad());
   struct Case {

@@ -10,6 +10,7 @@
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
+#include "multiprism_fixture.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/engine.h"
 #include "qar/features/multiprism.h"
@@ -27,28 +28,9 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class MultiPrismJournalTest : public QARSketchSceneTest {
+class MultiPrismJournalTest : public multiprismtest::MultiPrismSceneTest {
  protected:
-  void SetUp() override {
-    QARSketchSceneTest::SetUp();
-    QARSetVidDisplayRequired(true);
-    domains = QARAddMultiDomainSketch("Sketch.3", box.body, QARMathPlane(), 3);
-    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
-    tilted = QARSceneBuilder::AddLine("Line.1", set, {0, 0, 0}, {0, 10, -10});
-    above = QARSceneBuilder::AddPlane("Plane.2", set, QARMathPlane({0, 0, 60}, {1, 0, 0}, {0, 1, 0}));
-    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
-    user = QARScriptedUser(box.part);
-    QARMacroJournal::StartRecording();
-  }
-  static QARPrtModifyMultiPrismCom* Definition() {
-    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
-      if (auto* definition = dynamic_cast<QARPrtModifyMultiPrismCom*>(command)) return definition;
-    return nullptr;
-  }
-  static QARKstVidSelector* DirectionSelector() {
-    return dynamic_cast<QARKstVidSelector*>(
-        Definition()->GetVidWidget()->RetrieveSypNamedObject("MPrismDirectionSelector"));
-  }
+  MultiPrismJournalTest() : MultiPrismSceneTest(true) {}
   // The direction selector's editor, clicked: the command waits for a direction.
   static void ClickDirectionSelector() {
     ASSERT_TRUE(DirectionSelector());
@@ -58,11 +40,6 @@ class MultiPrismJournalTest : public QARSketchSceneTest {
   static void Request() {
     Definition()->SendNotification(Definition(), new Notification);
   }
-
-  QARSpecObject* domains = nullptr;
-  QARSpecObject* tilted = nullptr;
-  QARSpecObject* above = nullptr;
-  QARScriptedUser user{nullptr};
 };
 
 TEST_F(MultiPrismJournalTest, EachChangeOfTheDirectionAndOfTheLimitsHasItsLines) {

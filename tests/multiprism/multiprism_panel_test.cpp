@@ -5,16 +5,20 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
+#include "multiprism/QARPrtMultiPrismAxis.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
+#include "multiprism_fixture.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dlgmultilist.h"
 #include "qar/engine.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
+#include "qar/features/update.h"
 #include "qar/journal.h"
 #include "qar/paramframe.h"
 #include "qar/widgets.h"
@@ -28,44 +32,14 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-class MultiPrismPanelTest : public QARSketchSceneTest {
+class MultiPrismPanelTest : public multiprismtest::MultiPrismSceneTest {
  protected:
-  void SetUp() override {
-    QARSketchSceneTest::SetUp();
-    QARSetVidDisplayRequired(false);
-    domains = QARAddMultiDomainSketch("Sketch.3", box.body, QARMathPlane(), 3);
-    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
-    tilted = QARSceneBuilder::AddLine("Line.1", set, {0, 0, 0}, {0, 10, -10});
-    above = QARSceneBuilder::AddPlane("Plane.2", set, QARMathPlane({0, 0, 60}, {1, 0, 0}, {0, 1, 0}));
-    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
-    user = QARScriptedUser(box.part);
-    QARMacroJournal::StartRecording();
-  }
-  static QARPrtModifyMultiPrismCom* Definition() {
-    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
-      if (auto* definition = dynamic_cast<QARPrtModifyMultiPrismCom*>(command)) return definition;
-    return nullptr;
-  }
+  MultiPrismPanelTest() : MultiPrismSceneTest(false) {}
   template <class Control>
   static Control* Classic(const char* name) {
     QARDialog* panel = Definition() ? dynamic_cast<QARDialog*>(Definition()->GiveMyPanel()) : nullptr;
     return panel ? dynamic_cast<Control*>(panel->FindDialog(name)) : nullptr;
   }
-  static QARIPrtLimit_var Limit(int domain, int limit) {
-    QARIMultiPrism_var feature(Definition()->GiveMyFeature());
-    return QARIPrtLimit_var(feature->GetDomain(domain)->GetLimit(limit));
-  }
-  static std::vector<int> Selected() { return *Definition()->GetDomainMgr()->GetSelectedDomains(); }
-  void StartMultiPad() {
-    QARPreselect(domains);
-    user.Start("QARPrtCreateMultiPadCom");
-    ASSERT_TRUE(Definition());
-  }
-
-  QARSpecObject* domains = nullptr;
-  QARSpecObject* tilted = nullptr;
-  QARSpecObject* above = nullptr;
-  QARScriptedUser user{nullptr};
 };
 
 TEST_F(MultiPrismPanelTest, TheListShowsEveryDomainWithItsNumberNameAndThickness) {
@@ -166,6 +140,68 @@ TEST_F(MultiPrismPanelTest, TheNormalRefusedByTheModelerEndsInTheErrorPanelAndLe
   user.Cancel();
 }
 
+// The widget's default selection and the arrow's "ItemNorm" ask for the normal as the classic
+// check button does: a refusal ends in the error panel there too, and the command goes on.
+TEST_F(MultiPrismPanelTest, TheNormalRefusedFromTheWidgetOrTheArrowsMenuEndsInTheErrorPanel) {
+  struct Case {
+    const char* action;
+    bool widget;
+    std::function<void()> askNormal;
+  };
+  const Case cases[] = {
+      {"the widget's default selection", true,
+       [] {
+         ASSERT_TRUE(DirectionSelector());
+         DirectionSelector()->ChooseDefaultSelection();
+       }},
+      {"the arrow's menu", false, [this] { user.MenuItem(*Definition()->GetAxis(), "ItemNorm"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    QARSetVidDisplayRequired(c.widget);
+    StartMultiPad();
+    Definition()->SendNotification(Definition(), new QARPrtAxisSelNotification);
+    QARPickInTree(tilted);
+    QARIMultiPrism_var feature(Definition()->GiveMyFeature());
+    ASSERT_EQ(feature->GetDirectionElement().get(), QARISpecObject_var(tilted).get());
+    QARSpecObject::From(feature.get())->SetAttribute("NormalDirectionRefused", 1);
+    const size_t modals = QARDlgModalRecords().size();
+    const size_t lines = QARMacroJournal::GetLines().size();
+
+    c.askNormal();
+
+    ASSERT_EQ(QARDlgModalRecords().size(), modals + 1);
+    EXPECT_EQ(QARDlgModalRecords().back().name, QARString("QARPrtErrorPanel"));
+    EXPECT_EQ(QARDlgModalRecords().back().message.str(),
+              "The selected element cannot be used as the profile of this feature.");
+    EXPECT_EQ(feature->GetDirectionElement().get(), QARISpecObject_var(tilted).get());
+    EXPECT_EQ(QARMacroJournal::GetLines().size(), lines);
+    QARSpecObject::From(feature.get())->SetAttribute("NormalDirectionRefused", 0);
+    c.askNormal();
+    EXPECT_EQ(QARIPrtMultiPrism_var(feature)->IsNormalDirection(), 1);
+    user.Cancel();
+  }
+}
+
+// A preview or an Apply whose build fails says so, once: the feature is not left in error unseen.
+TEST_F(MultiPrismPanelTest, APreviewOrApplyWhoseBuildFailsShowsTheUpdatesErrorOnce) {
+  const std::pair<const char*, bool (QARMMUIPanelStateCmd::*)()> buttons[] = {
+      {"Preview", &QARMMUIPanelStateCmd::PushPreviewButton}, {"Apply", &QARMMUIPanelStateCmd::PushApplyButton}};
+  for (const auto& [button, push] : buttons) {
+    SCOPED_TRACE(button);
+    StartMultiPad();
+    QARMfUpdateControl::FailNextUpdates(Definition()->GiveMyFeature().get(), "The multi-pad cannot be built.");
+    const size_t shown = QARShownMessages().size();
+
+    (Definition()->*push)();
+
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back(), "The multi-pad cannot be built.");
+    user.Cancel();
+  }
+}
+
 TEST_F(MultiPrismPanelTest, ARefusedUpToPlaneKeepsOKOffUntilAnotherIsTaken) {
   StartMultiPad();
   QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.2");
@@ -196,10 +232,6 @@ TEST_F(MultiPrismPanelTest, ARefusedUpToPlaneKeepsOKOffUntilAnotherIsTaken) {
 // The same actions, in either panel, leave the same lines.
 TEST_F(MultiPrismPanelTest, BothPanelsGiveTheSameJournalForTheSameActions) {
   auto request = [](auto* notification) { Definition()->SendNotification(Definition(), notification); };
-  auto directionSelector = [] {
-    return dynamic_cast<QARKstVidSelector*>(
-        Definition()->GetVidWidget()->RetrieveSypNamedObject("MPrismDirectionSelector"));
-  };
   struct Case {
     const char* action;
     std::function<void()> classic;
@@ -217,10 +249,10 @@ TEST_F(MultiPrismPanelTest, BothPanelsGiveTheSameJournalForTheSameActions) {
          QARPickInTree(tilted);
          user.Check("ChkNormal", true);
        },
-       [this, directionSelector] {
-         directionSelector()->ClickEditor();
+       [this] {
+         DirectionSelector()->ClickEditor();
          QARPickInTree(tilted);
-         directionSelector()->ChooseDefaultSelection();
+         DirectionSelector()->ChooseDefaultSelection();
        },
        {"multiPad1.SetDirection ref(line1)", "multiPad1.put_DirectionOrientation 1", "multiPad1.put_DirectionType 0",
         "multiPad1.put_DirectionOrientation 0"}},

@@ -198,6 +198,10 @@ class QARQvoParm : public QARIQvoParm {
   // The feature whose attribute holds the parameter (no reference), or null. The feature sets it.
   QARSpecObject* GetOwner() const { return owner_; }
   void SetOwner(QARSpecObject* owner) { owner_ = owner; }
+  // The unit context of the parameter: the model scale of the part whose lengths it stands for
+  // (1 until a context is given, QARExtremeScaleServices::SetContextOnGivenParam).
+  double GetModelScale() const { return modelScale_; }
+  void SetModelScale(double scale) { modelScale_ = scale; }
   QARNotificationDispatcher* GetDispatcher();
   QARNotificationDispatcher* GetStateDispatcher();
 
@@ -219,6 +223,7 @@ class QARQvoParm : public QARIQvoParm {
   int accessMode_ = QARParmAccessEditable;
   QARIParmManipulator_var manipulator_;
   QARSpecObject* owner_ = nullptr;
+  double modelScale_ = 1.0;
   QARNotificationDispatcher* dispatcher_ = nullptr;
   QARNotificationDispatcher* stateDispatcher_ = nullptr;
   std::vector<QARIQvoRelation_var> drivingRelations_;
@@ -240,6 +245,15 @@ using QARIQvoParmFactory_var = QARHandle<QARIQvoParmFactory>;
 class QARParmDictionary {
  public:
   static QARParmMagnitude GetLengthType() { return QARParmLength; }
+};
+
+// The model-scale services of parameters: a parameter made outside every feature (a panel's
+// scratch length) takes the unit context of a feature's part.
+class QARExtremeScaleServices {
+ public:
+  // The parameter's unit context becomes the model scale of the part of feature. E_FAIL, the
+  // context unchanged, when the parameter is not the host's or the feature lies in no part.
+  static HRESULT SetContextOnGivenParam(QARBaseUnknown* feature, QARIQvoParm* parameter);
 };
 
 // Host side: a new free parameter with one reference for the caller.

@@ -1,6 +1,7 @@
 // Multi-prisms in the feature modeler: their late types, the facades of the multi-prism and of its
 // extrusion domains, the closed profiles of a sketch, its multi-prism test and the part's factory.
 #include <cmath>
+#include <map>
 
 #include "FeatureInsertion.h"
 #include "SketchBasedFacade.h"
@@ -42,19 +43,50 @@ struct SketchProfiles {
   int open = 0;
 };
 
-SketchProfiles profilesOf(QARSpecObject* sketch) {
+SketchProfiles readProfiles(const QARBody& wire) {
   SketchProfiles profiles;
-  auto* wire = sketch ? dynamic_cast<QARBody*>(sketch->GetObject("Body")) : nullptr;
-  if (!wire) return profiles;
-  for (const auto& domain : wire->GetDomains()) {
+  for (const auto& domain : wire.GetDomains()) {
     if (domain->GetDimension() != 1) continue;
-    QARBody_var piece = QARBody_var::Adopt(wire->Copy(domain.get()));
+    QARBody_var piece = QARBody_var::Adopt(wire.Copy(domain.get()));
     if (piece->IsAClosedWire())
       profiles.closed.push_back(piece);
     else
       ++profiles.open;
   }
   return profiles;
+}
+
+// Splitting a wire into its profiles costs more than the number of its profiles, and a command
+// asks for them many times: each sketch's profiles are kept while its geometry is the same body
+// with the same cells (a body only grows, and a redrawn sketch gets a new body). The entry holds
+// its body, so that no other body takes its address while the entry lives.
+struct KeptProfiles {
+  QARBody_var wire;
+  size_t cells = 0;
+  SketchProfiles profiles;
+};
+
+std::map<const QARSpecObject*, KeptProfiles>& keptProfiles() {
+  static std::map<const QARSpecObject*, KeptProfiles> kept;
+  return kept;
+}
+
+void forgetKeptProfiles() { keptProfiles().clear(); }
+const bool keptProfilesResetHooked = (QARAddSessionResetHook(forgetKeptProfiles), true);
+
+size_t cellCount(const QARBody& body) {
+  return body.GetVertices().size() + body.GetEdges().size() + body.GetFaces().size();
+}
+
+const SketchProfiles& profilesOf(QARSpecObject* sketch) {
+  (void)keptProfilesResetHooked;
+  static const SketchProfiles none;
+  auto* wire = sketch ? dynamic_cast<QARBody*>(sketch->GetObject("Body")) : nullptr;
+  if (!wire) return none;
+  KeptProfiles& entry = keptProfiles()[sketch];
+  if (entry.wire.get() != wire || entry.cells != cellCount(*wire))
+    entry = KeptProfiles{QARBody_var(wire), cellCount(*wire), readProfiles(*wire)};
+  return entry.profiles;
 }
 
 // The feature keeps its domains under "Domain.<number>" and their count under "DomainCount", so
@@ -153,7 +185,7 @@ class PrtMultiPrismFacade : public QARSpecFacade<QARIPrtMultiPrism> {
  public:
   HRESULT GetDomainReport(int& closed, int& open, int& crossing) override {
     QARSpecObject* sketch = FirstProfileElement(&Spec());
-    const SketchProfiles profiles = profilesOf(sketch);
+    const SketchProfiles& profiles = profilesOf(sketch);
     closed = static_cast<int>(profiles.closed.size());
     open = profiles.open;
     crossing = sketch ? sketch->GetInteger("CrossingProfiles") : 0;
@@ -206,7 +238,7 @@ class MultiPrismSketchFacade : public QARSpecFacade<QARIPrtMultiPrismSketch> {
   QAR_DECLARE_CLASS(MultiPrismSketchFacade)
  public:
   int CheckMultiPrismValidity(QARBaseUnknown*, int& code) override {
-    const SketchProfiles profiles = profilesOf(&Spec());
+    const SketchProfiles& profiles = profilesOf(&Spec());
     const bool empty = profiles.closed.empty() && profiles.open == 0;
     code = Spec().HasAttribute("MultiPrismRemark") ? Spec().GetInteger("MultiPrismRemark")
            : profiles.open > 0                     ? PrtMultiPrismOpen
@@ -223,7 +255,7 @@ class ProfileAccessFacade : public QARSpecFacade<QARI2DLProfileAccess> {
  public:
   int GetClosedProfileCount() override { return static_cast<int>(profilesOf(&Spec()).closed.size()); }
   QARBody_var GetClosedProfile(int number) override {
-    const SketchProfiles profiles = profilesOf(&Spec());
+    const SketchProfiles& profiles = profilesOf(&Spec());
     if (number < 1 || number > static_cast<int>(profiles.closed.size())) return QARBody_var();
     return profiles.closed[static_cast<size_t>(number - 1)];
   }

@@ -33,22 +33,21 @@ QARNotificationDispatcher::QARNotificationDispatcher(const char* connexion) : co
 
 unsigned QARNotificationDispatcher::AddCallback(Callback callback) {
   const unsigned id = nextId_++;
-  callbacks_.emplace_back(id, std::move(callback));
+  callbacks_.emplace_hint(callbacks_.end(), id, std::move(callback));
   return id;
 }
 
-void QARNotificationDispatcher::RemoveCallback(unsigned id) {
-  std::erase_if(callbacks_, [id](const auto& c) { return c.first == id; });
-}
+void QARNotificationDispatcher::RemoveCallback(unsigned id) { callbacks_.erase(id); }
 
 void QARNotificationDispatcher::Dispatch(QARNotification* event) {
   // A callback may remove others, or this dispatcher's owner may drop it: hold it, and call only
   // the callbacks that are still registered when their turn comes.
   QARBaseUnknown_var keep(this);
   std::vector<unsigned> ids;
+  ids.reserve(callbacks_.size());
   for (const auto& c : callbacks_) ids.push_back(c.first);
   for (unsigned id : ids) {
-    auto it = std::find_if(callbacks_.begin(), callbacks_.end(), [id](const auto& c) { return c.first == id; });
+    auto it = callbacks_.find(id);
     if (it == callbacks_.end()) continue;
     Callback callback = it->second;
     callback(event);

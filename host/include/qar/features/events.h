@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ class QARNotificationDispatcher : public QARBaseUnknown {
 
  private:
   std::string connexion_;
-  std::vector<std::pair<unsigned, Callback>> callbacks_;
+  // By identifier: identifiers grow, so the map's order is the order of registration.
+  std::map<unsigned, Callback> callbacks_;
   unsigned nextId_ = 1;
 };
 
