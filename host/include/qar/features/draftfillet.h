@@ -270,3 +270,17 @@ class QARPrtUpdateCom {
   // The features the command was started on in this session, in order.
   static const std::vector<QARISpecObject_var>& GetStarts();
 };
+
+// ---------------------------------------------------------------------------------------------
+// What the edge fillet definition commands read and write at OK
+// ---------------------------------------------------------------------------------------------
+#include "qar/features/facades.h"  // NOLINT(llvm-include-order): this section's own needs
+
+// The status the last update of an edge fillet left ("UpdateStatus": 0 none; 1 the update failed
+// and its geometry can be extracted; 2 extracted; 3 the update needed implicit cliff edges) and the
+// model flag of fillets of the current model ("ModelFlag", not 0: the options the fillet used when
+// its definition started are the ones it keeps).
+#define QARIPrtEdgeFilletStatus_MEMBERS(X)                   \
+  X(Int, GetUpdateStatus, SetUpdateStatus, "UpdateStatus") \
+  X(Int, GetModelFlag, SetModelFlag, "ModelFlag")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletStatus, QARIPrtEdgeFilletStatus_MEMBERS)
