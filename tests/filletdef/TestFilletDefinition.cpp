@@ -2,6 +2,7 @@
 #include "TestFilletDefinition.h"
 
 #include <algorithm>
+#include <string>
 
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "qar/agents.h"
@@ -12,9 +13,30 @@ namespace {
 const char* const kDefinitionClasses[] = {"QARPrtModifyFilletCommand", "QARPrtModifyVarFilletCommand",
                                           "QARPrtModifyFaceFilletCommand", "QARPrtModifyTriFilletCommand"};
 
+template <class Command>
 QARBaseUnknown* MakeDefinition(void* argument) {
   const auto* request = static_cast<const QARPrtFilletDefinitionRequest*>(argument);
-  return new TestFilletDefinition(request ? request->createFlag : 0, request ? request->context : nullptr);
+  return new Command(request ? request->createFlag : 0, request ? request->context : nullptr);
+}
+
+// The classic panel of a test command, fathered by it.
+RecordingFilletPanel* PanelOf(QARCommand* command, const char* context) {
+  auto* panel = new RecordingFilletPanel(QARString(context ? context : "PART"));
+  panel->SetFather(command);
+  return panel;
+}
+
+// The command's classic panel shows the fillet handed over.
+void ShowIn(QARPrtCreateFilletPanel* panel, const QARISpecObject_var& fillet) {
+  if (!fillet) return;
+  panel->SetFillet(fillet);
+  panel->Build();
+}
+
+template <class Command>
+void Forget(std::vector<Command*>& living, Command* command) {
+  const auto at = std::find(living.begin(), living.end(), command);
+  if (at != living.end()) *at = nullptr;
 }
 
 std::string NameOf(const QARBaseUnknown* object) {
@@ -44,6 +66,9 @@ void RecordingFilletPanel::SetSupportElement(const QARISpecObject_var& support) 
 void RecordingFilletPanel::RemoveLimitingElement(const QARISpecObject_var&, int index) {
   calls.push_back("RemoveLimiting:" + std::to_string(index));
 }
+void RecordingFilletPanel::SetSharpEdgeRemovalSensitivity(unsigned sensitivity) {
+  calls.push_back("Sharp:" + std::to_string(sensitivity));
+}
 void RecordingFilletPanel::WriteMorePreference() { calls.push_back("More"); }
 void RecordingFilletPanel::SetFillet(const QARISpecObject_var& fillet) {
   calls.push_back("Fillet:" + NameOf(fillet.get()));
@@ -57,21 +82,15 @@ std::vector<TestFilletDefinition*>& TestFilletDefinition::Living() {
 
 TestFilletDefinition::TestFilletDefinition(int createFlag, const char* context)
     : QARPrtModifyBaseFilletCommand("TestFilletDefinition", createFlag, ContextString(context).Get()) {
-  filletPanel_ = new RecordingFilletPanel(QARString(context ? context : "PART"));
-  filletPanel_->SetFather(this);
+  filletPanel_ = PanelOf(this, context);
   Living().push_back(this);
 }
 
-TestFilletDefinition::~TestFilletDefinition() {
-  const auto at = std::find(Living().begin(), Living().end(), this);
-  if (at != Living().end()) *at = nullptr;
-}
+TestFilletDefinition::~TestFilletDefinition() { Forget(Living(), this); }
 
 void TestFilletDefinition::SetFillet(QARISpecObject_var fillet) {
   HoldFillet(fillet);
-  if (!fillet) return;
-  filletPanel_->SetFillet(fillet);
-  filletPanel_->Build();
+  ShowIn(filletPanel_, fillet);
 }
 
 void TestFilletDefinition::BuildGraph() {
@@ -85,9 +104,37 @@ QARPrtLimitingPointManipulator* TestFilletDefinition::LimitingHandle(int index) 
   return static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[index]);
 }
 
-TestFilletRegistration::TestFilletRegistration() {
+std::vector<TestEdgeFilletDefinition*>& TestEdgeFilletDefinition::Living() {
+  static std::vector<TestEdgeFilletDefinition*> living;
+  return living;
+}
+
+TestEdgeFilletDefinition::TestEdgeFilletDefinition(int createFlag, const char* context)
+    : QARPrtModifyEdgeFilletCommand("TestEdgeFilletDefinition", createFlag, ContextString(context).Get()) {
+  filletPanel_ = PanelOf(this, context);
+  Living().push_back(this);
+}
+
+TestEdgeFilletDefinition::~TestEdgeFilletDefinition() { Forget(Living(), this); }
+
+void TestEdgeFilletDefinition::SetFillet(QARISpecObject_var fillet) {
+  HoldFillet(fillet);
+  ShowIn(filletPanel_, fillet);
+}
+
+void TestEdgeFilletDefinition::BuildGraph() {
+  QARPrtModifyEdgeFilletCommand::BuildGraph();
+  GetInitialPanelState("Edit");
+}
+
+TestFilletRegistration::TestFilletRegistration(bool edge) {
   TestFilletDefinition::Living().clear();
-  for (const char* name : kDefinitionClasses) QARClassDictionary::Get().AddNamedCreation(name, &MakeDefinition);
+  TestEdgeFilletDefinition::Living().clear();
+  for (const char* name : kDefinitionClasses) {
+    const bool edgeName = std::string(name).find("Face") == std::string::npos && std::string(name).find("Tri") == std::string::npos;
+    QARClassDictionary::Get().AddNamedCreation(
+        name, edge && edgeName ? &MakeDefinition<TestEdgeFilletDefinition> : &MakeDefinition<TestFilletDefinition>);
+  }
 }
 
 TestFilletRegistration::~TestFilletRegistration() {

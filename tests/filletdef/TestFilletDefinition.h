@@ -8,6 +8,7 @@
 
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 
 // The classic edge fillet panel, recording the calls the command makes on its options and lists.
 class RecordingFilletPanel : public QARPrtCreateVarFilletPanel {
@@ -15,13 +16,14 @@ class RecordingFilletPanel : public QARPrtCreateVarFilletPanel {
   explicit RecordingFilletPanel(const QARString& context) : QARPrtCreateVarFilletPanel("TestFilletPanel", context, 0) {}
   void SetTrimSupportSensitivity(unsigned sensitivity) override;
   void SetBoundariesRelimitationModeSensitivity(unsigned sensitivity) override;
+  void SetSharpEdgeRemovalSensitivity(unsigned sensitivity) override;
   void SetSupportElement(const QARISpecObject_var& support) override;
   void RemoveLimitingElement(const QARISpecObject_var& element, int index) override;
   void WriteMorePreference() override;
   void SetFillet(const QARISpecObject_var& fillet) override;
   int GetCurrentBoundaryRelimitation() override { return boundary; }
 
-  // "Trim:8", "Ends:16", "Support:<name>", "RemoveLimiting:<index>", "More", "Fillet:<name>".
+  // "Trim:8", "Ends:16", "Sharp:16", "Support:<name>", "RemoveLimiting:<index>", "More", "Fillet:<name>".
   std::vector<std::string> calls;
   int boundary = 0;
 };
@@ -57,9 +59,40 @@ class TestFilletDefinition : public QARPrtModifyBaseFilletCommand {
   static std::vector<TestFilletDefinition*>& Living();
 };
 
-// Registers the test command under the definition command names for the life of the object.
+// The test-only edge fillet definition command on the edge fillet base, with the classic edge
+// fillet panel; what the concrete edge commands add is left out.
+class TestEdgeFilletDefinition : public QARPrtModifyEdgeFilletCommand {
+ public:
+  TestEdgeFilletDefinition(int createFlag, const char* context);
+  ~TestEdgeFilletDefinition() override;
+
+  void SetFillet(QARISpecObject_var fillet) override;
+  QARISpecObject_var GiveMyFeature() override { return GetFillet(); }
+  QARDlgDialog* GiveMyPanel() override { return filletPanel_; }
+  void BuildGraph() override;
+  int RemoveFace(const QARListValQARISpecObject_var*) override { return 0; }
+  void ReplaceFace(const QARISpecObject_var&) override {}
+  void RemoveIntersectedFeatures(const QARListValQARISpecObject_var&) override {}
+  void RemovePoints(const QARListValQARISpecObject_var&) override {}
+  void ReplacePoint(const QARISpecObject_var&) override {}
+  void CloseSelectorPoint() override {}
+  void ManagePointHighlight(const QARListValQARISpecObject_var&) override {}
+  void EditBlend(const QARListValQARISpecObject_var&) override {}
+  int RemoveBlendSpec(const QARListValQARISpecObject_var&) override { return 0; }
+  void CreateBlendFromVertex() override {}
+  void UpgradeOldFillet(int) override {}
+
+  RecordingFilletPanel* Panel() const { return static_cast<RecordingFilletPanel*>(filletPanel_); }
+  const std::vector<QARPrtFilletMultiAxis*>& Arrows() const { return multiAxisHandles_; }
+  int CompatibilityMode() const { return compatibilityMode_; }
+
+  static std::vector<TestEdgeFilletDefinition*>& Living();
+};
+
+// Registers the test commands under the definition command names for the life of the object:
+// the edge fillet names build the edge command when edge is set, the base one otherwise.
 class TestFilletRegistration {
  public:
-  TestFilletRegistration();
+  explicit TestFilletRegistration(bool edge = false);
   ~TestFilletRegistration();
 };

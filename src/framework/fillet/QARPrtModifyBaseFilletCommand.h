@@ -120,6 +120,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void HoldFillet(QARISpecObject_var fillet) { fillet_ = fillet; }
   void EmptyFilletHSO();
   void InitializePartingAgent();
+  // Makes the arrows of the limiting elements again, each on the side its element keeps: set up
+  // with configuration, or by CreateRepManipulator when it is negative.
+  void RebuildArrows(int configuration);
   void InitializePartingAgentRemoveFromHSO();
 
   // The panels' options, read from the classic panel.

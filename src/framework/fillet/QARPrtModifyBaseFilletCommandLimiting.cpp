@@ -26,8 +26,6 @@ bool StandsFor(const QARBaseUnknown* object, const QARISpecObject_var& limit) {
   return SameObject(object, limit.get()) || SameObject(object, DesignatedBy(limit).get());
 }
 
-int ArrowConfigurationOf(int level) { return level >= 7 ? 2 : 0; }
-
 }  // namespace
 
 QARListValQARISpecObject_var QARPrtModifyBaseFilletCommand::LimitingElements() const {
@@ -66,22 +64,30 @@ void QARPrtModifyBaseFilletCommand::DestroyLimitingPointHandles() {
   limitingPointHandles_.RemoveAll();
 }
 
-void QARPrtModifyBaseFilletCommand::DisplayLimiting(short& level) {
+void QARPrtModifyBaseFilletCommand::RebuildArrows(int configuration) {
   while (!multiAxisHandles_.empty()) RemoveArrow(multiAxisHandles_.size() - 1);
-  DestroyLimitingPointHandles();
-
-  // Every limiting element the fillet holds is shown, whatever the level it was made at: loading
-  // a fillet never takes inputs away from it.
   const QARListValQARISpecObject_var limits = LimitingElements();
   for (int i = 1; i <= limits.Size(); ++i) {
-    const QARISpecObject_var element = DesignatedBy(limits[i]);
     auto* arrow = new QARPrtFilletMultiAxis(this);
-    arrow->SetConfiguration(element, ArrowConfigurationOf(level));
+    if (configuration < 0)
+      CreateRepManipulator(arrow, DesignatedBy(limits[i]));
+    else
+      arrow->SetConfiguration(DesignatedBy(limits[i]), configuration);
     QARIPrtLimitingSide_var side(limits[i].get());
     arrow->SetOpposite(side ? side->GetSide() : 0);
     arrow->SetVisibility(1);
     multiAxisHandles_.push_back(arrow);
+  }
+}
 
+void QARPrtModifyBaseFilletCommand::DisplayLimiting(short& level) {
+  // Every limiting element the fillet holds is shown, whatever the level it was made at: loading
+  // a fillet never takes inputs away from it.
+  RebuildArrows(level >= 7 ? 2 : 0);
+  DestroyLimitingPointHandles();
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (int i = 1; i <= limits.Size(); ++i) {
+    const QARISpecObject_var element = DesignatedBy(limits[i]);
     QARMathPoint at;
     QARIMfPointOnEdge_var point(element.get());
     if (!point || FAILED(point->Evaluate(at))) continue;
