@@ -131,7 +131,8 @@ TestFilletRegistration::TestFilletRegistration(bool edge) {
   TestFilletDefinition::Living().clear();
   TestEdgeFilletDefinition::Living().clear();
   for (const char* name : kDefinitionClasses) {
-    const bool edgeName = std::string(name).find("Face") == std::string::npos && std::string(name).find("Tri") == std::string::npos;
+    const bool edgeName =
+        std::string(name).find("Face") == std::string::npos && std::string(name).find("Tri") == std::string::npos;
     QARClassDictionary::Get().AddNamedCreation(
         name, edge && edgeName ? &MakeDefinition<TestEdgeFilletDefinition> : &MakeDefinition<TestFilletDefinition>);
   }

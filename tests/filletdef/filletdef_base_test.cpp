@@ -138,9 +138,9 @@ TEST_F(FilletDefinitionBaseTest, AnEditedFilletRegistersTheHelpOfItsKindInItsCon
       {"tritangent, shape", Factory()->CreateSurfaceTritangentFillet(nullptr, nullptr, nullptr, nullptr), -1, 0,
        "QARFormvaneTriFillet"},
   };
-  for (const char* header : {"FilletHeader", "FilletVariable", "ChordalFillet", "FilletFace", "FilletTritangent",
-                             "QARFormvaneFilletEdge", "QARFormvaneFilletVar", "QARFormvaneFilletChordal",
-                             "QARFormvaneFilletFace", "QARFormvaneTriFillet"})
+  for (const char* header :
+       {"FilletHeader", "FilletVariable", "ChordalFillet", "FilletFace", "FilletTritangent", "QARFormvaneFilletEdge",
+        "QARFormvaneFilletVar", "QARFormvaneFilletChordal", "QARFormvaneFilletFace", "QARFormvaneTriFillet"})
     QARSetSessionMessage("PartConfigurationHelpForCommands", std::string(header) + ".WebHelp", header);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -295,7 +295,8 @@ TEST_F(FilletDefinitionBaseTest, AFaceIsRefusedAsAnObjectToFilletOnlyUnderTheEdg
     bool face;
     bool edge;
   };
-  for (const Case& c : {Case{0, true, true}, Case{0x8, true, true}, Case{0x4, false, true}, Case{0x1000, false, true}}) {
+  for (const Case& c :
+       {Case{0, true, true}, Case{0x8, true, true}, Case{0x4, false, true}, Case{0x1000, false, true}}) {
     SCOPED_TRACE(c.mode);
     command->SetCompatibilityMode(c.mode);
     ASSERT_TRUE(agent->TakePick(face));

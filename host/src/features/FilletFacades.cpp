@@ -142,7 +142,8 @@ class QARPrtFilletPoints : public QARSpecFacade<QARIPrtFillet> {
     for (int i = 1; i <= limits.Size(); ++i) {
       QARIPrtLimitingElement_var limit(limits[i].get());
       const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
-      if (!element || QARSpecObject::From(element.get()) != QARSpecObject::From(point.get())) keptLimits.Append(limits[i]);
+      if (!element || QARSpecObject::From(element.get()) != QARSpecObject::From(point.get()))
+        keptLimits.Append(limits[i]);
     }
     if (kept.Size() == held.Size() && keptLimits.Size() == limits.Size()) return E_FAIL;
     if (keptLimits.Size() != limits.Size()) qar_facade::List::Set(Spec(), kLimitsKey, keptLimits);

@@ -16,8 +16,8 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 
-QAR_IMPLEMENT_CLASS(QARPrtModifyBaseFilletCommand, QARPrtModifyDressupFeatureCmd, TypeOfClass_Implementation,
-                    "QARNull", kVelmorUIFramework)
+QAR_IMPLEMENT_CLASS(QARPrtModifyBaseFilletCommand, QARPrtModifyDressupFeatureCmd, TypeOfClass_Implementation, "QARNull",
+                    kVelmorUIFramework)
 
 namespace {
 
@@ -48,12 +48,6 @@ constexpr HelpHeaders kHelpHeaders[] = {
     {"FilletFace", "QARFormvaneFilletFace", "QARPrtFuncFilletFaceHdr"},
     {"FilletTritangent", "QARFormvaneTriFillet", "QARPrtFuncFilletTritangentHdr"},
 };
-
-template <class Agent>
-void DestroyAgent(Agent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
-}
 
 QARPathElementAgent* MakePartAgent(const char* name) { return new QARPathElementAgent(name); }
 
@@ -100,9 +94,9 @@ const char* QARPrtModifyBaseFilletCommand::GetResourceFilename(int index) const 
 void QARPrtModifyBaseFilletCommand::BuildGraph() {
   if (creationFlag_ == 0) {
     const HelpHeaders& headers = kHelpHeaders[static_cast<int>(KindOf(fillet_))];
-    const char* header = IsInFunctionalContext()                       ? headers.functional
+    const char* header = IsInFunctionalContext()                     ? headers.functional
                          : IsInShapeContext() || IsInVolumeContext() ? headers.shape
-                                                                       : headers.part;
+                                                                     : headers.part;
     RegisterHeader(header, GetContextType(), QARString());
   }
   QARPrtModifyDressupFeatureCmd::BuildGraph();

@@ -108,6 +108,8 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void SetBoundary(QARPrtBoundariesRelimitationMode mode);
 
   // ---- Limiting elements ----------------------------------------------------------------------
+  // Whether a and b are the same spec object (null is nothing).
+  static bool IsSameObject(const QARBaseUnknown* a, const QARBaseUnknown* b);
   // Rebuilds the arrows and the limiting point handles of every limiting element of the fillet,
   // the arrows configured for the fillet's software level.
   void DisplayLimiting(short& level);
@@ -119,6 +121,12 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var GetFillet() const { return fillet_; }
   void HoldFillet(QARISpecObject_var fillet) { fillet_ = fillet; }
   void EmptyFilletHSO();
+  // Hands an agent of the command to delayed destruction and forgets it.
+  template <class Agent>
+  static void DestroyAgent(Agent*& agent) {
+    if (agent) agent->RequestDelayedDestruction();
+    agent = nullptr;
+  }
   void InitializePartingAgent();
   // Makes the arrows of the limiting elements again, each on the side its element keeps: set up
   // with configuration, or by CreateRepManipulator when it is negative.
@@ -132,18 +140,18 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void SetTrimSupportModeSensitivityVidDialog(unsigned char on);
   void SetReferenceElementListVidDialog(QARISpecObject_var element);
 
-  QARPrtCreateFilletPanel* filletPanel_ = nullptr;  // owned; null without a classic panel
-  QARDialogAgent* radiusAgent_ = nullptr;           // "_Rad", the edge commands'
-  std::vector<QARPrtFilletMultiAxis*> multiAxisHandles_;               // arrow i: limiting element i
-  QARRawCollPV limitingPointHandles_;  // the QARPrtLimitingPointManipulator handles, owned
-  std::vector<QARPathElement*> partingPathList_;                       // one reference each
-  QARDialogAgent* partingAgent_ = nullptr;          // "_Parting"
-  QARPathElementAgent* partingAgentBidim_ = nullptr;  // "PartingAgentBidim", made by the subclasses
-  QARPathElementAgent* partingAgentRsur_ = nullptr;   // "PartingAgentRsur", made by the subclasses
-  QARDialogAgent* axisRevAgent_ = nullptr;          // "_AxisRev", made by the subclasses
-  QARDialogAgent* boundaryModeAgent_ = nullptr;     // "_BoundaryMode", made by the subclasses
-  QARPathElementAgent* partingAgentPoint_ = nullptr;    // "PartingAgentPoint"
-  QARPathElementAgent* partingAgentZeroDim_ = nullptr;  // "PartingAgentZeroDim"
+  QARPrtCreateFilletPanel* filletPanel_ = nullptr;        // owned; null without a classic panel
+  QARDialogAgent* radiusAgent_ = nullptr;                 // "_Rad", the edge commands'
+  std::vector<QARPrtFilletMultiAxis*> multiAxisHandles_;  // arrow i: limiting element i
+  QARRawCollPV limitingPointHandles_;                     // the QARPrtLimitingPointManipulator handles, owned
+  std::vector<QARPathElement*> partingPathList_;          // one reference each
+  QARDialogAgent* partingAgent_ = nullptr;                // "_Parting"
+  QARPathElementAgent* partingAgentBidim_ = nullptr;      // "PartingAgentBidim", made by the subclasses
+  QARPathElementAgent* partingAgentRsur_ = nullptr;       // "PartingAgentRsur", made by the subclasses
+  QARDialogAgent* axisRevAgent_ = nullptr;                // "_AxisRev", made by the subclasses
+  QARDialogAgent* boundaryModeAgent_ = nullptr;           // "_BoundaryMode", made by the subclasses
+  QARPathElementAgent* partingAgentPoint_ = nullptr;      // "PartingAgentPoint"
+  QARPathElementAgent* partingAgentZeroDim_ = nullptr;    // "PartingAgentZeroDim"
   QARISpecObject_var limitingToReplace_;
   QARDialogAgent* pointLimitingManipAgent_ = nullptr;  // "_PointLimitingManip"
   QARISpecObject_var keepEdgeToReplace_;

@@ -17,16 +17,18 @@ QARISpecObject_var DesignatedBy(const QARISpecObject_var& limit) {
   return access ? access->GetElement() : nullptr;
 }
 
-bool SameObject(const QARBaseUnknown* a, const QARBaseUnknown* b) {
-  return a && b && QARSpecObject::From(const_cast<QARBaseUnknown*>(a)) == QARSpecObject::From(const_cast<QARBaseUnknown*>(b));
-}
-
 // Whether object stands for limit: the limiting element itself or what it designates.
 bool StandsFor(const QARBaseUnknown* object, const QARISpecObject_var& limit) {
-  return SameObject(object, limit.get()) || SameObject(object, DesignatedBy(limit).get());
+  return QARPrtModifyBaseFilletCommand::IsSameObject(object, limit.get()) ||
+         QARPrtModifyBaseFilletCommand::IsSameObject(object, DesignatedBy(limit).get());
 }
 
 }  // namespace
+
+bool QARPrtModifyBaseFilletCommand::IsSameObject(const QARBaseUnknown* a, const QARBaseUnknown* b) {
+  return a && b &&
+         QARSpecObject::From(const_cast<QARBaseUnknown*>(a)) == QARSpecObject::From(const_cast<QARBaseUnknown*>(b));
+}
 
 QARListValQARISpecObject_var QARPrtModifyBaseFilletCommand::LimitingElements() const {
   QARListValQARISpecObject_var limits;
@@ -109,7 +111,7 @@ void QARPrtModifyBaseFilletCommand::ManagePartingHighlight(const QARListValQARIS
     auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i]);
     bool chosen = false;
     for (int j = 1; j <= elements.Size() && !chosen; ++j)
-      chosen = SameObject(elements[j].get(), handle->GetElement().get());
+      chosen = QARPrtModifyBaseFilletCommand::IsSameObject(elements[j].get(), handle->GetElement().get());
     handle->Prehighlight(chosen ? 1 : 0);
     handle->SetVisibility(1, 0);
     handle->RefreshRep();
@@ -128,7 +130,7 @@ void QARPrtModifyBaseFilletCommand::RemovePartingElements(const QARListValQARISp
     for (int i = 1; i <= limits.Size() && index == 0; ++i)
       if (StandsFor(elements[e].get(), limits[i])) index = i;
     if (index == 0) continue;
-    const QARISpecObject_var limit = limits[index];
+    const QARISpecObject_var& limit = limits[index];
     attributes->RemoveFromList(key, index);
     if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
     RemoveLimitingPointHandlesOf(limit);
@@ -143,10 +145,10 @@ void QARPrtModifyBaseFilletCommand::ReplacePartingElement(const QARISpecObject_v
 }
 
 void QARPrtModifyBaseFilletCommand::InitializePartingAgent() {
-  for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(partingAgentBidim_),
-                                static_cast<QARDialogAgent*>(partingAgentPoint_),
-                                static_cast<QARDialogAgent*>(partingAgentZeroDim_),
-                                static_cast<QARDialogAgent*>(partingAgentRsur_), partingAgent_})
+  for (QARDialogAgent* agent :
+       {static_cast<QARDialogAgent*>(partingAgentBidim_), static_cast<QARDialogAgent*>(partingAgentPoint_),
+        static_cast<QARDialogAgent*>(partingAgentZeroDim_), static_cast<QARDialogAgent*>(partingAgentRsur_),
+        partingAgent_})
     if (agent) agent->InitializeAcquisition();
 }
 

@@ -8,15 +8,15 @@
 #include "qar/agents.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/errors.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/update.h"
-#include "qar/settings.h"
-#include "qar/errors.h"
 #include "qar/guimenus.h"
+#include "qar/settings.h"
 
-QAR_IMPLEMENT_CLASS(QARPrtModifyEdgeFilletCommand, QARPrtModifyBaseFilletCommand, TypeOfClass_Implementation,
-                    "QARNull", kVelmorUIFramework)
+QAR_IMPLEMENT_CLASS(QARPrtModifyEdgeFilletCommand, QARPrtModifyBaseFilletCommand, TypeOfClass_Implementation, "QARNull",
+                    kVelmorUIFramework)
 
 namespace {
 
@@ -36,12 +36,6 @@ QARDialogAgent* MakeClearAgent(const char* name, const char* notification) {
   auto* agent = new QARDialogAgent(name);
   agent->AcceptOnNotify(nullptr, notification);
   return agent;
-}
-
-template <class Agent>
-void DestroyAgent(Agent*& agent) {
-  if (agent) agent->RequestDelayedDestruction();
-  agent = nullptr;
 }
 
 }  // namespace
@@ -97,7 +91,8 @@ QARStatusChangeRC QARPrtModifyEdgeFilletCommand::Activate(QARCommand* cmd, QARNo
   if (edge && edge->GetImplicitMode() == 0 && SoftwareLevel() >= 8) {
     if (ManageErrorYesNo(kImplicitTitle, kQuestions, "ActivatedImplicit") == QARDlgNoAnswer) {
       edge->SetImplicitMode(1);
-      if (filletPanel_ && QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() == 0) filletPanel_->SetSharpEdgeRemovalSensitivity(QARDlgEnable);
+      if (filletPanel_ && QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() == 0)
+        filletPanel_->SetSharpEdgeRemovalSensitivity(QARDlgEnable);
     } else if (filletPanel_ && !prt_force_Sharp_removal) {
       filletPanel_->SetSharpEdgeRemovalSensitivity(QARDlgDisable);
     }
@@ -133,15 +128,15 @@ bool QARPrtModifyEdgeFilletCommand::AskExtraction(bool r) {
   } catch (QARError* error) {
     error->Release();
   }
-  if (QARIMechanicalProperties_var properties = QARIMechanicalProperties_var(GetFillet().get()))
-    properties->Activate();
+  if (QARIMechanicalProperties_var properties = QARIMechanicalProperties_var(GetFillet().get())) properties->Activate();
   return r;
 }
 
 void QARPrtModifyEdgeFilletCommand::AskSharpEdgeRemoval() {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   const char* key = prt && prt->GetSharpEdgeRemovalMode() != 0 ? "SharpEdgeRemovalMode" : "Implicit";
-  const int answer = ManageErrorMessageYesNo(kImplicitTitle, QARMsgCatalog::BuildMessage(kQuestions, key, nullptr, 0, ""));
+  const int answer =
+      ManageErrorMessageYesNo(kImplicitTitle, QARMsgCatalog::BuildMessage(kQuestions, key, nullptr, 0, ""));
   // Only the user's own answer changes the fillet: a question that could not be asked leaves it.
   if (answer == QARDlgYesAnswer) {
     if (prt) prt->SetSharpEdgeRemovalMode(0);

@@ -75,11 +75,11 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet's software level of "ModifFillet1" (0 without a configuration).
   int SoftwareLevel() const;
 
-  QARPathElementAgent* vertexBlendAgent_ = nullptr;          // "VertexBlend"
-  QARDialogAgent* trimTypeAgent_ = nullptr;                  // "_TrimType", made by the subclasses
-  QARDialogAgent* clearSelectionAgent_ = nullptr;            // "ClearSelectionAgent"
-  QARDialogAgent* clearSelectPointAgent_ = nullptr;          // "ClearSelectPointAgent"
-  QARDialogAgent* limitingEditionAgent_ = nullptr;           // "LimitingEditionAgent"
+  QARPathElementAgent* vertexBlendAgent_ = nullptr;  // "VertexBlend"
+  QARDialogAgent* trimTypeAgent_ = nullptr;          // "_TrimType", made by the subclasses
+  QARDialogAgent* clearSelectionAgent_ = nullptr;    // "ClearSelectionAgent"
+  QARDialogAgent* clearSelectPointAgent_ = nullptr;  // "ClearSelectPointAgent"
+  QARDialogAgent* limitingEditionAgent_ = nullptr;   // "LimitingEditionAgent"
   QARISpecObject_var filletEltToReplace_;
   QARISpecObject_var intersectedFeatureToReplace_;
   QARDialogAgent* clearSelectFilletElementsAgent_ = nullptr;  // "ClearSelectFilletElements"

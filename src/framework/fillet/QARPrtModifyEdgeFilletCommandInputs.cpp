@@ -8,14 +8,9 @@
 
 namespace {
 
-bool SameObject(const QARBaseUnknown* a, const QARBaseUnknown* b) {
-  return a && b &&
-         QARSpecObject::From(const_cast<QARBaseUnknown*>(a)) == QARSpecObject::From(const_cast<QARBaseUnknown*>(b));
-}
-
 bool Holds(const QARListValQARISpecObject_var& list, const QARBaseUnknown* object) {
   for (int i = 1; i <= list.Size(); ++i)
-    if (SameObject(list[i].get(), object)) return true;
+    if (QARPrtModifyBaseFilletCommand::IsSameObject(list[i].get(), object)) return true;
   return false;
 }
 
@@ -34,7 +29,8 @@ void QARPrtModifyEdgeFilletCommand::RemovePointLimiting(const QARISpecObject_var
   for (int i = limits.Size(); i >= 1; --i) {
     QARIPrtLimitingElement_var limit(limits[i].get());
     QARSpecObject* point = QARSpecObject::From(limit ? limit->GetElement().get() : nullptr);
-    if (point && point->IsSubTypeOf("PointOnEdge") && SameObject(point->GetObject("Edge"), edge.get()))
+    if (point && point->IsSubTypeOf("PointOnEdge") &&
+        QARPrtModifyBaseFilletCommand::IsSameObject(point->GetObject("Edge"), edge.get()))
       onEdge.Append(QARISpecObject_var(limits[i].get()));
   }
   if (onEdge.Size() > 0) RemovePartingElements(onEdge);

@@ -281,8 +281,8 @@ class QARPrtUpdateCom {
 // model flag of fillets of the current model ("ModelFlag", not 0: the panels keep the options of
 // older fillets apart). The next build of the fillet leaves the status
 // set with SetNextUpdateStatus, as the modeler's update would.
-#define QARIPrtEdgeFilletStatus_MEMBERS(X)                                 \
-  X(Int, GetUpdateStatus, SetUpdateStatus, "UpdateStatus")               \
+#define QARIPrtEdgeFilletStatus_MEMBERS(X)                             \
+  X(Int, GetUpdateStatus, SetUpdateStatus, "UpdateStatus")             \
   X(Int, GetNextUpdateStatus, SetNextUpdateStatus, "NextUpdateStatus") \
   X(Int, GetModelFlag, SetModelFlag, "ModelFlag")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletStatus, QARIPrtEdgeFilletStatus_MEMBERS)
