@@ -205,6 +205,18 @@ TEST_F(FilletDefinitionBaseTest, CancelTakesTheRadiusDimensionsAwayAndTheCommand
   command->Release();
 }
 
+TEST_F(FilletDefinitionBaseTest, ThePanelShowsTheFilletsInputShapeAsItsSupport) {
+  QARSpecObject* fillet = EdgeFillet();
+  QARSpecObject* support = surfaces->FindByName("Surface.1");
+  ASSERT_TRUE(support);
+  fillet->SetAttribute("ResultIN", QARBaseUnknown_var(support));
+  TestFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  command->Panel()->calls.clear();
+  command->UpdateSupportPanel();
+  EXPECT_EQ(command->Panel()->calls, Lines{"Support:Surface.1"});
+}
+
 // ---------------------------------------------------------------------------------------------
 // Options
 // ---------------------------------------------------------------------------------------------
