@@ -145,12 +145,23 @@ class QARPrtFilletPoints : public QARSpecFacade<QARIPrtFillet> {
     QARListValQARBaseUnknown_var kept;
     for (int i = 1; i <= held.Size(); ++i)
       if (QARSpecObject::From(held[i].get()) != QARSpecObject::From(point.get())) kept.Append(held[i]);
-    if (kept.Size() == held.Size()) return E_FAIL;
+    // The limiting elements that designate the point go with it: the point no longer limits.
+    const QARListValQARBaseUnknown_var limits = qar_facade::List::Get(Spec(), kLimitsKey);
+    QARListValQARBaseUnknown_var keptLimits;
+    for (int i = 1; i <= limits.Size(); ++i) {
+      QARIPrtLimitingElement_var limit(limits[i].get());
+      const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
+      if (!element || QARSpecObject::From(element.get()) != QARSpecObject::From(point.get()))
+        keptLimits.Append(limits[i]);
+    }
+    if (kept.Size() == held.Size() && keptLimits.Size() == limits.Size()) return E_FAIL;
+    if (keptLimits.Size() != limits.Size()) qar_facade::List::Set(Spec(), kLimitsKey, keptLimits);
     return qar_facade::List::Set(Spec(), kKey, kept);
   }
 
  private:
   static constexpr const char* kKey = "LimitingPoints";
+  static constexpr const char* kLimitsKey = "LimitingElements";
 };
 QAR_IMPLEMENT_CLASS(QARPrtFilletPoints, QARIPrtFillet, TypeOfClass_CodeExtension, "Fillet", "QARHost")
 const QARFacadeRegistration<QARPrtFilletPoints, QARIPrtFillet> filletPointsRegistration;

@@ -56,6 +56,11 @@ void build(QARSpecObject* object) {
     error->Throw(__FILE__, __LINE__);
   }
   object->SetUpdateState(true, nullptr);
+  // An edge fillet's build leaves the status a test asked of it (see QARIPrtEdgeFilletStatus).
+  if (object->HasAttribute("NextUpdateStatus")) {
+    object->SetAttribute("UpdateStatus", object->GetInteger("NextUpdateStatus"));
+    object->RemoveAttribute("NextUpdateStatus");
+  }
   if (auto* operators = static_cast<QARPrtOperatorManager*>(object->Host().operatorManager.get()))
     operators->CountBuild();
 }

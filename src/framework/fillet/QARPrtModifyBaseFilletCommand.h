@@ -1,24 +1,65 @@
 // QARPrtModifyBaseFilletCommand: the base of the fillet definition commands (constant and variable
 // radius edge fillets, face-face and tritangent fillets) as the fillet launchers and edit commands
 // drive them: built by class name with a creation flag and a context string, then handed the
-// fillet to define.
+// fillet to define. It keeps the fillet, its classic panel, the side arrows and the handles of its
+// limiting points with the agents that pick limiting elements; it registers the help of an edited
+// fillet, ends the command (OK, Apply as a preview, Cancel that takes the radius dimensions away),
+// keeps the trim-support and ends-relimitation options in step with the support, journals the
+// ends relimitation, and shows the radius dimensions and the support in the panel.
 #pragma once
 
+#include <vector>
+
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
+#include "qar/features/fillet.h"
+#include "qar/lists.h"
+
+class QARDialogAgent;
+class QARPathElement;
+class QARPathElementAgent;
+class QARPrtCreateFilletPanel;
+class QARPrtFilletMultiAxis;
+class QARPrtLimitingPointManipulator;
+
+// How the ends of a fillet are relimited on its support: 0 none chosen (outside the shape
+// context), 1 UV, 2 connect, 3 maximum, 4 minimum, 5 fitted.
+enum QARPrtBoundariesRelimitationMode : int {
+  QARPrtBoundariesRelimitationNone = 0,
+  QARPrtBoundariesRelimitationUV = 1,
+  QARPrtBoundariesRelimitationConnect = 2,
+  QARPrtBoundariesRelimitationMaximum = 3,
+  QARPrtBoundariesRelimitationMinimum = 4,
+  QARPrtBoundariesRelimitationFitted = 5,
+};
+
+// Whether the fillet trims its support: 0 trimmed (check box checked), 1 not trimmed.
+enum QARPrtTrimSupportMode : int {
+  QARPrtTrimSupportOn = 0,
+  QARPrtTrimSupportOff = 1,
+};
 
 class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
+  QAR_DECLARE_CLASS(QARPrtModifyBaseFilletCommand)
  public:
-  using QARPrtModifyDressupFeatureCmd::QARPrtModifyDressupFeatureCmd;
+  // createFlag is 1 inside a creation command, 0 when editing; context is the launcher's string.
+  QARPrtModifyBaseFilletCommand(const QARString& name, int createFlag, const QARString* context);
+  ~QARPrtModifyBaseFilletCommand() override;
+  QARPrtModifyBaseFilletCommand(const QARPrtModifyBaseFilletCommand&) = delete;
+  QARPrtModifyBaseFilletCommand& operator=(const QARPrtModifyBaseFilletCommand&) = delete;
 
   // Takes the fillet to define; a null fillet lets go of the one held.
   virtual void SetFillet(QARISpecObject_var fillet) = 0;
+  // Configures the side arrow of a limiting element on it; nothing here.
+  virtual void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element);
+  // Shows (or hides) the limiting point handles; nothing here.
+  virtual void DisplayPointLimiting(unsigned char show);
 
   // The limiting elements of the fillet as its panel edits them: the highlight of the handles
   // that show those given (none: no handle highlighted), their removal from the fillet (nothing
   // without a fillet), and the element the next selection replaces.
-  virtual void ManagePartingHighlight(const QARListValQARISpecObject_var& elements) = 0;
-  virtual void RemovePartingElements(const QARListValQARISpecObject_var& elements) = 0;
-  virtual void ReplacePartingElement(const QARISpecObject_var& element) = 0;
+  virtual void ManagePartingHighlight(const QARListValQARISpecObject_var& elements);
+  virtual void RemovePartingElements(const QARListValQARISpecObject_var& elements);
+  virtual void ReplacePartingElement(const QARISpecObject_var& element);
   // Forgets the limiting element that the next selection was to replace.
   virtual void CloseSelectorPartingElement() = 0;
   // The edges to keep: removed from the fillet, or the one the next selection replaces; closing
@@ -31,6 +72,100 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // selection replaces.
   virtual int RemoveFace(const QARListValQARISpecObject_var* faces) = 0;
   virtual void ReplaceFace(const QARISpecObject_var& face) = 0;
+
+  // "QARPrtModifyBaseFilletCommand", then the dress-up command's chain.
+  const char* GetResourceFilename(int index) const override;
+  // Registers the help of an edited fillet by its kind and the context, then the base graph.
+  void BuildGraph() override;
+  // Takes the radius dimensions out of the view, gives an edited surface or volume fillet its
+  // graphic properties back, cancels and forgets the fillet.
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  // An edge fillet's update status is reset before the fillet is validated; the classic panel
+  // keeps whether its More part was open.
+  bool OkAction(void* data) override;
+  // Apply of a fillet panel is a preview.
+  bool ApplyAction(void* data) override;
+  // Shows the fillet's support (the master of a slave geometry) in the panel.
+  void UpdateSupportPanel() override;
+
+  // ---- What the state graphs of the fillet commands run ---------------------------------------
+  // Writes the side of each arrow into the fillet's limiting element at its index; re-arms the
+  // side agent.
+  void ActChangeDirection();
+  // Shows the fillet's radius dimensions through the part's dimension provider.
+  void ActCreateDimensions(QARISpecObject_var part);
+  // The condition of the agents that pick the objects to fillet: a face is refused once the
+  // fillet's options (chordal, variable, spine, sharp-edge removal or the model's own mode) only
+  // allow edges.
+  bool _IsValidSelectionObject(QARDialogAgent* agent, void* data);
+  void UpdateRadiusParm();
+  // Adapts the trim-support and ends-relimitation options to the 3D behaviour of support and
+  // records it on the fillet (1 surface, 4 volume, 5 functional kept as it is).
+  void UpdateContext(QARISpecObject_var fillet, QARISpecObject_var support);
+  // Enables the trim-support option only for a surface fillet of a geometrical set; S_OK.
+  HRESULT ManageTrimSupportSensitivity();
+  // Journals the ends relimitation the caller wrote into the fillet.
+  void SetBoundary(QARPrtBoundariesRelimitationMode mode);
+
+  // ---- Limiting elements ----------------------------------------------------------------------
+  // Whether a and b are the same spec object (null is nothing).
+  static bool IsSameObject(const QARBaseUnknown* a, const QARBaseUnknown* b);
+  // Rebuilds the arrows and the limiting point handles of every limiting element of the fillet,
+  // the arrows configured for the fillet's software level.
+  void DisplayLimiting(short& level);
+  // The handle-click action: re-arms the handle and arrow agents and shows the limiting points.
+  bool ActRemovePointParting();
+
+ protected:
+  // The fillet held; the concrete commands set it.
+  QARISpecObject_var GetFillet() const { return fillet_; }
+  void HoldFillet(QARISpecObject_var fillet) { fillet_ = fillet; }
+  void EmptyFilletHSO();
+  // Hands an agent of the command to delayed destruction and forgets it.
+  template <class Agent>
+  static void DestroyAgent(Agent*& agent) {
+    if (agent) agent->RequestDelayedDestruction();
+    agent = nullptr;
+  }
+  void InitializePartingAgent();
+  // Makes the arrows of the limiting elements again, each on the side its element keeps: set up
+  // with configuration, or by CreateRepManipulator when it is negative.
+  void RebuildArrows(int configuration);
+  void InitializePartingAgentRemoveFromHSO();
+
+  // The panels' options, read from the classic panel.
+  QARPrtBoundariesRelimitationMode GetCurrentBoundaryRelimitationVidDialog();
+  QARPrtTrimSupportMode GetCurrentTrimModeVidDialog();
+  void SetBoundariesRelimitationModeSensitivityVidDialog(unsigned char on);
+  void SetTrimSupportModeSensitivityVidDialog(unsigned char on);
+  void SetReferenceElementListVidDialog(QARISpecObject_var element);
+
+  QARPrtCreateFilletPanel* filletPanel_ = nullptr;        // owned; null without a classic panel
+  QARDialogAgent* radiusAgent_ = nullptr;                 // "_Rad", the edge commands'
+  std::vector<QARPrtFilletMultiAxis*> multiAxisHandles_;  // arrow i: limiting element i
+  QARRawCollPV limitingPointHandles_;                     // the QARPrtLimitingPointManipulator handles, owned
+  std::vector<QARPathElement*> partingPathList_;          // one reference each
+  QARDialogAgent* partingAgent_ = nullptr;                // "_Parting"
+  QARPathElementAgent* partingAgentBidim_ = nullptr;      // "PartingAgentBidim", made by the subclasses
+  QARPathElementAgent* partingAgentRsur_ = nullptr;       // "PartingAgentRsur", made by the subclasses
+  QARDialogAgent* axisRevAgent_ = nullptr;                // "_AxisRev", made by the subclasses
+  QARDialogAgent* boundaryModeAgent_ = nullptr;           // "_BoundaryMode", made by the subclasses
+  QARPathElementAgent* partingAgentPoint_ = nullptr;      // "PartingAgentPoint"
+  QARPathElementAgent* partingAgentZeroDim_ = nullptr;    // "PartingAgentZeroDim"
+  QARISpecObject_var limitingToReplace_;
+  QARDialogAgent* pointLimitingManipAgent_ = nullptr;  // "_PointLimitingManip"
+  QARISpecObject_var keepEdgeToReplace_;
+  int creationFlag_ = 0;
+  int compatibilityMode_ = 0;
+
+ private:
+  // The limiting elements of the fillet (their "LimitingElement" objects), in order.
+  QARListValQARISpecObject_var LimitingElements() const;
+  void RemoveArrow(size_t index);
+  void RemoveLimitingPointHandlesOf(const QARISpecObject_var& element);
+  void DestroyLimitingPointHandles();
+
+  QARISpecObject_var fillet_;
 };
 
 // What a fillet definition command is built from when made by its class name.

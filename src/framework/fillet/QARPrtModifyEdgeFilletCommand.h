@@ -1,23 +1,49 @@
-// QARPrtModifyEdgeFilletCommand: what the edge fillet definition commands (constant and variable
-// radius) offer the classic edge fillet panel that they father. The panel turns the user's list
-// edits, closed list panels, blend actions and options into these calls; each command reports its
-// own errors in the error panel.
+// QARPrtModifyEdgeFilletCommand: the base of the edge fillet definition commands (constant and
+// variable radius). It adds the agents that clear selections, pick the vertex of a blend and edit
+// limiting elements from the context menu; asks about implicit cliff edges when the command starts
+// and about sharp-edge removal or the extraction of the geometry at OK; gives the options of the
+// fillet's model that the panels show (the compatibility mode); withdraws objects to fillet and
+// edges to keep with the limiting points on them; and shows the limiting elements' arrows. The
+// classic edge fillet panel turns the user's list edits, closed list panels, blend actions and
+// options into its calls; each command reports its own errors in the error panel.
 #pragma once
 
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 
 class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
+  QAR_DECLARE_CLASS(QARPrtModifyEdgeFilletCommand)
  public:
-  using QARPrtModifyBaseFilletCommand::QARPrtModifyBaseFilletCommand;
+  QARPrtModifyEdgeFilletCommand(const QARString& name, int createFlag, const QARString* context);
+  ~QARPrtModifyEdgeFilletCommand() override;
+  QARPrtModifyEdgeFilletCommand(const QARPrtModifyEdgeFilletCommand&) = delete;
+  QARPrtModifyEdgeFilletCommand& operator=(const QARPrtModifyEdgeFilletCommand&) = delete;
 
-  // The objects to fillet (edges or features): removed from the fillet, or the one the next
-  // selection replaces; closing their list panel forgets it.
-  virtual void RemoveFilletElts(const QARListValQARISpecObject_var& objects) = 0;
-  virtual void ReplaceFilletElt(const QARISpecObject_var& object) = 0;
-  virtual void CloseSelectorFilletElt() = 0;
+  // "QARPrtModifyEdgeFilletCommand", then the fillet base's chain.
+  const char* GetResourceFilename(int index) const override;
+  // Asks whether implicit cliff edges stay activated on a recent fillet that has them.
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  // Validates the fillet, then asks what its update status calls for: extracting the geometry of
+  // a failed update, or removing the sharp edges an implicit cliff edge made.
+  bool OkAction(void* data) override;
+  // A preview needs an object to fillet and a positive radius.
+  bool PREVIEWAllowed() override;
+
+  // The options of the fillet's model the panels show and enable (bits of GetModelCurrentMode),
+  // with 0x800 (and 0x8 when neither chordal nor variable) once the fillet's model flag is set.
+  int CheckCompatibilityMode();
+  int GetModelCurrentMode();
+  // The variation type the panel shows: 0 constant, 1 variable, 2 several values.
+  void GetDialogVidRadioButtonVariationType(int& type);
+  void UpdateDialogVidPanelDisplay(int& mode);
+
+  // The objects to fillet (edges or features): removed from the fillet with the limiting points
+  // on them, or the one the next selection replaces; closing their list panel forgets it.
+  virtual void RemoveFilletElts(const QARListValQARISpecObject_var& objects);
+  virtual void ReplaceFilletElt(const QARISpecObject_var& object);
+  virtual void CloseSelectorFilletElt();
   // The features an intersection fillet works against.
   virtual void RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) = 0;
-  virtual void ReplaceIntersectedFeature(const QARISpecObject_var& feature) = 0;
+  virtual void ReplaceIntersectedFeature(const QARISpecObject_var& feature);
   // The points of a variable radius, and the highlight of the handles that show those given.
   virtual void RemovePoints(const QARListValQARISpecObject_var& points) = 0;
   virtual void ReplacePoint(const QARISpecObject_var& point) = 0;
@@ -31,4 +57,38 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Brings a fillet of an older release up to date before its sharp-edge option changes;
   // contextCode is the panel's.
   virtual void UpgradeOldFillet(int contextCode) = 0;
+
+  // The limiting elements and edges to keep the next selection replaces, and their removal.
+  void CloseSelectorPartingElement() override;
+  void RemoveKeepElts(const QARListValQARISpecObject_var& edges) override;
+  void ReplaceKeepElt(const QARISpecObject_var& edge) override;
+  void CloseSelectorKeepElt() override;
+
+  // The arrow of a limiting element, configured for the fillet's software level.
+  void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) override;
+  // Rebuilds the arrows of every limiting element; show also refills the panel's limiting list.
+  void DisplayPointLimiting(unsigned char show) override;
+  // Removes the limiting points that lie on edge.
+  void RemovePointLimiting(const QARISpecObject_var& edge);
+
+ protected:
+  // The fillet's software level of "ModifFillet1" (0 without a configuration).
+  int SoftwareLevel() const;
+
+  QARPathElementAgent* vertexBlendAgent_ = nullptr;  // "VertexBlend"
+  QARDialogAgent* trimTypeAgent_ = nullptr;          // "_TrimType", made by the subclasses
+  QARDialogAgent* clearSelectionAgent_ = nullptr;    // "ClearSelectionAgent"
+  QARDialogAgent* clearSelectPointAgent_ = nullptr;  // "ClearSelectPointAgent"
+  QARDialogAgent* limitingEditionAgent_ = nullptr;   // "LimitingEditionAgent"
+  QARISpecObject_var filletEltToReplace_;
+  QARISpecObject_var intersectedFeatureToReplace_;
+  QARDialogAgent* clearSelectFilletElementsAgent_ = nullptr;  // "ClearSelectFilletElements"
+  QARDialogAgent* clearSelectKeepEdgesAgent_ = nullptr;       // "ClearSelectKeepEdges"
+  int setbackEditionRunning_ = 0;
+
+ private:
+  // The question of OK on an update that needed implicit cliff edges.
+  void AskSharpEdgeRemoval();
+  // The question of OK on a failed update: extract its geometry; answers OK's new result, or r.
+  bool AskExtraction(bool r);
 };

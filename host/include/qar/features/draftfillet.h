@@ -273,3 +273,19 @@ class QARPrtUpdateCom {
   // The features the command was started on in this session, in order.
   static const std::vector<QARISpecObject_var>& GetStarts();
 };
+
+// ---------------------------------------------------------------------------------------------
+// What the edge fillet definition commands read and write at OK
+// ---------------------------------------------------------------------------------------------
+#include "qar/features/facades.h"  // NOLINT(llvm-include-order): this section's own needs
+
+// The status the last update of an edge fillet left ("UpdateStatus": 0 none; 1 the update failed
+// and its geometry can be extracted; 2 extracted; 3 the update needed implicit cliff edges) and the
+// model flag of fillets of the current model ("ModelFlag", not 0: the panels keep the options of
+// older fillets apart). The next build of the fillet leaves the status
+// set with SetNextUpdateStatus, as the modeler's update would.
+#define QARIPrtEdgeFilletStatus_MEMBERS(X)                             \
+  X(Int, GetUpdateStatus, SetUpdateStatus, "UpdateStatus")             \
+  X(Int, GetNextUpdateStatus, SetNextUpdateStatus, "NextUpdateStatus") \
+  X(Int, GetModelFlag, SetModelFlag, "ModelFlag")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletStatus, QARIPrtEdgeFilletStatus_MEMBERS)

@@ -143,7 +143,7 @@ class QARIPrtFillet : public QARBaseUnknown {
  public:
   virtual QARListValQARISpecObject_var GetLimitingPoints() = 0;
   virtual HRESULT AddLimitingPoint(const QARISpecObject_var& point) = 0;
-  // E_FAIL when the fillet does not hold the point.
+  // E_FAIL when the fillet does not hold the point; the limiting elements that designate it go too.
   virtual HRESULT RemoveLimitingPoint(const QARISpecObject_var& point) = 0;
 };
 using QARIPrtFillet_var = QARHandle<QARIPrtFillet>;
@@ -185,3 +185,15 @@ class QARIPrtBlendVertex : public QARBaseUnknown {
   virtual QARListValQARIQvoParm_var GetSetBackParameters() = 0;
 };
 using QARIPrtBlendVertex_var = QARHandle<QARIPrtBlendVertex>;
+
+// ---------------------------------------------------------------------------------------------
+// What the fillet definition commands keep on a fillet
+// ---------------------------------------------------------------------------------------------
+// The 3D behaviour of the support the fillet was last put on ("ContextCode": 1 surface, 4 volume,
+// 5 functional; 0 while none was recorded).
+#define QARIFilletContext_MEMBERS(X) X(Int, GetContextCode, SetContextCode, "ContextCode")
+QAR_DECLARE_FACADE_INTERFACE(QARIFilletContext, QARIFilletContext_MEMBERS)
+
+// The side of the fillet a limiting element keeps ("Side", 0 or 1), which its arrow flips.
+#define QARIPrtLimitingSide_MEMBERS(X) X(Int, GetSide, SetSide, "Side")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtLimitingSide, QARIPrtLimitingSide_MEMBERS)

@@ -1,0 +1,168 @@
+// The fillet definition command base: the limiting elements of the fillet, their side arrows and
+// the handles of limiting points, rebuilt from the fillet, highlighted and removed.
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "framework/fillet/QARPrtLimitingPointManipulator.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "qar/agents.h"
+#include "qar/editor.h"
+#include "qar/features/draftfillet.h"
+#include "qar/selection.h"
+
+namespace {
+
+// The element a limiting element of the fillet designates.
+QARISpecObject_var DesignatedBy(const QARISpecObject_var& limit) {
+  QARIPrtLimitingElement_var access(limit.get());
+  return access ? access->GetElement() : nullptr;
+}
+
+// Whether object stands for limit: the limiting element itself or what it designates.
+bool StandsFor(const QARBaseUnknown* object, const QARISpecObject_var& limit) {
+  return QARPrtModifyBaseFilletCommand::IsSameObject(object, limit.get()) ||
+         QARPrtModifyBaseFilletCommand::IsSameObject(object, DesignatedBy(limit).get());
+}
+
+}  // namespace
+
+bool QARPrtModifyBaseFilletCommand::IsSameObject(const QARBaseUnknown* a, const QARBaseUnknown* b) {
+  return a && b &&
+         QARSpecObject::From(const_cast<QARBaseUnknown*>(a)) == QARSpecObject::From(const_cast<QARBaseUnknown*>(b));
+}
+
+QARListValQARISpecObject_var QARPrtModifyBaseFilletCommand::LimitingElements() const {
+  QARListValQARISpecObject_var limits;
+  QARIFillet_var fillet(fillet_.get());
+  if (!fillet) return limits;
+  const QARListValQARBaseUnknown_var held = fillet->GetLimitingElements();
+  for (int i = 1; i <= held.Size(); ++i) limits.Append(QARISpecObject_var(held[i].get()));
+  return limits;
+}
+
+void QARPrtModifyBaseFilletCommand::RemoveArrow(size_t index) {
+  QARPrtFilletMultiAxis* arrow = multiAxisHandles_[index];
+  multiAxisHandles_.erase(multiAxisHandles_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (!arrow) return;
+  arrow->SetVisibility(0, 0);
+  arrow->RequestDelayedDestruction();
+}
+
+void QARPrtModifyBaseFilletCommand::RemoveLimitingPointHandlesOf(const QARISpecObject_var& limit) {
+  for (int i = limitingPointHandles_.Size(); i >= 1; --i) {
+    auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i]);
+    if (!StandsFor(handle->GetElement().get(), limit)) continue;
+    handle->SetVisibility(0, 0);
+    limitingPointHandles_.RemovePosition(i);
+    handle->RequestDelayedDestruction();
+  }
+}
+
+void QARPrtModifyBaseFilletCommand::DestroyLimitingPointHandles() {
+  for (int i = limitingPointHandles_.Size(); i >= 1; --i) {
+    auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i]);
+    handle->SetVisibility(0, 0);
+    handle->RequestDelayedDestruction();
+  }
+  limitingPointHandles_.RemoveAll();
+}
+
+void QARPrtModifyBaseFilletCommand::RebuildArrows(int configuration) {
+  while (!multiAxisHandles_.empty()) RemoveArrow(multiAxisHandles_.size() - 1);
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (int i = 1; i <= limits.Size(); ++i) {
+    auto* arrow = new QARPrtFilletMultiAxis(this);
+    if (configuration < 0)
+      CreateRepManipulator(arrow, DesignatedBy(limits[i]));
+    else
+      arrow->SetConfiguration(DesignatedBy(limits[i]), configuration);
+    QARIPrtLimitingSide_var side(limits[i].get());
+    arrow->SetOpposite(side ? side->GetSide() : 0);
+    arrow->SetVisibility(1);
+    multiAxisHandles_.push_back(arrow);
+  }
+}
+
+void QARPrtModifyBaseFilletCommand::DisplayLimiting(short& level) {
+  // Every limiting element the fillet holds is shown, whatever the level it was made at: loading
+  // a fillet never takes inputs away from it.
+  RebuildArrows(level >= 7 ? 2 : 0);
+  DestroyLimitingPointHandles();
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (int i = 1; i <= limits.Size(); ++i) {
+    const QARISpecObject_var element = DesignatedBy(limits[i]);
+    QARMathPoint at;
+    QARIMfPointOnEdge_var point(element.get());
+    if (!point || FAILED(point->Evaluate(at))) continue;
+    auto* handle = new QARPrtLimitingPointManipulator;
+    handle->SetFather(this);
+    handle->SetPosition(at);
+    handle->SetVisibility(1, 0);
+    handle->SetMode(1);
+    handle->SetElement(element);
+    handle->SetFillet(QARIFillet_var(fillet_.get()));
+    handle->SetOwnerList(&limitingPointHandles_);
+    limitingPointHandles_.Append(handle);
+  }
+  ManagePartingHighlight(QARListValQARISpecObject_var());
+}
+
+void QARPrtModifyBaseFilletCommand::ManagePartingHighlight(const QARListValQARISpecObject_var& elements) {
+  for (int i = 1; i <= limitingPointHandles_.Size(); ++i) {
+    auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i]);
+    bool chosen = false;
+    for (int j = 1; j <= elements.Size() && !chosen; ++j)
+      chosen = QARPrtModifyBaseFilletCommand::IsSameObject(elements[j].get(), handle->GetElement().get());
+    handle->Prehighlight(chosen ? 1 : 0);
+    handle->SetVisibility(1, 0);
+    handle->RefreshRep();
+  }
+}
+
+void QARPrtModifyBaseFilletCommand::RemovePartingElements(const QARListValQARISpecObject_var& elements) {
+  EmptyFilletHSO();
+  limitingToReplace_ = nullptr;
+  QARISpecAttrAccess_var attributes(fillet_.get());
+  if (!attributes) return;
+  const QARSpecAttrKey key = QARKeySetFillet::GetKeyFilletLimitingElements();
+  for (int e = elements.Size(); e >= 1; --e) {
+    const QARListValQARISpecObject_var limits = LimitingElements();
+    int index = 0;
+    for (int i = 1; i <= limits.Size() && index == 0; ++i)
+      if (StandsFor(elements[e].get(), limits[i])) index = i;
+    if (index == 0) continue;
+    const QARISpecObject_var& limit = limits[index];
+    attributes->RemoveFromList(key, index);
+    if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
+    RemoveLimitingPointHandlesOf(limit);
+    if (static_cast<size_t>(index) <= multiAxisHandles_.size()) RemoveArrow(static_cast<size_t>(index) - 1);
+    ManagePREVIEWSensitivity(1);
+  }
+  if (filletPanel_) filletPanel_->RefreshLimitingList();
+}
+
+void QARPrtModifyBaseFilletCommand::ReplacePartingElement(const QARISpecObject_var& element) {
+  limitingToReplace_ = element;
+}
+
+void QARPrtModifyBaseFilletCommand::InitializePartingAgent() {
+  for (QARDialogAgent* agent :
+       {static_cast<QARDialogAgent*>(partingAgentBidim_), static_cast<QARDialogAgent*>(partingAgentPoint_),
+        static_cast<QARDialogAgent*>(partingAgentZeroDim_), static_cast<QARDialogAgent*>(partingAgentRsur_),
+        partingAgent_})
+    if (agent) agent->InitializeAcquisition();
+}
+
+void QARPrtModifyBaseFilletCommand::InitializePartingAgentRemoveFromHSO() {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARHSO* hso = editor ? editor->GetHSO() : nullptr;
+  for (QARPathElementAgent* agent : {partingAgentBidim_, partingAgentPoint_, partingAgentZeroDim_, partingAgentRsur_})
+    if (agent && hso && agent->GetValue()) hso->RemoveElement(agent->GetValue());
+  InitializePartingAgent();
+}
+
+bool QARPrtModifyBaseFilletCommand::ActRemovePointParting() {
+  if (pointLimitingManipAgent_) pointLimitingManipAgent_->InitializeAcquisition();
+  if (axisRevAgent_) axisRevAgent_->InitializeAcquisition();
+  DisplayPointLimiting(1);
+  return true;
+}

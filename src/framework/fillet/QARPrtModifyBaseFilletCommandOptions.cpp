@@ -1,0 +1,143 @@
+// The fillet definition command base: the options every fillet has (trim support, ends
+// relimitation) in step with the support, the side arrows, the radius dimensions and the
+// condition on the objects to fillet.
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/dialog.h"
+#include "qar/errors.h"
+#include "qar/features/dimensions.h"
+#include "qar/features/events.h"
+#include "qar/features/shape.h"
+#include "qar/journal.h"
+#include "qar/settings.h"
+
+namespace {
+
+bool IsAVolume(const QARBaseUnknown* object) {
+  QARIMf3DBehavior2_var behaviour(const_cast<QARBaseUnknown*>(object));
+  return behaviour && behaviour->IsAVolume() == S_OK;
+}
+
+// The options of the fillet's model that allow only edges to be filleted: chordal, variable
+// radius, spine, sharp-edge removal and the model's own mode.
+constexpr int kEdgesOnlyModes = 0x10a6;
+
+// The journal value of each ends relimitation; none and fitted are not journaled.
+int JournalValueOf(QARPrtBoundariesRelimitationMode mode) {
+  switch (mode) {
+    case QARPrtBoundariesRelimitationUV:
+      return 1;
+    case QARPrtBoundariesRelimitationConnect:
+      return 2;
+    case QARPrtBoundariesRelimitationMaximum:
+      return 4;
+    case QARPrtBoundariesRelimitationMinimum:
+      return 3;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+QARPrtBoundariesRelimitationMode QARPrtModifyBaseFilletCommand::GetCurrentBoundaryRelimitationVidDialog() {
+  if (!filletPanel_) return QARPrtBoundariesRelimitationNone;
+  return static_cast<QARPrtBoundariesRelimitationMode>(filletPanel_->GetCurrentBoundaryRelimitation());
+}
+
+QARPrtTrimSupportMode QARPrtModifyBaseFilletCommand::GetCurrentTrimModeVidDialog() {
+  if (!filletPanel_) return QARPrtTrimSupportOn;
+  return static_cast<QARPrtTrimSupportMode>(filletPanel_->GetCurrentTrimMode());
+}
+
+void QARPrtModifyBaseFilletCommand::SetBoundariesRelimitationModeSensitivityVidDialog(unsigned char on) {
+  if (filletPanel_) filletPanel_->SetBoundariesRelimitationModeSensitivity(on == 1 ? QARDlgEnable : QARDlgDisable);
+}
+
+void QARPrtModifyBaseFilletCommand::SetTrimSupportModeSensitivityVidDialog(unsigned char on) {
+  if (filletPanel_) filletPanel_->SetTrimSupportSensitivity(on == 1 ? QARDlgEnable : QARDlgDisable);
+}
+
+void QARPrtModifyBaseFilletCommand::SetReferenceElementListVidDialog(QARISpecObject_var element) {
+  if (filletPanel_) filletPanel_->SetSupportElement(element);
+}
+
+void QARPrtModifyBaseFilletCommand::UpdateContext(QARISpecObject_var fillet, QARISpecObject_var support) {
+  QARIFilletContext_var context(fillet.get());
+  if (IsAVolume(support.get())) {
+    SetBoundariesRelimitationModeSensitivityVidDialog(0);
+    if (!prt_Allowed_NoTrim_Volume) SetTrimSupportModeSensitivityVidDialog(0);
+    if (context) context->SetContextCode(QARPrtPanelCmd::VolumeContext);
+    return;
+  }
+  if (context && context->GetContextCode() == QARPrtPanelCmd::FunctionalContext) {
+    SetBoundariesRelimitationModeSensitivityVidDialog(0);
+    SetTrimSupportModeSensitivityVidDialog(0);
+    return;
+  }
+  // A surface support leaves the trim support to the user whether the fillet is being created or
+  // edited: an edited fillet may change it as well.
+  SetBoundariesRelimitationModeSensitivityVidDialog(1);
+  SetTrimSupportModeSensitivityVidDialog(1);
+  if (context) context->SetContextCode(QARPrtPanelCmd::ShapeContext);
+}
+
+HRESULT QARPrtModifyBaseFilletCommand::ManageTrimSupportSensitivity() {
+  const QARISpecObject_var fillet = GetFillet();
+  bool enabled = false;
+  if (fillet && !IsAVolume(fillet.get())) {
+    const QARISpecObject_var owner = fillet->GetFather();
+    enabled = owner && owner->IsSubTypeOf("GeometricalSet");
+  }
+  SetTrimSupportModeSensitivityVidDialog(enabled ? 1 : 0);
+  return S_OK;
+}
+
+void QARPrtModifyBaseFilletCommand::SetBoundary(QARPrtBoundariesRelimitationMode mode) {
+  const int value = JournalValueOf(mode);
+  OrvekFillet_var automation(GetFillet().get());
+  if (value == 0 || !automation) return;
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod("put_FilletBoundaryRelimitation", 1);
+  item->SetReceiver(OrvekFillet::ClassName(), automation);
+  item->SetIntegerArgument(1, value);
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+void QARPrtModifyBaseFilletCommand::ActChangeDirection() {
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (size_t i = 0; i < multiAxisHandles_.size(); ++i) {
+    QARPrtFilletMultiAxis* arrow = multiAxisHandles_[i];
+    const int index = static_cast<int>(i) + 1;
+    if (!arrow || index > limits.Size()) continue;
+    const int side = arrow->IsAKindOf(QARAuiMultiInvertor::ClassName()) ? arrow->GetOpposite() : 0;
+    if (QARIPrtLimitingSide_var limit = QARIPrtLimitingSide_var(limits[index].get())) limit->SetSide(side);
+  }
+  if (axisRevAgent_) axisRevAgent_->InitializeAcquisition();
+}
+
+void QARPrtModifyBaseFilletCommand::ActCreateDimensions(QARISpecObject_var part) {
+  const QARISpecObject_var fillet = GetFillet();
+  QARIDimProvider_var provider(part.get());
+  QARIDimVisualization_var visualization(fillet.get());
+  if (provider && visualization) visualization->SetDimProvider(provider.get());
+  QARIFilletContext_var context(fillet.get());
+  if (!context || context->GetContextCode() != QARPrtPanelCmd::FunctionalContext) return;
+  QARIPrtFunctionalShape_var functional(GiveMyFeature().get());
+  const QARISpecObject_var result = functional ? functional->GetShapeFeature() : nullptr;
+  if (QARIModelEvents_var events = QARIModelEvents_var(result.get())) {
+    QARMuiAppendConstraint append(result.get());
+    events->Dispatch(&append);
+  }
+}
+
+bool QARPrtModifyBaseFilletCommand::_IsValidSelectionObject(QARDialogAgent* agent, void*) {
+  auto* picker = dynamic_cast<QARFeatureAgent*>(agent);
+  QARBaseUnknown* element = picker ? picker->GetElementValue() : nullptr;
+  if ((compatibilityMode_ & kEdgesOnlyModes) == 0) return true;
+  return !QARIRSur_var(element);
+}

@@ -1,0 +1,108 @@
+// The edge fillet command base: the objects to fillet and edges to keep withdrawn with what lies
+// on them, the elements the next selection replaces, and the arrows of the limiting elements.
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
+
+namespace {
+
+bool Holds(const QARListValQARISpecObject_var& list, const QARBaseUnknown* object) {
+  for (int i = 1; i <= list.Size(); ++i)
+    if (QARPrtModifyBaseFilletCommand::IsSameObject(list[i].get(), object)) return true;
+  return false;
+}
+
+// The objects of a propagation that designate features rather than edges.
+bool PropagatesOnFeatures(int propagation) {
+  return propagation != 0 && propagation != 1 && propagation != 8 && propagation != 9;
+}
+
+}  // namespace
+
+void QARPrtModifyEdgeFilletCommand::RemovePointLimiting(const QARISpecObject_var& edge) {
+  QARIFillet_var fillet(GetFillet().get());
+  if (!fillet) return;
+  QARListValQARISpecObject_var onEdge;
+  const QARListValQARBaseUnknown_var limits = fillet->GetLimitingElements();
+  for (int i = limits.Size(); i >= 1; --i) {
+    QARIPrtLimitingElement_var limit(limits[i].get());
+    QARSpecObject* point = QARSpecObject::From(limit ? limit->GetElement().get() : nullptr);
+    if (point && point->IsSubTypeOf("PointOnEdge") &&
+        QARPrtModifyBaseFilletCommand::IsSameObject(point->GetObject("Edge"), edge.get()))
+      onEdge.Append(QARISpecObject_var(limits[i].get()));
+  }
+  if (onEdge.Size() > 0) RemovePartingElements(onEdge);
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
+  filletEltToReplace_ = nullptr;
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return;
+  const int propagation = edge->GetPropagation();
+  if (PropagatesOnFeatures(propagation)) {
+    QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
+    const QARListValQARBaseUnknown_var features = qar_facade::List::Get(*fillet, "SelectedFeatures");
+    QARListValQARBaseUnknown_var kept;
+    for (int i = 1; i <= features.Size(); ++i)
+      if (!Holds(objects, features[i].get())) kept.Append(features[i]);
+    qar_facade::List::Set(*fillet, "SelectedFeatures", kept);
+  } else {
+    for (int i = objects.Size(); i >= 1; --i) RemovePointLimiting(objects[i]);
+    if (propagation == 8) {
+      QARListValQARISpecObject_var all;
+      const QARListValQARBaseUnknown_var limits = QARIFillet_var(GetFillet().get())->GetLimitingElements();
+      for (int i = 1; i <= limits.Size(); ++i) all.Append(QARISpecObject_var(limits[i].get()));
+      RemovePartingElements(all);
+    }
+    DisplayPointLimiting(1);
+    edge->RemoveEdges(objects);
+  }
+  const bool emptied = edge->GetEdges().Size() == 0 && QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() == 0;
+  if (emptied && (IsInShapeContext() || IsInFunctionalContext())) {
+    ResetFeatureSupport(GetFillet(), 1);
+    SetReferenceElementListVidDialog(nullptr);
+  }
+  if (filletPanel_) filletPanel_->UpdateBlendList();
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
+  keepEdgeToReplace_ = nullptr;
+  QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
+  QARIEdgeFillet_var edge(fillet);
+  if (!fillet || !edge) return;
+  const QARListValQARBaseUnknown_var held = qar_facade::List::Get(*fillet, "KeepEdges");
+  QARListValQARBaseUnknown_var kept;
+  for (int i = 1; i <= held.Size(); ++i)
+    if (!Holds(edges, held[i].get())) kept.Append(held[i]);
+  qar_facade::List::Set(*fillet, "KeepEdges", kept);
+  const bool emptied = edge->GetEdges().Size() == 0 && kept.Size() == 0;
+  if (emptied && (IsInShapeContext() || IsInFunctionalContext())) {
+    ResetFeatureSupport(GetFillet(), 1);
+    SetReferenceElementListVidDialog(nullptr);
+  }
+}
+
+void QARPrtModifyEdgeFilletCommand::ReplaceFilletElt(const QARISpecObject_var& object) { filletEltToReplace_ = object; }
+void QARPrtModifyEdgeFilletCommand::CloseSelectorFilletElt() { filletEltToReplace_ = nullptr; }
+void QARPrtModifyEdgeFilletCommand::ReplaceIntersectedFeature(const QARISpecObject_var& feature) {
+  intersectedFeatureToReplace_ = feature;
+}
+void QARPrtModifyEdgeFilletCommand::CloseSelectorPartingElement() { limitingToReplace_ = nullptr; }
+void QARPrtModifyEdgeFilletCommand::ReplaceKeepElt(const QARISpecObject_var& edge) { keepEdgeToReplace_ = edge; }
+void QARPrtModifyEdgeFilletCommand::CloseSelectorKeepElt() { keepEdgeToReplace_ = nullptr; }
+
+void QARPrtModifyEdgeFilletCommand::CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) {
+  const int level = SoftwareLevel();
+  arrow->SetConfiguration(element, level >= 7 ? 2 : level == 6 ? 1 : 0);
+}
+
+void QARPrtModifyEdgeFilletCommand::DisplayPointLimiting(unsigned char show) {
+  RebuildArrows(-1);
+  if (!show || !filletPanel_) return;
+  filletPanel_->ClearLimitingList();
+  QARIFillet_var fillet(GetFillet().get());
+  const QARListValQARBaseUnknown_var limits = fillet ? fillet->GetLimitingElements() : QARListValQARBaseUnknown_var();
+  for (int i = 1; i <= limits.Size(); ++i) filletPanel_->AddLimitingElement(QARISpecObject_var(limits[i].get()));
+}

@@ -1,0 +1,98 @@
+// The test-only fillet definition command on the definition command base, registered under the
+// definition command names for one test, and the classic edge fillet panel it shows, which
+// records what the command asks of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+
+// The classic edge fillet panel, recording the calls the command makes on its options and lists.
+class RecordingFilletPanel : public QARPrtCreateVarFilletPanel {
+ public:
+  explicit RecordingFilletPanel(const QARString& context) : QARPrtCreateVarFilletPanel("TestFilletPanel", context, 0) {}
+  void SetTrimSupportSensitivity(unsigned sensitivity) override;
+  void SetBoundariesRelimitationModeSensitivity(unsigned sensitivity) override;
+  void SetSharpEdgeRemovalSensitivity(unsigned sensitivity) override;
+  void SetSupportElement(const QARISpecObject_var& support) override;
+  void RemoveLimitingElement(const QARISpecObject_var& element, int index) override;
+  void WriteMorePreference() override;
+  void SetFillet(const QARISpecObject_var& fillet) override;
+  int GetCurrentBoundaryRelimitation() override { return boundary; }
+
+  // "Trim:8", "Ends:16", "Sharp:16", "Support:<name>", "RemoveLimiting:<index>", "More", "Fillet:<name>".
+  std::vector<std::string> calls;
+  int boundary = 0;
+};
+
+class TestFilletDefinition : public QARPrtModifyBaseFilletCommand {
+ public:
+  TestFilletDefinition(int createFlag, const char* context);
+  ~TestFilletDefinition() override;
+
+  void SetFillet(QARISpecObject_var fillet) override;
+  QARISpecObject_var GiveMyFeature() override { return GetFillet(); }
+  QARDlgDialog* GiveMyPanel() override { return filletPanel_; }
+  // The one panel state of a definition command: OK and Cancel end it.
+  void BuildGraph() override;
+  void CloseSelectorPartingElement() override {}
+  void RemoveKeepElts(const QARListValQARISpecObject_var&) override {}
+  void ReplaceKeepElt(const QARISpecObject_var&) override {}
+  void CloseSelectorKeepElt() override {}
+  int RemoveFace(const QARListValQARISpecObject_var*) override { return 0; }
+  void ReplaceFace(const QARISpecObject_var&) override {}
+
+  RecordingFilletPanel* Panel() const { return static_cast<RecordingFilletPanel*>(filletPanel_); }
+  // What the state graphs of the concrete commands hold.
+  void MakeSideAgent();
+  QARDialogAgent* SideAgent() const { return axisRevAgent_; }
+  const std::vector<QARPrtFilletMultiAxis*>& Arrows() const { return multiAxisHandles_; }
+  int LimitingHandleCount() const { return limitingPointHandles_.Size(); }
+  class QARPrtLimitingPointManipulator* LimitingHandle(int index) const;
+  void SetCompatibilityMode(int mode) { compatibilityMode_ = mode; }
+  QARISpecObject_var LimitingToReplace() const { return limitingToReplace_; }
+
+  // The commands living, the last one built last (null once destroyed).
+  static std::vector<TestFilletDefinition*>& Living();
+};
+
+// The test-only edge fillet definition command on the edge fillet base, with the classic edge
+// fillet panel; what the concrete edge commands add is left out.
+class TestEdgeFilletDefinition : public QARPrtModifyEdgeFilletCommand {
+ public:
+  TestEdgeFilletDefinition(int createFlag, const char* context);
+  ~TestEdgeFilletDefinition() override;
+
+  void SetFillet(QARISpecObject_var fillet) override;
+  QARISpecObject_var GiveMyFeature() override { return GetFillet(); }
+  QARDlgDialog* GiveMyPanel() override { return filletPanel_; }
+  void BuildGraph() override;
+  int RemoveFace(const QARListValQARISpecObject_var*) override { return 0; }
+  void ReplaceFace(const QARISpecObject_var&) override {}
+  void RemoveIntersectedFeatures(const QARListValQARISpecObject_var&) override {}
+  void RemovePoints(const QARListValQARISpecObject_var&) override {}
+  void ReplacePoint(const QARISpecObject_var&) override {}
+  void CloseSelectorPoint() override {}
+  void ManagePointHighlight(const QARListValQARISpecObject_var&) override {}
+  void EditBlend(const QARListValQARISpecObject_var&) override {}
+  int RemoveBlendSpec(const QARListValQARISpecObject_var&) override { return 0; }
+  void CreateBlendFromVertex() override {}
+  void UpgradeOldFillet(int) override {}
+
+  RecordingFilletPanel* Panel() const { return static_cast<RecordingFilletPanel*>(filletPanel_); }
+  const std::vector<QARPrtFilletMultiAxis*>& Arrows() const { return multiAxisHandles_; }
+  int CompatibilityMode() const { return compatibilityMode_; }
+
+  static std::vector<TestEdgeFilletDefinition*>& Living();
+};
+
+// Registers the test commands under the definition command names for the life of the object:
+// the edge fillet names build the edge command when edge is set, the base one otherwise.
+class TestFilletRegistration {
+ public:
+  explicit TestFilletRegistration(bool edge = false);
+  ~TestFilletRegistration();
+};

@@ -1,0 +1,233 @@
+// The edge fillet command base, run on a test edge command started by the fillet edit command:
+// the implicit cliff-edge question at its start, the questions of OK (sharp-edge removal and the
+// extraction of a failed update) answered each way, the compatibility mode the panels follow, the
+// preview condition, and the withdrawal of objects to fillet with the limiting points on them.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestFilletDefinition.h"
+#include "qar/dialog.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
+#include "qar/features/fillet.h"
+#include "qar/path.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class EdgeFilletDefinitionTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    registration = std::make_unique<TestFilletRegistration>(true);
+  }
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    registration.reset();
+    QARSessionTest::TearDown();
+  }
+
+  QARISpecObject_var Featurized(const char* label) const {
+    QARPathElement* cell = QARPickPathOfCell(box.pad, label);
+    QARISpecObject_var made = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
+    cell->Release();
+    return made;
+  }
+  // A constant-radius edge fillet on the edges named, made at the software level given.
+  QARSpecObject* EdgeFillet(std::initializer_list<const char*> edges, double radius, int level = 8) {
+    QARISpecObject_var fillet = QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0);
+    QARListValQARISpecObject_var featurized;
+    for (const char* edge : edges) featurized.Append(Featurized(edge));
+    QARIEdgeFillet_var(fillet)->SetEdges(featurized);
+    QARIEdgeFillet_var(fillet)->SetRadius(radius);
+    QARSpecObject* made = QARSpecObject::From(fillet.get());
+    made->SetAttribute("CreationLevel", level);
+    return made;
+  }
+  TestEdgeFilletDefinition* Edit(QARSpecObject* fillet) {
+    QARPathElement* path = QARPickPathOfFeature(fillet);
+    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
+    path->Release();
+    if (!edition || !QARCommandSelector::Get().StartCommand(edition)) return nullptr;
+    const auto& living = TestEdgeFilletDefinition::Living();
+    return living.empty() ? nullptr : living.back();
+  }
+  // The names of the questions asked since the last look.
+  Lines Questions() {
+    Lines titles;
+    const auto& records = QARDlgModalRecords();
+    for (size_t i = seen; i < records.size(); ++i) titles.push_back(records[i].name.str());
+    seen = records.size();
+    return titles;
+  }
+
+  QARTestBoxPart box{};
+  std::unique_ptr<TestFilletRegistration> registration;
+  size_t seen = 0;
+};
+
+// The answer codes as the host's question windows give them, and none when the window could not
+// be made.
+constexpr int kYes = QARDlgYesAnswer;
+constexpr int kNo = QARDlgNoAnswer;
+constexpr int kNoWindow = 0;
+
+void QueueAnswer(int answer) {
+  if (answer == kNoWindow)
+    QARDlgFailNextWindowCreation();
+  else
+    QARDlgQueueModalAnswer(answer);
+}
+
+TEST_F(EdgeFilletDefinitionTest, ARecentFilletWithImplicitCliffEdgesOffAsksOnceAtItsStart) {
+  struct Case {
+    const char* name;
+    int level;
+    int implicit;
+    int answer;
+    Lines questions;
+    int implicitAfter;
+    Lines panel;  // what the sharp-edge removal check was made
+  };
+  const std::vector<Case> cases = {
+      {"level 8, answered no", 8, 0, kNo, {"Implicit cliff edge"}, 1, {"Sharp:8"}},
+      {"level 8, answered yes", 8, 0, kYes, {"Implicit cliff edge"}, 0, {"Sharp:16"}},
+      {"level 7", 7, 0, kYes, {}, 0, {}},
+      {"level 8, implicit cliff edges on", 8, 1, kYes, {}, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0, c.level);
+    QARIEdgeFillet_var(fillet)->SetImplicitMode(c.implicit);
+    Questions();
+    if (!c.questions.empty()) QueueAnswer(c.answer);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    EXPECT_EQ(Questions(), c.questions);
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetImplicitMode(), c.implicitAfter);
+    Lines sharp;
+    for (const std::string& call : command->Panel()->calls)
+      if (call.rfind("Sharp:", 0) == 0) sharp.push_back(call);
+    EXPECT_EQ(sharp, c.panel);
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+TEST_F(EdgeFilletDefinitionTest, OKAsksWhatTheUpdateStatusCallsForAndOnlyAGivenAnswerChangesTheFillet) {
+  struct Case {
+    const char* name;
+    int status;  // left by the update at OK
+    int chordal;
+    int answer;
+    Lines questions;
+    int sharpAfter;
+    int implicitAfter;
+    int statusAfter;
+  };
+  const std::vector<Case> cases = {
+      {"implicit cliff edges, yes", 3, 0, kYes, {"Implicit cliff edge"}, 0, 1, 3},
+      {"implicit cliff edges, no", 3, 0, kNo, {"Implicit cliff edge"}, 0, 0, 3},
+      // A question that could not be asked is no answer: the fillet keeps its sharp-edge removal.
+      {"implicit cliff edges, no window", 3, 0, kNoWindow, {}, 1, 1, 3},
+      {"chordal fillet", 3, 1, kYes, {}, 1, 1, 3},
+      {"failed update, extracted", 1, 0, kYes, {"Extract Geometry"}, 1, 1, 2},
+      {"failed update, kept", 1, 0, kNo, {"Extract Geometry"}, 1, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    QARIEdgeFillet_var(fillet)->SetImplicitMode(1);
+    QARIPrtEdgeFillet_var(fillet)->SetSharpEdgeRemovalMode(1);
+    QARIPrtEdgeFillet_var(fillet)->SetChordal(c.chordal);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARIPrtEdgeFilletStatus_var(fillet)->SetNextUpdateStatus(c.status);
+    Questions();
+    if (!c.questions.empty() || c.answer == kNoWindow) QueueAnswer(c.answer);
+    QARScriptedUser(box.part).OK();
+    Lines asked = Questions();
+    if (c.answer == kNoWindow) asked.clear();  // the window that failed to open
+    EXPECT_EQ(asked, c.questions);
+    EXPECT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSharpEdgeRemovalMode(), c.sharpAfter);
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetImplicitMode(), c.implicitAfter);
+    EXPECT_EQ(QARIPrtEdgeFilletStatus_var(fillet)->GetUpdateStatus(), c.statusAfter);
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+  }
+}
+
+TEST_F(EdgeFilletDefinitionTest, TheCompatibilityModeFollowsTheFilletAlsoOnceTheModelFlagIsSet) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  QARIEdgeFillet_var(fillet)->SetImplicitMode(1);
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  const int plain = command->CheckCompatibilityMode();
+  EXPECT_EQ(plain & 0x80, 0);
+  EXPECT_EQ(plain & 0x800, 0);
+
+  QARIPrtEdgeFilletStatus_var(fillet)->SetModelFlag(1);
+  EXPECT_EQ(command->CheckCompatibilityMode(), plain | 0x808);
+  // A change of the fillet after the first look reaches the panels.
+  QARIPrtEdgeFillet_var(fillet)->SetSharpEdgeRemovalMode(1);
+  EXPECT_EQ(command->CheckCompatibilityMode(), plain | 0x808 | 0x80);
+  EXPECT_EQ(command->CompatibilityMode(), plain | 0x808 | 0x80);
+  QARIPrtEdgeFillet_var(fillet)->SetChordal(1);
+  EXPECT_EQ(command->CheckCompatibilityMode(), plain | 0x800 | 0x80 | 0x2);
+}
+
+TEST_F(EdgeFilletDefinitionTest, APreviewNeedsAnObjectToFilletAndAPositiveRadius) {
+  struct Case {
+    std::initializer_list<const char*> edges;
+    double radius;
+    bool allowed;
+  };
+  for (const Case& c : {Case{{"Top/Front"}, 2.0, true}, Case{{"Top/Front"}, 0.0, false}, Case{{}, 2.0, false}}) {
+    SCOPED_TRACE(c.radius);
+    TestEdgeFilletDefinition* command = Edit(EdgeFillet(c.edges, c.radius));
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->PREVIEWAllowed(), c.allowed);
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+TEST_F(EdgeFilletDefinitionTest, WithdrawingAnEdgeTakesTheLimitingPointsOnItAndTheReplacementAway) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front", "Top/Back"}, 2.0);
+  const QARListValQARISpecObject_var edges = QARIEdgeFillet_var(fillet)->GetEdges();
+  auto limitOn = [&](const QARISpecObject_var& edge, const char* name) {
+    QARSpecObject* point = QARAddTestFeature(fillet, "PointOnEdge", name);
+    point->SetAttribute("Edge", QARBaseUnknown_var(edge.get()));
+    QARSpecObject* limit = QARAddTestFeature(fillet, "LimitingElement", (std::string("Limit.") + name).c_str());
+    QARIPrtLimitingElement_var(limit)->SetElement(QARISpecObject_var(point));
+    QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet)->GetLimitingElements();
+    limits.Append(QARBaseUnknown_var(limit));
+    QARIFillet_var(fillet)->SetLimitingElements(limits);
+  };
+  limitOn(edges[1], "Front");
+  limitOn(edges[2], "Back");
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  command->ReplaceFilletElt(edges[1]);
+  QARListValQARISpecObject_var withdrawn;
+  withdrawn.Append(edges[1]);
+  command->RemoveFilletElts(withdrawn);
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetEdges().Size(), 1);
+  const QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet)->GetLimitingElements();
+  ASSERT_EQ(limits.Size(), 1);
+  EXPECT_EQ(QARSpecObject::From(limits[1].get())->GetName().str(), "Limit.Back");
+  EXPECT_EQ(command->Arrows().size(), 1u);
+}
+
+}  // namespace
