@@ -10,6 +10,7 @@
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "framework/fillet/QARPrtSetBackPanel.h"
 #include "qar/dlgmultilist.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
@@ -161,6 +162,30 @@ TEST_F(SetBackCommandTest, ClickedCornersHighlightTheirDimensionsAndAPickedDimen
   EXPECT_EQ(QARPickInTree(QARSpecObject::From(picked->GetLeafElement())), command->GetDimensionAgent());
   EXPECT_EQ(command->GetSetBackPanel()->GetCurrentRow(), 4);
   EXPECT_EQ(hso->GetSize(), 1);
+}
+
+// Dimensions highlighted before the command starts select their corners; other highlighted
+// objects are dropped from the highlight.
+TEST_F(SetBackCommandTest, DimensionsHighlightedBeforeTheStartSelectTheirCorners) {
+  const QARIDimProvider_var provider(box.part);
+  ASSERT_TRUE(provider);
+  const QARListValQARIQvoParm_var corners = Corners(fillet);
+  QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  for (int row : {2, 5}) {
+    QARPathElement* dimension = nullptr;
+    ASSERT_EQ(provider->GetDimension(fillet, corners[row], &dimension), S_OK);
+    hso->AddElement(dimension);
+    dimension->Release();
+  }
+  QARPathElement* pad = QARPickPathOfFeature(box.pad);
+  hso->AddElement(pad);
+  pad->Release();
+  Start(fillet, "FilletCom");
+  int lines[5] = {};
+  ASSERT_EQ(List()->GetSelect(lines, 5), 2);
+  EXPECT_EQ(lines[0], 1);
+  EXPECT_EQ(lines[1], 4);
+  EXPECT_EQ(hso->GetSize(), 2);
 }
 
 // Made by its class name with nothing to edit, the command ends at once and leaves the part as it was.
