@@ -50,10 +50,8 @@ bool SameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
 }  // namespace
 
 QARPrtModifySetBackCom::QARPrtModifySetBackCom(int createFlag, const QARISpecObject_var& blend,
-                                               const QARString& ownerKind, const QARIQvoParm_var& setbackParameter)
-    : QARPrtModifyCmd("ModifySetBack", createFlag, QARCommandModeShared, nullptr, nullptr, QARString()),
-      filletOwner_(ownerKind == "FilletCom"),
-      setbackParameter_(setbackParameter) {
+                                               const QARString& ownerKind, const QARIQvoParm_var&)
+    : QARPrtModifyCmd("ModifySetBack", createFlag, QARCommandModeShared, nullptr, nullptr, QARString()) {
   dimensionAgent_ = new QARPathElementAgent("Dimension");
   selectCornerAgent_ = new QARDialogAgent("_SelectCornerAgent", kSelectCornerBehavior, QARCommandModeUndefined);
   blend_ = blend;

@@ -25,6 +25,8 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifySetBackCom)
  public:
   // ownerKind "FilletCom" when the blend is an edge fillet's, "ChamferCom" for a chamfer's.
+  // setbackParameter is the one a caller's widget panel edits; the classic panel starts on the
+  // blend's first setback and does not read it.
   QARPrtModifySetBackCom(int createFlag, const QARISpecObject_var& blend, const QARString& ownerKind,
                          const QARIQvoParm_var& setbackParameter);
   // The form the class dictionary makes; without a request, a command on no blend.
@@ -70,8 +72,6 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   QARPrtEditFilletAgent* applyToSelectedAgent_ = nullptr;
   QARDialogAgent* selectCornerAgent_ = nullptr;
   QARListValQARBaseUnknown_var highlightedDimensions_;
-  bool filletOwner_ = false;
-  QARIQvoParm_var setbackParameter_;
 };
 
 // The command's QARIApplyQvoParmToMultiple.
