@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FilletHandleFixture.h"
+#include "SetBackCommandFixture.h"
 #include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "framework/fillet/QARPrtSetBackPanel.h"
@@ -21,38 +21,16 @@
 
 namespace {
 
-using Values = std::vector<double>;
-
-class SetBackCommandTest : public FilletHandleTest {
+class SetBackCommandTest : public SetBackCommandFixture {
  protected:
   void SetUp() override {
-    FilletHandleTest::SetUp();
+    SetBackCommandFixture::SetUp();
     saved = prt_create_by_vertex;
     prt_create_by_vertex = 1;
-    fillet = EdgeFillet({"Top/Front"}, 3.0);
-    AddTestBlends(QARSpecObject::From(fillet.get()), {3, 2});
-    chamfer = QARISpecObject_var(QARAddTestFeature(box.body, "Chamfer", "Chamfer.1"));
-    AddTestBlends(QARSpecObject::From(chamfer.get()), {2});
   }
   void TearDown() override {
-    if (command && QARCommandSelector::Get().IsRunning(command)) command->PushCancelButton();
-    command = nullptr;
-    QARProcessDelayedDestructions();
+    SetBackCommandFixture::TearDown();
     prt_create_by_vertex = saved;
-    fillet = nullptr;
-    chamfer = nullptr;
-    FilletHandleTest::TearDown();
-  }
-  // The command made by its class name on the first blend of feature, started.
-  void Start(const QARISpecObject_var& feature, const char* kind) {
-    const QARListValQARISpecObject_var blends = QARIPrtChamfer_var(feature) ? QARIPrtChamfer_var(feature)->GetBlends()
-                                                                            : QARIEdgeFillet_var(feature)->GetBlends();
-    QARPrtSetBackRequest request{0, blends[1], kind, nullptr};
-    command = dynamic_cast<QARPrtModifySetBackCom*>(
-        QARClassDictionary::Get().CreateByName("QARPrtModifySetBackCom", &request));
-    ASSERT_NE(command, nullptr);
-    QARCommandSelector::Get().StartCommand(command);
-    ASSERT_TRUE(QARCommandSelector::Get().IsRunning(command));
   }
   QARDlgMultiList* List() const { return command->GetSetBackPanel()->GetRowList(); }
   void Push(const char* button) const {
@@ -60,22 +38,7 @@ class SetBackCommandTest : public FilletHandleTest {
     ASSERT_NE(pushButton, nullptr) << button;
     pushButton->Push();
   }
-  static QARListValQARIQvoParm_var Corners(QARISpecObject_var feature) {
-    QARListValQARIQvoParm_var corners;
-    CollectBlendCorners(feature, corners);
-    return corners;
-  }
-  static Values Distances(const QARISpecObject_var& feature) {
-    Values values;
-    const QARListValQARIQvoParm_var corners = Corners(feature);
-    for (int i = 1; i <= corners.Size(); ++i) values.push_back(corners[i]->GetRealValue());
-    return values;
-  }
-
   int saved = 0;
-  QARISpecObject_var fillet;
-  QARISpecObject_var chamfer;
-  QARPrtModifySetBackCom* command = nullptr;
 };
 
 TEST_F(SetBackCommandTest, ApplyToAllWritesTheCurrentDistanceIntoEveryCornerAndJournalsEachWrite) {

@@ -134,7 +134,7 @@ const std::vector<NamedCreationRow>& NamedCreations() {
       {"QARPrtAutoFilletPanelVidWidget", kBuilder, 21, "autofillet widget panel"},
       {"QARPrtCreateChamferPanelVidWidget", kBuilder, 21, "chamfer widget panel"},
       {"QARPrtDressUpIntersectPanelVidWidget", kBuilder, 21, "fillet widget panel"},
-      {"QARPrtDressUpValuesPanelVidWidget", kBuilder, 21, "fillet widget panel"},
+      {"QARPrtDressUpValuesPanelVidWidget", kBuilder, 21, "fillet values widget panel"},
       {"QARPrtEdgeFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},
       {"QARPrtFaceFaceFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},
       {"QARPrtTritangentFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},

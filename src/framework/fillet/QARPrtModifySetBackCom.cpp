@@ -3,6 +3,8 @@
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 
 #include "framework/fillet/BlendCornerServices.h"
+#include "framework/fillet/QARPrtDressUpValuesPanelVid.h"
+#include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/fillet/QARPrtEditFilletAgent.h"
 #include "framework/fillet/QARPrtSetBackPanel.h"
 #include "framework/registration/QARPrtMetaClasses.h"
@@ -13,6 +15,7 @@
 #include "qar/features/part.h"
 #include "qar/paramframe.h"
 #include "qar/selection.h"
+#include "qar/widgets.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifySetBackCom, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull")
 QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifySetBackCom, QARIApplyQvoParmToMultiple,
@@ -25,6 +28,9 @@ constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 constexpr QARDlgStyle kPanelStyle = 0x2000000;
 constexpr int kApplyToAll = 1;
 constexpr int kApplyToSelected = 0;
+constexpr int kSetBackTable = 2;
+constexpr int kFilletOwnerCode = 1;
+constexpr int kChamferOwnerCode = 2;
 
 // The setback whose distance parameter is given: the feature that holds the parameter.
 QARIPrtSetBack_var SetBackOf(const QARBaseUnknown_var& corner) {
@@ -50,15 +56,26 @@ bool SameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
 }  // namespace
 
 QARPrtModifySetBackCom::QARPrtModifySetBackCom(int createFlag, const QARISpecObject_var& blend,
-                                               const QARString& ownerKind, const QARIQvoParm_var&)
-    : QARPrtModifyCmd("ModifySetBack", createFlag, QARCommandModeShared, nullptr, nullptr, QARString()) {
+                                               const QARString& ownerKind, const QARIQvoParm_var& setbackParameter)
+    : QARPrtModifyCmd("ModifySetBack", createFlag, QARCommandModeShared, nullptr, nullptr, QARString()),
+      filletOwner_(ownerKind == "FilletCom"),
+      setbackParameter_(setbackParameter) {
   dimensionAgent_ = new QARPathElementAgent("Dimension");
   selectCornerAgent_ = new QARDialogAgent("_SelectCornerAgent", kSelectCornerBehavior, QARCommandModeUndefined);
+  if (IsVidDisplayRequired()) {
+    const int tableKind = kSetBackTable;
+    const int ownerCode = filletOwner_ ? kFilletOwnerCode : kChamferOwnerCode;
+    valuesPanel_ = new QARPrtDressUpValuesPanelVid(this, tableKind, ownerCode);
+    SetVidStatus(1);
+    valuesPanel_->SetFatherCommand(this);
+  }
   blend_ = blend;
-  setBackPanel_ = new QARPrtSetBackPanel("Corner Definition", kPanelStyle, blend_, ownerKind);
-  setBackPanel_->SetFather(this);
-  setBackPanel_->SetFatherCommand(this);
-  setBackPanel_->SetVisibility(QARDlgShow);
+  if (!valuesPanel_) {
+    setBackPanel_ = new QARPrtSetBackPanel("Corner Definition", kPanelStyle, blend_, ownerKind);
+    setBackPanel_->SetFather(this);
+    setBackPanel_->SetFatherCommand(this);
+    setBackPanel_->SetVisibility(QARDlgShow);
+  }
   const QARISpecObject_var owner = Owner();
   applyToAllAgent_ = new QARPrtEditFilletAgent("_ApplyToAllAgent", this, owner);
   applyToSelectedAgent_ = new QARPrtEditFilletAgent("_ApplyToSelectedAgent", this, owner);
@@ -86,6 +103,12 @@ QARPrtModifySetBackCom::~QARPrtModifySetBackCom() {
        {static_cast<QARDialogAgent*>(selectCornerAgent_), static_cast<QARDialogAgent*>(dimensionAgent_),
         static_cast<QARDialogAgent*>(applyToAllAgent_), static_cast<QARDialogAgent*>(applyToSelectedAgent_)})
     if (agent) agent->RequestDelayedDestruction();
+  if (valuesPanel_) {
+    valuesPanel_->SetVisibleFlag(0);
+    valuesPanel_->RequestDelayedDestruction();
+    valuesPanel_ = nullptr;
+  }
+  valuesWidget_ = nullptr;
 }
 
 const char* QARPrtModifySetBackCom::GetResourceFilename(int index) const {
@@ -96,13 +119,18 @@ const char* QARPrtModifySetBackCom::GetResourceFilename(int index) const {
 
 QARDlgDialog* QARPrtModifySetBackCom::GiveMyPanel() { return setBackPanel_; }
 
+QARVidFraDialog* QARPrtModifySetBackCom::GiveMyVidPanel() { return valuesPanel_; }
+
 void QARPrtModifySetBackCom::BuildGraph() {
   // Made by its class name without a blend, the command has no corner to edit: it ends at once.
   if (!blend_) {
     AddTransition(GetInitialState("SetBackNulState"), GetCancelState());
     return;
   }
-  setBackPanel_->Build();
+  if (valuesPanel_)
+    BuildVidPanel();
+  else
+    setBackPanel_->Build();
   QARDialogState* state = GetInitialPanelState("EditCornerSetbackValues");
   for (QARDialogAgent* agent :
        {static_cast<QARDialogAgent*>(selectCornerAgent_), static_cast<QARDialogAgent*>(dimensionAgent_),
@@ -131,7 +159,7 @@ void QARPrtModifySetBackCom::BuildGraph() {
   }
   hso->Empty();
   for (int i = 1; i <= dimensions.Size(); ++i) hso->AddElement(dimensions[i].get(), i == dimensions.Size());
-  if (rows.Size() > 0) setBackPanel_->SetSelectMultipleRows(rows);
+  if (rows.Size() > 0) SelectRows(rows);
 }
 
 bool QARPrtModifySetBackCom::OkAction(void* data) {
@@ -170,15 +198,14 @@ bool QARPrtModifySetBackCom::ActApply(void* data) {
   applyToAllAgent_->InitializeAcquisition();
   applyToSelectedAgent_->InitializeAcquisition();
   const bool toAll = data && *static_cast<int*>(data) == kApplyToAll;
-  int row = 0;
   QARIQvoParm_var current;
-  setBackPanel_->GiveCurrentCornerSpecAndIndex(row, current);
+  GiveCurrentCorner(current);
   QARListValQARIQvoParm_var targets;
   QARRawCollint rows;
   if (toAll)
     targets = Corners();
   else
-    setBackPanel_->GiveListMultiSel(targets, rows);
+    GiveListMultiSel(targets, rows);
   QARIApplyQvoParmToMultiple_var apply(static_cast<QARBaseUnknown*>(this));
   const QARISpecObject_var owner = Owner();
   if (!apply || !owner) return true;
@@ -188,6 +215,8 @@ bool QARPrtModifySetBackCom::ActApply(void* data) {
   if (SUCCEEDED(rc) && !toAll) rc = apply->SetTargetFeatureIndexList(rows);
   if (SUCCEEDED(rc)) apply->ExecuteApplyToMultipleAlgorithm();
   apply->ResetApplyToMultipleData();
+  // The widget follows value changes again (its apply buttons stopped it).
+  if (valuesWidget_) valuesWidget_->ResetApplyAllFlag();
   return true;
 }
 
@@ -198,7 +227,7 @@ bool QARPrtModifySetBackCom::ActSelectCorner(void*) {
   if (hso) hso->Empty();
   QARListValQARIQvoParm_var corners;
   QARRawCollint rows;
-  setBackPanel_->GiveListMultiSel(corners, rows);
+  GiveListMultiSel(corners, rows);
   const QARISpecObject_var owner = Owner();
   const QARIPrtContainer_var container(owner ? owner->GetFeatContainer().get() : nullptr);
   const QARIDimProvider_var provider(container ? container->GetPart() : nullptr);
@@ -222,7 +251,7 @@ bool QARPrtModifySetBackCom::ActSelectDimension(void*) {
         hso->Empty();
         hso->AddElement(picked);
       }
-      if (const int row = RowOfDimension(dimension)) setBackPanel_->SetSelectRowInList(row);
+      if (const int row = RowOfDimension(dimension)) SelectRow(row);
       dimension->Release();
     }
   } catch (QARError* error) {

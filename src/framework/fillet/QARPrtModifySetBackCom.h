@@ -10,8 +10,11 @@
 #include "qar/zvn.h"
 
 class QARPathElementAgent;
+class QARPrtDressUpValuesPanelVid;
+class QARPrtDressUpValuesPanelVidWidget;
 class QARPrtEditFilletAgent;
 class QARPrtSetBackPanel;
+class QARSYPEventArgs;
 
 // What the command is built from when made by its class name, "QARPrtModifySetBackCom".
 struct QARPrtSetBackRequest {
@@ -25,8 +28,8 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifySetBackCom)
  public:
   // ownerKind "FilletCom" when the blend is an edge fillet's, "ChamferCom" for a chamfer's.
-  // setbackParameter is the one a caller's widget panel edits; the classic panel starts on the
-  // blend's first setback and does not read it.
+  // setbackParameter is the one the caller's widget panel edits: the widget table starts on its
+  // row (the classic panel starts on the blend's first setback).
   QARPrtModifySetBackCom(int createFlag, const QARISpecObject_var& blend, const QARString& ownerKind,
                          const QARIQvoParm_var& setbackParameter);
   // The form the class dictionary makes; without a request, a command on no blend.
@@ -41,6 +44,7 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   bool OkAction(void* data) override;
   bool CancelAction(void* data) override;
   QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
 
   // The stack command's application, for the setbacks: display names, writes and panel rows.
   HRESULT ModifyParmOfTargetFeature(const QARBaseUnknown_var& target, int index, const QARIQvoParm_var& parameter,
@@ -50,6 +54,7 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
 
   // What a test reads of the command.
   QARPrtSetBackPanel* GetSetBackPanel() const { return setBackPanel_; }
+  QARPrtDressUpValuesPanelVidWidget* GetValuesWidget() const { return valuesWidget_; }
   QARPathElementAgent* GetDimensionAgent() const { return dimensionAgent_; }
   const QARListValQARBaseUnknown_var& GetHighlightedDimensions() const { return highlightedDimensions_; }
 
@@ -64,6 +69,18 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   QARListValQARIQvoParm_var Corners() const;
   // The first row (1-based) whose corner is the dimension's parameter; 0 for none.
   int RowOfDimension(QARBaseUnknown* dimension) const;
+  // The panel shown, classic or widget: the current corner, the selected ones, the row selections.
+  void GiveCurrentCorner(QARIQvoParm_var& corner);
+  void GiveListMultiSel(QARListValQARIQvoParm_var& corners, QARRawCollint& rows);
+  void SelectRow(int row);
+  void SelectRows(QARRawCollint& rows);
+
+  // The widget panel: its texts and start, and its events sent to the command as notifications.
+  void BuildVidPanel();
+  void AddEventHandlers();
+  void SendApplyToAll(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SendApplyToSelected(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SendSelectSetBack(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
   QARPrtSetBackPanel* setBackPanel_ = nullptr;
   QARPathElementAgent* dimensionAgent_ = nullptr;
@@ -72,6 +89,10 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   QARPrtEditFilletAgent* applyToSelectedAgent_ = nullptr;
   QARDialogAgent* selectCornerAgent_ = nullptr;
   QARListValQARBaseUnknown_var highlightedDimensions_;
+  bool filletOwner_ = false;
+  QARPrtDressUpValuesPanelVid* valuesPanel_ = nullptr;
+  QARPrtDressUpValuesPanelVidWidget* valuesWidget_ = nullptr;  // the panel's, not owned
+  QARIQvoParm_var setbackParameter_;
 };
 
 // The command's QARIApplyQvoParmToMultiple.
