@@ -61,6 +61,15 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
   return false;
 }
 
+// Commands that other commands start with what they are to edit (made by class name with a request
+// of the caller's): started from nothing, as the harness starts them, they end at once.
+bool NeedsItsCallersRequest(const std::string& gap) {
+  static const std::vector<std::string> commands = {"QARPrtModifySetBackCom"};
+  for (const std::string& command : commands)
+    if (gap == command + " was never ended by OK") return true;
+  return false;
+}
+
 void TellCurrentSequence() {
   const ssize_t ignored = write(STDERR_FILENO, currentSequence, std::strlen(currentSequence));
   (void)ignored;
@@ -126,7 +135,7 @@ TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequencesInEveryScene) {
   // A gap shows only over a whole run.
   if (onlySeed || onlyScene || onlyCommand || sequences < kFullRunSequences) return;
   for (const std::string& gap : counts.Gaps())
-    if (!AwaitsItsDefinitionCommand(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+    if (!AwaitsItsDefinitionCommand(gap) && !NeedsItsCallersRequest(gap)) ADD_FAILURE() << "robustness gap: " << gap;
 }
 
 }  // namespace

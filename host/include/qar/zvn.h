@@ -28,6 +28,71 @@ class QARZVNUIStateCmdInfo {
   QARUnicodeString selectorContextualItem_;
 };
 
+// Applying one parameter's value to the parameters of several features: the source feature and
+// its parameter, the targets (with, optionally, a number of each, such as their table rows) and
+// the container they lie in are set, then the algorithm runs; the stack command carries it out.
+class QARIApplyQvoParmToMultiple : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIApplyQvoParmToMultiple)
+ public:
+  virtual HRESULT SetSourceFeature(const QARBaseUnknown_var& source, const QARIQvoParm_var& parameter) = 0;
+  virtual HRESULT SetTargetFeatureList(const QARListValQARBaseUnknown_var& targets) = 0;
+  virtual HRESULT SetTargetFeatureIndexList(const QARRawCollint& indexes) = 0;
+  virtual HRESULT SetFeatureContainer(const QARBaseUnknown_var& container) = 0;
+  virtual HRESULT GetParmOfTargetFeature(const QARBaseUnknown_var& target, int index, QARIQvoParm_var& parameter) = 0;
+  virtual HRESULT GetDisplayNameOfFeature(const QARBaseUnknown_var& target, QARUnicodeString& name) = 0;
+  virtual HRESULT ModifyParmOfTargetFeature(const QARBaseUnknown_var& target, int index,
+                                            const QARIQvoParm_var& parameter, double value) = 0;
+  virtual HRESULT ModifyRelationOfTargetFeature(const QARBaseUnknown_var& target, int index,
+                                                const QARBaseUnknown_var& relation,
+                                                const QARIQvoParm_var& parameter) = 0;
+  virtual HRESULT UpdatePanelForTargetFeature(const QARBaseUnknown_var& target, int index) = 0;
+  virtual HRESULT ExecuteApplyToMultipleAlgorithm() = 0;
+  virtual HRESULT ResetApplyToMultipleData() = 0;
+};
+using QARIApplyQvoParmToMultiple_var = QARHandle<QARIApplyQvoParmToMultiple>;
+
+// The forwarding of QARIApplyQvoParmToMultiple to a command with the same operations: a tie class
+// derives from QARTieIApplyQvoParmToMultiple<Impl> and declares its own meta-class.
+template <class Impl>
+class QARTieIApplyQvoParmToMultiple : public QARTie<QARIApplyQvoParmToMultiple> {
+ public:
+  using QARTie<QARIApplyQvoParmToMultiple>::QARTie;
+  HRESULT SetSourceFeature(const QARBaseUnknown_var& source, const QARIQvoParm_var& parameter) override {
+    return Target()->SetSourceFeature(source, parameter);
+  }
+  HRESULT SetTargetFeatureList(const QARListValQARBaseUnknown_var& targets) override {
+    return Target()->SetTargetFeatureList(targets);
+  }
+  HRESULT SetTargetFeatureIndexList(const QARRawCollint& indexes) override {
+    return Target()->SetTargetFeatureIndexList(indexes);
+  }
+  HRESULT SetFeatureContainer(const QARBaseUnknown_var& container) override {
+    return Target()->SetFeatureContainer(container);
+  }
+  HRESULT GetParmOfTargetFeature(const QARBaseUnknown_var& target, int index, QARIQvoParm_var& parameter) override {
+    return Target()->GetParmOfTargetFeature(target, index, parameter);
+  }
+  HRESULT GetDisplayNameOfFeature(const QARBaseUnknown_var& target, QARUnicodeString& name) override {
+    return Target()->GetDisplayNameOfFeature(target, name);
+  }
+  HRESULT ModifyParmOfTargetFeature(const QARBaseUnknown_var& target, int index, const QARIQvoParm_var& parameter,
+                                    double value) override {
+    return Target()->ModifyParmOfTargetFeature(target, index, parameter, value);
+  }
+  HRESULT ModifyRelationOfTargetFeature(const QARBaseUnknown_var& target, int index, const QARBaseUnknown_var& relation,
+                                        const QARIQvoParm_var& parameter) override {
+    return Target()->ModifyRelationOfTargetFeature(target, index, relation, parameter);
+  }
+  HRESULT UpdatePanelForTargetFeature(const QARBaseUnknown_var& target, int index) override {
+    return Target()->UpdatePanelForTargetFeature(target, index);
+  }
+  HRESULT ExecuteApplyToMultipleAlgorithm() override { return Target()->ExecuteApplyToMultipleAlgorithm(); }
+  HRESULT ResetApplyToMultipleData() override { return Target()->ResetApplyToMultipleData(); }
+
+ private:
+  Impl* Target() const { return this->template Implementation<Impl>(); }
+};
+
 class QARZVNUIStackStateCommand : public QARMMUIPanelStateCmd {
   QAR_DECLARE_CLASS(QARZVNUIStackStateCommand)
  public:
@@ -49,8 +114,45 @@ class QARZVNUIStackStateCommand : public QARMMUIPanelStateCmd {
   HRESULT CheckIfFeatureIsNonManifold(const QARISpecObject_var& feature, int option = 0);
   const std::vector<std::string>& GetNonManifoldChecks() const { return nonManifoldChecks_; }
 
+  // ---- Applying a parameter's value to several features (QARIApplyQvoParmToMultiple) ----------
+  // A command that offers the interface binds it to these operations. The data set stay until
+  // ResetApplyToMultipleData. E_INVALIDARG for a null source, parameter or container, and for an
+  // index list whose length is not the targets' (targets set before it).
+  virtual HRESULT SetSourceFeature(const QARBaseUnknown_var& source, const QARIQvoParm_var& parameter);
+  virtual HRESULT SetTargetFeatureList(const QARListValQARBaseUnknown_var& targets);
+  virtual HRESULT SetTargetFeatureIndexList(const QARRawCollint& indexes);
+  virtual HRESULT SetFeatureContainer(const QARBaseUnknown_var& container);
+  // The parameter a target holds the value in: the target itself when it is a parameter; E_FAIL,
+  // and a null parameter, otherwise.
+  virtual HRESULT GetParmOfTargetFeature(const QARBaseUnknown_var& target, int index, QARIQvoParm_var& parameter);
+  // The name of a target as the command shows it; the base knows none (E_NOTIMPL).
+  virtual HRESULT GetDisplayNameOfFeature(const QARBaseUnknown_var& target, QARUnicodeString& name);
+  // Writes value into the target's parameter (its checks and undo apply).
+  virtual HRESULT ModifyParmOfTargetFeature(const QARBaseUnknown_var& target, int index,
+                                            const QARIQvoParm_var& parameter, double value);
+  // Gives the target's parameter a relation of the source's; the base moves none (E_NOTIMPL).
+  virtual HRESULT ModifyRelationOfTargetFeature(const QARBaseUnknown_var& target, int index,
+                                                const QARBaseUnknown_var& relation, const QARIQvoParm_var& parameter);
+  // Shows the target's new value in the command's panel; the base has nothing to show (S_OK).
+  virtual HRESULT UpdatePanelForTargetFeature(const QARBaseUnknown_var& target, int index);
+  // The source parameter's value is written into the parameter of every target, in order (the
+  // source's own parameter is left as it is), each followed by the panel update of that target.
+  // A target's index is its number in the index list, else its 1-based position. A target whose
+  // parameter cannot be had or refuses the value is passed over and the answer is E_FAIL; E_FAIL
+  // at once without a source, a container or targets.
+  virtual HRESULT ExecuteApplyToMultipleAlgorithm();
+  virtual HRESULT ResetApplyToMultipleData();
+  // What was applied, for tests: each target index in the order written.
+  const std::vector<int>& GetAppliedTargetIndexes() const { return appliedIndexes_; }
+
  private:
   QARZVNUIStateCmdInfo* info_;
+  QARBaseUnknown_var applySource_;
+  QARIQvoParm_var applySourceParameter_;
+  QARListValQARBaseUnknown_var applyTargets_;
+  QARRawCollint applyIndexes_;
+  QARBaseUnknown_var applyContainer_;
+  std::vector<int> appliedIndexes_;
   std::vector<bool> storedUndoRequests_;
   std::vector<std::string> nonManifoldChecks_;
 };

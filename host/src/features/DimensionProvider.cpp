@@ -22,7 +22,11 @@ class QARPrtDimProvider : public QARSpecFacade<QARIDimProvider> {
     QARSpecObject* made = Find(*owner, parameter);
     if (!made) {
       made = QARSpecObject::Create("DimCst", "Dimension");
+      // The dimension shows the parameter; the feature holding it stays its owner.
+      auto* held = dynamic_cast<QARQvoParm*>(parameter->GetImpl());
+      QARSpecObject* keeper = held ? held->GetOwner() : nullptr;
       made->SetAttribute("Parameter", QARBaseUnknown_var(parameter->GetImpl()));
+      if (held) held->SetOwner(keeper);
       owner->InsertChild(made);
       made->Release();
     }

@@ -174,6 +174,11 @@ class QARPrtSetBackFacade : public QARSpecFacade<QARIPrtSetBack> {
     distance = QARIQvoParm_var(Spec().GetObject("Distance"));
     return S_OK;
   }
+  HRESULT SetSetBack(double& value, int mode, int option) override {
+    QARIQvoParm_var distance(Spec().GetObject("Distance"));
+    if (!distance || mode != 1 || option != 0) return E_FAIL;
+    return distance->Valuate(value);
+  }
 };
 QAR_IMPLEMENT_CLASS(QARPrtSetBackFacade, QARIPrtSetBack, TypeOfClass_CodeExtension, "SetBack", "QARHost")
 const QARFacadeRegistration<QARPrtSetBackFacade, QARIPrtSetBack> setBackRegistration;

@@ -159,6 +159,10 @@ class QARIPrtSetBack : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtSetBack)
  public:
   virtual HRESULT GetSetBack(QARISpecObject_var& point, QARIQvoParm_var& distance) = 0;
+  // Writes value into the distance. mode 1 writes through the parameter (its checks, undo and
+  // change events), the only mode this host knows; option 0 is the only option. E_FAIL, nothing
+  // written, when the setback has no distance or the parameter refuses the value.
+  virtual HRESULT SetSetBack(double& value, int mode, int option) = 0;
 };
 using QARIPrtSetBack_var = QARHandle<QARIPrtSetBack>;
 

@@ -1,0 +1,116 @@
+// The dress-up values widget panel as the corner setback command shows it when the host asks for
+// widget panels: its rows, the current row, clicks and value changes, the apply buttons, and the
+// same applications as through the classic panel.
+#include <string>
+#include <vector>
+
+#include "SetBackCommandFixture.h"
+#include "framework/fillet/BlendCornerServices.h"
+#include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/part.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/widgets.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class DressUpValuesPanelTest : public SetBackCommandFixture {
+ protected:
+  void SetUp() override {
+    SetBackCommandFixture::SetUp();
+    QARSetVidDisplayRequired(true);
+  }
+  // The command on the first blend of feature, its widget starting on the corner of row current.
+  void StartOn(const QARISpecObject_var& feature, const char* kind, int current) {
+    Start(feature, kind, Corners(feature)[current]);
+    ASSERT_NE(Widget(), nullptr);
+    ASSERT_NE(Table(), nullptr);
+  }
+  QARPrtDressUpValuesPanelVidWidget* Widget() const { return command->GetValuesWidget(); }
+  QARKstVidGenericTable* Table() const { return Widget()->GetValuesTable(); }
+  Texts Labels() const {
+    Texts texts;
+    for (int row = 1; row <= Table()->GetNumberOfRows(); ++row)
+      texts.push_back(
+          static_cast<QARKstVidSelector*>(Table()->GetItemAtRowWithProperty(row, "Geometric_Object"))->GetText().str());
+    return texts;
+  }
+};
+
+TEST_F(DressUpValuesPanelTest, EverySetbackIsARowLabelledWithItsCornerAndTheGivenOneIsCurrent) {
+  StartOn(fillet, "FilletCom", 4);
+  EXPECT_EQ(command->GetSetBackPanel(), nullptr);
+  EXPECT_EQ(Labels(), (Texts{"Blend.1/SetBack.1.1", "Blend.1/SetBack.1.2", "Blend.1/SetBack.1.3", "Blend.2/SetBack.2.1",
+                             "Blend.2/SetBack.2.2"}));
+  EXPECT_EQ(Table()->GetWidgetListSize().y, 6 * 23.0f);
+  EXPECT_EQ(Table()->GetWidgetListSize().x, 280.0f);
+  EXPECT_EQ(Table()->GetColumnTitle("Geometric_Object").str(), "Corner");
+  EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 4);
+  EXPECT_EQ(Table()->GetCommentInAutoIndexCell(4).str(), "*");
+  EXPECT_EQ(Widget()->GetApplyToAllButton()->GetEnableFlag(), 1);
+  EXPECT_EQ(Widget()->GetApplyToAllButton()->GetLabel().str(), "Apply to All");
+  EXPECT_EQ(command->GiveMyVidPanel()->GetTitle().str(),
+            "Corner Setback values < " + QARIAlias_var(fillet)->GetAlias().str());
+}
+
+// Opened by the chamfer command, the rows are the chamfer's corners.
+TEST_F(DressUpValuesPanelTest, TheChamfersCornersAreItsRows) {
+  StartOn(chamfer, "ChamferCom", 1);
+  EXPECT_EQ(Labels(), (Texts{"Blend.1/SetBack.1.1", "Blend.1/SetBack.1.2"}));
+  ASSERT_TRUE(Table()->ClickCell(2, "Value_Object"));
+  ASSERT_TRUE(Widget()->GetApplyToAllButton()->PerformClick());
+  EXPECT_EQ(Distances(chamfer), (Values{2, 2}));
+}
+
+TEST_F(DressUpValuesPanelTest, AClickMakesItsRowCurrentAndApplyToAllThenFollowsValueChangesAgain) {
+  StartOn(fillet, "FilletCom", 1);
+  ASSERT_TRUE(Table()->ClickCell(2, "Geometric_Object"));
+  EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 2);
+  EXPECT_EQ(command->GetHighlightedDimensions().Size(), 1);
+  QARMacroJournal::StartRecording();
+  const size_t journaled = QARMacroJournal::GetLines().size();
+  ASSERT_TRUE(Widget()->GetApplyToAllButton()->PerformClick());
+  EXPECT_EQ(Distances(fillet), (Values{2, 2, 2, 2, 2}));
+  // The journal is the classic panel's for the same apply: one value line per corner written.
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  ASSERT_EQ(lines.size() - journaled, 4u);
+  for (size_t i = journaled; i < lines.size(); ++i) EXPECT_EQ(lines[i].substr(lines[i].find('.')), ".put_Value 2");
+  // The command ended the apply: a value typed in row 5 makes it current.
+  EXPECT_EQ(Widget()->GetApplyingFlag(), 0);
+  ASSERT_EQ(Corners(fillet)[5]->Valuate(7.0), S_OK);
+  EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 5);
+}
+
+TEST_F(DressUpValuesPanelTest, ApplyToSelectedWritesTheSelectedRowsFromTheCurrentOne) {
+  StartOn(fillet, "FilletCom", 2);
+  QARRawCollint rows;
+  rows.Append(5);
+  rows.Append(3);
+  ASSERT_TRUE(Table()->SelectRows(rows));
+  EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 2);
+  ASSERT_TRUE(Widget()->GetApplyToSelectedButton()->PerformClick());
+  EXPECT_EQ(Distances(fillet), (Values{1, 2, 2, 1, 2}));
+}
+
+TEST_F(DressUpValuesPanelTest, SeveralRowsSelectedKeepTheCurrentOneAmongThemOrTakeTheFirst) {
+  StartOn(fillet, "FilletCom", 3);
+  QARRawCollint rows;
+  rows.Append(4);
+  rows.Append(2);
+  Widget()->SetVidSelectMultipleRows(rows);
+  EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 4);
+  int two = 2;
+  Widget()->SetVidSelectRowInList(two);
+  Widget()->SetVidSelectMultipleRows(rows);
+  EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 2);
+  Widget()->ResetPreviousSelectedLines();
+  EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 0);
+  EXPECT_EQ(Widget()->GetApplyToSelectedButton()->GetEnableFlag(), 0);
+}
+
+}  // namespace
