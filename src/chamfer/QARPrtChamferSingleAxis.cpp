@@ -6,8 +6,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/settings.h"
 
-QAR_IMPLEMENT_CLASS(QARPrtChamferSingleAxis, QARAuiInvertor, TypeOfClass_Implementation, "QARNull",
-                    kVelmorUIFramework)
+QAR_IMPLEMENT_CLASS(QARPrtChamferSingleAxis, QARAuiInvertor, TypeOfClass_Implementation, "QARNull", kVelmorUIFramework)
 
 namespace {
 constexpr int kInvertorStyle = 8;

@@ -83,8 +83,8 @@ TEST_F(ChamferHostTest, EachElementHasItsRibbonWhoseOrientationCanBeFlippedAlone
   const QARListValQARISpecObject_var held = modeler->GetElementsToChamfer();
   ASSERT_EQ(held.Size(), 3);
   EXPECT_EQ(modeler->AddElementsToChamfer(QARListValQARISpecObject_var()), E_FAIL);
-  const QARListValQARBaseUnknown_var ribbons =
-      qar_facade::List::Get(*QARSpecObject::From(chamfer.get()), QARKeySetVelmor::GetKeyChamferRibbonList().CastToCharPtr());
+  const QARListValQARBaseUnknown_var ribbons = qar_facade::List::Get(
+      *QARSpecObject::From(chamfer.get()), QARKeySetVelmor::GetKeyChamferRibbonList().CastToCharPtr());
   ASSERT_EQ(ribbons.Size(), 3);
 
   ASSERT_EQ(modeler->SetRibbonOrientation(1, QARISpecObject_var(ribbons[2])), S_OK);
@@ -106,9 +106,10 @@ TEST_F(ChamferHostTest, EachElementHasItsRibbonWhoseOrientationCanBeFlippedAlone
   ASSERT_EQ(modeler->WithdrawElementsToChamfer(withdrawn), S_OK);
   EXPECT_EQ(modeler->WithdrawElementsToChamfer(withdrawn), E_FAIL);
   EXPECT_EQ(modeler->GetElementsToChamfer().Size(), 2);
-  EXPECT_EQ(
-      qar_facade::List::Get(*QARSpecObject::From(chamfer.get()), QARKeySetVelmor::GetKeyChamferRibbonList().CastToCharPtr()).Size(),
-      2);
+  EXPECT_EQ(qar_facade::List::Get(*QARSpecObject::From(chamfer.get()),
+                                  QARKeySetVelmor::GetKeyChamferRibbonList().CastToCharPtr())
+                .Size(),
+            2);
 }
 
 TEST_F(ChamferHostTest, AHoldCurveIsHeldOnce) {
@@ -212,8 +213,8 @@ TEST_F(ChamferHostTest, TheModesOfferedGrowWithTheLevelOfTheChamfersModification
 
 TEST_F(ChamferHostTest, TheNearestPointOfACurve) {
   QARBody_var body = QARBody_var::Adopt(new QARBody);
-  QAREdge* line = body->AddLine(body->AddVertex(QARMathPoint(0, 0, 0), "A"), body->AddVertex(QARMathPoint(10, 0, 0), "B"),
-                                "AB");
+  QAREdge* line =
+      body->AddLine(body->AddVertex(QARMathPoint(0, 0, 0), "A"), body->AddVertex(QARMathPoint(10, 0, 0), "B"), "AB");
   QAREdge* circle = body->AddCircle(QARMathPoint(0, 0, 0), QARMathDirection(0, 0, 1), 5.0, "C");
   struct Case {
     const QARCurve* curve;

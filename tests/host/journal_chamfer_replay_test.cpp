@@ -59,17 +59,15 @@ TEST_F(ChamferReplayTest, AChamfersJournalReplaysItsModePropagationAndRibbonOrie
       QARListValQARISpecObject_var added;
       added.Append(edge);
       chamfer->AddElementsToChamfer(added);
-      Journal(OrvekChamfer::ClassName(), automation.get(), "AddElementToChamfer", [&](QARICallTrac2* i) {
-        i->SetObjectArgument(1, GetReferenceFromSpec(edge.get()).get(), 1, 1);
-      });
+      Journal(OrvekChamfer::ClassName(), automation.get(), "AddElementToChamfer",
+              [&](QARICallTrac2* i) { i->SetObjectArgument(1, GetReferenceFromSpec(edge.get()).get(), 1, 1); });
     }
     const QARListValQARISpecObject_var elements = chamfer->GetElementsToChamfer();
     QARListValQARISpecObject_var withdrawn;
     withdrawn.Append(elements[3]);
     chamfer->WithdrawElementsToChamfer(withdrawn);
-    Journal(OrvekChamfer::ClassName(), automation.get(), "WithdrawElementToChamfer", [&](QARICallTrac2* i) {
-      i->SetObjectArgument(1, GetReferenceFromSpec(elements[3].get()).get(), 1, 1);
-    });
+    Journal(OrvekChamfer::ClassName(), automation.get(), "WithdrawElementToChamfer",
+            [&](QARICallTrac2* i) { i->SetObjectArgument(1, GetReferenceFromSpec(elements[3].get()).get(), 1, 1); });
     // The second element's ribbon flipped alone.
     const QARListValQARBaseUnknown_var ribbons =
         qar_facade::List::Get(*QARSpecObject::From(made.get()), QARKeySetVelmor::GetKeyChamferRibbonList());

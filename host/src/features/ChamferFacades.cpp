@@ -206,9 +206,7 @@ class QARChamferFacade : public QARSpecFacade<QARIChamfer> {
   int GetTrimSupport() override { return Spec().GetInteger("TrimSupport"); }
   HRESULT SetTrimSupport(int mode) override { return qar_facade::Int::Set(Spec(), "TrimSupport", mode); }
   int GetExtremities() override { return Spec().GetInteger("Extremities"); }
-  HRESULT SetExtremities(int extremities) override {
-    return qar_facade::Int::Set(Spec(), "Extremities", extremities);
-  }
+  HRESULT SetExtremities(int extremities) override { return qar_facade::Int::Set(Spec(), "Extremities", extremities); }
   int GetSymmetricExtent() override { return Spec().GetInteger("SymmetricExtent"); }
   HRESULT SetSymmetricExtent(int on) override { return qar_facade::Int::Set(Spec(), "SymmetricExtent", on); }
   int GetCornerCap() override { return Spec().GetInteger("CornerCap"); }
@@ -226,8 +224,8 @@ class QARChamferFacade : public QARSpecFacade<QARIChamfer> {
     const QARIShapeInOutAccess_var result(support);
     if (result && result->GetResultBody().get() == picked->GetBody()) return S_OK;
     const std::vector<QARCell*> cells = cellsOf(support);
-    const bool onSupport =
-        std::any_of(cells.begin(), cells.end(), [picked](const QARCell* cell) { return cell->GetBody() == picked->GetBody(); });
+    const bool onSupport = std::any_of(cells.begin(), cells.end(),
+                                       [picked](const QARCell* cell) { return cell->GetBody() == picked->GetBody(); });
     return onSupport ? S_OK : E_FAIL;
   }
   double GetLengthTolerance() override { return kLengthTolerance; }

@@ -139,8 +139,8 @@ using QARIPrtChamfer_var = QARHandle<QARIPrtChamfer>;
 
 // A functional chamfer ("FunctionalChamfer"): the chamfer feature it carries ("Chamfer") and its
 // functional element ("FunctionalElement").
-#define QARIPrtFunctionalChamfer_MEMBERS(X)                             \
-  X(Spec, GetChamferFeature, SetChamferFeature, "Chamfer")              \
+#define QARIPrtFunctionalChamfer_MEMBERS(X)                \
+  X(Spec, GetChamferFeature, SetChamferFeature, "Chamfer") \
   X(Spec, GetFunctionalElement, SetFunctionalElement, "FunctionalElement")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalChamfer, QARIPrtFunctionalChamfer_MEMBERS)
 
