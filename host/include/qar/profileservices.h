@@ -148,11 +148,13 @@ class QARPrtPropagationManager : public QARBaseUnknown {
   bool ran_ = false;
 };
 
-// Keys of the profile's attributes.
+// Keys of the part-design library's attributes.
 class QARKeySetVelmor {
  public:
   // The profile's element list.
   static QARSpecAttrKey GetKeyProfileProfileList() { return QARSpecAttrKey("Elements"); }
+  // A chamfer's ribbons (qar/features/chamfer.h).
+  static QARSpecAttrKey GetKeyChamferRibbonList() { return QARSpecAttrKey("ChamferRibbonList"); }
 };
 
 class QARSktEditorToolbox {

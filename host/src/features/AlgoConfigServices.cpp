@@ -1,14 +1,23 @@
 // The software configuration of features, read from the level each was made at.
 #include "qar/features/algoconfig.h"
+#include "qar/features/chamfer.h"
 #include "qar/features/spec.h"
 
 QAR_IMPLEMENT_CLASS(QARMfAlgoConfig, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 
-int QARMfAlgoConfig::GetModificationLevel(const char*) const { return level_; }
+int QARMfAlgoConfig::GetModificationLevel(const char* modification) const {
+  const auto own = modification ? levels_.find(modification) : levels_.end();
+  return own != levels_.end() ? own->second : level_;
+}
 
 QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* feature) {
   const QARSpecObject* spec = feature ? QARSpecObject::From(feature->GetImpl()) : nullptr;
   if (!spec) return nullptr;
   const int level = spec->GetInteger("CreationLevel", QARMfCurrentModificationLevel);
-  return level > 0 ? new QARMfAlgoConfig(level) : nullptr;
+  if (level <= 0) return nullptr;
+  std::map<std::string, int> levels;
+  const std::string chamfer = std::string("CreationLevel.") + QARModifChamfer;
+  const int chamferDefault = level == QARMfCurrentModificationLevel ? QARModifChamferCurrentLevel : level;
+  levels[QARModifChamfer] = spec->GetInteger(chamfer, chamferDefault);
+  return new QARMfAlgoConfig(level, std::move(levels));
 }

@@ -22,7 +22,6 @@ QAR_IMPLEMENT_INTERFACE(OrvekFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtFilletFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtSetBack, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARIPrtChamfer, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalFilletMaker, QARBaseUnknown)
 
 namespace {
@@ -30,7 +29,6 @@ namespace {
 // Declared before the facades of this file are registered for them.
 const bool filletFamiliesDeclared = [] {
   QAREnsureFeatureFamilies();
-  QARDeclareFeatureFamily("Chamfer", "ShapeFeature", "chamfer");
   QARDeclareFeatureFamily("Blend", "SpecObject", "blend");
   QARDeclareFeatureFamily("SetBack", "SpecObject", "setBack");
   QARDeclareFeatureFamily("LimitingElement", "SpecObject", "limitingElement");
@@ -182,18 +180,6 @@ class QARPrtSetBackFacade : public QARSpecFacade<QARIPrtSetBack> {
 };
 QAR_IMPLEMENT_CLASS(QARPrtSetBackFacade, QARIPrtSetBack, TypeOfClass_CodeExtension, "SetBack", "QARHost")
 const QARFacadeRegistration<QARPrtSetBackFacade, QARIPrtSetBack> setBackRegistration;
-
-class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
-  QAR_DECLARE_CLASS(QARPrtChamferFacade)
- public:
-  QARListValQARISpecObject_var GetBlends() override { return SpecObjectsOf(Spec(), "Blends"); }
-  int GetBlendCount() override { return qar_facade::List::Get(Spec(), "Blends").Size(); }
-  HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) override {
-    return QARBlendSetBacks(Spec(), index, setbacks, kind);
-  }
-};
-QAR_IMPLEMENT_CLASS(QARPrtChamferFacade, QARIPrtChamfer, TypeOfClass_CodeExtension, "Chamfer", "QARHost")
-const QARFacadeRegistration<QARPrtChamferFacade, QARIPrtChamfer> chamferRegistration;
 
 // What every fillet made by a factory or a functional body's maker starts with: the context it is
 // made in (a surface in the shape and volume contexts), the feature whose result it is built on

@@ -11,6 +11,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
+#include "qar/features/shape.h"
 #include "qar/sketch.h"
 
 #define QAR_IMPLEMENT_PRISM_MODEL_NOTIFICATION(Name)                                                      \
@@ -454,6 +455,15 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     return QARISpecObject_var(draft);
   }
   QARISpecObject_var CreateEdgeFillet(int) override { return QARISpecObject_var(Insert("ConstRadEdgeFillet")); }
+  QARISpecObject_var CreateChamfer(int contextCode) override {
+    QARSpecObject* chamfer = Insert("Chamfer");
+    if (!chamfer) return QARISpecObject_var();
+    chamfer->SetAttribute("ContextType", contextCode);
+    if (contextCode == 1 || contextCode == 4) chamfer->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
+    for (const char* key : {"Length1", "Length2", "ChordalLength", "Height"}) addParameter(chamfer, key, 1.0);
+    addParameter(chamfer, "Angle", 45.0, QARParmAngle);
+    return QARISpecObject_var(chamfer);
+  }
 
  private:
   QARISpecObject_var CreatePrism(const char* lateType, const QARISpecObject_var& profileElement) {

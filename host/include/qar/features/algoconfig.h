@@ -3,6 +3,9 @@
 // older release can be brought up to date before it is rebuilt.
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "qar/objectmodeler.h"
 
 class QARISpecObject;
@@ -13,18 +16,23 @@ inline constexpr int QARMfCurrentModificationLevel = 4;
 class QARMfAlgoConfig : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARMfAlgoConfig)
  public:
-  explicit QARMfAlgoConfig(int level) : level_(level) {}
+  explicit QARMfAlgoConfig(int level, std::map<std::string, int> levels = {})
+      : level_(level), levels_(std::move(levels)) {}
   // The level of modification the feature was built with.
   int GetModificationLevel(const char* modification) const;
 
  private:
   int level_;
+  std::map<std::string, int> levels_;  // the modifications that keep levels of their own
 };
 
 class QARMfAlgoConfigServices {
  public:
   // The feature's configuration (a reference for the caller), or null for a feature made before
   // configurations were kept. A feature's integer "CreationLevel" gives the level it was made at
-  // (0: no configuration); without one it was made at the current level.
+  // (0: no configuration); without one it was made at the current level. A modification with a
+  // numbering of its own ("ModifChamfer", chamfer.h) reads the feature's integer
+  // "CreationLevel.<modification>" and, without one, stands at its own current level in a feature
+  // made at the current level, at the feature's level otherwise.
   static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature);
 };

@@ -3,6 +3,7 @@
 // the key of the limiting-element list, and the fillet's automation object for the macro journal.
 #pragma once
 
+#include "qar/features/chamfer.h"
 #include "qar/features/facades.h"
 #include "qar/knowledge.h"
 
@@ -166,15 +167,7 @@ class QARIPrtSetBack : public QARBaseUnknown {
 };
 using QARIPrtSetBack_var = QARHandle<QARIPrtSetBack>;
 
-// A chamfer ("Chamfer", a dress-up feature) as far as its blends go.
-class QARIPrtChamfer : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARIPrtChamfer)
- public:
-  virtual QARListValQARISpecObject_var GetBlends() = 0;
-  virtual int GetBlendCount() = 0;
-  virtual HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) = 0;
-};
-using QARIPrtChamfer_var = QARHandle<QARIPrtChamfer>;
+// A chamfer's blends are its corners (QARIPrtChamfer, chamfer.h).
 
 // The setbacks of blend index (1-based) of a feature's "Blends", appended; kind receives the
 // blend's kind. E_INVALIDARG past the blends.

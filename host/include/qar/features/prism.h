@@ -292,6 +292,10 @@ class QARIPrtFactory : public QARBaseUnknown {
   virtual QARISpecObject_var CreateDraft() = 0;
   virtual QARISpecObject_var CreateDraft(int contextCode) = 0;
   virtual QARISpecObject_var CreateEdgeFillet(int shapeKind) = 0;
+  // A chamfer ("Chamfer", qar/features/chamfer.h), inserted like the prisms, with its context type
+  // (0 part, 1 shape: a surface chamfer) and its five value parameters: lengths of 1 mm, an angle
+  // of 45 degrees.
+  virtual QARISpecObject_var CreateChamfer(int contextCode) = 0;
 };
 using QARIPrtFactory_var = QARHandle<QARIPrtFactory>;
 
