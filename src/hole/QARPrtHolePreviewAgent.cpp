@@ -58,6 +58,22 @@ void QARPrtHolePreviewAgent::SetHole(QARINewHole* hole) {
   UnsubscribeTypeParameters();
   hole_ = QARINewHole_var(hole);
   limit_ = QARIHoleLimit_var(hole ? hole->GetLimit() : QARISpecObject_var());
+  PlaceManipulator();
+}
+
+// The manipulator lies on the hole: at its origin, across its axis, so that the contextual menu
+// opens where the user sees the hole.
+void QARPrtHolePreviewAgent::PlaceManipulator() {
+  QAR3DManipulator* manipulator = GetManipulator();
+  if (!hole_ || !manipulator) return;
+  QARMathPoint origin;
+  QARMathVector direction;
+  if (FAILED(hole_->GetOrigin(origin, direction)) || direction.SquareNorm() == 0.0) return;
+  direction.Normalize();
+  const QARMathVector side = HoleWireSide(direction);
+  const QARMathVector across = direction ^ side;
+  manipulator->SetPosition(QARMathAxis(origin, side, across));
+  manipulator->SetTranslationPlane(QARMathPlane(origin, side, across));
 }
 
 void QARPrtHolePreviewAgent::SetVisibility(int visible) {

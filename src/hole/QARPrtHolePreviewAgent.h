@@ -46,6 +46,7 @@ class QARPrtHolePreviewAgent : public QARPrtObjectAgent {
   // The drawing shown moves by the position point's displacement since it was drawn.
   void OnOriginMoved();
   void SubscribeToHole(bool on);
+  void PlaceManipulator();
   // The parameters of the hole's current type. Those of a former type are left on the hole's
   // removal event, which whoever changes the type publishes first.
   void SubscribeTypeParameters();

@@ -20,6 +20,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/settings.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifyHoleCom, QARPrtModifySketchBasedFeatureCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -134,7 +135,6 @@ void QARPrtModifyHoleCom::MakeAgents() {
   axisArrow_->SetFather(this);
   originHandle_ = new QARPrtHoleOriginAgent(this);
   editSketchAgent_ = new QAREditAgent("EditSketchAgent");
-  InitializeSketchListCommand(editSketchAgent_);
 }
 
 QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
@@ -211,6 +211,7 @@ void QARPrtModifyHoleCom::BuildGraph() {
   constexpr const char* names[] = {"ModifState",   "DirState",       "PlaneState",
                                    "SurfaceState", "BottomLimState", "EditState"};
   for (int state = DirState; state < kStates; ++state) states_[state] = AddPanelState(names[state]);
+  InitializeSketchCommand();
   BuildStates();
   BuildTransitions();
   graphBuilt_ = 1;
@@ -407,6 +408,7 @@ void QARPrtModifyHoleCom::Initialize() {
       QARPrtModifyHolePanel::ShowBottomWarning();
   });
   if (error) ManageError(error);
+  if (prt_ui_modification != 0) SetVisibilityOfInputs(1);
 }
 
 // ---------------------------------------------------------------------------------------------

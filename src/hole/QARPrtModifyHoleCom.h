@@ -73,8 +73,25 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // The depth changed: a thread whose bottom is the support's depth follows it.
   void UpdateDepthParm();
 
+  // ---- The positioning sketch (QARPrtModifyHoleComSketch.cpp) --------------------------------
+  // The path of the positioning sketch for the sketcher (one reference for the caller), or null.
+  QARPathElement* EditSketchMethod(const char* unused);
+  // The sketch edition agent's panel, element provider and stackable commands.
+  void InitializeSketchCommand();
+  void UpdatePositionSketch();
+  // 1 shows the positioning sketch (and the hole plane of a hole that has one) where hidden; 0
+  // hides again what 1 showed; any other value does nothing.
+  void ManageHolePlaneAndSketchVisibility(int show);
+  void _SetDisplayGrid(bool show);
+  // The command-time graphic properties of the hole's direction, limiting and thread-bottom
+  // elements (mode as the base's SetGraphicProperties takes it).
+  void SetVisibilityOfInputs(const int& mode);
+
   // ---- Read by the panels, the handles and the tests -----------------------------------------
   QARINewHole* GetHole() const { return hole_.get(); }
+  QAREditAgent* GetEditSketchAgent() const { return editSketchAgent_; }
+  int IsEditingSketch() const { return sketchEdit_; }
+  int IsHolePlaneShown() const { return holePlaneShown_ != 0 ? 1 : 0; }
   QARPrtModifyHolePanel* GetPanel() const { return panel_; }
   QARPrtHolePanelVidWidget* GetWidget() const { return widget_; }
   QARPrtHoleBottomAgent* GetBottomHandle() const { return bottomHandle_; }
@@ -204,6 +221,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool RefreshVisu(void*);
   void UpdateShapeAfterChange();
   void HandHoleToAgents(QARINewHole* hole);
+  // Shows or hides the bottom handle, the axis arrow, the preview and the origin handle.
+  void ShowAgents(bool show);
+  void UpdateFunctionalHole();
 
   QARINewHole_var hole_;
   // With the widget panel, the values its editors write into the hole, judged as the classic panel
@@ -236,4 +256,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   QARUnicodeString acceptedDescription_;
   unsigned char firstDescription_ = 1;
   unsigned char previewError_ = 0;
+  // Set from the request of a sketch edition until the command's agents are active again.
+  int sketchEdit_ = 0;
+  // What the command showed for the sketcher and is to hide again: 1 the positioning sketch, 2 the
+  // hole plane.
+  unsigned char holePlaneShown_ = 0;
 };

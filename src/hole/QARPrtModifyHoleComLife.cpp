@@ -10,9 +10,13 @@
 #include "hole/QARPrtModifyHoleCom.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/editor.h"
+#include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
 #include "qar/services.h"
+#include "qar/settings.h"
+#include "qar/shapeutilities.h"
 
 void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
   if (bottomHandle_) bottomHandle_->SetHole(hole);
@@ -30,6 +34,7 @@ void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
     QARError* dropped = QARXHContext::Catch([&] {
       ResetPreviewVisu();
       DesactivateAgents();
+      _SetDisplayGrid(false);
       CleanHSOLimitObject();
       RemoveHighlight(directionHighlight_);
     });
@@ -41,15 +46,20 @@ void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
 }
 
 QARStatusChangeRC QARPrtModifyHoleCom::Activate(QARCommand* cmd, QARNotification* notification) {
-  if (hole_) {
+  if (hole_ && QARFrmEditor::GetCurrentEditor()) {
     QARError* dropped = QARXHContext::Catch([&] {
+      ShowAgents(true);
       if (panel_) panel_->SetVisibility(2);
-      ActivateAgents();
       UpdateShapeAfterChange();
       if (panel_ && previewError_) {
         panel_->SetOKSensitivity(8);
         ManagePREVIEWSensitivity(1);
       }
+      _SetDisplayGrid(true);
+      // Back from the sketcher: what was shown for it is hidden again.
+      if (sketchEdit_ && holePlaneShown_) ManageHolePlaneAndSketchVisibility(0);
+      UpdatePositionSketch();
+      ActivateAgents();
     });
     if (dropped) dropped->Release();
   }
@@ -59,28 +69,38 @@ QARStatusChangeRC QARPrtModifyHoleCom::Activate(QARCommand* cmd, QARNotification
 QARStatusChangeRC QARPrtModifyHoleCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
   if (hole_) {
     QARError* dropped = QARXHContext::Catch([&] {
-      DesactivateAgents();
+      ShowAgents(false);
       if (panel_) panel_->SetVisibility(4);
+      if (!sketchEdit_) {
+        _SetDisplayGrid(false);
+      } else {
+        // The sketcher takes over: the user edits the sketch where it lies, the grid stays.
+        DesactivateAgents();
+        ManageHolePlaneAndSketchVisibility(1);
+      }
     });
     if (dropped) dropped->Release();
   }
   return QARPrtModifySketchBasedFeatureCmd::Desactivate(cmd, notification);
 }
 
+void QARPrtModifyHoleCom::ShowAgents(bool show) {
+  // The bottom handle stays hidden while the thread goes down to the support's depth.
+  if (bottomHandle_ && (!show || (hole_ && hole_->GetThreadBottomType() == 0))) bottomHandle_->SetVisibility(show, 0);
+  if (axisArrow_ && (!show || hole_)) axisArrow_->SetVisibility(show, 0);
+  if (previewAgent_ && (!show || hole_)) previewAgent_->SetVisibility(show ? 1 : 0);
+  if (originHandle_ && (!show || hole_)) originHandle_->SetVisibility(show, 0);
+}
+
 void QARPrtModifyHoleCom::ActivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::ActivateAgents();
-  if (bottomHandle_ && hole_ && hole_->GetThreadBottomType() == 0) bottomHandle_->SetVisibility(1, 0);
-  if (axisArrow_ && hole_) axisArrow_->SetVisibility(1, 0);
-  if (previewAgent_ && hole_) previewAgent_->SetVisibility(1);
-  if (originHandle_ && hole_) originHandle_->SetVisibility(1, 0);
+  ShowAgents(true);
+  sketchEdit_ = 0;
 }
 
 void QARPrtModifyHoleCom::DesactivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::DesactivateAgents();
-  if (bottomHandle_) bottomHandle_->SetVisibility(0, 0);
-  if (axisArrow_) axisArrow_->SetVisibility(0, 0);
-  if (previewAgent_) previewAgent_->SetVisibility(0);
-  if (originHandle_) originHandle_->SetVisibility(0, 0);
+  ShowAgents(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,23 +188,42 @@ bool QARPrtModifyHoleCom::ApplyAction(void* data) {
 bool QARPrtModifyHoleCom::OkAction(void* data) {
   QARIPrtHole_var modeler(hole_.get());
   if (modeler && !modeler->ChecksOwnThread() && !CheckThreadValues()) return false;
-  if (GetStackedStatus()) return true;
-  const bool done = QARPrtModifySketchBasedFeatureCmd::OkAction(data);
-  if (widget_) FinishMechanicalInterface();
+  if (IsInFunctionalContext()) UpdateFunctionalHole();
+  QARIPrtUIShapeUtilities* rawUtilities = nullptr;
+  QARCreateQARIPrtUIShapeUtilities(&rawUtilities);
+  if (const auto utilities = QARIPrtUIShapeUtilities_var::Adopt(rawUtilities))
+    utilities->ManageFeatureInsertion(GiveMyFeature().get(), 0, nullptr, 1);
+  const bool done = GetStackedStatus() || QARPrtModifySketchBasedFeatureCmd::OkAction(data);
+  FinishMechanicalInterface();
   if (widget_) widget_->SaveVidPreferences();
   return done;
+}
+
+// The functional hole is brought up to date with the hole the user defined, after an upgrade of
+// older functional features when the environment asks for it.
+void QARPrtModifyHoleCom::UpdateFunctionalHole() {
+  QARIPrtFunctionalServices* rawServices = nullptr;
+  QARCreateQARIPrtFunctionalServices(&rawServices);
+  const auto services = QARIPrtFunctionalServices_var::Adopt(rawServices);
+  if (!services) return;
+  QARISpecObject_var feature = GiveMyFeature();
+  if (!feature) return;
+  if (QARGetEnvValue("FQY_UPGRADE_CFS", nullptr) == 0) UpgradeCFSIfNeeded(feature.get());
+  services->UpdateFunctionalFeature(feature.get());
 }
 
 // The mechanical interface the panel's section holds is committed with the part hole.
 void QARPrtModifyHoleCom::FinishMechanicalInterface() {
   if (!hole_ || !IsInPartContext() || QARSpecObject::From(hole_.get())->IsAKindOf("QARSm_Hole3D")) return;
   QARBaseUnknown_var factory;
-  widget_->GetMIFactory(factory);
+  if (widget_) widget_->GetMIFactory(factory);
   if (QARI3DMMIFrmFactoryServices_var services{factory}) services->Finish();
 }
 
 bool QARPrtModifyHoleCom::UpdateOKAction(void* data) {
   if (!hole_ || !QARIPrtHole_var(hole_.get())) return false;
+  if (hole_->IsThreaded() && QARPrtThreadTapVisu::RetrieveThreadTapVisuOption())
+    QARPrtThreadTapVisu::ComputeThreadTapTextureEffect(hole_.get());
   if (!QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data)) return false;
   // The command ends: what it highlighted goes with it.
   CleanHSOLimitObject();
@@ -196,13 +235,18 @@ QARStatusChangeRC QARPrtModifyHoleCom::Cancel(QARCommand* cmd, QARNotification* 
   if (hole_) {
     QARError* dropped = QARXHContext::Catch([&] {
       HandHoleToAgents(nullptr);
-      if (bottomHandle_) bottomHandle_->SetVisibility(0, 0);
+      ShowAgents(false);
       if (panel_) panel_->SetVisibility(4);
+      _SetDisplayGrid(false);
+      QARISpecObject_var father = QARISpecObject_var(hole_.get())->GetFather();
+      if ((createFlag_ && QARMecModServices::IsASolidTool(father.get())) || IsInFunctionalContext())
+        ManageHolePlaneAndSketchVisibility(0);
       CleanHSOLimitObject();
       RemoveHighlight(directionHighlight_);
       if (cmd) DesactivateAgents();
     });
     if (dropped) dropped->Release();
+    if (prt_ui_modification != 0) SetVisibilityOfInputs(0);
   }
   return QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
 }

@@ -279,7 +279,12 @@ TEST_F(HoleWidgetStandardTest, TheSelectorIndicatorsGiveWayWhileThePositioningSk
   user.Click("SketchPositionBtn");
   QARDialogState* edit = Definition()->GetCurrentState();
   ASSERT_EQ(std::string(edit->GetName()), "EditState");
-  for (const char* selector : selectors) EXPECT_EQ(Child<QARKstVidSelector>(selector)->GetIndicatorVisibility(), 0);
+  // The sketcher has the panel's place meanwhile.
+  EXPECT_EQ(Child<QARKstVidSelector>(selectors[0]), nullptr);
+  for (const char* selector : selectors)
+    EXPECT_EQ(dynamic_cast<QARKstVidSelector*>(Definition()->GetWidget()->RetrieveSypNamedObject(selector))
+                  ->GetIndicatorVisibility(),
+              0);
   QAREditAgent* agent = nullptr;
   for (QARDialogAgent* candidate : edit->GetDialogAgents())
     if (!agent) agent = dynamic_cast<QAREditAgent*>(candidate);

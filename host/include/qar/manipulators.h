@@ -118,9 +118,17 @@ class QAR3DManipulator : public QARManipulator {
                    ManipulationStyle secondStyle);
   ManipulationStyle GetStyle() const { return style_; }
   ManipulationStyle GetSecondStyle() const { return secondStyle_; }
+  // Where the manipulator lies (the default axis until set) and the plane its translations keep
+  // to (the plane of the default axis until set).
+  void SetPosition(const QARMathAxis& position) { position_ = position; }
+  const QARMathAxis& GetPosition() const { return position_; }
+  void SetTranslationPlane(const QARMathPlane& plane) { translationPlane_ = plane; }
+  const QARMathPlane& GetTranslationPlane() const { return translationPlane_; }
 
  private:
   ManipulationStyle style_, secondStyle_;
+  QARMathAxis position_;
+  QARMathPlane translationPlane_;
 };
 
 // ---------------------------------------------------------------------------------------------

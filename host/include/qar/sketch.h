@@ -81,6 +81,13 @@ class QARSketcherCommands {
   static void GetListOfCommands(QARListValQARString& names);
 };
 
+class QARDlgDialog;
+class QARStateCommand;
+
+// The operation of a command that gives an edit agent the element to edit: its path (one reference
+// for the caller), or null when there is nothing to edit. It is asked with the agent's name.
+using QAREditElementProvider = QARPathElement* (QARCommand::*)(const char* name);
+
 // An agent valued when the user ends the edition of an object (a sketch) started from the command
 // it serves. While the edition runs, only the commands of its command set may be started stacked.
 class QAREditAgent : public QARDialogAgent {
@@ -91,15 +98,52 @@ class QAREditAgent : public QARDialogAgent {
   // Holds its own reference on set (null: none).
   void SetCommandSet(QARStackableCommandSet* set) { commandSet_ = set; }
   QARStackableCommandSet* GetCommandSet() const { return commandSet_.get(); }
+  // The panel of the command the edition comes from (identity only; null: none).
+  void SetPanel(QARDlgDialog* panel) { panel_ = panel; }
+  QARDlgDialog* GetPanel() const { return panel_; }
+  // The command and its operation that give the element to edit (null provider: none).
+  void SetElementProvider(QARCommand* provider, QAREditElementProvider method) {
+    provider_ = provider;
+    method_ = method;
+  }
+  QARCommand* GetElementProvider() const { return provider_; }
 
   // The user starts editing object (the agent holds it until the edition ends), then leaves the
   // edition: the agent is valued (Accept). Ending answers false when no edition runs.
   void StartEdition(QARBaseUnknown* object) { edited_ = object; }
+  // The sketcher takes the element the provider gives: the edition runs on the leaf of its path,
+  // which becomes the agent's value, and the running commands are deactivated until the edition
+  // ends, when they are activated again before the agent is valued. False, nothing started, without
+  // a provider or when it gives no element.
+  bool StartEditionFromProvider();
   bool IsEditing() const { return !edited_.IsNull(); }
   QARBaseUnknown* GetEditedObject() const { return edited_.get(); }
   bool EndEdition();
+  // The path of the last edition started from the provider, until the agent is re-armed; or null.
+  QARPathElement* GetValue() const { return value_.get(); }
+  void InitializeAcquisition() override;
 
  private:
   QARHandle<QARStackableCommandSet> commandSet_;
   QARBaseUnknown_var edited_;
+  QARDlgDialog* panel_ = nullptr;
+  QARCommand* provider_ = nullptr;
+  QAREditElementProvider method_ = nullptr;
+  QARHandle<QARPathElement> value_;
+  // The command the edition deactivated, activated again when the edition ends while it still runs
+  // (identity only: the selector holds it).
+  QARStateCommand* deactivated_ = nullptr;
 };
+
+// How a sketch shows its grid in the 3D view while a command runs on it.
+class QARISketchUI3DVisu : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARISketchUI3DVisu)
+ public:
+  // Shows (show not 0) or hides the grid; option 0 is the only one the host defines. position
+  // places the grid (a part placed in an assembly); null: where the sketch lies in its part.
+  virtual HRESULT SetGridDisplay(int show, int option, const QARMathTransformation* position) = 0;
+  // Whether the grid is shown, and where (placed 0: no position was given).
+  virtual int IsGridDisplayed() = 0;
+  virtual HRESULT GetGridPosition(QARMathTransformation& position, int& placed) = 0;
+};
+using QARISketchUI3DVisu_var = QARHandle<QARISketchUI3DVisu>;

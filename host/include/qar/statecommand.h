@@ -188,6 +188,7 @@ class QARStateCommand : public QARDialogAgent {
  private:
   friend class qarengine::EngineCore;
   friend class QARDialogAgent;
+  friend class QAREditAgent;
   enum class Run { Idle, Running, Ended };
   enum class TryResult { NoneHeld, Stayed, Entered, Ended, Stopped };
 

@@ -265,3 +265,8 @@ QARISpecObject_var QARMfGraphServices::GetFirstPublicToolFather(QARBaseUnknown* 
     if (!QARMecModServices::IsPrivateZVNTool(tool)) return QARISpecObject_var(tool);
   return nullptr;
 }
+
+bool QARMecModServices::IsASolidTool(QARBaseUnknown* tool) {
+  QARISpecObject_var spec(tool);
+  return spec && QARIMechanicalTool_var(tool) && spec->IsSubTypeOf("Body") && !spec->IsSubTypeOf("HybridBody");
+}

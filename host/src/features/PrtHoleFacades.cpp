@@ -7,9 +7,14 @@
 #include "FactoryInsertion.h"
 #include "SketchBasedFacade.h"
 #include "qar/brep.h"
+#include "qar/features/geometricelements.h"
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/graphicproperties.h"
+#include "qar/settings.h"
 #include "qar/standards.h"
+#include "qar/uiactivate.h"
 
 #define QAR_IMPLEMENT_HOLE_MODEL_NOTIFICATION(Name)                                                       \
   QAR_IMPLEMENT_CLASS(Name, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost") \
@@ -40,6 +45,7 @@ namespace {
   QARDeclareFeatureFamily("Hole", "ShapeFeature", "hole", {{"VersionLevel", 120}});
   QARDeclareFeatureFamily("FunctionalHole", "ShapeFeature", "functionalHole");
   QARDeclareFeatureFamily("HoleLimit", "Limit", "limit");
+  QARDeclareFeatureFamily("HoleSketch", "Sketch", "sketch", {{"Behavior", QARMfBehaviorWire}});
   return true;
 }();
 
@@ -181,6 +187,7 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
   QAR_DECLARE_CLASS(PrtHoleFacade)
  public:
   QARISpecObject_var GetPositioningSketch() override { return QARISpecObject_var(Spec().GetObject("Sketch")); }
+  QARISpecObject_var GetHolePlane() override { return QARISpecObject_var(Spec().GetObject("HolePlane")); }
   QARISpecObject_var GetSupport() override { return QARISpecObject_var(Spec().GetObject("Support")); }
   int CheckCounterboreDiameter() override { return Above("CBDiameter", "Diameter"); }
   int CheckCounterboreDepth() override { return valueOf(Spec(), "CBDepth") < depthOf(Spec()) ? 0 : -1; }
@@ -512,10 +519,16 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
     addParameter(limit, "BottomAngle", 120.0, QARParmAngle);
     // Named after the part's sketches, as the user sees them in the tree.
     const std::string sketchName = "Sketch." + std::to_string(Spec().CountDescendantsOfType("Sketch") + 1);
-    QARSpecObject* sketch = addSubObject(hole, "Sketch", "Sketch", sketchName.c_str());
+    QARSpecObject* sketch = addSubObject(hole, "Sketch", "HoleSketch", sketchName.c_str());
     double u = 0.0, v = 0.0;
     plane.GetParams(origin, u, v);
-    QARISketch_var(sketch)->SetPlane(QARMathPlane(origin, plane.GetFirstDirection(), plane.GetSecondDirection()));
+    const QARMathPlane sketchPlane(origin, plane.GetFirstDirection(), plane.GetSecondDirection());
+    QARISketch_var(sketch)->SetPlane(sketchPlane);
+    QARSpecObject_var holePlane = QARSpecObject_var::Adopt(QARCreateGeometricPlane("Hole plane", sketchPlane));
+    hole->InsertChild(holePlane.get());
+    hole->SetAttribute("HolePlane", QARBaseUnknown_var(holePlane.get()));
+    // The user sees the sketch and its plane only while editing the sketch.
+    for (QARSpecObject* shown : {sketch, holePlane.get()}) QARIGraphicProperties_var(shown)->SetShowAttr(QARNoShow);
     QARSpecObject_var point = QARSpecObject_var::Adopt(QARSpecObject::Create("2DPoint", "Point"));
     sketch->InsertChild(point.get());
     QARI2DPoint_var(point.get())->SetCoordinates(0.0, 0.0);
@@ -537,7 +550,35 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
     return QARISpecObject_var(hole);
   }
 };
+// The positioning sketch of a hole is edited in the sketcher: the editor can make it UI-active.
+class HoleSketchUIActivateFacade : public QARSpecFacade<QARIUIActivate> {
+  QAR_DECLARE_CLASS(HoleSketchUIActivateFacade)
+};
+QAR_IMPLEMENT_CLASS(HoleSketchUIActivateFacade, QARIUIActivate, TypeOfClass_CodeExtension, "HoleSketch", "QARHost")
+const QARFacadeRegistration<HoleSketchUIActivateFacade, QARIUIActivate> holeSketchUIActivateRegistration;
+
 QAR_IMPLEMENT_CLASS(PrtHoleFactoryFacade, QARIPrtHoleFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<PrtHoleFactoryFacade, QARIPrtHoleFactory> holeFactoryRegistration;
 
 }  // namespace qar_hole_facades
+
+int QARPrtThreadTapVisu::RetrieveThreadTapVisuOption() { return prt_thread_symbolic_view != 0 ? 1 : 0; }
+
+HRESULT QARPrtThreadTapVisu::ComputeThreadTapTextureEffect(QARBaseUnknown* hole) {
+  QARINewHole_var threaded(hole);
+  if (!threaded || !threaded->IsThreaded()) return E_FAIL;
+  QARSpecObject::From(hole)->SetAttribute("_ThreadTapTexture", 1);
+  return S_OK;
+}
+
+HRESULT QARPrtThreadTapVisu::ResetThreadTapTextureEffect(QARBaseUnknown* hole) {
+  QARSpecObject* spec = QARINewHole_var(hole) ? QARSpecObject::From(hole) : nullptr;
+  if (!spec) return E_FAIL;
+  if (spec->HasAttribute("_ThreadTapTexture")) spec->RemoveAttribute("_ThreadTapTexture");
+  return S_OK;
+}
+
+int QARPrtThreadTapVisu::HasThreadTapTextureEffect(QARBaseUnknown* hole) {
+  QARSpecObject* spec = QARINewHole_var(hole) ? QARSpecObject::From(hole) : nullptr;
+  return spec && spec->GetInteger("_ThreadTapTexture") != 0 ? 1 : 0;
+}

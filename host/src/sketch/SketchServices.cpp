@@ -1,11 +1,16 @@
 // The sketcher and profile services: the part's sketch factory, profiles, sketch constraints with
-// their diagnostic, the sketcher's command list and the edit agent.
+// their diagnostic, the sketcher's command list, the edit agent and the grid of a sketch.
+#include <map>
+#include <utility>
+
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/sketch.h"
+#include "qar/statecommand.h"
 
 QAR_IMPLEMENT_INTERFACE(QARISketchFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtProfile, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARISketchUI3DVisu, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARStackableCommandSet, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QAREditAgent, QARDialogAgent, TypeOfClass_Implementation, "QARNull", "QARHost")
 
@@ -132,9 +137,85 @@ void QARSketcherCommands::GetListOfCommands(QARListValQARString& names) {
     names.Append(name);
 }
 
+bool QAREditAgent::StartEditionFromProvider() {
+  if (!provider_ || !method_) return false;
+  auto path = QARHandle<QARPathElement>::Adopt((provider_->*method_)(GetName()));
+  if (!path || !path->GetLeafElement()) return false;
+  value_ = path;
+  StartEdition(path->GetLeafElement());
+  // The sketcher runs over the running commands, as a shared command does.
+  if (auto* running = dynamic_cast<QARStateCommand*>(QARCommandSelector::Get().GetActiveCommand())) {
+    deactivated_ = running;
+    running->DeactivateRun(this);
+  }
+  return true;
+}
+
 bool QAREditAgent::EndEdition() {
   if (!IsEditing()) return false;
   edited_ = nullptr;
+  // Only a command still running is activated again (the identity test needs no live object).
+  QARStateCommand* resumed = std::exchange(deactivated_, nullptr);
+  if (resumed && QARCommandSelector::Get().IsRunning(resumed)) resumed->ResumeRun(this);
   Accept();
   return true;
 }
+
+void QAREditAgent::InitializeAcquisition() {
+  value_ = nullptr;
+  QARDialogAgent::InitializeAcquisition();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The grid of a sketch, kept by the visualization for the session
+// ---------------------------------------------------------------------------------------------
+namespace {
+
+struct GridDisplay {
+  QARBaseUnknown_var sketch;  // held until the session ends
+  int shown = 0;
+  int placed = 0;
+  QARMathTransformation position;
+};
+void resetGrids();
+std::map<const QARBaseUnknown*, GridDisplay>& grids() {
+  static std::map<const QARBaseUnknown*, GridDisplay> shown;
+  static const bool hooked = (QARAddSessionResetHook(resetGrids), true);
+  (void)hooked;
+  return shown;
+}
+void resetGrids() {
+  std::map<const QARBaseUnknown*, GridDisplay> ended;
+  std::swap(ended, grids());
+}
+
+}  // namespace
+
+namespace qar_facades {
+
+class QARSketchUI3DVisuFacade : public QARSpecFacade<QARISketchUI3DVisu> {
+  QAR_DECLARE_CLASS(QARSketchUI3DVisuFacade)
+ public:
+  HRESULT SetGridDisplay(int show, int, const QARMathTransformation* position) override {
+    GridDisplay& grid = grids()[&Spec()];
+    grid.sketch = QARBaseUnknown_var(&Spec());
+    grid.shown = show != 0 ? 1 : 0;
+    grid.placed = position ? 1 : 0;
+    grid.position = position ? *position : QARMathTransformation();
+    return S_OK;
+  }
+  int IsGridDisplayed() override {
+    const auto found = grids().find(&Spec());
+    return found != grids().end() ? found->second.shown : 0;
+  }
+  HRESULT GetGridPosition(QARMathTransformation& position, int& placed) override {
+    const auto found = grids().find(&Spec());
+    placed = found != grids().end() ? found->second.placed : 0;
+    position = found != grids().end() ? found->second.position : QARMathTransformation();
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARSketchUI3DVisuFacade, QARISketchUI3DVisu, TypeOfClass_CodeExtension, "Sketch", "QARHost")
+const QARFacadeRegistration<QARSketchUI3DVisuFacade, QARISketchUI3DVisu> gridRegistration;
+
+}  // namespace qar_facades

@@ -15,11 +15,13 @@
 // Late types and attributes
 // ---------------------------------------------------------------------------------------------
 // "Hole" (under "ShapeFeature"), "FunctionalHole" (a functional feature whose "Hole" is its hole),
-// "HoleLimit" (under "Limit": a limit with a bottom angle). A hole made by the factory holds, as
-// attributes and children: "Limit" (a "HoleLimit" with the parameters "Length" 10 mm, "Offset"
-// 0 mm and "BottomAngle" 120 degrees), "Sketch" (its positioning sketch, a "Sketch" on the support
-// plane through the hole's position, holding the position point "Point", a "2DPoint" at the
-// plane's origin), "Support"; the parameters "Diameter" (10 mm),
+// "HoleLimit" (under "Limit": a limit with a bottom angle), "HoleSketch" (under "Sketch": a sketch
+// the editor can make UI-active). A hole made by the factory holds, as attributes and children:
+// "Limit" (a "HoleLimit" with the parameters "Length" 10 mm, "Offset" 0 mm and "BottomAngle" 120
+// degrees), "Sketch" (its positioning sketch, a "HoleSketch" on the support plane through the
+// hole's position, holding the position point "Point", a "2DPoint" at the plane's origin),
+// "HolePlane" (the plane the sketch lies on; sketch and plane hidden), "Support"; the parameters
+// "Diameter" (10 mm),
 // "ThreadDiameter", "ThreadDepth", "TaperAngle", "CBDiameter", "CBDepth", "CSDiameter", "CSDepth",
 // "CSAngle", "CDDiameter", "CDDepth", "CDAngle", "CDSDiameter", "ThreadPitch"; the integers "HoleType",
 // "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode",
@@ -129,6 +131,9 @@ class QARIPrtHole : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtHole)
  public:
   virtual QARISpecObject_var GetPositioningSketch() = 0;
+  // The plane the positioning sketch lies on ("HolePlane", a geometric plane hidden at first), or
+  // null for a hole made without one.
+  virtual QARISpecObject_var GetHolePlane() = 0;
   virtual QARISpecObject_var GetSupport() = 0;
   // The consistency checks: negative when refused. Counterbore: diameter above the main diameter,
   // depth below the main depth; countersink: diameter above the main diameter, depth below the
@@ -162,6 +167,20 @@ class QARIPrtHole : public QARBaseUnknown {
   virtual HRESULT SetUpdateStamp(long stamp) = 0;
 };
 using QARIPrtHole_var = QARHandle<QARIPrtHole>;
+
+// The texture that shows a threaded hole's thread (or tap) on its cylinder: a visual property of
+// the hole ("_ThreadTapTexture"), undone with the model.
+class QARPrtThreadTapVisu {
+ public:
+  // The user's option of showing threads by their texture: set while the base library's switch
+  // prt_thread_symbolic_view is.
+  static int RetrieveThreadTapVisuOption();
+  // Gives the hole its texture (E_FAIL, nothing given, for an object that is not a threaded hole),
+  // or takes it away.
+  static HRESULT ComputeThreadTapTextureEffect(QARBaseUnknown* hole);
+  static HRESULT ResetThreadTapTextureEffect(QARBaseUnknown* hole);
+  static int HasThreadTapTextureEffect(QARBaseUnknown* hole);
+};
 
 // The limit of a hole ("HoleLimit"); also QARIPrtLimit for its kind, length, offset and element.
 class QARIHoleLimit : public QARBaseUnknown {

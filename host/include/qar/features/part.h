@@ -175,6 +175,8 @@ class QARMecModServices {
  public:
   // A private tool (integer attribute "PrivateTool" not 0) counts as no tool for the user.
   static int IsPrivateZVNTool(QARBaseUnknown* object);
+  // True for a tool that holds solids: a body that is not hybrid.
+  static bool IsASolidTool(QARBaseUnknown* tool);
   // The mechanical modeler's check that feature may be inserted in the shape body after input (or,
   // with features, that those features may).
   static HRESULT ValidateInsertInShapeBody(QARBaseUnknown* feature, QARBaseUnknown* input,
