@@ -322,6 +322,9 @@ class QARPrtHolePanelVidWidget : public QARKstMasterPanelVidWidget {
   void ApplyToleranceButtons(int type);
   // The visibility of the tolerance button of diameter 0 main, 1 counterbore, 2 counterdrill.
   bool SetToleranceButtonVisibility(int diameter, unsigned char show, unsigned char force);
+  // The tooltip of the tolerance button of diameter (1 main, 2 counterbore, 3 counterdrill) and,
+  // when parameter already carries an annotation, the icon that says so.
+  void InitializeToleranceButton(short which, const QARIQvoParm_var& parameter);
 
   // ---- Rows (QARPrtHolePanelVidWidgetRows.cpp) ----
   void InitializeHoleMainSpecifications();

@@ -73,8 +73,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleMainSpecifications() {
   QARIPrtHoleManagement_var management(hole);
   QARIPrtHole_var modeler(hole);
   if (!hole || !management || !modeler) return;
-  if (auto* button = Get<QARVidCtlButton>(KVDMainDiameterBtn); button && !appStyle_)
-    button->SetTooltipShortHelp(message("KVDBtnHelp"));
+  InitializeToleranceButton(1, hole->GetDiameterParm());
   if (!modeler->GetPositioningSketch() && At(SketchPositionBtn)) At(SketchPositionBtn)->SetEnableFlag(0);
   Label(LabelHoleMainDiameter, "LabelMainDiameter");
   Label(LabelHoleMainDepth, "LabelMainDepth");

@@ -194,6 +194,8 @@ void QARPrtHolePanelVidWidget::InitializeTypeFrames() {
   }
   for (int other = Simple; other <= Counterdrilled; ++other) ManageDisplayTypeOptions(other, other == type);
   ApplyToleranceButtons(type);
+  InitializeToleranceButton(2, cbDiameter(hole.get()));
+  InitializeToleranceButton(3, cdDiameter(hole.get()));
   // A standard's diameters take no tolerance of their own.
   if (management && management->GetGeometricStandard().GetLengthInChar()) ManageToleranceButtonsOfStandard(type, true);
 }
@@ -379,6 +381,15 @@ void QARPrtHolePanelVidWidget::RefreshSpecGrid(int type, unsigned char main) {
     grid->SetIndexedConstraints(At(ParmHoleCBDiameter), cbDiameterGridCst_);
   if (type == Counterdrilled && At(ParmHoleCDDiameter))
     grid->SetIndexedConstraints(At(ParmHoleCDDiameter), cdDiameterGridCst_);
+}
+
+void QARPrtHolePanelVidWidget::InitializeToleranceButton(short which, const QARIQvoParm_var& parameter) {
+  QARIPrtHole_var modeler(Hole());
+  auto* button = Get<QARVidCtlButton>(kToleranceButtons[which - 1].button);
+  if (appStyle_ || !modeler || !parameter || !button) return;
+  button->SetTooltipShortHelp(QARMsgCatalog::BuildMessage(kCatalog, "KVDBtnHelp"));
+  QARBaseUnknown_var annotation;
+  if (SUCCEEDED(modeler->GetParameterAnnotation(parameter.get(), annotation))) UpdateKVDIconVid(1, which);
 }
 
 void QARPrtHolePanelVidWidget::UpdateKVDIconVid(const short& used, const short& which) {

@@ -46,6 +46,10 @@ void QARPrtModifyHoleCom::InitializePanelVid() {
   widget_ = dynamic_cast<QARPrtHolePanelVidWidget*>(vidPanel_->GetApplicativeWidget());
   AddEventHandlers();
   if (widget_) widget_->SetFocusInMainParameterEditor(1);
+  // A hole opened under a standard keeps the description it has: that one was accepted already.
+  if (QARIPrtHoleManagement_var management{hole_.get()};
+      management && management->GetGeometricStandard().GetLengthInChar())
+    acceptedDescription_ = management->GetDescription();
 }
 
 void QARPrtModifyHoleCom::AddEventHandlers() {
@@ -418,7 +422,8 @@ void QARPrtModifyHoleCom::UpdateGeometricDescriptionparmVid(QARBaseUnknown*, QAR
     WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
   }
   const QARUnicodeString description = management->GetDescription();
-  if (description == acceptedDescription_) return;
+  // Back on the accepted description after a refused one, the hole is valid again.
+  if (description == acceptedDescription_) return EnableOKAndPreview(true);
   if (FAILED(CheckHoleCounterValues(hole_.get()))) {
     if (firstDescription_) {
       ManageError(new QARPrtHoleInputError(0x20031, "PrtHoleInp31", "QARPrtErrorMsg"));

@@ -564,3 +564,44 @@ TEST_F(HoleWidgetTest, AnApplicationStylePanelKeepsItsToleranceIconsWhateverTheA
 }
 
 }  // namespace
+
+namespace {
+
+// An edited hole opens with the tolerance button of each diameter it already annotates showing
+// it; a diameter of another type, or one without an annotation, keeps the style file's icon.
+TEST_F(HoleWidgetTest, TheToleranceButtonsOfAnEditedHoleShowTheAnnotationsItCarries) {
+  struct Case {
+    int type;
+    const char* annotated;
+    bool main, counterbore, counterdrill;
+  };
+  constexpr const char* kUsed = "I_WLXDiameterSupportUsed.png";
+  const Case cases[] = {{PrtHoleSimple, "", false, false, false},
+                        {PrtHoleSimple, "DiameterAnnotation", true, false, false},
+                        {PrtHoleCounterbored, "CBDiameterAnnotation", false, true, false},
+                        {PrtHoleCounterdrilled, "CDDiameterAnnotation", false, false, true},
+                        {PrtHoleSimple, "CBDiameterAnnotation", false, false, false}};
+  Create(true);
+  const QARINewHole_var made(Hole());
+  user.OK();
+  QARSpecObject* hole = QARSpecObject::From(made.get());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.annotated);
+    for (const char* key : {"DiameterAnnotation", "CBDiameterAnnotation", "CDDiameterAnnotation"})
+      hole->EraseAttribute(key);
+    made->SetType(c.type);
+    if (*c.annotated)
+      hole->SetAttribute(c.annotated, QARBaseUnknown_var::Adopt(QARCreateParameter("Tolerance", QARParmLength, 0.1)));
+    ASSERT_NE(user.Edit("Hole.1"), nullptr);
+    auto used = [&](const char* button) {
+      return std::string(Child<QARVidCtlButton>(button)->GetIcon().str()) == kUsed;
+    };
+    EXPECT_EQ(used("KVDMainDiameterBtn"), c.main);
+    EXPECT_EQ(used("KVDCBDiameterBtn"), c.counterbore);
+    EXPECT_EQ(used("KVDCDDiameterBtn"), c.counterdrill);
+    EXPECT_FALSE(Child<QARVidCtlButton>("KVDMainDiameterBtn")->GetTooltipShortHelp().IsNull());
+    user.Cancel();
+  }
+}
+
+}  // namespace

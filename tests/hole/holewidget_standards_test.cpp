@@ -461,3 +461,49 @@ TEST_F(HoleWidgetStandardTest, TheThreadDescriptionFollowsTheRowOfTheThreadStand
   EXPECT_EQ(replayed->GetThreadRow().str(), "M10");
   EXPECT_EQ(replayed->GetThreadDescriptionParm()->GetTextValue().str(), "M10");
 }
+
+namespace {
+
+// A hole opened under a standard has its description accepted already: a refused description is
+// still the first refusal (OK waits, the hole keeps what was typed) until a new one is accepted,
+// and coming back to the hole's own description makes the hole valid again.
+TEST_F(HoleWidgetStandardTest, AHoleOpenedUnderAStandardHasItsDescriptionAcceptedAlready) {
+  struct Step {
+    const char* typed;
+    bool refused, ok;
+    const char* kept;
+  };
+  // C16's hole is wider than the countersunk diameter (15) that the hole gives for itself.
+  QARRegisterHoleStandard(
+      {"Shop_CD", PrtHoleCounterdrilled, "mm", {{"C10", 10, 20, 20, 5}, {"C16", 16, 20, 0, 0}}, false, false, ""});
+  Create(true);
+  user.Click("CDHoleBtn");
+  user.Select("ComboCDHoleGeomStd", "Shop_CD");
+  const QARIPrtHoleManagement_var hole(Hole());
+  user.OK();
+  QARIPrtCDSHoleManagement_var(hole)->SetMode(1);
+  ASSERT_EQ(hole->GetDescription().str(), "C10");
+  ASSERT_NE(user.Edit("Hole.1"), nullptr);
+  QARPrtModifyHoleCom* edit = nullptr;
+  for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command && !edit;
+       command = command->GetFather())
+    edit = dynamic_cast<QARPrtModifyHoleCom*>(command);
+  ASSERT_NE(edit, nullptr);
+  const Step steps[] = {{"C16", true, false, "C16"}, {"C10", false, true, "C10"}, {"C16", true, false, "C16"}};
+  auto shown = [](const char* key) {
+    const Lines keys = ShownKeys();
+    return std::count(keys.begin(), keys.end(), std::string(key));
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.typed);
+    const auto first = shown("PrtHoleInp31");
+    user.Type("ParmHoleGeomDesc", step.typed);
+    EXPECT_EQ(shown("PrtHoleInp31") - first, step.refused ? 1 : 0);
+    EXPECT_EQ(shown("PrtHoleInp34"), 0);
+    EXPECT_EQ(edit->GiveMyVidPanel()->GetButtonEnableFlag(QARVidButtonOK), step.ok);
+    EXPECT_EQ(hole->GetDescription().str(), step.kept);
+  }
+  user.Cancel();
+}
+
+}  // namespace

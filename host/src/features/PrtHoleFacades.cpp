@@ -234,6 +234,18 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
   QARIQvoParm_var GetDepthFollowingParameter() override { return parameterOf(Spec(), "ThreadDepth"); }
   // The modeler keeps no record of the stamp: it only tells updates apart.
   HRESULT SetUpdateStamp(long) override { return S_OK; }
+  HRESULT GetParameterAnnotation(QARIQvoParm* parameter, QARBaseUnknown_var& annotation) override {
+    annotation = QARBaseUnknown_var();
+    if (!parameter) return E_FAIL;
+    QARBaseUnknown* held = parameter->GetImpl();
+    for (const auto& [key, value] : Spec().GetOwnAttributes()) {
+      const auto* object = std::get_if<QARBaseUnknown_var>(&value);
+      if (!object || object->get() != held) continue;
+      if (QARBaseUnknown* found = Spec().GetObject(key + "Annotation")) annotation = QARBaseUnknown_var(found);
+      break;
+    }
+    return annotation ? S_OK : E_FAIL;
+  }
 
  private:
   int Above(const char* counter, const char* main) { return valueOf(Spec(), counter) > valueOf(Spec(), main) ? 0 : -1; }

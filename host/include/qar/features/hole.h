@@ -165,6 +165,10 @@ class QARIPrtHole : public QARBaseUnknown {
   virtual QARIQvoParm_var GetDepthFollowingParameter() = 0;
   // The count of updates the command asked for (the update stamp the hole was handed last).
   virtual HRESULT SetUpdateStamp(long stamp) = 0;
+  // The tolerancing annotation that one of the hole's parameters carries: the annotation of the
+  // parameter held by key K is the object the hole holds by "K" "Annotation" ("DiameterAnnotation",
+  // "CBDiameterAnnotation"...). E_FAIL and null when the parameter is not the hole's or carries none.
+  virtual HRESULT GetParameterAnnotation(QARIQvoParm* parameter, QARBaseUnknown_var& annotation) = 0;
 };
 using QARIPrtHole_var = QARHandle<QARIPrtHole>;
 
