@@ -215,6 +215,7 @@ TEST_F(FilletEdgePanelTest, ANewListTypeReplacesLinesThatNameOtherPropagations) 
   panel->UpdateComboCurrentPropagation(2);
   panel->UpdateComboCurrentPropagation(3);
   EXPECT_EQ(Lines(), (std::vector<std::string>{"Tangency", "Minimal", "Generated edges"}));
+  EXPECT_EQ(Combo()->GetVisibleTextHeight(), 3);
   Combo()->SetSelect(2, 0);
   panel->UpdateComboCurrentPropagation(3);  // the very same lines: the user's choice stays
   EXPECT_EQ(Combo()->GetSelect(), 2);

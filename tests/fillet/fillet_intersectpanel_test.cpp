@@ -31,6 +31,8 @@ class FilletIntersectPanelTest : public FilletHandleTest {
 
 TEST_F(FilletIntersectPanelTest, AFeatureIsListedOnceAndReadBackInOrder) {
   EXPECT_EQ(std::string(panel->GetTitle().ConvertToChar()), "Selected features");
+  EXPECT_EQ(panel->GetFeatureList()->GetEditor()->GetVisibleTextWidth(), 10);
+  EXPECT_EQ(panel->GetFeatureList()->GetEditor()->GetVisibleTextHeight(), 10);
   QARListValQARISpecObject_var* features = nullptr;
   panel->GetFeatures(features);
   EXPECT_EQ(features->Size(), 0);

@@ -399,10 +399,14 @@ class QARDlgCombo : public QARDialog {
   QARUnicodeString GetField() const { return lines_.GetLine(selected_); }
   // The user chooses a line: selects it and sends the select notification.
   bool SelectLine(int line);
+  // How many lines its drop-down shows at once (0 until set: the toolkit's own).
+  void SetVisibleTextHeight(int lines) { visibleLines_ = lines; }
+  int GetVisibleTextHeight() const { return visibleLines_; }
 
  private:
   QARDlgLines lines_;
   int selected_ = -1;
+  int visibleLines_ = 0;
 };
 
 class QARDlgEditor : public QARDialog {
@@ -473,10 +477,17 @@ class QARDlgSelectorList : public QARDialog {
   // The user clicks once in the list without choosing a line (an empty field, say): the click
   // notification is sent and the selection stays as it was.
   bool Click();
+  // The size the list shows: characters across, lines down (0 until set: the toolkit's own).
+  void SetVisibleTextWidth(int characters) { visibleWidth_ = characters; }
+  void SetVisibleTextHeight(int lines) { visibleLines_ = lines; }
+  int GetVisibleTextWidth() const { return visibleWidth_; }
+  int GetVisibleTextHeight() const { return visibleLines_; }
 
  private:
   QARDlgLines lines_;
   std::vector<int> selected_;  // increasing
+  int visibleWidth_ = 0;
+  int visibleLines_ = 0;
 };
 
 class QARDlgTabPage;

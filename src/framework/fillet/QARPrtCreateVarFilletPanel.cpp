@@ -209,6 +209,8 @@ void QARPrtCreateVarFilletPanel::BuildBlends() {
   blendFrame_ = new QARDlgFrame(moreFrame_, "BlendFrame");
   if (prt_create_by_vertex) blendEditButton_ = new QARDlgPushButton(blendFrame_, "...");
   blendList_ = new QARZVNUISelectorList(blendFrame_, "BlendObjectFrame", kBlendListKind);
+  blendList_->GetEditor()->SetVisibleTextWidth(3);
+  blendList_->GetEditor()->SetVisibleTextHeight(2);
   if (prt_blend_corner_ui)
     blendLabel_ = new QARDlgLabel(blendFrame_, "ObjectLabel");
   else
@@ -586,6 +588,7 @@ void QARPrtCreateVarFilletPanel::UpdateComboCurrentPropagation(int listType) {
   propagationCombo_->ClearLine();
   propagationCombo_->SetLine(lines.data(), static_cast<int>(lines.size()));
   SetComboCurrentPropagation(value);
+  propagationCombo_->SetVisibleTextHeight(static_cast<int>(lines.size()));
 }
 
 double QARPrtCreateVarFilletPanel::GetCurrentValue() {

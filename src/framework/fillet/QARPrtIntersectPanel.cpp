@@ -11,6 +11,7 @@ QAR_PRT_IMPLEMENT_CLASS(QARPrtIntersectPanel, QARPrtDialog, TypeOfClass_Implemen
 namespace {
 constexpr QARDlgStyle kPanelStyle = 0x40000;
 constexpr int kSelectorListType = 3;
+constexpr int kListSize = 10;  // characters across and lines down
 }  // namespace
 
 QARPrtIntersectPanel::QARPrtIntersectPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 0, 0) {
@@ -18,6 +19,8 @@ QARPrtIntersectPanel::QARPrtIntersectPanel(const QARString& name) : QARPrtDialog
   frame_ = new QARDlgFrame(GetMainFrame(), "SelectedFeatureFrame");
   list_ = new QARZVNUISelectorList(frame_, "BlendObjectFrame", kSelectorListType);
   list_->SetContextualMenu({});
+  list_->GetEditor()->SetVisibleTextWidth(kListSize);
+  list_->GetEditor()->SetVisibleTextHeight(kListSize);
   frame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {list_});
   AddAnalyseNotificationCB(list_->GetEditor(), QARDlgSelectorList::GetListSelectNotification(),
                            &QARPrtIntersectPanel::SendSelFeat, nullptr);
