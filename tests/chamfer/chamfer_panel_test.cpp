@@ -1,0 +1,307 @@
+// The classic chamfer panel on the box's chamfer: its controls by context, the mode lines the
+// chamfer's level offers, the value rows each mode shows, the propagation lines, and the user's
+// choices reaching the command as notifications.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chamfer/QARPrtCreateChamferPanel.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/errors.h"
+#include "qar/features/chamfer.h"
+#include "qar/features/prism.h"
+#include "qar/mmui.h"
+#include "qar/settings.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+// The father command: it keeps the class names of the notifications the panel sends.
+class PanelOwner : public QARMMUIStateCommand {
+ public:
+  PanelOwner() : QARMMUIStateCommand("PanelOwner") {
+    for (const char* name :
+         {QARPrtModeStandardNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
+          QARPrtTangencyPropagNotification::ClassName(), QARPrtReference1Notification::ClassName(),
+          QARPrtTrimRibbonNotification::ClassName(), QARPrtObjectNotification::ClassName(),
+          QARPrtFilletHoldCurveNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName()})
+      AddAnalyseNotificationCB(nullptr, name, &PanelOwner::Heard, nullptr);
+  }
+  std::vector<std::string> heard;
+
+ private:
+  void Heard(QARCommand*, QARNotification* notification, void*) { heard.emplace_back(notification->IsA()); }
+};
+
+class ChamferPanelTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    chamfer = QARIChamfer_var(QARIPrtFactory_var(box.part)->CreateChamfer(0));
+    owner = new PanelOwner;
+  }
+  void TearDown() override {
+    Close();
+    owner->Release();
+    chamfer = nullptr;
+    prt_chamfer_corner_cap = savedCornerCap;
+    QARSessionTest::TearDown();
+  }
+  QARPrtCreateChamferPanel* Open(const char* context = "Velmor", int type = 0) {
+    Close();
+    panel = new QARPrtCreateChamferPanel("ChamferPanel", context, type);
+    panel->SetFather(owner);
+    panel->SetFatherCommand(owner);
+    panel->SetChamfer(chamfer);
+    panel->Build();
+    return panel;
+  }
+  void Close() {
+    if (!panel) return;
+    panel->RequestDelayedDestruction();
+    panel = nullptr;
+    QARProcessDelayedDestructions();
+  }
+  template <class Control>
+  Control* Find(const char* name) const {
+    return dynamic_cast<Control*>(panel->FindDialog(name));
+  }
+  // The row (horizontal tabulation) of the main frame that holds the control, or -1.
+  int RowOf(const char* name) const {
+    QARDialog* control = panel->FindDialog(name);
+    for (int row = 0; row < 16; ++row)
+      for (const auto& attached : panel->GetMainFrame()->GetHorizontalTab(row))
+        if (control && attached.control == control) return row;
+    return -1;
+  }
+  bool Shown(const char* name) const { return panel->FindDialog(name)->GetVisibility() == QARDlgShow; }
+  bool Sensitive(const char* name) const { return panel->FindDialog(name)->GetSensitivity() == QARDlgEnable; }
+  std::vector<std::string> Lines(const char* combo) const {
+    std::vector<std::string> lines;
+    auto* control = Find<QARDlgCombo>(combo);
+    for (int i = 0; i < control->GetLineCount(); ++i) {
+      QARUnicodeString line;
+      control->GetLine(line, i);
+      lines.push_back(line.ConvertToChar());
+    }
+    return lines;
+  }
+
+  QARTestBoxPart box{};
+  QARIChamfer_var chamfer;
+  PanelOwner* owner = nullptr;
+  QARPrtCreateChamferPanel* panel = nullptr;
+  int savedCornerCap = prt_chamfer_corner_cap;
+};
+
+TEST_F(ChamferPanelTest, TheModeLinesFollowTheLevelOfTheChamfersModification) {
+  struct Case {
+    int level;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {100, {"Length1/Angle", "Length1/Length2"}},
+      {105, {"Length1/Angle", "Length1/Length2", "ChordalLength/Angle", "Height/Angle"}},
+      {110,
+       {"Length1/Angle", "Length1/Length2", "ChordalLength/Angle", "Height/Angle", "Hold curve/Angle",
+        "Hold curve/Length"}},
+  };
+  for (const Case& c : cases) {
+    QARSpecObject::From(chamfer.get())->SetAttribute("CreationLevel.ModifChamfer", c.level);
+    Open();
+    EXPECT_EQ(Lines("ModeCombo"), c.lines) << c.level;
+  }
+  // The first line is the length and angle, the second the two lengths.
+  Find<QARDlgCombo>("ModeCombo")->SelectLine(0);
+  EXPECT_EQ(panel->GetCurrentMode(), 1);
+  Find<QARDlgCombo>("ModeCombo")->SelectLine(1);
+  EXPECT_EQ(panel->GetCurrentMode(), 0);
+  Find<QARDlgCombo>("ModeCombo")->SelectLine(4);
+  EXPECT_EQ(panel->GetCurrentMode(), 4);
+}
+
+TEST_F(ChamferPanelTest, TheSupportExtremitiesAndTrimControlsExistOnlyInTheShapeAndVolumeContexts) {
+  struct Case {
+    const char* context;
+    int type;
+    bool support;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"Velmor", 0, false}, {"SHAPE", 1, true}, {"Volume", 4, true}, {"Functional", 5, false}}) {
+    Open(c.context, c.type);
+    for (const char* name : {"SuppSurfSelector", "ExtremitiesCombo", "TrimSupportMode", "LabSuppSurface"})
+      EXPECT_EQ(panel->FindDialog(name) != nullptr, c.support) << c.context << " " << name;
+    for (const char* name : {"ModeCombo", "Flip", "ObjectFrame", "HoldCurveSelector", "PropagationCombo"})
+      EXPECT_NE(panel->FindDialog(name), nullptr) << c.context << " " << name;
+    EXPECT_EQ(RowOf("ModeLabel"), c.support ? 2 : 0) << c.context;
+  }
+  Open();
+  int trim = -1;
+  int extremities = -1;
+  panel->GetCurrentTrimSupportMode(trim);
+  panel->GetCurrentExtremities(extremities);
+  EXPECT_EQ(trim, 0);
+  EXPECT_EQ(extremities, 0);
+
+  chamfer->SetExtremities(2);
+  chamfer->SetTrimSupport(1);
+  chamfer->SetSupport(QARISpecObject_var(box.pad));
+  Open("SHAPE", 1);
+  panel->SetSupport(QARISpecObject_var(box.pad));
+  panel->GetCurrentTrimSupportMode(trim);
+  panel->GetCurrentExtremities(extremities);
+  EXPECT_EQ(trim, 1);
+  EXPECT_EQ(extremities, 2);
+  EXPECT_EQ(Find<QARZVNUISelector>("SuppSurfSelector")->GetShownElement(), QARISpecObject_var(box.pad).get());
+  EXPECT_EQ(Lines("ExtremitiesCombo"), (std::vector<std::string>{"Smooth", "Straight", "Maximum", "Minimum"}));
+}
+
+TEST_F(ChamferPanelTest, EachModeShowsItsTwoValuesInTheValueRows) {
+  struct Case {
+    int mode;
+    const char* first;
+    const char* second;
+    bool symmetric;
+  };
+  const std::vector<Case> cases = {
+      {0, "Length1", "Length2", true}, {1, "Length1", "Angle", false}, {2, "Chordallength", "Angle", false},
+      {3, "Height", "Angle", false},   {4, "Length1", "Angle", false}, {5, "Length1", "Angle", false},
+  };
+  const std::vector<const char*> editors = {"Length1", "Length2", "Angle", "Chordallength", "Height"};
+  for (const Case& c : cases) {
+    chamfer->SetMode(c.mode);
+    Open();
+    // The mode row comes first in the part context, then the first and the second value.
+    EXPECT_EQ(RowOf(c.first), 1) << c.mode;
+    EXPECT_EQ(RowOf(c.second), 2) << c.mode;
+    for (const char* editor : editors) {
+      const bool used = std::string(editor) == c.first || std::string(editor) == c.second;
+      EXPECT_EQ(Shown(editor), used) << c.mode << " " << editor;
+      if (!used) {
+        EXPECT_EQ(RowOf(editor), -1) << c.mode << " " << editor;
+      }
+    }
+    EXPECT_EQ(Shown("SymmetricExtent"), c.symmetric) << c.mode;
+    // A chamfer in mode 1 keeps the panel as built: no mode display was asked for.
+    if (c.mode != 1) {
+      EXPECT_EQ(Sensitive("HoldCurveSelector"), c.mode >= 4) << c.mode;
+    }
+    EXPECT_EQ(Sensitive("Length1"), c.mode != 4) << c.mode;
+    EXPECT_EQ(Sensitive("Angle"), c.mode != 5) << c.mode;
+  }
+  // Choosing the two lengths in the combo tells the command and shows the second length.
+  chamfer->SetMode(1);
+  Open();
+  owner->heard.clear();
+  Find<QARDlgCombo>("ModeCombo")->SelectLine(1);
+  EXPECT_EQ(owner->heard, std::vector<std::string>{QARPrtModeStandardNotification::ClassName()});
+  EXPECT_EQ(RowOf("Length2"), 2);
+  EXPECT_EQ(RowOf("Length2Label"), 2);
+  EXPECT_EQ(RowOf("Angle"), -1);
+}
+
+TEST_F(ChamferPanelTest, ThePropagationLinesAndWhatTheyTell) {
+  Open();
+  EXPECT_EQ(Lines("PropagationCombo"), (std::vector<std::string>{"Tangency", "Minimal"}));
+  EXPECT_EQ(Find<QARDlgCombo>("PropagationCombo")->GetSelect(), 0) << "the chamfer's tangency";
+  panel->SetPropagationCombo(2);
+  EXPECT_EQ(Lines("PropagationCombo"), (std::vector<std::string>{"Tangency", "Minimal", "Intersection"}));
+  EXPECT_EQ(panel->GetCurrentPropagation(), 2);
+  EXPECT_FALSE(Sensitive("PropagationCombo"));
+  panel->SetPropagationCombo(0);
+  EXPECT_EQ(Lines("PropagationCombo"), (std::vector<std::string>{"Tangency", "Minimal"}));
+  EXPECT_EQ(Find<QARDlgCombo>("PropagationCombo")->GetSelect(), -1);
+  EXPECT_TRUE(Sensitive("PropagationCombo"));
+
+  owner->heard.clear();
+  Find<QARDlgCombo>("PropagationCombo")->SelectLine(1);
+  Find<QARDlgCombo>("PropagationCombo")->SelectLine(0);
+  EXPECT_EQ(owner->heard, (std::vector<std::string>{QARPrtMinimalPropagNotification::ClassName(),
+                                                    QARPrtTangencyPropagNotification::ClassName()}));
+  EXPECT_EQ(panel->GetCurrentPropagation(), 0);
+}
+
+TEST_F(ChamferPanelTest, TheOptionsShowTheChamferAndTellTheCommand) {
+  prt_chamfer_corner_cap = 1;
+  chamfer->SetOrientation(1);
+  chamfer->SetCornerCap(0);
+  Open("SHAPE", 1);
+  EXPECT_EQ(Find<QARDlgCheckButton>("Flip")->GetState(), QARDlgCheck);
+  EXPECT_EQ(Find<QARDlgCheckButton>("CornerCap")->GetState(), QARDlgUncheck);
+  unsigned char cap = 9;
+  panel->GetCornerCapStatus(cap);
+  EXPECT_EQ(cap, 0);
+  EXPECT_TRUE(panel->GetCurrentReferenceFace());
+
+  owner->heard.clear();
+  Find<QARDlgCheckButton>("Flip")->Click();
+  Find<QARDlgCheckButton>("TrimSupportMode")->Click();
+  Find<QARDlgCombo>("ExtremitiesCombo")->SelectLine(3);
+  EXPECT_EQ(owner->heard, (std::vector<std::string>{QARPrtReference1Notification::ClassName(),
+                                                    QARPrtTrimRibbonNotification::ClassName(),
+                                                    QARPrtMinRelimitationNotification::ClassName()}));
+  EXPECT_FALSE(panel->GetCurrentReferenceFace());
+  panel->SetReverseSensitivity(1);
+  EXPECT_FALSE(Sensitive("Flip"));
+  panel->SetReverseSensitivity(0);
+  EXPECT_TRUE(Sensitive("Flip"));
+
+  prt_chamfer_corner_cap = 0;
+  Open();
+  EXPECT_EQ(panel->FindDialog("CornerCap"), nullptr);
+  panel->GetCornerCapStatus(cap);
+  EXPECT_EQ(cap, 1) << "a corner cap without its check stays on";
+}
+
+TEST_F(ChamferPanelTest, TheObjectsFieldShowsTheElementsToChamferAndAClickAsksForThem) {
+  QARListValQARISpecObject_var elements;
+  for (const char* label : {"Top/Front", "Front/Left"}) {
+    QARPathElement* cell = QARPickPathOfCell(box.pad, label);
+    elements.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
+    cell->Release();
+  }
+  chamfer->AddElementsToChamfer(elements);
+  Open();
+  panel->UpdateObjectsToChamfer();
+  auto* objects = Find<QARZVNUISelectorMulti>("ObjectFrame");
+  ASSERT_EQ(objects->GetFeatureCount(), 2);
+  EXPECT_EQ(objects->GetFeature(2).get(), elements[2].get());
+  EXPECT_TRUE(objects->IsSelected());
+
+  owner->heard.clear();
+  objects->Click();
+  EXPECT_EQ(owner->heard, std::vector<std::string>{QARPrtObjectNotification::ClassName()});
+  owner->heard.clear();
+  Find<QARZVNUISelectorMulti>("HoldCurveSelector")->Click();
+  EXPECT_EQ(owner->heard, std::vector<std::string>{QARPrtFilletHoldCurveNotification::ClassName()});
+  EXPECT_FALSE(objects->IsSelected());
+  owner->heard.clear();
+  panel->ManagePanelSensitivity(QARDlgDisable);
+  objects->Click();
+  EXPECT_TRUE(owner->heard.empty()) << "an insensitive field asks for nothing";
+  EXPECT_DOUBLE_EQ(panel->GetLength1Value(), chamfer->GetFirstValue());
+  EXPECT_DOUBLE_EQ(panel->GetAngleValue(), chamfer->GetSecondValue());
+}
+
+TEST_F(ChamferPanelTest, WithoutAChamferNothingIsBuiltAndOnlyTheFirstValueRaises) {
+  panel = new QARPrtCreateChamferPanel("ChamferPanel", "Velmor", 0);
+  panel->SetFather(owner);
+  panel->Build();
+  EXPECT_EQ(panel->FindDialog("ModeCombo"), nullptr);
+  EXPECT_EQ(panel->GetCurrentMode(), 1);
+  EXPECT_EQ(panel->GetCurrentPropagation(), 0);
+  EXPECT_DOUBLE_EQ(panel->GetLength2Value(), 0.0);
+  EXPECT_DOUBLE_EQ(panel->GetAngleValue(), 0.0);
+  QARError* raised = QARXHContext::Catch([&] { panel->GetLength1Value(); });
+  ASSERT_NE(raised, nullptr);
+  raised->Release();
+  panel->UpdateModeDisplay(0);
+  panel->SetPropagationCombo(2);
+}
+
+}  // namespace
