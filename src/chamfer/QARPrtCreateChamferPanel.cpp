@@ -23,6 +23,9 @@ constexpr QARDlgStyle kComboStyle = 0x200000;
 constexpr QARDlgStyle kSupportStyle = 0x80000;
 constexpr QARDlgStyle kMultiStyle = 0xc0000;
 constexpr QARDlgStyle kDefaultButton = 0x400;
+constexpr QARDlgStyle kCornerFrameStyle = 0x40000;
+constexpr int kCornerListType = 3;
+constexpr int kSetbackEditorOption = 10000;
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
 struct Line {
@@ -97,6 +100,8 @@ void QARPrtCreateChamferPanel::Build() {
   FillExtremitiesCombo();
   LayOut();
   Subscribe();
+  BuildCorners();
+  ShowCorners();
   ShowChamferState();
   SetDefaultButton(kDefaultButton);
   SetVisibility(QARDlgShow);
@@ -449,4 +454,96 @@ void QARPrtCreateChamferPanel::SetReverseTitle(bool all) {
   if (flip_)
     flip_->SetTitle(
         QARMsgCatalog::BuildMessage("QARPrtCreateChamferPanel", all ? "FlipAllTitle" : "FlipTitle", nullptr, 0, ""));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The corners
+// ---------------------------------------------------------------------------------------------
+void QARPrtCreateChamferPanel::BuildCorners() {
+  if (!prt_create_by_vertex || !GetMoreFrame()) return;
+  cornerFrame_ = new QARDlgFrame(GetMoreFrame(), "ChamferCornerFrame", kCornerFrameStyle);
+  cornerLabel_ = new QARDlgLabel(cornerFrame_, "ChamferCornerLabel", kLabelStyle);
+  corners_ = new QARZVNUISelectorList(cornerFrame_, "ChamferCornerMultiSel", kCornerListType, kMultiStyle);
+  corners_->SetContextualItem("", "");
+  editCorners_ = new QARDlgPushButton(cornerFrame_, "...");
+  editCorners_->SetSensitivity(QARDlgDisable);
+  if (QARIPrtChamfer_var prt(chamfer_); prt) {
+    setbackParameter_ = prt->GetSetbackParameter();
+    setback_ = EditorOf(cornerFrame_, "SetbackValue", setbackParameter_);
+    setbackLabel_ = new QARDlgLabel(cornerFrame_, "SetbackValueLabel", kLabelStyle);
+  }
+  cornerFrame_->SetHorizontalAttachment(0, QARDlgTopOrLeft, {cornerLabel_, corners_, editCorners_});
+  cornerFrame_->SetHorizontalAttachment(1, QARDlgTopOrLeft, {setbackLabel_, setback_});
+  UpdateCornerCtxMenu();
+  AddAnalyseNotificationCB(nullptr, QARPrtCreateBlendByEdgeNotification::ClassName(),
+                           &QARPrtCreateChamferPanel::OnCreateBlendByEdge, nullptr);
+  for (const char* event :
+       {QARDlgSelectorList::GetListClickNotification(), QARDlgSelectorList::GetListSelectNotification()})
+    AddAnalyseNotificationCB(corners_->GetEditor(), event, &QARPrtCreateChamferPanel::OnCornerSelect, nullptr);
+}
+
+// A chamfer that has corners opens on them.
+void QARPrtCreateChamferPanel::ShowCorners() {
+  QARIPrtChamfer_var prt(chamfer_);
+  if (!prt_create_by_vertex || !prt || prt->GetBlendCount() < 1) return;
+  if (editCorners_) editCorners_->SetSensitivity(QARDlgEnable);
+  SetMoreVisibility(QARDlgShow);
+  _Send(new QARPrtBlendPanelNotification());
+  UnselectCorners();
+}
+
+double QARPrtCreateChamferPanel::GetSetbackValue() const {
+  return setbackParameter_ ? setbackParameter_->GetRealValue() : 0.0;
+}
+
+void QARPrtCreateChamferPanel::ModifySetbackParm(const QARIQvoParm_var& parameter) {
+  if (setback_) setback_->SetParameter(parameter, kSetbackEditorOption);
+  if (setbackLabel_) setbackLabel_->SetTitle(Text("PanelChamferCornerSetbackValue", "Setback value"));
+  setbackParameter_ = parameter;
+}
+
+void QARPrtCreateChamferPanel::UnselectCorners() {
+  if (!corners_ || !objects_) return;
+  objects_->ClearSelect();
+  corners_->GetEditor()->ClearSelect();
+}
+
+void QARPrtCreateChamferPanel::SetCorner(const QARISpecObject_var& corner) {
+  if (!corners_) return;
+  corners_->AddElement(corner.get(), "", "");
+  if (editCorners_) editCorners_->SetSensitivity(QARDlgEnable);
+}
+
+void QARPrtCreateChamferPanel::RemoveAllCorners() {
+  if (!corners_) return;
+  corners_->RemoveAll();
+  if (editCorners_) editCorners_->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtCreateChamferPanel::UpdateCornerCtxMenu() {
+  QARIPrtChamfer_var prt(chamfer_);
+  const int count = prt ? prt->GetBlendCount() : 0;
+  if (corners_ && count == 0) corners_->SetContextualMenu({"QARPrtFilletCreateByEdgesCtxMenu"});
+  if (corners_ && count > 0) {
+    corners_->SetContextualMenu({"QARPrtFilletReframeBlendCtxMenu", "QARPrtFilletCreateByEdgesCtxMenu",
+                                 "QARPrtFilletEditBlendCtxMenu", "QARPrtFilletRemoveBlendCtxMenu"});
+    corners_->SetVisuContextualMenu(0);
+  }
+  Sensitive(setback_, corners_ && corners_->GetEditor()->GetSelectCount() > 0 ? QARDlgEnable : QARDlgDisable);
+}
+
+void QARPrtCreateChamferPanel::OnCornerSelect(QARCommand*, QARNotification*, void*) {
+  QARDlgSelectorList* list = corners_->GetEditor();
+  if (list->GetLineCount() > 0 && list->GetSelectCount() == 0) {
+    const int first = 0;
+    list->SetSelect(&first, 1, 0);
+  }
+  ClearObjectSelection();
+  if (holdCurves_) holdCurves_->ClearSelect();
+  _Send(new QARPrtBlendPanelNotification());
+}
+
+void QARPrtCreateChamferPanel::OnCreateBlendByEdge(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtBlendNotification());
+  if (corners_) corners_->GetEditor()->ClearSelect();
 }

@@ -13,6 +13,8 @@
 class QARDlgCheckButton;
 class QARDlgCombo;
 class QARDlgLabel;
+class QARDlgPushButton;
+class QARZVNUISelectorList;
 class QARQvoParamFrame;
 
 class QARPrtCreateChamferPanel : public QARPrtDialog {
@@ -70,6 +72,18 @@ class QARPrtCreateChamferPanel : public QARPrtDialog {
   void SetReverseTitle(bool all);
   void SetHoldCurves(const QARListValQARISpecObject_var& curves);
 
+  // The corner part (with creation by vertex): the corners listed with the setback value editor.
+  // The setback value: the bound parameter's, 0.0 without one.
+  double GetSetbackValue() const;
+  // Binds parameter to the setback editor.
+  void ModifySetbackParm(const QARIQvoParm_var& parameter);
+  void UnselectCorners();
+  void SetCorner(const QARISpecObject_var& corner);
+  void RemoveAllCorners();
+  // The corner list's menu: creation by edges alone without corners, the four corner items with.
+  // The setback editor is sensitive while a corner is selected.
+  void UpdateCornerCtxMenu();
+
  private:
   QARUnicodeString Text(const char* key, const char* otherwise) const;
   bool HasSupportControls() const { return IsInShapeContext() || IsInVolumeContext(); }
@@ -84,6 +98,10 @@ class QARPrtCreateChamferPanel : public QARPrtDialog {
   // Puts label and editor in the row of current, in its place on every tabulation.
   void PlaceInRow(QARDialog*& currentLabel, QARDialog*& currentEditor, QARDialog* label, QARDialog* editor);
   void OnHoldCurveSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void BuildCorners();
+  void ShowCorners();
+  void OnCornerSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void OnCreateBlendByEdge(QARCommand* sender, QARNotification* notification, void* data);
 
   QARIChamfer_var chamfer_;
   QARDlgFrame* main_ = nullptr;  // controls: owned by the dialog tree
@@ -113,6 +131,13 @@ class QARPrtCreateChamferPanel : public QARPrtDialog {
   QARDlgLabel* propagationLabel_ = nullptr;
   QARZVNUISelectorMulti* holdCurves_ = nullptr;
   QARDlgLabel* holdCurveLabel_ = nullptr;
+  QARIQvoParm_var setbackParameter_;
+  QARDlgFrame* cornerFrame_ = nullptr;
+  QARDlgLabel* cornerLabel_ = nullptr;
+  QARZVNUISelectorList* corners_ = nullptr;
+  QARDlgPushButton* editCorners_ = nullptr;
+  QARQvoParamFrame* setback_ = nullptr;
+  QARDlgLabel* setbackLabel_ = nullptr;
   // The modes of the mode combo's lines, as the chamfer's level offers them.
   std::vector<int> modeLines_;
   QARDialog* firstLabel_ = nullptr;

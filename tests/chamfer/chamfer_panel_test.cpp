@@ -12,7 +12,9 @@
 #include "qar/errors.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/prism.h"
+#include "qar/knowledge.h"
 #include "qar/mmui.h"
+#include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARSessionTest.h"
@@ -28,7 +30,8 @@ class PanelOwner : public QARMMUIStateCommand {
          {QARPrtModeStandardNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
           QARPrtTangencyPropagNotification::ClassName(), QARPrtReference1Notification::ClassName(),
           QARPrtTrimRibbonNotification::ClassName(), QARPrtObjectNotification::ClassName(),
-          QARPrtFilletHoldCurveNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName()})
+          QARPrtFilletHoldCurveNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
+          QARPrtBlendPanelNotification::ClassName(), QARPrtBlendNotification::ClassName()})
       AddAnalyseNotificationCB(nullptr, name, &PanelOwner::Heard, nullptr);
   }
   std::vector<std::string> heard;
@@ -50,6 +53,7 @@ class ChamferPanelTest : public QARSessionTest {
     owner->Release();
     chamfer = nullptr;
     prt_chamfer_corner_cap = savedCornerCap;
+    prt_create_by_vertex = savedByVertex;
     QARSessionTest::TearDown();
   }
   QARPrtCreateChamferPanel* Open(const char* context = "Velmor", int type = 0) {
@@ -92,11 +96,24 @@ class ChamferPanelTest : public QARSessionTest {
     return lines;
   }
 
+  QARISpecObject_var Featurized(const char* label) const {
+    QARPathElement* cell = QARPickPathOfCell(box.pad, label);
+    QARISpecObject_var featurized = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
+    cell->Release();
+    return featurized;
+  }
+  QARListValQARISpecObject_var Listed(std::initializer_list<const char*> labels) const {
+    QARListValQARISpecObject_var elements;
+    for (const char* label : labels) elements.Append(Featurized(label));
+    return elements;
+  }
+
   QARTestBoxPart box{};
   QARIChamfer_var chamfer;
   PanelOwner* owner = nullptr;
   QARPrtCreateChamferPanel* panel = nullptr;
   int savedCornerCap = prt_chamfer_corner_cap;
+  int savedByVertex = prt_create_by_vertex;
 };
 
 TEST_F(ChamferPanelTest, TheModeLinesFollowTheLevelOfTheChamfersModification) {
@@ -259,12 +276,7 @@ TEST_F(ChamferPanelTest, TheOptionsShowTheChamferAndTellTheCommand) {
 }
 
 TEST_F(ChamferPanelTest, TheObjectsFieldShowsTheElementsToChamferAndAClickAsksForThem) {
-  QARListValQARISpecObject_var elements;
-  for (const char* label : {"Top/Front", "Front/Left"}) {
-    QARPathElement* cell = QARPickPathOfCell(box.pad, label);
-    elements.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
-    cell->Release();
-  }
+  const QARListValQARISpecObject_var elements = Listed({"Top/Front", "Front/Left"});
   chamfer->AddElementsToChamfer(elements);
   Open();
   panel->UpdateObjectsToChamfer();
@@ -286,6 +298,72 @@ TEST_F(ChamferPanelTest, TheObjectsFieldShowsTheElementsToChamferAndAClickAsksFo
   EXPECT_TRUE(owner->heard.empty()) << "an insensitive field asks for nothing";
   EXPECT_DOUBLE_EQ(panel->GetLength1Value(), chamfer->GetFirstValue());
   EXPECT_DOUBLE_EQ(panel->GetAngleValue(), chamfer->GetSecondValue());
+}
+
+TEST_F(ChamferPanelTest, TheCornerPartExistsOnlyWithCreationByVertex) {
+  prt_create_by_vertex = 0;
+  Open();
+  for (const char* name : {"ChamferCornerFrame", "ChamferCornerMultiSel", "...", "SetbackValue"})
+    EXPECT_EQ(panel->FindDialog(name), nullptr) << name;
+  EXPECT_DOUBLE_EQ(panel->GetSetbackValue(), 0.0);
+  panel->SetCorner(QARISpecObject_var(box.pad));
+  panel->UpdateCornerCtxMenu();
+  owner->heard.clear();
+  owner->SendNotification(panel, new QARPrtCreateBlendByEdgeNotification());
+  EXPECT_TRUE(owner->heard.empty()) << "no corner handlers without the corner part";
+}
+
+TEST_F(ChamferPanelTest, AChamferWithCornersOpensOnThemWithTheirMenuAndSetbackEditor) {
+  prt_create_by_vertex = 1;
+  QARSpecObject::From(chamfer.get())
+      ->SetAttribute("SetbackParameter", QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+  Open();
+  auto* corners = Find<QARZVNUISelectorList>("ChamferCornerMultiSel");
+  ASSERT_NE(corners, nullptr);
+  EXPECT_EQ(corners->GetContextualMenu(), std::vector<std::string>{"QARPrtFilletCreateByEdgesCtxMenu"});
+  EXPECT_FALSE(Sensitive("...")) << "no corner to edit";
+  EXPECT_FALSE(Sensitive("SetbackValue"));
+  EXPECT_DOUBLE_EQ(panel->GetSetbackValue(), 3.0);
+
+  chamfer->AddElementsToChamfer(Listed({"Top/Front", "Top/Left"}));
+  const QARISpecObject_var corner = QARIPrtChamfer_var(chamfer)->CreateCorner(Featurized("Top/Front/Left"), 4.0);
+  ASSERT_TRUE(corner);
+  owner->heard.clear();
+  Open();
+  corners = Find<QARZVNUISelectorList>("ChamferCornerMultiSel");
+  EXPECT_EQ(owner->heard, std::vector<std::string>{QARPrtBlendPanelNotification::ClassName()});
+  EXPECT_EQ(corners->GetContextualMenu(),
+            (std::vector<std::string>{"QARPrtFilletReframeBlendCtxMenu", "QARPrtFilletCreateByEdgesCtxMenu",
+                                      "QARPrtFilletEditBlendCtxMenu", "QARPrtFilletRemoveBlendCtxMenu"}));
+  EXPECT_EQ(corners->GetVisuContextualMenu(), 0);
+  EXPECT_TRUE(Sensitive("..."));
+
+  // A click in the list selects its first corner and makes the setback editable.
+  panel->SetCorner(corner);
+  ASSERT_EQ(corners->GetElementCount(), 1);
+  owner->heard.clear();
+  corners->GetEditor()->Click();
+  EXPECT_EQ(corners->GetEditor()->GetSelectCount(), 1);
+  EXPECT_EQ(owner->heard, std::vector<std::string>{QARPrtBlendPanelNotification::ClassName()});
+  panel->UpdateCornerCtxMenu();
+  EXPECT_TRUE(Sensitive("SetbackValue"));
+
+  // Creating corners by edges asks the command for one and leaves the list unselected.
+  owner->heard.clear();
+  owner->SendNotification(panel, new QARPrtCreateBlendByEdgeNotification());
+  EXPECT_EQ(owner->heard, std::vector<std::string>{QARPrtBlendNotification::ClassName()});
+  EXPECT_EQ(corners->GetEditor()->GetSelectCount(), 0);
+
+  const QARIPrtChamfer_var prt(chamfer);
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  prt->GetSetBacks(1, setbacks, kind);
+  panel->ModifySetbackParm(prt->GetSetBackParameter(setbacks[1]));
+  EXPECT_DOUBLE_EQ(panel->GetSetbackValue(), 4.0);
+  EXPECT_EQ(Find<QARQvoParamFrame>("SetbackValue")->GetParameter().get(), prt->GetSetBackParameter(setbacks[1]).get());
+  panel->RemoveAllCorners();
+  EXPECT_EQ(corners->GetElementCount(), 0);
+  EXPECT_FALSE(Sensitive("..."));
 }
 
 TEST_F(ChamferPanelTest, WithoutAChamferNothingIsBuiltAndOnlyTheFirstValueRaises) {
