@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "framework/fillet/BlendCornerServices.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/features/algoconfig.h"
+#include "qar/features/fillet.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -477,6 +479,8 @@ void QARPrtCreateChamferPanel::BuildCorners() {
   UpdateCornerCtxMenu();
   AddAnalyseNotificationCB(nullptr, QARPrtCreateBlendByEdgeNotification::ClassName(),
                            &QARPrtCreateChamferPanel::OnCreateBlendByEdge, nullptr);
+  AddAnalyseNotificationCB(nullptr, QARPrtReframeOnBlendNotification::ClassName(),
+                           &QARPrtCreateChamferPanel::OnReframeOnBlend, nullptr);
   for (const char* event :
        {QARDlgSelectorList::GetListClickNotification(), QARDlgSelectorList::GetListSelectNotification()})
     AddAnalyseNotificationCB(corners_->GetEditor(), event, &QARPrtCreateChamferPanel::OnCornerSelect, nullptr);
@@ -546,4 +550,12 @@ void QARPrtCreateChamferPanel::OnCornerSelect(QARCommand*, QARNotification*, voi
 void QARPrtCreateChamferPanel::OnCreateBlendByEdge(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtBlendNotification());
   if (corners_) corners_->GetEditor()->ClearSelect();
+}
+
+void QARPrtCreateChamferPanel::OnReframeOnBlend(QARCommand*, QARNotification*, void*) {
+  int line = -1;
+  if (!corners_ || corners_->GetEditor()->GetSelect(&line, 1) < 1) return;
+  QARIPrtBlendVertex_var corner(corners_->GetElement(line + 1));
+  double x = 0.0, y = 0.0, z = 0.0;
+  if (corner && SUCCEEDED(corner->GetPoint(x, y, z))) ReframeViewerOnPoint(QARMathPoint(x, y, z));
 }

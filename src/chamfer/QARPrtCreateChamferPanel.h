@@ -102,6 +102,8 @@ class QARPrtCreateChamferPanel : public QARPrtDialog {
   void ShowCorners();
   void OnCornerSelect(QARCommand* sender, QARNotification* notification, void* data);
   void OnCreateBlendByEdge(QARCommand* sender, QARNotification* notification, void* data);
+  // Centres the view on the first selected corner.
+  void OnReframeOnBlend(QARCommand* sender, QARNotification* notification, void* data);
 
   QARIChamfer_var chamfer_;
   QARDlgFrame* main_ = nullptr;  // controls: owned by the dialog tree

@@ -3,16 +3,20 @@
 // choices reaching the command as notifications.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
+#include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/chamfer.h"
+#include "qar/features/fillet.h"
 #include "qar/features/prism.h"
 #include "qar/knowledge.h"
+#include "qar/layout.h"
 #include "qar/mmui.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
@@ -347,6 +351,18 @@ TEST_F(ChamferPanelTest, AChamferWithCornersOpensOnThemWithTheirMenuAndSetbackEd
   EXPECT_EQ(owner->heard, std::vector<std::string>{QARPrtBlendPanelNotification::ClassName()});
   panel->UpdateCornerCtxMenu();
   EXPECT_TRUE(Sensitive("SetbackValue"));
+
+  // Reframing centres the view on the selected corner, the box's top front left vertex.
+  QARFrmEditor::OpenEditor(box.part);
+  QAR3DViewer* viewer = QARFrmLayout::GetCurrentLayout()->OpenWindow()->GetViewer();
+  owner->SendNotification(panel, new QARPrtReframeOnBlendNotification());
+  double x = 0.0, y = 0.0, z = 0.0;
+  QARIPrtBlendVertex_var(corner)->GetPoint(x, y, z);
+  ASSERT_GT(std::abs(x) + std::abs(y) + std::abs(z), 0.0);
+  const QAR3DBoundingSphere& framed = viewer->GetMain3DViewpoint().GetFramedSphere();
+  EXPECT_FLOAT_EQ(framed.GetCenter().x, static_cast<float>(x));
+  EXPECT_FLOAT_EQ(framed.GetCenter().y, static_cast<float>(y));
+  EXPECT_FLOAT_EQ(framed.GetCenter().z, static_cast<float>(z));
 
   // Creating corners by edges asks the command for one and leaves the list unselected.
   owner->heard.clear();
