@@ -271,6 +271,10 @@ TEST_F(ChamferPanelTest, TheOptionsShowTheChamferAndTellTheCommand) {
   EXPECT_FALSE(Sensitive("Flip"));
   panel->SetReverseSensitivity(0);
   EXPECT_TRUE(Sensitive("Flip"));
+  panel->SetReverseTitle(true);
+  EXPECT_EQ(std::string(Find<QARDlgCheckButton>("Flip")->GetTitle().ConvertToChar()), "Reverse all");
+  panel->SetReverseTitle(false);
+  EXPECT_EQ(std::string(Find<QARDlgCheckButton>("Flip")->GetTitle().ConvertToChar()), "Reverse");
 
   prt_chamfer_corner_cap = 0;
   Open();
