@@ -392,7 +392,8 @@ void QARPrtCreateChamferPanel::GetCurrentExtremities(int& extremities) {
   extremities = extremities_ ? extremities_->GetSelect() : 0;
 }
 
-double QARPrtCreateChamferPanel::GetLength1Value() { return chamfer_->GetFirstValue(); }
+// Without a chamfer every value reads 0.0: a getter the command calls raises nothing.
+double QARPrtCreateChamferPanel::GetLength1Value() { return chamfer_ ? chamfer_->GetFirstValue() : 0.0; }
 double QARPrtCreateChamferPanel::GetLength2Value() { return chamfer_ ? chamfer_->GetSecondValue() : 0.0; }
 double QARPrtCreateChamferPanel::GetAngleValue() { return chamfer_ ? chamfer_->GetSecondValue() : 0.0; }
 

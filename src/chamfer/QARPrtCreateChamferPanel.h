@@ -52,7 +52,7 @@ class QARPrtCreateChamferPanel : public QARPrtDialog {
   virtual void SetSymmetricalExtentStatus(unsigned char status);
   // 1 makes the reverse check insensitive, any other value sensitive.
   virtual void SetReverseSensitivity(unsigned char insensitive);
-  // The first value raises the null-handle error without a chamfer; the others answer 0.0.
+  // The chamfer's first and second values (the angle is the second too); 0.0 without a chamfer.
   virtual double GetLength1Value();
   virtual double GetLength2Value();
   virtual double GetAngleValue();

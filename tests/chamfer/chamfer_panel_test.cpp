@@ -323,6 +323,9 @@ TEST_F(ChamferPanelTest, TheCornerPartExistsOnlyWithCreationByVertex) {
 
 TEST_F(ChamferPanelTest, AChamferWithCornersOpensOnThemWithTheirMenuAndSetbackEditor) {
   prt_create_by_vertex = 1;
+  Open();
+  EXPECT_EQ(panel->FindDialog("SetbackValue"), nullptr) << "a chamfer without setback parameter has no editor";
+  EXPECT_NE(panel->FindDialog("SetbackValueLabel"), nullptr);
   QARSpecObject::From(chamfer.get())
       ->SetAttribute("SetbackParameter", QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
   Open();
@@ -386,7 +389,7 @@ TEST_F(ChamferPanelTest, AChamferWithCornersOpensOnThemWithTheirMenuAndSetbackEd
   EXPECT_FALSE(Sensitive("..."));
 }
 
-TEST_F(ChamferPanelTest, WithoutAChamferNothingIsBuiltAndOnlyTheFirstValueRaises) {
+TEST_F(ChamferPanelTest, WithoutAChamferNothingIsBuiltAndEveryValueReadsZero) {
   panel = new QARPrtCreateChamferPanel("ChamferPanel", "Velmor", 0);
   panel->SetFather(owner);
   panel->Build();
@@ -395,9 +398,9 @@ TEST_F(ChamferPanelTest, WithoutAChamferNothingIsBuiltAndOnlyTheFirstValueRaises
   EXPECT_EQ(panel->GetCurrentPropagation(), 0);
   EXPECT_DOUBLE_EQ(panel->GetLength2Value(), 0.0);
   EXPECT_DOUBLE_EQ(panel->GetAngleValue(), 0.0);
-  QARError* raised = QARXHContext::Catch([&] { panel->GetLength1Value(); });
-  ASSERT_NE(raised, nullptr);
-  raised->Release();
+  QARError* raised = QARXHContext::Catch([&] { EXPECT_DOUBLE_EQ(panel->GetLength1Value(), 0.0); });
+  EXPECT_EQ(raised, nullptr) << "no getter raises without a chamfer";
+  if (raised) raised->Release();
   panel->UpdateModeDisplay(0);
   panel->SetPropagationCombo(2);
 }
