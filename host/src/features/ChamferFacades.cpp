@@ -342,6 +342,7 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
     if (blends.size() != before) Spec().SetAttribute("Blends", blends);
     return S_OK;
   }
+  QARIQvoParm_var GetSetbackParameter() override { return QARIQvoParm_var(Spec().GetObject("SetbackParameter")); }
   QARISpecObject_var GetSetBackEdge(const QARISpecObject_var& setback) override {
     QARSpecObject* spec = specOf(setback.get());
     return QARISpecObject_var(spec ? spec->GetObject("Edge") : nullptr);

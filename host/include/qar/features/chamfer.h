@@ -128,6 +128,9 @@ class QARIPrtChamfer : public QARBaseUnknown {
   virtual HRESULT RemoveCorner(const QARISpecObject_var& corner) = 0;
   // Removes the corners with a setback on element.
   virtual HRESULT RemoveCornersOf(const QARISpecObject_var& element) = 0;
+  // The parameter a new corner takes its setback value from ("SetbackParameter"), null when the
+  // chamfer has none.
+  virtual QARIQvoParm_var GetSetbackParameter() = 0;
   // The edge a setback sets back along ("Edge") and its distance parameter ("Distance"), null
   // when it has none; its value is 0 without a parameter, and setting it then is E_FAIL.
   virtual QARISpecObject_var GetSetBackEdge(const QARISpecObject_var& setback) = 0;
