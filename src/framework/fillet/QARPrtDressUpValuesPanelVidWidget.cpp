@@ -152,7 +152,7 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
   const int count = rows.parameters.Size();
   const bool labelled = tableKind_ == kSetBacks && rows.labels.Size() == count;
   table_->SetWidgetListSize(
-      QARMathPoint2Df(kListWidth, static_cast<float>(std::min(count, kVisibleRows) + 1) * kRowHeight));
+      QARMathPoint2Df{kListWidth, static_cast<float>(std::min(count, kVisibleRows) + 1) * kRowHeight});
   // Apply to selected works on several rows.
   table_->SetAllowMultiSelection(1);
   table_->AddAutoIndexColumn(title(1), 30);
