@@ -3,9 +3,12 @@
 // key, Cancel taking the creation back, and an edition with its cancel.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/features/update.h"
 #include "qar/previewvisu.h"
 #include "solidcombine/QARPrtSolidCombineEditCom.h"
 #include "solidcombine_fixture.h"
@@ -150,6 +153,26 @@ TEST_F(SolidCombineTest, AnEmptyCombineGivesNoPreviewButTheSolidCombineMessage) 
   EXPECT_EQ(error->GetKey(), "PrtSolCombInp1");
   error->Release();
   user.Cancel();
+}
+
+// A preview or an Apply whose build fails says so, once: the feature is not left in error unseen.
+TEST_F(SolidCombineTest, APreviewOrApplyWhoseBuildFailsShowsTheUpdatesErrorOnce) {
+  const std::pair<const char*, bool (QARMMUIPanelStateCmd::*)()> buttons[] = {
+      {"Preview", &QARMMUIPanelStateCmd::PushPreviewButton}, {"Apply", &QARMMUIPanelStateCmd::PushApplyButton}};
+  for (const auto& [button, push] : buttons) {
+    SCOPED_TRACE(button);
+    StartWithBothProfiles();
+    ASSERT_TRUE(Definition() && Combine());
+    QARMfUpdateControl::FailNextUpdates(Combine(), "The solid combine cannot be built.");
+    const size_t shown = QARShownMessages().size();
+
+    (Definition()->*push)();
+
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back(), "The solid combine cannot be built.");
+    user.Cancel();
+  }
 }
 
 TEST_F(SolidCombineTest, AnEditionJournalsOnlyItsChangesAndItsCancelGivesThePartBack) {
