@@ -497,6 +497,9 @@ bool QARPrtModifySolidCombineCom::UpdateOKAction(void* data) {
   int count = 0;
   RefreshDirection(1, count);
   RefreshDirection(2, count);
+  // The OK is taken and the command ends: the picked directions are highlighted no longer.
+  RemoveHighlight(first_.highlight);
+  RemoveHighlight(second_.highlight);
   return result;
 }
 

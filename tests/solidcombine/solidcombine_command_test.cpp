@@ -7,9 +7,11 @@
 
 #include "qar/brep.h"
 #include "qar/dialog.h"
+#include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/update.h"
 #include "qar/previewvisu.h"
+#include "qar/selection.h"
 #include "solidcombine/QARPrtSolidCombineEditCom.h"
 #include "solidcombine_fixture.h"
 
@@ -173,6 +175,19 @@ TEST_F(SolidCombineTest, APreviewOrApplyWhoseBuildFailsShowsTheUpdatesErrorOnce)
     EXPECT_EQ(messages.back(), "The solid combine cannot be built.");
     user.Cancel();
   }
+}
+
+// A picked direction is highlighted while the edition runs, and no longer once its OK is taken.
+TEST_F(SolidCombineTest, AnEditionsOKGivesUpThePickedDirectionsHighlight) {
+  StartWithBothProfiles();
+  user.OK();
+  ASSERT_TRUE(dynamic_cast<QARPrtSolidCombineEditCom*>(user.Edit(Combine()->GetName().str())));
+  user.Check("FCChkNormal", false);
+  user.Pick("Line.3");
+  QARHSO* highlight = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  EXPECT_GT(highlight->GetSize(), 0);
+  user.OK();
+  EXPECT_EQ(highlight->GetSize(), 0);
 }
 
 TEST_F(SolidCombineTest, AnEditionJournalsOnlyItsChangesAndItsCancelGivesThePartBack) {
