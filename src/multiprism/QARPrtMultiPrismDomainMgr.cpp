@@ -7,16 +7,6 @@
 #include "qar/features/prism.h"
 #include "qar/paramframe.h"
 
-namespace {
-
-// A free length parameter of its own, not held by the feature: typing in it changes nothing until
-// the manager writes the value into the selected domains.
-QARIQvoParm_var NewFreeLength(const char* name) {
-  return QARIQvoParm_var::Adopt(QARCreateParameter(name, QARParmDictionary::GetLengthType(), 0.0));
-}
-
-}  // namespace
-
 QARPrtMultiPrismDomainMgr::~QARPrtMultiPrismDomainMgr() { ManageCallbacks(0); }
 
 void QARPrtMultiPrismDomainMgr::SetMultiPrism(const QARISpecObject_var& feature) {
@@ -25,8 +15,11 @@ void QARPrtMultiPrismDomainMgr::SetMultiPrism(const QARISpecObject_var& feature)
   if (!feature_) return;
   // Parameters made anew would otherwise keep the callbacks of the old ones.
   ManageCallbacks(0);
-  endParm_ = NewFreeLength("EndValue");
-  startParm_ = NewFreeLength("StartValue");
+  // Free lengths of their own, not held by the feature: typing in them changes nothing until the
+  // manager writes the value into the selected domains.
+  const QARParmMagnitude length = QARParmDictionary::GetLengthType();
+  endParm_ = QARExtremeScaleServices::CreateVolatileLiteral(feature_.get(), length, "EndValue");
+  startParm_ = QARExtremeScaleServices::CreateVolatileLiteral(feature_.get(), length, "StartValue");
   selection_.clear();
   selection_.reserve(static_cast<size_t>(std::max(0, feature_->GetNumberOfDomains())));
   hasSelection_ = true;

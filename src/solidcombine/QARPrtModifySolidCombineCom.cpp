@@ -483,11 +483,13 @@ bool QARPrtModifySolidCombineCom::OkAction(void* data) {
 }
 
 bool QARPrtModifySolidCombineCom::ApplyAction(void* data) {
-  const bool result = QARPrtPanelCmd::ApplyAction(data);
+  // A build that failed shows the update's error here, from Apply as from Preview (which then has
+  // nothing more to show): unseen, it would leave the feature silently in error.
+  if (!QARPrtPanelCmd::ApplyAction(data)) ShowUpdateError();
   int count = 0;
   RefreshDirection(1, count);
   RefreshDirection(2, count);
-  return result;
+  return true;
 }
 
 bool QARPrtModifySolidCombineCom::UpdateOKAction(void* data) {
@@ -495,6 +497,9 @@ bool QARPrtModifySolidCombineCom::UpdateOKAction(void* data) {
   int count = 0;
   RefreshDirection(1, count);
   RefreshDirection(2, count);
+  // The OK is taken and the command ends: the picked directions are highlighted no longer.
+  RemoveHighlight(first_.highlight);
+  RemoveHighlight(second_.highlight);
   return result;
 }
 

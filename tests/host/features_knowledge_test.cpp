@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qar/features/part.h"
@@ -183,4 +184,13 @@ TEST_F(KnowledgeTest, AScratchParameterTakesTheModelScaleOfAFeaturesPart) {
   EXPECT_EQ(QARExtremeScaleServices::SetContextOnGivenParam(loose.get(), scratch.get()), E_FAIL);
   EXPECT_EQ(QARExtremeScaleServices::SetContextOnGivenParam(box_.pad, nullptr), E_FAIL);
   EXPECT_EQ(host->GetModelScale(), 10.0);
+
+  // A volatile literal is made in that context; without a part it keeps the default one.
+  for (const auto& [feature, scale] : {std::pair{box_.pad, 10.0}, std::pair{loose.get(), 1.0}}) {
+    QARIQvoParm_var literal = QARExtremeScaleServices::CreateVolatileLiteral(feature, QARParmLength, "StartValue");
+    ASSERT_TRUE(literal);
+    EXPECT_EQ(literal->GetName().str(), "StartValue");
+    EXPECT_EQ(literal->GetMagnitude(), QARParmLength);
+    EXPECT_EQ(dynamic_cast<QARQvoParm*>(literal.get())->GetModelScale(), scale);
+  }
 }

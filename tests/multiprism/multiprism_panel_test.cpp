@@ -202,6 +202,23 @@ TEST_F(MultiPrismPanelTest, APreviewOrApplyWhoseBuildFailsShowsTheUpdatesErrorOn
   }
 }
 
+// The free lengths the panel edits stand for the multi-pad's own: they take its part's unit context.
+TEST_F(MultiPrismPanelTest, TheFreeLengthsTakeTheUnitContextOfTheMultiPadsPart) {
+  box.part->SetAttribute("ModelScale", 10.0);
+  StartMultiPad();
+  for (const bool first : {true, false}) {
+    QARIQvoParm_var free;
+    if (first)
+      Definition()->GetDomainMgr()->GetEndParm(free, 0);
+    else
+      Definition()->GetDomainMgr()->GetStartParm(free, 0);
+    auto* host = dynamic_cast<QARQvoParm*>(free.get());
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->GetModelScale(), 10.0);
+  }
+  user.Cancel();
+}
+
 TEST_F(MultiPrismPanelTest, ARefusedUpToPlaneKeepsOKOffUntilAnotherIsTaken) {
   StartMultiPad();
   QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.2");

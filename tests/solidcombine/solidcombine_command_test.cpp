@@ -3,10 +3,15 @@
 // key, Cancel taking the creation back, and an edition with its cancel.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "qar/brep.h"
 #include "qar/dialog.h"
+#include "qar/editor.h"
 #include "qar/errors.h"
+#include "qar/features/update.h"
 #include "qar/previewvisu.h"
+#include "qar/selection.h"
 #include "solidcombine/QARPrtSolidCombineEditCom.h"
 #include "solidcombine_fixture.h"
 
@@ -150,6 +155,39 @@ TEST_F(SolidCombineTest, AnEmptyCombineGivesNoPreviewButTheSolidCombineMessage) 
   EXPECT_EQ(error->GetKey(), "PrtSolCombInp1");
   error->Release();
   user.Cancel();
+}
+
+// A preview or an Apply whose build fails says so, once: the feature is not left in error unseen.
+TEST_F(SolidCombineTest, APreviewOrApplyWhoseBuildFailsShowsTheUpdatesErrorOnce) {
+  const std::pair<const char*, bool (QARMMUIPanelStateCmd::*)()> buttons[] = {
+      {"Preview", &QARMMUIPanelStateCmd::PushPreviewButton}, {"Apply", &QARMMUIPanelStateCmd::PushApplyButton}};
+  for (const auto& [button, push] : buttons) {
+    SCOPED_TRACE(button);
+    StartWithBothProfiles();
+    ASSERT_TRUE(Definition() && Combine());
+    QARMfUpdateControl::FailNextUpdates(Combine(), "The solid combine cannot be built.");
+    const size_t shown = QARShownMessages().size();
+
+    (Definition()->*push)();
+
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back(), "The solid combine cannot be built.");
+    user.Cancel();
+  }
+}
+
+// A picked direction is highlighted while the edition runs, and no longer once its OK is taken.
+TEST_F(SolidCombineTest, AnEditionsOKGivesUpThePickedDirectionsHighlight) {
+  StartWithBothProfiles();
+  user.OK();
+  ASSERT_TRUE(dynamic_cast<QARPrtSolidCombineEditCom*>(user.Edit(Combine()->GetName().str())));
+  user.Check("FCChkNormal", false);
+  user.Pick("Line.3");
+  QARHSO* highlight = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  EXPECT_GT(highlight->GetSize(), 0);
+  user.OK();
+  EXPECT_EQ(highlight->GetSize(), 0);
 }
 
 TEST_F(SolidCombineTest, AnEditionJournalsOnlyItsChangesAndItsCancelGivesThePartBack) {

@@ -254,6 +254,9 @@ class QARExtremeScaleServices {
   // The parameter's unit context becomes the model scale of the part of feature. E_FAIL, the
   // context unchanged, when the parameter is not the host's or the feature lies in no part.
   static HRESULT SetContextOnGivenParam(QARBaseUnknown* feature, QARIQvoParm* parameter);
+  // A new free parameter (volatile: no feature holds it) of the magnitude, named name, valued 0,
+  // in the unit context of the part of feature when it has one.
+  static QARIQvoParm_var CreateVolatileLiteral(QARBaseUnknown* feature, QARParmMagnitude magnitude, const char* name);
 };
 
 // Host side: a new free parameter with one reference for the caller.

@@ -1,4 +1,4 @@
-// The unit context of parameters: the model scale of a feature's part.
+// The unit context of parameters: the model scale of a feature's part; free parameters made in it.
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 
@@ -9,4 +9,11 @@ HRESULT QARExtremeScaleServices::SetContextOnGivenParam(QARBaseUnknown* feature,
   if (!hostParameter || !part) return E_FAIL;
   hostParameter->SetModelScale(part->GetDouble("ModelScale", 1.0));
   return S_OK;
+}
+
+QARIQvoParm_var QARExtremeScaleServices::CreateVolatileLiteral(QARBaseUnknown* feature, QARParmMagnitude magnitude,
+                                                               const char* name) {
+  QARIQvoParm_var literal = QARIQvoParm_var::Adopt(QARCreateParameter(name, magnitude, 0.0));
+  SetContextOnGivenParam(feature, literal.get());
+  return literal;
 }
