@@ -26,7 +26,6 @@ namespace {
 using Widget = QARPrtDressUpValuesPanelVidWidget;
 
 const char* const kCatalog = "QARPrtDressUpValuesPanelVidWidget";
-const char* const kIndexColumn = "Auto_Index";
 const char* const kObjectColumn = "Geometric_Object";
 const char* const kValueColumn = "Value_Object";
 constexpr int kPointValues = 1;
@@ -152,10 +151,10 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
   const int count = rows.parameters.Size();
   const bool labelled = tableKind_ == kSetBacks && rows.labels.Size() == count;
   table_->SetWidgetListSize(
-      QARMathPoint2Df(kListWidth, static_cast<float>(std::min(count, kVisibleRows) + 1) * kRowHeight));
+      QARMathPoint2Df{kListWidth, static_cast<float>(std::min(count, kVisibleRows) + 1) * kRowHeight});
   // Apply to selected works on several rows.
   table_->SetAllowMultiSelection(1);
-  table_->AddAutoIndexColumn(title(1), 30);
+  table_->AddAutoIndexColumn(title(1), 30);  // "Auto_Index"
   table_->AddCommentInAutoIndexCell(QARUnicodeString("*"));
   table_->AddColumnForSelector(title(2), kObjectColumn, 120);
   table_->AddColumnForParameter(title(3), kValueColumn, 110);
