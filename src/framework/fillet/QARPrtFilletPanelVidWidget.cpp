@@ -1,5 +1,5 @@
-// The fillet panels' shared lists: limiting elements and kept edges, read from the fillet, and the
-// user's removals and replacements kept for the command.
+// The fillet panels' shared fields: support and trim, ends, conic option, parents only, and the
+// lists of limiting elements and kept edges with the user's removals and replacements.
 #include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 
 #include <string>
@@ -8,9 +8,14 @@
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/guimenus.h"
 
 QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtFilletPanelVidWidget)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidDisplayOnlyParentsBtnClick)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidFilletConicParameterCheckClick)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidFilletEndsLimitComboClick)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidFilletTrimCheckClick)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidKeepEdgeEditorClick)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidKeepEdgeRemoveButtonClick)
 QAR_PRT_VID_DEFINE_EVENT(QARPrtFilletPanelVidWidget, QARPrtVidKeepEdgeReplaceButtonClick)
@@ -61,6 +66,23 @@ QARListValQARISpecObject_var LimitingElementsOf(QARIFillet& fillet) {
   return SpecObjects(fillet.GetLimitingElements());
 }
 
+// The ends combo's lines, in order, and the relimitation mode of each.
+const char* const kEndsKeys[] = {"Key_Smooth", "Key_Straight", "Key_Maximum", "Key_Minimum"};
+const int kEndsModes[] = {2, 1, 3, 4};
+
+QARGuiContextualMenuData SupportMenu() {
+  QARGuiContextualMenuData menu;
+  for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
+                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
+    menu = menu | QARGuiContextualMenuData("", item);
+  return menu;
+}
+
+void EnableLabelled(QARVidWidget* control, QARVidGPLabel* label, bool enabled) {
+  if (control) control->SetEnableFlag(enabled ? 1 : 0);
+  SetEnableDisableLabel(label, enabled ? 1 : 0);
+}
+
 QARGuiContextualMenuData RemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
 
 // The frame of a list: its label, its flag label, the title of its column and its empty text.
@@ -82,11 +104,189 @@ QARPrtFilletPanelVidWidget::QARPrtFilletPanelVidWidget(QARCommand* dialog, const
 QARPrtFilletPanelVidWidget::QARPrtFilletPanelVidWidget() = default;
 
 QARPrtFilletPanelVidWidget::~QARPrtFilletPanelVidWidget() {
+  trimCheck_ = nullptr;
+  supportLabel_ = nullptr;
+  supportSelector_ = nullptr;
+  endsLabel_ = nullptr;
+  endsCombo_ = nullptr;
+  conicControl_ = nullptr;
+  conicCheck_ = nullptr;
+  parentsOnlyButton_ = nullptr;
+  holdCurveLabel_ = nullptr;
+  holdCurveSelector_ = nullptr;
+  spineLabel_ = nullptr;
+  spineSelector_ = nullptr;
   limitingLabel_ = nullptr;
   limitingSelector_ = nullptr;
   keepEdgeLabel_ = nullptr;
   keepEdgeSelector_ = nullptr;
   father_ = nullptr;
+}
+
+bool QARPrtFilletPanelVidWidget::IsAVolumeFillet() const {
+  const QARIMf3DBehavior2_var behaviour(feature_);
+  return behaviour && SUCCEEDED(behaviour->IsAVolume());
+}
+
+// ---- Support, trim and ends ----------------------------------------------------------------------
+
+void QARPrtFilletPanelVidWidget::InitializeSupportFrame() {
+  if (!supportSelector_) return;
+  InitializeLabelWithNLS(supportLabel_, "Key_Support", kCatalog);
+  if (IsInPartContext()) {
+    SetSelectorVisibleFlag(&supportSelector_, false);
+    SetLabelVisibleFlag(&supportLabel_, false);
+  }
+  supportSelector_->SetFatherWidget(this);
+  supportSelector_->SetContextualMenu(QARGuiContextualMenuData());
+  supportSelector_->SetSelectorWithoutIndicator();
+  InitializeCheckBoxLabelWithNLS(trimCheck_, "Key_Trim", kCatalog);
+  if (IsInPartContext() || IsInFunctionalContext()) SetCheckBoxVisibleFlag(&trimCheck_, false);
+  const QARIFillet_var fillet(feature_);
+  if (trimCheck_ && fillet && (IsInShapeContext() || IsInVolumeContext())) {
+    const int mode = fillet->GetTrimSupport();
+    if (mode == 0 || mode == 1) trimCheck_->SetCheckState(mode == 0 ? 1 : 0);
+  }
+}
+
+void QARPrtFilletPanelVidWidget::SetSupportElement(QARISpecObject_var& element) {
+  if (IsInPartContext() || !supportSelector_) return;
+  supportSelector_->AddElement(element.get());
+  supportSelector_->SetContextualMenu(element ? SupportMenu() : QARGuiContextualMenuData());
+}
+
+void QARPrtFilletPanelVidWidget::SetTrimCheckSensitivity(bool sensitive) {
+  if (trimCheck_) trimCheck_->SetEnableFlag(sensitive ? 1 : 0);
+}
+
+bool QARPrtFilletPanelVidWidget::GetTrimCheckSensitivity() const { return trimCheck_ && trimCheck_->GetEnableFlag(); }
+
+bool QARPrtFilletPanelVidWidget::GetTrimCheckState() const { return trimCheck_ && trimCheck_->GetCheckState(); }
+
+int QARPrtFilletPanelVidWidget::GetCurrentTrimMode() const { return GetTrimCheckState() ? 0 : 1; }
+
+void QARPrtFilletPanelVidWidget::InitializeEndsFilletFrame() {
+  if (!endsLabel_ || !endsCombo_) return;
+  if (IsInPartContext() || IsInFunctionalContext() || IsAVolumeFillet()) {
+    SetComboVisibleFlag(&endsCombo_, false);
+    SetLabelVisibleFlag(&endsLabel_, false);
+    return;
+  }
+  InitializeLabelWithNLS(endsLabel_, "Key_EndsFillet", kCatalog);
+  endsCombo_->RemoveAllLines();
+  for (const char* key : kEndsKeys) endsCombo_->SetLine(Message(key));
+  const QARIFilletBoundary_var boundary(feature_);
+  const int mode = boundary ? boundary->GetBoundaryRelimitation() : 0;
+  int line = 0;
+  for (int i = 0; i < static_cast<int>(std::size(kEndsModes)); ++i)
+    if (kEndsModes[i] == mode) line = i;
+  endsCombo_->SetSelectedIndex(line);
+  endsCombo_->SetTooltipShortHelp(Message("Key_EndsFilletToolTip"));
+}
+
+int QARPrtFilletPanelVidWidget::GetCurrentBoundaryRelimitation() const {
+  const bool chosen = endsComboIndex_ >= 0 && endsComboIndex_ < static_cast<int>(std::size(kEndsModes));
+  return chosen ? kEndsModes[endsComboIndex_] : 0;
+}
+
+void QARPrtFilletPanelVidWidget::SetBoundariesRelimitationComboVisible(bool visible) {
+  SetComboVisibleFlag(&endsCombo_, visible);
+  SetLabelVisibleFlag(&endsLabel_, visible);
+}
+
+bool QARPrtFilletPanelVidWidget::GetBoundariesRelimitationComboVisible() const {
+  return endsCombo_ && endsCombo_->GetVisibleFlag();
+}
+
+// ---- Conic parameter, parents only, indicators ---------------------------------------------------
+
+void QARPrtFilletPanelVidWidget::InitializeConicParameterFrame() {
+  if (!conicControl_ || !conicCheck_) return;
+  InitializeCheckBoxLabelWithNLS(conicCheck_, "Key_ConicParm", kCatalog);
+  QARIQvoParm_var parameter;
+  int mode = 0;
+  if (const QARIPrtFaceFillet_var faceFillet{feature_}) {
+    parameter = faceFillet->GetConicParameter();
+    mode = faceFillet->GetConic();
+  } else if (const QARIPrtEdgeFillet_var edgeFillet{feature_}) {
+    parameter = edgeFillet->GetConicParameter();
+    mode = edgeFillet->GetConicMode();
+  }
+  InitializeVidFrameParameter(this, parameter.get(), conicControl_, "ConicParmEditor", QARQvo::QARQvoNoLabel);
+  conicCheck_->SetCheckState(mode != 0 ? 1 : 0);
+  conicControl_->SetEnableFlag(mode != 0 ? 1 : 0);
+}
+
+int QARPrtFilletPanelVidWidget::GetConicParameterMode() const {
+  return conicCheck_ && conicCheck_->GetCheckState() ? 1 : 0;
+}
+
+void QARPrtFilletPanelVidWidget::EnableCurveFields(bool enabled) {
+  EnableLabelled(holdCurveSelector_, holdCurveLabel_, enabled);
+  EnableLabelled(spineSelector_, spineLabel_, enabled);
+}
+
+void QARPrtFilletPanelVidWidget::RefreshConicalModeVID() {
+  const QARIPrtFaceFillet_var faceFillet(feature_);
+  const bool curveOrKeptEdge =
+      faceFillet && (faceFillet->GetHoldCurve() || faceFillet->GetSpine() || faceFillet->GetKeepEdges().Size() > 0);
+  const int mode = faceFillet ? faceFillet->GetConic() : 0;
+  if (curveOrKeptEdge) {
+    if (conicCheck_) conicCheck_->SetEnableFlag(0);
+    if (conicControl_) conicControl_->SetEnableFlag(0);
+  } else if (mode == 1) {
+    if (conicCheck_) conicCheck_->SetEnableFlag(1);
+    if (conicControl_) conicControl_->SetEnableFlag(1);
+    EnableLabelled(keepEdgeSelector_, keepEdgeLabel_, false);
+    if (keepEdgeSelector_) keepEdgeSelector_->EmptyListObject();
+    EnableCurveFields(false);
+    if (holdCurveSelector_) holdCurveSelector_->RemoveElement();
+    if (spineSelector_) spineSelector_->RemoveElement();
+  } else if (mode == 0) {
+    if (conicCheck_) conicCheck_->SetEnableFlag(1);
+    if (conicControl_) conicControl_->SetEnableFlag(0);
+    EnableCurveFields(true);
+  }
+}
+
+void QARPrtFilletPanelVidWidget::InitializeParentsOnlyFrame() {
+  if (!IsInFunctionalContext() || !parentsOnlyButton_) return;
+  SetButtonVisibleFlag(&parentsOnlyButton_, true);
+  parentsOnlyButton_->SetLabel(Message("Key_ParentsOnly"));
+}
+
+void QARPrtFilletPanelVidWidget::SetFilletIndicatorVisibility(bool visible) {
+  const int shown = visible ? 1 : 0;
+  for (QARKstVidSelectorBase* field : std::initializer_list<QARKstVidSelectorBase*>{
+           supportSelector_, limitingSelector_, keepEdgeSelector_, holdCurveSelector_, spineSelector_})
+    if (field) field->SetIndicatorVisibility(shown);
+  if (visible) HideFlagForLimitingPointOnEdge();
+}
+
+// ---- Handlers ------------------------------------------------------------------------------------
+
+void QARPrtFilletPanelVidWidget::OnTrimCheckClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARPrtVidFilletTrimCheckClick());
+}
+
+void QARPrtFilletPanelVidWidget::OnEndsLimitComboClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  const int line = endsCombo_ ? endsCombo_->GetSelectedIndex() : 0;
+  if (line == endsComboIndex_) return;
+  endsComboIndex_ = line;
+  DispatchNew(QARPrtVidFilletEndsLimitComboClick());
+}
+
+void QARPrtFilletPanelVidWidget::OnConicParameterCheckClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (conicCheck_) {
+    const bool checked = conicCheck_->GetCheckState() != 0;
+    if (conicControl_) conicControl_->SetEnableFlag(checked ? 1 : 0);
+    EnableCurveFields(!checked);
+  }
+  DispatchNew(QARPrtVidFilletConicParameterCheckClick());
+}
+
+void QARPrtFilletPanelVidWidget::OnDisplayParentBtnClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (IsInFunctionalContext()) DispatchNew(QARPrtVidDisplayOnlyParentsBtnClick());
 }
 
 // ---- Limiting elements -------------------------------------------------------------------------
