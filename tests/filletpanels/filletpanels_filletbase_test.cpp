@@ -219,6 +219,16 @@ TEST_F(FilletPanelBaseVidTest, TheStartingContextGivesThePanelItsContext) {
   }
 }
 
+TEST_F(FilletPanelBaseVidTest, TheWindowShowsTheIconOfTheFilletsKind) {
+  QARIIcon_var(edgeFillet)->SetIconName("I_ConstRadEdgeFillet");
+  Open(edgeFillet);
+  panel->UpdateIconTitlePanelVid();
+  EXPECT_EQ(panel->GetIconName().str(), "I_ConstRadEdgeFillet");
+  QARIIcon_var(edgeFillet)->SetIconName("");
+  panel->UpdateIconTitlePanelVid();
+  EXPECT_EQ(panel->GetIconName().str(), "");
+}
+
 TEST_F(FilletPanelBaseVidTest, InThePartContextSupportTrimAndEndsAreHiddenAndTheSupportIsNotShown) {
   ProbeFilletWidget* widget = Open(edgeFillet, "PART");
   EXPECT_EQ(widget->Support()->GetVisibleFlag(), 0);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/vid/QARPrtVidPairClasses.h"
+#include "qar/features/draftfillet.h"
 
 QAR_PRT_VID_IMPLEMENT_DIALOG(QARPrtFilletPanelVid)
 
@@ -24,3 +25,9 @@ QARPrtFilletPanelVid::QARPrtFilletPanelVid(QARCommand* father, const QARString& 
     : QARKstMasterPanelVid(father, name), contextType_(ContextTypeOf(context)) {}
 
 QARPrtFilletPanelVid::~QARPrtFilletPanelVid() { panelWidget_ = nullptr; }
+
+void QARPrtFilletPanelVid::UpdateIconTitlePanelVid() {
+  QARUnicodeString name;
+  if (const QARIIcon_var icon{GetFeature()}) name = icon->GetIconName();
+  SetIconName(QARString(name.str().c_str()));
+}

@@ -18,6 +18,8 @@ class QARPrtFilletPanelVid : public QARKstMasterPanelVid {
   QARPrtFilletPanelVid& operator=(const QARPrtFilletPanelVid&) = delete;
 
   int GetContextType() const { return contextType_; }
+  // The window shows the icon of the dialog's feature (none when the feature has no icon).
+  void UpdateIconTitlePanelVid();
 
  protected:
   // The widget of class Widget named after its class, made on the first call, given the context

@@ -8,6 +8,7 @@
 #include "qar/brep.h"
 #include "qar/engine.h"
 #include "qar/features/draft.h"
+#include "qar/features/facades.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
@@ -270,3 +271,10 @@ class QARPrtUpdateCom {
   // The features the command was started on in this session, in order.
   static const std::vector<QARISpecObject_var>& GetStarts();
 };
+
+// ---------------------------------------------------------------------------------------------
+// The icon of a fillet
+// ---------------------------------------------------------------------------------------------
+// The name of the icon a fillet shows for its kind ("IconName", empty while it has none).
+#define QARIIcon_MEMBERS(X) X(Text, GetIconName, SetIconName, "IconName")
+QAR_DECLARE_FACADE_INTERFACE(QARIIcon, QARIIcon_MEMBERS)
