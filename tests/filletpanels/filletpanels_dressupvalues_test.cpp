@@ -6,6 +6,7 @@
 
 #include "SetBackCommandFixture.h"
 #include "framework/fillet/BlendCornerServices.h"
+#include "framework/fillet/QARPrtDressUpValuesPanelVid.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "qar/features/draftfillet.h"
@@ -111,6 +112,62 @@ TEST_F(DressUpValuesPanelTest, SeveralRowsSelectedKeepTheCurrentOneAmongThemOrTa
   Widget()->ResetPreviousSelectedLines();
   EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 0);
   EXPECT_EQ(Widget()->GetApplyToSelectedButton()->GetEnableFlag(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The values at the points of a variable-radius fillet, as the values command shows them.
+class PointValuesPanelTest : public FilletHandleTest {
+ protected:
+  void TearDown() override {
+    if (dialog) dialog->RequestDelayedDestruction();
+    QARProcessDelayedDestructions();
+    FilletHandleTest::TearDown();
+  }
+  QARPrtDressUpValuesPanelVid* dialog = nullptr;
+};
+
+TEST_F(PointValuesPanelTest, EveryPointIsARowShowingThePointAndAnEditorOfItsValue) {
+  QARISpecObject_var fillet = EdgeFillet({"Top/Front"}, 3.0);
+  QARIEdgeFillet_var edgeFillet(fillet);
+  std::vector<QARISpecObject_var> points;
+  for (const char* name : {"Point.1", "Point.2", "Point.3"}) {
+    points.emplace_back(QARAddTestFeature(box.body, "Point", name));
+    ASSERT_EQ(edgeFillet->AddVariationPoint(points.back(), 4.0), S_OK);
+  }
+  dialog = new QARPrtDressUpValuesPanelVid(owner, 1, 1);
+  QARListValQARUnicodeString titles;
+  titles.Append(QARUnicodeString("No."));
+  titles.Append(QARUnicodeString("Point"));  // two titles: none is shown
+  dialog->SetDressUpPanelColumnTitle(titles);
+  dialog->SetFeature(fillet);
+  dialog->InitializeWithOkCancel();
+  dialog->SetVisibleFlag(1);
+  auto* widget = dynamic_cast<QARPrtDressUpValuesPanelVidWidget*>(dialog->GetApplicativeWidget());
+  ASSERT_NE(widget, nullptr);
+  QARKstVidGenericTable* table = widget->GetValuesTable();
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->GetNumberOfRows(), 3);
+  EXPECT_EQ(table->GetWidgetListSize().y, 4 * 23.0f);
+  EXPECT_EQ(table->GetColumnTitle("Geometric_Object").str(), "");
+  auto* selector = static_cast<QARKstVidSelector*>(table->GetItemAtRowWithProperty(2, "Geometric_Object"));
+  EXPECT_EQ(selector->GetFeatureInSelector(), points[1].get());
+  QARIQvoParm_var value = edgeFillet->GetPointValueParameter(3);
+  widget->InitializeCurrentRow(value);
+  int index = 0;
+  QARISpecObject_var object;
+  widget->GiveVidCurrentPointSpecAndIndex(index, object);
+  EXPECT_EQ(index, 3);
+  EXPECT_EQ(object.get(), points[2].get());
+  // After a click on an apply button and before the command ends the apply, changes move nothing.
+  ASSERT_TRUE(widget->GetApplyToAllButton()->PerformClick());
+  ASSERT_EQ(edgeFillet->GetPointValueParameter(1)->Valuate(6.0), S_OK);
+  EXPECT_EQ(widget->GetCurrentSelectedRow(), 3);
+  widget->ResetApplyAllFlag();
+  ASSERT_EQ(edgeFillet->GetPointValueParameter(1)->Valuate(7.0), S_OK);
+  EXPECT_EQ(widget->GetCurrentSelectedRow(), 1);
 }
 
 }  // namespace

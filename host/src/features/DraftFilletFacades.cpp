@@ -570,3 +570,6 @@ bool QARPrtUpdateCom::Start(const QARISpecObject_var& feature, int updateAll, in
 void QARPrtUpdateCom::FailNextCreation() { session().failNextUpdateCom = true; }
 
 const std::vector<QARISpecObject_var>& QARPrtUpdateCom::GetStarts() { return session().updateStarts; }
+
+// Fillets show the icon of their kind.
+QAR_IMPLEMENT_FACADE(QARIIcon, QARIIcon_MEMBERS, "Fillet")

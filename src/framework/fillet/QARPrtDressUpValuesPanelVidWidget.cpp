@@ -26,7 +26,6 @@ namespace {
 using Widget = QARPrtDressUpValuesPanelVidWidget;
 
 const char* const kCatalog = "QARPrtDressUpValuesPanelVidWidget";
-const char* const kIndexColumn = "Auto_Index";
 const char* const kObjectColumn = "Geometric_Object";
 const char* const kValueColumn = "Value_Object";
 constexpr int kPointValues = 1;
@@ -155,7 +154,7 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
       QARMathPoint2Df{kListWidth, static_cast<float>(std::min(count, kVisibleRows) + 1) * kRowHeight});
   // Apply to selected works on several rows.
   table_->SetAllowMultiSelection(1);
-  table_->AddAutoIndexColumn(title(1), 30);
+  table_->AddAutoIndexColumn(title(1), 30);  // "Auto_Index"
   table_->AddCommentInAutoIndexCell(QARUnicodeString("*"));
   table_->AddColumnForSelector(title(2), kObjectColumn, 120);
   table_->AddColumnForParameter(title(3), kValueColumn, 110);

@@ -8,6 +8,7 @@
 #include "qar/brep.h"
 #include "qar/engine.h"
 #include "qar/features/draft.h"
+#include "qar/features/facades.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
@@ -289,3 +290,10 @@ class QARPrtUpdateCom {
   X(Int, GetNextUpdateStatus, SetNextUpdateStatus, "NextUpdateStatus") \
   X(Int, GetModelFlag, SetModelFlag, "ModelFlag")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletStatus, QARIPrtEdgeFilletStatus_MEMBERS)
+
+// ---------------------------------------------------------------------------------------------
+// The icon of a fillet
+// ---------------------------------------------------------------------------------------------
+// The name of the icon a fillet shows for its kind ("IconName", empty while it has none).
+#define QARIIcon_MEMBERS(X) X(Text, GetIconName, SetIconName, "IconName")
+QAR_DECLARE_FACADE_INTERFACE(QARIIcon, QARIIcon_MEMBERS)
