@@ -461,6 +461,7 @@ bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
     sweep->SetProfileElement(element);
     if (!journaled && created && journal) journal->LogProfileElementFromFeature();
     RefreshOkPreview();
+    if (QARIPrtMonoDimPlanarResult_var(element)) SetShowValue(element.get(), 1);
     DispatchConstraintEvent(feature_.get(), true);
     if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
   });

@@ -8,6 +8,7 @@
 
 #include "qar/catalogs.h"
 #include "qar/features/featbuild.h"
+#include "qar/zvnruncommand.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
 #include "stiffener_fixture.h"
 #include "testkit/QARStackedCommand.h"
@@ -52,6 +53,32 @@ TEST_F(StiffenerTest, WithoutProfileTheStiffenerIsMadeEmptyAndAsksForOneWithOKDi
   user.Pick("Sketch.3");
   EXPECT_STREQ(Definition()->GetCurrentStateName(), "IdleState");
   EXPECT_EQ(stiffener->GetSketch().get(), QARISpecObject_var(open).get());
+  user.OK();
+  EXPECT_EQ(Journal().back(), "stiffener1.SetProfileElement ref(sketch1)");
+}
+
+// The profile edition started on a stiffener made without profile: a sketch taken whole there and
+// cancelled leaves the stiffener without profile, so its OK is still refused and a later pick is
+// what the journal makes.
+TEST_F(StiffenerTest, ASketchTakenWholeInACancelledProfileEditionLeavesTheStiffenerWithoutProfile) {
+  user.Start("QARPrtStiffenerCmd");
+  QARIStiffener_var stiffener(Stiffener());
+  ASSERT_TRUE(stiffener);
+  QARSpecObject* profile = QARSpecObject::From(stiffener->GetProfile().get());
+  ASSERT_NE(profile, nullptr);
+  QARBaseUnknown_var edited(profile);
+  QARCommand* edition = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+  ASSERT_NE(edition, nullptr);
+  QARCommandSelector::Get().StartCommand(edition);
+  user.Click("RadSelFull");
+  user.Pick("Sketch.3");
+  ASSERT_EQ(QARIPrtProfile_var(stiffener->GetProfile())->GetElementCount(), 1);
+  user.Cancel();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(edition));
+  EXPECT_EQ(QARIPrtProfile_var(stiffener->GetProfile())->GetElementCount(), 0);
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+  EXPECT_THROW(user.OK(), ScriptFailure);
+  user.Pick("Sketch.3");
   user.OK();
   EXPECT_EQ(Journal().back(), "stiffener1.SetProfileElement ref(sketch1)");
 }

@@ -153,5 +153,21 @@ TEST_F(SweepChecksTest, ASketchDeletedWhileTheEditionWasInterruptedIsReportedWhe
   }
 }
 
+// A face taken as the profile is a planar result; the sweep's own preview takes its place on screen.
+TEST_F(SweepTest, APlanarProfileIsHiddenOnceItIsTheRibsProfile) {
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  ASSERT_TRUE(QARIPrtMonoDimPlanarResult_var(face));
+  user.Start("QARPrtCreateRibCmd");
+  QARPickInTree(QARSpecObject::From(face.get()));
+  ASSERT_NE(Sweep(), nullptr);
+  QARIPrtProfile_var profile(QARISweep_var(Sweep())->GetProfile());
+  ASSERT_TRUE(profile);
+  ASSERT_EQ(profile->GetElementCount(), 1);
+  QARShowAttr show = QARShow;
+  ASSERT_TRUE(SUCCEEDED(QARIGraphicProperties_var(profile->GetElement(1))->GetShowAttr(show)));
+  EXPECT_EQ(show, QARNoShow);
+  user.Cancel();
+}
+
 }  // namespace
 }  // namespace sweeptest

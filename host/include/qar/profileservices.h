@@ -78,7 +78,8 @@ class QARIPrtProfileSketch : public QARBaseUnknown {
   // The reference of the sketch its elements come from: its attribute "Sketch", else the sketch of
   // its first element (the element, or the support of a featurized one); null when there is none.
   virtual QARBaseUnknown_var GetSketchReference() = 0;
-  // Forgets the attribute "Sketch" (a profile that was made for a sketch and got no element).
+  // Forgets the attribute "Sketch" and the sketches taken whole (a profile that was made for a
+  // sketch and got no element).
   virtual HRESULT ClearSketch() = 0;
 };
 using QARIPrtProfileSketch_var = QARHandle<QARIPrtProfileSketch>;

@@ -170,8 +170,13 @@ class QARPrtProfileSketchFacade : public QARSpecFacade<QARIPrtProfileSketch> {
     if (elements.empty()) return QARBaseUnknown_var();
     return sketchOfElement(QARISpecObject_var(elements.front().get()));
   }
+  // A sketch taken whole is the profile's hold on that sketch as much as the attribute is: a
+  // profile that goes back to no element of its own lets go of both.
   HRESULT ClearSketch() override {
     Spec().EraseAttribute("Sketch");
+    QARSpecObjectList elements = Spec().GetObjectList("Elements");
+    const auto whole = [](const auto& element) { return QARISketch_var(QARISpecObject_var(element.get())) != nullptr; };
+    if (std::erase_if(elements, whole) != 0) Spec().SetAttribute("Elements", elements);
     return S_OK;
   }
 };
