@@ -10,6 +10,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/features/hole.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
@@ -889,6 +890,17 @@ void AddMultiPrismOperations(std::map<std::string, Operation>& table) {
   }
 }
 
+// The writes on fillets. The ends relimitation's journal codes order minimum before maximum,
+// unlike the fillet's own values.
+void AddFilletWrites(std::map<std::string, Operation>& table) {
+  table[std::string(OrvekFillet::ClassName()) + ".put_FilletBoundaryRelimitation"] =
+      FeatureWrite<QARIFilletBoundary>([](QARIFilletBoundary* f, const Player&, const QARMacroScript::Call& c) {
+        const int code = IntegerOf(Argument(c, 0));
+        if (code < 1 || code > 4) return E_INVALIDARG;
+        return f->SetBoundaryRelimitation(code == 3 ? 4 : code == 4 ? 3 : code);
+      });
+}
+
 // The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
@@ -907,6 +919,7 @@ const std::map<std::string, Operation>& Operations() {
     AddStiffenerWrites(table);
     AddRibAndSlotWrites(table);
     AddSolidCombineOperations(table);
+    AddFilletWrites(table);
     return table;
   }();
   return operations;
