@@ -311,3 +311,29 @@ TEST_F(EdgeFilletDefinitionTest, AFilletLeftWithoutInputsLosesItsSupportUnlessAL
     QARScriptedUser(box.part).Cancel();
   }
 }
+
+TEST_F(EdgeFilletDefinitionTest, TheRibbonOfAnEdgeIsTheObjectToFilletHoldingItAndAskingMakesNoFeature) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front", "Top/Back"}, 2.0);
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  const QARListValQARISpecObject_var objects = QARIEdgeFillet_var(fillet)->GetEdges();
+  ASSERT_EQ(objects.Size(), 2);
+  auto count = [&] {
+    QARListValQARISpecObject_var all;
+    QARIDescendants_var(box.part)->GetAllChildren(nullptr, all);
+    return all.Size();
+  };
+  const int before = count();
+  const std::vector<std::pair<const char*, QARBaseUnknown*>> cases = {
+      {"Top/Back", objects[2].get()}, {"Top/Front", objects[1].get()}, {"Bottom/Front", nullptr}};
+  for (int round = 0; round < 3; ++round)
+    for (const auto& [label, expected] : cases) {
+      SCOPED_TRACE(label);
+      QARPathElement* cell = QARPickPathOfCell(box.pad, label);
+      QARIMfBRepFeature_var ribbon = command->GetFilletRibbonEdge(QARIREdge_var(cell->GetLeafElement()));
+      cell->Release();
+      EXPECT_EQ(ribbon ? ribbon->GetImpl() : nullptr, expected ? expected->GetImpl() : nullptr);
+    }
+  EXPECT_EQ(count(), before);
+  QARScriptedUser(box.part).Cancel();
+}

@@ -88,6 +88,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) override;
   // Rebuilds the arrows of every limiting element; show also refills the panel's limiting list.
   void DisplayPointLimiting(unsigned char show) override;
+  // The first object to fillet whose cells hold the edge: read from the objects' designations,
+  // so that asking makes no feature.
+  QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;
   // Removes the limiting points that lie on edge.
   void RemovePointLimiting(const QARISpecObject_var& edge);
 
