@@ -295,6 +295,25 @@ TEST_F(FilletDefinitionBaseTest, TheEndsRelimitationIsJournaledWithItsAutomation
                                                 "constRadEdgeFillet1.put_FilletBoundaryRelimitation 3"}));
 }
 
+TEST_F(FilletDefinitionBaseTest, AReplayOfTheJournaledEndsRelimitationGivesTheFilletTheModeChosen) {
+  QARSpecObject* fillet = EdgeFillet();
+  TestFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  for (QARPrtBoundariesRelimitationMode mode :
+       {QARPrtBoundariesRelimitationUV, QARPrtBoundariesRelimitationConnect, QARPrtBoundariesRelimitationMaximum,
+        QARPrtBoundariesRelimitationMinimum}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const int first = QARMacroJournal::GetItemCount() + 1;
+    QARMacroJournal::StartRecording();
+    command->SetBoundary(mode);
+    QARMacroJournal::StopRecording();
+    const QARMacroScript script = QARMacroScript::Capture(box.part, first);
+    QARIFilletBoundary_var(fillet)->SetBoundaryRelimitation(0);
+    EXPECT_EQ(script.Replay(box.part), "");
+    EXPECT_EQ(QARIFilletBoundary_var(fillet)->GetBoundaryRelimitation(), static_cast<int>(mode));
+  }
+}
+
 TEST_F(FilletDefinitionBaseTest, AFaceIsRefusedAsAnObjectToFilletOnlyUnderTheEdgeOnlyModes) {
   QARSpecObject* fillet = EdgeFillet();
   TestFilletDefinition* command = Edit(fillet);

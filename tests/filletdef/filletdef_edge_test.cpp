@@ -4,6 +4,7 @@
 // preview condition, and the withdrawal of objects to fillet with the limiting points on them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -231,3 +232,108 @@ TEST_F(EdgeFilletDefinitionTest, WithdrawingAnEdgeTakesTheLimitingPointsOnItAndT
 }
 
 }  // namespace
+
+// A child of the late type given in body, which holds it from now on.
+QARSpecObject* AddChild(QARSpecObject* body, const char* type, const char* name) {
+  auto child = QARSpecObject_var::Adopt(QARSpecObject::Create(type, name));
+  QARIDescendants_var(body)->AddChild(child.get());
+  return child.get();
+}
+
+TEST_F(EdgeFilletDefinitionTest, ThePropagationLinesOfAPartFollowItsFunctionalSolidsBeforeTheRulesBasedSwitch) {
+  struct Case {
+    const char* name;
+    const char* solid;  // the functional solid's type, and where it lies
+    bool throughBoolean;
+    int rulesBased;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"a plain part", nullptr, false, 0, 0},
+      {"a rules-based part", nullptr, false, 1, 1},
+      {"a main functional set solid in the main body", "MainFunctionalSetSolid", false, 1, 5},
+      {"a functional solid in a body the main body's boolean works with", "FunctionalSolid", true, 0, 5},
+      {"another kind of solid", "Solid", false, 0, 0},
+  };
+  const int savedRules = prt_rules_based;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    box = QARBuildBoxPart(c.name);
+    QARFrmEditor::OpenEditor(box.part);
+    if (c.solid && c.throughBoolean) {
+      auto operated = QARSpecObject_var::Adopt(QARSpecObject::Create("Body", "Body.2"));
+      AddChild(operated.get(), c.solid, "Solid.1");
+      AddChild(box.body, "BooleanOperation", "Add.1")->SetAttribute("OperatedBody", QARBaseUnknown_var(operated.get()));
+    } else if (c.solid) {
+      AddChild(box.body, c.solid, "Solid.1");
+    }
+    prt_rules_based = c.rulesBased;
+    TestEdgeFilletDefinition* command = Edit(EdgeFillet({"Top/Front"}, 2.0));
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->GetPropagModeType(), c.expected);
+    QARScriptedUser(box.part).Cancel();
+  }
+  prt_rules_based = savedRules;
+}
+
+TEST_F(EdgeFilletDefinitionTest, TheTrimOptionsOfThePanelAreWrittenToTheFillet) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  auto* check = dynamic_cast<QARDlgCheckButton*>(command->Panel()->FindDialog("RelimitationMode"));
+  ASSERT_TRUE(check);
+  for (int state : {1, 0}) {
+    check->SetState(state ? QARDlgCheck : QARDlgUncheck, 0);
+    command->ActSelectTrimType(nullptr);
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetTrimRibbon(), state);
+  }
+  QARScriptedUser(box.part).Cancel();
+}
+
+TEST_F(EdgeFilletDefinitionTest, AFilletLeftWithoutInputsLosesItsSupportUnlessALimitingElementLiesOnAShape) {
+  for (bool limitedOnShape : {false, true}) {
+    SCOPED_TRACE(limitedOnShape ? "a limiting face" : "no limiting element");
+    QARSpecObject* fillet = EdgeFillet({}, 2.0);
+    if (limitedOnShape) {
+      QARSpecObject* limit = QARAddTestFeature(fillet, "LimitingElement", "Limit.1");
+      QARIPrtLimitingElement_var(limit)->SetElement(Featurized("Top"));
+      QARListValQARBaseUnknown_var limits;
+      limits.Append(QARBaseUnknown_var(limit));
+      QARIFillet_var(fillet)->SetLimitingElements(limits);
+    }
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    command->Panel()->calls.clear();
+    command->UpdateReferenceElementInCaseUnresolved();
+    const bool cleared = std::find(command->Panel()->calls.begin(), command->Panel()->calls.end(), "Support:") !=
+                         command->Panel()->calls.end();
+    EXPECT_EQ(cleared, !limitedOnShape);
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+TEST_F(EdgeFilletDefinitionTest, TheRibbonOfAnEdgeIsTheObjectToFilletHoldingItAndAskingMakesNoFeature) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front", "Top/Back"}, 2.0);
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  const QARListValQARISpecObject_var objects = QARIEdgeFillet_var(fillet)->GetEdges();
+  ASSERT_EQ(objects.Size(), 2);
+  auto count = [&] {
+    QARListValQARISpecObject_var all;
+    QARIDescendants_var(box.part)->GetAllChildren(nullptr, all);
+    return all.Size();
+  };
+  const int before = count();
+  const std::vector<std::pair<const char*, QARBaseUnknown*>> cases = {
+      {"Top/Back", objects[2].get()}, {"Top/Front", objects[1].get()}, {"Bottom/Front", nullptr}};
+  for (int round = 0; round < 3; ++round)
+    for (const auto& [label, expected] : cases) {
+      SCOPED_TRACE(label);
+      QARPathElement* cell = QARPickPathOfCell(box.pad, label);
+      QARIMfBRepFeature_var ribbon = command->GetFilletRibbonEdge(QARIREdge_var(cell->GetLeafElement()));
+      cell->Release();
+      EXPECT_EQ(ribbon ? ribbon->GetImpl() : nullptr, expected ? expected->GetImpl() : nullptr);
+    }
+  EXPECT_EQ(count(), before);
+  QARScriptedUser(box.part).Cancel();
+}

@@ -425,3 +425,6 @@ using QARI2DPoint_var = QARHandle<QARI2DPoint>;
 // The sketcher's snap of a point of space into a sketch: the sketch coordinates (u, v) of the
 // point's projection on the sketch's plane. Fails without a sketch or a plane.
 HRESULT QARSnapPointInSketch(QARISketch* sketch, const QARMathPoint& point, double& u, double& v);
+
+// A B-rep feature (a featurized cell of a result) as the fillet commands hand it around.
+using QARIMfBRepFeature_var = QARIMfBRep_var;

@@ -11,6 +11,7 @@
 #include "qar/errors.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/features/hole.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
@@ -947,6 +948,17 @@ void AddChamferOperations(std::map<std::string, Operation>& table) {
       });
 }
 
+// The writes on fillets. The ends relimitation's journal codes order minimum before maximum,
+// unlike the fillet's own values.
+void AddFilletWrites(std::map<std::string, Operation>& table) {
+  table[std::string(OrvekFillet::ClassName()) + ".put_FilletBoundaryRelimitation"] =
+      FeatureWrite<QARIFilletBoundary>([](QARIFilletBoundary* f, const Player&, const QARMacroScript::Call& c) {
+        const int code = IntegerOf(Argument(c, 0));
+        if (code < 1 || code > 4) return E_INVALIDARG;
+        return f->SetBoundaryRelimitation(code == 3 ? 4 : code == 4 ? 3 : code);
+      });
+}
+
 // The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
@@ -966,6 +978,7 @@ const std::map<std::string, Operation>& Operations() {
     AddRibAndSlotWrites(table);
     AddSolidCombineOperations(table);
     AddChamferOperations(table);
+    AddFilletWrites(table);
     return table;
   }();
   return operations;

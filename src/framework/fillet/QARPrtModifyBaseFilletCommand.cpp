@@ -85,6 +85,7 @@ QARPrtModifyBaseFilletCommand::~QARPrtModifyBaseFilletCommand() {
 void QARPrtModifyBaseFilletCommand::CreateRepManipulator(QARPrtFilletMultiAxis*, QARISpecObject_var) {}
 
 void QARPrtModifyBaseFilletCommand::DisplayPointLimiting(unsigned char) {}
+QARIMfBRepFeature_var QARPrtModifyBaseFilletCommand::GetFilletRibbonEdge(const QARIREdge_var&) { return nullptr; }
 
 const char* QARPrtModifyBaseFilletCommand::GetResourceFilename(int index) const {
   if (index < 1) return "QARPrtModifyBaseFilletCommand";

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
+#include "qar/brep.h"
 #include "qar/features/fillet.h"
 #include "qar/lists.h"
 
@@ -53,6 +54,8 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   virtual void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element);
   // Shows (or hides) the limiting point handles; nothing here.
   virtual void DisplayPointLimiting(unsigned char show);
+  // The object of the fillet that made the ribbon an edge of the result lies on; null here.
+  virtual QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge);
 
   // The limiting elements of the fillet as its panel edits them: the highlight of the handles
   // that show those given (none: no handle highlighted), their removal from the fillet (nothing

@@ -5,6 +5,7 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -60,9 +61,12 @@ QARPrtModifyEdgeFilletCommand::QARPrtModifyEdgeFilletCommand(const QARString& na
     agent->SetBehavior(kPickBehaviour);
     agent->SetRepeatMode(1);
   }
+  if (IsInShapeContext() || IsInVolumeContext() || (IsInPartContext() && force_old_filter_C1 == 0))
+    userFilterListener_ = new QARPrtUserFilterToolbarListener(this);
 }
 
 QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
+  DestroyAgent(userFilterListener_);
   DestroyAgent(clearSelectionAgent_);
   DestroyAgent(clearSelectPointAgent_);
   DestroyAgent(limitingEditionAgent_);

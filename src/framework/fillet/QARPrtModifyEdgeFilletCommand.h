@@ -9,6 +9,9 @@
 #pragma once
 
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "qar/features/part.h"
+
+class QARPrtUserFilterToolbarListener;
 
 class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   QAR_DECLARE_CLASS(QARPrtModifyEdgeFilletCommand)
@@ -35,6 +38,23 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The variation type the panel shows: 0 constant, 1 variable, 2 several values.
   void GetDialogVidRadioButtonVariationType(int& type);
   void UpdateDialogVidPanelDisplay(int& mode);
+
+  // Which propagation lines the panels offer (the list types of the propagation combo): 5 when
+  // the part's fillet touches functional features, by the intersect-edge filter in shape and
+  // volume designs, 1 in a rules-based part, else 0.
+  virtual int GetPropagModeType();
+  // 5 when the body, or a body one of its boolean operations works with, holds a functional solid.
+  int IsAFunctionalSolidInBody(const QARIBasicTool_var& body);
+
+  // The trim-ribbons option of the panel written to the fillet; its agent is armed again.
+  bool ActSelectTrimType(void* data);
+  // The panel's trim-support mode written to the fillet, which makes a preview worth asking.
+  bool ActTrim(void* data);
+  // 1 when the panel's trim-ribbons check is set.
+  int GetDialogVidFilletTrimRibbon();
+  // A fillet left without objects to fillet and edges to keep loses its support, unless one of
+  // its limiting elements lies on a shape of its own.
+  void UpdateReferenceElementInCaseUnresolved();
 
   // The objects to fillet (edges or features): removed from the fillet with the limiting points
   // on them, or the one the next selection replaces; closing their list panel forgets it.
@@ -68,6 +88,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) override;
   // Rebuilds the arrows of every limiting element; show also refills the panel's limiting list.
   void DisplayPointLimiting(unsigned char show) override;
+  // The first object to fillet whose cells hold the edge: read from the objects' designations,
+  // so that asking makes no feature.
+  QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;
   // Removes the limiting points that lie on edge.
   void RemovePointLimiting(const QARISpecObject_var& edge);
 
@@ -85,6 +108,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARDialogAgent* clearSelectFilletElementsAgent_ = nullptr;  // "ClearSelectFilletElements"
   QARDialogAgent* clearSelectKeepEdgesAgent_ = nullptr;       // "ClearSelectKeepEdges"
   int setbackEditionRunning_ = 0;
+  // Follows the user's intersect-edge filter; null where the filter does not apply.
+  QARPrtUserFilterToolbarListener* userFilterListener_ = nullptr;
 
  private:
   // The question of OK on an update that needed implicit cliff edges.

@@ -1,8 +1,12 @@
 // The edge fillet command base: the objects to fillet and edges to keep withdrawn with what lies
 // on them, the elements the next selection replaces, and the arrows of the limiting elements.
+#include <algorithm>
+#include <vector>
+
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "qar/brep.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 
@@ -105,4 +109,28 @@ void QARPrtModifyEdgeFilletCommand::DisplayPointLimiting(unsigned char show) {
   QARIFillet_var fillet(GetFillet().get());
   const QARListValQARBaseUnknown_var limits = fillet ? fillet->GetLimitingElements() : QARListValQARBaseUnknown_var();
   for (int i = 1; i <= limits.Size(); ++i) filletPanel_->AddLimitingElement(QARISpecObject_var(limits[i].get()));
+}
+
+QARIMfBRepFeature_var QARPrtModifyEdgeFilletCommand::GetFilletRibbonEdge(const QARIREdge_var& edge) {
+  QARIEdgeFillet_var fillet(GetFillet().get());
+  if (!fillet || !edge) return nullptr;
+  QARListPtrQAREdge cells;
+  edge->GetEdges(cells);
+  std::vector<const QARCell*> wanted;
+  for (int i = 1; i <= cells.Size(); ++i) {
+    wanted.push_back(cells[i]);
+    cells[i]->Release();
+  }
+  const QARListValQARISpecObject_var objects = fillet->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARIMfBRep_var designation(objects[i].get());
+    if (!designation) continue;
+    QARListValQARBaseUnknown_var elements;
+    designation->GetBRepElements(elements);
+    for (int j = 1; j <= elements.Size(); ++j) {
+      QARIBRepAccess_var access(elements[j].get());
+      if (access && std::find(wanted.begin(), wanted.end(), access->GetCell()) != wanted.end()) return designation;
+    }
+  }
+  return nullptr;
 }

@@ -194,3 +194,6 @@ QAR_DECLARE_FACADE_INTERFACE(QARIFilletContext, QARIFilletContext_MEMBERS)
 // The side of the fillet a limiting element keeps ("Side", 0 or 1), which its arrow flips.
 #define QARIPrtLimitingSide_MEMBERS(X) X(Int, GetSide, SetSide, "Side")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtLimitingSide, QARIPrtLimitingSide_MEMBERS)
+
+// The body a boolean operation works with ("OperatedBody"); null for any other object.
+QARISpecObject_var QARBooleanOperatedBody(const QARISpecObject_var& operation);
