@@ -148,6 +148,7 @@ int FilletDefinitionStandIn::RemoveBlendSpec(const QARListValQARISpecObject_var&
   return 1;
 }
 void FilletDefinitionStandIn::CreateBlendFromVertex() { Record("CreateBlendFromVertex", {}); }
+void FilletDefinitionStandIn::DoNotCreateBlendFromVertex() { Record("DoNotCreateBlendFromVertex", {}); }
 int FilletDefinitionStandIn::RemoveFace(const QARListValQARISpecObject_var* faces) {
   Record("RemoveFace", faces ? *faces : QARListValQARISpecObject_var());
   return faces ? 1 : 0;

@@ -43,6 +43,7 @@ class FilletDefinitionStandIn : public QARPrtModifyEdgeFilletCommand {
   void EditBlend(const QARListValQARISpecObject_var& blends) override;
   int RemoveBlendSpec(const QARListValQARISpecObject_var& blends) override;
   void CreateBlendFromVertex() override;
+  void DoNotCreateBlendFromVertex() override;
   // Answers 1 when given a list.
   int RemoveFace(const QARListValQARISpecObject_var* faces) override;
   void ReplaceFace(const QARISpecObject_var& face) override;

@@ -1018,4 +1018,17 @@ TEST_F(FilletEdgePanelFatherTest, TheBlendActionsHandTheChosenBlendsToTheCommand
   }
 }
 
+// Clearing the blend list's selection ends the father's making of a blend from a vertex, which
+// only the vertex switch offers.
+TEST_F(FilletEdgePanelFatherTest, AClearedBlendSelectionEndsTheBlendFromAVertexUnderTheVertexSwitch) {
+  for (const int byVertex : {0, 1}) {
+    Switch(prt_create_by_vertex, byVertex);
+    OpenUnder(kVariable);
+    Calls();
+    panel->ClearBlendSelection();
+    EXPECT_EQ(Calls(), byVertex ? std::vector<std::string>{"DoNotCreateBlendFromVertex()"} : std::vector<std::string>{})
+        << byVertex;
+  }
+}
+
 }  // namespace

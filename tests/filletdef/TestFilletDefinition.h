@@ -80,6 +80,7 @@ class TestEdgeFilletDefinition : public QARPrtModifyEdgeFilletCommand {
   void EditBlend(const QARListValQARISpecObject_var&) override {}
   int RemoveBlendSpec(const QARListValQARISpecObject_var&) override { return 0; }
   void CreateBlendFromVertex() override {}
+  void DoNotCreateBlendFromVertex() override {}
   void UpgradeOldFillet(int) override {}
 
   RecordingFilletPanel* Panel() const { return static_cast<RecordingFilletPanel*>(filletPanel_); }

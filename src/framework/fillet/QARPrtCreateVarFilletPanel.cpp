@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/fillet/BlendCornerServices.h"
+#include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
@@ -937,7 +938,13 @@ void QARPrtCreateVarFilletPanel::UnsetBlend() {
   if (blendList_) blendList_->RemoveAll();
 }
 
-void QARPrtCreateVarFilletPanel::ClearBlendSelection() { ResetBlendSelection(); }
+// Under the vertex switch a cleared blend selection also ends the father's making of a blend from
+// a vertex.
+void QARPrtCreateVarFilletPanel::ClearBlendSelection() {
+  ResetBlendSelection();
+  if (!prt_create_by_vertex) return;
+  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->DoNotCreateBlendFromVertex();
+}
 
 void QARPrtCreateVarFilletPanel::ResetBlendSelection() {
   if (blendList_) blendList_->GetEditor()->ClearSelect();

@@ -70,10 +70,12 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   virtual void CloseSelectorPoint() = 0;
   virtual void ManagePointHighlight(const QARListValQARISpecObject_var& points) = 0;
   // The blends (corner setbacks): edited in the setback command, removed (answering a status),
-  // or the next one made from a vertex.
+  // or the next one made from a vertex (and that no longer once the blend list's selection is
+  // cleared).
   virtual void EditBlend(const QARListValQARISpecObject_var& blends) = 0;
   virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends) = 0;
   virtual void CreateBlendFromVertex() = 0;
+  virtual void DoNotCreateBlendFromVertex() = 0;
   // Brings a fillet of an older release up to date before its sharp-edge option changes;
   // contextCode is the panel's.
   virtual void UpgradeOldFillet(int contextCode) = 0;
