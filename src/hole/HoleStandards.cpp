@@ -21,6 +21,14 @@ void RefreshThreadFromStandard(QARISpecObject_var& feature) {
   if (QARIPrtThreadStandard_var thread{feature}) thread->RefreshFromStandard();
 }
 
+void FillThreadStandardValues(QARBaseUnknown* feature, const QARThreadStandardTable& table) {
+  QARIPrtThreadStandard_var thread{feature};
+  if (!thread) return;
+  std::vector<std::string> rows;
+  for (const QARThreadStandardRow& row : table.rows) rows.push_back(row.key);
+  thread->SetAllowedRows(rows);
+}
+
 namespace {
 struct ShownStandard {
   const char* name;

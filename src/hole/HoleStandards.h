@@ -7,6 +7,7 @@
 
 #include "qar/errors.h"
 #include "qar/features/hole.h"
+#include "qar/standards.h"
 
 // The standard and the row the hole follows, by name (the no-standard name and an empty row give
 // the standard up), with their journal lines.
@@ -15,6 +16,10 @@ void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, cons
 // The thread description of feature shows the row of its thread standard again; nothing for a
 // feature without a thread standard.
 void RefreshThreadFromStandard(QARISpecObject_var& feature);
+
+// The thread description of feature may name the rows of table only; nothing for a feature
+// without a thread standard.
+void FillThreadStandardValues(QARBaseUnknown* feature, const QARThreadStandardTable& table);
 
 // The panels show the two metric thread standards by their catalog texts: the name of a standard
 // as shown, and the standard a shown text names (any other text names itself).

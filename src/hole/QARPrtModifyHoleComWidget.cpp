@@ -39,6 +39,7 @@ void QARPrtModifyHoleCom::InitializePanelVid() {
   if (!vidPanel_ || !hole_) return;
   vidPanel_->SetFeature(QARISpecObject_var(hole_.get()));
   values_.WatchHoleValues(hole_.get());
+  if (createFlag_ == 1) FollowThreadStandardOfNewHole();
   // The fifth style item marks a panel without tolerance buttons.
   if (styleManager_ && styleManager_->IsStyleSet(2, 5)) vidPanel_->SetAppStyleManager(1);
   vidPanel_->InitializeWithOkCancelPreview();
@@ -50,6 +51,20 @@ void QARPrtModifyHoleCom::InitializePanelVid() {
   if (QARIPrtHoleManagement_var management{hole_.get()};
       management && management->GetGeometricStandard().GetLengthInChar())
     acceptedDescription_ = management->GetDescription();
+}
+
+// A hole just made under a thread standard offers that standard's rows and takes the values of
+// the row it starts from. No new hole starts under a geometric standard.
+void QARPrtModifyHoleCom::FollowThreadStandardOfNewHole() {
+  QARIPrtHole_var hole{hole_.get()};
+  QARIPrtHoleManagement_var management{hole_.get()};
+  if (!hole || !management || management->GetGeometricStandard().GetLengthInChar() || !HasThreadStandard(hole_.get()))
+    return;
+  const QARThreadStandardTable* table =
+      QARFindThreadStandard(QARSpecObject::From(hole_.get())->GetString("ThreadStandard").str());
+  if (!table) return;
+  FillThreadStandardValues(hole_.get(), *table);
+  hole->UpdateHoleThread();
 }
 
 void QARPrtModifyHoleCom::AddEventHandlers() {

@@ -507,3 +507,39 @@ TEST_F(HoleWidgetStandardTest, AHoleOpenedUnderAStandardHasItsDescriptionAccepte
 }
 
 }  // namespace
+
+namespace {
+
+// A hole created while new holes follow a thread standard offers that standard's rows and takes
+// the pitch of the row it starts from (the thin M10's pitch differs from the hole's own 1.5); a
+// hole created without one offers no rows and keeps its values.
+TEST_F(HoleWidgetStandardTest, ANewHoleUnderAThreadStandardOffersItsRowsAndTakesItsRowsValues) {
+  struct Case {
+    const char* standard;
+    const char* row;
+    double pitch;
+    size_t rows;
+  };
+  const Case cases[] = {{kQARNoThreadStandard, "", 1.5, 0},
+                        {"Metric_Thin_Pitch", "M10x1.25", 1.25, 9},
+                        {"Metric_Thick_Pitch", "M10", 1.5, 9}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    TearDown();
+    SetUp();
+    QARSetNewHoleThreadStandard(c.standard);
+    Create(true);
+    const QARIPrtThreadStandard_var thread(Hole());
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), c.standard);
+    EXPECT_EQ(thread->GetThreadRow().str(), c.row);
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadPitchParm()->GetRealValue(), c.pitch);
+    const std::vector<std::string> rows = thread->GetAllowedRows();
+    ASSERT_EQ(rows.size(), c.rows);
+    if (c.rows) {
+      EXPECT_EQ(rows[5], c.row);
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace

@@ -48,6 +48,11 @@ struct QARHoleStandardTable {
 // The thread standard a hole without one takes: named " " (one space), without rows.
 inline constexpr const char* kQARNoThreadStandard = " ";
 
+// The thread standard a new hole's thread follows, from the row as wide as the thread (the
+// no-standard name by default, back to it at the session reset).
+const std::string& QARGetNewHoleThreadStandard();
+void QARSetNewHoleThreadStandard(const std::string& name);
+
 // The names of the thread standards, built-in first, then the user ones in registration order.
 std::vector<std::string> QARGetThreadStandardNames();
 // The table of that name (the " " table included), or null.

@@ -1,8 +1,10 @@
 // Holes in the feature modeler: their late types, the facades of the hole, of its limit and of its
 // views by type that publish the model notifications, its consistency checks and standards, and the
 // part's hole factory.
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "FactoryInsertion.h"
 #include "SketchBasedFacade.h"
@@ -231,6 +233,15 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
     return point->SetCoordinates(u, v);
   }
   HRESULT ResynchronizeThreadDepth() override { return write(Spec(), "ThreadDepth", depthOf(Spec())); }
+  HRESULT UpdateHoleThread() override {
+    const QARThreadStandardTable* table = QARFindThreadStandard(std::string(Spec().GetString("ThreadStandard").str()));
+    const std::string row = Spec().GetString("ThreadRow").str();
+    if (!table || row.empty()) return S_OK;
+    const int index = QARFindThreadStandardRow(*table, 0, row, 0.0);
+    if (index < 0) return S_OK;
+    write(Spec(), "ThreadDiameter", table->rows[index].diameter);
+    return write(Spec(), "ThreadPitch", table->rows[index].pitch);
+  }
   QARIQvoParm_var GetDepthFollowingParameter() override { return parameterOf(Spec(), "ThreadDepth"); }
   // The modeler keeps no record of the stamp: it only tells updates apart.
   HRESULT SetUpdateStamp(long) override { return S_OK; }
@@ -431,6 +442,23 @@ class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
     QARIQvoParm_var parameter = GetThreadDescriptionParm();
     return parameter ? parameter->ValuateText(GetThreadRow()) : S_OK;
   }
+  // Kept as one text of a row per line: a row key holds no line break.
+  std::vector<std::string> GetAllowedRows() override {
+    std::vector<std::string> rows;
+    const std::string stored = Spec().GetString("AllowedThreadRows").str();
+    for (size_t start = 0; start < stored.size();) {
+      const size_t end = std::min(stored.find('\n', start), stored.size());
+      rows.push_back(stored.substr(start, end - start));
+      start = end + 1;
+    }
+    return rows;
+  }
+  HRESULT SetAllowedRows(const std::vector<std::string>& rows) override {
+    std::string stored;
+    for (const std::string& row : rows) stored += (stored.empty() ? "" : "\n") + row;
+    Spec().SetAttribute("AllowedThreadRows", QARUnicodeString(stored.c_str()));
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(ThreadStandardFacade, QARIPrtThreadStandard, TypeOfClass_CodeExtension, "Hole", "QARHost")
 const QARFacadeRegistration<ThreadStandardFacade, QARIPrtThreadStandard> threadStandardRegistration;
@@ -456,6 +484,16 @@ struct HoleInputs {
   QARISpecObject_var point, support, line, edge1, edge2;
   const QARISpecObject* extra = nullptr;
 };
+
+// A new hole's thread follows the thread standard set for new holes, from its row as wide as the
+// thread, whose values the thread takes once the hole is shown for its creation.
+void startUnderThreadStandard(QARSpecObject& hole) {
+  const std::string& name = QARGetNewHoleThreadStandard();
+  hole.SetAttribute("ThreadStandard", QARUnicodeString(name.c_str()));
+  const QARThreadStandardTable* table = QARFindThreadStandard(name);
+  const int row = table ? QARFindThreadStandardRow(*table, 0, "", valueOf(hole, "ThreadDiameter")) : -1;
+  if (row >= 0) hole.SetAttribute("ThreadRow", QARUnicodeString(table->rows[row].key.c_str()));
+}
 
 class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
   QAR_DECLARE_CLASS(PrtHoleFactoryFacade)
@@ -556,7 +594,7 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
                       {"CDDepth", 3.0, QARParmLength},      {"CDAngle", 90.0, QARParmAngle},
                       {"CDSDiameter", 15.0, QARParmLength}, {"ThreadPitch", 1.5, QARParmLength}};
     for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
-    hole->SetAttribute("ThreadStandard", QARUnicodeString(kQARNoThreadStandard));
+    startUnderThreadStandard(*hole);
     QARIPrtHoleManagement_var(hole)->CreateDescriptionParm();
     QARIPrtThreadStandard_var(hole)->CreateThreadDescriptionParm();
     return QARISpecObject_var(hole);

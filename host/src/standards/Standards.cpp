@@ -13,6 +13,7 @@ struct Tables {
   std::vector<QARThreadStandardTable> threads;
   std::vector<QARHoleStandardTable> holes;
   int grantedLevel = 0;
+  std::string newHoleThread;
 };
 
 std::vector<QARThreadStandardTable> builtInThreads() {
@@ -51,8 +52,9 @@ Tables& tables() {
       tables().threads = builtInThreads();
       tables().holes = builtInHoles();
       tables().grantedLevel = 0;
+      tables().newHoleThread = kQARNoThreadStandard;
     });
-    return Tables{builtInThreads(), builtInHoles(), 0};
+    return Tables{builtInThreads(), builtInHoles(), 0, kQARNoThreadStandard};
   }();
   return session;
 }
@@ -180,3 +182,7 @@ bool QARCheckStandardUnit(const std::string& unit, std::string& modelUnit, std::
 bool QARIsTqzLevelForHoleGranted(int level) { return tables().grantedLevel >= level && level > 0; }
 
 void QARSetTqzLevelForHole(int level) { tables().grantedLevel = level; }
+
+const std::string& QARGetNewHoleThreadStandard() { return tables().newHoleThread; }
+
+void QARSetNewHoleThreadStandard(const std::string& name) { tables().newHoleThread = name; }

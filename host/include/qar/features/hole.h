@@ -4,6 +4,9 @@
 // checks of those values, its standards, and the part's hole factory with its ten creations.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "qar/features/events.h"
 #include "qar/features/facades.h"
 #include "qar/features/prism.h"
@@ -160,6 +163,9 @@ class QARIPrtHole : public QARBaseUnknown {
   virtual HRESULT MovePositionPoint(double u, double v) = 0;
   // The thread depth follows the hole depth again (thread bottom type 1).
   virtual HRESULT ResynchronizeThreadDepth() = 0;
+  // The thread takes the diameter and the pitch of the row of its thread standard it follows;
+  // nothing for a thread that follows no row.
+  virtual HRESULT UpdateHoleThread() = 0;
   // The parameter that follows the hole depth while the thread goes down to the support's depth
   // (the thread depth): a relation driving the depth from it would make the depth follow itself.
   virtual QARIQvoParm_var GetDepthFollowingParameter() = 0;
@@ -290,6 +296,9 @@ class QARIPrtThreadStandard : public QARBaseUnknown {
   virtual HRESULT CreateThreadDescriptionParm() = 0;
   // The description shows the row again, as the standard's table holds it on the hole.
   virtual HRESULT RefreshFromStandard() = 0;
+  // The rows the thread description may name, those of the thread standard (empty: none given).
+  virtual std::vector<std::string> GetAllowedRows() = 0;
+  virtual HRESULT SetAllowedRows(const std::vector<std::string>& rows) = 0;
 };
 using QARIPrtThreadStandard_var = QARHandle<QARIPrtThreadStandard>;
 
