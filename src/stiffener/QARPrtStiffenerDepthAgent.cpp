@@ -34,7 +34,6 @@ void QARPrtStiffenerDepthAgent::SetStiffener(QARIStiffener_var stiffener) {
 }
 
 void QARPrtStiffenerDepthAgent::Initialize() {
-  QARAuiInvertor::Initialize();
   Place();
   Subscribe(1);
 }

@@ -39,7 +39,6 @@ void QARPrtStiffenerThicknessAgent::SetStiffener(QARIStiffener_var stiffener) {
 }
 
 void QARPrtStiffenerThicknessAgent::Initialize() {
-  QARAuiMultiInvertor::Initialize();
   Place();
   Subscribe(1);
 }

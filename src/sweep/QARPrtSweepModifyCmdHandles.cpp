@@ -20,7 +20,6 @@ constexpr int kProfileOnPathWidth = 5;
 void QARPrtSweepModifyCmd::BuildSweepHandles() {
   if (!normalAxisInvertor_) {
     normalAxisInvertor_ = new QARPrtSweepNormalAxisInvertor();
-    normalAxisInvertor_->Initialize();
     normalAxisInvertor_->SetFather(this);
     normalAxisInvertor_->SetVisibility(0, 0);
     normalAxisInvertor_->SetColor(kNormalAxisColor);
@@ -28,7 +27,6 @@ void QARPrtSweepModifyCmd::BuildSweepHandles() {
   }
   if (!anchorAxisInvertor_) {
     anchorAxisInvertor_ = new QARPrtSweepAnchorAxisInvertor();
-    anchorAxisInvertor_->Initialize();
     anchorAxisInvertor_->SetFather(this);
     anchorAxisInvertor_->SetVisibility(0, 0);
   }

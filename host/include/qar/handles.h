@@ -32,11 +32,6 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // receivers have run (at once when the handle has no father).
   void SendAndDelete(QARNotification* notification);
 
-  // Sets the handle up for the viewer once its command has built it; the viewer shows no handle
-  // before. Here it is remembered only.
-  virtual void Initialize() { initialized_ = true; }
-  int IsInitialized() const { return initialized_ ? 1 : 0; }
-
   // State the view shows. A hidden or unpickable handle takes no user action; a frozen one is
   // neither clicked nor dragged but still shows its contextual menu.
   virtual void SetVisibility(int visible, int refresh = 1);
@@ -168,7 +163,6 @@ class QARAuiBasicHandle : public QARDialogAgent {
   void PressForDrag();
   void ReleaseDrag();
 
-  bool initialized_ = false;
   bool visible_ = true;
   bool frozen_ = false;
   bool unpickable_ = false;
