@@ -23,6 +23,23 @@ class SweepChecksTest : public SweepTest {
     pick->Release();
     return element;
   }
+
+  // A sketch of the sweep deleted from the part, and the message that names it.
+  struct DeletedSketch {
+    const char* name;
+    const char* key;
+  };
+  static constexpr DeletedSketch kDeletedSketches[] = {{"Sketch.2", "PrtProfileInp2"}, {"Sketch.3", "PrtSweepInp9"}};
+
+  QARSpecObject_var Delete(const DeletedSketch& deleted) const {
+    QARSpecObject_var gone(box.part->FindByName(deleted.name));
+    if (gone) gone->GetFatherObject()->RemoveChild(gone.get());
+    return gone;
+  }
+  static std::string MessageOf(const DeletedSketch& deleted) {
+    const QARUnicodeString name(deleted.name);
+    return QARMsgCatalog::BuildMessage("QARPrtErrorMsg", deleted.key, &name, 1).str();
+  }
 };
 
 TEST_F(SweepChecksTest, AProfileSketchRefusedByItsCheckShowsTheMessageOfItsCode) {
@@ -101,23 +118,17 @@ TEST_F(SweepChecksTest, AnEditedSweepWhoseInputsNoLongerResolveIsReportedAndStay
 }
 
 TEST_F(SweepChecksTest, AnEditedSweepWhoseProfileOrCentreCurveSketchWasDeletedSaysWhichAndStaysEditable) {
-  struct Case {
-    const char* deleted;
-    const char* key;
-  };
-  for (const Case& c : {Case{"Sketch.2", "PrtProfileInp2"}, Case{"Sketch.3", "PrtSweepInp9"}}) {
-    SCOPED_TRACE(c.deleted);
+  for (const DeletedSketch& deleted : kDeletedSketches) {
+    SCOPED_TRACE(deleted.name);
     QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
-    const QARSpecObject_var gone(box.part->FindByName(c.deleted));
-    ASSERT_TRUE(gone);
     const size_t shown = QARShownMessages().size();
-    gone->GetFatherObject()->RemoveChild(gone.get());
+    const QARSpecObject_var gone = Delete(deleted);
+    ASSERT_TRUE(gone);
 
     user.Edit(rib->GetName().str());
-    const QARUnicodeString name(c.deleted);
     const Strings messages = QARShownMessages();
     ASSERT_GT(messages.size(), shown);
-    EXPECT_EQ(messages[shown], QARMsgCatalog::BuildMessage("QARPrtErrorMsg", c.key, &name, 1).str());
+    EXPECT_EQ(messages[shown], MessageOf(deleted));
     EXPECT_TRUE(Running());
     user.Cancel();
     EXPECT_FALSE(Running());
@@ -126,26 +137,20 @@ TEST_F(SweepChecksTest, AnEditedSweepWhoseProfileOrCentreCurveSketchWasDeletedSa
 }
 
 TEST_F(SweepChecksTest, ASketchDeletedWhileTheEditionWasInterruptedIsReportedWhenItComesBack) {
-  struct Case {
-    const char* deleted;
-    const char* key;
-  };
-  for (const Case& c : {Case{"Sketch.2", "PrtProfileInp2"}, Case{"Sketch.3", "PrtSweepInp9"}}) {
-    SCOPED_TRACE(c.deleted);
+  for (const DeletedSketch& deleted : kDeletedSketches) {
+    SCOPED_TRACE(deleted.name);
     QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
     user.Edit(rib->GetName().str());
     ASSERT_TRUE(Running());
     QARStackedCommand::StartOverRunning();
-    const QARSpecObject_var gone(box.part->FindByName(c.deleted));
+    const QARSpecObject_var gone = Delete(deleted);
     ASSERT_TRUE(gone);
-    gone->GetFatherObject()->RemoveChild(gone.get());
     const size_t shown = QARShownMessages().size();
 
     QARCommandSelector::Get().CancelInnermostCommand();
-    const QARUnicodeString name(c.deleted);
     const Strings messages = QARShownMessages();
     ASSERT_EQ(messages.size(), shown + 1);
-    EXPECT_EQ(messages[shown], QARMsgCatalog::BuildMessage("QARPrtErrorMsg", c.key, &name, 1).str());
+    EXPECT_EQ(messages[shown], MessageOf(deleted));
     EXPECT_TRUE(Running());
     user.Cancel();
     EXPECT_FALSE(Running());
