@@ -68,14 +68,17 @@ void GiveThreadStandardUp(QARINewHole* hole) {
   if (HasThreadStandard(hole)) SetHoleThreadStandard(hole, QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
 }
 
-QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name) {
+QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name, bool* rowFitted) {
   const QARThreadStandardTable* table = QARFindThreadStandard(name.ConvertToChar());
   if (!table) {
     auto* error = new QARPrtThreadInputError(0x20024, "PrtThreadInp24", "QARPrtErrorMsg");
     error->SetNLSParameters(1, &name);
     return error;
   }
-  const int row = QARFindThreadStandardRow(*table, 0, "", hole->GetThreadDiameter());
+  int row = QARFindThreadStandardRow(*table, 0, "", hole->GetThreadDiameter());
+  if (rowFitted) *rowFitted = row >= 0;
+  // A thread wider than every row still follows one: the nearest.
+  if (row < 0) row = QARFindThreadStandardRow(*table, 2, "", hole->GetThreadDiameter());
   SetHoleThreadStandard(hole, name, row >= 0 ? QARUnicodeString(table->rows[row].key.c_str()) : QARUnicodeString());
   if (row >= 0) {
     hole->SetThreadDiameter(table->rows[row].diameter);

@@ -38,9 +38,11 @@ bool HasThreadStandard(QARINewHole* hole);
 void GiveThreadStandardUp(QARINewHole* hole);
 
 // Makes hole follow the thread standard name from its first row as wide as the thread, whose
-// diameter and pitch the thread then takes (journalled). The input error "PrtThreadInp24", naming the
-// standard, when there is none of that name; the hole is then left as it was.
-QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name);
+// diameter and pitch the thread then takes (journalled); when no row is that wide the thread
+// follows the row nearest it and rowFitted, when given, becomes false. The input error
+// "PrtThreadInp24", naming the standard, when there is none of that name; the hole is then left as
+// it was.
+QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name, bool* rowFitted = nullptr);
 
 // Makes hole follow the geometric standard name (empty: none) with the standard's first
 // description. The input error "PrtHoleInp31" when the counter values the description gives do not

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
@@ -16,6 +17,7 @@
 #include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/mathematics.h"
 #include "qar/standards.h"
@@ -385,11 +387,20 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
   if (!hole_ || !widget_) return;
   QARUnicodeString name;
   widget_->GetThreadSelectedStandardNameInCombo(name);
-  if (QARError* error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name))) {
+  // The thread diameter the rows are measured against, as the user saw it.
+  const QARIQvoParm_var measured = hole_->GetThreadDiameterParm();
+  const QARUnicodeString diameter = measured ? measured->Show() : QARUnicodeString();
+  QARError* error = nullptr;
+  bool fitted = true;
+  values_.Together([&] { error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name), &fitted); });
+  if (error) {
     ManageError(error);
     widget_->ResetThreadStandardComboVid();
     return;
   }
+  if (!fitted)
+    ManageWarningOKPanel("Warning", QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel",
+                                                                "QARPrtModifyHolePanel.Warning2.Message", &diameter, 1));
   widget_->RefreshThreadVidFrame();
   SendToSelf(new QARPrtPreviewNotification());
 }

@@ -660,3 +660,36 @@ TEST_F(HoleWidgetStandardTest, TheThreadDescriptionOffersAndTakesOnlyTheRowsOfTh
 }
 
 }  // namespace
+
+namespace {
+
+// A thread standard chosen for a thread wider than every row it lists: the user is told, with the
+// thread's diameter, and the thread follows the nearest row, taking its values; a thread a row
+// fits is told nothing.
+TEST_F(HoleWidgetStandardTest, AThreadWiderThanEveryRowFollowsTheNearestAndTheUserIsTold) {
+  struct Case {
+    const char* diameter;
+    bool told;
+    const char* row;
+    double threadDiameter;
+  };
+  for (const Case& c : {Case{"30", true, "M20", 20}, Case{"11", false, "M12", 12}}) {
+    SCOPED_TRACE(c.diameter);
+    TearDown();
+    SetUp();
+    Create(true);
+    user.Check("HoleThreadBtn", true);
+    user.Type("ParmHoleThreadDiameter", c.diameter);
+    user.Select("ComboHoleThreadStd", "Metric Thick Pitch");
+    EXPECT_EQ(ShownKeys(), c.told ? Lines{"QARPrtModifyHolePanel.Warning2.Message"} : Lines{});
+    EXPECT_EQ(QARIPrtThreadStandard_var(Hole())->GetThreadRow().str(), c.row);
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadDiameter(), c.threadDiameter);
+    if (c.told) {
+      const auto windows = QARGetRecords(QARRecordKind::WindowShown);
+      EXPECT_NE(windows.back().text.find(std::string(c.diameter) + "mm"), std::string::npos) << windows.back().text;
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace
