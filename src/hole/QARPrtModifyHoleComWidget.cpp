@@ -399,8 +399,9 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
     return;
   }
   if (!fitted)
-    ManageWarningOKPanel("Warning", QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel",
-                                                                "QARPrtModifyHolePanel.Warning2.Message", &diameter, 1));
+    ManageWarningOKPanel(
+        "Warning",
+        QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", "QARPrtModifyHolePanel.Warning2.Message", &diameter, 1));
   widget_->RefreshThreadVidFrame();
   SendToSelf(new QARPrtPreviewNotification());
 }

@@ -595,8 +595,9 @@ TEST_F(HoleWidgetStandardTest, ANewHoleUnderAGeometricStandardOfItsTypeTakesItsD
       EXPECT_EQ(Enabled("HoleThreadBtn"), 0);
     }
     const Lines journal = Journal();
-    EXPECT_EQ(std::count(journal.begin(), journal.end(), std::string("hole1.put_Description \"") + c.description + "\""),
-              *c.followed ? 1 : 0);
+    EXPECT_EQ(
+        std::count(journal.begin(), journal.end(), std::string("hole1.put_Description \"") + c.description + "\""),
+        *c.followed ? 1 : 0);
     const QARINewHole_var hole(Hole());
     user.OK();
     EXPECT_DOUBLE_EQ(hole->GetDiameter(), c.diameter);
