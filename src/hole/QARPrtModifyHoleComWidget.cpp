@@ -318,6 +318,8 @@ void QARPrtModifyHoleCom::ManageHoleCreationTypeVid(int& type) {
     ThreadAsThePanelShows();
     if (widget_) widget_->RefreshVidAfterRemovalGemetricStandard(type);
   }
+  // The thread's texture lies on the former type's shape; OK gives a threaded hole its new one.
+  QARPrtThreadTapVisu::ResetThreadTapTextureEffect(hole_.get());
   SendToSelf(new QARPrtGdimTypeNotification());
   PublishTypeChange(hole_.get());
   SendToSelf(new QARPrtPreviewNotification());
@@ -335,6 +337,8 @@ void QARPrtModifyHoleCom::ModifyThreadingVid(QARBaseUnknown*, QARSYPEventArgs* a
       CheckThreadMainDepth();
     });
   } else if (IsEventSentTypeOf(args, "QARPrtVidRemoveThreadHoleModification")) {
+    // An unthreaded hole shows no thread.
+    QARPrtThreadTapVisu::ResetThreadTapTextureEffect(hole_.get());
     if (HasThreadStandard(hole_.get())) {
       GiveThreadStandardUp(hole_.get());
       widget_->ResetThreadStandardComboVid();

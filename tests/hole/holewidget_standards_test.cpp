@@ -694,3 +694,34 @@ TEST_F(HoleWidgetStandardTest, AThreadWiderThanEveryRowFollowsTheNearestAndTheUs
 }
 
 }  // namespace
+
+namespace {
+
+// An edited threaded hole that shows its thread by its texture: switching the thread off, or
+// changing the type, takes the texture away with the shape it lay on; Cancel brings it back.
+TEST_F(HoleWidgetStandardTest, TheThreadsTextureGoesWithTheThreadOrTheTypeAndComesBackOnCancel) {
+  struct Case {
+    const char* gesture;
+    bool typeChange;
+  };
+  for (const Case& c : {Case{"thread off", false}, Case{"counterbored", true}}) {
+    SCOPED_TRACE(c.gesture);
+    TearDown();
+    SetUp();
+    Create(true);
+    user.Check("HoleThreadBtn", true);
+    const QARINewHole_var hole(Hole());
+    user.OK();
+    ASSERT_TRUE(SUCCEEDED(QARPrtThreadTapVisu::ComputeThreadTapTextureEffect(hole.get())));
+    ASSERT_NE(user.Edit("Hole.1"), nullptr);
+    if (c.typeChange)
+      user.Click("CBHoleBtn");
+    else
+      user.Check("HoleThreadBtn", false);
+    EXPECT_EQ(QARPrtThreadTapVisu::HasThreadTapTextureEffect(hole.get()), 0);
+    user.Cancel();
+    EXPECT_EQ(QARPrtThreadTapVisu::HasThreadTapTextureEffect(hole.get()), 1);
+  }
+}
+
+}  // namespace
