@@ -12,6 +12,8 @@
 void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row) {
   QARSpecObject* spec = QARSpecObject::From(hole);
   spec->SetAttribute("ThreadStandard", name);
+  // The rows offered are the new standard's before the hole follows one of them.
+  if (const QARThreadStandardTable* table = QARFindThreadStandard(name.str())) FillThreadStandardValues(hole, *table);
   if (QARIPrtThreadStandard_var thread{hole}) thread->SetThreadRow(row);
   WriteHoleText(hole, "put_ThreadStandard", name);
   WriteHoleText(hole, "put_ThreadRow", row);
@@ -27,6 +29,12 @@ void FillThreadStandardValues(QARBaseUnknown* feature, const QARThreadStandardTa
   std::vector<std::string> rows;
   for (const QARThreadStandardRow& row : table.rows) rows.push_back(row.key);
   thread->SetAllowedRows(rows);
+}
+
+void FillGeometricStandardDescriptions(QARINewHole* hole) {
+  if (QARIPrtHoleManagement_var management{hole})
+    management->SetDescriptions(
+        QARGetListOfDescriptionForStandard(std::string(management->GetGeometricStandard().ConvertToChar())));
 }
 
 namespace {
@@ -60,18 +68,25 @@ void GiveThreadStandardUp(QARINewHole* hole) {
   if (HasThreadStandard(hole)) SetHoleThreadStandard(hole, QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
 }
 
-QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name) {
+QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name, bool* rowFitted) {
   const QARThreadStandardTable* table = QARFindThreadStandard(name.ConvertToChar());
   if (!table) {
     auto* error = new QARPrtThreadInputError(0x20024, "PrtThreadInp24", "QARPrtErrorMsg");
     error->SetNLSParameters(1, &name);
     return error;
   }
-  const int row = QARFindThreadStandardRow(*table, 0, "", hole->GetThreadDiameter());
+  int row = QARFindThreadStandardRow(*table, 0, "", hole->GetThreadDiameter());
+  if (rowFitted) *rowFitted = row >= 0;
+  // A thread wider than every row still follows one: the nearest.
+  if (row < 0) row = QARFindThreadStandardRow(*table, 2, "", hole->GetThreadDiameter());
   SetHoleThreadStandard(hole, name, row >= 0 ? QARUnicodeString(table->rows[row].key.c_str()) : QARUnicodeString());
   if (row >= 0) {
     hole->SetThreadDiameter(table->rows[row].diameter);
     RecordParameter(hole->GetThreadDiameterParm());
+    if (QARIQvoParm_var pitch = hole->GetThreadPitchParm(); pitch && pitch->GetRealValue() != table->rows[row].pitch) {
+      pitch->Valuate(table->rows[row].pitch);
+      RecordParameter(pitch);
+    }
   }
   return nullptr;
 }
@@ -80,6 +95,7 @@ QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name) {
   QARIPrtHoleManagement_var management(hole);
   if (!management) return nullptr;
   management->SetGeometricStandard(name);
+  FillGeometricStandardDescriptions(hole);
   WriteHoleText(hole, "put_HoleStandard", name);
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
   if (descriptions.empty()) return nullptr;

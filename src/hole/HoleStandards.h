@@ -10,7 +10,7 @@
 #include "qar/standards.h"
 
 // The standard and the row the hole follows, by name (the no-standard name and an empty row give
-// the standard up), with their journal lines.
+// the standard up), with their journal lines; the thread description offers the standard's rows.
 void SetHoleThreadStandard(QARINewHole* hole, const QARUnicodeString& name, const QARUnicodeString& row);
 
 // The thread description of feature shows the row of its thread standard again; nothing for a
@@ -20,6 +20,10 @@ void RefreshThreadFromStandard(QARISpecObject_var& feature);
 // The thread description of feature may name the rows of table only; nothing for a feature
 // without a thread standard.
 void FillThreadStandardValues(QARBaseUnknown* feature, const QARThreadStandardTable& table);
+
+// The description of hole may name the descriptions of its geometric standard only (none
+// without one).
+void FillGeometricStandardDescriptions(QARINewHole* hole);
 
 // The panels show the two metric thread standards by their catalog texts: the name of a standard
 // as shown, and the standard a shown text names (any other text names itself).
@@ -34,9 +38,11 @@ bool HasThreadStandard(QARINewHole* hole);
 void GiveThreadStandardUp(QARINewHole* hole);
 
 // Makes hole follow the thread standard name from its first row as wide as the thread, whose
-// diameter the thread then takes (journalled). The input error "PrtThreadInp24", naming the
-// standard, when there is none of that name; the hole is then left as it was.
-QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name);
+// diameter and pitch the thread then takes (journalled); when no row is that wide the thread
+// follows the row nearest it and rowFitted, when given, becomes false. The input error
+// "PrtThreadInp24", naming the standard, when there is none of that name; the hole is then left as
+// it was.
+QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name, bool* rowFitted = nullptr);
 
 // Makes hole follow the geometric standard name (empty: none) with the standard's first
 // description. The input error "PrtHoleInp31" when the counter values the description gives do not

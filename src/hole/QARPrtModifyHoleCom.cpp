@@ -436,7 +436,7 @@ bool QARPrtModifyHoleCom::GdimTypeInitialisation(void*) {
 }
 
 // While the thread follows the depth, a relation driving the depth from the thread's own value
-// would make the depth follow itself: that relation is turned off (the classic panel tells why).
+// would make the depth follow itself: that relation is turned off, and either panel tells why.
 // Otherwise the thread follows the new depth, journaled with it so that a replay gives the same
 // thread. (The bottom handle is hidden while the thread goes down to the support's depth.)
 void QARPrtModifyHoleCom::UpdateDepthParm() {
@@ -447,7 +447,7 @@ void QARPrtModifyHoleCom::UpdateDepthParm() {
   const QARIQvoParm_var length = limit ? limit->GetLength() : QARIQvoParm_var();
   if (length && length->IsReadOnly() == QARQvo::True)
     if (QARIQvoRelation_var relation = RelationTaking(length, followed)) {
-      if (panel_) QARPrtModifyHolePanel::ShowThreadDepthWarning();
+      if (panel_ || vidPanel_) QARPrtModifyHolePanel::ShowThreadDepthWarning();
       relation->Activate(false);
       return;
     }

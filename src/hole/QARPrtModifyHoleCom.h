@@ -175,7 +175,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
 
   // ---- The widget panel (QARPrtModifyHoleComWidget.cpp) ----
   void InitializePanelVid();
-  void FollowThreadStandardOfNewHole();
+  void FollowStandardsOfNewHole();
   void ChangeTypeVid(int type);
   void ManageHoleCreationTypeVid(int& type);
   void FinishMechanicalInterface();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
@@ -16,6 +17,7 @@
 #include "hole/QARPrtModifyHolePanel.h"
 #include "hole/QARPrtStyleHoleManager.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/mathematics.h"
 #include "qar/standards.h"
@@ -39,7 +41,7 @@ void QARPrtModifyHoleCom::InitializePanelVid() {
   if (!vidPanel_ || !hole_) return;
   vidPanel_->SetFeature(QARISpecObject_var(hole_.get()));
   values_.WatchHoleValues(hole_.get());
-  if (createFlag_ == 1) FollowThreadStandardOfNewHole();
+  if (createFlag_ == 1) FollowStandardsOfNewHole();
   // The fifth style item marks a panel without tolerance buttons.
   if (styleManager_ && styleManager_->IsStyleSet(2, 5)) vidPanel_->SetAppStyleManager(1);
   vidPanel_->InitializeWithOkCancelPreview();
@@ -53,18 +55,32 @@ void QARPrtModifyHoleCom::InitializePanelVid() {
     acceptedDescription_ = management->GetDescription();
 }
 
-// A hole just made under a thread standard offers that standard's rows and takes the values of
-// the row it starts from. No new hole starts under a geometric standard.
-void QARPrtModifyHoleCom::FollowThreadStandardOfNewHole() {
+// A hole just made under a geometric standard offers that standard's descriptions and takes the
+// values of the one it starts from, with the thread the standard fixes; one made under a thread
+// standard only offers that standard's rows. Either takes the values of its thread's row.
+void QARPrtModifyHoleCom::FollowStandardsOfNewHole() {
   QARIPrtHole_var hole{hole_.get()};
   QARIPrtHoleManagement_var management{hole_.get()};
-  if (!hole || !management || management->GetGeometricStandard().GetLengthInChar() || !HasThreadStandard(hole_.get()))
-    return;
-  const QARThreadStandardTable* table =
-      QARFindThreadStandard(QARSpecObject::From(hole_.get())->GetString("ThreadStandard").str());
-  if (!table) return;
-  FillThreadStandardValues(hole_.get(), *table);
-  hole->UpdateHoleThread();
+  if (!hole || !management) return;
+  const QARUnicodeString geometric = management->GetGeometricStandard();
+  const QARThreadStandardTable* thread =
+      geometric.GetLengthInChar() || !HasThreadStandard(hole_.get())
+          ? nullptr
+          : QARFindThreadStandard(QARSpecObject::From(hole_.get())->GetString("ThreadStandard").str());
+  if (!geometric.GetLengthInChar() && !thread) return;
+  values_.Together([&] {
+    if (thread) {
+      FillThreadStandardValues(hole_.get(), *thread);
+    } else {
+      FillGeometricStandardDescriptions(hole_.get());
+      management->UpdateFromGeometricStandard();
+      // Journalled, so that a replay makes the same hole whatever standard new holes follow then.
+      WriteHoleText(hole_.get(), "put_HoleStandard", geometric);
+      WriteHoleText(hole_.get(), "put_Description", management->GetDescription());
+      ThreadAsThePanelShows();
+    }
+    hole->UpdateHoleThread();
+  });
 }
 
 void QARPrtModifyHoleCom::AddEventHandlers() {
@@ -297,10 +313,13 @@ void QARPrtModifyHoleCom::ManageHoleCreationTypeVid(int& type) {
   // A geometric standard is one type's: the new type starts without.
   if (management->GetGeometricStandard().GetLengthInChar()) {
     management->SetGeometricStandard(QARUnicodeString());
+    FillGeometricStandardDescriptions(hole_.get());
     WriteHoleText(hole_.get(), "put_HoleStandard", QARUnicodeString());
     ThreadAsThePanelShows();
     if (widget_) widget_->RefreshVidAfterRemovalGemetricStandard(type);
   }
+  // The thread's texture lies on the former type's shape; OK gives a threaded hole its new one.
+  QARPrtThreadTapVisu::ResetThreadTapTextureEffect(hole_.get());
   SendToSelf(new QARPrtGdimTypeNotification());
   PublishTypeChange(hole_.get());
   SendToSelf(new QARPrtPreviewNotification());
@@ -318,6 +337,8 @@ void QARPrtModifyHoleCom::ModifyThreadingVid(QARBaseUnknown*, QARSYPEventArgs* a
       CheckThreadMainDepth();
     });
   } else if (IsEventSentTypeOf(args, "QARPrtVidRemoveThreadHoleModification")) {
+    // An unthreaded hole shows no thread.
+    QARPrtThreadTapVisu::ResetThreadTapTextureEffect(hole_.get());
     if (HasThreadStandard(hole_.get())) {
       GiveThreadStandardUp(hole_.get());
       widget_->ResetThreadStandardComboVid();
@@ -370,11 +391,21 @@ void QARPrtModifyHoleCom::CreateOrChangeThreadStandardVid(QARBaseUnknown*, QARSY
   if (!hole_ || !widget_) return;
   QARUnicodeString name;
   widget_->GetThreadSelectedStandardNameInCombo(name);
-  if (QARError* error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name))) {
+  // The thread diameter the rows are measured against, as the user saw it.
+  const QARIQvoParm_var measured = hole_->GetThreadDiameterParm();
+  const QARUnicodeString diameter = measured ? measured->Show() : QARUnicodeString();
+  QARError* error = nullptr;
+  bool fitted = true;
+  values_.Together([&] { error = ApplyThreadStandard(hole_.get(), ThreadStandardNameOf(name), &fitted); });
+  if (error) {
     ManageError(error);
     widget_->ResetThreadStandardComboVid();
     return;
   }
+  if (!fitted)
+    ManageWarningOKPanel(
+        "Warning",
+        QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", "QARPrtModifyHolePanel.Warning2.Message", &diameter, 1));
   widget_->RefreshThreadVidFrame();
   SendToSelf(new QARPrtPreviewNotification());
 }

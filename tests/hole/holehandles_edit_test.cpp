@@ -79,7 +79,7 @@ TEST_F(HoleHandleTest, AThreadDownToTheSupportsDepthFollowsTheDepth) {
 }
 
 // A formula that drives the depth from the thread's depth, while the thread follows the depth, is
-// turned off at its first change, the classic panel saying why; a formula of another value stays
+// turned off at its first change, either panel saying why; a formula of another value stays
 // and the thread follows the depth it gives.
 TEST_F(HoleHandleTest, AFormulaMakingTheDepthFollowTheThreadIsTurnedOff) {
   struct Case {
@@ -87,7 +87,10 @@ TEST_F(HoleHandleTest, AFormulaMakingTheDepthFollowTheThreadIsTurnedOff) {
     bool widget;
     bool fromThread;
   };
-  const Case cases[] = {{"classic panel", false, true}, {"widget panel", true, true}, {"other value", false, false}};
+  const Case cases[] = {{"classic panel", false, true},
+                        {"widget panel", true, true},
+                        {"other value", false, false},
+                        {"other value, widget panel", true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TearDown();
@@ -102,7 +105,7 @@ TEST_F(HoleHandleTest, AFormulaMakingTheDepthFollowTheThreadIsTurnedOff) {
     const QARIQvoRelation_var relation =
         QARCreateRelation(length.get(), inputs, [](const std::vector<double>& v) { return v[0] + 7.5; });
     ASSERT_TRUE(relation);
-    EXPECT_EQ(ShownKeys(), c.fromThread && !c.widget ? Lines{"QARPrtModifyHolePanel.Warningsd1.Message"} : Lines{});
+    EXPECT_EQ(ShownKeys(), c.fromThread ? Lines{"QARPrtModifyHolePanel.Warningsd1.Message"} : Lines{});
     EXPECT_EQ(relation->IsActivated(), !c.fromThread);
     EXPECT_EQ(length->IsReadOnly() == QARQvo::True, !c.fromThread) << "the depth is the user's again";
     if (!c.fromThread) {

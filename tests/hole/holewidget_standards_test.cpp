@@ -350,13 +350,17 @@ TEST_F(HoleWidgetStandardTest, ATypedDescriptionSizesTheHoleFromItsStandard) {
     const char* typed;
     const char* shown;
     double diameter, depth;
+    bool offered;  // a description the standard does not list is refused by the editor
   };
   Create(true);
   user.Select("ComboSimpleHoleGeomStd", "ISO_Simple");
-  const Step steps[] = {{"D8", "D8", 8, 16}, {"D12", "D8", 8, 16}, {"D6", "D6", 6, 12}};
+  const Step steps[] = {{"D8", "D8", 8, 16, true}, {"D12", "D8", 8, 16, false}, {"D6", "D6", 6, 12, true}};
   for (const Step& step : steps) {
     SCOPED_TRACE(step.typed);
-    user.Type("ParmHoleGeomDesc", step.typed);
+    if (step.offered)
+      user.Type("ParmHoleGeomDesc", step.typed);
+    else
+      EXPECT_THROW(user.Type("ParmHoleGeomDesc", step.typed), ScriptFailure);
     EXPECT_EQ(Child<QARKstVidParameterFrame>("ParmHoleGeomDesc")->GetText().str(), step.shown);
     EXPECT_EQ(QARIPrtHoleManagement_var(Hole())->GetDescription().str(), step.shown);
     EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), step.diameter);
@@ -539,6 +543,184 @@ TEST_F(HoleWidgetStandardTest, ANewHoleUnderAThreadStandardOffersItsRowsAndTakes
       EXPECT_EQ(rows[5], c.row);
     }
     user.Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A hole created while new holes follow a geometric standard of its type opens under it: the
+// standard's line selected, the description as wide as the hole offered with the standard's others
+// and its values taken (journalled, so that a replay makes the same hole); a standard that fixes
+// the thread threads the hole under the thread standard, whose rows its description offers; a
+// standard of another type leaves the hole free.
+TEST_F(HoleWidgetStandardTest, ANewHoleUnderAGeometricStandardOfItsTypeTakesItsDescriptionsValues) {
+  struct Case {
+    const char* standard;
+    const char* followed;
+    const char* description;
+    double diameter, depth;
+    bool threaded;
+  };
+  const Case cases[] = {{"Shop_Simple", "Shop_Simple", "S12", 12, 24, false},
+                        {"Shop_Threaded", "Shop_Threaded", "T10", 10, 18, true},
+                        {"ISO_Counterbored", "", "", 10, 10, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.standard);
+    TearDown();
+    SetUp();
+    QARRegisterHoleStandard({"Shop_Simple", 0, "mm", {{"S7", 7, 14, 0, 0}, {"S12", 12, 24, 0, 0}}, false, false, ""});
+    RegisterThreadedStandard();
+    QARSetNewHoleGeometricStandard(c.standard);
+    Create(true);
+    const QARIPrtHoleManagement_var management(Hole());
+    EXPECT_EQ(Standard(), c.followed);
+    EXPECT_EQ(management->GetDescription().str(), c.description);
+    EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), c.diameter);
+    EXPECT_DOUBLE_EQ(Depth(), c.depth);
+    EXPECT_EQ(Hole()->IsThreaded(), c.threaded ? 1 : 0);
+    EXPECT_EQ(Child<QARVidCtlBaseCombo>("ComboSimpleHoleGeomStd")->GetSelectedText().str(),
+              *c.followed ? c.followed : "No Standard");
+    const auto* description = Child<QARKstVidParameterFrame>("ParmHoleGeomDesc");
+    EXPECT_EQ(description->GetText().str(), c.description);
+    EXPECT_EQ(description->GetOfferedTexts(), QARGetListOfDescriptionForStandard(c.followed));
+    if (*c.followed) {
+      EXPECT_EQ(Visible("ParmHoleGeomDesc"), 1);
+    }
+    EXPECT_EQ(Child<QARKstVidParameterFrame>("ParmHoleThreadDesc")->GetOfferedTexts().size(), c.threaded ? 9u : 0u);
+    if (c.threaded) {
+      EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), "Metric_Thick_Pitch");
+      EXPECT_EQ(Child<QARVidCtlButton>("HoleThreadBtn")->GetCheckState(), 1);
+      EXPECT_EQ(Enabled("HoleThreadBtn"), 0);
+    }
+    const Lines journal = Journal();
+    EXPECT_EQ(
+        std::count(journal.begin(), journal.end(), std::string("hole1.put_Description \"") + c.description + "\""),
+        *c.followed ? 1 : 0);
+    const QARINewHole_var hole(Hole());
+    user.OK();
+    EXPECT_DOUBLE_EQ(hole->GetDiameter(), c.diameter);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The thread description offers the rows of the thread's standard, from each standard chosen to
+// none: a row it offers is the one the thread follows, with its diameter and pitch, journalled so
+// that a replay threads alike; a row it does not offer is refused and the thread keeps its own.
+TEST_F(HoleWidgetStandardTest, TheThreadDescriptionOffersAndTakesOnlyTheRowsOfTheThreadsStandard) {
+  struct Step {
+    const char* standard;  // the line chosen, null: a row typed
+    const char* typed;
+    bool offered;
+    size_t rows;  // rows offered after the step
+    const char* row;
+    double diameter, pitch;
+  };
+  Create(true);
+  user.Check("HoleThreadBtn", true);
+  const Step steps[] = {{"Metric Thin Pitch", nullptr, true, 9, "M10x1.25", 10, 1.25},
+                        {"Metric Thick Pitch", nullptr, true, 9, "M10", 10, 1.5},
+                        {nullptr, "M12", true, 9, "M12", 12, 1.75},
+                        {nullptr, "M12x1.5", false, 9, "M12", 12, 1.75},
+                        {nullptr, "M99", false, 9, "M12", 12, 1.75},
+                        {"No Standard", nullptr, true, 0, "", 12, 1.75}};
+  const QARIPrtThreadStandard_var thread(Hole());
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.standard ? step.standard : step.typed);
+    if (step.standard)
+      user.Select("ComboHoleThreadStd", step.standard);
+    else if (step.offered)
+      user.Type("ParmHoleThreadDesc", step.typed);
+    else
+      EXPECT_THROW(user.Type("ParmHoleThreadDesc", step.typed), ScriptFailure);
+    const auto* description = Child<QARKstVidParameterFrame>("ParmHoleThreadDesc");
+    EXPECT_EQ(description->GetOfferedTexts().size(), step.rows);
+    EXPECT_EQ(description->GetText().str(), step.row);
+    EXPECT_EQ(thread->GetThreadRow().str(), step.row);
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadDiameter(), step.diameter);
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadPitchParm()->GetRealValue(), step.pitch);
+  }
+  user.Select("ComboHoleThreadStd", "Metric Thick Pitch");
+  user.Type("ParmHoleThreadDesc", "M16");
+  const QARINewHole_var hole(Hole());
+  user.OK();
+  EXPECT_DOUBLE_EQ(hole->GetThreadDiameter(), 16.0);
+  QARSceneBuilder::SetUpToDate(sample.part);
+  const std::string made = QARModelFingerprintWithoutDisplay(sample.part);
+  const QARMacroScript script = QARMacroScript::Capture(sample.part, 1);
+  QARResetSession();
+  sample = QARBuildSamplePart();
+  QARFrmEditor::OpenEditor(sample.part);
+  ASSERT_EQ(script.Replay(sample.part), "");
+  QARSceneBuilder::SetUpToDate(sample.part);
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(sample.part), made);
+}
+
+}  // namespace
+
+namespace {
+
+// A thread standard chosen for a thread wider than every row it lists: the user is told, with the
+// thread's diameter, and the thread follows the nearest row, taking its values; a thread a row
+// fits is told nothing.
+TEST_F(HoleWidgetStandardTest, AThreadWiderThanEveryRowFollowsTheNearestAndTheUserIsTold) {
+  struct Case {
+    const char* diameter;
+    bool told;
+    const char* row;
+    double threadDiameter;
+  };
+  for (const Case& c : {Case{"30", true, "M20", 20}, Case{"11", false, "M12", 12}}) {
+    SCOPED_TRACE(c.diameter);
+    TearDown();
+    SetUp();
+    Create(true);
+    user.Check("HoleThreadBtn", true);
+    user.Type("ParmHoleThreadDiameter", c.diameter);
+    user.Select("ComboHoleThreadStd", "Metric Thick Pitch");
+    EXPECT_EQ(ShownKeys(), c.told ? Lines{"QARPrtModifyHolePanel.Warning2.Message"} : Lines{});
+    EXPECT_EQ(QARIPrtThreadStandard_var(Hole())->GetThreadRow().str(), c.row);
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadDiameter(), c.threadDiameter);
+    if (c.told) {
+      const auto windows = QARGetRecords(QARRecordKind::WindowShown);
+      EXPECT_NE(windows.back().text.find(std::string(c.diameter) + "mm"), std::string::npos) << windows.back().text;
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// An edited threaded hole that shows its thread by its texture: switching the thread off, or
+// changing the type, takes the texture away with the shape it lay on; Cancel brings it back.
+TEST_F(HoleWidgetStandardTest, TheThreadsTextureGoesWithTheThreadOrTheTypeAndComesBackOnCancel) {
+  struct Case {
+    const char* gesture;
+    bool typeChange;
+  };
+  for (const Case& c : {Case{"thread off", false}, Case{"counterbored", true}}) {
+    SCOPED_TRACE(c.gesture);
+    TearDown();
+    SetUp();
+    Create(true);
+    user.Check("HoleThreadBtn", true);
+    const QARINewHole_var hole(Hole());
+    user.OK();
+    ASSERT_TRUE(SUCCEEDED(QARPrtThreadTapVisu::ComputeThreadTapTextureEffect(hole.get())));
+    ASSERT_NE(user.Edit("Hole.1"), nullptr);
+    if (c.typeChange)
+      user.Click("CBHoleBtn");
+    else
+      user.Check("HoleThreadBtn", false);
+    EXPECT_EQ(QARPrtThreadTapVisu::HasThreadTapTextureEffect(hole.get()), 0);
+    user.Cancel();
+    EXPECT_EQ(QARPrtThreadTapVisu::HasThreadTapTextureEffect(hole.get()), 1);
   }
 }
 

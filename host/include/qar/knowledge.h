@@ -5,6 +5,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "qar/features/events.h"
 #include "qar/lists.h"
@@ -107,6 +109,10 @@ class QARIQvoParm : public QARBaseUnknown {
   // parameter of another magnitude or a read-only one; Valuate refuses numbers for a text one.
   virtual QARUnicodeString GetTextValue() = 0;
   virtual HRESULT ValuateText(const QARUnicodeString& text) = 0;
+  // The texts the editor of a text parameter offers, the only ones a user may type in it (empty:
+  // any text). The parameter's own writes are not limited by them.
+  virtual std::vector<std::string> GetAllowedTexts() = 0;
+  virtual HRESULT SetAllowedTexts(const std::vector<std::string>& texts) = 0;
 
   virtual QARQvo::Boolean IsReadOnly() = 0;
   virtual HRESULT SetReadOnly(QARQvo::Boolean readOnly) = 0;
@@ -183,6 +189,8 @@ class QARQvoParm : public QARIQvoParm {
   QARUnicodeString Show() override;
   QARUnicodeString GetTextValue() override { return text_; }
   HRESULT ValuateText(const QARUnicodeString& text) override;
+  std::vector<std::string> GetAllowedTexts() override { return allowedTexts_; }
+  HRESULT SetAllowedTexts(const std::vector<std::string>& texts) override;
   QARQvo::Boolean IsReadOnly() override { return readOnly_ ? QARQvo::True : QARQvo::False; }
   HRESULT SetReadOnly(QARQvo::Boolean readOnly) override;
   int GetUserAccessMode() override { return accessMode_; }
@@ -219,6 +227,7 @@ class QARQvoParm : public QARIQvoParm {
   QARParmMagnitude magnitude_;
   double value_;
   QARUnicodeString text_;
+  std::vector<std::string> allowedTexts_;
   bool readOnly_ = false;
   int accessMode_ = QARParmAccessEditable;
   QARIParmManipulator_var manipulator_;

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
@@ -167,8 +169,11 @@ class QARKstVidParameterFrame : public QARVidCtl {
   // valuated in place and the edit journaled (QARQvoParamFrame::SaveInMacro). E_FAIL when the frame cannot be used, has
   // no parameter or the parameter refuses the value (the editor keeps showing the parameter's value).
   HRESULT TypeValue(double value);
-  // The same for a text parameter: the user types text and validates.
+  // The same for a text parameter: the user types text and validates. A text the parameter does not
+  // offer (GetOfferedTexts) is refused likewise.
   HRESULT TypeText(const QARUnicodeString& text);
+  // The texts the editor offers, those the parameter allows (empty: any text, or no parameter).
+  std::vector<std::string> GetOfferedTexts() const;
 
  private:
   // Journals an edit the parameter took.

@@ -53,6 +53,12 @@ inline constexpr const char* kQARNoThreadStandard = " ";
 const std::string& QARGetNewHoleThreadStandard();
 void QARSetNewHoleThreadStandard(const std::string& name);
 
+// The geometric standard a new hole of its type follows, from the description as wide as the hole,
+// whose values the hole takes once it is shown for its creation (none, an empty name, by default,
+// back to none at the session reset).
+const std::string& QARGetNewHoleGeometricStandard();
+void QARSetNewHoleGeometricStandard(const std::string& name);
+
 // The names of the thread standards, built-in first, then the user ones in registration order.
 std::vector<std::string> QARGetThreadStandardNames();
 // The table of that name (the " " table included), or null.

@@ -360,22 +360,23 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
   }
   QARUnicodeString GetDescription() override { return Spec().GetString("Description"); }
   HRESULT SetDescription(const QARUnicodeString& description) override {
-    const QARHoleStandardTable* table = QARFindHoleStandard(std::string(GetGeometricStandard().ConvertToChar()));
-    if (!table) return E_FAIL;
-    for (const QARHoleStandardRow& row : table->rows) {
-      if (row.description != description.ConvertToChar()) continue;
-      write(Spec(), "Diameter", row.diameter);
-      SetMainDepth(row.depth);
-      const char* counter[] = {nullptr, nullptr, "CB", "CS", "CD"};
-      const int type = Spec().GetInteger("HoleType");
-      if (type >= 2 && type <= 4 && row.counterDiameter > 0.0)
-        write(Spec(), (std::string(counter[type]) + "Diameter").c_str(), row.counterDiameter);
-      if (type >= 2 && type <= 4 && row.counterDepth > 0.0)
-        write(Spec(), (std::string(counter[type]) + "Depth").c_str(), row.counterDepth);
-      ShowDescription(description);
-      return S_OK;
-    }
-    return E_FAIL;
+    const QARHoleStandardRow* row = RowOf(description);
+    if (!row) return E_FAIL;
+    TakeValues(*row);
+    ShowDescription(description);
+    return S_OK;
+  }
+  HRESULT UpdateFromGeometricStandard() override {
+    if (const QARHoleStandardRow* row = RowOf(GetDescription())) TakeValues(*row);
+    return S_OK;
+  }
+  std::vector<std::string> GetDescriptions() override {
+    QARIQvoParm_var parameter = GetDescriptionParm();
+    return parameter ? parameter->GetAllowedTexts() : std::vector<std::string>();
+  }
+  HRESULT SetDescriptions(const std::vector<std::string>& descriptions) override {
+    CreateDescriptionParm();
+    return GetDescriptionParm()->SetAllowedTexts(descriptions);
   }
   QARIQvoParm_var GetDescriptionParm() override { return parameterOf(Spec(), "DescriptionParm"); }
   HRESULT CreateDescriptionParm() override {
@@ -411,6 +412,30 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
   }
 
  private:
+  // The row of the hole's geometric standard of that description, or null.
+  const QARHoleStandardRow* RowOf(const QARUnicodeString& description) {
+    const QARHoleStandardTable* table = QARFindHoleStandard(std::string(GetGeometricStandard().ConvertToChar()));
+    if (!table) return nullptr;
+    for (const QARHoleStandardRow& row : table->rows)
+      if (row.description == description.ConvertToChar()) return &row;
+    return nullptr;
+  }
+  void TakeValues(const QARHoleStandardRow& row) {
+    write(Spec(), "Diameter", row.diameter);
+    // A depth the standard fixes is read-only to the user, not to the standard.
+    if (QARIQvoParm_var depth = GetMainDepthParm()) {
+      const QARQvo::Boolean fixed = depth->IsReadOnly();
+      depth->SetReadOnly(QARQvo::False);
+      SetMainDepth(row.depth);
+      depth->SetReadOnly(fixed);
+    }
+    const char* counter[] = {nullptr, nullptr, "CB", "CS", "CD"};
+    const int type = Spec().GetInteger("HoleType");
+    if (type >= 2 && type <= 4 && row.counterDiameter > 0.0)
+      write(Spec(), (std::string(counter[type]) + "Diameter").c_str(), row.counterDiameter);
+    if (type >= 2 && type <= 4 && row.counterDepth > 0.0)
+      write(Spec(), (std::string(counter[type]) + "Depth").c_str(), row.counterDepth);
+  }
   // The description is stored before its parameter follows, so that whoever the parameter's change
   // reaches reads the new description from the hole.
   void ShowDescription(const QARUnicodeString& description) {
@@ -420,6 +445,21 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
 };
 QAR_IMPLEMENT_CLASS(HoleManagementFacade, QARIPrtHoleManagement, TypeOfClass_CodeExtension, "Hole", "QARHost")
 const QARFacadeRegistration<HoleManagementFacade, QARIPrtHoleManagement> holeManagementRegistration;
+
+// A row of its thread standard typed in a hole's thread description is the row the thread
+// follows, whose diameter and pitch it takes; another text leaves the thread as it was.
+void followTypedRow(QARNotification* change) {
+  auto* modified = dynamic_cast<QARModelEntityNotification*>(change);
+  auto* parameter = modified ? dynamic_cast<QARQvoParm*>(modified->GetObject()) : nullptr;
+  QARSpecObject* hole = parameter ? parameter->GetOwner() : nullptr;
+  if (!hole) return;
+  const QARUnicodeString row = parameter->GetTextValue();
+  if (row.IsNull() || row == hole->GetString("ThreadRow")) return;
+  const QARThreadStandardTable* table = QARFindThreadStandard(hole->GetString("ThreadStandard").str());
+  if (!table || QARFindThreadStandardRow(*table, 0, row.str(), 0.0) < 0) return;
+  hole->SetAttribute("ThreadRow", row);
+  QARIPrtHole_var(hole)->UpdateHoleThread();
+}
 
 class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
   QAR_DECLARE_CLASS(ThreadStandardFacade)
@@ -433,31 +473,23 @@ class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
   }
   QARIQvoParm_var GetThreadDescriptionParm() override { return parameterOf(Spec(), "ThreadDescriptionParm"); }
   HRESULT CreateThreadDescriptionParm() override {
-    if (!GetThreadDescriptionParm())
-      Spec().SetAttribute("ThreadDescriptionParm",
-                          QARBaseUnknown_var::Adopt(QARCreateTextParameter("ThreadDescription", GetThreadRow())));
+    if (GetThreadDescriptionParm()) return S_OK;
+    QARQvoParm* parameter = QARCreateTextParameter("ThreadDescription", GetThreadRow());
+    parameter->GetDispatcher()->AddCallback(followTypedRow);
+    Spec().SetAttribute("ThreadDescriptionParm", QARBaseUnknown_var::Adopt(parameter));
     return S_OK;
   }
   HRESULT RefreshFromStandard() override {
     QARIQvoParm_var parameter = GetThreadDescriptionParm();
     return parameter ? parameter->ValuateText(GetThreadRow()) : S_OK;
   }
-  // Kept as one text of a row per line: a row key holds no line break.
   std::vector<std::string> GetAllowedRows() override {
-    std::vector<std::string> rows;
-    const std::string stored = Spec().GetString("AllowedThreadRows").str();
-    for (size_t start = 0; start < stored.size();) {
-      const size_t end = std::min(stored.find('\n', start), stored.size());
-      rows.push_back(stored.substr(start, end - start));
-      start = end + 1;
-    }
-    return rows;
+    QARIQvoParm_var parameter = GetThreadDescriptionParm();
+    return parameter ? parameter->GetAllowedTexts() : std::vector<std::string>();
   }
   HRESULT SetAllowedRows(const std::vector<std::string>& rows) override {
-    std::string stored;
-    for (const std::string& row : rows) stored += (stored.empty() ? "" : "\n") + row;
-    Spec().SetAttribute("AllowedThreadRows", QARUnicodeString(stored.c_str()));
-    return S_OK;
+    CreateThreadDescriptionParm();
+    return GetThreadDescriptionParm()->SetAllowedTexts(rows);
   }
 };
 QAR_IMPLEMENT_CLASS(ThreadStandardFacade, QARIPrtThreadStandard, TypeOfClass_CodeExtension, "Hole", "QARHost")
@@ -487,6 +519,20 @@ struct HoleInputs {
 
 // A new hole's thread follows the thread standard set for new holes, from its row as wide as the
 // thread, whose values the thread takes once the hole is shown for its creation.
+// A new hole follows the geometric standard set for new holes when that standard is of its type,
+// from its description as wide as the hole (else its first), whose values the hole takes once it is
+// shown for its creation.
+void startUnderGeometricStandard(QARSpecObject& hole) {
+  const QARHoleStandardTable* table = QARFindHoleStandard(QARGetNewHoleGeometricStandard());
+  if (!table || table->rows.empty() || table->holeType != hole.GetInteger("HoleType")) return;
+  const double diameter = valueOf(hole, "Diameter");
+  const auto row = std::find_if(table->rows.begin(), table->rows.end(),
+                                [&](const QARHoleStandardRow& r) { return r.diameter >= diameter; });
+  QARIPrtHoleManagement_var(&hole)->SetGeometricStandard(QARUnicodeString(table->name.c_str()));
+  hole.SetAttribute("Description",
+                    QARUnicodeString((row != table->rows.end() ? *row : table->rows.front()).description.c_str()));
+}
+
 void startUnderThreadStandard(QARSpecObject& hole) {
   const std::string& name = QARGetNewHoleThreadStandard();
   hole.SetAttribute("ThreadStandard", QARUnicodeString(name.c_str()));
@@ -595,6 +641,7 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
                       {"CDSDiameter", 15.0, QARParmLength}, {"ThreadPitch", 1.5, QARParmLength}};
     for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
     startUnderThreadStandard(*hole);
+    startUnderGeometricStandard(*hole);
     QARIPrtHoleManagement_var(hole)->CreateDescriptionParm();
     QARIPrtThreadStandard_var(hole)->CreateThreadDescriptionParm();
     return QARISpecObject_var(hole);

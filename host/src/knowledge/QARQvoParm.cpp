@@ -80,6 +80,15 @@ HRESULT QARQvoParm::ValuateText(const QARUnicodeString& text) {
   return S_OK;
 }
 
+HRESULT QARQvoParm::SetAllowedTexts(const std::vector<std::string>& texts) {
+  if (magnitude_ != QARParmString) return E_FAIL;
+  RecordUndo([self = QARIQvoParm_var(this), old = allowedTexts_] {
+    static_cast<QARQvoParm*>(self.get())->allowedTexts_ = old;
+  });
+  allowedTexts_ = texts;
+  return S_OK;
+}
+
 void QARQvoParm::DispatchValueChange() {
   QARIQvoParm_var keep(this);  // a callback may drop the last other reference
   if (owner_) owner_->NotifyModified();

@@ -1,5 +1,7 @@
 // Parameter frames: an editor bound to a knowledge parameter that the user's typing valuates in
 // place, and the functions through which panels bind, rebind, read and focus it.
+#include <algorithm>
+
 #include "qar/kst.h"
 #include "qar/paramframe.h"
 #include "qar/vidcheck.h"
@@ -37,7 +39,13 @@ HRESULT QARKstVidParameterFrame::TypeValue(double value) {
 
 HRESULT QARKstVidParameterFrame::TypeText(const QARUnicodeString& text) {
   if (!IsUserActionAllowed() || !parameter_) return E_FAIL;
+  const std::vector<std::string> offered = GetOfferedTexts();
+  if (!offered.empty() && std::find(offered.begin(), offered.end(), text.str()) == offered.end()) return E_FAIL;
   return Journaled(parameter_->ValuateText(text));
+}
+
+std::vector<std::string> QARKstVidParameterFrame::GetOfferedTexts() const {
+  return parameter_ ? parameter_->GetAllowedTexts() : std::vector<std::string>();
 }
 
 HRESULT QARKstVidParameterFrame::Journaled(HRESULT valuated) {

@@ -14,6 +14,7 @@ struct Tables {
   std::vector<QARHoleStandardTable> holes;
   int grantedLevel = 0;
   std::string newHoleThread;
+  std::string newHoleGeometric;
 };
 
 std::vector<QARThreadStandardTable> builtInThreads() {
@@ -53,8 +54,9 @@ Tables& tables() {
       tables().holes = builtInHoles();
       tables().grantedLevel = 0;
       tables().newHoleThread = kQARNoThreadStandard;
+      tables().newHoleGeometric.clear();
     });
-    return Tables{builtInThreads(), builtInHoles(), 0, kQARNoThreadStandard};
+    return Tables{builtInThreads(), builtInHoles(), 0, kQARNoThreadStandard, ""};
   }();
   return session;
 }
@@ -186,3 +188,7 @@ void QARSetTqzLevelForHole(int level) { tables().grantedLevel = level; }
 const std::string& QARGetNewHoleThreadStandard() { return tables().newHoleThread; }
 
 void QARSetNewHoleThreadStandard(const std::string& name) { tables().newHoleThread = name; }
+
+const std::string& QARGetNewHoleGeometricStandard() { return tables().newHoleGeometric; }
+
+void QARSetNewHoleGeometricStandard(const std::string& name) { tables().newHoleGeometric = name; }

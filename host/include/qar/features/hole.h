@@ -272,6 +272,13 @@ class QARIPrtHoleManagement : public QARBaseUnknown {
   // created); the hole keeps it equal to its description.
   virtual QARIQvoParm_var GetDescriptionParm() = 0;
   virtual HRESULT CreateDescriptionParm() = 0;
+  // The descriptions the description parameter offers, those of the geometric standard for the
+  // hole's type (empty: none given); kept by the parameter, created first when missing.
+  virtual std::vector<std::string> GetDescriptions() = 0;
+  virtual HRESULT SetDescriptions(const std::vector<std::string>& descriptions) = 0;
+  // The hole takes the values the row of its description fixes; nothing for a hole without a
+  // geometric standard or whose description the standard does not list.
+  virtual HRESULT UpdateFromGeometricStandard() = 0;
   // Negative when refused: the counterdrill diameter against the main diameter (a: main, b:
   // counterdrill), the counterdrill depth against the main depth (f: the main depth is at fault),
   // the counterdrill angle (E_FAIL), the countersunk diameter (a: main, b: counterdrill).
@@ -296,7 +303,8 @@ class QARIPrtThreadStandard : public QARBaseUnknown {
   virtual HRESULT CreateThreadDescriptionParm() = 0;
   // The description shows the row again, as the standard's table holds it on the hole.
   virtual HRESULT RefreshFromStandard() = 0;
-  // The rows the thread description may name, those of the thread standard (empty: none given).
+  // The rows the thread description offers, those of the thread standard (empty: none given);
+  // kept by the parameter, created first when missing.
   virtual std::vector<std::string> GetAllowedRows() = 0;
   virtual HRESULT SetAllowedRows(const std::vector<std::string>& rows) = 0;
 };
