@@ -39,6 +39,7 @@ void QARPrtStiffenerThicknessAgent::SetStiffener(QARIStiffener_var stiffener) {
 }
 
 void QARPrtStiffenerThicknessAgent::Initialize() {
+  QARAuiMultiInvertor::Initialize();
   Place();
   Subscribe(1);
 }
