@@ -4,11 +4,11 @@
 // and a face as the profile, its 3D label on the face under the new look until the panel goes.
 #include <gtest/gtest.h>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
-#include "framework/sketchbased/SelectorField.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
 #include "stiffener_fixture.h"
 
@@ -45,7 +45,7 @@ TEST_F(StiffenerPanelTest, ThePanelOpensOnTheStiffenersModeAndNeutralFibre) {
     bool sideChecked, topChecked, reverseEnabled, secondEnabled;
   };
   const Case cases[] = {
-      {0, 0, true, false, true, true},  {0, 1, true, false, false, false}, {1, 0, false, true, false, true},
+      {0, 0, true, false, true, true},   {0, 1, true, false, false, false}, {1, 0, false, true, false, true},
       {1, 1, false, true, false, false}, {2, 0, false, false, true, true},
   };
   for (const Case& c : cases) {

@@ -4,9 +4,9 @@
 // without stopping the edition, when it starts and when it comes back from an interruption.
 #include <gtest/gtest.h>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
-#include "framework/sketchbased/SelectorField.h"
 #include "qar/dialog.h"
 #include "qar/settings.h"
 #include "sweep/QARPrtSweepPanel.h"
