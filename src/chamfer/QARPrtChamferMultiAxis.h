@@ -18,7 +18,7 @@ class QARPrtChamferMultiAxis : public QARAuiMultiInvertor {
   // While set, a computation leaves the arrows hidden.
   void SetHidden(int hidden) { hidden_ = hidden; }
   // Computes the arrows; a QARError leaves no arrow and is raised again.
-  void Initialize();
+  void Initialize() override;
   void SetConfiguration();
   // Places arrow index (0-based) on edge with the reference face of orientation.
   void SetArrowOnEdge(const QARISpecObject_var& edge, int orientation, int index);

@@ -18,7 +18,7 @@ class QARPrtMultiPrismAxis : public QARAuiInvertor {
 
   // A null feature first stops following the previous one.
   void SetMultiPrism(const QARIMultiPrism_var& feature);
-  void Initialize();
+  void Initialize() override;
   void Refresh();
   void ComputePosition();
 

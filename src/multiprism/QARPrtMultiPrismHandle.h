@@ -27,7 +27,7 @@ class QARPrtMultiPrismHandle : public QARAuiTranslator {
   int IsSelected() const { return selected_; }
   // A null feature first stops following the previous one.
   void SetMultiPrism(const QARIMultiPrism_var& feature);
-  void Initialize();
+  void Initialize() override;
   void Refresh();
   // changes: one code per domain (+1 selected, -1 deselected, 0 unchanged).
   void DomainSelectionChanged(const std::vector<int>& changes);

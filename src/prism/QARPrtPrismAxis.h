@@ -14,7 +14,7 @@ class QARPrtPrismAxis : public QARAuiInvertor {
   explicit QARPrtPrismAxis(QARCommand* father);
   ~QARPrtPrismAxis() override;
 
-  virtual void Initialize();
+  void Initialize() override;
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void ContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void EndContextCB(QARCommand* cmd, QARNotification* notification, void* data) override;

@@ -23,7 +23,7 @@ class QARPrtPrismHandle : public QARAuiTranslator {
   // Non-zero: the contextual menu offers no limit kind and no symmetry.
   void SetLimitTypeLocked(int locked) { limitTypeLocked_ = locked; }
 
-  virtual void Initialize();
+  void Initialize() override;
   virtual void Refresh();
   virtual void ManageCallbacks(int add);
 

@@ -16,7 +16,7 @@ class QARPrtPrismSideInvertor : public QARAuiInvertor {
   explicit QARPrtPrismSideInvertor(QARCommand* father);
   ~QARPrtPrismSideInvertor() override;
 
-  virtual void Initialize();
+  void Initialize() override;
   void ActivateCB(QARCommand* cmd, QARNotification* notification, void* data) override;
   void PressCB(QARCommand* cmd, QARNotification* notification, void* data) override;
 

@@ -15,7 +15,7 @@ class QARPrtRevolAxis : public QARAuiInvertor {
   // A null revolution first stops following the previous one.
   void SetRevol(QARIRevol_var revolution);
   // Places the arrow and follows the revolution's axis and profile; once, by the command.
-  void Initialize();
+  void Initialize() override;
   // Places the arrow again and redraws it.
   void Refresh();
 

@@ -19,7 +19,7 @@ class QARPrtRevolHandle : public QARAuiRotator {
   void SetRevol(QARIRevol_var revolution);
   // Takes the limit's angle (and, with up-to limits, the limit), places the handle and follows
   // the model.
-  void Initialize();
+  void Initialize() override;
   // Places the handle again and redraws it.
   void Refresh();
   void ManageCallbacks(int add);

@@ -16,7 +16,7 @@ class QARPrtRevolSideInvertor : public QARAuiInvertor {
   // A null revolution first stops following the previous one.
   void SetRevol(QARIRevol_var revolution);
   // Places the arrow and follows the revolution; once, by the command.
-  void Initialize();
+  void Initialize() override;
   // Places the arrow again and redraws it.
   void Refresh();
   // 0 hidden, 1 side mode, 2 outer mode, as the last positioning found.

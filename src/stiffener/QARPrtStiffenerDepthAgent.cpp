@@ -34,6 +34,7 @@ void QARPrtStiffenerDepthAgent::SetStiffener(QARIStiffener_var stiffener) {
 }
 
 void QARPrtStiffenerDepthAgent::Initialize() {
+  QARAuiInvertor::Initialize();
   Place();
   Subscribe(1);
 }

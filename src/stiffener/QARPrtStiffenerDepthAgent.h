@@ -14,7 +14,7 @@ class QARPrtStiffenerDepthAgent : public QARAuiInvertor {
   // A null stiffener first stops following the previous one.
   void SetStiffener(QARIStiffener_var stiffener);
   // Places the arrow and follows the stiffener's depth and profile; once, by the command.
-  void Initialize();
+  void Initialize() override;
   // Where the arrow stands and points; hidden while the profile has no edge.
   void Place();
   void PlaceAndRedraw();

@@ -77,10 +77,12 @@ void QARPrtStiffenerPanel::Build() {
   depthButton_ = MakeIn<QARDlgPushButton>(depthFrame_, "PshDepthDir", QARDlgStyle{0});
   profileSelector_ = MakeIn<SelectorField>(profileFrame_, "Profile", kSelectorStyle, kListSelectorSecondStyle, 0,
                                            ProfileMenu(), 0, 1, 0);
-  if (feature_) {
+  // The field's label may sit on a face in the view; it goes with the panel.
+  RegisterLabelSelector(profileSelector_);
+  if (QARIPrtStiffener_var(feature_))
     thickness1Editor_ = MakeEditor(thicknessFrame_, "SpnThickns", feature_->GetThinThickness(1), "SpnThickns");
+  if (feature_)
     thickness2Editor_ = MakeEditor(thicknessFrame_, "FrmThick1", feature_->GetThinThickness(2), "FrmThick1");
-  }
   StackFrames(mainFrame_, {modeFrame_, thicknessFrame_, depthFrame_, profileFrame_});
   AttachRow(modeFrame_, 0, QARDlgTopOrLeft, {fromSide_, fromTop_});
   AttachColumn(thicknessFrame_, 0, QARDlgTopOrLeft, {thickness1Label_, thickness2Label_, symmetryCheck_});
@@ -117,7 +119,9 @@ void QARPrtStiffenerPanel::SetInitialStates() {
   if (!feature_) return;
   const bool symmetric = feature_->IsNeutralFiber() != 0;
   if (symmetryCheck_) symmetryCheck_->SetState(symmetric ? QARDlgCheck : QARDlgUncheck, 0);
-  const bool fromTop = feature_->IsFromTop() != 0;
+  const int fromTop = feature_->IsFromTop();
+  // A mode the panel does not know checks no radio button and leaves the controls as built.
+  if (fromTop != 0 && fromTop != 1) return;
   if (QARDlgRadioButton* mode = fromTop ? fromTop_ : fromSide_) mode->SetState(QARDlgCheck, 0);
   SetControlsSensitivity({thickness2Editor_, thickness2Label_}, symmetric ? QARDlgDisable : QARDlgEnable);
   SetControlsSensitivity({thicknessButton_}, symmetric || fromTop ? QARDlgDisable : QARDlgEnable);
@@ -135,17 +139,27 @@ void QARPrtStiffenerPanel::SetFeatureProfile(const QARISpecObject_var& profile) 
   if (profileSelector_) profileSelector_->SetFeatureProfile(profile.get());
 }
 
-// A profile of several elements, or of a face, shows the profile itself.
+// A profile of several elements, or of a face, shows the profile itself; the label of a face's
+// field sits on the face under the new look.
 void QARPrtStiffenerPanel::RefreshProfile() {
   if (!feature_ || !profileSelector_) return;
   QARISpecObject_var profileObject = feature_->GetProfile();
   QARIPrtProfile_var profile(profileObject);
   if (!profile) return;
-  QARISpecObject_var first = profile->GetElement(1);
-  if (profile->GetElementCount() > 1 || QARIMfBRep_var(first))
+  if (profile->GetElementCount() > 1) {
     profileSelector_->SetFeature(profileObject.get(), 1, QARUnicodeString());
-  else if (first)
+    return;
+  }
+  QARISpecObject_var first = profile->GetElement(1);
+  if (QARIMfBRep_var(first)) {
+    profileSelector_->SetFeature(profileObject.get(), 1, QARUnicodeString());
+    if (prt_ui_modification != 0) {
+      profileSelector_->Remove3DLabel();
+      profileSelector_->Set3DLabel(first.get(), 1);
+    }
+  } else if (first) {
     profileSelector_->SetFeature(first.get(), 1, QARUnicodeString());
+  }
 }
 
 void QARPrtStiffenerPanel::RefreshSymmetry() {

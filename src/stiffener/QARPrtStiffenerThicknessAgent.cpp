@@ -39,6 +39,7 @@ void QARPrtStiffenerThicknessAgent::SetStiffener(QARIStiffener_var stiffener) {
 }
 
 void QARPrtStiffenerThicknessAgent::Initialize() {
+  QARAuiMultiInvertor::Initialize();
   Place();
   Subscribe(1);
 }
@@ -92,7 +93,10 @@ void QARPrtStiffenerThicknessAgent::Reverse() {
 
 void QARPrtStiffenerThicknessAgent::ActivateCB(QARCommand*, QARNotification*, void*) { Reverse(); }
 
-void QARPrtStiffenerThicknessAgent::PressMultiInvertorCB(QARCommand*, QARNotification*, void*) { Reverse(); }
+void QARPrtStiffenerThicknessAgent::PressMultiInvertorCB(QARCommand* cmd, QARNotification* notification, void* data) {
+  Reverse();
+  QARAuiMultiInvertor::PressMultiInvertorCB(cmd, notification, data);
+}
 
 void QARPrtStiffenerThicknessAgent::ContextCB(QARCommand*, QARNotification* notification, void*) {
   BuildContextualMenu(ContextualMenuOf(notification));

@@ -16,7 +16,7 @@ class QARPrtStiffenerThicknessAgent : public QARAuiMultiInvertor {
   // A null stiffener first stops following the previous one.
   void SetStiffener(QARIStiffener_var stiffener);
   // Places the arrows and follows the stiffener's side, neutral fibre and profile; once.
-  void Initialize();
+  void Initialize() override;
   // Where the arrows stand and point; shown only from the side on a profile with an edge.
   void Place();
   void PlaceAndRedraw();

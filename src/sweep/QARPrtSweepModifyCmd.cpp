@@ -698,7 +698,7 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Desactivate(QARCommand* cmd, QARNotifica
     backFromProfileItem_ = 1;
   DesactivateAgents();
   const QARUnicodeString name = GetZVNCmdName();
-  if (name == "ZVNSketchStacked" || name == "PRTSketch") backFromSketcher_ = 1;
+  if (!GetQuietDeactivation() && (name == "ZVNSketchStacked" || name == "PRTSketch")) backFromSketcher_ = 1;
   if (widget_) widget_->SetSelectorIndicatorVisibility(0);
   HideSweepHandles();
   return QARPrtPanelCmd::Desactivate(cmd, notification);

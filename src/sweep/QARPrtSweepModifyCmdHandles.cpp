@@ -20,6 +20,7 @@ constexpr int kProfileOnPathWidth = 5;
 void QARPrtSweepModifyCmd::BuildSweepHandles() {
   if (!normalAxisInvertor_) {
     normalAxisInvertor_ = new QARPrtSweepNormalAxisInvertor();
+    normalAxisInvertor_->Initialize();
     normalAxisInvertor_->SetFather(this);
     normalAxisInvertor_->SetVisibility(0, 0);
     normalAxisInvertor_->SetColor(kNormalAxisColor);
@@ -27,6 +28,7 @@ void QARPrtSweepModifyCmd::BuildSweepHandles() {
   }
   if (!anchorAxisInvertor_) {
     anchorAxisInvertor_ = new QARPrtSweepAnchorAxisInvertor();
+    anchorAxisInvertor_->Initialize();
     anchorAxisInvertor_->SetFather(this);
     anchorAxisInvertor_->SetVisibility(0, 0);
   }

@@ -264,15 +264,20 @@ void QARPrtSweepPanel::Refresh() {
 // What the panel shows of the sweep
 // ---------------------------------------------------------------------------------------------
 // A profile of several elements, or of a face, shows the profile itself.
-void QARPrtSweepPanel::ShowProfile() {
+void QARPrtSweepPanel::ShowProfile(bool labelOnFace) {
   if (!profileSelector_ || !feature_) return;
   QARISpecObject_var profileObject = feature_->GetProfile();
   QARIPrtProfile_var profile(profileObject);
   QARISpecObject_var first = profile ? profile->GetElement(1) : QARISpecObject_var();
-  if ((profile && profile->GetElementCount() > 1) || QARIMfBRep_var(first))
+  const bool face = QARIMfBRep_var(first) && profile->GetElementCount() <= 1;
+  if ((profile && profile->GetElementCount() > 1) || face)
     profileSelector_->SetFeature(profileObject.get(), 1, QARUnicodeString());
   else if (first)
     profileSelector_->SetFeature(first.get(), 1, QARUnicodeString());
+  if (face && labelOnFace && prt_ui_modification != 0) {
+    profileSelector_->Remove3DLabel();
+    profileSelector_->Set3DLabel(first.get(), 1);
+  }
 }
 
 void QARPrtSweepPanel::ShowCenterCurve() {
@@ -368,7 +373,7 @@ void QARPrtSweepPanel::SubscribeFeatureEvents(int on) {
   }
   QARIPrtSweep_var modeled(feature_);
   modelCallbacks_.Add(kProfileCB, feature_->GetProfile().get(), "QARPrtModifyProfileNotification", [this] {
-    ShowProfile();
+    ShowProfile(true);
     UpdateMergeSweepEnds();
   });
   modelCallbacks_.Add(kCenterCurveCB, feature_->GetCenterCurve().get(), "QARPrtModifyCenterCurveNotification", [this] {

@@ -50,7 +50,8 @@ class QARPrtSweepPanel : public QARPrtDialog {
   void SetInitialStates();
   void AttachControlCallbacks();
   void SubscribeFeatureEvents(int on);
-  void ShowProfile();
+  // labelOnFace: a face's field puts its 3D label on the face under the new look.
+  void ShowProfile(bool labelOnFace = false);
   void ShowCenterCurve();
   void RefreshProfileControl();
   void UpdateMergeSweepEnds();

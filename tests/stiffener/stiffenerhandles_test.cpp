@@ -96,6 +96,8 @@ TEST_F(StiffenerHandlesTest, TheThicknessArrowReversesTheSideAndItsMenuSetsTheNe
     QARPrtStiffenerThicknessAgent* arrows = Definition()->GetThicknessAgent();
     ASSERT_TRUE(stiffener && arrows);
     EXPECT_TRUE(arrows->IsAKindOf("QARAuiMultiInvertor"));
+    EXPECT_EQ(arrows->IsInitialized(), 1);
+    EXPECT_EQ(Definition()->GetDepthAgent()->IsInitialized(), 1);
     ASSERT_EQ(arrows->GetVisibility(), 1);
     ASSERT_EQ(arrows->GetNbPoints(), 1);
     const QARMathDirection first = arrows->GetSubDirection(1);

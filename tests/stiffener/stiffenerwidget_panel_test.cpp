@@ -107,11 +107,12 @@ TEST_F(StiffenerWidgetTest, TheInvertThicknessButtonShowsOnlyFromTheSideWithoutN
       {0, 0, true, false, true, 1},
       {0, 1, true, false, false, 3},
       {1, 0, false, true, false, 3},
+      {2, 0, false, false, true, 1},  // a mode the widget does not know
   };
   QARSetVidDisplayRequired(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "from top " << c.fromTop << ", neutral " << c.neutral);
-    stiffener->SetFromTop(c.fromTop);
+    made->SetAttribute("FromTop", c.fromTop);
     stiffener->SetNeutralFiber(c.neutral);
     user.Edit(made->GetName().str());
     ASSERT_TRUE(Widget());

@@ -4,9 +4,11 @@
 // without stopping the edition, when it starts and when it comes back from an interruption.
 #include <gtest/gtest.h>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/settings.h"
 #include "sweep/QARPrtSweepPanel.h"
 #include "sweep_fixture.h"
 #include "testkit/QARStackedCommand.h"
@@ -159,19 +161,30 @@ TEST_F(SweepChecksTest, ASketchDeletedWhileTheEditionWasInterruptedIsReportedWhe
 }
 
 // A face taken as the profile is a planar result; the sweep's own preview takes its place on screen.
-TEST_F(SweepTest, APlanarProfileIsHiddenOnceItIsTheRibsProfile) {
-  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
-  ASSERT_TRUE(QARIPrtMonoDimPlanarResult_var(face));
-  user.Start("QARPrtCreateRibCmd");
-  QARPickInTree(QARSpecObject::From(face.get()));
-  ASSERT_NE(Sweep(), nullptr);
-  QARIPrtProfile_var profile(QARISweep_var(Sweep())->GetProfile());
-  ASSERT_TRUE(profile);
-  ASSERT_EQ(profile->GetElementCount(), 1);
-  QARShowAttr show = QARShow;
-  ASSERT_TRUE(SUCCEEDED(QARIGraphicProperties_var(profile->GetElement(1))->GetShowAttr(show)));
-  EXPECT_EQ(show, QARNoShow);
-  user.Cancel();
+// The field names the profile, and under the new look its 3D label sits on the face.
+TEST_F(SweepTest, APlanarProfileIsHiddenOnceItIsTheRibsProfileAndItsFieldsLabelSitsOnTheFace) {
+  const int saved = prt_ui_modification;
+  for (int look : {0, 1}) {
+    SCOPED_TRACE(look);
+    prt_ui_modification = look;
+    QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+    ASSERT_TRUE(QARIPrtMonoDimPlanarResult_var(face));
+    user.Start("QARPrtCreateRibCmd");
+    QARPickInTree(QARSpecObject::From(face.get()));
+    ASSERT_NE(Sweep(), nullptr);
+    QARIPrtProfile_var profile(QARISweep_var(Sweep())->GetProfile());
+    ASSERT_TRUE(profile);
+    ASSERT_EQ(profile->GetElementCount(), 1);
+    QARShowAttr show = QARShow;
+    ASSERT_TRUE(SUCCEEDED(QARIGraphicProperties_var(profile->GetElement(1))->GetShowAttr(show)));
+    EXPECT_EQ(show, QARNoShow);
+    auto* field = dynamic_cast<SelectorField*>(Definition()->GetPanel()->FindDialog("ProfileId"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->GetFeature(), QARISweep_var(Sweep())->GetProfile().get());
+    EXPECT_EQ(field->Get3DLabelElement(), look ? QARBaseUnknown_var(profile->GetElement(1)).get() : nullptr);
+    user.Cancel();
+  }
+  prt_ui_modification = saved;
 }
 
 }  // namespace

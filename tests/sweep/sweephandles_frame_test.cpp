@@ -58,6 +58,8 @@ TEST_F(SweepFrameTest, TheFrameArrowsShowWhileTheProfileMovesToThePathAndEachCli
     QARPrtSweepNormalAxisInvertor* normal = Definition()->GetNormalAxisInvertor();
     QARPrtSweepAnchorAxisInvertor* anchor = Definition()->GetAnchorAxisInvertor();
     ASSERT_TRUE(normal && anchor);
+    EXPECT_EQ(normal->IsInitialized(), 1);
+    EXPECT_EQ(anchor->IsInitialized(), 1);
     EXPECT_EQ(normal->GetVisibility(), 1);
     EXPECT_EQ(anchor->GetVisibility(), 1);
     EXPECT_EQ(normal->GetColor(), 245);

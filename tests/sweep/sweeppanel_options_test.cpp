@@ -3,13 +3,17 @@
 // edition of an existing sweep, its Cancel giving the part back, and its sketches edited in place.
 #include <gtest/gtest.h>
 
+#include "framework/sketchbased/SelectorField.h"
+#include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/graphicproperties.h"
+#include "qar/mmui.h"
 #include "qar/settings.h"
 #include "sweep/QARPrtRibEditCmd.h"
 #include "sweep/QARPrtSweepPanel.h"
 #include "sweep_fixture.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace sweeptest {
 namespace {
@@ -147,6 +151,51 @@ TEST_F(SweepOptionsTest, UnderTheNewLookTheSweepsOwnReferenceSurfaceIsHiddenUnti
     user.Cancel();
     EXPECT_EQ(shown(), QARShow);
     prt_ui_modification = saved;
+  }
+}
+
+// A sketch the command made in place and the user then left for the stacked sketcher: once back, a
+// refusal of that sketch takes it away. A deactivation the host marks quiet is no interruption by
+// the sketcher, and the refused sketch stays.
+TEST_F(SweepOptionsTest, ASketchMadeInPlaceGoesWhenRefusedAfterTheSketcherUnlessTheDeactivationWasQuiet) {
+  for (unsigned char quiet : {0, 1}) {
+    SCOPED_TRACE(static_cast<int>(quiet));
+    user.Start("QARPrtCreateRibCmd");
+    QARPrtSweepModifyCmd* definition = Definition();
+    ASSERT_TRUE(definition);
+    definition->GetPanel()->EditProfile();
+    ASSERT_STREQ(definition->GetCurrentStateName(), "PlaneStateProfile");
+    auto plane = QARHandle<QARPathElement>::Adopt(new QARPathElement(box.part));
+    auto surface = QARHandle<QARPlane>::Adopt(new QARPlane(QARMathPlane({0, 0, 50}, {1, 0, 0}, {0, 1, 0})));
+    plane->AddChildElement(surface.get());
+    EXPECT_TRUE(QARCommandSelector::Get().OfferPick(plane.get()));
+    QARSpecObject* made = box.body->FindByName("Sketch");
+    ASSERT_TRUE(made);
+    // The sketcher the host ran on the new sketch ends.
+    QAREditAgent* edition = nullptr;
+    for (QARCommand* child : definition->GetChildren())
+      if (auto* agent = dynamic_cast<QAREditAgent*>(child)) edition = agent;
+    ASSERT_TRUE(edition);
+    edition->Accept();
+    ASSERT_STREQ(definition->GetCurrentStateName(), "CenterCrvState");
+
+    QARCommand stack(nullptr, "CommandStack");
+    auto info = QARHandle<QARGuiCommandStackInfo>::Adopt(new QARGuiCommandStackInfo(0, nullptr, "ZVNSketchStacked"));
+    stack.SendNotification(definition, new QARGuiCommandStackNotification(info.get()));
+    definition->SetQuietDeactivation(quiet);
+    QARStackedCommand::StartOverRunning();
+    QARCommandSelector::Get().CancelInnermostCommand();
+
+    // The user clicks into the profile field.
+    auto* field = dynamic_cast<SelectorField*>(definition->GetPanel()->FindDialog("ProfileId"));
+    ASSERT_TRUE(field && field->GetEditor()->SelectLine(0));
+    ASSERT_STREQ(definition->GetCurrentStateName(), "ProfileState");
+    made->SetAttribute("SweepValidity", 0x20006);
+    QARScriptedUser::Answer(false);
+    user.Pick("Sketch");
+    EXPECT_EQ(box.body->FindByName("Sketch") != nullptr, quiet == 1);
+    user.Cancel();
+    EXPECT_FALSE(Running());
   }
 }
 

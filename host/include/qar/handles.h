@@ -32,6 +32,11 @@ class QARAuiBasicHandle : public QARDialogAgent {
   // receivers have run (at once when the handle has no father).
   void SendAndDelete(QARNotification* notification);
 
+  // Sets the handle up for the viewer once its command has built it. The in-memory viewer only
+  // remembers it; handles that place themselves do so in their own override.
+  virtual void Initialize() { initialized_ = true; }
+  int IsInitialized() const { return initialized_ ? 1 : 0; }
+
   // State the view shows. A hidden or unpickable handle takes no user action; a frozen one is
   // neither clicked nor dragged but still shows its contextual menu.
   virtual void SetVisibility(int visible, int refresh = 1);
@@ -163,6 +168,7 @@ class QARAuiBasicHandle : public QARDialogAgent {
   void PressForDrag();
   void ReleaseDrag();
 
+  bool initialized_ = false;
   bool visible_ = true;
   bool frozen_ = false;
   bool unpickable_ = false;

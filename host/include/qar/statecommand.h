@@ -184,6 +184,10 @@ class QARStateCommand : public QARDialogAgent {
   bool IsRunning() const { return run_ == Run::Running; }
   // Running but deactivated while a shared command runs over it.
   bool IsDeactivated() const { return deactivated_; }
+  // A byte the host sets on a command whose deactivations are not the user's interruptions: the
+  // command then remembers no interruption by them. 0 until set.
+  void SetQuietDeactivation(unsigned char quiet) { quietDeactivation_ = quiet; }
+  unsigned char GetQuietDeactivation() const { return quietDeactivation_; }
 
  private:
   friend class qarengine::EngineCore;
@@ -218,6 +222,7 @@ class QARStateCommand : public QARDialogAgent {
   Run run_ = Run::Idle;
   bool graphBuilt_ = false;
   bool deactivated_ = false;
+  unsigned char quietDeactivation_ = 0;
   QARStateCommand* runningIn_ = nullptr;  // the owner running this command in one of its states
   std::vector<QARDialogState*> states_;
   std::vector<QARDialogTransition*> transitions_;
