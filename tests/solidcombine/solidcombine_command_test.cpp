@@ -179,17 +179,23 @@ TEST_F(SolidCombineTest, APreviewOrApplyWhoseBuildFailsShowsTheUpdatesErrorOnce)
   }
 }
 
-// A picked direction is highlighted while the edition runs, and no longer once its OK is taken.
-TEST_F(SolidCombineTest, AnEditionsOKGivesUpThePickedDirectionsHighlight) {
-  StartWithBothProfiles();
-  user.OK();
-  ASSERT_TRUE(dynamic_cast<QARPrtSolidCombineEditCom*>(user.Edit(Combine()->GetName().str())));
-  user.Check("FCChkNormal", false);
-  user.Pick("Line.3");
-  QARHSO* highlight = QARFrmEditor::GetCurrentEditor()->GetHSO();
-  EXPECT_GT(highlight->GetSize(), 0);
-  user.OK();
-  EXPECT_EQ(highlight->GetSize(), 0);
+// A picked direction is highlighted while the command runs, and no longer once its OK is taken,
+// in a creation as in an edition.
+TEST_F(SolidCombineTest, AnOKGivesUpThePickedDirectionsHighlight) {
+  for (const bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "edition" : "creation");
+    StartWithBothProfiles();
+    if (edition) {
+      user.OK();
+      ASSERT_TRUE(dynamic_cast<QARPrtSolidCombineEditCom*>(user.Edit(Combine()->GetName().str())));
+    }
+    user.Check("FCChkNormal", false);
+    user.Pick("Line.3");
+    QARHSO* highlight = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    EXPECT_GT(highlight->GetSize(), 0);
+    user.OK();
+    EXPECT_EQ(highlight->GetSize(), 0);
+  }
 }
 
 TEST_F(SolidCombineTest, AnEditionJournalsOnlyItsChangesAndItsCancelGivesThePartBack) {
