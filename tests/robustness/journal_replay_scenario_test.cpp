@@ -53,7 +53,7 @@ class JournalReplayScenarioTest : public QARSessionTest {
   std::string Replayed() {
     QARSpecObject* fresh = Scene();
     QARMacroScript::Renaming renamed;
-    const std::string failure = script_.Replay(fresh, &renamed);
+    std::string failure = script_.Replay(fresh, &renamed);
     if (!failure.empty()) return failure;
     return robustness::ReplayFingerprint(fresh, false, renamed) == made_ ? "" : "another model";
   }
