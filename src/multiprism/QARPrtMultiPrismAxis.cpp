@@ -61,8 +61,14 @@ void QARPrtMultiPrismAxis::ComputePosition() {
     ++counted;
   }
   if (counted > 0) SetPosition(QARMathPoint(0.0, 0.0, 0.0) + (1.0 / counted) * sum);
+  // A direction that cannot be read (a profile left without element) keeps the arrow where it
+  // points; the host's error is let go.
   QARMathVector direction(1.0, 0.0, 0.0);
-  if (axis && !QARXHContext::Catch([&] { direction = axis->GetDirection(); })) SetDirection(UnitDirection(direction));
+  QARError* unreadable = axis ? QARXHContext::Catch([&] { direction = axis->GetDirection(); }) : nullptr;
+  if (unreadable)
+    unreadable->Flush();
+  else if (axis)
+    SetDirection(UnitDirection(direction));
 }
 
 void QARPrtMultiPrismAxis::ReverseDirection() {

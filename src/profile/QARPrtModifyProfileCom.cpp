@@ -369,8 +369,10 @@ QARStatusChangeRC QARPrtModifyProfileCom::Desactivate(QARCommand* cmd, QARNotifi
 
 QARStatusChangeRC QARPrtModifyProfileCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   try {
-    // An Escape gives the elements back as the panel's Cancel does.
-    if (addedElements_.Size() > 0 || removedElements_.Size() > 0) CancelAction(nullptr);
+    // An Escape gives the elements back as the panel's Cancel does; a sketch taken whole is listed
+    // in neither list, but only an empty profile takes one.
+    const bool takenWhole = initialElements_.Size() == 0 && ElementCount() > 0;
+    if (addedElements_.Size() > 0 || removedElements_.Size() > 0 || takenWhole) CancelAction(nullptr);
     if (previewAgent_) previewAgent_->SetVisibility(0);
     ManageProfileCallback(0);
     if (panel_) panel_->ManageProfileCallback(0);

@@ -17,14 +17,17 @@
 // ---------------------------------------------------------------------------------------------
 // Picks
 // ---------------------------------------------------------------------------------------------
-// An invalid direction is kept as the feature has it but holds OK back until it is corrected.
+// An invalid direction is kept as the feature has it but holds OK back until it is corrected. It
+// is journaled all the same: a later profile can make it valid, and the macro must then hold it.
 bool QARPrtModifySolidCombineCom::TakeDirection(int k) {
   EmptyISO();
   QARFeatureImportAgent* agent = directionAgent_->IsOutputSet() ? directionAgent_ : nullptr;
   if (!agent) return true;
   ReplaceHighlight(Of(k).highlight, agent);
-  const bool taken = GuardedAction(agent, [&] {
-    if (!SetDirection(agent, k)) return;
+  bool written = false;
+  GuardedAction(agent, [&] {
+    written = SetDirection(agent, k);
+    if (!written) return;
     if (QARIPrtSolidCombine_var computed{feature_}; computed && computed->CheckDirection(k) != 0) {
       Of(k).directionInvalid = 1;
       if (k == 1) throw new QARPrtSolidCombineInputError(0x20005, "PrtSolCombInp5", "QARPrtErrorMsg");
@@ -33,7 +36,7 @@ bool QARPrtModifySolidCombineCom::TakeDirection(int k) {
   });
   creationJustJournaled_ = 0;
   UpdateButtonsSensitivity();
-  if (taken && !creationJustJournaled_) JournalDirection(k);
+  if (written && !creationJustJournaled_) JournalDirection(k);
   creationJustJournaled_ = 0;
   UpdateShape(1, 1);
   return true;

@@ -76,6 +76,20 @@ TEST_F(MultiPrismHandlesTest, TheArrowStandsAtTheMeanOfTheDomainsAndAClickRevers
   user.Cancel();
 }
 
+// A profile left without element gives no direction to read: the arrow keeps the one it shows,
+// and the host's error goes with the reading.
+TEST_F(MultiPrismHandlesTest, AnArrowWhoseDirectionCannotBeReadKeepsItAndHoldsNoError) {
+  QARPrtMultiPrismAxis* axis = Definition()->GetAxis();
+  QARIPrtProfile_var profile(Feature()->GetProfile());
+  ASSERT_TRUE(profile);
+  while (profile->GetElementCount() > 0) profile->RemoveElement(1);
+  const long live = QARLiveObjectCount();
+  axis->ComputePosition();
+  EXPECT_EQ(QARLiveObjectCount(), live);
+  EXPECT_NEAR(axis->GetDirection().GetZ(), 1.0, 1e-9);
+  user.Cancel();
+}
+
 // Given its feature again, the command keeps one pair of handles and one extent per domain.
 TEST_F(MultiPrismHandlesTest, TheFeatureGivenAgainBuildsNoSecondSetOfHandles) {
   QARPrtMultiPrismHandle* before = Definition()->GetLimitHandle(3, 1);

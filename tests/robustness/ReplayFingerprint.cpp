@@ -82,7 +82,10 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
       const size_t indent = static_cast<size_t>(match.length(1));
       while (!owners.empty() && owners.back().indent >= indent) owners.pop_back();
       owners.push_back({indent, match[3]});
-      if (updateStopped) line = std::string(match[1]) + std::string(match[2]) + " [" + std::string(match[3]) + "]";
+      // A profile edited by another command's OK on the way needs its update as that edition
+      // left it, which the replay does not make either.
+      if (updateStopped || (profileDefined && match[3] == "Profile"))
+        line = std::string(match[1]) + std::string(match[2]) + " [" + std::string(match[3]) + "]";
     }
     out << line << "\n";
   }

@@ -33,7 +33,7 @@ namespace robustness {
 
 // made: the names the replay gave the features it made, each after the name it had where the
 // journal was recorded; they read as those. profileDefined: the profile definition command's OK
-// kept its elements on the way.
+// kept its elements on the way, and the update its profile then needs.
 std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
                               const std::vector<std::pair<std::string, std::string>>& made = {},
                               bool profileDefined = false);

@@ -9,6 +9,7 @@
 #include "ReplayFingerprint.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
@@ -52,7 +53,7 @@ class JournalReplayScenarioTest : public QARSessionTest {
   std::string Replayed() {
     QARSpecObject* fresh = Scene();
     QARMacroScript::Renaming renamed;
-    const std::string failure = script_.Replay(fresh, &renamed);
+    std::string failure = script_.Replay(fresh, &renamed);
     if (!failure.empty()) return failure;
     return robustness::ReplayFingerprint(fresh, false, renamed) == made_ ? "" : "another model";
   }
@@ -186,6 +187,25 @@ TEST_F(JournalReplayScenarioTest, AHoleBroughtBackFromUpToPlaneToBlindReplaysWit
   EXPECT_EQ(journal[journal.size() - 2], "limit1.put_LimitMode 0");
   EXPECT_EQ(journal.back(), "limit1.put_LimitingElement Nothing");
   EXPECT_EQ(Replayed(), "");
+}
+
+// A profile edited by another command's OK on the way is not in the journal replayed: neither its
+// elements nor the update it then needs are compared, and everything else still is.
+TEST_F(JournalReplayScenarioTest, AProfileEditedOnTheWayIsComparedWithoutItsUpdate) {
+  QARSpecObject* part = Scene();
+  QARISpecObject_var made =
+      QARIPrtMultiPrismFactory_var(part)->CreateMultiPad(QARISpecObject_var(part->FindByName("Sketch.1")));
+  ASSERT_TRUE(made);
+  made->Update();
+  QARSpecObject* profile = QARSpecObject::From(QARIMultiPrism_var(made)->GetProfile().get());
+  ASSERT_TRUE(profile);
+  const std::string before = robustness::ReplayFingerprint(part, false, {}, true);
+  const std::string strict = robustness::ReplayFingerprint(part, false);
+  profile->SetUpdateState(false, nullptr);
+  EXPECT_EQ(robustness::ReplayFingerprint(part, false, {}, true), before);
+  EXPECT_NE(robustness::ReplayFingerprint(part, false), strict);
+  QARSpecObject::From(made.get())->SetUpdateState(false, nullptr);
+  EXPECT_NE(robustness::ReplayFingerprint(part, false, {}, true), before) << "the multi-pad's own update counts";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "profile/QARPrtModifyProfileCom.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
@@ -12,6 +13,7 @@
 #include "qar/features/update.h"
 #include "qar/previewvisu.h"
 #include "qar/selection.h"
+#include "qar/zvnruncommand.h"
 #include "solidcombine/QARPrtSolidCombineEditCom.h"
 #include "solidcombine_fixture.h"
 
@@ -177,17 +179,23 @@ TEST_F(SolidCombineTest, APreviewOrApplyWhoseBuildFailsShowsTheUpdatesErrorOnce)
   }
 }
 
-// A picked direction is highlighted while the edition runs, and no longer once its OK is taken.
-TEST_F(SolidCombineTest, AnEditionsOKGivesUpThePickedDirectionsHighlight) {
-  StartWithBothProfiles();
-  user.OK();
-  ASSERT_TRUE(dynamic_cast<QARPrtSolidCombineEditCom*>(user.Edit(Combine()->GetName().str())));
-  user.Check("FCChkNormal", false);
-  user.Pick("Line.3");
-  QARHSO* highlight = QARFrmEditor::GetCurrentEditor()->GetHSO();
-  EXPECT_GT(highlight->GetSize(), 0);
-  user.OK();
-  EXPECT_EQ(highlight->GetSize(), 0);
+// A picked direction is highlighted while the command runs, and no longer once its OK is taken,
+// in a creation as in an edition.
+TEST_F(SolidCombineTest, AnOKGivesUpThePickedDirectionsHighlight) {
+  for (const bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "edition" : "creation");
+    StartWithBothProfiles();
+    if (edition) {
+      user.OK();
+      ASSERT_TRUE(dynamic_cast<QARPrtSolidCombineEditCom*>(user.Edit(Combine()->GetName().str())));
+    }
+    user.Check("FCChkNormal", false);
+    user.Pick("Line.3");
+    QARHSO* highlight = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    EXPECT_GT(highlight->GetSize(), 0);
+    user.OK();
+    EXPECT_EQ(highlight->GetSize(), 0);
+  }
 }
 
 TEST_F(SolidCombineTest, AnEditionJournalsOnlyItsChangesAndItsCancelGivesThePartBack) {
@@ -283,6 +291,56 @@ TEST_F(SolidCombineTest, AProfileWithoutNormalAsksForADirectionAlikeForBothCompo
     EXPECT_EQ(check->GetSensitivity(), QARDlgDisable);
     EXPECT_EQ(panel->FindDialog(c.direction)->GetSensitivity(), QARDlgEnable);
     EXPECT_THROW(user.OK(), ScriptFailure) << "the direction is still to be picked";
+    user.Cancel();
+  }
+}
+
+// A direction the check refuses for its profile stays on the feature, and so in the journal: the
+// profile picked next can make it valid, and the macro must then give the feature both.
+TEST_F(SolidCombineTest, ARefusedDirectionThatALaterProfileMakesValidIsJournaled) {
+  QARAddSketch(box.body, "Sketch.4", QARMathPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0}), 30.0, 20.0);
+  StartWithBothProfiles();
+  user.OK();
+  const size_t mark = Journal().size();
+  user.Edit(Combine()->GetName().str());
+  user.Check("SCChkNormal", false);
+  const size_t shown = QARShownMessages().size();
+  user.Pick("Line.3");
+  ASSERT_EQ(QARShownMessages().size(), shown + 1);
+  EXPECT_TRUE(QARShownMessages().back().starts_with(QARErrorText("PrtSolCombInp6")));
+  Request<QARPrtProfile2Notification>();
+  user.Pick("Sketch.4");
+  user.OK();
+  EXPECT_EQ(JournalSince(mark), (Strings{"solidCombine1.put_SecondComponentDirection ref(line1)",
+                                         "solidCombine1.put_SecondComponentProfile ref(sketch3)"}));
+}
+
+// The profile edition the host runs on the combine's empty second profile: a sketch taken whole
+// there goes again when the edition is left by its Cancel or by an Escape, so that the combine
+// holds nothing the journal does not say.
+TEST_F(SolidCombineTest, ASketchTakenWholeInALeftProfileEditionGoesAgain) {
+  const std::pair<const char*, void (*)(QARScriptedUser&)> endings[] = {
+      {"Cancel", [](QARScriptedUser& u) { u.Cancel(); }},
+      {"Escape", [](QARScriptedUser&) { QARCommandSelector::Get().CancelInnermostCommand(); }}};
+  for (const auto& [name, leave] : endings) {
+    SCOPED_TRACE(name);
+    // The sub-element choice outlives the edition, as in a session.
+    QARPrtModifyProfileCom::SetSubElementMode(1);
+    user.Start("QARPrtCreateSolidCombineCom");
+    user.Pick("Sketch.2");
+    QARISpecObject_var profile;
+    QARISolidCombine_var(Combine())->GetProfile(2, profile);
+    QARBaseUnknown_var edited(profile.get());
+    QARCommand* edition = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+    ASSERT_NE(edition, nullptr);
+    QARCommandSelector::Get().StartCommand(edition);
+    user.Click("RadSelFull");
+    user.Pick("Sketch.3");
+    ASSERT_EQ(QARIPrtProfile_var(profile)->GetElementCount(), 1);
+    leave(user);
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(edition));
+    EXPECT_EQ(QARIPrtProfile_var(profile)->GetElementCount(), 0);
+    EXPECT_THROW(user.OK(), ScriptFailure) << "the second profile is missing again";
     user.Cancel();
   }
 }
