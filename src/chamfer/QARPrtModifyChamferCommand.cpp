@@ -99,10 +99,16 @@ void QARPrtModifyChamferCommand::MakeAgents() {
   holdCurveAgent_ = PickAgent("HoldCurveAgent", {QARIREdge::ClassName()});
   holdCurveFieldAgent_ = PanelAgent("HoldCurve", {QARPrtFilletHoldCurveNotification::ClassName()}, true);
   objectAgent_ = PickAgent("Object", {QARIREdge::ClassName(), QARIRSur::ClassName()});
+  if (!prt_create_by_vertex) return;
+  cornerFieldAgent_ = PanelAgent("CornerVertexFieldDlgAgent", {QARPrtBlendPanelNotification::ClassName()}, true);
+  cornerAgent_ = PanelAgent("CornerVertexDlgAgent", {QARPrtBlendNotification::ClassName()}, false);
+  vertexAgent_ = PickAgent("VertexSelection", {QARIBRepAccess::ClassName()});
+  vertexAgent_->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtModifyChamferCommand::FilterCornerVertex)));
 }
 
 QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
   if (chamfer_) RemoveValueCallbacks();
+  RemoveSetbackCallbacks();
   ReleasePending();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
@@ -110,7 +116,8 @@ QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
        {&objectFieldAgent_, &modeAgent_, &propagationAgent_, &flipAgent_, &arrowAgent_, &cornerCapAgent_,
         &trimSupportAgent_, &extremitiesAgent_, &symmetricAgent_, &clearObjectsAgent_, &clearHoldCurvesAgent_,
         reinterpret_cast<QARDialogAgent**>(&holdCurveAgent_), &holdCurveFieldAgent_,
-        reinterpret_cast<QARDialogAgent**>(&objectAgent_)}) {
+        reinterpret_cast<QARDialogAgent**>(&objectAgent_), &cornerFieldAgent_, &cornerAgent_,
+        reinterpret_cast<QARDialogAgent**>(&vertexAgent_)}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
@@ -136,6 +143,7 @@ const char* QARPrtModifyChamferCommand::GetResourceFilename(int index) const {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyChamferCommand::SetChamfer(const QARISpecObject_var& chamfer) {
   if (chamfer_) RemoveValueCallbacks();
+  RemoveSetbackCallbacks();
   chamfer_ = QARIChamfer_var(chamfer);
   if (panel_) panel_->SetChamfer(chamfer_);
   DecideArrowKind();
@@ -225,6 +233,8 @@ void QARPrtModifyChamferCommand::BuildGraph() {
       SubscribeValueChanges();
       CheckUnresolvedInputs();
       graphBuilt_ = true;
+      RefreshCornerList();
+      UpdatePanelSensitivity(chamfer_->GetMode());
     }
   } catch (QARError* error) {
     ManageError(error);
@@ -236,14 +246,15 @@ void QARPrtModifyChamferCommand::BuildGraph() {
 
 void QARPrtModifyChamferCommand::BuildStates() {
   QARDialogState* initial = GetInitialState("");
-  QARDialogState* nul = MakeState(
-      "NulState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
-                   trimSupportAgent_, symmetricAgent_, objectAgent_, clearObjectsAgent_, holdCurveFieldAgent_});
+  QARDialogState* nul =
+      MakeState("NulState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
+                             trimSupportAgent_, symmetricAgent_, objectAgent_, clearObjectsAgent_, vertexAgent_,
+                             cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_});
   nul->SetLeaveAction(Action(&QARPrtModifyChamferCommand::ActLeaveNulState));
-  QARDialogState* holdCurves =
-      MakeState("HoldCurveState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_,
-                                   cornerCapAgent_, trimSupportAgent_, symmetricAgent_, clearHoldCurvesAgent_,
-                                   objectFieldAgent_, holdCurveFieldAgent_, holdCurveAgent_});
+  QARDialogState* holdCurves = MakeState(
+      "HoldCurveState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
+                         trimSupportAgent_, symmetricAgent_, clearHoldCurvesAgent_, objectFieldAgent_,
+                         cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_, holdCurveAgent_});
   auto on = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
   auto stay = [&](QARDialogState* state, QARDialogAgent* agent, bool (QARPrtModifyChamferCommand::*action)(void*)) {
     AddTransition(state, state, on(agent), Action(action));
@@ -267,6 +278,24 @@ void QARPrtModifyChamferCommand::BuildStates() {
   stay(nul, objectAgent_, &QARPrtModifyChamferCommand::ActSelectObject);
   stay(nul, clearObjectsAgent_, &QARPrtModifyChamferCommand::ActClearObjectsToChamfer);
   AddTransition(nul, holdCurves, on(holdCurveFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterHoldCurves));
+  if (!prt_create_by_vertex) return;
+  QARDialogState* corners = MakeState(
+      "CornerState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
+                      trimSupportAgent_, symmetricAgent_, clearObjectsAgent_, objectFieldAgent_, vertexAgent_,
+                      cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_});
+  AddTransition(holdCurves, corners, on(cornerFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterCornerField));
+  stay(nul, vertexAgent_, &QARPrtModifyChamferCommand::ActSelectVertex);
+  AddTransition(nul, corners, on(cornerAgent_), Action(&QARPrtModifyChamferCommand::ActCreateCorner));
+  AddTransition(nul, corners, on(cornerFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterCornerField));
+  AddTransition(corners, nul, on(objectFieldAgent_), Action(&QARPrtModifyChamferCommand::ActBackToObjects));
+  stay(corners, vertexAgent_, &QARPrtModifyChamferCommand::ActSelectVertexInCorner);
+  stay(corners, modeAgent_, &QARPrtModifyChamferCommand::ActChangeMode);
+  stay(corners, propagationAgent_, &QARPrtModifyChamferCommand::ActChangePropagation);
+  stay(corners, flipAgent_, &QARPrtModifyChamferCommand::ActFlipReferenceFace);
+  stay(corners, cornerCapAgent_, &QARPrtModifyChamferCommand::ActChangeCornerCap);
+  stay(corners, symmetricAgent_, &QARPrtModifyChamferCommand::ActChangeSymmetricExtent);
+  stay(corners, cornerAgent_, &QARPrtModifyChamferCommand::ActCreateCorner);
+  AddTransition(corners, holdCurves, on(holdCurveFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterHoldCurves));
 }
 
 // An input is unresolved when the chamfer's result no longer has a cell for it: it is withdrawn,
@@ -306,7 +335,8 @@ QARStatusChangeRC QARPrtModifyChamferCommand::Activate(QARCommand* cmd, QARNotif
       setbacksEdited_ = 0;
       for (QARDialogAgent* agent :
            {objectFieldAgent_, modeAgent_, propagationAgent_, flipAgent_, static_cast<QARDialogAgent*>(objectAgent_),
-            extremitiesAgent_, cornerCapAgent_, trimSupportAgent_, symmetricAgent_})
+            static_cast<QARDialogAgent*>(vertexAgent_), cornerFieldAgent_, cornerAgent_, extremitiesAgent_,
+            cornerCapAgent_, trimSupportAgent_, symmetricAgent_})
         if (agent) agent->InitializeAcquisition();
       // The first activation follows the graph's building, which showed everything already.
       if (!graphBuilt_) {
@@ -330,6 +360,12 @@ bool QARPrtModifyChamferCommand::ActBackToObjects(void*) {
   cornerMode_ = 0;
   if (objectFieldAgent_) objectFieldAgent_->InitializeAcquisition();
   if (panel_) panel_->SetObjectSelection();
+  return true;
+}
+
+bool QARPrtModifyChamferCommand::ActEnterCornerField(void*) {
+  if (cornerFieldAgent_) cornerFieldAgent_->InitializeAcquisition();
+  cornerMode_ = 1;
   return true;
 }
 

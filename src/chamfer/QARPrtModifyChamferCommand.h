@@ -89,6 +89,27 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActChangeCornerCap(void* data);
   bool ActChangeSymmetricExtent(void* data);
 
+  // ---- Corners (with creation by vertex) -----------------------------------------------------
+  bool ActSelectVertex(void* data);
+  bool ActCreateCorner(void* data);
+  bool ActSelectVertexInCorner(void* data);
+  bool ActEnterCornerField(void* data);
+  // Only vertices are corners.
+  bool FilterCornerVertex(QARDialogAgent* agent, void* data);
+  // Opens the corner setback command on the first of corners; answers 0.
+  int EditSetbacks(const QARListValQARISpecObject_var& corners);
+  void RemoveCorners(const QARListValQARISpecObject_var& corners);
+  // The panel's corner list shows the chamfer's corners; with corners the main inputs are locked.
+  void RefreshCornerList();
+  void UpdatePanelSensitivity(int mode);
+  // Binds the panel's setback editor to the setback of the longest edge and follows every
+  // setback parameter; answers 1.
+  int BindSetbackParameter();
+  // A setback parameter changed: every setback takes its value, never beyond its edge.
+  void OnSetbackParameterChanged();
+  const std::vector<double>& GetStoredSetbackValues() const { return storedSetbacks_; }
+  int GetSetbacksEdited() const { return setbacksEdited_; }
+
   // ---- Journal ---------------------------------------------------------------------------------
   // The entries record the values as they are, so that a replay makes the same chamfer; an
   // orientation given with an element is that element's ribbon's.
@@ -136,6 +157,10 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void LogIntegerEntry(const char* method, int value, const QARISpecObject_var& element);
   void KeepModeAndValues();
 
+  void RemoveSetbackCallbacks();
+  // The setback parameters of the chamfer's corners with their setbacks, in corner order.
+  std::vector<std::pair<QARISpecObject_var, QARIQvoParm_var>> Setbacks();
+
   QARDialogAgent* objectFieldAgent_ = nullptr;  // "_Object"
   QARDialogAgent* modeAgent_ = nullptr;         // "_Mode"
   QARDialogAgent* propagationAgent_ = nullptr;  // "_Propagation"
@@ -149,6 +174,9 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* clearHoldCurvesAgent_ = nullptr;
   QARFeatureAgent* holdCurveAgent_ = nullptr;  // "HoldCurveAgent"
   QARDialogAgent* holdCurveFieldAgent_ = nullptr;
+  QARDialogAgent* cornerFieldAgent_ = nullptr;  // "CornerVertexFieldDlgAgent", with creation by vertex
+  QARDialogAgent* cornerAgent_ = nullptr;       // "CornerVertexDlgAgent", with creation by vertex
+  QARFeatureAgent* vertexAgent_ = nullptr;      // "VertexSelection", with creation by vertex
   QARPrtCreateChamferPanel* panel_ = nullptr;
   QARFeatureAgent* objectAgent_ = nullptr;  // "Object"
   QARPrtChamferMultiAxis* multiArrow_ = nullptr;
@@ -159,6 +187,11 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   std::vector<std::pair<QARIQvoParm_var, unsigned>> valueCallbacks_;
   QARISpecObject_var elementToReplace_;
   QARISpecObject_var holdCurveToReplace_;
+  // The vertex the last vertex pick featurized, where the next corner goes.
+  QARISpecObject_var cornerVertex_;
+  std::vector<std::pair<QARIQvoParm_var, unsigned>> setbackCallbacks_;
+  std::vector<double> storedSetbacks_;
+  bool applyingSetbacks_ = false;
   int setbacksEdited_ = 0;
   unsigned char cornerMode_ = 0;
   int arrowKind_ = 1;

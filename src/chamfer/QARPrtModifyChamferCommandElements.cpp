@@ -190,6 +190,7 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
         for (int i = 1; i <= withdrawn.Size(); ++i) prt->RemoveCornersOf(withdrawn[i]);
       chamfer_->WithdrawElementsToChamfer(withdrawn);
       if (panel_) panel_->UpdateObjectsToChamfer();
+      RefreshCornerList();
       if ((IsInShapeContext() || IsInVolumeContext()) && chamfer_->GetElementsToChamfer().Size() == 0) {
         chamfer_->SetSupport(QARISpecObject_var());
         if (panel_) panel_->SetSupport(QARISpecObject_var());
@@ -238,9 +239,11 @@ void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISp
     if (SUCCEEDED(chamfer_->WithdrawElementsToChamfer(elements)))
       for (int i = 1; i <= elements.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", elements[i]);
     if (panel_) panel_->UpdateObjectsToChamfer();
+    RefreshCornerList();
     ShowChamferDimensions();
     RefreshArrows();
     UpdateChamferHighlight();
+    UpdatePanelSensitivity(chamfer_->GetMode());
     const bool empty = chamfer_->GetElementsToChamfer().Size() == 0;
     if (IsInFunctionalContext() && empty) ResetFeatureSupport(QARISpecObject_var(chamfer_), 1);
     if ((IsInShapeContext() || IsInVolumeContext()) && empty) {

@@ -43,3 +43,9 @@ void ChamferScenarioTest::ClickHoldCurveField(QARPrtModifyChamferCommand* defini
 void ChamferScenarioTest::ClickObjectField(QARPrtModifyChamferCommand* definition) {
   ClickField(definition, "ObjectFrame");
 }
+void ChamferScenarioTest::ClickCornerField(QARPrtModifyChamferCommand* definition) {
+  QARPrtCreateChamferPanel* panel = definition ? definition->GetPanel() : nullptr;
+  auto* corners = panel ? dynamic_cast<QARZVNUISelectorList*>(panel->FindDialog("ChamferCornerMultiSel")) : nullptr;
+  if (!corners) throw ScriptFailure("no corner field");
+  corners->GetEditor()->Click();
+}

@@ -39,6 +39,8 @@ class ChamferScenarioTest : public QARSessionTest {
   // A click in the panel's hold-curve field, or in its objects field.
   static void ClickHoldCurveField(QARPrtModifyChamferCommand* definition);
   static void ClickObjectField(QARPrtModifyChamferCommand* definition);
+  // A click in the corner list of the panel's corner part.
+  static void ClickCornerField(QARPrtModifyChamferCommand* definition);
   // The chamfers of the main body, in order.
   std::vector<QARSpecObject*> Chamfers() const {
     std::vector<QARSpecObject*> chamfers;
