@@ -33,6 +33,9 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (key == "Reversed" && owner.type == "RevolAxis") return true;
   if (key == "LimitType" && owner.type == "AngularLimit") return !(father && father->kindsFollowed);
   if (key == "Vector" && owner.type == "PrismDirection") return true;
+  if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
+                                  key == "CornerCap" || key == "HoldCurves"))
+    return true;
   return false;
 }
 

@@ -11,6 +11,9 @@
 //   kinds then, so a kind chosen in the panel has no "put_LimitMode";
 // - the vector of a prism's direction that has no element: derived from the profile's support
 //   when the direction cannot be read, by the definition command and the 3D objects, unjournaled;
+// - a chamfer's options ("Extremities", "SymmetricExtent", "TrimSupport", "CornerCap") and hold
+//   curves ("HoldCurves"): its definition command writes them to the chamfer with no macro line
+//   (the chamfer's automation has entries for its mode, propagation, orientation and elements);
 // - a flag the host reads as off when it is not set, stored off: a direction's reversal
 //   ("Reversed") or a feature's deactivation ("Inactive") set and set back, which no line records;
 // - the numbers in the names of the features the macro makes: the factory numbers them after the

@@ -6,6 +6,7 @@
 
 #include "qar/brep.h"
 #include "qar/editor.h"
+#include "qar/features/chamfer.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/hole.h"
@@ -125,6 +126,24 @@ QARSpecObject* AddDraft(QARSpecObject* part) {
   return draft;
 }
 
+// A chamfer of two of the box's top edges in the two-lengths mode, made as its creation command
+// leaves it after two edge picks and the mode chosen.
+QARSpecObject* AddChamfer(QARSpecObject* part) {
+  QARIPrtFactory_var factory(part);
+  QARSpecObject* chamfer = Made(factory->CreateChamfer(0), "Chamfer.1");
+  QARIChamfer_var modeler(chamfer);
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  if (!modeler || !body) return chamfer;
+  QARListValQARISpecObject_var edges;
+  for (const char* label : {"Top/Front", "Top/Back"})
+    if (QARCell* edge = body->FindCell(label))
+      edges.Append(QARIFeaturize_var(QARBRepDecode(box, edge, body).get())->Featurize(MfTemporaryBody));
+  modeler->AddElementsToChamfer(edges);
+  modeler->SetMode(0);
+  return chamfer;
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -156,7 +175,8 @@ QARUserEventDriver::Scene EditedPart() {
   // In the tree only, so that its edit is played and the other commands' sequences stay as they were.
   MadeThreadedHole(part);
   AddDraft(part);
-  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1"})
+  AddChamfer(part);
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Chamfer.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

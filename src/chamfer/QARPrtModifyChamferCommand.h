@@ -1,0 +1,200 @@
+// QARPrtModifyChamferCommand: the definition command of a chamfer. The user picks the edges and
+// faces to chamfer (a pick of a held element takes it back), its hold curves in the hold-curve
+// modes, its mode and values, its propagation, its orientation (the panel's reverse check, or a
+// click on an arrow: one arrow for the whole chamfer, or one per ribbon), and its options; each
+// change goes to the chamfer and to the journal. The creation and edit launchers hand it the
+// chamfer with SetChamfer; it ends with OK (which keeps the chamfer's mode and values for the
+// next chamfer) or Cancel.
+#pragma once
+
+#include <vector>
+
+#include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
+#include "qar/features/chamfer.h"
+
+class QARDialogState;
+class QARFeatureAgent;
+class QARPathElement;
+class QARPrtChamferMultiAxis;
+class QARPrtChamferSingleAxis;
+class QARPrtCreateChamferPanel;
+
+class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
+  QAR_DECLARE_CLASS(QARPrtModifyChamferCommand)
+ public:
+  // createFlag 1 inside the creation launcher; context as the dress-up base reads it ("Velmor",
+  // the edit launcher's part context, is one it does not know and gives the part context).
+  QARPrtModifyChamferCommand(int createFlag, const QARString* context);
+  ~QARPrtModifyChamferCommand() override;
+  QARPrtModifyChamferCommand(const QARPrtModifyChamferCommand&) = delete;
+  QARPrtModifyChamferCommand& operator=(const QARPrtModifyChamferCommand&) = delete;
+
+  // The chamfer the command defines; null detaches it (the value callbacks go, the panel and the
+  // arrows lose it).
+  void SetChamfer(const QARISpecObject_var& chamfer);
+  QARIChamfer_var GetChamfer() const { return chamfer_; }
+  // The chamfer's level of "ModifChamfer", 0 without a software configuration.
+  short GetChamferModificationLevel();
+  // 1: one arrow per ribbon; 0: one arrow for the whole chamfer.
+  int GetArrowKind() const { return arrowKind_; }
+
+  // ---- Host hooks ------------------------------------------------------------------------------
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  const char* GetResourceFilename(int index) const override;
+  void BuildGraph() override;
+  QARISpecObject_var GiveMyFeature() override;
+  // Keeps the chamfer's mode and values for the next chamfer, then the base's OK.
+  bool OkAction(void* data) override;
+  // Apply previews the chamfer.
+  bool ApplyAction(void* data) override;
+  bool CancelAction(void* data) override;
+  bool UpdateOKAction(void* data) override;
+  QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
+  // A chamfer can be previewed once it has an element to chamfer.
+  bool PREVIEWAllowed() override;
+  void UpdateSupportPanel() override;
+
+  // ---- What the panel calls --------------------------------------------------------------------
+  void SetElementToReplace(const QARISpecObject_var& element) { elementToReplace_ = element; }
+  void SetHoldCurveToReplace(const QARISpecObject_var& curve) { holdCurveToReplace_ = curve; }
+  void ClearElementToReplace() { elementToReplace_ = nullptr; }
+  // Withdraws elements from the chamfer with their journal entries; the error of a withdrawal
+  // the chamfer refuses is shown.
+  void WithdrawElementToChamfer(const QARListValQARISpecObject_var& elements);
+  void RemoveHoldCurves(const QARListValQARISpecObject_var& curves);
+
+  // ---- Elements (the pending selections) -------------------------------------------------------
+  // Adds the pending selections to the chamfer, or withdraws those it holds; false without chamfer.
+  bool AddElementToChamfer();
+  // The highlight of the chamfer's elements and hold curves, and the sensitivity of OK and Preview.
+  void UpdateChamferHighlight();
+
+  // ---- Transition actions ----------------------------------------------------------------------
+  bool ActInitialSelection(void* data);
+  bool ActSelectObject(void* data);
+  bool ActClearObjectsToChamfer(void* data);
+  bool ActEnterHoldCurves(void* data);
+  bool ActSelectHoldCurve(void* data);
+  bool ActClearHoldCurves(void* data);
+  bool ActBackToObjects(void* data);
+  bool ActLeaveNulState(void* data);
+  bool ActChangeMode(void* data);
+  bool ActChangePropagation(void* data);
+  bool ActFlipReferenceFace(void* data);
+  bool ActReverseArrow(void* data);
+  bool ActChangeExtremities(void* data);
+  bool ActChangeTrimSupport(void* data);
+  bool ActChangeCornerCap(void* data);
+  bool ActChangeSymmetricExtent(void* data);
+
+  // ---- Corners (with creation by vertex) -----------------------------------------------------
+  bool ActSelectVertex(void* data);
+  bool ActCreateCorner(void* data);
+  bool ActSelectVertexInCorner(void* data);
+  bool ActEnterCornerField(void* data);
+  // Only vertices are corners.
+  bool FilterCornerVertex(QARDialogAgent* agent, void* data);
+  // Opens the corner setback command on the first of corners; answers 0.
+  int EditSetbacks(const QARListValQARISpecObject_var& corners);
+  void RemoveCorners(const QARListValQARISpecObject_var& corners);
+  // The panel's corner list shows the chamfer's corners; with corners the main inputs are locked.
+  void RefreshCornerList();
+  void UpdatePanelSensitivity(int mode);
+  // Binds the panel's setback editor to the setback of the longest edge and follows every
+  // setback parameter; answers 1.
+  int BindSetbackParameter();
+  // A setback parameter changed: every setback takes its value, never beyond its edge.
+  void OnSetbackParameterChanged();
+  const std::vector<double>& GetStoredSetbackValues() const { return storedSetbacks_; }
+  int GetSetbacksEdited() const { return setbacksEdited_; }
+
+  // ---- Journal ---------------------------------------------------------------------------------
+  // The entries record the values as they are, so that a replay makes the same chamfer; an
+  // orientation given with an element is that element's ribbon's.
+  void LogPutMode(int mode);
+  void LogPutPropagation(int propagation);
+  void LogPutOrientation(int orientation, const QARISpecObject_var& element = QARISpecObject_var());
+
+  // ---- Arrows and dimensions -------------------------------------------------------------------
+  void ShowChamferDimensions();
+  // A value parameter of the chamfer changed.
+  void OnChamferParameterChanged();
+  // Makes the arrows of the ribbons that have none; ribbons receives those ribbons.
+  void CreateSingleAxisArrows(QARListValQARISpecObject_var& ribbons);
+  // Drops the arrows whose ribbon is gone and recomputes the others.
+  void RefreshSingleAxisArrows();
+  void SetSingleAxisSymmetric(int symmetric);
+  const std::vector<QARPrtChamferSingleAxis*>& GetSingleAxisArrows() const { return singleArrows_; }
+  QARPrtChamferMultiAxis* GetMultiAxisArrow() const { return multiArrow_; }
+  QARPrtCreateChamferPanel* GetPanel() const { return panel_; }
+  int GetNulStateDepartures() const { return nulStateDepartures_; }
+
+ private:
+  void MakeAgents();
+  QARDialogState* MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents);
+  void BuildStates();
+  void DecideArrowKind();
+  void SubscribeValueChanges();
+  void RemoveValueCallbacks();
+  // Removes the chamfer's elements that no longer resolve; raises "PrtFilletInp8" when some did.
+  void CheckUnresolvedInputs();
+  // The edge-featurization and checks of one pending selection; the result goes to added.
+  void AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added);
+  // Whether the path designates one of the chamfer's elements (the element), or a hold curve.
+  QARISpecObject_var HeldElementOf(QARPathElement* path, const QARListValQARISpecObject_var& elements);
+  void RemoveFromHighlight(QARPathElement* path);
+  void ReleasePending();
+  void RefreshArrows();
+  void TellArrowsSymmetric(int symmetric);
+  void ApplySymmetricState(int mode, int symmetric);
+  // What the panel shows.
+  int PanelMode();
+  int PanelPropagation();
+  int PanelOrientation();
+  void LogElementEntry(const char* method, const QARISpecObject_var& element);
+  void LogIntegerEntry(const char* method, int value, const QARISpecObject_var& element);
+  void KeepModeAndValues();
+
+  void RemoveSetbackCallbacks();
+  // The setback parameters of the chamfer's corners with their setbacks, in corner order.
+  std::vector<std::pair<QARISpecObject_var, QARIQvoParm_var>> Setbacks();
+
+  QARDialogAgent* objectFieldAgent_ = nullptr;  // "_Object"
+  QARDialogAgent* modeAgent_ = nullptr;         // "_Mode"
+  QARDialogAgent* propagationAgent_ = nullptr;  // "_Propagation"
+  QARDialogAgent* flipAgent_ = nullptr;         // "_Flip"
+  QARDialogAgent* arrowAgent_ = nullptr;        // "_AxisRev"
+  QARDialogAgent* cornerCapAgent_ = nullptr;    // "_pCornerCap"
+  QARDialogAgent* trimSupportAgent_ = nullptr;  // "_Trimsupport"
+  QARDialogAgent* extremitiesAgent_ = nullptr;  // "_Extremities"
+  QARDialogAgent* symmetricAgent_ = nullptr;    // "_SymmetricExtent"
+  QARDialogAgent* clearObjectsAgent_ = nullptr;
+  QARDialogAgent* clearHoldCurvesAgent_ = nullptr;
+  QARFeatureAgent* holdCurveAgent_ = nullptr;  // "HoldCurveAgent"
+  QARDialogAgent* holdCurveFieldAgent_ = nullptr;
+  QARDialogAgent* cornerFieldAgent_ = nullptr;  // "CornerVertexFieldDlgAgent", with creation by vertex
+  QARDialogAgent* cornerAgent_ = nullptr;       // "CornerVertexDlgAgent", with creation by vertex
+  QARFeatureAgent* vertexAgent_ = nullptr;      // "VertexSelection", with creation by vertex
+  QARPrtCreateChamferPanel* panel_ = nullptr;
+  QARFeatureAgent* objectAgent_ = nullptr;  // "Object"
+  QARPrtChamferMultiAxis* multiArrow_ = nullptr;
+  std::vector<QARPrtChamferSingleAxis*> singleArrows_;
+  std::vector<QARPathElement*> pending_;  // one reference each
+  QARIChamfer_var chamfer_;
+  // The value parameters subscribed to, with their subscriptions.
+  std::vector<std::pair<QARIQvoParm_var, unsigned>> valueCallbacks_;
+  QARISpecObject_var elementToReplace_;
+  QARISpecObject_var holdCurveToReplace_;
+  // The vertex the last vertex pick featurized, where the next corner goes.
+  QARISpecObject_var cornerVertex_;
+  std::vector<std::pair<QARIQvoParm_var, unsigned>> setbackCallbacks_;
+  std::vector<double> storedSetbacks_;
+  bool applyingSetbacks_ = false;
+  int setbacksEdited_ = 0;
+  unsigned char cornerMode_ = 0;
+  int arrowKind_ = 1;
+  int nulStateDepartures_ = 0;
+  bool graphBuilt_ = false;
+};

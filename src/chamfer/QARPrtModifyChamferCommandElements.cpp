@@ -1,0 +1,349 @@
+// The chamfer definition command: the edges and faces to chamfer (picked, pre-selected, taken
+// back, replaced, cleared), the hold curves, and the highlight with OK and Preview following them.
+#include <algorithm>
+
+#include "chamfer/QARPrtChamferSingleAxis.h"
+#include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtModifyChamferCommand.h"
+#include "framework/fillet/FilletElementCells.h"
+#include "qar/agents.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/fillet.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+
+namespace {
+
+QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
+  QARListValQARISpecObject_var list;
+  if (element) list.Append(element);
+  return list;
+}
+
+bool IsHoldCurveMode(int mode) { return mode == 4 || mode == 5; }
+
+// The element of elements that designates the same cells as other, or null.
+QARISpecObject_var SameCellsIn(const QARListValQARISpecObject_var& elements, const QARISpecObject_var& other) {
+  const std::vector<QARCell*> cells = DesignatedCells(other);
+  if (cells.empty()) return nullptr;
+  for (int i = 1; i <= elements.Size(); ++i) {
+    std::vector<QARCell*> held = DesignatedCells(elements[i]);
+    if (std::is_permutation(held.begin(), held.end(), cells.begin(), cells.end())) return elements[i];
+  }
+  return nullptr;
+}
+
+// The picked cell as a feature of the part (a temporary body's), or null.
+QARISpecObject_var Featurized(QARBaseUnknown* picked) {
+  QARIFeaturize_var featurize(picked);
+  return featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
+}
+
+[[noreturn]] void Refuse(int id, const char* key) {
+  (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+}
+
+}  // namespace
+
+void QARPrtModifyChamferCommand::RemoveFromHighlight(QARPathElement* path) {
+  if (QARHSO* hso = GetHSO(); hso && path) hso->RemoveElement(path);
+}
+
+void QARPrtModifyChamferCommand::ReleasePending() {
+  for (QARPathElement* path : pending_) path->Release();
+  pending_.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picks
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
+  if (elementToReplace_) WithdrawElementToChamfer(Listed(elementToReplace_));
+  QARHandle<QARPathElement> path(objectAgent_->GetValue());
+  objectFieldAgent_->InitializeAcquisition();
+  objectAgent_->InitializeAcquisition();
+  try {
+    QARBaseUnknown* edge = path ? path->FindElement(QARIREdge::ClassId()) : nullptr;
+    QARBaseUnknown* face = path && !edge ? path->FindElement(QARIRSur::ClassId()) : nullptr;
+    if (chamfer_ && (edge || face)) {
+      if (edge && SameCellsIn(chamfer_->GetHoldCurves(), Featurized(edge))) {
+        RemoveFromHighlight(path.get());
+        Refuse(0x20012, "PrtFilletInp12");
+      }
+      if (IsInFunctionalContext() &&
+          FAILED(CheckFunctionalFilletInputs(QARISpecObject_var(chamfer_), QARBaseUnknown_var(path.get()),
+                                             QARBaseUnknown_var(edge ? edge : face)))) {
+        RemoveFromHighlight(path.get());
+        return true;
+      }
+      QARIBRepAccess_var access(edge ? edge : face);
+      const bool accepted = IsInShapeContext() || IsInVolumeContext()
+                                ? access && SUCCEEDED(chamfer_->IsOnSupport(access.get()))
+                                : access && chamfer_->IsAccepted(access.get()) != 0;
+      if (!accepted) {
+        RemoveFromHighlight(path.get());
+        if (edge) Refuse(0x20006, "PrtFilletInp6");
+        Refuse(0x20007, "PrtFilletInp7");
+      }
+      path->AddRef();
+      pending_.push_back(path.get());
+    }
+    AddElementToChamfer();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyChamferCommand::ActInitialSelection(void*) {
+  try {
+    QARCSO* selection = GetCSO();
+    for (int i = 1; chamfer_ && selection && i <= selection->GetSize(); ++i) {
+      QARBaseUnknown* object = selection->GetElement(i);
+      if (!object) break;
+      auto* path = dynamic_cast<QARPathElement*>(object);
+      if (!path) continue;
+      QARBaseUnknown* picked = path->FindElement(QARIRSur::ClassId());
+      if (!picked) picked = path->FindElement(QARIREdge::ClassId());
+      QARIBRepAccess_var access(picked);
+      if (!access) continue;
+      const bool accepted = IsInShapeContext() || IsInVolumeContext() ? SUCCEEDED(chamfer_->IsOnSupport(access.get()))
+                                                                      : chamfer_->IsAccepted(access.get()) != 0;
+      if (!accepted) continue;
+      path->AddRef();
+      pending_.push_back(path);
+    }
+    if (selection) selection->Empty();
+    if (!pending_.empty()) AddElementToChamfer();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Adding and withdrawing
+// ---------------------------------------------------------------------------------------------
+QARISpecObject_var QARPrtModifyChamferCommand::HeldElementOf(QARPathElement* path,
+                                                             const QARListValQARISpecObject_var& elements) {
+  QARBaseUnknown* picked = path->FindElement(QARIREdge::ClassId());
+  if (!picked) picked = path->FindElement(QARIRSur::ClassId());
+  return SameCellsIn(elements, Featurized(picked));
+}
+
+void QARPrtModifyChamferCommand::AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added) {
+  QARBaseUnknown* edge = path->FindElement(QARIREdge::ClassId());
+  QARBaseUnknown* picked = edge ? edge : path->FindElement(QARIRSur::ClassId());
+  QARIBRepAccess_var access(picked);
+  if (!access) return;
+  QARISpecObject_var element = Featurized(picked);
+  if (!element || FAILED(ConfirmShellPropagation(element.get()))) return;
+  if (edge && !QARIsBrepSharp(access->GetCell())) {
+    RemoveFromHighlight(path);
+    Refuse(0x20001, "PrtFilletInp1");
+  }
+  added.Append(element);
+}
+
+// The pending selections are processed in order. A refused one stops the processing with its
+// message, but what the selections before it added or took back stays done.
+bool QARPrtModifyChamferCommand::AddElementToChamfer() {
+  if (!chamfer_) {
+    ReleasePending();
+    return false;
+  }
+  QARError* refusal = nullptr;
+  try {
+    const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
+    QARListValQARISpecObject_var added;
+    QARListValQARISpecObject_var withdrawn;
+    for (QARPathElement* path : pending_) {
+      try {
+        if (QARISpecObject_var held = HeldElementOf(path, elements)) {
+          withdrawn.Append(held);
+          continue;
+        }
+        AddPendingPath(path, added);
+      } catch (QARError* error) {
+        refusal = error;
+        break;
+      }
+    }
+    // Picking a held element while another is to be replaced cancels the replacement.
+    if (elementToReplace_ && withdrawn.Size() > 0) {
+      withdrawn = QARListValQARISpecObject_var();
+      elementToReplace_ = nullptr;
+    }
+    QARListValQARISpecObject_var ribbons;
+    if (added.Size() > 0) {
+      chamfer_->AddElementsToChamfer(added);
+      CreateSingleAxisArrows(ribbons);
+      if (elementToReplace_) withdrawn.Append(elementToReplace_);
+      elementToReplace_ = nullptr;
+      if (panel_) panel_->UpdateObjectsToChamfer();
+      for (int i = 1; i <= added.Size(); ++i) LogElementEntry("AddElementToChamfer", added[i]);
+    }
+    if (withdrawn.Size() > 0) {
+      if (QARIPrtChamfer_var prt{chamfer_}; prt && prt_create_by_vertex)
+        for (int i = 1; i <= withdrawn.Size(); ++i) prt->RemoveCornersOf(withdrawn[i]);
+      chamfer_->WithdrawElementsToChamfer(withdrawn);
+      if (panel_) panel_->UpdateObjectsToChamfer();
+      RefreshCornerList();
+      if ((IsInShapeContext() || IsInVolumeContext()) && chamfer_->GetElementsToChamfer().Size() == 0) {
+        chamfer_->SetSupport(QARISpecObject_var());
+        if (panel_) panel_->SetSupport(QARISpecObject_var());
+      }
+      for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
+    }
+    // The chamfer takes what the panel shows; the new ribbons take its orientation.
+    const int mode = PanelMode();
+    if (mode != chamfer_->GetMode()) {
+      chamfer_->SetMode(mode);
+      LogPutMode(mode);
+    }
+    const int propagation = PanelPropagation();
+    if (propagation != chamfer_->GetPropagation()) {
+      chamfer_->SetPropagation(propagation);
+      LogPutPropagation(propagation);
+    }
+    const int orientation = PanelOrientation();
+    for (int i = 1; i <= ribbons.Size(); ++i) {
+      QARIPrtChamferRibbon_var ribbon(ribbons[i]);
+      if (!ribbon || ribbon->GetOrientation() == orientation) continue;
+      chamfer_->SetRibbonOrientation(orientation, ribbons[i]);
+      const QARListValQARBaseUnknown_var held = ribbon->GetElements();
+      LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
+    }
+    if (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0) ShowChamferDimensions();
+    RefreshArrows();
+    ReleasePending();
+    UpdateChamferHighlight();
+    if (panel_ && withdrawn.Size() > 0) ManagePREVIEWSensitivity(1);
+  } catch (QARError* error) {
+    ReleasePending();
+    if (panel_) panel_->UpdateObjectsToChamfer();
+    ManageError(error);
+  }
+  if (refusal) ManageError(refusal);
+  return true;
+}
+
+void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISpecObject_var& elements) {
+  elementToReplace_ = nullptr;
+  if (elements.Size() == 0 || !chamfer_) return;
+  try {
+    if (QARIPrtChamfer_var prt{chamfer_}; prt && prt_create_by_vertex)
+      for (int i = 1; i <= elements.Size(); ++i) prt->RemoveCornersOf(elements[i]);
+    if (SUCCEEDED(chamfer_->WithdrawElementsToChamfer(elements)))
+      for (int i = 1; i <= elements.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", elements[i]);
+    if (panel_) panel_->UpdateObjectsToChamfer();
+    RefreshCornerList();
+    ShowChamferDimensions();
+    RefreshArrows();
+    UpdateChamferHighlight();
+    UpdatePanelSensitivity(chamfer_->GetMode());
+    const bool empty = chamfer_->GetElementsToChamfer().Size() == 0;
+    if (IsInFunctionalContext() && empty) ResetFeatureSupport(QARISpecObject_var(chamfer_), 1);
+    if ((IsInShapeContext() || IsInVolumeContext()) && empty) {
+      chamfer_->SetSupport(QARISpecObject_var());
+      if (panel_) panel_->SetSupport(QARISpecObject_var());
+    }
+    if (empty) ResetPreviewVisu();
+  } catch (QARError* error) {
+    // A withdrawal that failed is the user's to know: the list shows what the chamfer kept.
+    if (panel_) panel_->UpdateObjectsToChamfer();
+    ManageError(error);
+  }
+}
+
+bool QARPrtModifyChamferCommand::ActClearObjectsToChamfer(void*) {
+  if (chamfer_) {
+    const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
+    if (elements.Size() > 0) {
+      WithdrawElementToChamfer(elements);
+      ResetPreviewVisu();
+    }
+  }
+  clearObjectsAgent_->InitializeAcquisition();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Hold curves
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyChamferCommand::ActSelectHoldCurve(void*) {
+  try {
+    if (holdCurveToReplace_) {
+      RemoveHoldCurves(Listed(holdCurveToReplace_));
+      holdCurveToReplace_ = nullptr;
+    }
+    QARHandle<QARPathElement> path(holdCurveAgent_->GetValue());
+    holdCurveAgent_->InitializeAcquisition();
+    QARBaseUnknown* edge = path ? path->FindElement(QARIREdge::ClassId()) : nullptr;
+    if (chamfer_ && edge) {
+      const QARISpecObject_var curve = Featurized(edge);
+      if (SameCellsIn(chamfer_->GetElementsToChamfer(), curve)) {
+        RemoveFromHighlight(path.get());
+        Refuse(0x20012, "PrtFilletInp12");
+      }
+      if (QARISpecObject_var held = SameCellsIn(chamfer_->GetHoldCurves(), curve))
+        chamfer_->RemoveHoldCurve(held);
+      else if (curve)
+        chamfer_->AddHoldCurve(curve);
+      if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
+      UpdateChamferHighlight();
+    }
+    if (chamfer_ && chamfer_->GetHoldCurves().Size() > 0 && chamfer_->GetElementsToChamfer().Size() > 0)
+      ShowChamferDimensions();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+void QARPrtModifyChamferCommand::RemoveHoldCurves(const QARListValQARISpecObject_var& curves) {
+  holdCurveToReplace_ = nullptr;
+  if (curves.Size() == 0 || !chamfer_) return;
+  for (int i = 1; i <= curves.Size(); ++i) chamfer_->RemoveHoldCurve(curves[i]);
+  if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
+  ShowChamferDimensions();
+  RefreshArrows();
+  UpdateChamferHighlight();
+}
+
+bool QARPrtModifyChamferCommand::ActClearHoldCurves(void*) {
+  if (chamfer_) {
+    const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
+    if (curves.Size() > 0) RemoveHoldCurves(curves);
+  }
+  clearHoldCurvesAgent_->InitializeAcquisition();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Highlight
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
+  if (!chamfer_) return;
+  auto cellsOf = [](const QARListValQARISpecObject_var& elements, QARListPtrQARCell& cells) {
+    for (int i = 1; i <= elements.Size(); ++i)
+      for (QARCell* cell : DesignatedCells(elements[i]))
+        if (cells.Locate(cell) == 0) cells.Append(cell);
+  };
+  const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
+  const int mode = chamfer_->GetMode();
+  QARListPtrQARCell shown;
+  QARListPtrQARCell none;
+  cellsOf(elements, shown);
+  HidePreviewVisu();
+  if (QARHSO* hso = GetHSO()) hso->Empty();
+  CreateListEdgeForISO(&firstRep_, shown, none, 255, 0, 0, 2, 2);
+  QARListPtrQARCell curves;
+  if (IsHoldCurveMode(mode)) cellsOf(chamfer_->GetHoldCurves(), curves);
+  CreateListEdgeForISO(&secondRep_, curves, none, 0, 0, 255, 2, 2);
+  const bool complete = elements.Size() > 0 && (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0);
+  if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
+  ManagePREVIEWSensitivity(complete ? 1 : 0);
+}

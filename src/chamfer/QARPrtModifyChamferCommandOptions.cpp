@@ -1,0 +1,323 @@
+// The chamfer definition command: mode, propagation, orientation (the reverse check and the
+// arrows), the options, the dimensions and the journal entries of these changes.
+#include "chamfer/QARPrtChamferMultiAxis.h"
+#include "chamfer/QARPrtChamferSingleAxis.h"
+#include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtModifyChamferCommand.h"
+#include "framework/commands/FeatureJournalEntry.h"
+#include "qar/agents.h"
+#include "qar/automation.h"
+#include "qar/errors.h"
+#include "qar/features/dimensions.h"
+#include "qar/profileservices.h"
+
+// ---------------------------------------------------------------------------------------------
+// What the panel shows (without a panel: the chamfer's own state)
+// ---------------------------------------------------------------------------------------------
+int QARPrtModifyChamferCommand::PanelMode() {
+  if (panel_) return panel_->GetCurrentMode();
+  return chamfer_ ? chamfer_->GetMode() : 1;
+}
+
+int QARPrtModifyChamferCommand::PanelPropagation() {
+  if (panel_) return panel_->GetCurrentPropagation();
+  return chamfer_ ? chamfer_->GetPropagation() : 0;
+}
+
+int QARPrtModifyChamferCommand::PanelOrientation() {
+  if (panel_) return panel_->GetCurrentReferenceFace() ? 1 : 0;
+  return chamfer_ ? chamfer_->GetOrientation() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Journal
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyChamferCommand::LogIntegerEntry(const char* method, int value, const QARISpecObject_var& element) {
+  QARICallTrac2_var item = chamfer_ ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return;
+  OrvekChamfer_var receiver(chamfer_);
+  OrvekReference_var reference = element ? GetReferenceFromSpec(element.get()) : OrvekReference_var();
+  WriteFeatureEntry(item.get(), method, OrvekChamfer::ClassName(), receiver.get(), [&](QARICallTrac2* entry) {
+    entry->SetIntegerArgument(1, value);
+    if (reference) entry->SetObjectArgument(2, reference.get(), 1, 1);
+  });
+}
+
+void QARPrtModifyChamferCommand::LogElementEntry(const char* method, const QARISpecObject_var& element) {
+  QARICallTrac2_var item = chamfer_ && element ? ActiveJournalItem() : QARICallTrac2_var();
+  if (!item) return;
+  OrvekChamfer_var receiver(chamfer_);
+  OrvekReference_var reference = GetReferenceFromSpec(element.get());
+  WriteFeatureEntry(item.get(), method, OrvekChamfer::ClassName(), receiver.get(),
+                    [&](QARICallTrac2* entry) { entry->SetObjectArgument(1, reference.get(), 1, 1); });
+}
+
+void QARPrtModifyChamferCommand::LogPutMode(int mode) { LogIntegerEntry("put_Mode", mode, QARISpecObject_var()); }
+
+void QARPrtModifyChamferCommand::LogPutPropagation(int propagation) {
+  LogIntegerEntry("put_Propagation", propagation, QARISpecObject_var());
+}
+
+void QARPrtModifyChamferCommand::LogPutOrientation(int orientation, const QARISpecObject_var& element) {
+  LogIntegerEntry("put_Orientation", orientation == 1 ? 1 : 0, element);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mode and propagation
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyChamferCommand::ApplySymmetricState(int mode, int symmetric) {
+  const bool on = mode == 0 && symmetric != 0;
+  if (panel_) panel_->SetReverseSensitivity(on ? 1 : 0);
+  TellArrowsSymmetric(on ? 1 : 0);
+}
+
+bool QARPrtModifyChamferCommand::ActChangeMode(void*) {
+  try {
+    modeAgent_->InitializeAcquisition();
+    const int mode = PanelMode();
+    if (chamfer_) {
+      chamfer_->SetMode(mode);
+      LogPutMode(mode);
+      chamfer_->SetSecondValue(panel_ ? panel_->GetLength2Value() : chamfer_->GetSecondValue());
+      ApplySymmetricState(mode, chamfer_->GetSymmetricExtent());
+      const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
+      if (mode != 4 && mode != 5) {
+        RemoveHoldCurves(curves);
+        if (panel_) panel_->SetHoldCurves(QARListValQARISpecObject_var());
+        ShowChamferDimensions();
+      } else if (chamfer_->GetElementsToChamfer().Size() > 0 && curves.Size() > 0) {
+        ShowChamferDimensions();
+      }
+      UpdateChamferHighlight();
+    }
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyChamferCommand::ActChangePropagation(void*) {
+  try {
+    propagationAgent_->InitializeAcquisition();
+    if (chamfer_) {
+      const int propagation = PanelPropagation();
+      chamfer_->SetPropagation(propagation);
+      LogPutPropagation(propagation);
+      UpdateChamferHighlight();
+    }
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Orientation
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyChamferCommand::ActFlipReferenceFace(void*) {
+  try {
+    flipAgent_->InitializeAcquisition();
+    if (chamfer_) {
+      const int orientation = PanelOrientation();
+      chamfer_->SetOrientation(orientation);
+      LogPutOrientation(orientation);
+      ShowChamferDimensions();
+      RefreshArrows();
+      ManagePREVIEWSensitivity(1);
+    }
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+// One arrow per ribbon flips the ribbon whose arrow was pressed; a click that no arrow reports
+// changes nothing. The one arrow of the whole chamfer flips the chamfer and the reverse check.
+bool QARPrtModifyChamferCommand::ActReverseArrow(void*) {
+  try {
+    arrowAgent_->InitializeAcquisition();
+    if (!chamfer_) return true;
+    QARIPrtChamferRibbon_var ribbon;
+    int current = 0;
+    if (arrowKind_ == 1) {
+      for (QARPrtChamferSingleAxis* arrow : singleArrows_) {
+        if (!arrow->IsClicked()) continue;
+        arrow->ResetClicked();
+        arrow->GetRibbon(ribbon);
+      }
+      if (!ribbon) return true;
+      current = ribbon->GetOrientation();
+    } else {
+      current = PanelOrientation();
+    }
+    const int orientation = current == 0 ? 1 : 0;
+    if (arrowKind_ == 0 && panel_) panel_->SetReferenceFace(orientation);
+    chamfer_->SetRibbonOrientation(orientation, QARISpecObject_var(ribbon));
+    const QARListValQARBaseUnknown_var held = ribbon ? ribbon->GetElements() : QARListValQARBaseUnknown_var();
+    LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
+    ShowChamferDimensions();
+    RefreshArrows();
+    ManagePREVIEWSensitivity(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Options: a refusal of the chamfer is shown like every other
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
+  try {
+    extremitiesAgent_->InitializeAcquisition();
+    int extremities = 0;
+    if (panel_) panel_->GetCurrentExtremities(extremities);
+    if (chamfer_) chamfer_->SetExtremities(extremities);
+    ShowChamferDimensions();
+    RefreshArrows();
+    ManagePREVIEWSensitivity(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyChamferCommand::ActChangeTrimSupport(void*) {
+  try {
+    trimSupportAgent_->InitializeAcquisition();
+    int mode = 0;
+    if (panel_) panel_->GetCurrentTrimSupportMode(mode);
+    if (chamfer_) chamfer_->SetTrimSupport(mode);
+    ShowChamferDimensions();
+    RefreshArrows();
+    ManagePREVIEWSensitivity(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyChamferCommand::ActChangeCornerCap(void*) {
+  try {
+    cornerCapAgent_->InitializeAcquisition();
+    unsigned char status = 1;
+    if (panel_) panel_->GetCornerCapStatus(status);
+    if (chamfer_) chamfer_->SetCornerCap(status);
+    ManagePREVIEWSensitivity(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyChamferCommand::ActChangeSymmetricExtent(void*) {
+  try {
+    symmetricAgent_->InitializeAcquisition();
+    unsigned char status = 1;
+    if (panel_) panel_->GetSymmetricalExtentStatus(status);
+    if (panel_) panel_->SetReverseSensitivity(status == 1 ? 1 : 0);
+    if (chamfer_) chamfer_->SetSymmetricExtent(status);
+    ShowChamferDimensions();
+    TellArrowsSymmetric(status == 1 ? 1 : 0);
+    ManagePREVIEWSensitivity(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dimensions
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyChamferCommand::ShowChamferDimensions() {
+  if (!chamfer_) return;
+  QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  if (QARIDimVisualization_var visualization{chamfer_}; visualization && provider)
+    visualization->SetDimProvider(provider.get());
+  if (chamfer_->GetContextType() == FunctionalContext) DispatchConstraintEvent(StandInOf(GiveMyFeature()).get(), true);
+}
+
+void QARPrtModifyChamferCommand::OnChamferParameterChanged() {
+  ShowChamferDimensions();
+  ManagePREVIEWSensitivity(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Arrows
+// ---------------------------------------------------------------------------------------------
+namespace {
+
+QARListValQARISpecObject_var RibbonsOf(const QARIChamfer_var& chamfer) {
+  QARListValQARISpecObject_var ribbons;
+  QARISpecAttrAccess_var access(chamfer);
+  if (!access) return ribbons;
+  const QARSpecAttrKey key = QARKeySetVelmor::GetKeyChamferRibbonList();
+  for (int i = 1; i <= access->GetListSize(key); ++i)
+    if (QARISpecObject_var ribbon = access->GetSpecObjectFromList(key, i)) ribbons.Append(ribbon);
+  return ribbons;
+}
+
+QARISpecObject_var RibbonOf(const QARPrtChamferSingleAxis* arrow) {
+  QARIPrtChamferRibbon_var ribbon;
+  arrow->GetRibbon(ribbon);
+  return QARISpecObject_var(ribbon);
+}
+
+bool Holds(const QARListValQARISpecObject_var& ribbons, const QARISpecObject_var& ribbon) {
+  for (int i = 1; i <= ribbons.Size(); ++i)
+    if (ribbons[i].get() == ribbon.get()) return true;
+  return false;
+}
+
+}  // namespace
+
+void QARPrtModifyChamferCommand::CreateSingleAxisArrows(QARListValQARISpecObject_var& made) {
+  const QARListValQARISpecObject_var ribbons = RibbonsOf(chamfer_);
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    bool shown = false;
+    for (const QARPrtChamferSingleAxis* arrow : singleArrows_)
+      shown = shown || RibbonOf(arrow).get() == ribbons[i].get();
+    if (shown) continue;
+    auto* arrow = new QARPrtChamferSingleAxis(this);
+    arrow->SetRibbon(QARIPrtChamferRibbon_var(ribbons[i]));
+    arrow->SetChamfer(chamfer_);
+    made.Append(ribbons[i]);
+    if (arrowKind_ == 1) arrow->SetConfiguration();
+    singleArrows_.push_back(arrow);
+  }
+}
+
+void QARPrtModifyChamferCommand::RefreshSingleAxisArrows() {
+  const QARListValQARISpecObject_var ribbons = RibbonsOf(chamfer_);
+  for (size_t i = singleArrows_.size(); i-- > 0;) {
+    QARPrtChamferSingleAxis* arrow = singleArrows_[i];
+    if (Holds(ribbons, RibbonOf(arrow))) {
+      arrow->SetConfiguration();
+      continue;
+    }
+    singleArrows_.erase(singleArrows_.begin() + static_cast<std::ptrdiff_t>(i));
+    arrow->SetVisibility(0, 0);
+    arrow->RequestDelayedDestruction();
+  }
+}
+
+void QARPrtModifyChamferCommand::SetSingleAxisSymmetric(int symmetric) {
+  for (QARPrtChamferSingleAxis* arrow : singleArrows_) arrow->SetHidden(symmetric);
+}
+
+void QARPrtModifyChamferCommand::RefreshArrows() {
+  if (arrowKind_ == 1)
+    RefreshSingleAxisArrows();
+  else if (multiArrow_)
+    multiArrow_->SetConfiguration();
+}
+
+void QARPrtModifyChamferCommand::TellArrowsSymmetric(int symmetric) {
+  if (arrowKind_ == 1) {
+    SetSingleAxisSymmetric(symmetric);
+    RefreshSingleAxisArrows();
+  } else if (multiArrow_) {
+    multiArrow_->SetHidden(symmetric);
+    multiArrow_->SetConfiguration();
+  }
+}

@@ -1,0 +1,63 @@
+// What the chamfer scenarios share: the box part in an open editor, a recording journal, the user,
+// the chamfer the creation made and the definition command running on it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chamfer/QARPrtCreateChamferCommand.h"
+#include "chamfer/QARPrtModifyChamferCommand.h"
+#include "qar/editor.h"
+#include "qar/features/chamfer.h"
+#include "qar/journal.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+class ChamferScenarioTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
+  void TearDown() override {
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+
+  // Starts the creation by its dictionary name; the definition command it runs.
+  QARPrtModifyChamferCommand* StartCreation() {
+    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(user->Start("QARPrtCreateChamferCommand"));
+    return launcher ? launcher->GetDefinitionCommand() : nullptr;
+  }
+  // A click in the panel's hold-curve field, or in its objects field.
+  static void ClickHoldCurveField(QARPrtModifyChamferCommand* definition);
+  static void ClickObjectField(QARPrtModifyChamferCommand* definition);
+  // A click in the corner list of the panel's corner part.
+  static void ClickCornerField(QARPrtModifyChamferCommand* definition);
+  // The chamfers of the main body, in order.
+  std::vector<QARSpecObject*> Chamfers() const {
+    std::vector<QARSpecObject*> chamfers;
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("Chamfer")) chamfers.push_back(child.get());
+    return chamfers;
+  }
+  QARIChamfer_var Chamfer() const {
+    const auto chamfers = Chamfers();
+    return chamfers.empty() ? QARIChamfer_var() : QARIChamfer_var(chamfers.back());
+  }
+  // The labels of the cells the chamfer's elements designate, in order.
+  static std::vector<std::string> Labels(const QARListValQARISpecObject_var& elements);
+  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The journal replayed as a macro onto a fresh box plays every call and makes the same model.
+  void ExpectReplayMakesTheSameModel();
+
+  QARTestBoxPart box{};
+  std::unique_ptr<QARScriptedUser> user;
+};

@@ -1,0 +1,102 @@
+// Corners of a chamfer, with creation by vertex: a picked vertex brings its edges, the corner
+// field makes a corner there with a setback per edge; setbacks follow the panel's setback value
+// and never reach beyond their edge; the corner setback command edits them.
+#include <gtest/gtest.h>
+
+#include "ChamferScenario.h"
+#include "chamfer/QARPrtCreateChamferPanel.h"
+#include "framework/fillet/FilletEdgeLength.h"
+#include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "qar/dialog.h"
+#include "qar/engine.h"
+#include "qar/settings.h"
+
+namespace {
+
+class ChamferCornersTest : public ChamferScenarioTest {
+ protected:
+  void SetUp() override {
+    ChamferScenarioTest::SetUp();
+    saved = prt_create_by_vertex;
+    prt_create_by_vertex = 1;
+  }
+  void TearDown() override {
+    prt_create_by_vertex = saved;
+    ChamferScenarioTest::TearDown();
+  }
+  // The setback values of the chamfer's corners, in corner order.
+  std::vector<double> SetbackValues() const {
+    QARIPrtChamfer_var prt(Chamfer());
+    std::vector<double> values;
+    for (int corner = 1; corner <= prt->GetBlendCount(); ++corner) {
+      QARListValQARISpecObject_var setbacks;
+      int kind = 0;
+      prt->GetSetBacks(corner, setbacks, kind);
+      for (int i = 1; i <= setbacks.Size(); ++i) values.push_back(prt->GetSetBackValue(setbacks[i]));
+    }
+    return values;
+  }
+  int saved = 0;
+};
+
+// A vertex picked among the objects brings the edges that meet there, journaled so that a replay
+// brings them too.
+TEST_F(ChamferCornersTest, AVertexPickAddsItsEdgesWithTheirJournal) {
+  StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("vertex", "Top/Front/Left");
+  std::vector<std::string> labels = Labels(Chamfer()->GetElementsToChamfer());
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<std::string>{"Front/Left", "Top/Front", "Top/Left"}));
+  const std::vector<std::string> lines = Journal();
+  EXPECT_EQ(
+      std::count_if(lines.begin(), lines.end(),
+                    [](const std::string& line) { return line.find("AddElementToChamfer") != std::string::npos; }),
+      3);
+  EXPECT_EQ(QARIPrtChamfer_var(Chamfer())->GetBlendCount(), 0);
+  user->OK();
+  ExpectReplayMakesTheSameModel();
+}
+
+// In the corner field a vertex makes a corner: one setback per edge, each clamped to its edge
+// when the panel's setback value is longer; the main inputs wait while corners exist.
+TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  ClickCornerField(definition);
+  user->PickCell("vertex", "Top/Front/Left");
+  QARIPrtChamfer_var prt(Chamfer());
+  ASSERT_EQ(prt->GetBlendCount(), 1);
+  ASSERT_EQ(SetbackValues().size(), 3u);
+  EXPECT_EQ(definition->GetPanel()->FindDialog("ObjectFrame")->GetSensitivity(), QARDlgDisable);
+  // The panel's setback editor is bound to the setback of the longest edge: a value typed there.
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  prt->GetSetBacks(1, setbacks, kind);
+  QARISpecObject_var longest;
+  for (int i = 1; i <= setbacks.Size(); ++i)
+    if (!longest || GetEdgeLength(prt->GetSetBackEdge(setbacks[i])) > GetEdgeLength(prt->GetSetBackEdge(longest)))
+      longest = setbacks[i];
+  prt->GetSetBackParameter(longest)->Valuate(1000.0);
+  std::vector<double> values = SetbackValues();
+  std::sort(values.begin(), values.end());
+  EXPECT_EQ(values, (std::vector<double>{20.0, 50.0, 100.0}));
+  definition->RemoveCorners(prt->GetBlends());
+  EXPECT_EQ(prt->GetBlendCount(), 0);
+  EXPECT_EQ(definition->GetPanel()->FindDialog("ObjectFrame")->GetSensitivity(), QARDlgEnable);
+  user->Cancel();
+}
+
+TEST_F(ChamferCornersTest, EditingSetbacksOpensTheCornerSetbackCommandOnTheCorner) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  ClickCornerField(definition);
+  user->PickCell("vertex", "Top/Front/Left");
+  QARIPrtChamfer_var prt(Chamfer());
+  ASSERT_EQ(prt->GetBlendCount(), 1);
+  EXPECT_EQ(definition->EditSetbacks(prt->GetBlends()), 0);
+  EXPECT_EQ(definition->GetSetbacksEdited(), 1);
+  EXPECT_EQ(definition->GetStoredSetbackValues().size(), 3u);
+  EXPECT_NE(dynamic_cast<QARPrtModifySetBackCom*>(QARCommandSelector::Get().GetActiveCommand()), nullptr);
+  user->Cancel();
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// Creating a chamfer through the classic panel, started by its dictionary name: edges picked,
+// taken back, refused; mode, propagation and orientation; OK, Apply and Cancel; the journal and
+// its replay.
+#include <gtest/gtest.h>
+
+#include "ChamferScenario.h"
+#include "chamfer/QARPrtChamferSingleAxis.h"
+#include "chamfer/QARPrtCreateChamferPanel.h"
+
+namespace {
+
+class ChamferCreateTest : public ChamferScenarioTest {};
+
+TEST_F(ChamferCreateTest, PickedEdgesThenOKMakeTheChamferWithItsJournal) {
+  ASSERT_NE(StartCreation(), nullptr);
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("edge", "Top/Back");
+  user->OK();
+  QARIChamfer_var chamfer = Chamfer();
+  ASSERT_TRUE(chamfer);
+  EXPECT_EQ(Labels(chamfer->GetElementsToChamfer()), (std::vector<std::string>{"Top/Front", "Top/Back"}));
+  EXPECT_EQ(Journal(), (std::vector<std::string>{
+                           "chamfer1 = part1.AddNewChamfer(Nothing, 0, 1, 0, 1, 45)",
+                           "chamfer1.AddElementToChamfer ref(reference1)",
+                           "chamfer1.AddElementToChamfer ref(reference2)",
+                       }));
+  EXPECT_TRUE(QARShownMessages().empty());
+  ExpectReplayMakesTheSameModel();
+}
+
+TEST_F(ChamferCreateTest, PropagationAndReverseAreJournaledAsChosenAndReplay) {
+  StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->Select("PropagationCombo", "1");
+  user->Check("Flip", true);
+  user->OK();
+  QARIChamfer_var chamfer = Chamfer();
+  EXPECT_EQ(chamfer->GetPropagation(), 1);
+  EXPECT_EQ(chamfer->GetOrientation(), 1);
+  const std::vector<std::string> lines = Journal();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[2], "chamfer1.put_Propagation 1");
+  EXPECT_EQ(lines[3], "chamfer1.put_Orientation 1");
+  ExpectReplayMakesTheSameModel();
+}
+
+// A pick of an edge the chamfer holds takes it back.
+TEST_F(ChamferCreateTest, PickingAChamferedEdgeAgainTakesItBack) {
+  StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("edge", "Top/Back");
+  user->PickCell("edge", "Top/Front");
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), std::vector<std::string>{"Top/Back"});
+  EXPECT_EQ(Journal().back(), "chamfer1.WithdrawElementToChamfer ref(reference1)");
+  user->OK();
+  ExpectReplayMakesTheSameModel();
+}
+
+// An edge cannot be both an element to chamfer and a hold curve: refused with its message either
+// way, and what was picked before stays.
+TEST_F(ChamferCreateTest, AnEdgeThatIsAlreadyAHoldCurveOrAnElementIsRefused) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->Select("ModeCombo", "4");
+  ClickHoldCurveField(definition);
+  user->PickCell("edge", "Top/Front");
+  EXPECT_EQ(Chamfer()->GetHoldCurves().Size(), 0);
+  user->PickCell("edge", "Top/Left");
+  ASSERT_EQ(Labels(Chamfer()->GetHoldCurves()), std::vector<std::string>{"Top/Left"});
+  ClickObjectField(definition);
+  const size_t journaled = Journal().size();
+  user->PickCell("edge", "Top/Left");
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), std::vector<std::string>{"Top/Front"});
+  EXPECT_EQ(QARShownMessages(),
+            (std::vector<std::string>{QARErrorText("PrtFilletInp12"), QARErrorText("PrtFilletInp12")}));
+  EXPECT_EQ(Journal().size(), journaled);
+  user->Cancel();
+}
+
+TEST_F(ChamferCreateTest, CancelTakesTheNewChamferAway) {
+  const std::string before = QARModelFingerprint(box.part);
+  StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->Select("ModeCombo", "1");
+  user->Check("Flip", true);
+  user->Cancel();
+  EXPECT_TRUE(Chamfers().empty());
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+TEST_F(ChamferCreateTest, OKWaitsForAnElementToChamfer) {
+  StartCreation();
+  EXPECT_THROW(user->OK(), ScriptFailure);
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("edge", "Top/Front");
+  EXPECT_THROW(user->OK(), ScriptFailure);
+  user->PickCell("edge", "Top/Front");
+  user->OK();
+  EXPECT_EQ(Chamfers().size(), 1u);
+}
+
+// With one arrow per ribbon, a click on an arrow flips only its ribbon; the journal names the
+// element of that ribbon, so that the replay flips the same one.
+TEST_F(ChamferCreateTest, AClickOnARibbonArrowFlipsThatRibbonOnly) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("edge", "Top/Back");
+  ASSERT_EQ(definition->GetArrowKind(), 1);
+  ASSERT_EQ(definition->GetSingleAxisArrows().size(), 2u);
+  definition->GetSingleAxisArrows()[1]->ActivateCB(nullptr, nullptr, nullptr);
+  QARListValQARISpecObject_var elements;
+  std::vector<int> orientations;
+  Chamfer()->GetElementsAndOrientations(elements, orientations);
+  EXPECT_EQ(orientations, (std::vector<int>{0, 1}));
+  EXPECT_EQ(Journal().back(), "chamfer1.put_Orientation 1, ref(reference2)");
+  user->OK();
+  ExpectReplayMakesTheSameModel();
+}
+
+// Each line of the mode list gives its mode, which the journal records as it is.
+struct ModeRow {
+  const char* line;
+  int mode;
+};
+
+class ChamferModeTest : public ChamferScenarioTest, public ::testing::WithParamInterface<ModeRow> {
+ protected:
+  QARPrtModifyChamferCommand* definition = nullptr;
+};
+
+TEST_P(ChamferModeTest, TheModeOfALineIsSetJournaledAndReplayed) {
+  const ModeRow row = GetParam();
+  definition = StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->Select("ModeCombo", row.line);
+  if (row.mode >= 4) {
+    // The hold-curve modes wait for a hold curve.
+    EXPECT_THROW(user->OK(), ScriptFailure);
+    ClickHoldCurveField(definition);
+    user->PickCell("edge", "Top/Left");
+  }
+  user->OK();
+  ASSERT_TRUE(Chamfer());
+  EXPECT_EQ(Chamfer()->GetMode(), row.mode);
+  const std::vector<std::string> lines = Journal();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "chamfer1.put_Mode " + std::to_string(row.mode)), lines.end());
+  EXPECT_TRUE(QARShownMessages().empty());
+  // The chamfer's automation has no entry for hold curves: a replay makes the rest.
+  if (row.mode < 4) ExpectReplayMakesTheSameModel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, ChamferModeTest,
+                         ::testing::Values(ModeRow{"1", 0}, ModeRow{"2", 2}, ModeRow{"3", 3}, ModeRow{"4", 4},
+                                           ModeRow{"5", 5}));
+
+}  // namespace

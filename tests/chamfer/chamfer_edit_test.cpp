@@ -1,0 +1,68 @@
+// Editing a chamfer: the edit launcher on the chamfer the creation made, Cancel giving it back as
+// it was, OK keeping the change; and the mode and values one OK keeps for the next chamfer.
+#include <gtest/gtest.h>
+
+#include "ChamferScenario.h"
+
+namespace {
+
+class ChamferEditTest : public ChamferScenarioTest {
+ protected:
+  // A chamfer of the top front edge made through the creation command.
+  void CreateChamfer() {
+    StartCreation();
+    user->PickCell("edge", "Top/Front");
+    user->OK();
+    ASSERT_EQ(Chamfers().size(), 1u);
+  }
+};
+
+TEST_F(ChamferEditTest, CancelOfAnEditGivesTheChamferBackAsItWas) {
+  CreateChamfer();
+  const std::string before = QARModelFingerprint(box.part);
+  user->Edit(Chamfers().front()->GetName().str());
+  user->PickCell("edge", "Top/Back");
+  user->PickCell("edge", "Top/Front");
+  user->Select("ModeCombo", "2");
+  user->Select("PropagationCombo", "1");
+  user->Check("Flip", true);
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+TEST_F(ChamferEditTest, AnEditedChamferKeepsTheChangeAndItsJournalReplays) {
+  CreateChamfer();
+  user->Edit(Chamfers().front()->GetName().str());
+  user->PickCell("edge", "Top/Back");
+  user->Select("ModeCombo", "3");
+  user->OK();
+  QARIChamfer_var chamfer = Chamfer();
+  EXPECT_EQ(Labels(chamfer->GetElementsToChamfer()), (std::vector<std::string>{"Top/Front", "Top/Back"}));
+  EXPECT_EQ(chamfer->GetMode(), 3);
+  EXPECT_TRUE(QARShownMessages().empty());
+  ExpectReplayMakesTheSameModel();
+}
+
+// The values typed in one mode start the next chamfer, in that mode; the other modes' kept values
+// stay as they were.
+TEST_F(ChamferEditTest, OKKeepsTheModeAndValuesTheNextChamferStartsFrom) {
+  StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->Select("ModeCombo", "2");
+  user->Type("Chordallength", "3");
+  user->OK();
+  QARIPrtChamfer_var kept(Chamfer());
+  double length1 = 0, length2 = 0, angle = 0, chordal = 0, height = 0;
+  kept->GetKeptValues(length1, length2, angle, chordal, height);
+  EXPECT_EQ(kept->GetKeptMode(), 2);
+  EXPECT_DOUBLE_EQ(chordal, 3.0);
+  EXPECT_DOUBLE_EQ(length1, 1.0);
+  StartCreation();
+  QARIChamfer_var next = Chamfer();
+  EXPECT_EQ(next->GetMode(), 2);
+  EXPECT_DOUBLE_EQ(next->GetFirstValue(), 3.0);
+  EXPECT_DOUBLE_EQ(next->GetSecondValue(), 45.0);
+  user->Cancel();
+}
+
+}  // namespace
