@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "DraftBuild.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
@@ -47,28 +48,6 @@ void setList(QARSpecObject& spec, const std::string& key, const QARListValQARISp
 }
 
 bool sameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
-
-// The faces of a face feature (or of a B-rep access), as cells.
-std::vector<QARFace*> facesOf(QARBaseUnknown* element) {
-  std::vector<QARFace*> faces;
-  QARListValQARBaseUnknown_var cells;
-  if (QARIMfBRep_var brep{element})
-    brep->GetBRepElements(cells);
-  else if (element)
-    cells.Append(QARBaseUnknown_var(element));
-  for (int i = 1; i <= cells.Size(); ++i)
-    if (QARIBRepAccess_var access{cells[i].get()})
-      if (auto* face = dynamic_cast<QARFace*>(access->GetCell())) faces.push_back(face);
-  return faces;
-}
-
-QARBody* bodyOf(QARBaseUnknown* element) {
-  QARListValQARBaseUnknown_var cells;
-  if (QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
-  for (int i = 1; i <= cells.Size(); ++i)
-    if (QARIBRepAccess_var access{cells[i].get()}) return access->GetBody();
-  return nullptr;
-}
 
 QARISpecObject_var featureOf(QARBaseUnknown* element) {
   QARListValQARBaseUnknown_var cells;
@@ -172,11 +151,11 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     faces.RemoveAll();
     const QARListValQARISpecObject_var neutrals = GetNeutralElements(1);
     for (int i = 1; i <= neutrals.Size(); ++i) {
-      QARBody* body = bodyOf(neutrals[i].get());
+      QARBody* body = qar_draft_build::BodyOf(neutrals[i].get());
       QARISpecObject_var maker = featureOf(neutrals[i].get());
       if (!body) continue;
       QARListPtrQARFace seeds, reached;
-      for (QARFace* face : facesOf(neutrals[i].get())) seeds.Append(face);
+      for (QARFace* face : qar_draft_build::FacesOf(neutrals[i].get())) seeds.Append(face);
       QARListPtrQARFace around;
       for (int s = 1; s <= seeds.Size(); ++s)
         for (QARFace* next : seeds[s]->GetAdjacentFaces())
@@ -310,10 +289,20 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     QARMathVector pulling;
     GetPullingDirection(1, pulling);
     for (const auto& face : Spec().GetObjectList("Faces"))
-      for (QARFace* cell : facesOf(face.get()))
+      for (QARFace* cell : qar_draft_build::FacesOf(face.get()))
         if (dynamic_cast<QARPlane*>(cell->GetSurface()) && cell->GetNormal(cell->GetPoint()).IsParallel(pulling))
           return false;
     return true;
+  }
+  int IsLineBuilding() override { return qar_draft_build::IsLineBuilding(Spec()); }
+  HRESULT SetLineBuilding(int on) override {
+    qar_draft_build::SetLineBuilding(Spec(), on);
+    return S_OK;
+  }
+  QARBody_var GetLineBody() override { return qar_draft_build::StoredLineBody(Spec()); }
+  HRESULT SetLineBody(QARBody* body) override {
+    qar_draft_build::StoreLineBody(Spec(), body);
+    return S_OK;
   }
   int GetExtractState() override { return Spec().GetInteger("ExtractState"); }
   HRESULT SetExtractState(int state) override { return qar_facade::Int::Set(Spec(), "ExtractState", state); }
@@ -346,7 +335,7 @@ int QARPrtDraftPullDirServices::GetPullDirPosition(QARBaseUnknown* draft, QARMat
   QARListValQARISpecObject_var candidates = sides->GetNeutralElements(side);
   for (const auto& face : spec->GetObjectList("Faces")) candidates.Append(QARISpecObject_var(face.get()));
   for (int i = 1; i <= candidates.Size(); ++i)
-    for (QARFace* face : facesOf(candidates[i].get())) {
+    for (QARFace* face : qar_draft_build::FacesOf(candidates[i].get())) {
       point = face->GetPoint();
       return 0;
     }
@@ -358,7 +347,7 @@ HRESULT QARPrtHybridTopoServices::GetCenterMfSur(QARBaseUnknown*, QARBaseUnknown
     centre = plane->GetMathPlane().GetOrigin();
     return S_OK;
   }
-  for (QARFace* face : facesOf(surface)) {
+  for (QARFace* face : qar_draft_build::FacesOf(surface)) {
     centre = face->GetPoint();
     return S_OK;
   }
@@ -403,7 +392,7 @@ HRESULT QARPrtHybridTopoServices::GetRSurNeighbours(QARBaseUnknown*, const QARLi
   QARListPtrQARFace given, around;
   QARBody* body = nullptr;
   for (int i = 1; i <= faces.Size(); ++i)
-    for (QARFace* face : facesOf(faces[i].get())) {
+    for (QARFace* face : qar_draft_build::FacesOf(faces[i].get())) {
       given.Append(face);
       if (!body) body = face->GetBody();
     }
