@@ -6,11 +6,14 @@
 
 #include "DraftBuild.h"
 #include "qar/errors.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/knowledge.h"
 #include "qar/objectmodeler.h"
+#include "qar/path.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtDraft, QARBaseUnknown)
 
@@ -259,7 +262,14 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     setList(Spec(), "VariablePoints", points);
     const std::string key = "Angle" + std::to_string(points.Size());
     Spec().SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key.c_str(), QARParmAngle, angle)));
-    return QARIQvoParm_var(Spec().GetObject(key));
+    QARIQvoParm_var parameter(Spec().GetObject(key));
+    // A point's angle is constrained by a dimension of the draft, made with the point.
+    if (QARIDimProvider_var provider = DimProvider()) {
+      QARPathElement* dimension = nullptr;
+      provider->GetDimension(QARISpecObject_var(&Spec()), parameter, &dimension);
+      if (dimension) dimension->Release();
+    }
+    return parameter;
   }
   QARIQvoParm_var GetPointAngleParameter(const QARISpecObject_var& point) override {
     const QARListValQARISpecObject_var points = GetVariablePoints();
@@ -275,7 +285,13 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     for (int i = 1; i <= points.Size(); ++i) {
       bool removed = false;
       for (int g = 1; g <= gone.Size(); ++g) removed = removed || sameObject(points[i].get(), gone[g].get());
-      if (removed) continue;
+      if (removed) {
+        // The dimension of its angle goes with the point.
+        if (QARIDimProvider_var provider = DimProvider())
+          provider->RemoveDimension(QARISpecObject_var(&Spec()),
+                                    QARIQvoParm_var(Spec().GetObject("Angle" + std::to_string(i))));
+        continue;
+      }
       kept.Append(points[i]);
       parameters.emplace_back(Spec().GetObject("Angle" + std::to_string(i)));
     }
@@ -283,6 +299,12 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     for (size_t i = 0; i < parameters.size(); ++i) Spec().SetAttribute("Angle" + std::to_string(i + 1), parameters[i]);
     setList(Spec(), "VariablePoints", kept);
     return S_OK;
+  }
+
+  // The dimension provider of the draft's part.
+  QARIDimProvider_var DimProvider() {
+    const QARIPrtContainer_var container(Spec().GetFeatContainer());
+    return container ? QARIDimProvider_var(container->GetPart()) : QARIDimProvider_var();
   }
 
   bool GetInputStatus() override {
