@@ -2,6 +2,7 @@
 #include "draft/QARPrtDraftBothSidesCreateCom.h"
 #include "draft/QARPrtDraftEdit.h"
 #include "draft/QARPrtDraftReflectCreateCom.h"
+#include "draft/QARPrtDraftReflectLine.h"
 #include "draft/QARPrtDraftStandardCreateCom.h"
 #include "draft/QARPrtDraftVariableCreateCom.h"
 #include "framework/registration/QARPrtRegistrations.h"
@@ -11,3 +12,4 @@ QAR_PRT_NAMED_CREATION(QARPrtDraftReflectCreateCom);
 QAR_PRT_NAMED_CREATION(QARPrtDraftStandardCreateCom);
 QAR_PRT_NAMED_CREATION(QARPrtDraftVariableCreateCom);
 QAR_PRT_BOA_EXTENSION(QARIEdit, QARPrtDraftEdit);
+QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARPrtDraftReflectLine);

@@ -166,6 +166,12 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void RemoveAllVariablePoints();
   void OnAngleParmChanged();
   void FillPanelPoints(const QARListValQARISpecObject_var& points);
+  // The dimension of the current point's angle, shown in the highlighted set in place of the one
+  // shown before; hiding takes it out again.
+  void ShowAngleDimension(const QARIQvoParm_var& parameter);
+  void HideAngleDimension();
+  // The path of the angle dimension shown, null when none is.
+  QARBaseUnknown* GetAngleDimension() const { return _AngleDimension.get(); }
   const std::vector<QARPrtDraftParmActivator*>& GetPointHandles() const { return _PointHandles; }
   int GetVariableMode() const { return _Variable; }
 
@@ -241,6 +247,7 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* _ModeTypeAgent = nullptr;
   QARDialogAgent* _ModeAcq = nullptr;
   std::vector<QARPrtDraftParmActivator*> _PointHandles;
+  QARBaseUnknown_var _AngleDimension;
   std::vector<QARPrtFilletMultiAxis*> _LimitingArrows;
   int _CreateFlag;
   int _DroppedInputs = 0;

@@ -8,8 +8,11 @@
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/events.h"
+#include "qar/features/part.h"
 #include "qar/path.h"
+#include "qar/selection.h"
 #include "qar/statecommand.h"
 
 namespace {
@@ -96,6 +99,25 @@ void QARPrtDraftModifyCom::ReleasePointHandles() {
   std::vector<QARPrtDraftParmActivator*> handles;
   handles.swap(_PointHandles);
   for (QARPrtDraftParmActivator* handle : handles) DiscardHandle(handle);
+  HideAngleDimension();
+}
+
+void QARPrtDraftModifyCom::ShowAngleDimension(const QARIQvoParm_var& parameter) {
+  HideAngleDimension();
+  QARISpecObject_var draft(_Draft);
+  const QARIPrtContainer_var container(draft ? draft->GetFeatContainer() : QARBaseUnknown_var());
+  const QARIDimProvider_var provider(container ? container->GetPart() : QARISpecObject_var());
+  QARHSO* hso = GetHSO();
+  QARPathElement* dimension = nullptr;
+  if (!provider || !hso || FAILED(provider->GetDimension(draft, parameter, &dimension)) || !dimension) return;
+  hso->AddElement(dimension);
+  _AngleDimension = QARBaseUnknown_var::Adopt(dimension);
+}
+
+void QARPrtDraftModifyCom::HideAngleDimension() {
+  if (!_AngleDimension) return;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(_AngleDimension.get());
+  _AngleDimension = QARBaseUnknown_var();
 }
 
 void QARPrtDraftModifyCom::RefreshPointHandles(const QARListValQARISpecObject_var& points) {
@@ -195,6 +217,7 @@ bool QARPrtDraftModifyCom::ActSelectPoint(void*) {
         LogPointCall(point, angle);
         CreateParmHandle(position.GetX(), position.GetY(), position.GetZ(), parameter, point)->SetVisibility(1);
         SetPanelOKSensitivity(true);
+        ShowAngleDimension(parameter);
         SetPanelDraftAngle(parameter);
         ResetPreviewVisu();
         RefreshAfterChange();
@@ -226,8 +249,13 @@ bool QARPrtDraftModifyCom::ActPointManipulated(void*) {
     if (!leaving || !SamePoint(held[i], leaving)) points.Append(held[i]);
   FillPanelPoints(points);
   _PointManip->InitializeAcquisition();
-  SetPanelDraftAngle(points.Size() > 0 ? sides->GetPointAngleParameter(points[points.Size()])
-                                       : _Draft->GetAngleParameter(1));
+  const QARIQvoParm_var current =
+      points.Size() > 0 ? sides->GetPointAngleParameter(points[points.Size()]) : _Draft->GetAngleParameter(1);
+  if (points.Size() > 0)
+    ShowAngleDimension(current);
+  else
+    HideAngleDimension();
+  SetPanelDraftAngle(current);
   ResetPreviewVisu();
   RefreshAfterChange();
   return true;

@@ -6,7 +6,10 @@
 #include "draft/QARPrtDraftCreateCom.h"
 #include "draft/QARPrtDraftModifyCom.h"
 #include "draft/QARPrtDraftParmActivator.h"
+#include "qar/editor.h"
+#include "qar/features/dimensions.h"
 #include "qar/knowledge.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 
 namespace {
@@ -118,6 +121,46 @@ TEST_F(DraftPointsTest, APointsAngleBecomesTheDefaultAngleAndCancelEndsTheSubscr
   EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers);
   user->Cancel();
   EXPECT_EQ(events->GetDispatcher()->GetCallbackCount(), followers - 1);
+}
+
+// The angle of the point picked last is shown as a dimension in the highlighted set, in place of
+// the one before; when its handle takes it away the previous point's shows, and with no point left
+// nothing does.
+TEST_F(DraftPointsTest, TheCurrentPointsAngleDimensionIsHighlightedUntilItsPointGoes) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  QARIPrtDraft_var draft = Draft();
+  // The dimensions of the points' angles that the highlighted set shows, by point.
+  auto shown = [&] {
+    std::vector<int> points;
+    const QARListValQARISpecObject_var held = draft->GetVariablePoints();
+    for (int i = 1; i <= held.Size(); ++i) {
+      QARPathElement* path = nullptr;
+      QARIDimProvider_var(box.part)->GetDimension(QARISpecObject_var(draft), draft->GetPointAngleParameter(held[i]),
+                                                  &path);
+      const auto dimension = QARHandle<QARPathElement>::Adopt(path);
+      for (int j = 1; dimension && j <= hso->GetSize(); ++j)
+        if (auto* in = dynamic_cast<QARPathElement*>(hso->GetElement(j));
+            in && in->GetLeafElement() == dimension->GetLeafElement())
+          points.push_back(i);
+    }
+    return points;
+  };
+  user->PickCell("vertex", "Bottom/Front/Left");
+  EXPECT_EQ(shown(), std::vector<int>{1});
+  user->PickCell("vertex", "Bottom/Front/Right");
+  EXPECT_EQ(shown(), std::vector<int>{2});
+
+  user->Select("NeutralCont/Editor", "0");
+  user->Select("PointFrame/Editor", "0");  // arms the handles
+  command->GetPointHandles()[1]->Click();
+  ASSERT_EQ(draft->GetVariablePoints().Size(), 1);
+  EXPECT_EQ(shown(), std::vector<int>{1});
+  command->GetPointHandles()[0]->Click();
+  ASSERT_EQ(draft->GetVariablePoints().Size(), 0);
+  EXPECT_FALSE(command->GetAngleDimension());
+  user->Cancel();
 }
 
 // The handle is made for the manner of manipulation the session uses.

@@ -227,6 +227,8 @@ class QARBody : public QARBaseUnknown {
   // A new body with the same cells, labels and geometry (shared: geometry never changes), or
   // with only the cells of one of its domains; one reference for the caller.
   QARBody* Copy(const QARDomain* only = nullptr) const;
+  // Adds to this body copies of the cells of from (or of one of its domains), as Copy makes them.
+  void AddCopyOf(const QARBody& from, const QARDomain* only = nullptr);
 
  private:
   ~QARBody() override;
@@ -253,6 +255,23 @@ class QARDomain : public QARBaseUnknown {
   int dimension_;
 };
 
+// The bodies that the factories made and that were not removed (QARILifeCycleObject) since: the
+// model holds a reference to each one until it is removed or the session ends.
+class QARBodyModel {
+ public:
+  static bool Contains(const QARBody* body);
+  static int GetBodyCount();
+};
+
+// How an object leaves the model; the bodies answer it.
+class QARILifeCycleObject : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARILifeCycleObject)
+ public:
+  // Takes the object out of the model; E_FAIL when it is not in it.
+  virtual HRESULT remove() = 0;
+};
+using QARILifeCycleObject_var = QARHandle<QARILifeCycleObject>;
+
 // The topological services of the modeler.
 class QARMfTopoServices {
  public:
@@ -266,6 +285,11 @@ class QARGeoFactory : public QARBaseUnknown {
  public:
   explicit QARGeoFactory(double toleranceScale) : toleranceScale_(toleranceScale) {}
   double GetToleranceScale() const { return toleranceScale_; }
+  // A new empty body, entered in the model of bodies (QARBodyModel); one reference for the
+  // caller. The arguments are the modeler's (1, "Unknown", 0, 0).
+  QARBody* CreateBody(int kind, const char* name, int, int);
+  // Copies the cells of domain, a domain of source, into target; the location is the modeler's (3).
+  HRESULT AddDomain(QARBody* target, const QARBody& source, const QARDomain& domain, int location);
 
  private:
   double toleranceScale_;

@@ -60,6 +60,9 @@ class QARRep : public QARBaseUnknown {
   int GetLineType() const { return lineType_; }
   void SetPickMode(int pickMode) { pickMode_ = pickMode; }
   int GetPickMode() const { return pickMode_; }
+  // 1: drawn see-through.
+  void SetTransparentMode(int mode) { transparentMode_ = mode; }
+  int GetTransparentMode() const { return transparentMode_; }
   void SetGraphicAttributeSet(const QARGraphicAttributeSet& set) { attributes_ = set; }
   const QARGraphicAttributeSet& GetGraphicAttributeSet() const { return attributes_; }
   void SetHighlightMode(int mode, int option);
@@ -81,6 +84,7 @@ class QARRep : public QARBaseUnknown {
   int thickness_ = 0;
   int lineType_ = 0;
   int pickMode_ = 1;
+  int transparentMode_ = 0;
   QARGraphicAttributeSet attributes_;
   int highlightMode_ = 0;
   int highlightOption_ = 0;

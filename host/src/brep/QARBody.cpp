@@ -183,29 +183,33 @@ std::vector<QARHandle<QARDomain>> QARBody::GetDomains() const { return QARDomain
 
 QARBody* QARBody::Copy(const QARDomain* only) const {
   auto* copy = new QARBody;
+  copy->AddCopyOf(*this, only);
+  return copy;
+}
+
+void QARBody::AddCopyOf(const QARBody& from, const QARDomain* only) {
   auto kept = [only](const QARCell* cell) { return !only || only->Contains(cell); };
   std::map<const QARCell*, QARCell*> copied;
   auto counterpart = [&copied](const auto* cell) {
     return static_cast<std::remove_cvref_t<decltype(*cell)>*>(cell ? copied.at(cell) : nullptr);
   };
-  for (const auto& v : vertices_)
-    if (kept(v.get())) copied[v.get()] = copy->AddVertex(v->GetPoint(), v->GetLabel().c_str());
-  for (const auto& e : edges_) {
+  for (const auto& v : from.vertices_)
+    if (kept(v.get())) copied[v.get()] = AddVertex(v->GetPoint(), v->GetLabel().c_str());
+  for (const auto& e : from.edges_) {
     if (!kept(e.get())) continue;
     e->GetCurve()->AddRef();
-    auto* edge = new QAREdge(copy, e->GetLabel(), e->GetCurve(), counterpart(e->GetStartVertex()),
+    auto* edge = new QAREdge(this, e->GetLabel(), e->GetCurve(), counterpart(e->GetStartVertex()),
                              counterpart(e->GetEndVertex()));
-    copy->edges_.push_back(QARHandle<QAREdge>::Adopt(edge));
+    edges_.push_back(QARHandle<QAREdge>::Adopt(edge));
     for (QARVertex* v : {edge->start_, edge->end_})
       if (v) v->edges_.push_back(edge);
     copied[e.get()] = edge;
   }
-  for (const auto& f : faces_) {
+  for (const auto& f : from.faces_) {
     if (!kept(f.get())) continue;
     std::vector<QAREdge*> edges;
     for (const QAREdge* e : f->GetEdges()) edges.push_back(counterpart(e));
     f->GetSurface()->AddRef();
-    copied[f.get()] = copy->AddFace(f->GetSurface(), edges, f->GetLabel().c_str());
+    copied[f.get()] = AddFace(f->GetSurface(), edges, f->GetLabel().c_str());
   }
-  return copy;
 }

@@ -4,12 +4,16 @@
 #include <map>
 #include <string>
 
+#include "DraftBuild.h"
 #include "qar/errors.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/knowledge.h"
 #include "qar/objectmodeler.h"
+#include "qar/path.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtDraft, QARBaseUnknown)
 
@@ -47,28 +51,6 @@ void setList(QARSpecObject& spec, const std::string& key, const QARListValQARISp
 }
 
 bool sameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
-
-// The faces of a face feature (or of a B-rep access), as cells.
-std::vector<QARFace*> facesOf(QARBaseUnknown* element) {
-  std::vector<QARFace*> faces;
-  QARListValQARBaseUnknown_var cells;
-  if (QARIMfBRep_var brep{element})
-    brep->GetBRepElements(cells);
-  else if (element)
-    cells.Append(QARBaseUnknown_var(element));
-  for (int i = 1; i <= cells.Size(); ++i)
-    if (QARIBRepAccess_var access{cells[i].get()})
-      if (auto* face = dynamic_cast<QARFace*>(access->GetCell())) faces.push_back(face);
-  return faces;
-}
-
-QARBody* bodyOf(QARBaseUnknown* element) {
-  QARListValQARBaseUnknown_var cells;
-  if (QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
-  for (int i = 1; i <= cells.Size(); ++i)
-    if (QARIBRepAccess_var access{cells[i].get()}) return access->GetBody();
-  return nullptr;
-}
 
 QARISpecObject_var featureOf(QARBaseUnknown* element) {
   QARListValQARBaseUnknown_var cells;
@@ -172,11 +154,11 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     faces.RemoveAll();
     const QARListValQARISpecObject_var neutrals = GetNeutralElements(1);
     for (int i = 1; i <= neutrals.Size(); ++i) {
-      QARBody* body = bodyOf(neutrals[i].get());
+      QARBody* body = qar_draft_build::BodyOf(neutrals[i].get());
       QARISpecObject_var maker = featureOf(neutrals[i].get());
       if (!body) continue;
       QARListPtrQARFace seeds, reached;
-      for (QARFace* face : facesOf(neutrals[i].get())) seeds.Append(face);
+      for (QARFace* face : qar_draft_build::FacesOf(neutrals[i].get())) seeds.Append(face);
       QARListPtrQARFace around;
       for (int s = 1; s <= seeds.Size(); ++s)
         for (QARFace* next : seeds[s]->GetAdjacentFaces())
@@ -280,7 +262,14 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     setList(Spec(), "VariablePoints", points);
     const std::string key = "Angle" + std::to_string(points.Size());
     Spec().SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key.c_str(), QARParmAngle, angle)));
-    return QARIQvoParm_var(Spec().GetObject(key));
+    QARIQvoParm_var parameter(Spec().GetObject(key));
+    // A point's angle is constrained by a dimension of the draft, made with the point.
+    if (QARIDimProvider_var provider = DimProvider()) {
+      QARPathElement* dimension = nullptr;
+      provider->GetDimension(QARISpecObject_var(&Spec()), parameter, &dimension);
+      if (dimension) dimension->Release();
+    }
+    return parameter;
   }
   QARIQvoParm_var GetPointAngleParameter(const QARISpecObject_var& point) override {
     const QARListValQARISpecObject_var points = GetVariablePoints();
@@ -296,7 +285,13 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     for (int i = 1; i <= points.Size(); ++i) {
       bool removed = false;
       for (int g = 1; g <= gone.Size(); ++g) removed = removed || sameObject(points[i].get(), gone[g].get());
-      if (removed) continue;
+      if (removed) {
+        // The dimension of its angle goes with the point.
+        if (QARIDimProvider_var provider = DimProvider())
+          provider->RemoveDimension(QARISpecObject_var(&Spec()),
+                                    QARIQvoParm_var(Spec().GetObject("Angle" + std::to_string(i))));
+        continue;
+      }
       kept.Append(points[i]);
       parameters.emplace_back(Spec().GetObject("Angle" + std::to_string(i)));
     }
@@ -306,14 +301,30 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     return S_OK;
   }
 
+  // The dimension provider of the draft's part.
+  QARIDimProvider_var DimProvider() {
+    const QARIPrtContainer_var container(Spec().GetFeatContainer());
+    return container ? QARIDimProvider_var(container->GetPart()) : QARIDimProvider_var();
+  }
+
   bool GetInputStatus() override {
     QARMathVector pulling;
     GetPullingDirection(1, pulling);
     for (const auto& face : Spec().GetObjectList("Faces"))
-      for (QARFace* cell : facesOf(face.get()))
+      for (QARFace* cell : qar_draft_build::FacesOf(face.get()))
         if (dynamic_cast<QARPlane*>(cell->GetSurface()) && cell->GetNormal(cell->GetPoint()).IsParallel(pulling))
           return false;
     return true;
+  }
+  int IsLineBuilding() override { return qar_draft_build::IsLineBuilding(Spec()); }
+  HRESULT SetLineBuilding(int on) override {
+    qar_draft_build::SetLineBuilding(Spec(), on);
+    return S_OK;
+  }
+  QARBody_var GetLineBody() override { return qar_draft_build::StoredLineBody(Spec()); }
+  HRESULT SetLineBody(QARBody* body) override {
+    qar_draft_build::StoreLineBody(Spec(), body);
+    return S_OK;
   }
   int GetExtractState() override { return Spec().GetInteger("ExtractState"); }
   HRESULT SetExtractState(int state) override { return qar_facade::Int::Set(Spec(), "ExtractState", state); }
@@ -346,7 +357,7 @@ int QARPrtDraftPullDirServices::GetPullDirPosition(QARBaseUnknown* draft, QARMat
   QARListValQARISpecObject_var candidates = sides->GetNeutralElements(side);
   for (const auto& face : spec->GetObjectList("Faces")) candidates.Append(QARISpecObject_var(face.get()));
   for (int i = 1; i <= candidates.Size(); ++i)
-    for (QARFace* face : facesOf(candidates[i].get())) {
+    for (QARFace* face : qar_draft_build::FacesOf(candidates[i].get())) {
       point = face->GetPoint();
       return 0;
     }
@@ -358,7 +369,7 @@ HRESULT QARPrtHybridTopoServices::GetCenterMfSur(QARBaseUnknown*, QARBaseUnknown
     centre = plane->GetMathPlane().GetOrigin();
     return S_OK;
   }
-  for (QARFace* face : facesOf(surface)) {
+  for (QARFace* face : qar_draft_build::FacesOf(surface)) {
     centre = face->GetPoint();
     return S_OK;
   }
@@ -403,7 +414,7 @@ HRESULT QARPrtHybridTopoServices::GetRSurNeighbours(QARBaseUnknown*, const QARLi
   QARListPtrQARFace given, around;
   QARBody* body = nullptr;
   for (int i = 1; i <= faces.Size(); ++i)
-    for (QARFace* face : facesOf(faces[i].get())) {
+    for (QARFace* face : qar_draft_build::FacesOf(faces[i].get())) {
       given.Append(face);
       if (!body) body = face->GetBody();
     }

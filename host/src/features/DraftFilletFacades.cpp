@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "DraftBuild.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
@@ -291,6 +292,16 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
   }
   QARIQvoParm_var GetSetbackParameter() override { return QARIQvoParm_var(Spec().GetObject("SetbackParameter")); }
   QARListValQARISpecObject_var GetKeepEdges() override { return objectsOf(Spec(), "KeepEdges"); }
+  HRESULT Build() override {
+    qar_draft_build::Build(Spec());
+    return S_OK;
+  }
+  HRESULT GetVariableDraftLine(QARBaseUnknown** auxiliary, QARBody_var& line, QARISpecObject_var& curve) override {
+    if (auxiliary) *auxiliary = nullptr;
+    qar_draft_build::VariableLine(Spec(), line, curve);
+    if (auxiliary) *auxiliary = new QARDraftLineOperator;
+    return S_OK;
+  }
 };
 QAR_IMPLEMENT_CLASS(DraftFacade, QARIDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
 const QARFacadeRegistration<DraftFacade, QARIDraft> draftRegistration;

@@ -1,4 +1,4 @@
-// The visualization of the model: spec objects and B-rep cells answer QARI3DGeoVisu with a
+// The visualization of the model: spec objects, B-rep cells and bodies answer QARI3DGeoVisu with a
 // representation made on first request and kept until the session ends (the viewer holds what it
 // displays); a spec object's representation is a bag placed in its father's bag. Features and
 // tools answer QARIVisuChildren with their children in the tree.
@@ -93,6 +93,13 @@ class QARCellVisu : public QARI3DGeoVisu {
 };
 QAR_IMPLEMENT_CLASS(QARCellVisu, QARI3DGeoVisu, TypeOfClass_CodeExtension, "QARCell", "QARHost")
 const QARFacadeRegistration<QARCellVisu, QARI3DGeoVisu> cellVisuRegistration;
+
+// A body shown whole, as the bodies that the modeler builds outside the tree are.
+class QARBodyVisu : public QARCellVisu {
+  QAR_DECLARE_CLASS(QARBodyVisu)
+};
+QAR_IMPLEMENT_CLASS(QARBodyVisu, QARI3DGeoVisu, TypeOfClass_CodeExtension, "QARBody", "QARHost")
+const QARFacadeRegistration<QARBodyVisu, QARI3DGeoVisu> bodyVisuRegistration;
 
 class QARSpecVisuChildren : public QARSpecFacade<QARIVisuChildren> {
   QAR_DECLARE_CLASS(QARSpecVisuChildren)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <new>
+#include <type_traits>
 
 #include "qar/objectmodeler.h"
 
@@ -31,17 +32,22 @@ QARBaseUnknown* QARPrtCreateBOA(QARBaseUnknown* extended) {
 
 // The interface of a TIE binding: a Tie object forwards the interface to an instance of Class. For
 // a class of its own, that instance is the object asked; for an extension of a late type, it is the
-// object's extension instance, made and reused as a BOA extension's would be.
+// object's extension instance, made and reused as a BOA extension's would be. A class of its own
+// that only its constructor with arguments makes is never made here.
 template <class Class, class Tie>
 QARBaseUnknown* QARPrtCreateTIE(QARBaseUnknown* object) {
   QARBaseUnknown* (*makeTie)(QARBaseUnknown*) = &QARPrtNewInstance<Tie, QARBaseUnknown*>;
-  if (Class::MetaObject()->GetTypeOfClass() == TypeOfClass_Implementation)
+  if constexpr (!std::is_default_constructible_v<Class>) {
     return Tie_Construct(object, Tie::MetaObject(), makeTie);
-  QARBaseUnknown* instance = ToCreateBOA(object, Class::MetaObject(), IID_QARBaseUnknown, &QARPrtNewInstance<Class>);
-  if (!instance) return nullptr;
-  QARBaseUnknown* tie = Tie_Construct(instance, Tie::MetaObject(), makeTie);
-  instance->Release();  // the tie holds the instance from now on
-  return tie;
+  } else {
+    if (Class::MetaObject()->GetTypeOfClass() == TypeOfClass_Implementation)
+      return Tie_Construct(object, Tie::MetaObject(), makeTie);
+    QARBaseUnknown* instance = ToCreateBOA(object, Class::MetaObject(), IID_QARBaseUnknown, &QARPrtNewInstance<Class>);
+    if (!instance) return nullptr;
+    QARBaseUnknown* tie = Tie_Construct(instance, Tie::MetaObject(), makeTie);
+    instance->Release();  // the tie holds the instance from now on
+    return tie;
+  }
 }
 
 // An extension entry, made after asking the interface for its meta-class and then the class.

@@ -109,6 +109,14 @@ class QARIPrtDraft : public QARBaseUnknown {
   // Extract state ("ExtractState"): 0 not asked, 1 extraction needed, 2 extraction accepted.
   virtual int GetExtractState() = 0;
   virtual HRESULT SetExtractState(int state) = 0;
+
+  // Line building: while it is on, the draft's build (QARIDraft::Build) makes the draft's line
+  // instead of its body. The draft can keep the line body built last (null: none); neither is part
+  // of the model.
+  virtual int IsLineBuilding() = 0;
+  virtual HRESULT SetLineBuilding(int on) = 0;
+  virtual QARBody_var GetLineBody() = 0;
+  virtual HRESULT SetLineBody(QARBody* body) = 0;
 };
 using QARIPrtDraft_var = QARHandle<QARIPrtDraft>;
 

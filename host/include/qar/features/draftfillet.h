@@ -58,8 +58,32 @@ class QARIDraft : public QARBaseUnknown {
   virtual QARIQvoParm_var GetSetbackParameter() = 0;
   // The edges it keeps ("KeepEdges").
   virtual QARListValQARISpecObject_var GetKeepEdges() = 0;
+
+  // Builds the draft in its open step-by-step build (QARIPrtManageFeatBuild), which then holds
+  // the result: a new body of the model (QARBodyModel) with the domains of the body of the faces
+  // to draft or, while the draft builds its line (QARIPrtDraft), the wire of the straight edges
+  // of the neutral faces of side 1. Raises a QARError when the build is not open or the draft has
+  // no faces (no neutral face) to build from.
+  virtual HRESULT Build() = 0;
+  // The line of a variable-angle draft: the wire of the straight edges of its neutral faces of
+  // side 1, made once and kept by the draft (outside the model), and the curve feature that shows
+  // it. auxiliary receives the operator that computed them (one reference, the caller's to
+  // release). Raises a QARError without a neutral face.
+  virtual HRESULT GetVariableDraftLine(QARBaseUnknown** auxiliary, QARBody_var& line, QARISpecObject_var& curve) = 0;
 };
 using QARIDraft_var = QARHandle<QARIDraft>;
+
+// The operator that computed a variable draft's line.
+class QARDraftLineOperator : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARDraftLineOperator)
+ public:
+  QARDraftLineOperator();
+  ~QARDraftLineOperator() override;
+  QARDraftLineOperator(const QARDraftLineOperator&) = delete;
+  QARDraftLineOperator& operator=(const QARDraftLineOperator&) = delete;
+  // The operators not released yet.
+  static int GetLiveCount();
+};
 
 // ---------------------------------------------------------------------------------------------
 // The constant-radius edge fillet ("ConstRadEdgeFillet")

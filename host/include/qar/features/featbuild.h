@@ -1,7 +1,9 @@
 // The build of a feature during an edition: the operators that the feature's successive builds
-// share, held by the feature's build manager while a definition command edits it.
+// share, held by the feature's build manager while a definition command edits it, and the builds
+// that a preview runs step by step with the body they produce.
 #pragma once
 
+#include "qar/brep.h"
 #include "qar/features/spec.h"
 
 // The operators of one edition's builds of a feature. While the feature's build manager holds it,
@@ -39,5 +41,16 @@ class QARIPrtManageFeatBuild : public QARBaseUnknown {
   // What the feature's builds made: which 1, the part of the result that its last build reached
   // before it failed (null when that build did not fail or reached nothing); null for any other.
   virtual QARISpecObject_var GetBuildObject(int which) = 0;
+
+  // A build that the caller runs step by step: opened, the feature built by its own build
+  // operation (which refuses to run outside an open build), closed. Closing a closed build does
+  // nothing.
+  virtual HRESULT OpenBuild() = 0;
+  virtual HRESULT CloseBuild() = 0;
+  virtual int IsBuildOpen() = 0;
+  // The body that the feature's last step-by-step build produced, as the build keeps it (null:
+  // none, or set to none).
+  virtual QARBody_var GetCurrentResultBody() = 0;
+  virtual HRESULT SetCurrentResultBody(QARBody* body) = 0;
 };
 using QARIPrtManageFeatBuild_var = QARHandle<QARIPrtManageFeatBuild>;
