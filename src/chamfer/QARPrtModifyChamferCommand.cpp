@@ -160,7 +160,8 @@ void QARPrtModifyChamferCommand::SetChamfer(const QARISpecObject_var& chamfer) {
 short QARPrtModifyChamferCommand::GetChamferModificationLevel() {
   auto configuration =
       QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(QARISpecObject_var(chamfer_).get()));
-  return configuration ? static_cast<short>(configuration->GetModificationLevel(QARModifChamfer)) : 0;
+  if (!configuration) return 0;
+  return static_cast<short>(configuration->GetModificationLevel(QARModifChamfer));
 }
 
 // The session is neither recorded nor replayed by this host: one arrow per ribbon from the

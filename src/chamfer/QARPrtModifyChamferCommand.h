@@ -144,6 +144,12 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added);
   // Whether the path designates one of the chamfer's elements (the element), or a hold curve.
   QARISpecObject_var HeldElementOf(QARPathElement* path, const QARListValQARISpecObject_var& elements);
+  // The steps of AddElementToChamfer: the additions (their ribbons received), the withdrawals,
+  // and the panel's mode, propagation and orientation given to the chamfer.
+  void AddToChamfer(const QARListValQARISpecObject_var& added, QARListValQARISpecObject_var& withdrawn,
+                    QARListValQARISpecObject_var& ribbons);
+  void WithdrawFromChamfer(const QARListValQARISpecObject_var& withdrawn);
+  void ApplyPanelState(const QARListValQARISpecObject_var& ribbons);
   void RemoveFromHighlight(QARPathElement* path);
   void ReleasePending();
   void RefreshArrows();

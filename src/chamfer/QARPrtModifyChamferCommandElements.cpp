@@ -177,45 +177,10 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
       elementToReplace_ = nullptr;
     }
     QARListValQARISpecObject_var ribbons;
-    if (added.Size() > 0) {
-      chamfer_->AddElementsToChamfer(added);
-      CreateSingleAxisArrows(ribbons);
-      if (elementToReplace_) withdrawn.Append(elementToReplace_);
-      elementToReplace_ = nullptr;
-      if (panel_) panel_->UpdateObjectsToChamfer();
-      for (int i = 1; i <= added.Size(); ++i) LogElementEntry("AddElementToChamfer", added[i]);
-    }
-    if (withdrawn.Size() > 0) {
-      if (QARIPrtChamfer_var prt{chamfer_}; prt && prt_create_by_vertex)
-        for (int i = 1; i <= withdrawn.Size(); ++i) prt->RemoveCornersOf(withdrawn[i]);
-      chamfer_->WithdrawElementsToChamfer(withdrawn);
-      if (panel_) panel_->UpdateObjectsToChamfer();
-      RefreshCornerList();
-      if ((IsInShapeContext() || IsInVolumeContext()) && chamfer_->GetElementsToChamfer().Size() == 0) {
-        chamfer_->SetSupport(QARISpecObject_var());
-        if (panel_) panel_->SetSupport(QARISpecObject_var());
-      }
-      for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
-    }
-    // The chamfer takes what the panel shows; the new ribbons take its orientation.
-    const int mode = PanelMode();
-    if (mode != chamfer_->GetMode()) {
-      chamfer_->SetMode(mode);
-      LogPutMode(mode);
-    }
-    const int propagation = PanelPropagation();
-    if (propagation != chamfer_->GetPropagation()) {
-      chamfer_->SetPropagation(propagation);
-      LogPutPropagation(propagation);
-    }
-    const int orientation = PanelOrientation();
-    for (int i = 1; i <= ribbons.Size(); ++i) {
-      QARIPrtChamferRibbon_var ribbon(ribbons[i]);
-      if (!ribbon || ribbon->GetOrientation() == orientation) continue;
-      chamfer_->SetRibbonOrientation(orientation, ribbons[i]);
-      const QARListValQARBaseUnknown_var held = ribbon->GetElements();
-      LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
-    }
+    if (added.Size() > 0) AddToChamfer(added, withdrawn, ribbons);
+    if (withdrawn.Size() > 0) WithdrawFromChamfer(withdrawn);
+    ApplyPanelState(ribbons);
+    const int mode = chamfer_->GetMode();
     if (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0) ShowChamferDimensions();
     RefreshArrows();
     ReleasePending();
@@ -230,26 +195,64 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
   return true;
 }
 
+void QARPrtModifyChamferCommand::AddToChamfer(const QARListValQARISpecObject_var& added,
+                                              QARListValQARISpecObject_var& withdrawn,
+                                              QARListValQARISpecObject_var& ribbons) {
+  chamfer_->AddElementsToChamfer(added);
+  CreateSingleAxisArrows(ribbons);
+  if (elementToReplace_) withdrawn.Append(elementToReplace_);
+  elementToReplace_ = nullptr;
+  if (panel_) panel_->UpdateObjectsToChamfer();
+  for (int i = 1; i <= added.Size(); ++i) LogElementEntry("AddElementToChamfer", added[i]);
+}
+
+void QARPrtModifyChamferCommand::WithdrawFromChamfer(const QARListValQARISpecObject_var& withdrawn) {
+  if (QARIPrtChamfer_var prt{chamfer_}; prt && prt_create_by_vertex)
+    for (int i = 1; i <= withdrawn.Size(); ++i) prt->RemoveCornersOf(withdrawn[i]);
+  const HRESULT withdrawal = chamfer_->WithdrawElementsToChamfer(withdrawn);
+  if (panel_) panel_->UpdateObjectsToChamfer();
+  RefreshCornerList();
+  if ((IsInShapeContext() || IsInVolumeContext()) && chamfer_->GetElementsToChamfer().Size() == 0) {
+    chamfer_->SetSupport(QARISpecObject_var());
+    if (panel_) panel_->SetSupport(QARISpecObject_var());
+  }
+  if (SUCCEEDED(withdrawal))
+    for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
+}
+
+// The chamfer takes what the panel shows; the new ribbons take its orientation.
+void QARPrtModifyChamferCommand::ApplyPanelState(const QARListValQARISpecObject_var& ribbons) {
+  const int mode = PanelMode();
+  if (mode != chamfer_->GetMode()) {
+    chamfer_->SetMode(mode);
+    LogPutMode(mode);
+  }
+  const int propagation = PanelPropagation();
+  if (propagation != chamfer_->GetPropagation()) {
+    chamfer_->SetPropagation(propagation);
+    LogPutPropagation(propagation);
+  }
+  const int orientation = PanelOrientation();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    QARIPrtChamferRibbon_var ribbon(ribbons[i]);
+    if (!ribbon || ribbon->GetOrientation() == orientation) continue;
+    chamfer_->SetRibbonOrientation(orientation, ribbons[i]);
+    const QARListValQARBaseUnknown_var held = ribbon->GetElements();
+    LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
+  }
+}
+
 void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISpecObject_var& elements) {
   elementToReplace_ = nullptr;
   if (elements.Size() == 0 || !chamfer_) return;
   try {
-    if (QARIPrtChamfer_var prt{chamfer_}; prt && prt_create_by_vertex)
-      for (int i = 1; i <= elements.Size(); ++i) prt->RemoveCornersOf(elements[i]);
-    if (SUCCEEDED(chamfer_->WithdrawElementsToChamfer(elements)))
-      for (int i = 1; i <= elements.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", elements[i]);
-    if (panel_) panel_->UpdateObjectsToChamfer();
-    RefreshCornerList();
+    WithdrawFromChamfer(elements);
     ShowChamferDimensions();
     RefreshArrows();
     UpdateChamferHighlight();
     UpdatePanelSensitivity(chamfer_->GetMode());
     const bool empty = chamfer_->GetElementsToChamfer().Size() == 0;
     if (IsInFunctionalContext() && empty) ResetFeatureSupport(QARISpecObject_var(chamfer_), 1);
-    if ((IsInShapeContext() || IsInVolumeContext()) && empty) {
-      chamfer_->SetSupport(QARISpecObject_var());
-      if (panel_) panel_->SetSupport(QARISpecObject_var());
-    }
     if (empty) ResetPreviewVisu();
   } catch (QARError* error) {
     // A withdrawal that failed is the user's to know: the list shows what the chamfer kept.
