@@ -43,6 +43,27 @@ TEST_F(ChamferEditTest, AnEditedChamferKeepsTheChangeAndItsJournalReplays) {
   ExpectReplayMakesTheSameModel();
 }
 
+// An element whose cells the part no longer makes is taken off the chamfer when the edit opens,
+// with the count of such edges and faces; the others stay, and Cancel gives it all back.
+TEST_F(ChamferEditTest, AnElementThatNoLongerResolvesIsTakenOffWithItsMessage) {
+  StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("edge", "Top/Back");
+  user->OK();
+  const QARListValQARISpecObject_var elements = Chamfer()->GetElementsToChamfer();
+  ASSERT_EQ(elements.Size(), 2);
+  // The part no longer makes the cell the first element designates.
+  QARSpecObject::From(elements[1].get())->SetAttribute("Cells", QARSpecObjectList{});
+  const std::string before = QARModelFingerprint(box.part);
+  user->Edit(Chamfers().front()->GetName().str());
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), std::vector<std::string>{"Top/Back"});
+  const std::vector<std::string> messages = QARShownMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("1 edge(s) and 0 face(s)"), std::string::npos) << messages[0];
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
 // The values typed in one mode start the next chamfer, in that mode; the other modes' kept values
 // stay as they were.
 TEST_F(ChamferEditTest, OKKeepsTheModeAndValuesTheNextChamferStartsFrom) {
