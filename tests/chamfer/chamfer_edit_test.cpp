@@ -83,6 +83,8 @@ TEST_F(ChamferEditTest, OKKeepsTheModeAndValuesTheNextChamferStartsFrom) {
   EXPECT_EQ(next->GetMode(), 2);
   EXPECT_DOUBLE_EQ(next->GetFirstValue(), 3.0);
   EXPECT_DOUBLE_EQ(next->GetSecondValue(), 45.0);
+  // The creation's entry records the mode as it is, so that a replay starts in the same mode.
+  EXPECT_EQ(Journal().back(), "chamfer2 = part1.AddNewChamfer(Nothing, 0, 2, 0, 3, 45)");
   user->Cancel();
 }
 
