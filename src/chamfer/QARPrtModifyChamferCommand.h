@@ -151,6 +151,7 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void WithdrawFromChamfer(const QARListValQARISpecObject_var& withdrawn);
   void ApplyPanelState(const QARListValQARISpecObject_var& ribbons);
   void RemoveFromHighlight(QARPathElement* path);
+  void TakeSupportFrom(QARIBRepAccess_var access);
   void ReleasePending();
   void RefreshArrows();
   void TellArrowsSymmetric(int symmetric);

@@ -56,6 +56,16 @@ void QARPrtModifyChamferCommand::ReleasePending() {
   pending_.clear();
 }
 
+// In the shape and volume contexts a chamfer without support takes the result its first
+// selection lies on.
+void QARPrtModifyChamferCommand::TakeSupportFrom(QARIBRepAccess_var access) {
+  if ((!IsInShapeContext() && !IsInVolumeContext()) || !chamfer_ || chamfer_->GetSupport()) return;
+  const QARISpecObject_var support = UpdateResultIn(QARISpecObject_var(chamfer_), access);
+  if (!support) return;
+  chamfer_->SetSupport(support);
+  if (panel_) panel_->SetSupport(support);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Picks
 // ---------------------------------------------------------------------------------------------
@@ -79,6 +89,7 @@ bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
         return true;
       }
       QARIBRepAccess_var access(edge ? edge : face);
+      TakeSupportFrom(access);
       const bool accepted = IsInShapeContext() || IsInVolumeContext()
                                 ? access && SUCCEEDED(chamfer_->IsOnSupport(access.get()))
                                 : access && chamfer_->IsAccepted(access.get()) != 0;
@@ -109,6 +120,7 @@ bool QARPrtModifyChamferCommand::ActInitialSelection(void*) {
       if (!picked) picked = path->FindElement(QARIREdge::ClassId());
       QARIBRepAccess_var access(picked);
       if (!access) continue;
+      TakeSupportFrom(access);
       const bool accepted = IsInShapeContext() || IsInVolumeContext() ? SUCCEEDED(chamfer_->IsOnSupport(access.get()))
                                                                       : chamfer_->IsAccepted(access.get()) != 0;
       if (!accepted) continue;

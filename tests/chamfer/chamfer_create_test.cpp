@@ -77,6 +77,22 @@ TEST_F(ChamferCreateTest, AnEdgeThatIsAlreadyAHoldCurveOrAnElementIsRefused) {
   user->Cancel();
 }
 
+// In the shape context a chamfer without support takes the result its first edge lies on.
+TEST_F(ChamferCreateTest, InTheShapeContextTheFirstEdgeGivesTheSupport) {
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE")));
+  ASSERT_NE(made, nullptr);
+  QARCommandSelector::Get().StartCommand(made);
+  user->PickCell("edge", "Top/Front");
+  QARIChamfer_var chamfer = Chamfer();
+  ASSERT_TRUE(chamfer);
+  EXPECT_EQ(chamfer->GetContextType(), 1);
+  EXPECT_TRUE(chamfer->GetSupport());
+  EXPECT_EQ(Labels(chamfer->GetElementsToChamfer()), std::vector<std::string>{"Top/Front"});
+  EXPECT_TRUE(QARShownMessages().empty());
+  user->Cancel();
+}
+
 TEST_F(ChamferCreateTest, CancelTakesTheNewChamferAway) {
   const std::string before = QARModelFingerprint(box.part);
   StartCreation();
