@@ -6,6 +6,8 @@
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/fillet/FilletElementCells.h"
+#include "notifications/QARPrtFilterToolbarNotification.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -145,16 +147,41 @@ QARISpecObject_var QARPrtModifyChamferCommand::HeldElementOf(QARPathElement* pat
   return SameCellsIn(elements, Featurized(picked));
 }
 
-void QARPrtModifyChamferCommand::AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added) {
+int QARPrtModifyChamferCommand::IntersectMode() { return listener_ ? listener_->GetIntersectionMode() : 0; }
+
+QARISpecObject_var QARPrtModifyChamferCommand::FeaturizeEdge(QARBaseUnknown* edge, int intersectMode) {
+  QARIFeaturize_var featurize(edge);
+  if (!featurize) return nullptr;
+  unsigned mode = MfTemporaryBody;
+  if (IsInShapeContext() || IsInVolumeContext()) {
+    if (intersectMode == 1) mode |= MfFeaturizeC1Intersection;
+    if (intersectMode == 2) mode |= MfFeaturizeIntersection;
+  }
+  return featurize->Featurize(mode);
+}
+
+// In intersect-edge mode 2 an intersection edge replaces every element the chamfer holds.
+void QARPrtModifyChamferCommand::AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added,
+                                                QARListValQARISpecObject_var& withdrawn) {
   QARBaseUnknown* edge = path->FindElement(QARIREdge::ClassId());
   QARBaseUnknown* picked = edge ? edge : path->FindElement(QARIRSur::ClassId());
   QARIBRepAccess_var access(picked);
-  if (!access) return;
-  QARISpecObject_var element = Featurized(picked);
+  const int intersectMode = IntersectMode();
+  if (!access || (!edge && intersectMode != 0)) return;
+  QARISpecObject_var element = edge ? FeaturizeEdge(edge, intersectMode) : Featurized(picked);
   if (!element || FAILED(ConfirmShellPropagation(element.get()))) return;
   if (edge && !QARIsBrepSharp(access->GetCell())) {
     RemoveFromHighlight(path);
     Refuse(0x20001, "PrtFilletInp1");
+  }
+  if (edge && intersectMode == 2) {
+    QARSpecObject* made = QARSpecObject::From(element.get());
+    if (!made || !made->IsSubTypeOf("MfIntersectionEdge")) {
+      RemoveFromHighlight(path);
+      (new QARPrtInputError(0x20039, "PrtFilletInp39", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+    }
+    const QARListValQARISpecObject_var held = chamfer_->GetElementsToChamfer();
+    for (int i = 1; i <= held.Size(); ++i) withdrawn.Append(held[i]);
   }
   added.Append(element);
 }
@@ -177,7 +204,7 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
           withdrawn.Append(held);
           continue;
         }
-        AddPendingPath(path, added);
+        AddPendingPath(path, added, withdrawn);
       } catch (QARError* error) {
         refusal = error;
         break;
@@ -361,4 +388,27 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
   const bool complete = elements.Size() > 0 && (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0);
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Intersect-edge mode
+// ---------------------------------------------------------------------------------------------
+// The propagation follows the mode: intersection in mode 2, tangency in mode 1; the elements
+// picked in the former mode go, with a warning.
+bool QARPrtModifyChamferCommand::ActChangeIntersectMode(void* data) {
+  auto* change = intersectModeAgent_
+                     ? dynamic_cast<QARPrtFilterToolbarNotification*>(intersectModeAgent_->GetCurrentNotification())
+                     : nullptr;
+  const int mode = change ? change->GetNewMode() : 0;
+  if (intersectModeAgent_) intersectModeAgent_->InitializeAcquisition();
+  if (!chamfer_) return true;
+  if (panel_) panel_->SetPropagationCombo(mode);
+  if (mode == 2 && chamfer_->GetPropagation() != 2) chamfer_->SetPropagation(2);
+  if (mode == 1 && chamfer_->GetPropagation() != 0) chamfer_->SetPropagation(0);
+  const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
+  if (elements.Size() > 0) {
+    ManageWarningOK("QARPrtModifyFilletCommand", "FilletPropagation");
+    WithdrawElementToChamfer(elements);
+  }
+  return ActChangePropagation(data);
 }
