@@ -6,7 +6,9 @@
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtNotifications.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
@@ -117,10 +119,12 @@ QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
         &trimSupportAgent_, &extremitiesAgent_, &symmetricAgent_, &clearObjectsAgent_, &clearHoldCurvesAgent_,
         reinterpret_cast<QARDialogAgent**>(&holdCurveAgent_), &holdCurveFieldAgent_,
         reinterpret_cast<QARDialogAgent**>(&objectAgent_), &cornerFieldAgent_, &cornerAgent_,
-        reinterpret_cast<QARDialogAgent**>(&vertexAgent_)}) {
+        reinterpret_cast<QARDialogAgent**>(&vertexAgent_), &intersectModeAgent_}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
+  if (listener_) listener_->RequestDelayedDestruction();
+  listener_ = nullptr;
   if (multiArrow_) {
     multiArrow_->SetVisibility(0, 0);
     multiArrow_->RequestDelayedDestruction();
@@ -160,7 +164,8 @@ void QARPrtModifyChamferCommand::SetChamfer(const QARISpecObject_var& chamfer) {
 short QARPrtModifyChamferCommand::GetChamferModificationLevel() {
   auto configuration =
       QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(QARISpecObject_var(chamfer_).get()));
-  return configuration ? static_cast<short>(configuration->GetModificationLevel(QARModifChamfer)) : 0;
+  if (!configuration) return 0;
+  return static_cast<short>(configuration->GetModificationLevel(QARModifChamfer));
 }
 
 // The session is neither recorded nor replayed by this host: one arrow per ribbon from the
@@ -208,7 +213,18 @@ void QARPrtModifyChamferCommand::BuildGraph() {
         RecordGraphicProperties(feature);
       }
       BuildStates();
+      if (IsInShapeContext() || (IsInVolumeContext() && prt_chamfer_new_ui)) {
+        listener_ = new QARPrtUserFilterToolbarListener(this);
+        intersectModeAgent_ = new QARDialogAgent("UserFilterAgent", QARAgentBhvNone, QARCommandModeUndefined);
+        intersectModeAgent_->AcceptOnNotify(listener_, QARPrtFilterToolbarNotification::ClassName());
+        intersectModeAgent_->SetRepeatMode(1);
+        nulState_->AddDialogAgent(intersectModeAgent_);
+        AddTransition(nulState_, nulState_, IsOutputSetCondition(intersectModeAgent_),
+                      Action(&QARPrtModifyChamferCommand::ActChangeIntersectMode));
+      }
       if (panel_) panel_->Build();
+      // The propagation lines follow the user's intersect-edge mode.
+      if (panel_ && IntersectMode() != 0) panel_->SetPropagationCombo(IntersectMode());
       DecideArrowKind();
       if (panel_) panel_->SetReverseTitle(arrowKind_ == 0);
       if (panel_ && prt_chamfer_corner_cap && GetChamferModificationLevel() < 103)
@@ -251,6 +267,7 @@ void QARPrtModifyChamferCommand::BuildStates() {
                              trimSupportAgent_, symmetricAgent_, objectAgent_, clearObjectsAgent_, vertexAgent_,
                              cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_});
   nul->SetLeaveAction(Action(&QARPrtModifyChamferCommand::ActLeaveNulState));
+  nulState_ = nul;
   QARDialogState* holdCurves = MakeState(
       "HoldCurveState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
                          trimSupportAgent_, symmetricAgent_, clearHoldCurvesAgent_, objectFieldAgent_,

@@ -18,6 +18,7 @@ class QARPathElement;
 class QARPrtChamferMultiAxis;
 class QARPrtChamferSingleAxis;
 class QARPrtCreateChamferPanel;
+class QARPrtUserFilterToolbarListener;
 
 class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   QAR_DECLARE_CLASS(QARPrtModifyChamferCommand)
@@ -80,6 +81,8 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActClearHoldCurves(void* data);
   bool ActBackToObjects(void* data);
   bool ActLeaveNulState(void* data);
+  // The user changed the intersect-edge mode of the selection filter.
+  bool ActChangeIntersectMode(void* data);
   bool ActChangeMode(void* data);
   bool ActChangePropagation(void* data);
   bool ActFlipReferenceFace(void* data);
@@ -141,10 +144,22 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // Removes the chamfer's elements that no longer resolve; raises "PrtFilletInp8" when some did.
   void CheckUnresolvedInputs();
   // The edge-featurization and checks of one pending selection; the result goes to added.
-  void AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added);
+  void AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added,
+                      QARListValQARISpecObject_var& withdrawn);
   // Whether the path designates one of the chamfer's elements (the element), or a hold curve.
   QARISpecObject_var HeldElementOf(QARPathElement* path, const QARListValQARISpecObject_var& elements);
+  // The steps of AddElementToChamfer: the additions (their ribbons received), the withdrawals,
+  // and the panel's mode, propagation and orientation given to the chamfer.
+  void AddToChamfer(const QARListValQARISpecObject_var& added, QARListValQARISpecObject_var& withdrawn,
+                    QARListValQARISpecObject_var& ribbons);
+  void WithdrawFromChamfer(const QARListValQARISpecObject_var& withdrawn);
+  void ApplyPanelState(const QARListValQARISpecObject_var& ribbons);
   void RemoveFromHighlight(QARPathElement* path);
+  void TakeSupportFrom(QARIBRepAccess_var access);
+  // The intersect-edge mode picks follow: 0 without the listener.
+  int IntersectMode();
+  // The picked edge as an element to chamfer, featurized as the context and intersect mode ask.
+  QARISpecObject_var FeaturizeEdge(QARBaseUnknown* edge, int intersectMode);
   void ReleasePending();
   void RefreshArrows();
   void TellArrowsSymmetric(int symmetric);
@@ -161,15 +176,17 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // The setback parameters of the chamfer's corners with their setbacks, in corner order.
   std::vector<std::pair<QARISpecObject_var, QARIQvoParm_var>> Setbacks();
 
-  QARDialogAgent* objectFieldAgent_ = nullptr;  // "_Object"
-  QARDialogAgent* modeAgent_ = nullptr;         // "_Mode"
-  QARDialogAgent* propagationAgent_ = nullptr;  // "_Propagation"
-  QARDialogAgent* flipAgent_ = nullptr;         // "_Flip"
-  QARDialogAgent* arrowAgent_ = nullptr;        // "_AxisRev"
-  QARDialogAgent* cornerCapAgent_ = nullptr;    // "_pCornerCap"
-  QARDialogAgent* trimSupportAgent_ = nullptr;  // "_Trimsupport"
-  QARDialogAgent* extremitiesAgent_ = nullptr;  // "_Extremities"
-  QARDialogAgent* symmetricAgent_ = nullptr;    // "_SymmetricExtent"
+  QARPrtUserFilterToolbarListener* listener_ = nullptr;  // shape context (volume with the new UI)
+  QARDialogAgent* intersectModeAgent_ = nullptr;         // "UserFilterAgent", with the listener
+  QARDialogAgent* objectFieldAgent_ = nullptr;           // "_Object"
+  QARDialogAgent* modeAgent_ = nullptr;                  // "_Mode"
+  QARDialogAgent* propagationAgent_ = nullptr;           // "_Propagation"
+  QARDialogAgent* flipAgent_ = nullptr;                  // "_Flip"
+  QARDialogAgent* arrowAgent_ = nullptr;                 // "_AxisRev"
+  QARDialogAgent* cornerCapAgent_ = nullptr;             // "_pCornerCap"
+  QARDialogAgent* trimSupportAgent_ = nullptr;           // "_Trimsupport"
+  QARDialogAgent* extremitiesAgent_ = nullptr;           // "_Extremities"
+  QARDialogAgent* symmetricAgent_ = nullptr;             // "_SymmetricExtent"
   QARDialogAgent* clearObjectsAgent_ = nullptr;
   QARDialogAgent* clearHoldCurvesAgent_ = nullptr;
   QARFeatureAgent* holdCurveAgent_ = nullptr;  // "HoldCurveAgent"
@@ -196,5 +213,6 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   unsigned char cornerMode_ = 0;
   int arrowKind_ = 1;
   int nulStateDepartures_ = 0;
+  QARDialogState* nulState_ = nullptr;  // the graph's
   bool graphBuilt_ = false;
 };

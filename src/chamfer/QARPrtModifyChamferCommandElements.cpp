@@ -6,6 +6,8 @@
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/fillet/FilletElementCells.h"
+#include "notifications/QARPrtFilterToolbarNotification.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -56,6 +58,16 @@ void QARPrtModifyChamferCommand::ReleasePending() {
   pending_.clear();
 }
 
+// In the shape and volume contexts a chamfer without support takes the result its first
+// selection lies on.
+void QARPrtModifyChamferCommand::TakeSupportFrom(QARIBRepAccess_var access) {
+  if ((!IsInShapeContext() && !IsInVolumeContext()) || !chamfer_ || chamfer_->GetSupport()) return;
+  const QARISpecObject_var support = UpdateResultIn(QARISpecObject_var(chamfer_), access);
+  if (!support) return;
+  chamfer_->SetSupport(support);
+  if (panel_) panel_->SetSupport(support);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Picks
 // ---------------------------------------------------------------------------------------------
@@ -79,6 +91,7 @@ bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
         return true;
       }
       QARIBRepAccess_var access(edge ? edge : face);
+      TakeSupportFrom(access);
       const bool accepted = IsInShapeContext() || IsInVolumeContext()
                                 ? access && SUCCEEDED(chamfer_->IsOnSupport(access.get()))
                                 : access && chamfer_->IsAccepted(access.get()) != 0;
@@ -109,6 +122,7 @@ bool QARPrtModifyChamferCommand::ActInitialSelection(void*) {
       if (!picked) picked = path->FindElement(QARIREdge::ClassId());
       QARIBRepAccess_var access(picked);
       if (!access) continue;
+      TakeSupportFrom(access);
       const bool accepted = IsInShapeContext() || IsInVolumeContext() ? SUCCEEDED(chamfer_->IsOnSupport(access.get()))
                                                                       : chamfer_->IsAccepted(access.get()) != 0;
       if (!accepted) continue;
@@ -133,16 +147,41 @@ QARISpecObject_var QARPrtModifyChamferCommand::HeldElementOf(QARPathElement* pat
   return SameCellsIn(elements, Featurized(picked));
 }
 
-void QARPrtModifyChamferCommand::AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added) {
+int QARPrtModifyChamferCommand::IntersectMode() { return listener_ ? listener_->GetIntersectionMode() : 0; }
+
+QARISpecObject_var QARPrtModifyChamferCommand::FeaturizeEdge(QARBaseUnknown* edge, int intersectMode) {
+  QARIFeaturize_var featurize(edge);
+  if (!featurize) return nullptr;
+  unsigned mode = MfTemporaryBody;
+  if (IsInShapeContext() || IsInVolumeContext()) {
+    if (intersectMode == 1) mode |= MfFeaturizeC1Intersection;
+    if (intersectMode == 2) mode |= MfFeaturizeIntersection;
+  }
+  return featurize->Featurize(mode);
+}
+
+// In intersect-edge mode 2 an intersection edge replaces every element the chamfer holds.
+void QARPrtModifyChamferCommand::AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added,
+                                                QARListValQARISpecObject_var& withdrawn) {
   QARBaseUnknown* edge = path->FindElement(QARIREdge::ClassId());
   QARBaseUnknown* picked = edge ? edge : path->FindElement(QARIRSur::ClassId());
   QARIBRepAccess_var access(picked);
-  if (!access) return;
-  QARISpecObject_var element = Featurized(picked);
+  const int intersectMode = IntersectMode();
+  if (!access || (!edge && intersectMode != 0)) return;
+  QARISpecObject_var element = edge ? FeaturizeEdge(edge, intersectMode) : Featurized(picked);
   if (!element || FAILED(ConfirmShellPropagation(element.get()))) return;
   if (edge && !QARIsBrepSharp(access->GetCell())) {
     RemoveFromHighlight(path);
     Refuse(0x20001, "PrtFilletInp1");
+  }
+  if (edge && intersectMode == 2) {
+    QARSpecObject* made = QARSpecObject::From(element.get());
+    if (!made || !made->IsSubTypeOf("MfIntersectionEdge")) {
+      RemoveFromHighlight(path);
+      (new QARPrtInputError(0x20039, "PrtFilletInp39", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+    }
+    const QARListValQARISpecObject_var held = chamfer_->GetElementsToChamfer();
+    for (int i = 1; i <= held.Size(); ++i) withdrawn.Append(held[i]);
   }
   added.Append(element);
 }
@@ -165,7 +204,7 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
           withdrawn.Append(held);
           continue;
         }
-        AddPendingPath(path, added);
+        AddPendingPath(path, added, withdrawn);
       } catch (QARError* error) {
         refusal = error;
         break;
@@ -177,45 +216,10 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
       elementToReplace_ = nullptr;
     }
     QARListValQARISpecObject_var ribbons;
-    if (added.Size() > 0) {
-      chamfer_->AddElementsToChamfer(added);
-      CreateSingleAxisArrows(ribbons);
-      if (elementToReplace_) withdrawn.Append(elementToReplace_);
-      elementToReplace_ = nullptr;
-      if (panel_) panel_->UpdateObjectsToChamfer();
-      for (int i = 1; i <= added.Size(); ++i) LogElementEntry("AddElementToChamfer", added[i]);
-    }
-    if (withdrawn.Size() > 0) {
-      if (QARIPrtChamfer_var prt{chamfer_}; prt && prt_create_by_vertex)
-        for (int i = 1; i <= withdrawn.Size(); ++i) prt->RemoveCornersOf(withdrawn[i]);
-      chamfer_->WithdrawElementsToChamfer(withdrawn);
-      if (panel_) panel_->UpdateObjectsToChamfer();
-      RefreshCornerList();
-      if ((IsInShapeContext() || IsInVolumeContext()) && chamfer_->GetElementsToChamfer().Size() == 0) {
-        chamfer_->SetSupport(QARISpecObject_var());
-        if (panel_) panel_->SetSupport(QARISpecObject_var());
-      }
-      for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
-    }
-    // The chamfer takes what the panel shows; the new ribbons take its orientation.
-    const int mode = PanelMode();
-    if (mode != chamfer_->GetMode()) {
-      chamfer_->SetMode(mode);
-      LogPutMode(mode);
-    }
-    const int propagation = PanelPropagation();
-    if (propagation != chamfer_->GetPropagation()) {
-      chamfer_->SetPropagation(propagation);
-      LogPutPropagation(propagation);
-    }
-    const int orientation = PanelOrientation();
-    for (int i = 1; i <= ribbons.Size(); ++i) {
-      QARIPrtChamferRibbon_var ribbon(ribbons[i]);
-      if (!ribbon || ribbon->GetOrientation() == orientation) continue;
-      chamfer_->SetRibbonOrientation(orientation, ribbons[i]);
-      const QARListValQARBaseUnknown_var held = ribbon->GetElements();
-      LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
-    }
+    if (added.Size() > 0) AddToChamfer(added, withdrawn, ribbons);
+    if (withdrawn.Size() > 0) WithdrawFromChamfer(withdrawn);
+    ApplyPanelState(ribbons);
+    const int mode = chamfer_->GetMode();
     if (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0) ShowChamferDimensions();
     RefreshArrows();
     ReleasePending();
@@ -230,26 +234,64 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
   return true;
 }
 
+void QARPrtModifyChamferCommand::AddToChamfer(const QARListValQARISpecObject_var& added,
+                                              QARListValQARISpecObject_var& withdrawn,
+                                              QARListValQARISpecObject_var& ribbons) {
+  chamfer_->AddElementsToChamfer(added);
+  CreateSingleAxisArrows(ribbons);
+  if (elementToReplace_) withdrawn.Append(elementToReplace_);
+  elementToReplace_ = nullptr;
+  if (panel_) panel_->UpdateObjectsToChamfer();
+  for (int i = 1; i <= added.Size(); ++i) LogElementEntry("AddElementToChamfer", added[i]);
+}
+
+void QARPrtModifyChamferCommand::WithdrawFromChamfer(const QARListValQARISpecObject_var& withdrawn) {
+  if (QARIPrtChamfer_var prt{chamfer_}; prt && prt_create_by_vertex)
+    for (int i = 1; i <= withdrawn.Size(); ++i) prt->RemoveCornersOf(withdrawn[i]);
+  const HRESULT withdrawal = chamfer_->WithdrawElementsToChamfer(withdrawn);
+  if (panel_) panel_->UpdateObjectsToChamfer();
+  RefreshCornerList();
+  if ((IsInShapeContext() || IsInVolumeContext()) && chamfer_->GetElementsToChamfer().Size() == 0) {
+    chamfer_->SetSupport(QARISpecObject_var());
+    if (panel_) panel_->SetSupport(QARISpecObject_var());
+  }
+  if (SUCCEEDED(withdrawal))
+    for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
+}
+
+// The chamfer takes what the panel shows; the new ribbons take its orientation.
+void QARPrtModifyChamferCommand::ApplyPanelState(const QARListValQARISpecObject_var& ribbons) {
+  const int mode = PanelMode();
+  if (mode != chamfer_->GetMode()) {
+    chamfer_->SetMode(mode);
+    LogPutMode(mode);
+  }
+  const int propagation = PanelPropagation();
+  if (propagation != chamfer_->GetPropagation()) {
+    chamfer_->SetPropagation(propagation);
+    LogPutPropagation(propagation);
+  }
+  const int orientation = PanelOrientation();
+  for (int i = 1; i <= ribbons.Size(); ++i) {
+    QARIPrtChamferRibbon_var ribbon(ribbons[i]);
+    if (!ribbon || ribbon->GetOrientation() == orientation) continue;
+    chamfer_->SetRibbonOrientation(orientation, ribbons[i]);
+    const QARListValQARBaseUnknown_var held = ribbon->GetElements();
+    LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
+  }
+}
+
 void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISpecObject_var& elements) {
   elementToReplace_ = nullptr;
   if (elements.Size() == 0 || !chamfer_) return;
   try {
-    if (QARIPrtChamfer_var prt{chamfer_}; prt && prt_create_by_vertex)
-      for (int i = 1; i <= elements.Size(); ++i) prt->RemoveCornersOf(elements[i]);
-    if (SUCCEEDED(chamfer_->WithdrawElementsToChamfer(elements)))
-      for (int i = 1; i <= elements.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", elements[i]);
-    if (panel_) panel_->UpdateObjectsToChamfer();
-    RefreshCornerList();
+    WithdrawFromChamfer(elements);
     ShowChamferDimensions();
     RefreshArrows();
     UpdateChamferHighlight();
     UpdatePanelSensitivity(chamfer_->GetMode());
     const bool empty = chamfer_->GetElementsToChamfer().Size() == 0;
     if (IsInFunctionalContext() && empty) ResetFeatureSupport(QARISpecObject_var(chamfer_), 1);
-    if ((IsInShapeContext() || IsInVolumeContext()) && empty) {
-      chamfer_->SetSupport(QARISpecObject_var());
-      if (panel_) panel_->SetSupport(QARISpecObject_var());
-    }
     if (empty) ResetPreviewVisu();
   } catch (QARError* error) {
     // A withdrawal that failed is the user's to know: the list shows what the chamfer kept.
@@ -346,4 +388,27 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
   const bool complete = elements.Size() > 0 && (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0);
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Intersect-edge mode
+// ---------------------------------------------------------------------------------------------
+// The propagation follows the mode: intersection in mode 2, tangency in mode 1; the elements
+// picked in the former mode go, with a warning.
+bool QARPrtModifyChamferCommand::ActChangeIntersectMode(void* data) {
+  auto* change = intersectModeAgent_
+                     ? dynamic_cast<QARPrtFilterToolbarNotification*>(intersectModeAgent_->GetCurrentNotification())
+                     : nullptr;
+  const int mode = change ? change->GetNewMode() : 0;
+  if (intersectModeAgent_) intersectModeAgent_->InitializeAcquisition();
+  if (!chamfer_) return true;
+  if (panel_) panel_->SetPropagationCombo(mode);
+  if (mode == 2 && chamfer_->GetPropagation() != 2) chamfer_->SetPropagation(2);
+  if (mode == 1 && chamfer_->GetPropagation() != 0) chamfer_->SetPropagation(0);
+  const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
+  if (elements.Size() > 0) {
+    ManageWarningOK("QARPrtModifyFilletCommand", "FilletPropagation");
+    WithdrawElementToChamfer(elements);
+  }
+  return ActChangePropagation(data);
 }

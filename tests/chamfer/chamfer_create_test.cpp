@@ -6,6 +6,7 @@
 #include "ChamferScenario.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "qar/settings.h"
 
 namespace {
 
@@ -74,6 +75,48 @@ TEST_F(ChamferCreateTest, AnEdgeThatIsAlreadyAHoldCurveOrAnElementIsRefused) {
   EXPECT_EQ(QARShownMessages(),
             (std::vector<std::string>{QARErrorText("PrtFilletInp12"), QARErrorText("PrtFilletInp12")}));
   EXPECT_EQ(Journal().size(), journaled);
+  user->Cancel();
+}
+
+// In the shape context a chamfer without support takes the result its first edge lies on.
+TEST_F(ChamferCreateTest, InTheShapeContextTheFirstEdgeGivesTheSupport) {
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE")));
+  ASSERT_NE(made, nullptr);
+  QARCommandSelector::Get().StartCommand(made);
+  user->PickCell("edge", "Top/Front");
+  QARIChamfer_var chamfer = Chamfer();
+  ASSERT_TRUE(chamfer);
+  EXPECT_EQ(chamfer->GetContextType(), 1);
+  EXPECT_TRUE(chamfer->GetSupport());
+  EXPECT_EQ(Labels(chamfer->GetElementsToChamfer()), std::vector<std::string>{"Top/Front"});
+  EXPECT_TRUE(QARShownMessages().empty());
+  user->Cancel();
+}
+
+// The user turns intersection edges on in the selection filter: the chamfer propagates along
+// intersections, what was picked before goes with a warning, and a new pick is an intersection edge.
+TEST_F(ChamferCreateTest, IntersectionEdgesChosenInTheFilterMakeAnIntersectionChamfer) {
+  QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+  ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                                    QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
+            S_OK);
+  const auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE")));
+  QARCommandSelector::Get().StartCommand(made);
+  user->PickCell("edge", "Top/Front");
+  filter->SwitchOnIntersectEdgeSelection(2, true);
+  QARIChamfer_var chamfer = Chamfer();
+  EXPECT_EQ(chamfer->GetElementsToChamfer().Size(), 0);
+  EXPECT_EQ(chamfer->GetPropagation(), 2);
+  EXPECT_EQ(Journal().back(), "chamfer1.put_Propagation 2");
+  EXPECT_EQ(QARShownMessages().size(), 1u);
+  user->PickCell("edge", "Top/Back");
+  const QARListValQARISpecObject_var elements = chamfer->GetElementsToChamfer();
+  ASSERT_EQ(elements.Size(), 1);
+  EXPECT_TRUE(QARSpecObject::From(elements[1].get())->IsSubTypeOf("MfIntersectionEdge"));
+  filter->SwitchOffIntersectEdgeSelection(true);
   user->Cancel();
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ChamferScenario.h"
+#include "chamfer/QARPrtChamferMultiAxis.h"
+#include "chamfer/QARPrtCreateChamferPanel.h"
 
 namespace {
 
@@ -10,10 +12,11 @@ class ChamferEditTest : public ChamferScenarioTest {
  protected:
   // A chamfer of the top front edge made through the creation command.
   void CreateChamfer() {
+    const size_t before = Chamfers().size();
     StartCreation();
     user->PickCell("edge", "Top/Front");
     user->OK();
-    ASSERT_EQ(Chamfers().size(), 1u);
+    ASSERT_EQ(Chamfers().size(), before + 1);
   }
 };
 
@@ -43,6 +46,53 @@ TEST_F(ChamferEditTest, AnEditedChamferKeepsTheChangeAndItsJournalReplays) {
   ExpectReplayMakesTheSameModel();
 }
 
+// An element whose cells the part no longer makes is taken off the chamfer when the edit opens,
+// with the count of such edges and faces; the others stay, and Cancel gives it all back.
+TEST_F(ChamferEditTest, AnElementThatNoLongerResolvesIsTakenOffWithItsMessage) {
+  StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("edge", "Top/Back");
+  user->OK();
+  const QARListValQARISpecObject_var elements = Chamfer()->GetElementsToChamfer();
+  ASSERT_EQ(elements.Size(), 2);
+  // The part no longer makes the cell the first element designates.
+  QARSpecObject::From(elements[1].get())->SetAttribute("Cells", QARSpecObjectList{});
+  const std::string before = QARModelFingerprint(box.part);
+  user->Edit(Chamfers().front()->GetName().str());
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), std::vector<std::string>{"Top/Back"});
+  const std::vector<std::string> messages = QARShownMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("1 edge(s) and 0 face(s)"), std::string::npos) << messages[0];
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+// A chamfer made before one arrow per ribbon has one arrow for the whole chamfer: a click flips the
+// whole chamfer and the panel's reverse check with it.
+TEST_F(ChamferEditTest, TheArrowsFollowTheChamfersLevelAndTheWholeChamferArrowFlipsItAll) {
+  struct Case {
+    int level;
+    int arrowKind;
+  };
+  for (const Case c : {Case{119, 0}, Case{120, 1}}) {
+    CreateChamfer();
+    QARSpecObject* made = Chamfers().back();
+    made->SetAttribute("CreationLevel.ModifChamfer", c.level);
+    auto* edit = user->Edit(made->GetName().str());
+    ASSERT_NE(edit, nullptr);
+    auto* definition = dynamic_cast<QARPrtModifyChamferCommand*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetArrowKind(), c.arrowKind) << c.level;
+    if (c.arrowKind == 0) {
+      definition->GetMultiAxisArrow()->ActivateCB(nullptr, nullptr, nullptr);
+      EXPECT_EQ(Chamfer()->GetOrientation(), 1);
+      EXPECT_EQ(Journal().back(), "chamfer1.put_Orientation 1");
+      EXPECT_TRUE(definition->GetPanel()->GetCurrentReferenceFace());
+    }
+    user->Cancel();
+  }
+}
+
 // The values typed in one mode start the next chamfer, in that mode; the other modes' kept values
 // stay as they were.
 TEST_F(ChamferEditTest, OKKeepsTheModeAndValuesTheNextChamferStartsFrom) {
@@ -62,6 +112,8 @@ TEST_F(ChamferEditTest, OKKeepsTheModeAndValuesTheNextChamferStartsFrom) {
   EXPECT_EQ(next->GetMode(), 2);
   EXPECT_DOUBLE_EQ(next->GetFirstValue(), 3.0);
   EXPECT_DOUBLE_EQ(next->GetSecondValue(), 45.0);
+  // The creation's entry records the mode as it is, so that a replay starts in the same mode.
+  EXPECT_EQ(Journal().back(), "chamfer2 = part1.AddNewChamfer(Nothing, 0, 2, 0, 3, 45)");
   user->Cancel();
 }
 
