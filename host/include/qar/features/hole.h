@@ -306,9 +306,36 @@ using QARIPrtThreadStandard_var = QARHandle<QARIPrtThreadStandard>;
 #define QARIPrtVersionManagement_MEMBERS(X) X(Int, GetLevel, SetLevel, "VersionLevel")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtVersionManagement, QARIPrtVersionManagement_MEMBERS)
 
-// A functional hole ("FunctionalHole") gives its hole.
-#define QARIPrtFunctionalHole_MEMBERS(X) X(Spec, GetHole, SetHole, "Hole")
-QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalHole, QARIPrtFunctionalHole_MEMBERS)
+// A functional hole ("FunctionalHole") gives its hole. Its functional set ("CFS", a list) is
+// emptied on demand: a hole made in an assembly's context starts with none ("CFSEmptied" 1 after).
+class QARIPrtFunctionalHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalHole)
+ public:
+  virtual QARISpecObject_var GetHole() = 0;
+  virtual HRESULT SetHole(const QARISpecObject_var& hole) = 0;
+  virtual HRESULT EmptyCFS() = 0;
+};
+using QARIPrtFunctionalHole_var = QARHandle<QARIPrtFunctionalHole>;
+
+// The functional factory of a functional body (the functional design services give it,
+// QARIPrtFunctionalServices::GetHoleFactory; functional bodies answer it). Each creation puts a new
+// functional hole after the part's current feature when that feature lies in the body, else at the
+// body's end, makes it current and answers it; the hole it holds, its child, is made as the part's
+// factory makes one from the same arguments. Null when no hole could be made.
+class QARIPrtFunctionalFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalFactory)
+ public:
+  virtual QARISpecObject_var CreateFunctionalHole(const QARISpecObject_var& point, const QARISpecObject_var& support,
+                                                  const QARISpecObject_var& line, int positioned) = 0;
+  virtual QARISpecObject_var CreateFunctionalHole(QARMathPoint position, const QARISpecObject_var& support,
+                                                  const QARISpecObject_var& line, int positioned) = 0;
+  virtual QARISpecObject_var CreateFunctionalHole(QARMathPoint position, const QARISpecObject_var& edge1,
+                                                  const QARISpecObject_var& edge2, const QARISpecObject_var& support,
+                                                  const QARISpecObject_var& unused) = 0;
+  virtual QARISpecObject_var CreateFunctionalHole(const QARISpecObject_var& support,
+                                                  const QARISpecObject_var& unused) = 0;
+};
+using QARIPrtFunctionalFactory_var = QARHandle<QARIPrtFunctionalFactory>;
 
 // ---------------------------------------------------------------------------------------------
 // The part's hole factory (answered by the part, its feature container)
