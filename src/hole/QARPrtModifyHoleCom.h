@@ -225,6 +225,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // Shows or hides the bottom handle, the axis arrow, the preview and the origin handle.
   void ShowAgents(bool show);
   void UpdateFunctionalHole();
+  void MarkOlderReleaseCompatibility();
+  void ReadBottomOnLimitElement();
 
   QARINewHole_var hole_;
   // With the widget panel, the values its editors write into the hole, judged as the classic panel

@@ -13,6 +13,7 @@
 #include "qar/editor.h"
 #include "qar/env.h"
 #include "qar/errors.h"
+#include "qar/features/algoconfig.h"
 #include "qar/features/part.h"
 #include "qar/services.h"
 #include "qar/settings.h"
@@ -42,6 +43,7 @@ void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
   }
   hole_ = hole;
   if (!hole_) HandHoleToAgents(nullptr);
+  if (QARIPrtHole_var modeler{hole_.get()}) modeler->StartNewDefinition();
   updateStamp_ = 0;
 }
 
@@ -94,6 +96,7 @@ void QARPrtModifyHoleCom::ShowAgents(bool show) {
 
 void QARPrtModifyHoleCom::ActivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::ActivateAgents();
+  if (QARISpecObject_var feature = GiveMyFeature()) DispatchConstraintEvent(feature.get(), true);
   ShowAgents(true);
   sketchEdit_ = 0;
 }
@@ -189,6 +192,8 @@ bool QARPrtModifyHoleCom::OkAction(void* data) {
   QARIPrtHole_var modeler(hole_.get());
   if (modeler && !modeler->ChecksOwnThread() && !CheckThreadValues()) return false;
   if (IsInFunctionalContext()) UpdateFunctionalHole();
+  MarkOlderReleaseCompatibility();
+  if (modeler && modeler->ChecksOwnThread()) ReadBottomOnLimitElement();
   QARIPrtUIShapeUtilities* rawUtilities = nullptr;
   QARCreateQARIPrtUIShapeUtilities(&rawUtilities);
   if (const auto utilities = QARIPrtUIShapeUtilities_var::Adopt(rawUtilities))
@@ -212,6 +217,27 @@ void QARPrtModifyHoleCom::UpdateFunctionalHole() {
   services->UpdateFunctionalFeature(feature.get());
 }
 
+// A hole that follows a geometric standard cannot be read by the older generation's release the
+// host tests unless the configuration keeps the data compatible with it.
+void QARPrtModifyHoleCom::MarkOlderReleaseCompatibility() {
+  QARIPrtHoleManagement_var management(hole_.get());
+  if (!management) return;
+  const char* release = QARZwZqLevelServices::TestedOlderRelease();
+  QARZwZqFeatureCompatibility marker(QARISpecObject_var(hole_.get()).get());
+  if (!QARZwZqLevelServices::KeepsCompatibilityWith(release) && !management->GetGeometricStandard().IsNull())
+    marker.MakeIncompatibleWith(release);
+}
+
+// The modeler settles a flat or V bottom on the limiting plane or surface the hole ends on.
+void QARPrtModifyHoleCom::ReadBottomOnLimitElement() {
+  QARIHoleLimit_var limit(hole_->GetLimit());
+  const int kind = limit ? limit->GetLimitType() : PrtLimitDimension;
+  if ((kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) || hole_->GetBottomType() >= PrtHoleTrimmed) return;
+  short trimmed = 0;
+  short kept = 0;
+  QARIPrtHole_var(hole_.get())->GetBottomOnLimitElement(trimmed, kept);
+}
+
 // The mechanical interface the panel's section holds is committed with the part hole.
 void QARPrtModifyHoleCom::FinishMechanicalInterface() {
   if (!hole_ || !IsInPartContext() || QARSpecObject::From(hole_.get())->IsAKindOf("QARSm_Hole3D")) return;
@@ -222,6 +248,7 @@ void QARPrtModifyHoleCom::FinishMechanicalInterface() {
 
 bool QARPrtModifyHoleCom::UpdateOKAction(void* data) {
   if (!hole_ || !QARIPrtHole_var(hole_.get())) return false;
+  if (QARIParmRestore_var restore{hole_.get()}) restore->RestoreParameters();
   if (hole_->IsThreaded() && QARPrtThreadTapVisu::RetrieveThreadTapVisuOption())
     QARPrtThreadTapVisu::ComputeThreadTapTextureEffect(hole_.get());
   if (!QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data)) return false;

@@ -3,6 +3,7 @@
 // part's hole factory.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtHoleManagement, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtThreadStandard, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtHoleFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIHoleGUI, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIParmRestore, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekHole, QARBaseUnknown)
 
 namespace {
@@ -186,6 +188,27 @@ class NewHoleFacade : public QARSpecFacade<QARINewHole> {
 QAR_IMPLEMENT_CLASS(NewHoleFacade, QARINewHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
 const QARFacadeRegistration<NewHoleFacade, QARINewHole> newHoleRegistration;
 
+std::map<const QARBaseUnknown*, std::vector<std::string>>& holeOperations() {
+  static std::map<const QARBaseUnknown*, std::vector<std::string>> traced;
+  static const bool hooked = (QARAddSessionResetHook([] { traced.clear(); }), true);
+  (void)hooked;
+  return traced;
+}
+void traceHoleOperation(const QARSpecObject* hole, const char* operation) {
+  holeOperations()[hole].push_back(operation);
+}
+
+class ParmRestoreFacade : public QARSpecFacade<QARIParmRestore> {
+  QAR_DECLARE_CLASS(ParmRestoreFacade)
+ public:
+  HRESULT RestoreParameters() override {
+    traceHoleOperation(&Spec(), "RestoreParameters");
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(ParmRestoreFacade, QARIParmRestore, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<ParmRestoreFacade, QARIParmRestore> parmRestoreRegistration;
+
 class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
   QAR_DECLARE_CLASS(PrtHoleFacade)
  public:
@@ -246,6 +269,16 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
   QARIQvoParm_var GetDepthFollowingParameter() override { return parameterOf(Spec(), "ThreadDepth"); }
   // The modeler keeps no record of the stamp: it only tells updates apart.
   HRESULT SetUpdateStamp(long) override { return S_OK; }
+  HRESULT StartNewDefinition() override {
+    traceHoleOperation(&Spec(), "StartNewDefinition");
+    return S_OK;
+  }
+  HRESULT GetBottomOnLimitElement(short& trimmed, short& kept) override {
+    traceHoleOperation(&Spec(), "GetBottomOnLimitElement");
+    trimmed = static_cast<short>(GetBottomWarning());
+    kept = KeepsBottomOnLimitElement() ? 1 : 0;
+    return S_OK;
+  }
   HRESULT GetParameterAnnotation(QARIQvoParm* parameter, QARBaseUnknown_var& annotation) override {
     annotation = QARBaseUnknown_var();
     if (!parameter) return E_FAIL;
@@ -672,6 +705,13 @@ QAR_IMPLEMENT_CLASS(FunctionalFactoryFacade, QARIPrtFunctionalFactory, TypeOfCla
 const QARFacadeRegistration<FunctionalFactoryFacade, QARIPrtFunctionalFactory> functionalFactoryRegistration;
 
 }  // namespace qar_hole_facades
+
+const std::vector<std::string>& QARGetHoleOperations(QARBaseUnknown* hole) {
+  static const std::vector<std::string> none;
+  const auto& traced = qar_hole_facades::holeOperations();
+  const auto found = traced.find(QARSpecObject::From(hole));
+  return found == traced.end() ? none : found->second;
+}
 
 int QARPrtThreadTapVisu::RetrieveThreadTapVisuOption() { return prt_thread_symbolic_view != 0 ? 1 : 0; }
 

@@ -175,8 +175,26 @@ class QARIPrtHole : public QARBaseUnknown {
   // parameter held by key K is the object the hole holds by "K" "Annotation" ("DiameterAnnotation",
   // "CBDiameterAnnotation"...). E_FAIL and null when the parameter is not the hole's or carries none.
   virtual HRESULT GetParameterAnnotation(QARIQvoParm* parameter, QARBaseUnknown_var& annotation) = 0;
+  // A new hole handed to its definition command for its first definition.
+  virtual HRESULT StartNewDefinition() = 0;
+  // Whether the flat or V bottom of a hole that ends on a plane or a surface is trimmed by it (1:
+  // the bottom shown is not the one built, see GetBottomWarning) and kept there (1).
+  virtual HRESULT GetBottomOnLimitElement(short& trimmed, short& kept) = 0;
 };
 using QARIPrtHole_var = QARHandle<QARIPrtHole>;
+
+// The parameters of a feature take back the values the modeler restores after an update the user
+// confirmed (holes answer it).
+class QARIParmRestore : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIParmRestore)
+ public:
+  virtual HRESULT RestoreParameters() = 0;
+};
+using QARIParmRestore_var = QARHandle<QARIParmRestore>;
+
+// The modeler's trace of the hole operations the commands asked of a hole, in order, for the
+// session: "StartNewDefinition", "GetBottomOnLimitElement", "RestoreParameters".
+const std::vector<std::string>& QARGetHoleOperations(QARBaseUnknown* hole);
 
 // The texture that shows a threaded hole's thread (or tap) on its cylinder: a visual property of
 // the hole ("_ThreadTapTexture"), undone with the model.
