@@ -112,11 +112,23 @@ QARPrtCreateHoleCom::~QARPrtCreateHoleCom() {
 }
 
 const char* QARPrtCreateHoleCom::GetResourceFilename(int index) const {
-  return index <= 0 ? "QARPrtCreateHoleCom" : "";
+  return index <= 0 ? "QARPrtCreateHoleCom" : QARPrtCreateCom::GetResourceFilename(index - 1);
 }
 
 QARStatusChangeRC QARPrtCreateHoleCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
   return QARCommand::Desactivate(cmd, notification);
+}
+
+void QARPrtCreateHoleCom::SetWorkingPath(QARPathElement* path) {
+  QARPrtCreateCom::SetWorkingPath(path);
+  if (definition_) definition_->SetWorkingPath(path);
+  for (QARFeatureImportAgent* agent : {supportAgent_, pointAgent_, lineAgent_, edge1Agent_, edge2Agent_})
+    if (agent) agent->SetActiveObjectPath(path);
+}
+
+void QARPrtCreateHoleCom::SetActiveObjectPath(QARPathElement* path) {
+  QARPrtCreateCom::SetActiveObjectPath(path);
+  if (definition_) definition_->QARPrtModifySketchBasedFeatureCmd::SetActiveObjectPath(path);
 }
 
 void QARPrtCreateHoleCom::SetStyle(unsigned int item1, unsigned int item2, unsigned int item3, unsigned int item4,

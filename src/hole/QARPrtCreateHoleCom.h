@@ -44,6 +44,10 @@ class QARPrtCreateHoleCom : public QARPrtCreateCom {
   int GetContextCode() const { return contextCode_; }
   // The command works in an assembly's context.
   void SetZwAssemblyContext() { assemblyContext_ = 1; }
+  // The path model objects are placed in, also the definition command's; the selection agents take
+  // picks only inside the object it leads to.
+  void SetWorkingPath(QARPathElement* path);
+  void SetActiveObjectPath(QARPathElement* path);
 
  private:
   void CommonCodeForConstructor();

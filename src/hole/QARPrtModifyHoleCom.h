@@ -44,6 +44,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   const char* GetResourceFilename(int index) const override;
   // True while the current definition command is a hole command editing an existing hole.
   static bool ShouldShowSupport();
+  // The path model objects are placed in; the agents of the limit and the direction then take
+  // picks only inside the object it leads to.
+  void SetWorkingPath(const QARPathElement* path);
 
   // ---- Host hooks ---------------------------------------------------------------------------
   void BuildGraph() override;

@@ -4,8 +4,8 @@
 // lines of lists, tab pages), press Apply or Preview, press Escape, click, drag and right-click
 // the 3D handles shown and choose in their menus, choose contextual-menu items, edit a profile,
 // start another command, leave an edition opened from a panel — and the host faults a session
-// can meet. Each step is chosen among what the current state accepts. Every random decision is drawn from a tape, so
-// that a sequence replays exactly from its seed or from a shortened tape.
+// can meet. Each step is chosen among what the current state accepts. Every random decision is
+// drawn from a tape, so that a sequence replays exactly from its seed or from a shortened tape.
 #pragma once
 
 #include <cstdint>
