@@ -229,6 +229,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void ShowAgents(bool show);
   void UpdateFunctionalHole();
   void MarkOlderReleaseCompatibility();
+  void _CleanGDims();
   void ReadBottomOnLimitElement();
 
   QARINewHole_var hole_;

@@ -14,10 +14,25 @@
 #include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
+#include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/shapeutilities.h"
+#include "qar/sketch.h"
+
+namespace {
+
+// A model event about object, dispatched through its model events.
+template <class Event>
+void DispatchModelEvent(QARSpecObject* object) {
+  QARIModelEvents_var events(object);
+  if (!events) return;
+  auto event = QARHandle<Event>::Adopt(new Event(object->GetImpl()));
+  events->Dispatch(event.get());
+}
+
+}  // namespace
 
 void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
   if (bottomHandle_) bottomHandle_->SetHole(hole);
@@ -123,10 +138,30 @@ bool QARPrtModifyHoleCom::RefreshVisu(void*) {
 }
 
 bool QARPrtModifyHoleCom::PreUpdateShapeCondition() {
-  gdimType_ = 0;
+  _CleanGDims();
   previewError_ = 0;
   if (QARIPrtHole_var modeler{hole_.get()}) modeler->SetUpdateStamp(++updateStamp_);
   return true;
+}
+
+// After a change of the dimension type, the dimension constraints the hole shows are those of the
+// former type: they are taken away before the hole is shown again.
+void QARPrtModifyHoleCom::_CleanGDims() {
+  if (!gdimType_) return;
+  gdimType_ = 0;
+  QARSpecObject* hole = hole_ ? QARSpecObject::From(hole_.get()) : nullptr;
+  if (!hole) return;
+  QARListValQARISpecObject_var constraints;
+  if (QARIDescendants_var descendants{hole}) descendants->GetAllChildren(QARIDimCst::ClassName(), constraints);
+  for (int i = 1; i <= constraints.Size(); ++i) {
+    QARSpecObject* constraint = QARSpecObject::From(constraints[i].get());
+    if (!constraint) continue;
+    DispatchModelEvent<QARDelete>(constraint);
+    if (QARSpecObject* father = constraint->GetFatherObject()) father->RemoveChild(constraint);
+  }
+  DispatchModelEvent<QARModify>(hole);
+  if (QARSpecObject* father = IsInFunctionalContext() ? hole->GetFatherObject() : nullptr)
+    DispatchModelEvent<QARModify>(father);
 }
 
 void QARPrtModifyHoleCom::PostUpdateShape(const bool& failed) {

@@ -1,6 +1,7 @@
 // What the hole definition command asks of the hole around its definition: the start of a new
 // hole's definition, the constraint event of its activation, the compatibility mark and the bottom
-// on a limiting element at OK, and the restore of its parameters after the OK update.
+// on a limiting element at OK, the restore of its parameters after the OK update, and the
+// dimension constraints a type change leaves behind.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "HoleScenario.h"
 #include "qar/features/algoconfig.h"
 #include "qar/features/events.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -88,6 +90,26 @@ TEST_F(HoleOKTest, OKAsksForTheBottomOnTheLimitingElementOnlyOfAHoleThatChecksIt
     const Lines operations = Operations(hole.get());
     EXPECT_EQ(std::count(operations.begin(), operations.end(), "GetBottomOnLimitElement"), c.asked ? 1 : 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A change of the hole's type changes the dimensions it shows: the next preview deletes the
+// dimension constraints of the former type; a preview without such a change keeps them.
+TEST_F(HoleOKTest, ATypeChangeHasTheNextPreviewDeleteTheHolesDimensionConstraints) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  QARSpecObject* constraint = QARAddTestFeature(HoleSpec(), "DimCst", "Diameter.Dim");
+  user.Type("Diameter", "12");
+  EXPECT_EQ(HoleSpec()->FindByName("Diameter.Dim"), constraint) << "no type change, nothing deleted";
+  user.Select("ComboTyp", "Counterbored");
+  EXPECT_EQ(HoleSpec()->FindByName("Diameter.Dim"), nullptr);
+  const auto& events = QARGetDispatchedModelEvents();
+  EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const QARModelEventEntry& entry) {
+    return entry.event == "QARDelete" && entry.object == "Diameter.Dim";
+  }));
+  user.Cancel();
 }
 
 }  // namespace
