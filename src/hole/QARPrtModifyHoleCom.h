@@ -16,6 +16,7 @@ class QARPrtHoleBottomAgent;
 class QARPrtHoleOriginAgent;
 class QARPrtHolePreviewAgent;
 class QARPrtHoleJournalAgent;
+class QARDlgTabContainer;
 class QARPrtModifyHolePanel;
 class QARPrtHolePanelVid;
 class QARPrtHolePanelVidWidget;
@@ -47,6 +48,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // The path model objects are placed in; the agents of the limit and the direction then take
   // picks only inside the object it leads to.
   void SetWorkingPath(const QARPathElement* path);
+  // The pages a derived command adds to the classic panel's tabs once the panel is filled; none
+  // here (answers 0).
+  virtual long AddPrivateTabPage(QARDlgTabContainer*) { return 0; }
 
   // ---- Host hooks ---------------------------------------------------------------------------
   void BuildGraph() override;

@@ -153,6 +153,7 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   FillTypeFrame();
   FillThread();
   if (!callbacksAttached_) AttachControlCallbacks();
+  if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
   values_.AcceptAll();
   UpdateOKButtons();
 }

@@ -8,6 +8,7 @@
 
 #include "HoleWidgetScenario.h"
 #include "hole/QARPrtHolePreviewAgent.h"
+#include "qar/dialog.h"
 #include "qar/env.h"
 #include "qar/features/part.h"
 #include "qar/graphicproperties.h"
@@ -315,6 +316,35 @@ TEST_F(HoleClassicSketchTest, TheSketchButtonIsSensitiveOnlyWhenTheStylesLetTheS
     EXPECT_EQ(Button()->GetSensitivity(), c.expected);
     user.Cancel();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A derived definition command that adds pages of its own to the classic panel's tabs.
+class PagedDefinition : public QARPrtModifyHoleCom {
+ public:
+  PagedDefinition() : QARPrtModifyHoleCom(1, QARCommandModeUndefined, nullptr, nullptr, QARString(""), 0) {}
+  long AddPrivateTabPage(QARDlgTabContainer* tabs) override {
+    offered.push_back(tabs ? std::string(tabs->GetName()) : "none");
+    return 0;
+  }
+  std::vector<std::string> offered;
+};
+
+using HolePrivatePageTest = HoleScenarioTest;
+
+TEST_F(HolePrivatePageTest, ADerivedDefinitionCommandIsOfferedThePanelsTabsOnceThePanelIsFilled) {
+  auto* definition = new PagedDefinition;
+  auto* made = new QARPrtCreateHoleCom(nullptr, QARCommandModeExclusive, nullptr, nullptr, definition);
+  creation = dynamic_cast<QARPrtCreateHoleCom*>(QARCommandSelector::Get().StartCommand(made));
+  ASSERT_NE(creation, nullptr);
+  EXPECT_TRUE(definition->offered.empty());
+  user.PickCell("face", "Top", "Pad.1");
+  ASSERT_NE(Hole(), nullptr);
+  EXPECT_EQ(definition->offered, std::vector<std::string>{"TabCont"});
+  user.Cancel();
 }
 
 }  // namespace
