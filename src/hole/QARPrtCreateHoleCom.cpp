@@ -14,6 +14,8 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/part.h"
+#include "qar/services.h"
+#include "qar/settings.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtCreateHoleCom, QARPrtCreateCom, TypeOfClass_Implementation, "QARNull")
 
@@ -110,11 +112,23 @@ QARPrtCreateHoleCom::~QARPrtCreateHoleCom() {
 }
 
 const char* QARPrtCreateHoleCom::GetResourceFilename(int index) const {
-  return index <= 0 ? "QARPrtCreateHoleCom" : "";
+  return index <= 0 ? "QARPrtCreateHoleCom" : QARPrtCreateCom::GetResourceFilename(index - 1);
 }
 
 QARStatusChangeRC QARPrtCreateHoleCom::Desactivate(QARCommand* cmd, QARNotification* notification) {
   return QARCommand::Desactivate(cmd, notification);
+}
+
+void QARPrtCreateHoleCom::SetWorkingPath(QARPathElement* path) {
+  QARPrtCreateCom::SetWorkingPath(path);
+  if (definition_) definition_->SetWorkingPath(path);
+  for (QARFeatureImportAgent* agent : {supportAgent_, pointAgent_, lineAgent_, edge1Agent_, edge2Agent_})
+    if (agent) agent->SetActiveObjectPath(path);
+}
+
+void QARPrtCreateHoleCom::SetActiveObjectPath(QARPathElement* path) {
+  QARPrtCreateCom::SetActiveObjectPath(path);
+  if (definition_) definition_->QARPrtModifySketchBasedFeatureCmd::SetActiveObjectPath(path);
 }
 
 void QARPrtCreateHoleCom::SetStyle(unsigned int item1, unsigned int item2, unsigned int item3, unsigned int item4,
@@ -219,6 +233,7 @@ QARMathPoint QARPrtCreateHoleCom::PointOnSupport(const QARISpecObject_var& suppo
 QARPrtCreateHoleCom::Picks QARPrtCreateHoleCom::GatherPicks() {
   Picks picks;
   picks.support = AsFeature(supportAgent_, true, MfMonoFond);
+  if (contextCode_ == 5) WarnOfSupportOutsideDesign(picks.support);
   if (pointAgent_->IsOutputSet() && (contextCode_ == 0 || contextCode_ == 5))
     picks.point = AsFeature(pointAgent_, true, MfSelectingFeatureSupport);
   if (lineAgent_->IsOutputSet()) picks.line = AsFeature(lineAgent_, false, 0);
@@ -267,10 +282,12 @@ class HoleCreationEntry {
 
 }  // namespace
 
-QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const QARIPrtHoleFactory_var& factory,
+QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const HoleFactories& factories,
                                                        QARICallTrac2* entry, int& depthPosition) {
   OrvekShapeFactory_var shapeFactory(GetPart());
   HoleCreationEntry journal(entry, shapeFactory.get());
+  QARIPrtHoleFactory* factory = factories.part.get();
+  QARIPrtFunctionalFactory* functional = factories.functional.get();
   const QARISpecObject* extra = velmorContext_ ? picks.face.get() : nullptr;
   const QARISpecObject_var none;
   if (picks.point) {
@@ -278,6 +295,7 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
     journal.Object(1, picks.point);
     journal.Object(2, picks.support);
     depthPosition = 3;
+    if (functional) return functional->CreateFunctionalHole(picks.point, picks.support, picks.line, 0);
     return extra ? factory->CreateHole(picks.point, picks.support, picks.line, 0, extra)
                  : factory->CreateHole(picks.point, picks.support, picks.line, 0);
   }
@@ -287,6 +305,7 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
     journal.Coordinates(position);
     journal.Object(4, picks.support);
     depthPosition = 5;
+    if (functional) return functional->CreateFunctionalHole(position, picks.support, picks.line, 1);
     return extra ? factory->CreateHole(position, picks.support, picks.line, 1, extra)
                  : factory->CreateHole(position, picks.support, picks.line, 1);
   }
@@ -298,6 +317,8 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
     if (picks.edge2) journal.Object(5, picks.edge2);
     journal.Object(arguments - 1, picks.support);
     depthPosition = arguments;
+    if (functional)
+      return functional->CreateFunctionalHole(picks.reference, picks.edge1, picks.edge2, picks.support, none);
     return extra ? factory->CreateHole(picks.reference, picks.edge1, picks.edge2, picks.support, none, extra)
                  : factory->CreateHole(picks.reference, picks.edge1, picks.edge2, picks.support, none);
   }
@@ -306,13 +327,55 @@ QARISpecObject_var QARPrtCreateHoleCom::CreateForPicks(const Picks& picks, const
     journal.Coordinates(picks.reference);
     journal.Object(4, picks.support);
     depthPosition = 5;
+    if (functional) return functional->CreateFunctionalHole(picks.reference, picks.support, none, 1);
     return extra ? factory->CreateHole(picks.reference, picks.support, none, 1, extra)
                  : factory->CreateHole(picks.reference, picks.support, none, 1);
   }
   journal.Start("AddNewHole", 2);
   journal.Object(1, picks.support);
   depthPosition = 2;
+  if (functional) return functional->CreateFunctionalHole(picks.support, none);
   return extra ? factory->CreateHole(picks.support, none, extra) : factory->CreateHole(picks.support, none);
+}
+
+QARIPrtFunctionalServices_var QARPrtCreateHoleCom::FunctionalServices() {
+  QARIPrtFunctionalServices* services = nullptr;
+  if (FAILED(QARCreateQARIPrtFunctionalServices(&services))) return nullptr;
+  return QARIPrtFunctionalServices_var::Adopt(services);
+}
+
+// A functional hole goes on a face of the part's functional design; on another the user is warned
+// and the hole is still made.
+void QARPrtCreateHoleCom::WarnOfSupportOutsideDesign(const QARISpecObject_var& support) {
+  const QARIPrtFunctionalServices_var services = FunctionalServices();
+  QARIMfBRep_var brep(support.get());
+  QARListPtrQARIRSur faces;
+  if (brep) brep->GetBRepSurfaces(faces);
+  if (services && faces.Size() > 0 && FAILED(services->CheckSupportFace(faces[1], GetPart())) && definition_)
+    definition_->ManageWarningOK("QARPrtCreateHoleCom", "WarningMessage01");
+  for (int i = 1; i <= faces.Size(); ++i) faces[i]->Release();
+}
+
+QARPrtCreateHoleCom::HoleFactories QARPrtCreateHoleCom::FactoriesOf(const QARIPrtContainer_var& container) {
+  HoleFactories factories;
+  if (contextCode_ == 0) {
+    factories.part = QARIPrtHoleFactory_var(container);
+  } else if (contextCode_ == 5) {
+    if (const QARIPrtFunctionalServices_var services = FunctionalServices()) {
+      QARIPrtFunctionalFactory* made = nullptr;
+      if (SUCCEEDED(services->GetHoleFactory(container.get(), supportAgent_->GetValue(), &made)))
+        factories.functional = QARIPrtFunctionalFactory_var::Adopt(made);
+    }
+  }
+  return factories;
+}
+
+// The hole a functional hole holds; a hole made in an assembly's context starts without functional set.
+QARINewHole_var QARPrtCreateHoleCom::HoleOfFunctional(const QARISpecObject_var& functionalHole) const {
+  QARIPrtFunctionalHole_var functional(functionalHole.get());
+  if (!functional) return QARINewHole_var(functionalHole.get());
+  if (assemblyContext_ && NO_FQYR216_EmptyCFS == 0 && FQYR216_EmptyCFS != 0) functional->EmptyCFS();
+  return QARINewHole_var(functional->GetHole().get());
 }
 
 bool QARPrtCreateHoleCom::CreateHole(void*) {
@@ -323,12 +386,16 @@ bool QARPrtCreateHoleCom::CreateHole(void*) {
     if (!part || !container) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
     const Picks picks = GatherPicks();
     QARICallTrac2_var entry = contextCode_ == 0 ? ActiveJournalItem() : QARICallTrac2_var();
-    QARIPrtHoleFactory_var factory(container);
-    if (contextCode_ != 0 || !factory) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
+    const HoleFactories factories = FactoriesOf(container);
+    QARISpecObject_var created;
     int depthPosition = 0;
-    QARISpecObject_var created = CreateForPicks(picks, factory, entry.get(), depthPosition);
-    if (!created) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
-    hole_ = QARINewHole_var(created);
+    if (factories.part || factories.functional) created = CreateForPicks(picks, factories, entry.get(), depthPosition);
+    if (factories.functional)
+      hole_ = HoleOfFunctional(created);
+    else
+      hole_ = QARINewHole_var(created);
+    if (!hole_) Raise(new QARPrtInternalError(0x20003, "PrtInt3", "QARPrtErrorMsg"));
+    created = QARISpecObject_var(hole_.get());
     if (entry) {
       QARIHoleLimit_var limit(hole_->GetLimit());
       entry->SetRealArgument(depthPosition, limit ? limit->GetLengthValue() : 0.0);

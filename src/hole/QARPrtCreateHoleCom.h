@@ -8,6 +8,8 @@
 
 #include "framework/commands/QARPrtCreateCom.h"
 #include "qar/features/hole.h"
+#include "qar/features/part.h"
+#include "qar/services.h"
 
 class QARDialogAgent;
 class QARError;
@@ -40,6 +42,12 @@ class QARPrtCreateHoleCom : public QARPrtCreateCom {
 
   QARPrtModifyHoleCom* GetDefinitionCommand() const { return definition_; }
   int GetContextCode() const { return contextCode_; }
+  // The command works in an assembly's context.
+  void SetZwAssemblyContext() { assemblyContext_ = 1; }
+  // The path model objects are placed in, also the definition command's; the selection agents take
+  // picks only inside the object it leads to.
+  void SetWorkingPath(QARPathElement* path);
+  void SetActiveObjectPath(QARPathElement* path);
 
  private:
   void CommonCodeForConstructor();
@@ -54,7 +62,17 @@ class QARPrtCreateHoleCom : public QARPrtCreateCom {
   Picks GatherPicks();
   // The hole the branch of the picks makes, its creation entry started on entry when journaling;
   // depthPosition: the entry's argument that takes the depth.
-  QARISpecObject_var CreateForPicks(const Picks& picks, const QARIPrtHoleFactory_var& factory, QARICallTrac2* entry,
+  // The factory that makes the hole: the part's in the part context, the functional body's in the
+  // functional one; none in another context.
+  struct HoleFactories {
+    QARIPrtHoleFactory_var part;
+    QARIPrtFunctionalFactory_var functional;
+  };
+  HoleFactories FactoriesOf(const QARIPrtContainer_var& container);
+  static QARIPrtFunctionalServices_var FunctionalServices();
+  void WarnOfSupportOutsideDesign(const QARISpecObject_var& support);
+  QARINewHole_var HoleOfFunctional(const QARISpecObject_var& functionalHole) const;
+  QARISpecObject_var CreateForPicks(const Picks& picks, const HoleFactories& factories, QARICallTrac2* entry,
                                     int& depthPosition);
   bool ErrorTest(void*) { return retry_ != 0; }
   bool EndCondition(void* endType);

@@ -454,6 +454,12 @@ void QARPrtModifyHoleCom::UpdateDepthParm() {
   if (modeled && SUCCEEDED(modeled->ResynchronizeThreadDepth())) RecordParameter(hole_->GetThreadDepthParm());
 }
 
+void QARPrtModifyHoleCom::SetWorkingPath(const QARPathElement* path) {
+  QARPrtModifySketchBasedFeatureCmd::SetWorkingPath(const_cast<QARPathElement*>(path));
+  for (SelectionAgent agent : {Direction, DirectionSpec, Plane, Rsur, Skin})
+    if (Selector(agent)) Selector(agent)->SetActiveObjectPath(path);
+}
+
 bool QARPrtModifyHoleCom::ContextualModifyHoleType(void*) {
   Agent(HoleType)->InitializeAcquisition();
   if (panel_) panel_->SetHoleType(hole_ ? hole_->GetType() : 0);

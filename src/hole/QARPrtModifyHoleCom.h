@@ -16,6 +16,7 @@ class QARPrtHoleBottomAgent;
 class QARPrtHoleOriginAgent;
 class QARPrtHolePreviewAgent;
 class QARPrtHoleJournalAgent;
+class QARDlgTabContainer;
 class QARPrtModifyHolePanel;
 class QARPrtHolePanelVid;
 class QARPrtHolePanelVidWidget;
@@ -44,6 +45,12 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   const char* GetResourceFilename(int index) const override;
   // True while the current definition command is a hole command editing an existing hole.
   static bool ShouldShowSupport();
+  // The path model objects are placed in; the agents of the limit and the direction then take
+  // picks only inside the object it leads to.
+  void SetWorkingPath(const QARPathElement* path);
+  // The pages a derived command adds to the classic panel's tabs once the panel is filled; none
+  // here (answers 0).
+  virtual long AddPrivateTabPage(QARDlgTabContainer*) { return 0; }
 
   // ---- Host hooks ---------------------------------------------------------------------------
   void BuildGraph() override;
@@ -225,6 +232,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // Shows or hides the bottom handle, the axis arrow, the preview and the origin handle.
   void ShowAgents(bool show);
   void UpdateFunctionalHole();
+  void MarkOlderReleaseCompatibility();
+  void _CleanGDims();
+  void ReadBottomOnLimitElement();
 
   QARINewHole_var hole_;
   // With the widget panel, the values its editors write into the hole, judged as the classic panel

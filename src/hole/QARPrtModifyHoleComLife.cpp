@@ -13,10 +13,26 @@
 #include "qar/editor.h"
 #include "qar/env.h"
 #include "qar/errors.h"
+#include "qar/features/algoconfig.h"
+#include "qar/features/events.h"
 #include "qar/features/part.h"
 #include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/shapeutilities.h"
+#include "qar/sketch.h"
+
+namespace {
+
+// A model event about object, dispatched through its model events.
+template <class Event>
+void DispatchModelEvent(QARSpecObject* object) {
+  QARIModelEvents_var events(object);
+  if (!events) return;
+  auto event = QARHandle<Event>::Adopt(new Event(object->GetImpl()));
+  events->Dispatch(event.get());
+}
+
+}  // namespace
 
 void QARPrtModifyHoleCom::HandHoleToAgents(QARINewHole* hole) {
   if (bottomHandle_) bottomHandle_->SetHole(hole);
@@ -42,6 +58,7 @@ void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
   }
   hole_ = hole;
   if (!hole_) HandHoleToAgents(nullptr);
+  if (QARIPrtHole_var modeler{hole_.get()}) modeler->StartNewDefinition();
   updateStamp_ = 0;
 }
 
@@ -94,6 +111,7 @@ void QARPrtModifyHoleCom::ShowAgents(bool show) {
 
 void QARPrtModifyHoleCom::ActivateAgents() {
   QARPrtModifySketchBasedFeatureCmd::ActivateAgents();
+  if (QARISpecObject_var feature = GiveMyFeature()) DispatchConstraintEvent(feature.get(), true);
   ShowAgents(true);
   sketchEdit_ = 0;
 }
@@ -120,10 +138,30 @@ bool QARPrtModifyHoleCom::RefreshVisu(void*) {
 }
 
 bool QARPrtModifyHoleCom::PreUpdateShapeCondition() {
-  gdimType_ = 0;
+  _CleanGDims();
   previewError_ = 0;
   if (QARIPrtHole_var modeler{hole_.get()}) modeler->SetUpdateStamp(++updateStamp_);
   return true;
+}
+
+// After a change of the dimension type, the dimension constraints the hole shows are those of the
+// former type: they are taken away before the hole is shown again.
+void QARPrtModifyHoleCom::_CleanGDims() {
+  if (!gdimType_) return;
+  gdimType_ = 0;
+  QARSpecObject* hole = hole_ ? QARSpecObject::From(hole_.get()) : nullptr;
+  if (!hole) return;
+  QARListValQARISpecObject_var constraints;
+  if (QARIDescendants_var descendants{hole}) descendants->GetAllChildren(QARIDimCst::ClassName(), constraints);
+  for (int i = 1; i <= constraints.Size(); ++i) {
+    QARSpecObject* constraint = QARSpecObject::From(constraints[i].get());
+    if (!constraint) continue;
+    DispatchModelEvent<QARDelete>(constraint);
+    if (QARSpecObject* father = constraint->GetFatherObject()) father->RemoveChild(constraint);
+  }
+  DispatchModelEvent<QARModify>(hole);
+  if (QARSpecObject* father = IsInFunctionalContext() ? hole->GetFatherObject() : nullptr)
+    DispatchModelEvent<QARModify>(father);
 }
 
 void QARPrtModifyHoleCom::PostUpdateShape(const bool& failed) {
@@ -189,6 +227,8 @@ bool QARPrtModifyHoleCom::OkAction(void* data) {
   QARIPrtHole_var modeler(hole_.get());
   if (modeler && !modeler->ChecksOwnThread() && !CheckThreadValues()) return false;
   if (IsInFunctionalContext()) UpdateFunctionalHole();
+  MarkOlderReleaseCompatibility();
+  if (modeler && modeler->ChecksOwnThread()) ReadBottomOnLimitElement();
   QARIPrtUIShapeUtilities* rawUtilities = nullptr;
   QARCreateQARIPrtUIShapeUtilities(&rawUtilities);
   if (const auto utilities = QARIPrtUIShapeUtilities_var::Adopt(rawUtilities))
@@ -212,6 +252,27 @@ void QARPrtModifyHoleCom::UpdateFunctionalHole() {
   services->UpdateFunctionalFeature(feature.get());
 }
 
+// A hole that follows a geometric standard cannot be read by the older generation's release the
+// host tests unless the configuration keeps the data compatible with it.
+void QARPrtModifyHoleCom::MarkOlderReleaseCompatibility() {
+  QARIPrtHoleManagement_var management(hole_.get());
+  if (!management) return;
+  const char* release = QARZwZqLevelServices::TestedOlderRelease();
+  QARZwZqFeatureCompatibility marker(QARISpecObject_var(hole_.get()).get());
+  if (!QARZwZqLevelServices::KeepsCompatibilityWith(release) && !management->GetGeometricStandard().IsNull())
+    marker.MakeIncompatibleWith(release);
+}
+
+// The modeler settles a flat or V bottom on the limiting plane or surface the hole ends on.
+void QARPrtModifyHoleCom::ReadBottomOnLimitElement() {
+  QARIHoleLimit_var limit(hole_->GetLimit());
+  const int kind = limit ? limit->GetLimitType() : PrtLimitDimension;
+  if ((kind != PrtLimitUpToPlane && kind != PrtLimitUpToSurface) || hole_->GetBottomType() >= PrtHoleTrimmed) return;
+  short trimmed = 0;
+  short kept = 0;
+  QARIPrtHole_var(hole_.get())->GetBottomOnLimitElement(trimmed, kept);
+}
+
 // The mechanical interface the panel's section holds is committed with the part hole.
 void QARPrtModifyHoleCom::FinishMechanicalInterface() {
   if (!hole_ || !IsInPartContext() || QARSpecObject::From(hole_.get())->IsAKindOf("QARSm_Hole3D")) return;
@@ -222,6 +283,7 @@ void QARPrtModifyHoleCom::FinishMechanicalInterface() {
 
 bool QARPrtModifyHoleCom::UpdateOKAction(void* data) {
   if (!hole_ || !QARIPrtHole_var(hole_.get())) return false;
+  if (QARIParmRestore_var restore{hole_.get()}) restore->RestoreParameters();
   if (hole_->IsThreaded() && QARPrtThreadTapVisu::RetrieveThreadTapVisuOption())
     QARPrtThreadTapVisu::ComputeThreadTapTextureEffect(hole_.get());
   if (!QARPrtModifySketchBasedFeatureCmd::UpdateOKAction(data)) return false;

@@ -16,6 +16,7 @@
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
 #include "qar/standards.h"
+#include "qar/uiactivate.h"
 
 namespace {
 
@@ -99,6 +100,7 @@ void QARPrtModifyHolePanel::BuildExtensionPage() {
   reverseButton_ = Make<QARDlgPushButton>(direction, "PushDir");
   normalCheck_ = Make<QARDlgCheckButton>(direction, "ChkDir");
   directionSelector_ = Make<QARDlgSelectorList>(direction, "SelDir", 0x80000);
+  sketcherFrame_ = Make<QARDlgFrame>(frame, "FrmSketcher", 1);
   bottomFrame_ = Make<QARDlgFrame>(frame, "FrmBot", 1);
   bottomCombo_ = Make<QARDlgCombo>(bottomFrame_, "ComboBot", 0x200000);
   Make<QARDlgLabel>(bottomFrame_, "LabAng");
@@ -144,12 +146,14 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   if (!hole_) return;
   BuildTypePage();
   BuildThreadPage();
+  BuildSketcherFrame();
   if (!IsComplete()) return;
   BindParameters();
   FillExtension();
   FillTypeFrame();
   FillThread();
   if (!callbacksAttached_) AttachControlCallbacks();
+  if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
   values_.AcceptAll();
   UpdateOKButtons();
 }
@@ -175,6 +179,7 @@ bool QARPrtModifyHolePanel::IsComplete() const {
                                                                           threadCheck_,
                                                                           reverseButton_,
                                                                           kvdButton_,
+                                                                          sketchButton_,
                                                                           anchorExtreme_,
                                                                           anchorMiddle_,
                                                                           side1_,
@@ -184,6 +189,20 @@ bool QARPrtModifyHolePanel::IsComplete() const {
                                                                           threadLimitSelector_})
     if (!control) return false;
   return true;
+}
+
+// The positioning sketch is edited from its button when the command's styles let it be and the
+// sketch can be edited in the sketcher.
+void QARPrtModifyHolePanel::BuildSketcherFrame() {
+  if (!sketchButton_) {
+    sketchButton_ = Make<QARDlgPushButton>(sketcherFrame_, "EditSketch");
+    if (sketchButton_) sketchButton_->SetIconName("I_Sketcher");
+  }
+  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
+  const bool allowed = command && command->GetStyleManager() && command->GetStyleManager()->IsStyleSet(2, 1);
+  QARIPrtHole_var modeler(hole_.get());
+  const QARISpecObject_var sketch = modeler ? modeler->GetPositioningSketch() : QARISpecObject_var();
+  Sensitive(sketchButton_, allowed && QARIUIActivate_var(sketch.get()));
 }
 
 void QARPrtModifyHolePanel::BindParameters() {
@@ -355,6 +374,7 @@ void QARPrtModifyHolePanel::AttachControlCallbacks() {
                                Wiring{normalCheck_, check, &QARPrtModifyHolePanel::OnDirectionModeChange},
                                Wiring{reverseButton_, push, &QARPrtModifyHolePanel::OnReverseDirection},
                                Wiring{kvdButton_, push, &QARPrtModifyHolePanel::OnMainDiameterKVDClick},
+                               Wiring{sketchButton_, push, &QARPrtModifyHolePanel::OnEditSketch},
                                Wiring{limitSelector_, click, &QARPrtModifyHolePanel::OnLimitSelectorSelect},
                                Wiring{typeCombo_, combo, &QARPrtModifyHolePanel::OnHoleTypeChange},
                                Wiring{anchorExtreme_, radio, &QARPrtModifyHolePanel::OnAnchorChange},
@@ -444,6 +464,11 @@ void QARPrtModifyHolePanel::OnReverseDirection(QARCommand*, QARNotification*, vo
   hole_->Reverse();
   Preview();
   UpdateOKButtons();
+}
+
+void QARPrtModifyHolePanel::OnEditSketch(QARCommand*, QARNotification*, void*) {
+  UpdateOKButtons();
+  Send(new QARPrtRunSketcherNotification());
 }
 
 void QARPrtModifyHolePanel::OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*) {

@@ -50,6 +50,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void BuildExtensionPage();
   void BuildTypePage();
   void BuildThreadPage();
+  void BuildSketcherFrame();
   // Every control was made: a panel short of one fills nothing and sends nothing.
   bool IsComplete() const;
   void BindParameters();
@@ -78,6 +79,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void OnLimitSelectorSelect(QARCommand*, QARNotification*, void*);
   void OnThreadLimitSelectorSelect(QARCommand*, QARNotification*, void*);
   void OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*);
+  void OnEditSketch(QARCommand*, QARNotification*, void*);
 
   // ---- Value checks ----
   enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
@@ -97,6 +99,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   QARDlgTabPage* threadPage_ = nullptr;
   QARDlgFrame* extensionItems_ = nullptr;
   QARDlgFrame* bottomFrame_ = nullptr;
+  QARDlgFrame* sketcherFrame_ = nullptr;
   QARDlgFrame* typeFrame_ = nullptr;
   QARDlgFrame* parameterFrame_ = nullptr;
   QARDlgFrame* threadDefinition_ = nullptr;
@@ -111,6 +114,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   QARDlgCheckButton* threadCheck_ = nullptr;
   QARDlgPushButton* reverseButton_ = nullptr;
   QARDlgPushButton* kvdButton_ = nullptr;
+  QARDlgPushButton* sketchButton_ = nullptr;
   QARDlgRadioButton* anchorExtreme_ = nullptr;
   QARDlgRadioButton* anchorMiddle_ = nullptr;
   QARDlgRadioButton* side1_ = nullptr;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
+#include <utility>
 
 #include "qar/agents.h"
 #include "qar/dialog.h"
@@ -22,6 +24,7 @@
 #include "qar/paramframe.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/sketch.h"
 #include "qar/statecommand.h"
 #include "qar/updateui.h"
 #include "qar/vidcontrols.h"
@@ -95,6 +98,23 @@ std::vector<T*> OpenUnderRunningCommands() {
 // Every window and control open under the running commands.
 std::vector<QARDialog*> OpenDialogs() { return OpenUnderRunningCommands<QARDialog>(); }
 
+// The class of the state command nearest above each window and control open under the running
+// commands: the command whose panel it is, whichever command started that one.
+void CollectPanelOwners(QARCommand* command, const char* owner, std::map<const QARCommand*, std::string>& owners,
+                        int depth = 0) {
+  if (!command || depth > 32) return;
+  if (dynamic_cast<QARDialog*>(command) || dynamic_cast<QARVidWidget*>(command))
+    owners.emplace(command, owner);
+  else if (dynamic_cast<QARStateCommand*>(command))
+    owner = command->IsA();
+  for (QARCommand* child : command->GetChildren()) CollectPanelOwners(child, owner, owners, depth + 1);
+}
+std::map<const QARCommand*, std::string> OpenPanelOwners() {
+  std::map<const QARCommand*, std::string> owners;
+  for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) CollectPanelOwners(running, "", owners);
+  return owners;
+}
+
 // What users type into number fields, the hostile values included.
 const std::vector<std::string>& TypedTexts() {
   static const std::vector<std::string> texts = {"0", "-1", "10", "1e300", "-1e300", "nan", "", "abc", "25.5mm"};
@@ -164,6 +184,18 @@ int AnyLine(List* list, QARDecisionTape& tape) {
   return static_cast<int>(tape.Choose(static_cast<uint32_t>(list->GetLineCount() + 1)));
 }
 
+// The editions the edit agents of the running commands' states have open (the sketcher on a
+// sketch, say), during which the commands that started them wait.
+std::vector<QAREditAgent*> OpenEditions() {
+  std::vector<QAREditAgent*> editions;
+  for (QARStateCommand* command : RunningStateCommands())
+    if (QARDialogState* state = command->GetCurrentState())
+      for (QARDialogAgent* agent : state->GetDialogAgents())
+        if (auto* edition = dynamic_cast<QAREditAgent*>(agent); edition && edition->IsEditing())
+          editions.push_back(edition);
+  return editions;
+}
+
 QARUserStep Idle(const std::string& kind, const std::string& text) { return {kind, text, "", "", true, ""}; }
 QARUserStep Done(const std::string& kind, const std::string& text, const std::string& control = "") {
   return {kind, text, "", control, false, ""};
@@ -176,8 +208,21 @@ QARUserEventDriver::QARUserEventDriver(Scene scene, NotificationMaker maker, QAR
     : scene_(std::move(scene)), maker_(std::move(maker)), tape_(tape) {}
 
 void QARUserEventDriver::NoteSeenControls() {
-  for (QARDialog* dialog : ActionableControls()) seenControls_.insert(dialog->GetName());
-  for (QARVidWidget* widget : ActionableWidgets()) seenControls_.insert(std::string("widget ") + widget->GetName());
+  std::set<std::string> available;
+  const std::map<const QARCommand*, std::string> owners = OpenPanelOwners();
+  auto note = [&](const QARCommand* control, const std::string& name) {
+    available.insert(name);
+    if (auto owner = owners.find(control); owner != owners.end()) panelOwners_[name] = owner->second;
+  };
+  for (QARDialog* dialog : ActionableControls()) note(dialog, dialog->GetName());
+  for (QARVidWidget* widget : ActionableWidgets()) note(widget, std::string("widget ") + widget->GetName());
+  std::erase_if(opened_, [&available](const std::string& name) { return !available.contains(name); });
+  // A panel that opens makes nothing stand out; what appears in an open one does.
+  if (!available_.empty())
+    for (const std::string& name : available)
+      if (!available_.contains(name)) opened_.insert(name);
+  seenControls_.insert(available.begin(), available.end());
+  available_ = std::move(available);
 }
 
 QARUserStep QARUserEventDriver::Step() {
@@ -208,6 +253,8 @@ QARUserStep QARUserEventDriver::Step() {
       {&QARUserEventDriver::InjectHostFault, 4u},
       {&QARUserEventDriver::Escape, running ? 1u : 0u},
       {&QARUserEventDriver::StartAnotherCommand, scene_.otherCommands.empty() ? 0u : 1u},
+      // A user who opened an edition from a panel soon leaves it for the panel again.
+      {&QARUserEventDriver::LeaveEdition, OpenEditions().empty() ? 0u : 16u},
   };
   uint32_t total = 0;
   for (const Choice& choice : choices) total += choice.weight;
@@ -219,6 +266,7 @@ QARUserStep QARUserEventDriver::Step() {
     }
     QARUserStep step = (this->*choice.action)();
     if (!step.control.empty()) reachedControls_.insert(step.control);
+    opened_.erase(step.control);
     return step;
   }
   return InjectHostFault();
@@ -534,6 +582,15 @@ QARUserStep QARUserEventDriver::Escape() {
   return Done("escape", "escape");
 }
 
+QARUserStep QARUserEventDriver::LeaveEdition() {
+  const std::vector<QAREditAgent*> editions = OpenEditions();
+  if (editions.empty()) return Idle("leave edition", "leave edition: none open");
+  QAREditAgent* edition = editions[tape_.Choose(static_cast<uint32_t>(editions.size()))];
+  const std::string name = edition->GetName();
+  edition->EndEdition();
+  return Done("leave edition", "leave the edition of " + name);
+}
+
 QARUserStep QARUserEventDriver::StartAnotherCommand() {
   if (scene_.otherCommands.empty()) return Idle("start", "start: no other command");
   const std::string& name = scene_.otherCommands[tape_.Choose(static_cast<uint32_t>(scene_.otherCommands.size()))];
@@ -575,6 +632,11 @@ std::vector<std::string> QARUserEventDriver::LeaveStacked(bool ok) {
     }
     QARCommandSelector::Get().CancelInnermostCommand();
     left.push_back("escape the stacked command");
+  }
+  // An edition opened from the command's panel stands in front of it too.
+  for (QAREditAgent* edition : OpenEditions()) {
+    left.push_back(std::string("leave the edition of ") + edition->GetName());
+    edition->EndEdition();
   }
   return left;
 }

@@ -111,3 +111,22 @@ TEST_F(HoleBranchTest, OKEndsTheCreationWithTheHoleKept) {
 }
 
 }  // namespace
+
+namespace {
+
+// A caller that places the command in an object of the part: picks outside it are not taken.
+TEST_F(HoleBranchTest, AWorkingPathKeepsTheSupportPicksInsideTheObjectItLeadsTo) {
+  QARSceneBuilder::AddPlane("Plane.9", sample.part, QARMathPlane(QARMathPoint(0, 0, 5), {1, 0, 0}, {0, 1, 0}));
+  creation = dynamic_cast<QARPrtCreateHoleCom*>(user.Start("QARPrtCreateHoleCom"));
+  ASSERT_NE(creation, nullptr);
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(sample.pad));
+  creation->SetWorkingPath(path.get());
+  user.Pick("Plane.9");
+  EXPECT_EQ(Hole(), nullptr);
+  EXPECT_EQ(creation->GetCurrentState()->GetName(), std::string("SurfState"));
+  user.PickCell("face", "Top", "Pad.1");
+  ASSERT_NE(Hole(), nullptr);
+  EXPECT_NE(QARSpecObject::From(QARIPrtHole_var(Hole())->GetSupport().get()), sample.part->FindByName("Plane.9"));
+}
+
+}  // namespace

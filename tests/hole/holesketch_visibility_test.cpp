@@ -8,6 +8,7 @@
 
 #include "HoleWidgetScenario.h"
 #include "hole/QARPrtHolePreviewAgent.h"
+#include "qar/dialog.h"
 #include "qar/env.h"
 #include "qar/features/part.h"
 #include "qar/graphicproperties.h"
@@ -256,6 +257,94 @@ TEST_F(HoleSketchTest, OKOfAFunctionalHoleUpdatesItsFunctionalFeatureAfterTheUpg
   QARUnsetSessionEnv("FQY_UPGRADE_CFS");
   QARInstallService("QARIPrtFunctionalServices", nullptr);
   QARInstallService("QARIPrtFunctionalRVQServices", nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The positioning sketch asked for from the classic panel's sketch button.
+class HoleClassicSketchTest : public HoleScenarioTest {
+ protected:
+  static QARDialog* Find(QARDialog* within, const std::string& name) {
+    if (!within) return nullptr;
+    if (name == within->GetName()) return within;
+    for (QARDialog* child : within->GetDialogChildren())
+      if (QARDialog* found = Find(child, name)) return found;
+    return nullptr;
+  }
+  QARDialog* Button() const { return Find(Definition()->GiveMyPanel(), "EditSketch"); }
+  // The creation started with the definition command's five styles, the pad's top face picked.
+  void CreateWithStyles(unsigned sketchStyle) {
+    creation = dynamic_cast<QARPrtCreateHoleCom*>(user.Start("QARPrtCreateHoleCom"));
+    ASSERT_NE(creation, nullptr);
+    creation->SetStyle(sketchStyle, 0, 31, 31, 1);
+    user.PickCell("face", "Top", "Pad.1");
+    ASSERT_NE(Hole(), nullptr);
+  }
+};
+
+TEST_F(HoleClassicSketchTest, TheSketchButtonOpensTheSketcherOnThePositioningSketchAndTheHoleComesBack) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto* button = dynamic_cast<QARDlgPushButton*>(Button());
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(button->GetFather(), nullptr);
+  EXPECT_EQ(std::string(dynamic_cast<QARDialog*>(button->GetFather())->GetName()), "FrmSketcher");
+  EXPECT_EQ(button->GetIconName(), QARString("I_Sketcher"));
+  EXPECT_EQ(button->GetSensitivity(), QARDlgEnable);
+  user.Click("EditSketch");
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("EditState"));
+  QAREditAgent* edition = Definition()->GetEditSketchAgent();
+  EXPECT_EQ(edition->GetEditedObject(), QARIPrtHole_var(Hole())->GetPositioningSketch().get());
+  ASSERT_TRUE(edition->EndEdition());
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+  user.OK();
+  EXPECT_TRUE(ShownKeys().empty());
+  EXPECT_NE(sample.part->FindByName("Hole.1"), nullptr);
+}
+
+// The sketch item of the command's styles decides whether the sketch may be edited from the panel.
+TEST_F(HoleClassicSketchTest, TheSketchButtonIsSensitiveOnlyWhenTheStylesLetTheSketchBeEdited) {
+  const struct {
+    unsigned style;
+    QARDlgSensitivity expected;
+  } cases[] = {{2, QARDlgEnable}, {3, QARDlgEnable}, {1, QARDlgDisable}, {0, QARDlgDisable}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    CreateWithStyles(c.style);
+    ASSERT_NE(Button(), nullptr);
+    EXPECT_EQ(Button()->GetSensitivity(), c.expected);
+    user.Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A derived definition command that adds pages of its own to the classic panel's tabs.
+class PagedDefinition : public QARPrtModifyHoleCom {
+ public:
+  PagedDefinition() : QARPrtModifyHoleCom(1, QARCommandModeUndefined, nullptr, nullptr, QARString(""), 0) {}
+  long AddPrivateTabPage(QARDlgTabContainer* tabs) override {
+    offered.push_back(tabs ? std::string(tabs->GetName()) : "none");
+    return 0;
+  }
+  std::vector<std::string> offered;
+};
+
+using HolePrivatePageTest = HoleScenarioTest;
+
+TEST_F(HolePrivatePageTest, ADerivedDefinitionCommandIsOfferedThePanelsTabsOnceThePanelIsFilled) {
+  auto* definition = new PagedDefinition;
+  auto* made = new QARPrtCreateHoleCom(nullptr, QARCommandModeExclusive, nullptr, nullptr, definition);
+  creation = dynamic_cast<QARPrtCreateHoleCom*>(QARCommandSelector::Get().StartCommand(made));
+  ASSERT_NE(creation, nullptr);
+  EXPECT_TRUE(definition->offered.empty());
+  user.PickCell("face", "Top", "Pad.1");
+  ASSERT_NE(Hole(), nullptr);
+  EXPECT_EQ(definition->offered, std::vector<std::string>{"TabCont"});
+  user.Cancel();
 }
 
 }  // namespace

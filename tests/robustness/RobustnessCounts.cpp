@@ -25,6 +25,10 @@ void RobustnessCounts::Add(const std::string& command, const SequenceResult& res
   if (!result.replay.empty()) ++counts.replays[result.replay];
   counts.seenControls.insert(result.seenControls.begin(), result.seenControls.end());
   counts.reachedControls.insert(result.reachedControls.begin(), result.reachedControls.end());
+  counts.panelOwners.insert(result.panelOwners.begin(), result.panelOwners.end());
+  for (const std::string& control : result.reachedControls)
+    if (auto owner = result.panelOwners.find(control); owner != result.panelOwners.end())
+      reachedInPanels_.insert(owner->second + "/" + control);
 }
 
 std::string RobustnessCounts::Print() const {
@@ -45,8 +49,12 @@ std::vector<std::string> RobustnessCounts::Gaps() const {
   for (const auto& [command, counts] : commands_) {
     if (!counts.endings.contains("OK") && !counts.endings.contains("OK on the way"))
       gaps.push_back(command + " was never ended by OK");
-    for (const std::string& control : counts.seenControls)
-      if (!counts.reachedControls.contains(control)) gaps.push_back(command + " never acted on " + control);
+    for (const std::string& control : counts.seenControls) {
+      if (counts.reachedControls.contains(control)) continue;
+      auto owner = counts.panelOwners.find(control);
+      if (owner != counts.panelOwners.end() && reachedInPanels_.contains(owner->second + "/" + control)) continue;
+      gaps.push_back(command + " never acted on " + control);
+    }
   }
   return gaps;
 }

@@ -17,7 +17,9 @@ class RobustnessCounts {
   void Add(const std::string& command, const SequenceResult& result);
   // One block per command: its steps by kind (idle ones apart), faults by class, endings.
   std::string Print() const;
-  // What a command never reached: an OK that ends it, a control of its panels.
+  // What a command never reached: an OK that ends it, a control of its panels. A control of a
+  // panel that several commands open (a definition command's, run by its creation command and by
+  // the edit of its feature) is reached when any of them acted on it.
   std::vector<std::string> Gaps() const;
 
  private:
@@ -30,8 +32,11 @@ class RobustnessCounts {
     std::map<std::string, int> replays;
     std::set<std::string> seenControls;
     std::set<std::string> reachedControls;
+    std::map<std::string, std::string> panelOwners;
   };
   std::map<std::string, PerCommand> commands_;
+  // "Owner/control" for every control acted on, whichever command opened its panel.
+  std::set<std::string> reachedInPanels_;
 };
 
 }  // namespace robustness

@@ -324,6 +324,7 @@ SequenceResult Play(const SceneKind& sceneKind, const std::string& command, QARD
   }
   result.seenControls = driver.SeenControls();
   result.reachedControls = driver.ReachedControls();
+  result.panelOwners = driver.PanelOwners();
   if (!QARGetEngineFaults().empty())
     fail("the engine stopped a runaway command in state " + QARGetEngineFaults().front().stateName);
   if (rolledBack && !anotherKept) {

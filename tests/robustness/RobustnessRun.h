@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -28,6 +29,8 @@ struct SequenceResult {
   std::string replay;
   std::set<std::string> seenControls;
   std::set<std::string> reachedControls;
+  // The class of the command whose panel holds each control seen.
+  std::map<std::string, std::string> panelOwners;
   std::vector<uint32_t> tape;
   // The tape position where each step began, so that steps can be cut out when shrinking.
   std::vector<size_t> stepStarts;

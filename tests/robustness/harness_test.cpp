@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "RobustnessCounts.h"
 #include "RobustnessRun.h"
 #include "qar/agents.h"
 #include "qar/features/spec.h"
@@ -170,6 +171,25 @@ TEST_F(HarnessTest, TheRandomUserReachesEveryKindOfStepFaultAndEnding) {
   for (const char* ending :
        {"OK", "Cancel", "OK refused", "OK on the way", "Cancel on the way", "escape on the way", "interrupted"})
     EXPECT_TRUE(endings.contains(ending)) << ending;
+}
+
+// A definition command's panel is played through its creation command and through the edit of its
+// feature: a control either reached is no gap of the other; a control of another panel still is.
+TEST(RobustnessCountsTest, AControlOfAPanelTwoCommandsOpenIsReachedWhenEitherActedOnIt) {
+  robustness::SequenceResult creation;
+  creation.ending = "OK";
+  creation.seenControls = {"Depth", "Limit", "Other"};
+  creation.reachedControls = {"Depth"};
+  creation.panelOwners = {{"Depth", "Definition"}, {"Limit", "Definition"}, {"Other", "Elsewhere"}};
+  robustness::SequenceResult edit;
+  edit.ending = "OK";
+  edit.seenControls = {"Depth", "Limit", "Other"};
+  edit.reachedControls = {"Limit", "Other"};
+  edit.panelOwners = {{"Depth", "Definition"}, {"Limit", "Definition"}, {"Other", "Definition"}};
+  robustness::RobustnessCounts counts;
+  counts.Add("create", creation);
+  counts.Add("edit", edit);
+  EXPECT_EQ(counts.Gaps(), std::vector<std::string>{"create never acted on Other"});
 }
 
 }  // namespace

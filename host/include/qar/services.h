@@ -11,6 +11,7 @@
 #include "qar/features/spec.h"
 #include "qar/objectmodeler.h"
 
+class QARIPrtFunctionalFactory;
 class QARIPrtFunctionalFilletMaker;
 class QARPathElement;
 
@@ -30,6 +31,12 @@ class QARIPrtFunctionalServices : public QARBaseUnknown {
   // body on path, or, with no path, the current tool of the part of container when it is a
   // functional body. E_FAIL and null when there is none (qar/features/functionalfillet.h).
   virtual HRESULT GetFilletMaker(QARBaseUnknown* container, QARPathElement* path, QARIPrtFunctionalFilletMaker** maker);
+  // The functional factory of holes of a functional body, found as GetFilletMaker finds the body
+  // (qar/features/hole.h).
+  virtual HRESULT GetHoleFactory(QARBaseUnknown* container, QARPathElement* path, QARIPrtFunctionalFactory** factory);
+  // Whether face (a face a functional hole is put on) lies in part's functional design: S_OK when
+  // it does, a negative code when it does not. Every face does unless a component says otherwise.
+  virtual HRESULT CheckSupportFace(QARBaseUnknown* face, QARBaseUnknown* part);
 };
 using QARIPrtFunctionalServices_var = QARHandle<QARIPrtFunctionalServices>;
 

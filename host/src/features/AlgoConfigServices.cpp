@@ -21,3 +21,27 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   levels[QARModifChamfer] = spec->GetInteger(chamfer, chamferDefault);
   return new QARMfAlgoConfig(level, std::move(levels));
 }
+
+namespace {
+
+bool& keepsOlderCompatibility() {
+  static bool keeps = true;
+  static const bool hooked = (QARAddSessionResetHook([] { keeps = true; }), true);
+  (void)hooked;
+  return keeps;
+}
+
+}  // namespace
+
+const char* QARZwZqLevelServices::TestedOlderRelease() { return "LegacyRelease7"; }
+
+bool QARZwZqLevelServices::KeepsCompatibilityWith(const char*) { return keepsOlderCompatibility(); }
+
+void QARZwZqLevelServices::SetKeepsOlderCompatibility(bool keeps) { keepsOlderCompatibility() = keeps; }
+
+HRESULT QARZwZqFeatureCompatibility::MakeIncompatibleWith(const char* release) {
+  QARSpecObject* spec = QARSpecObject::From(feature_);
+  if (!spec || !release) return E_FAIL;
+  spec->SetAttribute("IncompatibleRelease", QARUnicodeString(release));
+  return S_OK;
+}

@@ -6,3 +6,10 @@
 #include "qar/features/spec.h"
 
 QARSpecObject* QARInsertFactoryFeature(QARSpecObject& part, const char* lateType);
+
+// A new functional feature of lateType in body, named after its kind's count in the part, after
+// the part's current feature when that feature lies in the body, else at the body's start, and
+// made current (null when body is in no part).
+QARSpecObject* QARInsertFunctionalFeature(QARSpecObject& body, const char* lateType);
+// A new feature of lateType named after its kind's count in within's part.
+QARSpecObject_var QARNewCountedFeature(const QARSpecObject& within, const char* lateType);

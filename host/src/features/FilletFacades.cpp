@@ -293,29 +293,16 @@ class QARFunctionalFilletMaker : public QARSpecFacade<QARIPrtFunctionalFilletMak
   }
 
  private:
-  // A new feature of lateType named after its kind's count in the part.
-  static QARSpecObject_var Named(const QARSpecObject& within, const char* lateType) {
-    const QARSpecObject* part = within.GetPartObject();
-    const long count = part ? part->CountDescendantsOfType(lateType) : 0;
-    const std::string name = std::string(lateType) + "." + std::to_string(count + 1);
-    return QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
-  }
   // The functional fillet of lateType in the body, holding the fillet hold makes in it.
   QARISpecObject_var Made(const char* lateType, const std::function<QARISpecObject_var(QARSpecObject*)>& hold) {
-    QARSpecObject& body = Spec();
-    QARIPrtPart_var part(body.GetPartObject());
-    if (!part) return QARISpecObject_var();
-    QARSpecObject_var functional = Named(body, lateType);
-    QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
-    const int position = current ? body.GetChildPosition(current) : 0;
-    body.InsertChild(functional.get(), position > 0 ? position + 1 : 0);
-    part->SetCurrentFeature(QARISpecObject_var(functional.get()));
-    functional->SetAttribute("Fillet", QARSpecObject::From(hold(functional.get()).get()));
-    return QARISpecObject_var(functional.get());
+    QARSpecObject* functional = QARInsertFunctionalFeature(Spec(), lateType);
+    if (!functional) return QARISpecObject_var();
+    functional->SetAttribute("Fillet", QARSpecObject::From(hold(functional).get()));
+    return QARISpecObject_var(functional);
   }
   static QARISpecObject_var Held(QARSpecObject* functional, const char* lateType, int contextCode,
                                  const QARISpecObject_var& feature = {}) {
-    QARSpecObject_var fillet = Named(*functional, lateType);
+    QARSpecObject_var fillet = QARNewCountedFeature(*functional, lateType);
     functional->InsertChild(fillet.get());
     return SetUpFillet(fillet.get(), contextCode, feature);
   }

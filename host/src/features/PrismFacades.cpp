@@ -521,20 +521,47 @@ bool reaches(QARSpecObject* from, const QARSpecObject* target, std::set<const QA
 
 }  // namespace qar_prism_facades
 
+namespace {
+
+// Numbered after the features of its kind in the part, counted by the tree's index.
+QARSpecObject_var countedIn(const QARSpecObject& partObject, const char* lateType) {
+  const std::string name =
+      std::string(lateType) + "." + std::to_string(partObject.CountDescendantsOfType(lateType) + 1);
+  return QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
+}
+
+// A new feature into a tool of the part, after the part's current feature when it lies there,
+// made current.
+QARSpecObject* insertAfterCurrent(QARSpecObject& partObject, QARSpecObject& into, const char* lateType) {
+  QARIPrtPart_var part(&partObject);
+  QARSpecObject_var feature = countedIn(partObject, lateType);
+  QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
+  const int position = current ? into.GetChildPosition(current) : 0;
+  into.InsertChild(feature.get(), position > 0 ? position + 1 : 0);
+  part->SetCurrentFeature(QARISpecObject_var(feature.get()));
+  return feature.get();
+}
+
+}  // namespace
+
 QARSpecObject* QARInsertFactoryFeature(QARSpecObject& partObject, const char* lateType) {
   if (qar_prism_facades::refuseThisCreation()) return nullptr;
   QARIPrtPart_var part(&partObject);
   QARSpecObject* tool = part ? QARSpecObject::From(part->GetCurrentTool().get()) : nullptr;
   if (!tool) return nullptr;
-  // Numbered after the features of its kind in the part, counted by the tree's index.
-  const std::string name =
-      std::string(lateType) + "." + std::to_string(partObject.CountDescendantsOfType(lateType) + 1);
-  QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, name.c_str()));
-  QARSpecObject* current = QARSpecObject::From(part->GetCurrentFeature().get());
-  const int position = current ? tool->GetChildPosition(current) : 0;
-  tool->InsertChild(feature.get(), position > 0 ? position + 1 : 0);
-  part->SetCurrentFeature(QARISpecObject_var(feature.get()));
-  return feature.get();
+  return insertAfterCurrent(partObject, *tool, lateType);
+}
+
+QARSpecObject* QARInsertFunctionalFeature(QARSpecObject& body, const char* lateType) {
+  QARSpecObject* partObject = body.GetPartObject();
+  if (!partObject || !QARIPrtPart_var(partObject)) return nullptr;
+  return insertAfterCurrent(*partObject, body, lateType);
+}
+
+QARSpecObject_var QARNewCountedFeature(const QARSpecObject& within, const char* lateType) {
+  const QARSpecObject* partObject = within.GetPartObject();
+  return partObject ? countedIn(*partObject, lateType)
+                    : QARSpecObject_var::Adopt(QARSpecObject::Create(lateType, (std::string(lateType) + ".1").c_str()));
 }
 
 void QARPrtFactoryControl::RefuseNextCreations(int count) { qar_prism_facades::refusedCreations() = count; }

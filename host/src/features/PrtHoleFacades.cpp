@@ -3,6 +3,7 @@
 // part's hole factory.
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ QAR_IMPLEMENT_INTERFACE(QARIPrtHoleManagement, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtThreadStandard, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtHoleFactory, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIHoleGUI, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIParmRestore, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekHole, QARBaseUnknown)
 
 namespace {
@@ -54,7 +56,8 @@ namespace {
 }  // namespace
 
 QAR_IMPLEMENT_FACADE(QARIPrtVersionManagement, QARIPrtVersionManagement_MEMBERS, "Hole")
-QAR_IMPLEMENT_FACADE(QARIPrtFunctionalHole, QARIPrtFunctionalHole_MEMBERS, "FunctionalHole")
+QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalHole, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalFactory, QARBaseUnknown)
 
 namespace qar_hole_facades {
 
@@ -185,6 +188,27 @@ class NewHoleFacade : public QARSpecFacade<QARINewHole> {
 QAR_IMPLEMENT_CLASS(NewHoleFacade, QARINewHole, TypeOfClass_CodeExtension, "Hole", "QARHost")
 const QARFacadeRegistration<NewHoleFacade, QARINewHole> newHoleRegistration;
 
+std::map<const QARBaseUnknown*, std::vector<std::string>>& holeOperations() {
+  static std::map<const QARBaseUnknown*, std::vector<std::string>> traced;
+  static const bool hooked = (QARAddSessionResetHook([] { traced.clear(); }), true);
+  (void)hooked;
+  return traced;
+}
+void traceHoleOperation(const QARSpecObject* hole, const char* operation) {
+  holeOperations()[hole].push_back(operation);
+}
+
+class ParmRestoreFacade : public QARSpecFacade<QARIParmRestore> {
+  QAR_DECLARE_CLASS(ParmRestoreFacade)
+ public:
+  HRESULT RestoreParameters() override {
+    traceHoleOperation(&Spec(), "RestoreParameters");
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(ParmRestoreFacade, QARIParmRestore, TypeOfClass_CodeExtension, "Hole", "QARHost")
+const QARFacadeRegistration<ParmRestoreFacade, QARIParmRestore> parmRestoreRegistration;
+
 class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
   QAR_DECLARE_CLASS(PrtHoleFacade)
  public:
@@ -245,6 +269,16 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
   QARIQvoParm_var GetDepthFollowingParameter() override { return parameterOf(Spec(), "ThreadDepth"); }
   // The modeler keeps no record of the stamp: it only tells updates apart.
   HRESULT SetUpdateStamp(long) override { return S_OK; }
+  HRESULT StartNewDefinition() override {
+    traceHoleOperation(&Spec(), "StartNewDefinition");
+    return S_OK;
+  }
+  HRESULT GetBottomOnLimitElement(short& trimmed, short& kept) override {
+    traceHoleOperation(&Spec(), "GetBottomOnLimitElement");
+    trimmed = static_cast<short>(GetBottomWarning());
+    kept = KeepsBottomOnLimitElement() ? 1 : 0;
+    return S_OK;
+  }
   HRESULT GetParameterAnnotation(QARIQvoParm* parameter, QARBaseUnknown_var& annotation) override {
     annotation = QARBaseUnknown_var();
     if (!parameter) return E_FAIL;
@@ -541,6 +575,8 @@ void startUnderThreadStandard(QARSpecObject& hole) {
   if (row >= 0) hole.SetAttribute("ThreadRow", QARUnicodeString(table->rows[row].key.c_str()));
 }
 
+void buildHole(QARSpecObject& made, QARSpecObject& part, const HoleInputs& in);
+
 class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
   QAR_DECLARE_CLASS(PrtHoleFactoryFacade)
  public:
@@ -590,63 +626,69 @@ class PrtHoleFactoryFacade : public QARSpecFacade<QARIPrtHoleFactory> {
     if (!in.support) return QARISpecObject_var();
     QARSpecObject* hole = QARInsertFactoryFeature(Spec(), "Hole");
     if (!hole) return QARISpecObject_var();
-    hole->SetAttribute("CreationOperation", in.operation);
-    for (const char* option :
-         {"HoleType", "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode"})
-      hole->SetAttribute(option, 0);
-    hole->SetAttribute("Support", QARBaseUnknown_var(in.support.get()));
-    for (const auto& [key, element] :
-         {std::pair{"Point", in.point}, {"DirectionElement", in.line}, {"Edge1", in.edge1}, {"Edge2", in.edge2}})
-      if (element) hole->SetAttribute(key, QARBaseUnknown_var(element.get()));
-    if (in.extra) hole->SetAttribute("SupportFace", QARBaseUnknown_var(const_cast<QARISpecObject*>(in.extra)));
-    const QARMathPlane plane = planeOfSupport(in.support.get());
-    QARMathPoint origin = in.position ? plane.Projection(*in.position) : plane.GetOrigin();
-    if (!in.position && in.point) {
-      const std::vector<double> p = QARSpecObject::From(in.point.get())->GetDoubleList("Coordinates");
-      if (p.size() == 3) origin = plane.Projection(QARMathPoint(p[0], p[1], p[2]));
-    }
-    hole->SetAttribute("Origin", std::vector<double>{origin.GetX(), origin.GetY(), origin.GetZ()});
-    const QARMathDirection normal = plane.GetNormal();
-    hole->SetAttribute("Direction", std::vector<double>{-normal.GetX(), -normal.GetY(), -normal.GetZ()});
-    QARSpecObject* limit = addSubObject(hole, "Limit", "HoleLimit", "Limit");
-    limit->SetAttribute("LimitType", static_cast<int>(PrtLimitDimension));
-    addParameter(limit, "Length", 10.0);
-    addParameter(limit, "Offset", 0.0);
-    addParameter(limit, "BottomAngle", 120.0, QARParmAngle);
-    // Named after the part's sketches, as the user sees them in the tree.
-    const std::string sketchName = "Sketch." + std::to_string(Spec().CountDescendantsOfType("Sketch") + 1);
-    QARSpecObject* sketch = addSubObject(hole, "Sketch", "HoleSketch", sketchName.c_str());
-    double u = 0.0, v = 0.0;
-    plane.GetParams(origin, u, v);
-    const QARMathPlane sketchPlane(origin, plane.GetFirstDirection(), plane.GetSecondDirection());
-    QARISketch_var(sketch)->SetPlane(sketchPlane);
-    QARSpecObject_var holePlane = QARSpecObject_var::Adopt(QARCreateGeometricPlane("Hole plane", sketchPlane));
-    hole->InsertChild(holePlane.get());
-    hole->SetAttribute("HolePlane", QARBaseUnknown_var(holePlane.get()));
-    // The user sees the sketch and its plane only while editing the sketch.
-    for (QARSpecObject* shown : {sketch, holePlane.get()}) QARIGraphicProperties_var(shown)->SetShowAttr(QARNoShow);
-    QARSpecObject_var point = QARSpecObject_var::Adopt(QARSpecObject::Create("2DPoint", "Point"));
-    sketch->InsertChild(point.get());
-    QARI2DPoint_var(point.get())->SetCoordinates(0.0, 0.0);
-    const struct {
-      const char* key;
-      double value;
-      QARParmMagnitude magnitude;
-    } parameters[] = {{"Diameter", 10.0, QARParmLength},    {"ThreadDiameter", 10.0, QARParmLength},
-                      {"ThreadDepth", 8.0, QARParmLength},  {"TaperAngle", 6.0, QARParmAngle},
-                      {"CBDiameter", 20.0, QARParmLength},  {"CBDepth", 3.0, QARParmLength},
-                      {"CSDiameter", 20.0, QARParmLength},  {"CSDepth", 3.0, QARParmLength},
-                      {"CSAngle", 90.0, QARParmAngle},      {"CDDiameter", 20.0, QARParmLength},
-                      {"CDDepth", 3.0, QARParmLength},      {"CDAngle", 90.0, QARParmAngle},
-                      {"CDSDiameter", 15.0, QARParmLength}, {"ThreadPitch", 1.5, QARParmLength}};
-    for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
-    startUnderThreadStandard(*hole);
-    startUnderGeometricStandard(*hole);
-    QARIPrtHoleManagement_var(hole)->CreateDescriptionParm();
-    QARIPrtThreadStandard_var(hole)->CreateThreadDescriptionParm();
+    buildHole(*hole, Spec(), in);
     return QARISpecObject_var(hole);
   }
 };
+
+// The hole's options, elements, limit, positioning sketch and parameters, in part.
+void buildHole(QARSpecObject& made, QARSpecObject& part, const HoleInputs& in) {
+  QARSpecObject* hole = &made;
+  hole->SetAttribute("CreationOperation", in.operation);
+  for (const char* option :
+       {"HoleType", "AnchorMode", "BottomType", "Threaded", "ThreadSide", "ThreadBottomType", "CSMode", "CDMode"})
+    hole->SetAttribute(option, 0);
+  hole->SetAttribute("Support", QARBaseUnknown_var(in.support.get()));
+  for (const auto& [key, element] :
+       {std::pair{"Point", in.point}, {"DirectionElement", in.line}, {"Edge1", in.edge1}, {"Edge2", in.edge2}})
+    if (element) hole->SetAttribute(key, QARBaseUnknown_var(element.get()));
+  if (in.extra) hole->SetAttribute("SupportFace", QARBaseUnknown_var(const_cast<QARISpecObject*>(in.extra)));
+  const QARMathPlane plane = planeOfSupport(in.support.get());
+  QARMathPoint origin = in.position ? plane.Projection(*in.position) : plane.GetOrigin();
+  if (!in.position && in.point) {
+    const std::vector<double> p = QARSpecObject::From(in.point.get())->GetDoubleList("Coordinates");
+    if (p.size() == 3) origin = plane.Projection(QARMathPoint(p[0], p[1], p[2]));
+  }
+  hole->SetAttribute("Origin", std::vector<double>{origin.GetX(), origin.GetY(), origin.GetZ()});
+  const QARMathDirection normal = plane.GetNormal();
+  hole->SetAttribute("Direction", std::vector<double>{-normal.GetX(), -normal.GetY(), -normal.GetZ()});
+  QARSpecObject* limit = addSubObject(hole, "Limit", "HoleLimit", "Limit");
+  limit->SetAttribute("LimitType", static_cast<int>(PrtLimitDimension));
+  addParameter(limit, "Length", 10.0);
+  addParameter(limit, "Offset", 0.0);
+  addParameter(limit, "BottomAngle", 120.0, QARParmAngle);
+  // Named after the part's sketches, as the user sees them in the tree.
+  const std::string sketchName = "Sketch." + std::to_string(part.CountDescendantsOfType("Sketch") + 1);
+  QARSpecObject* sketch = addSubObject(hole, "Sketch", "HoleSketch", sketchName.c_str());
+  double u = 0.0, v = 0.0;
+  plane.GetParams(origin, u, v);
+  const QARMathPlane sketchPlane(origin, plane.GetFirstDirection(), plane.GetSecondDirection());
+  QARISketch_var(sketch)->SetPlane(sketchPlane);
+  QARSpecObject_var holePlane = QARSpecObject_var::Adopt(QARCreateGeometricPlane("Hole plane", sketchPlane));
+  hole->InsertChild(holePlane.get());
+  hole->SetAttribute("HolePlane", QARBaseUnknown_var(holePlane.get()));
+  // The user sees the sketch and its plane only while editing the sketch.
+  for (QARSpecObject* shown : {sketch, holePlane.get()}) QARIGraphicProperties_var(shown)->SetShowAttr(QARNoShow);
+  QARSpecObject_var point = QARSpecObject_var::Adopt(QARSpecObject::Create("2DPoint", "Point"));
+  sketch->InsertChild(point.get());
+  QARI2DPoint_var(point.get())->SetCoordinates(0.0, 0.0);
+  const struct {
+    const char* key;
+    double value;
+    QARParmMagnitude magnitude;
+  } parameters[] = {{"Diameter", 10.0, QARParmLength},    {"ThreadDiameter", 10.0, QARParmLength},
+                    {"ThreadDepth", 8.0, QARParmLength},  {"TaperAngle", 6.0, QARParmAngle},
+                    {"CBDiameter", 20.0, QARParmLength},  {"CBDepth", 3.0, QARParmLength},
+                    {"CSDiameter", 20.0, QARParmLength},  {"CSDepth", 3.0, QARParmLength},
+                    {"CSAngle", 90.0, QARParmAngle},      {"CDDiameter", 20.0, QARParmLength},
+                    {"CDDepth", 3.0, QARParmLength},      {"CDAngle", 90.0, QARParmAngle},
+                    {"CDSDiameter", 15.0, QARParmLength}, {"ThreadPitch", 1.5, QARParmLength}};
+  for (const auto& p : parameters) addParameter(hole, p.key, p.value, p.magnitude);
+  startUnderThreadStandard(*hole);
+  startUnderGeometricStandard(*hole);
+  QARIPrtHoleManagement_var(hole)->CreateDescriptionParm();
+  QARIPrtThreadStandard_var(hole)->CreateThreadDescriptionParm();
+}
 // The positioning sketch of a hole is edited in the sketcher: the editor can make it UI-active.
 class HoleSketchUIActivateFacade : public QARSpecFacade<QARIUIActivate> {
   QAR_DECLARE_CLASS(HoleSketchUIActivateFacade)
@@ -657,7 +699,66 @@ const QARFacadeRegistration<HoleSketchUIActivateFacade, QARIUIActivate> holeSket
 QAR_IMPLEMENT_CLASS(PrtHoleFactoryFacade, QARIPrtHoleFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<PrtHoleFactoryFacade, QARIPrtHoleFactory> holeFactoryRegistration;
 
+class FunctionalHoleFacade : public QARSpecFacade<QARIPrtFunctionalHole> {
+  QAR_DECLARE_CLASS(FunctionalHoleFacade)
+ public:
+  QARISpecObject_var GetHole() override { return QARISpecObject_var(Spec().GetObject("Hole")); }
+  HRESULT SetHole(const QARISpecObject_var& hole) override { return qar_facade::Spec::Set(Spec(), "Hole", hole); }
+  HRESULT EmptyCFS() override {
+    qar_facade::List::Set(Spec(), "CFS", QARListValQARBaseUnknown_var());
+    Spec().SetAttribute("CFSEmptied", 1);
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(FunctionalHoleFacade, QARIPrtFunctionalHole, TypeOfClass_CodeExtension, "FunctionalHole", "QARHost")
+const QARFacadeRegistration<FunctionalHoleFacade, QARIPrtFunctionalHole> functionalHoleRegistration;
+
+// A functional body's factory: each functional hole holds, as its child, the hole it makes.
+class FunctionalFactoryFacade : public QARSpecFacade<QARIPrtFunctionalFactory> {
+  QAR_DECLARE_CLASS(FunctionalFactoryFacade)
+ public:
+  QARISpecObject_var CreateFunctionalHole(const QARISpecObject_var& point, const QARISpecObject_var& support,
+                                          const QARISpecObject_var& line, int) override {
+    return Make({7, nullptr, point, support, line, {}, {}, nullptr});
+  }
+  QARISpecObject_var CreateFunctionalHole(QARMathPoint position, const QARISpecObject_var& support,
+                                          const QARISpecObject_var& line, int) override {
+    return Make({8, &position, {}, support, line, {}, {}, nullptr});
+  }
+  QARISpecObject_var CreateFunctionalHole(QARMathPoint position, const QARISpecObject_var& edge1,
+                                          const QARISpecObject_var& edge2, const QARISpecObject_var& support,
+                                          const QARISpecObject_var&) override {
+    return Make({6, &position, {}, support, {}, edge1, edge2, nullptr});
+  }
+  QARISpecObject_var CreateFunctionalHole(const QARISpecObject_var& support, const QARISpecObject_var&) override {
+    return Make({9, nullptr, {}, support, {}, {}, {}, nullptr});
+  }
+
+ private:
+  QARISpecObject_var Make(const HoleInputs& in) {
+    QARSpecObject* part = Spec().GetPartObject();
+    if (!in.support || !part) return QARISpecObject_var();
+    QARSpecObject* functional = QARInsertFunctionalFeature(Spec(), "FunctionalHole");
+    if (!functional) return QARISpecObject_var();
+    QARSpecObject_var hole = QARNewCountedFeature(*functional, "Hole");
+    functional->InsertChild(hole.get());
+    functional->SetAttribute("Hole", QARBaseUnknown_var(hole.get()));
+    buildHole(*hole, *part, in);
+    return QARISpecObject_var(functional);
+  }
+};
+QAR_IMPLEMENT_CLASS(FunctionalFactoryFacade, QARIPrtFunctionalFactory, TypeOfClass_CodeExtension, "FunctionalBody",
+                    "QARHost")
+const QARFacadeRegistration<FunctionalFactoryFacade, QARIPrtFunctionalFactory> functionalFactoryRegistration;
+
 }  // namespace qar_hole_facades
+
+const std::vector<std::string>& QARGetHoleOperations(QARBaseUnknown* hole) {
+  static const std::vector<std::string> none;
+  const auto& traced = qar_hole_facades::holeOperations();
+  const auto found = traced.find(QARSpecObject::From(hole));
+  return found == traced.end() ? none : found->second;
+}
 
 int QARPrtThreadTapVisu::RetrieveThreadTapVisuOption() { return prt_thread_symbolic_view != 0 ? 1 : 0; }
 

@@ -3,13 +3,14 @@
 // elements of the scene, act on the controls of the open classic and widget panels (typing,
 // lines of lists, tab pages), press Apply or Preview, press Escape, click, drag and right-click
 // the 3D handles shown and choose in their menus, choose contextual-menu items, edit a profile,
-// start another command — and the host faults a session can meet. Each step is chosen among what
-// the current state accepts. Every random decision is drawn from a tape, so that a sequence
-// replays exactly from its seed or from a shortened tape.
+// start another command, leave an edition opened from a panel — and the host faults a session
+// can meet. Each step is chosen among what the current state accepts. Every random decision is
+// drawn from a tape, so that a sequence replays exactly from its seed or from a shortened tape.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -85,7 +86,8 @@ class QARUserEventDriver {
   std::string End(bool ok);
   // The user leaves the commands stacked on the one the sequence started (a profile edited on the
   // way), whose panels stand in front of its own: by their OK when the sequence ends with OK (by
-  // Escape when they refuse it), else by Escape. Answers what it did, a step per stacked command.
+  // Escape when they refuse it), else by Escape; then the editions opened from its panels. Answers
+  // what it did, a step per stacked command and per edition.
   std::vector<std::string> LeaveStacked(bool ok);
   // Whether the user started another command in the middle.
   bool StartedAnother() const { return startedAnother_; }
@@ -93,6 +95,8 @@ class QARUserEventDriver {
   // steps acted on, by name.
   const std::set<std::string>& SeenControls() const { return seenControls_; }
   const std::set<std::string>& ReachedControls() const { return reachedControls_; }
+  // The class of the command whose panel holds each control seen.
+  const std::map<std::string, std::string>& PanelOwners() const { return panelOwners_; }
 
  private:
   QARUserStep SendAcceptedNotification();
@@ -106,16 +110,25 @@ class QARUserEventDriver {
   QARUserStep InjectHostFault();
   QARUserStep Escape();
   QARUserStep StartAnotherCommand();
+  QARUserStep LeaveEdition();
   void NoteSeenControls();
-  // One of the controls, a time in four among those no step of the sequence acted on yet, so that
-  // a panel's rarer controls are reached too.
+  // One of the controls: a time in four among those a step made available in an open panel and
+  // no step acted on since (a user who just checked an option goes on to the values it opens),
+  // else a time in four among those no step of the sequence acted on yet, so that a panel's rarer
+  // controls are reached too.
   template <class Control, class Namer>
   Control* ChooseControl(const std::vector<Control*>& controls, Namer name) {
-    std::vector<Control*> unreached;
-    for (Control* control : controls)
+    std::vector<Control*> opened, unreached;
+    for (Control* control : controls) {
+      if (opened_.contains(name(control))) opened.push_back(control);
       if (!reachedControls_.contains(name(control))) unreached.push_back(control);
-    const std::vector<Control*>& among = !unreached.empty() && tape_.Choose(4) == 0 ? unreached : controls;
-    return among[tape_.Choose(static_cast<uint32_t>(among.size()))];
+    }
+    const std::vector<Control*>* among = &controls;
+    if (!opened.empty() && tape_.Choose(4) == 0)
+      among = &opened;
+    else if (!unreached.empty() && tape_.Choose(4) == 0)
+      among = &unreached;
+    return (*among)[tape_.Choose(static_cast<uint32_t>(among->size()))];
   }
 
   Scene scene_;
@@ -124,4 +137,9 @@ class QARUserEventDriver {
   bool startedAnother_ = false;
   std::set<std::string> seenControls_;
   std::set<std::string> reachedControls_;
+  std::map<std::string, std::string> panelOwners_;
+  // The controls that could be acted on before this step, and those that became available in an
+  // open panel since no step acted on them.
+  std::set<std::string> available_;
+  std::set<std::string> opened_;
 };

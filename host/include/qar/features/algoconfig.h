@@ -36,3 +36,24 @@ class QARMfAlgoConfigServices {
   // made at the current level, at the feature's level otherwise.
   static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature);
 };
+
+// The data of this session and the releases of the older platform generation: whether the current
+// configuration keeps the data readable by the release the host tests (kept, unless a test says
+// otherwise; the session's reset keeps it again).
+class QARZwZqLevelServices {
+ public:
+  static const char* TestedOlderRelease();
+  static bool KeepsCompatibilityWith(const char* release);
+  static void SetKeepsOlderCompatibility(bool keeps);
+};
+
+// The mark of a feature's compatibility with the releases of the older generation: a feature made
+// incompatible with a release holds it as its text "IncompatibleRelease".
+class QARZwZqFeatureCompatibility {
+ public:
+  explicit QARZwZqFeatureCompatibility(QARISpecObject* feature) : feature_(feature) {}
+  HRESULT MakeIncompatibleWith(const char* release);
+
+ private:
+  QARISpecObject* feature_;
+};

@@ -175,8 +175,26 @@ class QARIPrtHole : public QARBaseUnknown {
   // parameter held by key K is the object the hole holds by "K" "Annotation" ("DiameterAnnotation",
   // "CBDiameterAnnotation"...). E_FAIL and null when the parameter is not the hole's or carries none.
   virtual HRESULT GetParameterAnnotation(QARIQvoParm* parameter, QARBaseUnknown_var& annotation) = 0;
+  // A new hole handed to its definition command for its first definition.
+  virtual HRESULT StartNewDefinition() = 0;
+  // Whether the flat or V bottom of a hole that ends on a plane or a surface is trimmed by it (1:
+  // the bottom shown is not the one built, see GetBottomWarning) and kept there (1).
+  virtual HRESULT GetBottomOnLimitElement(short& trimmed, short& kept) = 0;
 };
 using QARIPrtHole_var = QARHandle<QARIPrtHole>;
+
+// The parameters of a feature take back the values the modeler restores after an update the user
+// confirmed (holes answer it).
+class QARIParmRestore : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIParmRestore)
+ public:
+  virtual HRESULT RestoreParameters() = 0;
+};
+using QARIParmRestore_var = QARHandle<QARIParmRestore>;
+
+// The modeler's trace of the hole operations the commands asked of a hole, in order, for the
+// session: "StartNewDefinition", "GetBottomOnLimitElement", "RestoreParameters".
+const std::vector<std::string>& QARGetHoleOperations(QARBaseUnknown* hole);
 
 // The texture that shows a threaded hole's thread (or tap) on its cylinder: a visual property of
 // the hole ("_ThreadTapTexture"), undone with the model.
@@ -314,9 +332,36 @@ using QARIPrtThreadStandard_var = QARHandle<QARIPrtThreadStandard>;
 #define QARIPrtVersionManagement_MEMBERS(X) X(Int, GetLevel, SetLevel, "VersionLevel")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtVersionManagement, QARIPrtVersionManagement_MEMBERS)
 
-// A functional hole ("FunctionalHole") gives its hole.
-#define QARIPrtFunctionalHole_MEMBERS(X) X(Spec, GetHole, SetHole, "Hole")
-QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalHole, QARIPrtFunctionalHole_MEMBERS)
+// A functional hole ("FunctionalHole") gives its hole. Its functional set ("CFS", a list) is
+// emptied on demand: a hole made in an assembly's context starts with none ("CFSEmptied" 1 after).
+class QARIPrtFunctionalHole : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalHole)
+ public:
+  virtual QARISpecObject_var GetHole() = 0;
+  virtual HRESULT SetHole(const QARISpecObject_var& hole) = 0;
+  virtual HRESULT EmptyCFS() = 0;
+};
+using QARIPrtFunctionalHole_var = QARHandle<QARIPrtFunctionalHole>;
+
+// The functional factory of a functional body (the functional design services give it,
+// QARIPrtFunctionalServices::GetHoleFactory; functional bodies answer it). Each creation puts a new
+// functional hole after the part's current feature when that feature lies in the body, else at the
+// body's end, makes it current and answers it; the hole it holds, its child, is made as the part's
+// factory makes one from the same arguments. Null when no hole could be made.
+class QARIPrtFunctionalFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIPrtFunctionalFactory)
+ public:
+  virtual QARISpecObject_var CreateFunctionalHole(const QARISpecObject_var& point, const QARISpecObject_var& support,
+                                                  const QARISpecObject_var& line, int positioned) = 0;
+  virtual QARISpecObject_var CreateFunctionalHole(QARMathPoint position, const QARISpecObject_var& support,
+                                                  const QARISpecObject_var& line, int positioned) = 0;
+  virtual QARISpecObject_var CreateFunctionalHole(QARMathPoint position, const QARISpecObject_var& edge1,
+                                                  const QARISpecObject_var& edge2, const QARISpecObject_var& support,
+                                                  const QARISpecObject_var& unused) = 0;
+  virtual QARISpecObject_var CreateFunctionalHole(const QARISpecObject_var& support,
+                                                  const QARISpecObject_var& unused) = 0;
+};
+using QARIPrtFunctionalFactory_var = QARHandle<QARIPrtFunctionalFactory>;
 
 // ---------------------------------------------------------------------------------------------
 // The part's hole factory (answered by the part, its feature container)
