@@ -232,6 +232,20 @@ TEST_F(TriFilletCommandTest, AFaceOfAnotherBodyIsRefusedInTheErrorPanelAndChange
   EXPECT_EQ(State(), "ObjectState");
 }
 
+TEST_F(TriFilletCommandTest, ARefusedFaceToRemoveKeepsTheCommandWaitingForAnother) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  ASSERT_EQ(State(), "RemoveState");
+  QARPickInView(second.pad, "Top");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp36"});
+  EXPECT_EQ(State(), "RemoveState");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "Bottom", ""}));
+  Pick("Front");
+  EXPECT_EQ(State(), "SelectState");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "Bottom", "Front"}));
+}
+
 TEST_F(TriFilletCommandTest, APreselectionOfThreeFacesFillsTheFilletAndOneOfFourIsIgnored) {
   QARPreselectInView(box.pad, "Top");
   QARPreselectInView(box.pad, "Bottom");

@@ -178,7 +178,7 @@ const char* QARPrtModifyTriFilletCommand::GetResourceFilename(int index) const {
 }
 
 QARISpecObject_var QARPrtModifyTriFilletCommand::GiveMyFeature() {
-  const QARISpecObject_var fillet = GetFillet();
+  QARISpecObject_var fillet = GetFillet();
   if (IsInFunctionalContext() && fillet)
     if (QARIPrtFunctionalTritangentFillet_var owner = QARIPrtFunctionalTritangentFillet_var(fillet->GetFather().get()))
       return QARISpecObject_var(owner.get());

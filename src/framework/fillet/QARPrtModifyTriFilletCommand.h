@@ -9,6 +9,8 @@
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 
 class QARFeatureAgent;
+class QARIRSur;
+class QARPathElementAgent;
 class QARPrtCreateTriFilletPanel;
 
 class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
@@ -86,6 +88,16 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool ActChangeDirectionAction(void* data);
   bool _IsValidSelectionParting(QARDialogAgent* agent, void* data);
   bool _IsValidSelectionPartingPoint(QARDialogAgent* agent, void* data);
+  // The path the agent took, held for the action; the agent is re-armed.
+  static QARHandle<QARPathElement> TakePickedPath(QARPathElementAgent* agent);
+  // Whether a picked face may be taken: outside the functional context a refused face raises
+  // "PrtFilletInp36" (part) or "PrtFilletInp37"; a refused face leaves the highlight.
+  bool AcceptPickedFace(QARPathElement* path, QARIRSur* picked);
+  // The first pick of a shape fillet without input shows the feature it designates as support.
+  void ShowSupportOfFirstPick(QARIRSur* picked);
+  // The pick of a face to fillet: the one designated for replacement goes first, a face of the
+  // fillet is deselected (answering true), a new one fills the first empty face.
+  bool TakeFaceToFillet(QARPathElement* path, QARIRSur* picked);
   // Whether the fillet takes the face of path as one of its faces (the feature's own tests).
   bool AcceptsInputFace(QARPathElement* path) const;
   // The face of path featurized as a temporary body, or null.

@@ -275,73 +275,95 @@ void QARPrtModifyTriFilletCommand::WriteShapeOptions(bool fromPanel) {
   if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? GetCurrentTrimModeVidDialog() : 0);
 }
 
+QARHandle<QARPathElement> QARPrtModifyTriFilletCommand::TakePickedPath(QARPathElementAgent* agent) {
+  QARPathElement* path = agent->GetValue();
+  if (path) path->AddRef();
+  agent->InitializeAcquisition();
+  return QARHandle<QARPathElement>::Adopt(path);
+}
+
+bool QARPrtModifyTriFilletCommand::AcceptPickedFace(QARPathElement* path, QARIRSur* picked) {
+  auto unhighlight = [this, path] {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+  };
+  if (IsInFunctionalContext()) {
+    try {
+      if (SUCCEEDED(CheckFunctionalFilletInputs(GetFillet(), QARBaseUnknown_var(picked), nullptr))) return true;
+    } catch (QARError*) {
+      unhighlight();
+      throw;
+    }
+    unhighlight();
+    return false;
+  }
+  if (AcceptsInputFace(path)) return true;
+  unhighlight();
+  if (IsInPartContext())
+    (new QARPrtFilletInputError(0x20036, "PrtFilletInp36", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  (new QARPrtFilletInputError(0x20037, "PrtFilletInp37", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  return false;
+}
+
+void QARPrtModifyTriFilletCommand::ShowSupportOfFirstPick(QARIRSur* picked) {
+  if (!IsInShapeContext()) return;
+  QARIShapeInOutAccess_var access(GetFillet().get());
+  if (!access || access->GetInputShape()) return;
+  QARIBRepAccess_var cell(picked);
+  const QARISpecObject_var result = UpdateResultIn(GetFillet(), cell);
+  if (!result) return;
+  SetReferenceElementListVidDialog(result);
+  UpdateContext(GetFillet(), result);
+}
+
+bool QARPrtModifyTriFilletCommand::TakeFaceToFillet(QARPathElement* path, QARIRSur* picked) {
+  QARITritangentFillet_var tritangent = Tritangent();
+  if (faceToReplace_) {
+    if (IsSameObject(tritangent->GetFirstSupport().get(), faceToReplace_.get()))
+      tritangent->SetFirstSupport(nullptr);
+    else if (IsSameObject(tritangent->GetSecondSupport().get(), faceToReplace_.get()))
+      tritangent->SetSecondSupport(nullptr);
+    faceToReplace_ = nullptr;
+  }
+  const QARISpecObject_var first = tritangent->GetFirstSupport();
+  const QARISpecObject_var second = tritangent->GetSecondSupport();
+  bool deselected = true;
+  if (Designates(first, picked)) {
+    tritangent->SetFirstSupport(nullptr);
+    SetFace1(nullptr);
+  } else if (Designates(second, picked)) {
+    tritangent->SetSecondSupport(nullptr);
+    SetFace2(nullptr);
+  } else if (!first) {
+    deselected = false;
+    const QARISpecObject_var face = FeaturizedFace(path);
+    tritangent->SetFirstSupport(face);
+    SetFace1(face);
+  } else if (!second) {
+    deselected = false;
+    const QARISpecObject_var face = FeaturizedFace(path);
+    tritangent->SetSecondSupport(face);
+    SetFace2(face);
+  } else {
+    deselected = false;  // both faces set: the pick changes nothing
+  }
+  RefreshFacesField();
+  return deselected;
+}
+
 bool QARPrtModifyTriFilletCommand::ActRsur(void*) {
-  bool deselected = false;
   try {
     EmptyISO();
-    QARPathElement* path = faceToFilletAgent_->GetValue();
-    if (path) path->AddRef();
-    auto held = QARHandle<QARPathElement>::Adopt(path);
-    faceToFilletAgent_->InitializeAcquisition();
+    const QARHandle<QARPathElement> path = TakePickedPath(faceToFilletAgent_);
     QARIRSur_var picked(path ? path->FindElement("QARIRSur") : nullptr);
-    QARITritangentFillet_var tritangent = Tritangent();
-    if (picked && tritangent) {
-      if (IsInShapeContext()) {
-        QARIShapeInOutAccess_var access(GetFillet().get());
-        if (access && !access->GetInputShape()) {
-          QARIBRepAccess_var cell(picked.get());
-          const QARISpecObject_var result = UpdateResultIn(GetFillet(), cell);
-          if (result) {
-            SetReferenceElementListVidDialog(result);
-            UpdateContext(GetFillet(), result);
-          }
-        }
-      }
-      if (IsInFunctionalContext()) {
-        try {
-          if (FAILED(CheckFunctionalFilletInputs(GetFillet(), QARBaseUnknown_var(picked.get()), nullptr))) {
-            if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-            return true;
-          }
-        } catch (QARError*) {
-          if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-          throw;
-        }
-      } else if (!AcceptsInputFace(path)) {
-        if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-        if (IsInPartContext())
-          (new QARPrtFilletInputError(0x20036, "PrtFilletInp36", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-        (new QARPrtFilletInputError(0x20037, "PrtFilletInp37", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-      }
-      if (faceToReplace_) {
-        if (IsSameObject(tritangent->GetFirstSupport().get(), faceToReplace_.get()))
-          tritangent->SetFirstSupport(nullptr);
-        else if (IsSameObject(tritangent->GetSecondSupport().get(), faceToReplace_.get()))
-          tritangent->SetSecondSupport(nullptr);
-        faceToReplace_ = nullptr;
-      }
-      const QARISpecObject_var first = tritangent->GetFirstSupport();
-      const QARISpecObject_var second = tritangent->GetSecondSupport();
-      if (Designates(first, picked.get())) {
-        tritangent->SetFirstSupport(nullptr);
-        SetFace1(nullptr);
-        deselected = true;
-      } else if (Designates(second, picked.get())) {
-        tritangent->SetSecondSupport(nullptr);
-        SetFace2(nullptr);
-        deselected = true;
-      } else if (!first) {
-        const QARISpecObject_var face = FeaturizedFace(path);
-        tritangent->SetFirstSupport(face);
-        SetFace1(face);
-      } else if (!second) {
-        const QARISpecObject_var face = FeaturizedFace(path);
-        tritangent->SetSecondSupport(face);
-        SetFace2(face);
-      }
-      RefreshFacesField();
+    bool deselected = false;
+    if (picked && Tritangent()) {
+      ShowSupportOfFirstPick(picked.get());
+      if (!AcceptPickedFace(path.get(), picked.get())) return true;
+      deselected = TakeFaceToFillet(path.get(), picked.get());
     }
-    WriteShapeOptions(true);
+    // A volume takes no relimitation and no trim choice of the panel.
+    QARIMf3DBehavior2_var behaviour(GetFillet().get());
+    WriteShapeOptions(!behaviour || behaviour->IsAVolume() != S_OK);
     RefreshSelection();
     if (deselected) ManagePREVIEWSensitivity(1);
   } catch (QARError* error) {
@@ -353,27 +375,14 @@ bool QARPrtModifyTriFilletCommand::ActRsur(void*) {
 bool QARPrtModifyTriFilletCommand::ActFaceToRemove(void*) {
   try {
     EmptyISO();
-    QARPathElement* path = faceToRemoveAgent_->GetValue();
-    if (path) path->AddRef();
-    auto held = QARHandle<QARPathElement>::Adopt(path);
-    faceToRemoveAgent_->InitializeAcquisition();
+    const QARHandle<QARPathElement> path = TakePickedPath(faceToRemoveAgent_);
     QARIRSur_var picked(path ? path->FindElement("QARIRSur") : nullptr);
     QARITritangentFillet_var tritangent = Tritangent();
     if (!picked || !tritangent) {
       RefreshSelection();
       return true;
     }
-    if (IsInFunctionalContext()) {
-      if (FAILED(CheckFunctionalFilletInputs(GetFillet(), QARBaseUnknown_var(picked.get()), nullptr))) {
-        if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-        return true;
-      }
-    } else if (!AcceptsInputFace(path)) {
-      if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-      if (IsInPartContext())
-        (new QARPrtFilletInputError(0x20036, "PrtFilletInp36", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-      (new QARPrtFilletInputError(0x20037, "PrtFilletInp37", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-    }
+    if (!AcceptPickedFace(path.get(), picked.get())) return false;
     ResetFaceToRemoveColor();
     if (Designates(tritangent->GetFaceToRemove(), picked.get())) {
       tritangent->SetFaceToRemove(nullptr);
@@ -382,7 +391,7 @@ bool QARPrtModifyTriFilletCommand::ActFaceToRemove(void*) {
       // Back to the pick of another face to remove.
       removeAgent_->Accept();
     } else {
-      const QARISpecObject_var face = FeaturizedFace(path);
+      const QARISpecObject_var face = FeaturizedFace(path.get());
       tritangent->SetFaceToRemove(face);
       SetRemoveFace(face);
       if (QARPrtCreateTriFilletPanel* panel = TriPanel()) {
@@ -402,6 +411,8 @@ bool QARPrtModifyTriFilletCommand::ActFaceToRemove(void*) {
     ManageError(error);
     QARITritangentFillet_var tritangent = Tritangent();
     if (tritangent && tritangent->GetFaceToRemove()) ColorFaceToRemove();
+    // A refused pick leaves the command where it was, waiting for another face to remove.
+    return false;
   }
   return true;
 }
