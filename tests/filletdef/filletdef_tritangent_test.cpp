@@ -80,6 +80,9 @@ class TriFilletCommandTest : public QARSessionTest {
     return keys;
   }
   void Pick(const char* face) const { QARPickInView(box.pad, face); }
+  static QARZVNUISelectorMulti* FacesList() {
+    return dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrame"));
+  }
   // The user makes a field of the panel current: "ObjectFrame" the faces to fillet, "RemoveFrame"
   // the face to remove.
   static void ClickField(const char* name) {
@@ -209,14 +212,39 @@ TEST_F(TriFilletCommandTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
   StartCreation();
   Pick("Top");
   Pick("Bottom");
-  auto* faces = dynamic_cast<QARZVNUISelectorMulti*>(
-      static_cast<QARPrtCreateTriFilletPanel*>(Definition()->GiveMyPanel())->FindDialog("ObjectFrame"));
+  QARZVNUISelectorMulti* faces = FacesList();
   ASSERT_TRUE(faces);
-  Definition()->ReplaceFace(Fillet()->GetFirstSupport());
+  ASSERT_TRUE(faces->PushBag());
+  const int first[] = {0};
+  faces->GetZVNSelectorList()->SetSelect(first, 1);
+  ASSERT_TRUE(faces->ReplaceSelected());
   ClickField("ObjectFrame");
   Pick("Left");
   EXPECT_EQ(Faces(Fillet()), (Lines{"Left", "Bottom", ""}));
   EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace ref(reference3)");
+}
+
+TEST_F(TriFilletCommandTest, FacesRemovedFromTheFacesListLeaveTheFilletWithTheirJournalLines) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ASSERT_EQ(State(), "SelectState");
+  QARZVNUISelectorMulti* faces = FacesList();
+  ASSERT_TRUE(faces && faces->PushBag());
+  const int second[] = {1};
+  faces->GetZVNSelectorList()->SetSelect(second, 1);
+  ASSERT_TRUE(faces->RemoveSelected());
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", "Front"}));
+  EXPECT_EQ(Journal().back(), "tritangentFillet1.put_SecondFace Nothing");
+  EXPECT_EQ(OKSensitivity(), 16);
+  ASSERT_TRUE(faces->IsListPanelOpen() || faces->PushBag());
+  const int first[] = {0};
+  faces->GetZVNSelectorList()->SetSelect(first, 1);
+  ASSERT_TRUE(faces->RemoveSelected());
+  // In the part context the face to remove stays while no face to fillet is left.
+  EXPECT_EQ(Faces(Fillet()), (Lines{"", "", "Front"}));
+  EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace Nothing");
 }
 
 TEST_F(TriFilletCommandTest, AFaceOfAnotherBodyIsRefusedInTheErrorPanelAndChangesNothing) {
