@@ -155,7 +155,10 @@ void QARPrtModifyTriFilletCommand::BuildTransitions() {
 
 int QARPrtModifyTriFilletCommand::RepairUnresolvedInputs() {
   QARISpecObject_var fillet = GetFillet();
+  // Limiting elements that no longer resolve go without a message of their own.
   RemoveUnresolvedLimitingElements(fillet);
+  // The tritangent fillet's arrows take the configuration 2 at every software level (see
+  // CreateRepManipulator), which DisplayLimiting gives from level 7 on.
   short level = 7;
   DisplayLimiting(level);
   QARITritangentFillet_var tritangent = Tritangent();
