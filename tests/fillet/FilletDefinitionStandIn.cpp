@@ -167,11 +167,20 @@ FilletStandInRegistration::FilletStandInRegistration(std::vector<std::string> na
     : names_(names.empty() ? kDefinitionClasses : std::move(names)) {
   FilletDefinitionStandIn::Living().clear();
   FilletStandInRecords().clear();
-  for (const std::string& name : names_) QARClassDictionary::Get().AddNamedCreation(name.c_str(), CreatorOf(name));
+  for (const std::string& name : names_) {
+    replaced_.push_back(QARClassDictionary::Get().GetNamedCreation(name.c_str()));
+    QARClassDictionary::Get().AddNamedCreation(name.c_str(), CreatorOf(name));
+  }
 }
 
 FilletStandInRegistration::~FilletStandInRegistration() {
-  for (const std::string& name : names_) QARClassDictionary::Get().RemoveNamedCreation(name.c_str());
+  // The library's own definition commands come back once the stand-ins go.
+  for (size_t i = 0; i < names_.size(); ++i) {
+    if (replaced_[i])
+      QARClassDictionary::Get().AddNamedCreation(names_[i].c_str(), replaced_[i]);
+    else
+      QARClassDictionary::Get().RemoveNamedCreation(names_[i].c_str());
+  }
 }
 
 FilletStandInFather::FilletStandInFather(const char* className, const char* context)

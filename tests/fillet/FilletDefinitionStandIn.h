@@ -8,6 +8,7 @@
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "qar/dialog.h"
+#include "qar/objectmodeler.h"
 
 class FilletDefinitionStandIn : public QARPrtModifyEdgeFilletCommand {
  public:
@@ -96,6 +97,7 @@ class FilletStandInRegistration {
 
  private:
   std::vector<std::string> names_;
+  std::vector<QARCreationFunction> replaced_;  // what each name created before, null for nothing
 };
 
 // A stand-in made by its class name, as the father of a panel under test; released (and

@@ -131,6 +131,7 @@ TestFilletRegistration::TestFilletRegistration(bool edge) {
   TestFilletDefinition::Living().clear();
   TestEdgeFilletDefinition::Living().clear();
   for (const char* name : kDefinitionClasses) {
+    replaced_.push_back(QARClassDictionary::Get().GetNamedCreation(name));
     const bool edgeName =
         std::string(name).find("Face") == std::string::npos && std::string(name).find("Tri") == std::string::npos;
     QARClassDictionary::Get().AddNamedCreation(
@@ -139,5 +140,11 @@ TestFilletRegistration::TestFilletRegistration(bool edge) {
 }
 
 TestFilletRegistration::~TestFilletRegistration() {
-  for (const char* name : kDefinitionClasses) QARClassDictionary::Get().RemoveNamedCreation(name);
+  // The library's own definition commands come back once the test commands go.
+  for (size_t i = 0; i < std::size(kDefinitionClasses); ++i) {
+    if (replaced_[i])
+      QARClassDictionary::Get().AddNamedCreation(kDefinitionClasses[i], replaced_[i]);
+    else
+      QARClassDictionary::Get().RemoveNamedCreation(kDefinitionClasses[i]);
+  }
 }

@@ -9,6 +9,7 @@
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "qar/objectmodeler.h"
 
 // The classic edge fillet panel, recording the calls the command makes on its options and lists.
 class RecordingFilletPanel : public QARPrtCreateVarFilletPanel {
@@ -96,4 +97,7 @@ class TestFilletRegistration {
  public:
   explicit TestFilletRegistration(bool edge = false);
   ~TestFilletRegistration();
+
+ private:
+  std::vector<QARCreationFunction> replaced_;  // what each name created before, null for nothing
 };

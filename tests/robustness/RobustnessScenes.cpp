@@ -9,6 +9,7 @@
 #include "qar/features/chamfer.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/features/hole.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
@@ -144,6 +145,17 @@ QARSpecObject* AddChamfer(QARSpecObject* part) {
   return chamfer;
 }
 
+// A tritangent fillet of the box's top and bottom that replaces its front, made where the user left
+// off: the part's current feature stays what it was.
+void AddTritangentFillet(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  Made(QARIPrtFilletFactory_var(part)->CreateSolidTritangentFillet(BoxFace(part, "Top"), BoxFace(part, "Bottom"),
+                                                                   BoxFace(part, "Front"), nullptr),
+       "TritangentFillet.1");
+  tree->SetCurrentFeature(current);
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -176,7 +188,9 @@ QARUserEventDriver::Scene EditedPart() {
   MadeThreadedHole(part);
   AddDraft(part);
   AddChamfer(part);
-  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Chamfer.1"})
+  AddTritangentFillet(part);
+  for (const char* name :
+       {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Chamfer.1", "TritangentFillet.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

@@ -457,6 +457,9 @@ class QARClassDictionary {
   void AddExtension(const QARMetaClass* extensionMeta, const QARMetaClass* interfaceMeta, QARExtensionCreator creator);
   void AddClassIdentifier(const IID& iid, QARMetaClass* meta);
 
+  // The creation registered under name, or null: a test that registers its own in its place puts
+  // it back afterwards.
+  QARCreationFunction GetNamedCreation(const char* name) const;
   // Removes the entries a test made, identified by the names it used.
   void RemoveNamedCreation(const char* name);
   void RemoveCreationByName(const char* name);

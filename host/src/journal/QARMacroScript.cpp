@@ -959,6 +959,40 @@ void AddFilletWrites(std::map<std::string, Operation>& table) {
       });
 }
 
+// The tritangent fillets: their creations with the three faces (any may be Nothing) and the writes
+// of each face.
+void AddTritangentFilletOperations(std::map<std::string, Operation>& table) {
+  const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+  for (const bool surface : {false, true})
+    table[factory + (surface ? "AddNewSurfaceTritangentFillet" : "AddNewSolidTritangentFillet")] =
+        [surface](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
+                  QARBaseUnknown_var& returned) -> HRESULT {
+      QARIPrtFilletFactory_var fillets(receiver);
+      if (!fillets) return E_NOINTERFACE;
+      const QARISpecObject_var first = p.Spec(Argument(c, 0));
+      const QARISpecObject_var second = p.Spec(Argument(c, 1));
+      const QARISpecObject_var toRemove = p.Spec(Argument(c, 2));
+      const QARISpecObject_var made = surface ? fillets->CreateSurfaceTritangentFillet(first, second, toRemove, nullptr)
+                                              : fillets->CreateSolidTritangentFillet(first, second, toRemove, nullptr);
+      if (!made) return E_FAIL;
+      returned = QARBaseUnknown_var(made.get());
+      return S_OK;
+    };
+  const std::string tritangent = std::string(OrvekTritangentFillet::ClassName()) + ".";
+  table[tritangent + "put_FirstFace"] =
+      FeatureWrite<QARITritangentFillet>([](QARITritangentFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetFirstSupport(p.Spec(Argument(c, 0)));
+      });
+  table[tritangent + "put_SecondFace"] =
+      FeatureWrite<QARITritangentFillet>([](QARITritangentFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetSecondSupport(p.Spec(Argument(c, 0)));
+      });
+  table[tritangent + "put_FaceToRemove"] =
+      FeatureWrite<QARITritangentFillet>([](QARITritangentFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetFaceToRemove(p.Spec(Argument(c, 0)));
+      });
+}
+
 // The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
@@ -979,6 +1013,7 @@ const std::map<std::string, Operation>& Operations() {
     AddSolidCombineOperations(table);
     AddChamferOperations(table);
     AddFilletWrites(table);
+    AddTritangentFilletOperations(table);
     return table;
   }();
   return operations;

@@ -101,6 +101,11 @@ void QARClassDictionary::AddClassIdentifier(const IID& iid, QARMetaClass* meta) 
   impl().classIds.emplace_back(iid, meta);
 }
 
+QARCreationFunction QARClassDictionary::GetNamedCreation(const char* name) const {
+  const auto it = name ? impl().named.find(name) : impl().named.end();
+  return it != impl().named.end() ? it->second.fn : nullptr;
+}
+
 void QARClassDictionary::RemoveNamedCreation(const char* name) {
   auto it = impl().named.find(name);
   if (it != impl().named.end()) impl().named.erase(it);

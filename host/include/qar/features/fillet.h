@@ -90,6 +90,14 @@ using QARIPrtFaceFillet_var = QARHandle<QARIPrtFaceFillet>;
   X(Spec, GetFaceToRemove, SetFaceToRemove, "FaceToRemove")
 QAR_DECLARE_FACADE_INTERFACE(QARITritangentFillet, QARITritangentFillet_MEMBERS)
 
+// The tritangent fillet's tests of a face picked as one of its inputs (the face of path): it takes
+// faces of its own body only, the body it lies in or, without one yet, the picked feature's.
+// Outside geometrical sets the acceptance test answers whether it takes the face; inside them the
+// check answers S_OK, or E_FAIL for a face it refuses.
+class QARPathElement;
+bool QARTritangentFilletAcceptsFace(const QARISpecObject_var& fillet, QARPathElement* path);
+HRESULT QARTritangentFilletCheckFace(const QARISpecObject_var& fillet, QARPathElement* path);
+
 // The part's creation of fillets: each makes the fillet after the current feature of the part's
 // current tool, makes it current and answers it (null when the part refuses a creation). A
 // context code (0 part, 1 shape, 4 volume, 5 functional) of 1 or 4 makes a surface fillet. While

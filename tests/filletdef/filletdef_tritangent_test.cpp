@@ -1,0 +1,337 @@
+// The tritangent fillet definition command as the host runs it: started through its launcher by
+// dictionary name or through the edit of a fillet, faces picked in the view or preselected, the
+// faces to fillet and the face to remove taken, deselected and replaced, refused faces, the
+// journal of each face, OK and Cancel, and the repair of an edited fillet whose face is gone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtCreateTriFilletPanel.h"
+#include "framework/fillet/QARPrtModifyTriFilletCommand.h"
+#include "qar/brep.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/fillet.h"
+#include "qar/journal.h"
+#include "qar/path.h"
+#include "qar/records.h"
+#include "qar/selection.h"
+#include "qar/statecommand.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class TriFilletCommandTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    second = QARAddSecondBody(box.part);
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSessionTest::TearDown();
+  }
+
+  // The tritangent launcher started as the host starts it, in the part context.
+  QARCommand* StartCreation() {
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("PART")));
+    return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
+  }
+  // The definition command running (innermost), or null.
+  static QARPrtModifyTriFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyTriFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static std::string State() {
+    QARPrtModifyTriFilletCommand* definition = Definition();
+    return definition ? definition->GetCurrentStateName() : "";
+  }
+  static QARITritangentFillet_var Fillet() {
+    QARPrtModifyTriFilletCommand* definition = Definition();
+    return definition ? QARITritangentFillet_var(definition->GiveMyFeature().get()) : QARITritangentFillet_var();
+  }
+  // The label of the face a featurized face designates, "" for none.
+  static std::string Label(const QARISpecObject_var& face) {
+    if (!face) return "";
+    QARListValQARBaseUnknown_var accesses;
+    QARIMfBRep_var(face.get())->GetBRepElements(accesses);
+    return accesses.Size() ? QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel() : "?";
+  }
+  // First face, second face and face to remove of fillet, by label.
+  static Lines Faces(const QARITritangentFillet_var& fillet) {
+    return {Label(fillet->GetFirstSupport()), Label(fillet->GetSecondSupport()), Label(fillet->GetFaceToRemove())};
+  }
+  static Lines Journal() { return QARMacroJournal::GetLines(); }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  void Pick(const char* face) const { QARPickInView(box.pad, face); }
+  static QARZVNUISelectorMulti* FacesList() {
+    return dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrame"));
+  }
+  // The user makes a field of the panel current: "ObjectFrame" the faces to fillet, "RemoveFrame"
+  // the face to remove.
+  static void ClickField(const char* name) {
+    auto* field = dynamic_cast<QARZVNUISelector*>(Definition()->GiveMyPanel()->FindDialog(name));
+    ASSERT_TRUE(field) << name;
+    EXPECT_TRUE(field->Click()) << name;
+  }
+  static int OKSensitivity() { return Definition()->GetOKSensitivity(); }
+  // A tritangent fillet of the part on its top and bottom, replacing its front.
+  QARSpecObject* MadeFillet() const {
+    QARISpecObject_var made = QARIPrtFilletFactory_var(box.part)->CreateSolidTritangentFillet(
+        Featurized(box.pad, "Top"), Featurized(box.pad, "Bottom"), Featurized(box.pad, "Front"), nullptr);
+    QARSpecObject* fillet = QARSpecObject::From(made.get());
+    fillet->Update();
+    return fillet;
+  }
+  static QARISpecObject_var Featurized(QARSpecObject* feature, const char* label) {
+    QARPathElement* cell = QARPickPathOfCell(feature, label);
+    QARISpecObject_var made = QARIFeaturize_var(cell->GetLeafElement())->Featurize(MfTemporaryBody);
+    cell->Release();
+    return made;
+  }
+  QARCommand* Edit(QARSpecObject* fillet) const {
+    QARPathElement* path = QARPickPathOfFeature(fillet);
+    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
+    path->Release();
+    return edition ? QARCommandSelector::Get().StartCommand(edition) : nullptr;
+  }
+
+  QARTestBoxPart box{};
+  QARTestSecondBody second{};
+};
+
+TEST_F(TriFilletCommandTest, ThreePickedFacesMakeTheFilletJournaledFaceByFaceAndOKKeepsIt) {
+  QARCommand* launcher = StartCreation();
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(State(), "ObjectState");
+  EXPECT_EQ(OKSensitivity(), 16);
+  Pick("Top");
+  EXPECT_EQ(State(), "ObjectState");
+  Pick("Bottom");
+  EXPECT_EQ(State(), "RemoveState");
+  EXPECT_EQ(OKSensitivity(), 16);
+  EXPECT_FALSE(Definition()->PREVIEWAllowed());
+  Pick("Front");
+  EXPECT_EQ(State(), "SelectState");
+  EXPECT_EQ(OKSensitivity(), 8);
+  EXPECT_TRUE(Definition()->PREVIEWAllowed());
+  const QARITritangentFillet_var fillet = Fillet();
+  EXPECT_EQ(Faces(fillet), (Lines{"Top", "Bottom", "Front"}));
+  QARScriptedUser(box.part).OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(launcher));
+  EXPECT_EQ(Faces(fillet), (Lines{"Top", "Bottom", "Front"}));
+  EXPECT_EQ(Journal(), (Lines{"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)",
+                              "tritangentFillet1.put_FirstFace ref(reference1)",
+                              "tritangentFillet1.put_SecondFace ref(reference2)",
+                              "tritangentFillet1.put_FaceToRemove ref(reference3)"}));
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+TEST_F(TriFilletCommandTest, PickingAFaceAgainDeselectsItWithItsJournalLine) {
+  // "Object" and "Remove" click the faces field and the face-to-remove field.
+  struct Case {
+    std::vector<const char*> picks;
+    Lines faces;
+    std::string state;
+    Lines lastJournal;  // the last lines written
+  };
+  const std::vector<Case> cases = {
+      // The first face again: the first face goes.
+      {{"Top", "Top"}, {"", "", ""}, "ObjectState", {"tritangentFillet1.put_FirstFace Nothing"}},
+      // The first face empty: the second one picked again goes.
+      {{"Top", "Bottom", "Object", "Top", "Bottom"},
+       {"", "", ""},
+       "ObjectState",
+       {"tritangentFillet1.put_FirstFace Nothing", "tritangentFillet1.put_SecondFace Nothing"}},
+      // Both set: a third face to fillet changes nothing and the face to remove is asked for again.
+      {{"Top", "Bottom", "Object", "Left"},
+       {"Top", "Bottom", ""},
+       "RemoveState",
+       {"tritangentFillet1.put_SecondFace ref(reference2)"}},
+      // The face to remove again: it goes and the command waits for another.
+      {{"Top", "Bottom", "Front", "Remove", "Front"},
+       {"Top", "Bottom", ""},
+       "RemoveState",
+       {"tritangentFillet1.put_FaceToRemove Nothing"}},
+  };
+  for (const Case& c : cases) {
+    StartCreation();
+    for (const std::string pick : c.picks) {
+      if (pick == "Object" || pick == "Remove")
+        ClickField(pick == "Object" ? "ObjectFrame" : "RemoveFrame");
+      else
+        Pick(pick.c_str());
+    }
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(Faces(Fillet()), c.faces) << c.picks.size();
+    EXPECT_EQ(State(), c.state) << c.picks.size();
+    const Lines journal = Journal();
+    ASSERT_GE(journal.size(), c.lastJournal.size());
+    EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(c.lastJournal.size()), journal.end()), c.lastJournal)
+        << c.picks.size();
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+TEST_F(TriFilletCommandTest, TheFaceToRemovePickedWhileAFaceToFilletIsMissingLeadsBackToTheFacesToFillet) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ASSERT_EQ(State(), "SelectState");
+  Pick("Top");  // nothing here: the faces field is not current
+  ClickField("ObjectFrame");
+  EXPECT_EQ(State(), "ObjectState");
+  Pick("Top");  // deselects the first face
+  EXPECT_EQ(Faces(Fillet()), (Lines{"", "Bottom", "Front"}));
+  ClickField("RemoveFrame");
+  EXPECT_EQ(State(), "RemoveState");
+  Pick("Back");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"", "Bottom", "Back"}));
+  EXPECT_EQ(State(), "ObjectState");
+  EXPECT_EQ(OKSensitivity(), 16);
+}
+
+TEST_F(TriFilletCommandTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  QARZVNUISelectorMulti* faces = FacesList();
+  ASSERT_TRUE(faces);
+  ASSERT_TRUE(faces->PushBag());
+  const int first[] = {0};
+  faces->GetZVNSelectorList()->SetSelect(first, 1);
+  ASSERT_TRUE(faces->ReplaceSelected());
+  ClickField("ObjectFrame");
+  Pick("Left");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Left", "Bottom", ""}));
+  EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace ref(reference3)");
+}
+
+TEST_F(TriFilletCommandTest, FacesRemovedFromTheFacesListLeaveTheFilletWithTheirJournalLines) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ASSERT_EQ(State(), "SelectState");
+  QARZVNUISelectorMulti* faces = FacesList();
+  ASSERT_TRUE(faces && faces->PushBag());
+  const int second[] = {1};
+  faces->GetZVNSelectorList()->SetSelect(second, 1);
+  ASSERT_TRUE(faces->RemoveSelected());
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", "Front"}));
+  EXPECT_EQ(Journal().back(), "tritangentFillet1.put_SecondFace Nothing");
+  EXPECT_EQ(OKSensitivity(), 16);
+  ASSERT_TRUE(faces->IsListPanelOpen() || faces->PushBag());
+  const int first[] = {0};
+  faces->GetZVNSelectorList()->SetSelect(first, 1);
+  ASSERT_TRUE(faces->RemoveSelected());
+  // In the part context the face to remove stays while no face to fillet is left.
+  EXPECT_EQ(Faces(Fillet()), (Lines{"", "", "Front"}));
+  EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace Nothing");
+}
+
+TEST_F(TriFilletCommandTest, AFaceOfAnotherBodyIsRefusedInTheErrorPanelAndChangesNothing) {
+  StartCreation();
+  Pick("Top");
+  const std::string before = QARModelFingerprint(box.part);
+  const size_t lines = Journal().size();
+  QARPickInView(second.pad, "Lateral");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp36"});
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", ""}));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(Journal().size(), lines);
+  EXPECT_EQ(State(), "ObjectState");
+}
+
+TEST_F(TriFilletCommandTest, ARefusedFaceToRemoveKeepsTheCommandWaitingForAnother) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  ASSERT_EQ(State(), "RemoveState");
+  QARPickInView(second.pad, "Top");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp36"});
+  EXPECT_EQ(State(), "RemoveState");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "Bottom", ""}));
+  Pick("Front");
+  EXPECT_EQ(State(), "SelectState");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "Bottom", "Front"}));
+}
+
+TEST_F(TriFilletCommandTest, APreselectionOfThreeFacesFillsTheFilletAndOneOfFourIsIgnored) {
+  QARPreselectInView(box.pad, "Top");
+  QARPreselectInView(box.pad, "Bottom");
+  QARPreselectInView(box.pad, "Front");
+  StartCreation();
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "Bottom", "Front"}));
+  EXPECT_EQ(State(), "SelectState");
+  EXPECT_EQ(OKSensitivity(), 8);
+  QARScriptedUser(box.part).Cancel();
+
+  for (const char* face : {"Top", "Bottom", "Front", "Back"}) QARPreselectInView(box.pad, face);
+  StartCreation();
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(Faces(Fillet()), (Lines{"", "", ""}));
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+  EXPECT_EQ(State(), "ObjectState");
+}
+
+TEST_F(TriFilletCommandTest, EditAndCancelGiveTheFilletBackAsItWas) {
+  QARSpecObject* fillet = MadeFillet();
+  const std::string before = QARModelFingerprint(box.part);
+  QARCommand* edition = Edit(fillet);
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(State(), "SelectState");
+  EXPECT_EQ(OKSensitivity(), 8);
+  Pick("Top");  // the faces field is not current: nothing changes
+  ClickField("ObjectFrame");
+  Pick("Top");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"", "Bottom", "Front"}));
+  QARScriptedUser(box.part).Cancel();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(edition));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), 0);
+}
+
+TEST_F(TriFilletCommandTest, AnEditedFilletWhoseFaceIsGoneSaysHowManyAndLeavesItEmpty) {
+  QARISpecObject_var made = QARIPrtFilletFactory_var(box.part)->CreateSolidTritangentFillet(
+      Featurized(box.pad, "Top"), Featurized(second.pad, "Top"), Featurized(box.pad, "Front"), nullptr);
+  // Pad.2 is rebuilt without its faces.
+  second.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+  Edit(QARSpecObject::From(made.get()));
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp8"});
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", "Front"}));
+  EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 1);
+  EXPECT_EQ(State(), "ObjectState");
+}
+
+TEST_F(TriFilletCommandTest, ACommandMadeWithoutAFilletEndsAtOnce) {
+  QARPrtFilletDefinitionRequest request{0, "PART"};
+  auto* command = dynamic_cast<QARPrtModifyTriFilletCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtModifyTriFilletCommand", &request));
+  ASSERT_TRUE(command);
+  EXPECT_FALSE(command->PREVIEWAllowed());
+  QARCommand* started = QARCommandSelector::Get().StartCommand(command);
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started));
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+}  // namespace
