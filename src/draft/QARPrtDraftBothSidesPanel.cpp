@@ -252,9 +252,30 @@ void QARPrtDraftBothSidesPanel::Connect() {
         Wiring{modeCombo_, QARDlgCombo::GetComboSelectNotification(), &QARPrtDraftBothSidesPanel::OnModeSelect},
         Wiring{tabs_, QARDlgTabContainer::GetTabSelectNotification(), &QARPrtDraftBothSidesPanel::OnTabSelect}})
     if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  const char* remove = QARZVNUIRemoveNotification::ClassName();
+  const char* replace = QARZVNUIReplaceNotification::ClassName();
+  const char* close = QARZVNUIPushCloseButtonNotification::ClassName();
+  using Panel = QARPrtDraftBothSidesPanel;
+  for (const Wiring& wiring : {Wiring{side1_.faces.selector, remove, &Panel::OnFacesRemove},
+                               Wiring{side1_.faces.selector, replace, &Panel::OnFacesReplace},
+                               Wiring{side1_.faces.selector, close, &Panel::OnFacesListClose},
+                               Wiring{side1_.neutral.selector, remove, &Panel::OnNeutralRemove},
+                               Wiring{side1_.neutral.selector, replace, &Panel::OnNeutralReplace},
+                               Wiring{side1_.neutral.selector, close, &Panel::OnNeutralListClose},
+                               Wiring{side2_.neutral.selector, remove, &Panel::OnNeutralRemove},
+                               Wiring{side2_.neutral.selector, replace, &Panel::OnNeutralReplace},
+                               Wiring{side2_.neutral.selector, close, &Panel::OnNeutralListClose},
+                               Wiring{limiting_.selector, remove, &Panel::OnLimitingRemove},
+                               Wiring{limiting_.selector, replace, &Panel::OnLimitingReplace},
+                               Wiring{limiting_.selector, close, &Panel::OnLimitingListClose}})
+    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
 }
 
 void QARPrtDraftBothSidesPanel::ShowElements(Field& field, const QARListValQARISpecObject_var& elements) {
+  if (field.selector) {
+    field.selector->RemoveAllFeatures();
+    for (int i = 1; i <= elements.Size(); ++i) field.selector->AddFeature(elements[i], NameOf(elements[i]));
+  }
   if (!field.list) return;
   field.list->ClearLine();
   for (int i = 1; i <= elements.Size(); ++i) field.list->SetLine(NameOf(elements[i]));
@@ -724,4 +745,65 @@ void QARPrtDraftBothSidesPanel::OnSecondSideDrivingChange(QARCommand*, QARNotifi
 
 void QARPrtDraftBothSidesPanel::OnTabSelect(QARCommand*, QARNotification*, void*) {
   if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->UpdatePullDirArrow();
+}
+
+namespace {
+
+// The entries a list panel's remove button took out, empty for another notification.
+QARListValQARISpecObject_var Removed(QARNotification* notification) {
+  const auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  return removal ? removal->GetSpecsToRemove() : QARListValQARISpecObject_var();
+}
+
+// The one entry selected in the sender's list panel, null unless exactly one is.
+QARISpecObject_var OnlySelected(QARCommand* sender) {
+  const auto* field = dynamic_cast<QARZVNUISelectorMulti*>(sender);
+  const QARListValQARISpecObject_var selected = field ? field->GetSelectedFeatures() : QARListValQARISpecObject_var();
+  return selected.Size() == 1 ? selected[1] : QARISpecObject_var();
+}
+
+}  // namespace
+
+void QARPrtDraftBothSidesPanel::OnFacesRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  const QARListValQARISpecObject_var faces = Removed(notification);
+  for (int i = faces.Size(); command && i >= 1; --i) command->RemoveFaceToDraft(faces[i]);
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  const QARListValQARISpecObject_var neutrals = Removed(notification);
+  for (int i = neutrals.Size(); command && i >= 1; --i) command->RemoveNeutralElement(neutrals[i]);
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingRemove(QARCommand*, QARNotification* notification, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather()))
+    command->RemoveLimitingElements(Removed(notification));
+}
+
+void QARPrtDraftBothSidesPanel::OnFacesReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var face = OnlySelected(sender); command && face) command->SetFaceToReplace(face);
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var neutral = OnlySelected(sender); command && neutral) command->SetNeutralToReplace(neutral);
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var limiting = OnlySelected(sender); command && limiting) command->SetLimitingToReplace(limiting);
+}
+
+void QARPrtDraftBothSidesPanel::OnFacesListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetFaceToReplace();
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetNeutralToReplace();
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetLimitingToReplace();
 }

@@ -119,6 +119,18 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   void OnSecondSideDrivingChange(QARCommand* sender, QARNotification* notification, void* data);
   // The pulling-direction arrow follows the side whose page is shown.
   void OnTabSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // The list panels of the faces, neutral and limiting fields: the entries removed go from the
+  // draft (the last first), the one entry chosen for replacement is the one the next pick
+  // replaces, and closing the panel forgets it.
+  void OnFacesRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutralRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnFacesReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutralReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnFacesListClose(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutralListClose(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingListClose(QARCommand* sender, QARNotification* notification, void* data);
 
  protected:
   // A field: its selector frame and the list of what it holds.
