@@ -88,6 +88,7 @@ void QARPrtDraftBothSidesPanel::Build() {
     if (frameFitted_) new QARDlgLabel(frameFitted_, "FittedParameterLabel", 0x100000);
   }
   BuildSideTwoFields();
+  SetMenus();
   Connect();
 }
 
@@ -218,6 +219,36 @@ void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
     if (!side.pullDirAssociativity)
       side.pullDirAssociativity = new QARDlgCheckButton(side.pullDirFrame, "PullDirAssociativity2");
   }
+}
+
+void QARPrtDraftBothSidesPanel::SetMenu(const Field& field, Menu menu) {
+  if (!field.selector) return;
+  static constexpr const char* kWireframe = "QARZVNWireframeCategory";
+  static constexpr const char* kOperations = "QARZVNOperationsCategory";
+  static constexpr std::pair<const char*, const char*> kPlanes[] = {
+      {"QARZVNPlaneMenu", kWireframe},           {"QARZVNRefXYPlaneMenu", kWireframe},
+      {"QARZVNRefYZPlaneMenu", kWireframe},      {"QARZVNRefZXPlaneMenu", kWireframe},
+      {"QARZVNRefLocalXYPlaneMenu", kWireframe}, {"QARZVNRefLocalYZPlaneMenu", kWireframe},
+      {"QARZVNRefLocalZXPlaneMenu", kWireframe}, {"QARZVNAssembleMenu", kOperations},
+      {"QARZVNExtrapolMenu", kOperations}};
+  static constexpr const char* kDirections[] = {
+      "QARZVNLineMenu",          "QARZVNPlaneMenu",         "QARZVNRefXAxisMenu",
+      "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",      "QARZVNRefLocalXAxisMenu",
+      "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"};
+  field.selector->ClearContextualItems();
+  if (menu == Menu::Parting || menu == Menu::Planes)
+    for (const auto& [item, category] : kPlanes) field.selector->SetContextualItem(item, category);
+  if (menu == Menu::Planes || menu == Menu::Removal) field.selector->SetContextualItem("QARZVNRemoveMenu", "");
+  if (menu == Menu::PullingDirection)
+    for (const char* item : kDirections) field.selector->SetContextualItem(item, kWireframe);
+}
+
+void QARPrtDraftBothSidesPanel::SetMenus() {
+  SetMenu(parting_, Menu::Parting);
+  for (const Field* field : {&limiting_, &side1_.neutral, &side2_.neutral}) SetMenu(*field, Menu::Planes);
+  SetMenu(side1_.faces, Menu::Removal);
+  SetMenu(side2_.faces, Menu::None);
+  for (const Field* field : {&side1_.pullDir, &side2_.pullDir}) SetMenu(*field, Menu::PullingDirection);
 }
 
 void QARPrtDraftBothSidesPanel::Connect() {
@@ -655,6 +686,9 @@ void QARPrtDraftBothSidesPanel::FirstSideTypeChanged(bool standard) {
     if (tabs_ && side1Page_) tabs_->SetSelectedPage(side1Page_, 0);
   }
   SetFaceFrameVisibility(1, standardNow ? QARDlgShow : QARDlgHide);
+  // Planes are offered as neutral elements of a standard draft only.
+  for (const Field* field : {&side1_.neutral, &side2_.neutral})
+    SetMenu(*field, standardNow ? Menu::Planes : Menu::None);
   SelectMode(standardNow && IsChecked(downStandard_) ? 2 : 3);
   SetModeComboSensitivity(QARDlgDisable);
   if (partingEqualNeutral_) partingEqualNeutral_->SetSensitivity(QARDlgEnable);
@@ -691,6 +725,7 @@ void QARPrtDraftBothSidesPanel::OnSecondSideStandardChange(QARCommand*, QARNotif
     SelectMode(3);
     SetModeComboSensitivity(QARDlgDisable);
   }
+  SetMenu(side2_.neutral, Menu::Planes);
   _Send(new QARPrtDraftModeNotification());
 }
 
@@ -707,6 +742,7 @@ void QARPrtDraftBothSidesPanel::OnSecondSideReflectChange(QARCommand*, QARNotifi
     SelectMode(3);
     SetModeComboSensitivity(QARDlgDisable);
   }
+  SetMenu(side2_.neutral, Menu::None);
   _Send(new QARPrtDraftModeNotification());
 }
 

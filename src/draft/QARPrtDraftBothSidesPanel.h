@@ -152,6 +152,12 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
     QARDlgLabel* neutralIcon = nullptr;
   };
   static void ShowElements(Field& field, const QARListValQARISpecObject_var& elements);
+  // The contextual menus of the fields: the planes (and the operations) of the parting field, the
+  // same with the removal for the fields of planes, the removal alone, the lines and planes of a
+  // pulling direction, or none.
+  enum class Menu { Parting, Planes, Removal, PullingDirection, None };
+  static void SetMenu(const Field& field, Menu menu);
+  void SetMenus();
   Field MakeField(QARDialog* parent, const char* name);
   // A field with its label (and warning icon) before it.
   Field MakeSideField(QARDialog* frame, const char* label, const char* icon, const char* name);

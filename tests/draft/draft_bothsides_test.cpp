@@ -12,6 +12,7 @@
 #include "draft/QARPrtDraftModifyCom.h"
 #include "draft/QARPrtDraftPanel.h"
 #include "qar/dialog.h"
+#include "qar/zvnselector.h"
 #include "testkit/ScriptFailure.h"
 
 namespace {
@@ -144,6 +145,57 @@ TEST_F(DraftBothSidesTest, TheTypeButtonsWriteBothSidesAndTheSecondPageFollows) 
   ASSERT_TRUE(faces);
   EXPECT_EQ(faces->GetVisibility(), QARDlgHide);
   EXPECT_EQ(command->GetPanelNeutralSide(), 1) << "side 1's page is shown again";
+  user->Cancel();
+}
+
+// Each field offers what it takes in its contextual menu; the neutral fields offer planes only
+// while their side is standard.
+TEST_F(DraftBothSidesTest, EachFieldOffersWhatItTakesAndTheNeutralFieldsFollowTheSideTypes) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  QARPrtDraftBothSidesPanel* panel = PanelOf(command);
+  ASSERT_TRUE(panel);
+  // The items of a field's menu, the category of each before a slash when it has one.
+  auto menu = [panel](const char* name) {
+    std::vector<std::string> items;
+    if (auto* field = dynamic_cast<QARZVNUISelector*>(panel->FindDialog(name)))
+      for (const auto& [item, category] : field->GetContextualItems())
+        items.push_back(category.empty() ? item : category + "/" + item);
+    return items;
+  };
+  const std::vector<std::string> planes = {
+      "QARZVNWireframeCategory/QARZVNPlaneMenu",           "QARZVNWireframeCategory/QARZVNRefXYPlaneMenu",
+      "QARZVNWireframeCategory/QARZVNRefYZPlaneMenu",      "QARZVNWireframeCategory/QARZVNRefZXPlaneMenu",
+      "QARZVNWireframeCategory/QARZVNRefLocalXYPlaneMenu", "QARZVNWireframeCategory/QARZVNRefLocalYZPlaneMenu",
+      "QARZVNWireframeCategory/QARZVNRefLocalZXPlaneMenu", "QARZVNOperationsCategory/QARZVNAssembleMenu",
+      "QARZVNOperationsCategory/QARZVNExtrapolMenu"};
+  std::vector<std::string> planesAndRemoval = planes;
+  planesAndRemoval.push_back("QARZVNRemoveMenu");
+  const std::vector<std::string> none;
+  struct Case {
+    const char* field;
+    std::vector<std::string> items;
+  };
+  for (const Case& c : {Case{"PartingCont", planes}, Case{"LimitingSelectorList", planesAndRemoval},
+                        Case{"NeutralElts", planesAndRemoval}, Case{"NeutralElts2", planesAndRemoval},
+                        Case{"NeutralCont", {"QARZVNRemoveMenu"}}, Case{"ElementCont2", none}})
+    EXPECT_EQ(menu(c.field), c.items) << c.field;
+  const std::vector<std::string> directions = menu("PullDirCombo");
+  ASSERT_EQ(directions.size(), 9u);
+  EXPECT_EQ(directions.front(), "QARZVNWireframeCategory/QARZVNLineMenu");
+  EXPECT_EQ(directions.back(), "QARZVNWireframeCategory/QARZVNRefCompassDirMenu");
+  EXPECT_EQ(menu("PullDirCombo2"), directions);
+
+  user->Check("BoutonUpReflect", true);
+  EXPECT_EQ(menu("NeutralElts"), none);
+  EXPECT_EQ(menu("NeutralElts2"), none);
+  user->Check("BoutonUpStandard", true);
+  EXPECT_EQ(menu("NeutralElts"), planesAndRemoval);
+  user->Check("BoutonDownStandard", true);
+  EXPECT_EQ(menu("NeutralElts2"), planesAndRemoval);
+  user->Check("BoutonUpReflect", true);
+  user->Check("BoutonDownReflect", true);
+  EXPECT_EQ(menu("NeutralElts2"), none);
   user->Cancel();
 }
 
