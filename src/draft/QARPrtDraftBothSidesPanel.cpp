@@ -2,12 +2,14 @@
 // actions in them send to the command.
 #include "draft/QARPrtDraftBothSidesPanel.h"
 
+#include <string>
 #include <string_view>
 
 #include "draft/QARPrtDraftModifyCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -161,6 +163,7 @@ void QARPrtDraftBothSidesPanel::BuildSideOneFields(QARDialog* sidePage, QARDialo
   if (!side.angleFrame) side.angleFrame = new QARDlgFrame(sidePage, "FrameAngle", 0xc0001);
   if (!side.angleEditor && angle1_ && side.angleFrame)
     side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle", angle1_, kAngleEditorStyle, QARUnicodeString());
+  if (side1Page_) BuildVariableControls(side, sidePage, "");
   if (!side.facesFrame) side.facesFrame = new QARDlgFrame(sidePage, "FrameElement", 0x1);
   if (!side.faces.selector && side.facesFrame) side.faces = MakeField(side.facesFrame, "NeutralCont");
   if (!side.selectionByNeutral && side.facesFrame)
@@ -198,6 +201,7 @@ void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
   angle2_ = draft_ ? draft_->GetAngleParameter(2) : QARIQvoParm_var();
   if (!side.angleEditor && angle2_ && side.angleFrame)
     side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle2", angle2_, kAngleEditorStyle, QARUnicodeString());
+  BuildVariableControls(side, side2Page_, "2");
   if (!side.facesFrame) side.facesFrame = new QARDlgFrame(side2Page_, "FrameElement2", 0x1);
   if (side.facesFrame) {
     side.facesFrame->SetVisibility(QARDlgHide);
@@ -219,6 +223,26 @@ void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
     if (!side.pullDirAssociativity)
       side.pullDirAssociativity = new QARDlgCheckButton(side.pullDirFrame, "PullDirAssociativity2");
   }
+}
+
+void QARPrtDraftBothSidesPanel::BuildVariableControls(SideFields& side, QARDialog* page, const char* suffix) {
+  const std::string end(suffix);
+  if (!side.angleVariable && side.angleFrame)
+    side.angleVariable = new QARDlgCombo(side.angleFrame, ("AngleVariableCombo" + end).c_str(), 0x200000);
+  if (side.angleVariable) side.angleVariable->SetSensitivity(QARDlgDisable);
+  if (!side.showVariable)
+    side.showVariable = new QARDlgPushButton(page, ("ShowVariablePushButton" + end).c_str(), 0x100000);
+  if (side.showVariable) side.showVariable->SetSensitivity(QARDlgDisable);
+  if (!side.variableTable) side.variableTable = new QARDlgMultiList(page, ("TableauVariable" + end).c_str(), 0x100000);
+  // A hidden table takes no action either.
+  if (side.variableTable) side.variableTable->SetVisibility(QARDlgHide);
+  if (side.variableTable) side.variableTable->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtDraftBothSidesPanel::OnShowVariable(QARCommand*, QARNotification*, void*) {
+  if (!side1_.variableTable) return;
+  side1_.variableTable->SetVisibility(QARDlgShow);
+  side1_.variableTable->SetSensitivity(QARDlgEnable);
 }
 
 void QARPrtDraftBothSidesPanel::SetMenu(const Field& field, Menu menu) {
@@ -281,7 +305,9 @@ void QARPrtDraftBothSidesPanel::Connect() {
         Wiring{side1_.driving, check, &QARPrtDraftBothSidesPanel::OnFirstSideDrivingChange},
         Wiring{side2_.driving, check, &QARPrtDraftBothSidesPanel::OnSecondSideDrivingChange},
         Wiring{modeCombo_, QARDlgCombo::GetComboSelectNotification(), &QARPrtDraftBothSidesPanel::OnModeSelect},
-        Wiring{tabs_, QARDlgTabContainer::GetTabSelectNotification(), &QARPrtDraftBothSidesPanel::OnTabSelect}})
+        Wiring{tabs_, QARDlgTabContainer::GetTabSelectNotification(), &QARPrtDraftBothSidesPanel::OnTabSelect},
+        Wiring{side1_.showVariable, QARDlgPushButton::GetPushBActivateNotification(),
+               &QARPrtDraftBothSidesPanel::OnShowVariable}})
     if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
   const char* remove = QARZVNUIRemoveNotification::ClassName();
   const char* replace = QARZVNUIReplaceNotification::ClassName();

@@ -12,6 +12,7 @@
 #include "draft/QARPrtDraftModifyCom.h"
 #include "draft/QARPrtDraftPanel.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/zvnselector.h"
 #include "testkit/ScriptFailure.h"
 
@@ -145,6 +146,32 @@ TEST_F(DraftBothSidesTest, TheTypeButtonsWriteBothSidesAndTheSecondPageFollows) 
   ASSERT_TRUE(faces);
   EXPECT_EQ(faces->GetVisibility(), QARDlgHide);
   EXPECT_EQ(command->GetPanelNeutralSide(), 1) << "side 1's page is shown again";
+  user->Cancel();
+}
+
+// Each side's variable-angle controls stand shut; side 1's button shows its table.
+TEST_F(DraftBothSidesTest, TheVariableControlsOfEachSideStandShutUntilOpened) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  for (const char* suffix : {"", "2"}) {
+    SCOPED_TRACE(suffix);
+    const std::string page = std::string("Side") + (*suffix ? "2" : "1") + "Page/";
+    EXPECT_EQ(Sensitivity(command, page + "FrameAngle" + suffix + "/AngleVariableCombo" + suffix), QARDlgDisable);
+    EXPECT_EQ(Sensitivity(command, page + "ShowVariablePushButton" + suffix), QARDlgDisable);
+    auto* table =
+        dynamic_cast<QARDlgMultiList*>(PanelOf(command)->FindDialog(("TableauVariable" + std::string(suffix)).c_str()));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->GetVisibility(), QARDlgHide);
+    EXPECT_EQ(table->GetSensitivity(), QARDlgDisable);
+  }
+  auto* button = dynamic_cast<QARDlgPushButton*>(PanelOf(command)->FindDialog("ShowVariablePushButton"));
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->Push()) << "a shut button takes no push";
+  button->SetSensitivity(QARDlgEnable);
+  ASSERT_TRUE(button->Push());
+  EXPECT_EQ(PanelOf(command)->FindDialog("TableauVariable")->GetVisibility(), QARDlgShow);
+  EXPECT_EQ(PanelOf(command)->FindDialog("TableauVariable")->GetSensitivity(), QARDlgEnable);
+  EXPECT_EQ(PanelOf(command)->FindDialog("TableauVariable2")->GetVisibility(), QARDlgHide);
   user->Cancel();
 }
 
