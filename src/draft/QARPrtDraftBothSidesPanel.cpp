@@ -2,12 +2,14 @@
 // actions in them send to the command.
 #include "draft/QARPrtDraftBothSidesPanel.h"
 
+#include <string>
 #include <string_view>
 
 #include "draft/QARPrtDraftModifyCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/paramframe.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
@@ -88,6 +90,7 @@ void QARPrtDraftBothSidesPanel::Build() {
     if (frameFitted_) new QARDlgLabel(frameFitted_, "FittedParameterLabel", 0x100000);
   }
   BuildSideTwoFields();
+  SetMenus();
   Connect();
 }
 
@@ -160,6 +163,7 @@ void QARPrtDraftBothSidesPanel::BuildSideOneFields(QARDialog* sidePage, QARDialo
   if (!side.angleFrame) side.angleFrame = new QARDlgFrame(sidePage, "FrameAngle", 0xc0001);
   if (!side.angleEditor && angle1_ && side.angleFrame)
     side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle", angle1_, kAngleEditorStyle, QARUnicodeString());
+  if (side1Page_) BuildVariableControls(side, sidePage, "");
   if (!side.facesFrame) side.facesFrame = new QARDlgFrame(sidePage, "FrameElement", 0x1);
   if (!side.faces.selector && side.facesFrame) side.faces = MakeField(side.facesFrame, "NeutralCont");
   if (!side.selectionByNeutral && side.facesFrame)
@@ -197,6 +201,7 @@ void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
   angle2_ = draft_ ? draft_->GetAngleParameter(2) : QARIQvoParm_var();
   if (!side.angleEditor && angle2_ && side.angleFrame)
     side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle2", angle2_, kAngleEditorStyle, QARUnicodeString());
+  BuildVariableControls(side, side2Page_, "2");
   if (!side.facesFrame) side.facesFrame = new QARDlgFrame(side2Page_, "FrameElement2", 0x1);
   if (side.facesFrame) {
     side.facesFrame->SetVisibility(QARDlgHide);
@@ -218,6 +223,56 @@ void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
     if (!side.pullDirAssociativity)
       side.pullDirAssociativity = new QARDlgCheckButton(side.pullDirFrame, "PullDirAssociativity2");
   }
+}
+
+void QARPrtDraftBothSidesPanel::BuildVariableControls(SideFields& side, QARDialog* page, const char* suffix) {
+  const std::string end(suffix);
+  if (!side.angleVariable && side.angleFrame)
+    side.angleVariable = new QARDlgCombo(side.angleFrame, ("AngleVariableCombo" + end).c_str(), 0x200000);
+  if (side.angleVariable) side.angleVariable->SetSensitivity(QARDlgDisable);
+  if (!side.showVariable)
+    side.showVariable = new QARDlgPushButton(page, ("ShowVariablePushButton" + end).c_str(), 0x100000);
+  if (side.showVariable) side.showVariable->SetSensitivity(QARDlgDisable);
+  if (!side.variableTable) side.variableTable = new QARDlgMultiList(page, ("TableauVariable" + end).c_str(), 0x100000);
+  // A hidden table takes no action either.
+  if (side.variableTable) side.variableTable->SetVisibility(QARDlgHide);
+  if (side.variableTable) side.variableTable->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtDraftBothSidesPanel::OnShowVariable(QARCommand*, QARNotification*, void*) {
+  if (!side1_.variableTable) return;
+  side1_.variableTable->SetVisibility(QARDlgShow);
+  side1_.variableTable->SetSensitivity(QARDlgEnable);
+}
+
+void QARPrtDraftBothSidesPanel::SetMenu(const Field& field, Menu menu) {
+  if (!field.selector) return;
+  static constexpr const char* kWireframe = "QARZVNWireframeCategory";
+  static constexpr const char* kOperations = "QARZVNOperationsCategory";
+  static constexpr std::pair<const char*, const char*> kPlanes[] = {
+      {"QARZVNPlaneMenu", kWireframe},           {"QARZVNRefXYPlaneMenu", kWireframe},
+      {"QARZVNRefYZPlaneMenu", kWireframe},      {"QARZVNRefZXPlaneMenu", kWireframe},
+      {"QARZVNRefLocalXYPlaneMenu", kWireframe}, {"QARZVNRefLocalYZPlaneMenu", kWireframe},
+      {"QARZVNRefLocalZXPlaneMenu", kWireframe}, {"QARZVNAssembleMenu", kOperations},
+      {"QARZVNExtrapolMenu", kOperations}};
+  static constexpr const char* kDirections[] = {
+      "QARZVNLineMenu",          "QARZVNPlaneMenu",         "QARZVNRefXAxisMenu",
+      "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",      "QARZVNRefLocalXAxisMenu",
+      "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"};
+  field.selector->ClearContextualItems();
+  if (menu == Menu::Parting || menu == Menu::Planes)
+    for (const auto& [item, category] : kPlanes) field.selector->SetContextualItem(item, category);
+  if (menu == Menu::Planes || menu == Menu::Removal) field.selector->SetContextualItem("QARZVNRemoveMenu", "");
+  if (menu == Menu::PullingDirection)
+    for (const char* item : kDirections) field.selector->SetContextualItem(item, kWireframe);
+}
+
+void QARPrtDraftBothSidesPanel::SetMenus() {
+  SetMenu(parting_, Menu::Parting);
+  for (const Field* field : {&limiting_, &side1_.neutral, &side2_.neutral}) SetMenu(*field, Menu::Planes);
+  SetMenu(side1_.faces, Menu::Removal);
+  SetMenu(side2_.faces, Menu::None);
+  for (const Field* field : {&side1_.pullDir, &side2_.pullDir}) SetMenu(*field, Menu::PullingDirection);
 }
 
 void QARPrtDraftBothSidesPanel::Connect() {
@@ -250,11 +305,34 @@ void QARPrtDraftBothSidesPanel::Connect() {
         Wiring{side1_.driving, check, &QARPrtDraftBothSidesPanel::OnFirstSideDrivingChange},
         Wiring{side2_.driving, check, &QARPrtDraftBothSidesPanel::OnSecondSideDrivingChange},
         Wiring{modeCombo_, QARDlgCombo::GetComboSelectNotification(), &QARPrtDraftBothSidesPanel::OnModeSelect},
-        Wiring{tabs_, QARDlgTabContainer::GetTabSelectNotification(), &QARPrtDraftBothSidesPanel::OnTabSelect}})
+        Wiring{tabs_, QARDlgTabContainer::GetTabSelectNotification(), &QARPrtDraftBothSidesPanel::OnTabSelect},
+        Wiring{side1_.showVariable, QARDlgPushButton::GetPushBActivateNotification(),
+               &QARPrtDraftBothSidesPanel::OnShowVariable}})
+    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  const char* remove = QARZVNUIRemoveNotification::ClassName();
+  const char* replace = QARZVNUIReplaceNotification::ClassName();
+  const char* close = QARZVNUIPushCloseButtonNotification::ClassName();
+  using Panel = QARPrtDraftBothSidesPanel;
+  for (const Wiring& wiring : {Wiring{side1_.faces.selector, remove, &Panel::OnFacesRemove},
+                               Wiring{side1_.faces.selector, replace, &Panel::OnFacesReplace},
+                               Wiring{side1_.faces.selector, close, &Panel::OnFacesListClose},
+                               Wiring{side1_.neutral.selector, remove, &Panel::OnNeutralRemove},
+                               Wiring{side1_.neutral.selector, replace, &Panel::OnNeutralReplace},
+                               Wiring{side1_.neutral.selector, close, &Panel::OnNeutralListClose},
+                               Wiring{side2_.neutral.selector, remove, &Panel::OnNeutralRemove},
+                               Wiring{side2_.neutral.selector, replace, &Panel::OnNeutralReplace},
+                               Wiring{side2_.neutral.selector, close, &Panel::OnNeutralListClose},
+                               Wiring{limiting_.selector, remove, &Panel::OnLimitingRemove},
+                               Wiring{limiting_.selector, replace, &Panel::OnLimitingReplace},
+                               Wiring{limiting_.selector, close, &Panel::OnLimitingListClose}})
     if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
 }
 
 void QARPrtDraftBothSidesPanel::ShowElements(Field& field, const QARListValQARISpecObject_var& elements) {
+  if (field.selector) {
+    field.selector->RemoveAllFeatures();
+    for (int i = 1; i <= elements.Size(); ++i) field.selector->AddFeature(elements[i], NameOf(elements[i]));
+  }
   if (!field.list) return;
   field.list->ClearLine();
   for (int i = 1; i <= elements.Size(); ++i) field.list->SetLine(NameOf(elements[i]));
@@ -634,6 +712,9 @@ void QARPrtDraftBothSidesPanel::FirstSideTypeChanged(bool standard) {
     if (tabs_ && side1Page_) tabs_->SetSelectedPage(side1Page_, 0);
   }
   SetFaceFrameVisibility(1, standardNow ? QARDlgShow : QARDlgHide);
+  // Planes are offered as neutral elements of a standard draft only.
+  for (const Field* field : {&side1_.neutral, &side2_.neutral})
+    SetMenu(*field, standardNow ? Menu::Planes : Menu::None);
   SelectMode(standardNow && IsChecked(downStandard_) ? 2 : 3);
   SetModeComboSensitivity(QARDlgDisable);
   if (partingEqualNeutral_) partingEqualNeutral_->SetSensitivity(QARDlgEnable);
@@ -670,6 +751,7 @@ void QARPrtDraftBothSidesPanel::OnSecondSideStandardChange(QARCommand*, QARNotif
     SelectMode(3);
     SetModeComboSensitivity(QARDlgDisable);
   }
+  SetMenu(side2_.neutral, Menu::Planes);
   _Send(new QARPrtDraftModeNotification());
 }
 
@@ -686,6 +768,7 @@ void QARPrtDraftBothSidesPanel::OnSecondSideReflectChange(QARCommand*, QARNotifi
     SelectMode(3);
     SetModeComboSensitivity(QARDlgDisable);
   }
+  SetMenu(side2_.neutral, Menu::None);
   _Send(new QARPrtDraftModeNotification());
 }
 
@@ -724,4 +807,65 @@ void QARPrtDraftBothSidesPanel::OnSecondSideDrivingChange(QARCommand*, QARNotifi
 
 void QARPrtDraftBothSidesPanel::OnTabSelect(QARCommand*, QARNotification*, void*) {
   if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->UpdatePullDirArrow();
+}
+
+namespace {
+
+// The entries a list panel's remove button took out, empty for another notification.
+QARListValQARISpecObject_var Removed(QARNotification* notification) {
+  const auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  return removal ? removal->GetSpecsToRemove() : QARListValQARISpecObject_var();
+}
+
+// The one entry selected in the sender's list panel, null unless exactly one is.
+QARISpecObject_var OnlySelected(QARCommand* sender) {
+  const auto* field = dynamic_cast<QARZVNUISelectorMulti*>(sender);
+  const QARListValQARISpecObject_var selected = field ? field->GetSelectedFeatures() : QARListValQARISpecObject_var();
+  return selected.Size() == 1 ? selected[1] : QARISpecObject_var();
+}
+
+}  // namespace
+
+void QARPrtDraftBothSidesPanel::OnFacesRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  const QARListValQARISpecObject_var faces = Removed(notification);
+  for (int i = faces.Size(); command && i >= 1; --i) command->RemoveFaceToDraft(faces[i]);
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  const QARListValQARISpecObject_var neutrals = Removed(notification);
+  for (int i = neutrals.Size(); command && i >= 1; --i) command->RemoveNeutralElement(neutrals[i]);
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingRemove(QARCommand*, QARNotification* notification, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather()))
+    command->RemoveLimitingElements(Removed(notification));
+}
+
+void QARPrtDraftBothSidesPanel::OnFacesReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var face = OnlySelected(sender); command && face) command->SetFaceToReplace(face);
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var neutral = OnlySelected(sender); command && neutral) command->SetNeutralToReplace(neutral);
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var limiting = OnlySelected(sender); command && limiting) command->SetLimitingToReplace(limiting);
+}
+
+void QARPrtDraftBothSidesPanel::OnFacesListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetFaceToReplace();
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetNeutralToReplace();
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetLimitingToReplace();
 }

@@ -16,6 +16,8 @@ class QARDlgCheckButton;
 class QARDlgCombo;
 class QARDlgFrame;
 class QARDlgLabel;
+class QARDlgMultiList;
+class QARDlgPushButton;
 class QARDlgSelectorList;
 class QARQvoParamFrame;
 class QARZVNUISelectorMulti;
@@ -119,6 +121,20 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   void OnSecondSideDrivingChange(QARCommand* sender, QARNotification* notification, void* data);
   // The pulling-direction arrow follows the side whose page is shown.
   void OnTabSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // Side 1's variable table shows under its button.
+  void OnShowVariable(QARCommand* sender, QARNotification* notification, void* data);
+  // The list panels of the faces, neutral and limiting fields: the entries removed go from the
+  // draft (the last first), the one entry chosen for replacement is the one the next pick
+  // replaces, and closing the panel forgets it.
+  void OnFacesRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutralRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnFacesReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutralReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnFacesListClose(QARCommand* sender, QARNotification* notification, void* data);
+  void OnNeutralListClose(QARCommand* sender, QARNotification* notification, void* data);
+  void OnLimitingListClose(QARCommand* sender, QARNotification* notification, void* data);
 
  protected:
   // A field: its selector frame and the list of what it holds.
@@ -138,8 +154,21 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
     QARDlgCheckButton* pullDirAssociativity = nullptr;
     QARDlgCheckButton* driving = nullptr;
     QARDlgLabel* neutralIcon = nullptr;
+    // The variable angle of the side: its combo, the button that shows its table, the table.
+    QARDlgCombo* angleVariable = nullptr;
+    QARDlgPushButton* showVariable = nullptr;
+    QARDlgMultiList* variableTable = nullptr;
   };
   static void ShowElements(Field& field, const QARListValQARISpecObject_var& elements);
+  // The contextual menus of the fields: the planes (and the operations) of the parting field, the
+  // same with the removal for the fields of planes, the removal alone, the lines and planes of a
+  // pulling direction, or none.
+  enum class Menu { Parting, Planes, Removal, PullingDirection, None };
+  static void SetMenu(const Field& field, Menu menu);
+  // The side's variable-angle controls on its page (the combo in its angle frame), shut until the
+  // draft offers variable angles on both sides; names end with suffix.
+  static void BuildVariableControls(SideFields& side, QARDialog* page, const char* suffix);
+  void SetMenus();
   Field MakeField(QARDialog* parent, const char* name);
   // A field with its label (and warning icon) before it.
   Field MakeSideField(QARDialog* frame, const char* label, const char* icon, const char* name);

@@ -142,6 +142,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // The draft's limiting element that equals element, and its 1-based position (-1: none).
   QARISpecObject_var FindLimitingElement(QARISpecObject_var element, int& index);
   void RemoveLimitingElement(QARISpecObject_var element, int arrowIndex);
+  // Takes the elements, the last first, out of the limiting elements with their arrows.
+  void RemoveLimitingElements(const QARListValQARISpecObject_var& elements);
+  // The limiting element that the next limiting pick replaces.
+  void SetLimitingToReplace(QARISpecObject_var limiting) { _PendingLimiting = limiting; }
+  void ResetLimitingToReplace() { _PendingLimiting = nullptr; }
   const std::vector<QARPrtFilletMultiAxis*>& GetLimitingArrows() const { return _LimitingArrows; }
   // The elements the panel hands over before the action that replaces them runs.
   void SetFaceToReplace(QARISpecObject_var face) { _PendingFace = face; }
@@ -249,6 +254,7 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   std::vector<QARPrtDraftParmActivator*> _PointHandles;
   QARBaseUnknown_var _AngleDimension;
   std::vector<QARPrtFilletMultiAxis*> _LimitingArrows;
+  QARISpecObject_var _PendingLimiting;
   int _CreateFlag;
   int _DroppedInputs = 0;
   QARISpecObject_var _PullDirElement;

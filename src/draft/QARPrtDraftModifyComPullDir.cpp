@@ -108,6 +108,10 @@ bool QARPrtDraftModifyCom::ActLimitingElement(void*) {
   _LimitingPanelAcq->InitializeAcquisition();
   if (!sides || !element) return true;
   int index = -1;
+  // The element chosen for replacement in the list gives way to the new one.
+  if (QARISpecObject_var replaced = FindLimitingElement(_PendingLimiting, index))
+    RemoveLimitingElement(replaced, index);
+  _PendingLimiting = nullptr;
   QARISpecObject_var held = FindLimitingElement(element, index);
   const QARISpecObject_var pulling = sides->GetPullingDirectionElement(1);
   if (held) {
@@ -144,6 +148,15 @@ void QARPrtDraftModifyCom::RemoveLimitingElement(QARISpecObject_var element, int
     arrow->RequestDelayedDestruction();
     _LimitingArrows.erase(_LimitingArrows.begin() + (arrowIndex - 1));
   }
+}
+
+void QARPrtDraftModifyCom::RemoveLimitingElements(const QARListValQARISpecObject_var& elements) {
+  for (int i = elements.Size(); i >= 1; --i) {
+    int index = -1;
+    if (QARISpecObject_var held = FindLimitingElement(elements[i], index)) RemoveLimitingElement(held, index);
+  }
+  ResetPreviewVisu();
+  RefreshAfterChange();
 }
 
 void QARPrtDraftModifyCom::BuildLimitingArrows() {

@@ -12,6 +12,8 @@
 #include "draft/QARPrtDraftModifyCom.h"
 #include "draft/QARPrtDraftPanel.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
+#include "qar/zvnselector.h"
 #include "testkit/ScriptFailure.h"
 
 namespace {
@@ -144,6 +146,83 @@ TEST_F(DraftBothSidesTest, TheTypeButtonsWriteBothSidesAndTheSecondPageFollows) 
   ASSERT_TRUE(faces);
   EXPECT_EQ(faces->GetVisibility(), QARDlgHide);
   EXPECT_EQ(command->GetPanelNeutralSide(), 1) << "side 1's page is shown again";
+  user->Cancel();
+}
+
+// Each side's variable-angle controls stand shut; side 1's button shows its table.
+TEST_F(DraftBothSidesTest, TheVariableControlsOfEachSideStandShutUntilOpened) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  for (const char* suffix : {"", "2"}) {
+    SCOPED_TRACE(suffix);
+    const std::string page = std::string("Side") + (*suffix ? "2" : "1") + "Page/";
+    EXPECT_EQ(Sensitivity(command, page + "FrameAngle" + suffix + "/AngleVariableCombo" + suffix), QARDlgDisable);
+    EXPECT_EQ(Sensitivity(command, page + "ShowVariablePushButton" + suffix), QARDlgDisable);
+    auto* table =
+        dynamic_cast<QARDlgMultiList*>(PanelOf(command)->FindDialog(("TableauVariable" + std::string(suffix)).c_str()));
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->GetVisibility(), QARDlgHide);
+    EXPECT_EQ(table->GetSensitivity(), QARDlgDisable);
+  }
+  auto* button = dynamic_cast<QARDlgPushButton*>(PanelOf(command)->FindDialog("ShowVariablePushButton"));
+  ASSERT_TRUE(button);
+  EXPECT_FALSE(button->Push()) << "a shut button takes no push";
+  button->SetSensitivity(QARDlgEnable);
+  ASSERT_TRUE(button->Push());
+  EXPECT_EQ(PanelOf(command)->FindDialog("TableauVariable")->GetVisibility(), QARDlgShow);
+  EXPECT_EQ(PanelOf(command)->FindDialog("TableauVariable")->GetSensitivity(), QARDlgEnable);
+  EXPECT_EQ(PanelOf(command)->FindDialog("TableauVariable2")->GetVisibility(), QARDlgHide);
+  user->Cancel();
+}
+
+// Each field offers what it takes in its contextual menu; the neutral fields offer planes only
+// while their side is standard.
+TEST_F(DraftBothSidesTest, EachFieldOffersWhatItTakesAndTheNeutralFieldsFollowTheSideTypes) {
+  QARPrtDraftModifyCom* command = Start();
+  ASSERT_TRUE(command);
+  QARPrtDraftBothSidesPanel* panel = PanelOf(command);
+  ASSERT_TRUE(panel);
+  // The items of a field's menu, the category of each before a slash when it has one.
+  auto menu = [panel](const char* name) {
+    std::vector<std::string> items;
+    if (auto* field = dynamic_cast<QARZVNUISelector*>(panel->FindDialog(name)))
+      for (const auto& [item, category] : field->GetContextualItems())
+        items.push_back(category.empty() ? item : category + "/" + item);
+    return items;
+  };
+  const std::vector<std::string> planes = {
+      "QARZVNWireframeCategory/QARZVNPlaneMenu",           "QARZVNWireframeCategory/QARZVNRefXYPlaneMenu",
+      "QARZVNWireframeCategory/QARZVNRefYZPlaneMenu",      "QARZVNWireframeCategory/QARZVNRefZXPlaneMenu",
+      "QARZVNWireframeCategory/QARZVNRefLocalXYPlaneMenu", "QARZVNWireframeCategory/QARZVNRefLocalYZPlaneMenu",
+      "QARZVNWireframeCategory/QARZVNRefLocalZXPlaneMenu", "QARZVNOperationsCategory/QARZVNAssembleMenu",
+      "QARZVNOperationsCategory/QARZVNExtrapolMenu"};
+  std::vector<std::string> planesAndRemoval = planes;
+  planesAndRemoval.push_back("QARZVNRemoveMenu");
+  const std::vector<std::string> none;
+  struct Case {
+    const char* field;
+    std::vector<std::string> items;
+  };
+  for (const Case& c : {Case{"PartingCont", planes}, Case{"LimitingSelectorList", planesAndRemoval},
+                        Case{"NeutralElts", planesAndRemoval}, Case{"NeutralElts2", planesAndRemoval},
+                        Case{"NeutralCont", {"QARZVNRemoveMenu"}}, Case{"ElementCont2", none}})
+    EXPECT_EQ(menu(c.field), c.items) << c.field;
+  const std::vector<std::string> directions = menu("PullDirCombo");
+  ASSERT_EQ(directions.size(), 9u);
+  EXPECT_EQ(directions.front(), "QARZVNWireframeCategory/QARZVNLineMenu");
+  EXPECT_EQ(directions.back(), "QARZVNWireframeCategory/QARZVNRefCompassDirMenu");
+  EXPECT_EQ(menu("PullDirCombo2"), directions);
+
+  user->Check("BoutonUpReflect", true);
+  EXPECT_EQ(menu("NeutralElts"), none);
+  EXPECT_EQ(menu("NeutralElts2"), none);
+  user->Check("BoutonUpStandard", true);
+  EXPECT_EQ(menu("NeutralElts"), planesAndRemoval);
+  user->Check("BoutonDownStandard", true);
+  EXPECT_EQ(menu("NeutralElts2"), planesAndRemoval);
+  user->Check("BoutonUpReflect", true);
+  user->Check("BoutonDownReflect", true);
+  EXPECT_EQ(menu("NeutralElts2"), none);
   user->Cancel();
 }
 

@@ -52,6 +52,12 @@ class QARZVNUISelector : public QARDlgFrame {
   const std::string& GetContextualItem() const { return item_; }
   // Every item given so far, in order, each with its category: the field's contextual menu.
   const std::vector<std::pair<std::string, std::string>>& GetContextualItems() const { return menu_; }
+  // Empties the contextual menu of its items.
+  void ClearContextualItems() {
+    item_.clear();
+    category_.clear();
+    menu_.clear();
+  }
   void SetVisuContextualMenu(int on) { visuMenu_ = on; }
   int GetVisuContextualMenu() const { return visuMenu_; }
 
