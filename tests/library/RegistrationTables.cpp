@@ -73,6 +73,7 @@ const std::vector<NamedCreationRow>& NamedCreations() {
       {"QARPrtSlotCmd", kCommand, 6, "sweep"},
       {"QARPrtStiffenerCmd", kCommand, 6, "stiffener"},
       {"QARPrtModifySetBackCom", kCommand, 8, "fillet setback command"},
+      {"QARPrtModifyFaceFilletCommand", kCommand, 8, "fillet face-face command"},
       {"QARPrtCreateFaceFilletCommand", kCommand, 7, "fillet"},
       {"QARPrtCreateFilletCommand", kCommand, 7, "fillet"},
       {"QARPrtCreateTriFilletCommand", kCommand, 7, "fillet"},
