@@ -11,13 +11,16 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
 #include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/kstselectors.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -231,6 +234,163 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndS
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp8"});
   EXPECT_EQ(QARSpecObject::From(Faces()->GetFirstFace().get()), first);
   EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// One session through either panel: the same picks and clicks give the same journal.
+class FaceFilletBothPanelsTest : public FaceFilletCommandTest, public testing::WithParamInterface<bool> {
+ protected:
+  QARVidCtl* Widget() const { return dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget()); }
+  // The session's clicks on a field: the classic panel's selector, or the widget's.
+  void ClickIn(bool widget, const char* classic, const char* selector) {
+    if (!widget) return ClickField(classic);
+    QARBaseUnknown* found = Widget()->RetrieveSypNamedObject(selector);
+    if (auto* multi = dynamic_cast<QARKstVidMultiSelector*>(found)) {
+      ASSERT_TRUE(multi->ClickEditor()) << selector;
+    } else {
+      auto* single = dynamic_cast<QARKstVidSelector*>(found);
+      ASSERT_TRUE(single) << selector;
+      ASSERT_TRUE(single->ClickEditor()) << selector;
+    }
+  }
+  void RemoveHoldCurve(bool widget) {
+    if (!widget) {
+      ClickField("_HoldSelectFrameFrame");
+      Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+      return;
+    }
+    auto* hold = dynamic_cast<QARKstVidSelector*>(Widget()->RetrieveSypNamedObject("HoldCurveSelector"));
+    ASSERT_TRUE(hold);
+    ASSERT_TRUE(hold->ClickIndicatorRemoveButton());
+  }
+  Lines PlaySession(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    EXPECT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+    EXPECT_EQ(Definition()->GiveMyPanel() != nullptr, !widget);
+    PickFace("Top");
+    PickFace("Front");
+    ClickIn(widget, "_HoldSelectFrameFrame", "HoldCurveSelector");
+    user.Pick("Line.1");
+    user.Pick("Line.2");
+    ClickIn(widget, "KeepEdgeFrameMulti", "KeepEdgeSelector");
+    user.PickCell("edge", "Top/Left", "Pad.1");
+    ClickIn(widget, "ObjectFrame", "FacesToFilletSelector");
+    PickFace("Front");
+    PickFace("Right");
+    RemoveHoldCurve(widget);
+    ClickIn(widget, "_HoldSelectFrameFrame", "HoldCurveSelector");
+    user.Pick("Line.1");
+    user.OK();
+    return QARMacroJournal::GetLines();
+  }
+};
+
+TEST_P(FaceFilletBothPanelsTest, OneSessionWritesTheSameJournalInEitherPanel) {
+  EXPECT_EQ(PlaySession(GetParam()),
+            (Lines{"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)",
+                   "faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)",
+                   "faceFillet1.Add_HoldCurve ref(line1)", "faceFillet1.Add_Spine ref(line2)",
+                   "faceFillet1.AddEdgeToKeep ref(reference3)", "faceFillet1.put_SecondFace Nothing",
+                   "faceFillet1.put_SecondFace ref(reference4)", "faceFillet1.WithdrawEdgeToKeep ref(reference3)",
+                   "faceFillet1.Remove_HoldCurve", "faceFillet1.Add_HoldCurve ref(line1)"}));
+  EXPECT_EQ(Label(Faces()->GetSecondFace()), "Right");
+  EXPECT_TRUE(Options()->GetHoldCurve() && Options()->GetSpine());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
+
+namespace {
+
+// The face-face widget panel as the command keeps it: the faces field's rows, the kept edges that
+// go with the hold curve, the selectors' focus state by state and the expander's preference.
+class FaceFilletWidgetTest : public FaceFilletCommandTest {
+ protected:
+  void SetUp() override {
+    FaceFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(true);
+    user = QARScriptedUser(box.part);
+  }
+  QARVidCtl* Widget() const { return dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget()); }
+  template <class Selector>
+  Selector* Named(const char* name) const {
+    return dynamic_cast<Selector*>(Widget()->RetrieveSypNamedObject(name));
+  }
+  QARKstVidMultiSelector* Faces() const { return Named<QARKstVidMultiSelector>("FacesToFilletSelector"); }
+  // The flag label of each row of the faces field.
+  Lines FaceRows() const {
+    Lines rows;
+    const QARListPtr<QARVidWidget> items = Faces()->GetItemList();
+    for (int i = 1; i <= items.Size(); ++i)
+      if (auto* row = dynamic_cast<QARKstVidSelector*>(items[i]); row && row->GetFeatureInSelector())
+        rows.push_back(row->GetFlagLabel().str());
+    return rows;
+  }
+};
+
+TEST_F(FaceFilletWidgetTest, TheFacesFieldFollowsThePicksAndItsRemoveButtonWithdrawsTheFace) {
+  Start("PART");
+  ASSERT_TRUE(Faces());
+  EXPECT_TRUE(FaceRows().empty());
+  PickFace("Top");
+  EXPECT_EQ(FaceRows(), Lines{"Face"});
+  PickFace("Front");
+  EXPECT_EQ(FaceRows(), (Lines{"Face 1", "Face 2"}));
+  EXPECT_FALSE(Faces()->GetContextualMenu().IsEmpty());
+  ASSERT_TRUE(Faces()->OpenList());
+  QARRawCollint first;
+  first.Append(1);
+  ASSERT_TRUE(Faces()->ClickRemoveButton(first));
+  EXPECT_FALSE(FaceFilletCommandTest::Faces()->GetFirstFace());
+  EXPECT_EQ(FaceRows(), Lines{"Face"});
+  EXPECT_EQ(Edits().back(), "faceFillet1.put_FirstFace Nothing");
+}
+
+TEST_F(FaceFilletWidgetTest, TheKeptEdgesAreOfferedWithTheHoldCurveOnlyAndEachStateFocusesItsSelector) {
+  Start("PART");
+  auto* kept = Named<QARKstVidMultiSelector>("KeepEdgeSelector");
+  auto* hold = Named<QARKstVidSelector>("HoldCurveSelector");
+  auto* spine = Named<QARKstVidSelector>("SpineSelector");
+  ASSERT_TRUE(kept && hold && spine);
+  EXPECT_EQ(Faces()->GetHasFocus(), 1);
+  PickFace("Top");
+  PickFace("Front");
+  ASSERT_TRUE(hold->ClickEditor());
+  EXPECT_EQ(hold->GetHasFocus(), 1);
+  EXPECT_EQ(Faces()->GetHasFocus(), 0);
+  user.Pick("Line.1");
+  EXPECT_EQ(kept->GetEnableFlag(), 1);
+  EXPECT_EQ(spine->GetHasFocus(), 1);  // on to the spine
+  EXPECT_EQ(hold->GetHasFocus(), 0);
+  user.Pick("Line.2");
+  // The filled spine field offers the general items, its twelve element items and the removal.
+  EXPECT_EQ(spine->GetContextualMenu().GetEntries().size(), 18u);
+  ASSERT_TRUE(hold->ClickIndicatorRemoveButton());
+  EXPECT_FALSE(Options()->GetHoldCurve());
+  EXPECT_EQ(kept->GetEnableFlag(), 0);
+  EXPECT_EQ(hold->GetContextualMenu().GetEntries().size(), 7u);
+}
+
+TEST_F(FaceFilletWidgetTest, TheOptionalParametersOpenAsTheLastOKLeftThem) {
+  Start("PART");
+  auto* expander = Named<QARVidCtlExpander>("OptionalParameters");
+  ASSERT_TRUE(expander);
+  EXPECT_EQ(expander->GetExpandedFlag(), 0);  // a new fillet without options
+  expander->Toggle();
+  PickFace("Top");
+  PickFace("Front");
+  user.OK();
+  Start("PART");
+  expander = Named<QARVidCtlExpander>("OptionalParameters");
+  ASSERT_TRUE(expander);
+  EXPECT_EQ(expander->GetExpandedFlag(), 1);
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ const std::vector<NamedCreationRow>& NamedCreations() {
       {"QARPrtDressUpIntersectPanelVidWidget", kBuilder, 21, "fillet widget panel"},
       {"QARPrtDressUpValuesPanelVidWidget", kBuilder, 21, "fillet values widget panel"},
       {"QARPrtEdgeFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},
-      {"QARPrtFaceFaceFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},
+      {"QARPrtFaceFaceFilletPanelVidWidget", kBuilder, 21, "fillet face-face widget panel"},
       {"QARPrtTritangentFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},
       {"QARPrtAutoDraftPanelVidWidget", kBuilder, 22, "autodraft widget panel"},
       {"QARPrtCreateRemoveFacePanelVidWidget", kBuilder, 22, "removeface widget panel"},

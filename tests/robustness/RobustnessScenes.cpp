@@ -8,6 +8,7 @@
 #include "qar/editor.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/features/hole.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
@@ -125,6 +126,17 @@ QARSpecObject* AddDraft(QARSpecObject* part) {
   return draft;
 }
 
+// A face-face fillet between the box's top and front faces, made where the user left off.
+QARSpecObject* AddFaceFillet(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* fillet = Made(QARIPrtFilletFactory_var(part)->CreateSolidFaceFillet(
+                                   BoxFace(part, "Top"), BoxFace(part, "Front"), 4.0, QARISpecObject_var()),
+                               "FaceFillet.1");
+  tree->SetCurrentFeature(current);
+  return fillet;
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -156,7 +168,8 @@ QARUserEventDriver::Scene EditedPart() {
   // In the tree only, so that its edit is played and the other commands' sequences stay as they were.
   MadeThreadedHole(part);
   AddDraft(part);
-  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1"})
+  AddFaceFillet(part);
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "FaceFillet.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

@@ -3,6 +3,8 @@
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
+#include "framework/fillet/QARPrtFaceFaceFilletPanelVid.h"
+#include "framework/fillet/QARPrtFaceFaceFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
@@ -13,6 +15,7 @@
 #include "qar/features/update.h"
 #include "qar/guimenus.h"
 #include "qar/settings.h"
+#include "qar/widgets.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifyFaceFilletCommand, QARPrtModifyBaseFilletCommand, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -49,8 +52,14 @@ int ContextCodeOf(const QARString* context) {
 QARPrtModifyFaceFilletCommand::QARPrtModifyFaceFilletCommand(int createFlag, const QARString* context)
     : QARPrtModifyBaseFilletCommand("ModifyFaceFillet", createFlag, context) {
   Construct();
-  filletPanel_ = new QARPrtCreateFaceFilletPanel("FaceFilletPanel", context ? *context : QARString());
-  filletPanel_->SetFather(this);
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtFaceFaceFilletPanelVid(this, context);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    filletPanel_ = new QARPrtCreateFaceFilletPanel("FaceFilletPanel", context ? *context : QARString());
+    filletPanel_->SetFather(this);
+  }
   if (const int code = ContextCodeOf(context); code >= 0) SetCommandContext(code);
   ConfigureAgents();
 }
@@ -84,8 +93,9 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
   axisRevAgent_ = new QARDialogAgent("_AxisRev");
   boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode");
   SetRepeatMode(0);
-  // The panel's notifications come from the classic panel.
-  QARCommand* panel = filletPanel_;
+  // The panel's notifications come from the classic panel, or from the command itself, which
+  // sends them from its widget handlers.
+  QARCommand* panel = filletPanel_ ? static_cast<QARCommand*>(filletPanel_) : this;
   auto listen = [&](QARDialogAgent* agent, const char* notification) {
     agent->AcceptOnNotify(panel, notification);
     agent->SetRepeatMode(1);
@@ -135,8 +145,9 @@ void QARPrtModifyFaceFilletCommand::ConfigureAgents() {
     clear->AcceptOnNotify(nullptr, removal);
   if (prt_face_fillet_near_point) clearNearPointAgent_->AcceptOnNotify(nullptr, removal);
   SetBehavior(kCommandBehaviour);
-  AddAnalyseNotificationCB(panel, QARPrtConicNotification::ClassName(), &QARPrtModifyFaceFilletCommand::OnConicChanged,
-                           nullptr);
+  if (filletPanel_)
+    AddAnalyseNotificationCB(filletPanel_, QARPrtConicNotification::ClassName(),
+                             &QARPrtModifyFaceFilletCommand::OnConicChanged, nullptr);
 }
 
 QARPrtModifyFaceFilletCommand::~QARPrtModifyFaceFilletCommand() {
@@ -158,6 +169,10 @@ QARPrtModifyFaceFilletCommand::~QARPrtModifyFaceFilletCommand() {
   DestroyAgent(nearPointDialogAgent_);
   DestroyAgent(nearPointAgent_);
   DestroyAgent(clearNearPointAgent_);
+  if (vidPanel_) vidPanel_->RequestDelayedDestruction();
+  vidPanel_ = nullptr;
+  faceFilletWidget_ = nullptr;
+  objectStateExits_ = 0;
   faceToReplace_ = nullptr;
 }
 
@@ -165,6 +180,8 @@ void QARPrtModifyFaceFilletCommand::SetFillet(QARISpecObject_var fillet) {
   // The callbacks belong to the fillet held so far: they leave with it, so that none outlives the
   // command or fires for a fillet it no longer defines.
   RemoveParameterCallbacks();
+  faceFilletWidget_ = nullptr;
+  objectStateExits_ = 0;
   HoldFillet(QARIFillet_var(fillet.get()) ? fillet : QARISpecObject_var());
   if (filletPanel_) filletPanel_->SetFillet(GetFillet());
 }
@@ -179,6 +196,7 @@ QARISpecObject_var QARPrtModifyFaceFilletCommand::GiveMyFeature() {
 }
 
 QARDlgDialog* QARPrtModifyFaceFilletCommand::GiveMyPanel() { return filletPanel_; }
+QARVidFraDialog* QARPrtModifyFaceFilletCommand::GiveMyVidPanel() { return vidPanel_; }
 
 QARPrtCreateFaceFilletPanel* QARPrtModifyFaceFilletCommand::FacePanel() const {
   return static_cast<QARPrtCreateFaceFilletPanel*>(filletPanel_);
@@ -210,7 +228,14 @@ QARStatusChangeRC QARPrtModifyFaceFilletCommand::Activate(QARCommand* cmd, QARNo
         }))
       error->Flush();
   }
-  return QARPrtModifyBaseFilletCommand::Activate(cmd, notification);
+  const QARStatusChangeRC status = QARPrtModifyBaseFilletCommand::Activate(cmd, notification);
+  if (faceFilletWidget_) faceFilletWidget_->SetFaceFaceFilletIndicatorVisibility(1);
+  return status;
+}
+
+QARStatusChangeRC QARPrtModifyFaceFilletCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  if (faceFilletWidget_) faceFilletWidget_->SetFaceFaceFilletIndicatorVisibility(0);
+  return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyFaceFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
@@ -228,6 +253,7 @@ QARStatusChangeRC QARPrtModifyFaceFilletCommand::Cancel(QARCommand* cmd, QARNoti
 
 bool QARPrtModifyFaceFilletCommand::OkAction(void* data) {
   if (IsInFunctionalContext()) ApplyShowState(GiveMyFeature());
+  if (faceFilletWidget_) faceFilletWidget_->SaveVidPreferences();
   const bool done = QARPrtModifyBaseFilletCommand::OkAction(data);
   if (done) EmptyFilletHSO();
   return done;

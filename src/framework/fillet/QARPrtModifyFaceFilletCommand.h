@@ -15,6 +15,9 @@ class QARDialogState;
 class QARFeatureAgent;
 class QARFeatureImportAgent;
 class QARPrtCreateFaceFilletPanel;
+class QARPrtFaceFaceFilletPanelVid;
+class QARPrtFaceFaceFilletPanelVidWidget;
+class QARSYPEventArgs;
 
 class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   QAR_DECLARE_CLASS(QARPrtModifyFaceFilletCommand)
@@ -34,12 +37,14 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet, or its functional father in the functional context.
   QARISpecObject_var GiveMyFeature() override;
   QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
   // Both faces and a radius above 0.
   bool PREVIEWAllowed() override;
   void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) override;
   const char* GetResourceFilename(int index) const override;
   void BuildGraph() override;
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   bool OkAction(void* data) override;
 
@@ -56,9 +61,31 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   // A new list of the fillet's limiting elements (the caller's), null without a fillet.
   QARListValQARISpecObject_var* GetPartingList();
 
+  // The widget panel's events: each field's click reaches the state graph as the notification
+  // the classic panel sends; the removals and replacements of its lists edit the fillet.
+  void SelectFaceToFilletObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectLimitingObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveLimitingFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceLimitingFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectNearPointObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectHoldCurveObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectSpineObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The indicator's remove button of the hold curve or the spine.
+  void SelectIndicatorRemoveButtonVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectKeepEdgeObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickConicParameterCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
  private:
   void Construct();
   void ConfigureAgents();
+  // The widget panel shown with the fillet, its events subscribed.
+  void InitializePanelDisplay();
+  void AddEventHandlers();
+  void WriteConicEntry();
 
   // ---- Graph (QARPrtModifyFaceFilletCommandGraph.cpp) -----------------------------------------
   void BuildStates();
@@ -74,6 +101,10 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool CondByPass(void* data);
   bool CondSpineMissing(void* data);
   bool CondHoldCurveMissing(void* data);
+  // Entering and leaving a state moves the widget's focus to and from its selector (data: its
+  // number); leaving the object state is counted.
+  bool ActInState(void* data);
+  bool ActOutState(void* data);
 
   // ---- Selections (QARPrtModifyFaceFilletCommandSelections.cpp) -------------------------------
   bool ActReadCSO(void* data);
@@ -124,9 +155,17 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARISpecObject_var InputShape() const;
   QARISpecObject_var Featurized(QARBaseUnknown* element) const;
 
-  // Panel fields, in the classic panel.
+  // Panel fields, in whichever panel the command shows.
   void SetFaceToFilletFieldDialogVid();
   void RemoveFaceToFilletFieldDialogVid(int index);
+  void SetHoldCurveFieldDialogVid(QARISpecObject_var curve);
+  void UnsetHoldCurveFieldDialogVid();
+  void SetSpineFieldDialogVid(QARISpecObject_var curve);
+  void UnsetSpineFieldDialogVid();
+  void SetNearPointFieldDialogVid(QARISpecObject_var point);
+  void UnsetNearPointFieldDialogVid();
+  void RefreshKeepEdgeFieldDialogVid();
+  void RefreshLimitingFieldDialogVid();
 
   QARPrtCreateFaceFilletPanel* FacePanel() const;
 
@@ -148,6 +187,9 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARDialogAgent* clearKeepEdgesAgent_ = nullptr;
   QARDialogAgent* clearFacesAgent_ = nullptr;
   QARISpecObject_var faceToReplace_;
+  QARPrtFaceFaceFilletPanelVid* vidPanel_ = nullptr;                // owned; null with the classic panel
+  QARPrtFaceFaceFilletPanelVidWidget* faceFilletWidget_ = nullptr;  // its widget, not owned
+  int objectStateExits_ = 0;
   // The callbacks on the fillet's radius (slot 0) and conic (slot 1) parameters.
   ModelCallbackSet parameterCallbacks_{2};
 };

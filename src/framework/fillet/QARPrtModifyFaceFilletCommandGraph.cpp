@@ -1,5 +1,8 @@
 // The face-face fillet command's state graph, its start from the fillet and the inputs of an edited
 // fillet that no longer resolve.
+#include <cstdint>
+#include <utility>
+
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 #include "qar/agents.h"
@@ -75,6 +78,17 @@ void QARPrtModifyFaceFilletCommand::BuildStates() {
   if (point)
     agents(point, {objectAgent_, nearPointAgent_, nearPointDialogAgent_, spineDialogAgent_, holdCurveDialogAgent_,
                    partingAgent_, keepEdgeAgent_, clearNearPointAgent_});
+  // The widget's selector of each state: 1 faces, 2 limiting elements, 3 near point, 4 hold curve,
+  // 5 spine, 6 edges to keep.
+  const std::pair<QARDialogState*, intptr_t> focused[] = {{object, 1}, {parting, 2}, {point, 3},
+                                                          {hold, 4},   {spine, 5},   {keep, 6}};
+  for (const auto& [state, selector] : focused) {
+    if (!state) continue;
+    state->SetEnterAction(
+        Action(&QARPrtModifyFaceFilletCommand::ActInState, nullptr, nullptr, reinterpret_cast<void*>(selector)));
+    state->SetLeaveAction(
+        Action(&QARPrtModifyFaceFilletCommand::ActOutState, nullptr, nullptr, reinterpret_cast<void*>(selector)));
+  }
 
   using Act = bool (QARPrtModifyFaceFilletCommand::*)(void*);
   auto on = [&](QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Act action) {
@@ -178,10 +192,10 @@ void QARPrtModifyFaceFilletCommand::InitializeFromFillet() {
   QARMfAlgoConfig* configuration = spec ? QARMfAlgoConfigServices::GetConfiguration(spec) : nullptr;
   short level = configuration ? static_cast<short>(configuration->GetModificationLevel("ModifFillet1")) : 0;
   if (configuration) configuration->Release();
-  filletPanel_->Build();
+  InitializePanelDisplay();
   if (GetMode() == 0) ManageTrimSupportSensitivity();
   SubscribeParameters();
-  filletPanel_->ActivateObjectField();
+  if (filletPanel_) filletPanel_->ActivateObjectField();
   CreateDimensions();
   DisplayLimiting(level);
 }
@@ -237,9 +251,9 @@ void QARPrtModifyFaceFilletCommand::TreatUnresolvedInputs() {
     error->SetNLSParameters(1, &count);
     error->Throw(__FILE__, __LINE__);
   }
-  if (faces->GetFirstFace() && faces->GetSecondFace())
-    filletPanel_->ClearObjectSelection();
-  else
+  if (!faces->GetFirstFace() || !faces->GetSecondFace())
     SetFaceToFilletFieldDialogVid();
+  else if (filletPanel_)
+    filletPanel_->ClearObjectSelection();
   if (IsInShapeContext() || IsInVolumeContext()) UpdateSupportPanel();
 }

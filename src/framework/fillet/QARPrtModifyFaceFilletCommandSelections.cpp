@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
+#include "framework/fillet/QARPrtFaceFaceFilletPanelVid.h"
+#include "framework/fillet/QARPrtFaceFaceFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 #include "qar/agents.h"
@@ -57,6 +59,11 @@ int Find(const QARListValQARISpecObject_var& list, const QARISpecObject_var& ele
   return 0;
 }
 
+// The widget dialog's OK button and the parameter access settings of the radius.
+constexpr int kVidOKButton = 2;
+constexpr int kEditableAccess = 3;
+constexpr int kReadOnlyAccess = 1;
+
 QARListValQARISpecObject_var One(const QARISpecObject_var& element) {
   QARListValQARISpecObject_var list;
   list.Append(element);
@@ -95,17 +102,6 @@ void QARPrtModifyFaceFilletCommand::WriteFilletEntry(const char* method, const Q
   item->SetReceiver(OrvekFillet::ClassName(), automation.get());
   item->SetObjectArgument(1, ReferenceOf(element).get(), 1, 1);
   if (value) item->SetIntegerArgument(2, *value);
-  QARIExecLogEnv::InsertLogItem(item);
-}
-
-void QARPrtModifyFaceFilletCommand::OnConicChanged(QARCommand*, QARNotification*, void*) {
-  QARIPrtFaceFillet_var prt(GetFillet().get());
-  OrvekFaceFillet_var automation(GetFillet().get());
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!prt || !automation || !item) return;
-  item->SetMethod("put_Conic", 1);
-  item->SetReceiver(OrvekFaceFillet::ClassName(), automation.get());
-  item->SetIntegerArgument(1, prt->GetConic());
   QARIExecLogEnv::InsertLogItem(item);
 }
 
@@ -148,19 +144,11 @@ void QARPrtModifyFaceFilletCommand::CreateDimensions() {
   ActCreateDimensions(part);
 }
 
-void QARPrtModifyFaceFilletCommand::SetFaceToFilletFieldDialogVid() {
-  if (filletPanel_) filletPanel_->SetFaceToFilletField("");
-}
-
-void QARPrtModifyFaceFilletCommand::RemoveFaceToFilletFieldDialogVid(int index) {
-  if (filletPanel_) filletPanel_->RemoveFaceToFilletField(index);
-}
-
 void QARPrtModifyFaceFilletCommand::ResetSupportWhenFaceless() {
   if (!IsInShapeContext() && !IsInVolumeContext() && !IsInFunctionalContext()) return;
   ResetFeatureSupport(GetFillet(), 1);
   SetReferenceElementListVidDialog(nullptr);
-  if (prt_face_fillet_near_point && filletPanel_) filletPanel_->ResetNearPointField();
+  if (prt_face_fillet_near_point) UnsetNearPointFieldDialogVid();
 }
 
 // ---- Faces ---------------------------------------------------------------------------------------
@@ -330,11 +318,11 @@ void QARPrtModifyFaceFilletCommand::TakeCurve(QARFeatureImportAgent* agent, bool
     // Only a change is written, so that the macro replays what the fillet became.
     if (holdCurve) {
       prt->SetHoldCurve(curve);
-      if (filletPanel_) filletPanel_->SetHoldCurveField(curve);
+      SetHoldCurveFieldDialogVid(curve);
       WriteEntry("Add_HoldCurve", curve, true);
     } else {
       prt->SetSpine(curve);
-      if (filletPanel_) filletPanel_->SetSpineField(curve);
+      SetSpineFieldDialogVid(curve);
       WriteEntry("Add_Spine", curve, true);
     }
   }
@@ -361,11 +349,12 @@ bool QARPrtModifyFaceFilletCommand::ActSelectSpineAgent(void*) {
 
 bool QARPrtModifyFaceFilletCommand::ActClearHoldCurveSelection(void*) {
   QARIPrtFaceFillet_var prt(GetFillet().get());
-  if (filletPanel_) filletPanel_->ResetHoldCurveField();
+  UnsetHoldCurveFieldDialogVid();
   if (prt) prt->SetHoldCurve(nullptr);
   clearHoldCurveAgent_->InitializeAcquisition();
   if (prt && prt->GetKeepEdges().Size() > 0) RemoveKeepElts(prt->GetKeepEdges());
   if (filletPanel_) filletPanel_->ClearKeepEdgeList();
+  if (faceFilletWidget_) faceFilletWidget_->ClearKeepEdgeList();
   clearKeepEdgesAgent_->InitializeAcquisition();
   WriteEntry("Remove_HoldCurve", nullptr, false);
   UpdateMode();
@@ -375,7 +364,7 @@ bool QARPrtModifyFaceFilletCommand::ActClearHoldCurveSelection(void*) {
 
 bool QARPrtModifyFaceFilletCommand::ActClearSpineSelection(void*) {
   QARIPrtFaceFillet_var prt(GetFillet().get());
-  if (filletPanel_) filletPanel_->ResetSpineField();
+  UnsetSpineFieldDialogVid();
   if (prt) prt->SetSpine(nullptr);
   clearSpineAgent_->InitializeAcquisition();
   WriteEntry("Remove_Spine", nullptr, false);
@@ -388,6 +377,9 @@ void QARPrtModifyFaceFilletCommand::UpdateMode() {
   QARIPrtFaceFillet_var prt(GetFillet().get());
   if (!prt) return;
   const bool held = prt->GetSpine() || prt->GetHoldCurve();
+  // With the widget panel the radius parameter itself is made read-only while it is driven.
+  if (QARIQvoParm_var radius = faceFilletWidget_ ? prt->GetRadiusParameter() : nullptr)
+    radius->SetUserAccessMode(held ? kReadOnlyAccess : kEditableAccess);
   if (!held) {
     if (filletPanel_) filletPanel_->SetRadiusSensitivity(QARDlgEnable);
     return;
@@ -447,10 +439,10 @@ bool QARPrtModifyFaceFilletCommand::ActNearPoint(void*) {
     if (!point) return;
     if (SameDesignation(prt->GetNearPoint(), point)) {
       prt->SetNearPoint(nullptr);
-      if (filletPanel_) filletPanel_->ResetNearPointField();
+      UnsetNearPointFieldDialogVid();
     } else {
       prt->SetNearPoint(point);
-      if (filletPanel_) filletPanel_->SetNearPointField(point);
+      SetNearPointFieldDialogVid(point);
     }
   });
   if (error) ManageError(error);
@@ -463,7 +455,7 @@ bool QARPrtModifyFaceFilletCommand::ActNearPoint(void*) {
 bool QARPrtModifyFaceFilletCommand::ActClearNearPointSelection(void*) {
   clearNearPointAgent_->InitializeAcquisition();
   if (QARIPrtFaceFillet_var prt = QARIPrtFaceFillet_var(GetFillet().get())) prt->SetNearPoint(nullptr);
-  if (filletPanel_) filletPanel_->ResetNearPointField();
+  UnsetNearPointFieldDialogVid();
   return true;
 }
 
@@ -478,7 +470,7 @@ bool QARPrtModifyFaceFilletCommand::ActKeepEdge(void*) {
   QARIPrtFaceFillet_var prt(GetFillet().get());
   if (prt && keepEdgeToReplace_) {
     RemoveKeepElts(One(keepEdgeToReplace_));
-    if (filletPanel_) filletPanel_->SetKeepEdgeList();
+    RefreshKeepEdgeFieldDialogVid();
   }
   keepEdgeAgent_->InitializeAcquisition();
   EmptyISO();
@@ -499,7 +491,7 @@ bool QARPrtModifyFaceFilletCommand::ActKeepEdge(void*) {
       prt->AddKeepEdges(One(made));
       WriteEntry("AddEdgeToKeep", made, true);
     }
-    if (filletPanel_) filletPanel_->SetKeepEdgeList();
+    RefreshKeepEdgeFieldDialogVid();
   });
   keepEdgeSelectionAgent_->InitializeAcquisition();
   if (error) ManageError(error);
@@ -511,6 +503,7 @@ bool QARPrtModifyFaceFilletCommand::ActClearKeepEdges(void*) {
   QARIPrtFaceFillet_var prt(GetFillet().get());
   if (prt && prt->GetKeepEdges().Size() > 0) RemoveKeepElts(prt->GetKeepEdges());
   if (filletPanel_) filletPanel_->ClearKeepEdgeList();
+  if (faceFilletWidget_) faceFilletWidget_->ClearKeepEdgeList();
   clearKeepEdgesAgent_->InitializeAcquisition();
   return true;
 }
@@ -563,6 +556,7 @@ void QARPrtModifyFaceFilletCommand::SelectLimitingElement(QARPathElementAgent* a
     QARIPrtLimitingElement_var limit(limits[i].get());
     if (limit && SameDesignation(limit->GetElement(), element)) {
       RemovePartingElements(One(QARISpecObject_var(limits[i].get())));
+      RefreshLimitingFieldDialogVid();
       PropagateFillet();
       return;
     }
@@ -575,6 +569,7 @@ void QARPrtModifyFaceFilletCommand::SelectLimitingElement(QARPathElementAgent* a
   if (!QARAddFilletLimitingElement(GetFillet(), element)) return;
   WriteFilletEntry("AddLimitingElement", element);
   if (filletPanel_) filletPanel_->AddLimitingElement(element);
+  RefreshLimitingFieldDialogVid();
   RebuildArrows(-1);
   PropagateFillet();
 }
@@ -588,6 +583,7 @@ bool QARPrtModifyFaceFilletCommand::ActClearPartingSelection(void*) {
   RebuildArrows(-1);
   clearPartingAgent_->InitializeAcquisition();
   PropagateFillet();
+  if (faceFilletWidget_) faceFilletWidget_->ClearLimitingElementObject();
   return true;
 }
 
@@ -663,6 +659,7 @@ void QARPrtModifyFaceFilletCommand::PropagateFillet() {
   const bool pair = prt && ((prt->GetSpine() != nullptr) == (prt->GetHoldCurve() != nullptr));
   const bool ready = faces->GetFirstFace() && faces->GetSecondFace() && pair;
   if (QARDlgDialog* panel = GiveMyPanel()) panel->SetOKSensitivity(ready ? QARDlgEnable : QARDlgDisable);
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, ready);
   ManagePREVIEWSensitivity(ready ? 1 : 0);
 }
 
