@@ -394,3 +394,16 @@ TEST_F(FaceFilletWidgetTest, TheOptionalParametersOpenAsTheLastOKLeftThem) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FaceFilletWidgetTest, TheWidgetsEndsComboRelimitsTheShapeFilletAndIsJournaled) {
+  Start("SHAPE");
+  ASSERT_TRUE(Definition());
+  user.Select("EndsFilletCombo", "2");  // maximum
+  EXPECT_EQ(QARIFilletBoundary_var(Fillet())->GetBoundaryRelimitation(), 3);
+  ASSERT_FALSE(Edits().empty());
+  EXPECT_EQ(Edits().back(), "faceFillet1.put_FilletBoundaryRelimitation 4");
+}
+
+}  // namespace

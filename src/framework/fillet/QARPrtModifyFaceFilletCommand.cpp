@@ -187,9 +187,9 @@ void QARPrtModifyFaceFilletCommand::SetFillet(QARISpecObject_var fillet) {
 }
 
 QARISpecObject_var QARPrtModifyFaceFilletCommand::GiveMyFeature() {
-  const QARISpecObject_var fillet = GetFillet();
+  QARISpecObject_var fillet = GetFillet();
   if (IsInFunctionalContext() && fillet) {
-    const QARISpecObject_var father = fillet->GetFather();
+    QARISpecObject_var father = fillet->GetFather();
     if (QARIPrtFunctionalFaceFillet_var(father.get())) return father;
   }
   return fillet;

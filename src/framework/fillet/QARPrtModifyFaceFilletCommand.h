@@ -78,6 +78,9 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void RemoveKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ReplaceKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickConicParameterCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The widget's ends combo and trim check reach the graph as the classic panel's notifications.
+  void OnEndsLimitComboVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnTrimCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  private:
   void Construct();
@@ -86,10 +89,30 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void InitializePanelDisplay();
   void AddEventHandlers();
   void WriteConicEntry();
+  // The ends relimitation and trim mode the panel shows: the widget's when it is shown.
+  QARPrtBoundariesRelimitationMode BoundaryModeShown();
+  QARPrtTrimSupportMode TrimModeShown();
 
   // ---- Graph (QARPrtModifyFaceFilletCommandGraph.cpp) -----------------------------------------
-  void BuildStates();
-  void AddTransitions();
+  // The states of the graph; the near-point state only with the near-point switch.
+  struct States {
+    QARDialogState* initial;
+    QARDialogState* object;
+    QARDialogState* select;
+    QARDialogState* parting;
+    QARDialogState* keep;
+    QARDialogState* hold;
+    QARDialogState* spine;
+    QARDialogState* point;
+  };
+  States BuildStates();
+  using Transition = bool (QARPrtModifyFaceFilletCommand::*)(void*);
+  // A transition on the agent's value (none without the agent), and those of the ends and trim
+  // options, which act in place in the shape-design and functional contexts.
+  void On(QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Transition action);
+  void OnOptions(QARDialogState* state);
+  void AddTransitions(const States& states);
+  void AddCurveAndPointTransitions(const States& states);
   void InitializeFromFillet();
   void TreatUnresolvedInputs();
   void SubscribeParameters();

@@ -1,6 +1,5 @@
 // The face-face fillet command's state graph, its start from the fillet and the inputs of an edited
 // fillet that no longer resolve.
-#include <cstdint>
 #include <utility>
 
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
@@ -31,7 +30,7 @@ void QARPrtModifyFaceFilletCommand::BuildGraph() {
                  RecordGraphicProperties(fillet);
                }
                QARPrtPanelCmd::BuildGraph();
-               BuildStates();
+               AddTransitions(BuildStates());
                InitializeFromFillet();
                TreatUnresolvedInputs();
              })) {
@@ -46,100 +45,109 @@ void QARPrtModifyFaceFilletCommand::AddContextAgents(QARDialogState* state) {
   if (trimModeAgent_) state->AddDialogAgent(trimModeAgent_);
 }
 
-void QARPrtModifyFaceFilletCommand::BuildStates() {
+QARPrtModifyFaceFilletCommand::States QARPrtModifyFaceFilletCommand::BuildStates() {
   const bool near = prt_face_fillet_near_point != 0;
-  QARDialogState* initial = GetInitialState("");
-  QARDialogState* object = AddPanelState("ObjectState");
-  QARDialogState* select = AddPanelState("SelectState");
-  QARDialogState* parting = AddPanelState("PartingState");
-  QARDialogState* keep = AddPanelState("KeepEdgeState");
-  QARDialogState* hold = AddPanelState("HoldCurveState");
-  QARDialogState* spine = AddPanelState("SpineState");
-  QARDialogState* point = near ? AddPanelState("NearPointState") : nullptr;
+  const States states{GetInitialState(""),
+                      AddPanelState("ObjectState"),
+                      AddPanelState("SelectState"),
+                      AddPanelState("PartingState"),
+                      AddPanelState("KeepEdgeState"),
+                      AddPanelState("HoldCurveState"),
+                      AddPanelState("SpineState"),
+                      near ? AddPanelState("NearPointState") : nullptr};
   auto agents = [&](QARDialogState* state, std::initializer_list<QARDialogAgent*> held) {
     for (QARDialogAgent* agent : held)
       if (agent && (agent != nearPointDialogAgent_ || near)) state->AddDialogAgent(agent);
     AddContextAgents(state);
   };
-  agents(object, {firstFaceAgent_, secondFaceAgent_, keepEdgeAgent_, clearFacesAgent_, nearPointDialogAgent_,
-                  holdCurveDialogAgent_, spineDialogAgent_, partingAgent_, axisRevAgent_});
-  agents(select, {objectAgent_, secondFaceAgent_, keepEdgeAgent_, nearPointDialogAgent_, holdCurveDialogAgent_,
-                  spineDialogAgent_, partingAgent_, axisRevAgent_});
-  agents(parting,
+  agents(states.object, {firstFaceAgent_, secondFaceAgent_, keepEdgeAgent_, clearFacesAgent_, nearPointDialogAgent_,
+                         holdCurveDialogAgent_, spineDialogAgent_, partingAgent_, axisRevAgent_});
+  agents(states.select, {objectAgent_, secondFaceAgent_, keepEdgeAgent_, nearPointDialogAgent_, holdCurveDialogAgent_,
+                         spineDialogAgent_, partingAgent_, axisRevAgent_});
+  agents(states.parting,
          {partingAgent_, partingAgentBidim_, partingAgentRsur_, axisRevAgent_, objectAgent_, clearPartingAgent_,
           keepEdgeAgent_, nearPointDialogAgent_, holdCurveDialogAgent_, spineDialogAgent_});
   // The side arrows act in every state.
-  agents(keep, {objectAgent_, keepEdgeSelectionAgent_, partingAgent_, clearKeepEdgesAgent_, nearPointDialogAgent_,
-                holdCurveDialogAgent_, spineDialogAgent_, axisRevAgent_});
-  agents(hold, {objectAgent_, holdCurveAgent_, holdCurveDialogAgent_, spineDialogAgent_, partingAgent_,
-                clearHoldCurveAgent_, keepEdgeAgent_, nearPointDialogAgent_, axisRevAgent_});
-  agents(spine, {objectAgent_, spineAgent_, spineDialogAgent_, holdCurveDialogAgent_, partingAgent_, clearSpineAgent_,
-                 keepEdgeAgent_, nearPointDialogAgent_, axisRevAgent_});
-  if (point)
-    agents(point, {objectAgent_, nearPointAgent_, nearPointDialogAgent_, spineDialogAgent_, holdCurveDialogAgent_,
-                   partingAgent_, keepEdgeAgent_, clearNearPointAgent_});
+  agents(states.keep, {objectAgent_, keepEdgeSelectionAgent_, partingAgent_, clearKeepEdgesAgent_,
+                       nearPointDialogAgent_, holdCurveDialogAgent_, spineDialogAgent_, axisRevAgent_});
+  agents(states.hold, {objectAgent_, holdCurveAgent_, holdCurveDialogAgent_, spineDialogAgent_, partingAgent_,
+                       clearHoldCurveAgent_, keepEdgeAgent_, nearPointDialogAgent_, axisRevAgent_});
+  agents(states.spine, {objectAgent_, spineAgent_, spineDialogAgent_, holdCurveDialogAgent_, partingAgent_,
+                        clearSpineAgent_, keepEdgeAgent_, nearPointDialogAgent_, axisRevAgent_});
+  if (states.point)
+    agents(states.point, {objectAgent_, nearPointAgent_, nearPointDialogAgent_, spineDialogAgent_,
+                          holdCurveDialogAgent_, partingAgent_, keepEdgeAgent_, clearNearPointAgent_});
   // The widget's selector of each state: 1 faces, 2 limiting elements, 3 near point, 4 hold curve,
   // 5 spine, 6 edges to keep.
-  const std::pair<QARDialogState*, intptr_t> focused[] = {{object, 1}, {parting, 2}, {point, 3},
-                                                          {hold, 4},   {spine, 5},   {keep, 6}};
+  static const int kSelectors[] = {1, 2, 3, 4, 5, 6};
+  const std::pair<QARDialogState*, const int*> focused[] = {
+      {states.object, &kSelectors[0]}, {states.parting, &kSelectors[1]}, {states.point, &kSelectors[2]},
+      {states.hold, &kSelectors[3]},   {states.spine, &kSelectors[4]},   {states.keep, &kSelectors[5]}};
   for (const auto& [state, selector] : focused) {
     if (!state) continue;
-    state->SetEnterAction(
-        Action(&QARPrtModifyFaceFilletCommand::ActInState, nullptr, nullptr, reinterpret_cast<void*>(selector)));
-    state->SetLeaveAction(
-        Action(&QARPrtModifyFaceFilletCommand::ActOutState, nullptr, nullptr, reinterpret_cast<void*>(selector)));
+    void* data = const_cast<int*>(selector);
+    state->SetEnterAction(Action(&QARPrtModifyFaceFilletCommand::ActInState, nullptr, nullptr, data));
+    state->SetLeaveAction(Action(&QARPrtModifyFaceFilletCommand::ActOutState, nullptr, nullptr, data));
   }
+  return states;
+}
 
-  using Act = bool (QARPrtModifyFaceFilletCommand::*)(void*);
-  auto on = [&](QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Act action) {
-    if (!agent) return;
-    AddTransition(from, to, IsOutputSetCondition(agent), action ? Action(action) : nullptr);
-  };
-  const bool sf = IsInShapeContext() || IsInFunctionalContext();
-  auto options = [&](QARDialogState* state) {
-    if (!sf) return;
-    on(state, state, boundaryModeAgent_, &QARPrtModifyFaceFilletCommand::ActBoundary);
-    on(state, state, trimModeAgent_, &QARPrtModifyFaceFilletCommand::ActTrim);
-  };
-  const Act side = &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate;
-  on(object, object, clearFacesAgent_, &QARPrtModifyFaceFilletCommand::ActClearFaceSelection);
+void QARPrtModifyFaceFilletCommand::On(QARDialogState* from, QARDialogState* to, QARDialogAgent* agent,
+                                       Transition action) {
+  if (agent) AddTransition(from, to, IsOutputSetCondition(agent), action ? Action(action) : nullptr);
+}
+
+void QARPrtModifyFaceFilletCommand::OnOptions(QARDialogState* state) {
+  if (!IsInShapeContext() && !IsInFunctionalContext()) return;
+  On(state, state, boundaryModeAgent_, &QARPrtModifyFaceFilletCommand::ActBoundary);
+  On(state, state, trimModeAgent_, &QARPrtModifyFaceFilletCommand::ActTrim);
+}
+
+void QARPrtModifyFaceFilletCommand::AddTransitions(const States& states) {
+  [[maybe_unused]] const auto& [initial, object, select, parting, keep, hold, spine, point] = states;
+  On(object, object, clearFacesAgent_, &QARPrtModifyFaceFilletCommand::ActClearFaceSelection);
   AddTransition(initial, object, Condition(&QARPrtModifyFaceFilletCommand::CondByPass),
                 Action(&QARPrtModifyFaceFilletCommand::ActReadCSO));
-  on(select, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  options(select);
-  on(object, object, firstFaceAgent_, &QARPrtModifyFaceFilletCommand::ActRsur);
-  options(object);
-  on(object, select, secondFaceAgent_, nullptr);
-  on(object, object, axisRevAgent_, side);
-  on(select, select, axisRevAgent_, side);
+  On(select, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
+  OnOptions(select);
+  On(object, object, firstFaceAgent_, &QARPrtModifyFaceFilletCommand::ActRsur);
+  OnOptions(object);
+  On(object, select, secondFaceAgent_, nullptr);
+  On(object, object, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
+  On(select, select, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
   for (QARDialogState* from : {object, select})
-    on(from, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  on(parting, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  on(parting, parting, clearPartingAgent_, &QARPrtModifyFaceFilletCommand::ActClearPartingSelection);
-  on(parting, parting, partingAgentBidim_, &QARPrtModifyFaceFilletCommand::ActSelectPartingBidim);
-  on(parting, parting, partingAgentRsur_, &QARPrtModifyFaceFilletCommand::ActSelectPartingRsur);
-  if (f_multi_parting == 0) on(parting, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  on(parting, parting, axisRevAgent_, side);
-  options(parting);
+    On(from, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
+  On(parting, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
+  On(parting, parting, clearPartingAgent_, &QARPrtModifyFaceFilletCommand::ActClearPartingSelection);
+  On(parting, parting, partingAgentBidim_, &QARPrtModifyFaceFilletCommand::ActSelectPartingBidim);
+  On(parting, parting, partingAgentRsur_, &QARPrtModifyFaceFilletCommand::ActSelectPartingRsur);
+  if (f_multi_parting == 0) On(parting, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
+  On(parting, parting, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
+  OnOptions(parting);
   for (QARDialogState* from : {object, select, parting})
-    on(from, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
-  on(keep, keep, clearKeepEdgesAgent_, &QARPrtModifyFaceFilletCommand::ActClearKeepEdges);
-  on(keep, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  on(keep, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  on(keep, keep, keepEdgeSelectionAgent_, &QARPrtModifyFaceFilletCommand::ActKeepEdge);
-  on(keep, keep, axisRevAgent_, side);
-  options(keep);
+    On(from, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
+  On(keep, keep, clearKeepEdgesAgent_, &QARPrtModifyFaceFilletCommand::ActClearKeepEdges);
+  On(keep, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
+  On(keep, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
+  On(keep, keep, keepEdgeSelectionAgent_, &QARPrtModifyFaceFilletCommand::ActKeepEdge);
+  On(keep, keep, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
+  OnOptions(keep);
   for (QARDialogState* from : {object, select, parting, keep})
-    on(from, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
-  on(hold, hold, clearHoldCurveAgent_, &QARPrtModifyFaceFilletCommand::ActClearHoldCurveSelection);
-  on(hold, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  on(hold, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  on(hold, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
-  on(hold, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
-  on(hold, hold, axisRevAgent_, side);
-  options(hold);
+    On(from, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
+  On(hold, hold, clearHoldCurveAgent_, &QARPrtModifyFaceFilletCommand::ActClearHoldCurveSelection);
+  On(hold, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
+  On(hold, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
+  On(hold, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
+  On(hold, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
+  On(hold, hold, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
+  OnOptions(hold);
+  AddCurveAndPointTransitions(states);
+}
+
+void QARPrtModifyFaceFilletCommand::AddCurveAndPointTransitions(const States& states) {
+  [[maybe_unused]] const auto& [initial, object, select, parting, keep, hold, spine, point] = states;
   for (QARDialogState* from : {object, select, hold, parting})
-    on(from, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
+    On(from, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
   // The hold curve picked: on to the spine while it is missing. The conditions only look; the
   // actions take the curve, so that a transition not taken never changes the fillet.
   AddTransition(
@@ -148,31 +156,31 @@ void QARPrtModifyFaceFilletCommand::BuildStates() {
       Action(&QARPrtModifyFaceFilletCommand::ActSelectHoldCurveAgent));
   AddTransition(hold, hold, IsOutputSetCondition(holdCurveAgent_),
                 Action(&QARPrtModifyFaceFilletCommand::ActSelectHoldCurveAgent));
-  on(keep, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
-  on(spine, spine, clearSpineAgent_, &QARPrtModifyFaceFilletCommand::ActClearSpineSelection);
-  on(spine, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  on(spine, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
-  on(spine, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  on(spine, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
+  On(keep, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
+  On(spine, spine, clearSpineAgent_, &QARPrtModifyFaceFilletCommand::ActClearSpineSelection);
+  On(spine, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
+  On(spine, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
+  On(spine, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
+  On(spine, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
   AddTransition(
       spine, hold,
       AndCondition(IsOutputSetCondition(spineAgent_), Condition(&QARPrtModifyFaceFilletCommand::CondHoldCurveMissing)),
       Action(&QARPrtModifyFaceFilletCommand::ActSelectSpineAgent));
   AddTransition(spine, spine, IsOutputSetCondition(spineAgent_),
                 Action(&QARPrtModifyFaceFilletCommand::ActSelectSpineAgent));
-  on(spine, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
-  on(spine, spine, axisRevAgent_, side);
-  options(spine);
+  On(spine, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
+  On(spine, spine, axisRevAgent_, &QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate);
+  OnOptions(spine);
   if (!point) return;
   for (QARDialogState* from : {object, select, parting, keep, spine, hold})
-    on(from, point, nearPointDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSelectNearPoint);
-  on(point, point, nearPointAgent_, &QARPrtModifyFaceFilletCommand::ActNearPoint);
-  on(point, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
-  on(point, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
-  on(point, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
-  on(point, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
-  on(point, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
-  on(point, point, clearNearPointAgent_, &QARPrtModifyFaceFilletCommand::ActClearNearPointSelection);
+    On(from, point, nearPointDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSelectNearPoint);
+  On(point, point, nearPointAgent_, &QARPrtModifyFaceFilletCommand::ActNearPoint);
+  On(point, object, objectAgent_, &QARPrtModifyFaceFilletCommand::ActSelectObject);
+  On(point, spine, spineDialogAgent_, &QARPrtModifyFaceFilletCommand::ActSpine);
+  On(point, hold, holdCurveDialogAgent_, &QARPrtModifyFaceFilletCommand::ActHoldCurve);
+  On(point, parting, partingAgent_, &QARPrtModifyFaceFilletCommand::ActSelectParting);
+  On(point, keep, keepEdgeAgent_, &QARPrtModifyFaceFilletCommand::ActSelectKeepEdge);
+  On(point, point, clearNearPointAgent_, &QARPrtModifyFaceFilletCommand::ActClearNearPointSelection);
 }
 
 bool QARPrtModifyFaceFilletCommand::CondByPass(void*) { return true; }
@@ -190,7 +198,8 @@ void QARPrtModifyFaceFilletCommand::InitializeFromFillet() {
   if (!faces || !QARIFillet_var(GetFillet().get())) return;
   QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
   QARMfAlgoConfig* configuration = spec ? QARMfAlgoConfigServices::GetConfiguration(spec) : nullptr;
-  short level = configuration ? static_cast<short>(configuration->GetModificationLevel("ModifFillet1")) : 0;
+  short level = 0;
+  if (configuration) level = static_cast<short>(configuration->GetModificationLevel("ModifFillet1"));
   if (configuration) configuration->Release();
   InitializePanelDisplay();
   if (GetMode() == 0) ManageTrimSupportSensitivity();

@@ -176,7 +176,7 @@ bool QARPrtModifyFaceFilletCommand::ActReadCSO(void*) {
   }
   cso->Empty();
   if (IsInShapeContext()) {
-    const QARPrtBoundariesRelimitationMode mode = GetCurrentBoundaryRelimitationVidDialog();
+    const QARPrtBoundariesRelimitationMode mode = BoundaryModeShown();
     if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
         boundary && boundary->GetBoundaryRelimitation() != mode) {
       boundary->SetBoundaryRelimitation(mode);
@@ -626,7 +626,7 @@ bool QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate(void*) {
 
 bool QARPrtModifyFaceFilletCommand::ActBoundary(void*) {
   boundaryModeAgent_->InitializeAcquisition();
-  const QARPrtBoundariesRelimitationMode mode = GetCurrentBoundaryRelimitationVidDialog();
+  const QARPrtBoundariesRelimitationMode mode = BoundaryModeShown();
   if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get()))
     boundary->SetBoundaryRelimitation(mode);
   SetBoundary(mode);
@@ -635,7 +635,7 @@ bool QARPrtModifyFaceFilletCommand::ActBoundary(void*) {
 }
 
 bool QARPrtModifyFaceFilletCommand::ActTrim(void*) {
-  SetFilletTrimSupport(GetFillet(), GetCurrentTrimModeVidDialog());
+  SetFilletTrimSupport(GetFillet(), TrimModeShown());
   ManagePREVIEWSensitivity(1);
   return true;
 }

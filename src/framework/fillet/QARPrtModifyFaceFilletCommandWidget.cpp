@@ -100,7 +100,9 @@ void QARPrtModifyFaceFilletCommand::AddEventHandlers() {
       {W::QARPrtVidKeepEdgeEditorClick(), &C::SelectKeepEdgeObjectVID},
       {W::QARPrtVidKeepEdgeRemoveButtonClick(), &C::RemoveKeepEdgeFromMSVID},
       {W::QARPrtVidKeepEdgeReplaceButtonClick(), &C::ReplaceKeepEdgeFromMSVID},
-      {W::QARPrtVidFilletConicParameterCheckClick(), &C::OnClickConicParameterCheckVID}};
+      {W::QARPrtVidFilletConicParameterCheckClick(), &C::OnClickConicParameterCheckVID},
+      {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnEndsLimitComboVID},
+      {W::QARPrtVidFilletTrimCheckClick(), &C::OnTrimCheckVID}};
   for (const auto& [event, handler] : events)
     QARPrtVidEventSubscription::Subscribe(faceFilletWidget_, event, this, handler);
 }
@@ -177,6 +179,35 @@ void QARPrtModifyFaceFilletCommand::OnClickConicParameterCheckVID(QARBaseUnknown
   ManagePREVIEWSensitivity(1);
 }
 
+void QARPrtModifyFaceFilletCommand::OnEndsLimitComboVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  switch (BoundaryModeShown()) {
+    case QARPrtBoundariesRelimitationConnect:
+      return SendNotification(this, this, new QARPrtConnectRelimitationNotification());
+    case QARPrtBoundariesRelimitationUV:
+      return SendNotification(this, this, new QARPrtUVRelimitationNotification());
+    case QARPrtBoundariesRelimitationMaximum:
+      return SendNotification(this, this, new QARPrtMaxRelimitationNotification());
+    case QARPrtBoundariesRelimitationMinimum:
+      return SendNotification(this, this, new QARPrtMinRelimitationNotification());
+    default:
+      return;
+  }
+}
+
+void QARPrtModifyFaceFilletCommand::OnTrimCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtTrimNotification());
+}
+
+QARPrtBoundariesRelimitationMode QARPrtModifyFaceFilletCommand::BoundaryModeShown() {
+  if (!faceFilletWidget_) return GetCurrentBoundaryRelimitationVidDialog();
+  return static_cast<QARPrtBoundariesRelimitationMode>(faceFilletWidget_->GetCurrentBoundaryRelimitation());
+}
+
+QARPrtTrimSupportMode QARPrtModifyFaceFilletCommand::TrimModeShown() {
+  if (!faceFilletWidget_) return GetCurrentTrimModeVidDialog();
+  return static_cast<QARPrtTrimSupportMode>(faceFilletWidget_->GetCurrentTrimMode());
+}
+
 void QARPrtModifyFaceFilletCommand::OnConicChanged(QARCommand*, QARNotification*, void*) { WriteConicEntry(); }
 
 void QARPrtModifyFaceFilletCommand::WriteConicEntry() {
@@ -193,12 +224,12 @@ void QARPrtModifyFaceFilletCommand::WriteConicEntry() {
 // ---- Focus by state ----------------------------------------------------------------------------
 
 bool QARPrtModifyFaceFilletCommand::ActInState(void* data) {
-  if (faceFilletWidget_) faceFilletWidget_->ManageSelectorFocus(static_cast<int>(reinterpret_cast<intptr_t>(data)), 1);
+  if (faceFilletWidget_) faceFilletWidget_->ManageSelectorFocus(*static_cast<const int*>(data), 1);
   return true;
 }
 
 bool QARPrtModifyFaceFilletCommand::ActOutState(void* data) {
-  const int selector = static_cast<int>(reinterpret_cast<intptr_t>(data));
+  const int selector = *static_cast<const int*>(data);
   if (faceFilletWidget_) faceFilletWidget_->ManageSelectorFocus(selector, 0);
   if (selector == 1) ++objectStateExits_;
   return true;
