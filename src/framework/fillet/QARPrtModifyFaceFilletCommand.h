@@ -175,7 +175,6 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void UpdateMode();
   void UpdateReferenceElementInCaseUnresolved();
   void CreateDimensions();
-  QARISpecObject_var InputShape() const;
   QARISpecObject_var Featurized(QARBaseUnknown* element) const;
 
   // Panel fields, in whichever panel the command shows.

@@ -114,11 +114,6 @@ void QARPrtModifyFaceFilletCommand::SetFace2(const QARISpecObject_var& face) {
 
 // ---- Helpers -------------------------------------------------------------------------------------
 
-QARISpecObject_var QARPrtModifyFaceFilletCommand::InputShape() const {
-  QARIShapeInOutAccess_var access(GetFillet().get());
-  return access ? access->GetInputShape() : nullptr;
-}
-
 QARISpecObject_var QARPrtModifyFaceFilletCommand::Featurized(QARBaseUnknown* element) const {
   QARIFeaturize_var featurize(element);
   return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
