@@ -89,7 +89,7 @@ TEST_F(RegistrationsTest, TablesHoldEveryEntryOnce) {
     (row.widgetBuilder ? builders : commands)++;
     EXPECT_TRUE(entryNames.insert(EntryName(row)).second) << EntryName(row);
   }
-  EXPECT_EQ(commands, 68u);
+  EXPECT_EQ(commands, 69u);
   EXPECT_EQ(builders, 44u);
 
   size_t boa = 0;
@@ -276,7 +276,7 @@ TEST_F(RegistrationsTest, LibraryCountsAreThoseOfTheBuiltAreas) {
   EXPECT_EQ(counts.extensions, BuiltRows(Extensions()));
   EXPECT_EQ(counts.creationsByName, BuiltRows(CreationsByName()));
   if (!kPendingAreas.empty()) return;
-  EXPECT_EQ(counts.namedCreations, 111u);
+  EXPECT_EQ(counts.namedCreations, 113u);
   EXPECT_EQ(counts.extensions, 127u);
   EXPECT_EQ(counts.creationsByName, 30u);
   EXPECT_EQ(counts.classIdentifiers + QARClassDictionary::Get().GetCounts("QARTechResultInterfaces").classIdentifiers,

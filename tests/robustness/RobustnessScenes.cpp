@@ -156,6 +156,17 @@ void AddTritangentFillet(QARSpecObject* part) {
   tree->SetCurrentFeature(current);
 }
 
+// A face-face fillet between the box's top and front faces, made where the user left off.
+QARSpecObject* AddFaceFillet(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* fillet = Made(QARIPrtFilletFactory_var(part)->CreateSolidFaceFillet(
+                                   BoxFace(part, "Top"), BoxFace(part, "Front"), 4.0, QARISpecObject_var()),
+                               "FaceFillet.1");
+  tree->SetCurrentFeature(current);
+  return fillet;
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -189,8 +200,9 @@ QARUserEventDriver::Scene EditedPart() {
   AddDraft(part);
   AddChamfer(part);
   AddTritangentFillet(part);
-  for (const char* name :
-       {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Chamfer.1", "TritangentFillet.1"})
+  AddFaceFillet(part);
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Chamfer.1",
+                           "TritangentFillet.1", "FaceFillet.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

@@ -16,6 +16,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
+#include "qar/path.h"
 #include "qar/shapedesign.h"
 
 QAR_IMPLEMENT_INTERFACE(OrvekFillet, QARBaseUnknown)
@@ -61,9 +62,80 @@ class PrtFaceFilletFacade : public QARSpecFacade<QARIPrtFaceFillet> {
   QARISpecObject_var GetHoldCurve() override { return qar_facade::Spec::Get(Spec(), "HoldCurve"); }
   QARISpecObject_var GetSpine() override { return qar_facade::Spec::Get(Spec(), "Spine"); }
   QARISpecObject_var GetNearPoint() override { return qar_facade::Spec::Get(Spec(), "NearPoint"); }
+  HRESULT SetHoldCurve(const QARISpecObject_var& curve) override {
+    return qar_facade::Spec::Set(Spec(), "HoldCurve", curve);
+  }
+  HRESULT SetSpine(const QARISpecObject_var& spine) override { return qar_facade::Spec::Set(Spec(), "Spine", spine); }
+  HRESULT SetNearPoint(const QARISpecObject_var& point) override {
+    return qar_facade::Spec::Set(Spec(), "NearPoint", point);
+  }
+  HRESULT AddKeepEdges(const QARListValQARISpecObject_var& edges) override {
+    QARListValQARBaseUnknown_var kept = qar_facade::List::Get(Spec(), "KeepEdges");
+    for (int i = 1; i <= edges.Size(); ++i)
+      if (edges[i] && !kept.Locate(QARBaseUnknown_var(edges[i].get()))) kept.Append(QARBaseUnknown_var(edges[i].get()));
+    return qar_facade::List::Set(Spec(), "KeepEdges", kept);
+  }
+  HRESULT WithdrawKeepEdges(const QARListValQARISpecObject_var& edges) override {
+    QARListValQARBaseUnknown_var kept = qar_facade::List::Get(Spec(), "KeepEdges");
+    for (int i = 1; i <= edges.Size(); ++i)
+      if (const int at = kept.Locate(QARBaseUnknown_var(edges[i].get()))) kept.RemovePosition(at);
+    return qar_facade::List::Set(Spec(), "KeepEdges", kept);
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtFaceFilletFacade, QARIPrtFaceFillet, TypeOfClass_CodeExtension, "FaceFillet", "QARHost")
 const QARFacadeRegistration<PrtFaceFilletFacade, QARIPrtFaceFillet> prtFaceFilletRegistration;
+
+QARISpecObject_var QARAddFilletLimitingElement(const QARISpecObject_var& fillet, const QARISpecObject_var& element) {
+  QARIFillet_var limited(fillet);
+  QARSpecObject* spec = QARSpecObject::From(fillet.get());
+  if (!limited || !spec || !element) return nullptr;
+  QARListValQARBaseUnknown_var limits = limited->GetLimitingElements();
+  const std::string name = "Limiting element." + std::to_string(limits.Size() + 1);
+  auto limit = QARSpecObject_var::Adopt(QARSpecObject::Create("LimitingElement", name.c_str()));
+  if (FAILED(spec->InsertChild(limit.get()))) return nullptr;
+  QARIPrtLimitingElement_var(limit.get())->SetElement(element);
+  QARIPrtLimitingSide_var(limit.get())->SetSide(0);
+  limits.Append(QARBaseUnknown_var(limit.get()));
+  limited->SetLimitingElements(limits);
+  return QARISpecObject_var(limit.get());
+}
+
+QAR_IMPLEMENT_INTERFACE(QARIFilletInputTest, QARBaseUnknown)
+
+namespace {
+// The feature whose result holds the picked cell: the nearest father of the leaf with a 3D
+// behaviour.
+QARSpecObject* OwnerOf(QARPathElement* picked) {
+  if (!picked) return nullptr;
+  for (int i = picked->GetSize() - 2; i >= 0; --i)
+    if (QARIMf3DBehavior_var((*picked)[i])) return QARSpecObject::From((*picked)[i]);
+  return nullptr;
+}
+
+// A surface, or a feature of a geometrical set, gives surface inputs; any other feature solid ones.
+bool GivesSurfaceInputs(QARSpecObject* feature) {
+  if (QARIMf3DBehavior_var(feature)->IsASurface() == S_OK) return true;
+  QARSpecObject* father = QARSpecObject::From(feature->GetFather().get());
+  return father && father->IsSubTypeOf("GeometricalSet");
+}
+}  // namespace
+
+class FilletInputTestFacade : public QARSpecFacade<QARIFilletInputTest> {
+  QAR_DECLARE_CLASS(FilletInputTestFacade)
+ public:
+  bool AcceptsInput(QARPathElement* picked) override { return BehavesAsFillet(picked); }
+  HRESULT TestInputStatus(QARPathElement* picked) override { return BehavesAsFillet(picked) ? S_OK : E_FAIL; }
+
+ private:
+  bool BehavesAsFillet(QARPathElement* picked) {
+    QARSpecObject* owner = OwnerOf(picked);
+    const QARIMf3DBehavior_var fillet(&Spec());
+    if (!owner || !fillet) return false;
+    return GivesSurfaceInputs(owner) == (fillet->IsASurface() == S_OK);
+  }
+};
+QAR_IMPLEMENT_CLASS(FilletInputTestFacade, QARIFilletInputTest, TypeOfClass_CodeExtension, "Fillet", "QARHost")
+const QARFacadeRegistration<FilletInputTestFacade, QARIFilletInputTest> filletInputTestRegistration;
 
 QAR_IMPLEMENT_FACADE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS, "MfIntersectionEdge")
 QAR_IMPLEMENT_FACADE(QARIFaceFillet, QARIFaceFillet_MEMBERS, "FaceFillet")

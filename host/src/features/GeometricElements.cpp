@@ -113,3 +113,5 @@ QARSpecObject* QARCreateGeometricPlane(const char* name, const QARMathPlane& pla
   QARMarkFeatureAsOutputPlane(feature);
   return feature;
 }
+
+QAR_IMPLEMENT_FACADE(QARIMfMonoDimResult, QARIMfMonoDimResult_MEMBERS, QARGeometricLineType)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "qar/automation.h"
@@ -993,6 +994,118 @@ void AddTritangentFilletOperations(std::map<std::string, Operation>& table) {
       });
 }
 
+// The face-face fillets: their creation on two faces (either may be Nothing) with a radius, and the
+// writes of their faces, hold curve, spine and edges to keep.
+HRESULT NewFaceFillet(const Player& player, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                      QARBaseUnknown_var& returned, bool surface) {
+  QARIPrtFilletFactory_var factory(receiver);
+  if (!factory) return E_NOINTERFACE;
+  const QARISpecObject_var first = player.Spec(Argument(call, 0));
+  const QARISpecObject_var second = player.Spec(Argument(call, 1));
+  const double radius = RealOf(Argument(call, 2));
+  QARISpecObject_var made = surface ? factory->CreateSurfaceFaceFillet(first, second, radius, nullptr)
+                                    : factory->CreateSolidFaceFillet(first, second, radius, nullptr);
+  if (!made) return E_FAIL;
+  returned = QARBaseUnknown_var(made.get());
+  return S_OK;
+}
+
+// The position (1-based) of the fillet's limiting element that designates element, 0 when none:
+// the same object, or the same cells of the same feature.
+int LimitingPosition(QARIFillet* fillet, const QARISpecObject_var& element) {
+  auto cellsOf = [](const QARISpecObject_var& designated) {
+    std::vector<std::string> labels;
+    QARIMfBRep_var brep(designated);
+    if (!brep) return labels;
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    for (int i = 1; i <= accesses.Size(); ++i)
+      if (QARIBRepAccess_var access = QARIBRepAccess_var(accesses[i].get()); access && access->GetCell())
+        labels.push_back(access->GetCell()->GetLabel());
+    return labels;
+  };
+  const QARListValQARBaseUnknown_var limits = fillet->GetLimitingElements();
+  for (int i = 1; i <= limits.Size(); ++i) {
+    QARIPrtLimitingElement_var limit(limits[i].get());
+    const QARISpecObject_var held = limit ? limit->GetElement() : nullptr;
+    if (!held || !element) continue;
+    if (QARSpecObject::From(held.get()) == QARSpecObject::From(element.get())) return i;
+    QARIMfBRep_var a(held), b(element);
+    if (a && b && QARSpecObject::From(a->GetSupport().get()) == QARSpecObject::From(b->GetSupport().get()) &&
+        cellsOf(held) == cellsOf(element))
+      return i;
+  }
+  return 0;
+}
+
+// The limiting elements of every fillet: added, withdrawn and the side each keeps.
+void AddFilletLimitingOperations(std::map<std::string, Operation>& table) {
+  const std::string fillet = std::string(OrvekFillet::ClassName()) + ".";
+  table[fillet + "AddLimitingElement"] = [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
+                                            QARBaseUnknown_var&) -> HRESULT {
+    return QARAddFilletLimitingElement(QARISpecObject_var(receiver), p.Spec(Argument(c, 0))) ? S_OK : E_FAIL;
+  };
+  table[fillet + "WithdrawLimitingElement"] =
+      FeatureWrite<QARIFillet>([](QARIFillet* f, const Player& p, const QARMacroScript::Call& c) -> HRESULT {
+        const int at = LimitingPosition(f, p.Spec(Argument(c, 0)));
+        if (at == 0) return E_FAIL;
+        QARListValQARBaseUnknown_var limits = f->GetLimitingElements();
+        limits.RemovePosition(at);
+        return f->SetLimitingElements(limits);
+      });
+  table[fillet + "put_LimitingElementSide"] =
+      FeatureWrite<QARIFillet>([](QARIFillet* f, const Player& p, const QARMacroScript::Call& c) -> HRESULT {
+        const int at = LimitingPosition(f, p.Spec(Argument(c, 0)));
+        QARIPrtLimitingSide_var side(at ? f->GetLimitingElements()[at].get() : nullptr);
+        return side ? side->SetSide(IntegerOf(Argument(c, 1))) : E_FAIL;
+      });
+}
+
+void AddFaceFilletOperations(std::map<std::string, Operation>& table) {
+  const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+  table[factory + "AddNewSolidFaceFillet"] = [](const Player& p, QARBaseUnknown* r, const QARMacroScript::Call& c,
+                                                QARBaseUnknown_var& made) {
+    return NewFaceFillet(p, r, c, made, false);
+  };
+  table[factory + "AddNewSurfaceFaceFillet"] = [](const Player& p, QARBaseUnknown* r, const QARMacroScript::Call& c,
+                                                  QARBaseUnknown_var& made) {
+    return NewFaceFillet(p, r, c, made, true);
+  };
+  const std::string fillet = std::string(OrvekFaceFillet::ClassName()) + ".";
+  table[fillet + "put_FirstFace"] =
+      FeatureWrite<QARIFaceFillet>([](QARIFaceFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetFirstFace(p.Spec(Argument(c, 0)));
+      });
+  table[fillet + "put_SecondFace"] =
+      FeatureWrite<QARIFaceFillet>([](QARIFaceFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetSecondFace(p.Spec(Argument(c, 0)));
+      });
+  table[fillet + "put_Conic"] =
+      FeatureWrite<QARIPrtFaceFillet>([](QARIPrtFaceFillet* f, const Player&, const QARMacroScript::Call& c) {
+        return f->SetConic(IntegerOf(Argument(c, 0)));
+      });
+  table[fillet + "Add_HoldCurve"] =
+      FeatureWrite<QARIPrtFaceFillet>([](QARIPrtFaceFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetHoldCurve(p.Spec(Argument(c, 0)));
+      });
+  table[fillet + "Remove_HoldCurve"] = FeatureWrite<QARIPrtFaceFillet>(
+      [](QARIPrtFaceFillet* f, const Player&, const QARMacroScript::Call&) { return f->SetHoldCurve(nullptr); });
+  table[fillet + "Add_Spine"] =
+      FeatureWrite<QARIPrtFaceFillet>([](QARIPrtFaceFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetSpine(p.Spec(Argument(c, 0)));
+      });
+  table[fillet + "Remove_Spine"] = FeatureWrite<QARIPrtFaceFillet>(
+      [](QARIPrtFaceFillet* f, const Player&, const QARMacroScript::Call&) { return f->SetSpine(nullptr); });
+  table[fillet + "AddEdgeToKeep"] =
+      FeatureWrite<QARIPrtFaceFillet>([](QARIPrtFaceFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[fillet + "WithdrawEdgeToKeep"] =
+      FeatureWrite<QARIPrtFaceFillet>([](QARIPrtFaceFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->WithdrawKeepEdges(Listed(p.Spec(Argument(c, 0))));
+      });
+}
+
 // The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
@@ -1014,6 +1127,8 @@ const std::map<std::string, Operation>& Operations() {
     AddChamferOperations(table);
     AddFilletWrites(table);
     AddTritangentFilletOperations(table);
+    AddFaceFilletOperations(table);
+    AddFilletLimitingOperations(table);
     return table;
   }();
   return operations;

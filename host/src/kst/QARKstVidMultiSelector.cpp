@@ -61,6 +61,9 @@ void QARKstVidMultiSelector::AddObjectToMultiSelector(QARBaseUnknown* object) {
   item->SetIndicatorVisibility(GetIndicatorVisibility());
   // The list highlights its entries itself, not each item on its own.
   item->SetAutomaticAddInHSO(0);
+  // A row is acted on through its list (its removal, replacement and table clicks), not as an
+  // editor of its own.
+  item->SetEnableFlag(0);
   item->AddElement(object);
   items_.push_back(item);
   ObjectEntered(object);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <new>
+#include <type_traits>
 
 #include "qar/sypintrospection.h"
 #include "qar/vidcheck.h"
@@ -16,11 +17,13 @@
 
 template <class Widget>
 class QARPrtVidWidgetBuilder {
-  // What a handler method takes as its event's arguments.
+  // What a handler method takes as its event's arguments; the method may be one the widget
+  // inherits.
   template <class Method>
   struct HandlerOf;
-  template <class Args>
-  struct HandlerOf<void (Widget::*)(QARBaseUnknown* sender, Args* args)> {
+  template <class Owner, class Args>
+  struct HandlerOf<void (Owner::*)(QARBaseUnknown* sender, Args* args)> {
+    static_assert(std::is_base_of_v<Owner, Widget>, "the handler must be the widget's");
     using Arguments = Args;
   };
 

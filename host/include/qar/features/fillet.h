@@ -7,6 +7,8 @@
 #include "qar/features/facades.h"
 #include "qar/knowledge.h"
 
+class QARPathElement;
+
 // A fillet ("Fillet" late type). Its limiting elements are "LimitingElement" objects held in the
 // list attribute "LimitingElements"; the update keeps in "ResolvedLimitingElements" those it could
 // resolve.
@@ -20,6 +22,11 @@ QAR_DECLARE_FACADE_INTERFACE(QARIFillet, QARIFillet_MEMBERS)
 // longer resolves.
 #define QARIPrtLimitingElement_MEMBERS(X) X(Spec, GetElement, SetElement, "Element")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtLimitingElement, QARIPrtLimitingElement_MEMBERS)
+
+// The feature library's making of a limiting element: a new "LimitingElement" child of fillet
+// ("Limiting element.<n>") designating element on side 0, put last in the fillet's list. Null when fillet
+// is no fillet or element is null.
+QARISpecObject_var QARAddFilletLimitingElement(const QARISpecObject_var& fillet, const QARISpecObject_var& element);
 
 // Keys of the attributes the base feature library gives fillets.
 class QARKeySetFillet {
@@ -80,8 +87,28 @@ class QARIPrtFaceFillet : public QARBaseUnknown {
   virtual QARISpecObject_var GetHoldCurve() = 0;
   virtual QARISpecObject_var GetSpine() = 0;
   virtual QARISpecObject_var GetNearPoint() = 0;
+  // Null clears the element.
+  virtual HRESULT SetHoldCurve(const QARISpecObject_var& curve) = 0;
+  virtual HRESULT SetSpine(const QARISpecObject_var& spine) = 0;
+  virtual HRESULT SetNearPoint(const QARISpecObject_var& point) = 0;
+  // Edges already kept are not added twice; edges not kept are ignored by the withdrawal.
+  virtual HRESULT AddKeepEdges(const QARListValQARISpecObject_var& edges) = 0;
+  virtual HRESULT WithdrawKeepEdges(const QARListValQARISpecObject_var& edges) = 0;
 };
 using QARIPrtFaceFillet_var = QARHandle<QARIPrtFaceFillet>;
+
+// The feature library's checks of an element picked for a fillet (a face, an edge or a vertex):
+// the accept test of a fillet in a body and the status test of a fillet in a geometrical set.
+// Both take the element when the feature whose result holds it gives the inputs the fillet takes:
+// a surface or a feature of a geometrical set for a surface fillet, any other for a solid fillet.
+class QARIFilletInputTest : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIFilletInputTest)
+ public:
+  virtual bool AcceptsInput(QARPathElement* picked) = 0;
+  // S_OK taken, E_FAIL refused.
+  virtual HRESULT TestInputStatus(QARPathElement* picked) = 0;
+};
+using QARIFilletInputTest_var = QARHandle<QARIFilletInputTest>;
 
 // A tritangent fillet: the two faces it is tangent to and the face it replaces.
 #define QARITritangentFillet_MEMBERS(X)                        \

@@ -6,6 +6,7 @@
 // QARIMfPlane) and QARIMfGeometryAccess, whose mode 3 gives the access to that cell.
 #pragma once
 
+#include "qar/features/facades.h"
 #include "qar/features/spec.h"
 #include "qar/mathematics.h"
 
@@ -23,3 +24,7 @@ QARSpecObject* QARCreateGeometricLine(const char* name, const QARMathPoint& star
 // A geometric plane feature named name on plane, marked as an output plane. Up to date; one
 // reference for the caller.
 QARSpecObject* QARCreateGeometricPlane(const char* name, const QARMathPlane& plane);
+
+// What a wire result (a line) answers to the agents that pick curves.
+#define QARIMfMonoDimResult_MEMBERS(X)
+QAR_DECLARE_FACADE_INTERFACE(QARIMfMonoDimResult, QARIMfMonoDimResult_MEMBERS)

@@ -1,0 +1,236 @@
+// The face-face fillet command's panels: the fields kept in step in whichever panel it shows, the
+// widget panel's start, its events and the selectors' focus state by state.
+#include <utility>
+
+#include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
+#include "framework/fillet/QARPrtFaceFaceFilletPanelVid.h"
+#include "framework/fillet/QARPrtFaceFaceFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/automation.h"
+#include "qar/features/fillet.h"
+#include "qar/guimenus.h"
+#include "qar/journal.h"
+
+// ---- Fields ------------------------------------------------------------------------------------
+
+void QARPrtModifyFaceFilletCommand::SetFaceToFilletFieldDialogVid() {
+  if (filletPanel_) filletPanel_->SetFaceToFilletField("");
+  if (!faceFilletWidget_) return;
+  faceFilletWidget_->AddObjectInFaceToFilletField();
+  if (objectStateExits_ < 1) faceFilletWidget_->SetFocusInMainParameterEditor(1);
+}
+
+void QARPrtModifyFaceFilletCommand::RemoveFaceToFilletFieldDialogVid(int index) {
+  if (filletPanel_) filletPanel_->RemoveFaceToFilletField(index);
+  if (faceFilletWidget_) faceFilletWidget_->RemoveObjectInFaceToFilletField();
+}
+
+void QARPrtModifyFaceFilletCommand::SetHoldCurveFieldDialogVid(QARISpecObject_var curve) {
+  if (filletPanel_) filletPanel_->SetHoldCurveField(curve);
+  if (faceFilletWidget_) faceFilletWidget_->SetHoldCurveField(curve);
+}
+
+void QARPrtModifyFaceFilletCommand::UnsetHoldCurveFieldDialogVid() {
+  if (filletPanel_) filletPanel_->ResetHoldCurveField();
+  if (faceFilletWidget_) faceFilletWidget_->ResetHoldCurveField();
+}
+
+void QARPrtModifyFaceFilletCommand::SetSpineFieldDialogVid(QARISpecObject_var curve) {
+  if (filletPanel_) filletPanel_->SetSpineField(curve);
+  if (faceFilletWidget_) faceFilletWidget_->SetSpineField(curve);
+}
+
+void QARPrtModifyFaceFilletCommand::UnsetSpineFieldDialogVid() {
+  if (filletPanel_) filletPanel_->ResetSpineField();
+  if (faceFilletWidget_) faceFilletWidget_->ResetSpineField();
+}
+
+void QARPrtModifyFaceFilletCommand::SetNearPointFieldDialogVid(QARISpecObject_var point) {
+  if (filletPanel_) filletPanel_->SetNearPointField(point);
+  if (faceFilletWidget_) faceFilletWidget_->SetNearPointField(point);
+}
+
+void QARPrtModifyFaceFilletCommand::UnsetNearPointFieldDialogVid() {
+  if (filletPanel_) filletPanel_->ResetNearPointField();
+  if (faceFilletWidget_) faceFilletWidget_->ResetNearPointField();
+}
+
+void QARPrtModifyFaceFilletCommand::RefreshKeepEdgeFieldDialogVid() {
+  if (filletPanel_) filletPanel_->SetKeepEdgeList();
+  if (faceFilletWidget_) faceFilletWidget_->SetKeepEdgeList();
+}
+
+// The widget's list follows the fillet too, so that it never shows a limiting element the fillet
+// lost or misses one it took.
+void QARPrtModifyFaceFilletCommand::RefreshLimitingFieldDialogVid() {
+  if (faceFilletWidget_) faceFilletWidget_->RefreshLimitingList();
+}
+
+// ---- The widget panel --------------------------------------------------------------------------
+
+void QARPrtModifyFaceFilletCommand::InitializePanelDisplay() {
+  if (filletPanel_) filletPanel_->Build();
+  if (!vidPanel_) return;
+  vidPanel_->SetFeature(GetFillet());
+  vidPanel_->InitializeWithOkCancelPreview();
+  vidPanel_->SetVisibleFlag(1);
+  faceFilletWidget_ = dynamic_cast<QARPrtFaceFaceFilletPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  if (!faceFilletWidget_) return;
+  AddEventHandlers();
+  faceFilletWidget_->SetFocusInMainParameterEditor(1);
+}
+
+void QARPrtModifyFaceFilletCommand::AddEventHandlers() {
+  using W = QARPrtFaceFaceFilletPanelVidWidget;
+  using C = QARPrtModifyFaceFilletCommand;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtVidFaceToFaceFaceFilletClick(), &C::SelectFaceToFilletObjectVID},
+      {W::QARPrtVidFaceToFaceFaceFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
+      {W::QARPrtVidFaceToFaceFaceFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
+      {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingObjectVID},
+      {W::QARPrtVidLimitingElementRemoveButtonClick(), &C::RemoveLimitingFromMSVID},
+      {W::QARPrtVidLimitingElementReplaceButtonClick(), &C::ReplaceLimitingFromMSVID},
+      {W::QARPrtVidNearPointFaceFaceFilletEditorClick(), &C::SelectNearPointObjectVID},
+      {W::QARPrtVidHoldCurveFaceFaceFilletEditorClick(), &C::SelectHoldCurveObjectVID},
+      {W::QARPrtVidHoldCurveFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
+      {W::QARPrtVidSpineFaceFaceFilletEditorClick(), &C::SelectSpineObjectVID},
+      {W::QARPrtVidSpineFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
+      {W::QARPrtVidKeepEdgeEditorClick(), &C::SelectKeepEdgeObjectVID},
+      {W::QARPrtVidKeepEdgeRemoveButtonClick(), &C::RemoveKeepEdgeFromMSVID},
+      {W::QARPrtVidKeepEdgeReplaceButtonClick(), &C::ReplaceKeepEdgeFromMSVID},
+      {W::QARPrtVidFilletConicParameterCheckClick(), &C::OnClickConicParameterCheckVID},
+      {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnEndsLimitComboVID},
+      {W::QARPrtVidFilletTrimCheckClick(), &C::OnTrimCheckVID}};
+  for (const auto& [event, handler] : events)
+    QARPrtVidEventSubscription::Subscribe(faceFilletWidget_, event, this, handler);
+}
+
+void QARPrtModifyFaceFilletCommand::SelectFaceToFilletObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtObjectNotification());
+}
+
+void QARPrtModifyFaceFilletCommand::RemoveFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARISpecObject_var face = faceFilletWidget_ ? faceFilletWidget_->GetFaceToFaceFaceFilletToRemove() : nullptr;
+  if (!face) return;
+  QARListValQARISpecObject_var faces;
+  faces.Append(face);
+  RemoveFace(&faces);
+  faceFilletWidget_->RemoveObjectInFaceToFilletField();
+}
+
+void QARPrtModifyFaceFilletCommand::ReplaceFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARISpecObject_var face = faceFilletWidget_ ? faceFilletWidget_->GetFaceToFaceFaceFilletToReplace() : nullptr)
+    faceToReplace_ = face;
+}
+
+void QARPrtModifyFaceFilletCommand::SelectLimitingObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtLimitingElementNotification());
+}
+
+void QARPrtModifyFaceFilletCommand::RemoveLimitingFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!faceFilletWidget_) return;
+  RemovePartingElements(faceFilletWidget_->GetListOfLimitingElementToRemove());
+  RebuildArrows(-1);
+  RefreshLimitingFieldDialogVid();
+  PropagateFillet();
+}
+
+void QARPrtModifyFaceFilletCommand::ReplaceLimitingFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (faceFilletWidget_) ReplacePartingElement(faceFilletWidget_->GetLimitingElementToReplace());
+}
+
+void QARPrtModifyFaceFilletCommand::SelectNearPointObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtFaceFilletNearPointNotification());
+}
+
+void QARPrtModifyFaceFilletCommand::SelectHoldCurveObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtFilletHoldCurveNotification());
+}
+
+void QARPrtModifyFaceFilletCommand::SelectSpineObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtFilletSpineNotification());
+}
+
+void QARPrtModifyFaceFilletCommand::SelectIndicatorRemoveButtonVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARZVNUISelectorRemoveNotification());
+}
+
+void QARPrtModifyFaceFilletCommand::SelectKeepEdgeObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtPosNotification());
+}
+
+void QARPrtModifyFaceFilletCommand::RemoveKeepEdgeFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!faceFilletWidget_) return;
+  RemoveKeepElts(faceFilletWidget_->GetKeepEdgeListToRemove());
+  faceFilletWidget_->SetKeepEdgeList();
+}
+
+void QARPrtModifyFaceFilletCommand::ReplaceKeepEdgeFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  keepEdgeToReplace_ = faceFilletWidget_ ? faceFilletWidget_->GetKeepEdgeElementToReplace() : nullptr;
+}
+
+void QARPrtModifyFaceFilletCommand::OnClickConicParameterCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARIPrtFaceFillet_var prt(GetFillet().get());
+  if (!prt) return;
+  prt->SetConic(faceFilletWidget_ ? faceFilletWidget_->GetConicParameterMode() : 0);
+  WriteConicEntry();
+  ManagePREVIEWSensitivity(1);
+}
+
+void QARPrtModifyFaceFilletCommand::OnEndsLimitComboVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  switch (BoundaryModeShown()) {
+    case QARPrtBoundariesRelimitationConnect:
+      return SendNotification(this, this, new QARPrtConnectRelimitationNotification());
+    case QARPrtBoundariesRelimitationUV:
+      return SendNotification(this, this, new QARPrtUVRelimitationNotification());
+    case QARPrtBoundariesRelimitationMaximum:
+      return SendNotification(this, this, new QARPrtMaxRelimitationNotification());
+    case QARPrtBoundariesRelimitationMinimum:
+      return SendNotification(this, this, new QARPrtMinRelimitationNotification());
+    default:
+      return;
+  }
+}
+
+void QARPrtModifyFaceFilletCommand::OnTrimCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtTrimNotification());
+}
+
+QARPrtBoundariesRelimitationMode QARPrtModifyFaceFilletCommand::BoundaryModeShown() {
+  if (!faceFilletWidget_) return GetCurrentBoundaryRelimitationVidDialog();
+  return static_cast<QARPrtBoundariesRelimitationMode>(faceFilletWidget_->GetCurrentBoundaryRelimitation());
+}
+
+QARPrtTrimSupportMode QARPrtModifyFaceFilletCommand::TrimModeShown() {
+  if (!faceFilletWidget_) return GetCurrentTrimModeVidDialog();
+  return static_cast<QARPrtTrimSupportMode>(faceFilletWidget_->GetCurrentTrimMode());
+}
+
+void QARPrtModifyFaceFilletCommand::OnConicChanged(QARCommand*, QARNotification*, void*) { WriteConicEntry(); }
+
+void QARPrtModifyFaceFilletCommand::WriteConicEntry() {
+  QARIPrtFaceFillet_var prt(GetFillet().get());
+  OrvekFaceFillet_var automation(GetFillet().get());
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!prt || !automation || !item) return;
+  item->SetMethod("put_Conic", 1);
+  item->SetReceiver(OrvekFaceFillet::ClassName(), automation.get());
+  item->SetIntegerArgument(1, prt->GetConic());
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+// ---- Focus by state ----------------------------------------------------------------------------
+
+bool QARPrtModifyFaceFilletCommand::ActInState(void* data) {
+  if (faceFilletWidget_) faceFilletWidget_->ManageSelectorFocus(*static_cast<const int*>(data), 1);
+  return true;
+}
+
+bool QARPrtModifyFaceFilletCommand::ActOutState(void* data) {
+  const int selector = *static_cast<const int*>(data);
+  if (faceFilletWidget_) faceFilletWidget_->ManageSelectorFocus(selector, 0);
+  if (selector == 1) ++objectStateExits_;
+  return true;
+}

@@ -1,0 +1,409 @@
+// The face-face fillet command, started by the host through the face-face fillet creation command
+// and the fillet's edit command: the faces picked, refused and withdrawn, the hold curve with its
+// spine driving the radius, the edges to keep, the limiting elements with their side, OK and
+// Cancel, the journal of every change and the inputs of an edited fillet that no longer resolve.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
+#include "qar/features/fillet.h"
+#include "qar/guimenus.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
+#include "qar/kstselectors.h"
+#include "qar/records.h"
+#include "qar/selection.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+// The library's creation of the command by its class name: other tests of this folder put their
+// own commands under that name and take it away again.
+extern "C" QARBaseUnknown* fctCreateQARPrtModifyFaceFilletCommand(void* argument);
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class FaceFilletCommandTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    QARClassDictionary::Get().AddNamedCreation("QARPrtModifyFaceFilletCommand",
+                                               &fctCreateQARPrtModifyFaceFilletCommand);
+    box = QARBuildBoxPart();
+    surfaces = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    QARSceneBuilder::AddBox("Surface.1", surfaces, 10.0, 10.0, 10.0);
+    QARSceneBuilder::AddLine("Line.1", surfaces, QARMathPoint(0, 0, 30), QARMathPoint(100, 0, 30));
+    QARSceneBuilder::AddLine("Line.2", surfaces, QARMathPoint(0, 50, 30), QARMathPoint(100, 50, 30));
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSessionTest::TearDown();
+  }
+
+  QARCommand* Start(const char* context) {
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateFaceFilletCommand", const_cast<char*>(context)));
+    return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
+  }
+  QARPrtModifyFaceFilletCommand* Definition() const {
+    return dynamic_cast<QARPrtModifyFaceFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  QARSpecObject* Fillet() const { return box.part->FindByName("FaceFillet.1"); }
+  QARIFaceFillet_var Faces() const { return QARIFaceFillet_var(Fillet()); }
+  QARIPrtFaceFillet_var Options() const { return QARIPrtFaceFillet_var(Fillet()); }
+  void PickFace(const char* label) { user.PickCell("face", label, "Pad.1"); }
+  // A click on a field of the classic panel.
+  void ClickField(const char* name) {
+    auto* field = dynamic_cast<QARZVNUISelector*>(Definition()->GiveMyPanel()->FindDialog(name));
+    ASSERT_TRUE(field) << name;
+    ASSERT_TRUE(field->Click()) << name;
+  }
+  bool OKEnabled() const { return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable; }
+  // The labels of the cells an element designates.
+  static std::string Label(const QARISpecObject_var& element) {
+    if (!element) return "";
+    QARListValQARBaseUnknown_var accesses;
+    QARIMfBRep_var(element)->GetBRepElements(accesses);
+    return QARIBRepAccess_var(accesses[1])->GetCell()->GetLabel();
+  }
+  // The journal lines after the creation's.
+  static Lines Edits() {
+    Lines lines = QARMacroJournal::GetLines();
+    if (!lines.empty()) lines.erase(lines.begin());
+    return lines;
+  }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+
+  QARTestBoxPart box{};
+  QARSpecObject* surfaces = nullptr;
+  QARScriptedUser user{nullptr};
+};
+
+TEST_F(FaceFilletCommandTest, TwoPickedFacesMakeTheFilletOKIsOfferedOnlyThenAndEveryChangeIsJournaled) {
+  user = QARScriptedUser(box.part);
+  QARCommand* started = Start("PART");
+  ASSERT_TRUE(Definition());
+  EXPECT_FALSE(OKEnabled());
+  PickFace("Top");
+  EXPECT_EQ(Label(Faces()->GetFirstFace()), "Top");
+  EXPECT_FALSE(OKEnabled());
+  PickFace("Front");
+  EXPECT_EQ(Label(Faces()->GetSecondFace()), "Front");
+  EXPECT_TRUE(OKEnabled());
+  PickFace("Left");  // both places are taken: nothing changes
+  EXPECT_EQ(Label(Faces()->GetFirstFace()), "Top");
+  EXPECT_EQ(Label(Faces()->GetSecondFace()), "Front");
+  EXPECT_EQ(Edits(),
+            (Lines{"faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)"}));
+  user.OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started));
+  ASSERT_TRUE(Fillet());
+  EXPECT_EQ(Label(Faces()->GetSecondFace()), "Front");
+}
+
+TEST_F(FaceFilletCommandTest, PickingASetFaceAgainWithdrawsItAndJournalsTheEmptyPlace) {
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  PickFace("Top");  // the first place empties
+  EXPECT_FALSE(Faces()->GetFirstFace());
+  EXPECT_FALSE(OKEnabled());
+  PickFace("Front");  // the only face left goes too
+  EXPECT_FALSE(Faces()->GetSecondFace());
+  PickFace("Right");  // the first free place takes it
+  EXPECT_EQ(Label(Faces()->GetFirstFace()), "Right");
+  EXPECT_EQ(Edits(), (Lines{"faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)",
+                            "faceFillet1.put_FirstFace Nothing", "faceFillet1.put_SecondFace Nothing",
+                            "faceFillet1.put_FirstFace ref(reference3)"}));
+}
+
+TEST_F(FaceFilletCommandTest, AFaceOfASurfaceIsRefusedInThePartContextWithItsKey) {
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  user.PickCell("face", "Top", "Surface.1");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp36"});
+  EXPECT_FALSE(Faces()->GetFirstFace());
+  EXPECT_TRUE(Edits().empty());
+  PickFace("Top");  // the command goes on
+  EXPECT_EQ(Label(Faces()->GetFirstFace()), "Top");
+}
+
+TEST_F(FaceFilletCommandTest, AHoldCurveAsksForItsSpineAndBothDriveTheRadius) {
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  ClickField("_HoldSelectFrameFrame");
+  user.Pick("Line.1");
+  EXPECT_EQ(QARSpecObject::From(Options()->GetHoldCurve().get()), box.part->FindByName("Line.1"));
+  EXPECT_FALSE(OKEnabled());  // a hold curve without its spine
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("SpineState"));
+  user.Pick("Line.2");
+  EXPECT_EQ(QARSpecObject::From(Options()->GetSpine().get()), box.part->FindByName("Line.2"));
+  EXPECT_TRUE(OKEnabled());
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("SpineState"));
+  user.Pick("Line.2");  // the same spine again: nothing more is written
+  const Lines edits = Edits();
+  ASSERT_EQ(edits.size(), 4u);
+  EXPECT_EQ(edits[2].rfind("faceFillet1.Add_HoldCurve ref(", 0), 0u) << edits[2];
+  EXPECT_EQ(edits[3].rfind("faceFillet1.Add_Spine ref(", 0), 0u) << edits[3];
+}
+
+TEST_F(FaceFilletCommandTest, ClearingTheHoldCurveWithdrawsTheEdgesToKeepAndJournalsEach) {
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  ClickField("_HoldSelectFrameFrame");
+  user.Pick("Line.1");
+  user.Pick("Line.2");
+  ClickField("KeepEdgeFrameMulti");
+  user.PickCell("edge", "Top/Left", "Pad.1");
+  ASSERT_EQ(Options()->GetKeepEdges().Size(), 1);
+  user.PickCell("edge", "Top/Left", "Pad.1");  // picked again: withdrawn
+  EXPECT_EQ(Options()->GetKeepEdges().Size(), 0);
+  user.PickCell("edge", "Top/Right", "Pad.1");
+  ClickField("_HoldSelectFrameFrame");
+  Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+  EXPECT_FALSE(Options()->GetHoldCurve());
+  EXPECT_EQ(Options()->GetKeepEdges().Size(), 0);
+  EXPECT_TRUE(Options()->GetSpine());
+  const Lines edits = Edits();
+  ASSERT_EQ(edits.size(), 9u);
+  EXPECT_EQ(edits[4].rfind("faceFillet1.AddEdgeToKeep ref(", 0), 0u) << edits[4];
+  EXPECT_EQ(edits[5].rfind("faceFillet1.WithdrawEdgeToKeep ref(", 0), 0u) << edits[5];
+  EXPECT_EQ(edits[6].rfind("faceFillet1.AddEdgeToKeep ref(", 0), 0u) << edits[6];
+  EXPECT_EQ(edits[7].rfind("faceFillet1.WithdrawEdgeToKeep ref(", 0), 0u) << edits[7];
+  EXPECT_EQ(edits[8], "faceFillet1.Remove_HoldCurve");
+}
+
+TEST_F(FaceFilletCommandTest, CancelOfAnEditGivesTheFilletBackAsItWas) {
+  QARSpecObject* fillet = nullptr;
+  {
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    PickFace("Top");
+    PickFace("Front");
+    user.OK();
+    fillet = Fillet();
+  }
+  ASSERT_TRUE(fillet);
+  const std::string before = QARModelFingerprint(box.part);
+  user.Edit("FaceFillet.1");
+  ASSERT_TRUE(Definition());
+  PickFace("Top");
+  PickFace("Right");
+  ClickField("PartingObjectFrame");
+  user.PickCell("face", "Left", "Pad.1");
+  EXPECT_EQ(QARIFillet_var(fillet)->GetLimitingElements().Size(), 1);
+  user.Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndSaysSo) {
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  user.OK();
+  // The first face now designates a cell the pad's result does not have.
+  QARSpecObject* first = QARSpecObject::From(Faces()->GetFirstFace().get());
+  first->SetAttribute("Cells", QARSpecObjectList{});
+  ASSERT_NE(QARIMfBRep_var(first)->IsAvailable(), S_OK);
+  user.Edit("FaceFillet.1");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp8"});
+  EXPECT_EQ(QARSpecObject::From(Faces()->GetFirstFace().get()), first);
+  EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// One session through either panel: the same picks and clicks give the same journal.
+class FaceFilletBothPanelsTest : public FaceFilletCommandTest, public testing::WithParamInterface<bool> {
+ protected:
+  QARVidCtl* Widget() const { return dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget()); }
+  // The session's clicks on a field: the classic panel's selector, or the widget's.
+  void ClickIn(bool widget, const char* classic, const char* selector) {
+    if (!widget) return ClickField(classic);
+    QARBaseUnknown* found = Widget()->RetrieveSypNamedObject(selector);
+    if (auto* multi = dynamic_cast<QARKstVidMultiSelector*>(found)) {
+      ASSERT_TRUE(multi->ClickEditor()) << selector;
+    } else {
+      auto* single = dynamic_cast<QARKstVidSelector*>(found);
+      ASSERT_TRUE(single) << selector;
+      ASSERT_TRUE(single->ClickEditor()) << selector;
+    }
+  }
+  void RemoveHoldCurve(bool widget) {
+    if (!widget) {
+      ClickField("_HoldSelectFrameFrame");
+      Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+      return;
+    }
+    auto* hold = dynamic_cast<QARKstVidSelector*>(Widget()->RetrieveSypNamedObject("HoldCurveSelector"));
+    ASSERT_TRUE(hold);
+    ASSERT_TRUE(hold->ClickIndicatorRemoveButton());
+  }
+  Lines PlaySession(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    EXPECT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+    EXPECT_EQ(Definition()->GiveMyPanel() != nullptr, !widget);
+    PickFace("Top");
+    PickFace("Front");
+    ClickIn(widget, "_HoldSelectFrameFrame", "HoldCurveSelector");
+    user.Pick("Line.1");
+    user.Pick("Line.2");
+    ClickIn(widget, "KeepEdgeFrameMulti", "KeepEdgeSelector");
+    user.PickCell("edge", "Top/Left", "Pad.1");
+    ClickIn(widget, "ObjectFrame", "FacesToFilletSelector");
+    PickFace("Front");
+    PickFace("Right");
+    RemoveHoldCurve(widget);
+    ClickIn(widget, "_HoldSelectFrameFrame", "HoldCurveSelector");
+    user.Pick("Line.1");
+    user.OK();
+    return QARMacroJournal::GetLines();
+  }
+};
+
+TEST_P(FaceFilletBothPanelsTest, OneSessionWritesTheSameJournalInEitherPanel) {
+  EXPECT_EQ(PlaySession(GetParam()),
+            (Lines{"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)",
+                   "faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)",
+                   "faceFillet1.Add_HoldCurve ref(line1)", "faceFillet1.Add_Spine ref(line2)",
+                   "faceFillet1.AddEdgeToKeep ref(reference3)", "faceFillet1.put_SecondFace Nothing",
+                   "faceFillet1.put_SecondFace ref(reference4)", "faceFillet1.WithdrawEdgeToKeep ref(reference3)",
+                   "faceFillet1.Remove_HoldCurve", "faceFillet1.Add_HoldCurve ref(line1)"}));
+  EXPECT_EQ(Label(Faces()->GetSecondFace()), "Right");
+  EXPECT_TRUE(Options()->GetHoldCurve() && Options()->GetSpine());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
+
+namespace {
+
+// The face-face widget panel as the command keeps it: the faces field's rows, the kept edges that
+// go with the hold curve, the selectors' focus state by state and the expander's preference.
+class FaceFilletWidgetTest : public FaceFilletCommandTest {
+ protected:
+  void SetUp() override {
+    FaceFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(true);
+    user = QARScriptedUser(box.part);
+  }
+  QARVidCtl* Widget() const { return dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget()); }
+  template <class Selector>
+  Selector* Named(const char* name) const {
+    return dynamic_cast<Selector*>(Widget()->RetrieveSypNamedObject(name));
+  }
+  QARKstVidMultiSelector* Faces() const { return Named<QARKstVidMultiSelector>("FacesToFilletSelector"); }
+  // The flag label of each row of the faces field.
+  Lines FaceRows() const {
+    Lines rows;
+    const QARListPtr<QARVidWidget> items = Faces()->GetItemList();
+    for (int i = 1; i <= items.Size(); ++i)
+      if (auto* row = dynamic_cast<QARKstVidSelector*>(items[i]); row && row->GetFeatureInSelector())
+        rows.push_back(row->GetFlagLabel().str());
+    return rows;
+  }
+};
+
+TEST_F(FaceFilletWidgetTest, TheFacesFieldFollowsThePicksAndItsRemoveButtonWithdrawsTheFace) {
+  Start("PART");
+  ASSERT_TRUE(Faces());
+  EXPECT_TRUE(FaceRows().empty());
+  PickFace("Top");
+  EXPECT_EQ(FaceRows(), Lines{"Face"});
+  PickFace("Front");
+  EXPECT_EQ(FaceRows(), (Lines{"Face 1", "Face 2"}));
+  EXPECT_FALSE(Faces()->GetContextualMenu().IsEmpty());
+  ASSERT_TRUE(Faces()->OpenList());
+  QARRawCollint first;
+  first.Append(1);
+  ASSERT_TRUE(Faces()->ClickRemoveButton(first));
+  EXPECT_FALSE(FaceFilletCommandTest::Faces()->GetFirstFace());
+  EXPECT_EQ(FaceRows(), Lines{"Face"});
+  EXPECT_EQ(Edits().back(), "faceFillet1.put_FirstFace Nothing");
+}
+
+TEST_F(FaceFilletWidgetTest, TheKeptEdgesAreOfferedWithTheHoldCurveOnlyAndEachStateFocusesItsSelector) {
+  Start("PART");
+  auto* kept = Named<QARKstVidMultiSelector>("KeepEdgeSelector");
+  auto* hold = Named<QARKstVidSelector>("HoldCurveSelector");
+  auto* spine = Named<QARKstVidSelector>("SpineSelector");
+  ASSERT_TRUE(kept && hold && spine);
+  EXPECT_EQ(Faces()->GetHasFocus(), 1);
+  PickFace("Top");
+  PickFace("Front");
+  ASSERT_TRUE(hold->ClickEditor());
+  EXPECT_EQ(hold->GetHasFocus(), 1);
+  EXPECT_EQ(Faces()->GetHasFocus(), 0);
+  user.Pick("Line.1");
+  EXPECT_EQ(kept->GetEnableFlag(), 1);
+  EXPECT_EQ(spine->GetHasFocus(), 1);  // on to the spine
+  EXPECT_EQ(hold->GetHasFocus(), 0);
+  user.Pick("Line.2");
+  // The filled spine field offers the general items, its twelve element items and the removal.
+  EXPECT_EQ(spine->GetContextualMenu().GetEntries().size(), 18u);
+  ASSERT_TRUE(hold->ClickIndicatorRemoveButton());
+  EXPECT_FALSE(Options()->GetHoldCurve());
+  EXPECT_EQ(kept->GetEnableFlag(), 0);
+  EXPECT_EQ(hold->GetContextualMenu().GetEntries().size(), 7u);
+}
+
+TEST_F(FaceFilletWidgetTest, TheOptionalParametersOpenAsTheLastOKLeftThem) {
+  Start("PART");
+  auto* expander = Named<QARVidCtlExpander>("OptionalParameters");
+  ASSERT_TRUE(expander);
+  EXPECT_EQ(expander->GetExpandedFlag(), 0);  // a new fillet without options
+  expander->Toggle();
+  PickFace("Top");
+  PickFace("Front");
+  user.OK();
+  Start("PART");
+  expander = Named<QARVidCtlExpander>("OptionalParameters");
+  ASSERT_TRUE(expander);
+  EXPECT_EQ(expander->GetExpandedFlag(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FaceFilletWidgetTest, TheWidgetsEndsComboRelimitsTheShapeFilletAndIsJournaled) {
+  Start("SHAPE");
+  ASSERT_TRUE(Definition());
+  user.Select("EndsFilletCombo", "2");  // maximum
+  EXPECT_EQ(QARIFilletBoundary_var(Fillet())->GetBoundaryRelimitation(), 3);
+  ASSERT_FALSE(Edits().empty());
+  EXPECT_EQ(Edits().back(), "faceFillet1.put_FilletBoundaryRelimitation 4");
+}
+
+}  // namespace
