@@ -1,7 +1,12 @@
-// The private factory of a part. Loading its start-ups changes nothing in the model: no undo.
+// The private factory of a part: its start-ups (loading them changes nothing in the model: no undo)
+// and the automatic fillets it makes.
 #include "qar/features/privatefactory.h"
 
+#include <utility>
+
+#include "FactoryInsertion.h"
 #include "qar/features/facades.h"
+#include "qar/knowledge.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtPrivateFactory, QARBaseUnknown)
 
@@ -15,6 +20,18 @@ class PrtPrivateFactoryFacade : public QARSpecFacade<QARIPrtPrivateFactory> {
     return S_OK;
   }
   int AreStartUpsLoaded() override { return Spec().Host().startUpsLoaded ? 1 : 0; }
+  QARISpecObject_var CreateAutoFillet(const QARISpecObject_var& support, double filletRadius, double roundRadius,
+                                      const QARISpecObject_var&, QARBaseUnknown_var&, QARBaseUnknown_var&,
+                                      int contextCode) override {
+    QARSpecObject* fillet = QARInsertFactoryFeature(Spec(), "AutoFillet");
+    if (!fillet) return QARISpecObject_var();
+    fillet->SetAttribute("ContextType", contextCode);
+    if (support) fillet->SetAttribute("SupportSurface", QARBaseUnknown_var(support->GetImpl()));
+    for (auto [key, value] :
+         {std::pair{"FilletRadius", filletRadius}, {"RoundRadius", roundRadius}, {"Threshold", 0.0}})
+      fillet->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, QARParmLength, value)));
+    return QARISpecObject_var(fillet);
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtPrivateFactoryFacade, QARIPrtPrivateFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<PrtPrivateFactoryFacade, QARIPrtPrivateFactory> privateFactoryRegistration;

@@ -11,5 +11,12 @@ class QARIPrtPrivateFactory : public QARBaseUnknown {
   virtual HRESULT LoadStartUps() = 0;
   // 1 once the part's start-up objects are loaded.
   virtual int AreStartUpsLoaded() = 0;
+  // A new automatic fillet after the current feature, made current, with its support (may be
+  // null), both radii and the context code (0 part, 1 shape); null when the part refuses it.
+  // secondElement, first and second are the modeler's; this factory neither reads nor fills them.
+  virtual QARISpecObject_var CreateAutoFillet(const QARISpecObject_var& support, double filletRadius,
+                                              double roundRadius, const QARISpecObject_var& secondElement,
+                                              QARBaseUnknown_var& first, QARBaseUnknown_var& second,
+                                              int contextCode) = 0;
 };
 using QARIPrtPrivateFactory_var = QARHandle<QARIPrtPrivateFactory>;
