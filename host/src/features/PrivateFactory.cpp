@@ -1,7 +1,11 @@
-// The private factory of a part. Loading its start-ups changes nothing in the model: no undo.
+// The private factory of a part. Loading its start-ups changes nothing in the model: no undo; the
+// automatic drafts it makes are inserted like every factory feature.
 #include "qar/features/privatefactory.h"
 
+#include "FactoryInsertion.h"
+#include "qar/features/autodraft.h"
 #include "qar/features/facades.h"
+#include "qar/knowledge.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtPrivateFactory, QARBaseUnknown)
 
@@ -15,6 +19,22 @@ class PrtPrivateFactoryFacade : public QARSpecFacade<QARIPrtPrivateFactory> {
     return S_OK;
   }
   int AreStartUpsLoaded() override { return Spec().Host().startUpsLoaded ? 1 : 0; }
+  QARISpecObject_var CreateAutoDraft(const QARISpecObject_var& face, double angle, int mode,
+                                     const QARMathVector& direction, const QARISpecObject_var& element) override {
+    QARSpecObject* draft = QARInsertFactoryFeature(Spec(), "AutoDraft");
+    if (!draft) return QARISpecObject_var();
+    draft->SetAttribute("Angle", QARBaseUnknown_var::Adopt(QARCreateParameter("Angle", QARParmAngle, angle)));
+    draft->SetAttribute("Mode", mode);
+    draft->SetAttribute("PullingDirection", std::vector<double>{direction.GetX(), direction.GetY(), direction.GetZ()});
+    const QARIPrtAutoDraft_var autoDraft(draft);
+    if (face) {
+      QARListValQARISpecObject_var faces;
+      faces.Append(face);
+      autoDraft->AddFunctionalFaces(faces);
+    }
+    if (element) autoDraft->SetMainPullingDirection(element);
+    return QARISpecObject_var(draft);
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtPrivateFactoryFacade, QARIPrtPrivateFactory, TypeOfClass_CodeExtension, "Part", "QARHost")
 const QARFacadeRegistration<PrtPrivateFactoryFacade, QARIPrtPrivateFactory> privateFactoryRegistration;
