@@ -57,7 +57,7 @@ TEST_F(AutoDraftFeatureTest, TheFactoryMakesTheDraftWithItsValuesAndARefusalMake
                                                                     QARMathVector(1, 0, 0), QARISpecObject_var()));
 }
 
-TEST_F(AutoDraftFeatureTest, AFaceIsFunctionalOnceAndOnlyAFaceIsValid) {
+TEST_F(AutoDraftFeatureTest, AFaceIsFunctionalOnceAndOnlyFacesAreValid) {
   const QARISpecObject_var top = FaceFeature(box.pad, "Top");
   EXPECT_TRUE(draft->IsValidFunctionalFace(top.get()));
   EXPECT_FALSE(draft->IsValidFunctionalFace(box.pad));
@@ -65,7 +65,6 @@ TEST_F(AutoDraftFeatureTest, AFaceIsFunctionalOnceAndOnlyAFaceIsValid) {
   faces.Append(top);
   draft->AddFunctionalFaces(faces);
   draft->AddFunctionalFaces(faces);
-  EXPECT_FALSE(draft->IsValidFunctionalFace(top.get()));
   draft->GetFunctionalFaces(faces);
   EXPECT_EQ(faces.Size(), 1);
   EXPECT_EQ(draft->RemoveFunctionalFace(top), S_OK);

@@ -19,6 +19,7 @@ const bool autoDraftFamilyDeclared = [] {
 bool sameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
 
 bool isFace(QARBaseUnknown* candidate) {
+  if (QARIBRepAccess_var access{candidate}) return dynamic_cast<QARFace*>(access->GetCell()) != nullptr;
   QARIMfBRep_var brep(candidate);
   QARListPtrQARIRSur surfaces;
   if (!brep || FAILED(brep->GetBRepSurfaces(surfaces))) return false;
@@ -34,7 +35,7 @@ namespace qar_facades {
 class PrtAutoDraftFacade : public QARSpecFacade<QARIPrtAutoDraft> {
   QAR_DECLARE_CLASS(PrtAutoDraftFacade)
  public:
-  int IsValidFunctionalFace(QARBaseUnknown* candidate) override { return isFace(candidate) && !Holds(candidate); }
+  int IsValidFunctionalFace(QARBaseUnknown* candidate) override { return isFace(candidate) ? 1 : 0; }
   HRESULT GetFunctionalFaces(QARListValQARISpecObject_var& faces) override {
     faces.RemoveAll();
     for (const auto& face : Spec().GetObjectList("FunctionalFaces")) faces.Append(QARISpecObject_var(face.get()));

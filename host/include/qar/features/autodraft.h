@@ -15,7 +15,7 @@
 class QARIPrtAutoDraft : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtAutoDraft)
  public:
-  // Non-zero for a featurized face of a solid that is not yet a functional face.
+  // Non-zero for a face of the solid, featurized or picked (a B-rep access).
   virtual int IsValidFunctionalFace(QARBaseUnknown* candidate) = 0;
   virtual HRESULT GetFunctionalFaces(QARListValQARISpecObject_var& faces) = 0;
   // Appends the faces not already there.
