@@ -12,6 +12,8 @@
 #include "qar/engine.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/prism.h"
+#include "qar/features/privatefactory.h"
+#include "qar/path.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -72,6 +74,8 @@ TEST_F(AutoDraftDefineTest, TheCommandMakesTheDraftAtOnceWithItsStartingValues) 
   EXPECT_EQ(FaceCount(), 0);
   ASSERT_TRUE(command->GetArrow());
   EXPECT_FALSE(command->GetArrow()->GetVisibility()) << "no direction was picked yet";
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_FALSE(Draft()) << "a cancelled creation leaves no draft";
 }
 
 TEST_F(AutoDraftDefineTest, ARefusingFactoryLeavesNoDraftAndTheCommandEnds) {
@@ -154,6 +158,38 @@ TEST_F(AutoDraftDefineTest, ThePartingElementIsSetReplacedAndTakenBack) {
   user->PickCell("face", "Bottom");
   Draft()->GetPartingElement(second);
   EXPECT_FALSE(second) << "picking the parting element again takes it back";
+}
+
+}  // namespace
+
+namespace {
+
+QARISpecObject_var FaceFeature(QARSpecObject* pad, const char* label) {
+  QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(pad, label));
+  QARIFeaturize_var featurize(path ? path->FindElement(QARIRSur::ClassId()) : nullptr);
+  return featurize ? featurize->Featurize() : QARISpecObject_var();
+}
+
+// On a draft with a main pulling direction the arrow stands on the first functional face, along
+// the draft's direction; without one it stays hidden.
+TEST_F(AutoDraftDefineTest, EditingShowsTheArrowOnTheDraftOnlyWithAPullingDirection) {
+  for (bool withDirection : {true, false}) {
+    const QARISpecObject_var top = FaceFeature(box.pad, "Top");
+    const QARIPrtAutoDraft_var draft(QARIPrtPrivateFactory_var(box.part)->CreateAutoDraft(
+        FaceFeature(box.pad, "Front"), 5.0, 1, QARMathVector(1, 0, 0), withDirection ? top : QARISpecObject_var()));
+    ASSERT_TRUE(draft);
+    command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
+        QARCommandSelector::Get().StartCommand(new QARPrtModifyAutoDraftCommand(draft.get())));
+    ASSERT_TRUE(command);
+    QARPrtAutoDraftInvertor* arrow = command->GetArrow();
+    EXPECT_EQ(arrow->GetVisibility(), withDirection ? 1 : 0);
+    if (withDirection) {
+      EXPECT_NEAR(QARMathVector(arrow->GetDirection()).GetZ(), 1.0, 1e-9);
+      EXPECT_GT((arrow->GetPosition() - QARMathPoint()).Norm(), 1.0) << "not at the origin";
+    }
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  }
 }
 
 }  // namespace
