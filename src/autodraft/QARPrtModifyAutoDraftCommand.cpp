@@ -216,7 +216,3 @@ QARStatusChangeRC QARPrtModifyAutoDraftCommand::Cancel(QARCommand* cmd, QARNotif
     ExecuteUndoAtEnd();
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
-
-QARStatusChangeRC QARPrtModifyAutoDraftCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
-  return QARPrtPanelCmd::Desactivate(cmd, notification);
-}

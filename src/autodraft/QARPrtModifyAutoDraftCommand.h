@@ -33,7 +33,6 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool ApplyAction(void* data) override;
   bool CancelAction(void* data) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
-  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
 
   // ---- Element selection (QARPrtModifyAutoDraftCommandSelection.cpp) --------------------------
   // E_FAIL without element or feature, or when the field holds no such element.
