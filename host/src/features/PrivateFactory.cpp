@@ -1,10 +1,11 @@
 // The private factory of a part: its start-ups (loading them changes nothing in the model: no undo)
-// and the automatic fillets it makes.
+// and the automatic fillets and drafts it makes, inserted like every factory feature.
 #include "qar/features/privatefactory.h"
 
 #include <utility>
 
 #include "FactoryInsertion.h"
+#include "qar/features/autodraft.h"
 #include "qar/features/facades.h"
 #include "qar/knowledge.h"
 
@@ -31,6 +32,22 @@ class PrtPrivateFactoryFacade : public QARSpecFacade<QARIPrtPrivateFactory> {
          {std::pair{"FilletRadius", filletRadius}, {"RoundRadius", roundRadius}, {"Threshold", 0.0}})
       fillet->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, QARParmLength, value)));
     return QARISpecObject_var(fillet);
+  }
+  QARISpecObject_var CreateAutoDraft(const QARISpecObject_var& face, double angle, int mode,
+                                     const QARMathVector& direction, const QARISpecObject_var& element) override {
+    QARSpecObject* draft = QARInsertFactoryFeature(Spec(), "AutoDraft");
+    if (!draft) return QARISpecObject_var();
+    draft->SetAttribute("Angle", QARBaseUnknown_var::Adopt(QARCreateParameter("Angle", QARParmAngle, angle)));
+    draft->SetAttribute("Mode", mode);
+    draft->SetAttribute("PullingDirection", std::vector<double>{direction.GetX(), direction.GetY(), direction.GetZ()});
+    const QARIPrtAutoDraft_var autoDraft(draft);
+    if (face) {
+      QARListValQARISpecObject_var faces;
+      faces.Append(face);
+      autoDraft->AddFunctionalFaces(faces);
+    }
+    if (element) autoDraft->SetMainPullingDirection(element);
+    return QARISpecObject_var(draft);
   }
 };
 QAR_IMPLEMENT_CLASS(PrtPrivateFactoryFacade, QARIPrtPrivateFactory, TypeOfClass_CodeExtension, "Part", "QARHost")

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "qar/features/spec.h"
+#include "qar/mathematics.h"
 
 class QARIPrtPrivateFactory : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtPrivateFactory)
@@ -18,5 +19,10 @@ class QARIPrtPrivateFactory : public QARBaseUnknown {
                                               double roundRadius, const QARISpecObject_var& secondElement,
                                               QARBaseUnknown_var& first, QARBaseUnknown_var& second,
                                               int contextCode) = 0;
+  // A new automatic draft after the current feature (null when the part has no tool or the
+  // factories refuse, QARPrtFactoryControl): its face (null: none), angle, mode, pulling
+  // direction and main pulling direction element (null: none).
+  virtual QARISpecObject_var CreateAutoDraft(const QARISpecObject_var& face, double angle, int mode,
+                                             const QARMathVector& direction, const QARISpecObject_var& element) = 0;
 };
 using QARIPrtPrivateFactory_var = QARHandle<QARIPrtPrivateFactory>;

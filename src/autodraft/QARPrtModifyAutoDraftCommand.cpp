@@ -1,0 +1,218 @@
+// The automatic draft definition command: its construction, its agents and state graph, the making
+// of the draft in creation mode, and its life cycle.
+#include "autodraft/QARPrtModifyAutoDraftCommand.h"
+
+#include "autodraft/QARPrtAutoDraftInvertor.h"
+#include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "library/VelmorUIFramework.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draft.h"
+#include "qar/features/privatefactory.h"
+
+QAR_IMPLEMENT_CLASS(QARPrtModifyAutoDraftCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull",
+                    kVelmorUIFramework)
+
+namespace {
+
+constexpr QARAgentBehavior kCommandBehavior = 0x4000;
+constexpr QARAgentBehavior kPickBehavior = 0x800804;
+constexpr QARAgentBehavior kFieldBehavior = 0x20;
+
+}  // namespace
+
+QARPrtModifyAutoDraftCommand::QARPrtModifyAutoDraftCommand(QARIPrtAutoDraft* draft)
+    : QARPrtModifyCmd("ModifyAutoDraft", 0, QARCommandModeUndefined, nullptr, nullptr, "AutoDraftHeader"),
+      feature_(draft),
+      pullingDirection_(1.0, 0.0, 0.0) {
+  if (feature_) feature_->AddRef();
+  Construct();
+}
+
+QARPrtModifyAutoDraftCommand::QARPrtModifyAutoDraftCommand()
+    : QARPrtModifyCmd("ModifyAutoDraft", 1, QARCommandModeUndefined), pullingDirection_(0.0, 0.0, 1.0) {
+  Construct();
+}
+
+QARCommand* fctCreateQARPrtModifyAutoDraftCommand() { return new QARPrtModifyAutoDraftCommand(); }
+
+void QARPrtModifyAutoDraftCommand::Construct() {
+  SetBehavior(kCommandBehavior);
+  SetRepeatMode(0);
+}
+
+QARPrtModifyAutoDraftCommand::~QARPrtModifyAutoDraftCommand() {
+  if (feature_) feature_->Release();
+  feature_ = nullptr;
+  for (QARCommand* owned : std::initializer_list<QARCommand*>{
+           pullingDirectionBiDim_, funcSurfPick_, partElemPick_, funcSurfAgent_, pullDirAgent_, partElemAgent_,
+           clearFuncSurf_, clearPartingElement_, reverseAgent_, arrow_})
+    if (owned) owned->RequestDelayedDestruction();
+}
+
+const char* QARPrtModifyAutoDraftCommand::GetResourceFilename(int index) const {
+  if (index <= 0) return "QARPrtModifyAutoDraftCommand";
+  if (index == 1) return "QARPrtModifyCmd";
+  return QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The graph
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyAutoDraftCommand::BuildGraph() {
+  RemoveObsoleteFaces();
+  arrow_ = new QARPrtAutoDraftInvertor(nullptr);
+  arrow_->SetFather(this);
+  arrow_->SetVisibility(0, 0);
+  MakeAgents();
+  if (feature_) {
+    HighlightField(1, FunctionalFacesField);
+    QARISpecObject_var element;
+    feature_->GetMainPullingDirection(element);
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (SUCCEEDED(feature_->GetPullingDirectionVector(x, y, z))) pullingDirection_ = QARMathVector(x, y, z);
+    // The arrow stands where the draft's first functional face lies rather than at the origin.
+    QARListValQARISpecObject_var faces;
+    feature_->GetFunctionalFaces(faces);
+    if (faces.Size() > 0) QARPrtHybridTopoServices::GetCenterMfSur(feature_, faces[1].get(), arrowPosition_, 1);
+    if (element) ShowArrow();
+  } else {
+    ManageInWorkObjectWarning(this, 0);
+    CreateAutoDraft();
+    AddCSOClient(partElemPick_);
+  }
+  if (!feature_) {
+    // The creation failed and its error was shown: the command only ends.
+    AddTransition(GetInitialState("NulState"), GetCancelState(), nullptr);
+    ExecuteUndoAtEnd();
+    return;
+  }
+  BuildStates();
+}
+
+void QARPrtModifyAutoDraftCommand::MakeAgents() {
+  pullingDirectionBiDim_ = new QARFeatureImportAgent("PullingDirectionBiDim");
+  for (const char* type : {"QARIMfBiDimResult", "QARIMfMonoDimResult", "QARIRSur", "QARIREdge"})
+    pullingDirectionBiDim_->AddOrderedElementType(type);
+  pullingDirectionBiDim_->SetFilter(
+      Filter(static_cast<QARFilterMethod>(&QARPrtModifyAutoDraftCommand::PullingDirectionFilter)));
+  funcSurfPick_ = new QARFeatureImportAgent("_pFuncSurfAgent", "QARIRSur");
+  funcSurfPick_->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtModifyAutoDraftCommand::FuncSurfFilter)));
+  partElemPick_ = new QARFeatureImportAgent("_pPartElemAgent", "QARIMfBiDimResult");
+  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) partElemPick_->AddOrderedElementType(type);
+  for (QARFeatureImportAgent* pick : {pullingDirectionBiDim_, funcSurfPick_, partElemPick_}) {
+    pick->SetBehavior(kPickBehavior);
+    pick->SetRepeatMode(1);
+  }
+  auto fieldAgent = [](const char* name, QARAgentBehavior behavior, const char* notification) {
+    auto* agent = new QARDialogAgent(name, behavior, QARCommandModeUndefined);
+    agent->AcceptOnNotify(nullptr, notification);
+    return agent;
+  };
+  funcSurfAgent_ = fieldAgent("FuncSurfAgent", kFieldBehavior, "QARPrtFuncSurfNotification");
+  pullDirAgent_ = fieldAgent("PullDirAgent", kFieldBehavior, "QARPrtMainPullDirNotification");
+  partElemAgent_ = fieldAgent("PartElemAgent", kFieldBehavior, "QARPrtPartElemNotification");
+  clearFuncSurf_ = fieldAgent("_pClearSelectFuncSurf", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
+  clearPartingElement_ =
+      fieldAgent("_pClearSelectPartingElement", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
+  reverseAgent_ = fieldAgent("_PullingDirAgent", QARAgentBhvNone, "QARPrtAxisRev2Notification");
+  reverseAgent_->SetRepeatMode(1);
+  reverseAgent_->InitializeAcquisition();
+}
+
+void QARPrtModifyAutoDraftCommand::BuildStates() {
+  QARDialogState* pullDir = GetInitialPanelState("MainPullDirState");
+  QARDialogState* funcSurf = AddPanelState("FuncSurfState");
+  QARDialogState* parting = AddPanelState("PartingState");
+  using Agents = std::initializer_list<QARDialogAgent*>;
+  for (QARDialogAgent* agent :
+       Agents{pullingDirectionBiDim_, reverseAgent_, pullDirAgent_, funcSurfAgent_, partElemAgent_})
+    pullDir->AddDialogAgent(agent);
+  for (QARDialogAgent* agent :
+       Agents{funcSurfPick_, clearFuncSurf_, reverseAgent_, pullDirAgent_, funcSurfAgent_, partElemAgent_})
+    funcSurf->AddDialogAgent(agent);
+  for (QARDialogAgent* agent :
+       Agents{partElemPick_, clearPartingElement_, reverseAgent_, pullDirAgent_, funcSurfAgent_})
+    parting->AddDialogAgent(agent);
+  for (QARDialogState* state : {pullDir, funcSurf, parting}) state->AddDialogAgent(arrow_);
+
+  using Method = bool (QARPrtModifyAutoDraftCommand::*)(void*);
+  auto go = [this](QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Method action) {
+    AddTransition(from, to, IsOutputSetCondition(agent), Action(static_cast<QARActionMethod>(action)));
+  };
+  using C = QARPrtModifyAutoDraftCommand;
+  go(pullDir, funcSurf, funcSurfAgent_, &C::SwitchToFuncSurfAction);
+  go(pullDir, parting, partElemAgent_, &C::SwitchToPartingAction);
+  go(pullDir, pullDir, pullingDirectionBiDim_, &C::SelectPullingDirectionAction);
+  go(pullDir, pullDir, reverseAgent_, &C::ReversePullingDirAction);
+  go(pullDir, pullDir, pullDirAgent_, &C::SwitchToPullDirAction);
+  go(funcSurf, pullDir, pullDirAgent_, &C::SwitchToPullDirAction);
+  go(funcSurf, parting, partElemAgent_, &C::SwitchToPartingAction);
+  go(funcSurf, funcSurf, funcSurfPick_, &C::SelectFunctionalFaceAction);
+  go(funcSurf, funcSurf, clearFuncSurf_, &C::ClearFunctionalFacesAction);
+  go(funcSurf, funcSurf, reverseAgent_, &C::ReversePullingDirAction);
+  go(funcSurf, funcSurf, funcSurfAgent_, &C::SwitchToFuncSurfAction);
+  go(parting, pullDir, pullDirAgent_, &C::SwitchToPullDirAction);
+  go(parting, funcSurf, funcSurfAgent_, &C::SwitchToFuncSurfAction);
+  go(parting, parting, partElemPick_, &C::SelectPartingElementAction);
+  go(parting, parting, clearPartingElement_, &C::ClearPartingElementAction);
+  go(parting, parting, reverseAgent_, &C::ReversePullingDirAction);
+}
+
+// A featurized functional face whose cells left the solid is dropped before anything is shown.
+void QARPrtModifyAutoDraftCommand::RemoveObsoleteFaces() {
+  if (!feature_) return;
+  QARListValQARISpecObject_var faces;
+  feature_->GetFunctionalFaces(faces);
+  for (int i = faces.Size(); i >= 1; --i)
+    if (QARIMfBRep_var brep{faces[i].get()}; brep && FAILED(brep->IsAvailable()))
+      feature_->RemoveFunctionalFace(faces[i]);
+}
+
+HRESULT QARPrtModifyAutoDraftCommand::CreateAutoDraft() {
+  QARISpecObject_var part(GetPart().get());
+  QARIPrtPrivateFactory_var factory(part ? part->GetFeatContainer().get() : nullptr);
+  if (!factory) return E_FAIL;
+  HRESULT result = E_FAIL;
+  try {
+    const QARIPrtAutoDraft_var draft(
+        factory->CreateAutoDraft(QARISpecObject_var(), 5.0, 1, QARMathVector(1.0, 0.0, 0.0), QARISpecObject_var()));
+    if (draft) {
+      draft->AfterCreation();
+      feature_ = draft.get();
+      feature_->AddRef();
+      result = S_OK;
+    }
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life cycle
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyAutoDraftCommand::OkAction(void* data) {
+  if (feature_) feature_->BeforeValidation();
+  return QARPrtModifyCmd::OkAction(data);
+}
+
+bool QARPrtModifyAutoDraftCommand::ApplyAction(void* data) {
+  QARPrtModifyCmd::PreviewAction(data);
+  return true;
+}
+
+bool QARPrtModifyAutoDraftCommand::CancelAction(void* data) {
+  HighlightField(0, FunctionalFacesField);
+  QARPrtModifyCmd::CancelAction(data);
+  return true;
+}
+
+QARStatusChangeRC QARPrtModifyAutoDraftCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  HighlightField(0, FunctionalFacesField);
+  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
+      cancel && static_cast<int>(cancel->GetType()) == 1)
+    ExecuteUndoAtEnd();
+  return QARPrtModifyCmd::Cancel(cmd, notification);
+}

@@ -1,0 +1,92 @@
+// QARPrtModifyAutoDraftCommand: the definition command of automatic drafts. Started by its factory
+// it makes the draft itself (creation mode); made on a draft it edits it. The user moves between
+// three fields (functional faces, main pulling direction, parting element), picks their elements
+// and reverses the pulling direction with its arrow.
+#pragma once
+
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "qar/features/autodraft.h"
+
+class QARDialogAgent;
+class QARFeatureImportAgent;
+class QARPrtAutoDraftInvertor;
+
+// The fields of the command and of its panels.
+enum QARPrtAutoDraftPanelStateEnum { FunctionalFacesField = 0, MainPullDirField = 1, PartingElementField = 2 };
+
+class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
+  QAR_DECLARE_CLASS(QARPrtModifyAutoDraftCommand)
+ public:
+  // Edit mode, on draft.
+  explicit QARPrtModifyAutoDraftCommand(QARIPrtAutoDraft* draft);
+  // Creation mode: the draft is made when the graph is built.
+  QARPrtModifyAutoDraftCommand();
+  ~QARPrtModifyAutoDraftCommand() override;
+
+  QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_); }
+  QARDlgDialog* GiveMyPanel() override { return nullptr; }
+  const char* GetResourceFilename(int index) const override;
+  QARPrtAutoDraftInvertor* GetArrow() const { return arrow_; }
+
+  void BuildGraph() override;
+  bool OkAction(void* data) override;
+  bool ApplyAction(void* data) override;
+  bool CancelAction(void* data) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+
+  // ---- Element selection (QARPrtModifyAutoDraftCommandSelection.cpp) --------------------------
+  // E_FAIL without element or feature, or when the field holds no such element.
+  HRESULT RemoveFieldElement(const QARISpecObject_var& element, int field);
+  // The next face picked in the functional-faces field takes the place of element.
+  void MarkElementForReplace(const QARISpecObject_var& element, int field);
+
+  // ---- Pulling direction and highlighting (QARPrtModifyAutoDraftCommandPullDir.cpp) ----------
+  HRESULT HighlightField(int show, int field);
+
+ private:
+  void Construct();
+  void MakeAgents();
+  void BuildStates();
+  HRESULT CreateAutoDraft();
+  void RemoveObsoleteFaces();
+  // The draft's elements in field (field 1 holds none).
+  QARListValQARISpecObject_var FieldElements(int field);
+
+  bool SwitchToFuncSurfAction(void* data);
+  bool SwitchToPullDirAction(void* data);
+  bool SwitchToPartingAction(void* data);
+  bool SwitchToField(int field);
+  bool SelectFunctionalFaceAction(void* data);
+  bool SelectPartingElementAction(void* data);
+  bool ClearFunctionalFacesAction(void* data);
+  bool ClearPartingElementAction(void* data);
+  HRESULT SelectFieldElement(int field);
+  bool FuncSurfFilter(QARDialogAgent* agent, void* data);
+
+  bool SelectPullingDirectionAction(void* data);
+  bool ReversePullingDirAction(void* data);
+  bool PullingDirectionFilter(QARDialogAgent* agent, void* data);
+  // The direction and the arrow's position a line gives: true when element (or the picked path's
+  // element) is a line or a straight edge.
+  bool DirectionFromLine(QARBaseUnknown* element, QARPathElement* path);
+  // The arrow along the draft's pulling direction at the arrow position, shown.
+  void ShowArrow();
+
+  QARIPrtAutoDraft* feature_ = nullptr;  // one reference
+  QARISpecObject_var elementToReplace_;
+  QARPrtAutoDraftInvertor* arrow_ = nullptr;
+  QARMathPoint arrowPosition_;
+  QARMathVector pullingDirection_;
+
+  QARFeatureImportAgent* pullingDirectionBiDim_ = nullptr;
+  QARFeatureImportAgent* funcSurfPick_ = nullptr;
+  QARFeatureImportAgent* partElemPick_ = nullptr;
+  QARDialogAgent* funcSurfAgent_ = nullptr;
+  QARDialogAgent* pullDirAgent_ = nullptr;
+  QARDialogAgent* partElemAgent_ = nullptr;
+  QARDialogAgent* clearFuncSurf_ = nullptr;
+  QARDialogAgent* clearPartingElement_ = nullptr;
+  QARDialogAgent* reverseAgent_ = nullptr;
+};
+
+QARCommand* fctCreateQARPrtModifyAutoDraftCommand();

@@ -1,0 +1,111 @@
+// The automatic draft definition command: the main pulling direction picked and reversed, its
+// arrow, and the colours of the selected elements.
+#include "autodraft/QARPrtAutoDraftInvertor.h"
+#include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draft.h"
+#include "qar/features/hole.h"
+#include "qar/features/prism.h"
+#include "qar/path.h"
+
+namespace {
+
+QARCell* CellOf(QARBaseUnknown* element) {
+  QARIBRepAccess_var access(element);
+  return access ? access->GetCell() : nullptr;
+}
+
+QARPlane* PlaneOf(QARBaseUnknown* element) {
+  auto* face = dynamic_cast<QARFace*>(CellOf(element));
+  return face ? dynamic_cast<QARPlane*>(face->GetSurface()) : nullptr;
+}
+
+QARLine* LineOf(QARBaseUnknown* element) {
+  auto* edge = dynamic_cast<QAREdge*>(CellOf(element));
+  return edge ? dynamic_cast<QARLine*>(edge->GetCurve()) : nullptr;
+}
+
+}  // namespace
+
+bool QARPrtModifyAutoDraftCommand::PullingDirectionFilter(QARDialogAgent* agent, void*) {
+  auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
+  QARBaseUnknown* candidate = pick ? pick->GetElementValue() : nullptr;
+  if (QARIRSur_var(candidate)) return PlaneOf(candidate) != nullptr;
+  if (QARIREdge_var(candidate)) return LineOf(candidate) != nullptr;
+  return true;
+}
+
+// A refused element leaves the draft's main pulling direction as it was: only the error is shown.
+bool QARPrtModifyAutoDraftCommand::SelectPullingDirectionAction(void*) {
+  QARPathElement* path = pullingDirectionBiDim_->GetValue();
+  QARBaseUnknown* value = pullingDirectionBiDim_->GetElementValue();
+  EmptySO();
+  QARISpecObject_var element(value);
+  const bool picked = PlaneOf(value) || LineOf(value);
+  if (picked)
+    if (QARIFeaturize_var featurize{value}) element = featurize->Featurize();
+  bool found = false;
+  if (element && feature_) {
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (SUCCEEDED(feature_->ComputePullingDirection(element.get(), x, y, z))) {
+      pullingDirection_ = QARMathVector(x, y, z);
+      found = SUCCEEDED(feature_->SetMainPullingDirection(element));
+    }
+  }
+  if (found) {
+    int orientation = 1;
+    feature_->GetOrientation(orientation);
+    pullingDirection_ = orientation * pullingDirection_;
+    QARPrtHybridTopoServices::GetGenericOrigin(feature_, element.get(), arrowPosition_);
+    DirectionFromLine(value, path);
+    ShowArrow();
+  }
+  pullingDirectionBiDim_->InitializeAcquisition();
+  if (!found) ManageError(new QARPrtDraftInputError(0x20002, "PrtDraftInp2", "QARPrtErrorMsg"));
+  return true;
+}
+
+// The arrow stands at the picked point of a line when the pick carried one.
+bool QARPrtModifyAutoDraftCommand::DirectionFromLine(QARBaseUnknown* element, QARPathElement* path) {
+  if (!LineOf(element)) return false;
+  if (auto intersection =
+          QARBaseUnknown_var::Adopt(path ? path->SearchObject("QARGraphicElementIntersection") : nullptr))
+    if (auto* point = dynamic_cast<QARGraphicElementIntersection*>(intersection.get()))
+      arrowPosition_ = point->GetPoint();
+  return true;
+}
+
+void QARPrtModifyAutoDraftCommand::ShowArrow() {
+  if (!arrow_) return;
+  arrow_->SetPosition(arrowPosition_);
+  arrow_->SetDirection(QARMathDirection(pullingDirection_));
+  arrow_->SetVisibility(1, 0);
+  arrow_->RefreshRep();
+}
+
+// The arrow turns with the draft, once the draft took the new orientation.
+bool QARPrtModifyAutoDraftCommand::ReversePullingDirAction(void*) {
+  reverseAgent_->InitializeAcquisition();
+  if (!feature_) return true;
+  int orientation = 1;
+  feature_->GetOrientation(orientation);
+  if (SUCCEEDED(feature_->SetOrientation(-orientation))) {
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (SUCCEEDED(feature_->GetPullingDirectionVector(x, y, z))) pullingDirection_ = QARMathVector(x, y, z);
+    ShowArrow();
+  }
+  return true;
+}
+
+HRESULT QARPrtModifyAutoDraftCommand::HighlightField(int show, int field) {
+  if (!feature_) return E_FAIL;
+  QARListValQARISpecObject_var elements = FieldElements(field);
+  QARListPtrQARBaseUnknown coloured;
+  const int colour = field == FunctionalFacesField ? 255 : 0;
+  ColorizeFace(show == 1 ? 1 : 0, colour, 0, colour, elements, coloured);
+  if (elements.Size() == 0) EmptySO();
+  Reinitialize(coloured);
+  return S_OK;
+}

@@ -1,0 +1,158 @@
+// The automatic draft definition command: moving between the fields, and the functional faces and
+// parting element picked, removed and replaced.
+#include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/path.h"
+
+namespace {
+
+// The cells an element designates (a featurized face's, or the picked access's).
+std::vector<QARCell*> CellsOf(QARBaseUnknown* element) {
+  std::vector<QARCell*> cells;
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var brep{element})
+    brep->GetBRepElements(accesses);
+  else if (element)
+    accesses.Append(QARBaseUnknown_var(element));
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()})
+      if (QARCell* cell = access->GetCell()) cells.push_back(cell);
+  return cells;
+}
+
+// The position in list of the element the picked path designates (the same object, or the same
+// cells of a face), 0 when it is not there.
+int LocatePicked(const QARListValQARISpecObject_var& list, QARPathElement* path, QARBaseUnknown* picked) {
+  QARBaseUnknown* face = path ? path->FindElement(QARIRSur::ClassId()) : nullptr;
+  const std::vector<QARCell*> pickedCells = CellsOf(face ? face : picked);
+  for (int i = 1; i <= list.Size(); ++i) {
+    if (picked && list[i]->GetImpl() == picked->GetImpl()) return i;
+    if (!pickedCells.empty() && CellsOf(list[i].get()) == pickedCells) return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+QARListValQARISpecObject_var QARPrtModifyAutoDraftCommand::FieldElements(int field) {
+  QARListValQARISpecObject_var elements;
+  if (!feature_) return elements;
+  if (field == FunctionalFacesField) {
+    feature_->GetFunctionalFaces(elements);
+  } else if (field == PartingElementField) {
+    QARISpecObject_var parting;
+    feature_->GetPartingElement(parting);
+    if (parting) elements.Append(parting);
+  }
+  return elements;
+}
+
+bool QARPrtModifyAutoDraftCommand::SwitchToFuncSurfAction(void*) { return SwitchToField(FunctionalFacesField); }
+bool QARPrtModifyAutoDraftCommand::SwitchToPullDirAction(void*) { return SwitchToField(MainPullDirField); }
+bool QARPrtModifyAutoDraftCommand::SwitchToPartingAction(void*) { return SwitchToField(PartingElementField); }
+
+bool QARPrtModifyAutoDraftCommand::SwitchToField(int field) {
+  elementToReplace_ = nullptr;
+  QARDialogAgent* agents[] = {funcSurfAgent_, pullDirAgent_, partElemAgent_};
+  agents[field]->InitializeAcquisition();
+  return true;
+}
+
+// A pending replacement is made only once the new pick was taken: a refused pick never reaches
+// this action and the marked face stays.
+bool QARPrtModifyAutoDraftCommand::SelectFunctionalFaceAction(void*) {
+  if (elementToReplace_) {
+    const QARISpecObject_var replaced = elementToReplace_;
+    RemoveFieldElement(replaced, FunctionalFacesField);
+  }
+  SelectFieldElement(FunctionalFacesField);
+  funcSurfPick_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyAutoDraftCommand::SelectPartingElementAction(void*) {
+  SelectFieldElement(PartingElementField);
+  partElemPick_->InitializeAcquisition();
+  return true;
+}
+
+HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
+  if (!feature_) return 1;
+  QARFeatureImportAgent* agent = field == FunctionalFacesField  ? funcSurfPick_
+                                 : field == PartingElementField ? partElemPick_
+                                                                : nullptr;
+  QARPathElement* path = agent ? agent->GetValue() : nullptr;
+  if (!path) {
+    if (agent) agent->InitializeAcquisition();
+    return E_FAIL;
+  }
+  HighlightField(0, field);
+  ManagePREVIEWSensitivity(1);
+  QARBaseUnknown* leaf = agent->GetElementValue();
+  int fromFace = 0;
+  QARISpecObject_var picked(leaf);
+  if (!picked || QARIRSur_var(leaf)) {
+    picked = GetRsurFeature(QARISpecObject_var(feature_), path);
+    fromFace = 1;
+  }
+  const QARListValQARISpecObject_var elements = FieldElements(field);
+  const int found = LocatePicked(elements, path, leaf);
+  if (field == FunctionalFacesField) {
+    if (found) {
+      feature_->RemoveFunctionalFace(elements[found]);
+    } else if (picked) {
+      QARListValQARISpecObject_var added;
+      added.Append(picked);
+      feature_->AddFunctionalFaces(added);
+    }
+  } else {
+    if (elements.Size() > 0) feature_->RemovePartingElement(elements[1]);
+    if (!found && picked) feature_->SetPartingElement(picked, fromFace);
+  }
+  HighlightField(1, field);
+  agent->InitializeAcquisition();
+  return S_OK;
+}
+
+bool QARPrtModifyAutoDraftCommand::ClearFunctionalFacesAction(void*) {
+  HighlightField(0, FunctionalFacesField);
+  EmptySO();
+  const QARListValQARISpecObject_var faces = FieldElements(FunctionalFacesField);
+  for (int i = 1; i <= faces.Size(); ++i) feature_->RemoveFunctionalFace(faces[i]);
+  clearFuncSurf_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyAutoDraftCommand::ClearPartingElementAction(void*) {
+  HighlightField(0, PartingElementField);
+  const QARListValQARISpecObject_var parting = FieldElements(PartingElementField);
+  if (parting.Size() > 0) feature_->RemovePartingElement(parting[1]);
+  clearPartingElement_->InitializeAcquisition();
+  return true;
+}
+
+// The answer says whether something was removed: a field that holds no such element is a failure.
+HRESULT QARPrtModifyAutoDraftCommand::RemoveFieldElement(const QARISpecObject_var& element, int field) {
+  elementToReplace_ = nullptr;
+  if (!element || !feature_) return E_FAIL;
+  HighlightField(0, field);
+  HRESULT result = E_FAIL;
+  if (field == FunctionalFacesField) {
+    EmptySO();
+    result = feature_->RemoveFunctionalFace(element);
+  } else if (field == PartingElementField) {
+    result = feature_->RemovePartingElement(element);
+  }
+  HighlightField(1, field);
+  return result;
+}
+
+void QARPrtModifyAutoDraftCommand::MarkElementForReplace(const QARISpecObject_var& element, int) {
+  elementToReplace_ = element;
+}
+
+bool QARPrtModifyAutoDraftCommand::FuncSurfFilter(QARDialogAgent* agent, void*) {
+  auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
+  return pick && pick->GetValue() && feature_ && feature_->IsValidFunctionalFace(pick->GetElementValue()) != 0;
+}

@@ -1,0 +1,195 @@
+// Defining an automatic draft: the draft made as the command starts (or not, when the part's
+// factory refuses), the main pulling direction picked, refused and reversed with its arrow, and
+// the functional faces and the parting element picked, taken back and replaced.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "autodraft/QARPrtAutoDraftInvertor.h"
+#include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/autodraft.h"
+#include "qar/features/prism.h"
+#include "qar/features/privatefactory.h"
+#include "qar/path.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+class AutoDraftDefineTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
+  void TearDown() override {
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+  QARPrtModifyAutoDraftCommand* Start() {
+    command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
+        QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoDraftCommand()));
+    return command;
+  }
+  QARIPrtAutoDraft_var Draft() const {
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
+    return QARIPrtAutoDraft_var();
+  }
+  // What a field button of the panel sends.
+  void Field(QARNotification* notification) { command->SendNotification(command, notification); }
+  int FaceCount() const {
+    QARListValQARISpecObject_var faces;
+    Draft()->GetFunctionalFaces(faces);
+    return faces.Size();
+  }
+  static QARMathVector Direction(const QARIPrtAutoDraft_var& draft) {
+    double x = 0.0, y = 0.0, z = 0.0;
+    draft->GetPullingDirectionVector(x, y, z);
+    return QARMathVector(x, y, z);
+  }
+
+  QARTestBoxPart box{};
+  std::unique_ptr<QARScriptedUser> user;
+  QARPrtModifyAutoDraftCommand* command = nullptr;
+};
+
+TEST_F(AutoDraftDefineTest, TheCommandMakesTheDraftAtOnceWithItsStartingValues) {
+  ASSERT_TRUE(Start());
+  const QARIPrtAutoDraft_var draft = Draft();
+  ASSERT_TRUE(draft);
+  double angle = 0.0;
+  int mode = 0;
+  draft->GetDraftAngleValue(angle);
+  draft->GetMode(mode);
+  EXPECT_DOUBLE_EQ(angle, 5.0);
+  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(FaceCount(), 0);
+  ASSERT_TRUE(command->GetArrow());
+  EXPECT_FALSE(command->GetArrow()->GetVisibility()) << "no direction was picked yet";
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_FALSE(Draft()) << "a cancelled creation leaves no draft";
+}
+
+TEST_F(AutoDraftDefineTest, ARefusingFactoryLeavesNoDraftAndTheCommandEnds) {
+  QARPrtFactoryControl::RefuseNextCreations();
+  // The command ends at once: what the selector answers is gone.
+  QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoDraftCommand());
+  EXPECT_FALSE(Draft());
+  EXPECT_FALSE(dynamic_cast<QARPrtModifyAutoDraftCommand*>(QARCommandSelector::Get().GetInnermostCommand()));
+}
+
+TEST_F(AutoDraftDefineTest, APickedFaceGivesThePullingDirectionAndTheArrowReversesIt) {
+  ASSERT_TRUE(Start());
+  user->PickCell("face", "Top");
+  const QARIPrtAutoDraft_var draft = Draft();
+  QARISpecObject_var element;
+  draft->GetMainPullingDirection(element);
+  ASSERT_TRUE(element);
+  EXPECT_EQ(Direction(draft), QARMathVector(0, 0, 1));
+  QARPrtAutoDraftInvertor* arrow = command->GetArrow();
+  EXPECT_TRUE(arrow->GetVisibility());
+  EXPECT_NEAR(QARMathVector(arrow->GetDirection()).GetZ(), 1.0, 1e-9);
+
+  ASSERT_TRUE(arrow->Click());
+  EXPECT_EQ(Direction(draft), QARMathVector(0, 0, -1));
+  EXPECT_NEAR(QARMathVector(arrow->GetDirection()).GetZ(), -1.0, 1e-9) << "the arrow turns with the draft";
+  ASSERT_TRUE(arrow->Click());
+  EXPECT_EQ(Direction(draft), QARMathVector(0, 0, 1));
+  EXPECT_NEAR(QARMathVector(arrow->GetDirection()).GetZ(), 1.0, 1e-9);
+}
+
+TEST_F(AutoDraftDefineTest, AFacePickedAgainIsTakenBackAndAMarkedFaceIsReplaced) {
+  ASSERT_TRUE(Start());
+  Field(new QARPrtFuncSurfNotification());
+  user->PickCell("face", "Front");
+  user->PickCell("face", "Back");
+  EXPECT_EQ(FaceCount(), 2);
+  user->PickCell("face", "Front");
+  EXPECT_EQ(FaceCount(), 1);
+
+  QARListValQARISpecObject_var faces;
+  Draft()->GetFunctionalFaces(faces);
+  command->MarkElementForReplace(faces[1], FunctionalFacesField);
+  user->PickCell("face", "Left");
+  EXPECT_EQ(FaceCount(), 1) << "the marked face gave its place to the new one";
+  EXPECT_NE(faces[1]->GetImpl(), [&] {
+    QARListValQARISpecObject_var now;
+    Draft()->GetFunctionalFaces(now);
+    return now[1]->GetImpl();
+  }());
+}
+
+TEST_F(AutoDraftDefineTest, RemovingAnElementAnswersWhetherTheFieldHeldIt) {
+  ASSERT_TRUE(Start());
+  Field(new QARPrtFuncSurfNotification());
+  user->PickCell("face", "Front");
+  QARListValQARISpecObject_var faces;
+  Draft()->GetFunctionalFaces(faces);
+  struct Case {
+    int field;
+    HRESULT expected;
+  };
+  for (const Case& c : {Case{PartingElementField, E_FAIL}, Case{MainPullDirField, E_FAIL},
+                        Case{FunctionalFacesField, S_OK}, Case{FunctionalFacesField, E_FAIL}})
+    EXPECT_EQ(command->RemoveFieldElement(faces[1], c.field), c.expected) << "field " << c.field;
+  EXPECT_EQ(FaceCount(), 0);
+  EXPECT_EQ(command->RemoveFieldElement(QARISpecObject_var(), FunctionalFacesField), E_FAIL);
+}
+
+TEST_F(AutoDraftDefineTest, ThePartingElementIsSetReplacedAndTakenBack) {
+  ASSERT_TRUE(Start());
+  Field(new QARPrtPartElemNotification());
+  user->PickCell("face", "Top");
+  QARISpecObject_var first, second;
+  Draft()->GetPartingElement(first);
+  ASSERT_TRUE(first);
+  user->PickCell("face", "Bottom");
+  Draft()->GetPartingElement(second);
+  ASSERT_TRUE(second);
+  EXPECT_NE(first->GetImpl(), second->GetImpl());
+  user->PickCell("face", "Bottom");
+  Draft()->GetPartingElement(second);
+  EXPECT_FALSE(second) << "picking the parting element again takes it back";
+}
+
+}  // namespace
+
+namespace {
+
+QARISpecObject_var FaceFeature(QARSpecObject* pad, const char* label) {
+  QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(pad, label));
+  QARIFeaturize_var featurize(path ? path->FindElement(QARIRSur::ClassId()) : nullptr);
+  return featurize ? featurize->Featurize() : QARISpecObject_var();
+}
+
+// On a draft with a main pulling direction the arrow stands on the first functional face, along
+// the draft's direction; without one it stays hidden.
+TEST_F(AutoDraftDefineTest, EditingShowsTheArrowOnTheDraftOnlyWithAPullingDirection) {
+  for (bool withDirection : {true, false}) {
+    const QARISpecObject_var top = FaceFeature(box.pad, "Top");
+    const QARIPrtAutoDraft_var draft(QARIPrtPrivateFactory_var(box.part)->CreateAutoDraft(
+        FaceFeature(box.pad, "Front"), 5.0, 1, QARMathVector(1, 0, 0), withDirection ? top : QARISpecObject_var()));
+    ASSERT_TRUE(draft);
+    command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
+        QARCommandSelector::Get().StartCommand(new QARPrtModifyAutoDraftCommand(draft.get())));
+    ASSERT_TRUE(command);
+    QARPrtAutoDraftInvertor* arrow = command->GetArrow();
+    EXPECT_EQ(arrow->GetVisibility(), withDirection ? 1 : 0);
+    if (withDirection) {
+      EXPECT_NEAR(QARMathVector(arrow->GetDirection()).GetZ(), 1.0, 1e-9);
+      EXPECT_GT((arrow->GetPosition() - QARMathPoint()).Norm(), 1.0) << "not at the origin";
+    }
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  }
+}
+
+}  // namespace
