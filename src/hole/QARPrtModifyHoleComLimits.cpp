@@ -127,8 +127,8 @@ bool QARPrtModifyHoleCom::ModifyRsurLimit(void*) {
   QARFeatureImportAgent* agent = Selector(Rsur);
   CleanHSOLimitObject();
   ReplaceHighlight(limitHighlight_, agent);
-  return WriteSurfaceLimit([&] { return LimitingFace(QARISpecObject_var(hole_.get()).get(), agent->GetElementValue()); },
-                           agent);
+  return WriteSurfaceLimit(
+      [&] { return LimitingFace(QARISpecObject_var(hole_.get()).get(), agent->GetElementValue()); }, agent);
 }
 
 bool QARPrtModifyHoleCom::ModifySkinLimit(void*) {
