@@ -5,6 +5,8 @@
 // the values the user gives and updates the preview after each change.
 #pragma once
 
+#include <functional>
+
 #include "framework/sketchbased/QARPrtModifySketchBasedFeatureCmd.h"
 #include "hole/HoleValueWatch.h"
 #include "qar/features/hole.h"
@@ -222,7 +224,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // The limit written: element shown in the panel, the shape updated.
   void LimitWritten(int kind, const QARISpecObject_var& element);
   // A surface limit: refused without an element, so that the command keeps waiting for one.
-  bool WriteSurfaceLimit(const QARISpecObject_var& element, QARFeatureImportAgent* agent);
+  bool WriteSurfaceLimit(const std::function<QARISpecObject_var()>& decode, QARFeatureImportAgent* agent);
 
   // ---- Activation, preview, OK and Cancel (QARPrtModifyHoleComLife.cpp) ----
   bool RefreshAction(void*);

@@ -10,6 +10,7 @@
 #include "hole/QARPrtModifyHolePanel.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/shape.h"
 
 namespace {
 
@@ -22,6 +23,25 @@ namespace {
 QARISpecObject_var Featurized(QARBaseUnknown* element) {
   QARIFeaturize_var featurize(element);
   return featurize ? featurize->Featurize(MfMonoFond) : QARISpecObject_var(element);
+}
+
+// The element of a face picked as limiting surface or thread bottom. A face of a solid feature must lie in the
+// hole's own body, and is taken in the context of the shape the hole works on when the hole names
+// one.
+QARISpecObject_var LimitingFace(QARISpecObject* hole, QARBaseUnknown* picked) {
+  QARIRSur_var face(picked);
+  if (!face) return {};
+  QARISpecObject_var source = face->GetFeature();
+  if (!QARIShapeInOutAccess_var(source)) return Featurized(face.get());
+  QARISpecObject_var sourceFather = source->GetFather();
+  QARISpecObject_var ownFather = hole ? hole->GetFather() : QARISpecObject_var();
+  if (!sourceFather || !ownFather || sourceFather->GetImpl() != ownFather->GetImpl())
+    ThrowLimitError(0x20006, "PrtLimitInp6");
+  QARIShapeInOutAccess_var access(hole);
+  QARISpecObject_var input = access ? access->GetInputShape() : QARISpecObject_var();
+  QARIFeaturize_var featurize(face);
+  if (!input || !featurize) return Featurized(face.get());
+  return featurize->FeaturizeR(input, MfMonoFond);
 }
 
 }  // namespace
@@ -84,8 +104,10 @@ bool QARPrtModifyHoleCom::ModifyPlaneLimit(void*) {
   return false;
 }
 
-bool QARPrtModifyHoleCom::WriteSurfaceLimit(const QARISpecObject_var& element, QARFeatureImportAgent* agent) {
+bool QARPrtModifyHoleCom::WriteSurfaceLimit(const std::function<QARISpecObject_var()>& decode,
+                                            QARFeatureImportAgent* agent) {
   QARError* error = QARXHContext::Catch([&] {
+    const QARISpecObject_var element = decode();
     // An up-to-surface limit with nothing to stop at cannot be built: the pick is refused.
     if (!element) ThrowLimitError(0x20004, "PrtLimitInp4");
     QARIPrtHole_var modeler(hole_.get());
@@ -105,9 +127,8 @@ bool QARPrtModifyHoleCom::ModifyRsurLimit(void*) {
   QARFeatureImportAgent* agent = Selector(Rsur);
   CleanHSOLimitObject();
   ReplaceHighlight(limitHighlight_, agent);
-  QARISpecObject_var element;
-  if (QARIRSur_var face{agent->GetElementValue()}) element = Featurized(face.get());
-  return WriteSurfaceLimit(element, agent);
+  return WriteSurfaceLimit(
+      [&] { return LimitingFace(QARISpecObject_var(hole_.get()).get(), agent->GetElementValue()); }, agent);
 }
 
 bool QARPrtModifyHoleCom::ModifySkinLimit(void*) {
@@ -115,7 +136,7 @@ bool QARPrtModifyHoleCom::ModifySkinLimit(void*) {
   QARFeatureImportAgent* agent = Selector(Skin);
   CleanHSOLimitObject();
   ReplaceHighlight(limitHighlight_, agent);
-  return WriteSurfaceLimit(DecodeSurfaceFeature(agent), agent);
+  return WriteSurfaceLimit([&] { return DecodeSurfaceFeature(agent); }, agent);
 }
 
 bool QARPrtModifyHoleCom::ModifyDirection(void*) {
@@ -183,7 +204,10 @@ bool QARPrtModifyHoleCom::ActSelBottomLim(void*) {
   EmptyISO();
   QARError* error = QARXHContext::Catch([&] {
     QARISpecObject_var element;
-    if (!DecodeModelGeometry(agent, false, true, element)) element = Featurized(agent->GetElementValue());
+    if (QARIRSur_var(agent->GetElementValue()))
+      element = LimitingFace(QARISpecObject_var(hole_.get()).get(), agent->GetElementValue());
+    else if (!DecodeModelGeometry(agent, false, true, element))
+      element = Featurized(agent->GetElementValue());
     hole_->SetThreadBottomElement(element);
     WriteHoleElement(hole_.get(), "put_BottomLimit", element);
     if (panel_) panel_->SetThreadLimitSelector(element);

@@ -685,16 +685,42 @@ void QARPrtModifyHolePanel::OnStandardDescriptionSelect(QARCommand*, QARNotifica
 // ---------------------------------------------------------------------------------------------
 QARError* QARPrtModifyHolePanel::RefusalOf(int slot) {
   if (!hole_) return nullptr;
-  if (slot < HoleValueWatch::kHoleValues) return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot));
+  if (slot < HoleValueWatch::kHoleValues)
+    if (QARError* refusal = RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot))) return refusal;
+  if (!hole_->IsThreaded()) return nullptr;
   QARToleranceServices tolerance;
   tolerance.SetContext(hole_.get());
-  if (!hole_->IsThreaded()) return nullptr;
-  if (slot == kThreadDiameter && tolerance.GetTolerance() > hole_->GetThreadDiameter() - hole_->GetDiameter())
+  const double tol = tolerance.GetTolerance();
+  const bool diameter = slot == kThreadDiameter || slot == static_cast<int>(HoleValue::MainDiameter);
+  const bool thin = diameter && tol > hole_->GetThreadDiameter() - hole_->GetDiameter();
+  // A thread standard fixes the thread's diameter, and a thread too thin to leave a hole inside it
+  // sizes no hole: such a thread is put back.
+  if (thin && slot == kThreadDiameter && (HasThreadStandard(hole_.get()) || hole_->GetThreadDiameter() / 1.1 <= tol))
     return new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg");
-  const double excess = AvailableThreadDepth(hole_.get()) - hole_->GetThreadDepth();
-  if (slot == kThreadDepth && excess < 0 && -excess > tolerance.GetTolerance())
-    return new QARPrtHoleInputError(0x20001, "PrtHoleInp1", "QARPrtErrorMsg");
+  FollowThread(slot, tol, thin && !HasThreadStandard(hole_.get()));
   return nullptr;
+}
+
+// A threaded hole keeps its thread inside itself: a thread deeper than the depth available takes
+// that depth, and a thread no wider than the hole takes the other diameter along with the one the
+// user changed, each change told to the user.
+void QARPrtModifyHolePanel::FollowThread(int slot, double tolerance, bool thin) {
+  const bool depth = slot == kThreadDepth || slot == static_cast<int>(HoleValue::MainDepth);
+  const double available = AvailableThreadDepth(hole_.get());
+  if (depth && hole_->GetThreadDepth() - available > tolerance) {
+    ReportRefusal(new QARPrtHoleInputError(0x20001, "PrtHoleInp1", "QARPrtErrorMsg"));
+    values_.Together([&] { hole_->SetThreadDepth(available); });
+    RecordParameter(hole_->GetThreadDepthParm());
+  }
+  if (!thin) return;
+  ReportRefusal(new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg"));
+  values_.Together([&] {
+    if (slot == kThreadDiameter)
+      hole_->SetDiameter(hole_->GetThreadDiameter() / 1.1);
+    else
+      hole_->SetThreadDiameter(hole_->GetDiameter() * 1.1);
+  });
+  RecordParameter(slot == kThreadDiameter ? hole_->GetDiameterParm() : hole_->GetThreadDiameterParm());
 }
 
 void QARPrtModifyHolePanel::ReportRefusal(QARError* refusal) {

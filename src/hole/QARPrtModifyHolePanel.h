@@ -84,6 +84,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   // ---- Value checks ----
   enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
   QARError* RefusalOf(int slot);
+  void FollowThread(int slot, double tolerance, bool thin);
   void ReportRefusal(QARError* refusal);
 
   QARINewHole_var hole_;

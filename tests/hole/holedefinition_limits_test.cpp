@@ -8,6 +8,7 @@
 #include "qar/dialog.h"
 #include "qar/engine.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
@@ -61,6 +62,21 @@ TEST_F(HoleLimitTest, UpToSurfaceTakesAPickedFaceAsItsElementAndGivesOKBack) {
   EXPECT_EQ(Definition()->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgEnable);
 }
 
+// A face of another body's solid cannot stop the hole: the pick is refused with its key, the
+// limit stays as it was and the command waits for another face.
+TEST_F(HoleLimitTest, UpToSurfaceRefusesAFaceOfAnotherBodysSolid) {
+  QARAddSecondBody(sample.part);
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", "Up To Surface");
+  user.PickCell("face", "Top", "Pad.2");
+  EXPECT_EQ(ShownKeys(), Lines{"PrtLimitInp6"});
+  EXPECT_EQ(Kind(Hole()), PrtLimitDimension);
+  EXPECT_FALSE(QARIHoleLimit_var(Hole()->GetLimit())->GetLimitingElement());
+  EXPECT_EQ(Definition()->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgDisable);
+  user.PickCell("face", "Bottom", "Pad.1");
+  EXPECT_EQ(Kind(Hole()), PrtLimitUpToSurface);
+}
+
 TEST_F(HoleLimitTest, AHoleThatOnlyTakesTheBlindKindRefusesUpToNextWithItsKey) {
   ASSERT_NE(CreateOnTop(), nullptr);
   HoleSpec()->SetAttribute("LimitRestriction", 1);
@@ -100,6 +116,19 @@ TEST_F(HoleLimitTest, TheThreadsBottomPlaneIsPickedInTheBottomState) {
   EXPECT_EQ(Hole()->GetThreadBottomType(), 2);
   EXPECT_TRUE(Hole()->GetThreadBottomElement());
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
+}
+
+TEST_F(HoleLimitTest, TheThreadsBottomRefusesAFaceOfAnotherBodysSolid) {
+  QARAddSecondBody(sample.part);
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Check("ChkTh", true);
+  user.Select("ComboBottomType", "UptoPlane");
+  ASSERT_EQ(Definition()->GetCurrentState()->GetName(), std::string("BottomLimState"));
+  const size_t before = Journal().size();
+  user.PickCell("face", "Bottom", "Pad.2");
+  EXPECT_EQ(ShownKeys(), Lines{"PrtLimitInp6"});
+  EXPECT_FALSE(Hole()->GetThreadBottomElement());
+  EXPECT_EQ(Journal().size(), before) << "nothing is journaled for a refused face";
 }
 
 TEST_F(HoleLimitTest, ReverseAndDirectionChoicesAreJournaledOnTheHole) {

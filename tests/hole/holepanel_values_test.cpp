@@ -99,12 +99,47 @@ TEST_F(HolePanelTest, ThreadingOnTakesTheThreadFromTheDiameterAndIsJournaled) {
   EXPECT_EQ(Journal().at(created + 3), "hole1.put_ThreadingMode 0");
 }
 
-TEST_F(HolePanelTest, AThreadDeeperThanTheHoleIsRefusedWithItsKey) {
+// A threaded hole without thread standard (diameter 9, thread 10 deep 8, depth 10) keeps its
+// thread inside itself: a value that would break it is told and the other value follows it.
+struct ThreadFollowCase {
+  const char* name;
+  const char* editor;
+  const char* typed;
+  const char* key;  // null: taken silently
+  double diameter, threadDiameter, threadDepth;
+};
+
+class HoleThreadFollowTest : public HoleScenarioTest, public testing::WithParamInterface<ThreadFollowCase> {};
+
+TEST_P(HoleThreadFollowTest, TheThreadFollowsAValueThatWouldBreakIt) {
+  const ThreadFollowCase& c = GetParam();
   ASSERT_NE(CreateOnTop(), nullptr);
   user.Check("ChkTh", true);
-  user.Type("FrmHoleThDepth", "15");
-  EXPECT_EQ(ShownKeys(), Lines{"PrtHoleInp1"});
-  EXPECT_DOUBLE_EQ(Hole()->GetThreadDepth(), 8.0);
+  user.Type(c.editor, c.typed);
+  EXPECT_EQ(ShownKeys(), c.key ? Lines{c.key} : Lines{});
+  EXPECT_NEAR(Hole()->GetDiameter(), c.diameter, 1e-9);
+  EXPECT_NEAR(Hole()->GetThreadDiameter(), c.threadDiameter, 1e-9);
+  EXPECT_NEAR(Hole()->GetThreadDepth(), c.threadDepth, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, HoleThreadFollowTest,
+    testing::Values(ThreadFollowCase{"ThreadTooDeep", "FrmHoleThDepth", "15", "PrtHoleInp1", 9.0, 10.0, 10.0},
+                    ThreadFollowCase{"HoleTooShallow", "FrmExtItems/Depth", "6", "PrtHoleInp1", 9.0, 10.0, 6.0},
+                    ThreadFollowCase{"ThreadTooThin", "FrmHoleThDiam", "11", nullptr, 9.0, 11.0, 8.0},
+                    ThreadFollowCase{"ThreadNoWider", "FrmHoleThDiam", "9", "PrtHoleInp7", 9.0 / 1.1, 9.0, 8.0},
+                    ThreadFollowCase{"ThreadOfNoSize", "FrmHoleThDiam", "0", "PrtHoleInp7", 9.0, 10.0, 8.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The panel keeps the hole's diameter insensitive while threaded, but a relation may still change
+// it: the thread then widens along.
+TEST_F(HolePanelTest, AHoleDiameterChangedElsewhereWidensTheThreadAlong) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Check("ChkTh", true);
+  Hole()->GetDiameterParm()->Valuate(11.0);
+  EXPECT_EQ(ShownKeys(), Lines{"PrtHoleInp7"});
+  EXPECT_NEAR(Hole()->GetDiameter(), 11.0, 1e-9);
+  EXPECT_NEAR(Hole()->GetThreadDiameter(), 12.1, 1e-9);
 }
 
 TEST_F(HolePanelTest, AThreadStandardGivesTheThreadTheDiameterOfItsRow) {
