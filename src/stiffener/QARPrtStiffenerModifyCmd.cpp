@@ -401,7 +401,8 @@ void QARPrtStiffenerModifyCmd::HideThicknessFromTop() {
 QARStatusChangeRC QARPrtStiffenerModifyCmd::Desactivate(QARCommand* cmd, QARNotification* notification) {
   DesactivateAgents();
   const QARUnicodeString name = GetZVNCmdName();
-  if (name == "ZVNSketchStacked" || name == "PRTSketch") backFromSketcher_ = 1;
+  // In a creation that the command stack started, the sketcher is no interruption to come back from.
+  if (!IsStartedInCreationMode() && (name == "ZVNSketchStacked" || name == "PRTSketch")) backFromSketcher_ = 1;
   if (widget_) widget_->SetSelectorIndicatorVisibility(0);
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }

@@ -6,10 +6,15 @@
 
 #include <algorithm>
 
+#include "framework/sketchbased/SelectorField.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/featbuild.h"
+#include "qar/mmui.h"
 #include "qar/zvnruncommand.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
+#include "stiffener/QARPrtStiffenerPanel.h"
 #include "stiffener_fixture.h"
 #include "testkit/QARStackedCommand.h"
 
@@ -222,6 +227,50 @@ TEST_F(StiffenerTest, AProfileSketchDeletedWhileTheEditionWasInterruptedIsReport
   EXPECT_STREQ(Definition()->GetCurrentStateName(), "IdleState");
   user.Cancel();
   EXPECT_FALSE(Definition());
+}
+
+// A sketch the command made on a picked plane, left for the stacked sketcher: once back, a refusal
+// of that sketch takes it away, unless the command stack had started the command in creation.
+TEST_F(StiffenerTest, ASketchMadeOnAPlaneGoesWhenRefusedAfterTheSketcherUnlessTheStackStartedACreation) {
+  for (int creation : {0, 1}) {
+    SCOPED_TRACE(creation);
+    user.Start("QARPrtStiffenerCmd");
+    QARPrtStiffenerModifyCmd* definition = Definition();
+    ASSERT_TRUE(definition && definition->GetPanel());
+    definition->GetPanel()->SendNotification(definition, new QARPrtProfileCreationNotification());
+    ASSERT_STREQ(definition->GetCurrentStateName(), "PlaneState");
+    auto plane = QARHandle<QARPathElement>::Adopt(new QARPathElement(box.part));
+    auto surface = QARHandle<QARPlane>::Adopt(new QARPlane(QARMathPlane({0, 0, 50}, {1, 0, 0}, {0, 1, 0})));
+    plane->AddChildElement(surface.get());
+    EXPECT_TRUE(QARCommandSelector::Get().OfferPick(plane.get()));
+    QARSpecObject* made = box.body->FindByName("Sketch");
+    ASSERT_TRUE(made);
+    ASSERT_STREQ(definition->GetCurrentStateName(), "EditSketchState");
+    // The sketcher the host ran on the new sketch ends.
+    for (QARCommand* child : definition->GetChildren())
+      if (auto* edition = dynamic_cast<QAREditAgent*>(child);
+          edition && std::string(child->GetName()) == "SketchEdition")
+        edition->Accept();
+    ASSERT_STREQ(definition->GetCurrentStateName(), "IdleState");
+
+    QARCommand stack(nullptr, "CommandStack");
+    auto info =
+        QARHandle<QARGuiCommandStackInfo>::Adopt(new QARGuiCommandStackInfo(creation, nullptr, "ZVNSketchStacked"));
+    stack.SendNotification(definition, new QARGuiCommandStackNotification(info.get()));
+    QARStackedCommand::StartOverRunning();
+    QARCommandSelector::Get().CancelInnermostCommand();
+
+    // The user clicks into the profile field and picks the new sketch, which its check refuses.
+    auto* field = dynamic_cast<SelectorField*>(definition->GetPanel()->FindDialog("Profile"));
+    ASSERT_TRUE(field && field->GetEditor()->SelectLine(0));
+    ASSERT_STREQ(definition->GetCurrentStateName(), "ProfState");
+    made->SetAttribute("StiffenerRemark", 0x20003);
+    QARScriptedUser::Answer(false);
+    user.Pick("Sketch");
+    EXPECT_EQ(box.body->FindByName("Sketch") != nullptr, creation == 1);
+    user.Cancel();
+    EXPECT_FALSE(Definition());
+  }
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ class QARPrtPanelCmd : public QARZVNUIStackStateCommand {
   HRESULT AddFeatureToBeHidden(QARBaseUnknown_var& feature);
   bool IsUpdateInterrupted() const { return updateInterrupted_; }
   QARUnicodeString GetZVNCmdName() const { return startUpName_; }
+  // Whether the last command-stack notification started the command to create its feature.
+  bool IsStartedInCreationMode() const { return startedInCreationMode_; }
   void CheckIfFeatureIsValidForNonManifoldWarning(QARISpecObject_var& feature);
 
   // Callback of the shape-design command stack's notification.
