@@ -25,6 +25,7 @@
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -414,5 +415,51 @@ TEST_F(EdgeFilletDefinitionTest, EditingBlendsOpensTheCornerSetbackCommandOnTheF
     QARProcessDelayedDestructions();
   }
   prt_create_by_vertex = savedByVertex;
+  prt_blend_corner_ui = savedCornerUi;
+}
+
+TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFieldAndCancelBringsThemBack) {
+  struct Case {
+    std::vector<int> selected;  // lines of the blend field
+    Lines kept;
+  };
+  const Case cases[] = {{{1}, {"Blend.1", "Blend.3"}}, {{0, 2}, {"Blend.2"}}, {{0, 1, 2}, {}}};
+  const int savedCornerUi = prt_blend_corner_ui;
+  prt_blend_corner_ui = 1;  // the blend field's context menu removes the blends
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.selected.size() << " removed");
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    AddBlends(fillet, 3);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    command->FillBlendPanel();
+    auto* field = dynamic_cast<QARZVNUISelectorList*>(command->Panel()->FindDialog("BlendObjectFrame"));
+    auto* setbackLabel = dynamic_cast<QARDlgLabel*>(command->Panel()->FindDialog("SetbackValueLabel"));
+    ASSERT_TRUE(field && setbackLabel);
+    const QARUnicodeString labelBefore = setbackLabel->GetTitle();
+    field->GetEditor()->SetSelect(c.selected.data(), static_cast<int>(c.selected.size()), 0);
+    command->SendNotification(command->Panel(), new QARPrtRemoveBlendNotification());
+
+    Lines kept, shown, children;
+    const QARListValQARISpecObject_var blends = QARIEdgeFillet_var(fillet)->GetBlends();
+    for (int b = 1; b <= blends.Size(); ++b) kept.push_back(QARSpecObject::From(blends[b].get())->GetName().str());
+    for (int line = 1; line <= field->GetElementCount(); ++line)
+      shown.push_back(QARSpecObject::From(field->GetElement(line))->GetName().str());
+    QARListValQARISpecObject_var left;
+    QARIDescendants_var(fillet)->GetDirectChildren("Blend", left);
+    for (int b = 1; b <= left.Size(); ++b) children.push_back(QARSpecObject::From(left[b].get())->GetName().str());
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(shown, c.kept);
+    EXPECT_EQ(children, c.kept) << "a removed blend leaves no feature behind";
+    EXPECT_EQ(setbackLabel->GetTitle() != labelBefore, c.kept.empty())
+        << "the setback editor falls back on the fillet's setback once no blend remains";
+    EXPECT_EQ(command->Panel()->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
   prt_blend_corner_ui = savedCornerUi;
 }

@@ -79,7 +79,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet's blends shown in the panel's blend field, and taken away from it.
   void FillBlendPanel();
   void UnsetBlendPanel();
-  virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends) = 0;
+  // Removing takes the blends given out of the fillet and refills the blend field; the panel's
+  // setback editor falls back on the fillet's own setback once no blend remains. S_OK.
+  virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends);
   virtual void CreateBlendFromVertex() = 0;
   virtual void DoNotCreateBlendFromVertex() = 0;
   // Brings a fillet of an older release up to date before its sharp-edge option changes;

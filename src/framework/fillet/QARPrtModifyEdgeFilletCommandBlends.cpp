@@ -2,6 +2,7 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -34,4 +35,25 @@ void QARPrtModifyEdgeFilletCommand::FillBlendPanel() {
 void QARPrtModifyEdgeFilletCommand::UnsetBlendPanel() {
   QARIEdgeFillet_var edge(GetFillet());
   if (edge && filletPanel_ && edge->GetBlendCount() > 0) filletPanel_->UnsetBlend();
+}
+
+int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObject_var& blends) {
+  QARIEdgeFillet_var edge(GetFillet());
+  if (!edge) return S_OK;
+  UnsetBlendPanel();
+  for (int b = blends.Size(); b >= 1; --b) {
+    QARListValQARISpecObject_var blend;
+    blend.Append(blends[b]);
+    edge->RemoveBlends(blend);
+  }
+  if (QARIPrtEdgeFillet_var prt(GetFillet()); prt && filletPanel_ && edge->GetBlendCount() == 0)
+    filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
+  FillBlendPanel();
+  RemoveIndicators();
+  if (filletPanel_) {
+    filletPanel_->SetPREVIEWSensitivity(QARDlgEnable);
+    int mode = CheckCompatibilityMode();
+    filletPanel_->UpdatePanelDisplay(mode);
+  }
+  return S_OK;
 }
