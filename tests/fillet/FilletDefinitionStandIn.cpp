@@ -142,7 +142,10 @@ void FilletDefinitionStandIn::ManagePointHighlight(const QARListValQARISpecObjec
   Record("ManagePointHighlight", points);
 }
 void FilletDefinitionStandIn::CloseSelectorPartingElement() { Record("CloseSelectorPartingElement", {}); }
-void FilletDefinitionStandIn::EditBlend(const QARListValQARISpecObject_var& blends) { Record("EditBlend", blends); }
+HRESULT FilletDefinitionStandIn::EditBlend(const QARListValQARISpecObject_var& blends) {
+  Record("EditBlend", blends);
+  return S_OK;
+}
 int FilletDefinitionStandIn::RemoveBlendSpec(const QARListValQARISpecObject_var& blends) {
   Record("RemoveBlendSpec", blends);
   return 1;

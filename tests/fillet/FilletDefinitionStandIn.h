@@ -41,7 +41,7 @@ class FilletDefinitionStandIn : public QARPrtModifyEdgeFilletCommand {
   void CloseSelectorPoint() override;
   void ManagePointHighlight(const QARListValQARISpecObject_var& points) override;
   void CloseSelectorPartingElement() override;
-  void EditBlend(const QARListValQARISpecObject_var& blends) override;
+  HRESULT EditBlend(const QARListValQARISpecObject_var& blends) override;
   int RemoveBlendSpec(const QARListValQARISpecObject_var& blends) override;
   void CreateBlendFromVertex() override;
   void DoNotCreateBlendFromVertex() override;

@@ -78,8 +78,6 @@ class TestEdgeFilletDefinition : public QARPrtModifyEdgeFilletCommand {
   void ReplacePoint(const QARISpecObject_var&) override {}
   void CloseSelectorPoint() override {}
   void ManagePointHighlight(const QARListValQARISpecObject_var&) override {}
-  void EditBlend(const QARListValQARISpecObject_var&) override {}
-  int RemoveBlendSpec(const QARListValQARISpecObject_var&) override { return 0; }
   void CreateBlendFromVertex() override {}
   void DoNotCreateBlendFromVertex() override {}
   void UpgradeOldFillet(int) override {}

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "TestFilletDefinition.h"
+#include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -17,9 +19,13 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
+#include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -336,4 +342,124 @@ TEST_F(EdgeFilletDefinitionTest, TheRibbonOfAnEdgeIsTheObjectToFilletHoldingItAn
     }
   EXPECT_EQ(count(), before);
   QARScriptedUser(box.part).Cancel();
+}
+
+// Blends of two setbacks each ("Blend.1", "Blend.2"...), their distances 1 and 2.
+void AddBlends(QARSpecObject* fillet, int count) {
+  QARListValQARBaseUnknown_var blends;
+  for (int b = 1; b <= count; ++b) {
+    const std::string rank = std::to_string(b);
+    QARSpecObject* blend = QARAddTestFeature(fillet, "Blend", ("Blend." + rank).c_str());
+    QARListValQARBaseUnknown_var setbacks;
+    for (int s = 1; s <= 2; ++s) {
+      const std::string name = rank + "." + std::to_string(s);
+      QARSpecObject* setback = QARAddTestFeature(blend, "SetBack", ("SetBack." + name).c_str());
+      setback->SetAttribute("Distance", QARBaseUnknown_var::Adopt(
+                                            QARCreateParameter(("Distance." + name).c_str(), QARParmLength, 1.0 * s)));
+      setbacks.Append(QARBaseUnknown_var(setback));
+    }
+    qar_facade::List::Set(*blend, "SetBacks", setbacks);
+    blends.Append(QARBaseUnknown_var(blend));
+  }
+  qar_facade::List::Set(*fillet, "Blends", blends);
+}
+
+TEST_F(EdgeFilletDefinitionTest, EditingBlendsOpensTheCornerSetbackCommandOnTheFirstOrRefusesSeveralWithoutVertexMode) {
+  struct Case {
+    int byVertex;
+    std::vector<int> selected;  // lines of the blend field
+    const char* opened;         // the blend the corner setback command edits, null for none
+    const char* error;
+  };
+  const Case cases[] = {
+      {0, {0}, "Blend.1", nullptr},    {0, {1}, "Blend.2", nullptr}, {0, {0, 1}, nullptr, "PrtFilletInp50"},
+      {1, {1, 2}, "Blend.2", nullptr}, {1, {}, "Blend.1", nullptr},
+  };
+  const int savedByVertex = prt_create_by_vertex;
+  const int savedCornerUi = prt_blend_corner_ui;
+  prt_blend_corner_ui = 1;  // the blend field's context menu edits the blends
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "by vertex " << c.byVertex << ", " << c.selected.size() << " selected");
+    prt_create_by_vertex = c.byVertex;
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    AddBlends(fillet, 3);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    command->FillBlendPanel();
+    auto* field = dynamic_cast<QARZVNUISelectorList*>(command->Panel()->FindDialog("BlendObjectFrame"));
+    ASSERT_TRUE(field);
+    ASSERT_EQ(field->GetElementCount(), 3);
+    field->GetEditor()->SetSelect(c.selected.data(), static_cast<int>(c.selected.size()), 0);
+    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    command->SendNotification(command->Panel(), new QARPrtEditBlendNotification());
+
+    QARCommand* innermost = QARCommandSelector::Get().GetRunningCommands().back();
+    auto* setback = dynamic_cast<QARPrtModifySetBackCom*>(innermost);
+    Lines keys;
+    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+    for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
+    if (c.opened) {
+      ASSERT_TRUE(setback);
+      EXPECT_EQ(QARSpecObject::From(setback->GiveMyFeature().get())->GetName().str(), c.opened);
+      const auto& living = TestEdgeFilletDefinition::Living();
+      EXPECT_NE(std::find(living.begin(), living.end(), command), living.end()) << "the fillet command waits under it";
+      EXPECT_TRUE(keys.empty());
+      setback->PushCancelButton();
+    } else {
+      EXPECT_EQ(setback, nullptr);
+      EXPECT_EQ(keys, Lines{c.error});
+      EXPECT_EQ(field->GetElementCount(), 3) << "the blends stay in the field";
+    }
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 3);
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+  prt_create_by_vertex = savedByVertex;
+  prt_blend_corner_ui = savedCornerUi;
+}
+
+TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFieldAndCancelBringsThemBack) {
+  struct Case {
+    std::vector<int> selected;  // lines of the blend field
+    Lines kept;
+  };
+  const Case cases[] = {{{1}, {"Blend.1", "Blend.3"}}, {{0, 2}, {"Blend.2"}}, {{0, 1, 2}, {}}};
+  const int savedCornerUi = prt_blend_corner_ui;
+  prt_blend_corner_ui = 1;  // the blend field's context menu removes the blends
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.selected.size() << " removed");
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    AddBlends(fillet, 3);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    command->FillBlendPanel();
+    auto* field = dynamic_cast<QARZVNUISelectorList*>(command->Panel()->FindDialog("BlendObjectFrame"));
+    auto* setbackLabel = dynamic_cast<QARDlgLabel*>(command->Panel()->FindDialog("SetbackValueLabel"));
+    ASSERT_TRUE(field && setbackLabel);
+    const QARUnicodeString labelBefore = setbackLabel->GetTitle();
+    field->GetEditor()->SetSelect(c.selected.data(), static_cast<int>(c.selected.size()), 0);
+    command->SendNotification(command->Panel(), new QARPrtRemoveBlendNotification());
+
+    Lines kept, shown, children;
+    const QARListValQARISpecObject_var blends = QARIEdgeFillet_var(fillet)->GetBlends();
+    for (int b = 1; b <= blends.Size(); ++b) kept.push_back(QARSpecObject::From(blends[b].get())->GetName().str());
+    for (int line = 1; line <= field->GetElementCount(); ++line)
+      shown.push_back(QARSpecObject::From(field->GetElement(line))->GetName().str());
+    QARListValQARISpecObject_var left;
+    QARIDescendants_var(fillet)->GetDirectChildren("Blend", left);
+    for (int b = 1; b <= left.Size(); ++b) children.push_back(QARSpecObject::From(left[b].get())->GetName().str());
+    EXPECT_EQ(kept, c.kept);
+    EXPECT_EQ(shown, c.kept);
+    EXPECT_EQ(children, c.kept) << "a removed blend leaves no feature behind";
+    EXPECT_EQ(setbackLabel->GetTitle() != labelBefore, c.kept.empty())
+        << "the setback editor falls back on the fillet's setback once no blend remains";
+    EXPECT_EQ(command->Panel()->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+  prt_blend_corner_ui = savedCornerUi;
 }

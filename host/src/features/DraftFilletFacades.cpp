@@ -332,6 +332,20 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   HRESULT SetSpine(const QARISpecObject_var& spine) override { return qar_facade::Spec::Set(Spec(), "Spine", spine); }
   QARListValQARISpecObject_var GetBlends() override { return objectsOf(Spec(), "Blends"); }
   int GetBlendCount() override { return objectsOf(Spec(), "Blends").Size(); }
+  HRESULT RemoveBlends(const QARListValQARISpecObject_var& blends) override {
+    const QARSpecObjectList held = Spec().GetObjectList("Blends");
+    for (int i = 1; i <= blends.Size(); ++i) {
+      const bool known = blends[i] && std::any_of(held.begin(), held.end(), [&](const auto& blend) {
+                           return blend.get() == blends[i]->GetImpl();
+                         });
+      if (!known) return E_FAIL;
+    }
+    const HRESULT removed = removeFrom(Spec(), "Blends", blends);
+    for (int i = 1; i <= blends.Size(); ++i)
+      if (QARSpecObject* blend = specOf(blends[i].get()); blend && blend->GetFatherObject() == &Spec())
+        Spec().RemoveChild(blend);
+    return removed;
+  }
   QARListValQARISpecObject_var GetVariationPoints() override { return objectsOf(Spec(), "VariationPoints"); }
   QARIQvoParm_var GetPointValueParameter(int index) override {
     const QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");

@@ -72,8 +72,16 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The blends (corner setbacks): edited in the setback command, removed (answering a status),
   // or the next one made from a vertex (and that no longer once the blend list's selection is
   // cleared).
-  virtual void EditBlend(const QARListValQARISpecObject_var& blends) = 0;
-  virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends) = 0;
+  // Editing starts the corner setback command on the first blend given. Several blends without
+  // creation by vertex are refused ("PrtFilletInp50", E_FAIL) and nothing starts; the caller's
+  // list is left as given.
+  virtual HRESULT EditBlend(const QARListValQARISpecObject_var& blends);
+  // The fillet's blends shown in the panel's blend field, and taken away from it.
+  void FillBlendPanel();
+  void UnsetBlendPanel();
+  // Removing takes the blends given out of the fillet and refills the blend field; the panel's
+  // setback editor falls back on the fillet's own setback once no blend remains. S_OK.
+  virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends);
   virtual void CreateBlendFromVertex() = 0;
   virtual void DoNotCreateBlendFromVertex() = 0;
   // Brings a fillet of an older release up to date before its sharp-edge option changes;

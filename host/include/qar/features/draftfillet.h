@@ -120,6 +120,9 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // Its blends: the corner treatments ("Blend" objects, qar/features/fillet.h) of list "Blends".
   virtual QARListValQARISpecObject_var GetBlends() = 0;
   virtual int GetBlendCount() = 0;
+  // Takes the blends given out of "Blends" and out of the fillet's children, with their setbacks;
+  // E_FAIL, nothing removed, when one of them is not a blend of the fillet.
+  virtual HRESULT RemoveBlends(const QARListValQARISpecObject_var& blends) = 0;
   // Its variation points: the points of list "VariationPoints", where a variable radius is
   // imposed, each with the value parameter of the same rank in list "VariationValues".
   virtual QARListValQARISpecObject_var GetVariationPoints() = 0;
