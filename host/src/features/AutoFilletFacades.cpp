@@ -1,5 +1,5 @@
 // Automatic fillets: their late type, the part design's view of an automatic fillet with its face
-// lists, radii, threshold and session defaults, and its automation object.
+// lists, radii, threshold and session defaults.
 #include <algorithm>
 #include <optional>
 
@@ -7,7 +7,6 @@
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtAutoFillet, QARBaseUnknown)
-QAR_IMPLEMENT_INTERFACE(QARIAutoFilletAuto, QARBaseUnknown)
 
 namespace {
 
@@ -163,11 +162,5 @@ class QARPrtAutoFilletFacade : public QARSpecFacade<QARIPrtAutoFillet> {
 };
 QAR_IMPLEMENT_CLASS(QARPrtAutoFilletFacade, QARIPrtAutoFillet, TypeOfClass_CodeExtension, "AutoFillet", "QARHost")
 const QARFacadeRegistration<QARPrtAutoFilletFacade, QARIPrtAutoFillet> autoFilletRegistration;
-
-class QARAutomationAutoFillet : public QARSpecFacade<QARIAutoFilletAuto> {
-  QAR_DECLARE_CLASS(QARAutomationAutoFillet)
-};
-QAR_IMPLEMENT_CLASS(QARAutomationAutoFillet, QARIAutoFilletAuto, TypeOfClass_CodeExtension, "AutoFillet", "QARHost")
-const QARFacadeRegistration<QARAutomationAutoFillet, QARIAutoFilletAuto> autoFilletAutomationRegistration;
 
 }  // namespace qar_facades

@@ -1,8 +1,8 @@
 // The automatic fillet ("AutoFillet"): a fillet and round radius computed on a solid or, in the
 // shape context, on a support surface, steered by its functional faces or its faces to fillet,
 // its slivers and cracks and at most one parting element; its threshold, the defaults the next
-// automatic fillet starts from, the faces its last computation recognised as slivers, and its
-// automation object.
+// automatic fillet starts from and the faces its last computation recognised as slivers. Its
+// automation object is the library's.
 #pragma once
 
 #include "qar/brep.h"
@@ -81,10 +81,3 @@ class QARIPrtAutoFillet : public QARBaseUnknown {
   virtual HRESULT StartEdition() = 0;
 };
 using QARIPrtAutoFillet_var = QARHandle<QARIPrtAutoFillet>;
-
-// The automation object of an automatic fillet, the receiver of its journal entries
-// ("put_FunctionalFace", "put_SliversAndCrack", "put_PartingElement"...).
-class QARIAutoFilletAuto : public QARBaseUnknown {
-  QAR_DECLARE_INTERFACE(QARIAutoFilletAuto)
-};
-using QARIAutoFilletAuto_var = QARHandle<QARIAutoFilletAuto>;
