@@ -355,6 +355,9 @@ void QARPrtModifyHolePanel::SetHoleType(int type) {
   typeCombo_->SetSelect(type, 0);
   FillTypeFrame();
   values_.AcceptAll();
+  // A type changed outside the panel changes the dimensions the hole shows as a typed one does. (Its
+  // changer published the removal before the change: the preview already follows the new type.)
+  Send(new QARPrtGdimTypeNotification());
 }
 
 void QARPrtModifyHolePanel::UpdateOKButtons() {
