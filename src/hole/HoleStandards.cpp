@@ -44,7 +44,7 @@ struct ShownStandard {
 };
 constexpr ShownStandard kShownStandards[] = {{"Metric_Thin_Pitch", "MetricThin"},
                                              {"Metric_Thick_Pitch", "MetricThick"}};
-QARUnicodeString shownText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtHolePanelVidWidget", key); }
+QARUnicodeString shownText(const char* key) { return QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", key); }
 }  // namespace
 
 QARUnicodeString ShownThreadStandardName(const std::string& name) {

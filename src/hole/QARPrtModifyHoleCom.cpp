@@ -403,9 +403,11 @@ void QARPrtModifyHoleCom::Initialize() {
       if (direction) ManageError(new QARPrtPrismInputError(0x20005, "PrtPrismInp5", "QARPrtErrorMsg"));
       if (limit) ManageError(new QARPrtLimitInputError(0x20005, "PrtLimitInp5", "QARPrtErrorMsg"));
     }
+    if (createFlag_ != 0) CheckStandardsInStdDir();
     HandHoleToAgents(hole_.get());
     if (QARIPrtHole_var modeled{hole_.get()}; panel_ && modeled && modeled->GetBottomWarning())
       QARPrtModifyHolePanel::ShowBottomWarning();
+    if (createFlag_ == 0) CheckStandardsInStdDir();
   });
   if (error) ManageError(error);
   if (prt_ui_modification != 0) SetVisibilityOfInputs(1);

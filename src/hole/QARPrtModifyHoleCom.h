@@ -231,6 +231,13 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool RefreshVisu(void*);
   void UpdateShapeAfterChange();
   void HandHoleToAgents(QARINewHole* hole);
+
+  // ---- Standards the hole names that the session may no longer list (QARPrtModifyHoleComStandards.cpp) ----
+  HRESULT CheckIfGeomStdInStdDir(bool& silent, bool& found);
+  HRESULT CheckIfThreadStdInStdDir(bool& silent, bool& found);
+  HRESULT ManageMissingStandardWarning(const QARUnicodeString& name);
+  // A new hole drops the names of the standards that are gone; an edited one shows them.
+  void CheckStandardsInStdDir();
   // Shows or hides the bottom handle, the axis arrow, the preview and the origin handle.
   void ShowAgents(bool show);
   void UpdateFunctionalHole();

@@ -306,6 +306,24 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   Sensitive(diameterEditor_, line == 0 && !hole_->IsThreaded());
 }
 
+void QARPrtModifyHolePanel::SetGeometricStandardLastLine(const QARUnicodeString& name) {
+  InsertSelectedLine(holeStandardCombo_, name, false);
+}
+
+void QARPrtModifyHolePanel::SetThreadStandardLastLine(const QARUnicodeString& name) {
+  // The built-in standards come first, "No Standard" stays last.
+  InsertSelectedLine(threadStandardCombo_, name,
+                     name == QARUnicodeString("Metric_Thin_Pitch") || name == QARUnicodeString("Metric_Thick_Pitch"));
+}
+
+void QARPrtModifyHolePanel::InsertSelectedLine(QARDlgCombo* combo, const QARUnicodeString& name, bool first) {
+  const int count = combo->GetLineCount();
+  if (count == 0) return;
+  const int position = first ? 0 : count - 1;
+  combo->InsertLine(name, position);
+  combo->SetSelect(position, 0);
+}
+
 void QARPrtModifyHolePanel::FillThread() {
   const bool threaded = hole_->IsThreaded() != 0;
   threadCheck_->SetState(threaded ? QARDlgCheck : QARDlgUncheck, 0);
@@ -337,6 +355,9 @@ void QARPrtModifyHolePanel::SetHoleType(int type) {
   typeCombo_->SetSelect(type, 0);
   FillTypeFrame();
   values_.AcceptAll();
+  // A type changed outside the panel changes the dimensions the hole shows as a typed one does. (Its
+  // changer published the removal before the change: the preview already follows the new type.)
+  Send(new QARPrtGdimTypeNotification());
 }
 
 void QARPrtModifyHolePanel::UpdateOKButtons() {

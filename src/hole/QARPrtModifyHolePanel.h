@@ -35,6 +35,9 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void RefreshLimit(int kind, const QARISpecObject_var& element);
   void RefreshDirection();
   void SetThreadLimitSelector(const QARISpecObject_var& element);
+  // A standard the hole follows that the session no longer lists: shown, selected, among the others.
+  void SetGeometricStandardLastLine(const QARUnicodeString& name);
+  void SetThreadStandardLastLine(const QARUnicodeString& name);
   // Selects the type's line and rebuilds the type page.
   void SetHoleType(int type);
   // OK, Apply and Preview follow whether an element the limit needs is still missing.
@@ -60,6 +63,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void AttachControlCallbacks();
   void Send(QARNotification* notification);
   void Preview();
+  static void InsertSelectedLine(QARDlgCombo* combo, const QARUnicodeString& name, bool first);
 
   // ---- Control callbacks ----
   void OnLimitTypeChange(QARCommand*, QARNotification*, void*);

@@ -13,6 +13,7 @@
 #include "hole/QARPrtHolePreviewAgent.h"
 #include "qar/dlgmenus.h"
 #include "qar/engine.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -165,6 +166,17 @@ TEST_F(HolePreviewTest, TheMenuSwitchesTheTypeOnceAndTheThreading) {
   EXPECT_EQ(Hole()->IsThreaded(), 1);
   ChooseInMenu(preview, "CtxThreading");
   EXPECT_EQ(Hole()->IsThreaded(), 0);
+}
+
+// A type chosen in the viewer's menu changes the dimensions the hole shows as one chosen in the
+// panel does: the next preview deletes the dimension constraints of the former type.
+TEST_F(HolePreviewTest, ATypeChosenInTheMenuHasTheNextPreviewDeleteTheDimensionConstraints) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  ASSERT_NE(QARAddTestFeature(HoleSpec(), "DimCst", "Diameter.Dim"), nullptr);
+  ChooseInMenu(Definition()->GetPreviewAgent(), "CtxCBHole");
+  user.Type("Diameter", "12");
+  EXPECT_EQ(HoleSpec()->FindByName("Diameter.Dim"), nullptr);
+  user.Cancel();
 }
 
 // A drag of the position handle translates the drawing shown by the point's displacement, without

@@ -204,7 +204,7 @@ TEST_F(HoleWidgetStandardTest, ReselectingTheThreadsOwnStandardRaisesNothing) {
     SCOPED_TRACE(c.thickText ? c.thickText : "shipped");
     TearDown();
     SetUp();
-    if (c.thickText) QARSetSessionMessage("QARPrtHolePanelVidWidget", "MetricThick", c.thickText);
+    if (c.thickText) QARSetSessionMessage("QARPrtModifyHolePanel", "MetricThick", c.thickText);
     const std::string thick = c.thickText ? c.thickText : "Metric Thick Pitch";
     Create(true);
     user.Check("HoleThreadBtn", true);
