@@ -99,6 +99,9 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActEnterCornerField(void* data);
   // Only vertices are corners.
   bool FilterCornerVertex(QARDialogAgent* agent, void* data);
+  // The vertices of the current selection are picked one by one, then the selection is emptied;
+  // false without creation by vertex.
+  bool ProcessPreselectedVertices();
   // Opens the corner setback command on the first of corners; answers 0.
   int EditSetbacks(const QARListValQARISpecObject_var& corners);
   void RemoveCorners(const QARListValQARISpecObject_var& corners);

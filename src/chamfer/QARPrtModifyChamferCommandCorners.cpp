@@ -108,6 +108,24 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
   return true;
 }
 
+bool QARPrtModifyChamferCommand::ProcessPreselectedVertices() {
+  if (!prt_create_by_vertex) return false;
+  try {
+    QARCSO* selection = GetCSO();
+    for (int i = 1; vertexAgent_ && selection && i <= selection->GetSize(); ++i) {
+      QARBaseUnknown* object = selection->GetElement(i);
+      if (!object) return true;
+      auto* path = dynamic_cast<QARPathElement*>(object);
+      if (path && PickedVertex(path->FindElement(QARIBRepAccess::ClassId())) && vertexAgent_->TakePick(path))
+        ActSelectVertex(nullptr);
+    }
+    if (selection) selection->Empty();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
 bool QARPrtModifyChamferCommand::ActCreateCorner(void*) {
   const bool asked = cornerAgent_ && cornerAgent_->IsOutputSet();
   if (cornerAgent_) cornerAgent_->InitializeAcquisition();

@@ -9,7 +9,9 @@
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
+#include "testkit/QARUserGestures.h"
 
 namespace {
 
@@ -56,6 +58,30 @@ TEST_F(ChamferCornersTest, AVertexPickAddsItsEdgesWithTheirJournal) {
   EXPECT_EQ(QARIPrtChamfer_var(Chamfer())->GetBlendCount(), 0);
   user->OK();
   ExpectReplayMakesTheSameModel();
+}
+
+// A vertex in the selection when the chamfer starts brings its edges as a pick would, next to the
+// preselected edges, with their journal entries; the selection is emptied.
+TEST_F(ChamferCornersTest, APreselectedVertexBringsItsEdges) {
+  QARPreselectInView(box.pad, "Top/Back");
+  QARPreselectInView(box.pad, "Top/Front/Left");
+  StartCreation();
+  std::vector<std::string> labels = Labels(Chamfer()->GetElementsToChamfer());
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<std::string>{"Front/Left", "Top/Back", "Top/Front", "Top/Left"}));
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+  user->OK();
+  ExpectReplayMakesTheSameModel();
+}
+
+TEST_F(ChamferCornersTest, WithoutCreationByVertexAPreselectedVertexIsIgnored) {
+  prt_create_by_vertex = 0;
+  QARPreselectInView(box.pad, "Top/Front/Left");
+  QARPreselectInView(box.pad, "Top/Back");
+  StartCreation();
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), (std::vector<std::string>{"Top/Back"}));
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+  user->Cancel();
 }
 
 // In the corner field a vertex makes a corner: one setback per edge, each clamped to its edge
