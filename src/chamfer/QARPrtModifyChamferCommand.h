@@ -107,6 +107,8 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void RemoveCorners(const QARListValQARISpecObject_var& corners);
   // The panel's corner list shows the chamfer's corners; with corners the main inputs are locked.
   void RefreshCornerList();
+  // An indicator with its display name ("Corner Vertex" without one) at each corner.
+  void ShowCornerIndicators();
   void UpdatePanelSensitivity(int mode);
   // Binds the panel's setback editor to the setback of the longest edge and follows every
   // setback parameter; answers 1.

@@ -15,6 +15,8 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
+#include "qar/features/part.h"
 
 namespace {
 
@@ -160,10 +162,39 @@ bool QARPrtModifyChamferCommand::ActSelectVertexInCorner(void*) {
 
 void QARPrtModifyChamferCommand::RefreshCornerList() {
   QARIPrtChamfer_var prt(chamfer_);
-  if (!panel_ || !prt) return;
-  panel_->RemoveAllCorners();
+  if (panel_ && prt) {
+    panel_->RemoveAllCorners();
+    const QARListValQARISpecObject_var corners = prt->GetBlends();
+    for (int i = 1; i <= corners.Size(); ++i) panel_->SetCorner(corners[i]);
+  }
+  ShowCornerIndicators();
+}
+
+// The indicators of the previous corners go first, so that each corner is shown once. Each
+// indicator stands on a point made where its corner lies; the point is no feature of the part and
+// goes when its indicator does.
+void QARPrtModifyChamferCommand::ShowCornerIndicators() {
+  RemoveIndicators();
+  QARIPrtChamfer_var prt(chamfer_);
+  QARISpecObject_var chamfer(chamfer_);
+  QARIZVNFactory_var factory(chamfer ? chamfer->GetFeatContainer().get() : nullptr);
+  if (!prt || !factory) return;
   const QARListValQARISpecObject_var corners = prt->GetBlends();
-  for (int i = 1; i <= corners.Size(); ++i) panel_->SetCorner(corners[i]);
+  for (int i = 1; i <= corners.Size(); ++i) {
+    QARIPrtBlendVertex_var corner(corners[i]);
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (!corner || FAILED(corner->GetPoint(x, y, z))) continue;
+    QARISpecObject_var point = factory->CreatePointDatum();
+    QARIGeometricalElement_var geometry(point);
+    if (!geometry) continue;
+    auto body = QARHandle<QARBody>::Adopt(new QARBody());
+    body->AddVertex(QARMathPoint(x, y, z), "Corner");
+    QARListValQARBaseUnknown_var bodies;
+    bodies.Append(QARBaseUnknown_var(body.get()));
+    geometry->SetResult(bodies);
+    const QARIAlias_var alias(corners[i]);
+    AddIndicator(point.get(), alias ? alias->GetAlias() : QARUnicodeString("Corner Vertex"));
+  }
 }
 
 void QARPrtModifyChamferCommand::UpdatePanelSensitivity(int mode) {

@@ -112,6 +112,50 @@ TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
   user->Cancel();
 }
 
+// Each corner is shown once by an indicator where it lies, named after it ("Corner Vertex" when
+// it has no display name); a removed corner's indicator goes with it.
+TEST_F(ChamferCornersTest, EachCornerHasOneIndicatorAtItsPointWithItsName) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  ClickCornerField(definition);
+  user->PickCell("vertex", "Top/Front/Left");
+  QARIPrtChamfer_var prt(Chamfer());
+  ASSERT_EQ(prt->GetBlendCount(), 1);
+  QARSwitchInterfaceOff(prt->GetBlends()[1].get(), "QARIAlias");
+  user->PickCell("vertex", "Bottom/Back/Right");
+  ASSERT_EQ(prt->GetBlendCount(), 2);
+  struct Shown {
+    std::string text;
+    QARMathPoint point;
+  };
+  auto shown = [] {
+    std::vector<Shown> all;
+    for (const auto& symbol : QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols()) {
+      QARIGeometricalElement_var point(symbol->GetElement());
+      QARBody_var body = point ? point->GetBodyResult() : QARBody_var();
+      EXPECT_TRUE(body && body->GetVertices().size() == 1u);
+      if (body && !body->GetVertices().empty())
+        all.push_back({symbol->GetText().str(), body->GetVertices()[0]->GetPoint()});
+    }
+    return all;
+  };
+  auto vertexAt = [&](const char* label) { return box.box->FindCell(label)->GetPoint(); };
+  const QARISpecObject_var second = prt->GetBlends()[2];
+  std::vector<Shown> indicators = shown();
+  ASSERT_EQ(indicators.size(), 2u);
+  EXPECT_EQ(indicators[0].text, "Corner Vertex");
+  EXPECT_EQ(indicators[0].point.DistanceTo(vertexAt("Top/Front/Left")), 0.0);
+  EXPECT_EQ(indicators[1].text, second->GetDisplayName().str());
+  EXPECT_EQ(indicators[1].point.DistanceTo(vertexAt("Bottom/Back/Right")), 0.0);
+  QARListValQARISpecObject_var removed;
+  removed.Append(second);
+  definition->RemoveCorners(removed);
+  indicators = shown();
+  ASSERT_EQ(indicators.size(), 1u);
+  EXPECT_EQ(indicators[0].text, "Corner Vertex");
+  user->Cancel();
+  EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols().empty());
+}
+
 TEST_F(ChamferCornersTest, EditingSetbacksOpensTheCornerSetbackCommandOnTheCorner) {
   QARPrtModifyChamferCommand* definition = StartCreation();
   ClickCornerField(definition);
