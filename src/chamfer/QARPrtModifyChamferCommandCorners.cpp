@@ -12,11 +12,12 @@
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/fillet.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
-#include "qar/features/part.h"
 
 namespace {
 
@@ -48,9 +49,14 @@ bool Holds(const QARListValQARISpecObject_var& elements, const QARCell* cell) {
 
 }  // namespace
 
+// In the shape context a corner is made only on a vertex of a volume.
 bool QARPrtModifyChamferCommand::FilterCornerVertex(QARDialogAgent* agent, void*) {
   auto* picker = dynamic_cast<QARPathElementAgent*>(agent);
-  return picker && PickedVertex(picker->GetElementValue());
+  QARBaseUnknown* picked = picker ? picker->GetElementValue() : nullptr;
+  if (!PickedVertex(picked)) return false;
+  if (!IsInShapeContext() || !cornerMode_) return true;
+  const QARIMf3DBehavior2_var behaviour(QARIBRepAccess_var(picked)->GetSpecObject().get());
+  return behaviour && SUCCEEDED(behaviour->IsAVolume());
 }
 
 // The edges of the picked vertex that the chamfer does not hold yet are added, with their

@@ -9,6 +9,7 @@
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
+#include "qar/features/shape.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "testkit/QARUserGestures.h"
@@ -110,6 +111,30 @@ TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
   EXPECT_EQ(prt->GetBlendCount(), 0);
   EXPECT_EQ(definition->GetPanel()->FindDialog("ObjectFrame")->GetSensitivity(), QARDlgEnable);
   user->Cancel();
+}
+
+// In the shape context a corner goes only on a vertex of a volume; among the objects any vertex
+// brings its edges.
+TEST_F(ChamferCornersTest, InTheShapeContextACornerNeedsAVertexOfAVolume) {
+  struct Case {
+    bool cornerField;
+    int behaviour;
+    bool taken;
+  };
+  for (const Case& c : {Case{true, 0, false}, Case{true, QARMfBehaviorVolume, true}, Case{false, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << c.cornerField << " " << c.behaviour);
+    box.pad->SetAttribute("Behavior", c.behaviour);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE")));
+    ASSERT_NE(made, nullptr);
+    QARCommandSelector::Get().StartCommand(made);
+    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(made);
+    if (c.cornerField) ClickCornerField(launcher->GetDefinitionCommand());
+    EXPECT_EQ(user->PickCell("vertex", "Top/Front/Left") != nullptr, c.taken);
+    EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), c.taken ? 3 : 0);
+    EXPECT_EQ(QARIPrtChamfer_var(Chamfer())->GetBlendCount(), c.taken && c.cornerField ? 1 : 0);
+    user->Cancel();
+  }
 }
 
 // Each corner is shown once by an indicator where it lies, named after it ("Corner Vertex" when
