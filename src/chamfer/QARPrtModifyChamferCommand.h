@@ -99,11 +99,16 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActEnterCornerField(void* data);
   // Only vertices are corners.
   bool FilterCornerVertex(QARDialogAgent* agent, void* data);
+  // The vertices of the current selection are picked one by one, then the selection is emptied;
+  // false without creation by vertex.
+  bool ProcessPreselectedVertices();
   // Opens the corner setback command on the first of corners; answers 0.
   int EditSetbacks(const QARListValQARISpecObject_var& corners);
   void RemoveCorners(const QARListValQARISpecObject_var& corners);
   // The panel's corner list shows the chamfer's corners; with corners the main inputs are locked.
   void RefreshCornerList();
+  // An indicator with its display name ("Corner Vertex" without one) at each corner.
+  void ShowCornerIndicators();
   void UpdatePanelSensitivity(int mode);
   // Binds the panel's setback editor to the setback of the longest edge and follows every
   // setback parameter; answers 1.

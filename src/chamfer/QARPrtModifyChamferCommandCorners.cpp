@@ -12,9 +12,12 @@
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/fillet.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 
 namespace {
 
@@ -46,9 +49,14 @@ bool Holds(const QARListValQARISpecObject_var& elements, const QARCell* cell) {
 
 }  // namespace
 
+// In the shape context a corner is made only on a vertex of a volume.
 bool QARPrtModifyChamferCommand::FilterCornerVertex(QARDialogAgent* agent, void*) {
   auto* picker = dynamic_cast<QARPathElementAgent*>(agent);
-  return picker && PickedVertex(picker->GetElementValue());
+  QARBaseUnknown* picked = picker ? picker->GetElementValue() : nullptr;
+  if (!PickedVertex(picked)) return false;
+  if (!IsInShapeContext() || !cornerMode_) return true;
+  const QARIMf3DBehavior2_var behaviour(QARIBRepAccess_var(picked)->GetSpecObject().get());
+  return behaviour && SUCCEEDED(behaviour->IsAVolume());
 }
 
 // The edges of the picked vertex that the chamfer does not hold yet are added, with their
@@ -108,6 +116,24 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
   return true;
 }
 
+bool QARPrtModifyChamferCommand::ProcessPreselectedVertices() {
+  if (!prt_create_by_vertex) return false;
+  try {
+    QARCSO* selection = GetCSO();
+    for (int i = 1; vertexAgent_ && selection && i <= selection->GetSize(); ++i) {
+      QARBaseUnknown* object = selection->GetElement(i);
+      if (!object) return true;
+      auto* path = dynamic_cast<QARPathElement*>(object);
+      if (path && PickedVertex(path->FindElement(QARIBRepAccess::ClassId())) && vertexAgent_->TakePick(path))
+        ActSelectVertex(nullptr);
+    }
+    if (selection) selection->Empty();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
 bool QARPrtModifyChamferCommand::ActCreateCorner(void*) {
   const bool asked = cornerAgent_ && cornerAgent_->IsOutputSet();
   if (cornerAgent_) cornerAgent_->InitializeAcquisition();
@@ -142,10 +168,39 @@ bool QARPrtModifyChamferCommand::ActSelectVertexInCorner(void*) {
 
 void QARPrtModifyChamferCommand::RefreshCornerList() {
   QARIPrtChamfer_var prt(chamfer_);
-  if (!panel_ || !prt) return;
-  panel_->RemoveAllCorners();
+  if (panel_ && prt) {
+    panel_->RemoveAllCorners();
+    const QARListValQARISpecObject_var corners = prt->GetBlends();
+    for (int i = 1; i <= corners.Size(); ++i) panel_->SetCorner(corners[i]);
+  }
+  ShowCornerIndicators();
+}
+
+// The indicators of the previous corners go first, so that each corner is shown once. Each
+// indicator stands on a point made where its corner lies; the point is no feature of the part and
+// goes when its indicator does.
+void QARPrtModifyChamferCommand::ShowCornerIndicators() {
+  RemoveIndicators();
+  QARIPrtChamfer_var prt(chamfer_);
+  QARISpecObject_var chamfer(chamfer_);
+  QARIZVNFactory_var factory(chamfer ? chamfer->GetFeatContainer().get() : nullptr);
+  if (!prt || !factory) return;
   const QARListValQARISpecObject_var corners = prt->GetBlends();
-  for (int i = 1; i <= corners.Size(); ++i) panel_->SetCorner(corners[i]);
+  for (int i = 1; i <= corners.Size(); ++i) {
+    QARIPrtBlendVertex_var corner(corners[i]);
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (!corner || FAILED(corner->GetPoint(x, y, z))) continue;
+    QARISpecObject_var point = factory->CreatePointDatum();
+    QARIGeometricalElement_var geometry(point);
+    if (!geometry) continue;
+    auto body = QARHandle<QARBody>::Adopt(new QARBody());
+    body->AddVertex(QARMathPoint(x, y, z), "Corner");
+    QARListValQARBaseUnknown_var bodies;
+    bodies.Append(QARBaseUnknown_var(body.get()));
+    geometry->SetResult(bodies);
+    const QARIAlias_var alias(corners[i]);
+    AddIndicator(point.get(), alias ? alias->GetAlias() : QARUnicodeString("Corner Vertex"));
+  }
 }
 
 void QARPrtModifyChamferCommand::UpdatePanelSensitivity(int mode) {

@@ -129,6 +129,7 @@ bool QARPrtModifyChamferCommand::ActInitialSelection(void*) {
       path->AddRef();
       pending_.push_back(path);
     }
+    ProcessPreselectedVertices();
     if (selection) selection->Empty();
     if (!pending_.empty()) AddElementToChamfer();
   } catch (QARError* error) {

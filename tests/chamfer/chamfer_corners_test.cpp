@@ -9,7 +9,10 @@
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
+#include "qar/features/shape.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
+#include "testkit/QARUserGestures.h"
 
 namespace {
 
@@ -58,6 +61,30 @@ TEST_F(ChamferCornersTest, AVertexPickAddsItsEdgesWithTheirJournal) {
   ExpectReplayMakesTheSameModel();
 }
 
+// A vertex in the selection when the chamfer starts brings its edges as a pick would, next to the
+// preselected edges, with their journal entries; the selection is emptied.
+TEST_F(ChamferCornersTest, APreselectedVertexBringsItsEdges) {
+  QARPreselectInView(box.pad, "Top/Back");
+  QARPreselectInView(box.pad, "Top/Front/Left");
+  StartCreation();
+  std::vector<std::string> labels = Labels(Chamfer()->GetElementsToChamfer());
+  std::sort(labels.begin(), labels.end());
+  EXPECT_EQ(labels, (std::vector<std::string>{"Front/Left", "Top/Back", "Top/Front", "Top/Left"}));
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+  user->OK();
+  ExpectReplayMakesTheSameModel();
+}
+
+TEST_F(ChamferCornersTest, WithoutCreationByVertexAPreselectedVertexIsIgnored) {
+  prt_create_by_vertex = 0;
+  QARPreselectInView(box.pad, "Top/Front/Left");
+  QARPreselectInView(box.pad, "Top/Back");
+  StartCreation();
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), (std::vector<std::string>{"Top/Back"}));
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+  user->Cancel();
+}
+
 // In the corner field a vertex makes a corner: one setback per edge, each clamped to its edge
 // when the panel's setback value is longer; the main inputs wait while corners exist.
 TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
@@ -84,6 +111,74 @@ TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
   EXPECT_EQ(prt->GetBlendCount(), 0);
   EXPECT_EQ(definition->GetPanel()->FindDialog("ObjectFrame")->GetSensitivity(), QARDlgEnable);
   user->Cancel();
+}
+
+// In the shape context a corner goes only on a vertex of a volume; among the objects any vertex
+// brings its edges.
+TEST_F(ChamferCornersTest, InTheShapeContextACornerNeedsAVertexOfAVolume) {
+  struct Case {
+    bool cornerField;
+    int behaviour;
+    bool taken;
+  };
+  for (const Case& c : {Case{true, 0, false}, Case{true, QARMfBehaviorVolume, true}, Case{false, 0, true}}) {
+    SCOPED_TRACE(testing::Message() << c.cornerField << " " << c.behaviour);
+    box.pad->SetAttribute("Behavior", c.behaviour);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE")));
+    ASSERT_NE(made, nullptr);
+    QARCommandSelector::Get().StartCommand(made);
+    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(made);
+    if (c.cornerField) ClickCornerField(launcher->GetDefinitionCommand());
+    EXPECT_EQ(user->PickCell("vertex", "Top/Front/Left") != nullptr, c.taken);
+    EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), c.taken ? 3 : 0);
+    EXPECT_EQ(QARIPrtChamfer_var(Chamfer())->GetBlendCount(), c.taken && c.cornerField ? 1 : 0);
+    user->Cancel();
+  }
+}
+
+// Each corner is shown once by an indicator where it lies, named after it ("Corner Vertex" when
+// it has no display name); a removed corner's indicator goes with it.
+TEST_F(ChamferCornersTest, EachCornerHasOneIndicatorAtItsPointWithItsName) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  ClickCornerField(definition);
+  user->PickCell("vertex", "Top/Front/Left");
+  QARIPrtChamfer_var prt(Chamfer());
+  ASSERT_EQ(prt->GetBlendCount(), 1);
+  QARSwitchInterfaceOff(prt->GetBlends()[1].get(), "QARIAlias");
+  user->PickCell("vertex", "Bottom/Back/Right");
+  ASSERT_EQ(prt->GetBlendCount(), 2);
+  struct Shown {
+    std::string text;
+    QARMathPoint point;
+  };
+  auto shown = [] {
+    std::vector<Shown> all;
+    for (const auto& symbol : QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols()) {
+      QARIGeometricalElement_var point(symbol->GetElement());
+      QARBody_var body = point ? point->GetBodyResult() : QARBody_var();
+      EXPECT_TRUE(body && body->GetVertices().size() == 1u);
+      if (body && !body->GetVertices().empty())
+        all.push_back({symbol->GetText().str(), body->GetVertices()[0]->GetPoint()});
+    }
+    return all;
+  };
+  auto vertexAt = [&](const char* label) { return box.box->FindCell(label)->GetPoint(); };
+  const QARISpecObject_var second = prt->GetBlends()[2];
+  std::vector<Shown> indicators = shown();
+  ASSERT_EQ(indicators.size(), 2u);
+  EXPECT_EQ(indicators[0].text, "Corner Vertex");
+  EXPECT_EQ(indicators[0].point.DistanceTo(vertexAt("Top/Front/Left")), 0.0);
+  EXPECT_EQ(indicators[1].text, second->GetDisplayName().str());
+  EXPECT_EQ(indicators[1].point.DistanceTo(vertexAt("Bottom/Back/Right")), 0.0);
+  QARListValQARISpecObject_var removed;
+  removed.Append(second);
+  definition->RemoveCorners(removed);
+  indicators = shown();
+  ASSERT_EQ(indicators.size(), 1u);
+  EXPECT_EQ(indicators[0].text, "Corner Vertex");
+  user->Cancel();
+  EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols().empty());
 }
 
 TEST_F(ChamferCornersTest, EditingSetbacksOpensTheCornerSetbackCommandOnTheCorner) {
