@@ -135,5 +135,20 @@ TEST_F(StiffenerPanelTest, TheProfileFieldShowsASketchAsItselfAndAFaceAsTheProfi
   }
 }
 
+// Opening an edition, the profile field names the profile's one sketch and still holds the profile
+// object, the object its menu and picks edit.
+TEST_F(StiffenerPanelTest, AnEditionShowsTheSketchOfAOneSketchProfileWhileItsFieldHoldsTheProfile) {
+  QARSpecObject* made = MakeStiffener();
+  ASSERT_TRUE(made);
+  user.Edit(made->GetName().str());
+  auto* field = dynamic_cast<SelectorField*>(ProfileField());
+  ASSERT_TRUE(field);
+  QARUnicodeString line;
+  field->GetEditor()->GetLine(line, 0);
+  EXPECT_EQ(line, QARUnicodeString("Sketch.3"));
+  EXPECT_EQ(field->GetFeature(), QARIStiffener_var(made)->GetProfile().get());
+  user.Cancel();
+}
+
 }  // namespace
 }  // namespace stiffenertest

@@ -199,5 +199,32 @@ TEST_F(SweepOptionsTest, ASketchMadeInPlaceGoesWhenRefusedAfterTheSketcherUnless
   }
 }
 
+// Opening an edition, the profile field names the profile's one sketch and still holds the profile
+// object; a profile of two sketches is named as itself.
+TEST_F(SweepOptionsTest, AnEditionShowsTheSketchOfAOneSketchProfileWhileItsFieldHoldsTheProfile) {
+  QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+  ASSERT_TRUE(rib);
+  QARISweep_var sweep(rib);
+  struct Case {
+    bool secondSketch;
+    const char* shown;  // null: the profile's own name
+  };
+  for (const Case& c : {Case{false, "Sketch.2"}, Case{true, nullptr}}) {
+    SCOPED_TRACE(c.secondSketch);
+    if (c.secondSketch)
+      QARIPrtProfile_var(sweep->GetProfile())
+          ->AddElement(QARISpecObject_var(QARAddSketch(box.body, "Sketch.4", QARMathPlane(), 20.0, 10.0)));
+    user.Edit(rib->GetName().str());
+    ASSERT_TRUE(Definition());
+    auto* field = dynamic_cast<SelectorField*>(Definition()->GetPanel()->FindDialog("ProfileId"));
+    ASSERT_TRUE(field);
+    QARUnicodeString line;
+    field->GetEditor()->GetLine(line, 0);
+    EXPECT_EQ(line, c.shown ? QARUnicodeString(c.shown) : sweep->GetProfile()->GetName());
+    EXPECT_EQ(field->GetFeature(), sweep->GetProfile().get());
+    user.Cancel();
+  }
+}
+
 }  // namespace
 }  // namespace sweeptest

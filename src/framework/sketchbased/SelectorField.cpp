@@ -2,7 +2,9 @@
 // selection"), the menu and the focus.
 #include "framework/sketchbased/SelectorField.h"
 
+#include "qar/brep.h"
 #include "qar/features/spec.h"
+#include "qar/sketch.h"
 
 SelectorField::SelectorField(QARDialog* parent, const char* name, QARDlgStyle style, QARDlgStyle, int,
                              const QARGuiContextualMenuData& menu, int, int, int)
@@ -24,4 +26,10 @@ void SelectorField::SetFeature(QARBaseUnknown* element, int, const QARUnicodeStr
     line = spec ? spec->GetName() : QARUnicodeString(element->IsA());
   }
   editor_->SetLine(line);
+}
+
+void SelectorField::SetFeatureProfile(QARBaseUnknown* profile) {
+  QARIPrtProfile_var elements(profile);
+  QARISpecObject_var only = elements && elements->GetElementCount() == 1 ? elements->GetElement(1) : nullptr;
+  SetFeature(profile, 1, QARISketch_var(only) ? only->GetName() : QARUnicodeString());
 }

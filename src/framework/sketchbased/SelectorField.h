@@ -19,8 +19,9 @@ class SelectorField : public QARZVNUISelector {
   // Shows element in the list's one line, under text, or under the element's name when text is
   // empty; "No selection" without element. The user clicks that line to make the field current.
   void SetFeature(QARBaseUnknown* element, int flag, const QARUnicodeString& text);
-  // Shows a profile as the field's element.
-  void SetFeatureProfile(QARBaseUnknown* profile) { SetFeature(profile, 1, QARUnicodeString()); }
+  // Holds a profile as the field's element, the object its menu and its picks edit. A profile of
+  // one sketch is shown under the sketch's name, as the user knows it; any other under its own.
+  void SetFeatureProfile(QARBaseUnknown* profile);
   QARBaseUnknown* GetFeature() const { return feature_.get(); }
 
   // The list the user clicks to make the field current, and the field's label (null when the
