@@ -3,6 +3,7 @@
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 
 #include "autodraft/QARPrtAutoDraftInvertor.h"
+#include "autodraft/QARPrtAutoDraftPanel.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/agents.h"
@@ -49,7 +50,11 @@ QARPrtModifyAutoDraftCommand::~QARPrtModifyAutoDraftCommand() {
            pullingDirectionBiDim_, funcSurfPick_, partElemPick_, funcSurfAgent_, pullDirAgent_, partElemAgent_,
            clearFuncSurf_, clearPartingElement_, reverseAgent_, arrow_})
     if (owned) owned->RequestDelayedDestruction();
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
 }
+
+QARDlgDialog* QARPrtModifyAutoDraftCommand::GiveMyPanel() { return panel_; }
 
 const char* QARPrtModifyAutoDraftCommand::GetResourceFilename(int index) const {
   if (index <= 0) return "QARPrtModifyAutoDraftCommand";
@@ -88,7 +93,17 @@ void QARPrtModifyAutoDraftCommand::BuildGraph() {
     ExecuteUndoAtEnd();
     return;
   }
+  MakePanel();
   BuildStates();
+}
+
+void QARPrtModifyAutoDraftCommand::MakePanel() {
+  panel_ = new QARPrtAutoDraftPanel("AutoDraftPanel");
+  panel_->SetFather(this);
+  panel_->SetFatherCommand(this);
+  panel_->SetAutoDraft(feature_);
+  panel_->Initialize();
+  panel_->UpdatePanel(MainPullDirField);
 }
 
 void QARPrtModifyAutoDraftCommand::MakeAgents() {
@@ -195,6 +210,7 @@ HRESULT QARPrtModifyAutoDraftCommand::CreateAutoDraft() {
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyAutoDraftCommand::OkAction(void* data) {
   if (feature_) feature_->BeforeValidation();
+  if (panel_) panel_->SaveMorePreference();
   return QARPrtModifyCmd::OkAction(data);
 }
 
@@ -214,5 +230,11 @@ QARStatusChangeRC QARPrtModifyAutoDraftCommand::Cancel(QARCommand* cmd, QARNotif
   if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
       cancel && static_cast<int>(cancel->GetType()) == 1)
     ExecuteUndoAtEnd();
+  if (panel_) panel_->SetVisibility(QARDlgHide);
   return QARPrtModifyCmd::Cancel(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyAutoDraftCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  if (panel_) panel_->SetVisibility(QARDlgShow);
+  return QARPrtModifyCmd::Activate(cmd, notification);
 }

@@ -10,6 +10,7 @@
 class QARDialogAgent;
 class QARFeatureImportAgent;
 class QARPrtAutoDraftInvertor;
+class QARPrtAutoDraftPanel;
 
 // The fields of the command and of its panels.
 enum QARPrtAutoDraftPanelStateEnum { FunctionalFacesField = 0, MainPullDirField = 1, PartingElementField = 2 };
@@ -24,7 +25,8 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   ~QARPrtModifyAutoDraftCommand() override;
 
   QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_); }
-  QARDlgDialog* GiveMyPanel() override { return nullptr; }
+  QARDlgDialog* GiveMyPanel() override;
+  QARPrtAutoDraftPanel* GetPanel() const { return panel_; }
   const char* GetResourceFilename(int index) const override;
   QARPrtAutoDraftInvertor* GetArrow() const { return arrow_; }
 
@@ -33,6 +35,7 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool ApplyAction(void* data) override;
   bool CancelAction(void* data) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
 
   // ---- Element selection (QARPrtModifyAutoDraftCommandSelection.cpp) --------------------------
   // E_FAIL without element or feature, or when the field holds no such element.
@@ -71,10 +74,14 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool DirectionFromLine(QARBaseUnknown* element, QARPathElement* path);
   // The arrow along the draft's pulling direction at the arrow position, shown.
   void ShowArrow();
+  void MakePanel();
+  // The panel's fields and help picture after a change of field's elements.
+  void RefreshPanel(int field);
 
   QARIPrtAutoDraft* feature_ = nullptr;  // one reference
   QARISpecObject_var elementToReplace_;
   QARPrtAutoDraftInvertor* arrow_ = nullptr;
+  QARPrtAutoDraftPanel* panel_ = nullptr;
   QARMathPoint arrowPosition_;
   QARMathVector pullingDirection_;
 

@@ -1,6 +1,7 @@
 // The automatic draft definition command: the main pulling direction picked and reversed, its
 // arrow, and the colours of the selected elements.
 #include "autodraft/QARPrtAutoDraftInvertor.h"
+#include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -61,6 +62,8 @@ bool QARPrtModifyAutoDraftCommand::SelectPullingDirectionAction(void*) {
     QARPrtHybridTopoServices::GetGenericOrigin(feature_, element.get(), arrowPosition_);
     DirectionFromLine(value, path);
     ShowArrow();
+    if (panel_) panel_->SetPullDirSelection(element.get());
+    RefreshPanel(MainPullDirField);
   }
   pullingDirectionBiDim_->InitializeAcquisition();
   if (!found) ManageError(new QARPrtDraftInputError(0x20002, "PrtDraftInp2", "QARPrtErrorMsg"));
@@ -96,6 +99,7 @@ bool QARPrtModifyAutoDraftCommand::ReversePullingDirAction(void*) {
     if (SUCCEEDED(feature_->GetPullingDirectionVector(x, y, z))) pullingDirection_ = QARMathVector(x, y, z);
     ShowArrow();
   }
+  if (panel_) panel_->UpdateOKSensitivity();
   return true;
 }
 

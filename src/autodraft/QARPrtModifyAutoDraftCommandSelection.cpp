@@ -1,5 +1,6 @@
 // The automatic draft definition command: moving between the fields, and the functional faces and
 // parting element picked, removed and replaced.
+#include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -56,6 +57,7 @@ bool QARPrtModifyAutoDraftCommand::SwitchToField(int field) {
   elementToReplace_ = nullptr;
   QARDialogAgent* agents[] = {funcSurfAgent_, pullDirAgent_, partElemAgent_};
   agents[field]->InitializeAcquisition();
+  if (panel_) panel_->UpdatePanel(field);
   return true;
 }
 
@@ -68,12 +70,14 @@ bool QARPrtModifyAutoDraftCommand::SelectFunctionalFaceAction(void*) {
   }
   SelectFieldElement(FunctionalFacesField);
   funcSurfPick_->InitializeAcquisition();
+  RefreshPanel(FunctionalFacesField);
   return true;
 }
 
 bool QARPrtModifyAutoDraftCommand::SelectPartingElementAction(void*) {
   SelectFieldElement(PartingElementField);
   partElemPick_->InitializeAcquisition();
+  RefreshPanel(PartingElementField);
   return true;
 }
 
@@ -121,6 +125,7 @@ bool QARPrtModifyAutoDraftCommand::ClearFunctionalFacesAction(void*) {
   const QARListValQARISpecObject_var faces = FieldElements(FunctionalFacesField);
   for (int i = 1; i <= faces.Size(); ++i) feature_->RemoveFunctionalFace(faces[i]);
   clearFuncSurf_->InitializeAcquisition();
+  RefreshPanel(FunctionalFacesField);
   return true;
 }
 
@@ -129,6 +134,7 @@ bool QARPrtModifyAutoDraftCommand::ClearPartingElementAction(void*) {
   const QARListValQARISpecObject_var parting = FieldElements(PartingElementField);
   if (parting.Size() > 0) feature_->RemovePartingElement(parting[1]);
   clearPartingElement_->InitializeAcquisition();
+  RefreshPanel(PartingElementField);
   return true;
 }
 
@@ -145,7 +151,14 @@ HRESULT QARPrtModifyAutoDraftCommand::RemoveFieldElement(const QARISpecObject_va
     result = feature_->RemovePartingElement(element);
   }
   HighlightField(1, field);
+  RefreshPanel(field);
   return result;
+}
+
+void QARPrtModifyAutoDraftCommand::RefreshPanel(int field) {
+  if (!panel_) return;
+  panel_->UpdatePanel(field);
+  panel_->UpdateMoreFrame();
 }
 
 void QARPrtModifyAutoDraftCommand::MarkElementForReplace(const QARISpecObject_var& element, int) {

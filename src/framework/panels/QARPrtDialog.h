@@ -28,6 +28,7 @@ class QARPrtDialog : public QARFrmDialog {
 
   // The command that owns the panel: it hears the context button and the command stack.
   void SetFatherCommand(QARCommand* command) { fatherCommand_ = command; }
+  QARCommand* GetFatherCommand() const { return fatherCommand_; }
 
   int GetContextType() const { return context_; }
   bool IsInPartContext() const { return context_ == 0; }

@@ -1,0 +1,71 @@
+// The automatic draft's help picture: one image per mode and the texts of the three inputs.
+#include "autodraft/QARPrtAutoDraftMoreFrame.h"
+
+#include <algorithm>
+
+#include "framework/panels/QARPrtHelpingPictureFrame.h"
+#include "qar/visualization.h"
+
+namespace {
+
+constexpr QARDlgStyle kFrameStyle = 0xc0001;
+constexpr int kFillCell = 30;
+constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
+
+struct PictureText {
+  const char* name;
+  const char* key;
+  const char* xKey;
+  const char* yKey;
+  QARAnchorPoint anchor;
+  int input;
+};
+
+constexpr PictureText kTexts[] = {
+    {"TextFuncSurfRepId", "NlsTextFuncSurfId", "NlsTextFuncSurfXPosId", "NlsTextFuncSurfYPosId", QARAnchorBaseLeft,
+     AutoDraftFunctionalFacesInput},
+    {"TextFuncSurf1RepId", "NlsTextFuncSurf1Id", "NlsTextFuncSurf1XPosId", "NlsTextFuncSurf1YPosId", QARAnchorBaseLeft,
+     AutoDraftFunctionalFacesInput},
+    {"TextPullDirRepId", "NlsTextPullDirId", "NlsPullDirXPosId", "NlsPullDirYPosId", QARAnchorHalfCenter,
+     AutoDraftPullDirInput},
+    {"TextPartElemRepId", "NlsTextPartElemId", "NlsTextPartElemXPosId", "NlsTextPartElemYPosId", QARAnchorBaseRight,
+     AutoDraftPartingInput},
+};
+
+}  // namespace
+
+QARPrtAutoDraftMoreFrame::QARPrtAutoDraftMoreFrame(QARDialog* father, const QARString& name, int width, int height)
+    : QARDlgFrame(father, name, kFrameStyle) {
+  helper_ = new QARPrtHelpingPictureFrame(this, "Helper", width, height);
+  helper_->SetGridConstraints(0, 0, 1, 1, kFillCell);
+}
+
+QARPrtAutoDraftMoreFrame::~QARPrtAutoDraftMoreFrame() { helper_ = nullptr; }
+
+QARString QARPrtAutoDraftMoreFrame::GetResourceFilename(int index) const {
+  if (index <= 0) return "QARPrtAutoDraftMoreFrame";
+  return QARDlgFrame::GetResourceFilename(index - 1);
+}
+
+void QARPrtAutoDraftMoreFrame::RequestDelayedDestruction() {
+  if (helper_) helper_->RequestDelayedDestruction();
+  helper_ = nullptr;
+  QARDlgFrame::RequestDelayedDestruction();
+}
+
+void QARPrtAutoDraftMoreFrame::ShowPicture(bool removeMode) {
+  if (!helper_) return;
+  helper_->ClearRepresentations();
+  helper_->ShowImage("BackgroundImageRepId", removeMode ? "F_AutoDraft_Remove_FS.bmp" : "F_AutoDraft_Add_FS.bmp");
+  for (const PictureText& text : kTexts)
+    helper_->ShowText(text.name, kCatalog, text.key, text.xKey, text.yKey, text.anchor, 0.0F);
+}
+
+void QARPrtAutoDraftMoreFrame::SetTextColors(std::vector<int> missing) {
+  if (!helper_) return;
+  for (const PictureText& text : kTexts) {
+    const bool red = std::find(missing.begin(), missing.end(), text.input) != missing.end();
+    helper_->SetRepresentationColor(text.name, red ? 255 : 0, red ? 0 : 255, 0);
+  }
+  helper_->Redraw();
+}

@@ -1,0 +1,363 @@
+// The automatic draft classic panel: its controls, the draft's state shown in them, the field the
+// user makes current, and the requests of the functional-faces list sent to the command.
+#include "autodraft/QARPrtAutoDraftPanel.h"
+
+#include "autodraft/QARPrtAutoDraftMoreFrame.h"
+#include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+#include "qar/features/part.h"
+#include "qar/knowledge.h"
+#include "qar/paramframe.h"
+#include "qar/preferences.h"
+#include "qar/settings.h"
+#include "qar/zvnselector.h"
+
+namespace {
+
+constexpr QARDlgStyle kPanelStyle = 0x4440000;
+constexpr QARDlgStyle kDefaultButton = 0x400;
+constexpr QARDlgStyle kFrameStyle = 0x80001;
+constexpr QARDlgStyle kComboStyle = 0x40000;
+constexpr QARDlgStyle kSelectorStyle = 0xc0000;
+constexpr QARDlgStyle kSeparatorStyle = 0x40000;
+constexpr unsigned kEditorStyle = QARQvo::QARQvoNoLabel | QARQvo::QARQvoWithSpinner;
+constexpr unsigned kShowMore = 2;
+constexpr unsigned kHideMore = 4;
+constexpr int kFullWidth = 30;
+constexpr int kModeLabelCell = 120;
+constexpr int kLabelCell = 122;
+
+constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
+constexpr const char* kMoreRepository = "AutoDraftMore";
+constexpr const char* kMoreKey = "AutoDraftMoreVisible";
+constexpr const char* kWireframe = "QARZVNWireframeCategory";
+constexpr const char* kOperations = "QARZVNOperationsCategory";
+
+constexpr int kAddMaterial = 1;
+constexpr int kRemoveMaterial = 2;
+
+constexpr const char* kPlaneItems[] = {
+    "QARZVNPlaneMenu",           "QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",     "QARZVNRefZXPlaneMenu",
+    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"};
+constexpr const char* kAxisItems[] = {"QARZVNRefXAxisMenu",      "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",
+                                      "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu",
+                                      "QARZVNRefCompassDirMenu"};
+
+// A label and its control on one grid row; a row without its control is left out.
+void Row(int row, QARDialog* label, int labelCell, QARDialog* control, int controlCell) {
+  if (!label && !control) return;
+  if (label) label->SetGridConstraints(row, 0, 1, 1, labelCell);
+  if (control) control->SetGridConstraints(row, 1, 1, 1, controlCell);
+}
+
+void FullWidthRow(int row, QARDialog* control) {
+  if (control) control->SetGridConstraints(row, 0, 1, 3, kFullWidth);
+}
+
+}  // namespace
+
+QARPrtAutoDraftPanel::QARPrtAutoDraftPanel(const QARString& name) : QARPrtDialog(name, kPanelStyle, 1, 0) {
+  if (QARUnicodeString title; GetResourceValueFromKey("AutoDraftPanelTitle", title)) SetTitle(title);
+  SetDefaultButton(kDefaultButton);
+}
+
+QARPrtAutoDraftPanel::~QARPrtAutoDraftPanel() {
+  RemoveAngleCallback();
+  if (feature_) feature_->Release();
+  feature_ = nullptr;
+  frame_ = nullptr;
+  modeCombo_ = nullptr;
+  modeLabel_ = nullptr;
+  angleEditor_ = nullptr;
+  angleLabel_ = nullptr;
+  pullDirSelector_ = nullptr;
+  pullDirLabel_ = nullptr;
+  funcSurfSelector_ = nullptr;
+  funcSurfLabel_ = nullptr;
+  partElemSelector_ = nullptr;
+  partElemLabel_ = nullptr;
+  autoDraftMore_ = nullptr;
+}
+
+QARString QARPrtAutoDraftPanel::GetResourceFilename(int index) const {
+  if (index <= 0) return "QARPrtAutoDraftPanel";
+  if (index == 1) return "QARPrtDialog";
+  return QARDialog::GetResourceFilename(index - 2);
+}
+
+// The angle's change callback goes with the panel: the parameter outlives it.
+void QARPrtAutoDraftPanel::RequestDelayedDestruction() {
+  RemoveAngleCallback();
+  for (QARZVNUISelector* selector :
+       {static_cast<QARZVNUISelector*>(funcSurfSelector_), partElemSelector_, pullDirSelector_})
+    if (selector) selector->Remove3DLabel();
+  if (autoDraftMore_) autoDraftMore_->RequestDelayedDestruction();
+  autoDraftMore_ = nullptr;
+  QARPrtDialog::RequestDelayedDestruction();
+}
+
+HRESULT QARPrtAutoDraftPanel::SetAutoDraft(QARIPrtAutoDraft* draft) {
+  if (!draft) return E_FAIL;
+  draft->AddRef();
+  if (feature_) feature_->Release();
+  feature_ = draft;
+  return S_OK;
+}
+
+HRESULT QARPrtAutoDraftPanel::Initialize() {
+  Build();
+  if (!feature_) return S_OK;
+  unsigned char visible = 0;
+  if (QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository))
+    repository->ReadSetting(kMoreKey, visible);
+  SetMoreVisibility(visible != 0 ? kShowMore : kHideMore);
+  // Shown without notifying: a notified selection would write the mode back and move the command
+  // to the parting element before the user did anything.
+  const int mode = Mode();
+  if (modeCombo_ && mode == kAddMaterial) modeCombo_->SetSelect(0, 0);
+  if (modeCombo_ && mode == kRemoveMaterial) modeCombo_->SetSelect(1, 0);
+  UpdateMoreFrame();
+  return S_OK;
+}
+
+void QARPrtAutoDraftPanel::Build() {
+  if (feature_) {
+    if (QARDlgFrame* more = GetMoreFrame()) {
+      autoDraftMore_ = new QARPrtAutoDraftMoreFrame(more, "AutoDraftMore", 310, 295);
+      more->SetVerticalAttachment(0, QARDlgTopOrLeft, {autoDraftMore_});
+      more->SetHorizontalAttachment(0, QARDlgTopOrLeft, {autoDraftMore_});
+    }
+    frame_ = new QARDlgFrame(GetMainFrame(), "MainFrame", kFrameStyle);
+    GetMainFrame()->SetVerticalAttachment(0, QARDlgTopOrLeft, {frame_});
+    GetMainFrame()->SetHorizontalAttachment(0, QARDlgTopOrLeft, {frame_});
+    modeCombo_ = new QARDlgCombo(frame_, "ModeCombo", kComboStyle);
+    modeLabel_ = new QARDlgLabel(frame_, "ModeLabel");
+    const QARUnicodeString lines[] = {Text("DraftAddMaterialMode", ""), Text("DraftRemoveMaterialMode", "")};
+    modeCombo_->SetLine(lines, 2, -1, 64);
+    BuildAngleEditor();
+    BuildSelectors();
+    LayOut();
+  }
+  AddCallbacks();
+  if (prt_ui_modification) Set3DLabelTexts();
+}
+
+void QARPrtAutoDraftPanel::BuildAngleEditor() {
+  feature_->GetDraftAngle(angle_);
+  if (angle_) {
+    const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
+    const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
+    if (!angle_->GetManipulator() && factory) angle_->SetManipulator(factory->CreateParmManipulator().get());
+    if (QARIParmManipulator_var manipulator = angle_->GetManipulator())
+      manipulator->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit);
+    angleEditor_ = new QARQvoParamFrame(frame_, "AutoDraftMainAngle", angle_, kEditorStyle, "");
+  }
+  angleLabel_ = new QARDlgLabel(frame_, "MainBasicAngleLabel");
+}
+
+void QARPrtAutoDraftPanel::BuildSelectors() {
+  pullDirSelector_ = new QARZVNUISelector(frame_, "MainPullDirSel", kSelectorStyle);
+  pullDirSelector_->SetContextualItem("QARZVNLineMenu", kWireframe);
+  for (const char* item : kPlaneItems) pullDirSelector_->SetContextualItem(item, kWireframe);
+  for (const char* item : kAxisItems) pullDirSelector_->SetContextualItem(item, kWireframe);
+  pullDirLabel_ = new QARDlgLabel(frame_, "MainPullDirLabel");
+
+  funcSurfSelector_ = new QARZVNUISelectorMulti(frame_, "FuncSurfaceSelectorList", kSelectorStyle);
+  funcSurfSelector_->SetContextualItem("QARZVNRemoveMenu", "");
+  funcSurfSelector_->SetTitle(Text("PanelMultiFuncSurf", "Func Surf"));
+  funcSurfLabel_ = new QARDlgLabel(frame_, "_pLabFuncSurface");
+
+  partElemSelector_ = new QARZVNUISelector(frame_, "PartElementSelectorList", kSelectorStyle);
+  partElemSelector_->SetContextualItem("QARZVNRemoveMenu", "");
+  partElemSelector_->SetContextualItem("QARZVNAssembleMenu", kOperations);
+  partElemSelector_->SetContextualItem("QARZVNExtrapolMenu", kOperations);
+  if (!prt_cfo_autodraft_noplane)
+    for (const char* item : kPlaneItems) partElemSelector_->SetContextualItem(item, kWireframe);
+  partElemSelector_->SetTitle(Text("PanelMultiPartElem", "Parting Element"));
+  partElemLabel_ = new QARDlgLabel(frame_, "_pLabPartingElement");
+
+  const char* names[] = {"Separator1", "Separator2", "Separator3"};
+  for (int i = 0; i < 3; ++i) separators_[i] = new QARDlgSeparator(frame_, names[i], kSeparatorStyle);
+}
+
+void QARPrtAutoDraftPanel::LayOut() {
+  Row(1, modeLabel_, kModeLabelCell, modeCombo_, kLabelCell);
+  Row(3, angleLabel_, kLabelCell, angleEditor_, kLabelCell);
+  FullWidthRow(5, separators_[0]);
+  Row(7, pullDirLabel_, kLabelCell, pullDirSelector_, kFullWidth);
+  FullWidthRow(9, separators_[2]);
+  Row(11, funcSurfLabel_, kLabelCell, funcSurfSelector_, kFullWidth);
+  Row(13, partElemLabel_, kLabelCell, partElemSelector_, kFullWidth);
+  FullWidthRow(15, separators_[1]);
+}
+
+void QARPrtAutoDraftPanel::Set3DLabelTexts() {
+  if (funcSurfSelector_) funcSurfSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "PanelMultiFuncSurf"));
+  if (partElemSelector_) partElemSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "NlsTextPartElemId"));
+  if (pullDirSelector_) pullDirSelector_->Set3DLabelText(QARMsgCatalog::BuildMessage(kCatalog, "NlsTextPullDirId"));
+}
+
+HRESULT QARPrtAutoDraftPanel::AddCallbacks() {
+  using P = QARPrtAutoDraftPanel;
+  if (modeCombo_)
+    AddAnalyseNotificationCB(modeCombo_, QARDlgCombo::GetComboSelectNotification(), &P::OnModeComboSelect, nullptr);
+  if (!funcSurfSelector_) return E_FAIL;
+  AddAnalyseNotificationCB(funcSurfSelector_, QARZVNUISelector::GetActivateNotification(), &P::OnFuncSurfListSelect,
+                           nullptr);
+  AddAnalyseNotificationCB(funcSurfSelector_, QARZVNUIRemoveNotification::ClassName(), &P::OnFuncSurfRemove, nullptr);
+  AddAnalyseNotificationCB(funcSurfSelector_, QARZVNUIReplaceNotification::ClassName(), &P::OnFuncSurfReplace, nullptr);
+  if (pullDirSelector_)
+    AddAnalyseNotificationCB(pullDirSelector_, QARZVNUISelector::GetActivateNotification(), &P::OnPullDirListSelect,
+                             nullptr);
+  if (partElemSelector_)
+    AddAnalyseNotificationCB(partElemSelector_, QARZVNUISelector::GetActivateNotification(), &P::OnPartElemListSelect,
+                             nullptr);
+  if (QARIParmEvents_var events{angle_})
+    angleCallback_ = events->GetDispatcher()->AddCallback([this](QARNotification*) { OnAngleChanged(); });
+  return S_OK;
+}
+
+void QARPrtAutoDraftPanel::RemoveAngleCallback() {
+  if (angleCallback_ == 0) return;
+  if (QARIParmEvents_var events{angle_}) events->GetDispatcher()->RemoveCallback(angleCallback_);
+  angleCallback_ = 0;
+}
+
+QARUnicodeString QARPrtAutoDraftPanel::Text(const char* key, const char* otherwise) const {
+  QARUnicodeString value;
+  return GetResourceValueFromKey(key, value) ? value : QARUnicodeString(otherwise);
+}
+
+QARPrtModifyAutoDraftCommand* QARPrtAutoDraftPanel::DraftCommand() const {
+  return dynamic_cast<QARPrtModifyAutoDraftCommand*>(GetFatherCommand());
+}
+
+int QARPrtAutoDraftPanel::Mode() const {
+  int mode = -1;
+  if (feature_) feature_->GetMode(mode);
+  return mode;
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the panel shows
+// ---------------------------------------------------------------------------------------------
+HRESULT QARPrtAutoDraftPanel::UpdatePanel(int field) {
+  if (funcSurfSelector_) {
+    QARListValQARISpecObject_var faces;
+    if (feature_) feature_->GetFunctionalFaces(faces);
+    funcSurfSelector_->RemoveAllFeatures();
+    int shown = 0;
+    for (int i = 1; i <= faces.Size() && faces[i]; ++i, ++shown) funcSurfSelector_->AddFeature(faces[i], "");
+    if (prt_ui_modification && shown > 0) Manage3DLabel(faces[shown], funcSurfSelector_);
+    funcSurfSelector_->ClearSelect();
+  }
+  if (pullDirSelector_) {
+    QARISpecObject_var direction;
+    if (feature_) feature_->GetMainPullingDirection(direction);
+    pullDirSelector_->SetFeature(nullptr, "");
+    pullDirSelector_->SetFeature(direction.get(), "");
+    pullDirSelector_->ClearSelect();
+  }
+  if (partElemSelector_) {
+    QARISpecObject_var parting;
+    if (feature_) feature_->GetPartingElement(parting);
+    partElemSelector_->SetFeature(nullptr, "");
+    partElemSelector_->SetFeature(parting.get(), "");
+    partElemSelector_->ClearSelect();
+  }
+  QARZVNUISelector* fields[] = {funcSurfSelector_, pullDirSelector_, partElemSelector_};
+  if (field >= FunctionalFacesField && field <= PartingElementField && fields[field]) fields[field]->SetSelect();
+  UpdateOKSensitivity();
+  return S_OK;
+}
+
+void QARPrtAutoDraftPanel::SetPullDirSelection(QARBaseUnknown* element) {
+  if (pullDirSelector_) pullDirSelector_->SetFeature(element, "");
+}
+
+void QARPrtAutoDraftPanel::UpdateOKSensitivity() {
+  bool enough = false;
+  if (feature_) {
+    QARISpecObject_var direction;
+    QARISpecObject_var parting;
+    feature_->GetMainPullingDirection(direction);
+    feature_->GetPartingElement(parting);
+    enough = direction && (Mode() == kAddMaterial || parting);
+  }
+  SetOKSensitivity(enough ? QARDlgEnable : QARDlgDisable);
+  SetPREVIEWSensitivity(enough ? QARDlgEnable : QARDlgDisable);
+}
+
+HRESULT QARPrtAutoDraftPanel::UpdateMoreFrame() {
+  if (!autoDraftMore_) return S_OK;
+  autoDraftMore_->ShowPicture(modeCombo_ && modeCombo_->GetSelect() == 1);
+  QARISpecObject_var direction;
+  QARISpecObject_var parting;
+  if (feature_) {
+    feature_->GetMainPullingDirection(direction);
+    feature_->GetPartingElement(parting);
+  }
+  std::vector<int> missing;
+  if (!direction) missing.push_back(AutoDraftPullDirInput);
+  if (!parting) missing.push_back(AutoDraftPartingInput);
+  if (funcSurfSelector_ && funcSurfSelector_->GetFeatureCount() == 0) missing.push_back(AutoDraftFunctionalFacesInput);
+  autoDraftMore_->SetTextColors(missing);
+  return S_OK;
+}
+
+void QARPrtAutoDraftPanel::SaveMorePreference() {
+  QARDlgFrame* more = GetMoreFrame();
+  if (!more) return;
+  QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository);
+  if (!repository) return;
+  repository->WriteSetting(kMoreKey, static_cast<unsigned char>(more->GetVisibility() != kHideMore ? 1 : 0));
+  repository->SaveRepository();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The user's actions
+// ---------------------------------------------------------------------------------------------
+void QARPrtAutoDraftPanel::OnFuncSurfListSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtFuncSurfNotification());
+}
+
+void QARPrtAutoDraftPanel::OnPullDirListSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtMainPullDirNotification());
+}
+
+void QARPrtAutoDraftPanel::OnPartElemListSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtPartElemNotification());
+}
+
+// A new mode moves the user to the parting element, which the remove mode needs.
+void QARPrtAutoDraftPanel::OnModeComboSelect(QARCommand*, QARNotification*, void*) {
+  if (!modeCombo_ || !feature_) return;
+  const int line = modeCombo_->GetSelect();
+  int mode = line == 0 ? kAddMaterial : kRemoveMaterial;
+  if (line == 0 || line == 1) feature_->SetMode(mode);
+  UpdateMoreFrame();
+  _Send(new QARPrtPartElemNotification());
+}
+
+void QARPrtAutoDraftPanel::OnAngleChanged() { UpdateOKSensitivity(); }
+
+// The faces go from the last to the first, so that each removal leaves the others' places.
+void QARPrtAutoDraftPanel::OnFuncSurfRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* remove = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  if (QARPrtModifyAutoDraftCommand* command = DraftCommand(); command && remove) {
+    const QARListValQARISpecObject_var& faces = remove->GetSpecsToRemove();
+    for (int i = faces.Size(); i >= 1; --i) command->RemoveFieldElement(faces[i], FunctionalFacesField);
+  }
+  UpdateOKSensitivity();
+}
+
+void QARPrtAutoDraftPanel::OnFuncSurfReplace(QARCommand*, QARNotification* notification, void*) {
+  QARPrtModifyAutoDraftCommand* command = DraftCommand();
+  if (command && notification && funcSurfSelector_) {
+    const QARListValQARISpecObject_var selected = funcSurfSelector_->GetSelectedFeatures();
+    if (selected.Size() == 1) command->MarkElementForReplace(selected[1], FunctionalFacesField);
+  }
+  UpdateOKSensitivity();
+}

@@ -1,0 +1,211 @@
+// The automatic draft's classic panel, as the user drives it: the fields it keeps in step with the
+// draft, OK and Preview enabled only once the inputs suffice for the mode, the mode and angle it
+// writes, the functional-faces list's remove and replace requests, and the help picture whose
+// texts turn red for the inputs still missing.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "autodraft/QARPrtAutoDraftMoreFrame.h"
+#include "autodraft/QARPrtAutoDraftPanel.h"
+#include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "framework/panels/QARPrtHelpingPictureFrame.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/autodraft.h"
+#include "qar/paramframe.h"
+#include "qar/preferences.h"
+#include "qar/settings.h"
+#include "qar/viewer2d.h"
+#include "qar/visualization.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/ScriptFailure.h"
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
+
+class AutoDraftPanelTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    for (const char* key : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
+      QARSetSessionMessage(kCatalog, key, key);
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
+  void TearDown() override {
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+  void Start() {
+    command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
+        QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoDraftCommand()));
+    ASSERT_TRUE(command);
+    panel = command->GetPanel();
+    ASSERT_TRUE(panel);
+  }
+  QARIPrtAutoDraft_var Draft() const {
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
+    return QARIPrtAutoDraft_var();
+  }
+  QARListValQARISpecObject_var Faces() const {
+    QARListValQARISpecObject_var faces;
+    Draft()->GetFunctionalFaces(faces);
+    return faces;
+  }
+  bool OkEnabled() const {
+    const bool ok = panel->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
+    EXPECT_EQ(ok, panel->GetButtonSensitivity(QARDlgWndBtnPreview) == QARDlgEnable) << "OK and Preview go together";
+    return ok;
+  }
+  // The colour of a text of the help picture: 'r' red, 'g' green, '?' neither or not shown.
+  char Colour(const char* text) const {
+    QARPrtHelpingPictureFrame* helper = panel->GetAutoDraftMoreFrame()->GetHelper();
+    auto* viewer = dynamic_cast<QARNavigation2DViewer*>(helper->FindDialog("ImageViewerId"));
+    for (QAR2DRep* rep : viewer->GetShownReps())
+      if (auto* label = dynamic_cast<QAR2DAnnotationTextRep*>(rep); label && label->GetText().str() == text) {
+        int r = 0, g = 0, b = 0, a = 0;
+        label->GetColorRGBA(r, g, b, a);
+        return r == 255 && g == 0 ? 'r' : r == 0 && g == 255 ? 'g' : '?';
+      }
+    return '?';
+  }
+  std::string Colours() const {
+    std::string colours;
+    for (const char* text : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
+      colours += Colour(text);
+    return colours;
+  }
+
+  QARTestBoxPart box{};
+  std::unique_ptr<QARScriptedUser> user;
+  QARPrtModifyAutoDraftCommand* command = nullptr;
+  QARPrtAutoDraftPanel* panel = nullptr;
+};
+
+TEST_F(AutoDraftPanelTest, ARemoveMaterialDraftIsDefinedThroughThePanelAndKeptAtOK) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_EQ(panel->GetModeCombo()->GetSelect(), 0) << "the new draft adds material";
+  EXPECT_TRUE(panel->GetPullDirSelector()->IsSelected());
+  EXPECT_FALSE(OkEnabled());
+  EXPECT_THROW(user->OK(), ScriptFailure);
+
+  user->PickCell("face", "Top");
+  QARISpecObject_var direction;
+  Draft()->GetMainPullingDirection(direction);
+  ASSERT_TRUE(direction);
+  EXPECT_EQ(panel->GetPullDirSelector()->GetShownElement(), direction.get());
+  EXPECT_TRUE(OkEnabled()) << "adding material needs no parting element";
+
+  user->Select("ModeCombo", "1");
+  int mode = 0;
+  Draft()->GetMode(mode);
+  EXPECT_EQ(mode, 2);
+  EXPECT_TRUE(panel->GetPartElemSelector()->IsSelected()) << "the mode change leads to the parting element";
+  EXPECT_FALSE(OkEnabled()) << "removing material needs the parting element";
+
+  user->PickCell("face", "Bottom");
+  QARISpecObject_var parting;
+  Draft()->GetPartingElement(parting);
+  ASSERT_TRUE(parting);
+  EXPECT_EQ(panel->GetPartElemSelector()->GetShownElement(), parting.get());
+  EXPECT_TRUE(OkEnabled());
+
+  panel->GetFuncSurfSelector()->Click();
+  EXPECT_TRUE(panel->GetFuncSurfSelector()->IsSelected());
+  user->PickCell("face", "Front");
+  EXPECT_EQ(panel->GetFuncSurfSelector()->GetFeatureCount(), 1);
+
+  user->Type("AutoDraftMainAngle", "7");
+  user->OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  const QARIPrtAutoDraft_var draft = Draft();
+  ASSERT_TRUE(draft);
+  double angle = 0.0;
+  draft->GetDraftAngleValue(angle);
+  EXPECT_DOUBLE_EQ(angle, 7.0);
+  EXPECT_EQ(Faces().Size(), 1);
+}
+
+TEST_F(AutoDraftPanelTest, CancelInThePanelTakesTheNewDraftBack) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  user->PickCell("face", "Top");
+  user->Cancel();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  EXPECT_FALSE(Draft());
+}
+
+TEST_F(AutoDraftPanelTest, TheFaceListRemovesFromTheLastAndReplacesTheOneSelected) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  QARZVNUISelectorMulti* list = panel->GetFuncSurfSelector();
+  list->Click();
+  for (const char* face : {"Front", "Back", "Left"}) user->PickCell("face", face);
+  ASSERT_EQ(list->GetFeatureCount(), 3);
+  const QARListValQARISpecObject_var before = Faces();
+
+  ASSERT_TRUE(list->PushBag());
+  QARDlgSelectorList* lines = list->GetZVNSelectorList();
+  const int firstAndLast[] = {0, 2};
+  lines->SetSelect(firstAndLast, 2);
+  ASSERT_TRUE(list->RemoveSelected());
+  ASSERT_EQ(Faces().Size(), 1);
+  EXPECT_EQ(Faces()[1]->GetImpl(), before[2]->GetImpl());
+  EXPECT_EQ(list->GetFeatureCount(), 1);
+
+  lines->SelectLine(0);
+  ASSERT_TRUE(list->ReplaceSelected());
+  list->PushClose();
+  user->PickCell("face", "Right");
+  ASSERT_EQ(Faces().Size(), 1);
+  EXPECT_NE(Faces()[1]->GetImpl(), before[2]->GetImpl()) << "the selected face gave its place";
+}
+
+TEST_F(AutoDraftPanelTest, TheHelpPictureShowsTheModeAndTheMissingInputsInRed) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ASSERT_TRUE(panel->GetAutoDraftMoreFrame());
+  EXPECT_EQ(Colours(), "rrrr") << "nothing is given yet";
+  user->PickCell("face", "Top");
+  EXPECT_EQ(Colours(), "rrgr");
+  panel->GetFuncSurfSelector()->Click();
+  user->PickCell("face", "Front");
+  EXPECT_EQ(Colours(), "gggr") << "the parting element is asked for in both modes";
+  user->Select("ModeCombo", "1");
+  user->PickCell("face", "Bottom");
+  EXPECT_EQ(Colours(), "gggg");
+}
+
+TEST_F(AutoDraftPanelTest, TheMoreVisibilityOfOKIsRestoredNextTime) {
+  for (unsigned shown : {2u, 4u}) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    panel->GetMoreFrame()->SetVisibility(static_cast<int>(shown));
+    user->PickCell("face", "Top");
+    user->OK();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(static_cast<unsigned>(panel->GetMoreFrame()->GetVisibility()), shown);
+    user->Cancel();
+  }
+}
+
+TEST_F(AutoDraftPanelTest, ThePartingMenuOffersPlanesUnlessSwitchedOff) {
+  for (bool noPlane : {false, true}) {
+    prt_cfo_autodraft_noplane = noPlane ? 1 : 0;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    int planes = 0;
+    for (const auto& [item, category] : panel->GetPartElemSelector()->GetContextualItems())
+      planes += item.find("Plane") != std::string::npos;
+    EXPECT_EQ(planes, noPlane ? 0 : 7);
+    user->Cancel();
+  }
+  prt_cfo_autodraft_noplane = 0;
+}
+
+}  // namespace
