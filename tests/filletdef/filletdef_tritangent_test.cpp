@@ -208,6 +208,53 @@ TEST_F(TriFilletCommandTest, TheFaceToRemovePickedWhileAFaceToFilletIsMissingLea
   EXPECT_EQ(OKSensitivity(), 16);
 }
 
+// The elements limiting fillet, by the label of the face each designates.
+Lines LimitingLabels(const QARISpecObject_var& fillet) {
+  Lines labels;
+  const QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet.get())->GetLimitingElements();
+  for (int i = 1; i <= limits.Size(); ++i) {
+    QARIPrtLimitingElement_var limit(limits[i].get());
+    QARListValQARBaseUnknown_var accesses;
+    QARIMfBRep_var(limit->GetElement().get())->GetBRepElements(accesses);
+    labels.push_back(accesses.Size() ? QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel() : "?");
+  }
+  return labels;
+}
+
+TEST_F(TriFilletCommandTest, PickedLimitingFacesAreAddedOrTakenOffJournaledAndTheJournalReplaysThem) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ClickField("PartingObjectFrame");
+  EXPECT_EQ(State(), "PartingState");
+  const size_t before = Journal().size();
+  Pick("Left");
+  Pick("Right");
+  Pick("Left");  // a limiting element picked again is taken off
+  const QARISpecObject_var fillet(Fillet().get());
+  EXPECT_EQ(LimitingLabels(fillet), (Lines{"Right"}));
+  EXPECT_EQ(State(), "PartingState");
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  const Lines journal = Journal();
+  ASSERT_EQ(journal.size(), before + 3);
+  EXPECT_EQ(journal[before], "tritangentFillet1.AddLimitingElement ref(reference4)");
+  EXPECT_EQ(journal[before + 1], "tritangentFillet1.AddLimitingElement ref(reference5)");
+  EXPECT_EQ(journal[before + 2], "tritangentFillet1.WithdrawLimitingElement ref(reference4)");
+  QARScriptedUser(box.part).OK();
+  EXPECT_EQ(LimitingLabels(fillet), (Lines{"Right"}));
+
+  // Played on a new part, the journal limits its fillet the same way.
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(LimitingLabels(QARISpecObject_var(replayed)), (Lines{"Right"}));
+}
+
 TEST_F(TriFilletCommandTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
   StartCreation();
   Pick("Top");
