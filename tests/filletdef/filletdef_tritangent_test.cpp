@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
+#include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
@@ -253,6 +254,37 @@ TEST_F(TriFilletCommandTest, PickedLimitingFacesAreAddedOrTakenOffJournaledAndTh
   QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
   ASSERT_TRUE(replayed);
   EXPECT_EQ(LimitingLabels(QARISpecObject_var(replayed)), (Lines{"Right"}));
+}
+
+// The side arrows the definition command shows, as the viewer finds them.
+std::vector<QARPrtFilletMultiAxis*> ShownArrows(QARCommand* definition) {
+  std::vector<QARPrtFilletMultiAxis*> arrows;
+  for (QARCommand* child : definition->GetChildren())
+    if (auto* arrow = dynamic_cast<QARPrtFilletMultiAxis*>(child); arrow && arrow->GetVisibility())
+      arrows.push_back(arrow);
+  return arrows;
+}
+
+TEST_F(TriFilletCommandTest, TheArrowOfALimitingElementFlipsItsSideJournaled) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ClickField("PartingObjectFrame");
+  Pick("Left");
+  const QARISpecObject_var fillet(Fillet().get());
+  std::vector<QARPrtFilletMultiAxis*> arrows = ShownArrows(Definition());
+  ASSERT_EQ(arrows.size(), 1u);
+  ASSERT_TRUE(arrows[0]->ClickSub(1));
+  const QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet.get())->GetLimitingElements();
+  ASSERT_EQ(limits.Size(), 1);
+  EXPECT_EQ(QARIPrtLimitingSide_var(limits[1].get())->GetSide(), 1);
+  EXPECT_EQ(Journal().back(), "tritangentFillet1.put_LimitingElementSide ref(reference4), 1");
+
+  // Taken off again, the element leaves no arrow behind.
+  Pick("Left");
+  EXPECT_TRUE(LimitingLabels(fillet).empty());
+  EXPECT_TRUE(ShownArrows(Definition()).empty());
 }
 
 TEST_F(TriFilletCommandTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
