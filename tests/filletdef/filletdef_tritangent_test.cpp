@@ -287,6 +287,22 @@ TEST_F(TriFilletCommandTest, TheArrowOfALimitingElementFlipsItsSideJournaled) {
   EXPECT_TRUE(ShownArrows(Definition()).empty());
 }
 
+TEST_F(TriFilletCommandTest, AnEdgeOffTheFilletIsRefusedAsALimitingElementAndChangesNothing) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ClickField("PartingObjectFrame");
+  const size_t lines = Journal().size();
+  Pick("Top/Left");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp3"});
+  EXPECT_TRUE(LimitingLabels(QARISpecObject_var(Fillet().get())).empty());
+  EXPECT_EQ(Journal().size(), lines);
+  EXPECT_EQ(State(), "PartingState");
+  Pick("Left");  // the agents are armed again
+  EXPECT_EQ(LimitingLabels(QARISpecObject_var(Fillet().get())), Lines{"Left"});
+}
+
 TEST_F(TriFilletCommandTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
   StartCreation();
   Pick("Top");
