@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
+#include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
@@ -206,6 +207,100 @@ TEST_F(TriFilletCommandTest, TheFaceToRemovePickedWhileAFaceToFilletIsMissingLea
   EXPECT_EQ(Faces(Fillet()), (Lines{"", "Bottom", "Back"}));
   EXPECT_EQ(State(), "ObjectState");
   EXPECT_EQ(OKSensitivity(), 16);
+}
+
+// The elements limiting fillet, by the label of the face each designates.
+Lines LimitingLabels(const QARISpecObject_var& fillet) {
+  Lines labels;
+  const QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet.get())->GetLimitingElements();
+  for (int i = 1; i <= limits.Size(); ++i) {
+    QARIPrtLimitingElement_var limit(limits[i].get());
+    QARListValQARBaseUnknown_var accesses;
+    QARIMfBRep_var(limit->GetElement().get())->GetBRepElements(accesses);
+    labels.push_back(accesses.Size() ? QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel() : "?");
+  }
+  return labels;
+}
+
+TEST_F(TriFilletCommandTest, PickedLimitingFacesAreAddedOrTakenOffJournaledAndTheJournalReplaysThem) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ClickField("PartingObjectFrame");
+  EXPECT_EQ(State(), "PartingState");
+  const size_t before = Journal().size();
+  Pick("Left");
+  Pick("Right");
+  Pick("Left");  // a limiting element picked again is taken off
+  const QARISpecObject_var fillet(Fillet().get());
+  EXPECT_EQ(LimitingLabels(fillet), (Lines{"Right"}));
+  EXPECT_EQ(State(), "PartingState");
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  const Lines journal = Journal();
+  ASSERT_EQ(journal.size(), before + 3);
+  EXPECT_EQ(journal[before], "tritangentFillet1.AddLimitingElement ref(reference4)");
+  EXPECT_EQ(journal[before + 1], "tritangentFillet1.AddLimitingElement ref(reference5)");
+  EXPECT_EQ(journal[before + 2], "tritangentFillet1.WithdrawLimitingElement ref(reference4)");
+  QARScriptedUser(box.part).OK();
+  EXPECT_EQ(LimitingLabels(fillet), (Lines{"Right"}));
+
+  // Played on a new part, the journal limits its fillet the same way.
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(LimitingLabels(QARISpecObject_var(replayed)), (Lines{"Right"}));
+}
+
+// The side arrows the definition command shows, as the viewer finds them.
+std::vector<QARPrtFilletMultiAxis*> ShownArrows(QARCommand* definition) {
+  std::vector<QARPrtFilletMultiAxis*> arrows;
+  for (QARCommand* child : definition->GetChildren())
+    if (auto* arrow = dynamic_cast<QARPrtFilletMultiAxis*>(child); arrow && arrow->GetVisibility())
+      arrows.push_back(arrow);
+  return arrows;
+}
+
+TEST_F(TriFilletCommandTest, TheArrowOfALimitingElementFlipsItsSideJournaled) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ClickField("PartingObjectFrame");
+  Pick("Left");
+  const QARISpecObject_var fillet(Fillet().get());
+  std::vector<QARPrtFilletMultiAxis*> arrows = ShownArrows(Definition());
+  ASSERT_EQ(arrows.size(), 1u);
+  ASSERT_TRUE(arrows[0]->ClickSub(1));
+  const QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet.get())->GetLimitingElements();
+  ASSERT_EQ(limits.Size(), 1);
+  EXPECT_EQ(QARIPrtLimitingSide_var(limits[1].get())->GetSide(), 1);
+  EXPECT_EQ(Journal().back(), "tritangentFillet1.put_LimitingElementSide ref(reference4), 1");
+
+  // Taken off again, the element leaves no arrow behind.
+  Pick("Left");
+  EXPECT_TRUE(LimitingLabels(fillet).empty());
+  EXPECT_TRUE(ShownArrows(Definition()).empty());
+}
+
+TEST_F(TriFilletCommandTest, AnEdgeOffTheFilletIsRefusedAsALimitingElementAndChangesNothing) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  Pick("Front");
+  ClickField("PartingObjectFrame");
+  const size_t lines = Journal().size();
+  Pick("Top/Left");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp3"});
+  EXPECT_TRUE(LimitingLabels(QARISpecObject_var(Fillet().get())).empty());
+  EXPECT_EQ(Journal().size(), lines);
+  EXPECT_EQ(State(), "PartingState");
+  Pick("Left");  // the agents are armed again
+  EXPECT_EQ(LimitingLabels(QARISpecObject_var(Fillet().get())), Lines{"Left"});
 }
 
 TEST_F(TriFilletCommandTest, TheReplacedFaceIsTheOneTheNextPickTakes) {

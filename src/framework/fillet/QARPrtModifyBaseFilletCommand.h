@@ -13,6 +13,7 @@
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
 #include "qar/brep.h"
 #include "qar/features/fillet.h"
+#include "qar/features/part.h"
 #include "qar/lists.h"
 
 class QARDialogAgent;
@@ -118,6 +119,10 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void DisplayLimiting(short& level);
   // The handle-click action: re-arms the handle and arrow agents and shows the limiting points.
   bool ActRemovePointParting();
+  // The pick of a limiting element by agent: it first takes away the element to replace; an
+  // element already limiting the fillet is taken off (the pick toggles), another is added with
+  // side 0 and its arrow; both are journaled. False when the pick was refused (error panel).
+  bool ActSelectPartingElement(QARPathElementAgent* agent, QARIPrtPart_var part);
 
  protected:
   // The fillet held; the concrete commands set it.
@@ -135,6 +140,8 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // with configuration, or by CreateRepManipulator when it is negative.
   void RebuildArrows(int configuration);
   void InitializePartingAgentRemoveFromHSO();
+  // Journals method on the fillet for a limiting element (with its side when given).
+  void JournalLimiting(const char* method, const QARISpecObject_var& element, const int* side = nullptr);
 
   // The panels' options, read from the classic panel.
   QARPrtBoundariesRelimitationMode GetCurrentBoundaryRelimitationVidDialog();

@@ -1,12 +1,17 @@
 // The fillet definition command base: the limiting elements of the fillet, their side arrows and
 // the handles of limiting points, rebuilt from the fillet, highlighted and removed.
+#include "framework/fillet/FilletElementCells.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/agents.h"
+#include "qar/automation.h"
 #include "qar/editor.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/journal.h"
+#include "qar/path.h"
 #include "qar/selection.h"
 
 namespace {
@@ -21,6 +26,25 @@ QARISpecObject_var DesignatedBy(const QARISpecObject_var& limit) {
 bool StandsFor(const QARBaseUnknown* object, const QARISpecObject_var& limit) {
   return QARPrtModifyBaseFilletCommand::IsSameObject(object, limit.get()) ||
          QARPrtModifyBaseFilletCommand::IsSameObject(object, DesignatedBy(limit).get());
+}
+
+// Whether two elements designate the same thing: the same object, or the same cells (a face
+// picked twice is featurized twice).
+bool SameDesignation(const QARISpecObject_var& a, const QARISpecObject_var& b) {
+  if (!a || !b) return false;
+  if (QARPrtModifyBaseFilletCommand::IsSameObject(a.get(), b.get())) return true;
+  const std::vector<QARCell*> cells = DesignatedCells(a);
+  return !cells.empty() && cells == DesignatedCells(b);
+}
+
+// The limiting element a picked leaf stands for: a face is featurized, a feature is taken as it
+// is; null when it can be neither.
+QARISpecObject_var LimitingElementOf(QARBaseUnknown* leaf) {
+  if (QARIRSur_var(leaf)) {
+    QARIFeaturize_var featurize(leaf);
+    return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
+  }
+  return QARISpecObject_var(leaf);
 }
 
 }  // namespace
@@ -131,6 +155,7 @@ void QARPrtModifyBaseFilletCommand::RemovePartingElements(const QARListValQARISp
       if (StandsFor(elements[e].get(), limits[i])) index = i;
     if (index == 0) continue;
     const QARISpecObject_var& limit = limits[index];
+    JournalLimiting("WithdrawLimitingElement", DesignatedBy(limit));
     attributes->RemoveFromList(key, index);
     if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
     RemoveLimitingPointHandlesOf(limit);
@@ -165,4 +190,58 @@ bool QARPrtModifyBaseFilletCommand::ActRemovePointParting() {
   if (axisRevAgent_) axisRevAgent_->InitializeAcquisition();
   DisplayPointLimiting(1);
   return true;
+}
+
+bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent* agent, QARIPrtPart_var) {
+  QARHandle<QARPathElement> picked(agent ? agent->GetValue() : nullptr);
+  if (limitingToReplace_) {
+    QARListValQARISpecObject_var replaced;
+    replaced.Append(limitingToReplace_);
+    RemovePartingElements(replaced);
+  }
+  const QARISpecObject_var element = picked ? LimitingElementOf(picked->GetLeafElement()) : nullptr;
+  if (!fillet_ || !element) {
+    InitializePartingAgentRemoveFromHSO();
+    ManageError(new QARPrtFilletInputError(0x20003, "PrtFilletInp3", "QARPrtErrorMsg"));
+    return false;
+  }
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  int found = 0;
+  for (int i = 1; i <= limits.Size() && found == 0; ++i)
+    if (SameDesignation(DesignatedBy(limits[i]), element)) found = i;
+  if (found > 0) {
+    QARListValQARISpecObject_var removed;
+    removed.Append(limits[found]);
+    RemovePartingElements(removed);
+  } else {
+    const QARISpecObject_var limit = QARAddFilletLimitingElement(fillet_, element);
+    if (!limit) {
+      InitializePartingAgentRemoveFromHSO();
+      ManageError(new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"));
+      return false;
+    }
+    picked->AddRef();
+    partingPathList_.push_back(picked.get());
+    JournalLimiting("AddLimitingElement", element);
+    if (filletPanel_) filletPanel_->AddLimitingElement(element);
+    RebuildArrows(-1);
+  }
+  InitializePartingAgent();
+  if (filletPanel_) filletPanel_->RefreshLimitingList();
+  EmptyFilletHSO();
+  ManagePartingHighlight(QARListValQARISpecObject_var());
+  return true;
+}
+
+void QARPrtModifyBaseFilletCommand::JournalLimiting(const char* method, const QARISpecObject_var& element,
+                                                    const int* side) {
+  OrvekFillet_var automation(fillet_.get());
+  if (!automation || !element) return;
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod(method, side ? 2 : 1);
+  item->SetReceiver(OrvekFillet::ClassName(), automation.get());
+  item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(element.get()).get()).get(), 1, 1);
+  if (side) item->SetIntegerArgument(2, *side);
+  QARIExecLogEnv::InsertLogItem(item);
 }

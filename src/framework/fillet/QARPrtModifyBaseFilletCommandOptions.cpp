@@ -115,7 +115,12 @@ void QARPrtModifyBaseFilletCommand::ActChangeDirection() {
     const int index = static_cast<int>(i) + 1;
     if (!arrow || index > limits.Size()) continue;
     const int side = arrow->IsAKindOf(QARAuiMultiInvertor::ClassName()) ? arrow->GetOpposite() : 0;
-    if (QARIPrtLimitingSide_var limit = QARIPrtLimitingSide_var(limits[index].get())) limit->SetSide(side);
+    QARIPrtLimitingSide_var limit(limits[index].get());
+    if (!limit || limit->GetSide() == side) continue;
+    limit->SetSide(side);
+    // Only the sides that changed are written, so that the macro replays them.
+    QARIPrtLimitingElement_var designated(limits[index].get());
+    if (designated) JournalLimiting("put_LimitingElementSide", designated->GetElement(), &side);
   }
   if (axisRevAgent_) axisRevAgent_->InitializeAcquisition();
 }

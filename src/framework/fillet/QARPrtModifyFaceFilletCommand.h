@@ -55,8 +55,6 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void ReplaceKeepElt(const QARISpecObject_var& edge) override;
   void CloseSelectorKeepElt() override;
   void CloseSelectorPartingElement() override;
-  // Each limiting element withdrawn is written to the journal.
-  void RemovePartingElements(const QARListValQARISpecObject_var& elements) override;
 
   // A new list of the fillet's limiting elements (the caller's), null without a fillet.
   QARListValQARISpecObject_var* GetPartingList();
@@ -163,8 +161,6 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void SetFace1(const QARISpecObject_var& face);
   void SetFace2(const QARISpecObject_var& face);
   void WriteEntry(const char* method, const QARISpecObject_var& element, bool withArgument);
-  // An entry on the fillet's generic automation view: the element, then the integer when given.
-  void WriteFilletEntry(const char* method, const QARISpecObject_var& element, const int* value = nullptr);
   QARBaseUnknown_var ReferenceOf(const QARISpecObject_var& element) const;
   // The panel's Conic check wrote the fillet: the journal is told, so that the macro replays it.
   void OnConicChanged(QARCommand* sender, QARNotification* notification, void* data);

@@ -92,19 +92,6 @@ QARBaseUnknown_var QARPrtModifyFaceFilletCommand::ReferenceOf(const QARISpecObje
   return part ? QARBaseUnknown_var(part->GetNullReference().get()) : QARBaseUnknown_var();
 }
 
-void QARPrtModifyFaceFilletCommand::WriteFilletEntry(const char* method, const QARISpecObject_var& element,
-                                                     const int* value) {
-  OrvekFillet_var automation(GetFillet().get());
-  if (!automation) return;
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod(method, value ? 2 : 1);
-  item->SetReceiver(OrvekFillet::ClassName(), automation.get());
-  item->SetObjectArgument(1, ReferenceOf(element).get(), 1, 1);
-  if (value) item->SetIntegerArgument(2, *value);
-  QARIExecLogEnv::InsertLogItem(item);
-}
-
 void QARPrtModifyFaceFilletCommand::SetFace1(const QARISpecObject_var& face) {
   WriteEntry("put_FirstFace", face, true);
 }
@@ -562,7 +549,7 @@ void QARPrtModifyFaceFilletCommand::SelectLimitingElement(QARPathElementAgent* a
     RemovePartingElements(all);
   }
   if (!QARAddFilletLimitingElement(GetFillet(), element)) return;
-  WriteFilletEntry("AddLimitingElement", element);
+  JournalLimiting("AddLimitingElement", element);
   if (filletPanel_) filletPanel_->AddLimitingElement(element);
   RefreshLimitingFieldDialogVid();
   RebuildArrows(-1);
@@ -582,39 +569,8 @@ bool QARPrtModifyFaceFilletCommand::ActClearPartingSelection(void*) {
   return true;
 }
 
-void QARPrtModifyFaceFilletCommand::RemovePartingElements(const QARListValQARISpecObject_var& elements) {
-  if (const QARListValQARISpecObject_var* limits = GetPartingList()) {
-    for (int i = 1; i <= limits->Size(); ++i) {
-      QARIPrtLimitingElement_var limit((*limits)[i].get());
-      const QARISpecObject_var designated = limit ? limit->GetElement() : nullptr;
-      for (int e = 1; e <= elements.Size(); ++e)
-        if (IsSameObject(elements[e].get(), (*limits)[i].get()) || IsSameObject(elements[e].get(), designated.get())) {
-          WriteFilletEntry("WithdrawLimitingElement", designated);
-          break;
-        }
-    }
-    delete limits;
-  }
-  QARPrtModifyBaseFilletCommand::RemovePartingElements(elements);
-}
-
 bool QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate(void*) {
-  // The sides the arrows changed are written, so that the macro replays them.
-  std::vector<int> before;
-  const QARListValQARISpecObject_var* limits = GetPartingList();
-  for (int i = 1; limits && i <= limits->Size(); ++i) {
-    QARIPrtLimitingSide_var side((*limits)[i].get());
-    before.push_back(side ? side->GetSide() : 0);
-  }
   ActChangeDirection();
-  for (int i = 1; limits && i <= limits->Size(); ++i) {
-    QARIPrtLimitingSide_var side((*limits)[i].get());
-    QARIPrtLimitingElement_var limit((*limits)[i].get());
-    const int now = side ? side->GetSide() : 0;
-    if (now != before[static_cast<size_t>(i) - 1] && limit)
-      WriteFilletEntry("put_LimitingElementSide", limit->GetElement(), &now);
-  }
-  delete limits;
   PropagateFillet();
   return true;
 }

@@ -83,6 +83,9 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool ActObjectField(void* data);
   bool ActPartingField(void* data);
   bool ActRemovePointPartingAction(void* data);
+  bool ActSelectPartingBidim(void* data);
+  bool ActSelectPartingRsur(void* data);
+  bool ActSelectPartingPoint(void* data);
   bool ActBoundary(void* data);
   bool ActTrim(void* data);
   bool ActChangeDirectionAction(void* data);

@@ -143,6 +143,10 @@ void QARPrtModifyTriFilletCommand::BuildTransitions() {
   AddTransition(partingState_, objectState_, set(objectAgent_), Action(&C::ActObjectField));
   AddTransition(partingState_, removeState_, set(removeAgent_), Action(&C::ActRemoveField));
   AddTransition(partingState_, partingState_, set(clearPartingAgent_), Action(&C::ActClearPartingSelection));
+  AddTransition(partingState_, partingState_, set(partingAgentBidim_), Action(&C::ActSelectPartingBidim));
+  AddTransition(partingState_, partingState_, set(partingAgentRsur_), Action(&C::ActSelectPartingRsur));
+  if (partingAgentPoint_)
+    AddTransition(partingState_, partingState_, set(partingAgentPoint_), Action(&C::ActSelectPartingPoint));
   AddTransition(partingState_, partingState_, set(pointLimitingManipAgent_), Action(&C::ActRemovePointPartingAction));
   AddTransition(partingState_, partingState_, set(partingAgent_), Action(&C::ActPartingField));
   AddTransition(partingState_, partingState_, set(axisRevAgent_), Action(&C::ActChangeDirectionAction));
@@ -573,6 +577,18 @@ bool QARPrtModifyTriFilletCommand::ActPartingField(void*) {
 }
 
 bool QARPrtModifyTriFilletCommand::ActRemovePointPartingAction(void*) { return ActRemovePointParting(); }
+
+bool QARPrtModifyTriFilletCommand::ActSelectPartingBidim(void*) {
+  return ActSelectPartingElement(partingAgentBidim_, QARIPrtPart_var(ActivePart()));
+}
+
+bool QARPrtModifyTriFilletCommand::ActSelectPartingRsur(void*) {
+  return ActSelectPartingElement(partingAgentRsur_, QARIPrtPart_var(ActivePart()));
+}
+
+bool QARPrtModifyTriFilletCommand::ActSelectPartingPoint(void*) {
+  return ActSelectPartingElement(partingAgentPoint_, QARIPrtPart_var(ActivePart()));
+}
 
 bool QARPrtModifyTriFilletCommand::ActBoundary(void*) {
   boundaryModeAgent_->InitializeAcquisition();
