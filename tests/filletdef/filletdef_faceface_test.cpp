@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
@@ -404,6 +405,34 @@ TEST_F(FaceFilletWidgetTest, TheWidgetsEndsComboRelimitsTheShapeFilletAndIsJourn
   EXPECT_EQ(QARIFilletBoundary_var(Fillet())->GetBoundaryRelimitation(), 3);
   ASSERT_FALSE(Edits().empty());
   EXPECT_EQ(Edits().back(), "faceFillet1.put_FilletBoundaryRelimitation 4");
+}
+
+}  // namespace
+
+namespace {
+
+// A face picked for a shape fillet hands the fillet the ends relimitation and the trim choice the
+// panel shows, unless the fillet is a volume, which takes neither.
+TEST_F(FaceFilletWidgetTest, APickedFaceGivesAShapeFilletThePanelsOptionsUnlessItIsAVolume) {
+  for (const bool volume : {false, true}) {
+    SCOPED_TRACE(volume ? "volume" : "shape");
+    Start("SHAPE");
+    ASSERT_TRUE(Definition());
+    user.Select("EndsFilletCombo", "2");  // maximum
+    auto* widget = dynamic_cast<QARPrtFilletPanelVidWidget*>(Widget());
+    ASSERT_TRUE(widget);
+    const int trim = volume ? 0 : widget->GetCurrentTrimMode();
+    QARIFilletBoundary_var(Fillet())->SetBoundaryRelimitation(QARPrtBoundariesRelimitationNone);
+    QARIFillet_var(Fillet())->SetTrimSupport(1 - trim);
+    if (volume) Fillet()->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+    // A volume fillet takes the faces of solids.
+    user.PickCell("face", "Top", volume ? "Pad.1" : "Surface.1");
+    ASSERT_TRUE(QARIFaceFillet_var(Fillet())->GetFirstFace());
+    EXPECT_EQ(QARIFilletBoundary_var(Fillet())->GetBoundaryRelimitation(),
+              volume ? QARPrtBoundariesRelimitationNone : QARPrtBoundariesRelimitationMaximum);
+    EXPECT_EQ(QARIFillet_var(Fillet())->GetTrimSupport(), trim);
+    user.Cancel();
+  }
 }
 
 }  // namespace

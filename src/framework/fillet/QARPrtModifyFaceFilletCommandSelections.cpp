@@ -146,6 +146,20 @@ void QARPrtModifyFaceFilletCommand::ResetSupportWhenFaceless() {
   if (prt_face_fillet_near_point) UnsetNearPointFieldDialogVid();
 }
 
+void QARPrtModifyFaceFilletCommand::WriteShapeOptions() {
+  if (!IsInShapeContext()) return;
+  // A volume takes neither the relimitation nor the trim choice of the panel.
+  const QARIMf3DBehavior2_var behaviour(GetFillet().get());
+  const bool fromPanel = !behaviour || behaviour->IsAVolume() != S_OK;
+  const QARPrtBoundariesRelimitationMode mode = fromPanel ? BoundaryModeShown() : QARPrtBoundariesRelimitationNone;
+  if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
+      boundary && boundary->GetBoundaryRelimitation() != mode) {
+    boundary->SetBoundaryRelimitation(mode);
+    SetBoundary(mode);
+  }
+  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? TrimModeShown() : QARPrtTrimSupportOn);
+}
+
 // ---- Faces ---------------------------------------------------------------------------------------
 
 bool QARPrtModifyFaceFilletCommand::ActReadCSO(void*) {
@@ -232,6 +246,7 @@ bool QARPrtModifyFaceFilletCommand::ActRsur(void*) {
       SetFaceToFilletFieldDialogVid();
     }
     if (!faces->GetFirstFace() && !faces->GetSecondFace()) ResetSupportWhenFaceless();
+    WriteShapeOptions();
     PropagateFillet();
     if (removed) ManagePREVIEWSensitivity(1);
     CreateDimensions();
