@@ -19,9 +19,11 @@
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/kstselectors.h"
+#include "qar/mmui.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/widgets.h"
+#include "qar/zvninverse.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -219,6 +221,45 @@ TEST_F(FaceFilletCommandTest, CancelOfAnEditGivesTheFilletBackAsItWas) {
   EXPECT_EQ(QARIFillet_var(fillet)->GetLimitingElements().Size(), 1);
   user.Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+TEST_F(FaceFilletCommandTest, AFaceTheFilletFilletsIsRefusedAsALimitingElementWithItsKey) {
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  ClickField("PartingObjectFrame");
+  const Lines before = Edits();
+  Lines shown;
+  for (const char* face : {"Top", "Front"}) {
+    SCOPED_TRACE(face);
+    user.PickCell("face", face, "Pad.1");
+    shown.push_back("PrtFilletInp29");
+    EXPECT_EQ(ShownErrorKeys(), shown);
+    EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 0);
+    EXPECT_EQ(Edits(), before);
+  }
+  // The limiting pick goes on: another face is taken.
+  user.PickCell("face", "Left", "Pad.1");
+  EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 1);
+  EXPECT_EQ(ShownErrorKeys(), shown);
+}
+
+TEST_F(FaceFilletCommandTest, ALocalInverseStackedOnAShapeFilletBecomesItsChild) {
+  for (const char* context : {"SHAPE", "PART"}) {
+    SCOPED_TRACE(context);
+    user = QARScriptedUser(box.part);
+    Start(context);
+    ASSERT_TRUE(Definition());
+    QARSpecObject* inverse = QARAddTestFeature(box.body, "ZVNInverseLocal", "Inverse.1");
+    QARIZVNInverseLocal_var(inverse)->SetElement(QARISpecObject_var(box.pad));
+    QARCommand stack(nullptr, "CommandStack");
+    auto info =
+        QARHandle<QARGuiCommandStackInfo>::Adopt(new QARGuiCommandStackInfo(1, QARISpecObject_var(inverse), "Inverse"));
+    stack.SendNotification(Definition(), new QARGuiCommandStackNotification(info.get()));
+    EXPECT_EQ(QARIDescendants_var(Fillet())->GetPosition(inverse), std::string(context) == "SHAPE" ? 1 : 0);
+    user.Cancel();
+  }
 }
 
 TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndSaysSo) {

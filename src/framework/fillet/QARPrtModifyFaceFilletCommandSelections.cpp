@@ -571,6 +571,11 @@ void QARPrtModifyFaceFilletCommand::SelectLimitingElement(QARPathElementAgent* a
       return;
     }
   }
+  if (IsLimitingElementValid(GetFillet(), element) == S_FALSE) {
+    InitializePartingAgentRemoveFromHSO();
+    ManageError(new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"));
+    return;
+  }
   if (f_multi_parting == 0 && limits.Size() > 0) {
     QARListValQARISpecObject_var all;
     for (int i = 1; i <= limits.Size(); ++i) all.Append(QARISpecObject_var(limits[i].get()));
