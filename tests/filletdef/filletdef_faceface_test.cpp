@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
@@ -18,9 +19,11 @@
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/kstselectors.h"
+#include "qar/mmui.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/widgets.h"
+#include "qar/zvninverse.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -220,6 +223,45 @@ TEST_F(FaceFilletCommandTest, CancelOfAnEditGivesTheFilletBackAsItWas) {
   EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
+TEST_F(FaceFilletCommandTest, AFaceTheFilletFilletsIsRefusedAsALimitingElementWithItsKey) {
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  ClickField("PartingObjectFrame");
+  const Lines before = Edits();
+  Lines shown;
+  for (const char* face : {"Top", "Front"}) {
+    SCOPED_TRACE(face);
+    user.PickCell("face", face, "Pad.1");
+    shown.push_back("PrtFilletInp29");
+    EXPECT_EQ(ShownErrorKeys(), shown);
+    EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 0);
+    EXPECT_EQ(Edits(), before);
+  }
+  // The limiting pick goes on: another face is taken.
+  user.PickCell("face", "Left", "Pad.1");
+  EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 1);
+  EXPECT_EQ(ShownErrorKeys(), shown);
+}
+
+TEST_F(FaceFilletCommandTest, ALocalInverseStackedOnAShapeFilletBecomesItsChild) {
+  for (const char* context : {"SHAPE", "PART"}) {
+    SCOPED_TRACE(context);
+    user = QARScriptedUser(box.part);
+    Start(context);
+    ASSERT_TRUE(Definition());
+    QARSpecObject* inverse = QARAddTestFeature(box.body, "ZVNInverseLocal", "Inverse.1");
+    QARIZVNInverseLocal_var(inverse)->SetElement(QARISpecObject_var(box.pad));
+    QARCommand stack(nullptr, "CommandStack");
+    auto info =
+        QARHandle<QARGuiCommandStackInfo>::Adopt(new QARGuiCommandStackInfo(1, QARISpecObject_var(inverse), "Inverse"));
+    stack.SendNotification(Definition(), new QARGuiCommandStackNotification(info.get()));
+    EXPECT_EQ(QARIDescendants_var(Fillet())->GetPosition(inverse), std::string(context) == "SHAPE" ? 1 : 0);
+    user.Cancel();
+  }
+}
+
 TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndSaysSo) {
   user = QARScriptedUser(box.part);
   Start("PART");
@@ -404,6 +446,34 @@ TEST_F(FaceFilletWidgetTest, TheWidgetsEndsComboRelimitsTheShapeFilletAndIsJourn
   EXPECT_EQ(QARIFilletBoundary_var(Fillet())->GetBoundaryRelimitation(), 3);
   ASSERT_FALSE(Edits().empty());
   EXPECT_EQ(Edits().back(), "faceFillet1.put_FilletBoundaryRelimitation 4");
+}
+
+}  // namespace
+
+namespace {
+
+// A face picked for a shape fillet hands the fillet the ends relimitation and the trim choice the
+// panel shows, unless the fillet is a volume, which takes neither.
+TEST_F(FaceFilletWidgetTest, APickedFaceGivesAShapeFilletThePanelsOptionsUnlessItIsAVolume) {
+  for (const bool volume : {false, true}) {
+    SCOPED_TRACE(volume ? "volume" : "shape");
+    Start("SHAPE");
+    ASSERT_TRUE(Definition());
+    user.Select("EndsFilletCombo", "2");  // maximum
+    auto* widget = dynamic_cast<QARPrtFilletPanelVidWidget*>(Widget());
+    ASSERT_TRUE(widget);
+    const int trim = volume ? 0 : widget->GetCurrentTrimMode();
+    QARIFilletBoundary_var(Fillet())->SetBoundaryRelimitation(QARPrtBoundariesRelimitationNone);
+    QARIFillet_var(Fillet())->SetTrimSupport(1 - trim);
+    if (volume) Fillet()->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+    // A volume fillet takes the faces of solids.
+    user.PickCell("face", "Top", volume ? "Pad.1" : "Surface.1");
+    ASSERT_TRUE(QARIFaceFillet_var(Fillet())->GetFirstFace());
+    EXPECT_EQ(QARIFilletBoundary_var(Fillet())->GetBoundaryRelimitation(),
+              volume ? QARPrtBoundariesRelimitationNone : QARPrtBoundariesRelimitationMaximum);
+    EXPECT_EQ(QARIFillet_var(Fillet())->GetTrimSupport(), trim);
+    user.Cancel();
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FactoryInsertion.h"
 #include "qar/brep.h"
@@ -98,6 +99,32 @@ QARISpecObject_var QARAddFilletLimitingElement(const QARISpecObject_var& fillet,
   limits.Append(QARBaseUnknown_var(limit.get()));
   limited->SetLimitingElements(limits);
   return QARISpecObject_var(limit.get());
+}
+
+namespace {
+// The cells an element designates in its support's result, with that support.
+std::vector<const void*> DesignatedCells(const QARISpecObject_var& element) {
+  std::vector<const void*> cells;
+  QARIMfBRep_var brep(element.get());
+  if (!brep) return cells;
+  cells.push_back(brep->GetSupport().get());
+  QARListValQARBaseUnknown_var accesses;
+  brep->GetBRepElements(accesses);
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access = QARIBRepAccess_var(accesses[i].get())) cells.push_back(access->GetCell());
+  return cells;
+}
+}  // namespace
+
+HRESULT IsLimitingElementValid(const QARISpecObject_var& fillet, const QARISpecObject_var& element) {
+  if (!fillet || !element || QARSpecObject::From(fillet.get()) == QARSpecObject::From(element.get())) return S_FALSE;
+  QARIFaceFillet_var faces(fillet);
+  if (!faces) return S_OK;
+  const std::vector<const void*> cells = DesignatedCells(element);
+  if (cells.size() < 2) return S_OK;
+  for (const QARISpecObject_var& face : {faces->GetFirstFace(), faces->GetSecondFace()})
+    if (face && DesignatedCells(face) == cells) return S_FALSE;
+  return S_OK;
 }
 
 QAR_IMPLEMENT_INTERFACE(QARIFilletInputTest, QARBaseUnknown)

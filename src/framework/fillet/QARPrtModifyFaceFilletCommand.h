@@ -167,6 +167,8 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Throws the input error of a refused pick (the element taken out of the highlight).
   void CheckPickedElement(QARPathElement* picked, const char* partKey, int partId, const char* otherKey, int otherId);
   void ResetSupportWhenFaceless();
+  // The shape fillet takes the panel's ends relimitation and trim choice unless it is a volume.
+  void WriteShapeOptions();
   void PropagateFillet();
   void UpdateMode();
   void UpdateReferenceElementInCaseUnresolved();

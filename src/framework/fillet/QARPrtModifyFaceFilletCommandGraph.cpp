@@ -207,6 +207,10 @@ void QARPrtModifyFaceFilletCommand::InitializeFromFillet() {
   if (filletPanel_) filletPanel_->ActivateObjectField();
   CreateDimensions();
   DisplayLimiting(level);
+  // A local inverse made by a command stacked on this one becomes a child of the fillet.
+  if (IsInShapeContext() || IsInVolumeContext())
+    AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
+                             &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
 }
 
 void QARPrtModifyFaceFilletCommand::SubscribeParameters() {

@@ -133,6 +133,20 @@ void QARPrtModifyFaceFilletCommand::ResetSupportWhenFaceless() {
   if (prt_face_fillet_near_point) UnsetNearPointFieldDialogVid();
 }
 
+void QARPrtModifyFaceFilletCommand::WriteShapeOptions() {
+  if (!IsInShapeContext()) return;
+  // A volume takes neither the relimitation nor the trim choice of the panel.
+  const QARIMf3DBehavior2_var behaviour(GetFillet().get());
+  const bool fromPanel = !behaviour || behaviour->IsAVolume() != S_OK;
+  const QARPrtBoundariesRelimitationMode mode = fromPanel ? BoundaryModeShown() : QARPrtBoundariesRelimitationNone;
+  if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
+      boundary && boundary->GetBoundaryRelimitation() != mode) {
+    boundary->SetBoundaryRelimitation(mode);
+    SetBoundary(mode);
+  }
+  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? TrimModeShown() : QARPrtTrimSupportOn);
+}
+
 // ---- Faces ---------------------------------------------------------------------------------------
 
 bool QARPrtModifyFaceFilletCommand::ActReadCSO(void*) {
@@ -219,6 +233,7 @@ bool QARPrtModifyFaceFilletCommand::ActRsur(void*) {
       SetFaceToFilletFieldDialogVid();
     }
     if (!faces->GetFirstFace() && !faces->GetSecondFace()) ResetSupportWhenFaceless();
+    WriteShapeOptions();
     PropagateFillet();
     if (removed) ManagePREVIEWSensitivity(1);
     CreateDimensions();
@@ -542,6 +557,11 @@ void QARPrtModifyFaceFilletCommand::SelectLimitingElement(QARPathElementAgent* a
       PropagateFillet();
       return;
     }
+  }
+  if (IsLimitingElementValid(GetFillet(), element) == S_FALSE) {
+    InitializePartingAgentRemoveFromHSO();
+    ManageError(new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"));
+    return;
   }
   if (f_multi_parting == 0 && limits.Size() > 0) {
     QARListValQARISpecObject_var all;

@@ -28,6 +28,10 @@ QAR_DECLARE_FACADE_INTERFACE(QARIPrtLimitingElement, QARIPrtLimitingElement_MEMB
 // is no fillet or element is null.
 QARISpecObject_var QARAddFilletLimitingElement(const QARISpecObject_var& fillet, const QARISpecObject_var& element);
 
+// The feature library's test of an element proposed to limit fillet: S_FALSE when it cannot, that is
+// when it is the fillet itself or designates a face the fillet fillets; S_OK otherwise.
+HRESULT IsLimitingElementValid(const QARISpecObject_var& fillet, const QARISpecObject_var& element);
+
 // Keys of the attributes the base feature library gives fillets.
 class QARKeySetFillet {
  public:
