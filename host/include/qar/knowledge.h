@@ -266,6 +266,8 @@ class QARExtremeScaleServices {
   // A new free parameter (volatile: no feature holds it) of the magnitude, named name, valued 0,
   // in the unit context of the part of feature when it has one.
   static QARIQvoParm_var CreateVolatileLiteral(QARBaseUnknown* feature, QARParmMagnitude magnitude, const char* name);
+  // The model scale of the part of feature (its attribute "ModelScale"); 1 outside a part.
+  static double GetScaleFactor(QARBaseUnknown* feature);
 };
 
 // Host side: a new free parameter with one reference for the caller.

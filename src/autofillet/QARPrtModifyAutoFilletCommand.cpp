@@ -1,0 +1,251 @@
+// The automatic fillet definition command: its construction, its agents and state graph, the
+// making of the automatic fillet in the creation role, and its end.
+#include "autofillet/QARPrtModifyAutoFilletCommand.h"
+
+#include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "library/VelmorUIFramework.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/privatefactory.h"
+#include "qar/knowledge.h"
+
+QAR_IMPLEMENT_CLASS(QARPrtModifyAutoFilletCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull",
+                    kVelmorUIFramework)
+
+namespace {
+
+constexpr QARAgentBehavior kCommandBehavior = 0x4000;
+constexpr QARAgentBehavior kPickBehavior = 0x800804;
+constexpr QARAgentBehavior kFieldBehavior = 0x20;
+constexpr double kStartRadius = 3.0;
+
+}  // namespace
+
+QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet)
+    : QARPrtModifyCmd("ModifyAutoFillet", 0, QARCommandModeUndefined), feature_(autoFillet) {
+  if (feature_) feature_->AddRef();
+  Construct();
+  SetCommandContext(0);
+  RegisterHeader("AutoFilletHeader", 0, QARString());
+}
+
+QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand()
+    : QARPrtModifyCmd("ModifyAutoFillet", 1, QARCommandModeUndefined) {
+  Construct();
+}
+
+QARCommand* fctCreateQARPrtModifyAutoFilletCommand() { return new QARPrtModifyAutoFilletCommand(); }
+
+void QARPrtModifyAutoFilletCommand::Construct() {
+  SetBehavior(kCommandBehavior);
+  SetRepeatMode(0);
+}
+
+QARPrtModifyAutoFilletCommand::~QARPrtModifyAutoFilletCommand() {
+  if (feature_) feature_->Release();
+  feature_ = nullptr;
+  for (QARCommand* owned : std::initializer_list<QARCommand*>{
+           funcSurfPick_, sliversPick_, partElemPick_, facesToFilletPick_, funcSurfAgent_, sliversAgent_,
+           partElemAgent_, roundRadiusAgent_, filletRadiusAgent_, sameRadiusAgent_, facesToFilletAgent_, clearFuncSurf_,
+           clearSlivers_, clearFacesToFillet_, clearFacesToFilletMode_, clearPartingElement_})
+    if (owned) owned->RequestDelayedDestruction();
+}
+
+const char* QARPrtModifyAutoFilletCommand::GetResourceFilename(int level) const {
+  if (level < 1) return "QARPrtModifyAutoFilletCommand";
+  if (level == 1) return "QARPrtModifyCmd";
+  return QARMMUIPanelStateCmd::GetResourceFilename(level - 2);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The graph
+// ---------------------------------------------------------------------------------------------
+void QARPrtModifyAutoFilletCommand::BuildGraph() {
+  RemoveUnresolvedElements();
+  if (feature_) {
+    feature_->StartEdition();
+    QARISpecObject_var spec(feature_);
+    RecordGraphicProperties(spec);
+    EmptySO();
+    HighlightLists();
+  } else {
+    ManageInWorkObjectWarning(this, GetContextType());
+    CreateAutoFillet();
+  }
+  if (!feature_) {
+    // The creation failed and its error was shown: the command only ends, through its cancel
+    // state, and declares nothing that would act on the missing automatic fillet.
+    AddTransition(GetInitialState("NulState"), GetCancelState(), nullptr);
+    ExecuteUndoAtEnd();
+    return;
+  }
+  MakeAgents();
+  BuildStates();
+}
+
+void QARPrtModifyAutoFilletCommand::MakeAgents() {
+  auto pick = [this](const char* name, const char* type, bool filtered) {
+    auto* agent = new QARFeatureImportAgent(name, type);
+    agent->SetBehavior(kPickBehavior);
+    if (filtered) agent->SetFilter(Filter(&QARPrtModifyAutoFilletCommand::FilterFace, agent));
+    AddCSOClient(agent);
+    return agent;
+  };
+  auto field = [](const char* name, QARAgentBehavior behavior, const char* notification) {
+    auto* agent = new QARDialogAgent(name, behavior, QARCommandModeUndefined);
+    if (notification) agent->AcceptOnNotify(nullptr, notification);
+    return agent;
+  };
+  funcSurfPick_ = pick("_pFuncSurfAgent", "QARIRSur", true);
+  funcSurfAgent_ = field("FuncSurfAgent", kFieldBehavior, "QARPrtFuncSurfNotification");
+  clearFuncSurf_ = field("_pClearSelectFuncSurf", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
+  sliversPick_ = pick("_pSliversAgent", "QARIRSur", true);
+  sliversAgent_ = field("SliversAgent", kFieldBehavior, "QARPrtSliversNotification");
+  clearSlivers_ = field("_pClearSelectSlivers", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
+  partElemPick_ = pick("_pPartElemAgent", "QARIMfBiDimResult", false);
+  partElemPick_->SetOrderedElementType("QARIMfBiDimResult");
+  partElemPick_->AddOrderedElementType("QARIRSur");
+  partElemAgent_ = field("PartElemAgent", kFieldBehavior, "QARPrtPartElemNotification");
+  clearPartingElement_ = field("_pClearSelectPartingElement", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
+  facesToFilletPick_ = pick("_pFacesToFilletAgent", "QARIRSur", true);
+  facesToFilletAgent_ = field("FacesToFilletAgent", kFieldBehavior, "QARPrtFacesToFilletNotification");
+  clearFacesToFillet_ = field("_pClearSelectFacesToFillet", QARAgentBhvNone, "QARZVNUISelectorRemoveNotification");
+  clearFacesToFilletMode_ = field("_pClearFacesToFillet", QARAgentBhvNone, "QARPrtRemoveFacesToFilletNotification");
+  roundRadiusAgent_ = field("RounRadiusAgent", kFieldBehavior, nullptr);
+  filletRadiusAgent_ = field("FilletRadiusAgent", kFieldBehavior, nullptr);
+  sameRadiusAgent_ = field("SameRadiusAgent", kFieldBehavior, "QARPrtSameRadiusNotification");
+}
+
+void QARPrtModifyAutoFilletCommand::BuildStates() {
+  QARDialogState* funcSurf = GetInitialPanelState("FuncSurfState");
+  QARDialogState* slivers = AddPanelState("SliversState");
+  QARDialogState* parting = AddPanelState("PartElemState");
+  QARDialogState* facesToFillet = AddPanelState("FacesToFilletState");
+  using Agents = std::initializer_list<QARDialogAgent*>;
+  auto add = [](QARDialogState* state, Agents agents) {
+    for (QARDialogAgent* agent : agents) state->AddDialogAgent(agent);
+  };
+  add(funcSurf, {funcSurfPick_, sliversAgent_, partElemAgent_, sameRadiusAgent_, roundRadiusAgent_, filletRadiusAgent_,
+                 clearFuncSurf_, facesToFilletAgent_});
+  add(slivers, {sliversPick_, funcSurfAgent_, partElemAgent_, sameRadiusAgent_, roundRadiusAgent_, filletRadiusAgent_,
+                clearSlivers_, facesToFilletAgent_});
+  add(parting, {partElemPick_, sliversAgent_, funcSurfAgent_, sameRadiusAgent_, roundRadiusAgent_, filletRadiusAgent_,
+                facesToFilletAgent_, clearPartingElement_});
+  add(facesToFillet, {facesToFilletPick_, funcSurfAgent_, partElemAgent_, sameRadiusAgent_, roundRadiusAgent_,
+                      filletRadiusAgent_, sliversAgent_, clearFacesToFillet_, clearFacesToFilletMode_});
+
+  using Method = bool (QARPrtModifyAutoFilletCommand::*)(void*);
+  auto go = [this](QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Method action, intptr_t data = 0) {
+    AddTransition(from, to, IsOutputSetCondition(agent),
+                  Action(static_cast<QARActionMethod>(action), nullptr, nullptr, reinterpret_cast<void*>(data)));
+  };
+  using C = QARPrtModifyAutoFilletCommand;
+  go(funcSurf, slivers, sliversAgent_, &C::ActGoToSlivers);
+  go(funcSurf, parting, partElemAgent_, &C::ActGoToPartingElement);
+  go(funcSurf, facesToFillet, facesToFilletAgent_, &C::ActGoToFacesToFillet);
+  go(funcSurf, funcSurf, funcSurfPick_, &C::ActSelectFace, AutoFilletFunctionalFaces);
+  go(funcSurf, funcSurf, clearFuncSurf_, &C::ActClearFunctionalFaces);
+  go(slivers, funcSurf, funcSurfAgent_, &C::ActGoToFunctionalFaces);
+  go(slivers, parting, partElemAgent_, &C::ActGoToPartingElement);
+  go(slivers, facesToFillet, facesToFilletAgent_, &C::ActGoToFacesToFillet);
+  go(slivers, slivers, sliversPick_, &C::ActSelectFace, AutoFilletSlivers);
+  go(slivers, slivers, clearSlivers_, &C::ActClearSlivers);
+  go(parting, funcSurf, funcSurfAgent_, &C::ActGoToFunctionalFaces);
+  go(parting, slivers, sliversAgent_, &C::ActGoToSlivers);
+  go(parting, facesToFillet, facesToFilletAgent_, &C::ActGoToFacesToFillet);
+  go(parting, parting, partElemPick_, &C::ActAddPartingElement);
+  go(parting, parting, clearPartingElement_, &C::ActClearPartingElement);
+  go(facesToFillet, funcSurf, funcSurfAgent_, &C::ActGoToFunctionalFaces);
+  go(facesToFillet, slivers, sliversAgent_, &C::ActGoToSlivers);
+  go(facesToFillet, parting, partElemAgent_, &C::ActGoToPartingElement);
+  go(facesToFillet, facesToFillet, facesToFilletPick_, &C::ActSelectFace, AutoFilletFacesToFillet);
+  go(facesToFillet, facesToFillet, clearFacesToFillet_, &C::ActClearFacesToFillet);
+  go(facesToFillet, funcSurf, clearFacesToFilletMode_, &C::ActClearFacesToFillet);
+}
+
+HRESULT QARPrtModifyAutoFilletCommand::CreateAutoFillet() {
+  QARISpecObject_var part(GetPart().get());
+  QARISpecObject_var container(part ? part->GetFeatContainer().get() : nullptr);
+  QARIPrtPrivateFactory_var factory(container.get());
+  if (!factory) return E_FAIL;
+  const double radius = kStartRadius * QARExtremeScaleServices::GetScaleFactor(container.get());
+  HRESULT result = E_FAIL;
+  try {
+    QARBaseUnknown_var first, second;
+    const QARIPrtAutoFillet_var autoFillet(factory->CreateAutoFillet(
+        QARISpecObject_var(), radius, radius, QARISpecObject_var(), first, second, GetContextType()));
+    if (autoFillet) {
+      double roundRadius = radius;
+      autoFillet->GetDefaultRoundRadius(roundRadius);
+      autoFillet->SetRoundRadius(roundRadius);
+      double filletRadius = radius;
+      autoFillet->GetDefaultFilletRadius(filletRadius);
+      autoFillet->SetFilletRadius(filletRadius);
+      double threshold = 0.5 * std::min(roundRadius, filletRadius);
+      int thresholdActive = 1;
+      autoFillet->GetDefaultThresholdActivation(thresholdActive);
+      if (thresholdActive) autoFillet->GetDefaultThreshold(threshold);
+      autoFillet->SetThreshold(threshold);
+      feature_ = autoFillet.get();
+      feature_->AddRef();
+      result = S_OK;
+    }
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return result;
+}
+
+// Elements whose cells left the body are dropped before anything is shown.
+void QARPrtModifyAutoFilletCommand::RemoveUnresolvedElements() {
+  if (!feature_) return;
+  for (int state : {AutoFilletFunctionalFaces, AutoFilletSlivers, AutoFilletFacesToFillet}) {
+    const QARListValQARISpecObject_var elements = ListOf(state);
+    for (int i = elements.Size(); i >= 1; --i)
+      if (QARIMfBRep_var brep{elements[i].get()}; brep && FAILED(brep->IsAvailable()))
+        RemoveElement(elements[i], state);
+  }
+}
+
+HRESULT QARPrtModifyAutoFilletCommand::HighlightLists() {
+  if (!feature_) return E_FAIL;
+  const int slots[] = {0, 1, -1, 2};
+  for (int state : {AutoFilletFunctionalFaces, AutoFilletSlivers, AutoFilletFacesToFillet})
+    if (QARListValQARISpecObject_var elements = ListOf(state); elements.Size() > 0)
+      ColorSelectedObjects(elements, slots[state]);
+  return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// End of the command
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {
+  if (feature_) feature_->SetDefaultFilletRadius(feature_->GetFilletRadius());
+  if (feature_) feature_->SetDefaultRoundRadius(feature_->GetRoundRadius());
+  if (feature_) feature_->SetDefaultSameRadius(feature_->GetSameRadius());
+  if (feature_) feature_->SetDefaultThreshold(feature_->GetThreshold());
+  if (feature_) feature_->SetDefaultThresholdActivation(feature_->GetThresholdActivation());
+  return QARPrtModifyCmd::OkAction(data);
+}
+
+bool QARPrtModifyAutoFilletCommand::ApplyAction(void* data) {
+  QARPrtModifyCmd::PreviewAction(data);
+  return true;
+}
+
+bool QARPrtModifyAutoFilletCommand::CancelAction(void* data) {
+  EmptySO();
+  HighlightLists();
+  QARPrtModifyCmd::CancelAction(data);
+  return true;
+}
+
+QARStatusChangeRC QARPrtModifyAutoFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  EmptySO();
+  HighlightLists();
+  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
+      cancel && static_cast<int>(cancel->GetType()) == 1)
+    ExecuteUndoAtEnd();
+  return QARPrtModifyCmd::Cancel(cmd, notification);
+}

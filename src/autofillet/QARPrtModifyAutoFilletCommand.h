@@ -1,0 +1,99 @@
+// QARPrtModifyAutoFilletCommand: the definition command of automatic fillets. Started by its
+// factory it makes the automatic fillet itself (creation role); made on an automatic fillet it
+// edits it. The user moves between the fields (functional faces, slivers, parting element, faces
+// to fillet) and picks their elements.
+#pragma once
+
+#include "framework/commands/QARPrtModifyCmd.h"
+#include "qar/features/autofillet.h"
+
+class QARDialogAgent;
+class QARFeatureImportAgent;
+
+// The fields of the command and of its panels; in the command the number also names the
+// automatic fillet's list.
+enum QARPrtAutoFilletPanelStateEnum {
+  AutoFilletFunctionalFaces = 0,
+  AutoFilletSlivers = 1,
+  AutoFilletPartingElement = 2,
+  AutoFilletFacesToFillet = 3,
+  AutoFilletSupport = 4
+};
+
+class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
+  QAR_DECLARE_CLASS(QARPrtModifyAutoFilletCommand)
+ public:
+  // Edit role, on autoFillet (may be null), in the part context.
+  explicit QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet);
+  // Creation role: the automatic fillet is made when the graph is built.
+  QARPrtModifyAutoFilletCommand();
+  ~QARPrtModifyAutoFilletCommand() override;
+
+  const char* GetResourceFilename(int level) const override;
+  QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_); }
+  QARDlgDialog* GiveMyPanel() override { return nullptr; }
+
+  void BuildGraph() override;
+  bool OkAction(void* data) override;
+  bool ApplyAction(void* data) override;
+  bool CancelAction(void* data) override;
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+
+  // ---- Selections and lists (QARPrtModifyAutoFilletCommandSelection.cpp) ----------------------
+  // E_FAIL without element or feature.
+  HRESULT RemoveElement(const QARISpecObject_var& element, int state);
+  // The next element taken in field state takes the place of element.
+  void SetElementToReplace(const QARISpecObject_var& element, int state);
+
+ private:
+  void Construct();
+  HRESULT CreateAutoFillet();
+  void MakeAgents();
+  void BuildStates();
+  void RemoveUnresolvedElements();
+  QARListValQARISpecObject_var ListOf(int state);
+  QARFeatureImportAgent* PickAgentOf(int state) const;
+  HRESULT HighlightLists();
+
+  bool FilterFace(QARDialogAgent* agent, void* data);
+  bool ActSelectFace(void* data);
+  bool ActAddPartingElement(void* data);
+  // Adds the pick of state's agent to its list, or takes it out when listed; S_OK when it added.
+  HRESULT ToggleElement(int state);
+  // The list of state that already holds the picked element, or -1.
+  int ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked);
+  bool ActClearFunctionalFaces(void* data);
+  bool ActClearSlivers(void* data);
+  bool ActClearPartingElement(void* data);
+  bool ActClearFacesToFillet(void* data);
+  void ClearList(int state);
+
+  bool ActGoToFunctionalFaces(void* data);
+  bool ActGoToSlivers(void* data);
+  bool ActGoToPartingElement(void* data);
+  bool ActGoToFacesToFillet(void* data);
+  void GoToField(QARDialogAgent* fieldAgent);
+
+  QARIPrtAutoFillet* feature_ = nullptr;  // one reference
+  QARISpecObject_var elementToReplace_;
+  int replaceState_ = -1;
+
+  QARFeatureImportAgent* funcSurfPick_ = nullptr;
+  QARFeatureImportAgent* sliversPick_ = nullptr;
+  QARFeatureImportAgent* partElemPick_ = nullptr;
+  QARFeatureImportAgent* facesToFilletPick_ = nullptr;
+  QARDialogAgent* funcSurfAgent_ = nullptr;
+  QARDialogAgent* sliversAgent_ = nullptr;
+  QARDialogAgent* partElemAgent_ = nullptr;
+  QARDialogAgent* roundRadiusAgent_ = nullptr;
+  QARDialogAgent* filletRadiusAgent_ = nullptr;
+  QARDialogAgent* sameRadiusAgent_ = nullptr;
+  QARDialogAgent* facesToFilletAgent_ = nullptr;
+  QARDialogAgent* clearFuncSurf_ = nullptr;
+  QARDialogAgent* clearSlivers_ = nullptr;
+  QARDialogAgent* clearFacesToFillet_ = nullptr;
+  QARDialogAgent* clearFacesToFilletMode_ = nullptr;
+  QARDialogAgent* clearPartingElement_ = nullptr;
+};
+
+QARCommand* fctCreateQARPrtModifyAutoFilletCommand();

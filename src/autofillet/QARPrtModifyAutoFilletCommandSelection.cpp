@@ -1,0 +1,229 @@
+// The automatic fillet definition command: moving between the fields, and the elements picked
+// into the automatic fillet's lists, taken back, replaced and cleared.
+#include <vector>
+
+#include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "framework/commands/PickedElementPosition.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/path.h"
+
+namespace {
+
+// The lists an element of each list must not already be in, in the order they are checked, and
+// the refusal's key and id.
+struct Exclusion {
+  std::vector<int> others;
+  const char* key;
+  int id;
+};
+
+Exclusion ExclusionOf(int state) {
+  switch (state) {
+    case AutoFilletSlivers:
+      return {
+          {AutoFilletFunctionalFaces, AutoFilletPartingElement, AutoFilletFacesToFillet}, "PrtAutoFilletInp2", 0x50002};
+    case AutoFilletPartingElement:
+      return {{AutoFilletSlivers, AutoFilletFunctionalFaces, AutoFilletFacesToFillet}, "PrtAutoFilletInp3", 0x50003};
+    default:
+      return {{AutoFilletSlivers, AutoFilletPartingElement}, "PrtAutoFilletInp1", 0x50001};
+  }
+}
+
+}  // namespace
+
+QARListValQARISpecObject_var QARPrtModifyAutoFilletCommand::ListOf(int state) {
+  QARListValQARISpecObject_var elements;
+  if (!feature_) return elements;
+  switch (state) {
+    case AutoFilletFunctionalFaces:
+      feature_->GetFunctionalFaces(elements);
+      break;
+    case AutoFilletSlivers:
+      feature_->GetSliversAndCracks(elements);
+      break;
+    case AutoFilletPartingElement:
+      feature_->GetPartingElements(elements);
+      break;
+    case AutoFilletFacesToFillet:
+      feature_->GetFacesToFillet(elements);
+      break;
+    default:
+      break;
+  }
+  return elements;
+}
+
+QARFeatureImportAgent* QARPrtModifyAutoFilletCommand::PickAgentOf(int state) const {
+  switch (state) {
+    case AutoFilletFunctionalFaces:
+      return funcSurfPick_;
+    case AutoFilletSlivers:
+      return sliversPick_;
+    case AutoFilletPartingElement:
+      return partElemPick_;
+    case AutoFilletFacesToFillet:
+      return facesToFilletPick_;
+    default:
+      return nullptr;
+  }
+}
+
+bool QARPrtModifyAutoFilletCommand::FilterFace(QARDialogAgent* agent, void*) {
+  auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
+  QARPathElement* path = pick ? pick->GetValue() : nullptr;
+  return path && feature_ && feature_->IsSelectable(path) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picks
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyAutoFilletCommand::ActSelectFace(void* data) {
+  const int state = static_cast<int>(reinterpret_cast<intptr_t>(data));
+  const HRESULT added = ToggleElement(state);
+  // A pending replacement is made only once its successor was taken in the field it was chosen
+  // in: a refused pick keeps the element the user meant to replace.
+  if (added == S_OK && elementToReplace_ && replaceState_ == state) RemoveElement(elementToReplace_, state);
+  elementToReplace_ = nullptr;
+  replaceState_ = -1;
+  return false;
+}
+
+bool QARPrtModifyAutoFilletCommand::ActAddPartingElement(void*) {
+  ToggleElement(AutoFilletPartingElement);
+  if (ListOf(AutoFilletPartingElement).Size() == 0) EmptySO();
+  HighlightLists();
+  return false;
+}
+
+HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
+  QARFeatureImportAgent* agent = PickAgentOf(state);
+  if (!feature_ || !agent) return E_FAIL;
+  QARPathElement* path = agent->GetValue();
+  if (!path) {
+    agent->InitializeAcquisition();
+    return E_INVALIDARG;
+  }
+  QARBaseUnknown* leaf = agent->GetElementValue();
+  const QARListValQARISpecObject_var elements = ListOf(state);
+  HRESULT result = S_FALSE;
+  if (const int found = PickedElementPosition(elements, path, leaf)) {
+    if (state == AutoFilletFunctionalFaces) feature_->RemoveFunctionalFace(elements[found]);
+    if (state == AutoFilletSlivers) feature_->RemoveSliverAndCrack(elements[found]);
+    if (state == AutoFilletPartingElement) feature_->RemovePartingElement(elements[found]);
+    if (state == AutoFilletFacesToFillet) feature_->RemoveFaceToFillet(elements[found]);
+  } else if (const Exclusion exclusion = ExclusionOf(state); ExcludingList(state, path, leaf) >= 0) {
+    ManageError(new QARPrtAutoFilletInputError(exclusion.id, exclusion.key, "QARPrtErrorMsg"));
+    result = E_FAIL;
+  } else {
+    int featurized = 0;
+    QARISpecObject_var element(leaf);
+    if (!element || QARIRSur_var(leaf)) {
+      element = GetRsurFeature(QARISpecObject_var(feature_), path);
+      featurized = 1;
+    }
+    if (element) {
+      QARListValQARISpecObject_var added;
+      added.Append(element);
+      if (state == AutoFilletFunctionalFaces) result = feature_->AddFunctionalFaces(added);
+      if (state == AutoFilletSlivers) result = feature_->AddSliversAndCracks(added);
+      if (state == AutoFilletFacesToFillet) result = feature_->AddFacesToFillet(added);
+      if (state == AutoFilletPartingElement) {
+        if (elements.Size() > 0) feature_->RemovePartingElement(elements[1]);
+        result = feature_->SetPartingElement(added, featurized);
+      }
+    }
+  }
+  if (state != AutoFilletPartingElement) EmptySO();
+  HighlightLists();
+  agent->InitializeAcquisition();
+  return result;
+}
+
+int QARPrtModifyAutoFilletCommand::ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked) {
+  for (int other : ExclusionOf(state).others)
+    if (PickedElementPosition(ListOf(other), path, picked)) return other;
+  return -1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Removal, replacement and clearing
+// ---------------------------------------------------------------------------------------------
+HRESULT QARPrtModifyAutoFilletCommand::RemoveElement(const QARISpecObject_var& element, int state) {
+  if (!element || !feature_) return E_FAIL;
+  HRESULT result = E_FAIL;
+  if (state == AutoFilletFunctionalFaces) result = feature_->RemoveFunctionalFace(element);
+  if (state == AutoFilletSlivers) result = feature_->RemoveSliverAndCrack(element);
+  if (state == AutoFilletPartingElement) result = feature_->RemovePartingElement(element);
+  if (state == AutoFilletFacesToFillet) result = feature_->RemoveFaceToFillet(element);
+  if (state != AutoFilletPartingElement) EmptySO();
+  HighlightLists();
+  return result;
+}
+
+void QARPrtModifyAutoFilletCommand::SetElementToReplace(const QARISpecObject_var& element, int state) {
+  elementToReplace_ = element;
+  replaceState_ = state;
+}
+
+void QARPrtModifyAutoFilletCommand::ClearList(int state) {
+  const QARListValQARISpecObject_var elements = ListOf(state);
+  for (int i = 1; i <= elements.Size(); ++i) RemoveElement(elements[i], state);
+}
+
+bool QARPrtModifyAutoFilletCommand::ActClearFunctionalFaces(void*) {
+  ClearList(AutoFilletFunctionalFaces);
+  clearFuncSurf_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyAutoFilletCommand::ActClearSlivers(void*) {
+  ClearList(AutoFilletSlivers);
+  clearSlivers_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyAutoFilletCommand::ActClearPartingElement(void*) {
+  ClearList(AutoFilletPartingElement);
+  clearPartingElement_->InitializeAcquisition();
+  return false;
+}
+
+bool QARPrtModifyAutoFilletCommand::ActClearFacesToFillet(void*) {
+  ClearList(AutoFilletFacesToFillet);
+  clearFacesToFillet_->InitializeAcquisition();
+  clearFacesToFilletMode_->InitializeAcquisition();
+  // True, or the selection type's clear could not go back to the functional faces.
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fields
+// ---------------------------------------------------------------------------------------------
+bool QARPrtModifyAutoFilletCommand::ActGoToFunctionalFaces(void*) {
+  GoToField(funcSurfAgent_);
+  return true;
+}
+
+bool QARPrtModifyAutoFilletCommand::ActGoToSlivers(void*) {
+  GoToField(sliversAgent_);
+  return true;
+}
+
+bool QARPrtModifyAutoFilletCommand::ActGoToPartingElement(void*) {
+  GoToField(partElemAgent_);
+  return true;
+}
+
+bool QARPrtModifyAutoFilletCommand::ActGoToFacesToFillet(void*) {
+  GoToField(facesToFilletAgent_);
+  // A refused transition would leave the field unreachable.
+  return true;
+}
+
+void QARPrtModifyAutoFilletCommand::GoToField(QARDialogAgent* fieldAgent) {
+  fieldAgent->InitializeAcquisition();
+  EmptySO();
+  HighlightLists();
+}
