@@ -2,39 +2,10 @@
 // parting element picked, removed and replaced.
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "framework/commands/PickedElementPosition.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/path.h"
-
-namespace {
-
-// The cells an element designates (a featurized face's, or the picked access's).
-std::vector<QARCell*> CellsOf(QARBaseUnknown* element) {
-  std::vector<QARCell*> cells;
-  QARListValQARBaseUnknown_var accesses;
-  if (QARIMfBRep_var brep{element})
-    brep->GetBRepElements(accesses);
-  else if (element)
-    accesses.Append(QARBaseUnknown_var(element));
-  for (int i = 1; i <= accesses.Size(); ++i)
-    if (QARIBRepAccess_var access{accesses[i].get()})
-      if (QARCell* cell = access->GetCell()) cells.push_back(cell);
-  return cells;
-}
-
-// The position in list of the element the picked path designates (the same object, or the same
-// cells of a face), 0 when it is not there.
-int LocatePicked(const QARListValQARISpecObject_var& list, QARPathElement* path, QARBaseUnknown* picked) {
-  QARBaseUnknown* face = path ? path->FindElement(QARIRSur::ClassId()) : nullptr;
-  const std::vector<QARCell*> pickedCells = CellsOf(face ? face : picked);
-  for (int i = 1; i <= list.Size(); ++i) {
-    if (picked && list[i]->GetImpl() == picked->GetImpl()) return i;
-    if (!pickedCells.empty() && CellsOf(list[i].get()) == pickedCells) return i;
-  }
-  return 0;
-}
-
-}  // namespace
 
 QARListValQARISpecObject_var QARPrtModifyAutoDraftCommand::FieldElements(int field) {
   QARListValQARISpecObject_var elements;
@@ -101,7 +72,7 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
     fromFace = 1;
   }
   const QARListValQARISpecObject_var elements = FieldElements(field);
-  const int found = LocatePicked(elements, path, leaf);
+  const int found = PickedElementPosition(elements, path, leaf);
   if (field == FunctionalFacesField) {
     if (found) {
       feature_->RemoveFunctionalFace(elements[found]);
