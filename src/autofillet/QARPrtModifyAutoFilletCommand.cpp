@@ -136,9 +136,12 @@ void QARPrtModifyAutoFilletCommand::BuildStates() {
                       filletRadiusAgent_, sliversAgent_, clearFacesToFillet_, clearFacesToFilletMode_});
 
   using Method = bool (QARPrtModifyAutoFilletCommand::*)(void*);
-  auto go = [this](QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Method action, intptr_t data = 0) {
+  // A face pick's action is told its field by a pointer to the field's number.
+  static int fields[] = {AutoFilletFunctionalFaces, AutoFilletSlivers, AutoFilletPartingElement,
+                         AutoFilletFacesToFillet};
+  auto go = [this](QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Method action, int field = -1) {
     AddTransition(from, to, IsOutputSetCondition(agent),
-                  Action(static_cast<QARActionMethod>(action), nullptr, nullptr, reinterpret_cast<void*>(data)));
+                  Action(static_cast<QARActionMethod>(action), nullptr, nullptr, field < 0 ? nullptr : &fields[field]));
   };
   using C = QARPrtModifyAutoFilletCommand;
   go(funcSurf, slivers, sliversAgent_, &C::ActGoToSlivers);

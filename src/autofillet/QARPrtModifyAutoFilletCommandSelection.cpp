@@ -80,7 +80,7 @@ bool QARPrtModifyAutoFilletCommand::FilterFace(QARDialogAgent* agent, void*) {
 // Picks
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyAutoFilletCommand::ActSelectFace(void* data) {
-  const int state = static_cast<int>(reinterpret_cast<intptr_t>(data));
+  const int state = *static_cast<const int*>(data);
   const HRESULT added = ToggleElement(state);
   // A pending replacement is made only once its successor was taken in the field it was chosen
   // in: a refused pick keeps the element the user meant to replace.
