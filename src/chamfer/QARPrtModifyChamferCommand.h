@@ -7,6 +7,7 @@
 // next chamfer) or Cancel.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
@@ -91,6 +92,9 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActChangeTrimSupport(void* data);
   bool ActChangeCornerCap(void* data);
   bool ActChangeSymmetricExtent(void* data);
+  // An option's action: its agent re-armed, the change made, Preview made sensitive; a refusal of the
+  // chamfer ends in the error panel.
+  bool ChangeOption(QARDialogAgent* agent, const std::function<void()>& change);
 
   // ---- Corners (with creation by vertex) -----------------------------------------------------
   bool ActSelectVertex(void* data);

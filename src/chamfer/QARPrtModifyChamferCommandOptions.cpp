@@ -167,63 +167,54 @@ bool QARPrtModifyChamferCommand::ActReverseArrow(void*) {
 // ---------------------------------------------------------------------------------------------
 // Options: a refusal of the chamfer is shown like every other
 // ---------------------------------------------------------------------------------------------
-bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
+bool QARPrtModifyChamferCommand::ChangeOption(QARDialogAgent* agent, const std::function<void()>& change) {
   try {
-    extremitiesAgent_->InitializeAcquisition();
+    agent->InitializeAcquisition();
+    change();
+    ManagePREVIEWSensitivity(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
+  return ChangeOption(extremitiesAgent_, [this] {
     int extremities = 0;
     if (panel_) panel_->GetCurrentExtremities(extremities);
     if (chamfer_) chamfer_->SetExtremities(extremities);
     ShowChamferDimensions();
     RefreshArrows();
-    ManagePREVIEWSensitivity(1);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  return true;
+  });
 }
 
 bool QARPrtModifyChamferCommand::ActChangeTrimSupport(void*) {
-  try {
-    trimSupportAgent_->InitializeAcquisition();
+  return ChangeOption(trimSupportAgent_, [this] {
     int mode = 0;
     if (panel_) panel_->GetCurrentTrimSupportMode(mode);
     if (chamfer_) chamfer_->SetTrimSupport(mode);
     ShowChamferDimensions();
     RefreshArrows();
-    ManagePREVIEWSensitivity(1);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  return true;
+  });
 }
 
 bool QARPrtModifyChamferCommand::ActChangeCornerCap(void*) {
-  try {
-    cornerCapAgent_->InitializeAcquisition();
+  return ChangeOption(cornerCapAgent_, [this] {
     unsigned char status = 1;
     if (panel_) panel_->GetCornerCapStatus(status);
     if (chamfer_) chamfer_->SetCornerCap(status);
-    ManagePREVIEWSensitivity(1);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  return true;
+  });
 }
 
 bool QARPrtModifyChamferCommand::ActChangeSymmetricExtent(void*) {
-  try {
-    symmetricAgent_->InitializeAcquisition();
+  return ChangeOption(symmetricAgent_, [this] {
     unsigned char status = 1;
     if (panel_) panel_->GetSymmetricalExtentStatus(status);
     if (panel_) panel_->SetReverseSensitivity(status == 1 ? 1 : 0);
     if (chamfer_) chamfer_->SetSymmetricExtent(status);
     ShowChamferDimensions();
     TellArrowsSymmetric(status == 1 ? 1 : 0);
-    ManagePREVIEWSensitivity(1);
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  return true;
+  });
 }
 
 // ---------------------------------------------------------------------------------------------
