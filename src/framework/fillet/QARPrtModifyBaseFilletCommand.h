@@ -123,6 +123,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // element already limiting the fillet is taken off (the pick toggles), another is added with
   // side 0 and its arrow; both are journaled. False when the pick was refused (error panel).
   bool ActSelectPartingElement(QARPathElementAgent* agent, QARIPrtPart_var part);
+  // Asked before a new limiting element is added: false refuses it ("PrtFilletInp29"); a command
+  // may make room for it first. Every element is welcome here.
+  virtual bool MakeRoomForLimitingElement(const QARISpecObject_var&) { return true; }
 
  protected:
   // The fillet held; the concrete commands set it.

@@ -214,7 +214,8 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
     removed.Append(limits[found]);
     RemovePartingElements(removed);
   } else {
-    const QARISpecObject_var limit = QARAddFilletLimitingElement(fillet_, element);
+    const QARISpecObject_var limit =
+        MakeRoomForLimitingElement(element) ? QARAddFilletLimitingElement(fillet_, element) : nullptr;
     if (!limit) {
       InitializePartingAgentRemoveFromHSO();
       ManageError(new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"));
