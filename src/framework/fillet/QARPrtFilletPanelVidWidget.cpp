@@ -3,7 +3,9 @@
 #include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 
 #include <string>
+#include <utility>
 
+#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
@@ -120,6 +122,10 @@ QARPrtFilletPanelVidWidget::~QARPrtFilletPanelVidWidget() {
   limitingSelector_ = nullptr;
   keepEdgeLabel_ = nullptr;
   keepEdgeSelector_ = nullptr;
+  facesLabel_ = nullptr;
+  facesSelector_ = nullptr;
+  faceToRemove_ = nullptr;
+  faceToReplace_ = nullptr;
   father_ = nullptr;
 }
 
@@ -454,4 +460,64 @@ void QARPrtFilletPanelVidWidget::OnKeepEdgeReplaceClick(QARBaseUnknown*, QARSYPE
   if (!keepEdgeSelector_) return;
   keptEdgeToReplace_ = QARISpecObject_var(keepEdgeSelector_->GetFeatureToReplace());
   DispatchNew(QARPrtVidKeepEdgeReplaceButtonClick());
+}
+
+void QARPrtFilletPanelVidWidget::AddLimitingEventHandlers() {
+  if (!limitingSelector_) return;
+  using Self = QARPrtFilletPanelVidWidget;
+  using Multi = QARKstVidMultiSelector;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Self>> events[] = {
+      {Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnLimitingEditorClick},
+      {Multi::QARKstVidMultiSelectorOpenList(), &Self::OnLimitingEditorClick},
+      {Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnLimitingRemoveClick},
+      {Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnLimitingReplaceClick}};
+  for (const auto& [event, method] : events)
+    QARPrtVidEventSubscription::Subscribe(limitingSelector_, event, this, method);
+}
+
+// ---- Faces to fillet ---------------------------------------------------------------------------
+
+QARUnicodeString QARPrtFilletPanelVidWidget::OwnMessage(const char* key) const {
+  return QARMsgCatalog::BuildMessage(GetResourceFilename(0).str().c_str(), key, nullptr, 0, "");
+}
+
+void QARPrtFilletPanelVidWidget::InitializeFacesToFilletFrame() {
+  if (!facesLabel_ || !facesSelector_) return;
+  InitializeLabelWithNLS(facesLabel_, "Key_FacesToFillet", GetResourceFilename(0).str().c_str());
+  facesSelector_->SetFatherWidget(this);
+  facesSelector_->SetColumnTitleOfSingleList(OwnMessage("Key_Title_FacesToFillet"));
+  facesSelector_->InitializeAllTitlesOfColumnsInMultiTable();
+  ShowFeatureFaces();
+  facesSelector_->SetTooltipShortHelp(OwnMessage("Key_FacesToFilletToolTip"));
+}
+
+void QARPrtFilletPanelVidWidget::AddFaceWithFlag(const char* flagKey, const QARISpecObject_var& face) {
+  facesSelector_->SetFlagLabel(OwnMessage(flagKey));
+  facesSelector_->AddObjectToMultiSelector(face.get());
+}
+
+void QARPrtFilletPanelVidWidget::ClearFaceToFilletField() {
+  if (!facesSelector_) return;
+  facesSelector_->EmptyListObject();
+  facesSelector_->SetContextualMenu(QARGuiContextualMenuData());
+}
+
+void QARPrtFilletPanelVidWidget::ResetVisibilityOfFaceFilletPopUp() {
+  if (facesSelector_ && facesSelector_->GetPopUpListVisibility()) facesSelector_->SetPopUpListVisibility(0);
+}
+
+bool QARPrtFilletPanelVidWidget::KeepFaceToRemove() {
+  if (!facesSelector_) return false;
+  faceToRemove_ = QARISpecObject_var(facesSelector_->GetFeatureToRemove());
+  return true;
+}
+
+bool QARPrtFilletPanelVidWidget::KeepFaceToReplace() {
+  if (!facesSelector_) return false;
+  faceToReplace_ = QARISpecObject_var(facesSelector_->GetFeatureToReplace());
+  return true;
+}
+
+void QARPrtFilletPanelVidWidget::OnSupportEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (supportSelector_) supportSelector_->SetHasFocus(0);
 }
