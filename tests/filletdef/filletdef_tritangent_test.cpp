@@ -10,16 +10,21 @@
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
+#include "framework/fillet/QARPrtTritangentFilletPanelVidWidget.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
+#include "qar/kst.h"
+#include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
+#include "qar/widgets.h"
+#include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
@@ -428,5 +433,157 @@ TEST_F(TriFilletCommandTest, ACommandMadeWithoutAFilletEndsAtOnce) {
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started));
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
+
+}  // namespace
+
+namespace {
+
+// One session through either panel: the same picks and clicks give the same fillet and journal.
+// A step is a face to pick, or "Faces", "Remove", "Limits" (a click in that field), "DropFirst"
+// (the first row of the faces list removed) or "ClearLimits" (the clear-all of the limiting
+// elements).
+class TriFilletBothPanelsTest : public TriFilletCommandTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    TriFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(GetParam());
+  }
+  static QARVidCtl* Widget() {
+    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+    return panel ? dynamic_cast<QARVidCtl*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  template <class Selector>
+  static Selector* Named(const char* name) {
+    return dynamic_cast<Selector*>(Widget()->RetrieveSypNamedObject(name));
+  }
+  void Play(const std::string& step) const {
+    const bool widget = GetParam();
+    const struct {
+      const char* step;
+      const char* classic;
+      const char* selector;
+    } fields[] = {{"Faces", "ObjectFrame", "FacesToFilletSelector"},
+                  {"Remove", "RemoveFrame", "FacesToRemoveSelector"},
+                  {"Limits", "PartingObjectFrame", "LimitingEltSelector"}};
+    for (const auto& field : fields) {
+      if (step != field.step) continue;
+      if (!widget) return ClickField(field.classic);
+      if (auto* multi = Named<QARKstVidMultiSelector>(field.selector)) {
+        EXPECT_TRUE(multi->ClickEditor()) << step;
+      } else {
+        auto* single = Named<QARKstVidSelector>(field.selector);
+        ASSERT_TRUE(single) << step;
+        EXPECT_TRUE(single->ClickEditor()) << step;
+      }
+      return;
+    }
+    if (step == "DropFirst") {
+      if (widget) {
+        QARRawCollint first;
+        first.Append(1);
+        ASSERT_TRUE(Named<QARKstVidMultiSelector>("FacesToFilletSelector")->ClickRemoveButton(first));
+        return;
+      }
+      ASSERT_TRUE(FacesList()->PushBag());
+      const int first[] = {0};
+      FacesList()->GetZVNSelectorList()->SetSelect(first, 1);
+      ASSERT_TRUE(FacesList()->RemoveSelected());
+      return;
+    }
+    if (step == "ClearLimits") {
+      if (!widget) return Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+      // The item of the limiting list's menu: its notification goes up from the list.
+      QARIZVNCtxItem_var item(
+          QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu"))
+              .get());
+      ASSERT_TRUE(item);
+      QARNotification* notification = nullptr;
+      item->GetNotification(notification);
+      ASSERT_TRUE(notification);
+      notification->AddRef();
+      auto* list = Named<QARKstVidMultiSelector>("LimitingEltSelector");
+      list->SendNotification(list, notification);
+      return;
+    }
+    Pick(step.c_str());
+  }
+};
+
+TEST_P(TriFilletBothPanelsTest, TheSameActionsGiveTheSameFilletAndJournalInEitherPanel) {
+  struct Case {
+    std::vector<std::string> steps;
+    Lines faces;
+    Lines limits;
+    std::string state;
+    Lines journal;  // after the creation's line
+  };
+  const std::vector<Case> cases = {
+      {{"Top", "Bottom", "Front"},
+       {"Top", "Bottom", "Front"},
+       {},
+       "SelectState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FaceToRemove ref(reference3)"}},
+      {{"Top", "Top", "Left"},
+       {"Left", "", ""},
+       {},
+       "ObjectState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_FirstFace Nothing",
+        "tritangentFillet1.put_FirstFace ref(reference2)"}},
+      {{"Top", "Bottom", "Front", "Remove", "Front", "Back"},
+       {"Top", "Bottom", "Back"},
+       {},
+       "SelectState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FaceToRemove ref(reference3)", "tritangentFillet1.put_FaceToRemove Nothing",
+        "tritangentFillet1.put_FaceToRemove ref(reference4)"}},
+      {{"Top", "Bottom", "DropFirst", "Faces", "Right"},
+       {"Right", "Bottom", ""},
+       {},
+       "RemoveState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FirstFace Nothing", "tritangentFillet1.put_FirstFace ref(reference3)"}},
+      {{"Top", "Bottom", "Front", "Limits", "Left", "Right", "Left"},
+       {"Top", "Bottom", "Front"},
+       {"Right"},
+       "PartingState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FaceToRemove ref(reference3)", "tritangentFillet1.AddLimitingElement ref(reference4)",
+        "tritangentFillet1.AddLimitingElement ref(reference5)",
+        "tritangentFillet1.WithdrawLimitingElement ref(reference4)"}},
+      {{"Top", "Bottom", "Front", "Limits", "Left", "Right", "ClearLimits", "Faces", "Top"},
+       {"", "Bottom", "Front"},
+       {},
+       "ObjectState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FaceToRemove ref(reference3)", "tritangentFillet1.AddLimitingElement ref(reference4)",
+        "tritangentFillet1.AddLimitingElement ref(reference5)",
+        "tritangentFillet1.WithdrawLimitingElement ref(reference5)",
+        "tritangentFillet1.WithdrawLimitingElement ref(reference4)", "tritangentFillet1.put_FirstFace Nothing"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps.size());
+    QARMacroJournal::StartRecording();
+    StartCreation();
+    ASSERT_TRUE(Definition());
+    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, GetParam());
+    ASSERT_EQ(Definition()->GiveMyPanel() != nullptr, !GetParam());
+    for (const std::string& step : c.steps) Play(step);
+    ASSERT_TRUE(Definition());
+    const QARISpecObject_var fillet(Fillet().get());
+    EXPECT_EQ(Faces(Fillet()), c.faces);
+    EXPECT_EQ(LimitingLabels(fillet), c.limits);
+    EXPECT_EQ(State(), c.state);
+    Lines journal = Journal();
+    ASSERT_FALSE(journal.empty());
+    journal.erase(journal.begin());
+    EXPECT_EQ(journal, c.journal);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
 }  // namespace
