@@ -8,6 +8,7 @@
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/features/geometricelements.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
@@ -467,17 +468,23 @@ bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
   });
 }
 
+// A picked edge is a cell of a result: the featurized edge, made to stay, unless the pick already
+// is a wire result.
+QARISpecObject_var QARPrtSweepModifyCmd::CenterCurveOf(QARFeatureImportAgent* agent) const {
+  QARBaseUnknown* value = agent->GetElementValue();
+  if (agent != S(Redge) || QARIMfMonoDimResult_var(value)) return QARISpecObject_var(value);
+  QARIFeaturize_var featurize(value);
+  return featurize ? featurize->Featurize(MfPermanentBody) : QARISpecObject_var();
+}
+
 bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
   QARFeatureImportAgent* agent = FirstValued({CenterCrv, MonoDim, Redge, Curve});
   QARISweep_var sweep(feature_);
   if (!agent || !sweep) return true;
   QARISpecObject_var element;
   const bool taken = GuardedAction(nullptr, [&] {
-    element = QARISpecObject_var(agent->GetElementValue());
-    // A picked edge becomes a feature of its own, unless it already is one.
-    if (agent == S(Redge))
-      if (QARIFeaturize_var featurize(element); featurize && !QARIMfBRep_var(element)) element = featurize->Featurize();
-    if (agent != S(CenterCrv)) centerCurveShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
+    element = CenterCurveOf(agent);
+    if (IsOneDimensionalResult(element)) centerCurveShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
     const bool journaled = IsFeatureJournaled();
     const bool created = creationJournaled_ != 0;
     QARIPrtSweepAuto_var journal = Journal();
@@ -487,7 +494,7 @@ bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
     sweep->SetCenterCurveElement(element);
     if (!journaled && created && journal) journal->LogCenterCurveElementFromFeature();
     RefreshOkPreview();
-    if (agent != S(CenterCrv)) SetShowValue(element.get(), 1);
+    if (IsOneDimensionalResult(element)) SetShowValue(element.get(), 1);
     DispatchConstraintEvent(feature_.get(), true);
     if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
   });

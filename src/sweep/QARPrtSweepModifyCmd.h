@@ -161,6 +161,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARDialogAgent* N(NotificationAgent agent) const { return notifications_[agent]; }
   QARFeatureImportAgent* S(SelectionAgent agent) const { return selections_[agent]; }
   QARFeatureImportAgent* FirstValued(std::initializer_list<SelectionAgent> agents) const;
+  // The centre curve a valued centre-curve agent gives.
+  QARISpecObject_var CenterCurveOf(QARFeatureImportAgent* agent) const;
   void Rearm(std::initializer_list<QARDialogAgent*> agents);
   void RearmSelectors();
   void Focus(int field, int on);
@@ -213,6 +215,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // former show states go to the outputs given. 1 when it changed anything.
   int ShowSweepElements(int profileShow, int centerCurveShow, int* profileState, int* centerCurveState);
   bool TestCenterCurveSketch(QARFeatureImportAgent* agent);
+  // A wire result or a featurized edge: the command hides it while the preview stands in for it.
+  static bool IsOneDimensionalResult(const QARISpecObject_var& element);
   // The sweep's profile element 1 and centre-curve element.
   QARISpecObject_var FirstProfileElement() const;
   QARISpecObject_var CenterCurveElement() const;

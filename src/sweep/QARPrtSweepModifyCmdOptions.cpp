@@ -7,6 +7,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/features/geometricelements.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/profileservices.h"
@@ -36,6 +37,10 @@ void PrepareSketch(const QARISpecObject_var& element) {
 }
 
 }  // namespace
+
+bool QARPrtSweepModifyCmd::IsOneDimensionalResult(const QARISpecObject_var& element) {
+  return element && (QARIMfMonoDimResult_var(element) || QARIMfBRep_var(element));
+}
 
 QARISpecObject_var QARPrtSweepModifyCmd::FirstProfileElement() const {
   QARISweep_var sweep(feature_);
@@ -256,7 +261,7 @@ int QARPrtSweepModifyCmd::ShowSweepElements(int profileShow, int centerCurveShow
     handled = 1;
   }
   QARISpecObject_var curve = CenterCurveElement();
-  if (curve && QARIMfBRep_var(curve)) {
+  if (IsOneDimensionalResult(curve)) {
     if (centerCurveState) *centerCurveState = ShowValue(curve.get()) == 1 ? 1 : 0;
     SetShowValue(curve.get(), centerCurveShow ? 1 : 0);
     handled = 1;

@@ -4,10 +4,13 @@
 // without stopping the edition, when it starts and when it comes back from an interruption.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/sketchbased/SelectorField.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/graphicproperties.h"
 #include "qar/settings.h"
 #include "sweep/QARPrtSweepPanel.h"
 #include "sweep_fixture.h"
@@ -185,6 +188,56 @@ TEST_F(SweepTest, APlanarProfileIsHiddenOnceItIsTheRibsProfileAndItsFieldsLabelS
     user.Cancel();
   }
   prt_ui_modification = saved;
+}
+
+// A line or an edge taken as the centre curve is a one-dimensional result: hidden while the command
+// uses it (the preview takes its place), shown by OK, and given its former show state back by Cancel.
+TEST_F(SweepTest, AOneDimensionalCentreCurveIsHiddenWhileUsedShownByOKAndRestoredByCancel) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  auto showOf = [](const QARISpecObject_var& element) {
+    QARShowAttr show = QARShow;
+    QARIGraphicProperties_var properties(element);
+    EXPECT_TRUE(properties && SUCCEEDED(properties->GetShowAttr(show)));
+    return show;
+  };
+  auto pickLine = [this] { user.Pick("Line.1"); };
+  auto pickEdge = [this] { ASSERT_TRUE(user.PickCell("edge", "Top/Left", "Pad.1")); };
+  struct Case {
+    const char* curve;
+    std::function<void()> pick;
+    bool ok;
+    QARShowAttr before;  // of the line; an edge is featurized shown
+  };
+  const Case cases[] = {
+      {"line", pickLine, true, QARNoShow},
+      {"line", pickLine, false, QARShow},
+      {"edge", pickEdge, true, QARShow},
+      {"edge", pickEdge, false, QARShow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.curve << (c.ok ? " OK" : " Cancel"));
+    QARISpecObject_var line(box.part->FindByName("Line.1"));
+    QARIGraphicProperties_var(line)->SetShowAttr(c.before);
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    c.pick();
+    if (HasFatalFailure()) return;
+    QARISpecObject_var curve = QARISweep_var(Sweep())->GetCenterCurveElement();
+    ASSERT_TRUE(curve) << "the pick is the rib's centre curve";
+    EXPECT_NE(Journal().back().find(".put_CenterCurveElement ref("), std::string::npos) << Journal().back();
+    EXPECT_EQ(showOf(curve), QARNoShow);
+    if (c.ok) {
+      user.OK();
+      EXPECT_EQ(showOf(curve), QARShow);
+      QARSpecObject* sweep = Sweep();
+      QARSpecObject::From(sweep->GetFather().get())->RemoveChild(sweep);
+      Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+    } else {
+      user.Cancel();
+      EXPECT_EQ(showOf(curve), c.curve == std::string("line") ? c.before : QARShow);
+    }
+    EXPECT_FALSE(Running());
+  }
 }
 
 }  // namespace
