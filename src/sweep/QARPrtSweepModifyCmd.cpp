@@ -707,7 +707,9 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Desactivate(QARCommand* cmd, QARNotifica
   const QARUnicodeString name = GetZVNCmdName();
   if (!GetQuietDeactivation() && (name == "ZVNSketchStacked" || name == "PRTSketch")) backFromSketcher_ = 1;
   if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  // Activate places them again.
   HideSweepHandles();
+  RemoveProfileOnPath();
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 

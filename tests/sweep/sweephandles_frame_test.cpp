@@ -9,6 +9,7 @@
 #include "sweep/QARPrtSweepAnchorAxisInvertor.h"
 #include "sweep/QARPrtSweepNormalAxisInvertor.h"
 #include "sweep_fixture.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace sweeptest {
 namespace {
@@ -86,6 +87,34 @@ TEST_F(SweepFrameTest, TheFrameArrowsShowWhileTheProfileMovesToThePathAndEachCli
     user.Cancel();
     EXPECT_FALSE(Sweep());
   }
+}
+
+// While another command interrupts the rib's, neither the arrows nor the profile on the path stay
+// on screen; back in the rib's command they show again.
+TEST_F(SweepFrameTest, AnInterruptionHidesTheArrowsAndTheProfileOnThePathUntilTheCommandComesBack) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  user.Start("QARPrtCreateRibCmd");
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  user.Select("CmbPflCtrl", "Pulling direction");
+  user.Pick("Line.1");
+  user.Check("MoveProfile", true);
+  QARPrtSweepModifyCmd* command = Definition();
+  QARPrtSweepNormalAxisInvertor* normal = command->GetNormalAxisInvertor();
+  ASSERT_TRUE(normal);
+  ASSERT_EQ(ShownProfileOnPath(command), sketch);
+
+  QARStackedCommand::StartOverRunning();
+  EXPECT_EQ(normal->GetVisibility(), 0);
+  EXPECT_EQ(command->GetProfileOnPathModel(), nullptr);
+  EXPECT_EQ(QARIPrtSweep_var(Sweep())->GetTemporaryBodyCount(), 0) << "the body shown is ended";
+
+  QARCommandSelector::Get().CancelInnermostCommand();
+  ASSERT_TRUE(Running());
+  EXPECT_EQ(normal->GetVisibility(), 1);
+  EXPECT_EQ(ShownProfileOnPath(command), sketch);
+  user.OK();
+  EXPECT_EQ(QARIPrtSweep_var(Sweep())->GetTemporaryBodyCount(), 0);
 }
 
 }  // namespace
