@@ -189,5 +189,60 @@ TEST_F(SweepPanelsTest, TheWidgetOpensOnTheKindBodyAndProfileControlOfTheEditedS
   }
 }
 
+// The widget's own rules as the user meets them: the plain and thin buttons swap as a pair and
+// only a change of body kind reaches the rib; the merge-ends box waits for both the profile and
+// the centre curve; keep angle leaves the profile-control field as it was.
+TEST_F(SweepPanelsTest, TheWidgetsButtonsBoxesAndFieldFollowTheirOwnRules) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  QARPrtSweepPanelVidWidget* widget = Definition()->GetWidget();
+  ASSERT_TRUE(widget);
+  auto button = [widget](const char* name) {
+    return dynamic_cast<QARVidCtlButton*>(widget->RetrieveSypNamedObject(name));
+  };
+  auto* mergeEnds = dynamic_cast<QARVidCtlCheckBox*>(widget->RetrieveSypNamedObject("SweepCheckMergeEnds"));
+  ASSERT_TRUE(button("SimpleSweep") && button("ThickSweep") && mergeEnds);
+  QARISweep_var sweep(Sweep());
+
+  EXPECT_EQ(mergeEnds->GetEnableFlag(), 0);
+  user.Pick("Sketch.2");
+  EXPECT_EQ(mergeEnds->GetEnableFlag(), 0) << "no centre curve yet";
+  user.Pick("Sketch.3");
+  EXPECT_EQ(mergeEnds->GetEnableFlag(), 1);
+  EXPECT_NE(mergeEnds->GetCheckState(), QARVidChecked);
+
+  struct Press {
+    const char* button;
+    int thin;           // the rib's thin flag after the click
+    const char* entry;  // what is journaled, or nothing
+  };
+  for (const Press& press : {Press{"SimpleSweep", 0, nullptr}, Press{"ThickSweep", 1, "rib1.put_IsThin True"},
+                             Press{"ThickSweep", 1, nullptr}, Press{"SimpleSweep", 0, "rib1.put_IsThin False"}}) {
+    SCOPED_TRACE(testing::Message() << press.button << " to " << press.thin);
+    const size_t mark = Journal().size();
+    user.Click(press.button);
+    EXPECT_EQ(sweep->IsThin(), press.thin);
+    EXPECT_EQ(button("SimpleSweep")->GetCheckState() == QARVidChecked, press.thin == 0);
+    EXPECT_EQ(button("ThickSweep")->GetCheckState() == QARVidChecked, press.thin == 1);
+    EXPECT_EQ(JournalSince(mark), press.entry ? Strings{press.entry} : Strings{});
+  }
+
+  user.Click("SweepCheckMergeEnds");
+  EXPECT_EQ(mergeEnds->GetCheckState(), QARVidChecked);
+  EXPECT_EQ(std::string(sweep->GetEndType(1)) + "/" + sweep->GetEndType(2),
+            std::string(strUpToNext) + "/" + strUpToNext);
+
+  auto* control = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SweepProfileControlSelector"));
+  ASSERT_TRUE(control);
+  user.Select("SweepControlCombo", "Pulling direction");
+  user.Pick("Line.1");
+  EXPECT_EQ(QARSpecObject::From(control->GetFeatureInSelector()), line);
+  user.Select("SweepControlCombo", "Keep angle");
+  EXPECT_EQ(QARSpecObject::From(control->GetFeatureInSelector()), line) << "keep angle leaves the field as it was";
+  user.OK();
+  EXPECT_FALSE(Running());
+}
+
 }  // namespace
 }  // namespace sweeptest
