@@ -244,5 +244,59 @@ TEST_F(SweepPanelsTest, TheWidgetsButtonsBoxesAndFieldFollowTheirOwnRules) {
   EXPECT_FALSE(Running());
 }
 
+// What each field's menu offers: the profile's way to its definition but no fill, the centre
+// curve's lines between its sketches and operations, and the profile-control field's items of the
+// line chosen, kept when keep angle is chosen.
+TEST_F(SweepPanelsTest, EachWidgetFieldOffersTheItemsOfWhatItTakes) {
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  const char* const wire = "QARZVNWireframeCategory";
+  const char* const operations = "QARZVNOperationsCategory";
+  const Items sketches = {{wire, "QARZVNSketchMenu"}, {wire, "QARZVNSketchPosMenu"}, {"", "QARZVNSketchBased"}};
+  const Items profileOperations = {
+      {operations, "QARZVNAssembleMenu"}, {operations, "QARZVNExtractMenu"}, {operations, "QARZVNTesselateMenu"}};
+  auto joined = [](std::initializer_list<Items> parts) {
+    Items all;
+    for (const Items& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  auto names = [wire](std::initializer_list<const char*> items) {
+    Items all;
+    for (const char* item : items) all.emplace_back(wire, item);
+    return all;
+  };
+  const Items direction = names({"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu",
+                                 "QARZVNRefZAxisMenu", "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu",
+                                 "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"});
+  const Items surface =
+      joined({{{operations, "QARZVNAssembleMenu"}, {operations, "QARZVNExtrapolMenu"}},
+              names({"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
+                     "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"}),
+              {{"QARZVNSurfacesCategory", "QARZVNFillMenu"}}});
+
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  QARPrtSweepPanelVidWidget* widget = Definition()->GetWidget();
+  ASSERT_TRUE(widget);
+  auto menu = [widget](const char* selector) {
+    auto* field = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject(selector));
+    return field ? field->GetContextualMenu().GetItems() : Items{};
+  };
+  EXPECT_EQ(menu("SweepProfileSelector"), joined({sketches, {{"", "QARZVNGoToProfileDefMenu"}}, profileOperations}));
+  EXPECT_EQ(menu("SweepCCVSelector"), joined({sketches, {{wire, "QARZVNLineMenu"}}, profileOperations}));
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  struct Line {
+    const char* line;
+    const Items& items;
+  };
+  for (const Line& line : {Line{"Pulling direction", direction}, Line{"Keep angle", direction},
+                           Line{"Reference surface", surface}, Line{"Keep angle", surface}}) {
+    SCOPED_TRACE(line.line);
+    user.Select("SweepControlCombo", line.line);
+    EXPECT_EQ(menu("SweepProfileControlSelector"), line.items);
+  }
+  user.Cancel();
+}
+
 }  // namespace
 }  // namespace sweeptest
