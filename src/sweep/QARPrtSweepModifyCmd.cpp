@@ -39,24 +39,31 @@ constexpr SelectionSpec kSelectionSpecs[] = {
     {"PullDir", "QARLine", false},     {"BiDim", "QARIMfBiDimResult", false},
     {"Rsur", "QARIRSur", false},       {"Surface", "QARSurface", false},
 };
-// The notification agents, in the order of NotificationAgent: the notification each takes (from any
-// sender: the widget panel's events are sent by the command itself, the classic panel's by it).
+// The notification agents, in the order of NotificationAgent: the notification each takes and from
+// whom. The widget panel's events reach the selectors as notifications the command sends itself;
+// the classic panel sends its own.
+enum class Sender {
+  Any,
+  Panel,        // the classic panel, or anyone with the widget panel
+  ClassicPanel  // the classic panel only: nobody with the widget panel
+};
 struct NotificationSpec {
   const char* name;
   const char* notification;
+  Sender from;
 };
 constexpr NotificationSpec kNotificationSpecs[] = {
-    {"_NormalAxisAgent", "QARPrtNormalAxisNotification"},
-    {"_AnchorAxisAgent", "QARPrtAnchorAxisNotification"},
-    {"_SelSketch", "QARPrtProfileNotification"},
-    {"_SelCenterCrv", "QARPrtCenterCrvNotification"},
-    {"_PullDirAgent", "QARPrtPullDirNotification"},
-    {"_RefSurfAgent", "QARPrtRefSurfaceNotification"},
-    {"_PreviewAgent", "QARPrtPreviewNotification"},
-    {"_SketchCCVCreate", "QARPrtCCVCreationNotification"},
-    // The panel asks for the in-place edition of a sketch with this notification.
-    {"RunSketchAgent", "QARPrtRunSketcherNotification"},
-    {"_EditSeltProf", "QARPrtEditProfileNotification"},
+    {"_NormalAxisAgent", "QARPrtNormalAxisNotification", Sender::Any},
+    {"_AnchorAxisAgent", "QARPrtAnchorAxisNotification", Sender::Any},
+    {"_SelSketch", "QARPrtProfileNotification", Sender::Panel},
+    {"_SelCenterCrv", "QARPrtCenterCrvNotification", Sender::Panel},
+    {"_PullDirAgent", "QARPrtPullDirNotification", Sender::Panel},
+    {"_RefSurfAgent", "QARPrtRefSurfaceNotification", Sender::Panel},
+    {"_PreviewAgent", "QARPrtPreviewNotification", Sender::ClassicPanel},
+    {"_SketchCCVCreate", "QARPrtCCVCreationNotification", Sender::ClassicPanel},
+    // The classic panel asks for the in-place edition of a sketch with this notification.
+    {"RunSketchAgent", "QARPrtRunSketcherNotification", Sender::ClassicPanel},
+    {"_EditSeltProf", "QARPrtEditProfileNotification", Sender::ClassicPanel},
 };
 constexpr QARAgentBehavior kSweepSelectionBehavior = 0x800844;
 constexpr QARAgentBehavior kNotificationBehavior = 32;
@@ -90,10 +97,8 @@ QARPrtSweepModifyCmd::QARPrtSweepModifyCmd(int createFlag, int kind, QARISpecObj
 void QARPrtSweepModifyCmd::MakeAgents() {
   for (int i = 0; i < kNotifications; ++i) {
     const NotificationSpec& spec = kNotificationSpecs[i];
-    auto* agent = new QARDialogAgent(spec.name, i == EditSeltProf ? QARAgentBhvNone : kNotificationBehavior,
-                                     QARCommandModeUndefined);
-    agent->AcceptOnNotify(nullptr, spec.notification);
-    notifications_[i] = agent;
+    notifications_[i] = new QARDialogAgent(spec.name, i == EditSeltProf ? QARAgentBhvNone : kNotificationBehavior,
+                                           QARCommandModeUndefined);
   }
   for (int i = 0; i < kSelections; ++i) {
     const SelectionSpec& spec = kSelectionSpecs[i];
@@ -112,6 +117,13 @@ void QARPrtSweepModifyCmd::MakeAgents() {
     vidPanel_->SetFatherCommand(this);
   } else {
     panel_ = new QARPrtSweepPanel(kind_);
+  }
+  for (int i = 0; i < kNotifications; ++i) {
+    const NotificationSpec& spec = kNotificationSpecs[i];
+    if (spec.from == Sender::Any || (spec.from == Sender::Panel && !panel_))
+      notifications_[i]->AcceptOnNotify(nullptr, spec.notification);
+    else if (panel_)
+      notifications_[i]->AcceptOnNotify(panel_, spec.notification);
   }
   editProfileAgent_ = new QAREditAgent("EditProfileAgent");
   for (int i = 0; i < kSelections; ++i)

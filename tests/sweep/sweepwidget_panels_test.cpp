@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "notifications/QARPrtNotifications.h"
 #include "qar/editor.h"
 #include "qar/kstselectors.h"
 #include "qar/selection.h"
@@ -296,6 +297,41 @@ TEST_F(SweepPanelsTest, EachWidgetFieldOffersTheItemsOfWhatItTakes) {
     EXPECT_EQ(menu("SweepProfileControlSelector"), line.items);
   }
   user.Cancel();
+}
+
+// The selections the panel asks for come from the panel in work: another command's request moves
+// the classic panel's command nowhere, while the widget panel's command takes its selectors'
+// requests from whoever sends them (its widget's events come as its own). The profile edition
+// belongs to the classic panel only.
+TEST_F(SweepPanelsTest, OnlyThePanelInWorkMovesTheCommandToAnotherSelection) {
+  struct Case {
+    bool widget;
+    bool editProfile;   // the profile edition's request, else the profile selection's
+    bool foreign;       // sent by another command, else by the command itself
+    const char* state;  // where the command is afterwards
+  };
+  const Case cases[] = {
+      {false, false, true, "CenterCrvState"},
+      {true, false, true, "ProfileState"},
+      {false, true, true, "CenterCrvState"},
+      {true, true, false, "CenterCrvState"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.widget ? "widget" : "classic") << (c.editProfile ? " edition" : " selection")
+                                    << (c.foreign ? " from another command" : " from itself"));
+    QARSetVidDisplayRequired(c.widget);
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    QARPrtSweepModifyCmd* command = Definition();
+    ASSERT_STREQ(command->GetCurrentStateName(), "CenterCrvState");
+    QARCommand foreign(nullptr, "Foreign");
+    QARNotification* request = c.editProfile ? static_cast<QARNotification*>(new QARPrtEditProfileNotification)
+                                             : new QARPrtProfileNotification;
+    command->SendNotification(c.foreign ? &foreign : command, command, request);
+    EXPECT_STREQ(command->GetCurrentStateName(), c.state);
+    user.Cancel();
+    EXPECT_FALSE(Running());
+  }
 }
 
 }  // namespace
