@@ -7,10 +7,13 @@
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/graphicproperties.h"
+#include "qar/kstselectors.h"
 #include "qar/mmui.h"
 #include "qar/settings.h"
+#include "qar/zvn.h"
 #include "sweep/QARPrtRibEditCmd.h"
 #include "sweep/QARPrtSweepPanel.h"
+#include "sweep/QARPrtSweepPanelVidWidget.h"
 #include "sweep_fixture.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARStackedCommand.h"
@@ -223,6 +226,54 @@ TEST_F(SweepOptionsTest, AnEditionShowsTheSketchOfAOneSketchProfileWhileItsField
     EXPECT_EQ(line, c.shown ? QARUnicodeString(c.shown) : sweep->GetProfile()->GetName());
     EXPECT_EQ(field->GetFeature(), sweep->GetProfile().get());
     user.Cancel();
+  }
+}
+
+// The user went from the profile field to the profile's definition (the host records the field's
+// item in the command's information) and comes back: a rib that has its profile but no centre
+// curve yet asks for the centre curve; one that has both stays on the profile. That is done once:
+// the next interruption comes back where it left.
+TEST_F(SweepOptionsTest, BackFromTheProfilesDefinitionTheCommandAsksForTheMissingCentreCurveOnce) {
+  struct Case {
+    bool widget;
+    bool withCurve;
+    const char* back;  // the state after the comeback
+  };
+  for (const Case& c : {Case{false, false, "CenterCrvState"}, Case{true, false, "CenterCrvState"},
+                        Case{false, true, "ProfileState"}, Case{true, true, "ProfileState"}}) {
+    SCOPED_TRACE(testing::Message() << (c.widget ? "widget" : "classic") << (c.withCurve ? " with" : " without")
+                                    << " centre curve");
+    QARSetVidDisplayRequired(c.widget);
+    user.Start("QARPrtCreateRibCmd");
+    QARPrtSweepModifyCmd* definition = Definition();
+    auto clickProfileField = [&] {
+      if (c.widget) {
+        auto* selector =
+            dynamic_cast<QARKstVidSelector*>(definition->GetWidget()->RetrieveSypNamedObject("SweepProfileSelector"));
+        ASSERT_TRUE(selector && selector->ClickEditor());
+        return;
+      }
+      auto* field = dynamic_cast<SelectorField*>(definition->GetPanel()->FindDialog("ProfileId"));
+      ASSERT_TRUE(field && field->GetEditor()->SelectLine(0));
+    };
+    user.Pick("Sketch.2");
+    if (c.withCurve) user.Pick("Sketch.3");
+    clickProfileField();
+    ASSERT_STREQ(definition->GetCurrentStateName(), "ProfileState");
+    ASSERT_TRUE(definition->GetStateCmdInfo());
+
+    definition->GetStateCmdInfo()->SetSelectorContextualItem("ItemGoToProfileDef");
+    QARStackedCommand::StartOverRunning();
+    definition->GetStateCmdInfo()->SetSelectorContextualItem("");
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_STREQ(definition->GetCurrentStateName(), c.back);
+
+    clickProfileField();
+    QARStackedCommand::StartOverRunning();
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_STREQ(definition->GetCurrentStateName(), "ProfileState") << "once only";
+    user.Cancel();
+    EXPECT_FALSE(Running());
   }
 }
 
