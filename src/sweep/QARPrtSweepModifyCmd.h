@@ -77,9 +77,16 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // Move profile to path on or off, the shape updated and journaled.
   void SetMoveProfileToPath(int move);
   void ResetKeepInvalidSketch() { keepInvalidSketch_ = 0; }
-  // Before another profile control is chosen: a pulling direction or a reference surface the
-  // sweep had goes, the sweep keeping its angle again, and that is journaled.
-  void GiveUpProfileControl();
+  // The profile controls, as the panels' lines number them.
+  static constexpr int kKeepAngleControl = 0;
+  static constexpr int kPullingDirectionControl = 1;
+  static constexpr int kReferenceSurfaceControl = 2;
+  // The control the sweep has: a pulling direction first, then a reference surface.
+  static int ProfileControlOf(QARISweep* sweep);
+  // Before the profile control chosen is given its element: a pulling direction or a reference
+  // surface of the other control goes, the sweep keeping its angle again, and that is journaled.
+  // The element of the control chosen stays until another is picked.
+  void GiveUpProfileControl(int chosen);
   // Which sketch an in-place edition is for: 1 the profile's, 0 the centre curve's.
   void SetSketchEditionTarget(int target) { sketchEditionTarget_ = target; }
   int GetSketchEditionTarget() const { return sketchEditionTarget_; }

@@ -122,9 +122,18 @@ void QARPrtSweepModifyCmd::JournalCreation() {
   creationJournaled_ = QARMacroJournal::IsRecording() ? 1 : 0;
 }
 
-void QARPrtSweepModifyCmd::GiveUpProfileControl() {
+int QARPrtSweepModifyCmd::ProfileControlOf(QARISweep* sweep) {
+  if (!sweep) return kKeepAngleControl;
+  if (sweep->IsPullingDirection()) return kPullingDirectionControl;
+  return sweep->GetReferenceSurface() ? kReferenceSurfaceControl : kKeepAngleControl;
+}
+
+void QARPrtSweepModifyCmd::GiveUpProfileControl(int chosen) {
   QARISweep_var sweep(feature_);
-  if (!sweep || (sweep->IsKeepAngle() && !sweep->IsPullingDirection() && !sweep->GetReferenceSurface())) return;
+  const int current = ProfileControlOf(sweep.get());
+  if (!sweep || current == chosen ||
+      (sweep->IsKeepAngle() && !sweep->IsPullingDirection() && !sweep->GetReferenceSurface()))
+    return;
   sweep->SetKeepAngleOption();
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogKeepAngleOption();
 }

@@ -246,19 +246,9 @@ TEST_F(SweepOptionsTest, BackFromTheProfilesDefinitionTheCommandAsksForTheMissin
     QARSetVidDisplayRequired(c.widget);
     user.Start("QARPrtCreateRibCmd");
     QARPrtSweepModifyCmd* definition = Definition();
-    auto clickProfileField = [&] {
-      if (c.widget) {
-        auto* selector =
-            dynamic_cast<QARKstVidSelector*>(definition->GetWidget()->RetrieveSypNamedObject("SweepProfileSelector"));
-        ASSERT_TRUE(selector && selector->ClickEditor());
-        return;
-      }
-      auto* field = dynamic_cast<SelectorField*>(definition->GetPanel()->FindDialog("ProfileId"));
-      ASSERT_TRUE(field && field->GetEditor()->SelectLine(0));
-    };
     user.Pick("Sketch.2");
     if (c.withCurve) user.Pick("Sketch.3");
-    clickProfileField();
+    ClickProfileField();
     ASSERT_STREQ(definition->GetCurrentStateName(), "ProfileState");
     ASSERT_TRUE(definition->GetStateCmdInfo());
 
@@ -268,7 +258,7 @@ TEST_F(SweepOptionsTest, BackFromTheProfilesDefinitionTheCommandAsksForTheMissin
     QARCommandSelector::Get().CancelInnermostCommand();
     EXPECT_STREQ(definition->GetCurrentStateName(), c.back);
 
-    clickProfileField();
+    ClickProfileField();
     QARStackedCommand::StartOverRunning();
     QARCommandSelector::Get().CancelInnermostCommand();
     EXPECT_STREQ(definition->GetCurrentStateName(), "ProfileState") << "once only";

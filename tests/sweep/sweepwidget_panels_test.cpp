@@ -5,12 +5,14 @@
 
 #include <functional>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/editor.h"
 #include "qar/kstselectors.h"
 #include "qar/selection.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "sweep/QARPrtSweepPanel.h"
 #include "sweep/QARPrtSweepPanelVidWidget.h"
 #include "sweep_fixture.h"
 #include "testkit/QARSceneBuilder.h"
@@ -331,6 +333,47 @@ TEST_F(SweepPanelsTest, OnlyThePanelInWorkMovesTheCommandToAnotherSelection) {
     EXPECT_STREQ(command->GetCurrentStateName(), c.state);
     user.Cancel();
     EXPECT_FALSE(Running());
+  }
+}
+
+// Asking again for the profile control the rib has (its line chosen again, or a click into its
+// element field) only waits for another element: the element stays until one is picked, nothing is
+// journaled, and OK keeps the rib as it was.
+TEST_F(SweepPanelsTest, AskingAgainForTheProfileControlTheRibHasKeepsItsElementUntilAnotherIsPicked) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  struct Case {
+    bool widget;
+    bool clickField;  // a click into the element field, else the line chosen again
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << (c.widget ? "widget" : "classic") << (c.clickField ? " field" : " line"));
+    QARSetVidDisplayRequired(c.widget);
+    const char* combo = c.widget ? "SweepControlCombo" : "CmbPflCtrl";
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    user.Pick("Sketch.3");
+    user.Select(combo, "Pulling direction");
+    user.Pick("Line.1");
+    QARISweep_var sweep(Sweep());
+    const size_t mark = Journal().size();
+    if (c.clickField) {
+      auto* field = dynamic_cast<QARKstVidSelector*>(
+          Definition()->GetWidget()->RetrieveSypNamedObject("SweepProfileControlSelector"));
+      ASSERT_TRUE(field && field->ClickEditor());
+    } else {
+      user.Select(combo, "Pulling direction");
+    }
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "PullDirState");
+    EXPECT_EQ(sweep->GetPullingDirElement().get(), QARISpecObject_var(line).get());
+    EXPECT_EQ(JournalSince(mark), Strings{});
+    // Back to the profile field, which turns the widget's OK on again.
+    ClickProfileField();
+    user.OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(sweep->GetPullingDirElement().get(), QARISpecObject_var(line).get());
+    QARSpecObject* made = Sweep();
+    QARSpecObject::From(made->GetFather().get())->RemoveChild(made);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
   }
 }
 
