@@ -8,6 +8,7 @@
 #include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/editor.h"
+#include "qar/knowledge.h"
 #include "qar/kstselectors.h"
 #include "qar/selection.h"
 #include "qar/vidcontrols.h"
@@ -375,6 +376,28 @@ TEST_F(SweepPanelsTest, AskingAgainForTheProfileControlTheRibHasKeepsItsElementU
     QARSpecObject::From(made->GetFather().get())->RemoveChild(made);
     Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
   }
+}
+
+// The widget's neutral-fibre box: each click turns the fibre over and journals it; while the fibre
+// is neutral the second thickness is the first's counterpart, closed to the user's edits.
+TEST_F(SweepPanelsTest, TheWidgetsNeutralFibreTurnsTheSecondThicknessOverToTheFirst) {
+  QARSpecObject* slot = MakeSweep("QARPrtCreateSlotCmd");
+  QARISweep_var sweep(slot);
+  sweep->SetThin(1);
+  QARSetVidDisplayRequired(true);
+  user.Edit(slot->GetName().str());
+  ASSERT_TRUE(Definition() && Definition()->GetWidget());
+  QARIQvoParm_var second = sweep->GetThinThickness(2);
+  ASSERT_TRUE(second);
+  const size_t mark = Journal().size();
+  user.Click("SweepCheckNeutral");
+  EXPECT_EQ(sweep->IsNeutralFiber(), 1);
+  EXPECT_EQ(second->GetUserAccessMode(), 0);
+  user.Click("SweepCheckNeutral");
+  EXPECT_EQ(sweep->IsNeutralFiber(), 0);
+  EXPECT_EQ(second->GetUserAccessMode(), 3);
+  user.OK();
+  EXPECT_EQ(JournalSince(mark), (Strings{"slot1.put_NeutralFiber True", "slot1.put_NeutralFiber False"}));
 }
 
 }  // namespace
