@@ -3,7 +3,6 @@
 // calls, the sweep's events it follows, the show state of the elements it uses, and the tests of
 // sketches and planar profiles with their messages.
 #include "framework/commands/InputObjectCheck.h"
-#include "framework/panels/QARPrtStyleManager.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
@@ -387,10 +386,7 @@ bool QARPrtSweepModifyCmd::TestCenterCurveSketch(QARFeatureImportAgent* agent) {
     RaiseSketchError(0x20001, "PrtSketchInp1");
   });
   if (!error) return true;
-  auto* styles = dynamic_cast<QARPrtStyleManager*>(GetStyleManager());
-  const bool offer =
-      !plain && !(styles && styles->IsAKindOf("QARPrtStyleSketchBasedManager") && styles->IsStyleSet(0, 2) == 0);
-  if (offer) {
+  if (!plain && IsKeepSketchOffered()) {
     QARUnicodeString message = error->GetNLSMessage();
     message.Append("\n");
     message.Append(QARMsgCatalog::BuildMessage(kErrorCatalog, "PrtSketchKeep"));
