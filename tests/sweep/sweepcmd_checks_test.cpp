@@ -83,6 +83,47 @@ TEST_F(SweepChecksTest, AProfileSketchRefusedByItsCheckShowsTheMessageOfItsCode)
   }
 }
 
+// A centre-curve sketch refused by its check names its code and asks whether to keep it; kept, it
+// is the centre curve all the same. With the profile moved to the path only a code of
+// "PrtSketchInp6" still refuses it.
+TEST_F(SweepChecksTest, ACentreCurveSketchRefusedByItsCheckAsksWhetherToKeepIt) {
+  struct Case {
+    int code;
+    bool moveToPath;
+    bool keep;          // the user's answer to the question
+    const char* shown;  // null: no question
+  };
+  const Case cases[] = {
+      {0x20006, false, false, "PrtSketchInp6"}, {0x20007, false, false, "PrtSketchInp7"},
+      {0x20005, false, false, "PrtSketchInp1"}, {0x20007, false, true, "PrtSketchInp7"},
+      {0x20006, true, false, "PrtSketchInp6"},  {0x20007, true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.code << (c.moveToPath ? " moved to the path" : "")
+                                    << (c.keep ? " kept" : ""));
+    path->SetAttribute("CenterCurveValidity", c.code);
+    const size_t shown = QARShownMessages().size();
+    user.Start("QARPrtCreateRibCmd");
+    if (c.moveToPath) QARIPrtSweep_var(Sweep())->SetMoveProfileToPath(1);
+    user.Pick("Sketch.2");
+    QARScriptedUser::Answer(c.keep);
+    user.Pick("Sketch.3");
+    const Strings messages = QARShownMessages();
+    const bool taken = !c.shown || c.keep;
+    if (c.shown) {
+      ASSERT_EQ(messages.size(), shown + 1);
+      EXPECT_TRUE(messages.back().starts_with(QARErrorText(c.shown))) << messages.back();
+      EXPECT_NE(messages.back().find(QARErrorText("PrtSketchKeep")), std::string::npos) << messages.back();
+    } else {
+      EXPECT_EQ(messages.size(), shown);
+    }
+    EXPECT_EQ(QARISweep_var(Sweep())->GetCenterCurveElement().get(), taken ? QARISpecObject_var(path).get() : nullptr);
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), taken ? "ModifyState" : "CenterCrvState");
+    user.Cancel();
+    EXPECT_FALSE(Sweep());
+  }
+}
+
 TEST_F(SweepChecksTest, ASketchKeptAtTheQuestionIsTheProfileAllTheSame) {
   sketch->SetAttribute("SweepValidity", 0x20006);
   user.Start("QARPrtCreateRibCmd");
