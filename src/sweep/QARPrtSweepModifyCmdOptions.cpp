@@ -360,8 +360,7 @@ bool QARPrtSweepModifyCmd::TestPlanarAcqValidity(QARFeatureImportAgent* agent, v
     }
   });
   if (!error) return true;
-  ManageError(error);
-  RefusePlanarPick(agent, nullptr);
+  RefusePlanarPick(agent, error);
   return false;
 }
 

@@ -124,6 +124,44 @@ TEST_F(SweepChecksTest, ACentreCurveSketchRefusedByItsCheckAsksWhetherToKeepIt) 
   }
 }
 
+// A face refused as the profile by its check names its code, without a question; an open one is
+// the profile of a thin rib.
+TEST_F(SweepChecksTest, APlanarProfileRefusedByItsCheckShowsTheMessageOfItsCode) {
+  struct Case {
+    int code;
+    bool thin;
+    const char* shown;  // null: taken
+  };
+  const Case cases[] = {{0x20002, false, "PrtSketchInp10"},
+                        {0x20002, true, nullptr},
+                        {0x20004, false, "PrtSketchInp4"},
+                        {0x20006, false, "PrtSketchInp6"},
+                        {0x20005, false, "PrtSketchInp1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.code << (c.thin ? " thin" : ""));
+    QARISpecObject_var face = Featurized("Top");
+    QARSpecObject::From(face.get())->SetAttribute("SweepValidity", c.code);
+    const size_t shown = QARShownMessages().size();
+    user.Start("QARPrtCreateRibCmd");
+    if (c.thin) QARISweep_var(Sweep())->SetThin(1);
+    QARPickInTree(QARSpecObject::From(face.get()));
+    const Strings messages = QARShownMessages();
+    QARIPrtProfile_var profile(QARISweep_var(Sweep())->GetProfile());
+    if (c.shown) {
+      ASSERT_EQ(messages.size(), shown + 1) << testing::PrintToString(messages);
+      EXPECT_EQ(messages.back(), QARErrorText(c.shown));
+      EXPECT_EQ(profile->GetElementCount(), 0);
+      EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+    } else {
+      EXPECT_EQ(messages.size(), shown);
+      EXPECT_EQ(profile->GetElement(1).get(), face.get());
+      EXPECT_STREQ(Definition()->GetCurrentStateName(), "CenterCrvState");
+    }
+    user.Cancel();
+    EXPECT_FALSE(Sweep());
+  }
+}
+
 TEST_F(SweepChecksTest, ASketchKeptAtTheQuestionIsTheProfileAllTheSame) {
   sketch->SetAttribute("SweepValidity", 0x20006);
   user.Start("QARPrtCreateRibCmd");
