@@ -182,6 +182,25 @@ TEST_F(SweepChecksTest, TheProfileCannotBeTheCentreCurve) {
   EXPECT_EQ(QARISweep_var(Sweep())->GetCenterCurveElement().get(), QARISpecObject_var(path).get());
 }
 
+// Nor can the centre curve become the profile: picked in the profile field it is refused plainly,
+// without the keep question, and both stay as they were.
+TEST_F(SweepChecksTest, TheCentreCurveCannotBecomeTheProfile) {
+  user.Start("QARPrtCreateRibCmd");
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  ClickProfileField();
+  ASSERT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+  user.Pick("Sketch.3");
+  ASSERT_EQ(QARShownMessages().size(), 1u);
+  EXPECT_EQ(QARShownMessages()[0], QARErrorText("PrtSweepInp7"));
+  QARISweep_var rib(Sweep());
+  EXPECT_EQ(rib->GetSketch().get(), QARISpecObject_var(sketch).get());
+  EXPECT_EQ(rib->GetCenterCurveElement().get(), QARISpecObject_var(path).get());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+  user.OK();
+  EXPECT_FALSE(Running());
+}
+
 TEST_F(SweepChecksTest, AnEditedSweepWhoseInputsNoLongerResolveIsReportedAndStaysEditable) {
   QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
   QARISweep_var sweep(rib);
