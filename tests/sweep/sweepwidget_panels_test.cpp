@@ -7,6 +7,7 @@
 
 #include "framework/sketchbased/SelectorField.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/knowledge.h"
 #include "qar/kstselectors.h"
@@ -398,6 +399,23 @@ TEST_F(SweepPanelsTest, TheWidgetsNeutralFibreTurnsTheSecondThicknessOverToTheFi
   EXPECT_EQ(second->GetUserAccessMode(), 3);
   user.OK();
   EXPECT_EQ(JournalSince(mark), (Strings{"slot1.put_NeutralFiber True", "slot1.put_NeutralFiber False"}));
+}
+
+// A face taken as the profile shows in the widget's profile field as the profile, the face being
+// its flag object; before any pick the field is empty.
+TEST_F(SweepPanelsTest, TheWidgetsProfileFieldShowsAFaceProfileAsTheProfileFlaggedByTheFace) {
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  auto* field =
+      dynamic_cast<QARKstVidSelector*>(Definition()->GetWidget()->RetrieveSypNamedObject("SweepProfileSelector"));
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->GetFeatureInSelector(), nullptr);
+  QARPickInTree(QARSpecObject::From(face.get()));
+  QARISpecObject_var profile = QARISweep_var(Sweep())->GetProfile();
+  EXPECT_EQ(field->GetFeatureInSelector(), QARBaseUnknown_var(profile).get());
+  EXPECT_EQ(field->GetFlagObject(), QARBaseUnknown_var(face).get());
+  user.Cancel();
 }
 
 }  // namespace
