@@ -418,5 +418,28 @@ TEST_F(SweepPanelsTest, TheWidgetsProfileFieldShowsAFaceProfileAsTheProfileFlagg
   user.Cancel();
 }
 
+// In an edition, a profile picked while the classic panel's pulling direction still lacks its
+// element leads on to that element; the widget panel asks for it only through its own field.
+TEST_F(SweepPanelsTest, AnEditedRibsProfilePickLeadsOnToAMissingPullingDirectionOnlyInTheClassicPanel) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    QARSetVidDisplayRequired(widget);
+    QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+    ASSERT_TRUE(rib);
+    user.Edit(rib->GetName().str());
+    user.Select(widget ? "SweepControlCombo" : "CmbPflCtrl", "Pulling direction");
+    ASSERT_STREQ(Definition()->GetCurrentStateName(), "PullDirState");
+    ClickProfileField();
+    ASSERT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+    user.Pick("Sketch.2");
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), widget ? "ModifyState" : "PullDirState");
+    user.Cancel();
+    EXPECT_FALSE(Running());
+    QARSpecObject::From(rib->GetFather().get())->RemoveChild(rib);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
 }  // namespace
 }  // namespace sweeptest
