@@ -202,6 +202,51 @@ TEST_F(SweepOptionsTest, ASketchMadeInPlaceGoesWhenRefusedAfterTheSketcherUnless
   }
 }
 
+// A sketch made in place from the panel, for the profile or the centre curve: once its sketcher
+// ends the command goes on where the rib still needs something, or to its modification state.
+TEST_F(SweepOptionsTest, BackFromASketchMadeInPlaceTheCommandGoesWhereTheRibNeedsSomething) {
+  struct Case {
+    bool forCurve;       // the sketch is made for the centre curve, else for the profile
+    const char* before;  // what the rib has already
+    const char* back;    // the state once the sketcher ends
+  };
+  for (const Case& c :
+       {Case{false, "", "CenterCrvState"}, Case{true, "Sketch.2", "ModifyState"}, Case{true, "", "ProfileState"}}) {
+    SCOPED_TRACE(testing::Message() << (c.forCurve ? "centre curve" : "profile") << " after '" << c.before << "'");
+    user.Start("QARPrtCreateRibCmd");
+    QARPrtSweepModifyCmd* definition = Definition();
+    if (*c.before) user.Pick(c.before);
+    if (c.forCurve) {
+      if (!*c.before) {
+        auto* field = dynamic_cast<SelectorField*>(definition->GetPanel()->FindDialog("CenterCrvId"));
+        ASSERT_TRUE(field && field->GetEditor()->SelectLine(0));
+        ASSERT_STREQ(definition->GetCurrentStateName(), "CenterCrvState");
+      }
+      definition->GetPanel()->EditCenterCurve();
+    } else {
+      definition->GetPanel()->EditProfile();
+    }
+    ASSERT_STREQ(definition->GetCurrentStateName(), c.forCurve ? "PlaneStateCCV" : "PlaneStateProfile");
+    auto plane = QARHandle<QARPathElement>::Adopt(new QARPathElement(box.part));
+    auto surface = QARHandle<QARPlane>::Adopt(new QARPlane(QARMathPlane({0, 0, 50}, {1, 0, 0}, {0, 1, 0})));
+    plane->AddChildElement(surface.get());
+    EXPECT_TRUE(QARCommandSelector::Get().OfferPick(plane.get()));
+    QARSpecObject* made = box.body->FindByName("Sketch");
+    ASSERT_TRUE(made);
+    QARISweep_var rib(Sweep());
+    EXPECT_EQ(c.forCurve ? rib->GetCenterCurveElement().get() : rib->GetSketch().get(), QARISpecObject_var(made).get());
+    QAREditAgent* edition = nullptr;
+    for (QARCommand* child : definition->GetChildren())
+      if (auto* agent = dynamic_cast<QAREditAgent*>(child)) edition = agent;
+    ASSERT_TRUE(edition);
+    edition->Accept();
+    EXPECT_STREQ(definition->GetCurrentStateName(), c.back);
+    user.Cancel();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(box.body->FindByName("Sketch"), nullptr) << "Cancel takes the sketch made back";
+  }
+}
+
 // Opening an edition, the profile field names the profile's one sketch and still holds the profile
 // object; a profile of two sketches is named as itself.
 TEST_F(SweepOptionsTest, AnEditionShowsTheSketchOfAOneSketchProfileWhileItsFieldHoldsTheProfile) {
