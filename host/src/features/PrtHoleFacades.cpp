@@ -15,6 +15,8 @@
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/graphicproperties.h"
+#include "qar/path.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/standards.h"
 #include "qar/uiactivate.h"
@@ -290,6 +292,18 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
       break;
     }
     return annotation ? S_OK : E_FAIL;
+  }
+  HRESULT FillParameterGeometry(QARIQvoParm* parameter, QARSO* set) override {
+    if (!parameter || !set || Spec().GetUpdateError()) return E_FAIL;
+    QARBaseUnknown* held = parameter->GetImpl();
+    for (const auto& [key, value] : Spec().GetOwnAttributes())
+      if (const auto* object = std::get_if<QARBaseUnknown_var>(&value); object && object->get() == held) {
+        auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement(Spec().GetImpl()));
+        path->AddChildElement(held);
+        set->AddElement(path.get());
+        return S_OK;
+      }
+    return E_FAIL;
   }
 
  private:

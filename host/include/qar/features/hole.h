@@ -14,6 +14,8 @@
 #include "qar/knowledge.h"
 #include "qar/mathematics.h"
 
+class QARSO;
+
 // ---------------------------------------------------------------------------------------------
 // Late types and attributes
 // ---------------------------------------------------------------------------------------------
@@ -175,6 +177,10 @@ class QARIPrtHole : public QARBaseUnknown {
   // parameter held by key K is the object the hole holds by "K" "Annotation" ("DiameterAnnotation",
   // "CBDiameterAnnotation"...). E_FAIL and null when the parameter is not the hole's or carries none.
   virtual HRESULT GetParameterAnnotation(QARIQvoParm* parameter, QARBaseUnknown_var& annotation) = 0;
+  // Adds to set the geometry that carries one of the hole's parameters, as the annotation services
+  // take it: a path from the hole to the parameter. E_FAIL, nothing added, for a parameter that is
+  // not the hole's, or while the hole's last update failed (it has no shape to carry it).
+  virtual HRESULT FillParameterGeometry(QARIQvoParm* parameter, QARSO* set) = 0;
   // A new hole handed to its definition command for its first definition.
   virtual HRESULT StartNewDefinition() = 0;
   // Whether the flat or V bottom of a hole that ends on a plane or a surface is trimmed by it (1:
@@ -403,12 +409,23 @@ class QARIPrtHoleFactory : public QARBaseUnknown {
 using QARIPrtHoleFactory_var = QARHandle<QARIPrtHoleFactory>;
 
 // The view a hole's definition panel builds its type page with (implemented by the library).
+class QARDlgCombo;
 class QARDlgFrame;
+class QARDlgPushButton;
 class QARIHoleGUI : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIHoleGUI)
  public:
   virtual HRESULT BuildParameterFrame(QARDlgFrame* frame) = 0;
   virtual HRESULT ClearParameterFrame() = 0;
+  // The combo of the countersink or counterdrill mode ("ComboMode"), null for other types.
+  virtual QARDlgCombo* GetModeCombo() = 0;
+  // Shows the rows of the hole's current mode.
+  virtual HRESULT RefreshModeRows() = 0;
+  // The lines of the mode combo, given before the frame is built.
+  virtual HRESULT SetModeTexts(const QARUnicodeString& first, const QARUnicodeString& second,
+                               const QARUnicodeString& third) = 0;
+  // The annotation button of the type's own diameter ("EditKVD"), null for types without one.
+  virtual QARDlgPushButton* GetKVDButton() = 0;
 };
 using QARIHoleGUI_var = QARHandle<QARIHoleGUI>;
 
