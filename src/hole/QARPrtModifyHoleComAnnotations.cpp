@@ -14,8 +14,7 @@ namespace {
 
 QARIWLXCommandServices_var AnnotationServices() {
   void* made = nullptr;
-  if (FAILED(QARInstantiateComponent("QARWLXCommandServices", QARIWLXCommandServices::ClassId(), &made)))
-    return {};
+  if (FAILED(QARInstantiateComponent("QARWLXCommandServices", QARIWLXCommandServices::ClassId(), &made))) return {};
   return QARIWLXCommandServices_var::Adopt(static_cast<QARIWLXCommandServices*>(made));
 }
 

@@ -453,11 +453,11 @@ void QARPrtModifyHolePanel::ListenToTypeFrame() {
     modeComboCallback_ = AddAnalyseNotificationCB(mode, QARDlgCombo::GetComboSelectNotification(),
                                                   &QARPrtModifyHolePanel::OnModeChange, nullptr);
   if (QARDlgPushButton* kvd = typeFrameProvider_->GetKVDButton())
-    typeKVDCallback_ = AddAnalyseNotificationCB(kvd, QARDlgPushButton::GetPushBActivateNotification(),
-                                                hole_->GetType() == PrtHoleCounterbored
-                                                    ? &QARPrtModifyHolePanel::OnCBDiameterKVDClick
-                                                    : &QARPrtModifyHolePanel::OnCDDiameterKVDClick,
-                                                nullptr);
+    typeKVDCallback_ =
+        AddAnalyseNotificationCB(kvd, QARDlgPushButton::GetPushBActivateNotification(),
+                                 hole_->GetType() == PrtHoleCounterbored ? &QARPrtModifyHolePanel::OnCBDiameterKVDClick
+                                                                         : &QARPrtModifyHolePanel::OnCDDiameterKVDClick,
+                                 nullptr);
 }
 
 // The diameters are annotated when the styles offer it on a model of scale 1; the main diameter's

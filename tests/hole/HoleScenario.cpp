@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/records.h"
@@ -63,7 +64,8 @@ QARDialog* FindBelow(QARDialog* within, const std::string& name) {
 }  // namespace
 
 QARDialog* HoleScenarioTest::PanelControl(const std::string& path) const {
-  QARDialog* found = Definition() ? Definition()->GiveMyPanel() : nullptr;
+  QARPrtModifyCmd* current = QARPrtModifyCmd::GetCurrent();
+  QARDialog* found = current ? current->GiveMyPanel() : nullptr;
   for (size_t start = 0; found && start <= path.size();) {
     const size_t end = std::min(path.find('/', start), path.size());
     found = FindBelow(found, path.substr(start, end - start));

@@ -78,8 +78,7 @@ struct ServicesRegistration {
 }  // namespace qar_annotations
 
 QARWLXAnnotationCommand::QARWLXAnnotationCommand(QARSO* objects, QARIWLXDimension* annotation)
-    : QARStateCommand("QARWLXAnnotationCommand", QARAgentBhvNone, QARCommandModeShared),
-      annotation_(annotation) {
+    : QARStateCommand("QARWLXAnnotationCommand", QARAgentBhvNone, QARCommandModeShared), annotation_(annotation) {
   for (int i = 1; objects && i <= objects->GetSize(); ++i) objects_.emplace_back(objects->GetElement(i));
 }
 
