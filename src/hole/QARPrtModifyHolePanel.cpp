@@ -3,7 +3,10 @@
 #include "hole/QARPrtModifyHolePanel.h"
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/QARPrtMessagePanels.h"
@@ -864,7 +867,7 @@ QARError* QARPrtModifyHolePanel::RefusalOf(int slot) {
   // sizes no hole: such a thread is put back.
   if (thin && slot == kThreadDiameter && (HasThreadStandard(hole_.get()) || hole_->GetThreadDiameter() / 1.1 <= tol))
     return new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg");
-  FollowThread(slot, tol, thin && !HasThreadStandard(hole_.get()));
+  FollowThread(slot, tol, thin);
   return nullptr;
 }
 
@@ -881,13 +884,50 @@ void QARPrtModifyHolePanel::FollowThread(int slot, double tolerance, bool thin) 
   }
   if (!thin) return;
   ReportRefusal(new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg"));
+  if (HasThreadStandard(hole_.get())) return TakeStandardDiameter();
+  const QARIQvoParm_var written = slot == kThreadDiameter ? hole_->GetDiameterParm() : hole_->GetThreadDiameterParm();
+  // A formula on either diameter gives way while the other one is followed.
+  std::vector<QARIQvoRelation_var> relations;
+  for (const QARIQvoParm_var& parameter : {hole_->GetDiameterParm(), hole_->GetThreadDiameterParm()}) {
+    const std::unique_ptr<QARListValQARBaseUnknown_var> driving(parameter->ListRelations(kQARRelationsDrivingIt));
+    for (int i = 1; driving && i <= driving->Size(); ++i)
+      if (QARIQvoRelation_var relation{(*driving)[i]}; relation && relation->IsActivated()) {
+        relation->Activate(false);
+        relations.push_back(relation);
+      }
+  }
   values_.Together([&] {
     if (slot == kThreadDiameter)
       hole_->SetDiameter(hole_->GetThreadDiameter() / 1.1);
     else
       hole_->SetThreadDiameter(hole_->GetDiameter() * 1.1);
   });
-  RecordParameter(slot == kThreadDiameter ? hole_->GetDiameterParm() : hole_->GetThreadDiameterParm());
+  for (const QARIQvoRelation_var& relation : relations) relation->Activate(true);
+  RecordParameter(written);
+}
+
+// A thread that follows a standard's row is cut in the hole the row gives: the main diameter takes
+// it, unless a formula keeps it, which the user is told.
+void QARPrtModifyHolePanel::TakeStandardDiameter() {
+  const QARThreadStandardTable* table =
+      QARFindThreadStandard(QARSpecObject::From(hole_.get())->GetString("ThreadStandard").str());
+  QARIPrtThreadStandard_var thread(hole_.get());
+  if (!table || !thread) return;
+  const std::string key = thread->GetThreadRow().str();
+  for (const QARThreadStandardRow& row : table->rows) {
+    if (row.key != key) continue;
+    const QARIQvoParm_var main = hole_->GetDiameterParm();
+    if (main->IsReadOnly() == QARQvo::True) {
+      auto* refusal = new QARPrtHoleInputError(0x20016, "PrtHoleInp16", "QARPrtErrorMsg");
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", row.HoleDiameter());
+      const QARUnicodeString parameter(text);
+      refusal->SetNLSParameters(1, &parameter);
+      return ReportRefusal(refusal);
+    }
+    values_.Together([&] { main->Valuate(row.HoleDiameter()); });
+    return RecordParameter(main);
+  }
 }
 
 void QARPrtModifyHolePanel::ReportRefusal(QARError* refusal) {

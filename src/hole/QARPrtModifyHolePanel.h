@@ -103,6 +103,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
   QARError* RefusalOf(int slot);
   void FollowThread(int slot, double tolerance, bool thin);
+  void TakeStandardDiameter();
   void ReportRefusal(QARError* refusal);
 
   QARINewHole_var hole_;

@@ -187,3 +187,63 @@ TEST_F(HolePanelTest, ApplyThenCancelLeavesTheModelAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two diameters of a threaded hole (diameter 9, thread 10) as a thread standard's row or a
+// formula keeps them: under the standard's row M10 (pitch 1.5) the hole takes the row's hole of
+// 8.5, or says why it cannot; without standard a formula on the diameter gives way while the
+// diameter follows the thread, and drives it again afterwards.
+TEST_F(HolePanelTest, TheDiametersOfAThreadFollowItsStandardRowOrGetPastAFormula) {
+  const struct {
+    const char* name;
+    bool standard;
+    bool formula;             // a formula gives the hole diameter (9 at first)
+    const char* typedThread;  // typed in the thread diameter's editor; null: the diameter becomes 11
+    Lines keys;
+    double diameter;
+    const char* shown;  // what the message says of the standard's hole; null: nothing
+  } cases[] = {
+      {"StandardRowSizesTheHole", true, false, nullptr, {"PrtHoleInp7"}, 8.5, nullptr},
+      {"FormulaKeepsTheHoleFromTheRow", true, true, nullptr, {"PrtHoleInp7", "PrtHoleInp16"}, 11.0, "8.5"},
+      {"FormulaGivesWayToTheThread", false, true, "9", {"PrtHoleInp7"}, 9.0 / 1.1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    user.Check("ChkTh", true);
+    if (c.standard) user.Select("ComboTypeTh", "Metric_Thick_Pitch");
+    QARIQvoRelation_var relation;
+    const auto input = QARIQvoParm_var::Adopt(QARCreateParameter("Input", QARParmLength, 9.0));
+    if (c.formula) {
+      QARListValQARIQvoParm_var inputs;
+      inputs.Append(input);
+      relation =
+          QARCreateRelation(Hole()->GetDiameterParm().get(), inputs, [](const std::vector<double>& v) { return v[0]; });
+      ASSERT_TRUE(relation);
+    }
+    const size_t before = ShownKeys().size();
+    if (c.typedThread)
+      user.Type("FrmHoleThDiam", c.typedThread);
+    else if (relation) {
+      input->Valuate(11.0);
+      relation->Evaluate();
+    } else
+      Hole()->GetDiameterParm()->Valuate(11.0);
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(before), shown.end()), c.keys);
+    EXPECT_NEAR(Hole()->GetDiameter(), c.diameter, 1e-9);
+    if (relation) {
+      EXPECT_TRUE(relation->IsActivated());
+      EXPECT_EQ(Hole()->GetDiameterParm()->IsReadOnly(), QARQvo::True);
+    }
+    if (c.shown) {
+      const auto windows = QARGetRecords(QARRecordKind::WindowShown);
+      ASSERT_FALSE(windows.empty());
+      EXPECT_NE(windows.back().text.find(c.shown), std::string::npos) << windows.back().text;
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace
