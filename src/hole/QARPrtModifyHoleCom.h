@@ -200,6 +200,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void ChangeTypeVid(int type);
   void ManageHoleCreationTypeVid(int& type);
   void FinishMechanicalInterface();
+  // With the widget panel, the offset of a limit that has one asks for a preview when it changes
+  // (subscribed once, when the limit first has a kind other than blind).
+  void SetOffsetLimitParmCallbacks();
   // Sends the command itself a notification its graph waits for.
   void SendToSelf(QARNotification* notification);
 
@@ -280,6 +283,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   short graphBuilt_ = 0;
   // The hole's depth, followed from the graph's build with either panel.
   ModelCallbackSet depthCallback_{1};
+  ModelCallbackSet offsetCallback_{1};
   short gdimType_ = 0;
   // The annotation command running over this one (one reference), and the diameter it annotates.
   QARCommand* kvdCommand_ = nullptr;

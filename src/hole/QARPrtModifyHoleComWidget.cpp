@@ -34,6 +34,14 @@ enum HoleType { Simple, Tapered, Counterbored, Countersunk, Counterdrilled };
 
 void QARPrtModifyHoleCom::SendToSelf(QARNotification* notification) { SendNotification(this, this, notification); }
 
+void QARPrtModifyHoleCom::SetOffsetLimitParmCallbacks() {
+  if (!widget_ || !hole_) return;
+  QARIPrtLimit_var limit(hole_->GetLimit());
+  if (!limit || limit->GetLimitType() == PrtLimitDimension) return;
+  if (const QARIQvoParm_var offset = limit->GetOffset())
+    offsetCallback_.Add(0, offset.get(), nullptr, [this] { SendToSelf(new QARPrtPreviewNotification()); });
+}
+
 // ---------------------------------------------------------------------------------------------
 // The panel
 // ---------------------------------------------------------------------------------------------
@@ -48,6 +56,7 @@ void QARPrtModifyHoleCom::InitializePanelVid() {
   vidPanel_->SetVisibleFlag(1);
   widget_ = dynamic_cast<QARPrtHolePanelVidWidget*>(vidPanel_->GetApplicativeWidget());
   AddEventHandlers();
+  SetOffsetLimitParmCallbacks();
   if (widget_) widget_->SetFocusInMainParameterEditor(1);
   // A hole opened under a standard keeps the description it has: that one was accepted already.
   if (QARIPrtHoleManagement_var management{hole_.get()};
