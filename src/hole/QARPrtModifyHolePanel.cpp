@@ -703,6 +703,8 @@ void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) 
   FillThread();
   Sensitive(diameterEditor_, !threaded);
   values_.AcceptAll();
+  // The thread's own dimensions come and go with it.
+  if (command) command->RefreshDimParameters();
   Preview();
 }
 

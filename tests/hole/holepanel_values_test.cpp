@@ -247,3 +247,24 @@ TEST_F(HolePanelTest, TheDiametersOfAThreadFollowItsStandardRowOrGetPastAFormula
 }
 
 }  // namespace
+
+namespace {
+
+// The thread's dimensions come and go with it: switching the thread lays the hole's dimensions
+// again, over what the preview that follows does as for any other change.
+TEST_F(HolePanelTest, SwitchingTheThreadLaysTheHolesDimensionsAgain) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto laid = [this] { return HoleSpec()->Host().dimensionUpdates; };
+  int before = laid();
+  user.Click("PushDir");
+  const int byPreview = laid() - before;
+  for (bool threaded : {true, false}) {
+    SCOPED_TRACE(threaded);
+    before = laid();
+    user.Check("ChkTh", threaded);
+    EXPECT_EQ(laid() - before, byPreview + 1);
+  }
+  user.Cancel();
+}
+
+}  // namespace
