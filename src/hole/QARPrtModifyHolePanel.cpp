@@ -46,11 +46,11 @@ void SetLines(QARDlgCombo* combo, std::initializer_list<const char*> lines) {
 }
 
 QARQvoParamFrame* Editor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter,
-                         QARQvoParamFrame*& editor) {
+                         QARQvoParamFrame*& editor, unsigned style = kEditorStyle) {
   if (editor)
     editor->SetParameter(parameter, 10000);
   else if (parent)
-    editor = new QARQvoParamFrame(parent, name, parameter, kEditorStyle, QARUnicodeString());
+    editor = new QARQvoParamFrame(parent, name, parameter, style, QARUnicodeString());
   return editor;
 }
 
@@ -138,8 +138,9 @@ void QARPrtModifyHolePanel::BuildThreadPage() {
   threadLimitSelector_ = Make<QARDlgSelectorList>(bottom, "SelBottomLim", 0x80000);
   for (const char* label : {"LabBottomType", "LabBottomLimit"}) Make<QARDlgLabel>(bottom, label);
   threadDefinition_ = Make<QARDlgFrame>(frame, "FrmThreadDef", 0);
-  for (const char* label :
-       {"LabTypP", "LabHoleThDiam", "LabHoleDiam", "LabHoleThDepth", "LabHoleDepth", "LabHolePitch"})
+  Make<QARDlgLabel>(threadDefinition_, "LabTypP");
+  threadDiameterLabel_ = Make<QARDlgLabel>(threadDefinition_, "LabHoleThDiam");
+  for (const char* label : {"LabHoleDiam", "LabHoleThDepth", "LabHoleDepth", "LabHolePitch"})
     Make<QARDlgLabel>(threadDefinition_, label);
   threadStandardCombo_ = Make<QARDlgCombo>(threadDefinition_, "ComboTypeTh", 0x200000);
   side1_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens1");
@@ -225,7 +226,13 @@ void QARPrtModifyHolePanel::BindParameters() {
   Editor(extensionItems_, "FrmEndOffset", prtLimit ? prtLimit->GetOffset() : QARIQvoParm_var(), offsetEditor_);
   Editor(bottomFrame_, "Angle", limit ? limit->GetBottomAngle() : QARIQvoParm_var(), angleEditor_);
   Editor(threadDefinition_, "FrmHoleThDiam", hole_->GetThreadDiameterParm(), threadDiameterEditor_);
+  QARIPrtThreadStandard_var thread(hole_.get());
+  Editor(threadDefinition_, "FrmHoleThDesc", thread ? thread->GetThreadDescriptionParm() : QARIQvoParm_var(),
+         threadDescriptionEditor_, QARQvo::QARQvoNoLabel);
+  Editor(threadDefinition_, "FrmHoleDiam", hole_->GetDiameterParm(), threadMainDiameterEditor_);
   Editor(threadDefinition_, "FrmHoleThDepth", hole_->GetThreadDepthParm(), threadDepthEditor_);
+  Editor(threadDefinition_, "FrmHoleDepth", limit ? limit->GetLength() : QARIQvoParm_var(), threadMainDepthEditor_);
+  Editor(threadDefinition_, "FrmHolePitch", hole_->GetThreadPitchParm(), pitchEditor_);
   values_.Watch(kThreadDiameter, hole_->GetThreadDiameterParm());
   values_.Watch(kThreadDepth, hole_->GetThreadDepthParm());
 }
@@ -368,13 +375,25 @@ void QARPrtModifyHolePanel::FillThread() {
   }
   threadStandardCombo_->SetSelect(line, 0);
   (hole_->GetThreadSide() != 0 ? side2_ : side1_)->SetState(QARDlgCheck, 0);
-  for (QARDialog* control : std::initializer_list<QARDialog*>{threadDiameterEditor_, threadDepthEditor_,
-                                                              threadStandardCombo_, side1_, side2_, threadLimitCombo_})
+  for (QARDialog* control :
+       std::initializer_list<QARDialog*>{threadDiameterEditor_, threadDescriptionEditor_, pitchEditor_,
+                                         threadDepthEditor_, threadStandardCombo_, side1_, side2_, threadLimitCombo_})
     Sensitive(control, threaded);
+  RefreshThreadDiameterLabel();
   Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
   Sensitive(threadLimitSelector_, threaded);
   if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
   RefreshPictures();
+}
+
+// A thread that follows a standard is named by its row: the row's editor takes the diameter's place.
+void QARPrtModifyHolePanel::RefreshThreadDiameterLabel() {
+  const bool described = HasThreadStandard(hole_.get());
+  if (QARDialog* label = threadDiameterLabel_)
+    label->SetTitle(described ? Text("LabHoleThDesc", "Thread Description:")
+                              : Text("LabHoleThDiam", "Thread Diameter:"));
+  if (threadDiameterEditor_) threadDiameterEditor_->SetVisibility(described ? QARDlgHide : QARDlgShow);
+  if (threadDescriptionEditor_) threadDescriptionEditor_->SetVisibility(described ? QARDlgShow : QARDlgHide);
 }
 
 void QARPrtModifyHolePanel::SetHoleType(int type) {
@@ -761,6 +780,7 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
   const int line = threadStandardCombo_->GetSelect();
   if (line == threadStandardCombo_->GetLineCount() - 1) {
     SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+    RefreshThreadDiameterLabel();
     return Preview();
   }
   QARUnicodeString name;
@@ -776,6 +796,7 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
   }
+  RefreshThreadDiameterLabel();
   values_.AcceptAll();
   Preview();
 }

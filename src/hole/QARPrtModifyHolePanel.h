@@ -63,6 +63,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void FillTypeFrame();
   void FillExtension();
   void FillThread();
+  void RefreshThreadDiameterLabel();
   void AttachControlCallbacks();
   // The mode combo and the annotation button of the type frame, listened to while it lasts.
   void ListenToTypeFrame();
@@ -148,6 +149,12 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   QARQvoParamFrame* angleEditor_ = nullptr;
   QARQvoParamFrame* threadDiameterEditor_ = nullptr;
   QARQvoParamFrame* threadDepthEditor_ = nullptr;
+  // The thread page's own editors of the thread's row, the hole's diameter and depth, and the pitch.
+  QARQvoParamFrame* threadDescriptionEditor_ = nullptr;
+  QARQvoParamFrame* threadMainDiameterEditor_ = nullptr;
+  QARQvoParamFrame* threadMainDepthEditor_ = nullptr;
+  QARQvoParamFrame* pitchEditor_ = nullptr;
+  QARDlgLabel* threadDiameterLabel_ = nullptr;
   QARIHoleGUI_var typeFrameProvider_;
   QARCallbackId modeComboCallback_ = 0;
   QARCallbackId typeKVDCallback_ = 0;

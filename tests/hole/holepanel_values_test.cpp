@@ -268,3 +268,33 @@ TEST_F(HolePanelTest, SwitchingTheThreadLaysTheHolesDimensionsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thread page edits the hole's diameter and depth beside the thread's own values; a thread that
+// follows a standard is named by its row, whose editor takes the diameter's place.
+TEST_F(HolePanelTest, TheThreadPageNamesAStandardThreadByItsRow) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto shown = [this](const char* name) { return PanelControl(name)->GetVisibility() == QARDlgShow; };
+  auto title = [this] { return std::string(PanelControl("LabHoleThDiam")->GetTitle().ConvertToChar()); };
+  EXPECT_EQ(PanelControl("FrmHolePitch")->GetSensitivity(), QARDlgDisable);
+  user.Check("ChkTh", true);
+  EXPECT_EQ(PanelControl("FrmHolePitch")->GetSensitivity(), QARDlgEnable);
+  EXPECT_EQ(title(), "Thread Diameter:");
+  EXPECT_TRUE(shown("FrmHoleThDiam"));
+  EXPECT_FALSE(shown("FrmHoleThDesc"));
+  user.Type("FrmHoleDiam", "8");
+  user.Type("FrmHoleDepth", "12");
+  EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), 8.0);
+  EXPECT_DOUBLE_EQ(Depth(), 12.0);
+  user.Select("ComboTypeTh", "Metric_Thick_Pitch");
+  EXPECT_EQ(title(), "Thread Description:");
+  EXPECT_FALSE(shown("FrmHoleThDiam"));
+  EXPECT_TRUE(shown("FrmHoleThDesc"));
+  user.Select("ComboTypeTh", "No Standard");
+  EXPECT_EQ(title(), "Thread Diameter:");
+  EXPECT_TRUE(shown("FrmHoleThDiam"));
+  user.OK();
+}
+
+}  // namespace
