@@ -811,13 +811,19 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   const int line = holeStandardCombo_->GetSelect();
   QARUnicodeString name;
   if (line > 0) holeStandardCombo_->GetLine(name, line);
+  // A geometric standard sizes the thread itself: the thread's own standard goes, once confirmed.
+  QARPrtModifyHoleCom* command = HoleCommand();
+  if (!name.IsNull() && HasThreadStandard(hole_.get()) && command &&
+      command->ManageWarningYesNo("QARPrtModifyHolePanel", "GeomStdWarning") == 1) {
+    holeStandardCombo_->SetSelect(0, 0);
+    return;
+  }
   values_.SetBusy(true);
-  // A geometric standard sizes the thread itself: the thread's own standard goes first.
   if (!name.IsNull() && HasThreadStandard(hole_.get())) GiveThreadStandardUp(hole_.get());
   QARError* refusal = ApplyHoleStandard(hole_.get(), name);
   values_.SetBusy(false);
   // The thread follows the standard as in the widget panel; the thread page shows what it became.
-  if (QARPrtModifyHoleCom* command = HoleCommand()) command->ThreadAsThePanelShows();
+  if (command) command->ThreadAsThePanelShows();
   FillThread();
   descriptionCombo_->ClearLine();
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
@@ -830,7 +836,7 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
     buttonsLocked_ = 0;
   }
   if (refusal) {
-    if (QARPrtModifyHoleCom* command = HoleCommand())
+    if (command)
       command->ManageError(refusal);
     else
       refusal->Release();

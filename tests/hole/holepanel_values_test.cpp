@@ -298,3 +298,32 @@ TEST_F(HolePanelTest, TheThreadPageNamesAStandardThreadByItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// A geometric standard chosen while the thread follows a standard asks first: declined, nothing
+// changes and the combo returns to no standard; confirmed, the thread's standard goes.
+TEST_F(HolePanelTest, AGeometricStandardReplacingTheThreadsStandardIsConfirmedFirst) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    user.Check("ChkTh", true);
+    user.Select("ComboTypeTh", "Metric_Thick_Pitch");
+    const size_t before = ShownKeys().size();
+    const std::string model = QARModelFingerprint(sample.part);
+    QARScriptedUser::Answer(yes);
+    user.Select("ComboHoleStdType", "ISO_Simple");
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(before), shown.end()), Lines{"GeomStdWarning"});
+    auto* combo = dynamic_cast<QARDlgCombo*>(PanelControl("ComboHoleStdType"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetSelect(), yes ? 1 : 0);
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), yes ? kQARNoThreadStandard : "Metric_Thick_Pitch");
+    if (!yes) {
+      EXPECT_EQ(QARModelFingerprint(sample.part), model);
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace
