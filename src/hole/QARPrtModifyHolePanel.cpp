@@ -740,6 +740,15 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
     if (command) command->ManageBottomManip(false);
     return;
   }
+  if (line == 1 && old == 1) return;
+  // A thread cannot follow a depth whose formula follows the thread: the limit stays as it was.
+  QARIHoleLimit_var limit(hole_->GetLimit());
+  if (QARIPrtHole_var modeler{hole_.get()};
+      line == 1 && modeler && limit &&
+      !modeler->CanBindThreadDepth(limit->GetLength().get(), hole_->GetThreadDepthParm().get())) {
+    ShowThreadDepthWarning();
+    return threadLimitCombo_->SetSelect(old);
+  }
   hole_->SetThreadBottomElement(QARISpecObject_var());
   WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
   SetThreadLimitSelector(QARISpecObject_var());

@@ -327,3 +327,36 @@ TEST_F(HolePanelTest, AGeometricStandardReplacingTheThreadsStandardIsConfirmedFi
 }
 
 }  // namespace
+
+namespace {
+
+// A thread goes down to the support's depth only when that depth does not follow the thread: a
+// depth whose formula takes the thread depth keeps the thread's limit as it was, with the warning.
+TEST_F(HolePanelTest, TheThreadFollowsTheDepthOnlyWhenTheDepthDoesNotFollowTheThread) {
+  for (const bool formula : {false, true}) {
+    SCOPED_TRACE(formula);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    user.Check("ChkTh", true);
+    QARIQvoRelation_var relation;
+    if (formula) {
+      QARListValQARIQvoParm_var inputs;
+      inputs.Append(Hole()->GetThreadDepthParm());
+      relation = QARCreateRelation(QARIHoleLimit_var(Hole()->GetLimit())->GetLength().get(), inputs,
+                                   [](const std::vector<double>& v) { return v[0] + 2.0; });
+      ASSERT_TRUE(relation);
+    }
+    const size_t before = ShownKeys().size();
+    user.Select("ComboBottomType", "SupportDepth");
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(before), shown.end()),
+              formula ? Lines{"QARPrtModifyHolePanel.Warningsd1.Message"} : Lines{});
+    EXPECT_EQ(Hole()->GetThreadBottomType(), formula ? 0 : 1);
+    EXPECT_EQ(dynamic_cast<QARDlgCombo*>(PanelControl("ComboBottomType"))->GetSelect(), formula ? 0 : 1);
+    if (relation) {
+      EXPECT_TRUE(relation->IsActivated()) << "the depth formula stays";
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -292,6 +293,17 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
       break;
     }
     return annotation ? S_OK : E_FAIL;
+  }
+  int CanBindThreadDepth(QARIQvoParm* length, QARIQvoParm* threadDepth) override {
+    if (!length || !threadDepth) return 1;
+    const std::unique_ptr<QARListValQARBaseUnknown_var> relations(length->ListRelations(kQARRelationsDrivingIt));
+    for (int i = 1; relations && i <= relations->Size(); ++i)
+      if (QARIQvoRelation_var relation{(*relations)[i]}; relation && relation->IsActivated()) {
+        const QARListValQARIQvoParm_var inputs = relation->GetInputParameters();
+        for (int j = 1; j <= inputs.Size(); ++j)
+          if (inputs[j] && inputs[j]->GetImpl() == threadDepth->GetImpl()) return 0;
+      }
+    return 1;
   }
   HRESULT FillParameterGeometry(QARIQvoParm* parameter, QARSO* set) override {
     if (!parameter || !set || Spec().GetUpdateError()) return E_FAIL;

@@ -165,6 +165,9 @@ class QARIPrtHole : public QARBaseUnknown {
   virtual HRESULT MovePositionPoint(double u, double v) = 0;
   // The thread depth follows the hole depth again (thread bottom type 1).
   virtual HRESULT ResynchronizeThreadDepth() = 0;
+  // Whether threadDepth can follow length: 0 when a formula driving length takes threadDepth among
+  // its inputs (the depth would follow itself), 1 otherwise.
+  virtual int CanBindThreadDepth(QARIQvoParm* length, QARIQvoParm* threadDepth) = 0;
   // The thread takes the diameter and the pitch of the row of its thread standard it follows;
   // nothing for a thread that follows no row.
   virtual HRESULT UpdateHoleThread() = 0;
