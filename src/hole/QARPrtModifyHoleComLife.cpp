@@ -63,6 +63,12 @@ void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
 }
 
 QARStatusChangeRC QARPrtModifyHoleCom::Activate(QARCommand* cmd, QARNotification* notification) {
+  // Back from an annotation command: it is done with, and the buttons show what it left.
+  if (kvdCommand_) {
+    kvdCommand_->Release();
+    kvdCommand_ = nullptr;
+    RefreshAfterRunningKVDCmd();
+  }
   if (hole_ && QARFrmEditor::GetCurrentEditor()) {
     QARError* dropped = QARXHContext::Catch([&] {
       ShowAgents(true);

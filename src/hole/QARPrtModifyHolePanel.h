@@ -40,6 +40,9 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void SetThreadStandardLastLine(const QARUnicodeString& name);
   // Selects the type's line and rebuilds the type page.
   void SetHoleType(int type);
+  // The annotation button of a diameter (1 the main diameter, 2 and 3 the type frame's) shows
+  // whether the diameter carries an annotation (used 1).
+  void RefreshKVDIcons(short used, short button);
   // OK, Apply and Preview follow whether an element the limit needs is still missing.
   void UpdateOKButtons();
   // The limit mode of the selected "ComboExt" line (through the command's style manager).
@@ -60,7 +63,16 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void FillTypeFrame();
   void FillExtension();
   void FillThread();
+  void RefreshThreadDiameterLabel();
   void AttachControlCallbacks();
+  // The mode combo and the annotation button of the type frame, listened to while it lasts.
+  void ListenToTypeFrame();
+  // The annotation buttons' sensitivity for type, and the main diameter's icon.
+  void RefreshKVDButton(int type);
+  // The pictures of the three pages, from the hole's settings as the panel shows them.
+  void RefreshPictures();
+  // The resource text of key, or fallback when the resource has none.
+  QARUnicodeString Text(const char* key, const char* fallback) const;
   void Send(QARNotification* notification);
   void Preview();
   static void InsertSelectedLine(QARDlgCombo* combo, const QARUnicodeString& name, bool first);
@@ -83,12 +95,16 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void OnLimitSelectorSelect(QARCommand*, QARNotification*, void*);
   void OnThreadLimitSelectorSelect(QARCommand*, QARNotification*, void*);
   void OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*);
+  void OnCBDiameterKVDClick(QARCommand*, QARNotification*, void*);
+  void OnCDDiameterKVDClick(QARCommand*, QARNotification*, void*);
+  void OnModeChange(QARCommand*, QARNotification*, void*);
   void OnEditSketch(QARCommand*, QARNotification*, void*);
 
   // ---- Value checks ----
   enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
   QARError* RefusalOf(int slot);
   void FollowThread(int slot, double tolerance, bool thin);
+  void TakeStandardDiameter();
   void ReportRefusal(QARError* refusal);
 
   QARINewHole_var hole_;
@@ -133,6 +149,17 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   QARQvoParamFrame* angleEditor_ = nullptr;
   QARQvoParamFrame* threadDiameterEditor_ = nullptr;
   QARQvoParamFrame* threadDepthEditor_ = nullptr;
+  // The thread page's own editors of the thread's row, the hole's diameter and depth, and the pitch.
+  QARQvoParamFrame* threadDescriptionEditor_ = nullptr;
+  QARQvoParamFrame* threadMainDiameterEditor_ = nullptr;
+  QARQvoParamFrame* threadMainDepthEditor_ = nullptr;
+  QARQvoParamFrame* pitchEditor_ = nullptr;
+  QARDlgLabel* threadDiameterLabel_ = nullptr;
   QARIHoleGUI_var typeFrameProvider_;
+  QARCallbackId modeComboCallback_ = 0;
+  QARCallbackId typeKVDCallback_ = 0;
+  QARDlgLabel* extensionPicture_ = nullptr;
+  QARDlgLabel* typePicture_ = nullptr;
+  QARDlgLabel* threadPicture_ = nullptr;
   bool callbacksAttached_ = false;
 };
