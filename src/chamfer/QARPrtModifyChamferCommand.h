@@ -19,7 +19,10 @@ class QARPathElement;
 class QARPrtChamferMultiAxis;
 class QARPrtChamferSingleAxis;
 class QARPrtCreateChamferPanel;
+class QARPrtCreateChamferPanelVid;
+class QARPrtCreateChamferPanelVidWidget;
 class QARPrtUserFilterToolbarListener;
+class QARSYPEventArgs;
 
 class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   QAR_DECLARE_CLASS(QARPrtModifyChamferCommand)
@@ -141,6 +144,34 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   const std::vector<QARPrtChamferSingleAxis*>& GetSingleAxisArrows() const { return singleArrows_; }
   QARPrtChamferMultiAxis* GetMultiAxisArrow() const { return multiArrow_; }
   QARPrtCreateChamferPanel* GetPanel() const { return panel_; }
+  QARPrtCreateChamferPanelVidWidget* GetWidget() const { return widget_; }
+
+  // ---- The widget panel ------------------------------------------------------------------------
+  // With 1 and a widget, the command hears the widget's events.
+  void AddEventHandlers(unsigned char subscribe);
+  void OnTrimSupportButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnObjToChamfMultiSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnObjToChamfMultiSelRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnObjToChamfMultiSelReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnObjToChamfClearSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnCornerCapButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnReverseButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnHoldCurveMultiSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnHoldCurveRemoveClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnHoldCurveReplaceClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnHoldCurveClearSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnChamfCornersMultiSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnExtremitiesComboClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnModeComboClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnPropagationComboClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnChamfDisplayOnlyParentsClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnChamfSymmetrExtCheckClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnChamfCornersMultiSelRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The widget's corner menu: a corner from the chosen edges, the setbacks of the listed corners
+  // edited, every listed corner removed.
+  void OnCreateBlendByEdge(QARCommand* sender, QARNotification* notification, void* data);
+  void OnEditBlend(QARCommand* sender, QARNotification* notification, void* data);
+  void OnClearAllBlends(QARCommand* sender, QARNotification* notification, void* data);
   int GetNulStateDepartures() const { return nulStateDepartures_; }
 
  private:
@@ -164,6 +195,13 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void WithdrawFromChamfer(const QARListValQARISpecObject_var& withdrawn);
   void ApplyPanelState(const QARListValQARISpecObject_var& ribbons);
   void RemoveFromHighlight(QARPathElement* path);
+  // The widget panel's frame refreshed from the chamfer, when the widget panel is shown.
+  void RefreshWidget(int option);
+  // Starts the widget panel on the chamfer, its events heard.
+  void StartWidgetPanel();
+  // The widget's reverse control of the arrow kind: the check for the whole chamfer, the button
+  // for one arrow per ribbon.
+  void ShowReverseControl();
   void TakeSupportFrom(QARIBRepAccess_var access);
   // The intersect-edge mode picks follow: 0 without the listener.
   int IntersectMode();
@@ -204,7 +242,9 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* cornerAgent_ = nullptr;       // "CornerVertexDlgAgent", with creation by vertex
   QARFeatureAgent* vertexAgent_ = nullptr;      // "VertexSelection", with creation by vertex
   QARPrtCreateChamferPanel* panel_ = nullptr;
-  QARFeatureAgent* objectAgent_ = nullptr;  // "Object"
+  QARPrtCreateChamferPanelVid* vidPanel_ = nullptr;
+  QARPrtCreateChamferPanelVidWidget* widget_ = nullptr;  // the widget panel's, not owned
+  QARFeatureAgent* objectAgent_ = nullptr;               // "Object"
   QARPrtChamferMultiAxis* multiArrow_ = nullptr;
   std::vector<QARPrtChamferSingleAxis*> singleArrows_;
   std::vector<QARPathElement*> pending_;  // one reference each

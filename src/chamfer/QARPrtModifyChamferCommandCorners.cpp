@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVid.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/fillet/FilletEdgeLength.h"
 #include "framework/fillet/FilletElementCells.h"
@@ -108,6 +110,7 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
       RefreshArrows();
       UpdateChamferHighlight();
       if (panel_) panel_->UpdateObjectsToChamfer();
+      RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
     }
   } catch (QARError* error) {
     ManageError(error);
@@ -137,7 +140,7 @@ bool QARPrtModifyChamferCommand::ProcessPreselectedVertices() {
 bool QARPrtModifyChamferCommand::ActCreateCorner(void*) {
   const bool asked = cornerAgent_ && cornerAgent_->IsOutputSet();
   if (cornerAgent_) cornerAgent_->InitializeAcquisition();
-  const double value = panel_ ? panel_->GetSetbackValue() : 0.0;
+  const double value = panel_ ? panel_->GetSetbackValue() : widget_ ? widget_->GetSetbackValue() : 0.0;
   try {
     if (QARIPrtChamfer_var prt{chamfer_}; prt && cornerVertex_) prt->CreateCorner(cornerVertex_, value);
   } catch (QARError* error) {
@@ -152,6 +155,10 @@ bool QARPrtModifyChamferCommand::ActCreateCorner(void*) {
     panel_->UpdateCornerCtxMenu();
     panel_->UnselectCorners();
     panel_->ClearObjectSelection();
+  }
+  if (widget_) {
+    widget_->UpdateVidCornerCtxMenu();
+    widget_->UpdateVidVisuActiveCornerParm();
   }
   cornerMode_ = 1;
   if (asked) ManagePREVIEWSensitivity(1);
@@ -172,6 +179,11 @@ void QARPrtModifyChamferCommand::RefreshCornerList() {
     panel_->RemoveAllCorners();
     const QARListValQARISpecObject_var corners = prt->GetBlends();
     for (int i = 1; i <= corners.Size(); ++i) panel_->SetCorner(corners[i]);
+  }
+  if (widget_ && prt) {
+    widget_->RemoveAllVidCorner();
+    const QARListValQARISpecObject_var corners = prt->GetBlends();
+    for (int i = 1; i <= corners.Size(); ++i) widget_->SetVidCorner(corners[i]);
   }
   ShowCornerIndicators();
 }
@@ -205,8 +217,10 @@ void QARPrtModifyChamferCommand::ShowCornerIndicators() {
 
 void QARPrtModifyChamferCommand::UpdatePanelSensitivity(int mode) {
   QARIPrtChamfer_var prt(chamfer_);
+  const bool locked = prt && prt->GetBlendCount() > 0;
+  if (widget_) widget_->ManageVidPanelSensitivity(locked ? 0 : 1);
   if (!panel_) return;
-  if (prt && prt->GetBlendCount() > 0) {
+  if (locked) {
     panel_->ManagePanelSensitivity(QARDlgDisable);
     panel_->ClearObjectSelection();
     panel_->UnselectCorners();
@@ -226,6 +240,10 @@ void QARPrtModifyChamferCommand::RemoveCorners(const QARListValQARISpecObject_va
   if (panel_) {
     panel_->UpdateCornerCtxMenu();
     panel_->SetPREVIEWSensitivity(QARDlgEnable);
+  }
+  if (widget_) {
+    widget_->UpdateVidCornerCtxMenu();
+    widget_->UpdateVidVisuActiveCornerParm();
   }
 }
 
@@ -285,6 +303,7 @@ int QARPrtModifyChamferCommand::BindSetbackParameter() {
     }
   }
   if (panel_ && longestParameter) panel_->ModifySetbackParm(longestParameter);
+  if (widget_ && longestParameter) widget_->ModifySetbackParm(longestParameter);
   return 1;
 }
 
@@ -298,7 +317,7 @@ void QARPrtModifyChamferCommand::OnSetbackParameterChanged() {
     return;
   }
   applyingSetbacks_ = true;
-  const double panelValue = panel_ ? panel_->GetSetbackValue() : 0.0;
+  const double panelValue = panel_ ? panel_->GetSetbackValue() : widget_ ? widget_->GetSetbackValue() : 0.0;
   const double tolerance = chamfer_->GetLengthTolerance();
   for (const auto& [setback, parameter] : Setbacks()) {
     if (!parameter) continue;

@@ -4,6 +4,8 @@
 
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVid.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/fillet/FilletElementCells.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
@@ -66,6 +68,7 @@ void QARPrtModifyChamferCommand::TakeSupportFrom(QARIBRepAccess_var access) {
   if (!support) return;
   chamfer_->SetSupport(support);
   if (panel_) panel_->SetSupport(support);
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSupport);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -104,6 +107,8 @@ bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
       pending_.push_back(path.get());
     }
     AddElementToChamfer();
+    // Until the user left the objects, the value is typed right after the picks.
+    if (widget_ && nulStateDepartures_ == 0) widget_->SetFocusInMainParameterEditor(1);
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -229,6 +234,7 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
   } catch (QARError* error) {
     ReleasePending();
     if (panel_) panel_->UpdateObjectsToChamfer();
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
     ManageError(error);
   }
   if (refusal) ManageError(refusal);
@@ -243,6 +249,7 @@ void QARPrtModifyChamferCommand::AddToChamfer(const QARListValQARISpecObject_var
   if (elementToReplace_) withdrawn.Append(elementToReplace_);
   elementToReplace_ = nullptr;
   if (panel_) panel_->UpdateObjectsToChamfer();
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
   for (int i = 1; i <= added.Size(); ++i) LogElementEntry("AddElementToChamfer", added[i]);
 }
 
@@ -251,10 +258,12 @@ void QARPrtModifyChamferCommand::WithdrawFromChamfer(const QARListValQARISpecObj
     for (int i = 1; i <= withdrawn.Size(); ++i) prt->RemoveCornersOf(withdrawn[i]);
   const HRESULT withdrawal = chamfer_->WithdrawElementsToChamfer(withdrawn);
   if (panel_) panel_->UpdateObjectsToChamfer();
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
   RefreshCornerList();
   if ((IsInShapeContext() || IsInVolumeContext()) && chamfer_->GetElementsToChamfer().Size() == 0) {
     chamfer_->SetSupport(QARISpecObject_var());
     if (panel_) panel_->SetSupport(QARISpecObject_var());
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSupport);
   }
   if (SUCCEEDED(withdrawal))
     for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
@@ -297,6 +306,7 @@ void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISp
   } catch (QARError* error) {
     // A withdrawal that failed is the user's to know: the list shows what the chamfer kept.
     if (panel_) panel_->UpdateObjectsToChamfer();
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
     ManageError(error);
   }
 }
@@ -336,6 +346,7 @@ bool QARPrtModifyChamferCommand::ActSelectHoldCurve(void*) {
       else if (curve)
         chamfer_->AddHoldCurve(curve);
       if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
+      RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
       UpdateChamferHighlight();
     }
     if (chamfer_ && chamfer_->GetHoldCurves().Size() > 0 && chamfer_->GetElementsToChamfer().Size() > 0)
@@ -351,6 +362,7 @@ void QARPrtModifyChamferCommand::RemoveHoldCurves(const QARListValQARISpecObject
   if (curves.Size() == 0 || !chamfer_) return;
   for (int i = 1; i <= curves.Size(); ++i) chamfer_->RemoveHoldCurve(curves[i]);
   if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
   ShowChamferDimensions();
   RefreshArrows();
   UpdateChamferHighlight();
@@ -388,6 +400,7 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
   CreateListEdgeForISO(&secondRep_, curves, none, 0, 0, 255, 2, 2);
   const bool complete = elements.Size() > 0 && (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0);
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete ? 1 : 0);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
 }
 
@@ -404,6 +417,7 @@ bool QARPrtModifyChamferCommand::ActChangeIntersectMode(void* data) {
   if (intersectModeAgent_) intersectModeAgent_->InitializeAcquisition();
   if (!chamfer_) return true;
   if (panel_) panel_->SetPropagationCombo(mode);
+  if (widget_) widget_->SetPropagationCombo(mode);
   if (mode == 2 && chamfer_->GetPropagation() != 2) chamfer_->SetPropagation(2);
   if (mode == 1 && chamfer_->GetPropagation() != 0) chamfer_->SetPropagation(0);
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
