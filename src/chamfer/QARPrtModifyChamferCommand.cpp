@@ -29,6 +29,7 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr uint64_t kCommandBehavior = 0x404000;
 constexpr int kSingleAxisLevel = 120;
+constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 
 QARDialogAgent* PanelAgent(const char* name, std::initializer_list<const char*> notifications, bool repeat) {
   auto* agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
@@ -119,6 +120,11 @@ void QARPrtModifyChamferCommand::MakeAgents() {
   cornerAgent_ = PanelAgent("CornerVertexDlgAgent", {QARPrtBlendNotification::ClassName()}, false);
   vertexAgent_ = PickAgent("VertexSelection", {QARIBRepAccess::ClassName()});
   vertexAgent_->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtModifyChamferCommand::FilterCornerVertex)));
+  dimensionAgent_ = new QARPathElementAgent("Dimension");
+  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
+  dimensionAgent_->SetElementType("QARIDimCst");
+  dimensionAgent_->SetBehavior(kDimensionBehavior);
+  dimensionHighlights_.emplace();
 }
 
 QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
@@ -138,7 +144,8 @@ QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
         &trimSupportAgent_, &extremitiesAgent_, &symmetricAgent_, &clearObjectsAgent_, &clearHoldCurvesAgent_,
         reinterpret_cast<QARDialogAgent**>(&holdCurveAgent_), &holdCurveFieldAgent_,
         reinterpret_cast<QARDialogAgent**>(&objectAgent_), &cornerFieldAgent_, &cornerAgent_,
-        reinterpret_cast<QARDialogAgent**>(&vertexAgent_), &intersectModeAgent_}) {
+        reinterpret_cast<QARDialogAgent**>(&vertexAgent_), reinterpret_cast<QARDialogAgent**>(&dimensionAgent_),
+        &intersectModeAgent_}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
@@ -297,13 +304,13 @@ void QARPrtModifyChamferCommand::BuildStates() {
   QARDialogState* nul =
       MakeState("NulState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
                              trimSupportAgent_, symmetricAgent_, objectAgent_, clearObjectsAgent_, vertexAgent_,
-                             cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_});
+                             cornerFieldAgent_, cornerAgent_, dimensionAgent_, holdCurveFieldAgent_});
   nul->SetLeaveAction(Action(&QARPrtModifyChamferCommand::ActLeaveNulState));
   nulState_ = nul;
   QARDialogState* holdCurves = MakeState(
       "HoldCurveState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
                          trimSupportAgent_, symmetricAgent_, clearHoldCurvesAgent_, objectFieldAgent_,
-                         cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_, holdCurveAgent_});
+                         cornerFieldAgent_, cornerAgent_, dimensionAgent_, holdCurveFieldAgent_, holdCurveAgent_});
   auto on = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
   auto stay = [&](QARDialogState* state, QARDialogAgent* agent, bool (QARPrtModifyChamferCommand::*action)(void*)) {
     AddTransition(state, state, on(agent), Action(action));
@@ -331,7 +338,7 @@ void QARPrtModifyChamferCommand::BuildStates() {
   QARDialogState* corners = MakeState(
       "CornerState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
                       trimSupportAgent_, symmetricAgent_, clearObjectsAgent_, objectFieldAgent_, vertexAgent_,
-                      cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_});
+                      cornerFieldAgent_, cornerAgent_, dimensionAgent_, holdCurveFieldAgent_});
   AddTransition(holdCurves, corners, on(cornerFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterCornerField));
   stay(nul, vertexAgent_, &QARPrtModifyChamferCommand::ActSelectVertex);
   AddTransition(nul, corners, on(cornerAgent_), Action(&QARPrtModifyChamferCommand::ActCreateCorner));
@@ -344,6 +351,8 @@ void QARPrtModifyChamferCommand::BuildStates() {
   stay(corners, cornerCapAgent_, &QARPrtModifyChamferCommand::ActChangeCornerCap);
   stay(corners, symmetricAgent_, &QARPrtModifyChamferCommand::ActChangeSymmetricExtent);
   stay(corners, cornerAgent_, &QARPrtModifyChamferCommand::ActCreateCorner);
+  stay(nul, dimensionAgent_, &QARPrtModifyChamferCommand::ActSelectDimension);
+  stay(corners, dimensionAgent_, &QARPrtModifyChamferCommand::ActSelectDimension);
   AddTransition(corners, holdCurves, on(holdCurveFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterHoldCurves));
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
@@ -16,6 +17,7 @@
 class QARDialogState;
 class QARFeatureAgent;
 class QARPathElement;
+class QARPathElementAgent;
 class QARPrtChamferMultiAxis;
 class QARPrtChamferSingleAxis;
 class QARPrtCreateChamferPanel;
@@ -104,6 +106,8 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActCreateCorner(void* data);
   bool ActSelectVertexInCorner(void* data);
   bool ActEnterCornerField(void* data);
+  // A picked setback dimension binds the setback editors to its setback and is the one shown.
+  bool ActSelectDimension(void* data);
   // Only vertices are corners.
   bool FilterCornerVertex(QARDialogAgent* agent, void* data);
   // The vertices of the current selection are picked one by one, then the selection is emptied;
@@ -220,6 +224,14 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void KeepModeAndValues();
 
   void RemoveSetbackCallbacks();
+  // The dimension of a setback parameter, from the part's dimension provider; null without one.
+  QARHandle<QARPathElement> SetbackDimension(const QARIQvoParm_var& parameter);
+  // The setback dimensions this command highlighted: forgotten (taken out of the highlight too
+  // when unhighlight), one more shown, or one shown alone.
+  void ForgetDimensionHighlights(bool unhighlight);
+  void HighlightDimension(QARPathElement* dimension);
+  void ShowOnlyDimension(QARPathElement* dimension);
+  void BindSetbackEditors(const QARIQvoParm_var& parameter);
   // The setback parameters of the chamfer's corners with their setbacks, in corner order.
   std::vector<std::pair<QARISpecObject_var, QARIQvoParm_var>> Setbacks();
 
@@ -238,9 +250,12 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* clearHoldCurvesAgent_ = nullptr;
   QARFeatureAgent* holdCurveAgent_ = nullptr;  // "HoldCurveAgent"
   QARDialogAgent* holdCurveFieldAgent_ = nullptr;
-  QARDialogAgent* cornerFieldAgent_ = nullptr;  // "CornerVertexFieldDlgAgent", with creation by vertex
-  QARDialogAgent* cornerAgent_ = nullptr;       // "CornerVertexDlgAgent", with creation by vertex
-  QARFeatureAgent* vertexAgent_ = nullptr;      // "VertexSelection", with creation by vertex
+  QARDialogAgent* cornerFieldAgent_ = nullptr;     // "CornerVertexFieldDlgAgent", with creation by vertex
+  QARDialogAgent* cornerAgent_ = nullptr;          // "CornerVertexDlgAgent", with creation by vertex
+  QARFeatureAgent* vertexAgent_ = nullptr;         // "VertexSelection", with creation by vertex
+  QARPathElementAgent* dimensionAgent_ = nullptr;  // "Dimension", with creation by vertex
+  // The setback dimensions put in the highlight, one reference each; with creation by vertex.
+  std::optional<QARListValQARBaseUnknown_var> dimensionHighlights_;
   QARPrtCreateChamferPanel* panel_ = nullptr;
   QARPrtCreateChamferPanelVid* vidPanel_ = nullptr;
   QARPrtCreateChamferPanelVidWidget* widget_ = nullptr;  // the widget panel's, not owned

@@ -393,7 +393,12 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
   QARListPtrQARCell none;
   cellsOf(elements, shown);
   HidePreviewVisu();
-  if (QARHSO* hso = GetHSO()) hso->Empty();
+  if (QARHSO* hso = GetHSO()) {
+    hso->Empty();
+    // The setback dimensions shown stay shown.
+    for (int i = 1; dimensionHighlights_ && i <= dimensionHighlights_->Size(); ++i)
+      hso->AddElement((*dimensionHighlights_)[i].get());
+  }
   CreateListEdgeForISO(&firstRep_, shown, none, 255, 0, 0, 2, 2);
   QARListPtrQARCell curves;
   if (IsHoldCurveMode(mode)) cellsOf(chamfer_->GetHoldCurves(), curves);
