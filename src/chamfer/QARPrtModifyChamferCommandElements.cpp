@@ -20,6 +20,12 @@
 
 namespace {
 
+// The edge propagation that shows a chamfer propagation: tangency, minimal, intersection.
+int EdgePropagationType(int propagation) {
+  if (propagation == 1) return QARPrtEdgePropagationMinimal;
+  return propagation == 2 ? QARPrtEdgePropagationIntersection : QARPrtEdgePropagationTangency;
+}
+
 QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
   QARListValQARISpecObject_var list;
   if (element) list.Append(element);
@@ -382,16 +388,14 @@ bool QARPrtModifyChamferCommand::ActClearHoldCurves(void*) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
   if (!chamfer_) return;
-  auto cellsOf = [](const QARListValQARISpecObject_var& elements, QARListPtrQARCell& cells) {
-    for (int i = 1; i <= elements.Size(); ++i)
-      for (QARCell* cell : DesignatedCells(elements[i]))
-        if (cells.Locate(cell) == 0) cells.Append(cell);
-  };
+  // The edges the chamfer goes along, those its propagation reaches drawn apart.
+  const QARISpecObject_var feature(chamfer_);
+  const auto container = feature->GetFeatContainer();
+  const int type = EdgePropagationType(PanelPropagation());
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
   const int mode = chamfer_->GetMode();
-  QARListPtrQARCell shown;
-  QARListPtrQARCell none;
-  cellsOf(elements, shown);
+  QARListPtrQARCell reached;
+  QARListPtrQARCell shown = PropagateSpecs(elements, type, container.get(), reached, feature);
   HidePreviewVisu();
   if (QARHSO* hso = GetHSO()) {
     hso->Empty();
@@ -399,10 +403,12 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
     for (int i = 1; dimensionHighlights_ && i <= dimensionHighlights_->Size(); ++i)
       hso->AddElement((*dimensionHighlights_)[i].get());
   }
-  CreateListEdgeForISO(&firstRep_, shown, none, 255, 0, 0, 2, 2);
+  CreateListEdgeForISO(&firstRep_, shown, reached, 255, 0, 0, 2, 2);
   QARListPtrQARCell curves;
-  if (IsHoldCurveMode(mode)) cellsOf(chamfer_->GetHoldCurves(), curves);
-  CreateListEdgeForISO(&secondRep_, curves, none, 0, 0, 255, 2, 2);
+  QARListPtrQARCell curvesReached;
+  if (IsHoldCurveMode(mode))
+    curves = PropagateSpecs(chamfer_->GetHoldCurves(), type, container.get(), curvesReached, feature);
+  CreateListEdgeForISO(&secondRep_, curves, curvesReached, 0, 0, 255, 2, 2);
   const bool complete = elements.Size() > 0 && (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0);
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
   if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete ? 1 : 0);
