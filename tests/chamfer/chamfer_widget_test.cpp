@@ -70,8 +70,26 @@ class ChamferWidgetTest : public ChamferScenarioTest {
     for (int position : positions) all.Append(position);
     return all;
   }
+  // A widget panel on a new chamfer of that level of its modification, in that context.
+  Widget* OpenPanel(int level, int context) {
+    chamfer = QARISpecObject_var(QARIPrtFactory_var(box.part)->CreateChamfer(0));
+    QARSpecObject::From(chamfer.get())->SetAttribute("CreationLevel.ModifChamfer", level);
+    panel = new QARPrtCreateChamferPanelVid(nullptr);
+    panel->SetContext(context);
+    panel->SetFeature(chamfer);
+    panel->InitializeWithOkCancelPreview();
+    return dynamic_cast<Widget*>(panel->GetApplicativeWidget());
+  }
+  void ClosePanel() {
+    panel->RequestDelayedDestruction();
+    panel = nullptr;
+    QARProcessDelayedDestructions();
+    chamfer = nullptr;
+  }
   int savedByVertex = prt_create_by_vertex;
   int savedCornerCap = prt_chamfer_corner_cap;
+  QARISpecObject_var chamfer;
+  QARPrtCreateChamferPanelVid* panel = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -314,24 +332,32 @@ TEST_F(ChamferWidgetTest, TheModeLinesFollowTheChamfersLevel) {
   };
   for (const Case& c : {Case{100, 2}, Case{101, 4}, Case{109, 4}, Case{110, 6}, Case{120, 6}}) {
     SCOPED_TRACE(c.level);
-    QARPrtModifyChamferCommand* definition = StartCreation();
-    auto* combo = Child<QARVidCtlSimpleCombo>(definition, "ModelComboSyp");
+    Widget* widget = OpenPanel(c.level, 0);
+    auto* combo = dynamic_cast<QARVidCtlSimpleCombo*>(widget->RetrieveSypNamedObject("ModelComboSyp"));
     ASSERT_TRUE(combo);
-    QARSpecObject::From(QARISpecObject_var(Chamfer()).get())->SetAttribute("CreationLevel.ModifChamfer", c.level);
-    user->Cancel();
-    // The level is read when the panel is made: a new panel on a chamfer of that level.
-    auto chamfer = QARIChamfer_var(QARIPrtFactory_var(box.part)->CreateChamfer(0));
-    QARSpecObject::From(QARISpecObject_var(chamfer).get())->SetAttribute("CreationLevel.ModifChamfer", c.level);
-    auto* panel = new QARPrtCreateChamferPanelVid(nullptr);
-    panel->SetFeature(QARISpecObject_var(chamfer));
-    panel->InitializeWithOkCancelPreview();
-    auto* shown = dynamic_cast<QARVidCtlSimpleCombo*>(
-        dynamic_cast<Widget*>(panel->GetApplicativeWidget())->RetrieveSypNamedObject("ModelComboSyp"));
-    ASSERT_TRUE(shown);
-    EXPECT_EQ(shown->GetLineCount(), c.lines);
-    EXPECT_EQ(shown->GetSelectedIndex(), 0);
-    panel->RequestDelayedDestruction();
-    QARProcessDelayedDestructions();
+    EXPECT_EQ(combo->GetLineCount(), c.lines);
+    EXPECT_EQ(combo->GetSelectedIndex(), 0);
+    ClosePanel();
+  }
+}
+
+// The support is shown in the shape and volume contexts, the parents button in the functional one.
+TEST_F(ChamferWidgetTest, TheSupportAndTheParentsButtonAreShownWhereTheyApply) {
+  struct Case {
+    int context;
+    bool support;
+    bool parents;
+  };
+  for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{4, true, false}, Case{5, false, true}}) {
+    SCOPED_TRACE(c.context);
+    Widget* widget = OpenPanel(120, c.context);
+    auto shown = [widget](const char* name) {
+      auto* control = dynamic_cast<QARVidWidget*>(widget->RetrieveSypNamedObject(name));
+      return control && control->GetVisibleFlag();
+    };
+    EXPECT_EQ(shown("SupportSelectorSyp"), c.support);
+    EXPECT_EQ(shown("DisplayOnlyParentsBtnSyp"), c.parents);
+    ClosePanel();
   }
 }
 
