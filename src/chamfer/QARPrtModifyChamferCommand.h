@@ -207,6 +207,8 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // for one arrow per ribbon.
   void ShowReverseControl();
   void TakeSupportFrom(QARIBRepAccess_var access);
+  // The options the support's kind allows, and the chamfer's context type from it.
+  void ApplySupportKind(const QARISpecObject_var& support);
   // The intersect-edge mode picks follow: 0 without the listener.
   int IntersectMode();
   // The picked edge as an element to chamfer, featurized as the context and intersect mode ask.

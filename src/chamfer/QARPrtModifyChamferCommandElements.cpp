@@ -14,6 +14,7 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -67,14 +68,49 @@ void QARPrtModifyChamferCommand::ReleasePending() {
 }
 
 // In the shape and volume contexts a chamfer without support takes the result its first
-// selection lies on.
+// selection lies on; the kind of the support decides the options the chamfer offers.
 void QARPrtModifyChamferCommand::TakeSupportFrom(QARIBRepAccess_var access) {
-  if ((!IsInShapeContext() && !IsInVolumeContext()) || !chamfer_ || chamfer_->GetSupport()) return;
-  const QARISpecObject_var support = UpdateResultIn(QARISpecObject_var(chamfer_), access);
+  if ((!IsInShapeContext() && !IsInVolumeContext()) || !chamfer_) return;
+  if (!chamfer_->GetSupport()) {
+    if (const QARISpecObject_var taken = UpdateResultIn(QARISpecObject_var(chamfer_), access))
+      chamfer_->SetSupport(taken);
+  }
+  const QARISpecObject_var support = chamfer_->GetSupport();
   if (!support) return;
-  chamfer_->SetSupport(support);
   if (panel_) panel_->SetSupport(support);
   RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSupport);
+  ApplySupportKind(support);
+}
+
+// On a volume the chamfer trims its support (unless the host allows otherwise) and has no
+// extremities to choose; on a surface of the shape context both options are offered.
+void QARPrtModifyChamferCommand::ApplySupportKind(const QARISpecObject_var& support) {
+  using W = QARPrtCreateChamferPanelVidWidget;
+  QARISpecObject_var behaving = support;
+  if (QARISlaveGeometry_var slave{support}) behaving = slave->GetMasterElement();
+  const QARIMf3DBehavior2_var behaviour(behaving.get());
+  int contextType = 0;
+  if (behaviour && SUCCEEDED(behaviour->IsAVolume())) {
+    if (!prt_Allowed_NoTrim_Volume) {
+      if (panel_) panel_->SetTrimSupportSensitivity(QARDlgDisable);
+      if (widget_) widget_->SetSensitivity(W::TrimSupportOption, 0);
+      if (chamfer_->GetTrimSupport() == 1) chamfer_->SetTrimSupport(0);
+    }
+    if (panel_) panel_->SetExtremitiesSensitivity(QARDlgDisable);
+    if (widget_) widget_->SetSensitivity(W::ExtremitiesOption, 0);
+    contextType = VolumeContext;
+  } else if (IsInShapeContext()) {
+    if (panel_) panel_->SetExtremitiesSensitivity(QARDlgEnable);
+    if (widget_) widget_->SetSensitivity(W::ExtremitiesOption, 1);
+    if (GetMode() != 0) {
+      if (panel_) panel_->SetTrimSupportSensitivity(QARDlgEnable);
+      if (widget_) widget_->SetSensitivity(W::TrimSupportOption, 1);
+    }
+    contextType = ShapeContext;
+  } else {
+    return;
+  }
+  chamfer_->SetContextType(contextType);
 }
 
 // ---------------------------------------------------------------------------------------------

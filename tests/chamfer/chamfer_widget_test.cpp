@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "ChamferScenario.h"
+#include "chamfer/QARPrtCreateChamferPanel.h"
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/features/prism.h"
+#include "qar/features/shape.h"
 #include "qar/guimenus.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -194,6 +197,47 @@ TEST_F(ChamferBothPanelsTest, EachSessionMakesTheSameChamferAndJournalWithEither
     EXPECT_EQ(widget.second, classic.second);
     EXPECT_TRUE(QARShownMessages().empty());
     if (sessions[i].replayed) ExpectReplayMakesTheSameModel();
+  }
+}
+
+// In the shape context the first edge's support decides the options: on a volume the support is
+// trimmed and neither the trim nor the extremities can be chosen; on a surface the extremities can.
+TEST_F(ChamferBothPanelsTest, TheSupportsKindDecidesTheTrimAndExtremitiesOptions) {
+  struct Case {
+    int behaviour;
+    bool widget;
+    int contextType;
+    int trim;
+    bool extremitiesOffered;
+  };
+  const Case cases[] = {{QARMfBehaviorVolume, false, 4, 0, false},
+                        {QARMfBehaviorVolume, true, 4, 0, false},
+                        {0, false, 1, 1, true},
+                        {0, true, 1, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.behaviour << (c.widget ? " widget" : " classic"));
+    Restart(c.widget);
+    box.pad->SetAttribute("Behavior", c.behaviour);
+    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE")));
+    ASSERT_NE(launcher, nullptr);
+    QARCommandSelector::Get().StartCommand(launcher);
+    QARPrtModifyChamferCommand* definition = launcher->GetDefinitionCommand();
+    Chamfer()->SetTrimSupport(1);
+    user->PickCell("edge", "Top/Front");
+    EXPECT_EQ(Chamfer()->GetContextType(), c.contextType);
+    EXPECT_EQ(Chamfer()->GetTrimSupport(), c.trim);
+    const bool extremities =
+        c.widget ? Child<QARVidCtlSimpleCombo>(definition, "ExtremetiesComboSyp")->GetEnableFlag()
+                 : definition->GetPanel()->FindDialog("ExtremitiesCombo")->GetSensitivity() == QARDlgEnable;
+    EXPECT_EQ(extremities, c.extremitiesOffered);
+    if (c.contextType == 4) {
+      const bool trim = c.widget
+                            ? Child<QARVidCtlCheckBox>(definition, "TrimSupportBtnSyp")->GetEnableFlag()
+                            : definition->GetPanel()->FindDialog("TrimSupportMode")->GetSensitivity() == QARDlgEnable;
+      EXPECT_FALSE(trim);
+    }
+    user->Cancel();
   }
 }
 
