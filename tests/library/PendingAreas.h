@@ -39,7 +39,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "sectioning",
     // Their widget panels.
     "fillet widget panel",
-    "chamfer widget panel",
     "autofillet widget panel",
     "draft widget panel",
     "autodraft widget panel",

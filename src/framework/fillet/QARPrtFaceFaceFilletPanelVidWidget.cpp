@@ -8,6 +8,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
 #include "qar/features/fillet.h"
 #include "qar/guimenus.h"
@@ -61,11 +62,8 @@ QARGuiContextualMenuData ElementItems(const Item (&items)[N]) {
 // A filled field offers the general items, its element items and the removal.
 template <size_t N>
 QARGuiContextualMenuData FilledMenu(const Item (&items)[N]) {
-  QARGuiContextualMenuData menu;
-  for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
-                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
-    menu = menu | QARGuiContextualMenuData("", item);
-  return menu | ElementItems(items) | QARGuiContextualMenuData("", "QARZVNRemoveMenu");
+  return QARPrtVidSelectorMenus::SelectedElementMenu() | ElementItems(items) |
+         QARGuiContextualMenuData("", "QARZVNRemoveMenu");
 }
 
 QARGuiContextualMenuData RemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }

@@ -7,6 +7,7 @@
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -71,14 +72,6 @@ QARListValQARISpecObject_var LimitingElementsOf(QARIFillet& fillet) {
 // The ends combo's lines, in order, and the relimitation mode of each.
 const char* const kEndsKeys[] = {"Key_Smooth", "Key_Straight", "Key_Maximum", "Key_Minimum"};
 const int kEndsModes[] = {2, 1, 3, 4};
-
-QARGuiContextualMenuData SupportMenu() {
-  QARGuiContextualMenuData menu;
-  for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
-                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
-    menu = menu | QARGuiContextualMenuData("", item);
-  return menu;
-}
 
 void EnableLabelled(QARVidWidget* control, QARVidGPLabel* label, bool enabled) {
   if (control) control->SetEnableFlag(enabled ? 1 : 0);
@@ -158,7 +151,8 @@ void QARPrtFilletPanelVidWidget::InitializeSupportFrame() {
 void QARPrtFilletPanelVidWidget::SetSupportElement(QARISpecObject_var& element) {
   if (IsInPartContext() || !supportSelector_) return;
   supportSelector_->AddElement(element.get());
-  supportSelector_->SetContextualMenu(element ? SupportMenu() : QARGuiContextualMenuData());
+  supportSelector_->SetContextualMenu(element ? QARPrtVidSelectorMenus::SelectedElementMenu()
+                                              : QARGuiContextualMenuData());
 }
 
 void QARPrtFilletPanelVidWidget::SetTrimCheckSensitivity(bool sensitive) {

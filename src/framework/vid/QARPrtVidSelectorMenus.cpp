@@ -105,3 +105,11 @@ QARGuiContextualMenuData QARPrtVidSelectorMenus::PlaneMenu() {
 QARGuiContextualMenuData QARPrtVidSelectorMenus::SurfaceMenu() { return operationsMenu(); }
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::LimitMenu() { return operationsMenu() | PlaneMenu(); }
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::SelectedElementMenu() {
+  QARGuiContextualMenuData menu;
+  for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
+                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
+    menu = menu | QARGuiContextualMenuData("", item);
+  return menu;
+}

@@ -33,4 +33,8 @@ class QARPrtVidSelectorMenus {
   static QARGuiContextualMenuData LimitMenu();
   static QARGuiContextualMenuData PlaneMenu();
   static QARGuiContextualMenuData SurfaceMenu();
+
+  // What a field offers on the element it shows: centre the view on it, reframe, swap its
+  // visibility, open its properties, and the other selections.
+  static QARGuiContextualMenuData SelectedElementMenu();
 };
