@@ -97,8 +97,12 @@ HRESULT QARPrtDraftBSPanel::Build() {
     LayoutFrames();
     SubscribeFrames();
     QARIPrtDraft_var sides(draft_);
+    // The mode's selection builds the rest of the panel at once, as the user's would.
     building_ = true;
-    if (modeCombo_) modeCombo_->SetSelect(sides && sides->GetMode(1) == 0 ? 1 : 0, 1);
+    if (modeCombo_) {
+      modeCombo_->SetSelect(sides && sides->GetMode(1) == 0 ? 1 : 0, 0);
+      OnModeSelect(nullptr, nullptr, nullptr);
+    }
     building_ = false;
     unsigned char visible = 1;
     if (QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository))

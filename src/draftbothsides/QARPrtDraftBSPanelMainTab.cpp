@@ -117,7 +117,9 @@ HRESULT QARPrtDraftBSPanel::FillMethodCombo(int neutral) {
     line = method >= 1 && method <= 3 ? 0 : -1;
   }
   if (line < 0) return E_FAIL;
-  methodCombo_->SetSelect(line, 1);
+  // Selected again even when the line stays: every selection enters the tab's state anew.
+  methodCombo_->SetSelect(line, 0);
+  OnMethodSelect(nullptr, nullptr, nullptr);
   return S_OK;
 }
 

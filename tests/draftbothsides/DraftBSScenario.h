@@ -19,6 +19,12 @@
 #include "testkit/QARUserGestures.h"
 
 class DraftBSScenarioTest : public QARSessionTest {
+ public:
+  // The drafts of the main body, in order, and the last one through its two views.
+  std::vector<QARSpecObject*> Drafts() const;
+  QARIPrtDraft_var Draft() const;
+  QARIDraft_var Draft1() const { return QARIDraft_var(Draft().get()); }
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -28,10 +34,9 @@ class DraftBSScenarioTest : public QARSessionTest {
   // The user edits the draft from the tree.
   QARPrtDraftBSCmd* EditDraft();
   QARPrtDraftBSPanel* Panel() const { return command ? command->GetPanel() : nullptr; }
-  // The drafts of the main body, in order.
-  std::vector<QARSpecObject*> Drafts() const;
-  QARIPrtDraft_var Draft() const;
-  QARIDraft_var Draft1() const { return QARIDraft_var(Draft().get()); }
+  static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
+  // The user clicks a field of the panel to make it current.
+  void ClickField(const char* name);
   // What a panel control sends the command.
   void Send(QARNotification* notification);
   // The labels of the cells the elements stand for.
