@@ -17,6 +17,7 @@
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/spec.h"
@@ -307,6 +308,24 @@ HRESULT NewDraft(const Player& player, QARBaseUnknown* receiver, const QARMacroS
   return S_OK;
 }
 
+// A draft on both sides: the part's private factory makes it; the call gives its angle of side 1,
+// its pulling direction of side 1 (arguments 2 to 4) and its tolerance.
+HRESULT NewDraftBothSides(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                          QARBaseUnknown_var& returned) {
+  QARISpecObject_var part(receiver);
+  QARIPrtPrivateFactory_var factory(part ? part->GetFeatContainer().get() : nullptr);
+  QARISpecObject_var made = factory ? factory->CreateDraftBothSides() : QARISpecObject_var();
+  QARIDraft_var draft(made);
+  QARIPrtDraft_var sides(made);
+  if (!draft || !sides) return E_FAIL;
+  draft->SetAngle(RealOf(Argument(call, 0)), 1);
+  sides->SetPullingDirection(
+      QARMathVector(RealOf(Argument(call, 1)), RealOf(Argument(call, 2)), RealOf(Argument(call, 3))), 1);
+  sides->SetTolerance(RealOf(Argument(call, 4)));
+  returned = QARBaseUnknown_var(made.get());
+  return S_OK;
+}
+
 HRESULT NewConstantRadiusFillet(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                 QARBaseUnknown_var& returned) {
   QARIPrtFactory_var factory(receiver);
@@ -464,6 +483,7 @@ void AddLimitOperations(std::map<std::string, Operation>& table) {
 void AddDressUpOperations(std::map<std::string, Operation>& table) {
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   table[factory + "AddNewDraft"] = &NewDraft;
+  table[factory + "AddNewDraftBothSides"] = &NewDraftBothSides;
   table[factory + "AddNewSolidEdgeFilletWithConstantradius"] = &NewConstantRadiusFillet;
   const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
   table[domain + "SetPullingDirection"] =
