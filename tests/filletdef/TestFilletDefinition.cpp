@@ -7,6 +7,7 @@
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "qar/agents.h"
 #include "qar/objectmodeler.h"
+#include "qar/statecommand.h"
 
 namespace {
 
@@ -70,6 +71,10 @@ void RecordingFilletPanel::SetSharpEdgeRemovalSensitivity(unsigned sensitivity) 
   calls.push_back("Sharp:" + std::to_string(sensitivity));
 }
 void RecordingFilletPanel::WriteMorePreference() { calls.push_back("More"); }
+void RecordingFilletPanel::ClearLimitingList() {
+  calls.push_back("ClearLimiting");
+  QARPrtCreateVarFilletPanel::ClearLimitingList();
+}
 void RecordingFilletPanel::SetFillet(const QARISpecObject_var& fillet) {
   calls.push_back("Fillet:" + NameOf(fillet.get()));
   QARPrtCreateVarFilletPanel::SetFillet(fillet);
@@ -124,7 +129,17 @@ void TestEdgeFilletDefinition::SetFillet(QARISpecObject_var fillet) {
 
 void TestEdgeFilletDefinition::BuildGraph() {
   QARPrtModifyEdgeFilletCommand::BuildGraph();
-  GetInitialPanelState("Edit");
+  QARDialogState* edit = GetInitialPanelState("Edit");
+  // The limiting list's clear-all and a feature edited from its context menu, bound as the
+  // concrete edge commands bind them.
+  edit->AddDialogAgent(clearSelectionAgent_);
+  edit->AddDialogAgent(limitingEditionAgent_);
+  AddTransition(edit, edit, IsOutputSetCondition(clearSelectionAgent_),
+                Action(&TestEdgeFilletDefinition::ClearSelectionPartingList));
+  AddTransition(edit, edit, IsOutputSetCondition(limitingEditionAgent_),
+                Action(&TestEdgeFilletDefinition::UpdateLimitingVisu));
+  // The limiting elements of the fillet loaded are shown, as the concrete commands show them.
+  DisplayPointLimiting(1);
 }
 
 TestFilletRegistration::TestFilletRegistration(bool edge) {

@@ -22,9 +22,11 @@ class RecordingFilletPanel : public QARPrtCreateVarFilletPanel {
   void RemoveLimitingElement(const QARISpecObject_var& element, int index) override;
   void WriteMorePreference() override;
   void SetFillet(const QARISpecObject_var& fillet) override;
+  void ClearLimitingList() override;
   int GetCurrentBoundaryRelimitation() override { return boundary; }
 
-  // "Trim:8", "Ends:16", "Sharp:16", "Support:<name>", "RemoveLimiting:<index>", "More", "Fillet:<name>".
+  // "Trim:8", "Ends:16", "Sharp:16", "Support:<name>", "RemoveLimiting:<index>", "More", "Fillet:<name>",
+  // "ClearLimiting".
   std::vector<std::string> calls;
   int boundary = 0;
 };

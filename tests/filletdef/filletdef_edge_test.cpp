@@ -19,6 +19,8 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/guimenus.h"
+#include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/records.h"
@@ -235,6 +237,78 @@ TEST_F(EdgeFilletDefinitionTest, WithdrawingAnEdgeTakesTheLimitingPointsOnItAndT
   ASSERT_EQ(limits.Size(), 1);
   EXPECT_EQ(QARSpecObject::From(limits[1].get())->GetName().str(), "Limit.Back");
   EXPECT_EQ(command->Arrows().size(), 1u);
+}
+
+// Appends to fillet a limiting element designating element.
+void AddLimit(QARSpecObject* fillet, const QARISpecObject_var& element) {
+  const std::string name = "Limit." + std::to_string(QARIFillet_var(fillet)->GetLimitingElements().Size() + 1);
+  QARSpecObject* limit = QARAddTestFeature(fillet, "LimitingElement", name.c_str());
+  QARIPrtLimitingElement_var(limit)->SetElement(element);
+  QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet)->GetLimitingElements();
+  limits.Append(QARBaseUnknown_var(limit));
+  QARIFillet_var(fillet)->SetLimitingElements(limits);
+}
+
+Lines CallsStartingWith(const Lines& calls, const std::string& prefix) {
+  Lines found;
+  for (const std::string& call : calls)
+    if (call.rfind(prefix, 0) == 0) found.push_back(call);
+  return found;
+}
+
+TEST_F(EdgeFilletDefinitionTest, ClearingTheLimitingListTakesEveryLimitingElementAwayAndCancelBringsThemBack) {
+  struct Case {
+    int uiModification;
+    Lines cleared;  // the panel's own emptying of its list
+  };
+  const int saved = prt_ui_modification;
+  for (const Case& c : {Case{0, {}}, Case{1, {"ClearLimiting"}}}) {
+    SCOPED_TRACE(c.uiModification);
+    prt_ui_modification = c.uiModification;
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    AddLimit(fillet, Featurized("Left"));
+    AddLimit(fillet, Featurized("Right"));
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->Arrows().size(), 2u);
+    command->Panel()->calls.clear();
+    QARMacroJournal::StartRecording();
+    command->SendNotification(command->Panel(), new QARZVNUISelectorRemoveNotification());
+    QARMacroJournal::StopRecording();
+
+    EXPECT_EQ(QARIFillet_var(fillet)->GetLimitingElements().Size(), 0);
+    EXPECT_TRUE(command->Arrows().empty());
+    EXPECT_EQ(CallsStartingWith(command->Panel()->calls, "RemoveLimiting:"),
+              (Lines{"RemoveLimiting:2", "RemoveLimiting:1"}));
+    EXPECT_EQ(CallsStartingWith(command->Panel()->calls, "ClearLimiting"), c.cleared);
+    const Lines journal = QARMacroJournal::GetLines();
+    ASSERT_EQ(journal.size(), 2u);
+    for (const std::string& line : journal) EXPECT_NE(line.find("WithdrawLimitingElement"), std::string::npos) << line;
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+  prt_ui_modification = saved;
+}
+
+TEST_F(EdgeFilletDefinitionTest, AFeatureEditedFromTheContextMenuGetsTheArrowsMadeAgainWithoutRefillingThePanel) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  AddLimit(fillet, Featurized("Left"));
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  ASSERT_EQ(command->Arrows().size(), 1u);
+  // The edited feature now limits the fillet twice.
+  AddLimit(fillet, Featurized("Right"));
+  command->Panel()->calls.clear();
+  command->SendNotification(command->Panel(), new QARPrtCtxFtrInEditionNotification());
+  EXPECT_EQ(command->Arrows().size(), 2u);
+  EXPECT_TRUE(CallsStartingWith(command->Panel()->calls, "ClearLimiting").empty());
+  // The agent was armed again: a second edition is heard too.
+  QARIFillet_var(fillet)->SetLimitingElements(QARListValQARBaseUnknown_var());
+  command->SendNotification(command->Panel(), new QARPrtCtxFtrInEditionNotification());
+  EXPECT_TRUE(command->Arrows().empty());
+  QARScriptedUser(box.part).Cancel();
 }
 
 }  // namespace

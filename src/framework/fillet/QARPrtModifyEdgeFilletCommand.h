@@ -103,6 +103,12 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;
   // Removes the limiting points that lie on edge.
   void RemovePointLimiting(const QARISpecObject_var& edge);
+  // The clear-all of the limiting list: every limiting element leaves the fillet with its arrow
+  // and handle, and the limiting agents are armed again. True.
+  bool ClearSelectionPartingList(void* data);
+  // A feature was edited from a context menu: the arrows are made again on what the fillet's
+  // limiting elements now are, the panel's lists left as they are. True.
+  bool UpdateLimitingVisu(void* data);
 
  protected:
   // The fillet's software level of "ModifFillet1" (0 without a configuration).
