@@ -7,6 +7,7 @@
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "qar/agents.h"
 #include "qar/objectmodeler.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
 
 namespace {
@@ -138,8 +139,16 @@ void TestEdgeFilletDefinition::BuildGraph() {
                 Action(&TestEdgeFilletDefinition::ClearSelectionPartingList));
   AddTransition(edit, edit, IsOutputSetCondition(limitingEditionAgent_),
                 Action(&TestEdgeFilletDefinition::UpdateLimitingVisu));
+  edit->AddDialogAgent(vertexBlendAgent_);
+  AddTransition(edit, edit, IsOutputSetCondition(vertexBlendAgent_), Action(&TestEdgeFilletDefinition::ActVertex));
   // The limiting elements of the fillet loaded are shown, as the concrete commands show them.
   DisplayPointLimiting(1);
+}
+
+bool TestEdgeFilletDefinition::ActVertex(void*) {
+  AddEdgesFromVertex();
+  if (!prt_create_by_vertex || inBlendSelection_) ManageBlend();
+  return true;
 }
 
 TestFilletRegistration::TestFilletRegistration(bool edge) {

@@ -87,6 +87,11 @@ class TestEdgeFilletDefinition : public QARPrtModifyEdgeFilletCommand {
   RecordingFilletPanel* Panel() const { return static_cast<RecordingFilletPanel*>(filletPanel_); }
   const std::vector<QARPrtFilletMultiAxis*>& Arrows() const { return multiAxisHandles_; }
   int CompatibilityMode() const { return compatibilityMode_; }
+  const std::vector<QARPrtSetbackPointManipulator*>& SetbackHandles() const { return setbackHandles_; }
+  void SetInBlendSelection(int on) { inBlendSelection_ = on; }
+  // A picked vertex, as the concrete commands take it: its edges join the fillet, then a blend is
+  // made unless creation by vertex only adds edges outside the blend field.
+  bool ActVertex(void* data);
 
   static std::vector<TestEdgeFilletDefinition*>& Living();
 };

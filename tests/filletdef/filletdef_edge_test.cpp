@@ -11,6 +11,7 @@
 
 #include "TestFilletDefinition.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "framework/fillet/QARPrtSetbackPointManipulator.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
@@ -24,6 +25,7 @@
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
@@ -536,4 +538,119 @@ TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFiel
     EXPECT_EQ(QARModelFingerprint(box.part), before);
   }
   prt_blend_corner_ui = savedCornerUi;
+}
+
+namespace {
+
+// The texts and places of the indicators the viewer shows.
+std::vector<std::pair<std::string, QARMathPoint>> Indicators() {
+  std::vector<std::pair<std::string, QARMathPoint>> shown;
+  for (const auto& symbol : QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols()) {
+    QARIGeometricalElement_var point(symbol->GetElement());
+    QARBody_var body = point ? point->GetBodyResult() : QARBody_var();
+    if (body && body->GetVertices().size() == 1u)
+      shown.emplace_back(symbol->GetText().str(), body->GetVertices()[0]->GetPoint());
+  }
+  return shown;
+}
+
+Lines EdgeLabels(QARSpecObject* fillet) {
+  Lines labels;
+  const QARListValQARISpecObject_var edges = QARIEdgeFillet_var(fillet)->GetEdges();
+  for (int i = 1; i <= edges.Size(); ++i) {
+    const std::string name = QARSpecObject::From(edges[i].get())->GetName().str();
+    labels.push_back(name.substr(name.find(':') + 1));
+  }
+  return labels;
+}
+
+}  // namespace
+
+TEST_F(EdgeFilletDefinitionTest, APickedVertexBringsItsEdgesAndABlendWithAHandlePerSetbackAndCancelUndoesIt) {
+  struct Case {
+    const char* name;
+    int byVertex;
+    int inBlendField;
+    int blends;
+  };
+  const std::vector<Case> cases = {
+      {"a vertex makes a blend", 0, 0, 1},
+      {"creation by vertex outside the blend field only adds edges", 1, 0, 0},
+      {"creation by vertex in the blend field makes a blend", 1, 1, 1},
+  };
+  const int saved = prt_create_by_vertex;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prt_create_by_vertex = c.byVertex;
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    command->SetInBlendSelection(c.inBlendField);
+    QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+
+    EXPECT_EQ(EdgeLabels(fillet), (Lines{"Top/Front", "Top/Left", "Front/Left"}));
+    ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), c.blends);
+    const QARMathPoint corner = box.box->FindCell("Top/Front/Left")->GetPoint();
+    if (c.blends == 0) {
+      EXPECT_TRUE(command->SetbackHandles().empty());
+      EXPECT_TRUE(Indicators().empty());
+    } else {
+      // One handle per setback, 3 mm along its edge from the corner.
+      ASSERT_EQ(command->SetbackHandles().size(), 3u);
+      for (QARPrtSetbackPointManipulator* handle : command->SetbackHandles()) {
+        EXPECT_NEAR((handle->GetPosition() - corner).Norm(), 3.0, 1e-9);
+        EXPECT_EQ(handle->GetVisibility(), 1);
+      }
+      const auto shown = Indicators();
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].first, "Blend.1") << "labelled with the blend's alias";
+      EXPECT_NEAR((shown[0].second - corner).Norm(), 0.0, 1e-9);
+    }
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    EXPECT_TRUE(Indicators().empty());
+  }
+  prt_create_by_vertex = saved;
+}
+
+TEST_F(EdgeFilletDefinitionTest, AFifthBlendWithoutTheBlendCornerInterfaceRemovesEveryBlend) {
+  struct Case {
+    int cornerUi;
+    int blends;
+    Lines errors;
+  };
+  const int saved = prt_blend_corner_ui;
+  for (const Case& c : {Case{0, 0, {"PrtFilletInp23"}}, Case{1, 8, {}}}) {
+    SCOPED_TRACE(c.cornerUi);
+    prt_blend_corner_ui = c.cornerUi;
+    // Every edge of the box: a blend at each of its eight corners.
+    QARSpecObject* fillet =
+        EdgeFillet({"Top/Front", "Top/Back", "Top/Left", "Top/Right", "Bottom/Front", "Bottom/Back", "Bottom/Left",
+                    "Bottom/Right", "Front/Left", "Front/Right", "Back/Left", "Back/Right"},
+                   2.0);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+
+    Lines keys;
+    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+    for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
+    EXPECT_EQ(keys, c.errors);
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), c.blends);
+    EXPECT_EQ(command->SetbackHandles().size(), static_cast<size_t>(3 * c.blends));
+    EXPECT_EQ(Indicators().size(), static_cast<size_t>(c.blends));
+    QARListValQARISpecObject_var left;
+    QARIDescendants_var(fillet)->GetDirectChildren("Blend", left);
+    EXPECT_EQ(left.Size(), c.blends) << "a removed blend leaves no feature behind";
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+  prt_blend_corner_ui = saved;
 }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "DraftBuild.h"
+#include "FilletBlends.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
@@ -384,6 +385,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     Spec().SetAttribute("VariationValues", keptValues);
     return S_OK;
   }
+  HRESULT SetSetBackValue(double& value) override { return QARComputeFilletBlends(Spec(), value); }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
@@ -392,6 +394,7 @@ class PointOnEdgeFacade : public QARSpecFacade<QARIMfPointOnEdge> {
   QAR_DECLARE_CLASS(PointOnEdgeFacade)
  public:
   QARISpecObject_var GetPoint() override { return qar_facade::Spec::Get(Spec(), "Point"); }
+  QARISpecObject_var GetSupport() override { return qar_facade::Spec::Get(Spec(), "Edge"); }
   HRESULT Evaluate(QARMathPoint& at) override {
     QARIMfBRep_var edge(Spec().GetObject("Edge"));
     if (!edge) return E_FAIL;
