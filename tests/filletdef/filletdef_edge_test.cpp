@@ -654,3 +654,40 @@ TEST_F(EdgeFilletDefinitionTest, AFifthBlendWithoutTheBlendCornerInterfaceRemove
   }
   prt_blend_corner_ui = saved;
 }
+
+TEST_F(EdgeFilletDefinitionTest, ASetbackValueTypedInThePanelMovesEverySetbackAndItsHandleButNeverBeyondItsEdge) {
+  struct Case {
+    double typed;
+    std::vector<double> placed;  // along Top/Front (100 mm), Top/Left (50 mm), Front/Left (20 mm)
+  };
+  for (const Case& c : {Case{5.0, {5.0, 5.0, 5.0}}, Case{30.0, {30.0, 30.0, 20.0}}}) {
+    SCOPED_TRACE(c.typed);
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+    ASSERT_EQ(command->SetbackHandles().size(), 3u);
+    // The panel's setback editor shows the setback of the longest edge; the user types in it.
+    QARPrtSetbackPointManipulator* longest = command->SetbackHandles()[0];
+    ASSERT_TRUE(longest->GetParm());
+    longest->GetParm()->Valuate(c.typed);
+
+    const QARMathPoint corner = box.box->FindCell("Top/Front/Left")->GetPoint();
+    std::vector<double> placed, handles;
+    for (QARPrtSetbackPointManipulator* handle : command->SetbackHandles()) {
+      placed.push_back(handle->GetParm()->GetRealValue());
+      handles.push_back((handle->GetPosition() - corner).Norm());
+    }
+    ASSERT_EQ(placed.size(), c.placed.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_NEAR(placed[i], c.placed[i], 1e-9) << i;
+      EXPECT_NEAR(handles[i], c.placed[i], 1e-9) << i;
+    }
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+}

@@ -31,6 +31,7 @@ QAR_IMPLEMENT_INTERFACE(QARICutAndPastable, QARBaseUnknown)
 namespace {
 
 constexpr double kDefaultRadius = 2.0;
+constexpr double kFilletLengthTolerance = 1e-3;
 
 // What the session keeps outside the model: the defaults, the extrusions made for prisms without
 // a body of their own, the update commands started.
@@ -386,6 +387,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     return S_OK;
   }
   HRESULT SetSetBackValue(double& value) override { return QARComputeFilletBlends(Spec(), value); }
+  double GetLengthTolerance() override { return kFilletLengthTolerance; }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;

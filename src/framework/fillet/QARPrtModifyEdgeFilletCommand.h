@@ -104,6 +104,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Every blend leaves the fillet with its setback handles and indicators; the setback editor
   // falls back on the fillet's own setback. caller is not read.
   void RemoveBlend(QARBaseUnknown* caller);
+  // A setback parameter changed: every setback takes the panel's setback value, or keeps its own
+  // while the corner setback command edits them, never beyond the end of its edge; the handles
+  // follow.
+  void UpdateSetbackParm();
   virtual void CreateBlendFromVertex() = 0;
   virtual void DoNotCreateBlendFromVertex() = 0;
   // Brings a fillet of an older release up to date before its sharp-edge option changes;
@@ -153,6 +157,7 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
 
  private:
   void DestroySetbackHandles();
+  bool placingSetbacks_ = false;  // the setbacks' own writes call UpdateSetbackParm back
   // The path of the edge access bounded by the vertex of vertexPath; one reference for the caller.
   static QARPathElement* EdgePathAt(QARPathElement* vertexPath, QARBaseUnknown* edge);
   // Raises the refusal of an edge of the vertex the fillet cannot take.

@@ -1,5 +1,7 @@
 // QARPrtModifyEdgeFilletCommand: the blends made at a picked vertex, their setback handles, their
 // indicators in the viewer and their removal.
+#include <cmath>
+
 #include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/FilletEdgeLength.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
@@ -9,6 +11,7 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/events.h"
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/path.h"
@@ -108,6 +111,8 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
 void QARPrtModifyEdgeFilletCommand::DestroySetbackHandles() {
   for (auto it = setbackHandles_.rbegin(); it != setbackHandles_.rend(); ++it) {
     (*it)->SetVisibility(0, 0);
+    if (QARIParmEvents_var events{(*it)->GetParm().get()}; events && (*it)->GetCallbackId() != 0)
+      events->GetDispatcher()->RemoveCallback(static_cast<unsigned>((*it)->GetCallbackId()));
     (*it)->RequestDelayedDestruction();
   }
   setbackHandles_.clear();
@@ -148,6 +153,9 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int) {
       handle->SetFillet(QARIFillet_var(GetFillet().get()));
       // A handle whose point cannot be placed stays hidden rather than show a place that means nothing.
       handle->SetVisibility(handle->UpdateFromParm() ? 1 : 0, 0);
+      if (QARIParmEvents_var events{parm.get()})
+        handle->SetCallbackId(
+            static_cast<int>(events->GetDispatcher()->AddCallback([this](QARNotification*) { UpdateSetbackParm(); })));
       setbackHandles_.push_back(handle);
     }
   }
@@ -215,4 +223,36 @@ void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
   if (QARIPrtEdgeFillet_var prt(GetFillet().get()); prt && filletPanel_)
     filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
   RemoveIndicators();
+}
+
+void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt || placingSetbacks_) return;
+  placingSetbacks_ = true;
+  const double editorValue = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  const double tolerance = edge->GetLengthTolerance();
+  for (int b = 1; b <= edge->GetBlendCount(); ++b) {
+    QARListValQARISpecObject_var setbacks;
+    int kind = 0;
+    prt->GetSetBacks(b, setbacks, kind);
+    for (int s = 1; s <= setbacks.Size(); ++s) {
+      QARIPrtSetBack_var setback(setbacks[s].get());
+      QARISpecObject_var point;
+      QARIQvoParm_var parm;
+      if (setback) setback->GetSetBack(point, parm);
+      if (!parm) continue;
+      QARIMfPointOnEdge_var onEdge(point.get());
+      const double length = GetEdgeLength(onEdge ? onEdge->GetSupport() : nullptr);
+      const double wanted = setbackEditionRunning_ ? parm->GetRealValue() : editorValue;
+      double value = length - wanted > tolerance ? wanted : length;
+      if (std::fabs(parm->GetRealValue() - value) > tolerance) setback->SetSetBack(value, 1, 0);
+    }
+  }
+  placingSetbacks_ = false;
+  for (auto it = setbackHandles_.rbegin(); it != setbackHandles_.rend(); ++it) {
+    (*it)->SetVisibility(0, 0);
+    (*it)->SetVisibility((*it)->UpdateFromParm() ? 1 : 0, 0);
+  }
+  ManagePREVIEWSensitivity(1);
 }

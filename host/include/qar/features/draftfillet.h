@@ -150,6 +150,8 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // the value, "Point" and "PointOnEdge" the point on that edge at the distance from the vertex).
   // E_INVALIDARG, nothing changed, for a negative or non-finite value.
   virtual HRESULT SetSetBackValue(double& value) = 0;
+  // The length below which two of the fillet's points are the same.
+  virtual double GetLengthTolerance() = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
