@@ -691,3 +691,38 @@ TEST_F(EdgeFilletDefinitionTest, ASetbackValueTypedInThePanelMovesEverySetbackAn
     EXPECT_EQ(QARModelFingerprint(box.part), before);
   }
 }
+
+TEST_F(EdgeFilletDefinitionTest, SelectedVerticesBringTheirEdgesOnlyWithCreationByVertex) {
+  struct Case {
+    int byVertex;
+    bool read;
+    Lines edges;
+    int selectionLeft;
+  };
+  const std::vector<Case> cases = {
+      {0, false, {"Top/Front"}, 3},
+      {1, true, {"Top/Front", "Top/Left", "Front/Left", "Top/Right", "Front/Right"}, 0},
+  };
+  const int saved = prt_create_by_vertex;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.byVertex);
+    prt_create_by_vertex = c.byVertex;
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARCSO* cso = QARFrmEditor::GetCurrentEditor()->GetCSO();
+    cso->Empty();
+    // Two vertices and a face: the face brings nothing.
+    for (const char* cell : {"Top/Front/Left", "Top", "Top/Front/Right"}) {
+      auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, cell));
+      cso->AddElement(path.get());
+    }
+    EXPECT_EQ(command->ActReadCSOForVertexSel(), c.read);
+    EXPECT_EQ(EdgeLabels(fillet), c.edges);
+    EXPECT_EQ(cso->GetSize(), c.selectionLeft);
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 0) << "a preselection makes no blend";
+    QARScriptedUser(box.part).Cancel();
+    cso->Empty();
+  }
+  prt_create_by_vertex = saved;
+}

@@ -84,6 +84,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // setback editor falls back on the fillet's own setback once no blend remains. S_OK.
   virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends);
   // ---- Vertex blends ----------------------------------------------------------------------------
+  // With creation by vertex, each vertex of the current selection brings its edges (as a pick of
+  // it would) and the selection is emptied; a null element stops the reading, leaving the
+  // selection as it is. False without creation by vertex.
+  bool ActReadCSOForVertexSel();
   // The edges bounded by the vertex the vertex-blend agent holds (the agent is armed again) that
   // the fillet does not hold yet join it; a smooth edge is dropped with a warning; an edge the
   // fillet cannot take refuses the whole pick ("PrtFilletInp34" in the part context,

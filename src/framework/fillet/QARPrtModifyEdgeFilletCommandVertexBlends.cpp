@@ -67,6 +67,28 @@ void QARPrtModifyEdgeFilletCommand::CheckVertexEdge(QARPathElement* edgePath) {
       ->Throw(__FILE__, __LINE__);
 }
 
+bool QARPrtModifyEdgeFilletCommand::ActReadCSOForVertexSel() {
+  if (!prt_create_by_vertex) return false;
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARCSO* cso = editor ? editor->GetCSO() : nullptr;
+  if (!cso || !vertexBlendAgent_) return true;
+  try {
+    for (int i = 1; i <= cso->GetSize(); ++i) {
+      QARBaseUnknown* element = cso->GetElement(i);
+      if (!element) return true;
+      auto* path = dynamic_cast<QARPathElement*>(element);
+      if (!path || !path->FindElement(QARIFVertex::ClassName())) continue;
+      if (!vertexBlendAgent_->TakePick(path)) continue;
+      vertexBlendAgent_->SetValuation();
+      AddEdgesFromVertex();
+    }
+    cso->Empty();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
 QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex() {
   QARListValQARISpecObject_var added;
   QARHandle<QARPathElement> picked(vertexBlendAgent_ ? vertexBlendAgent_->GetValue() : nullptr);
