@@ -6,6 +6,7 @@
 
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "qar/agents.h"
+#include "qar/knowledge.h"
 #include "qar/objectmodeler.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
@@ -72,6 +73,11 @@ void RecordingFilletPanel::SetSharpEdgeRemovalSensitivity(unsigned sensitivity) 
   calls.push_back("Sharp:" + std::to_string(sensitivity));
 }
 void RecordingFilletPanel::WriteMorePreference() { calls.push_back("More"); }
+void RecordingFilletPanel::ModifySetbackParm(const QARBaseUnknown_var& parm) {
+  const QARIQvoParm_var setback(parm);
+  calls.push_back("Setback:" + (setback ? setback->GetName().str() : std::string("?")));
+  QARPrtCreateVarFilletPanel::ModifySetbackParm(parm);
+}
 void RecordingFilletPanel::ClearLimitingList() {
   calls.push_back("ClearLimiting");
   QARPrtCreateVarFilletPanel::ClearLimitingList();

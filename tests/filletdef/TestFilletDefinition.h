@@ -23,10 +23,11 @@ class RecordingFilletPanel : public QARPrtCreateVarFilletPanel {
   void WriteMorePreference() override;
   void SetFillet(const QARISpecObject_var& fillet) override;
   void ClearLimitingList() override;
+  void ModifySetbackParm(const QARBaseUnknown_var& parm) override;
   int GetCurrentBoundaryRelimitation() override { return boundary; }
 
   // "Trim:8", "Ends:16", "Sharp:16", "Support:<name>", "RemoveLimiting:<index>", "More", "Fillet:<name>",
-  // "ClearLimiting".
+  // "ClearLimiting", "Setback:<parameter name>".
   std::vector<std::string> calls;
   int boundary = 0;
 };

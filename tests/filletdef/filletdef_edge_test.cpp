@@ -30,6 +30,7 @@
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -498,8 +499,13 @@ TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFiel
   struct Case {
     std::vector<int> selected;  // lines of the blend field
     Lines kept;
+    const char* editorShows;  // the setback parameter the panel's setback editor shows last
   };
-  const Case cases[] = {{{1}, {"Blend.1", "Blend.3"}}, {{0, 2}, {"Blend.2"}}, {{0, 1, 2}, {}}};
+  // With blends left, the editor shows the setback of the longest edge (the last of equals);
+  // without, it falls back on the fillet's own setback.
+  const Case cases[] = {{{1}, {"Blend.1", "Blend.3"}, "Setback:Distance.3.2"},
+                        {{0, 2}, {"Blend.2"}, "Setback:Distance.2.2"},
+                        {{0, 1, 2}, {}, "Setback:Setback"}};
   const int savedCornerUi = prt_blend_corner_ui;
   prt_blend_corner_ui = 1;  // the blend field's context menu removes the blends
   for (const Case& c : cases) {
@@ -513,9 +519,8 @@ TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFiel
     ASSERT_TRUE(command);
     command->FillBlendPanel();
     auto* field = dynamic_cast<QARZVNUISelectorList*>(command->Panel()->FindDialog("BlendObjectFrame"));
-    auto* setbackLabel = dynamic_cast<QARDlgLabel*>(command->Panel()->FindDialog("SetbackValueLabel"));
-    ASSERT_TRUE(field && setbackLabel);
-    const QARUnicodeString labelBefore = setbackLabel->GetTitle();
+    ASSERT_TRUE(field);
+    command->Panel()->calls.clear();
     field->GetEditor()->SetSelect(c.selected.data(), static_cast<int>(c.selected.size()), 0);
     command->SendNotification(command->Panel(), new QARPrtRemoveBlendNotification());
 
@@ -530,8 +535,9 @@ TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFiel
     EXPECT_EQ(kept, c.kept);
     EXPECT_EQ(shown, c.kept);
     EXPECT_EQ(children, c.kept) << "a removed blend leaves no feature behind";
-    EXPECT_EQ(setbackLabel->GetTitle() != labelBefore, c.kept.empty())
-        << "the setback editor falls back on the fillet's setback once no blend remains";
+    const Lines editor = CallsStartingWith(command->Panel()->calls, "Setback:");
+    ASSERT_FALSE(editor.empty());
+    EXPECT_EQ(editor.back(), c.editorShows);
     EXPECT_EQ(command->Panel()->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
     QARScriptedUser(box.part).Cancel();
     QARProcessDelayedDestructions();
@@ -725,4 +731,57 @@ TEST_F(EdgeFilletDefinitionTest, SelectedVerticesBringTheirEdgesOnlyWithCreation
     cso->Empty();
   }
   prt_create_by_vertex = saved;
+}
+
+TEST_F(EdgeFilletDefinitionTest, ASmoothEdgeAtThePickedVertexIsDroppedWithAWarning) {
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", box.body, 100.0, 50.0, 20.0);
+  QARISpecObject_var fillet = QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0);
+  QARPathElement* cell = QARPickPathOfCell(seamed, "Bottom/Front");
+  QARListValQARISpecObject_var edges;
+  edges.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
+  cell->Release();
+  QARIEdgeFillet_var(fillet)->SetEdges(edges);
+  QARIEdgeFillet_var(fillet)->SetRadius(2.0);
+  QARSpecObject* made = QARSpecObject::From(fillet.get());
+  made->SetAttribute("CreationLevel", 8);
+  TestEdgeFilletDefinition* command = Edit(made);
+  ASSERT_TRUE(command);
+  const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+  QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Seam", "Seamed.1");
+
+  EXPECT_EQ(EdgeLabels(made), (Lines{"Bottom/Front", "Top/Front/Left", "Top/Front/Right"}));
+  Lines keys;
+  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+  for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
+  EXPECT_EQ(keys, Lines{"NotASharpEdge"});
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 0) << "two edges meet there: no corner to blend";
+  QARScriptedUser(box.part).Cancel();
+}
+
+TEST_F(EdgeFilletDefinitionTest, RemovingAMadeBlendTakesItsHandlesAndIndicatorAway) {
+  const int savedCornerUi = prt_blend_corner_ui;
+  prt_blend_corner_ui = 1;  // the blend field's context menu removes the blends
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  fillet->SetAttribute("SetbackParameter",
+                       QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+  QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Right");
+  ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 2);
+  ASSERT_EQ(command->SetbackHandles().size(), 6u);
+  auto* field = dynamic_cast<QARZVNUISelectorList*>(command->Panel()->FindDialog("BlendObjectFrame"));
+  ASSERT_TRUE(field);
+  int first = 0;
+  field->GetEditor()->SetSelect(&first, 1, 0);
+  command->SendNotification(command->Panel(), new QARPrtRemoveBlendNotification());
+
+  ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 1);
+  EXPECT_EQ(command->SetbackHandles().size(), 3u);
+  const auto shown = Indicators();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR((shown[0].second - box.box->FindCell("Top/Front/Right")->GetPoint()).Norm(), 0.0, 1e-9);
+  QARScriptedUser(box.part).Cancel();
+  QARProcessDelayedDestructions();
+  prt_blend_corner_ui = savedCornerUi;
 }
