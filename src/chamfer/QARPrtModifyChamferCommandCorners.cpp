@@ -9,6 +9,7 @@
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/commands/SameObject.h"
+#include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/FilletEdgeLength.h"
 #include "framework/fillet/FilletElementCells.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
@@ -196,22 +197,14 @@ void QARPrtModifyChamferCommand::RefreshCornerList() {
 void QARPrtModifyChamferCommand::ShowCornerIndicators() {
   RemoveIndicators();
   QARIPrtChamfer_var prt(chamfer_);
-  QARISpecObject_var chamfer(chamfer_);
-  QARIZVNFactory_var factory(chamfer ? chamfer->GetFeatContainer().get() : nullptr);
-  if (!prt || !factory) return;
+  if (!prt) return;
   const QARListValQARISpecObject_var corners = prt->GetBlends();
   for (int i = 1; i <= corners.Size(); ++i) {
     QARIPrtBlendVertex_var corner(corners[i]);
     double x = 0.0, y = 0.0, z = 0.0;
     if (!corner || FAILED(corner->GetPoint(x, y, z))) continue;
-    QARISpecObject_var point = factory->CreatePointDatum();
-    QARIGeometricalElement_var geometry(point);
-    if (!geometry) continue;
-    auto body = QARHandle<QARBody>::Adopt(new QARBody());
-    body->AddVertex(QARMathPoint(x, y, z), "Corner");
-    QARListValQARBaseUnknown_var bodies;
-    bodies.Append(QARBaseUnknown_var(body.get()));
-    geometry->SetResult(bodies);
+    const QARISpecObject_var point = MakeIndicatorPoint(QARISpecObject_var(chamfer_), QARMathPoint(x, y, z));
+    if (!point) continue;
     const QARIAlias_var alias(corners[i]);
     AddIndicator(point.get(), alias ? alias->GetAlias() : QARUnicodeString("Corner Vertex"));
   }

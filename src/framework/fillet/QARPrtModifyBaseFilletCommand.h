@@ -175,6 +175,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // The limiting elements of the fillet (their "LimitingElement" objects), in order.
   QARListValQARISpecObject_var LimitingElements() const;
   void RemoveArrow(size_t index);
+  // The handle of a limiting point (a point on an edge or a vertex) at its place; nothing for
+  // another element or a point that cannot be placed.
+  void AddLimitingPointHandle(const QARISpecObject_var& element);
   void RemoveLimitingPointHandlesOf(const QARISpecObject_var& element);
   void DestroyLimitingPointHandles();
 
