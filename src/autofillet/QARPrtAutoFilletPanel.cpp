@@ -82,12 +82,26 @@ QARString QARPrtAutoFilletPanel::GetResourceFilename(int index) const {
 // The parameters outlive the panel: their change callbacks go with it.
 void QARPrtAutoFilletPanel::RequestDelayedDestruction() {
   RemoveParameterCallbacks();
+  RestoreRanges();
   for (QARZVNUISelector* field :
        {static_cast<QARZVNUISelector*>(facesToFillet_), partElem_, static_cast<QARZVNUISelector*>(funcSurf_)})
     if (field) field->Remove3DLabel();
   if (more_) more_->RequestDelayedDestruction();
   more_ = nullptr;
   QARPrtDialog::RequestDelayedDestruction();
+}
+
+void QARPrtAutoFilletPanel::RestoreRanges() {
+  for (int i = 0; i < 3; ++i) {
+    QARIParmManipulator_var manipulator = parameters_[i] ? parameters_[i]->GetManipulator() : QARIParmManipulator_var();
+    if (!manipulator) continue;
+    const KeptRange& range = keptRanges_[i];
+    if (range.made)
+      parameters_[i]->SetManipulator(nullptr);
+    else
+      manipulator->SetRange(range.lower, range.lowerKind, range.upper, range.upperKind);
+  }
+  for (QARIQvoParm_var& parameter : parameters_) parameter = nullptr;
 }
 
 HRESULT QARPrtAutoFilletPanel::SetAutoFillet(QARIPrtAutoFillet* autoFillet) {
@@ -179,9 +193,15 @@ void QARPrtAutoFilletPanel::BuildEditors() {
   parameters_[2] = feature_->GetThresholdParameter();
   const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
   const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
-  for (QARIQvoParm_var& parameter : parameters_) {
-    if (!parameter || parameter->GetManipulator() || !factory) continue;
-    parameter->SetManipulator(factory->CreateParmManipulator().get());
+  for (int i = 0; i < 3; ++i) {
+    if (!parameters_[i]) continue;
+    if (QARIParmManipulator_var kept = parameters_[i]->GetManipulator()) {
+      KeptRange& range = keptRanges_[i];
+      kept->GetRange(range.lower, range.lowerKind, range.upper, range.upperKind);
+    } else if (factory) {
+      parameters_[i]->SetManipulator(factory->CreateParmManipulator().get());
+      keptRanges_[i].made = true;
+    }
   }
   for (int i : {0, 1})
     if (parameters_[i])

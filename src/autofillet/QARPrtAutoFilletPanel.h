@@ -65,6 +65,10 @@ class QARPrtAutoFilletPanel : public QARPrtDialog {
   void LayOut();
   HRESULT SetCallbacks();
   void RemoveParameterCallbacks();
+  // The ranges go with the panel: each parameter gets back the manipulator it had.
+  void RestoreRanges();
+  // parameter takes value; the change, when there is one, is journaled as a typed value is.
+  static void Write(const QARIQvoParm_var& parameter, double value);
   void Set3DLabelTexts();
   QARUnicodeString Text(const char* key, const char* otherwise) const;
   QARPrtModifyAutoFilletCommand* AutoFilletCommand() const;
@@ -91,6 +95,12 @@ class QARPrtAutoFilletPanel : public QARPrtDialog {
   int mode_ = 0;
   QARIQvoParm_var parameters_[3];  // fillet radius, round radius, threshold
   unsigned parameterCallbacks_[3] = {};
+  struct KeptRange {
+    bool made = false;  // the panel gave the parameter its manipulator
+    double lower = 0.0, upper = 0.0;
+    int lowerKind = 0, upperKind = 0;
+  };
+  KeptRange keptRanges_[3];
   bool updatingRadii_ = false;
   // Controls: owned by the dialog tree.
   QARDlgFrame* frame0_ = nullptr;

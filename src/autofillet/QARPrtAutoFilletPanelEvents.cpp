@@ -5,6 +5,7 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
+#include "interfaces/QARIAutoFilletAuto.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/knowledge.h"
@@ -169,7 +170,7 @@ void QARPrtAutoFilletPanel::OnSameRadius(QARCommand*, QARNotification*, void*) {
   if (roundRadiusEditor_ && filletRadiusEditor_) Sensitive(roundRadiusEditor_, own);
   if (parameters_[1]) parameters_[1]->SetUserAccessMode(own ? kEditable : kLocked);
   feature_->SetSameRadius(own ? 0 : 1);
-  if (!own) feature_->SetRoundRadius(feature_->GetFilletRadius());
+  if (!own) Write(parameters_[1], feature_->GetFilletRadius());
   ShowRadiusIcon(!own);
   UpdateButtonsAfterOption();
   _Send(new QARPrtRoundRadiusNotification());
@@ -179,6 +180,7 @@ void QARPrtAutoFilletPanel::OnThreshold(QARCommand*, QARNotification*, void*) {
   if (!feature_ || !thresholdOption_) return;
   const bool active = thresholdOption_->GetState() == QARDlgCheck;
   feature_->SetThresholdActivation(active ? 1 : 0);
+  if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalThresholdActivation();
   if (thresholdEditor_) thresholdEditor_->SetVisibility(QARDlgShow);
   Sensitive(thresholdEditor_, active);
   if (parameters_[2]) parameters_[2]->SetUserAccessMode(active ? kEditable : kLocked);
@@ -211,15 +213,20 @@ void QARPrtAutoFilletPanel::UpdateRadiusParameters() {
   QARIQvoParm_var& round = parameters_[1];
   QARIQvoParm_var& threshold = parameters_[2];
   const double f = fillet ? fillet->GetRealValue() : 0.0;
-  if (feature_->GetSameRadius() != 0 && round) round->Valuate(f);
+  if (feature_->GetSameRadius() != 0) Write(round, f);
   const double r = round ? round->GetRealValue() : 0.0;
   const double t = threshold ? threshold->GetRealValue() : 3.0;
   const double bound = std::min(f, r);
   if (QARIParmManipulator_var manipulator = threshold ? threshold->GetManipulator() : QARIParmManipulator_var()) {
     manipulator->SetRange(0.0, QARParmLimitIncluded, bound, QARParmLimitIncluded);
-    if (t > bound) threshold->Valuate(bound);
+    if (t > bound) Write(threshold, bound);
   }
-  if (fillet && round && threshold && feature_->GetThresholdActivation() == 0) threshold->Valuate(0.5 * bound);
+  if (fillet && round && threshold && feature_->GetThresholdActivation() == 0) Write(threshold, 0.5 * bound);
   updatingRadii_ = false;
   UpdateButtonsAfterOption();
+}
+
+void QARPrtAutoFilletPanel::Write(const QARIQvoParm_var& parameter, double value) {
+  if (!parameter || parameter->GetRealValue() == value) return;
+  if (SUCCEEDED(parameter->Valuate(value))) QARQvoParamFrame::SaveInMacro(parameter.get());
 }

@@ -2,8 +2,11 @@
 // making of the automatic fillet in the creation role, and its end.
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 
+#include <string_view>
+
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "interfaces/QARIAutoFilletAuto.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -23,20 +26,22 @@ constexpr double kStartRadius = 3.0;
 
 }  // namespace
 
-QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet)
+QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet, int context)
     : QARPrtModifyCmd("ModifyAutoFillet", 0, QARCommandModeUndefined), feature_(autoFillet) {
   if (feature_) feature_->AddRef();
   Construct();
-  SetCommandContext(0);
-  RegisterHeader("AutoFilletHeader", 0, QARString());
+  SetCommandContext(context);
+  if (context == 0)
+    RegisterHeader("AutoFilletHeader", 0, QARString());
+  else
+    RegisterHeader("QARFormvaneAutoFillet", context, "QARSurfaceHeader");
 }
 
-QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand()
+QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand(const char* argument)
     : QARPrtModifyCmd("ModifyAutoFillet", 1, QARCommandModeUndefined) {
   Construct();
+  if (argument && std::string_view(argument) == "SHAPE") SetCommandContext(1);
 }
-
-QARCommand* fctCreateQARPrtModifyAutoFilletCommand() { return new QARPrtModifyAutoFilletCommand(); }
 
 void QARPrtModifyAutoFilletCommand::Construct() {
   SetBehavior(kCommandBehavior);
@@ -208,7 +213,9 @@ HRESULT QARPrtModifyAutoFilletCommand::CreateAutoFillet() {
       // The stored choices of the options come back with their values: the panel makes the
       // rounds take the fillet radius and the threshold half the smaller radius while an option
       // is off, which would lose the stored round radius and threshold.
-      if (int same = 1; autoFillet->GetDefaultSameRadius(same) == S_OK) autoFillet->SetSameRadius(same);
+      int same = 1;
+      autoFillet->GetDefaultSameRadius(same);
+      autoFillet->SetSameRadius(same);
       double roundRadius = radius;
       autoFillet->GetDefaultRoundRadius(roundRadius);
       autoFillet->SetRoundRadius(roundRadius);
@@ -224,6 +231,7 @@ HRESULT QARPrtModifyAutoFilletCommand::CreateAutoFillet() {
       feature_ = autoFillet.get();
       feature_->AddRef();
       result = S_OK;
+      if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalAddNewAutoFillet();
     }
   } catch (QARError* error) {
     ManageError(error);
@@ -261,6 +269,8 @@ bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {
   if (feature_) feature_->SetDefaultThreshold(feature_->GetThreshold());
   if (feature_) feature_->SetDefaultThresholdActivation(feature_->GetThresholdActivation());
   if (panel_) panel_->SaveMoreVisibility();
+  if (GetContextType() == 0)
+    if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalRoundRadiusActivation();
   return QARPrtModifyCmd::OkAction(data);
 }
 
@@ -269,16 +279,15 @@ bool QARPrtModifyAutoFilletCommand::ApplyAction(void* data) {
   return true;
 }
 
+// The lists are not highlighted again: the cancelled changes are undone after the command.
 bool QARPrtModifyAutoFilletCommand::CancelAction(void* data) {
   EmptySO();
-  HighlightLists();
   QARPrtModifyCmd::CancelAction(data);
   return true;
 }
 
 QARStatusChangeRC QARPrtModifyAutoFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   EmptySO();
-  HighlightLists();
   if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
       cancel && static_cast<int>(cancel->GetType()) == 1)
     ExecuteUndoAtEnd();

@@ -24,10 +24,11 @@ enum QARPrtAutoFilletPanelStateEnum {
 class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifyAutoFilletCommand)
  public:
-  // Edit role, on autoFillet (may be null), in the part context.
-  explicit QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet);
-  // Creation role: the automatic fillet is made when the graph is built.
-  QARPrtModifyAutoFilletCommand();
+  // Edit role, on autoFillet (may be null), in context (0 part, 1 shape).
+  QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet, int context);
+  // Creation role: the automatic fillet is made when the graph is built; the argument "SHAPE"
+  // makes it in the shape context, anything else in the part's.
+  explicit QARPrtModifyAutoFilletCommand(const char* argument);
   ~QARPrtModifyAutoFilletCommand() override;
 
   const char* GetResourceFilename(int level) const override;
@@ -71,6 +72,8 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   bool ActAddPartingElement(void* data);
   // Adds the pick of state's agent to its list, or takes it out when listed; S_OK when it added.
   HRESULT ToggleElement(int state);
+  QARISpecObject_var FeaturizeSelection(QARPathElement* path);
+  void JournalAddition(int state, const QARISpecObject_var& element);
   // The list of state that already holds the picked element, or -1.
   int ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked);
   bool ActClearFunctionalFaces(void* data);
@@ -108,5 +111,3 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARDialogAgent* clearFacesToFilletMode_ = nullptr;
   QARDialogAgent* clearPartingElement_ = nullptr;
 };
-
-QARCommand* fctCreateQARPrtModifyAutoFilletCommand();

@@ -5,6 +5,7 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "framework/commands/PickedElementPosition.h"
+#include "interfaces/QARIAutoFilletAuto.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -125,7 +126,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
     int featurized = 0;
     QARISpecObject_var element(leaf);
     if (!element || QARIRSur_var(leaf)) {
-      element = GetRsurFeature(QARISpecObject_var(feature_), path);
+      element = FeaturizeSelection(path);
       featurized = 1;
     }
     if (element) {
@@ -138,12 +139,36 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
         if (elements.Size() > 0) feature_->RemovePartingElement(elements[1]);
         result = feature_->SetPartingElement(added, featurized);
       }
+      if (result == S_OK) JournalAddition(state, element);
     }
   }
   if (state != AutoFilletPartingElement) EmptySO();
   HighlightLists();
   agent->InitializeAcquisition();
   return result;
+}
+
+// A picked face is featurized on what the automatic fillet is computed from, which is also what
+// the user picks on while editing it.
+QARISpecObject_var QARPrtModifyAutoFilletCommand::FeaturizeSelection(QARPathElement* path) {
+  auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
+  if (!surface || GetContextType() != 0) return nullptr;
+  QARISpecObject_var featurized;
+  QARXHContext::Guard([&] {
+    const QARIShapeInOutAccess_var inOut(feature_);
+    if (QARIFeaturize_var featurize{surface.get()})
+      featurized = featurize->FeaturizeR(inOut ? inOut->GetInputShape() : nullptr);
+  });
+  return featurized;
+}
+
+void QARPrtModifyAutoFilletCommand::JournalAddition(int state, const QARISpecObject_var& element) {
+  QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)};
+  if (!journal) return;
+  if (state == AutoFilletFunctionalFaces) journal->JournalFunctionalFace(element);
+  if (state == AutoFilletSlivers) journal->JournalSliversAndCrack(element);
+  if (state == AutoFilletPartingElement) journal->JournalPartingElement(element);
+  if (state == AutoFilletFacesToFillet) journal->JournalFacesToFillets(element);
 }
 
 int QARPrtModifyAutoFilletCommand::ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked) {
@@ -181,8 +206,8 @@ void QARPrtModifyAutoFilletCommand::ClearList(int state) {
   RefreshPanel(state);
 }
 
-// The faces are featurized as a picked face would be; a macro does not replay them, so they are
-// not journaled.
+// The faces are featurized as a picked face would be, and journaled as picked slivers are, so
+// that a macro makes the same automatic fillet.
 void QARPrtModifyAutoFilletCommand::AddAutomaticSlivers() {
   if (!feature_) return;
   QARListValQARISpecObject_var slivers;
@@ -195,7 +220,8 @@ void QARPrtModifyAutoFilletCommand::AddAutomaticSlivers() {
     });
     if (sliver) slivers.Append(sliver);
   }
-  if (slivers.Size() > 0) feature_->AddSliversAndCracks(slivers);
+  if (slivers.Size() > 0 && feature_->AddSliversAndCracks(slivers) == S_OK)
+    for (int i = 1; i <= slivers.Size(); ++i) JournalAddition(AutoFilletSlivers, slivers[i]);
   computedSlivers_ = QARListValQARBaseUnknown_var();
   EmptySO();
   HighlightLists();

@@ -37,7 +37,7 @@ class AutoFilletDefineTest : public QARSessionTest {
   }
   QARPrtModifyAutoFilletCommand* Start() {
     command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
-        QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoFilletCommand()));
+        QARCommandSelector::Get().StartCommand("QARPrtModifyAutoFilletCommand"));
     return command;
   }
   QARIPrtAutoFillet_var AutoFillet() const {
@@ -115,7 +115,7 @@ TEST_F(AutoFilletDefineTest, StoredDefaultsGiveTheRadiiAndTheThreshold) {
 
 TEST_F(AutoFilletDefineTest, ARefusingFactoryLeavesNoAutoFilletAndTheCommandEnds) {
   QARPrtFactoryControl::RefuseNextCreations();
-  QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoFilletCommand());
+  QARCommandSelector::Get().StartCommand("QARPrtModifyAutoFilletCommand");
   EXPECT_FALSE(AutoFillet());
   EXPECT_FALSE(dynamic_cast<QARPrtModifyAutoFilletCommand*>(QARCommandSelector::Get().GetInnermostCommand()));
 }

@@ -49,7 +49,7 @@ class AutoFilletPanelTest : public QARSessionTest {
   }
   void Start() {
     command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
-        QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoFilletCommand()));
+        QARCommandSelector::Get().StartCommand("QARPrtModifyAutoFilletCommand"));
     ASSERT_TRUE(command);
     panel = command->GetPanel();
     ASSERT_TRUE(panel);
