@@ -12,7 +12,6 @@ namespace registrations {
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "fillet definition commands",
-    "autofillet",
     // The draft's entries that the widget-panel draft builds on.
     "draft extensions",
     "autodraft",

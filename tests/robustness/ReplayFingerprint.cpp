@@ -36,6 +36,10 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
+  // The automatic fillet's journal adds elements to its lists and never takes one out.
+  if (owner.type == "AutoFillet" && (key == "FunctionalFaces" || key == "Slivers" || key == "FacesToFillet" ||
+                                     key == "PartingElement" || key == "PartingElementFeaturized"))
+    return true;
   return false;
 }
 

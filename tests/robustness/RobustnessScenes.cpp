@@ -6,6 +6,7 @@
 
 #include "qar/brep.h"
 #include "qar/editor.h"
+#include "qar/features/autofillet.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
@@ -14,6 +15,7 @@
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
@@ -167,6 +169,30 @@ QARSpecObject* AddFaceFillet(QARSpecObject* part) {
   return fillet;
 }
 
+// An automatic fillet of the box with its top as functional face and its bottom as sliver, as its
+// definition command leaves it (the rounds with the fillet radius, the threshold half of it), made
+// where the user left off.
+void AddAutoFillet(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARIPrtPrivateFactory_var factory(QARISpecObject_var(part)->GetFeatContainer().get());
+  QARBaseUnknown_var first, second;
+  QARIPrtAutoFillet_var autoFillet(
+      Made(factory ? factory->CreateAutoFillet(QARISpecObject_var(), 3.0, 3.0, QARISpecObject_var(), first, second, 0)
+                   : QARISpecObject_var(),
+           "AutoFillet.1"));
+  if (autoFillet) {
+    QARListValQARISpecObject_var top, bottom;
+    top.Append(BoxFace(part, "Top"));
+    bottom.Append(BoxFace(part, "Bottom"));
+    autoFillet->AddFunctionalFaces(top);
+    autoFillet->AddSliversAndCracks(bottom);
+    autoFillet->SetSameRadius(1);
+    autoFillet->SetThreshold(1.5);
+  }
+  tree->SetCurrentFeature(current);
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -201,8 +227,9 @@ QARUserEventDriver::Scene EditedPart() {
   AddChamfer(part);
   AddTritangentFillet(part);
   AddFaceFillet(part);
+  AddAutoFillet(part);
   for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Chamfer.1",
-                           "TritangentFillet.1", "FaceFillet.1"})
+                           "TritangentFillet.1", "FaceFillet.1", "AutoFillet.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

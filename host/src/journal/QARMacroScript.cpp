@@ -10,6 +10,7 @@
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/autofillet.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -969,6 +970,68 @@ void AddChamferOperations(std::map<std::string, Operation>& table) {
       });
 }
 
+// An automatic fillet made by the part's private factory with the call's radii: the fillet
+// radius 1 and, for a solid one, the round radius 2.
+Operation NewAutoFillet(int context) {
+  return [context](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                   QARBaseUnknown_var& returned) -> HRESULT {
+    QARISpecObject_var part(receiver);
+    QARIPrtPrivateFactory_var factory(part ? part->GetFeatContainer().get() : nullptr);
+    if (!factory) return E_NOINTERFACE;
+    const double fillet = RealOf(Argument(call, 0));
+    const double round = context == 0 ? RealOf(Argument(call, 1)) : fillet;
+    QARBaseUnknown_var first, second;
+    QARISpecObject_var made =
+        factory->CreateAutoFillet(QARISpecObject_var(), fillet, round, QARISpecObject_var(), first, second, context);
+    QARIPrtAutoFillet_var autoFillet(made);
+    if (!autoFillet) return E_FAIL;
+    autoFillet->SetFilletRadius(fillet);
+    autoFillet->SetRoundRadius(round);
+    // As the definition command makes it: the threshold half the smaller radius.
+    autoFillet->SetThreshold(0.5 * std::min(fillet, round));
+    returned = QARBaseUnknown_var(made.get());
+    return S_OK;
+  };
+}
+
+// The automatic fillet's creations and entries.
+void AddAutoFilletOperations(std::map<std::string, Operation>& table) {
+  const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+  table[factory + "AddNewAutoFillet"] = NewAutoFillet(0);
+  table[factory + "AddNewSurfacicAutoFillet"] = NewAutoFillet(1);
+  const std::string autoFillet = std::string(OrvekAutoFillet::ClassName()) + ".";
+  using Call = QARMacroScript::Call;
+  table[autoFillet + "put_FunctionalFace"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->AddFunctionalFaces(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[autoFillet + "put_SliversAndCrack"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->AddSliversAndCracks(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[autoFillet + "put_FacesToFillets"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->AddFacesToFillet(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[autoFillet + "put_PartingElement"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        const QARISpecObject_var element = p.Spec(Argument(c, 0));
+        return f->SetPartingElement(Listed(element), element && !element->GetFather() ? 1 : 0);
+      });
+  table[autoFillet + "put_SupportSurface"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->SetSupportSurface(p.Spec(Argument(c, 0)));
+      });
+  table[autoFillet + "put_RoundRadiusActivation"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player&, const Call& c) {
+        return f->SetSameRadius(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
+      });
+  table[autoFillet + "put_ThresholdActivation"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player&, const Call& c) {
+        return f->SetThresholdActivation(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
+      });
+}
+
 // The writes on fillets. The ends relimitation's journal codes order minimum before maximum,
 // unlike the fillet's own values.
 void AddFilletWrites(std::map<std::string, Operation>& table) {
@@ -1145,6 +1208,7 @@ const std::map<std::string, Operation>& Operations() {
     AddRibAndSlotWrites(table);
     AddSolidCombineOperations(table);
     AddChamferOperations(table);
+    AddAutoFilletOperations(table);
     AddFilletWrites(table);
     AddTritangentFilletOperations(table);
     AddFaceFilletOperations(table);
