@@ -69,6 +69,8 @@ TEST_F(DraftBSArrowsTest, TheLimitingStateListensToItsOwnAgentsOnly) {
   EXPECT_EQ(Draft()->GetBothSidesMode(), method);
   Send(new QARPrtSupportNotification());
   EXPECT_EQ(State(), "SupportState");
+  EXPECT_EQ(Draft()->GetDrivingSide(), 1) << "what was not listened to is not played later";
+  EXPECT_EQ(Draft()->GetSelectionByNeutral(), 0);
 }
 
 }  // namespace
