@@ -171,7 +171,7 @@ bool QARPrtDraftBSCmd::OkAction(void* data) {
   bool result = false;
   try {
     QARIPrtDraft_var sides = Sides();
-    if (sides) sides->SetExtractState(kExtractBeforeOK);
+    if (sides && sides->GetExtractState() != kExtractBeforeOK) sides->SetExtractState(kExtractBeforeOK);
     result = QARPrtModifyCmd::OkAction(data);
     if (sides && sides->GetExtractState() == kExtractNeedsConsent &&
         ManageErrorYesNo("ExtractPanel", "QARPrtDraftBSPanel", "NlsTextExtractWarning") == kYesAnswer) {

@@ -2,7 +2,6 @@
 
 #include "qar/brep.h"
 #include "qar/statecommand.h"
-#include "qar/zvnselector.h"
 
 void DraftBSScenarioTest::SetUp() {
   QARSessionTest::SetUp();
@@ -38,12 +37,6 @@ std::vector<QARSpecObject*> DraftBSScenarioTest::Drafts() const {
 QARIPrtDraft_var DraftBSScenarioTest::Draft() const {
   const auto drafts = Drafts();
   return drafts.empty() ? QARIPrtDraft_var() : QARIPrtDraft_var(drafts.back());
-}
-
-void DraftBSScenarioTest::ClickField(const char* name) {
-  auto* field = Panel() ? dynamic_cast<QARZVNUISelector*>(Panel()->FindDialog(name)) : nullptr;
-  ASSERT_TRUE(field) << name;
-  ASSERT_TRUE(field->Click()) << name;
 }
 
 void DraftBSScenarioTest::Send(QARNotification* notification) {

@@ -36,7 +36,7 @@ class DraftBSScenarioTest : public QARSessionTest {
   QARPrtDraftBSPanel* Panel() const { return command ? command->GetPanel() : nullptr; }
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The user clicks a field of the panel to make it current.
-  void ClickField(const char* name);
+  void ClickField(const char* name) { user->Click(name); }
   // What a panel control sends the command.
   void Send(QARNotification* notification);
   // The labels of the cells the elements stand for.

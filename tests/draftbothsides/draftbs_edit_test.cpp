@@ -87,6 +87,28 @@ TEST_F(DraftBSEditTest, TheEntryChecksMendTheDraftWithTheirMessages) {
   }
 }
 
+// Inputs made on another part are taken out when the draft is edited, shown as unresolved, with
+// one message for all of them.
+TEST_F(DraftBSEditTest, InputsFromAnotherPartAreRemovedWithOneMessage) {
+  ASSERT_NO_FATAL_FAILURE(MakeDraft());
+  const QARTestBoxPart other = QARBuildBoxPart("Part2");
+  QARIPrtDraft_var draft = Draft();
+  QARListValQARISpecObject_var faces;
+  faces.Append(QARPreselectCell(other.pad, "Right"));
+  Draft1()->AddFaces(faces);
+  QARListValQARISpecObject_var neutral;
+  neutral.Append(QARPreselectCell(other.pad, "Left"));
+  draft->AddNeutralElements(neutral, 2);
+  ASSERT_EQ(Draft1()->GetFaces().Size(), 2);
+  const std::string message = QARErrorText("PrtContextuelInp1");
+  ASSERT_TRUE(EditDraft());
+  EXPECT_EQ(Labels(Draft1()->GetFaces()), std::vector<std::string>{"Front"});
+  EXPECT_EQ(Labels(draft->GetNeutralElements(2)), std::vector<std::string>{"Back"});
+  EXPECT_EQ(CountShown(message), 1);
+  EXPECT_EQ(command->GetNumberOfUnresolved(), 2);
+  user->Cancel();
+}
+
 // The pulling direction that a planar neutral face gave is not kept as the next draft's element;
 // the angle is.
 TEST_F(DraftBSEditTest, AnAdoptedPullingDirectionIsNotStoredAsDefault) {

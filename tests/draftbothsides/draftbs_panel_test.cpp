@@ -143,6 +143,37 @@ TEST_F(DraftBSPanelTest, TheHelpPictureMarksTheMissingInputsInRed) {
   EXPECT_NE(Picture().find("NlsTextPartingLineAdjId"), std::string::npos) << Picture();
 }
 
+// An edited draft opens on the line of its mode and method, and opening writes neither back (a
+// driving/driven draft in the neutral mode shows the fitted line).
+TEST_F(DraftBSPanelTest, AnEditedDraftOpensOnTheLinesOfItsModeAndMethod) {
+  ASSERT_TRUE(Start());
+  user->PickCell("face", "Top");
+  user->PickCell("face", "Bottom");
+  ClickField("Neutrals2SelectorList");
+  user->PickCell("face", "Back");
+  ClickField("FacesSelectorList");
+  user->PickCell("face", "Front");
+  user->OK();
+  struct Case {
+    int mode, method;
+    int modeLine, methodLine;
+  };
+  for (const Case& c :
+       {Case{0, 3, 1, 0}, Case{0, 2, 1, 1}, Case{0, 1, 1, 0}, Case{1, 1, 0, 1}, Case{1, 2, 0, 2}, Case{1, 3, 0, 0}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", method " << c.method);
+    QARIPrtDraft_var draft = Draft();
+    draft->SetMode(c.mode, 1);
+    draft->SetMode(c.mode, 2);
+    draft->SetBothSidesMode(c.method);
+    ASSERT_TRUE(EditDraft());
+    EXPECT_EQ(Panel()->GetModeCombo()->GetSelect(), c.modeLine);
+    EXPECT_EQ(Panel()->GetMethodCombo()->GetSelect(), c.methodLine);
+    EXPECT_EQ(draft->GetBothSidesMode(), c.method) << "opening writes nothing";
+    EXPECT_EQ(draft->GetMode(1), c.mode);
+    user->Cancel();
+  }
+}
+
 // Shown unless the user hid it; kept only by OK.
 TEST_F(DraftBSPanelTest, TheMorePartIsKeptAtOKOnly) {
   ASSERT_TRUE(Start());

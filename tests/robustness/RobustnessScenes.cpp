@@ -129,6 +129,23 @@ QARSpecObject* AddDraft(QARSpecObject* part) {
   return draft;
 }
 
+// A draft on both sides of the box's top face, as its definition command leaves it after the
+// parting, a neutral face on each side and a face to draft were picked.
+QARSpecObject* AddBothSidesDraft(QARSpecObject* part) {
+  QARSpecObject* container = QARSpecObject::From(QARISpecObject_var(part)->GetFeatContainer().get());
+  QARIPrtPrivateFactory_var factory(container);
+  QARSpecObject* draft = factory ? Made(factory->CreateDraftBothSides(), "Draft.2") : nullptr;
+  QARIPrtDraft_var sides(draft);
+  if (!sides) return draft;
+  QARIDraft_var(sides)->SetPartingElement(BoxFace(part, "Top"));
+  sides->SetNeutralElement(BoxFace(part, "Bottom"), 1);
+  sides->SetNeutralElement(BoxFace(part, "Right"), 2);
+  QARListValQARISpecObject_var faces;
+  faces.Append(BoxFace(part, "Left"));
+  QARIDraft_var(sides)->AddFaces(faces);
+  return draft;
+}
+
 // A chamfer of two of the box's top edges in the two-lengths mode, made as its creation command
 // leaves it after two edge picks and the mode chosen.
 QARSpecObject* AddChamfer(QARSpecObject* part) {
@@ -224,11 +241,12 @@ QARUserEventDriver::Scene EditedPart() {
   // In the tree only, so that its edit is played and the other commands' sequences stay as they were.
   MadeThreadedHole(part);
   AddDraft(part);
+  AddBothSidesDraft(part);
   AddChamfer(part);
   AddTritangentFillet(part);
   AddFaceFillet(part);
   AddAutoFillet(part);
-  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Chamfer.1",
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1",
                            "TritangentFillet.1", "FaceFillet.1", "AutoFillet.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
