@@ -2,6 +2,8 @@
 // selection tests and actions, and its life cycle (activation, OK, Apply, Cancel).
 #include "sweep/QARPrtSweepModifyCmd.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "framework/commands/AgentBehaviors.h"
@@ -586,8 +588,27 @@ void QARPrtSweepModifyCmd::Focus(int field, int on) {
   if (widget_) widget_->ManageSelectorFocus(field, on ? 1 : 0);
 }
 
+// The current selection values the profile agents as the creation enters its first state; the
+// centre-curve agents wait in a later state, so a centre curve selected with the profile is taken
+// here, for the first try to go straight to the modification.
+void QARPrtSweepModifyCmd::TakeSelectedCenterCurve() {
+  QARCSO* selection = GetCSO();
+  if (!selection) return;
+  const QARPathElement* profilePaths[] = {S(Profile)->GetValue(), S(Planar)->GetValue()};
+  for (SelectionAgent agent : {CenterCrv, MonoDim, Redge, Curve}) {
+    for (int i = 1; i <= selection->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(selection->GetElement(i));
+      if (!path || std::ranges::find(profilePaths, path) != std::end(profilePaths)) continue;
+      if (S(agent)->TakePick(path)) return;
+    }
+  }
+}
+
 bool QARPrtSweepModifyCmd::ActInProfile(void*) {
-  if (selectionCounter_ <= 0) Rearm({S(Planar), S(Profile)});
+  if (selectionCounter_ <= 0)
+    Rearm({S(Planar), S(Profile)});
+  else
+    TakeSelectedCenterCurve();
   ResetKeepSketch();
   Focus(1, 1);
   return true;

@@ -172,6 +172,9 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARISpecObject_var CenterCurveOf(QARFeatureImportAgent* agent) const;
   void Rearm(std::initializer_list<QARDialogAgent*> agents);
   void RearmSelectors();
+  // Values the first centre-curve agent that takes a path of the current selection other than
+  // the profile's.
+  void TakeSelectedCenterCurve();
   void Focus(int field, int on);
   bool Refuses2DLayout(QARDialogAgent* agent, void* data);
   // Conditions.
