@@ -15,7 +15,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // The draft's entries that the widget-panel draft builds on.
     "draft extensions",
     "draftbothsides",
-    "autodraft",
     "pattern",
     "mirror",
     "scaling",
