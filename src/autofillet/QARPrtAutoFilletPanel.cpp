@@ -92,15 +92,7 @@ void QARPrtAutoFilletPanel::RequestDelayedDestruction() {
 }
 
 void QARPrtAutoFilletPanel::RestoreRanges() {
-  for (int i = 0; i < 3; ++i) {
-    QARIParmManipulator_var manipulator = parameters_[i] ? parameters_[i]->GetManipulator() : QARIParmManipulator_var();
-    if (!manipulator) continue;
-    const KeptRange& range = keptRanges_[i];
-    if (range.made)
-      parameters_[i]->SetManipulator(nullptr);
-    else
-      manipulator->SetRange(range.lower, range.lowerKind, range.upper, range.upperKind);
-  }
+  for (KeptParameterRange& range : ranges_) range.Restore();
   for (QARIQvoParm_var& parameter : parameters_) parameter = nullptr;
 }
 
@@ -193,19 +185,10 @@ void QARPrtAutoFilletPanel::BuildEditors() {
   parameters_[2] = feature_->GetThresholdParameter();
   const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
   const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
-  for (int i = 0; i < 3; ++i) {
-    if (!parameters_[i]) continue;
-    if (QARIParmManipulator_var kept = parameters_[i]->GetManipulator()) {
-      KeptRange& range = keptRanges_[i];
-      kept->GetRange(range.lower, range.lowerKind, range.upper, range.upperKind);
-    } else if (factory) {
-      parameters_[i]->SetManipulator(factory->CreateParmManipulator().get());
-      keptRanges_[i].made = true;
-    }
-  }
+  for (int i = 0; i < 3; ++i) ranges_[i] = KeptParameterRange(parameters_[i], factory.get());
   for (int i : {0, 1})
     if (parameters_[i])
-      if (QARIParmManipulator_var manipulator = parameters_[i]->GetManipulator())
+      if (QARIParmManipulator_var manipulator = ranges_[i].Manipulator())
         manipulator->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit);
   auto editor = [this](const QARIQvoParm_var& parameter, const char* label) -> QARQvoParamFrame* {
     return parameter ? new QARQvoParamFrame(radiusFrame_, label, parameter, kEditorStyle, label) : nullptr;

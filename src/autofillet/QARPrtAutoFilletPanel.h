@@ -6,6 +6,7 @@
 // replacements in the lists go through the command's element operations.
 #pragma once
 
+#include "framework/panels/KeptParameterRange.h"
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/autofillet.h"
 
@@ -95,12 +96,7 @@ class QARPrtAutoFilletPanel : public QARPrtDialog {
   int mode_ = 0;
   QARIQvoParm_var parameters_[3];  // fillet radius, round radius, threshold
   unsigned parameterCallbacks_[3] = {};
-  struct KeptRange {
-    bool made = false;  // the panel gave the parameter its manipulator
-    double lower = 0.0, upper = 0.0;
-    int lowerKind = 0, upperKind = 0;
-  };
-  KeptRange keptRanges_[3];
+  KeptParameterRange ranges_[3];
   bool updatingRadii_ = false;
   // Controls: owned by the dialog tree.
   QARDlgFrame* frame0_ = nullptr;

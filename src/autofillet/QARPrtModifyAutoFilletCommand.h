@@ -72,7 +72,6 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   bool ActAddPartingElement(void* data);
   // Adds the pick of state's agent to its list, or takes it out when listed; S_OK when it added.
   HRESULT ToggleElement(int state);
-  QARISpecObject_var FeaturizeSelection(QARPathElement* path);
   void JournalAddition(int state, const QARISpecObject_var& element);
   // The list of state that already holds the picked element, or -1.
   int ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked);

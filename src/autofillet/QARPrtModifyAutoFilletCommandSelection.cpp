@@ -4,6 +4,7 @@
 
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "framework/commands/PickFeaturization.h"
 #include "framework/commands/PickedElementPosition.h"
 #include "interfaces/QARIAutoFilletAuto.h"
 #include "qar/agents.h"
@@ -126,7 +127,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
     int featurized = 0;
     QARISpecObject_var element(leaf);
     if (!element || QARIRSur_var(leaf)) {
-      element = FeaturizeSelection(path);
+      if (GetContextType() == 0) element = FeaturizePickOnInput(QARISpecObject_var(feature_), path);
       featurized = 1;
     }
     if (element) {
@@ -146,20 +147,6 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
   HighlightLists();
   agent->InitializeAcquisition();
   return result;
-}
-
-// A picked face is featurized on what the automatic fillet is computed from, which is also what
-// the user picks on while editing it.
-QARISpecObject_var QARPrtModifyAutoFilletCommand::FeaturizeSelection(QARPathElement* path) {
-  auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
-  if (!surface || GetContextType() != 0) return nullptr;
-  QARISpecObject_var featurized;
-  QARXHContext::Guard([&] {
-    const QARIShapeInOutAccess_var inOut(feature_);
-    if (QARIFeaturize_var featurize{surface.get()})
-      featurized = featurize->FeaturizeR(inOut ? inOut->GetInputShape() : nullptr);
-  });
-  return featurized;
 }
 
 void QARPrtModifyAutoFilletCommand::JournalAddition(int state, const QARISpecObject_var& element) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "autofillet/QARPrtAutoFilletMoreFrame.h"
 #include "autofillet/QARPrtAutoFilletPanel.h"
@@ -18,6 +19,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
+#include "qar/journal.h"
 #include "qar/paramframe.h"
 #include "qar/viewer2d.h"
 #include "qar/visualization.h"
@@ -232,7 +234,8 @@ TEST_F(AutoFilletPanelTest, TheListsRemoveAndReplaceAsTheirFieldsSay) {
   }
 }
 
-// The faces a preview recognised as slivers are offered by the button once, then taken.
+// The faces a preview recognised as slivers are offered by the button once, then taken and
+// journaled.
 TEST_F(AutoFilletPanelTest, ThePreviewsSliversAreTakenByTheButton) {
   ASSERT_NO_FATAL_FAILURE(Start());
   user->PickCell("face", "Top", "Pad.1");
@@ -243,8 +246,11 @@ TEST_F(AutoFilletPanelTest, ThePreviewsSliversAreTakenByTheButton) {
   QARSpecObject::From(fillet.get())->SetAttribute("ComputedSlivers", QARSpecObjectList{face});
   EXPECT_THROW(user->Click("_pSliversAutoButton"), ScriptFailure) << "no preview yet";
   ASSERT_TRUE(panel->PushPreview());
+  QARMacroJournal::StartRecording();
   user->Click("_pSliversAutoButton");
   EXPECT_EQ(Count(AutoFilletSlivers), 1);
+  EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{"autoFillet1.put_SliversAndCrack ref(reference1)"})
+      << "journaled, so that a macro makes the same slivers";
   EXPECT_EQ(panel->GetSliversSelector()->GetFeatureCount(), 1);
   EXPECT_EQ(std::string(command->GetCurrentStateName()), "FuncSurfState") << "back to the field of the selection type";
   EXPECT_EQ(panel->GetSliversAutoButton()->GetSensitivity(), QARDlgDisable);

@@ -14,7 +14,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "fillet definition commands",
     // The draft's entries that the widget-panel draft builds on.
     "draft extensions",
-    "autodraft",
     "pattern",
     "mirror",
     "scaling",

@@ -6,6 +6,7 @@
 
 #include "qar/brep.h"
 #include "qar/editor.h"
+#include "qar/features/autodraft.h"
 #include "qar/features/autofillet.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/draft.h"
@@ -210,6 +211,26 @@ void AddAutoFillet(QARSpecObject* part) {
   tree->SetCurrentFeature(current);
 }
 
+// An automatic draft of the box's front face pulled along its top, as its definition command
+// leaves it, made where the user left off.
+void AddAutoDraft(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARIPrtPrivateFactory_var factory(QARISpecObject_var(part)->GetFeatContainer().get());
+  QARIPrtAutoDraft_var draft(Made(factory ? factory->CreateAutoDraft(QARISpecObject_var(), 5.0, 1,
+                                                                     QARMathVector(1.0, 0.0, 0.0), QARISpecObject_var())
+                                          : QARISpecObject_var(),
+                                  "AutoDraft.1"));
+  if (draft) {
+    draft->AfterCreation();
+    draft->SetMainPullingDirection(BoxFace(part, "Top"));
+    QARListValQARISpecObject_var front;
+    front.Append(BoxFace(part, "Front"));
+    draft->AddFunctionalFaces(front);
+  }
+  tree->SetCurrentFeature(current);
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -246,8 +267,9 @@ QARUserEventDriver::Scene EditedPart() {
   AddTritangentFillet(part);
   AddFaceFillet(part);
   AddAutoFillet(part);
+  AddAutoDraft(part);
   for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1",
-                           "TritangentFillet.1", "FaceFillet.1", "AutoFillet.1"})
+                           "TritangentFillet.1", "FaceFillet.1", "AutoFillet.1", "AutoDraft.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

@@ -10,6 +10,7 @@
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/autodraft.h"
 #include "qar/features/autofillet.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/draftfillet.h"
@@ -1032,6 +1033,43 @@ void AddAutoFilletOperations(std::map<std::string, Operation>& table) {
       });
 }
 
+// An automatic draft made by the part's private factory as its definition command makes it, with
+// the call's angle 1 and mode 2.
+HRESULT NewAutoDraft(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                     QARBaseUnknown_var& returned) {
+  QARISpecObject_var part(receiver);
+  QARIPrtPrivateFactory_var factory(part ? part->GetFeatContainer().get() : nullptr);
+  if (!factory) return E_NOINTERFACE;
+  QARISpecObject_var made =
+      factory->CreateAutoDraft(QARISpecObject_var(), RealOf(Argument(call, 0)), IntegerOf(Argument(call, 1)),
+                               QARMathVector(1.0, 0.0, 0.0), QARISpecObject_var());
+  QARIPrtAutoDraft_var draft(made);
+  if (!draft) return E_FAIL;
+  draft->AfterCreation();
+  returned = QARBaseUnknown_var(made.get());
+  return S_OK;
+}
+
+// The automatic draft's creation and entries.
+void AddAutoDraftOperations(std::map<std::string, Operation>& table) {
+  table[std::string(OrvekShapeFactory::ClassName()) + ".AddNewAutoDraft"] = &NewAutoDraft;
+  const std::string draft = std::string(OrvekAutoDraft::ClassName()) + ".";
+  using Call = QARMacroScript::Call;
+  table[draft + "put_FunctionalFace"] =
+      FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
+        return d->AddFunctionalFaces(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[draft + "put_PartingElement"] =
+      FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
+        const QARISpecObject_var element = p.Spec(Argument(c, 0));
+        return d->SetPartingElement(element, element && !element->GetFather() ? 1 : 0);
+      });
+  table[draft + "put_PullingDirection"] =
+      FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
+        return d->SetMainPullingDirection(p.Spec(Argument(c, 0)));
+      });
+}
+
 // The writes on fillets. The ends relimitation's journal codes order minimum before maximum,
 // unlike the fillet's own values.
 void AddFilletWrites(std::map<std::string, Operation>& table) {
@@ -1209,6 +1247,7 @@ const std::map<std::string, Operation>& Operations() {
     AddSolidCombineOperations(table);
     AddChamferOperations(table);
     AddAutoFilletOperations(table);
+    AddAutoDraftOperations(table);
     AddFilletWrites(table);
     AddTritangentFilletOperations(table);
     AddFaceFilletOperations(table);
