@@ -14,6 +14,7 @@
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
+#include "qar/features/part.h"
 #include "qar/guimenus.h"
 #include "qar/knowledge.h"
 #include "qar/path.h"
@@ -259,6 +260,14 @@ void QARPrtModifyChamferCommand::BuildGraph() {
       ShowReverseControl();
       if (panel_ && prt_chamfer_corner_cap && GetChamferModificationLevel() < 103)
         panel_->SetCornerCapSensitivity(QARDlgDisable);
+      // An edited surface chamfer, and a volume one, may leave its support untrimmed only in a
+      // geometrical set.
+      if ((IsInShapeContext() && !createFlag_) || IsInVolumeContext()) {
+        const QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
+        const bool inSet = spec && QARMecModServices::IsAGS(spec->GetFatherObject());
+        if (panel_) panel_->SetTrimSupportSensitivity(inSet ? QARDlgEnable : QARDlgDisable);
+        if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::TrimSupportOption, inSet ? 1 : 0);
+      }
       if (panel_ && IsInVolumeContext()) panel_->SetExtremitiesSensitivity(QARDlgDisable);
       if (widget_ && IsInVolumeContext())
         widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ExtremitiesOption, 0);
