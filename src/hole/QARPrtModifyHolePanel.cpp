@@ -11,6 +11,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "hole/HoleMechanicalInterface.h"
 #include "hole/HoleModeChange.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
@@ -20,6 +21,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
+#include "qar/services.h"
 #include "qar/standards.h"
 #include "qar/uiactivate.h"
 
@@ -167,6 +169,7 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   FillThread();
   if (!callbacksAttached_) AttachControlCallbacks();
   if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
+  BuildMIPage();
   values_.AcceptAll();
   UpdateOKButtons();
 }
@@ -464,6 +467,24 @@ QARUnicodeString QARPrtModifyHolePanel::Text(const char* key, const char* fallba
 
 void QARPrtModifyHolePanel::Send(QARNotification* notification) { _Send(notification); }
 
+void QARPrtModifyHolePanel::BuildMIPage() {
+  if (miPage_ || !HasMechanicalInterface(hole_.get(), context_)) return;
+  QARBaseUnknown_var made;
+  QARMIUIServiceFactory::GetMIFrmFactoryServices(made);
+  const QARI3DMMIFrmFactoryServices_var factory(made);
+  if (!factory) return;
+  miFactory_ = made;
+  miPage_ = MakePage(tabs_, "PageMI");
+  if (miPage_) factory->GetDialogFrame(miPage_, hole_.get(), QARUnicodeString("Hole"));
+  RefreshMIType();
+}
+
+void QARPrtModifyHolePanel::RefreshMIType() {
+  const QARUnicodeString kind = MechanicalInterfaceKind(hole_.get());
+  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_}; factory && kind.GetLengthInChar() > 0)
+    factory->SetMIType(kind);
+}
+
 void QARPrtModifyHolePanel::ListenToTypeFrame() {
   for (QARCallbackId* id : {&modeComboCallback_, &typeKVDCallback_})
     if (*id) {
@@ -691,6 +712,7 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
     if (QARPrtModifyHoleCom* command = HoleCommand()) command->CheckThreadMainDepth();
   FillTypeFrame();
   values_.AcceptAll();
+  RefreshMIType();
   UpdateOKButtons();
   Preview();
 }
@@ -723,6 +745,7 @@ void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) 
   Sensitive(diameterEditor_, !threaded);
   values_.AcceptAll();
   // The thread's own dimensions come and go with it.
+  RefreshMIType();
   if (command) command->RefreshDimParameters();
   Preview();
 }
