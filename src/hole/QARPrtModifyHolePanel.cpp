@@ -828,6 +828,7 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
   }
+  if (QARError* units = ThreadStandardUnitsWarning(ThreadStandardNameOf(name).ConvertToChar())) ReportRefusal(units);
   RefreshThreadDiameterLabel();
   values_.AcceptAll();
   Preview();
@@ -852,6 +853,8 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   }
   values_.SetBusy(true);
   if (!name.IsNull() && HasThreadStandard(hole_.get())) GiveThreadStandardUp(hole_.get());
+  // A standard of other units is still taken, once the user is told.
+  if (QARError* units = GeometricStandardUnitsWarning(name.ConvertToChar())) ReportRefusal(units);
   QARError* refusal = ApplyHoleStandard(hole_.get(), name);
   values_.SetBusy(false);
   // The thread follows the standard as in the widget panel; the thread page shows what it became.

@@ -360,3 +360,41 @@ TEST_F(HolePanelTest, TheThreadFollowsTheDepthOnlyWhenTheDepthDoesNotFollowTheTh
 }
 
 }  // namespace
+
+namespace {
+
+// A standard given in other units than the model's is taken, once the user is told which units
+// differ: its own, its thread standard's, or both.
+TEST_F(HolePanelTest, AStandardOfOtherUnitsIsTakenWithTheUnitsTold) {
+  QARRegisterThreadStandard({"Inch_Thread", "", "in", {{"T10", 10.0, 1.5}}});
+  QARRegisterHoleStandard({"Inch_Simple", 0, "in", {{"I8", 8, 16, 0, 0}}, false, false, ""});
+  QARRegisterHoleStandard({"Inch_Threaded", 0, "in", {{"I9", 9, 18, 0, 0}}, false, false, "Inch_Thread"});
+  QARRegisterHoleStandard({"Mm_InchThreaded", 0, "mm", {{"M9", 9, 18, 0, 0}}, false, false, "Inch_Thread"});
+  const struct {
+    const char* combo;
+    const char* standard;
+    const char* key;
+    const char* told;   // the units the message names
+    const char* taken;  // the hole's attribute that names the standard
+  } cases[] = {
+      {"ComboTypeTh", "Inch_Thread", "PrtHoleInp18", "given in in, the model in mm", "ThreadStandard"},
+      {"ComboHoleStdType", "Inch_Simple", "PrtHoleInp18", "given in in, the model in mm", "GeometricStandard"},
+      {"ComboHoleStdType", "Inch_Threaded", "PrtHoleInp25",
+       "given in in and its thread standard in in, the model in mm", "GeometricStandard"},
+      {"ComboHoleStdType", "Mm_InchThreaded", "PrtHoleInp18", "given in in, the model in mm", "GeometricStandard"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.standard);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    if (std::string(c.combo) == "ComboTypeTh") user.Check("ChkTh", true);
+    const size_t before = QARGetRecords(QARRecordKind::WindowShown).size();
+    user.Select(c.combo, c.standard);
+    const auto windows = QARGetRecords(QARRecordKind::WindowShown);
+    ASSERT_EQ(windows.size(), before + 1);
+    EXPECT_EQ(windows.back().key, c.key);
+    EXPECT_NE(windows.back().text.find(c.told), std::string::npos) << windows.back().text;
+    EXPECT_EQ(HoleSpec()->GetString(c.taken).str(), c.standard);
+    user.Cancel();
+  }
+}
+
+}  // namespace
