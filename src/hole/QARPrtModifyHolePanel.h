@@ -66,6 +66,10 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void FillExtension();
   void FillThread();
   void RefreshThreadDiameterLabel();
+  // What the hole's geometric standard fixes is disabled (16), or every field follows the panel's
+  // own rules again (8).
+  void ApplyStandardSensitivity(int value);
+  void ApplyThreadSensitivity();
   void AttachControlCallbacks();
   // The mode combo and the annotation button of the type frame, listened to while it lasts.
   void ListenToTypeFrame();

@@ -398,3 +398,43 @@ TEST_F(HolePanelTest, AStandardOfOtherUnitsIsTakenWithTheUnitsTold) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under a geometric standard the fields whose values it fixes are the standard's: always the
+// hole's diameter, its type frame and the thread standard; its depth and the thread when it fixes
+// them. Without a standard every field is the user's again.
+TEST_F(HolePanelTest, TheFieldsAGeometricStandardFixesAreInsensitiveWhileItApplies) {
+  QARRegisterHoleStandard({"Shop_Threaded", 0, "mm", {{"T10", 10, 18, 0, 0}}, true, false, "Metric_Thick_Pitch"});
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto sensitive = [this](const char* name) { return PanelControl(name)->GetSensitivity() == QARDlgEnable; };
+  const struct {
+    const char* standard;
+    std::vector<const char*> off, on;
+  } steps[] = {
+      {"ISO_Simple",
+       {"FrmExtItems/Diameter", "FrmExtItems/LabDiam", "FrmHoleDiam", "FrmExtItems/EditKVD", "FrmPar", "ComboTypeTh"},
+       {"ComboExt", "FrmExtItems/Depth", "ChkTh", "ComboBot"}},
+      {"Shop_Threaded",
+       {"FrmExtItems/Diameter", "ComboExt", "FrmExtItems/Depth", "FrmHoleDepth", "ChkTh", "FrmHolePitch", "ComboSens1"},
+       {"ComboBot"}},
+      {"No Standard",
+       {"FrmHolePitch", "ComboTypeTh"},
+       {"FrmExtItems/Diameter", "FrmExtItems/LabDiam", "FrmHoleDiam", "FrmExtItems/EditKVD", "FrmPar", "ComboExt",
+        "FrmExtItems/Depth", "FrmHoleDepth", "ChkTh", "ComboBot"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.standard);
+    user.Select("ComboHoleStdType", step.standard);
+    for (const char* name : step.off) EXPECT_FALSE(sensitive(name)) << name;
+    for (const char* name : step.on) EXPECT_TRUE(sensitive(name)) << name;
+  }
+  // A type change drops the standard, and with it what the standard fixed.
+  user.Select("ComboHoleStdType", "ISO_Simple");
+  user.Select("ComboTyp", "Counterbored");
+  for (const char* name : {"FrmExtItems/Diameter", "FrmPar", "FrmExtItems/EditKVD", "FrmHoleDiam"})
+    EXPECT_TRUE(sensitive(name)) << name;
+  user.Cancel();
+}
+
+}  // namespace
