@@ -284,6 +284,7 @@ void QARPrtModifyHoleCom::FinishMechanicalInterface() {
   if (!hole_ || !IsInPartContext() || QARSpecObject::From(hole_.get())->IsAKindOf("QARSm_Hole3D")) return;
   QARBaseUnknown_var factory;
   if (widget_) widget_->GetMIFactory(factory);
+  if (panel_) panel_->GetMIFactory(factory);
   if (QARI3DMMIFrmFactoryServices_var services{factory}) services->Finish();
 }
 

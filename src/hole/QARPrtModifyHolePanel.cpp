@@ -11,6 +11,7 @@
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "hole/HoleMechanicalInterface.h"
 #include "hole/HoleModeChange.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
@@ -20,6 +21,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
+#include "qar/services.h"
 #include "qar/standards.h"
 #include "qar/uiactivate.h"
 
@@ -167,6 +169,7 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   FillThread();
   if (!callbacksAttached_) AttachControlCallbacks();
   if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
+  BuildMIPage();
   values_.AcceptAll();
   UpdateOKButtons();
 }
@@ -336,6 +339,8 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   Sensitive(descriptionCombo_, line != 0);
   Sensitive(diameterEditor_, line == 0 && !hole_->IsThreaded());
   RefreshKVDButton(type);
+  // A type change drops the standard: what it fixed is the user's again.
+  ApplyStandardSensitivity(line != 0 ? QARDlgDisable : QARDlgEnable);
   RefreshPictures();
 }
 
@@ -375,15 +380,22 @@ void QARPrtModifyHolePanel::FillThread() {
   }
   threadStandardCombo_->SetSelect(line, 0);
   (hole_->GetThreadSide() != 0 ? side2_ : side1_)->SetState(QARDlgCheck, 0);
+  ApplyThreadSensitivity();
+  RefreshThreadDiameterLabel();
+  if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
+  RefreshPictures();
+}
+
+// The thread's fields are the user's while the hole is threaded; its depth while the thread's
+// bottom is its own dimension.
+void QARPrtModifyHolePanel::ApplyThreadSensitivity() {
+  const bool threaded = hole_->IsThreaded() != 0;
   for (QARDialog* control :
        std::initializer_list<QARDialog*>{threadDiameterEditor_, threadDescriptionEditor_, pitchEditor_,
                                          threadDepthEditor_, threadStandardCombo_, side1_, side2_, threadLimitCombo_})
     Sensitive(control, threaded);
-  RefreshThreadDiameterLabel();
   Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
   Sensitive(threadLimitSelector_, threaded);
-  if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
-  RefreshPictures();
 }
 
 // A thread that follows a standard is named by its row: the row's editor takes the diameter's place.
@@ -394,6 +406,43 @@ void QARPrtModifyHolePanel::RefreshThreadDiameterLabel() {
                               : Text("LabHoleThDiam", "Thread Diameter:"));
   if (threadDiameterEditor_) threadDiameterEditor_->SetVisibility(described ? QARDlgHide : QARDlgShow);
   if (threadDescriptionEditor_) threadDescriptionEditor_->SetVisibility(described ? QARDlgShow : QARDlgHide);
+}
+
+// Under a geometric standard the fields whose values it fixes are the standard's; the others stay as
+// they are. Without one, every field follows the panel's own rules again.
+void QARPrtModifyHolePanel::ApplyStandardSensitivity(int value) {
+  if (!hole_ || !IsComplete()) return;
+  const int type = hole_->GetType();
+  if (value == QARDlgEnable) {
+    QARIHoleLimit_var limit(hole_->GetLimit());
+    RefreshLimit(limit ? limit->GetLimitType() : 0, limit ? limit->GetLimitingElement() : QARISpecObject_var());
+    ApplyThreadSensitivity();
+    for (const char* name : {"ComboExt", "LabDepth", "ComboBot", "FrmHoleDiam", "FrmHoleDepth", "FrmPar", "LabDiam"})
+      Sensitive(FindDialog(name), true);
+    Sensitive(threadCheck_, true);
+    Sensitive(diameterEditor_, !hole_->IsThreaded());
+    const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
+    for (const char* name : {"FrmAcc", "RadExt", "RadMid"}) Sensitive(FindDialog(name), anchored);
+    return RefreshKVDButton(type);
+  }
+  QARSpecObject* hole = QARSpecObject::From(hole_.get());
+  int thread = 0, angle = 0, threadDepth = 0;
+  IsThreadStandardIncludedInHoleStandard(hole, thread);
+  IsBottomAngleIncludedInHoleStandard(hole, angle);
+  IsThreadDepthIncludedInHoleStandard(hole, threadDepth);
+  const bool depth = IsMainDepthIncludedInHoleStandard(hole) != 0;
+  auto fix = [this](std::initializer_list<const char*> names, bool fixed) {
+    if (fixed)
+      for (const char* name : names) Sensitive(FindDialog(name), false);
+  };
+  fix({"FrmHoleThDiam", "FrmHoleThDesc", "FrmHolePitch", "FrameBottomType", "ComboSens1", "ComboSens2", "ChkTh"},
+      thread != 0);
+  fix({"FrmHoleThDepth"}, thread != 0 && threadDepth != 0);
+  fix({"ComboBot", "LabAng", "Angle"}, angle != 0);
+  fix({"ComboExt", "LabDepth", "Depth"}, depth);
+  fix({"FrmHoleDepth"}, depth && thread != 0);
+  fix({"FrmAcc", "RadExt", "RadMid"}, type == PrtHoleTapered);
+  fix({"ComboTypeTh", "Diameter", "LabDiam", "FrmHoleDiam", "EditKVD", "FrmPar"}, true);
 }
 
 void QARPrtModifyHolePanel::SetHoleType(int type) {
@@ -463,6 +512,24 @@ QARUnicodeString QARPrtModifyHolePanel::Text(const char* key, const char* fallba
 }
 
 void QARPrtModifyHolePanel::Send(QARNotification* notification) { _Send(notification); }
+
+void QARPrtModifyHolePanel::BuildMIPage() {
+  if (miPage_ || !HasMechanicalInterface(hole_.get(), context_)) return;
+  QARBaseUnknown_var made;
+  QARMIUIServiceFactory::GetMIFrmFactoryServices(made);
+  const QARI3DMMIFrmFactoryServices_var factory(made);
+  if (!factory) return;
+  miFactory_ = made;
+  miPage_ = MakePage(tabs_, "PageMI");
+  if (miPage_) factory->GetDialogFrame(miPage_, hole_.get(), QARUnicodeString("Hole"));
+  RefreshMIType();
+}
+
+void QARPrtModifyHolePanel::RefreshMIType() {
+  const QARUnicodeString kind = MechanicalInterfaceKind(hole_.get());
+  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_}; factory && kind.GetLengthInChar() > 0)
+    factory->SetMIType(kind);
+}
 
 void QARPrtModifyHolePanel::ListenToTypeFrame() {
   for (QARCallbackId* id : {&modeComboCallback_, &typeKVDCallback_})
@@ -691,6 +758,7 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
     if (QARPrtModifyHoleCom* command = HoleCommand()) command->CheckThreadMainDepth();
   FillTypeFrame();
   values_.AcceptAll();
+  RefreshMIType();
   UpdateOKButtons();
   Preview();
 }
@@ -723,7 +791,11 @@ void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) 
   Sensitive(diameterEditor_, !threaded);
   values_.AcceptAll();
   // The thread's own dimensions come and go with it.
+  RefreshMIType();
   if (command) command->RefreshDimParameters();
+  if (QARIPrtHoleManagement_var management{hole_.get()};
+      management && management->GetGeometricStandard().GetLengthInChar() > 0)
+    ApplyStandardSensitivity(QARDlgDisable);
   Preview();
 }
 
@@ -805,6 +877,7 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
   }
+  if (QARError* units = ThreadStandardUnitsWarning(ThreadStandardNameOf(name).ConvertToChar())) ReportRefusal(units);
   RefreshThreadDiameterLabel();
   values_.AcceptAll();
   Preview();
@@ -829,6 +902,8 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   }
   values_.SetBusy(true);
   if (!name.IsNull() && HasThreadStandard(hole_.get())) GiveThreadStandardUp(hole_.get());
+  // A standard of other units is still taken, once the user is told.
+  if (QARError* units = GeometricStandardUnitsWarning(name.ConvertToChar())) ReportRefusal(units);
   QARError* refusal = ApplyHoleStandard(hole_.get(), name);
   values_.SetBusy(false);
   // The thread follows the standard as in the widget panel; the thread page shows what it became.
@@ -839,7 +914,7 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
   if (descriptions.empty()) descriptionCombo_->SetLine(QARUnicodeString("None"));
   Sensitive(descriptionCombo_, line > 0);
-  Sensitive(diameterEditor_, line == 0);
+  ApplyStandardSensitivity(line > 0 ? QARDlgDisable : QARDlgEnable);
   if (!descriptions.empty()) {
     descriptionCombo_->SetSelect(0, 0);
     buttonsLocked_ = 0;

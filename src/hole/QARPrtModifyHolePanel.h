@@ -43,6 +43,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   // The annotation button of a diameter (1 the main diameter, 2 and 3 the type frame's) shows
   // whether the diameter carries an annotation (used 1).
   void RefreshKVDIcons(short used, short button);
+  // The mechanical-interface frame factory of the part hole's page; empty when the page was not built.
+  void GetMIFactory(QARBaseUnknown_var& factory) const { factory = miFactory_; }
   // OK, Apply and Preview follow whether an element the limit needs is still missing.
   void UpdateOKButtons();
   // The limit mode of the selected "ComboExt" line (through the command's style manager).
@@ -64,6 +66,10 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void FillExtension();
   void FillThread();
   void RefreshThreadDiameterLabel();
+  // What the hole's geometric standard fixes is disabled (16), or every field follows the panel's
+  // own rules again (8).
+  void ApplyStandardSensitivity(int value);
+  void ApplyThreadSensitivity();
   void AttachControlCallbacks();
   // The mode combo and the annotation button of the type frame, listened to while it lasts.
   void ListenToTypeFrame();
@@ -71,6 +77,10 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void RefreshKVDButton(int type);
   // The pictures of the three pages, from the hole's settings as the panel shows them.
   void RefreshPictures();
+  // The page of the part hole's mechanical interface, built once when the host offers its frame.
+  void BuildMIPage();
+  // The frame is told the kind of hole it describes.
+  void RefreshMIType();
   // The resource text of key, or fallback when the resource has none.
   QARUnicodeString Text(const char* key, const char* fallback) const;
   void Send(QARNotification* notification);
@@ -156,6 +166,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   QARQvoParamFrame* pitchEditor_ = nullptr;
   QARDlgLabel* threadDiameterLabel_ = nullptr;
   QARIHoleGUI_var typeFrameProvider_;
+  QARBaseUnknown_var miFactory_;
+  QARDlgTabPage* miPage_ = nullptr;
   QARCallbackId modeComboCallback_ = 0;
   QARCallbackId typeKVDCallback_ = 0;
   QARDlgLabel* extensionPicture_ = nullptr;

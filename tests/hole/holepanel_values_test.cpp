@@ -360,3 +360,81 @@ TEST_F(HolePanelTest, TheThreadFollowsTheDepthOnlyWhenTheDepthDoesNotFollowTheTh
 }
 
 }  // namespace
+
+namespace {
+
+// A standard given in other units than the model's is taken, once the user is told which units
+// differ: its own, its thread standard's, or both.
+TEST_F(HolePanelTest, AStandardOfOtherUnitsIsTakenWithTheUnitsTold) {
+  QARRegisterThreadStandard({"Inch_Thread", "", "in", {{"T10", 10.0, 1.5}}});
+  QARRegisterHoleStandard({"Inch_Simple", 0, "in", {{"I8", 8, 16, 0, 0}}, false, false, ""});
+  QARRegisterHoleStandard({"Inch_Threaded", 0, "in", {{"I9", 9, 18, 0, 0}}, false, false, "Inch_Thread"});
+  QARRegisterHoleStandard({"Mm_InchThreaded", 0, "mm", {{"M9", 9, 18, 0, 0}}, false, false, "Inch_Thread"});
+  const struct {
+    const char* combo;
+    const char* standard;
+    const char* key;
+    const char* told;   // the units the message names
+    const char* taken;  // the hole's attribute that names the standard
+  } cases[] = {
+      {"ComboTypeTh", "Inch_Thread", "PrtHoleInp18", "given in in, the model in mm", "ThreadStandard"},
+      {"ComboHoleStdType", "Inch_Simple", "PrtHoleInp18", "given in in, the model in mm", "GeometricStandard"},
+      {"ComboHoleStdType", "Inch_Threaded", "PrtHoleInp25",
+       "given in in and its thread standard in in, the model in mm", "GeometricStandard"},
+      {"ComboHoleStdType", "Mm_InchThreaded", "PrtHoleInp18", "given in in, the model in mm", "GeometricStandard"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.standard);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    if (std::string(c.combo) == "ComboTypeTh") user.Check("ChkTh", true);
+    const size_t before = QARGetRecords(QARRecordKind::WindowShown).size();
+    user.Select(c.combo, c.standard);
+    const auto windows = QARGetRecords(QARRecordKind::WindowShown);
+    ASSERT_EQ(windows.size(), before + 1);
+    EXPECT_EQ(windows.back().key, c.key);
+    EXPECT_NE(windows.back().text.find(c.told), std::string::npos) << windows.back().text;
+    EXPECT_EQ(HoleSpec()->GetString(c.taken).str(), c.standard);
+    user.Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under a geometric standard the fields whose values it fixes are the standard's: always the
+// hole's diameter, its type frame and the thread standard; its depth and the thread when it fixes
+// them. Without a standard every field is the user's again.
+TEST_F(HolePanelTest, TheFieldsAGeometricStandardFixesAreInsensitiveWhileItApplies) {
+  QARRegisterHoleStandard({"Shop_Threaded", 0, "mm", {{"T10", 10, 18, 0, 0}}, true, false, "Metric_Thick_Pitch"});
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto sensitive = [this](const char* name) { return PanelControl(name)->GetSensitivity() == QARDlgEnable; };
+  const struct {
+    const char* standard;
+    std::vector<const char*> off, on;
+  } steps[] = {
+      {"ISO_Simple",
+       {"FrmExtItems/Diameter", "FrmExtItems/LabDiam", "FrmHoleDiam", "FrmExtItems/EditKVD", "FrmPar", "ComboTypeTh"},
+       {"ComboExt", "FrmExtItems/Depth", "ChkTh", "ComboBot"}},
+      {"Shop_Threaded",
+       {"FrmExtItems/Diameter", "ComboExt", "FrmExtItems/Depth", "FrmHoleDepth", "ChkTh", "FrmHolePitch", "ComboSens1"},
+       {"ComboBot"}},
+      {"No Standard",
+       {"FrmHolePitch", "ComboTypeTh"},
+       {"FrmExtItems/Diameter", "FrmExtItems/LabDiam", "FrmHoleDiam", "FrmExtItems/EditKVD", "FrmPar", "ComboExt",
+        "FrmExtItems/Depth", "FrmHoleDepth", "ChkTh", "ComboBot"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.standard);
+    user.Select("ComboHoleStdType", step.standard);
+    for (const char* name : step.off) EXPECT_FALSE(sensitive(name)) << name;
+    for (const char* name : step.on) EXPECT_TRUE(sensitive(name)) << name;
+  }
+  // A type change drops the standard, and with it what the standard fixed.
+  user.Select("ComboHoleStdType", "ISO_Simple");
+  user.Select("ComboTyp", "Counterbored");
+  for (const char* name : {"FrmExtItems/Diameter", "FrmPar", "FrmExtItems/EditKVD", "FrmHoleDiam"})
+    EXPECT_TRUE(sensitive(name)) << name;
+  user.Cancel();
+}
+
+}  // namespace
