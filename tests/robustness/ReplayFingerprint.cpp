@@ -36,6 +36,9 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
+  if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
+      (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon"))
+    return true;
   return false;
 }
 
