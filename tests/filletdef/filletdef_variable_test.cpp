@@ -23,6 +23,7 @@
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -157,6 +158,24 @@ TEST_F(VarFilletCommandTest, PickingAnEdgeAgainWithdrawsItAndClearingEmptiesTheF
         << c.picks.size();
     QARScriptedUser(box.part).Cancel();
   }
+}
+
+TEST_F(VarFilletCommandTest, ASmoothEdgeIsRefusedWithItsKeyAndTheFilletKeepsItsEdges) {
+  // A solid after the pad whose top is two faces meeting smoothly across "Top/Seam".
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+  Start("QARPrtCreateVarFilletCommand");
+  QARPickInView(seamed, "Top/Front/Left");
+  QARPickInView(seamed, "Top/Seam");
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(State(), "VarFillet");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp1"});
+  EXPECT_EQ(Edges(), Lines{"Top/Front/Left"});
+  EXPECT_EQ(EdgesField(), Lines{"Top/Front/Left"});
+  EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2");
+  // A face with a sharp edge is taken.
+  QARPickInView(seamed, "TopLeft");
+  EXPECT_EQ(Edges(), (Lines{"Top/Front/Left", "TopLeft"}));
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp1"});
 }
 
 TEST_F(VarFilletCommandTest, ThePreselectionIsTakenAtStartAndEmptied) {

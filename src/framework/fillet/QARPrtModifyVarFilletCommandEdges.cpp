@@ -166,7 +166,7 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::FeatureToAdd(QARPathElement* pa
     return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
   }
   if (!path->FindElement("QARIRSur")) return nullptr;
-  // A face stands for its sharp edges on a fillet of several values; else it must be sharp itself.
+  // A face is taken when one of its edges is sharp.
   if (!QARIsBrepSharp(access->GetCell())) refuse(0x20002, "PrtFilletInp2");
   return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
 }
