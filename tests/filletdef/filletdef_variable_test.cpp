@@ -211,4 +211,36 @@ TEST_F(VarFilletCommandTest, EditingAFilletShowsItsEdgesAndCancelLeavesThem) {
   EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
 }
 
+TEST_F(VarFilletCommandTest, EditingAFilletWhoseEdgesAreGoneWithdrawsThemAndSaysHowMany) {
+  struct Case {
+    const char* launcher;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{"QARPrtCreateVarFilletCommand", "PrtFilletInp16"}, Case{"QARPrtCreateFilletCommand", "PrtFilletInp8"}}) {
+    QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+    Start(c.launcher);
+    Pick("Top/Front");
+    QARPickInView(seamed, "Top/Front/Left");
+    QARPickInView(seamed, "Top/Back/Left");
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    QARScriptedUser(box.part).OK();
+    // The seamed solid is rebuilt without its cells.
+    seamed->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+    const size_t shown = QARShownMessages().size();
+    Edit(fillet);
+    ASSERT_TRUE(Definition()) << c.launcher;
+    EXPECT_EQ(State(), "VarFillet");
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(keys.back(), c.key);
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1) << c.launcher;
+    EXPECT_NE(messages.back().find("2 edge(s)"), std::string::npos) << messages.back();
+    EXPECT_EQ(Edges(), Lines{"Top/Front"}) << c.launcher;
+    EXPECT_EQ(EdgesField(), Lines{"Top/Front"}) << c.launcher;
+    QARScriptedUser(box.part).OK();
+    EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), Lines{"Top/Front"}) << c.launcher;
+  }
+}
+
 }  // namespace
