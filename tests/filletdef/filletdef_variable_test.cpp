@@ -178,6 +178,23 @@ TEST_F(VarFilletCommandTest, ASmoothEdgeIsRefusedWithItsKeyAndTheFilletKeepsItsE
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp1"});
 }
 
+TEST_F(VarFilletCommandTest, AnEdgeChosenForReplacementInTheEdgesFieldLeavesForTheNextPick) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  Pick("Top/Left");
+  auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(field->PushBag());
+  const int first = 0;
+  field->GetZVNSelectorList()->SetSelect(&first, 1);
+  ASSERT_TRUE(field->ReplaceSelected());
+  Pick("Bottom/Back");
+  EXPECT_EQ(Edges(), (Lines{"Top/Left", "Bottom/Back"}));
+  const Lines journal = Journal();
+  EXPECT_EQ(Lines(journal.end() - 2, journal.end()), (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)",
+                                                            "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}));
+}
+
 TEST_F(VarFilletCommandTest, ThePreselectionIsTakenAtStartAndEmptied) {
   QARPreselectInView(box.pad, "Top/Front");
   QARPreselectInView(box.pad, "Bottom/Back");

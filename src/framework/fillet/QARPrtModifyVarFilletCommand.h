@@ -86,6 +86,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void WritePanelOptions();
   // One entry per object: method on the fillet's automation object, with the object's reference
   // and, when withValue, the panel's current value.
+  // The objects given leave the fillet with what lies on them, one journal entry each.
+  void WithdrawFilletElts(const QARListValQARISpecObject_var& objects);
+  // The journal method of a withdrawal: that of the fillet's radius kind.
+  const char* WithdrawMethod() const;
   // One entry of method on the fillet with an integer argument.
   void JournalInteger(const char* method, int value);
   // The automation interface the journal names the fillet by: that of its radius kind.

@@ -59,7 +59,7 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
   if (filletEltToReplace_) {
     QARListValQARISpecObject_var replaced;
     replaced.Append(filletEltToReplace_);
-    RemoveFilletElts(replaced);
+    WithdrawFilletElts(replaced);
     filletEltToReplace_ = nullptr;
   }
   try {
@@ -84,10 +84,7 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
 bool QARPrtModifyVarFilletCommand::ActClearFilletElements(void*) {
   if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get())) {
     const QARListValQARISpecObject_var objects = QARIPrtEdgeFillet_var(edge.get())->GetObjects();
-    if (objects.Size() > 0) {
-      JournalObjects(edge->GetRadiusType() == 1 ? "WithdrawEdgeToFillet" : "WithdrawObjectToFillet", objects, false);
-      RemoveFilletElts(objects);
-    }
+    if (objects.Size() > 0) WithdrawFilletElts(objects);
   }
   if (filletPanel_) filletPanel_->ClearObjectList();
   clearSelectFilletElementsAgent_->InitializeAcquisition();
@@ -132,7 +129,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
         ResetFeatureSupport(GetFillet(), 1);
         SetReferenceElementListVidDialog(nullptr);
       }
-      JournalObjects(edge->GetRadiusType() == 1 ? "WithdrawEdgeToFillet" : "WithdrawObjectToFillet", withdrawn, false);
+      JournalObjects(WithdrawMethod(), withdrawn, false);
     }
     RefreshEdgesField();
     WritePanelOptions();
@@ -193,6 +190,16 @@ void QARPrtModifyVarFilletCommand::WritePanelOptions() {
   QARIFilletBoundary_var(GetFillet().get())->SetBoundaryRelimitation(mode);
   SetBoundary(mode);
   if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), surface ? GetCurrentTrimModeVidDialog() : 0);
+}
+
+void QARPrtModifyVarFilletCommand::WithdrawFilletElts(const QARListValQARISpecObject_var& objects) {
+  JournalObjects(WithdrawMethod(), objects, false);
+  RemoveFilletElts(objects);
+}
+
+const char* QARPrtModifyVarFilletCommand::WithdrawMethod() const {
+  return QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() == 1 ? "WithdrawEdgeToFillet"
+                                                                     : "WithdrawObjectToFillet";
 }
 
 void QARPrtModifyVarFilletCommand::JournalInteger(const char* method, int value) {
