@@ -271,8 +271,12 @@ TEST_F(FilletSelectionTest, AFilletRefusedByItsDefinitionCommandIsRemovedAndLetG
 
 TEST_F(FilletSelectionTest, WithoutARegisteredDefinitionCommandTheLauncherEndsInTheErrorPanel) {
   standIns.reset();
+  // The constant-radius definition command is the one the library does not register.
+  const int kept = force_old_cst_fillet_cmd;
+  force_old_cst_fillet_cmd = 1;
   QARCommand* started = Start("QARPrtCreateFilletCommand", "PART");
   EXPECT_FALSE(IsRunning(started));
+  force_old_cst_fillet_cmd = kept;
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletNoDefinition"});
   EXPECT_TRUE(Fillets().empty());
 }

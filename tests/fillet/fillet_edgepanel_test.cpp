@@ -596,7 +596,8 @@ TEST_F(FilletEdgePanelTest, TheRadiusEditorShowsTheParameterTheCommandGives) {
         std::vector<QARQvoParamFrame*> found;
         QARDialog* parent = oldFrame ? static_cast<QARDialog*>(panel->GetMainFrame()) : Find("RadiusFrame");
         for (QARDialog* child : parent->GetDialogChildren())
-          if (auto* editor = dynamic_cast<QARQvoParamFrame*>(child); editor && std::string(editor->GetName()).empty())
+          if (auto* editor = dynamic_cast<QARQvoParamFrame*>(child);
+              editor && std::string(editor->GetName()) == "RadiusEditor")
             found.push_back(editor);
         return found;
       };

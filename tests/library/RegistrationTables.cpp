@@ -74,6 +74,7 @@ const std::vector<NamedCreationRow>& NamedCreations() {
       {"QARPrtStiffenerCmd", kCommand, 6, "stiffener"},
       {"QARPrtModifySetBackCom", kCommand, 8, "fillet setback command"},
       {"QARPrtModifyTriFilletCommand", kCommand, 8, "fillet tritangent command"},
+      {"QARPrtModifyVarFilletCommand", kCommand, 9, "fillet variable command"},
       {"QARPrtModifyFaceFilletCommand", kCommand, 8, "fillet face-face command"},
       {"QARPrtCreateFaceFilletCommand", kCommand, 7, "fillet"},
       {"QARPrtCreateFilletCommand", kCommand, 7, "fillet"},

@@ -46,6 +46,9 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
                                     key == "PullingDirection" || key == "FunctionalFaces" || key == "PartingElement" ||
                                     key == "PartingFromFace" || key == "MainPullingDirection"))
     return true;
+  if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
+      (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon"))
+    return true;
   return false;
 }
 

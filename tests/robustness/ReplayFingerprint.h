@@ -14,6 +14,9 @@
 // - a chamfer's options ("Extremities", "SymmetricExtent", "TrimSupport", "CornerCap") and hold
 //   curves ("HoldCurves"): its definition command writes them to the chamfer with no macro line
 //   (the chamfer's automation has entries for its mode, propagation, orientation and elements);
+// - an edge fillet's conic option ("ConicMode"), implicit cliff edges ("ImplicitMode") and trim of
+//   its ribbons ("TrimRibbon"): its panel and definition command write them with no macro line
+//   (the edge fillet's automation has entries for its edges, propagation and variation law);
 // - a flag the host reads as off when it is not set, stored off: a direction's reversal
 //   ("Reversed") or a feature's deactivation ("Inactive") set and set back, which no line records;
 // - the numbers in the names of the features the macro makes: the factory numbers them after the

@@ -1081,6 +1081,63 @@ void AddFilletWrites(std::map<std::string, Operation>& table) {
       });
 }
 
+// The edge fillets in a part: their creations on a first edge (or Nothing) and the edges added
+// and withdrawn. A variable-radius creation makes the fillet with the radius its kind starts with,
+// as the workbench's own creation does.
+void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
+  const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+  auto create = [](bool variable) {
+    return [variable](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
+                      QARBaseUnknown_var& returned) -> HRESULT {
+      QARIPrtFilletFactory_var fillets(receiver);
+      if (!fillets) return E_NOINTERFACE;
+      const QARISpecObject_var made =
+          variable ? fillets->CreateVarRadEdgeFillet(0) : fillets->CreateConstRadEdgeFillet(0);
+      QARIEdgeFillet_var edge(made.get());
+      if (!edge) return E_FAIL;
+      if (variable) {
+        edge->SetRadiusType(1);
+        const int chordal = 0;
+        QARIPrtEdgeFillet_var(made.get())->SetChordal(chordal);
+        edge->SetRadius(QARIPrtEdgeFillet_var(made.get())->GetFilletRadius());
+      } else {
+        edge->SetRadius(RealOf(Argument(c, 2)));
+      }
+      // The workbench validates the fillet it made with its update status reset.
+      QARIPrtEdgeFilletStatus_var(made.get())->SetUpdateStatus(0);
+      if (const QARISpecObject_var first = p.Spec(Argument(c, 0))) edge->AddEdges(Listed(first));
+      returned = QARBaseUnknown_var(made.get());
+      return S_OK;
+    };
+  };
+  table[factory + "AddNewSolidEdgeFilletWithConstantRadius"] = create(false);
+  table[factory + "AddNewSolidEdgeFilletWithVaryingRadius"] = create(true);
+  auto add = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+    return f->AddEdges(Listed(p.Spec(Argument(c, 0))));
+  });
+  auto withdraw = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+    return f->RemoveEdges(Listed(p.Spec(Argument(c, 0))));
+  });
+  const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";
+  const std::string constant = std::string(OrvekConstRadEdgeFillet::ClassName()) + ".";
+  table[variable + "AddEdgeToFillet"] = add;
+  table[variable + "WithdrawEdgeToFillet"] = withdraw;
+  table[constant + "AddObjectToFillet"] = add;
+  table[constant + "WithdrawObjectToFillet"] = withdraw;
+  // 0 minimal, 1 tangency; the other propagations are written as themselves.
+  auto propagation = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+    const int code = IntegerOf(Argument(c, 0));
+    return f->SetPropagation(code == 0 ? 1 : code == 1 ? 0 : code);
+  });
+  table[variable + "put_EdgePropagation"] = propagation;
+  table[constant + "put_EdgePropagation"] = propagation;
+  // 1 cubic, 0 linear.
+  table[variable + "put_FilletVariation"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        return f->SetVariationLaw(IntegerOf(Argument(c, 0)) == 0 ? 1 : 0);
+      });
+}
+
 // The tritangent fillets: their creations with the three faces (any may be Nothing) and the writes
 // of each face.
 void AddTritangentFilletOperations(std::map<std::string, Operation>& table) {
@@ -1249,6 +1306,7 @@ const std::map<std::string, Operation>& Operations() {
     AddAutoFilletOperations(table);
     AddAutoDraftOperations(table);
     AddFilletWrites(table);
+    AddEdgeFilletOperations(table);
     AddTritangentFilletOperations(table);
     AddFaceFilletOperations(table);
     AddFilletLimitingOperations(table);

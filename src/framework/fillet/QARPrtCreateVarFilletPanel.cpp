@@ -100,7 +100,7 @@ void QARPrtCreateVarFilletPanel::BuildMain() {
   if (!force_old_frame_radius) radiusFrame_ = new QARDlgFrame(mainFrame_, "RadiusFrame");
   QARDlgFrame* radiusParent = radiusFrame_ ? radiusFrame_ : mainFrame_;
   if (!IsVariable() || !radiusParm_) radiusParm_ = edge ? edge->GetRadiusParameter() : nullptr;
-  if (radiusParm_) radiusEditor_ = new QARQvoParamFrame(radiusParent, "", radiusParm_, kEditorStyle, "");
+  if (radiusParm_) radiusEditor_ = new QARQvoParamFrame(radiusParent, "RadiusEditor", radiusParm_, kEditorStyle, "");
   if (radiusFrame_) {
     chordRadio_ = new QARDlgRadioButton(radiusFrame_, "pChordButton");
     chordRadio_->SetIconName("I_Fillet_Chord");
@@ -617,7 +617,7 @@ void QARPrtCreateVarFilletPanel::ModifyRadiusParameter(const QARIQvoParm_var& pa
     parent->RemoveAlongHorizontalTab(radiusEditor_);
     radiusEditor_->RequestDelayedDestruction();
   }
-  radiusEditor_ = new QARQvoParamFrame(parent, "", radiusParm_, kEditorStyle, "");
+  radiusEditor_ = new QARQvoParamFrame(parent, "RadiusEditor", radiusParm_, kEditorStyle, "");
   if (radiusFrame_)
     radiusFrame_->InsertAlongHorizontalTab(radiusEditor_, chordRadio_, QARDlgInsertBefore);
   else

@@ -1,0 +1,145 @@
+// The variable fillet definition command: its agents and classic panel, the fillet it defines,
+// its cancel, and the lists of the fillet its panel edits.
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/agents.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
+#include "qar/features/functionalfillet.h"
+#include "qar/path.h"
+#include "qar/zvnselector.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyVarFilletCommand, QARPrtModifyEdgeFilletCommand, TypeOfClass_Implementation,
+                        "QARNull")
+
+namespace {
+
+// The agents that pick edges and faces on the part, the selection outside the part allowed.
+constexpr QARAgentBehavior kPickBehavior = 0x800804;
+constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
+
+// The context string of a request, or none.
+struct RequestContext {
+  explicit RequestContext(const QARPrtFilletDefinitionRequest* request)
+      : text(request && request->context ? request->context : ""), present(request && request->context) {}
+  const QARString* Get() const { return present ? &text : nullptr; }
+  QARString text;
+  bool present;
+};
+
+}  // namespace
+
+QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(const QARPrtFilletDefinitionRequest* request)
+    : QARPrtModifyVarFilletCommand(request ? request->createFlag : 0, RequestContext(request).Get()) {}
+
+QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const QARString* context)
+    : QARPrtModifyEdgeFilletCommand("ModifyVariableFillet", createFlag, context) {
+  MakeAgents();
+  auto* panel = new QARPrtCreateVarFilletPanel("EdgeFilletPanel", context ? *context : QARString(), 1);
+  panel->SetFather(this);
+  panel->SetFatherCommand(this);
+  filletPanel_ = panel;
+  AcceptNotifications();
+  SetBehavior(0x404000);
+}
+
+QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
+  ReleaseSelectedPaths();
+  DestroyAgent(edgeSelectionAgent_);
+  DestroyAgent(trimTypeAgent_);
+  pointToReplace_ = nullptr;
+}
+
+void QARPrtModifyVarFilletCommand::MakeAgents() {
+  edgeSelectionAgent_ = new QARPathElementAgent("Edge");
+  edgeSelectionAgent_->SetPrompt(QARUnicodeString("Sel Edge for fillet location"));
+  edgeSelectionAgent_->AddElementType("QARIREdge");
+  edgeSelectionAgent_->AddElementType("QARIRSur");
+  edgeSelectionAgent_->SetBehavior(kPickBehavior);
+  edgeSelectionAgent_->SetFilter(Filter(&QARPrtModifyBaseFilletCommand::_IsValidSelectionObject));
+  trimTypeAgent_ = new QARDialogAgent("_TrimType", QARAgentBhvNone, kDialogAgentMode);
+}
+
+void QARPrtModifyVarFilletCommand::AcceptNotifications() {
+  trimTypeAgent_->AcceptOnNotify(filletPanel_, QARPrtTrimRibbonNotification::ClassName());
+  trimTypeAgent_->SetRepeatMode(1);
+}
+
+QARPrtCreateVarFilletPanel* QARPrtModifyVarFilletCommand::VarPanel() const {
+  return static_cast<QARPrtCreateVarFilletPanel*>(filletPanel_);
+}
+
+const char* QARPrtModifyVarFilletCommand::GetResourceFilename(int index) const {
+  if (index < 1) return "QARPrtModifyVarFilletCommand";
+  return QARPrtModifyEdgeFilletCommand::GetResourceFilename(index - 1);
+}
+
+QARISpecObject_var QARPrtModifyVarFilletCommand::GiveMyFeature() {
+  QARISpecObject_var fillet = GetFillet();
+  if (IsInFunctionalContext() && fillet)
+    if (QARIPrtFunctionalFillet_var owner = QARIPrtFunctionalFillet_var(fillet->GetFather().get()))
+      return QARISpecObject_var(owner.get());
+  return fillet;
+}
+
+QARDlgDialog* QARPrtModifyVarFilletCommand::GiveMyPanel() { return filletPanel_; }
+
+void QARPrtModifyVarFilletCommand::SetFillet(QARISpecObject_var fillet) {
+  HoldFillet(QARIEdgeFillet_var(fillet.get()) ? fillet : nullptr);
+  if (filletPanel_) filletPanel_->SetFillet(GetFillet());
+}
+
+QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  if (GetFillet()) {
+    try {
+      RemoveElementsFromISO();
+      EmptyISO();
+    } catch (QARError* error) {
+      error->Release();
+    }
+  }
+  const QARStatusChangeRC result = QARPrtModifyEdgeFilletCommand::Cancel(cmd, notification);
+  SetFillet(nullptr);
+  return result;
+}
+
+void QARPrtModifyVarFilletCommand::RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) {
+  QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
+  if (!fillet) return;
+  const QARListValQARBaseUnknown_var held = qar_facade::List::Get(*fillet, "SelectedFeatures");
+  QARListValQARBaseUnknown_var kept;
+  for (int i = 1; i <= held.Size(); ++i) {
+    bool removed = false;
+    for (int j = 1; j <= features.Size() && !removed; ++j) removed = IsSameObject(held[i].get(), features[j].get());
+    if (!removed) kept.Append(held[i]);
+  }
+  qar_facade::List::Set(*fillet, "SelectedFeatures", kept);
+}
+
+void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_var& points) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return;
+  for (int i = 1; i <= points.Size(); ++i) edge->WithdrawVariationPoint(points[i]);
+  if (filletPanel_) filletPanel_->SetPointList();
+}
+
+void QARPrtModifyVarFilletCommand::ReplacePoint(const QARISpecObject_var& point) { pointToReplace_ = point; }
+
+void QARPrtModifyVarFilletCommand::CloseSelectorPoint() { pointToReplace_ = nullptr; }
+
+QARISpecObject_var QARPrtModifyVarFilletCommand::ActivePart() {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARBaseUnknown* part = editor ? editor->GetActiveObjectPath().FindElement(QARIPrtPart::ClassName()) : nullptr;
+  return QARISpecObject_var(part);
+}
+
+void QARPrtModifyVarFilletCommand::ReleaseSelectedPaths() {
+  for (QARPathElement* path : selectedPaths_)
+    if (path) path->Release();
+  selectedPaths_.clear();
+}

@@ -1,0 +1,236 @@
+// The variable fillet definition command's edges: the preselection taken at start, the edges
+// picked in the view, each toggled in the fillet, the refusals, the panel's options written back,
+// the journal of what joined and left the fillet, and the clear-all of the edges field.
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/agents.h"
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/shape.h"
+#include "qar/journal.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+
+namespace {
+
+// The 1-based index of the object of objects whose cell path designates, 0 for none.
+int LocatePath(QARPathElement* path, const QARListValQARISpecObject_var& objects) {
+  QARIBRepAccess_var picked(path ? path->FindElement("QARIBRepAccess") : nullptr);
+  if (!picked) return 0;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARIMfBRep_var brep(objects[i].get());
+    if (!brep) continue;
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    for (int j = 1; j <= accesses.Size(); ++j)
+      if (QARIBRepAccess_var held = QARIBRepAccess_var(accesses[j].get()); held && held->GetCell() == picked->GetCell())
+        return i;
+  }
+  return 0;
+}
+
+void Throw(unsigned id, const char* key) {
+  (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+}
+
+}  // namespace
+
+bool QARPrtModifyVarFilletCommand::ActReadCSO(void*) {
+  QARCSO* cso = GetCSO();
+  if (!cso) return true;
+  for (int i = 1; i <= cso->GetSize(); ++i) {
+    auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
+    if (!path || !path->FindElement("QARIBRepAccess")) continue;
+    path->AddRef();
+    selectedPaths_.push_back(path);
+  }
+  if (!selectedPaths_.empty()) ActCreateVarFillet(nullptr);
+  cso->Empty();
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return false;
+  if (filletEltToReplace_) {
+    QARListValQARISpecObject_var replaced;
+    replaced.Append(filletEltToReplace_);
+    WithdrawFilletElts(replaced);
+    filletEltToReplace_ = nullptr;
+  }
+  try {
+    RemoveElementsFromISO();
+    QARPathElement* path = edgeSelectionAgent_->GetValue();
+    if (path) path->AddRef();
+    edgeSelectionAgent_->InitializeAcquisition();
+    // A face is no edge to fillet while the fillet follows the intersection edges.
+    if (path && !path->FindElement("QARIREdge") && edge->GetPropagation() == 8) {
+      path->Release();
+      path = nullptr;
+    }
+    if (path) selectedPaths_.push_back(path);
+    ActCreateVarFillet(nullptr);
+    DisplayPointLimiting(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActClearFilletElements(void*) {
+  if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get())) {
+    const QARListValQARISpecObject_var objects = QARIPrtEdgeFillet_var(edge.get())->GetObjects();
+    if (objects.Size() > 0) WithdrawFilletElts(objects);
+  }
+  if (filletPanel_) filletPanel_->ClearObjectList();
+  clearSelectFilletElementsAgent_->InitializeAcquisition();
+  int mode = CheckCompatibilityMode();
+  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) {
+    panel->UpdateComboCurrentPropagation(GetPropagModeType());
+    panel->UpdatePanelDisplay(mode);
+  }
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt) {
+    ReleaseSelectedPaths();
+    return true;
+  }
+  try {
+    // What a pick is compared with: the fillet's edges, the intersection edges left out while
+    // the fillet follows tangency or minimal propagation.
+    const int propagation = edge->GetPropagation();
+    QARListValQARISpecObject_var objects;
+    const QARListValQARISpecObject_var held = edge->GetEdges();
+    for (int i = 1; i <= held.Size(); ++i)
+      if (!(propagation <= 1 && !prt_ZIV && QARIMfIntersectionEdge_var(held[i].get()))) objects.Append(held[i]);
+    QARListValQARISpecObject_var added;
+    QARListValQARISpecObject_var withdrawn;
+    for (QARPathElement* path : selectedPaths_) {
+      if (const int at = LocatePath(path, objects)) {
+        withdrawn.Append(objects[at]);
+        RemovePointLimiting(objects[at]);
+        continue;
+      }
+      if (FAILED(ConfirmShellPropagation(path->FindElement("QARIBRepAccess")))) continue;
+      if (QARISpecObject_var feature = FeatureToAdd(path)) added.Append(feature);
+    }
+    if (added.Size() > 0) edge->AddEdges(added);
+    if (withdrawn.Size() > 0) {
+      edge->RemoveEdges(withdrawn);
+      if (objects.Size() == withdrawn.Size() && (IsInShapeContext() || IsInFunctionalContext())) {
+        ResetFeatureSupport(GetFillet(), 1);
+        SetReferenceElementListVidDialog(nullptr);
+      }
+      JournalObjects(WithdrawMethod(), withdrawn, false);
+    }
+    RefreshEdgesField();
+    WritePanelOptions();
+    if (added.Size() > 0) {
+      const bool variable = edge->GetRadiusType() == 1;
+      JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", added, variable);
+    }
+    ActCreateDimensions(ActivePart());
+    if (filletPanel_) {
+      filletPanel_->SetPointList();
+      filletPanel_->ClearPointSelection();
+    }
+  } catch (QARError* error) {
+    if (filletPanel_) filletPanel_->ClearObjectList();
+    RefreshEdgesField();
+    ManageError(error);
+  }
+  ReleaseSelectedPaths();
+  return true;
+}
+
+QARISpecObject_var QARPrtModifyVarFilletCommand::FeatureToAdd(QARPathElement* path) {
+  QARIBRepAccess_var access(path->FindElement("QARIBRepAccess"));
+  QARIFeaturize_var featurize(access.get());
+  auto refuse = [this, path](unsigned id, const char* key) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+    Throw(id, key);
+  };
+  if (path->FindElement("QARIREdge")) {
+    if (!QARIsBrepSharp(access->GetCell())) refuse(0x20001, "PrtFilletInp1");
+    return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
+  }
+  if (!path->FindElement("QARIRSur")) return nullptr;
+  // A face is taken when one of its edges is sharp.
+  if (!QARIsBrepSharp(access->GetCell())) refuse(0x20002, "PrtFilletInp2");
+  return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
+}
+
+void QARPrtModifyVarFilletCommand::WritePanelOptions() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARPrtCreateVarFilletPanel* panel = VarPanel();
+  if (!edge || !panel) return;
+  // A value the fillet already has is no change: neither written again nor journaled.
+  if (const int propagation = panel->GetCurrentPropagation(); propagation != edge->GetPropagation()) {
+    edge->SetPropagation(propagation);
+    JournalInteger("put_EdgePropagation", propagation == 0 ? 1 : propagation == 1 ? 0 : propagation);
+  }
+  // Only a variable radius follows a law between its points.
+  if (const int law = panel->GetCurrentVariationMode(); edge->GetRadiusType() == 1 && law != edge->GetVariationLaw()) {
+    edge->SetVariationLaw(law);
+    JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
+  }
+  if (!IsInShapeContext()) return;
+  QARIMf3DBehavior2_var behaviour(GetFillet().get());
+  const bool surface = behaviour && behaviour->IsAVolume() != S_OK;
+  const QARPrtBoundariesRelimitationMode mode =
+      surface ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
+  QARIFilletBoundary_var(GetFillet().get())->SetBoundaryRelimitation(mode);
+  SetBoundary(mode);
+  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), surface ? GetCurrentTrimModeVidDialog() : 0);
+}
+
+void QARPrtModifyVarFilletCommand::WithdrawFilletElts(const QARListValQARISpecObject_var& objects) {
+  JournalObjects(WithdrawMethod(), objects, false);
+  RemoveFilletElts(objects);
+}
+
+const char* QARPrtModifyVarFilletCommand::WithdrawMethod() const {
+  return QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() == 1 ? "WithdrawEdgeToFillet"
+                                                                     : "WithdrawObjectToFillet";
+}
+
+void QARPrtModifyVarFilletCommand::JournalInteger(const char* method, int value) {
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod(method, 1);
+  item->SetReceiver(ReceiverClass(), GetFillet().get());
+  item->SetIntegerArgument(1, value);
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+const char* QARPrtModifyVarFilletCommand::ReceiverClass() const {
+  return QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() == 1 ? OrvekVarRadEdgeFillet::ClassName()
+                                                                     : OrvekConstRadEdgeFillet::ClassName();
+}
+
+void QARPrtModifyVarFilletCommand::JournalObjects(const char* method, const QARListValQARISpecObject_var& objects,
+                                                  bool withValue) {
+  const double value = filletPanel_ ? filletPanel_->GetCurrentValue() : 0.0;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+    if (!item) return;
+    item->SetMethod(method, withValue ? 2 : 1);
+    item->SetReceiver(ReceiverClass(), GetFillet().get());
+    item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(objects[i].get()).get()).get(), 1, 1);
+    if (withValue) item->SetRealArgument(2, value);
+    QARIExecLogEnv::InsertLogItem(item);
+  }
+}
+
+void QARPrtModifyVarFilletCommand::RefreshEdgesField() {
+  if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
+  EmptyFilletHSO();
+}

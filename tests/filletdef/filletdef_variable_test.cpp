@@ -1,0 +1,263 @@
+// The variable fillet definition command as the host runs it: started through the variable-radius
+// and the fillet launchers by dictionary name or through the edit of a fillet, edges preselected
+// or picked in the view, picked again to leave the fillet, cleared, refused, their journal, the
+// panel's edges field, OK and Cancel, and the edit of a fillet whose edge no longer exists.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/brep.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/guimenus.h"
+#include "qar/journal.h"
+#include "qar/path.h"
+#include "qar/records.h"
+#include "qar/selection.h"
+#include "qar/statecommand.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VarFilletCommandTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSessionTest::TearDown();
+  }
+
+  // A creation command started as the host starts it, in the part context.
+  static QARCommand* Start(const char* name, const char* context = "PART") {
+    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(name, const_cast<char*>(context)));
+    return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
+  }
+  static QARPrtModifyVarFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
+  static QARIEdgeFillet_var Fillet() {
+    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
+  }
+  // The labels of the cells the fillet's edges designate, in order.
+  static Lines Labels(const QARListValQARISpecObject_var& edges) {
+    Lines labels;
+    for (int i = 1; i <= edges.Size(); ++i) {
+      QARListValQARBaseUnknown_var accesses;
+      QARIMfBRep_var(edges[i].get())->GetBRepElements(accesses);
+      labels.push_back(accesses.Size() ? QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel() : "?");
+    }
+    return labels;
+  }
+  static Lines Edges() { return Fillet() ? Labels(Fillet()->GetEdges()) : Lines{"no fillet"}; }
+  // What the panel's edges field shows, by label.
+  static Lines EdgesField() {
+    auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
+    if (!field) return {"no field"};
+    QARListValQARISpecObject_var shown;
+    for (int i = 1; i <= field->GetFeatureCount(); ++i) shown.Append(field->GetFeature(i));
+    return Labels(shown);
+  }
+  static Lines Journal() { return QARMacroJournal::GetLines(); }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
+  QARCommand* Edit(QARSpecObject* fillet) const {
+    QARPathElement* path = QARPickPathOfFeature(fillet);
+    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
+    path->Release();
+    return edition ? QARCommandSelector::Get().StartCommand(edition) : nullptr;
+  }
+
+  QARTestBoxPart box{};
+};
+
+TEST_F(VarFilletCommandTest, PickedEdgesJoinTheFilletJournaledEdgeByEdgeAndOKKeepsThem) {
+  QARCommand* launcher = Start("QARPrtCreateVarFilletCommand");
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(State(), "VarFillet");
+  EXPECT_EQ(Definition()->GetResourceFilename(0), std::string("QARPrtModifyVarFilletCommand"));
+  EXPECT_EQ(Definition()->GetResourceFilename(1), std::string("QARPrtModifyEdgeFilletCommand"));
+  Pick("Top/Front");
+  Pick("Top/Left");
+  EXPECT_EQ(State(), "VarFillet");
+  EXPECT_EQ(Edges(), (Lines{"Top/Front", "Top/Left"}));
+  EXPECT_EQ(EdgesField(), (Lines{"Top/Front", "Top/Left"}));
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  QARScriptedUser(box.part).OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(launcher));
+  EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
+  EXPECT_EQ(Journal(), (Lines{"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)",
+                              // The value is the fillet's radius, the session's default.
+                              "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2",
+                              "varRadEdgeFillet1.AddEdgeToFillet ref(reference2), 2"}));
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+TEST_F(VarFilletCommandTest, PickingAnEdgeAgainWithdrawsItAndClearingEmptiesTheFillet) {
+  struct Case {
+    const char* launcher;
+    std::vector<const char*> picks;  // "Clear": the clear-all of the edges field
+    Lines edges;
+    Lines lastJournal;
+  };
+  const std::vector<Case> cases = {
+      {"QARPrtCreateVarFilletCommand",
+       {"Top/Front", "Top/Left", "Top/Front"},
+       {"Top/Left"},
+       {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+      {"QARPrtCreateVarFilletCommand",
+       {"Top/Front", "Top/Left", "Clear"},
+       {},
+       {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)",
+        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}},
+      // The fillet launcher's constant fillet journals its objects without a value.
+      {"QARPrtCreateFilletCommand",
+       {"Top/Front", "Top/Front"},
+       {},
+       {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
+        "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)"}},
+  };
+  for (const Case& c : cases) {
+    QARMacroJournal::StartRecording();
+    Start(c.launcher);
+    ASSERT_TRUE(Definition()) << c.launcher;
+    for (const std::string pick : c.picks) {
+      if (pick == "Clear")
+        Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+      else
+        Pick(pick.c_str());
+    }
+    EXPECT_EQ(Edges(), c.edges) << c.picks.size();
+    EXPECT_EQ(EdgesField(), c.edges) << c.picks.size();
+    const Lines journal = Journal();
+    ASSERT_GE(journal.size(), c.lastJournal.size());
+    EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(c.lastJournal.size()), journal.end()), c.lastJournal)
+        << c.picks.size();
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+TEST_F(VarFilletCommandTest, ASmoothEdgeIsRefusedWithItsKeyAndTheFilletKeepsItsEdges) {
+  // A solid after the pad whose top is two faces meeting smoothly across "Top/Seam".
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+  Start("QARPrtCreateVarFilletCommand");
+  QARPickInView(seamed, "Top/Front/Left");
+  QARPickInView(seamed, "Top/Seam");
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(State(), "VarFillet");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp1"});
+  EXPECT_EQ(Edges(), Lines{"Top/Front/Left"});
+  EXPECT_EQ(EdgesField(), Lines{"Top/Front/Left"});
+  EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2");
+  // A face with a sharp edge is taken.
+  QARPickInView(seamed, "TopLeft");
+  EXPECT_EQ(Edges(), (Lines{"Top/Front/Left", "TopLeft"}));
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp1"});
+}
+
+TEST_F(VarFilletCommandTest, AnEdgeChosenForReplacementInTheEdgesFieldLeavesForTheNextPick) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  Pick("Top/Left");
+  auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
+  ASSERT_TRUE(field);
+  ASSERT_TRUE(field->PushBag());
+  const int first = 0;
+  field->GetZVNSelectorList()->SetSelect(&first, 1);
+  ASSERT_TRUE(field->ReplaceSelected());
+  Pick("Bottom/Back");
+  EXPECT_EQ(Edges(), (Lines{"Top/Left", "Bottom/Back"}));
+  const Lines journal = Journal();
+  EXPECT_EQ(Lines(journal.end() - 2, journal.end()), (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)",
+                                                            "varRadEdgeFillet1.AddEdgeToFillet ref(reference3), 2"}));
+}
+
+TEST_F(VarFilletCommandTest, ThePreselectionIsTakenAtStartAndEmptied) {
+  QARPreselectInView(box.pad, "Top/Front");
+  QARPreselectInView(box.pad, "Bottom/Back");
+  Start("QARPrtCreateVarFilletCommand");
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(Edges(), (Lines{"Top/Front", "Bottom/Back"}));
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
+}
+
+TEST_F(VarFilletCommandTest, CancelTakesTheFilletAndItsJournalBack) {
+  const std::string before = QARModelFingerprint(box.part);
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARScriptedUser(box.part).Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(VarFilletCommandTest, EditingAFilletShowsItsEdgesAndCancelLeavesThem) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  Pick("Top/Left");
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  QARScriptedUser(box.part).OK();
+  // Editing it untouched opens without a message.
+  Edit(fillet);
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(Edges(), (Lines{"Top/Front", "Top/Left"}));
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  QARScriptedUser(box.part).Cancel();
+  EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
+}
+
+TEST_F(VarFilletCommandTest, EditingAFilletWhoseEdgesAreGoneWithdrawsThemAndSaysHowMany) {
+  struct Case {
+    const char* launcher;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{"QARPrtCreateVarFilletCommand", "PrtFilletInp16"}, Case{"QARPrtCreateFilletCommand", "PrtFilletInp8"}}) {
+    QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+    Start(c.launcher);
+    Pick("Top/Front");
+    QARPickInView(seamed, "Top/Front/Left");
+    QARPickInView(seamed, "Top/Back/Left");
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    QARScriptedUser(box.part).OK();
+    // The seamed solid is rebuilt without its cells.
+    seamed->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+    const size_t shown = QARShownMessages().size();
+    Edit(fillet);
+    ASSERT_TRUE(Definition()) << c.launcher;
+    EXPECT_EQ(State(), "VarFillet");
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(keys.back(), c.key);
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1) << c.launcher;
+    EXPECT_NE(messages.back().find("2 edge(s)"), std::string::npos) << messages.back();
+    EXPECT_EQ(Edges(), Lines{"Top/Front"}) << c.launcher;
+    EXPECT_EQ(EdgesField(), Lines{"Top/Front"}) << c.launcher;
+    QARScriptedUser(box.part).OK();
+    EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), Lines{"Top/Front"}) << c.launcher;
+  }
+}
+
+}  // namespace
