@@ -117,8 +117,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // element's neighbours) reaches was made by a draft.
   bool IsPropagationDrafted(QARPathElement* picked);
   bool IsLimitingPlane(QARDialogAgent* agent, void* data);
-  // A pick of a vertex (neither a face nor an edge).
-  bool IsVertexPick(QARDialogAgent* agent, void* data);
+  // A pick of a vertex or of an edge (not a face).
+  bool IsPointPick(QARDialogAgent* agent, void* data);
   // The same object, or two face features that share a face cell.
   static bool SameElement(const QARISpecObject_var& a, const QARISpecObject_var& b);
 
@@ -296,6 +296,23 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // Hides the handle, ends its subscription and destroys it later.
   static void DiscardHandle(QARPrtDraftParmActivator* handle);
   void ReleasePointHandles();
+  // Where a picked point goes: a support edge (an edge feature) and the length along it.
+  struct PointPlace {
+    QARISpecObject_var edge;
+    double along = 0.0;
+    QARMathPoint position;
+  };
+  // The place of a pick in the points field: on the picked edge where the pointer met it, at the
+  // picked vertex's end of its edge, or, for a point, on the nearest edge of the neutral curve
+  // within the length tolerance. False without an edge.
+  bool FindPointPlace(QARPathElement* path, PointPlace& place);
+  void ProjectOnNeutralCurve(PointPlace& place);
+  double LengthTolerance();
+  // The edge feature of a picked edge: the support of a point of the draft on that edge, else
+  // the edge featurized in the temporary body.
+  QARISpecObject_var FindPointSupportEdge(const QARIBRepAccess_var& edge);
+  // A new point on the place's edge, added to the draft with the panel's angle and its handle.
+  void AddPointAt(const PointPlace& place);
   // The face feature a picked path designates, featurized; null without a face.
   QARISpecObject_var FeaturizePickedFace(QARPathElement* path);
   // The face references of a face feature.

@@ -8,6 +8,7 @@
 #include "draft/QARPrtDraftParmActivator.h"
 #include "qar/editor.h"
 #include "qar/features/dimensions.h"
+#include "qar/features/hole.h"
 #include "qar/knowledge.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -72,6 +73,121 @@ TEST_F(DraftPointsTest, AVariableDraftPicksVerticesAsPointsWithThePanelAngleAndJ
                           [](const std::string& l) { return l.rfind("draft1.AddVariablePoint ref(", 0) == 0; }),
             2);
   EXPECT_TRUE(QARShownMessages().empty());
+}
+
+// A pick on an edge makes a point on that edge where the pointer met it (the nearest place on the
+// edge), or at the edge's middle when the pick tells no place; the reopened draft finds the points
+// where they were made.
+TEST_F(DraftPointsTest, AnEdgePickMakesAPointOnTheEdgeWhereThePointerMetIt) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, "Bottom/Front"));
+  auto met =
+      QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(QARMathPoint(30.0, 0.2, -0.1)));
+  path->AddChildElement(met.get());
+  QARCommandSelector::Get().OfferPick(path.get());
+  user->PickCell("edge", "Front/Right");
+  QARIPrtDraft_var draft = Draft();
+  const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+  ASSERT_EQ(points.Size(), 2);
+  const QARMathPoint expected[] = {{30.0, 0.0, 0.0}, {100.0, 0.0, 10.0}};
+  auto expectAt = [&](const QARPrtDraftModifyCom& definition) {
+    ASSERT_EQ(definition.GetPointHandles().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+      const QARIMfPointOnEdge_var onEdge(points[i + 1]);
+      ASSERT_TRUE(onEdge) << "point " << i;
+      QARMathPoint at;
+      ASSERT_EQ(onEdge->Evaluate(at), S_OK);
+      EXPECT_NEAR(at.DistanceTo(expected[i]), 0.0, 1e-6) << "point " << i;
+      EXPECT_NEAR(definition.GetPointHandles()[i]->GetPosition().DistanceTo(expected[i]), 0.0, 1e-6) << "handle " << i;
+    }
+  };
+  expectAt(*command);
+  EXPECT_NEAR(draft->GetPointAngleParameter(points[2])->GetRealValue(), 5.0, 1e-9);
+  user->OK();
+  const auto lines = Journal();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("draft1.AddVariablePoint ref(", 0) == 0; }),
+            2);
+  EXPECT_TRUE(QARShownMessages().empty());
+
+  user->Edit("Draft.1");
+  auto* reopened = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_TRUE(reopened);
+  expectAt(*reopened);
+  user->Cancel();
+}
+
+// A picked vertex puts its point on one of its edges, exactly at that edge's end.
+TEST_F(DraftPointsTest, AVertexPutsItsPointExactlyAtTheEndOfOneOfItsEdges) {
+  ASSERT_TRUE(StartInThePointsField());
+  const struct {
+    const char* vertex;
+    QARMathPoint at;
+  } cases[] = {{"Bottom/Front/Left", {0.0, 0.0, 0.0}},
+               {"Top/Front/Right", {100.0, 0.0, 20.0}},
+               {"Bottom/Back/Right", {100.0, 50.0, 0.0}}};
+  QARIPrtDraft_var draft = Draft();
+  for (const auto& c : cases) user->PickCell("vertex", c.vertex);
+  const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+  ASSERT_EQ(points.Size(), 3);
+  for (int i = 1; i <= points.Size(); ++i) {
+    const QARIMfPointOnEdge_var onEdge(points[i]);
+    ASSERT_TRUE(onEdge) << cases[i - 1].vertex;
+    QARMathPoint at;
+    ASSERT_EQ(onEdge->Evaluate(at), S_OK);
+    EXPECT_LT(at.DistanceTo(cases[i - 1].at), 1e-12) << cases[i - 1].vertex;
+    EXPECT_EQ(QARSpecObject::From(points[i].get())->GetFatherObject(), QARSpecObject::From(draft.get()))
+        << "the draft keeps its point in the part";
+  }
+  user->Cancel();
+}
+
+// A picked point lands on the nearest edge of the neutral curve when it lies within the part's
+// length tolerance of it; farther away the pick is refused with "PrtDraftInp9" and adds nothing.
+TEST_F(DraftPointsTest, APickedPointIsProjectedOnTheNeutralCurveWithinTheLengthTolerance) {
+  const struct {
+    QARMathPoint picked;
+    bool taken;
+  } cases[] = {{{40.0, 0.0004, -0.0003}, true}, {{40.0, 0.0, 0.5}, false}, {{40.0, 50.0, 0.0}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picked.GetY() + c.picked.GetZ());
+    const size_t shown = QARShownMessages().size();
+    ASSERT_TRUE(StartInThePointsField());
+    auto point = QARHandle<QARPoint>::Adopt(new QARPoint(c.picked));
+    auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement(point.get()));
+    QARCommandSelector::Get().OfferPick(path.get());
+    QARIPrtDraft_var draft = Draft();
+    const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+    ASSERT_EQ(points.Size(), c.taken ? 1 : 0);
+    if (c.taken) {
+      QARMathPoint at;
+      ASSERT_EQ(QARIMfPointOnEdge_var(points[1])->Evaluate(at), S_OK);
+      EXPECT_LT(at.DistanceTo(QARMathPoint(40.0, 0.0, 0.0)), 1e-6);
+      EXPECT_EQ(QARShownMessages().size(), shown);
+    } else {
+      ASSERT_EQ(QARShownMessages().size(), shown + 1);
+      EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp9"));
+    }
+    user->Cancel();
+  }
+}
+
+// Points picked while a draft is edited, and the points that the cancel takes back, leave the
+// model as it was.
+TEST_F(DraftPointsTest, CancellingAnEditThatAddedEdgePointsRestoresTheModel) {
+  StartInThePointsField();
+  user->PickCell("edge", "Bottom/Front");
+  user->OK();
+  const std::string before = QARModelFingerprint(box.part);
+  user->Edit("Draft.1");
+  user->Select("PointFrame/Editor", "0");
+  user->PickCell("edge", "Front/Right");
+  user->PickCell("vertex", "Bottom/Front/Right");
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 3);
+  user->Cancel();
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 1);
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
 // The handles delete their point on a click only after a click in the points field, until the

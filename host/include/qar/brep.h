@@ -63,6 +63,17 @@ class QARCylinder : public QARSurface {
   bool outward_;
 };
 
+// A point of space that the modeler hands out as it is, with no cell or feature behind it.
+class QARPoint : public QARBaseUnknown {
+  QAR_DECLARE_CLASS(QARPoint)
+ public:
+  explicit QARPoint(const QARMathPoint& point) : point_(point) {}
+  const QARMathPoint& GetPoint() const { return point_; }
+
+ private:
+  QARMathPoint point_;
+};
+
 class QARCurve : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARCurve)
  public:

@@ -1,6 +1,7 @@
 // The draft's part-draft view with its two sides, the session's stored defaults of the next draft,
 // the pulling direction's placement, the topology services of the draft's highlights and checks,
 // and the record services.
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -286,6 +287,10 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
       bool removed = false;
       for (int g = 1; g <= gone.Size(); ++g) removed = removed || sameObject(points[i].get(), gone[g].get());
       if (removed) {
+        // A point the draft made for itself goes with its use.
+        QARSpecObject* owned = QARSpecObject::From(points[i].get());
+        if (owned && owned->GetFatherObject() == &Spec() && owned->IsSubTypeOf("PointOnEdge"))
+          Spec().RemoveChild(owned);
         // The dimension of its angle goes with the point.
         if (QARIDimProvider_var provider = DimProvider())
           provider->RemoveDimension(QARISpecObject_var(&Spec()),
@@ -298,6 +303,31 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     for (int i = 1; i <= points.Size(); ++i) Spec().EraseAttribute("Angle" + std::to_string(i));
     for (size_t i = 0; i < parameters.size(); ++i) Spec().SetAttribute("Angle" + std::to_string(i + 1), parameters[i]);
     setList(Spec(), "VariablePoints", kept);
+    return S_OK;
+  }
+
+  HRESULT GetNeutralCurveEdges(QARListValQARBaseUnknown_var& edges) override {
+    edges.RemoveAll();
+    std::vector<QARFace*> drafted;
+    const QARListValQARISpecObject_var faces = listOf(Spec(), "Faces");
+    for (int i = 1; i <= faces.Size(); ++i)
+      for (QARFace* face : qar_draft_build::FacesOf(faces[i].get())) drafted.push_back(face);
+    std::vector<QAREdge*> found;
+    const QARListValQARISpecObject_var neutrals = GetNeutralElements(1);
+    for (int i = 1; i <= neutrals.Size(); ++i) {
+      QARBody* body = qar_draft_build::BodyOf(neutrals[i].get());
+      const QARISpecObject_var maker = featureOf(neutrals[i].get());
+      for (QARFace* neutral : qar_draft_build::FacesOf(neutrals[i].get()))
+        for (QAREdge* edge : neutral->GetEdges()) {
+          const auto& around = edge->GetFaces();
+          const bool bounds = std::any_of(around.begin(), around.end(), [&](QARFace* f) {
+            return std::find(drafted.begin(), drafted.end(), f) != drafted.end();
+          });
+          if (!bounds || std::find(found.begin(), found.end(), edge) != found.end()) continue;
+          found.push_back(edge);
+          edges.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(edge, body, maker.get())));
+        }
+    }
     return S_OK;
   }
 

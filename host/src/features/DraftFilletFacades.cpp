@@ -3,6 +3,7 @@
 // extrusion of its sketch) with its cells by key and the faces and edges a group dresses, the
 // part's removal of features and the host's update command.
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -598,3 +599,45 @@ const std::vector<QARISpecObject_var>& QARPrtUpdateCom::GetStarts() { return ses
 
 // Fillets show the icon of their kind.
 QAR_IMPLEMENT_FACADE(QARIIcon, QARIIcon_MEMBERS, "Fillet")
+
+// ---------------------------------------------------------------------------------------------
+// Points on edges
+// ---------------------------------------------------------------------------------------------
+double QARMfPointOnEdgeServices::Project(const QAREdge& edge, const QARMathPoint& point, double& along,
+                                         QARMathPoint& nearest) {
+  along = 0.0;
+  nearest = point;
+  const QARCurve* curve = edge.GetCurve();
+  if (!curve) return std::numeric_limits<double>::infinity();
+  double low = 0.0, high = 0.0;
+  curve->GetLimits(low, high);
+  const double span = high - low;
+  // The curve runs at unit speed over its limits: a coarse walk brackets the nearest place, and
+  // halving the bracket around it settles the place.
+  constexpr int kSteps = 64;
+  auto distanceAt = [&](double t) { return curve->EvalPoint(t).DistanceTo(point); };
+  double best = low;
+  for (int i = 1; i <= kSteps; ++i)
+    if (const double t = low + span * i / kSteps; distanceAt(t) < distanceAt(best)) best = t;
+  double step = span / kSteps;
+  for (int i = 0; i < 60 && step > 0.0; ++i, step /= 2.0)
+    for (const double t : {best - step, best + step})
+      if (t >= low && t <= high && distanceAt(t) < distanceAt(best)) best = t;
+  along = span > 0.0 ? (best - low) / span * edge.GetLength() : 0.0;
+  nearest = curve->EvalPoint(best);
+  return distanceAt(best);
+}
+
+QARISpecObject_var QARMfPointOnEdgeServices::CreatePointOnEdge(const QARISpecObject_var& owner,
+                                                               const QARISpecObject_var& edge, double along) {
+  QARSpecObject* father = owner ? QARSpecObject::From(owner.get()) : nullptr;
+  if (!father || !edge) return QARISpecObject_var();
+  int rank = 1;
+  for (const auto& child : father->GetChildren()) rank += child->IsSubTypeOf("PointOnEdge") ? 1 : 0;
+  const std::string name = "PointOnEdge." + std::to_string(rank);
+  QARSpecObject_var point = QARSpecObject_var::Adopt(QARSpecObject::Create("PointOnEdge", name.c_str()));
+  point->SetAttribute("Edge", QARBaseUnknown_var(edge->GetImpl()));
+  point->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, along)));
+  if (FAILED(father->InsertChild(point.get()))) return QARISpecObject_var();
+  return QARISpecObject_var(point.get());
+}

@@ -98,10 +98,15 @@ class QARIPrtDraft : public QARBaseUnknown {
 
   // The variable-angle points: point features, each with its angle parameter "Angle<n>" in the
   // order of the list ("VariablePoints"). Adding a point already there answers its parameter.
+  // Removing a point on an edge that the draft owns (its child) also deletes it.
   virtual QARListValQARISpecObject_var GetVariablePoints() = 0;
   virtual QARIQvoParm_var AddVariablePoint(const QARISpecObject_var& point, double angle) = 0;
   virtual QARIQvoParm_var GetPointAngleParameter(const QARISpecObject_var& point) = 0;
   virtual HRESULT RemoveVariablePoints(const QARListValQARISpecObject_var& points) = 0;
+  // The neutral curve of side 1, where the points of a variable draft lie: the edges that a
+  // neutral face of side 1 shares with a face to draft, each once, as accesses made by the
+  // feature of the faces (QARIBRepAccess, featurizable).
+  virtual HRESULT GetNeutralCurveEdges(QARListValQARBaseUnknown_var& edges) = 0;
 
   // The draft's own check of its faces: false when a face to draft is planar and normal to the
   // pulling direction of side 1 (a face that no angle can tilt about the neutral element).
