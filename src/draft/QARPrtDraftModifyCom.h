@@ -169,6 +169,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void SetPointHandlesState(int state);
   void RemoveVariablePoints(const QARListValQARISpecObject_var& points);
   void RemoveAllVariablePoints();
+  // Each end of the neutral curve gets a point with the panel's angle and its handle, unless a
+  // point of the draft lies there already.
+  void UpdateVariableHandles();
+  // The handles of the points that the draft held before a change and holds no more go.
+  void RemoveOrphanPoints(const QARListValQARISpecObject_var& before);
   void OnAngleParmChanged();
   void FillPanelPoints(const QARListValQARISpecObject_var& points);
   // The dimension of the current point's angle, shown in the highlighted set in place of the one
@@ -295,6 +300,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void SetAngleMode(int mode);
   // Hides the handle, ends its subscription and destroys it later.
   static void DiscardHandle(QARPrtDraftParmActivator* handle);
+  // Discards the handles of point.
+  void DiscardHandlesOf(const QARISpecObject_var& point);
   void ReleasePointHandles();
   // Where a picked point goes: a support edge (an edge feature) and the length along it.
   struct PointPlace {

@@ -45,6 +45,13 @@ bool SamePoint(const QARISpecObject_var& a, const QARISpecObject_var& b) {
   return cell && cell == CellOf(b);
 }
 
+// The access of the list that designates edge.
+QARIBRepAccess_var AccessOfEdge(const QARListValQARBaseUnknown_var& accesses, const QAREdge* edge) {
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell() == edge) return access;
+  return QARIBRepAccess_var();
+}
+
 bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& element) {
   for (int i = 1; i <= list.Size(); ++i)
     if (SamePoint(list[i], element)) return true;
@@ -101,6 +108,16 @@ void QARPrtDraftModifyCom::DiscardHandle(QARPrtDraftParmActivator* handle) {
   handle->RequestDelayedDestruction();
 }
 
+void QARPrtDraftModifyCom::DiscardHandlesOf(const QARISpecObject_var& point) {
+  auto matches = [&](QARPrtDraftParmActivator* h) { return SamePoint(h->GetPoint(), point); };
+  for (auto it = std::find_if(_PointHandles.begin(), _PointHandles.end(), matches); it != _PointHandles.end();
+       it = std::find_if(_PointHandles.begin(), _PointHandles.end(), matches)) {
+    QARPrtDraftParmActivator* handle = *it;
+    _PointHandles.erase(it);
+    DiscardHandle(handle);
+  }
+}
+
 void QARPrtDraftModifyCom::ReleasePointHandles() {
   std::vector<QARPrtDraftParmActivator*> handles;
   handles.swap(_PointHandles);
@@ -146,13 +163,7 @@ void QARPrtDraftModifyCom::RemoveVariablePoints(const QARListValQARISpecObject_v
     one.Append(points[i]);
     sides->RemoveVariablePoints(one);
     LogReferenceCall(points[i], "RemoveVariablePoint", 0);
-    auto matches = [&](QARPrtDraftParmActivator* h) { return SamePoint(h->GetPoint(), points[i]); };
-    for (auto it = std::find_if(_PointHandles.begin(), _PointHandles.end(), matches); it != _PointHandles.end();
-         it = std::find_if(_PointHandles.begin(), _PointHandles.end(), matches)) {
-      QARPrtDraftParmActivator* handle = *it;
-      _PointHandles.erase(it);
-      DiscardHandle(handle);
-    }
+    DiscardHandlesOf(points[i]);
   }
   ResetPreviewVisu();
   RefreshAfterChange();
@@ -166,6 +177,46 @@ void QARPrtDraftModifyCom::RemoveAllVariablePoints() {
     ReleasePointHandles();
   }
   UpdatePullDirArrow();
+}
+
+void QARPrtDraftModifyCom::UpdateVariableHandles() {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || sides->GetAngleMode() != 1) return;
+  try {
+    QARListValQARBaseUnknown_var accesses;
+    sides->GetNeutralCurveEdges(accesses);
+    QARListPtrQARCell edges, endEdges;
+    for (int i = 1; i <= accesses.Size(); ++i)
+      if (QARIBRepAccess_var access{accesses[i].get()}) edges.Append(access->GetCell());
+    std::vector<QARMathPoint> ends;
+    QARPrtHybridTopoServices::GetEdgesLimits(edges, 1, GetPart(), 0, 0, ends, endEdges);
+    if (ends.empty() || endEdges.Size() == 0) return;
+    const size_t kept = ends.size() == 2 && endEdges.Size() == 2 ? 2 : 1;
+    for (size_t e = 0; e < kept; ++e) {
+      const QARListValQARISpecObject_var held = sides->GetVariablePoints();
+      bool carried = false;
+      for (int i = 1; i <= held.Size() && !carried; ++i)
+        if (QARMathPoint at; PositionOf(held[i], at)) carried = at.DistanceTo(ends[e]) <= LengthTolerance();
+      const auto* edge = dynamic_cast<const QAREdge*>(endEdges[static_cast<int>(e) + 1]);
+      if (carried || !edge) continue;
+      const bool atStart =
+          edge->GetStartVertex() && edge->GetStartVertex()->GetPoint().DistanceTo(ends[e]) <= LengthTolerance();
+      PointPlace place{FindPointSupportEdge(AccessOfEdge(accesses, edge)), atStart ? 0.0 : edge->GetLength(), ends[e]};
+      if (place.edge) AddPointAt(place);
+    }
+  } catch (QARError* error) {
+    ShowError(error);
+  }
+}
+
+void QARPrtDraftModifyCom::RemoveOrphanPoints(const QARListValQARISpecObject_var& before) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || _Variable != 1) return;
+  const QARListValQARISpecObject_var now = sides->GetVariablePoints();
+  for (int i = 1; i <= before.Size(); ++i) {
+    if (!Holds(now, before[i])) DiscardHandlesOf(before[i]);
+  }
+  ActPointManipulated(nullptr);
 }
 
 // An angle changed through a handle or the panel: a variable draft's next default is that angle.

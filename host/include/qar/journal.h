@@ -140,8 +140,8 @@ class QARMacroScript {
 
   struct Name {
     // kFeaturized: a cell made a feature of its own (outside the tree) with a featurization mode.
-    // kPointOnEdge: a point on an edge that a feature the macro made keeps as its child; the
-    // replay makes it again under that feature, on its edge at its distance.
+    // kPointOnEdge: a point on an edge that a feature keeps as its child; the replay finds it
+    // under that feature by its name, or makes it there again on its edge at its distance.
     enum Kind { kNothing, kTree, kCell, kFeaturized, kParameter, kNullReference, kPointOnEdge } kind = kNothing;
     // The spec object (kTree), the feature of a cell or the holder of a parameter: the names of
     // it and its fathers from the part down, or from the object a call returned.

@@ -264,6 +264,9 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     const std::string key = "Angle" + std::to_string(points.Size());
     Spec().SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key.c_str(), QARParmAngle, angle)));
     QARIQvoParm_var parameter(Spec().GetObject(key));
+    // A point the draft owns keeps its angle too, also once it is no point of the draft any more.
+    if (QARSpecObject* owned = QARSpecObject::From(point.get()); owned && owned->GetFatherObject() == &Spec())
+      owned->SetAttribute("Angle", QARBaseUnknown_var(parameter.get()));
     // A point's angle is constrained by a dimension of the draft, made with the point.
     if (QARIDimProvider_var provider = DimProvider()) {
       QARPathElement* dimension = nullptr;
@@ -287,10 +290,6 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
       bool removed = false;
       for (int g = 1; g <= gone.Size(); ++g) removed = removed || sameObject(points[i].get(), gone[g].get());
       if (removed) {
-        // A point the draft made for itself goes with its use.
-        QARSpecObject* owned = QARSpecObject::From(points[i].get());
-        if (owned && owned->GetFatherObject() == &Spec() && owned->IsSubTypeOf("PointOnEdge"))
-          Spec().RemoveChild(owned);
         // The dimension of its angle goes with the point.
         if (QARIDimProvider_var provider = DimProvider())
           provider->RemoveDimension(QARISpecObject_var(&Spec()),
@@ -459,14 +458,29 @@ HRESULT QARPrtHybridTopoServices::GetRSurNeighbours(QARBaseUnknown*, const QARLi
 
 HRESULT QARPrtHybridTopoServices::GetEdgesLimits(const QARListPtrQARCell& edges, int, int,
                                                  std::vector<QARMathPoint>& limits) {
+  QARListPtrQARCell limitEdges;
+  return GetEdgesLimits(edges, 1, nullptr, 0, 0, limits, limitEdges);
+}
+
+HRESULT QARPrtHybridTopoServices::GetEdgesLimits(const QARListPtrQARCell& edges, int, QARBaseUnknown*, int, int,
+                                                 std::vector<QARMathPoint>& limits, QARListPtrQARCell& limitEdges) {
   limits.clear();
-  std::map<QARVertex*, int> uses;
+  limitEdges.RemoveAll();
+  // Each vertex with the edges of the chain that use it, in the order of the chain's edges.
+  std::vector<std::pair<QARVertex*, std::vector<QAREdge*>>> uses;
   for (int i = 1; i <= edges.Size(); ++i)
     if (auto* edge = dynamic_cast<QAREdge*>(edges[i]))
-      for (QARVertex* vertex : {edge->GetStartVertex(), edge->GetEndVertex()})
-        if (vertex) ++uses[vertex];
-  for (const auto& [vertex, count] : uses)
-    if (count == 1) limits.push_back(vertex->GetPoint());
+      for (QARVertex* vertex : {edge->GetStartVertex(), edge->GetEndVertex()}) {
+        if (!vertex) continue;
+        auto use = std::find_if(uses.begin(), uses.end(), [vertex](const auto& u) { return u.first == vertex; });
+        if (use == uses.end()) use = uses.insert(uses.end(), {vertex, {}});
+        use->second.push_back(edge);
+      }
+  for (const auto& [vertex, users] : uses)
+    if (users.size() == 1) {
+      limits.push_back(vertex->GetPoint());
+      limitEdges.Append(users.front());
+    }
   return S_OK;
 }
 

@@ -255,7 +255,27 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
     return key ? valuate(Spec(), key, QARParmAngle, angle) : E_INVALIDARG;
   }
   QARListValQARISpecObject_var GetFaces() override { return objectsOf(Spec(), "Faces"); }
-  HRESULT RemoveFaces(const QARListValQARISpecObject_var& faces) override { return removeFrom(Spec(), "Faces", faces); }
+  // A point on an edge that no face to draft is bounded by any more goes with the faces.
+  HRESULT RemoveFaces(const QARListValQARISpecObject_var& faces) override {
+    const HRESULT removed = removeFrom(Spec(), "Faces", faces);
+    QARIPrtDraft_var sides(&Spec());
+    const QARListValQARISpecObject_var points = sides ? sides->GetVariablePoints() : QARListValQARISpecObject_var();
+    if (FAILED(removed) || points.Size() == 0) return removed;
+    std::set<const QARCell*> edges;
+    for (const auto& face : Spec().GetObjectList("Faces"))
+      for (QARFace* cell : qar_draft_build::FacesOf(face.get()))
+        edges.insert(cell->GetEdges().begin(), cell->GetEdges().end());
+    QARListValQARISpecObject_var orphans;
+    for (int i = 1; i <= points.Size(); ++i) {
+      QARSpecObject* point = QARSpecObject::From(points[i].get());
+      const QARIMfBRep_var edge(point && point->IsSubTypeOf("PointOnEdge") ? point->GetObject("Edge") : nullptr);
+      QARListValQARBaseUnknown_var cells;
+      if (edge) edge->GetBRepElements(cells);
+      const QARIBRepAccess_var access(cells.Size() > 0 ? cells[1] : nullptr);
+      if (access && !edges.contains(access->GetCell())) orphans.Append(points[i]);
+    }
+    return orphans.Size() > 0 ? sides->RemoveVariablePoints(orphans) : removed;
+  }
   HRESULT AddFaces(const QARListValQARISpecObject_var& faces) override { return addTo(Spec(), "Faces", faces); }
   HRESULT SetPullingDirection(double x, double y, double z, int, int) override {
     Spec().SetAttribute("PullingDirection", std::vector<double>{x, y, z});

@@ -129,12 +129,12 @@ class Capturer {
     return true;
   }
 
-  // A point on an edge that a feature made during the journal keeps for itself: its owner's
-  // place, its own name, its edge and its distance.
+  // A point on an edge that a feature keeps for itself: its owner's place, its own name, its edge
+  // and its distance, so that a replay finds it under its owner or makes it there again.
   bool NamePointOnEdge(QARSpecObject& spec, Name& name, std::string& failure) {
     QARSpecObject* owner = spec.GetFatherObject();
     Name placed;
-    if (!spec.IsSubTypeOf("PointOnEdge") || !owner || !Place(owner, placed) || !placed.underReturned) return false;
+    if (!spec.IsSubTypeOf("PointOnEdge") || !owner || !Place(owner, placed)) return false;
     name = placed;
     name.kind = Name::kPointOnEdge;
     name.label = spec.GetName().str();
@@ -388,6 +388,9 @@ std::vector<QARCell*> CellsOf(const QARISpecObject_var& element) {
 // The element of the list that is made of one of element's cells (a reference featurizes anew
 // at each resolution), null when none.
 QARISpecObject_var HeldFace(const QARListValQARISpecObject_var& list, const QARISpecObject_var& element) {
+  // The element itself (a point on an edge, say), else the one on the same cells.
+  for (int i = 1; i <= list.Size(); ++i)
+    if (element && list[i] && list[i]->GetImpl() == element->GetImpl()) return list[i];
   const std::vector<QARCell*> cells = CellsOf(element);
   for (int i = 1; i <= list.Size(); ++i)
     for (QARCell* cell : CellsOf(list[i]))

@@ -98,7 +98,9 @@ class QARIPrtDraft : public QARBaseUnknown {
 
   // The variable-angle points: point features, each with its angle parameter "Angle<n>" in the
   // order of the list ("VariablePoints"). Adding a point already there answers its parameter.
-  // Removing a point on an edge that the draft owns (its child) also deletes it.
+  // A point that the draft owns (its child) also keeps its angle parameter ("Angle"). Removing
+  // faces to draft (QARIDraft) removes the points on edges that no face to draft is bounded by
+  // any more.
   virtual QARListValQARISpecObject_var GetVariablePoints() = 0;
   virtual QARIQvoParm_var AddVariablePoint(const QARISpecObject_var& point, double angle) = 0;
   virtual QARIQvoParm_var GetPointAngleParameter(const QARISpecObject_var& point) = 0;
@@ -157,6 +159,10 @@ class QARPrtHybridTopoServices {
   static HRESULT GetCenterMfSur(QARBaseUnknown* container, QARBaseUnknown* surface, QARMathPoint& centre, int);
   // The end points of the chain of edges given (vertices used by one edge of the chain only).
   static HRESULT GetEdgesLimits(const QARListPtrQARCell& edges, int, int, std::vector<QARMathPoint>& limits);
+  // The same end points with, in their order, the edge of the chain that carries each one. The
+  // container is the part's; the other arguments are the host's (1, 0, 0).
+  static HRESULT GetEdgesLimits(const QARListPtrQARCell& edges, int, QARBaseUnknown* container, int, int,
+                                std::vector<QARMathPoint>& limits, QARListPtrQARCell& limitEdges);
 };
 
 // ---------------------------------------------------------------------------------------------
