@@ -254,6 +254,8 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     return WriteLimiting(elements, orientations);
   }
 
+  QARIQvoParm_var GetFittedParameter() override { return QARIQvoParm_var(Spec().GetObject("FittedParameter")); }
+
   QARListValQARISpecObject_var GetVariablePoints() override { return listOf(Spec(), "VariablePoints"); }
   QARIQvoParm_var AddVariablePoint(const QARISpecObject_var& point, double angle) override {
     if (!point) return QARIQvoParm_var();

@@ -61,6 +61,9 @@ class QARIPrtDraft : public QARBaseUnknown {
   // asked, 1 off, 2 on.
   virtual int GetBothSidesOption() = 0;
   virtual HRESULT SetBothSidesOption(int option) = 0;
+  // The parameter of the fitted mode ("FittedParameter", a real, 0 in a new draft); null for a
+  // draft that was not made by the part's factory.
+  virtual QARIQvoParm_var GetFittedParameter() = 0;
   // The parting element serves as neutral ("PartingAsNeutral", shared with QARIDraft).
   virtual int GetPartingOption() = 0;
   virtual HRESULT SetPartingOption(int option) = 0;
