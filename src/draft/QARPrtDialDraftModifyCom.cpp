@@ -86,6 +86,7 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
   Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
   Point->SetElementType("QARIBRepAccess");
   Point->AddElementType("QARPoint");
+  Point->AddElementType("QARPlane");
   Point->SetFilter(Filter(&QARPrtDraftModifyCom::IsPointPick));
   for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point})
     agent->SetBehavior(kSelection);

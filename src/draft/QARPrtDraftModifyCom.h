@@ -311,7 +311,7 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   };
   // The place of a pick in the points field: on the picked edge where the pointer met it, at the
   // picked vertex's end of its edge, or, for a point, on the nearest edge of the neutral curve
-  // within the length tolerance. False without an edge.
+  // within the length tolerance. False without an edge; a plane of space raises PrtFilletInp15.
   bool FindPointPlace(QARPathElement* path, PointPlace& place);
   void ProjectOnNeutralCurve(PointPlace& place);
   double LengthTolerance();

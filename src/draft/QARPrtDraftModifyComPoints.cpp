@@ -277,6 +277,9 @@ QARISpecObject_var QARPrtDraftModifyCom::FindPointSupportEdge(const QARIBRepAcce
 }
 
 bool QARPrtDraftModifyCom::FindPointPlace(QARPathElement* path, PointPlace& place) {
+  // A plane of space, that stands for no element of the model, gives no place.
+  if (QARBaseUnknown* plane = path->FindElement("QARPlane"); plane && !QARIBRepAccess_var(plane))
+    throw new QARPrtFilletInputError(0x20015, "PrtFilletInp15", "QARPrtErrorMsg");
   const QARBaseUnknown_var picked = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassId()));
   const QARIBRepAccess_var access(picked.get());
   QARCell* cell = access ? access->GetCell() : nullptr;
@@ -418,7 +421,7 @@ bool QARPrtDraftModifyCom::ClearPoints(void*) {
 bool QARPrtDraftModifyCom::IsPointPick(QARDialogAgent* agent, void*) {
   auto* picking = dynamic_cast<QARPathElementAgent*>(agent);
   QARBaseUnknown* picked = picking ? picking->GetElementValue() : nullptr;
-  if (dynamic_cast<QARPoint*>(picked)) return true;
+  if (dynamic_cast<QARPoint*>(picked) || dynamic_cast<QARPlane*>(picked)) return true;
   QARIBRepAccess_var access(picked);
   return access && access->GetCell() && access->GetCell()->GetDimension() < 2;
 }

@@ -243,6 +243,19 @@ TEST_F(DraftPointsTest, APickedPointIsProjectedOnTheNeutralCurveWithinTheLengthT
   }
 }
 
+// A plane of space picked for a point is refused with "PrtFilletInp15" and adds nothing.
+TEST_F(DraftPointsTest, APlaneOfSpaceIsRefusedAsAPoint) {
+  ASSERT_TRUE(StartInThePointsField());
+  const size_t shown = QARShownMessages().size();
+  auto plane = QARHandle<QARPlane>::Adopt(new QARPlane(QARMathPlane()));
+  auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement(plane.get()));
+  QARCommandSelector::Get().OfferPick(path.get());
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 2);
+  ASSERT_EQ(QARShownMessages().size(), shown + 1);
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtFilletInp15"));
+  user->Cancel();
+}
+
 // Points picked while a draft is edited, and the points that the cancel takes back, leave the
 // model as it was.
 TEST_F(DraftPointsTest, CancellingAnEditThatAddedEdgePointsRestoresTheModel) {
