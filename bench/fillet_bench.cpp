@@ -1,6 +1,7 @@
 // The edge fillets' hot spots. Picking the edges of a feature to fillet: a shape-context edge fillet made from a
 // selection of every vertical edge of a prism of 10, 100 and 1,000 sides, whose cost per picked edge (reading the pick,
-// the sharpness test and the featurization) must stay flat.
+// the sharpness test and the featurization) must stay flat; the lists an edge fillet panel refreshes, and the
+// intersected-features list.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,10 +11,12 @@
 
 #include "../tests/fillet/FilletDefinitionStandIn.h"
 #include "RatioReporter.h"
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/objectmodeler.h"
 #include "qar/selection.h"
 #include "qar/zvnselector.h"
@@ -109,5 +112,37 @@ void BM_FilletIntersectedFeaturesListed(benchmark::State& state) {
 }
 BENCHMARK(BM_FilletIntersectedFeaturesListed)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 const bool listGoal = RatioReporter::AddGoal("BM_FilletIntersectedFeaturesListed", 1.5, true);
+
+// The edge fillet panel's refresh of its lists on a fillet of 10, 100 and 1,000 edges, as the
+// commands refresh it after each change: its cost per edge must stay flat.
+void BM_EdgeFilletPanelRefresh(benchmark::State& state) {
+  const int sides = static_cast<int>(state.range(0));
+  QARResetSession();
+  QARTestBoxPart box = QARBuildBoxPart();
+  QARSpecObject* prism = QARSceneBuilder::AddBox("Prism.1", box.body, 1, 1, 1);
+  prism->SetAttribute("Body", QARBaseUnknown_var::Adopt(PrismBody(sides)));
+  QARFrmEditor::OpenEditor(box.part);
+  QARISpecObject_var fillet = QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0);
+  QARListValQARISpecObject_var edges;
+  for (int i = 0; i < sides; ++i) {
+    QARPathElement* cell = QARPickPathOfCell(prism, ("Edge." + std::to_string(i)).c_str());
+    edges.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
+    cell->Release();
+  }
+  QARIEdgeFillet_var(fillet)->SetEdges(edges);
+  auto* panel = new QARPrtCreateVarFilletPanel("BenchFilletPanel", "PART", 0);
+  panel->SetFillet(fillet);
+  panel->Build();
+  for (auto _ : state) panel->UpdatePanel();
+  auto* listed = dynamic_cast<QARZVNUISelectorMulti*>(panel->FindDialog("ObjectFrameMulti"));
+  if (!listed || listed->GetFeatureCount() != sides) state.SkipWithError("the panel did not list every edge");
+  state.SetItemsProcessed(state.iterations() * sides);
+  panel->RequestDelayedDestruction();
+  edges.RemoveAll();
+  fillet = nullptr;
+  QARResetSession();
+}
+BENCHMARK(BM_EdgeFilletPanelRefresh)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+const bool refreshGoal = RatioReporter::AddGoal("BM_EdgeFilletPanelRefresh", 1.5, true);
 
 }  // namespace

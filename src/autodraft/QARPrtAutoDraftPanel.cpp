@@ -90,6 +90,7 @@ QARString QARPrtAutoDraftPanel::GetResourceFilename(int index) const {
 // The angle's change callback goes with the panel: the parameter outlives it.
 void QARPrtAutoDraftPanel::RequestDelayedDestruction() {
   RemoveAngleCallback();
+  angleRange_.Restore();
   for (QARZVNUISelector* selector :
        {static_cast<QARZVNUISelector*>(funcSurfSelector_), partElemSelector_, pullDirSelector_})
     if (selector) selector->Remove3DLabel();
@@ -149,8 +150,8 @@ void QARPrtAutoDraftPanel::BuildAngleEditor() {
   if (angle_) {
     const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
     const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
-    if (!angle_->GetManipulator() && factory) angle_->SetManipulator(factory->CreateParmManipulator().get());
-    if (QARIParmManipulator_var manipulator = angle_->GetManipulator())
+    angleRange_ = KeptParameterRange(angle_, factory.get());
+    if (QARIParmManipulator_var manipulator = angleRange_.Manipulator())
       manipulator->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit);
     angleEditor_ = new QARQvoParamFrame(frame_, "AutoDraftMainAngle", angle_, kEditorStyle, "");
   }

@@ -5,6 +5,7 @@
 // part.
 #pragma once
 
+#include "framework/panels/KeptParameterRange.h"
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/autodraft.h"
 
@@ -64,6 +65,7 @@ class QARPrtAutoDraftPanel : public QARPrtDialog {
 
   QARIPrtAutoDraft* feature_ = nullptr;  // one reference
   QARIQvoParm_var angle_;
+  KeptParameterRange angleRange_;  // the panel's range goes with it
   unsigned angleCallback_ = 0;
   // Controls: owned by the dialog tree.
   QARDlgFrame* frame_ = nullptr;

@@ -5,6 +5,7 @@
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "interfaces/QARIAutoDraftAuto.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -35,8 +36,6 @@ QARPrtModifyAutoDraftCommand::QARPrtModifyAutoDraftCommand()
     : QARPrtModifyCmd("ModifyAutoDraft", 1, QARCommandModeUndefined), pullingDirection_(0.0, 0.0, 1.0) {
   Construct();
 }
-
-QARCommand* fctCreateQARPrtModifyAutoDraftCommand() { return new QARPrtModifyAutoDraftCommand(); }
 
 void QARPrtModifyAutoDraftCommand::Construct() {
   SetBehavior(kCommandBehavior);
@@ -198,6 +197,7 @@ HRESULT QARPrtModifyAutoDraftCommand::CreateAutoDraft() {
       feature_ = draft.get();
       feature_->AddRef();
       result = S_OK;
+      if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->AddNewAutoDraft();
     }
   } catch (QARError* error) {
     ManageError(error);

@@ -8,6 +8,7 @@
 #include "qar/features/autodraft.h"
 
 class QARDialogAgent;
+class QARIAutoDraftAuto;
 class QARFeatureImportAgent;
 class QARPrtAutoDraftInvertor;
 class QARPrtAutoDraftPanel;
@@ -64,6 +65,8 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool ClearFunctionalFacesAction(void* data);
   bool ClearPartingElementAction(void* data);
   HRESULT SelectFieldElement(int field);
+  // The journal's entry of an element the draft took.
+  void JournalElement(void (QARIAutoDraftAuto::*entry)(const QARISpecObject_var&), const QARISpecObject_var& element);
   bool FuncSurfFilter(QARDialogAgent* agent, void* data);
 
   bool SelectPullingDirectionAction(void* data);
@@ -95,5 +98,3 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   QARDialogAgent* clearPartingElement_ = nullptr;
   QARDialogAgent* reverseAgent_ = nullptr;
 };
-
-QARCommand* fctCreateQARPrtModifyAutoDraftCommand();

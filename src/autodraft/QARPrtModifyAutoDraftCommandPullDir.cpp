@@ -3,6 +3,7 @@
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "interfaces/QARIAutoDraftAuto.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -53,6 +54,7 @@ bool QARPrtModifyAutoDraftCommand::SelectPullingDirectionAction(void*) {
     if (SUCCEEDED(feature_->ComputePullingDirection(element.get(), x, y, z))) {
       pullingDirection_ = QARMathVector(x, y, z);
       found = SUCCEEDED(feature_->SetMainPullingDirection(element));
+      if (found) JournalElement(&QARIAutoDraftAuto::put_PullingDirection, element);
     }
   }
   if (found) {

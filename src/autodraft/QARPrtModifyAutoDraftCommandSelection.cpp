@@ -2,7 +2,9 @@
 // parting element picked, removed and replaced.
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "framework/commands/PickFeaturization.h"
 #include "framework/commands/PickedElementPosition.h"
+#include "interfaces/QARIAutoDraftAuto.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/path.h"
@@ -68,7 +70,7 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
   int fromFace = 0;
   QARISpecObject_var picked(leaf);
   if (!picked || QARIRSur_var(leaf)) {
-    picked = GetRsurFeature(QARISpecObject_var(feature_), path);
+    picked = FeaturizePickOnInput(QARISpecObject_var(feature_), path);
     fromFace = 1;
   }
   const QARListValQARISpecObject_var elements = FieldElements(field);
@@ -79,11 +81,13 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
     } else if (picked) {
       QARListValQARISpecObject_var added;
       added.Append(picked);
-      feature_->AddFunctionalFaces(added);
+      if (SUCCEEDED(feature_->AddFunctionalFaces(added)))
+        JournalElement(&QARIAutoDraftAuto::put_FunctionalFace, picked);
     }
   } else {
     if (elements.Size() > 0) feature_->RemovePartingElement(elements[1]);
-    if (!found && picked) feature_->SetPartingElement(picked, fromFace);
+    if (!found && picked && SUCCEEDED(feature_->SetPartingElement(picked, fromFace)))
+      JournalElement(&QARIAutoDraftAuto::put_PartingElement, picked);
   }
   HighlightField(1, field);
   agent->InitializeAcquisition();
@@ -139,4 +143,9 @@ void QARPrtModifyAutoDraftCommand::MarkElementForReplace(const QARISpecObject_va
 bool QARPrtModifyAutoDraftCommand::FuncSurfFilter(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
   return pick && pick->GetValue() && feature_ && feature_->IsValidFunctionalFace(pick->GetElementValue()) != 0;
+}
+
+void QARPrtModifyAutoDraftCommand::JournalElement(void (QARIAutoDraftAuto::*entry)(const QARISpecObject_var&),
+                                                  const QARISpecObject_var& element) {
+  if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) (journal.get()->*entry)(element);
 }

@@ -2,7 +2,11 @@
 // making of the automatic fillet in the creation role, and its end.
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 
+#include <string_view>
+
+#include "autofillet/QARPrtAutoFilletPanel.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "interfaces/QARIAutoFilletAuto.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -22,20 +26,22 @@ constexpr double kStartRadius = 3.0;
 
 }  // namespace
 
-QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet)
+QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet, int context)
     : QARPrtModifyCmd("ModifyAutoFillet", 0, QARCommandModeUndefined), feature_(autoFillet) {
   if (feature_) feature_->AddRef();
   Construct();
-  SetCommandContext(0);
-  RegisterHeader("AutoFilletHeader", 0, QARString());
+  SetCommandContext(context);
+  if (context == 0)
+    RegisterHeader("AutoFilletHeader", 0, QARString());
+  else
+    RegisterHeader("QARFormvaneAutoFillet", context, "QARSurfaceHeader");
 }
 
-QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand()
+QARPrtModifyAutoFilletCommand::QARPrtModifyAutoFilletCommand(const char* argument)
     : QARPrtModifyCmd("ModifyAutoFillet", 1, QARCommandModeUndefined) {
   Construct();
+  if (argument && std::string_view(argument) == "SHAPE") SetCommandContext(1);
 }
-
-QARCommand* fctCreateQARPrtModifyAutoFilletCommand() { return new QARPrtModifyAutoFilletCommand(); }
 
 void QARPrtModifyAutoFilletCommand::Construct() {
   SetBehavior(kCommandBehavior);
@@ -50,7 +56,11 @@ QARPrtModifyAutoFilletCommand::~QARPrtModifyAutoFilletCommand() {
            partElemAgent_, roundRadiusAgent_, filletRadiusAgent_, sameRadiusAgent_, facesToFilletAgent_, clearFuncSurf_,
            clearSlivers_, clearFacesToFillet_, clearFacesToFilletMode_, clearPartingElement_})
     if (owned) owned->RequestDelayedDestruction();
+  if (panel_) panel_->RequestDelayedDestruction();
+  panel_ = nullptr;
 }
+
+QARDlgDialog* QARPrtModifyAutoFilletCommand::GiveMyPanel() { return panel_; }
 
 const char* QARPrtModifyAutoFilletCommand::GetResourceFilename(int level) const {
   if (level < 1) return "QARPrtModifyAutoFilletCommand";
@@ -80,8 +90,29 @@ void QARPrtModifyAutoFilletCommand::BuildGraph() {
     ExecuteUndoAtEnd();
     return;
   }
+  MakePanel();
   MakeAgents();
   BuildStates();
+}
+
+void QARPrtModifyAutoFilletCommand::MakePanel() {
+  panel_ = new QARPrtAutoFilletPanel("AutoFilletPanel");
+  if (!panel_) return;
+  panel_->SetFather(this);
+  panel_->SetFatherCommand(this);
+  panel_->SetAutoFillet(feature_);
+  panel_->Initialize(1);
+  panel_->UpdatePanel(GetContextType() == 1 ? AutoFilletSupport : AutoFilletFunctionalFaces);
+}
+
+void QARPrtModifyAutoFilletCommand::RefreshPanel(int state) {
+  if (!panel_) return;
+  panel_->UpdateButtons(1);
+  panel_->UpdatePanel(state);
+}
+
+void QARPrtModifyAutoFilletCommand::RefreshMoreFrame(int state) {
+  if (panel_) panel_->UpdateMoreFrame(state == AutoFilletFacesToFillet ? 1 : 0);
 }
 
 void QARPrtModifyAutoFilletCommand::MakeAgents() {
@@ -179,6 +210,12 @@ HRESULT QARPrtModifyAutoFilletCommand::CreateAutoFillet() {
     const QARIPrtAutoFillet_var autoFillet(factory->CreateAutoFillet(
         QARISpecObject_var(), radius, radius, QARISpecObject_var(), first, second, GetContextType()));
     if (autoFillet) {
+      // The stored choices of the options come back with their values: the panel makes the
+      // rounds take the fillet radius and the threshold half the smaller radius while an option
+      // is off, which would lose the stored round radius and threshold.
+      int same = 1;
+      autoFillet->GetDefaultSameRadius(same);
+      autoFillet->SetSameRadius(same);
       double roundRadius = radius;
       autoFillet->GetDefaultRoundRadius(roundRadius);
       autoFillet->SetRoundRadius(roundRadius);
@@ -187,12 +224,14 @@ HRESULT QARPrtModifyAutoFilletCommand::CreateAutoFillet() {
       autoFillet->SetFilletRadius(filletRadius);
       double threshold = 0.5 * std::min(roundRadius, filletRadius);
       int thresholdActive = 1;
-      autoFillet->GetDefaultThresholdActivation(thresholdActive);
+      if (autoFillet->GetDefaultThresholdActivation(thresholdActive) == S_OK)
+        autoFillet->SetThresholdActivation(thresholdActive);
       if (thresholdActive) autoFillet->GetDefaultThreshold(threshold);
       autoFillet->SetThreshold(threshold);
       feature_ = autoFillet.get();
       feature_->AddRef();
       result = S_OK;
+      if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalAddNewAutoFillet();
     }
   } catch (QARError* error) {
     ManageError(error);
@@ -229,6 +268,9 @@ bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {
   if (feature_) feature_->SetDefaultSameRadius(feature_->GetSameRadius());
   if (feature_) feature_->SetDefaultThreshold(feature_->GetThreshold());
   if (feature_) feature_->SetDefaultThresholdActivation(feature_->GetThresholdActivation());
+  if (panel_) panel_->SaveMoreVisibility();
+  if (GetContextType() == 0)
+    if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalRoundRadiusActivation();
   return QARPrtModifyCmd::OkAction(data);
 }
 
@@ -237,18 +279,34 @@ bool QARPrtModifyAutoFilletCommand::ApplyAction(void* data) {
   return true;
 }
 
+// The lists are not highlighted again: the cancelled changes are undone after the command.
 bool QARPrtModifyAutoFilletCommand::CancelAction(void* data) {
   EmptySO();
-  HighlightLists();
   QARPrtModifyCmd::CancelAction(data);
   return true;
 }
 
 QARStatusChangeRC QARPrtModifyAutoFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   EmptySO();
-  HighlightLists();
   if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
       cancel && static_cast<int>(cancel->GetType()) == 1)
     ExecuteUndoAtEnd();
+  if (panel_) panel_->SetVisibility(QARDlgHide);
   return QARPrtModifyCmd::Cancel(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyAutoFilletCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  if (panel_) panel_->SetVisibility(QARDlgShow);
+  return QARPrtModifyCmd::Activate(cmd, notification);
+}
+
+// The faces the computation recognised as slivers are kept for the automatic slivers button.
+bool QARPrtModifyAutoFilletCommand::InternalPreviewAction(void* data) {
+  if (!feature_) return true;
+  computedSlivers_ = QARListValQARBaseUnknown_var();
+  QARPrtModifyCmd::InternalPreviewAction(data);
+  feature_->GetComputedSlivers(computedSlivers_);
+  sliversAgent_->InitializeAcquisition();
+  if (panel_) panel_->EnableAutoSliversButton();
+  return true;
 }

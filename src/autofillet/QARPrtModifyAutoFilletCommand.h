@@ -9,6 +9,7 @@
 
 class QARDialogAgent;
 class QARFeatureImportAgent;
+class QARPrtAutoFilletPanel;
 
 // The fields of the command and of its panels; in the command the number also names the
 // automatic fillet's list.
@@ -23,27 +24,33 @@ enum QARPrtAutoFilletPanelStateEnum {
 class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QAR_DECLARE_CLASS(QARPrtModifyAutoFilletCommand)
  public:
-  // Edit role, on autoFillet (may be null), in the part context.
-  explicit QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet);
-  // Creation role: the automatic fillet is made when the graph is built.
-  QARPrtModifyAutoFilletCommand();
+  // Edit role, on autoFillet (may be null), in context (0 part, 1 shape).
+  QARPrtModifyAutoFilletCommand(QARIPrtAutoFillet* autoFillet, int context);
+  // Creation role: the automatic fillet is made when the graph is built; the argument "SHAPE"
+  // makes it in the shape context, anything else in the part's.
+  explicit QARPrtModifyAutoFilletCommand(const char* argument);
   ~QARPrtModifyAutoFilletCommand() override;
 
   const char* GetResourceFilename(int level) const override;
   QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_); }
-  QARDlgDialog* GiveMyPanel() override { return nullptr; }
+  QARDlgDialog* GiveMyPanel() override;
+  QARPrtAutoFilletPanel* GetPanel() const { return panel_; }
 
   void BuildGraph() override;
   bool OkAction(void* data) override;
   bool ApplyAction(void* data) override;
   bool CancelAction(void* data) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  bool InternalPreviewAction(void* data) override;
 
   // ---- Selections and lists (QARPrtModifyAutoFilletCommandSelection.cpp) ----------------------
   // E_FAIL without element or feature.
   HRESULT RemoveElement(const QARISpecObject_var& element, int state);
   // The next element taken in field state takes the place of element.
   void SetElementToReplace(const QARISpecObject_var& element, int state);
+  // The faces the last preview recognised as slivers become slivers of the automatic fillet.
+  void AddAutomaticSlivers();
 
  private:
   void Construct();
@@ -51,6 +58,11 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   void MakeAgents();
   void BuildStates();
   void RemoveUnresolvedElements();
+  void MakePanel();
+  // The panel's buttons, then its fields with the field of state current.
+  void RefreshPanel(int state);
+  // The help picture after a change of the list of state.
+  void RefreshMoreFrame(int state);
   QARListValQARISpecObject_var ListOf(int state);
   QARFeatureImportAgent* PickAgentOf(int state) const;
   HRESULT HighlightLists();
@@ -60,6 +72,7 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   bool ActAddPartingElement(void* data);
   // Adds the pick of state's agent to its list, or takes it out when listed; S_OK when it added.
   HRESULT ToggleElement(int state);
+  void JournalAddition(int state, const QARISpecObject_var& element);
   // The list of state that already holds the picked element, or -1.
   int ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked);
   bool ActClearFunctionalFaces(void* data);
@@ -72,9 +85,11 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   bool ActGoToSlivers(void* data);
   bool ActGoToPartingElement(void* data);
   bool ActGoToFacesToFillet(void* data);
-  void GoToField(QARDialogAgent* fieldAgent);
+  void GoToField(QARDialogAgent* fieldAgent, int state);
 
   QARIPrtAutoFillet* feature_ = nullptr;  // one reference
+  QARPrtAutoFilletPanel* panel_ = nullptr;
+  QARListValQARBaseUnknown_var computedSlivers_;
   QARISpecObject_var elementToReplace_;
   int replaceState_ = -1;
 
@@ -95,5 +110,3 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARDialogAgent* clearFacesToFilletMode_ = nullptr;
   QARDialogAgent* clearPartingElement_ = nullptr;
 };
-
-QARCommand* fctCreateQARPrtModifyAutoFilletCommand();

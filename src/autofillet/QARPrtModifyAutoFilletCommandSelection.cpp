@@ -2,11 +2,15 @@
 // into the automatic fillet's lists, taken back, replaced and cleared.
 #include <vector>
 
+#include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "framework/commands/PickFeaturization.h"
 #include "framework/commands/PickedElementPosition.h"
+#include "interfaces/QARIAutoFilletAuto.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/shape.h"
 #include "qar/path.h"
 
 namespace {
@@ -82,6 +86,8 @@ bool QARPrtModifyAutoFilletCommand::FilterFace(QARDialogAgent* agent, void*) {
 bool QARPrtModifyAutoFilletCommand::ActSelectFace(void* data) {
   const int state = *static_cast<const int*>(data);
   const HRESULT added = ToggleElement(state);
+  RefreshPanel(state);
+  RefreshMoreFrame(state);
   // A pending replacement is made only once its successor was taken in the field it was chosen
   // in: a refused pick keeps the element the user meant to replace.
   if (added == S_OK && elementToReplace_ && replaceState_ == state) RemoveElement(elementToReplace_, state);
@@ -92,6 +98,7 @@ bool QARPrtModifyAutoFilletCommand::ActSelectFace(void* data) {
 
 bool QARPrtModifyAutoFilletCommand::ActAddPartingElement(void*) {
   ToggleElement(AutoFilletPartingElement);
+  RefreshPanel(AutoFilletPartingElement);
   if (ListOf(AutoFilletPartingElement).Size() == 0) EmptySO();
   HighlightLists();
   return false;
@@ -120,7 +127,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
     int featurized = 0;
     QARISpecObject_var element(leaf);
     if (!element || QARIRSur_var(leaf)) {
-      element = GetRsurFeature(QARISpecObject_var(feature_), path);
+      if (GetContextType() == 0) element = FeaturizePickOnInput(QARISpecObject_var(feature_), path);
       featurized = 1;
     }
     if (element) {
@@ -133,12 +140,22 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
         if (elements.Size() > 0) feature_->RemovePartingElement(elements[1]);
         result = feature_->SetPartingElement(added, featurized);
       }
+      if (result == S_OK) JournalAddition(state, element);
     }
   }
   if (state != AutoFilletPartingElement) EmptySO();
   HighlightLists();
   agent->InitializeAcquisition();
   return result;
+}
+
+void QARPrtModifyAutoFilletCommand::JournalAddition(int state, const QARISpecObject_var& element) {
+  QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)};
+  if (!journal) return;
+  if (state == AutoFilletFunctionalFaces) journal->JournalFunctionalFace(element);
+  if (state == AutoFilletSlivers) journal->JournalSliversAndCrack(element);
+  if (state == AutoFilletPartingElement) journal->JournalPartingElement(element);
+  if (state == AutoFilletFacesToFillet) journal->JournalFacesToFillets(element);
 }
 
 int QARPrtModifyAutoFilletCommand::ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked) {
@@ -157,6 +174,9 @@ HRESULT QARPrtModifyAutoFilletCommand::RemoveElement(const QARISpecObject_var& e
   if (state == AutoFilletSlivers) result = feature_->RemoveSliverAndCrack(element);
   if (state == AutoFilletPartingElement) result = feature_->RemovePartingElement(element);
   if (state == AutoFilletFacesToFillet) result = feature_->RemoveFaceToFillet(element);
+  if (state != AutoFilletPartingElement) RefreshMoreFrame(state);
+  RefreshPanel(state);
+  if (panel_) panel_->UpdateSuppSurfFieldStatus();
   if (state != AutoFilletPartingElement) EmptySO();
   HighlightLists();
   return result;
@@ -170,6 +190,30 @@ void QARPrtModifyAutoFilletCommand::SetElementToReplace(const QARISpecObject_var
 void QARPrtModifyAutoFilletCommand::ClearList(int state) {
   const QARListValQARISpecObject_var elements = ListOf(state);
   for (int i = 1; i <= elements.Size(); ++i) RemoveElement(elements[i], state);
+  RefreshPanel(state);
+}
+
+// The faces are featurized as a picked face would be, and journaled as picked slivers are, so
+// that a macro makes the same automatic fillet.
+void QARPrtModifyAutoFilletCommand::AddAutomaticSlivers() {
+  if (!feature_) return;
+  QARListValQARISpecObject_var slivers;
+  for (int i = 1; i <= computedSlivers_.Size(); ++i) {
+    QARIFeaturize_var featurize(computedSlivers_[i].get());
+    QARISpecObject_var sliver;
+    QARXHContext::Guard([&] {
+      const QARIShapeInOutAccess_var inOut(feature_);
+      if (featurize) sliver = featurize->FeaturizeR(inOut ? inOut->GetInputShape() : nullptr);
+    });
+    if (sliver) slivers.Append(sliver);
+  }
+  if (slivers.Size() > 0 && feature_->AddSliversAndCracks(slivers) == S_OK)
+    for (int i = 1; i <= slivers.Size(); ++i) JournalAddition(AutoFilletSlivers, slivers[i]);
+  computedSlivers_ = QARListValQARBaseUnknown_var();
+  EmptySO();
+  HighlightLists();
+  RefreshPanel(AutoFilletSlivers);
+  RefreshMoreFrame(AutoFilletSlivers);
 }
 
 bool QARPrtModifyAutoFilletCommand::ActClearFunctionalFaces(void*) {
@@ -202,28 +246,29 @@ bool QARPrtModifyAutoFilletCommand::ActClearFacesToFillet(void*) {
 // Fields
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyAutoFilletCommand::ActGoToFunctionalFaces(void*) {
-  GoToField(funcSurfAgent_);
+  GoToField(funcSurfAgent_, AutoFilletFunctionalFaces);
   return true;
 }
 
 bool QARPrtModifyAutoFilletCommand::ActGoToSlivers(void*) {
-  GoToField(sliversAgent_);
+  GoToField(sliversAgent_, AutoFilletSlivers);
   return true;
 }
 
 bool QARPrtModifyAutoFilletCommand::ActGoToPartingElement(void*) {
-  GoToField(partElemAgent_);
+  GoToField(partElemAgent_, AutoFilletPartingElement);
   return true;
 }
 
 bool QARPrtModifyAutoFilletCommand::ActGoToFacesToFillet(void*) {
-  GoToField(facesToFilletAgent_);
+  GoToField(facesToFilletAgent_, AutoFilletFacesToFillet);
   // A refused transition would leave the field unreachable.
   return true;
 }
 
-void QARPrtModifyAutoFilletCommand::GoToField(QARDialogAgent* fieldAgent) {
+void QARPrtModifyAutoFilletCommand::GoToField(QARDialogAgent* fieldAgent, int state) {
   fieldAgent->InitializeAcquisition();
+  if (panel_) panel_->UpdatePanel(state);
   EmptySO();
   HighlightLists();
 }

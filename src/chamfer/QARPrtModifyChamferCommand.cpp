@@ -5,6 +5,8 @@
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVid.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtNotifications.h"
@@ -12,6 +14,7 @@
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
+#include "qar/features/part.h"
 #include "qar/guimenus.h"
 #include "qar/knowledge.h"
 #include "qar/path.h"
@@ -27,6 +30,7 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr uint64_t kCommandBehavior = 0x404000;
 constexpr int kSingleAxisLevel = 120;
+constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
 
 QARDialogAgent* PanelAgent(const char* name, std::initializer_list<const char*> notifications, bool repeat) {
   auto* agent = new QARDialogAgent(name, QARAgentBhvNone, QARCommandModeUndefined);
@@ -58,10 +62,21 @@ constexpr Header kHeaders[] = {{"Velmor", "ChamferHeader", 0, ""},
 QARPrtModifyChamferCommand::QARPrtModifyChamferCommand(int createFlag, const QARString* context)
     : QARPrtModifyDressupFeatureCmd("ModifyChamfer", createFlag, context) {
   MakeAgents();
-  // The widget panel pair of the chamfer is not part of this library yet: without the classic
-  // panel the command runs on the chamfer alone.
-  if (!IsVidDisplayRequired())
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtCreateChamferPanelVid(this);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+    int contextType = GetContextType();
+    vidPanel_->SetContext(contextType);
+    using Self = QARPrtModifyChamferCommand;
+    AddAnalyseNotificationCB(nullptr, QARPrtEditBlendNotification::ClassName(), &Self::OnEditBlend, nullptr);
+    AddAnalyseNotificationCB(nullptr, QARKstClearAllBlendNotificationCtx::ClassName(), &Self::OnClearAllBlends,
+                             nullptr);
+    AddAnalyseNotificationCB(nullptr, QARPrtCreateBlendByEdgeNotification::ClassName(), &Self::OnCreateBlendByEdge,
+                             nullptr);
+  } else {
     panel_ = new QARPrtCreateChamferPanel("ChamferPanel", context ? *context : "", GetContextType());
+  }
   multiArrow_ = new QARPrtChamferMultiAxis(this);
   if (panel_) {
     panel_->SetFather(this);
@@ -106,12 +121,23 @@ void QARPrtModifyChamferCommand::MakeAgents() {
   cornerAgent_ = PanelAgent("CornerVertexDlgAgent", {QARPrtBlendNotification::ClassName()}, false);
   vertexAgent_ = PickAgent("VertexSelection", {QARIBRepAccess::ClassName()});
   vertexAgent_->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtModifyChamferCommand::FilterCornerVertex)));
+  dimensionAgent_ = new QARPathElementAgent("Dimension");
+  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
+  dimensionAgent_->SetElementType("QARIDimCst");
+  dimensionAgent_->SetBehavior(kDimensionBehavior);
+  dimensionHighlights_.emplace();
 }
 
 QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
   if (chamfer_) RemoveValueCallbacks();
   RemoveSetbackCallbacks();
   ReleasePending();
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  vidPanel_ = nullptr;
+  widget_ = nullptr;
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
   for (QARDialogAgent** agent :
@@ -119,7 +145,8 @@ QARPrtModifyChamferCommand::~QARPrtModifyChamferCommand() {
         &trimSupportAgent_, &extremitiesAgent_, &symmetricAgent_, &clearObjectsAgent_, &clearHoldCurvesAgent_,
         reinterpret_cast<QARDialogAgent**>(&holdCurveAgent_), &holdCurveFieldAgent_,
         reinterpret_cast<QARDialogAgent**>(&objectAgent_), &cornerFieldAgent_, &cornerAgent_,
-        reinterpret_cast<QARDialogAgent**>(&vertexAgent_), &intersectModeAgent_}) {
+        reinterpret_cast<QARDialogAgent**>(&vertexAgent_), reinterpret_cast<QARDialogAgent**>(&dimensionAgent_),
+        &intersectModeAgent_}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
@@ -150,6 +177,7 @@ void QARPrtModifyChamferCommand::SetChamfer(const QARISpecObject_var& chamfer) {
   RemoveSetbackCallbacks();
   chamfer_ = QARIChamfer_var(chamfer);
   if (panel_) panel_->SetChamfer(chamfer_);
+  if (widget_) widget_->SetFeature(chamfer);
   DecideArrowKind();
   if (arrowKind_ == 1) {
     QARListValQARISpecObject_var ribbons;
@@ -223,24 +251,41 @@ void QARPrtModifyChamferCommand::BuildGraph() {
                       Action(&QARPrtModifyChamferCommand::ActChangeIntersectMode));
       }
       if (panel_) panel_->Build();
+      StartWidgetPanel();
       // The propagation lines follow the user's intersect-edge mode.
       if (panel_ && IntersectMode() != 0) panel_->SetPropagationCombo(IntersectMode());
+      if (widget_ && IntersectMode() != 0) widget_->SetPropagationCombo(IntersectMode());
       DecideArrowKind();
       if (panel_) panel_->SetReverseTitle(arrowKind_ == 0);
+      ShowReverseControl();
       if (panel_ && prt_chamfer_corner_cap && GetChamferModificationLevel() < 103)
         panel_->SetCornerCapSensitivity(QARDlgDisable);
+      // An edited surface chamfer, and a volume one, may leave its support untrimmed only in a
+      // geometrical set.
+      if ((IsInShapeContext() && !createFlag_) || IsInVolumeContext()) {
+        const QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
+        const bool inSet = spec && QARMecModServices::IsAGS(spec->GetFatherObject());
+        if (panel_) panel_->SetTrimSupportSensitivity(inSet ? QARDlgEnable : QARDlgDisable);
+        if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::TrimSupportOption, inSet ? 1 : 0);
+      }
       if (panel_ && IsInVolumeContext()) panel_->SetExtremitiesSensitivity(QARDlgDisable);
+      if (widget_ && IsInVolumeContext())
+        widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ExtremitiesOption, 0);
       if (!createFlag_) {
         const int symmetric = chamfer_->GetSymmetricExtent();
         if (panel_) panel_->SetSymmetricalExtentStatus(static_cast<unsigned char>(symmetric));
+        RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSymmetricExtent);
         ApplySymmetricState(chamfer_->GetMode(), symmetric);
       }
       if (panel_) {
         panel_->SetObjectSelection();
         panel_->SetSupport(chamfer_->GetSupport());
       }
+      if (widget_) widget_->SetSelectionFocus(QARPrtCreateChamferPanelVidWidget::FocusObjects);
+      RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSupport);
       const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
       if (panel_ && curves.Size() > 0) panel_->SetHoldCurves(curves);
+      if (curves.Size() > 0) RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
       if (arrowKind_ == 0 && multiArrow_) {
         multiArrow_->SetChamfer(chamfer_);
         multiArrow_->Initialize();
@@ -252,10 +297,13 @@ void QARPrtModifyChamferCommand::BuildGraph() {
       RefreshCornerList();
       UpdatePanelSensitivity(chamfer_->GetMode());
     }
+    if (widget_) widget_->SetFocusInMainParameterEditor(1);
   } catch (QARError* error) {
     ManageError(error);
     if (panel_) panel_->UpdateObjectsToChamfer();
     if (panel_ && chamfer_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
   }
   QARPrtModifyDressupFeatureCmd::BuildGraph();
 }
@@ -265,13 +313,13 @@ void QARPrtModifyChamferCommand::BuildStates() {
   QARDialogState* nul =
       MakeState("NulState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
                              trimSupportAgent_, symmetricAgent_, objectAgent_, clearObjectsAgent_, vertexAgent_,
-                             cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_});
+                             cornerFieldAgent_, cornerAgent_, dimensionAgent_, holdCurveFieldAgent_});
   nul->SetLeaveAction(Action(&QARPrtModifyChamferCommand::ActLeaveNulState));
   nulState_ = nul;
   QARDialogState* holdCurves = MakeState(
       "HoldCurveState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
                          trimSupportAgent_, symmetricAgent_, clearHoldCurvesAgent_, objectFieldAgent_,
-                         cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_, holdCurveAgent_});
+                         cornerFieldAgent_, cornerAgent_, dimensionAgent_, holdCurveFieldAgent_, holdCurveAgent_});
   auto on = [this](QARDialogAgent* agent) { return IsOutputSetCondition(agent); };
   auto stay = [&](QARDialogState* state, QARDialogAgent* agent, bool (QARPrtModifyChamferCommand::*action)(void*)) {
     AddTransition(state, state, on(agent), Action(action));
@@ -299,7 +347,7 @@ void QARPrtModifyChamferCommand::BuildStates() {
   QARDialogState* corners = MakeState(
       "CornerState", {modeAgent_, propagationAgent_, flipAgent_, arrowAgent_, extremitiesAgent_, cornerCapAgent_,
                       trimSupportAgent_, symmetricAgent_, clearObjectsAgent_, objectFieldAgent_, vertexAgent_,
-                      cornerFieldAgent_, cornerAgent_, holdCurveFieldAgent_});
+                      cornerFieldAgent_, cornerAgent_, dimensionAgent_, holdCurveFieldAgent_});
   AddTransition(holdCurves, corners, on(cornerFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterCornerField));
   stay(nul, vertexAgent_, &QARPrtModifyChamferCommand::ActSelectVertex);
   AddTransition(nul, corners, on(cornerAgent_), Action(&QARPrtModifyChamferCommand::ActCreateCorner));
@@ -312,6 +360,8 @@ void QARPrtModifyChamferCommand::BuildStates() {
   stay(corners, cornerCapAgent_, &QARPrtModifyChamferCommand::ActChangeCornerCap);
   stay(corners, symmetricAgent_, &QARPrtModifyChamferCommand::ActChangeSymmetricExtent);
   stay(corners, cornerAgent_, &QARPrtModifyChamferCommand::ActCreateCorner);
+  stay(nul, dimensionAgent_, &QARPrtModifyChamferCommand::ActSelectDimension);
+  stay(corners, dimensionAgent_, &QARPrtModifyChamferCommand::ActSelectDimension);
   AddTransition(corners, holdCurves, on(holdCurveFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterHoldCurves));
 }
 
@@ -337,6 +387,7 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
   }
   chamfer_->WithdrawElementsToChamfer(unresolved);
   if (panel_) panel_->UpdateObjectsToChamfer();
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
   UpdateChamferHighlight();
   QARUnicodeString counts[2];
   counts[0].BuildFromNum(edges, "%d");

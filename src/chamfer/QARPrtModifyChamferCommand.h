@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/dressup/QARPrtModifyDressupFeatureCmd.h"
@@ -16,10 +17,14 @@
 class QARDialogState;
 class QARFeatureAgent;
 class QARPathElement;
+class QARPathElementAgent;
 class QARPrtChamferMultiAxis;
 class QARPrtChamferSingleAxis;
 class QARPrtCreateChamferPanel;
+class QARPrtCreateChamferPanelVid;
+class QARPrtCreateChamferPanelVidWidget;
 class QARPrtUserFilterToolbarListener;
+class QARSYPEventArgs;
 
 class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   QAR_DECLARE_CLASS(QARPrtModifyChamferCommand)
@@ -101,6 +106,8 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool ActCreateCorner(void* data);
   bool ActSelectVertexInCorner(void* data);
   bool ActEnterCornerField(void* data);
+  // A picked setback dimension binds the setback editors to its setback and is the one shown.
+  bool ActSelectDimension(void* data);
   // Only vertices are corners.
   bool FilterCornerVertex(QARDialogAgent* agent, void* data);
   // The vertices of the current selection are picked one by one, then the selection is emptied;
@@ -141,6 +148,34 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   const std::vector<QARPrtChamferSingleAxis*>& GetSingleAxisArrows() const { return singleArrows_; }
   QARPrtChamferMultiAxis* GetMultiAxisArrow() const { return multiArrow_; }
   QARPrtCreateChamferPanel* GetPanel() const { return panel_; }
+  QARPrtCreateChamferPanelVidWidget* GetWidget() const { return widget_; }
+
+  // ---- The widget panel ------------------------------------------------------------------------
+  // With 1 and a widget, the command hears the widget's events.
+  void AddEventHandlers(unsigned char subscribe);
+  void OnTrimSupportButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnObjToChamfMultiSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnObjToChamfMultiSelRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnObjToChamfMultiSelReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnObjToChamfClearSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnCornerCapButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnReverseButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnHoldCurveMultiSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnHoldCurveRemoveClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnHoldCurveReplaceClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnHoldCurveClearSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnChamfCornersMultiSelClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnExtremitiesComboClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnModeComboClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnPropagationComboClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnChamfDisplayOnlyParentsClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnChamfSymmetrExtCheckClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnChamfCornersMultiSelRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The widget's corner menu: a corner from the chosen edges, the setbacks of the listed corners
+  // edited, every listed corner removed.
+  void OnCreateBlendByEdge(QARCommand* sender, QARNotification* notification, void* data);
+  void OnEditBlend(QARCommand* sender, QARNotification* notification, void* data);
+  void OnClearAllBlends(QARCommand* sender, QARNotification* notification, void* data);
   int GetNulStateDepartures() const { return nulStateDepartures_; }
 
  private:
@@ -164,7 +199,16 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void WithdrawFromChamfer(const QARListValQARISpecObject_var& withdrawn);
   void ApplyPanelState(const QARListValQARISpecObject_var& ribbons);
   void RemoveFromHighlight(QARPathElement* path);
+  // The widget panel's frame refreshed from the chamfer, when the widget panel is shown.
+  void RefreshWidget(int option);
+  // Starts the widget panel on the chamfer, its events heard.
+  void StartWidgetPanel();
+  // The widget's reverse control of the arrow kind: the check for the whole chamfer, the button
+  // for one arrow per ribbon.
+  void ShowReverseControl();
   void TakeSupportFrom(QARIBRepAccess_var access);
+  // The options the support's kind allows, and the chamfer's context type from it.
+  void ApplySupportKind(const QARISpecObject_var& support);
   // The intersect-edge mode picks follow: 0 without the listener.
   int IntersectMode();
   // The picked edge as an element to chamfer, featurized as the context and intersect mode ask.
@@ -182,6 +226,14 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void KeepModeAndValues();
 
   void RemoveSetbackCallbacks();
+  // The dimension of a setback parameter, from the part's dimension provider; null without one.
+  QARHandle<QARPathElement> SetbackDimension(const QARIQvoParm_var& parameter);
+  // The setback dimensions this command highlighted: forgotten (taken out of the highlight too
+  // when unhighlight), one more shown, or one shown alone.
+  void ForgetDimensionHighlights(bool unhighlight);
+  void HighlightDimension(QARPathElement* dimension);
+  void ShowOnlyDimension(QARPathElement* dimension);
+  void BindSetbackEditors(const QARIQvoParm_var& parameter);
   // The setback parameters of the chamfer's corners with their setbacks, in corner order.
   std::vector<std::pair<QARISpecObject_var, QARIQvoParm_var>> Setbacks();
 
@@ -200,11 +252,16 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   QARDialogAgent* clearHoldCurvesAgent_ = nullptr;
   QARFeatureAgent* holdCurveAgent_ = nullptr;  // "HoldCurveAgent"
   QARDialogAgent* holdCurveFieldAgent_ = nullptr;
-  QARDialogAgent* cornerFieldAgent_ = nullptr;  // "CornerVertexFieldDlgAgent", with creation by vertex
-  QARDialogAgent* cornerAgent_ = nullptr;       // "CornerVertexDlgAgent", with creation by vertex
-  QARFeatureAgent* vertexAgent_ = nullptr;      // "VertexSelection", with creation by vertex
+  QARDialogAgent* cornerFieldAgent_ = nullptr;     // "CornerVertexFieldDlgAgent", with creation by vertex
+  QARDialogAgent* cornerAgent_ = nullptr;          // "CornerVertexDlgAgent", with creation by vertex
+  QARFeatureAgent* vertexAgent_ = nullptr;         // "VertexSelection", with creation by vertex
+  QARPathElementAgent* dimensionAgent_ = nullptr;  // "Dimension", with creation by vertex
+  // The setback dimensions put in the highlight, one reference each; with creation by vertex.
+  std::optional<QARListValQARBaseUnknown_var> dimensionHighlights_;
   QARPrtCreateChamferPanel* panel_ = nullptr;
-  QARFeatureAgent* objectAgent_ = nullptr;  // "Object"
+  QARPrtCreateChamferPanelVid* vidPanel_ = nullptr;
+  QARPrtCreateChamferPanelVidWidget* widget_ = nullptr;  // the widget panel's, not owned
+  QARFeatureAgent* objectAgent_ = nullptr;               // "Object"
   QARPrtChamferMultiAxis* multiArrow_ = nullptr;
   std::vector<QARPrtChamferSingleAxis*> singleArrows_;
   std::vector<QARPathElement*> pending_;  // one reference each

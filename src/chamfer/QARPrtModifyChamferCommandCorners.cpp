@@ -5,12 +5,17 @@
 #include <cmath>
 
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVid.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
+#include "framework/commands/SameObject.h"
+#include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/FilletEdgeLength.h"
 #include "framework/fillet/FilletElementCells.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
@@ -108,6 +113,7 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
       RefreshArrows();
       UpdateChamferHighlight();
       if (panel_) panel_->UpdateObjectsToChamfer();
+      RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
     }
   } catch (QARError* error) {
     ManageError(error);
@@ -137,7 +143,7 @@ bool QARPrtModifyChamferCommand::ProcessPreselectedVertices() {
 bool QARPrtModifyChamferCommand::ActCreateCorner(void*) {
   const bool asked = cornerAgent_ && cornerAgent_->IsOutputSet();
   if (cornerAgent_) cornerAgent_->InitializeAcquisition();
-  const double value = panel_ ? panel_->GetSetbackValue() : 0.0;
+  const double value = panel_ ? panel_->GetSetbackValue() : widget_ ? widget_->GetSetbackValue() : 0.0;
   try {
     if (QARIPrtChamfer_var prt{chamfer_}; prt && cornerVertex_) prt->CreateCorner(cornerVertex_, value);
   } catch (QARError* error) {
@@ -152,6 +158,10 @@ bool QARPrtModifyChamferCommand::ActCreateCorner(void*) {
     panel_->UpdateCornerCtxMenu();
     panel_->UnselectCorners();
     panel_->ClearObjectSelection();
+  }
+  if (widget_) {
+    widget_->UpdateVidCornerCtxMenu();
+    widget_->UpdateVidVisuActiveCornerParm();
   }
   cornerMode_ = 1;
   if (asked) ManagePREVIEWSensitivity(1);
@@ -173,6 +183,11 @@ void QARPrtModifyChamferCommand::RefreshCornerList() {
     const QARListValQARISpecObject_var corners = prt->GetBlends();
     for (int i = 1; i <= corners.Size(); ++i) panel_->SetCorner(corners[i]);
   }
+  if (widget_ && prt) {
+    widget_->RemoveAllVidCorner();
+    const QARListValQARISpecObject_var corners = prt->GetBlends();
+    for (int i = 1; i <= corners.Size(); ++i) widget_->SetVidCorner(corners[i]);
+  }
   ShowCornerIndicators();
 }
 
@@ -182,22 +197,14 @@ void QARPrtModifyChamferCommand::RefreshCornerList() {
 void QARPrtModifyChamferCommand::ShowCornerIndicators() {
   RemoveIndicators();
   QARIPrtChamfer_var prt(chamfer_);
-  QARISpecObject_var chamfer(chamfer_);
-  QARIZVNFactory_var factory(chamfer ? chamfer->GetFeatContainer().get() : nullptr);
-  if (!prt || !factory) return;
+  if (!prt) return;
   const QARListValQARISpecObject_var corners = prt->GetBlends();
   for (int i = 1; i <= corners.Size(); ++i) {
     QARIPrtBlendVertex_var corner(corners[i]);
     double x = 0.0, y = 0.0, z = 0.0;
     if (!corner || FAILED(corner->GetPoint(x, y, z))) continue;
-    QARISpecObject_var point = factory->CreatePointDatum();
-    QARIGeometricalElement_var geometry(point);
-    if (!geometry) continue;
-    auto body = QARHandle<QARBody>::Adopt(new QARBody());
-    body->AddVertex(QARMathPoint(x, y, z), "Corner");
-    QARListValQARBaseUnknown_var bodies;
-    bodies.Append(QARBaseUnknown_var(body.get()));
-    geometry->SetResult(bodies);
+    const QARISpecObject_var point = MakeIndicatorPoint(QARISpecObject_var(chamfer_), QARMathPoint(x, y, z));
+    if (!point) continue;
     const QARIAlias_var alias(corners[i]);
     AddIndicator(point.get(), alias ? alias->GetAlias() : QARUnicodeString("Corner Vertex"));
   }
@@ -205,8 +212,10 @@ void QARPrtModifyChamferCommand::ShowCornerIndicators() {
 
 void QARPrtModifyChamferCommand::UpdatePanelSensitivity(int mode) {
   QARIPrtChamfer_var prt(chamfer_);
+  const bool locked = prt && prt->GetBlendCount() > 0;
+  if (widget_) widget_->ManageVidPanelSensitivity(locked ? 0 : 1);
   if (!panel_) return;
-  if (prt && prt->GetBlendCount() > 0) {
+  if (locked) {
     panel_->ManagePanelSensitivity(QARDlgDisable);
     panel_->ClearObjectSelection();
     panel_->UnselectCorners();
@@ -216,16 +225,30 @@ void QARPrtModifyChamferCommand::UpdatePanelSensitivity(int mode) {
   panel_->UpdateModeDisplay(mode);
 }
 
+// The dimensions of a removed corner's setbacks go with it; a dimension the user picked stays shown.
 void QARPrtModifyChamferCommand::RemoveCorners(const QARListValQARISpecObject_var& corners) {
   QARIPrtChamfer_var prt(chamfer_);
-  for (int i = corners.Size(); prt && i >= 1; --i) prt->RemoveCorner(corners[i]);
+  QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  for (int i = corners.Size(); prt && provider && i >= 1; --i) {
+    if (QARIPrtBlendVertex_var corner{corners[i]}) {
+      const QARListValQARIQvoParm_var parameters = corner->GetSetBackParameters();
+      for (int p = 1; p <= parameters.Size(); ++p)
+        provider->RemoveDimension(QARISpecObject_var(chamfer_), parameters[p]);
+    }
+    prt->RemoveCorner(corners[i]);
+  }
   RefreshCornerList();
   ShowChamferDimensions();
+  if (dimensionHighlights_ && dimensionHighlights_->Size() >= 2) ForgetDimensionHighlights(true);
   BindSetbackParameter();
   UpdatePanelSensitivity(chamfer_ ? chamfer_->GetMode() : 1);
   if (panel_) {
     panel_->UpdateCornerCtxMenu();
     panel_->SetPREVIEWSensitivity(QARDlgEnable);
+  }
+  if (widget_) {
+    widget_->UpdateVidCornerCtxMenu();
+    widget_->UpdateVidVisuActiveCornerParm();
   }
 }
 
@@ -265,32 +288,51 @@ void QARPrtModifyChamferCommand::RemoveSetbackCallbacks() {
 }
 
 // The subscriptions of the previous binding go first: each setback parameter is followed once,
-// and no longer than the command lives.
+// and no longer than the command lives. Equal setbacks show every dimension; once they differ, or
+// the user picked one, the dimension of the longest edge's setback is shown alone.
 int QARPrtModifyChamferCommand::BindSetbackParameter() {
   RemoveSetbackCallbacks();
   QARIPrtChamfer_var prt(chamfer_);
   if (!prt) return 1;
+  const bool single = dimensionHighlights_ && dimensionHighlights_->Size() == 1;
+  // Every dimension is shown once, however often the setbacks are bound again.
+  if (!single) ForgetDimensionHighlights(true);
   double longest = 0.0;
   QARIQvoParm_var longestParameter;
+  double first = -1.0;
+  bool allEqual = true;
+  bool lastHasParameter = false;
   for (const auto& [setback, parameter] : Setbacks()) {
     const double length = GetEdgeLength(prt->GetSetBackEdge(setback));
     if (parameter && length >= longest) {
       longest = length;
       longestParameter = parameter;
     }
+    if (allEqual && first < 0.0) first = prt->GetSetBackValue(setback);
+    if (allEqual && first >= 0.0) allEqual = prt->GetSetBackValue(setback) == first;
+    if (!single) HighlightDimension(SetbackDimension(parameter).get());
     if (QARIParmEvents_var events{parameter}) {
       const unsigned id =
           events->GetDispatcher()->AddCallback([this](QARNotification*) { OnSetbackParameterChanged(); });
       setbackCallbacks_.emplace_back(parameter, id);
     }
+    lastHasParameter = static_cast<bool>(parameter);
   }
-  if (panel_ && longestParameter) panel_->ModifySetbackParm(longestParameter);
+  if (longestParameter) BindSetbackEditors(longestParameter);
+  // The dimensions that are not shown any more leave the highlight with the list.
+  if (single || (!allEqual && lastHasParameter)) ShowOnlyDimension(SetbackDimension(longestParameter).get());
   return 1;
 }
 
-// While the corner setback command edits them, each setback keeps its own value; otherwise the
-// panel's setback value applies to every setback. A setback along an edge is clamped to the
-// edge's length; one without an edge keeps the value asked.
+void QARPrtModifyChamferCommand::BindSetbackEditors(const QARIQvoParm_var& parameter) {
+  if (panel_) panel_->ModifySetbackParm(parameter);
+  if (widget_) widget_->ModifySetbackParm(parameter);
+}
+
+// While the corner setback command edits them, or while one dimension is shown, each setback
+// keeps its own value; otherwise the panel's setback value applies to every setback. A setback
+// along an edge is clamped to the edge's length; one without an edge keeps the value asked. While
+// editing, the setback whose value moved is the one shown and edited in the panel.
 void QARPrtModifyChamferCommand::OnSetbackParameterChanged() {
   QARIPrtChamfer_var prt(chamfer_);
   if (!prt || applyingSetbacks_) {
@@ -298,16 +340,76 @@ void QARPrtModifyChamferCommand::OnSetbackParameterChanged() {
     return;
   }
   applyingSetbacks_ = true;
-  const double panelValue = panel_ ? panel_->GetSetbackValue() : 0.0;
+  const double panelValue = panel_ ? panel_->GetSetbackValue() : widget_ ? widget_->GetSetbackValue() : 0.0;
   const double tolerance = chamfer_->GetLengthTolerance();
+  const bool ownValues = dimensionHighlights_ && (dimensionHighlights_->Size() <= 1 || setbacksEdited_ != 0);
+  size_t k = 0;
   for (const auto& [setback, parameter] : Setbacks()) {
     if (!parameter) continue;
-    const double wanted = setbacksEdited_ ? parameter->GetRealValue() : panelValue;
+    const double own = parameter->GetRealValue();
+    const double wanted = ownValues ? own : panelValue;
     const QARISpecObject_var edge = prt->GetSetBackEdge(setback);
     const double length = edge ? GetEdgeLength(edge) : 0.0;
     const double value = !edge || length - wanted > tolerance ? wanted : length;
     if (std::fabs(prt->GetSetBackValue(setback) - value) > tolerance) prt->SetSetBackValue(setback, value);
+    // A setback the editor did not know when it opened has nothing to be compared with.
+    if (setbacksEdited_ && k < storedSetbacks_.size() && std::fabs(own - storedSetbacks_[k]) > tolerance) {
+      ShowOnlyDimension(SetbackDimension(parameter).get());
+      storedSetbacks_[k] = own;
+      BindSetbackEditors(parameter);
+    }
+    ++k;
   }
   applyingSetbacks_ = false;
   ManagePREVIEWSensitivity(1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Setback dimensions
+// ---------------------------------------------------------------------------------------------
+QARHandle<QARPathElement> QARPrtModifyChamferCommand::SetbackDimension(const QARIQvoParm_var& parameter) {
+  QARIDimProvider_var provider(QARISpecObject_var(GetPart()).get());
+  QARPathElement* dimension = nullptr;
+  if (!provider || !parameter || FAILED(provider->GetDimension(QARISpecObject_var(chamfer_), parameter, &dimension)))
+    return QARHandle<QARPathElement>();
+  return QARHandle<QARPathElement>::Adopt(dimension);
+}
+
+void QARPrtModifyChamferCommand::ForgetDimensionHighlights(bool unhighlight) {
+  if (!dimensionHighlights_) return;
+  QARHSO* hso = unhighlight ? GetHSO() : nullptr;
+  for (int i = 1; hso && i <= dimensionHighlights_->Size(); ++i) hso->RemoveElement((*dimensionHighlights_)[i].get());
+  dimensionHighlights_->RemoveAll();
+}
+
+void QARPrtModifyChamferCommand::HighlightDimension(QARPathElement* dimension) {
+  if (!dimensionHighlights_ || !dimension) return;
+  if (QARHSO* hso = GetHSO()) hso->AddElement(dimension);
+  dimensionHighlights_->Append(QARBaseUnknown_var(dimension));
+}
+
+void QARPrtModifyChamferCommand::ShowOnlyDimension(QARPathElement* dimension) {
+  ForgetDimensionHighlights(true);
+  HighlightDimension(dimension);
+}
+
+bool QARPrtModifyChamferCommand::ActSelectDimension(void*) {
+  try {
+    QARPathElement* picked = dimensionAgent_ ? dimensionAgent_->GetValue() : nullptr;
+    const QARSpecObject* constraint = picked ? QARSpecObject::From(picked->FindElement("QARIDimCst")) : nullptr;
+    // The constraint's parameter is read as it is held: a parameter is no specification object.
+    QARBaseUnknown* parameter = constraint ? constraint->GetObject("Parameter") : nullptr;
+    bool found = false;
+    for (const auto& [setback, setbackParameter] : Setbacks()) {
+      if (!parameter || !setbackParameter || !IsSameObject(setbackParameter.get(), parameter)) continue;
+      BindSetbackEditors(setbackParameter);
+      ShowOnlyDimension(picked);
+      found = true;
+    }
+    if (found) ManagePREVIEWSensitivity(1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  if (dimensionAgent_) dimensionAgent_->InitializeAcquisition();
+  return true;
 }

@@ -4,6 +4,8 @@
 
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVid.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/fillet/FilletElementCells.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
@@ -12,11 +14,18 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 
 namespace {
+
+// The edge propagation that shows a chamfer propagation: tangency, minimal, intersection.
+int EdgePropagationType(int propagation) {
+  if (propagation == 1) return QARPrtEdgePropagationMinimal;
+  return propagation == 2 ? QARPrtEdgePropagationIntersection : QARPrtEdgePropagationTangency;
+}
 
 QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
   QARListValQARISpecObject_var list;
@@ -59,13 +68,49 @@ void QARPrtModifyChamferCommand::ReleasePending() {
 }
 
 // In the shape and volume contexts a chamfer without support takes the result its first
-// selection lies on.
+// selection lies on; the kind of the support decides the options the chamfer offers.
 void QARPrtModifyChamferCommand::TakeSupportFrom(QARIBRepAccess_var access) {
-  if ((!IsInShapeContext() && !IsInVolumeContext()) || !chamfer_ || chamfer_->GetSupport()) return;
-  const QARISpecObject_var support = UpdateResultIn(QARISpecObject_var(chamfer_), access);
+  if ((!IsInShapeContext() && !IsInVolumeContext()) || !chamfer_) return;
+  if (!chamfer_->GetSupport()) {
+    if (const QARISpecObject_var taken = UpdateResultIn(QARISpecObject_var(chamfer_), access))
+      chamfer_->SetSupport(taken);
+  }
+  const QARISpecObject_var support = chamfer_->GetSupport();
   if (!support) return;
-  chamfer_->SetSupport(support);
   if (panel_) panel_->SetSupport(support);
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSupport);
+  ApplySupportKind(support);
+}
+
+// On a volume the chamfer trims its support (unless the host allows otherwise) and has no
+// extremities to choose; on a surface of the shape context both options are offered.
+void QARPrtModifyChamferCommand::ApplySupportKind(const QARISpecObject_var& support) {
+  using W = QARPrtCreateChamferPanelVidWidget;
+  QARISpecObject_var behaving = support;
+  if (QARISlaveGeometry_var slave{support}) behaving = slave->GetMasterElement();
+  const QARIMf3DBehavior2_var behaviour(behaving.get());
+  int contextType = 0;
+  if (behaviour && SUCCEEDED(behaviour->IsAVolume())) {
+    if (!prt_Allowed_NoTrim_Volume) {
+      if (panel_) panel_->SetTrimSupportSensitivity(QARDlgDisable);
+      if (widget_) widget_->SetSensitivity(W::TrimSupportOption, 0);
+      if (chamfer_->GetTrimSupport() == 1) chamfer_->SetTrimSupport(0);
+    }
+    if (panel_) panel_->SetExtremitiesSensitivity(QARDlgDisable);
+    if (widget_) widget_->SetSensitivity(W::ExtremitiesOption, 0);
+    contextType = VolumeContext;
+  } else if (IsInShapeContext()) {
+    if (panel_) panel_->SetExtremitiesSensitivity(QARDlgEnable);
+    if (widget_) widget_->SetSensitivity(W::ExtremitiesOption, 1);
+    if (GetMode() != 0) {
+      if (panel_) panel_->SetTrimSupportSensitivity(QARDlgEnable);
+      if (widget_) widget_->SetSensitivity(W::TrimSupportOption, 1);
+    }
+    contextType = ShapeContext;
+  } else {
+    return;
+  }
+  chamfer_->SetContextType(contextType);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -104,6 +149,8 @@ bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
       pending_.push_back(path.get());
     }
     AddElementToChamfer();
+    // Until the user left the objects, the value is typed right after the picks.
+    if (widget_ && nulStateDepartures_ == 0) widget_->SetFocusInMainParameterEditor(1);
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -229,6 +276,7 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
   } catch (QARError* error) {
     ReleasePending();
     if (panel_) panel_->UpdateObjectsToChamfer();
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
     ManageError(error);
   }
   if (refusal) ManageError(refusal);
@@ -243,6 +291,7 @@ void QARPrtModifyChamferCommand::AddToChamfer(const QARListValQARISpecObject_var
   if (elementToReplace_) withdrawn.Append(elementToReplace_);
   elementToReplace_ = nullptr;
   if (panel_) panel_->UpdateObjectsToChamfer();
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
   for (int i = 1; i <= added.Size(); ++i) LogElementEntry("AddElementToChamfer", added[i]);
 }
 
@@ -251,10 +300,12 @@ void QARPrtModifyChamferCommand::WithdrawFromChamfer(const QARListValQARISpecObj
     for (int i = 1; i <= withdrawn.Size(); ++i) prt->RemoveCornersOf(withdrawn[i]);
   const HRESULT withdrawal = chamfer_->WithdrawElementsToChamfer(withdrawn);
   if (panel_) panel_->UpdateObjectsToChamfer();
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
   RefreshCornerList();
   if ((IsInShapeContext() || IsInVolumeContext()) && chamfer_->GetElementsToChamfer().Size() == 0) {
     chamfer_->SetSupport(QARISpecObject_var());
     if (panel_) panel_->SetSupport(QARISpecObject_var());
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSupport);
   }
   if (SUCCEEDED(withdrawal))
     for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
@@ -297,6 +348,7 @@ void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISp
   } catch (QARError* error) {
     // A withdrawal that failed is the user's to know: the list shows what the chamfer kept.
     if (panel_) panel_->UpdateObjectsToChamfer();
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
     ManageError(error);
   }
 }
@@ -336,6 +388,7 @@ bool QARPrtModifyChamferCommand::ActSelectHoldCurve(void*) {
       else if (curve)
         chamfer_->AddHoldCurve(curve);
       if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
+      RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
       UpdateChamferHighlight();
     }
     if (chamfer_ && chamfer_->GetHoldCurves().Size() > 0 && chamfer_->GetElementsToChamfer().Size() > 0)
@@ -351,6 +404,7 @@ void QARPrtModifyChamferCommand::RemoveHoldCurves(const QARListValQARISpecObject
   if (curves.Size() == 0 || !chamfer_) return;
   for (int i = 1; i <= curves.Size(); ++i) chamfer_->RemoveHoldCurve(curves[i]);
   if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
   ShowChamferDimensions();
   RefreshArrows();
   UpdateChamferHighlight();
@@ -370,24 +424,30 @@ bool QARPrtModifyChamferCommand::ActClearHoldCurves(void*) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
   if (!chamfer_) return;
-  auto cellsOf = [](const QARListValQARISpecObject_var& elements, QARListPtrQARCell& cells) {
-    for (int i = 1; i <= elements.Size(); ++i)
-      for (QARCell* cell : DesignatedCells(elements[i]))
-        if (cells.Locate(cell) == 0) cells.Append(cell);
-  };
+  // The edges the chamfer goes along, those its propagation reaches drawn apart.
+  const QARISpecObject_var feature(chamfer_);
+  const auto container = feature->GetFeatContainer();
+  const int type = EdgePropagationType(PanelPropagation());
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
   const int mode = chamfer_->GetMode();
-  QARListPtrQARCell shown;
-  QARListPtrQARCell none;
-  cellsOf(elements, shown);
+  QARListPtrQARCell reached;
+  QARListPtrQARCell shown = PropagateSpecs(elements, type, container.get(), reached, feature);
   HidePreviewVisu();
-  if (QARHSO* hso = GetHSO()) hso->Empty();
-  CreateListEdgeForISO(&firstRep_, shown, none, 255, 0, 0, 2, 2);
+  if (QARHSO* hso = GetHSO()) {
+    hso->Empty();
+    // The setback dimensions shown stay shown.
+    for (int i = 1; dimensionHighlights_ && i <= dimensionHighlights_->Size(); ++i)
+      hso->AddElement((*dimensionHighlights_)[i].get());
+  }
+  CreateListEdgeForISO(&firstRep_, shown, reached, 255, 0, 0, 2, 2);
   QARListPtrQARCell curves;
-  if (IsHoldCurveMode(mode)) cellsOf(chamfer_->GetHoldCurves(), curves);
-  CreateListEdgeForISO(&secondRep_, curves, none, 0, 0, 255, 2, 2);
+  QARListPtrQARCell curvesReached;
+  if (IsHoldCurveMode(mode))
+    curves = PropagateSpecs(chamfer_->GetHoldCurves(), type, container.get(), curvesReached, feature);
+  CreateListEdgeForISO(&secondRep_, curves, curvesReached, 0, 0, 255, 2, 2);
   const bool complete = elements.Size() > 0 && (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0);
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete ? 1 : 0);
   ManagePREVIEWSensitivity(complete ? 1 : 0);
 }
 
@@ -404,6 +464,7 @@ bool QARPrtModifyChamferCommand::ActChangeIntersectMode(void* data) {
   if (intersectModeAgent_) intersectModeAgent_->InitializeAcquisition();
   if (!chamfer_) return true;
   if (panel_) panel_->SetPropagationCombo(mode);
+  if (widget_) widget_->SetPropagationCombo(mode);
   if (mode == 2 && chamfer_->GetPropagation() != 2) chamfer_->SetPropagation(2);
   if (mode == 1 && chamfer_->GetPropagation() != 0) chamfer_->SetPropagation(0);
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();

@@ -1,6 +1,8 @@
 // The chamfer definition command's end: OK keeps the mode and values for the next chamfer, Apply
 // previews, Cancel gives the display back and lets the chamfer go; and what the bases ask of it.
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVid.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "qar/errors.h"
 #include "qar/features/update.h"
@@ -103,9 +105,10 @@ QARISpecObject_var QARPrtModifyChamferCommand::GiveMyFeature() {
 
 QARDlgDialog* QARPrtModifyChamferCommand::GiveMyPanel() { return panel_; }
 
-QARVidFraDialog* QARPrtModifyChamferCommand::GiveMyVidPanel() { return nullptr; }
+QARVidFraDialog* QARPrtModifyChamferCommand::GiveMyVidPanel() { return vidPanel_; }
 
 void QARPrtModifyChamferCommand::UpdateSupportPanel() {
   if (!IsInShapeContext() && !IsInVolumeContext()) return;
   if (panel_) panel_->SetSupport(chamfer_ ? chamfer_->GetSupport() : QARISpecObject_var());
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSupport);
 }

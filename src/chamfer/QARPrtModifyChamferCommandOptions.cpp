@@ -3,6 +3,8 @@
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVid.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "qar/agents.h"
@@ -16,17 +18,23 @@
 // ---------------------------------------------------------------------------------------------
 int QARPrtModifyChamferCommand::PanelMode() {
   if (panel_) return panel_->GetCurrentMode();
-  return chamfer_ ? chamfer_->GetMode() : 1;
+  int mode = 1;
+  if (widget_) widget_->GetCurrentMode(mode);
+  return widget_ || !chamfer_ ? mode : chamfer_->GetMode();
 }
 
 int QARPrtModifyChamferCommand::PanelPropagation() {
   if (panel_) return panel_->GetCurrentPropagation();
-  return chamfer_ ? chamfer_->GetPropagation() : 0;
+  int propagation = chamfer_ ? chamfer_->GetPropagation() : 0;
+  if (widget_) widget_->GetCurrentPropagation(propagation);
+  return propagation;
 }
 
 int QARPrtModifyChamferCommand::PanelOrientation() {
   if (panel_) return panel_->GetCurrentReferenceFace() ? 1 : 0;
-  return chamfer_ ? chamfer_->GetOrientation() : 0;
+  int face = chamfer_ ? chamfer_->GetOrientation() : 0;
+  if (widget_) widget_->GetCurrentReferenceFace(face);
+  return face;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -68,6 +76,7 @@ void QARPrtModifyChamferCommand::LogPutOrientation(int orientation, const QARISp
 void QARPrtModifyChamferCommand::ApplySymmetricState(int mode, int symmetric) {
   const bool on = mode == 0 && symmetric != 0;
   if (panel_) panel_->SetReverseSensitivity(on ? 1 : 0);
+  if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ReverseOption, on ? 0 : 1);
   TellArrowsSymmetric(on ? 1 : 0);
 }
 
@@ -78,12 +87,15 @@ bool QARPrtModifyChamferCommand::ActChangeMode(void*) {
     if (chamfer_) {
       chamfer_->SetMode(mode);
       LogPutMode(mode);
-      chamfer_->SetSecondValue(panel_ ? panel_->GetLength2Value() : chamfer_->GetSecondValue());
+      double second = panel_ ? panel_->GetLength2Value() : chamfer_->GetSecondValue();
+      if (widget_) widget_->GetLength2Value(second);
+      chamfer_->SetSecondValue(second);
       ApplySymmetricState(mode, chamfer_->GetSymmetricExtent());
       const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
       if (mode != 4 && mode != 5) {
         RemoveHoldCurves(curves);
         if (panel_) panel_->SetHoldCurves(QARListValQARISpecObject_var());
+        RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
         ShowChamferDimensions();
       } else if (chamfer_->GetElementsToChamfer().Size() > 0 && curves.Size() > 0) {
         ShowChamferDimensions();
@@ -155,6 +167,7 @@ bool QARPrtModifyChamferCommand::ActReverseArrow(void*) {
     chamfer_->SetRibbonOrientation(orientation, QARISpecObject_var(ribbon));
     const QARListValQARBaseUnknown_var held = ribbon ? ribbon->GetElements() : QARListValQARBaseUnknown_var();
     LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateReferenceFace);
     ShowChamferDimensions();
     RefreshArrows();
     ManagePREVIEWSensitivity(1);
@@ -182,6 +195,7 @@ bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
   return ChangeOption(extremitiesAgent_, [this] {
     int extremities = 0;
     if (panel_) panel_->GetCurrentExtremities(extremities);
+    if (widget_) widget_->GetCurrentExtremities(extremities);
     if (chamfer_) chamfer_->SetExtremities(extremities);
     ShowChamferDimensions();
     RefreshArrows();
@@ -192,6 +206,7 @@ bool QARPrtModifyChamferCommand::ActChangeTrimSupport(void*) {
   return ChangeOption(trimSupportAgent_, [this] {
     int mode = 0;
     if (panel_) panel_->GetCurrentTrimSupportMode(mode);
+    if (widget_) widget_->GetCurrentTrimSupportMode(mode);
     if (chamfer_) chamfer_->SetTrimSupport(mode);
     ShowChamferDimensions();
     RefreshArrows();
@@ -202,6 +217,7 @@ bool QARPrtModifyChamferCommand::ActChangeCornerCap(void*) {
   return ChangeOption(cornerCapAgent_, [this] {
     unsigned char status = 1;
     if (panel_) panel_->GetCornerCapStatus(status);
+    if (widget_) widget_->GetCornerCapStatus(status);
     if (chamfer_) chamfer_->SetCornerCap(status);
   });
 }
@@ -210,7 +226,9 @@ bool QARPrtModifyChamferCommand::ActChangeSymmetricExtent(void*) {
   return ChangeOption(symmetricAgent_, [this] {
     unsigned char status = 1;
     if (panel_) panel_->GetSymmetricalExtentStatus(status);
+    if (widget_) widget_->GetSymmetricalExtentStatus(status);
     if (panel_) panel_->SetReverseSensitivity(status == 1 ? 1 : 0);
+    if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ReverseOption, status == 0 ? 1 : 0);
     if (chamfer_) chamfer_->SetSymmetricExtent(status);
     ShowChamferDimensions();
     TellArrowsSymmetric(status == 1 ? 1 : 0);

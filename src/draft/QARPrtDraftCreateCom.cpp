@@ -1,10 +1,10 @@
 // The draft creation base: the two-state graph, the draft made and journaled, the defaults applied.
 #include "draft/QARPrtDraftCreateCom.h"
 
-#include "draft/QARPrtDraftDefaultPullDirManager.h"
 #include "draft/QARPrtDraftModifyCom.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
 #include "qar/errors.h"

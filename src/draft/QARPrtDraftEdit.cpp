@@ -18,9 +18,17 @@ int DraftTypeOf(const QARIPrtDraft_var& draft) {
   return mode == 1 || mode == 2 ? mode : QARPrtDraftModifyCom::kStandard;
 }
 
+// A draft on both sides (a method, and a mode on side 2) opens in the both-sides command, made by
+// its dictionary name on the draft.
+bool IsBothSides(const QARIPrtDraft_var& draft) {
+  return draft && draft->GetBothSidesMode() != 0 && draft->GetMode(2) != -1;
+}
+
 }  // namespace
 
 QARCommand* QARPrtDraftEdit::Activate(QARPathElement*) {
   QARISpecObject_var feature(GetImpl());
+  if (QARIDraft_var draft{feature}; draft && IsBothSides(QARIPrtDraft_var(feature)))
+    return dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName("QARPrtDraftBSCmd", draft.get()));
   return new QARPrtDraftEditCommand(feature, DraftTypeOf(QARIPrtDraft_var(feature)), 0);
 }

@@ -2,7 +2,7 @@
 // existing draft when the graph is built.
 #include "draft/QARPrtDraftModifyCom.h"
 
-#include "draft/QARPrtDraftInvertor.h"
+#include "framework/draft/QARPrtDraftInvertor.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/errors.h"

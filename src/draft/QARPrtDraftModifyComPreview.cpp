@@ -3,10 +3,10 @@
 // and the journal entries every change writes.
 #include <functional>
 
-#include "draft/QARPrtDraftDefaultPullDirManager.h"
-#include "draft/QARPrtDraftInvertor.h"
 #include "draft/QARPrtDraftModifyCom.h"
 #include "framework/commands/FeatureJournalEntry.h"
+#include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
+#include "framework/draft/QARPrtDraftInvertor.h"
 #include "qar/automation.h"
 
 // ---------------------------------------------------------------------------------------------

@@ -91,6 +91,45 @@ QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name, b
   return nullptr;
 }
 
+namespace {
+
+// The units of a table against the model's: whether they differ, and the two texts.
+bool UnitsDiffer(const std::string& unit, QARUnicodeString texts[2]) {
+  std::string model, standard;
+  const bool differ = QARCheckStandardUnit(unit, model, standard);
+  texts[0] = QARUnicodeString(model.c_str());
+  texts[1] = QARUnicodeString(standard.c_str());
+  return differ;
+}
+
+QARError* UnitsWarning(int id, const char* key, int count, const QARUnicodeString* texts) {
+  auto* warning = new QARPrtHoleInputError(id, key, "QARPrtErrorMsg");
+  warning->SetNLSParameters(count, texts);
+  return warning;
+}
+
+}  // namespace
+
+QARError* ThreadStandardUnitsWarning(const std::string& name) {
+  const QARThreadStandardTable* table = QARFindThreadStandard(name);
+  QARUnicodeString texts[2];
+  if (!table || !UnitsDiffer(table->unit, texts)) return nullptr;
+  return UnitsWarning(0x20018, "PrtHoleInp18", 2, texts);
+}
+
+QARError* GeometricStandardUnitsWarning(const std::string& name) {
+  const QARHoleStandardTable* table = QARFindHoleStandard(name);
+  if (!table) return nullptr;
+  QARUnicodeString texts[4];
+  const bool own = UnitsDiffer(table->unit, texts);
+  const QARThreadStandardTable* thread =
+      table->threadStandard.empty() ? nullptr : QARFindThreadStandard(table->threadStandard);
+  const bool threads = thread && UnitsDiffer(thread->unit, texts + 2);
+  if (own && threads) return UnitsWarning(0x20025, "PrtHoleInp25", 4, texts);
+  if (own || threads) return UnitsWarning(0x20018, "PrtHoleInp18", 2, own ? texts : texts + 2);
+  return nullptr;
+}
+
 QARError* ApplyHoleStandard(QARINewHole* hole, const QARUnicodeString& name) {
   QARIPrtHoleManagement_var management(hole);
   if (!management) return nullptr;

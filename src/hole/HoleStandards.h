@@ -44,6 +44,12 @@ void GiveThreadStandardUp(QARINewHole* hole);
 // it was.
 QARError* ApplyThreadStandard(QARINewHole* hole, const QARUnicodeString& name, bool* rowFitted = nullptr);
 
+// The warning that the units of a standard differ from the model's: "PrtHoleInp18" with the model's
+// and the standard's units; for a geometric standard whose thread standard differs too,
+// "PrtHoleInp25" with both pairs. Null when the units agree or the standard is not known.
+QARError* ThreadStandardUnitsWarning(const std::string& name);
+QARError* GeometricStandardUnitsWarning(const std::string& name);
+
 // Makes hole follow the geometric standard name (empty: none) with the standard's first
 // description. The input error "PrtHoleInp31" when the counter values the description gives do not
 // fit the hole; the standard is kept, so that the user can choose another description.

@@ -5,6 +5,7 @@
 
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "hole/HoleMechanicalInterface.h"
 #include "hole/HoleStandards.h"
 #include "hole/QARPrtHolePanelVidWidget.h"
 #include "qar/catalogs.h"
@@ -427,7 +428,7 @@ void QARPrtHolePanelVidWidget::InitializeHoleMechanicalInterface() {
   auto* expander = Get<QARVidCtlExpander>(HoleMIExpander);
   QARINewHole_var hole = Hole();
   if (!expander || !hole) return;
-  if (ContextCode() != 0 || QARSpecObject::From(hole.get())->IsAKindOf("QARSm_Hole3D")) {
+  if (!HasMechanicalInterface(hole.get(), ContextCode())) {
     Show(HoleMIExpander, false);
     return;
   }
@@ -444,16 +445,11 @@ void QARPrtHolePanelVidWidget::InitializeHoleMechanicalInterface() {
 }
 
 void QARPrtHolePanelVidWidget::SetMIFactoryType() {
-  static constexpr const char* kinds[] = {
-      "Hole",       "Tapered",       "Counterbored",       "Countersunk",       "Counterdrilled",
-      "HoleThread", "TaperedThread", "CounterboredThread", "CountersunkThread", "CounterdrilledThread"};
   QARINewHole_var hole = Hole();
-  if (!At(HoleMIExpander) || !hole || ContextCode() != 0 || QARSpecObject::From(hole.get())->IsAKindOf("QARSm_Hole3D"))
-    return;
-  const int type = hole->GetType();
-  if (type < 0 || type > 4) return;
-  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_})
-    factory->SetMIType(QARUnicodeString(kinds[5 * (hole->IsThreaded() == 1 ? 1 : 0) + type]));
+  if (!At(HoleMIExpander) || !HasMechanicalInterface(hole.get(), ContextCode())) return;
+  const QARUnicodeString kind = MechanicalInterfaceKind(hole.get());
+  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_}; factory && kind.GetLengthInChar() > 0)
+    factory->SetMIType(kind);
 }
 
 void QARPrtHolePanelVidWidget::InitializeHoleDeformation() {

@@ -138,6 +138,7 @@ void QARPrtModifyHoleCom::MakeAgents() {
 }
 
 QARPrtModifyHoleCom::~QARPrtModifyHoleCom() {
+  if (kvdCommand_) kvdCommand_->Release();
   HandHoleToAgents(nullptr);
   for (QARDialogAgent*& agent : notificationAgents_) {
     agent->RequestDelayedDestruction();
@@ -359,7 +360,7 @@ class QARPrtModifyHoleCom::TransitionBuilder {
   // The annotation requests stay in their state; the annotation runs as the action, once per request.
   void Annotations(QARDialogState* state) {
     for (NotificationAgent kvd : {KVDMain, KVDCB, KVDCD})
-      c_.AddTransition(state, state, Notified(kvd), Act(&QARPrtModifyHoleCom::RunKVDDimensionCommand, c_.Agent(kvd)));
+      c_.AddTransition(state, state, Notified(kvd), Act(&QARPrtModifyHoleCom::RunKVDDimensionCommand));
   }
   void Refreshes(QARDialogState* state) {
     c_.AddTransition(state, state, Notified(Preview),
@@ -466,12 +467,4 @@ bool QARPrtModifyHoleCom::ContextualModifyHoleType(void*) {
   Agent(HoleType)->InitializeAcquisition();
   if (panel_) panel_->SetHoleType(hole_ ? hole_->GetType() : 0);
   return true;
-}
-
-// The values typed so far are applied before the annotation of a diameter; the annotation services
-// are not part of this host, so nothing further starts.
-bool QARPrtModifyHoleCom::RunKVDDimensionCommand(void* agent) {
-  static_cast<QARDialogAgent*>(agent)->InitializeAcquisition();
-  if (!hole_) return false;
-  return ApplyAction(nullptr);
 }

@@ -82,6 +82,16 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // The depth changed: a thread whose bottom is the support's depth follows it.
   void UpdateDepthParm();
 
+  // ---- Annotations of a diameter (QARPrtModifyHoleComAnnotations.cpp) ------------------------
+  // kind 1 main diameter, 2 counterbore diameter, 3 counterdrill diameter: the hole's parameter
+  // (left as given when the hole has no such diameter) and the annotation it carries; E_FAIL
+  // without a parameter, else the hole's answer.
+  HRESULT RetrieveDiameterParameter(short kind, QARIQvoParm_var& parameter, QARBaseUnknown_var& dimension);
+  // After a change of the dimension type, the hole's dimensions are laid again.
+  void RefreshDimParameters();
+  // The annotation command started from a panel's button, while it runs; null otherwise.
+  QARCommand* GetKVDDimensionCommand() const { return kvdCommand_; }
+
   // ---- The positioning sketch (QARPrtModifyHoleComSketch.cpp) --------------------------------
   // The path of the positioning sketch for the sketcher (one reference for the caller), or null.
   QARPathElement* EditSketchMethod(const char* unused);
@@ -180,7 +190,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   bool SetOKPanel(void* value);
   bool GdimTypeInitialisation(void*);
   bool ContextualModifyHoleType(void*);
-  bool RunKVDDimensionCommand(void* agent);
+  bool RunKVDDimensionCommand(void*);
+  // Back from the annotation command: the annotated diameter's button shows what it carries.
+  void RefreshAfterRunningKVDCmd();
 
   // ---- The widget panel (QARPrtModifyHoleComWidget.cpp) ----
   void InitializePanelVid();
@@ -188,6 +200,9 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   void ChangeTypeVid(int type);
   void ManageHoleCreationTypeVid(int& type);
   void FinishMechanicalInterface();
+  // With the widget panel, the offset of a limit that has one asks for a preview when it changes
+  // (subscribed once, when the limit first has a kind other than blind).
+  void SetOffsetLimitParmCallbacks();
   // Sends the command itself a notification its graph waits for.
   void SendToSelf(QARNotification* notification);
 
@@ -268,7 +283,11 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   short graphBuilt_ = 0;
   // The hole's depth, followed from the graph's build with either panel.
   ModelCallbackSet depthCallback_{1};
+  ModelCallbackSet offsetCallback_{1};
   short gdimType_ = 0;
+  // The annotation command running over this one (one reference), and the diameter it annotates.
+  QARCommand* kvdCommand_ = nullptr;
+  short kvdKind_ = 0;
   long updateStamp_ = 0;
   unsigned char refreshPending_ = 0;
   // The description typed in the widget panel that the hole's counter values last accepted, and

@@ -63,6 +63,12 @@ void QARPrtModifyHoleCom::SetHole(QARINewHole_var hole) {
 }
 
 QARStatusChangeRC QARPrtModifyHoleCom::Activate(QARCommand* cmd, QARNotification* notification) {
+  // Back from an annotation command: it is done with, and the buttons show what it left.
+  if (kvdCommand_) {
+    kvdCommand_->Release();
+    kvdCommand_ = nullptr;
+    RefreshAfterRunningKVDCmd();
+  }
   if (hole_ && QARFrmEditor::GetCurrentEditor()) {
     QARError* dropped = QARXHContext::Catch([&] {
       ShowAgents(true);
@@ -278,6 +284,7 @@ void QARPrtModifyHoleCom::FinishMechanicalInterface() {
   if (!hole_ || !IsInPartContext() || QARSpecObject::From(hole_.get())->IsAKindOf("QARSm_Hole3D")) return;
   QARBaseUnknown_var factory;
   if (widget_) widget_->GetMIFactory(factory);
+  if (panel_) panel_->GetMIFactory(factory);
   if (QARI3DMMIFrmFactoryServices_var services{factory}) services->Finish();
 }
 

@@ -56,6 +56,7 @@ void QARPrtModifyHoleCom::UpdateShapeAfterChange() {
 void QARPrtModifyHoleCom::LimitWritten(int kind, const QARISpecObject_var& element) {
   if (panel_) panel_->RefreshLimit(kind, element);
   if (widget_) widget_->SetLimitSelector(element);
+  SetOffsetLimitParmCallbacks();
   UpdateShapeAfterChange();
 }
 
@@ -77,9 +78,11 @@ bool QARPrtModifyHoleCom::ModifyLimit(void* data) {
   });
   if (!error) return true;
   for (NotificationAgent agent : {Blind, UpToNext, UpToLast}) Agent(agent)->InitializeAcquisition();
+  // The hole refusing one of its values once the kind is written still has that kind: the command
+  // follows it. A refused kind leaves the command where it was asked.
+  const bool written = error->IsAKindOf("QARPrtHoleInputError");
   ManageError(error);
-  // The hole refusing the kind leaves the command where it was asked.
-  return false;
+  return written;
 }
 
 bool QARPrtModifyHoleCom::ModifyPlaneLimit(void*) {

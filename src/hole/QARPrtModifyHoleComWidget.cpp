@@ -2,11 +2,11 @@
 // handlers of the widget's events. Selections become the notifications the classic panel sends, so
 // that one state graph serves both panels; options are written to the hole here, journalled as the
 // classic panel journals them, then previewed.
-#include <cmath>
 #include <string>
 
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "hole/HoleModeChange.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
 #include "hole/HoleValueChecks.h"
@@ -34,6 +34,14 @@ enum HoleType { Simple, Tapered, Counterbored, Countersunk, Counterdrilled };
 
 void QARPrtModifyHoleCom::SendToSelf(QARNotification* notification) { SendNotification(this, this, notification); }
 
+void QARPrtModifyHoleCom::SetOffsetLimitParmCallbacks() {
+  if (!widget_ || !hole_) return;
+  QARIPrtLimit_var limit(hole_->GetLimit());
+  if (!limit || limit->GetLimitType() == PrtLimitDimension) return;
+  if (const QARIQvoParm_var offset = limit->GetOffset())
+    offsetCallback_.Add(0, offset.get(), nullptr, [this] { SendToSelf(new QARPrtPreviewNotification()); });
+}
+
 // ---------------------------------------------------------------------------------------------
 // The panel
 // ---------------------------------------------------------------------------------------------
@@ -48,6 +56,7 @@ void QARPrtModifyHoleCom::InitializePanelVid() {
   vidPanel_->SetVisibleFlag(1);
   widget_ = dynamic_cast<QARPrtHolePanelVidWidget*>(vidPanel_->GetApplicativeWidget());
   AddEventHandlers();
+  SetOffsetLimitParmCallbacks();
   if (widget_) widget_->SetFocusInMainParameterEditor(1);
   // A hole opened under a standard keeps the description it has: that one was accepted already.
   if (QARIPrtHoleManagement_var management{hole_.get()};
@@ -248,35 +257,11 @@ void QARPrtModifyHoleCom::ModifyCDModeVid(QARBaseUnknown*, QARSYPEventArgs*) {
   SendToSelf(new QARPrtPreviewNotification());
 }
 
-// The value the old mode derived is written out, so that the countersink keeps its shape.
 void QARPrtModifyHoleCom::ModifyCSModeVid(QARBaseUnknown*, QARSYPEventArgs*) {
-  QARICounterSunkHole_var sink(hole_.get());
-  if (!widget_ || !hole_ || !sink) return;
-  const int old = sink->GetMode();
+  if (!widget_ || !hole_ || !QARICounterSunkHole_var(hole_.get())) return;
   int mode = 0;
   widget_->GetCSModeComboIndex(mode);
-  sink->SetMode(mode);
-  const double d = hole_->GetDiameter();
-  const double diameter = sink->GetDiameter()->GetRealValue();
-  const double depth = sink->GetDepth()->GetRealValue();
-  const double halfAngle = sink->GetAngle()->GetRealValue() * QARDegreeToRadian / 2.0;
-  QARIQvoParm_var derived;
-  double value = 0.0;
-  if (old == 0 && (mode == 1 || mode == 2)) {
-    derived = sink->GetDiameter();
-    value = 2.0 * (std::tan(halfAngle) * depth + d / 2.0);
-  } else if (old == 1 && (mode == 0 || mode == 2) && depth != 0.0) {
-    derived = sink->GetAngle();
-    value = 2.0 * std::atan((diameter - d) / 2.0 / depth) / QARDegreeToRadian;
-  } else if (old == 2 && (mode == 0 || mode == 1) && std::tan(halfAngle) != 0.0) {
-    derived = sink->GetDepth();
-    value = (diameter / 2.0 - d / 2.0) / std::tan(halfAngle);
-  }
-  if (derived)
-    values_.Together([&] {
-      derived->Valuate(value);
-      RecordParameter(derived);
-    });
+  SwitchCountersinkMode(hole_.get(), mode, values_);
   SendToSelf(new QARPrtPreviewNotification());
 }
 

@@ -3,10 +3,16 @@
 #include "hole/QARPrtModifyHolePanel.h"
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "framework/sketchbased/QARPrtStyleSketchBasedManager.h"
+#include "hole/HoleMechanicalInterface.h"
+#include "hole/HoleModeChange.h"
 #include "hole/HoleStandards.h"
 #include "hole/HoleTypeChange.h"
 #include "hole/QARPrtHoleJournalAgent.h"
@@ -15,6 +21,7 @@
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
+#include "qar/services.h"
 #include "qar/standards.h"
 #include "qar/uiactivate.h"
 
@@ -41,11 +48,11 @@ void SetLines(QARDlgCombo* combo, std::initializer_list<const char*> lines) {
 }
 
 QARQvoParamFrame* Editor(QARDialog* parent, const char* name, const QARIQvoParm_var& parameter,
-                         QARQvoParamFrame*& editor) {
+                         QARQvoParamFrame*& editor, unsigned style = kEditorStyle) {
   if (editor)
     editor->SetParameter(parameter, 10000);
   else if (parent)
-    editor = new QARQvoParamFrame(parent, name, parameter, kEditorStyle, QARUnicodeString());
+    editor = new QARQvoParamFrame(parent, name, parameter, style, QARUnicodeString());
   return editor;
 }
 
@@ -104,6 +111,7 @@ void QARPrtModifyHolePanel::BuildExtensionPage() {
   bottomFrame_ = Make<QARDlgFrame>(frame, "FrmBot", 1);
   bottomCombo_ = Make<QARDlgCombo>(bottomFrame_, "ComboBot", 0x200000);
   Make<QARDlgLabel>(bottomFrame_, "LabAng");
+  extensionPicture_ = Make<QARDlgLabel>(Make<QARDlgFrame>(frame, "FrmIconExt", 0x80001), "LabExt");
 }
 
 void QARPrtModifyHolePanel::BuildTypePage() {
@@ -116,6 +124,7 @@ void QARPrtModifyHolePanel::BuildTypePage() {
   holeStandardCombo_ = Make<QARDlgCombo>(standard, "ComboHoleStdType", 0x200000);
   descriptionCombo_ = Make<QARDlgCombo>(standard, "ComboHoleStdDes", 0x200000);
   parameterFrame_ = Make<QARDlgFrame>(typeFrame_, "FrmPar", 0);
+  typePicture_ = Make<QARDlgLabel>(Make<QARDlgFrame>(typeFrame_, "FrmIconTyp", 0x80001), "LabTyp");
   auto* anchor = Make<QARDlgFrame>(typeFrame_, "FrmAcc", 1);
   anchorExtreme_ = Make<QARDlgRadioButton>(anchor, "RadExt");
   anchorMiddle_ = Make<QARDlgRadioButton>(anchor, "RadMid");
@@ -129,10 +138,16 @@ void QARPrtModifyHolePanel::BuildThreadPage() {
   threadLimitCombo_ = Make<QARDlgCombo>(bottom, "ComboBottomType", 0x200000);
   if (threadLimitCombo_) SetLines(threadLimitCombo_, {"Dimension", "SupportDepth", "UptoPlane"});
   threadLimitSelector_ = Make<QARDlgSelectorList>(bottom, "SelBottomLim", 0x80000);
+  for (const char* label : {"LabBottomType", "LabBottomLimit"}) Make<QARDlgLabel>(bottom, label);
   threadDefinition_ = Make<QARDlgFrame>(frame, "FrmThreadDef", 0);
+  Make<QARDlgLabel>(threadDefinition_, "LabTypP");
+  threadDiameterLabel_ = Make<QARDlgLabel>(threadDefinition_, "LabHoleThDiam");
+  for (const char* label : {"LabHoleDiam", "LabHoleThDepth", "LabHoleDepth", "LabHolePitch"})
+    Make<QARDlgLabel>(threadDefinition_, label);
   threadStandardCombo_ = Make<QARDlgCombo>(threadDefinition_, "ComboTypeTh", 0x200000);
   side1_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens1");
   side2_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens2");
+  threadPicture_ = Make<QARDlgLabel>(Make<QARDlgFrame>(frame, "FrmIconThread", 0x80001), "LabThread");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -154,6 +169,7 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   FillThread();
   if (!callbacksAttached_) AttachControlCallbacks();
   if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
+  BuildMIPage();
   values_.AcceptAll();
   UpdateOKButtons();
 }
@@ -213,7 +229,13 @@ void QARPrtModifyHolePanel::BindParameters() {
   Editor(extensionItems_, "FrmEndOffset", prtLimit ? prtLimit->GetOffset() : QARIQvoParm_var(), offsetEditor_);
   Editor(bottomFrame_, "Angle", limit ? limit->GetBottomAngle() : QARIQvoParm_var(), angleEditor_);
   Editor(threadDefinition_, "FrmHoleThDiam", hole_->GetThreadDiameterParm(), threadDiameterEditor_);
+  QARIPrtThreadStandard_var thread(hole_.get());
+  Editor(threadDefinition_, "FrmHoleThDesc", thread ? thread->GetThreadDescriptionParm() : QARIQvoParm_var(),
+         threadDescriptionEditor_, QARQvo::QARQvoNoLabel);
+  Editor(threadDefinition_, "FrmHoleDiam", hole_->GetDiameterParm(), threadMainDiameterEditor_);
   Editor(threadDefinition_, "FrmHoleThDepth", hole_->GetThreadDepthParm(), threadDepthEditor_);
+  Editor(threadDefinition_, "FrmHoleDepth", limit ? limit->GetLength() : QARIQvoParm_var(), threadMainDepthEditor_);
+  Editor(threadDefinition_, "FrmHolePitch", hole_->GetThreadPitchParm(), pitchEditor_);
   values_.Watch(kThreadDiameter, hole_->GetThreadDiameterParm());
   values_.Watch(kThreadDepth, hole_->GetThreadDepthParm());
 }
@@ -256,6 +278,7 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   limitSelector_->ClearLine();
   if (element) limitSelector_->SetLine(element->GetDisplayName());
   UpdateOKButtons();
+  RefreshPictures();
 }
 
 void QARPrtModifyHolePanel::RefreshDirection() {
@@ -279,11 +302,22 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   typeCombo_->SetSelect(type, 0);
   if (typeFrameProvider_) typeFrameProvider_->ClearParameterFrame();
   typeFrameProvider_ = QARIHoleGUI_var(hole_.get());
+  if (typeFrameProvider_ && type == PrtHoleCountersunk)
+    typeFrameProvider_->SetModeTexts(Text("ComboModeDA", "Depth & Angle"), Text("ComboModeDD", "Depth & Diameter"),
+                                     Text("ComboModeAD", "Angle & Diameter"));
+  if (typeFrameProvider_ && type == PrtHoleCounterdrilled)
+    typeFrameProvider_->SetModeTexts(Text("ComboModeCD", "No Countersunk Diameter"),
+                                     Text("ComboModeCDS", "Countersunk Diameter"), QARUnicodeString());
   if (typeFrameProvider_) typeFrameProvider_->BuildParameterFrame(parameterFrame_);
+  ListenToTypeFrame();
   values_.WatchHoleValues(hole_.get());
   const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
   Sensitive(anchorExtreme_, anchored);
   Sensitive(anchorMiddle_, anchored);
+  // A tapered hole is anchored at its bottom or its top, the others at their extremity or middle.
+  const bool tapered = type == PrtHoleTapered;
+  anchorExtreme_->SetTitle(tapered ? Text("Botrbtn", "Bottom") : Text("Extrbtn", "Extreme"));
+  anchorMiddle_->SetTitle(tapered ? Text("Toprbtn", "Top") : Text("Midrbtn", "Middle"));
   (hole_->GetAnchorMode() == 1 ? anchorMiddle_ : anchorExtreme_)->SetState(QARDlgCheck, 0);
   holeStandardCombo_->ClearLine();
   holeStandardCombo_->SetLine(QARUnicodeString(kNoStandard));
@@ -304,6 +338,10 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   if (descriptionCombo_->GetLineCount() == 0) descriptionCombo_->SetLine(QARUnicodeString("None"));
   Sensitive(descriptionCombo_, line != 0);
   Sensitive(diameterEditor_, line == 0 && !hole_->IsThreaded());
+  RefreshKVDButton(type);
+  // A type change drops the standard: what it fixed is the user's again.
+  ApplyStandardSensitivity(line != 0 ? QARDlgDisable : QARDlgEnable);
+  RefreshPictures();
 }
 
 void QARPrtModifyHolePanel::SetGeometricStandardLastLine(const QARUnicodeString& name) {
@@ -342,12 +380,69 @@ void QARPrtModifyHolePanel::FillThread() {
   }
   threadStandardCombo_->SetSelect(line, 0);
   (hole_->GetThreadSide() != 0 ? side2_ : side1_)->SetState(QARDlgCheck, 0);
-  for (QARDialog* control : std::initializer_list<QARDialog*>{threadDiameterEditor_, threadDepthEditor_,
-                                                              threadStandardCombo_, side1_, side2_, threadLimitCombo_})
+  ApplyThreadSensitivity();
+  RefreshThreadDiameterLabel();
+  if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
+  RefreshPictures();
+}
+
+// The thread's fields are the user's while the hole is threaded; its depth while the thread's
+// bottom is its own dimension.
+void QARPrtModifyHolePanel::ApplyThreadSensitivity() {
+  const bool threaded = hole_->IsThreaded() != 0;
+  for (QARDialog* control :
+       std::initializer_list<QARDialog*>{threadDiameterEditor_, threadDescriptionEditor_, pitchEditor_,
+                                         threadDepthEditor_, threadStandardCombo_, side1_, side2_, threadLimitCombo_})
     Sensitive(control, threaded);
   Sensitive(threadDepthEditor_, threaded && hole_->GetThreadBottomType() == 0);
   Sensitive(threadLimitSelector_, threaded);
-  if (threaded) tabs_->SetSelectedPage(threadPage_, 0);
+}
+
+// A thread that follows a standard is named by its row: the row's editor takes the diameter's place.
+void QARPrtModifyHolePanel::RefreshThreadDiameterLabel() {
+  const bool described = HasThreadStandard(hole_.get());
+  if (QARDialog* label = threadDiameterLabel_)
+    label->SetTitle(described ? Text("LabHoleThDesc", "Thread Description:")
+                              : Text("LabHoleThDiam", "Thread Diameter:"));
+  if (threadDiameterEditor_) threadDiameterEditor_->SetVisibility(described ? QARDlgHide : QARDlgShow);
+  if (threadDescriptionEditor_) threadDescriptionEditor_->SetVisibility(described ? QARDlgShow : QARDlgHide);
+}
+
+// Under a geometric standard the fields whose values it fixes are the standard's; the others stay as
+// they are. Without one, every field follows the panel's own rules again.
+void QARPrtModifyHolePanel::ApplyStandardSensitivity(int value) {
+  if (!hole_ || !IsComplete()) return;
+  const int type = hole_->GetType();
+  if (value == QARDlgEnable) {
+    QARIHoleLimit_var limit(hole_->GetLimit());
+    RefreshLimit(limit ? limit->GetLimitType() : 0, limit ? limit->GetLimitingElement() : QARISpecObject_var());
+    ApplyThreadSensitivity();
+    for (const char* name : {"ComboExt", "LabDepth", "ComboBot", "FrmHoleDiam", "FrmHoleDepth", "FrmPar", "LabDiam"})
+      Sensitive(FindDialog(name), true);
+    Sensitive(threadCheck_, true);
+    Sensitive(diameterEditor_, !hole_->IsThreaded());
+    const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
+    for (const char* name : {"FrmAcc", "RadExt", "RadMid"}) Sensitive(FindDialog(name), anchored);
+    return RefreshKVDButton(type);
+  }
+  QARSpecObject* hole = QARSpecObject::From(hole_.get());
+  int thread = 0, angle = 0, threadDepth = 0;
+  IsThreadStandardIncludedInHoleStandard(hole, thread);
+  IsBottomAngleIncludedInHoleStandard(hole, angle);
+  IsThreadDepthIncludedInHoleStandard(hole, threadDepth);
+  const bool depth = IsMainDepthIncludedInHoleStandard(hole) != 0;
+  auto fix = [this](std::initializer_list<const char*> names, bool fixed) {
+    if (fixed)
+      for (const char* name : names) Sensitive(FindDialog(name), false);
+  };
+  fix({"FrmHoleThDiam", "FrmHoleThDesc", "FrmHolePitch", "FrameBottomType", "ComboSens1", "ComboSens2", "ChkTh"},
+      thread != 0);
+  fix({"FrmHoleThDepth"}, thread != 0 && threadDepth != 0);
+  fix({"ComboBot", "LabAng", "Angle"}, angle != 0);
+  fix({"ComboExt", "LabDepth", "Depth"}, depth);
+  fix({"FrmHoleDepth"}, depth && thread != 0);
+  fix({"FrmAcc", "RadExt", "RadMid"}, type == PrtHoleTapered);
+  fix({"ComboTypeTh", "Diameter", "LabDiam", "FrmHoleDiam", "EditKVD", "FrmPar"}, true);
 }
 
 void QARPrtModifyHolePanel::SetHoleType(int type) {
@@ -411,7 +506,95 @@ void QARPrtModifyHolePanel::AttachControlCallbacks() {
     AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
 }
 
+QARUnicodeString QARPrtModifyHolePanel::Text(const char* key, const char* fallback) const {
+  QARUnicodeString text;
+  return GetResourceValueFromKey(key, text) ? text : QARUnicodeString(fallback);
+}
+
 void QARPrtModifyHolePanel::Send(QARNotification* notification) { _Send(notification); }
+
+void QARPrtModifyHolePanel::BuildMIPage() {
+  if (miPage_ || !HasMechanicalInterface(hole_.get(), context_)) return;
+  QARBaseUnknown_var made;
+  QARMIUIServiceFactory::GetMIFrmFactoryServices(made);
+  const QARI3DMMIFrmFactoryServices_var factory(made);
+  if (!factory) return;
+  miFactory_ = made;
+  miPage_ = MakePage(tabs_, "PageMI");
+  if (miPage_) factory->GetDialogFrame(miPage_, hole_.get(), QARUnicodeString("Hole"));
+  RefreshMIType();
+}
+
+void QARPrtModifyHolePanel::RefreshMIType() {
+  const QARUnicodeString kind = MechanicalInterfaceKind(hole_.get());
+  if (QARI3DMMIFrmFactoryServices_var factory{miFactory_}; factory && kind.GetLengthInChar() > 0)
+    factory->SetMIType(kind);
+}
+
+void QARPrtModifyHolePanel::ListenToTypeFrame() {
+  for (QARCallbackId* id : {&modeComboCallback_, &typeKVDCallback_})
+    if (*id) {
+      RemoveAnalyseNotificationCB(*id);
+      *id = 0;
+    }
+  if (!typeFrameProvider_) return;
+  if (QARDlgCombo* mode = typeFrameProvider_->GetModeCombo())
+    modeComboCallback_ = AddAnalyseNotificationCB(mode, QARDlgCombo::GetComboSelectNotification(),
+                                                  &QARPrtModifyHolePanel::OnModeChange, nullptr);
+  if (QARDlgPushButton* kvd = typeFrameProvider_->GetKVDButton())
+    typeKVDCallback_ =
+        AddAnalyseNotificationCB(kvd, QARDlgPushButton::GetPushBActivateNotification(),
+                                 hole_->GetType() == PrtHoleCounterbored ? &QARPrtModifyHolePanel::OnCBDiameterKVDClick
+                                                                         : &QARPrtModifyHolePanel::OnCDDiameterKVDClick,
+                                 nullptr);
+}
+
+// The diameters are annotated when the styles offer it on a model of scale 1; the main diameter's
+// annotation does not serve a tapered or a countersunk hole.
+void QARPrtModifyHolePanel::RefreshKVDButton(int type) {
+  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
+  const bool offered = command && command->GetStyleManager() && command->GetStyleManager()->IsStyleSet(1, 5) &&
+                       QARExtremeScaleServices::GetScaleFactor(hole_.get()) == 1.0;
+  QARIPrtHole_var modeler(hole_.get());
+  QARBaseUnknown_var annotation;
+  const bool used = modeler && SUCCEEDED(modeler->GetParameterAnnotation(hole_->GetDiameterParm().get(), annotation));
+  const bool mainServes = type != PrtHoleTapered && type != PrtHoleCountersunk;
+  RefreshKVDIcons(used && !(offered && !mainServes) ? 1 : 0, 1);
+  Sensitive(kvdButton_, offered && mainServes);
+  if (typeFrameProvider_) Sensitive(typeFrameProvider_->GetKVDButton(), offered);
+}
+
+void QARPrtModifyHolePanel::RefreshKVDIcons(short used, short button) {
+  QARDlgPushButton* target = button == 1 ? kvdButton_ : nullptr;
+  if ((button == 2 || button == 3) && typeFrameProvider_) target = typeFrameProvider_->GetKVDButton();
+  if (target) target->SetIconName(used == 1 ? "I_WLXDiameterSupportUsed" : "I_WLXDiameterSupport");
+}
+
+// "F_Hole", then the type, the limit (up to next and up to surface read as up to next and up to
+// plane), the bottom of a blind hole, the anchor of the types that have one, the thread; a
+// counterdrilled hole adds its countersunk-diameter mode.
+void QARPrtModifyHolePanel::RefreshPictures() {
+  if (!hole_ || !IsComplete()) return;
+  const int type = hole_->GetType();
+  int limit = ShownKind(GetLimitType());
+  if (limit == PrtLimitUpToSurface) limit = PrtLimitUpToPlane;
+  const bool anchored = type == PrtHoleTapered || type == PrtHoleCounterbored || type == PrtHoleCounterdrilled;
+  std::string code = "F_Hole" + std::to_string(type) + std::to_string(limit) +
+                     std::to_string(limit == PrtLimitDimension ? hole_->GetBottomType() : 0) +
+                     (anchored && anchorMiddle_->GetState() == QARDlgCheck ? "1" : "0") +
+                     (threadCheck_->GetState() == QARDlgCheck ? "1" : "0");
+  if (QARIPrtCDSHoleManagement_var cds{hole_.get()}; cds && type == PrtHoleCounterdrilled)
+    code += std::to_string(cds->GetMode());
+  std::string typeSuffix = "Typ";
+  if (QARICounterSunkHole_var sink{hole_.get()}) {
+    if (sink->GetMode() == 1) typeSuffix = "CSDD";
+    if (sink->GetMode() == 2) typeSuffix = "CSAD";
+  }
+  if (typePicture_) typePicture_->SetIconName((code + typeSuffix).c_str());
+  for (QARDlgLabel* picture : {extensionPicture_, threadPicture_})
+    if (picture) picture->SetIconName((code + "Ext").c_str());
+  if (QARDlgTabPage* page = tabs_->GetSelectedPage()) tabs_->SetSelectedPage(page, 0);
+}
 
 void QARPrtModifyHolePanel::Preview() { Send(new QARPrtPreviewNotification()); }
 
@@ -429,6 +612,7 @@ void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, voi
       ShowBottomWarning();
   if (kind == PrtLimitDimension && bottom == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
   if (kind != PrtLimitDimension && bottom != PrtHoleTrimmed) hole_->SetBottomType(PrtHoleTrimmed);
+  RefreshPictures();
   switch (kind) {
     case PrtLimitDimension:
       return Send(new QARPrtEndDimNotification());
@@ -468,6 +652,7 @@ void QARPrtModifyHolePanel::OnBottomTypeChange(QARCommand*, QARNotification*, vo
   const int line = bottomCombo_->GetSelect();
   hole_->SetBottomType(line == 0 ? PrtHoleFlat : line == 1 ? PrtHoleVBottom : PrtHoleTrimmed);
   Sensitive(angleEditor_, hole_->GetBottomType() == PrtHoleVBottom);
+  RefreshPictures();
   Preview();
   UpdateOKButtons();
 }
@@ -494,6 +679,55 @@ void QARPrtModifyHolePanel::OnEditSketch(QARCommand*, QARNotification*, void*) {
 
 void QARPrtModifyHolePanel::OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*) {
   Send(new QARPrtKVDMainDiamNotification());
+}
+
+void QARPrtModifyHolePanel::OnCBDiameterKVDClick(QARCommand*, QARNotification*, void*) {
+  Send(new QARPrtKVDCBDiamNotification());
+}
+
+void QARPrtModifyHolePanel::OnCDDiameterKVDClick(QARCommand*, QARNotification*, void*) {
+  Send(new QARPrtKVDCDDiamNotification());
+}
+
+// The countersink keeps its shape: the value the new mode no longer gives is derived. A
+// counterdrill given its countersunk diameter keeps it between the main and the counterdrill
+// diameters.
+void QARPrtModifyHolePanel::OnModeChange(QARCommand*, QARNotification*, void*) {
+  if (!hole_ || !typeFrameProvider_ || !typeFrameProvider_->GetModeCombo()) return;
+  const int mode = typeFrameProvider_->GetModeCombo()->GetSelect();
+  if (QARICounterSunkHole_var{hole_.get()}) {
+    SwitchCountersinkMode(hole_.get(), mode, values_);
+    typeFrameProvider_->RefreshModeRows();
+    RefreshPictures();
+    return Preview();
+  }
+  QARIPrtCDSHoleManagement_var cds(hole_.get());
+  QARICounterDrilledHole_var drill(hole_.get());
+  if (!cds || !drill) return;
+  const bool had = cds->GetSunkDiameter().get() != nullptr;
+  cds->SetMode(mode);
+  if (!had && cds->GetSunkDiameter()) {
+    typeFrameProvider_->ClearParameterFrame();
+    typeFrameProvider_->BuildParameterFrame(parameterFrame_);
+    ListenToTypeFrame();
+  } else {
+    typeFrameProvider_->RefreshModeRows();
+  }
+  values_.WatchHoleValues(hole_.get());
+  if (const QARIQvoParm_var sunk = cds->GetSunkDiameter(); sunk && cds->GetMode() == 1) {
+    const double main = hole_->GetDiameter();
+    const double counterdrill = drill->GetDiameter()->GetRealValue();
+    const double value = sunk->GetRealValue();
+    const double fitted = value < main ? main : counterdrill < value ? counterdrill : value;
+    if (fitted != value)
+      values_.Together([&] {
+        sunk->Valuate(fitted);
+        RecordParameter(sunk);
+      });
+  }
+  hole_->SetAnchorMode(anchorMiddle_->GetState() == QARDlgCheck ? 1 : 0);
+  RefreshPictures();
+  Preview();
 }
 
 void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void*) {
@@ -524,6 +758,7 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
     if (QARPrtModifyHoleCom* command = HoleCommand()) command->CheckThreadMainDepth();
   FillTypeFrame();
   values_.AcceptAll();
+  RefreshMIType();
   UpdateOKButtons();
   Preview();
 }
@@ -531,6 +766,7 @@ void QARPrtModifyHolePanel::OnHoleTypeChange(QARCommand*, QARNotification*, void
 void QARPrtModifyHolePanel::OnAnchorChange(QARCommand*, QARNotification*, void*) {
   if (!hole_) return;
   hole_->SetAnchorMode(anchorMiddle_->GetState() == QARDlgCheck ? 1 : 0);
+  RefreshPictures();
   UpdateOKButtons();
   Preview();
 }
@@ -554,6 +790,12 @@ void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) 
   FillThread();
   Sensitive(diameterEditor_, !threaded);
   values_.AcceptAll();
+  // The thread's own dimensions come and go with it.
+  RefreshMIType();
+  if (command) command->RefreshDimParameters();
+  if (QARIPrtHoleManagement_var management{hole_.get()};
+      management && management->GetGeometricStandard().GetLengthInChar() > 0)
+    ApplyStandardSensitivity(QARDlgDisable);
   Preview();
 }
 
@@ -569,6 +811,15 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
     Send(new QARPrtThdHoleBottomLimitNotification());
     if (command) command->ManageBottomManip(false);
     return;
+  }
+  if (line == 1 && old == 1) return;
+  // A thread cannot follow a depth whose formula follows the thread: the limit stays as it was.
+  QARIHoleLimit_var limit(hole_->GetLimit());
+  if (QARIPrtHole_var modeler{hole_.get()};
+      line == 1 && modeler && limit &&
+      !modeler->CanBindThreadDepth(limit->GetLength().get(), hole_->GetThreadDepthParm().get())) {
+    ShowThreadDepthWarning();
+    return threadLimitCombo_->SetSelect(old);
   }
   hole_->SetThreadBottomElement(QARISpecObject_var());
   WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
@@ -610,6 +861,7 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
   const int line = threadStandardCombo_->GetSelect();
   if (line == threadStandardCombo_->GetLineCount() - 1) {
     SetThreadStandard(QARUnicodeString(kQARNoThreadStandard), QARUnicodeString());
+    RefreshThreadDiameterLabel();
     return Preview();
   }
   QARUnicodeString name;
@@ -625,6 +877,8 @@ void QARPrtModifyHolePanel::OnThreadStandardSelect(QARCommand*, QARNotification*
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     return;
   }
+  if (QARError* units = ThreadStandardUnitsWarning(ThreadStandardNameOf(name).ConvertToChar())) ReportRefusal(units);
+  RefreshThreadDiameterLabel();
   values_.AcceptAll();
   Preview();
 }
@@ -639,26 +893,34 @@ void QARPrtModifyHolePanel::OnGeometricStandardSelect(QARCommand*, QARNotificati
   const int line = holeStandardCombo_->GetSelect();
   QARUnicodeString name;
   if (line > 0) holeStandardCombo_->GetLine(name, line);
+  // A geometric standard sizes the thread itself: the thread's own standard goes, once confirmed.
+  QARPrtModifyHoleCom* command = HoleCommand();
+  if (!name.IsNull() && HasThreadStandard(hole_.get()) && command &&
+      command->ManageWarningYesNo("QARPrtModifyHolePanel", "GeomStdWarning") == 1) {
+    holeStandardCombo_->SetSelect(0, 0);
+    return;
+  }
   values_.SetBusy(true);
-  // A geometric standard sizes the thread itself: the thread's own standard goes first.
   if (!name.IsNull() && HasThreadStandard(hole_.get())) GiveThreadStandardUp(hole_.get());
+  // A standard of other units is still taken, once the user is told.
+  if (QARError* units = GeometricStandardUnitsWarning(name.ConvertToChar())) ReportRefusal(units);
   QARError* refusal = ApplyHoleStandard(hole_.get(), name);
   values_.SetBusy(false);
   // The thread follows the standard as in the widget panel; the thread page shows what it became.
-  if (QARPrtModifyHoleCom* command = HoleCommand()) command->ThreadAsThePanelShows();
+  if (command) command->ThreadAsThePanelShows();
   FillThread();
   descriptionCombo_->ClearLine();
   const std::vector<std::string> descriptions = QARGetListOfDescriptionForStandard(name.ConvertToChar());
   for (const std::string& description : descriptions) descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
   if (descriptions.empty()) descriptionCombo_->SetLine(QARUnicodeString("None"));
   Sensitive(descriptionCombo_, line > 0);
-  Sensitive(diameterEditor_, line == 0);
+  ApplyStandardSensitivity(line > 0 ? QARDlgDisable : QARDlgEnable);
   if (!descriptions.empty()) {
     descriptionCombo_->SetSelect(0, 0);
     buttonsLocked_ = 0;
   }
   if (refusal) {
-    if (QARPrtModifyHoleCom* command = HoleCommand())
+    if (command)
       command->ManageError(refusal);
     else
       refusal->Release();
@@ -718,7 +980,7 @@ QARError* QARPrtModifyHolePanel::RefusalOf(int slot) {
   // sizes no hole: such a thread is put back.
   if (thin && slot == kThreadDiameter && (HasThreadStandard(hole_.get()) || hole_->GetThreadDiameter() / 1.1 <= tol))
     return new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg");
-  FollowThread(slot, tol, thin && !HasThreadStandard(hole_.get()));
+  FollowThread(slot, tol, thin);
   return nullptr;
 }
 
@@ -735,13 +997,50 @@ void QARPrtModifyHolePanel::FollowThread(int slot, double tolerance, bool thin) 
   }
   if (!thin) return;
   ReportRefusal(new QARPrtHoleInputError(0x20007, "PrtHoleInp7", "QARPrtErrorMsg"));
+  if (HasThreadStandard(hole_.get())) return TakeStandardDiameter();
+  const QARIQvoParm_var written = slot == kThreadDiameter ? hole_->GetDiameterParm() : hole_->GetThreadDiameterParm();
+  // A formula on either diameter gives way while the other one is followed.
+  std::vector<QARIQvoRelation_var> relations;
+  for (const QARIQvoParm_var& parameter : {hole_->GetDiameterParm(), hole_->GetThreadDiameterParm()}) {
+    const std::unique_ptr<QARListValQARBaseUnknown_var> driving(parameter->ListRelations(kQARRelationsDrivingIt));
+    for (int i = 1; driving && i <= driving->Size(); ++i)
+      if (QARIQvoRelation_var relation{(*driving)[i]}; relation && relation->IsActivated()) {
+        relation->Activate(false);
+        relations.push_back(relation);
+      }
+  }
   values_.Together([&] {
     if (slot == kThreadDiameter)
       hole_->SetDiameter(hole_->GetThreadDiameter() / 1.1);
     else
       hole_->SetThreadDiameter(hole_->GetDiameter() * 1.1);
   });
-  RecordParameter(slot == kThreadDiameter ? hole_->GetDiameterParm() : hole_->GetThreadDiameterParm());
+  for (const QARIQvoRelation_var& relation : relations) relation->Activate(true);
+  RecordParameter(written);
+}
+
+// A thread that follows a standard's row is cut in the hole the row gives: the main diameter takes
+// it, unless a formula keeps it, which the user is told.
+void QARPrtModifyHolePanel::TakeStandardDiameter() {
+  const QARThreadStandardTable* table =
+      QARFindThreadStandard(QARSpecObject::From(hole_.get())->GetString("ThreadStandard").str());
+  QARIPrtThreadStandard_var thread(hole_.get());
+  if (!table || !thread) return;
+  const std::string key = thread->GetThreadRow().str();
+  for (const QARThreadStandardRow& row : table->rows) {
+    if (row.key != key) continue;
+    const QARIQvoParm_var main = hole_->GetDiameterParm();
+    if (main->IsReadOnly() == QARQvo::True) {
+      auto* refusal = new QARPrtHoleInputError(0x20016, "PrtHoleInp16", "QARPrtErrorMsg");
+      char text[32];
+      std::snprintf(text, sizeof text, "%g", row.HoleDiameter());
+      const QARUnicodeString parameter(text);
+      refusal->SetNLSParameters(1, &parameter);
+      return ReportRefusal(refusal);
+    }
+    values_.Together([&] { main->Valuate(row.HoleDiameter()); });
+    return RecordParameter(main);
+  }
 }
 
 void QARPrtModifyHolePanel::ReportRefusal(QARError* refusal) {

@@ -40,6 +40,11 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void SetThreadStandardLastLine(const QARUnicodeString& name);
   // Selects the type's line and rebuilds the type page.
   void SetHoleType(int type);
+  // The annotation button of a diameter (1 the main diameter, 2 and 3 the type frame's) shows
+  // whether the diameter carries an annotation (used 1).
+  void RefreshKVDIcons(short used, short button);
+  // The mechanical-interface frame factory of the part hole's page; empty when the page was not built.
+  void GetMIFactory(QARBaseUnknown_var& factory) const { factory = miFactory_; }
   // OK, Apply and Preview follow whether an element the limit needs is still missing.
   void UpdateOKButtons();
   // The limit mode of the selected "ComboExt" line (through the command's style manager).
@@ -60,7 +65,24 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void FillTypeFrame();
   void FillExtension();
   void FillThread();
+  void RefreshThreadDiameterLabel();
+  // What the hole's geometric standard fixes is disabled (16), or every field follows the panel's
+  // own rules again (8).
+  void ApplyStandardSensitivity(int value);
+  void ApplyThreadSensitivity();
   void AttachControlCallbacks();
+  // The mode combo and the annotation button of the type frame, listened to while it lasts.
+  void ListenToTypeFrame();
+  // The annotation buttons' sensitivity for type, and the main diameter's icon.
+  void RefreshKVDButton(int type);
+  // The pictures of the three pages, from the hole's settings as the panel shows them.
+  void RefreshPictures();
+  // The page of the part hole's mechanical interface, built once when the host offers its frame.
+  void BuildMIPage();
+  // The frame is told the kind of hole it describes.
+  void RefreshMIType();
+  // The resource text of key, or fallback when the resource has none.
+  QARUnicodeString Text(const char* key, const char* fallback) const;
   void Send(QARNotification* notification);
   void Preview();
   static void InsertSelectedLine(QARDlgCombo* combo, const QARUnicodeString& name, bool first);
@@ -83,12 +105,16 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void OnLimitSelectorSelect(QARCommand*, QARNotification*, void*);
   void OnThreadLimitSelectorSelect(QARCommand*, QARNotification*, void*);
   void OnMainDiameterKVDClick(QARCommand*, QARNotification*, void*);
+  void OnCBDiameterKVDClick(QARCommand*, QARNotification*, void*);
+  void OnCDDiameterKVDClick(QARCommand*, QARNotification*, void*);
+  void OnModeChange(QARCommand*, QARNotification*, void*);
   void OnEditSketch(QARCommand*, QARNotification*, void*);
 
   // ---- Value checks ----
   enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
   QARError* RefusalOf(int slot);
   void FollowThread(int slot, double tolerance, bool thin);
+  void TakeStandardDiameter();
   void ReportRefusal(QARError* refusal);
 
   QARINewHole_var hole_;
@@ -133,6 +159,19 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   QARQvoParamFrame* angleEditor_ = nullptr;
   QARQvoParamFrame* threadDiameterEditor_ = nullptr;
   QARQvoParamFrame* threadDepthEditor_ = nullptr;
+  // The thread page's own editors of the thread's row, the hole's diameter and depth, and the pitch.
+  QARQvoParamFrame* threadDescriptionEditor_ = nullptr;
+  QARQvoParamFrame* threadMainDiameterEditor_ = nullptr;
+  QARQvoParamFrame* threadMainDepthEditor_ = nullptr;
+  QARQvoParamFrame* pitchEditor_ = nullptr;
+  QARDlgLabel* threadDiameterLabel_ = nullptr;
   QARIHoleGUI_var typeFrameProvider_;
+  QARBaseUnknown_var miFactory_;
+  QARDlgTabPage* miPage_ = nullptr;
+  QARCallbackId modeComboCallback_ = 0;
+  QARCallbackId typeKVDCallback_ = 0;
+  QARDlgLabel* extensionPicture_ = nullptr;
+  QARDlgLabel* typePicture_ = nullptr;
+  QARDlgLabel* threadPicture_ = nullptr;
   bool callbacksAttached_ = false;
 };

@@ -1,7 +1,9 @@
-// QARIAutoDraftAuto: the automation interface of automatic drafts, through which macros drive the
-// feature. The library declares it under its own identifier.
+// QARIAutoDraftAuto: the automation interface of automatic drafts, through which the definition
+// command journals each change it made to an automatic draft. The library declares it under its
+// own identifier; each operation writes one macro entry (nothing when no journal records).
 #pragma once
 
+#include "qar/features/spec.h"
 #include "qar/objectmodeler.h"
 
 inline constexpr IID IID_QARIAutoDraftAuto = {
@@ -9,4 +11,11 @@ inline constexpr IID IID_QARIAutoDraftAuto = {
 
 class QARIAutoDraftAuto : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIAutoDraftAuto)
+ public:
+  virtual void put_FunctionalFace(const QARISpecObject_var& element) = 0;
+  virtual void put_PartingElement(const QARISpecObject_var& element) = 0;
+  virtual void put_PullingDirection(const QARISpecObject_var& element) = 0;
+  // The creation on the part's shape factory, with the draft's angle and mode.
+  virtual void AddNewAutoDraft() = 0;
 };
+using QARIAutoDraftAuto_var = QARHandle<QARIAutoDraftAuto>;

@@ -1,7 +1,9 @@
-// QARIAutoFilletAuto: the automation interface of automatic fillets, through which macros drive the
-// feature. The library declares it under its own identifier.
+// QARIAutoFilletAuto: the automation interface of automatic fillets, through which the definition
+// command journals each change it made to an automatic fillet. The library declares it under its
+// own identifier; each operation writes one macro entry (nothing when no journal records).
 #pragma once
 
+#include "qar/features/spec.h"
 #include "qar/objectmodeler.h"
 
 inline constexpr IID IID_QARIAutoFilletAuto = {
@@ -9,4 +11,17 @@ inline constexpr IID IID_QARIAutoFilletAuto = {
 
 class QARIAutoFilletAuto : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIAutoFilletAuto)
+ public:
+  // One element added to a list, or set, each.
+  virtual void JournalFunctionalFace(const QARISpecObject_var& element) = 0;
+  virtual void JournalSliversAndCrack(const QARISpecObject_var& element) = 0;
+  virtual void JournalFacesToFillets(const QARISpecObject_var& element) = 0;
+  virtual void JournalPartingElement(const QARISpecObject_var& element) = 0;
+  // The creation on the part's shape factory, solid or surfacic by the automatic fillet's mode.
+  virtual void JournalAddNewAutoFillet() = 0;
+  virtual void JournalRoundRadiusActivation() = 0;
+  virtual void JournalSupportSurface(const QARISpecObject_var& element) = 0;
+  // Whether the threshold is taken into account, which a replay needs as much as the threshold.
+  virtual void JournalThresholdActivation() = 0;
 };
+using QARIAutoFilletAuto_var = QARHandle<QARIAutoFilletAuto>;

@@ -2,12 +2,15 @@
 // selection tests and actions, and its life cycle (activation, OK, Apply, Cancel).
 #include "sweep/QARPrtSweepModifyCmd.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "framework/commands/AgentBehaviors.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/features/geometricelements.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
@@ -38,24 +41,31 @@ constexpr SelectionSpec kSelectionSpecs[] = {
     {"PullDir", "QARLine", false},     {"BiDim", "QARIMfBiDimResult", false},
     {"Rsur", "QARIRSur", false},       {"Surface", "QARSurface", false},
 };
-// The notification agents, in the order of NotificationAgent: the notification each takes (from any
-// sender: the widget panel's events are sent by the command itself, the classic panel's by it).
+// The notification agents, in the order of NotificationAgent: the notification each takes and from
+// whom. The widget panel's events reach the selectors as notifications the command sends itself;
+// the classic panel sends its own.
+enum class Sender {
+  Any,
+  Panel,        // the classic panel, or anyone with the widget panel
+  ClassicPanel  // the classic panel only: nobody with the widget panel
+};
 struct NotificationSpec {
   const char* name;
   const char* notification;
+  Sender from;
 };
 constexpr NotificationSpec kNotificationSpecs[] = {
-    {"_NormalAxisAgent", "QARPrtNormalAxisNotification"},
-    {"_AnchorAxisAgent", "QARPrtAnchorAxisNotification"},
-    {"_SelSketch", "QARPrtProfileNotification"},
-    {"_SelCenterCrv", "QARPrtCenterCrvNotification"},
-    {"_PullDirAgent", "QARPrtPullDirNotification"},
-    {"_RefSurfAgent", "QARPrtRefSurfaceNotification"},
-    {"_PreviewAgent", "QARPrtPreviewNotification"},
-    {"_SketchCCVCreate", "QARPrtCCVCreationNotification"},
-    // The panel asks for the in-place edition of a sketch with this notification.
-    {"RunSketchAgent", "QARPrtRunSketcherNotification"},
-    {"_EditSeltProf", "QARPrtEditProfileNotification"},
+    {"_NormalAxisAgent", "QARPrtNormalAxisNotification", Sender::Any},
+    {"_AnchorAxisAgent", "QARPrtAnchorAxisNotification", Sender::Any},
+    {"_SelSketch", "QARPrtProfileNotification", Sender::Panel},
+    {"_SelCenterCrv", "QARPrtCenterCrvNotification", Sender::Panel},
+    {"_PullDirAgent", "QARPrtPullDirNotification", Sender::Panel},
+    {"_RefSurfAgent", "QARPrtRefSurfaceNotification", Sender::Panel},
+    {"_PreviewAgent", "QARPrtPreviewNotification", Sender::ClassicPanel},
+    {"_SketchCCVCreate", "QARPrtCCVCreationNotification", Sender::ClassicPanel},
+    // The classic panel asks for the in-place edition of a sketch with this notification.
+    {"RunSketchAgent", "QARPrtRunSketcherNotification", Sender::ClassicPanel},
+    {"_EditSeltProf", "QARPrtEditProfileNotification", Sender::ClassicPanel},
 };
 constexpr QARAgentBehavior kSweepSelectionBehavior = 0x800844;
 constexpr QARAgentBehavior kNotificationBehavior = 32;
@@ -89,10 +99,8 @@ QARPrtSweepModifyCmd::QARPrtSweepModifyCmd(int createFlag, int kind, QARISpecObj
 void QARPrtSweepModifyCmd::MakeAgents() {
   for (int i = 0; i < kNotifications; ++i) {
     const NotificationSpec& spec = kNotificationSpecs[i];
-    auto* agent = new QARDialogAgent(spec.name, i == EditSeltProf ? QARAgentBhvNone : kNotificationBehavior,
-                                     QARCommandModeUndefined);
-    agent->AcceptOnNotify(nullptr, spec.notification);
-    notifications_[i] = agent;
+    notifications_[i] = new QARDialogAgent(spec.name, i == EditSeltProf ? QARAgentBhvNone : kNotificationBehavior,
+                                           QARCommandModeUndefined);
   }
   for (int i = 0; i < kSelections; ++i) {
     const SelectionSpec& spec = kSelectionSpecs[i];
@@ -111,6 +119,13 @@ void QARPrtSweepModifyCmd::MakeAgents() {
     vidPanel_->SetFatherCommand(this);
   } else {
     panel_ = new QARPrtSweepPanel(kind_);
+  }
+  for (int i = 0; i < kNotifications; ++i) {
+    const NotificationSpec& spec = kNotificationSpecs[i];
+    if (spec.from == Sender::Any || (spec.from == Sender::Panel && !panel_))
+      notifications_[i]->AcceptOnNotify(nullptr, spec.notification);
+    else if (panel_)
+      notifications_[i]->AcceptOnNotify(panel_, spec.notification);
   }
   editProfileAgent_ = new QAREditAgent("EditProfileAgent");
   for (int i = 0; i < kSelections; ++i)
@@ -467,17 +482,23 @@ bool QARPrtSweepModifyCmd::ActSetProfile(void*) {
   });
 }
 
+// A picked edge is a cell of a result: the featurized edge, made to stay, unless the pick already
+// is a wire result.
+QARISpecObject_var QARPrtSweepModifyCmd::CenterCurveOf(QARFeatureImportAgent* agent) const {
+  QARBaseUnknown* value = agent->GetElementValue();
+  if (agent != S(Redge) || QARIMfMonoDimResult_var(value)) return QARISpecObject_var(value);
+  QARIFeaturize_var featurize(value);
+  return featurize ? featurize->Featurize(MfPermanentBody) : QARISpecObject_var();
+}
+
 bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
   QARFeatureImportAgent* agent = FirstValued({CenterCrv, MonoDim, Redge, Curve});
   QARISweep_var sweep(feature_);
   if (!agent || !sweep) return true;
   QARISpecObject_var element;
   const bool taken = GuardedAction(nullptr, [&] {
-    element = QARISpecObject_var(agent->GetElementValue());
-    // A picked edge becomes a feature of its own, unless it already is one.
-    if (agent == S(Redge))
-      if (QARIFeaturize_var featurize(element); featurize && !QARIMfBRep_var(element)) element = featurize->Featurize();
-    if (agent != S(CenterCrv)) centerCurveShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
+    element = CenterCurveOf(agent);
+    if (IsOneDimensionalResult(element)) centerCurveShown_ = ShowValue(element.get()) == 1 ? 1 : 0;
     const bool journaled = IsFeatureJournaled();
     const bool created = creationJournaled_ != 0;
     QARIPrtSweepAuto_var journal = Journal();
@@ -487,7 +508,7 @@ bool QARPrtSweepModifyCmd::ActSetCenterCurve(void*) {
     sweep->SetCenterCurveElement(element);
     if (!journaled && created && journal) journal->LogCenterCurveElementFromFeature();
     RefreshOkPreview();
-    if (agent != S(CenterCrv)) SetShowValue(element.get(), 1);
+    if (IsOneDimensionalResult(element)) SetShowValue(element.get(), 1);
     DispatchConstraintEvent(feature_.get(), true);
     if (!KeepSketch() && !keepInvalidSketch_) UpdateSweepShape();
   });
@@ -567,8 +588,27 @@ void QARPrtSweepModifyCmd::Focus(int field, int on) {
   if (widget_) widget_->ManageSelectorFocus(field, on ? 1 : 0);
 }
 
+// The current selection values the profile agents as the creation enters its first state; the
+// centre-curve agents wait in a later state, so a centre curve selected with the profile is taken
+// here, for the first try to go straight to the modification.
+void QARPrtSweepModifyCmd::TakeSelectedCenterCurve() {
+  QARCSO* selection = GetCSO();
+  if (!selection) return;
+  const QARPathElement* profilePaths[] = {S(Profile)->GetValue(), S(Planar)->GetValue()};
+  for (SelectionAgent agent : {CenterCrv, MonoDim, Redge, Curve}) {
+    for (int i = 1; i <= selection->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(selection->GetElement(i));
+      if (!path || std::ranges::find(profilePaths, path) != std::end(profilePaths)) continue;
+      if (S(agent)->TakePick(path)) return;
+    }
+  }
+}
+
 bool QARPrtSweepModifyCmd::ActInProfile(void*) {
-  if (selectionCounter_ <= 0) Rearm({S(Planar), S(Profile)});
+  if (selectionCounter_ <= 0)
+    Rearm({S(Planar), S(Profile)});
+  else
+    TakeSelectedCenterCurve();
   ResetKeepSketch();
   Focus(1, 1);
   return true;
@@ -700,7 +740,9 @@ QARStatusChangeRC QARPrtSweepModifyCmd::Desactivate(QARCommand* cmd, QARNotifica
   const QARUnicodeString name = GetZVNCmdName();
   if (!GetQuietDeactivation() && (name == "ZVNSketchStacked" || name == "PRTSketch")) backFromSketcher_ = 1;
   if (widget_) widget_->SetSelectorIndicatorVisibility(0);
+  // Activate places them again.
   HideSweepHandles();
+  RemoveProfileOnPath();
   return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 

@@ -77,9 +77,16 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // Move profile to path on or off, the shape updated and journaled.
   void SetMoveProfileToPath(int move);
   void ResetKeepInvalidSketch() { keepInvalidSketch_ = 0; }
-  // Before another profile control is chosen: a pulling direction or a reference surface the
-  // sweep had goes, the sweep keeping its angle again, and that is journaled.
-  void GiveUpProfileControl();
+  // The profile controls, as the panels' lines number them.
+  static constexpr int kKeepAngleControl = 0;
+  static constexpr int kPullingDirectionControl = 1;
+  static constexpr int kReferenceSurfaceControl = 2;
+  // The control the sweep has: a pulling direction first, then a reference surface.
+  static int ProfileControlOf(QARISweep* sweep);
+  // Before the profile control chosen is given its element: a pulling direction or a reference
+  // surface of the other control goes, the sweep keeping its angle again, and that is journaled.
+  // The element of the control chosen stays until another is picked.
+  void GiveUpProfileControl(int chosen);
   // Which sketch an in-place edition is for: 1 the profile's, 0 the centre curve's.
   void SetSketchEditionTarget(int target) { sketchEditionTarget_ = target; }
   int GetSketchEditionTarget() const { return sketchEditionTarget_; }
@@ -161,8 +168,13 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   QARDialogAgent* N(NotificationAgent agent) const { return notifications_[agent]; }
   QARFeatureImportAgent* S(SelectionAgent agent) const { return selections_[agent]; }
   QARFeatureImportAgent* FirstValued(std::initializer_list<SelectionAgent> agents) const;
+  // The centre curve a valued centre-curve agent gives.
+  QARISpecObject_var CenterCurveOf(QARFeatureImportAgent* agent) const;
   void Rearm(std::initializer_list<QARDialogAgent*> agents);
   void RearmSelectors();
+  // Values the first centre-curve agent that takes a path of the current selection other than
+  // the profile's.
+  void TakeSelectedCenterCurve();
   void Focus(int field, int on);
   bool Refuses2DLayout(QARDialogAgent* agent, void* data);
   // Conditions.
@@ -213,6 +225,8 @@ class QARPrtSweepModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   // former show states go to the outputs given. 1 when it changed anything.
   int ShowSweepElements(int profileShow, int centerCurveShow, int* profileState, int* centerCurveState);
   bool TestCenterCurveSketch(QARFeatureImportAgent* agent);
+  // A wire result or a featurized edge: the command hides it while the preview stands in for it.
+  static bool IsOneDimensionalResult(const QARISpecObject_var& element);
   // The sweep's profile element 1 and centre-curve element.
   QARISpecObject_var FirstProfileElement() const;
   QARISpecObject_var CenterCurveElement() const;

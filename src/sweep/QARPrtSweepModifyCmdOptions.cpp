@@ -3,10 +3,10 @@
 // calls, the sweep's events it follows, the show state of the elements it uses, and the tests of
 // sketches and planar profiles with their messages.
 #include "framework/commands/InputObjectCheck.h"
-#include "framework/panels/QARPrtStyleManager.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"
+#include "qar/features/geometricelements.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/profileservices.h"
@@ -36,6 +36,10 @@ void PrepareSketch(const QARISpecObject_var& element) {
 }
 
 }  // namespace
+
+bool QARPrtSweepModifyCmd::IsOneDimensionalResult(const QARISpecObject_var& element) {
+  return element && (QARIMfMonoDimResult_var(element) || QARIMfBRep_var(element));
+}
 
 QARISpecObject_var QARPrtSweepModifyCmd::FirstProfileElement() const {
   QARISweep_var sweep(feature_);
@@ -117,9 +121,18 @@ void QARPrtSweepModifyCmd::JournalCreation() {
   creationJournaled_ = QARMacroJournal::IsRecording() ? 1 : 0;
 }
 
-void QARPrtSweepModifyCmd::GiveUpProfileControl() {
+int QARPrtSweepModifyCmd::ProfileControlOf(QARISweep* sweep) {
+  if (!sweep) return kKeepAngleControl;
+  if (sweep->IsPullingDirection()) return kPullingDirectionControl;
+  return sweep->GetReferenceSurface() ? kReferenceSurfaceControl : kKeepAngleControl;
+}
+
+void QARPrtSweepModifyCmd::GiveUpProfileControl(int chosen) {
   QARISweep_var sweep(feature_);
-  if (!sweep || (sweep->IsKeepAngle() && !sweep->IsPullingDirection() && !sweep->GetReferenceSurface())) return;
+  const int current = ProfileControlOf(sweep.get());
+  if (!sweep || current == chosen ||
+      (sweep->IsKeepAngle() && !sweep->IsPullingDirection() && !sweep->GetReferenceSurface()))
+    return;
   sweep->SetKeepAngleOption();
   if (QARIPrtSweepAuto_var journal = Journal()) journal->LogKeepAngleOption();
 }
@@ -256,7 +269,7 @@ int QARPrtSweepModifyCmd::ShowSweepElements(int profileShow, int centerCurveShow
     handled = 1;
   }
   QARISpecObject_var curve = CenterCurveElement();
-  if (curve && QARIMfBRep_var(curve)) {
+  if (IsOneDimensionalResult(curve)) {
     if (centerCurveState) *centerCurveState = ShowValue(curve.get()) == 1 ? 1 : 0;
     SetShowValue(curve.get(), centerCurveShow ? 1 : 0);
     handled = 1;
@@ -347,8 +360,7 @@ bool QARPrtSweepModifyCmd::TestPlanarAcqValidity(QARFeatureImportAgent* agent, v
     }
   });
   if (!error) return true;
-  ManageError(error);
-  RefusePlanarPick(agent, nullptr);
+  RefusePlanarPick(agent, error);
   return false;
 }
 
@@ -373,10 +385,7 @@ bool QARPrtSweepModifyCmd::TestCenterCurveSketch(QARFeatureImportAgent* agent) {
     RaiseSketchError(0x20001, "PrtSketchInp1");
   });
   if (!error) return true;
-  auto* styles = dynamic_cast<QARPrtStyleManager*>(GetStyleManager());
-  const bool offer =
-      !plain && !(styles && styles->IsAKindOf("QARPrtStyleSketchBasedManager") && styles->IsStyleSet(0, 2) == 0);
-  if (offer) {
+  if (!plain && IsKeepSketchOffered()) {
     QARUnicodeString message = error->GetNLSMessage();
     message.Append("\n");
     message.Append(QARMsgCatalog::BuildMessage(kErrorCatalog, "PrtSketchKeep"));

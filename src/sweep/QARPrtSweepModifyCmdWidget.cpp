@@ -110,14 +110,14 @@ void QARPrtSweepModifyCmd::ProfileControlChosen(QARBaseUnknown*, QARSYPEventArgs
   if (!sweep || !widget_) return;
   int control = -1;
   widget_->GetProfileControlComboIndex(control);
-  if (control == 0) {
+  if (control == kKeepAngleControl) {
     sweep->SetKeepAngleOption();
     if (QARIPrtSweep_var modeled{feature_}; modeled && modeled->IsMoveProfileToPath()) SetMoveProfileToPath(0);
     UpdateShape(1, 1);
     if (QARIPrtSweepAuto_var journal = Journal()) journal->LogKeepAngleOption();
-  } else if (control == 1 || control == 2) {
-    GiveUpProfileControl();
-    if (control == 1)
+  } else if (control == kPullingDirectionControl || control == kReferenceSurfaceControl) {
+    GiveUpProfileControl(control);
+    if (control == kPullingDirectionControl)
       SendNotification(this, this, new QARPrtPullDirNotification);
     else
       SendNotification(this, this, new QARPrtRefSurfaceNotification);

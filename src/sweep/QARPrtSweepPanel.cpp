@@ -238,10 +238,7 @@ void QARPrtSweepPanel::Initialize() {
   ShowProfile();
   ShowCenterCurve();
   if (controlCombo_ && feature_) {
-    const int line = feature_->IsPullingDirection()    ? kPullingDirection
-                     : feature_->GetReferenceSurface() ? kReferenceSurface
-                                                       : kKeepAngle;
-    controlCombo_->SetSelect(line, 0);
+    controlCombo_->SetSelect(QARPrtSweepModifyCmd::ProfileControlOf(feature_.get()), 0);
   }
   RefreshProfileControl();
   UpdateMergeSweepEnds();
@@ -414,7 +411,7 @@ void QARPrtSweepPanel::ProfileControlChosen(QARCommand*, QARNotification*, void*
   if (!feature_) return;
   const int line = GetProfileControl();
   if (line == kPullingDirection || line == kReferenceSurface) {
-    if (QARPrtSweepModifyCmd* command = SweepCommand()) command->GiveUpProfileControl();
+    if (QARPrtSweepModifyCmd* command = SweepCommand()) command->GiveUpProfileControl(line);
     _Send(line == kPullingDirection ? static_cast<QARNotification*>(new QARPrtPullDirNotification())
                                     : new QARPrtRefSurfaceNotification());
     if (elementSelector_) elementSelector_->SetSelect();

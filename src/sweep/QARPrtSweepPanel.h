@@ -17,6 +17,7 @@ class SelectorField;
 class QARPrtSweepPanel : public QARPrtDialog {
  public:
   // The profile-control lines of the combo.
+  // The lines of the profile-control combo, numbered as the definition command numbers the controls.
   enum ProfileControl { kKeepAngle = 0, kPullingDirection = 1, kReferenceSurface = 2 };
 
   // kind 3 rib, 4 slot.

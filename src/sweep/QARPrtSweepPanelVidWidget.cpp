@@ -129,22 +129,24 @@ void QARPrtSweepPanelVidWidget::SetFatherCommand(QARCommand* father) { father_ =
 // ---------------------------------------------------------------------------------------------
 // Initialisation
 // ---------------------------------------------------------------------------------------------
+// The thin frame overrides the buttons the first step sets, and the profile-control field follows
+// the line the combo frame selects.
 void QARPrtSweepPanelVidWidget::InitializeWidget() {
-  setCheck(simpleSweep_, true);
-  if (simpleSweep_ && QARISlot_var(feature_)) simpleSweep_->SetIcon("I_Slot.png");
+  InitializeSimpleThinContext();
   InitializeProfileFrame();
-  InitializeCenterCurveFrame();
+  InitializeCCVFrame();
   InitializeThinOptionFrame();
-  if (checkMergeEnds_ && QARISweep_var(feature_)) {
-    checkMergeEnds_->SetLabel(message(QARISlot_var(feature_) ? "SlotMergeEnds" : "RibMergeEnds"));
-    UpdateMergeSweepEnds();
-  }
-  InitializeProfileControlFrame();
-  if (QARIPrtSweep_var modeled{feature_}; modeled && checkMoveToPath_) {
-    checkMoveToPath_->SetLabel(message("MoveToPathLabel"));
-    setCheck(checkMoveToPath_, modeled->IsMoveProfileToPath() != 0);
-  }
+  InitializeMergeEndOptionFrame();
+  InitializeComboProfileControlFrame();
+  InitializePullingSurfaceFrame();
+  InitializeCheckMoveToFrame();
   AddEventHandlers();
+}
+
+void QARPrtSweepPanelVidWidget::InitializeSimpleThinContext() {
+  if (!simpleSweep_) return;
+  setCheck(simpleSweep_, true);
+  if (QARISlot_var(feature_)) simpleSweep_->SetIcon("I_Slot.png");
 }
 
 void QARPrtSweepPanelVidWidget::InitializeProfileFrame() {
@@ -158,17 +160,13 @@ void QARPrtSweepPanelVidWidget::InitializeProfileFrame() {
   if (QARPrtVidProfileContent::Of(sweep->GetProfile(), element, flagObject)) SetProfileSelector(element, flagObject);
 }
 
-void QARPrtSweepPanelVidWidget::InitializeCenterCurveFrame() {
+void QARPrtSweepPanelVidWidget::InitializeCCVFrame() {
   QARISweep_var sweep(feature_);
   if (!sweep || !centerCurveLabel_ || !centerCurveSelector_) return;
   centerCurveLabel_->SetText(message("CCVLabel"));
   centerCurveSelector_->SetFlagLabel(message("CCVLabel"));
   centerCurveSelector_->SetFatherWidget(this);
-  centerCurveSelector_->SetContextualMenu(
-      Items("QARZVNWireframeCategory", {"QARZVNSketchMenu", "QARZVNSketchPosMenu"}) |
-      Menu("", "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked") |
-      Items("QARZVNWireframeCategory", {"QARZVNLineMenu"}) |
-      Items("QARZVNOperationsCategory", {"QARZVNAssembleMenu", "QARZVNExtractMenu", "QARZVNTesselateMenu"}));
+  centerCurveSelector_->SetContextualMenu(QARPrtVidSelectorMenus::CenterCurveMenu());
   if (QARISpecObject_var curve = sweep->GetCenterCurveElement()) SetCenterCurveSelector(curve);
 }
 
@@ -192,23 +190,38 @@ void QARPrtSweepPanelVidWidget::InitializeThinOptionFrame() {
   setCheck(thickSweep_, true);
 }
 
-void QARPrtSweepPanelVidWidget::InitializeProfileControlFrame() {
+void QARPrtSweepPanelVidWidget::InitializeMergeEndOptionFrame() {
+  if (!checkMergeEnds_ || !QARISweep_var(feature_)) return;
+  checkMergeEnds_->SetLabel(message(QARISlot_var(feature_) ? "SlotMergeEnds" : "RibMergeEnds"));
+  UpdateMergeSweepEnds();
+}
+
+void QARPrtSweepPanelVidWidget::InitializeComboProfileControlFrame() {
   QARISweep_var sweep(feature_);
-  if (sweep && controlComboLabel_ && controlCombo_ && controlExpander_) {
-    controlComboLabel_->SetText(message("ComboControlLabel"));
-    controlCombo_->RemoveAllLines();
-    for (const char* key : {"AngleCombo", "PullingCombo", "SurfaceCombo"}) controlCombo_->SetLine(message(key));
-    const int index = sweep->IsPullingDirection() ? 1 : sweep->GetReferenceSurface() ? 2 : 0;
-    controlCombo_->SetSelectedIndex(index);
-    QARPrtVidExpanderPreference::Restore(this, controlExpander_, QARPrtVidExpanderPreference::Repository(),
-                                         kExpanderKey, index == 1 || index == 2);
-  }
+  if (!sweep || !controlComboLabel_ || !controlCombo_ || !controlExpander_) return;
+  controlComboLabel_->SetText(message("ComboControlLabel"));
+  controlCombo_->RemoveAllLines();
+  for (const char* key : {"AngleCombo", "PullingCombo", "SurfaceCombo"}) controlCombo_->SetLine(message(key));
+  const int index = sweep->IsPullingDirection() ? 1 : sweep->GetReferenceSurface() ? 2 : 0;
+  controlCombo_->SetSelectedIndex(index);
+  QARPrtVidExpanderPreference::Restore(this, controlExpander_, QARPrtVidExpanderPreference::Repository(), kExpanderKey,
+                                       index == 1 || index == 2);
+}
+
+void QARPrtSweepPanelVidWidget::InitializePullingSurfaceFrame() {
   if (!controlDirLabel_ || !controlSurfLabel_ || !controlSelector_) return;
   controlDirLabel_->SetText(message("ControlSelDirLabel"));
   controlSurfLabel_->SetText(message("ControlSelSurfLabel"));
   controlSelector_->SetFatherWidget(this);
   controlSelector_->SetFlagLabel(message("ControlSelSurfFlag"));
   UpdatePullingReferenceSelector();
+}
+
+void QARPrtSweepPanelVidWidget::InitializeCheckMoveToFrame() {
+  QARIPrtSweep_var modeled(feature_);
+  if (!modeled || !checkMoveToPath_) return;
+  checkMoveToPath_->SetLabel(message("MoveToPathLabel"));
+  setCheck(checkMoveToPath_, modeled->IsMoveProfileToPath() != 0);
 }
 
 void QARPrtSweepPanelVidWidget::AddEventHandlers() {

@@ -71,10 +71,16 @@ class QARPrtSweepPanelVidWidget : public QARKstMasterPanelVidWidget {
 
  private:
   void Init();
+  // Each frame fills its children from the sweep; it does nothing without them or without the
+  // sweep's interface it reads.
+  void InitializeSimpleThinContext();
   void InitializeProfileFrame();
-  void InitializeCenterCurveFrame();
+  void InitializeCCVFrame();
   void InitializeThinOptionFrame();
-  void InitializeProfileControlFrame();
+  void InitializeMergeEndOptionFrame();
+  void InitializeComboProfileControlFrame();
+  void InitializePullingSurfaceFrame();
+  void InitializeCheckMoveToFrame();
   void AddEventHandlers();
   QARKstVidSelector* SelectorOf(int which) const;
 

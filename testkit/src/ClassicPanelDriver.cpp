@@ -8,6 +8,7 @@
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
 #include "qar/paramframe.h"
+#include "qar/zvnselector.h"
 #include "testkit/ScriptFailure.h"
 
 namespace {
@@ -128,6 +129,8 @@ void ClassicPanelDriver::Click(const std::string& name) {
   if (auto* button = dynamic_cast<QARDlgPushButton*>(&control)) return Done(button->Push(), name);
   if (auto* check = dynamic_cast<QARDlgCheckButton*>(&control)) return Done(check->Click(), name);
   if (auto* radio = dynamic_cast<QARDlgRadioButton*>(&control)) return Done(radio->Click(), name);
+  // A selector field is clicked to make it the current field.
+  if (auto* field = dynamic_cast<QARZVNUISelector*>(&control)) return Done(field->Click(), name);
   throw ScriptFailure(name + " is not a button");
 }
 

@@ -35,7 +35,7 @@ class AutoDraftDefineTest : public QARSessionTest {
   }
   QARPrtModifyAutoDraftCommand* Start() {
     command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
-        QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoDraftCommand()));
+        QARCommandSelector::Get().StartCommand("QARPrtModifyAutoDraftCommand"));
     return command;
   }
   QARIPrtAutoDraft_var Draft() const {
@@ -81,7 +81,7 @@ TEST_F(AutoDraftDefineTest, TheCommandMakesTheDraftAtOnceWithItsStartingValues) 
 TEST_F(AutoDraftDefineTest, ARefusingFactoryLeavesNoDraftAndTheCommandEnds) {
   QARPrtFactoryControl::RefuseNextCreations();
   // The command ends at once: what the selector answers is gone.
-  QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoDraftCommand());
+  QARCommandSelector::Get().StartCommand("QARPrtModifyAutoDraftCommand");
   EXPECT_FALSE(Draft());
   EXPECT_FALSE(dynamic_cast<QARPrtModifyAutoDraftCommand*>(QARCommandSelector::Get().GetInnermostCommand()));
 }

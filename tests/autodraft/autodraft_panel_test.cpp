@@ -47,7 +47,7 @@ class AutoDraftPanelTest : public QARSessionTest {
   }
   void Start() {
     command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
-        QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoDraftCommand()));
+        QARCommandSelector::Get().StartCommand("QARPrtModifyAutoDraftCommand"));
     ASSERT_TRUE(command);
     panel = command->GetPanel();
     ASSERT_TRUE(panel);

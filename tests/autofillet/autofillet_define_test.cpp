@@ -37,7 +37,7 @@ class AutoFilletDefineTest : public QARSessionTest {
   }
   QARPrtModifyAutoFilletCommand* Start() {
     command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
-        QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoFilletCommand()));
+        QARCommandSelector::Get().StartCommand("QARPrtModifyAutoFilletCommand"));
     return command;
   }
   QARIPrtAutoFillet_var AutoFillet() const {
@@ -99,6 +99,7 @@ TEST_F(AutoFilletDefineTest, StoredDefaultsGiveTheRadiiAndTheThreshold) {
   ASSERT_TRUE(Start());
   AutoFillet()->SetDefaultFilletRadius(4.0);
   AutoFillet()->SetDefaultRoundRadius(2.0);
+  AutoFillet()->SetDefaultSameRadius(0);
   AutoFillet()->SetDefaultThresholdActivation(0);
   QARCommandSelector::Get().CancelInnermostCommand();
   ASSERT_TRUE(Start());
@@ -114,7 +115,7 @@ TEST_F(AutoFilletDefineTest, StoredDefaultsGiveTheRadiiAndTheThreshold) {
 
 TEST_F(AutoFilletDefineTest, ARefusingFactoryLeavesNoAutoFilletAndTheCommandEnds) {
   QARPrtFactoryControl::RefuseNextCreations();
-  QARCommandSelector::Get().StartCommand(fctCreateQARPrtModifyAutoFilletCommand());
+  QARCommandSelector::Get().StartCommand("QARPrtModifyAutoFilletCommand");
   EXPECT_FALSE(AutoFillet());
   EXPECT_FALSE(dynamic_cast<QARPrtModifyAutoFilletCommand*>(QARCommandSelector::Get().GetInnermostCommand()));
 }
@@ -257,7 +258,9 @@ TEST_F(AutoFilletDefineTest, OkStoresTheRadiiAsTheNextDefaults) {
   ASSERT_TRUE(Start());
   user->PickCell("face", "Top", "Pad.1");
   AutoFillet()->SetFilletRadius(5.0);
+  AutoFillet()->SetSameRadius(0);
   AutoFillet()->SetRoundRadius(6.0);
+  AutoFillet()->SetThresholdActivation(1);
   AutoFillet()->SetThreshold(0.5);
   command->OkAction(nullptr);
   double radius = 0.0, threshold = 0.0;

@@ -9,7 +9,10 @@
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
+#include "qar/features/dimensions.h"
+#include "qar/features/fillet.h"
 #include "qar/features/shape.h"
+#include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "testkit/QARUserGestures.h"
@@ -38,6 +41,28 @@ class ChamferCornersTest : public ChamferScenarioTest {
       for (int i = 1; i <= setbacks.Size(); ++i) values.push_back(prt->GetSetBackValue(setbacks[i]));
     }
     return values;
+  }
+  // The constraints of the setback dimensions in the highlight, in order.
+  static std::vector<QARBaseUnknown*> HighlightedDimensions() {
+    std::vector<QARBaseUnknown*> shown;
+    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    for (int i = 1; i <= hso->GetSize(); ++i)
+      if (auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i)); path && path->FindElement("QARIDimCst"))
+        shown.push_back(path->GetLeafElement());
+    return shown;
+  }
+  // The constraint of the dimension of a setback parameter.
+  QARBaseUnknown* DimensionOf(const QARIQvoParm_var& parameter) const {
+    QARPathElement* dimension = nullptr;
+    if (FAILED(QARIDimProvider_var(box.part)->GetDimension(QARISpecObject_var(Chamfer()), parameter, &dimension)))
+      return nullptr;
+    QARBaseUnknown* leaf = dimension->GetLeafElement();
+    dimension->Release();
+    return leaf;
+  }
+  // The setback parameters of the chamfer's first corner, in order.
+  QARListValQARIQvoParm_var FirstCornerParameters() const {
+    return QARIPrtBlendVertex_var(QARIPrtChamfer_var(Chamfer())->GetBlends()[1])->GetSetBackParameters();
   }
   int saved = 0;
 };
@@ -179,6 +204,62 @@ TEST_F(ChamferCornersTest, EachCornerHasOneIndicatorAtItsPointWithItsName) {
   EXPECT_EQ(indicators[0].text, "Corner Vertex");
   user->Cancel();
   EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols().empty());
+}
+
+// Equal setbacks show every dimension and follow the panel's value together; a picked dimension is
+// shown alone and its setback keeps its own value; the dimensions go with their corner.
+TEST_F(ChamferCornersTest, APickedSetbackDimensionIsShownAloneAndItsSetbackKeepsItsValue) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  ClickCornerField(definition);
+  user->PickCell("vertex", "Top/Front/Left");
+  const QARListValQARIQvoParm_var parameters = FirstCornerParameters();
+  ASSERT_EQ(parameters.Size(), 3);
+  std::vector<QARBaseUnknown*> all;
+  for (int i = 1; i <= parameters.Size(); ++i) all.push_back(DimensionOf(parameters[i]));
+  std::vector<QARBaseUnknown*> shown = HighlightedDimensions();
+  std::sort(shown.begin(), shown.end());
+  std::sort(all.begin(), all.end());
+  EXPECT_EQ(shown, all);
+  // The user picks the dimension of the second setback.
+  QARBaseUnknown* picked = DimensionOf(parameters[2]);
+  ASSERT_NE(QARPickInTree(QARSpecObject::From(picked)), nullptr);
+  EXPECT_EQ(HighlightedDimensions(), std::vector<QARBaseUnknown*>{picked});
+  const std::vector<double> before = SetbackValues();
+  parameters[2]->Valuate(1.5);
+  const std::vector<double> after = SetbackValues();
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_EQ(after[1], 1.5);
+  EXPECT_EQ(after[2], before[2]);
+  definition->RemoveCorners(QARIPrtChamfer_var(Chamfer())->GetBlends());
+  EXPECT_TRUE(HighlightedDimensions().empty());
+  user->Cancel();
+}
+
+// Once the setbacks differ (clamped to edges of different lengths), the dimension of the setback
+// on the longest edge is the one shown, the later one between equal lengths.
+TEST_F(ChamferCornersTest, DifferingSetbacksShowTheLongestEdgesDimension) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  ClickCornerField(definition);
+  user->PickCell("vertex", "Top/Front/Left");
+  FirstCornerParameters()[1]->Valuate(1000.0);
+  EXPECT_EQ(HighlightedDimensions().size(), 3u);
+  user->PickCell("vertex", "Bottom/Back/Right");
+  QARIPrtChamfer_var prt(Chamfer());
+  ASSERT_EQ(prt->GetBlendCount(), 2);
+  QARIQvoParm_var longest;
+  double length = 0.0;
+  for (int corner = 1; corner <= 2; ++corner) {
+    QARListValQARISpecObject_var setbacks;
+    int kind = 0;
+    prt->GetSetBacks(corner, setbacks, kind);
+    for (int i = 1; i <= setbacks.Size(); ++i)
+      if (const double edge = GetEdgeLength(prt->GetSetBackEdge(setbacks[i])); edge >= length) {
+        length = edge;
+        longest = prt->GetSetBackParameter(setbacks[i]);
+      }
+  }
+  EXPECT_EQ(HighlightedDimensions(), std::vector<QARBaseUnknown*>{DimensionOf(longest)});
+  user->Cancel();
 }
 
 TEST_F(ChamferCornersTest, EditingSetbacksOpensTheCornerSetbackCommandOnTheCorner) {

@@ -6,11 +6,34 @@
 #include "ChamferScenario.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/visualization.h"
+#include "testkit/QARSceneBuilder.h"
 
 namespace {
 
-class ChamferCreateTest : public ChamferScenarioTest {};
+class ChamferCreateTest : public ChamferScenarioTest {
+ protected:
+  // The edges the highlight shows in red: all of them, and those drawn apart as reached by the
+  // propagation.
+  static std::pair<int, int> RedEdges() {
+    std::pair<int, int> counts{0, 0};
+    QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
+    for (int i = 1; i <= iso->GetSize(); ++i) {
+      auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
+      auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
+      for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
+        int red = 0, green = 0, blue = 0, alpha = 0;
+        rep->GetColorRGBA(red, green, blue, alpha);
+        if (red != 255 || green != 0 || blue != 0) continue;
+        ++counts.first;
+        if (rep->GetLineType() == 2) ++counts.second;
+      }
+    }
+    return counts;
+  }
+};
 
 TEST_F(ChamferCreateTest, PickedEdgesThenOKMakeTheChamferWithItsJournal) {
   ASSERT_NE(StartCreation(), nullptr);
@@ -43,6 +66,21 @@ TEST_F(ChamferCreateTest, PropagationAndReverseAreJournaledAsChosenAndReplay) {
   EXPECT_EQ(lines[2], "chamfer1.put_Propagation 1");
   EXPECT_EQ(lines[3], "chamfer1.put_Orientation 1");
   ExpectReplayMakesTheSameModel();
+}
+
+// The highlight shows the edges the chamfer's propagation reaches: an edge that continues the
+// picked one smoothly with tangency and intersection, none with minimal.
+TEST_F(ChamferCreateTest, TheHighlightShowsTheEdgesThePropagationReaches) {
+  QARSceneBuilder::AddSeamedBox("Box.1", box.body, 100, 50, 20);
+  StartCreation();
+  user->PickCell("edge", "Top/Front/Left", "Box.1");
+  ASSERT_EQ(Chamfer()->GetElementsToChamfer().Size(), 1);
+  EXPECT_EQ(RedEdges(), std::make_pair(2, 1));
+  user->Select("PropagationCombo", "1");
+  EXPECT_EQ(RedEdges(), std::make_pair(1, 0));
+  user->Select("PropagationCombo", "0");
+  EXPECT_EQ(RedEdges(), std::make_pair(2, 1));
+  user->Cancel();
 }
 
 // A pick of an edge the chamfer holds takes it back.

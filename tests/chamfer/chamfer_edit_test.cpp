@@ -5,6 +5,8 @@
 #include "ChamferScenario.h"
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "qar/dialog.h"
+#include "qar/features/part.h"
 
 namespace {
 
@@ -31,6 +33,35 @@ TEST_F(ChamferEditTest, CancelOfAnEditGivesTheChamferBackAsItWas) {
   user->Check("Flip", true);
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+// An edited chamfer of the shape or volume context may leave its support untrimmed only when it
+// lies in a geometrical set.
+TEST_F(ChamferEditTest, TheTrimOptionOfAnEditedSurfaceOrVolumeChamferNeedsAGeometricalSet) {
+  struct Case {
+    int contextType;
+    bool inSet;
+  };
+  for (const Case& c : {Case{1, false}, Case{1, true}, Case{4, false}, Case{4, true}}) {
+    SCOPED_TRACE(testing::Message() << c.contextType << (c.inSet ? " in a set" : " in the body"));
+    CreateChamfer();
+    QARSpecObject* chamfer = Chamfers().back();
+    QARIChamfer_var(chamfer)->SetContextType(c.contextType);
+    QARSpecObject_var set;
+    if (c.inSet) {
+      set = QARSpecObject_var::Adopt(QARSpecObject::Create("GeometricalSet", "Geometrical Set.1"));
+      box.part->InsertChild(set.get());
+      set->InsertChild(chamfer);
+    }
+    user->Edit(chamfer->GetName().str());
+    auto* definition = dynamic_cast<QARPrtModifyChamferCommand*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(definition->GetPanel()->FindDialog("TrimSupportMode")->GetSensitivity(),
+              c.inSet ? QARDlgEnable : QARDlgDisable);
+    user->Cancel();
+    // The next chamfer goes after the pad again.
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
 }
 
 TEST_F(ChamferEditTest, AnEditedChamferKeepsTheChangeAndItsJournalReplays) {

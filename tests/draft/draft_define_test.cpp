@@ -5,8 +5,8 @@
 
 #include "DraftScenario.h"
 #include "draft/QARPrtDraftCreateCom.h"
-#include "draft/QARPrtDraftInvertor.h"
 #include "draft/QARPrtDraftModifyCom.h"
+#include "framework/draft/QARPrtDraftInvertor.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "qar/env.h"
 #include "testkit/QARSceneBuilder.h"

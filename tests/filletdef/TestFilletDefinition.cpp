@@ -6,7 +6,10 @@
 
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "qar/agents.h"
+#include "qar/knowledge.h"
 #include "qar/objectmodeler.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
 
 namespace {
 
@@ -70,6 +73,15 @@ void RecordingFilletPanel::SetSharpEdgeRemovalSensitivity(unsigned sensitivity) 
   calls.push_back("Sharp:" + std::to_string(sensitivity));
 }
 void RecordingFilletPanel::WriteMorePreference() { calls.push_back("More"); }
+void RecordingFilletPanel::ModifySetbackParm(const QARBaseUnknown_var& parm) {
+  const QARIQvoParm_var setback(parm);
+  calls.push_back("Setback:" + (setback ? setback->GetName().str() : std::string("?")));
+  QARPrtCreateVarFilletPanel::ModifySetbackParm(parm);
+}
+void RecordingFilletPanel::ClearLimitingList() {
+  calls.push_back("ClearLimiting");
+  QARPrtCreateVarFilletPanel::ClearLimitingList();
+}
 void RecordingFilletPanel::SetFillet(const QARISpecObject_var& fillet) {
   calls.push_back("Fillet:" + NameOf(fillet.get()));
   QARPrtCreateVarFilletPanel::SetFillet(fillet);
@@ -124,7 +136,25 @@ void TestEdgeFilletDefinition::SetFillet(QARISpecObject_var fillet) {
 
 void TestEdgeFilletDefinition::BuildGraph() {
   QARPrtModifyEdgeFilletCommand::BuildGraph();
-  GetInitialPanelState("Edit");
+  QARDialogState* edit = GetInitialPanelState("Edit");
+  // The limiting list's clear-all and a feature edited from its context menu, bound as the
+  // concrete edge commands bind them.
+  edit->AddDialogAgent(clearSelectionAgent_);
+  edit->AddDialogAgent(limitingEditionAgent_);
+  AddTransition(edit, edit, IsOutputSetCondition(clearSelectionAgent_),
+                Action(&TestEdgeFilletDefinition::ClearSelectionPartingList));
+  AddTransition(edit, edit, IsOutputSetCondition(limitingEditionAgent_),
+                Action(&TestEdgeFilletDefinition::UpdateLimitingVisu));
+  edit->AddDialogAgent(vertexBlendAgent_);
+  AddTransition(edit, edit, IsOutputSetCondition(vertexBlendAgent_), Action(&TestEdgeFilletDefinition::ActVertex));
+  // The limiting elements of the fillet loaded are shown, as the concrete commands show them.
+  DisplayPointLimiting(1);
+}
+
+bool TestEdgeFilletDefinition::ActVertex(void*) {
+  AddEdgesFromVertex();
+  if (!prt_create_by_vertex || inBlendSelection_) ManageBlend();
+  return true;
 }
 
 TestFilletRegistration::TestFilletRegistration(bool edge) {

@@ -22,9 +22,12 @@ class RecordingFilletPanel : public QARPrtCreateVarFilletPanel {
   void RemoveLimitingElement(const QARISpecObject_var& element, int index) override;
   void WriteMorePreference() override;
   void SetFillet(const QARISpecObject_var& fillet) override;
+  void ClearLimitingList() override;
+  void ModifySetbackParm(const QARBaseUnknown_var& parm) override;
   int GetCurrentBoundaryRelimitation() override { return boundary; }
 
-  // "Trim:8", "Ends:16", "Sharp:16", "Support:<name>", "RemoveLimiting:<index>", "More", "Fillet:<name>".
+  // "Trim:8", "Ends:16", "Sharp:16", "Support:<name>", "RemoveLimiting:<index>", "More", "Fillet:<name>",
+  // "ClearLimiting", "Setback:<parameter name>".
   std::vector<std::string> calls;
   int boundary = 0;
 };
@@ -85,6 +88,11 @@ class TestEdgeFilletDefinition : public QARPrtModifyEdgeFilletCommand {
   RecordingFilletPanel* Panel() const { return static_cast<RecordingFilletPanel*>(filletPanel_); }
   const std::vector<QARPrtFilletMultiAxis*>& Arrows() const { return multiAxisHandles_; }
   int CompatibilityMode() const { return compatibilityMode_; }
+  const std::vector<QARPrtSetbackPointManipulator*>& SetbackHandles() const { return setbackHandles_; }
+  void SetInBlendSelection(int on) { inBlendSelection_ = on; }
+  // A picked vertex, as the concrete commands take it: its edges join the fillet, then a blend is
+  // made unless creation by vertex only adds edges outside the blend field.
+  bool ActVertex(void* data);
 
   static std::vector<TestEdgeFilletDefinition*>& Living();
 };

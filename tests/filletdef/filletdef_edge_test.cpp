@@ -11,6 +11,7 @@
 
 #include "TestFilletDefinition.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "framework/fillet/QARPrtSetbackPointManipulator.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
@@ -19,13 +20,17 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/guimenus.h"
+#include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -237,6 +242,78 @@ TEST_F(EdgeFilletDefinitionTest, WithdrawingAnEdgeTakesTheLimitingPointsOnItAndT
   EXPECT_EQ(command->Arrows().size(), 1u);
 }
 
+// Appends to fillet a limiting element designating element.
+void AddLimit(QARSpecObject* fillet, const QARISpecObject_var& element) {
+  const std::string name = "Limit." + std::to_string(QARIFillet_var(fillet)->GetLimitingElements().Size() + 1);
+  QARSpecObject* limit = QARAddTestFeature(fillet, "LimitingElement", name.c_str());
+  QARIPrtLimitingElement_var(limit)->SetElement(element);
+  QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet)->GetLimitingElements();
+  limits.Append(QARBaseUnknown_var(limit));
+  QARIFillet_var(fillet)->SetLimitingElements(limits);
+}
+
+Lines CallsStartingWith(const Lines& calls, const std::string& prefix) {
+  Lines found;
+  for (const std::string& call : calls)
+    if (call.rfind(prefix, 0) == 0) found.push_back(call);
+  return found;
+}
+
+TEST_F(EdgeFilletDefinitionTest, ClearingTheLimitingListTakesEveryLimitingElementAwayAndCancelBringsThemBack) {
+  struct Case {
+    int uiModification;
+    Lines cleared;  // the panel's own emptying of its list
+  };
+  const int saved = prt_ui_modification;
+  for (const Case& c : {Case{0, {}}, Case{1, {"ClearLimiting"}}}) {
+    SCOPED_TRACE(c.uiModification);
+    prt_ui_modification = c.uiModification;
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    AddLimit(fillet, Featurized("Left"));
+    AddLimit(fillet, Featurized("Right"));
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->Arrows().size(), 2u);
+    command->Panel()->calls.clear();
+    QARMacroJournal::StartRecording();
+    command->SendNotification(command->Panel(), new QARZVNUISelectorRemoveNotification());
+    QARMacroJournal::StopRecording();
+
+    EXPECT_EQ(QARIFillet_var(fillet)->GetLimitingElements().Size(), 0);
+    EXPECT_TRUE(command->Arrows().empty());
+    EXPECT_EQ(CallsStartingWith(command->Panel()->calls, "RemoveLimiting:"),
+              (Lines{"RemoveLimiting:2", "RemoveLimiting:1"}));
+    EXPECT_EQ(CallsStartingWith(command->Panel()->calls, "ClearLimiting"), c.cleared);
+    const Lines journal = QARMacroJournal::GetLines();
+    ASSERT_EQ(journal.size(), 2u);
+    for (const std::string& line : journal) EXPECT_NE(line.find("WithdrawLimitingElement"), std::string::npos) << line;
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+  prt_ui_modification = saved;
+}
+
+TEST_F(EdgeFilletDefinitionTest, AFeatureEditedFromTheContextMenuGetsTheArrowsMadeAgainWithoutRefillingThePanel) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  AddLimit(fillet, Featurized("Left"));
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  ASSERT_EQ(command->Arrows().size(), 1u);
+  // The edited feature now limits the fillet twice.
+  AddLimit(fillet, Featurized("Right"));
+  command->Panel()->calls.clear();
+  command->SendNotification(command->Panel(), new QARPrtCtxFtrInEditionNotification());
+  EXPECT_EQ(command->Arrows().size(), 2u);
+  EXPECT_TRUE(CallsStartingWith(command->Panel()->calls, "ClearLimiting").empty());
+  // The agent was armed again: a second edition is heard too.
+  QARIFillet_var(fillet)->SetLimitingElements(QARListValQARBaseUnknown_var());
+  command->SendNotification(command->Panel(), new QARPrtCtxFtrInEditionNotification());
+  EXPECT_TRUE(command->Arrows().empty());
+  QARScriptedUser(box.part).Cancel();
+}
+
 }  // namespace
 
 // A child of the late type given in body, which holds it from now on.
@@ -422,8 +499,13 @@ TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFiel
   struct Case {
     std::vector<int> selected;  // lines of the blend field
     Lines kept;
+    const char* editorShows;  // the setback parameter the panel's setback editor shows last
   };
-  const Case cases[] = {{{1}, {"Blend.1", "Blend.3"}}, {{0, 2}, {"Blend.2"}}, {{0, 1, 2}, {}}};
+  // With blends left, the editor shows the setback of the longest edge (the last of equals);
+  // without, it falls back on the fillet's own setback.
+  const Case cases[] = {{{1}, {"Blend.1", "Blend.3"}, "Setback:Distance.3.2"},
+                        {{0, 2}, {"Blend.2"}, "Setback:Distance.2.2"},
+                        {{0, 1, 2}, {}, "Setback:Setback"}};
   const int savedCornerUi = prt_blend_corner_ui;
   prt_blend_corner_ui = 1;  // the blend field's context menu removes the blends
   for (const Case& c : cases) {
@@ -437,9 +519,8 @@ TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFiel
     ASSERT_TRUE(command);
     command->FillBlendPanel();
     auto* field = dynamic_cast<QARZVNUISelectorList*>(command->Panel()->FindDialog("BlendObjectFrame"));
-    auto* setbackLabel = dynamic_cast<QARDlgLabel*>(command->Panel()->FindDialog("SetbackValueLabel"));
-    ASSERT_TRUE(field && setbackLabel);
-    const QARUnicodeString labelBefore = setbackLabel->GetTitle();
+    ASSERT_TRUE(field);
+    command->Panel()->calls.clear();
     field->GetEditor()->SetSelect(c.selected.data(), static_cast<int>(c.selected.size()), 0);
     command->SendNotification(command->Panel(), new QARPrtRemoveBlendNotification());
 
@@ -454,12 +535,253 @@ TEST_F(EdgeFilletDefinitionTest, RemovingBlendsTakesThemOutOfTheFilletAndItsFiel
     EXPECT_EQ(kept, c.kept);
     EXPECT_EQ(shown, c.kept);
     EXPECT_EQ(children, c.kept) << "a removed blend leaves no feature behind";
-    EXPECT_EQ(setbackLabel->GetTitle() != labelBefore, c.kept.empty())
-        << "the setback editor falls back on the fillet's setback once no blend remains";
+    const Lines editor = CallsStartingWith(command->Panel()->calls, "Setback:");
+    ASSERT_FALSE(editor.empty());
+    EXPECT_EQ(editor.back(), c.editorShows);
     EXPECT_EQ(command->Panel()->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
     QARScriptedUser(box.part).Cancel();
     QARProcessDelayedDestructions();
     EXPECT_EQ(QARModelFingerprint(box.part), before);
   }
+  prt_blend_corner_ui = savedCornerUi;
+}
+
+namespace {
+
+// The texts and places of the indicators the viewer shows.
+std::vector<std::pair<std::string, QARMathPoint>> Indicators() {
+  std::vector<std::pair<std::string, QARMathPoint>> shown;
+  for (const auto& symbol : QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols()) {
+    QARIGeometricalElement_var point(symbol->GetElement());
+    QARBody_var body = point ? point->GetBodyResult() : QARBody_var();
+    if (body && body->GetVertices().size() == 1u)
+      shown.emplace_back(symbol->GetText().str(), body->GetVertices()[0]->GetPoint());
+  }
+  return shown;
+}
+
+Lines EdgeLabels(QARSpecObject* fillet) {
+  Lines labels;
+  const QARListValQARISpecObject_var edges = QARIEdgeFillet_var(fillet)->GetEdges();
+  for (int i = 1; i <= edges.Size(); ++i) {
+    const std::string name = QARSpecObject::From(edges[i].get())->GetName().str();
+    labels.push_back(name.substr(name.find(':') + 1));
+  }
+  return labels;
+}
+
+}  // namespace
+
+TEST_F(EdgeFilletDefinitionTest, APickedVertexBringsItsEdgesAndABlendWithAHandlePerSetbackAndCancelUndoesIt) {
+  struct Case {
+    const char* name;
+    int byVertex;
+    int inBlendField;
+    int blends;
+  };
+  const std::vector<Case> cases = {
+      {"a vertex makes a blend", 0, 0, 1},
+      {"creation by vertex outside the blend field only adds edges", 1, 0, 0},
+      {"creation by vertex in the blend field makes a blend", 1, 1, 1},
+  };
+  const int saved = prt_create_by_vertex;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prt_create_by_vertex = c.byVertex;
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    command->SetInBlendSelection(c.inBlendField);
+    QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+
+    EXPECT_EQ(EdgeLabels(fillet), (Lines{"Top/Front", "Top/Left", "Front/Left"}));
+    ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), c.blends);
+    const QARMathPoint corner = box.box->FindCell("Top/Front/Left")->GetPoint();
+    if (c.blends == 0) {
+      EXPECT_TRUE(command->SetbackHandles().empty());
+      EXPECT_TRUE(Indicators().empty());
+    } else {
+      // One handle per setback, 3 mm along its edge from the corner.
+      ASSERT_EQ(command->SetbackHandles().size(), 3u);
+      for (QARPrtSetbackPointManipulator* handle : command->SetbackHandles()) {
+        EXPECT_NEAR((handle->GetPosition() - corner).Norm(), 3.0, 1e-9);
+        EXPECT_EQ(handle->GetVisibility(), 1);
+      }
+      const auto shown = Indicators();
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].first, "Blend.1") << "labelled with the blend's alias";
+      EXPECT_NEAR((shown[0].second - corner).Norm(), 0.0, 1e-9);
+    }
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    EXPECT_TRUE(Indicators().empty());
+  }
+  prt_create_by_vertex = saved;
+}
+
+TEST_F(EdgeFilletDefinitionTest, AFifthBlendWithoutTheBlendCornerInterfaceRemovesEveryBlend) {
+  struct Case {
+    int cornerUi;
+    int blends;
+    Lines errors;
+  };
+  const int saved = prt_blend_corner_ui;
+  for (const Case& c : {Case{0, 0, {"PrtFilletInp23"}}, Case{1, 8, {}}}) {
+    SCOPED_TRACE(c.cornerUi);
+    prt_blend_corner_ui = c.cornerUi;
+    // Every edge of the box: a blend at each of its eight corners.
+    QARSpecObject* fillet =
+        EdgeFillet({"Top/Front", "Top/Back", "Top/Left", "Top/Right", "Bottom/Front", "Bottom/Back", "Bottom/Left",
+                    "Bottom/Right", "Front/Left", "Front/Right", "Back/Left", "Back/Right"},
+                   2.0);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+
+    Lines keys;
+    const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+    for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
+    EXPECT_EQ(keys, c.errors);
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), c.blends);
+    EXPECT_EQ(command->SetbackHandles().size(), static_cast<size_t>(3 * c.blends));
+    EXPECT_EQ(Indicators().size(), static_cast<size_t>(c.blends));
+    QARListValQARISpecObject_var left;
+    QARIDescendants_var(fillet)->GetDirectChildren("Blend", left);
+    EXPECT_EQ(left.Size(), c.blends) << "a removed blend leaves no feature behind";
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+  prt_blend_corner_ui = saved;
+}
+
+TEST_F(EdgeFilletDefinitionTest, ASetbackValueTypedInThePanelMovesEverySetbackAndItsHandleButNeverBeyondItsEdge) {
+  struct Case {
+    double typed;
+    std::vector<double> placed;  // along Top/Front (100 mm), Top/Left (50 mm), Front/Left (20 mm)
+  };
+  for (const Case& c : {Case{5.0, {5.0, 5.0, 5.0}}, Case{30.0, {30.0, 30.0, 20.0}}}) {
+    SCOPED_TRACE(c.typed);
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+    ASSERT_EQ(command->SetbackHandles().size(), 3u);
+    // The panel's setback editor shows the setback of the longest edge; the user types in it.
+    QARPrtSetbackPointManipulator* longest = command->SetbackHandles()[0];
+    ASSERT_TRUE(longest->GetParm());
+    longest->GetParm()->Valuate(c.typed);
+
+    const QARMathPoint corner = box.box->FindCell("Top/Front/Left")->GetPoint();
+    std::vector<double> placed, handles;
+    for (QARPrtSetbackPointManipulator* handle : command->SetbackHandles()) {
+      placed.push_back(handle->GetParm()->GetRealValue());
+      handles.push_back((handle->GetPosition() - corner).Norm());
+    }
+    ASSERT_EQ(placed.size(), c.placed.size());
+    for (size_t i = 0; i < placed.size(); ++i) {
+      EXPECT_NEAR(placed[i], c.placed[i], 1e-9) << i;
+      EXPECT_NEAR(handles[i], c.placed[i], 1e-9) << i;
+    }
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+}
+
+TEST_F(EdgeFilletDefinitionTest, SelectedVerticesBringTheirEdgesOnlyWithCreationByVertex) {
+  struct Case {
+    int byVertex;
+    bool read;
+    Lines edges;
+    int selectionLeft;
+  };
+  const std::vector<Case> cases = {
+      {0, false, {"Top/Front"}, 3},
+      {1, true, {"Top/Front", "Top/Left", "Front/Left", "Top/Right", "Front/Right"}, 0},
+  };
+  const int saved = prt_create_by_vertex;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.byVertex);
+    prt_create_by_vertex = c.byVertex;
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARCSO* cso = QARFrmEditor::GetCurrentEditor()->GetCSO();
+    cso->Empty();
+    // Two vertices and a face: the face brings nothing.
+    for (const char* cell : {"Top/Front/Left", "Top", "Top/Front/Right"}) {
+      auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, cell));
+      cso->AddElement(path.get());
+    }
+    EXPECT_EQ(command->ActReadCSOForVertexSel(), c.read);
+    EXPECT_EQ(EdgeLabels(fillet), c.edges);
+    EXPECT_EQ(cso->GetSize(), c.selectionLeft);
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 0) << "a preselection makes no blend";
+    QARScriptedUser(box.part).Cancel();
+    cso->Empty();
+  }
+  prt_create_by_vertex = saved;
+}
+
+TEST_F(EdgeFilletDefinitionTest, ASmoothEdgeAtThePickedVertexIsDroppedWithAWarning) {
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", box.body, 100.0, 50.0, 20.0);
+  QARISpecObject_var fillet = QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0);
+  QARPathElement* cell = QARPickPathOfCell(seamed, "Bottom/Front");
+  QARListValQARISpecObject_var edges;
+  edges.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
+  cell->Release();
+  QARIEdgeFillet_var(fillet)->SetEdges(edges);
+  QARIEdgeFillet_var(fillet)->SetRadius(2.0);
+  QARSpecObject* made = QARSpecObject::From(fillet.get());
+  made->SetAttribute("CreationLevel", 8);
+  TestEdgeFilletDefinition* command = Edit(made);
+  ASSERT_TRUE(command);
+  const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+  QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Seam", "Seamed.1");
+
+  EXPECT_EQ(EdgeLabels(made), (Lines{"Bottom/Front", "Top/Front/Left", "Top/Front/Right"}));
+  Lines keys;
+  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+  for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
+  EXPECT_EQ(keys, Lines{"NotASharpEdge"});
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 0) << "two edges meet there: no corner to blend";
+  QARScriptedUser(box.part).Cancel();
+}
+
+TEST_F(EdgeFilletDefinitionTest, RemovingAMadeBlendTakesItsHandlesAndIndicatorAway) {
+  const int savedCornerUi = prt_blend_corner_ui;
+  prt_blend_corner_ui = 1;  // the blend field's context menu removes the blends
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  fillet->SetAttribute("SetbackParameter",
+                       QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+  QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Right");
+  ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 2);
+  ASSERT_EQ(command->SetbackHandles().size(), 6u);
+  auto* field = dynamic_cast<QARZVNUISelectorList*>(command->Panel()->FindDialog("BlendObjectFrame"));
+  ASSERT_TRUE(field);
+  int first = 0;
+  field->GetEditor()->SetSelect(&first, 1, 0);
+  command->SendNotification(command->Panel(), new QARPrtRemoveBlendNotification());
+
+  ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 1);
+  EXPECT_EQ(command->SetbackHandles().size(), 3u);
+  const auto shown = Indicators();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR((shown[0].second - box.box->FindCell("Top/Front/Right")->GetPoint()).Norm(), 0.0, 1e-9);
+  QARScriptedUser(box.part).Cancel();
+  QARProcessDelayedDestructions();
   prt_blend_corner_ui = savedCornerUi;
 }

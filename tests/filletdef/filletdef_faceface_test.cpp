@@ -22,6 +22,7 @@
 #include "qar/mmui.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/widgets.h"
 #include "qar/zvninverse.h"
 #include "qar/zvnselector.h"
@@ -243,6 +244,49 @@ TEST_F(FaceFilletCommandTest, AFaceTheFilletFilletsIsRefusedAsALimitingElementWi
   user.PickCell("face", "Left", "Pad.1");
   EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 1);
   EXPECT_EQ(ShownErrorKeys(), shown);
+}
+
+// One limiting element at a time unless the multi-limiting switch is on: a new pick then takes
+// the place of the element the fillet has, with its journal line.
+TEST_F(FaceFilletCommandTest, ANewLimitingElementTakesThePlaceOfTheOldOneUnlessSeveralAreAllowed) {
+  struct Case {
+    int multi;
+    Lines limits;
+    Lines edits;
+  };
+  const Case cases[] = {
+      {0,
+       {"Right"},
+       {"faceFillet1.AddLimitingElement ref(reference3)", "faceFillet1.WithdrawLimitingElement ref(reference3)",
+        "faceFillet1.AddLimitingElement ref(reference4)"}},
+      {1,
+       {"Left", "Right"},
+       {"faceFillet1.AddLimitingElement ref(reference3)", "faceFillet1.AddLimitingElement ref(reference4)"}},
+  };
+  const int saved = f_multi_parting;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.multi);
+    f_multi_parting = c.multi;
+    QARMacroJournal::StartRecording();
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    PickFace("Top");
+    PickFace("Front");
+    ClickField("PartingObjectFrame");
+    const size_t before = Edits().size();
+    PickFace("Left");
+    PickFace("Right");
+    Lines limits;
+    const QARListValQARBaseUnknown_var held = QARIFillet_var(Fillet())->GetLimitingElements();
+    for (int i = 1; i <= held.Size(); ++i)
+      limits.push_back(Label(QARIPrtLimitingElement_var(held[i].get())->GetElement()));
+    EXPECT_EQ(limits, c.limits);
+    const Lines edits = Edits();
+    EXPECT_EQ(Lines(edits.begin() + static_cast<std::ptrdiff_t>(before), edits.end()), c.edits);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.Cancel();
+  }
+  f_multi_parting = saved;
 }
 
 TEST_F(FaceFilletCommandTest, ALocalInverseStackedOnAShapeFilletBecomesItsChild) {

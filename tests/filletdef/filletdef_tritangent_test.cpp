@@ -10,16 +10,21 @@
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
+#include "framework/fillet/QARPrtTritangentFilletPanelVidWidget.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
+#include "qar/kst.h"
+#include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
+#include "qar/widgets.h"
+#include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
@@ -427,6 +432,345 @@ TEST_F(TriFilletCommandTest, ACommandMadeWithoutAFilletEndsAtOnce) {
   QARCommand* started = QARCommandSelector::Get().StartCommand(command);
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started));
   EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// One session through either panel: the same picks and clicks give the same fillet and journal.
+// A step is a face to pick, or "Faces", "Remove", "Limits" (a click in that field), "DropFirst"
+// (the first row of the faces list removed) or "ClearLimits" (the clear-all of the limiting
+// elements).
+class TriFilletBothPanelsTest : public TriFilletCommandTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    TriFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(GetParam());
+  }
+  static QARVidCtl* Widget() {
+    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+    return panel ? dynamic_cast<QARVidCtl*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  template <class Selector>
+  static Selector* Named(const char* name) {
+    return dynamic_cast<Selector*>(Widget()->RetrieveSypNamedObject(name));
+  }
+  void Play(const std::string& step) const {
+    const bool widget = GetParam();
+    const struct {
+      const char* step;
+      const char* classic;
+      const char* selector;
+    } fields[] = {{"Faces", "ObjectFrame", "FacesToFilletSelector"},
+                  {"Remove", "RemoveFrame", "FacesToRemoveSelector"},
+                  {"Limits", "PartingObjectFrame", "LimitingEltSelector"}};
+    for (const auto& field : fields) {
+      if (step != field.step) continue;
+      if (!widget) return ClickField(field.classic);
+      if (auto* multi = Named<QARKstVidMultiSelector>(field.selector)) {
+        EXPECT_TRUE(multi->ClickEditor()) << step;
+      } else {
+        auto* single = Named<QARKstVidSelector>(field.selector);
+        ASSERT_TRUE(single) << step;
+        EXPECT_TRUE(single->ClickEditor()) << step;
+      }
+      return;
+    }
+    if (step == "DropFirst") {
+      if (widget) {
+        QARRawCollint first;
+        first.Append(1);
+        ASSERT_TRUE(Named<QARKstVidMultiSelector>("FacesToFilletSelector")->ClickRemoveButton(first));
+        return;
+      }
+      ASSERT_TRUE(FacesList()->PushBag());
+      const int first[] = {0};
+      FacesList()->GetZVNSelectorList()->SetSelect(first, 1);
+      ASSERT_TRUE(FacesList()->RemoveSelected());
+      return;
+    }
+    if (step == "ClearLimits") {
+      if (!widget) return Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+      // The item of the limiting list's menu: its notification goes up from the list.
+      QARIZVNCtxItem_var item(
+          QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu"))
+              .get());
+      ASSERT_TRUE(item);
+      QARNotification* notification = nullptr;
+      item->GetNotification(notification);
+      ASSERT_TRUE(notification);
+      notification->AddRef();
+      auto* list = Named<QARKstVidMultiSelector>("LimitingEltSelector");
+      list->SendNotification(list, notification);
+      return;
+    }
+    Pick(step.c_str());
+  }
+};
+
+TEST_P(TriFilletBothPanelsTest, TheSameActionsGiveTheSameFilletAndJournalInEitherPanel) {
+  struct Case {
+    std::vector<std::string> steps;
+    Lines faces;
+    Lines limits;
+    std::string state;
+    Lines journal;  // after the creation's line
+  };
+  const std::vector<Case> cases = {
+      {{"Top", "Bottom", "Front"},
+       {"Top", "Bottom", "Front"},
+       {},
+       "SelectState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FaceToRemove ref(reference3)"}},
+      {{"Top", "Top", "Left"},
+       {"Left", "", ""},
+       {},
+       "ObjectState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_FirstFace Nothing",
+        "tritangentFillet1.put_FirstFace ref(reference2)"}},
+      {{"Top", "Bottom", "Front", "Remove", "Front", "Back"},
+       {"Top", "Bottom", "Back"},
+       {},
+       "SelectState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FaceToRemove ref(reference3)", "tritangentFillet1.put_FaceToRemove Nothing",
+        "tritangentFillet1.put_FaceToRemove ref(reference4)"}},
+      {{"Top", "Bottom", "DropFirst", "Faces", "Right"},
+       {"Right", "Bottom", ""},
+       {},
+       "RemoveState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FirstFace Nothing", "tritangentFillet1.put_FirstFace ref(reference3)"}},
+      {{"Top", "Bottom", "Front", "Limits", "Left", "Right", "Left"},
+       {"Top", "Bottom", "Front"},
+       {"Right"},
+       "PartingState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FaceToRemove ref(reference3)", "tritangentFillet1.AddLimitingElement ref(reference4)",
+        "tritangentFillet1.AddLimitingElement ref(reference5)",
+        "tritangentFillet1.WithdrawLimitingElement ref(reference4)"}},
+      {{"Top", "Bottom", "Front", "Limits", "Left", "Right", "ClearLimits", "Faces", "Top"},
+       {"", "Bottom", "Front"},
+       {},
+       "ObjectState",
+       {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+        "tritangentFillet1.put_FaceToRemove ref(reference3)", "tritangentFillet1.AddLimitingElement ref(reference4)",
+        "tritangentFillet1.AddLimitingElement ref(reference5)",
+        "tritangentFillet1.WithdrawLimitingElement ref(reference5)",
+        "tritangentFillet1.WithdrawLimitingElement ref(reference4)", "tritangentFillet1.put_FirstFace Nothing"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.steps.size());
+    QARMacroJournal::StartRecording();
+    StartCreation();
+    ASSERT_TRUE(Definition());
+    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, GetParam());
+    ASSERT_EQ(Definition()->GiveMyPanel() != nullptr, !GetParam());
+    for (const std::string& step : c.steps) Play(step);
+    ASSERT_TRUE(Definition());
+    const QARISpecObject_var fillet(Fillet().get());
+    EXPECT_EQ(Faces(Fillet()), c.faces);
+    EXPECT_EQ(LimitingLabels(fillet), c.limits);
+    EXPECT_EQ(State(), c.state);
+    Lines journal = Journal();
+    ASSERT_FALSE(journal.empty());
+    journal.erase(journal.begin());
+    EXPECT_EQ(journal, c.journal);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
+
+namespace {
+
+// The tritangent widget panel as the command keeps it: the faces numbered in their rows, the face
+// to remove, each state's field focused, the faces field's remove and replace buttons.
+class TriFilletWidgetTest : public TriFilletCommandTest {
+ protected:
+  void SetUp() override {
+    TriFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(true);
+  }
+  static QARPrtTritangentFilletPanelVidWidget* Widget() {
+    return dynamic_cast<QARPrtTritangentFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+  }
+  template <class Selector>
+  static Selector* Named(const char* name) {
+    return dynamic_cast<Selector*>(Widget()->RetrieveSypNamedObject(name));
+  }
+  static QARKstVidMultiSelector* FacesField() { return Named<QARKstVidMultiSelector>("FacesToFilletSelector"); }
+  static QARKstVidSelector* RemoveField() { return Named<QARKstVidSelector>("FacesToRemoveSelector"); }
+  static QARKstVidMultiSelector* LimitingField() { return Named<QARKstVidMultiSelector>("LimitingEltSelector"); }
+  // Each row of the faces field: its flag and the label of its face ("" for an empty row).
+  static Lines Rows() {
+    Lines rows;
+    const QARListPtr<QARVidWidget> items = FacesField()->GetItemList();
+    for (int i = 1; i <= items.Size(); ++i) {
+      auto* row = dynamic_cast<QARKstVidSelector*>(items[i]);
+      rows.push_back(row->GetFlagLabel().str() + ":" + Label(QARISpecObject_var(row->GetFeatureInSelector())));
+    }
+    return rows;
+  }
+  static bool OffersRemove(const QARKstVidSelectorBase* field) {
+    for (const auto& [category, item] : field->GetContextualMenu().GetItems())
+      if (item == "QARZVNRemoveMenu") return true;
+    return false;
+  }
+  static QARRawCollint Row(int row) {
+    QARRawCollint rows;
+    rows.Append(row);
+    return rows;
+  }
+  // The focus of the faces, face-to-remove and limiting fields.
+  static std::vector<int> Focus() {
+    return {FacesField()->GetHasFocus(), RemoveField()->GetHasFocus(), LimitingField()->GetHasFocus()};
+  }
+};
+
+TEST_F(TriFilletWidgetTest, AnEditedFilletShowsItsFacesNumberedAndItsFaceToRemove) {
+  struct Case {
+    const char* first;  // null: the fillet has no first face
+    Lines rows;
+  };
+  const Case cases[] = {{"Top", {"Face 1:Top", "Face 2:Bottom"}},
+                        // An unset face keeps its row, so the second face keeps its number.
+                        {nullptr, {"Face 1:", "Face 2:Bottom"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.first ? c.first : "none");
+    QARISpecObject_var made = QARIPrtFilletFactory_var(box.part)->CreateSolidTritangentFillet(
+        c.first ? Featurized(box.pad, c.first) : nullptr, Featurized(box.pad, "Bottom"), Featurized(box.pad, "Front"),
+        nullptr);
+    Edit(QARSpecObject::From(made.get()));
+    ASSERT_TRUE(Definition());
+    ASSERT_TRUE(Widget());
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_TRUE(OffersRemove(FacesField()));
+    EXPECT_EQ(Label(QARISpecObject_var(RemoveField()->GetFeatureInSelector())), "Front");
+    EXPECT_EQ(RemoveField()->GetFlagLabel().str(), "Face to remove:");
+    EXPECT_EQ(Named<QARKstVidSeparator>("Separator_2")->GetText().str(), "Limits");
+    EXPECT_EQ(FacesField()->GetIndicatorVisibility(), 1);
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+TEST_F(TriFilletWidgetTest, EachStateFocusesItsFieldAndOKWaitsForTheThreeFaces) {
+  StartCreation();
+  ASSERT_TRUE(Widget());
+  QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+  EXPECT_EQ(Focus(), (std::vector<int>{1, 0, 0}));
+  Pick("Top");
+  EXPECT_EQ(Rows(), Lines{"Face 1:Top"});
+  Pick("Bottom");
+  EXPECT_EQ(State(), "RemoveState");
+  EXPECT_EQ(Focus(), (std::vector<int>{0, 1, 0}));
+  EXPECT_FALSE(panel->GetButtonEnableFlag(2));
+  Pick("Front");
+  EXPECT_EQ(Focus(), (std::vector<int>{0, 0, 0}));
+  EXPECT_TRUE(panel->GetButtonEnableFlag(2));
+  EXPECT_EQ(Label(QARISpecObject_var(RemoveField()->GetFeatureInSelector())), "Front");
+  ASSERT_TRUE(LimitingField()->ClickEditor());
+  EXPECT_EQ(State(), "PartingState");
+  EXPECT_EQ(Focus(), (std::vector<int>{0, 0, 1}));
+  Pick("Left");
+  EXPECT_EQ(LimitingField()->GetObjectList().Size(), 1);
+  // The face to remove picked again leaves its field empty and OK waits for another.
+  ASSERT_TRUE(RemoveField()->ClickEditor());
+  EXPECT_EQ(Focus(), (std::vector<int>{0, 1, 0}));
+  Pick("Front");
+  EXPECT_FALSE(RemoveField()->GetFeatureInSelector());
+  EXPECT_FALSE(panel->GetButtonEnableFlag(2));
+}
+
+TEST_F(TriFilletWidgetTest, TheRemoveButtonWithdrawsTheFaceAndTheFieldKeepsTheFaceLeft) {
+  struct Case {
+    int row;
+    Lines faces;
+    std::string journal;
+    Lines rows;
+  };
+  const Case cases[] = {
+      {2, {"Top", "", ""}, "tritangentFillet1.put_SecondFace Nothing", {"Face 1:Top"}},
+      // The host's list drops the first row itself: the second face stays shown.
+      {1, {"", "Bottom", ""}, "tritangentFillet1.put_FirstFace Nothing", {"Face 1:Bottom"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    StartCreation();
+    Pick("Top");
+    Pick("Bottom");
+    ASSERT_TRUE(FacesField()->ClickRemoveButton(Row(c.row)));
+    EXPECT_EQ(Faces(Fillet()), c.faces);
+    EXPECT_EQ(Journal().back(), c.journal);
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_FALSE(Definition()->GiveMyVidPanel()->GetButtonEnableFlag(2));
+    QARScriptedUser(box.part).Cancel();
+  }
+  StartCreation();
+  Pick("Top");
+  ASSERT_TRUE(FacesField()->ClickRemoveButton(Row(1)));
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(FacesField()->GetContextualMenu().IsEmpty());
+}
+
+TEST_F(TriFilletWidgetTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  ASSERT_TRUE(FacesField()->ClickReplaceButton(1));
+  ASSERT_TRUE(FacesField()->ClickEditor());
+  Pick("Left");
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Left", "Bottom", ""}));
+  EXPECT_EQ(Rows(), (Lines{"Face 1:Left", "Face 2:Bottom"}));
+  EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace ref(reference3)");
+}
+
+// The operations the command calls on the faces field and the focus, on the edge cases.
+TEST_F(TriFilletWidgetTest, TheFacesFieldAndTheFocusTakeTheCommandsCallsAsTheyCome) {
+  StartCreation();
+  Pick("Top");
+  Pick("Bottom");
+  QARPrtTritangentFilletPanelVidWidget* widget = Widget();
+  struct Case {
+    int which;
+    Lines rows;
+    bool removeMenu;
+  };
+  const Case cases[] = {{2, {"Face 1:Top"}, true}, {1, {}, false}, {0, {}, false}};
+  QARListValQARISpecObject_var two;
+  two.Append(Fillet()->GetFirstSupport());
+  two.Append(Fillet()->GetSecondSupport());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.which);
+    QARListValQARISpecObject_var faces = two;
+    if (c.which == 1) faces.RemovePosition(2);
+    widget->SetFaceToTriFilletObject(faces);
+    widget->RemovetFaceToTriFilletObject(c.which);
+    EXPECT_EQ(Rows(), c.which == 0 ? (Lines{"Face 1:Top", "Face 2:Bottom"}) : c.rows);
+    EXPECT_EQ(OffersRemove(FacesField()), c.which == 0 || c.removeMenu);
+  }
+  QARListValQARISpecObject_var none;
+  widget->SetFaceToTriFilletObject(none);
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(FacesField()->GetContextualMenu().IsEmpty());
+
+  FacesField()->SetPopUpListVisibility(1);
+  LimitingField()->SetPopUpListVisibility(1);
+  widget->ManageSelectorFocus(5, 1);
+  EXPECT_EQ(FacesField()->GetPopUpListVisibility(), 1);
+  widget->ManageSelectorFocus(2, 0);
+  EXPECT_EQ(RemoveField()->GetHasFocus(), 0);
+  EXPECT_EQ(LimitingField()->GetPopUpListVisibility(), 1);
+  widget->ManageSelectorFocus(2, 1);
+  EXPECT_EQ(RemoveField()->GetHasFocus(), 1);
+  EXPECT_EQ(FacesField()->GetPopUpListVisibility(), 0);
+  EXPECT_EQ(LimitingField()->GetPopUpListVisibility(), 0);
 }
 
 }  // namespace

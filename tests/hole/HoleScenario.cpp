@@ -1,5 +1,8 @@
 #include "HoleScenario.h"
 
+#include <algorithm>
+
+#include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/records.h"
@@ -45,4 +48,28 @@ HoleScenarioTest::Lines HoleScenarioTest::ShownKeys() {
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown))
     if (!record.key.empty()) keys.push_back(record.key);
   return keys;
+}
+
+namespace {
+
+QARDialog* FindBelow(QARDialog* within, const std::string& name) {
+  if (!within) return nullptr;
+  for (QARDialog* child : within->GetDialogChildren()) {
+    if (name == child->GetName()) return child;
+    if (QARDialog* found = FindBelow(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+QARDialog* HoleScenarioTest::PanelControl(const std::string& path) const {
+  QARPrtModifyCmd* current = QARPrtModifyCmd::GetCurrent();
+  QARDialog* found = current ? current->GiveMyPanel() : nullptr;
+  for (size_t start = 0; found && start <= path.size();) {
+    const size_t end = std::min(path.find('/', start), path.size());
+    found = FindBelow(found, path.substr(start, end - start));
+    start = end + 1;
+  }
+  return found;
 }

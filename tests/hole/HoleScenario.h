@@ -7,6 +7,7 @@
 
 #include "hole/QARPrtCreateHoleCom.h"
 #include "hole/QARPrtModifyHoleCom.h"
+#include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/features/hole.h"
 #include "qar/journal.h"
@@ -33,6 +34,9 @@ class HoleScenarioTest : public QARSessionTest {
   // The keys of the error windows shown, in order.
   static Lines ShownKeys();
   static Lines Journal() { return QARMacroJournal::GetLines(); }
+  // The control of the current definition command's classic panel reached by path ("FrmPar/EditKVD": a
+  // control named "EditKVD" under one named "FrmPar"), or null.
+  QARDialog* PanelControl(const std::string& path) const;
 
   QARSamplePart sample{};
   QARScriptedUser user{nullptr};

@@ -2,11 +2,12 @@
 // hole's limit takes it, the element kinds waiting for their element, the thread's bottom state.
 #include <gtest/gtest.h>
 
-#include "HoleScenario.h"
+#include "HoleWidgetScenario.h"
 #include "hole/QARPrtModifyHolePanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
+#include "qar/features/update.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -189,6 +190,40 @@ TEST_F(HoleLimitTest, AnEditedHoleWhoseLimitingPlaneTrimsItsBottomWarnsAtTheStar
   hole->SetAttribute("BottomOnElementKept", 1);
   ASSERT_NE(user.Edit("Hole.1"), nullptr);
   EXPECT_EQ(ShownKeys(), Lines{kBottomWarning}) << "a hole that keeps its bottom on the plane opens silently";
+  user.Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// With the widget panel the offset of a limit that has one asks for a preview as the classic panel's
+// editor does: once per change, and not while the hole is blind.
+TEST_F(HoleWidgetTest, TheOffsetOfALimitThatHasOneIsPreviewedFromTheWidget) {
+  Create(true);
+  const QARIQvoParm_var offset = QARIPrtLimit_var(Hole()->GetLimit())->GetOffset();
+  ASSERT_TRUE(offset);
+  int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
+  offset->Valuate(1.0);
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()), updates) << "a blind hole has no offset";
+  user.Select("ComboHoleLimitType", "Up To Last");
+  updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
+  offset->Valuate(2.0);
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1);
+  user.OK();
+}
+
+// A kind the hole refuses keeps the command in the selection state it was asked from, with the
+// refusal shown.
+TEST_F(HoleScenarioTest, ARefusedKindKeepsTheSelectionState) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", "Up To Plane");
+  ASSERT_EQ(Definition()->GetCurrentState()->GetName(), std::string("PlaneState"));
+  HoleSpec()->SetAttribute("LimitRestriction", 1);
+  user.Select("ComboExt", "Up To Last");
+  EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("PlaneState"));
+  EXPECT_EQ(ShownKeys(), Lines{"PrtLimitInp3"});
+  HoleSpec()->SetAttribute("LimitRestriction", 0);
   user.Cancel();
 }
 

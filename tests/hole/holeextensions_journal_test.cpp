@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HoleScenario.h"
+#include "qar/engine.h"
 #include "qar/features/update.h"
 #include "qar/zvn.h"
 #include "qar/zvnruncommand.h"
@@ -77,15 +78,19 @@ TEST_F(HoleExtensionTest, TheRunCommandCreatesStackedFromTheHoleItemElseFunction
 }
 
 // An annotation request applies the values once, as the transition's action: asking its condition
-// again applies nothing more.
+// again applies nothing more. (Each request starts an annotation, left here by Escape; coming back
+// from it updates the hole once, as any return to the command does.)
 TEST_F(HoleExtensionTest, AnAnnotationRequestAppliesTheValuesOnceAndStaysInItsState) {
   ASSERT_NE(CreateOnTop(), nullptr);
   const int updates = QARMfUpdateControl::GetUpdateCount(HoleSpec());
   user.Click("EditKVD");
   EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 1);
   EXPECT_EQ(Definition()->GetCurrentState()->GetName(), std::string("ModifState"));
-  user.Click("EditKVD");
+  QARCommandSelector::Get().CancelInnermostCommand();
   EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 2);
+  user.Click("EditKVD");
+  EXPECT_EQ(QARMfUpdateControl::GetUpdateCount(HoleSpec()) - updates, 3);
+  QARCommandSelector::Get().CancelInnermostCommand();
 }
 
 }  // namespace

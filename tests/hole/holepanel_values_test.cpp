@@ -187,3 +187,254 @@ TEST_F(HolePanelTest, ApplyThenCancelLeavesTheModelAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two diameters of a threaded hole (diameter 9, thread 10) as a thread standard's row or a
+// formula keeps them: under the standard's row M10 (pitch 1.5) the hole takes the row's hole of
+// 8.5, or says why it cannot; without standard a formula on the diameter gives way while the
+// diameter follows the thread, and drives it again afterwards.
+TEST_F(HolePanelTest, TheDiametersOfAThreadFollowItsStandardRowOrGetPastAFormula) {
+  const struct {
+    const char* name;
+    bool standard;
+    bool formula;             // a formula gives the hole diameter (9 at first)
+    const char* typedThread;  // typed in the thread diameter's editor; null: the diameter becomes 11
+    Lines keys;
+    double diameter;
+    const char* shown;  // what the message says of the standard's hole; null: nothing
+  } cases[] = {
+      {"StandardRowSizesTheHole", true, false, nullptr, {"PrtHoleInp7"}, 8.5, nullptr},
+      {"FormulaKeepsTheHoleFromTheRow", true, true, nullptr, {"PrtHoleInp7", "PrtHoleInp16"}, 11.0, "8.5"},
+      {"FormulaGivesWayToTheThread", false, true, "9", {"PrtHoleInp7"}, 9.0 / 1.1, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    user.Check("ChkTh", true);
+    if (c.standard) user.Select("ComboTypeTh", "Metric_Thick_Pitch");
+    QARIQvoRelation_var relation;
+    const auto input = QARIQvoParm_var::Adopt(QARCreateParameter("Input", QARParmLength, 9.0));
+    if (c.formula) {
+      QARListValQARIQvoParm_var inputs;
+      inputs.Append(input);
+      relation =
+          QARCreateRelation(Hole()->GetDiameterParm().get(), inputs, [](const std::vector<double>& v) { return v[0]; });
+      ASSERT_TRUE(relation);
+    }
+    const size_t before = ShownKeys().size();
+    if (c.typedThread)
+      user.Type("FrmHoleThDiam", c.typedThread);
+    else if (relation) {
+      input->Valuate(11.0);
+      relation->Evaluate();
+    } else
+      Hole()->GetDiameterParm()->Valuate(11.0);
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(before), shown.end()), c.keys);
+    EXPECT_NEAR(Hole()->GetDiameter(), c.diameter, 1e-9);
+    if (relation) {
+      EXPECT_TRUE(relation->IsActivated());
+      EXPECT_EQ(Hole()->GetDiameterParm()->IsReadOnly(), QARQvo::True);
+    }
+    if (c.shown) {
+      const auto windows = QARGetRecords(QARRecordKind::WindowShown);
+      ASSERT_FALSE(windows.empty());
+      EXPECT_NE(windows.back().text.find(c.shown), std::string::npos) << windows.back().text;
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The thread's dimensions come and go with it: switching the thread lays the hole's dimensions
+// again, over what the preview that follows does as for any other change.
+TEST_F(HolePanelTest, SwitchingTheThreadLaysTheHolesDimensionsAgain) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto laid = [this] { return HoleSpec()->Host().dimensionUpdates; };
+  int before = laid();
+  user.Click("PushDir");
+  const int byPreview = laid() - before;
+  for (bool threaded : {true, false}) {
+    SCOPED_TRACE(threaded);
+    before = laid();
+    user.Check("ChkTh", threaded);
+    EXPECT_EQ(laid() - before, byPreview + 1);
+  }
+  user.Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// The thread page edits the hole's diameter and depth beside the thread's own values; a thread that
+// follows a standard is named by its row, whose editor takes the diameter's place.
+TEST_F(HolePanelTest, TheThreadPageNamesAStandardThreadByItsRow) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto shown = [this](const char* name) { return PanelControl(name)->GetVisibility() == QARDlgShow; };
+  auto title = [this] { return std::string(PanelControl("LabHoleThDiam")->GetTitle().ConvertToChar()); };
+  EXPECT_EQ(PanelControl("FrmHolePitch")->GetSensitivity(), QARDlgDisable);
+  user.Check("ChkTh", true);
+  EXPECT_EQ(PanelControl("FrmHolePitch")->GetSensitivity(), QARDlgEnable);
+  EXPECT_EQ(title(), "Thread Diameter:");
+  EXPECT_TRUE(shown("FrmHoleThDiam"));
+  EXPECT_FALSE(shown("FrmHoleThDesc"));
+  user.Type("FrmHoleDiam", "8");
+  user.Type("FrmHoleDepth", "12");
+  EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), 8.0);
+  EXPECT_DOUBLE_EQ(Depth(), 12.0);
+  user.Select("ComboTypeTh", "Metric_Thick_Pitch");
+  EXPECT_EQ(title(), "Thread Description:");
+  EXPECT_FALSE(shown("FrmHoleThDiam"));
+  EXPECT_TRUE(shown("FrmHoleThDesc"));
+  user.Select("ComboTypeTh", "No Standard");
+  EXPECT_EQ(title(), "Thread Diameter:");
+  EXPECT_TRUE(shown("FrmHoleThDiam"));
+  user.OK();
+}
+
+}  // namespace
+
+namespace {
+
+// A geometric standard chosen while the thread follows a standard asks first: declined, nothing
+// changes and the combo returns to no standard; confirmed, the thread's standard goes.
+TEST_F(HolePanelTest, AGeometricStandardReplacingTheThreadsStandardIsConfirmedFirst) {
+  for (const bool yes : {false, true}) {
+    SCOPED_TRACE(yes);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    user.Check("ChkTh", true);
+    user.Select("ComboTypeTh", "Metric_Thick_Pitch");
+    const size_t before = ShownKeys().size();
+    const std::string model = QARModelFingerprint(sample.part);
+    QARScriptedUser::Answer(yes);
+    user.Select("ComboHoleStdType", "ISO_Simple");
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(before), shown.end()), Lines{"GeomStdWarning"});
+    auto* combo = dynamic_cast<QARDlgCombo*>(PanelControl("ComboHoleStdType"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->GetSelect(), yes ? 1 : 0);
+    EXPECT_EQ(HoleSpec()->GetString("ThreadStandard").str(), yes ? kQARNoThreadStandard : "Metric_Thick_Pitch");
+    if (!yes) {
+      EXPECT_EQ(QARModelFingerprint(sample.part), model);
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A thread goes down to the support's depth only when that depth does not follow the thread: a
+// depth whose formula takes the thread depth keeps the thread's limit as it was, with the warning.
+TEST_F(HolePanelTest, TheThreadFollowsTheDepthOnlyWhenTheDepthDoesNotFollowTheThread) {
+  for (const bool formula : {false, true}) {
+    SCOPED_TRACE(formula);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    user.Check("ChkTh", true);
+    QARIQvoRelation_var relation;
+    if (formula) {
+      QARListValQARIQvoParm_var inputs;
+      inputs.Append(Hole()->GetThreadDepthParm());
+      relation = QARCreateRelation(QARIHoleLimit_var(Hole()->GetLimit())->GetLength().get(), inputs,
+                                   [](const std::vector<double>& v) { return v[0] + 2.0; });
+      ASSERT_TRUE(relation);
+    }
+    const size_t before = ShownKeys().size();
+    user.Select("ComboBottomType", "SupportDepth");
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(before), shown.end()),
+              formula ? Lines{"QARPrtModifyHolePanel.Warningsd1.Message"} : Lines{});
+    EXPECT_EQ(Hole()->GetThreadBottomType(), formula ? 0 : 1);
+    EXPECT_EQ(dynamic_cast<QARDlgCombo*>(PanelControl("ComboBottomType"))->GetSelect(), formula ? 0 : 1);
+    if (relation) {
+      EXPECT_TRUE(relation->IsActivated()) << "the depth formula stays";
+    }
+    user.Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A standard given in other units than the model's is taken, once the user is told which units
+// differ: its own, its thread standard's, or both.
+TEST_F(HolePanelTest, AStandardOfOtherUnitsIsTakenWithTheUnitsTold) {
+  QARRegisterThreadStandard({"Inch_Thread", "", "in", {{"T10", 10.0, 1.5}}});
+  QARRegisterHoleStandard({"Inch_Simple", 0, "in", {{"I8", 8, 16, 0, 0}}, false, false, ""});
+  QARRegisterHoleStandard({"Inch_Threaded", 0, "in", {{"I9", 9, 18, 0, 0}}, false, false, "Inch_Thread"});
+  QARRegisterHoleStandard({"Mm_InchThreaded", 0, "mm", {{"M9", 9, 18, 0, 0}}, false, false, "Inch_Thread"});
+  const struct {
+    const char* combo;
+    const char* standard;
+    const char* key;
+    const char* told;   // the units the message names
+    const char* taken;  // the hole's attribute that names the standard
+  } cases[] = {
+      {"ComboTypeTh", "Inch_Thread", "PrtHoleInp18", "given in in, the model in mm", "ThreadStandard"},
+      {"ComboHoleStdType", "Inch_Simple", "PrtHoleInp18", "given in in, the model in mm", "GeometricStandard"},
+      {"ComboHoleStdType", "Inch_Threaded", "PrtHoleInp25",
+       "given in in and its thread standard in in, the model in mm", "GeometricStandard"},
+      {"ComboHoleStdType", "Mm_InchThreaded", "PrtHoleInp18", "given in in, the model in mm", "GeometricStandard"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.standard);
+    ASSERT_NE(CreateOnTop(), nullptr);
+    if (std::string(c.combo) == "ComboTypeTh") user.Check("ChkTh", true);
+    const size_t before = QARGetRecords(QARRecordKind::WindowShown).size();
+    user.Select(c.combo, c.standard);
+    const auto windows = QARGetRecords(QARRecordKind::WindowShown);
+    ASSERT_EQ(windows.size(), before + 1);
+    EXPECT_EQ(windows.back().key, c.key);
+    EXPECT_NE(windows.back().text.find(c.told), std::string::npos) << windows.back().text;
+    EXPECT_EQ(HoleSpec()->GetString(c.taken).str(), c.standard);
+    user.Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Under a geometric standard the fields whose values it fixes are the standard's: always the
+// hole's diameter, its type frame and the thread standard; its depth and the thread when it fixes
+// them. Without a standard every field is the user's again.
+TEST_F(HolePanelTest, TheFieldsAGeometricStandardFixesAreInsensitiveWhileItApplies) {
+  QARRegisterHoleStandard({"Shop_Threaded", 0, "mm", {{"T10", 10, 18, 0, 0}}, true, false, "Metric_Thick_Pitch"});
+  ASSERT_NE(CreateOnTop(), nullptr);
+  auto sensitive = [this](const char* name) { return PanelControl(name)->GetSensitivity() == QARDlgEnable; };
+  const struct {
+    const char* standard;
+    std::vector<const char*> off, on;
+  } steps[] = {
+      {"ISO_Simple",
+       {"FrmExtItems/Diameter", "FrmExtItems/LabDiam", "FrmHoleDiam", "FrmExtItems/EditKVD", "FrmPar", "ComboTypeTh"},
+       {"ComboExt", "FrmExtItems/Depth", "ChkTh", "ComboBot"}},
+      {"Shop_Threaded",
+       {"FrmExtItems/Diameter", "ComboExt", "FrmExtItems/Depth", "FrmHoleDepth", "ChkTh", "FrmHolePitch", "ComboSens1"},
+       {"ComboBot"}},
+      {"No Standard",
+       {"FrmHolePitch", "ComboTypeTh"},
+       {"FrmExtItems/Diameter", "FrmExtItems/LabDiam", "FrmHoleDiam", "FrmExtItems/EditKVD", "FrmPar", "ComboExt",
+        "FrmExtItems/Depth", "FrmHoleDepth", "ChkTh", "ComboBot"}},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.standard);
+    user.Select("ComboHoleStdType", step.standard);
+    for (const char* name : step.off) EXPECT_FALSE(sensitive(name)) << name;
+    for (const char* name : step.on) EXPECT_TRUE(sensitive(name)) << name;
+  }
+  // A type change drops the standard, and with it what the standard fixed.
+  user.Select("ComboHoleStdType", "ISO_Simple");
+  user.Select("ComboTyp", "Counterbored");
+  for (const char* name : {"FrmExtItems/Diameter", "FrmPar", "FrmExtItems/EditKVD", "FrmHoleDiam"})
+    EXPECT_TRUE(sensitive(name)) << name;
+  user.Cancel();
+}
+
+}  // namespace

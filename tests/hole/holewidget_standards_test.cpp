@@ -310,6 +310,10 @@ class RecordingMIFactory : public QARI3DMMIFrmFactoryServices {
     factoryCalls().push_back("frame " + context.str());
     return nullptr;
   }
+  QARDlgFrame* GetDialogFrame(QARDialog* parent, QARBaseUnknown*, const QARUnicodeString& context) override {
+    factoryCalls().push_back("page " + std::string(parent ? parent->GetName() : "none") + " " + context.str());
+    return nullptr;
+  }
   HRESULT SetMIType(const QARUnicodeString& kind) override {
     factoryCalls().push_back(kind.str());
     return S_OK;
@@ -321,23 +325,30 @@ class RecordingMIFactory : public QARI3DMMIFrmFactoryServices {
 };
 
 TEST_F(HoleWidgetStandardTest, TheMechanicalInterfaceFactoryFollowsTheHoleAndCommitsOnOKOnly) {
-  for (const bool ok : {true, false}) {
-    SCOPED_TRACE(ok);
-    TearDown();
-    SetUp();
-    factoryCalls().clear();
-    QARInstallService("QARI3DMMIFrmFactoryServices", []() -> QARBaseUnknown* { return new RecordingMIFactory; });
-    Create(true);
-    user.Click("CBHoleBtn");
-    user.Check("HoleThreadBtn", true);
-    if (ok)
-      user.OK();
-    else
-      user.Cancel();
-    std::vector<std::string> expected = {"frame Hole", "Hole", "Counterbored", "CounterboredThread"};
-    if (ok) expected.emplace_back("finish");
-    EXPECT_EQ(factoryCalls(), expected);
-  }
+  for (const bool widget : {true, false})
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(widget ? "widget " : "classic ") + (ok ? "OK" : "Cancel"));
+      TearDown();
+      SetUp();
+      factoryCalls().clear();
+      QARInstallService("QARI3DMMIFrmFactoryServices", []() -> QARBaseUnknown* { return new RecordingMIFactory; });
+      Create(widget);
+      if (widget) {
+        user.Click("CBHoleBtn");
+        user.Check("HoleThreadBtn", true);
+      } else {
+        user.Select("ComboTyp", "Counterbored");
+        user.Check("ChkTh", true);
+      }
+      if (ok)
+        user.OK();
+      else
+        user.Cancel();
+      std::vector<std::string> expected = {widget ? "frame Hole" : "page PageMI Hole", "Hole", "Counterbored",
+                                           "CounterboredThread"};
+      if (ok) expected.emplace_back("finish");
+      EXPECT_EQ(factoryCalls(), expected);
+    }
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // for, the same afterwards, removed on request.
 #include <gtest/gtest.h>
 
+#include "qar/engine.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/path.h"
+#include "qar/selection.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -70,6 +72,66 @@ TEST_F(DimensionProviderTest, WithoutFeatureOrParameterThereIsNoDimension) {
   EXPECT_EQ(path, nullptr);
   EXPECT_EQ(provider->GetDimension(fillet, nullptr, &path), E_INVALIDARG);
   EXPECT_EQ(provider->RemoveDimension(fillet, nullptr), E_INVALIDARG);
+}
+
+}  // namespace
+
+namespace {
+
+class AnnotationServicesTest : public DimensionProviderTest {
+ protected:
+  static QARIWLXCommandServices_var Services() {
+    void* made = nullptr;
+    EXPECT_EQ(QARInstantiateComponent("QARWLXCommandServices", QARIWLXCommandServices::ClassId(), &made), S_OK);
+    return QARIWLXCommandServices_var::Adopt(static_cast<QARIWLXCommandServices*>(made));
+  }
+};
+
+// The annotation made on the geometry of a parameter is held by its feature under the parameter's
+// key followed by "Annotation", once the user finishes the command; Escape leaves none.
+TEST_F(AnnotationServicesTest, AFinishedAnnotationIsHeldByTheFeatureUnderTheParametersKey) {
+  QARSpecObject* feature = QARSpecObject::From(fillet.get());
+  std::string key;
+  for (const auto& [name, value] : feature->GetOwnAttributes())
+    if (const auto* held = std::get_if<QARBaseUnknown_var>(&value); held && held->get() == radius->GetImpl())
+      key = name;
+  ASSERT_FALSE(key.empty());
+  for (const bool finish : {false, true}) {
+    SCOPED_TRACE(finish);
+    auto objects = QARHandle<QARSO>::Adopt(new QARSO);
+    auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement(feature->GetImpl()));
+    path->AddChildElement(radius->GetImpl());
+    objects->AddElement(path.get());
+    QARCommand* started = nullptr;
+    {
+      QARUserEvent event;
+      ASSERT_EQ(Services()->CreateAnnotation(&started, 0, objects.get(), nullptr, 0, 1, 1), S_OK);
+    }
+    auto* annotation = dynamic_cast<QARWLXAnnotationCommand*>(started);
+    ASSERT_NE(annotation, nullptr);
+    EXPECT_TRUE(QARCommandSelector::Get().IsRunning(annotation));
+    if (finish)
+      annotation->Finish();
+    else
+      QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(annotation));
+    started->Release();
+    const QARIWLXDimension_var made(feature->GetObject(key + "Annotation"));
+    ASSERT_EQ(made.get() != nullptr, finish);
+    if (made) {
+      EXPECT_EQ(made->GetAnnotatedParameter()->GetImpl(), radius->GetImpl());
+    }
+  }
+}
+
+TEST_F(AnnotationServicesTest, NothingStartsWithoutAFieldAnAnnotationOrObjects) {
+  QARCommand* started = nullptr;
+  auto empty = QARHandle<QARSO>::Adopt(new QARSO);
+  EXPECT_EQ(Services()->CreateAnnotation(&started, 0, empty.get(), nullptr, 0, 1, 1), E_INVALIDARG);
+  EXPECT_EQ(Services()->CreateAnnotation(nullptr, 0, empty.get(), nullptr, 0, 1, 1), E_INVALIDARG);
+  EXPECT_EQ(Services()->EditAnnotation(&started, nullptr, 1), E_INVALIDARG);
+  EXPECT_EQ(started, nullptr);
+  EXPECT_EQ(QARCommandSelector::Get().GetActiveCommand(), nullptr);
 }
 
 }  // namespace

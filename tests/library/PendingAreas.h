@@ -12,11 +12,8 @@ namespace registrations {
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "fillet definition commands",
-    "autofillet",
     // The draft's entries that the widget-panel draft builds on.
     "draft extensions",
-    "draftbothsides",
-    "autodraft",
     "pattern",
     "mirror",
     "scaling",
@@ -39,7 +36,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "sectioning",
     // Their widget panels.
     "fillet widget panel",
-    "chamfer widget panel",
     "autofillet widget panel",
     "draft widget panel",
     "autodraft widget panel",

@@ -139,7 +139,7 @@ const std::vector<NamedCreationRow>& NamedCreations() {
       {"QARPrtDressUpValuesPanelVidWidget", kBuilder, 21, "fillet values widget panel"},
       {"QARPrtEdgeFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},
       {"QARPrtFaceFaceFilletPanelVidWidget", kBuilder, 21, "fillet face-face widget panel"},
-      {"QARPrtTritangentFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},
+      {"QARPrtTritangentFilletPanelVidWidget", kBuilder, 21, "fillet tritangent widget panel"},
       {"QARPrtAutoDraftPanelVidWidget", kBuilder, 22, "autodraft widget panel"},
       {"QARPrtCreateRemoveFacePanelVidWidget", kBuilder, 22, "removeface widget panel"},
       {"QARPrtDefeaturingChamferFilterPanelVidWidget", kBuilder, 22, "defeaturing widget panel"},

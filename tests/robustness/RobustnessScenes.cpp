@@ -6,6 +6,8 @@
 
 #include "qar/brep.h"
 #include "qar/editor.h"
+#include "qar/features/autodraft.h"
+#include "qar/features/autofillet.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
@@ -14,6 +16,7 @@
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
@@ -127,6 +130,23 @@ QARSpecObject* AddDraft(QARSpecObject* part) {
   return draft;
 }
 
+// A draft on both sides of the box's top face, as its definition command leaves it after the
+// parting, a neutral face on each side and a face to draft were picked.
+QARSpecObject* AddBothSidesDraft(QARSpecObject* part) {
+  QARSpecObject* container = QARSpecObject::From(QARISpecObject_var(part)->GetFeatContainer().get());
+  QARIPrtPrivateFactory_var factory(container);
+  QARSpecObject* draft = factory ? Made(factory->CreateDraftBothSides(), "Draft.2") : nullptr;
+  QARIPrtDraft_var sides(draft);
+  if (!sides) return draft;
+  QARIDraft_var(sides)->SetPartingElement(BoxFace(part, "Top"));
+  sides->SetNeutralElement(BoxFace(part, "Bottom"), 1);
+  sides->SetNeutralElement(BoxFace(part, "Right"), 2);
+  QARListValQARISpecObject_var faces;
+  faces.Append(BoxFace(part, "Left"));
+  QARIDraft_var(sides)->AddFaces(faces);
+  return draft;
+}
+
 // A chamfer of two of the box's top edges in the two-lengths mode, made as its creation command
 // leaves it after two edge picks and the mode chosen.
 QARSpecObject* AddChamfer(QARSpecObject* part) {
@@ -167,6 +187,50 @@ QARSpecObject* AddFaceFillet(QARSpecObject* part) {
   return fillet;
 }
 
+// An automatic fillet of the box with its top as functional face and its bottom as sliver, as its
+// definition command leaves it (the rounds with the fillet radius, the threshold half of it), made
+// where the user left off.
+void AddAutoFillet(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARIPrtPrivateFactory_var factory(QARISpecObject_var(part)->GetFeatContainer().get());
+  QARBaseUnknown_var first, second;
+  QARIPrtAutoFillet_var autoFillet(
+      Made(factory ? factory->CreateAutoFillet(QARISpecObject_var(), 3.0, 3.0, QARISpecObject_var(), first, second, 0)
+                   : QARISpecObject_var(),
+           "AutoFillet.1"));
+  if (autoFillet) {
+    QARListValQARISpecObject_var top, bottom;
+    top.Append(BoxFace(part, "Top"));
+    bottom.Append(BoxFace(part, "Bottom"));
+    autoFillet->AddFunctionalFaces(top);
+    autoFillet->AddSliversAndCracks(bottom);
+    autoFillet->SetSameRadius(1);
+    autoFillet->SetThreshold(1.5);
+  }
+  tree->SetCurrentFeature(current);
+}
+
+// An automatic draft of the box's front face pulled along its top, as its definition command
+// leaves it, made where the user left off.
+void AddAutoDraft(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARIPrtPrivateFactory_var factory(QARISpecObject_var(part)->GetFeatContainer().get());
+  QARIPrtAutoDraft_var draft(Made(factory ? factory->CreateAutoDraft(QARISpecObject_var(), 5.0, 1,
+                                                                     QARMathVector(1.0, 0.0, 0.0), QARISpecObject_var())
+                                          : QARISpecObject_var(),
+                                  "AutoDraft.1"));
+  if (draft) {
+    draft->AfterCreation();
+    draft->SetMainPullingDirection(BoxFace(part, "Top"));
+    QARListValQARISpecObject_var front;
+    front.Append(BoxFace(part, "Front"));
+    draft->AddFunctionalFaces(front);
+  }
+  tree->SetCurrentFeature(current);
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -198,11 +262,14 @@ QARUserEventDriver::Scene EditedPart() {
   // In the tree only, so that its edit is played and the other commands' sequences stay as they were.
   MadeThreadedHole(part);
   AddDraft(part);
+  AddBothSidesDraft(part);
   AddChamfer(part);
   AddTritangentFillet(part);
   AddFaceFillet(part);
-  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Chamfer.1",
-                           "TritangentFillet.1", "FaceFillet.1"})
+  AddAutoFillet(part);
+  AddAutoDraft(part);
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1",
+                           "TritangentFillet.1", "FaceFillet.1", "AutoFillet.1", "AutoDraft.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

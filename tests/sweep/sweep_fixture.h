@@ -3,17 +3,23 @@
 // user, and what the user reads of the result: the sweep made, the journal, the messages shown.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "framework/sketchbased/SelectorField.h"
 #include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/features/sweep.h"
 #include "qar/journal.h"
+#include "qar/kstselectors.h"
 #include "qar/sketch.h"
 #include "qar/widgets.h"
 #include "sweep/QARPrtSweepModifyCmd.h"
+#include "sweep/QARPrtSweepPanel.h"
+#include "sweep/QARPrtSweepPanelVidWidget.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -48,6 +54,18 @@ class SweepTest : public QARSketchSceneTest {
     return nullptr;
   }
   static bool Running() { return Definition() != nullptr; }
+  // A click into the profile field of the panel in work.
+  static void ClickProfileField() {
+    QARPrtSweepModifyCmd* definition = Definition();
+    ASSERT_TRUE(definition);
+    if (QARPrtSweepPanelVidWidget* widget = definition->GetWidget()) {
+      auto* selector = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SweepProfileSelector"));
+      ASSERT_TRUE(selector && selector->ClickEditor());
+      return;
+    }
+    auto* field = dynamic_cast<SelectorField*>(definition->GetPanel()->FindDialog("ProfileId"));
+    ASSERT_TRUE(field && field->GetEditor()->SelectLine(0));
+  }
   // The journal's lines from the mark on.
   static Strings JournalSince(size_t mark) {
     const Strings lines = Journal();

@@ -4,10 +4,13 @@
 // without stopping the edition, when it starts and when it comes back from an interruption.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "framework/sketchbased/SelectorField.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/graphicproperties.h"
 #include "qar/settings.h"
 #include "sweep/QARPrtSweepPanel.h"
 #include "sweep_fixture.h"
@@ -80,6 +83,85 @@ TEST_F(SweepChecksTest, AProfileSketchRefusedByItsCheckShowsTheMessageOfItsCode)
   }
 }
 
+// A centre-curve sketch refused by its check names its code and asks whether to keep it; kept, it
+// is the centre curve all the same. With the profile moved to the path only a code of
+// "PrtSketchInp6" still refuses it.
+TEST_F(SweepChecksTest, ACentreCurveSketchRefusedByItsCheckAsksWhetherToKeepIt) {
+  struct Case {
+    int code;
+    bool moveToPath;
+    bool keep;          // the user's answer to the question
+    const char* shown;  // null: no question
+  };
+  const Case cases[] = {
+      {0x20006, false, false, "PrtSketchInp6"}, {0x20007, false, false, "PrtSketchInp7"},
+      {0x20005, false, false, "PrtSketchInp1"}, {0x20007, false, true, "PrtSketchInp7"},
+      {0x20006, true, false, "PrtSketchInp6"},  {0x20007, true, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.code << (c.moveToPath ? " moved to the path" : "")
+                                    << (c.keep ? " kept" : ""));
+    path->SetAttribute("CenterCurveValidity", c.code);
+    const size_t shown = QARShownMessages().size();
+    user.Start("QARPrtCreateRibCmd");
+    if (c.moveToPath) QARIPrtSweep_var(Sweep())->SetMoveProfileToPath(1);
+    user.Pick("Sketch.2");
+    QARScriptedUser::Answer(c.keep);
+    user.Pick("Sketch.3");
+    const Strings messages = QARShownMessages();
+    const bool taken = !c.shown || c.keep;
+    if (c.shown) {
+      ASSERT_EQ(messages.size(), shown + 1);
+      EXPECT_TRUE(messages.back().starts_with(QARErrorText(c.shown))) << messages.back();
+      EXPECT_NE(messages.back().find(QARErrorText("PrtSketchKeep")), std::string::npos) << messages.back();
+    } else {
+      EXPECT_EQ(messages.size(), shown);
+    }
+    EXPECT_EQ(QARISweep_var(Sweep())->GetCenterCurveElement().get(), taken ? QARISpecObject_var(path).get() : nullptr);
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), taken ? "ModifyState" : "CenterCrvState");
+    user.Cancel();
+    EXPECT_FALSE(Sweep());
+  }
+}
+
+// A face refused as the profile by its check names its code, without a question; an open one is
+// the profile of a thin rib.
+TEST_F(SweepChecksTest, APlanarProfileRefusedByItsCheckShowsTheMessageOfItsCode) {
+  struct Case {
+    int code;
+    bool thin;
+    const char* shown;  // null: taken
+  };
+  const Case cases[] = {{0x20002, false, "PrtSketchInp10"},
+                        {0x20002, true, nullptr},
+                        {0x20004, false, "PrtSketchInp4"},
+                        {0x20006, false, "PrtSketchInp6"},
+                        {0x20005, false, "PrtSketchInp1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << std::hex << c.code << (c.thin ? " thin" : ""));
+    QARISpecObject_var face = Featurized("Top");
+    QARSpecObject::From(face.get())->SetAttribute("SweepValidity", c.code);
+    const size_t shown = QARShownMessages().size();
+    user.Start("QARPrtCreateRibCmd");
+    if (c.thin) QARISweep_var(Sweep())->SetThin(1);
+    QARPickInTree(QARSpecObject::From(face.get()));
+    const Strings messages = QARShownMessages();
+    QARIPrtProfile_var profile(QARISweep_var(Sweep())->GetProfile());
+    if (c.shown) {
+      ASSERT_EQ(messages.size(), shown + 1) << testing::PrintToString(messages);
+      EXPECT_EQ(messages.back(), QARErrorText(c.shown));
+      EXPECT_EQ(profile->GetElementCount(), 0);
+      EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+    } else {
+      EXPECT_EQ(messages.size(), shown);
+      EXPECT_EQ(profile->GetElement(1).get(), face.get());
+      EXPECT_STREQ(Definition()->GetCurrentStateName(), "CenterCrvState");
+    }
+    user.Cancel();
+    EXPECT_FALSE(Sweep());
+  }
+}
+
 TEST_F(SweepChecksTest, ASketchKeptAtTheQuestionIsTheProfileAllTheSame) {
   sketch->SetAttribute("SweepValidity", 0x20006);
   user.Start("QARPrtCreateRibCmd");
@@ -98,6 +180,25 @@ TEST_F(SweepChecksTest, TheProfileCannotBeTheCentreCurve) {
   EXPECT_STREQ(Definition()->GetCurrentStateName(), "CenterCrvState");
   user.Pick("Sketch.3");
   EXPECT_EQ(QARISweep_var(Sweep())->GetCenterCurveElement().get(), QARISpecObject_var(path).get());
+}
+
+// Nor can the centre curve become the profile: picked in the profile field it is refused plainly,
+// without the keep question, and both stay as they were.
+TEST_F(SweepChecksTest, TheCentreCurveCannotBecomeTheProfile) {
+  user.Start("QARPrtCreateRibCmd");
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  ClickProfileField();
+  ASSERT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+  user.Pick("Sketch.3");
+  ASSERT_EQ(QARShownMessages().size(), 1u);
+  EXPECT_EQ(QARShownMessages()[0], QARErrorText("PrtSweepInp7"));
+  QARISweep_var rib(Sweep());
+  EXPECT_EQ(rib->GetSketch().get(), QARISpecObject_var(sketch).get());
+  EXPECT_EQ(rib->GetCenterCurveElement().get(), QARISpecObject_var(path).get());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+  user.OK();
+  EXPECT_FALSE(Running());
 }
 
 TEST_F(SweepChecksTest, AnEditedSweepWhoseInputsNoLongerResolveIsReportedAndStaysEditable) {
@@ -185,6 +286,56 @@ TEST_F(SweepTest, APlanarProfileIsHiddenOnceItIsTheRibsProfileAndItsFieldsLabelS
     user.Cancel();
   }
   prt_ui_modification = saved;
+}
+
+// A line or an edge taken as the centre curve is a one-dimensional result: hidden while the command
+// uses it (the preview takes its place), shown by OK, and given its former show state back by Cancel.
+TEST_F(SweepTest, AOneDimensionalCentreCurveIsHiddenWhileUsedShownByOKAndRestoredByCancel) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  auto showOf = [](const QARISpecObject_var& element) {
+    QARShowAttr show = QARShow;
+    QARIGraphicProperties_var properties(element);
+    EXPECT_TRUE(properties && SUCCEEDED(properties->GetShowAttr(show)));
+    return show;
+  };
+  auto pickLine = [this] { user.Pick("Line.1"); };
+  auto pickEdge = [this] { ASSERT_TRUE(user.PickCell("edge", "Top/Left", "Pad.1")); };
+  struct Case {
+    const char* curve;
+    std::function<void()> pick;
+    bool ok;
+    QARShowAttr before;  // of the line; an edge is featurized shown
+  };
+  const Case cases[] = {
+      {"line", pickLine, true, QARNoShow},
+      {"line", pickLine, false, QARShow},
+      {"edge", pickEdge, true, QARShow},
+      {"edge", pickEdge, false, QARShow},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.curve << (c.ok ? " OK" : " Cancel"));
+    QARISpecObject_var line(box.part->FindByName("Line.1"));
+    QARIGraphicProperties_var(line)->SetShowAttr(c.before);
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    c.pick();
+    if (HasFatalFailure()) return;
+    QARISpecObject_var curve = QARISweep_var(Sweep())->GetCenterCurveElement();
+    ASSERT_TRUE(curve) << "the pick is the rib's centre curve";
+    EXPECT_NE(Journal().back().find(".put_CenterCurveElement ref("), std::string::npos) << Journal().back();
+    EXPECT_EQ(showOf(curve), QARNoShow);
+    if (c.ok) {
+      user.OK();
+      EXPECT_EQ(showOf(curve), QARShow);
+      QARSpecObject* sweep = Sweep();
+      QARSpecObject::From(sweep->GetFather().get())->RemoveChild(sweep);
+      Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+    } else {
+      user.Cancel();
+      EXPECT_EQ(showOf(curve), c.curve == std::string("line") ? c.before : QARShow);
+    }
+    EXPECT_FALSE(Running());
+  }
 }
 
 }  // namespace

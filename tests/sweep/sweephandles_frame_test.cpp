@@ -4,11 +4,14 @@
 // moves it while the arrows show.
 #include <gtest/gtest.h>
 
+#include "qar/kstselectors.h"
 #include "qar/selection.h"
 #include "qar/visualization.h"
 #include "sweep/QARPrtSweepAnchorAxisInvertor.h"
 #include "sweep/QARPrtSweepNormalAxisInvertor.h"
+#include "sweep/QARPrtSweepPanelVidWidget.h"
 #include "sweep_fixture.h"
+#include "testkit/QARStackedCommand.h"
 
 namespace sweeptest {
 namespace {
@@ -83,6 +86,54 @@ TEST_F(SweepFrameTest, TheFrameArrowsShowWhileTheProfileMovesToThePathAndEachCli
     EXPECT_FALSE(normal->Click()) << "a hidden arrow takes no click";
     EXPECT_EQ(Definition()->GetProfileOnPathModel(), nullptr);
     EXPECT_EQ(QARIPrtSweep_var(Sweep())->GetTemporaryBodyCount(), 0) << "the body shown is ended";
+    user.Cancel();
+    EXPECT_FALSE(Sweep());
+  }
+}
+
+// While another command interrupts the rib's, neither the arrows nor the profile on the path stay
+// on screen, nor the widget fields' indicators; back in the rib's command they show again.
+TEST_F(SweepFrameTest, AnInterruptionHidesTheArrowsAndTheProfileOnThePathUntilTheCommandComesBack) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    QARSetVidDisplayRequired(widget);
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    user.Pick("Sketch.3");
+    user.Select(widget ? "SweepControlCombo" : "CmbPflCtrl", "Pulling direction");
+    user.Pick("Line.1");
+    if (widget)
+      user.Click("SweepCheckMoveToPath");
+    else
+      user.Check("MoveProfile", true);
+    QARPrtSweepModifyCmd* command = Definition();
+    QARPrtSweepNormalAxisInvertor* normal = command->GetNormalAxisInvertor();
+    ASSERT_TRUE(normal);
+    ASSERT_EQ(ShownProfileOnPath(command), sketch);
+    auto indicators = [command] {
+      std::vector<int> shown;
+      if (QARPrtSweepPanelVidWidget* panel = command->GetWidget())
+        for (const char* name : {"SweepProfileSelector", "SweepCCVSelector", "SweepProfileControlSelector"})
+          shown.push_back(
+              dynamic_cast<QARKstVidSelector*>(panel->RetrieveSypNamedObject(name))->GetIndicatorVisibility());
+      return shown;
+    };
+    const std::vector<int> none = widget ? std::vector<int>{0, 0, 0} : std::vector<int>{};
+    const std::vector<int> all = widget ? std::vector<int>{1, 1, 1} : std::vector<int>{};
+    EXPECT_EQ(indicators(), all);
+
+    QARStackedCommand::StartOverRunning();
+    EXPECT_EQ(normal->GetVisibility(), 0);
+    EXPECT_EQ(command->GetProfileOnPathModel(), nullptr);
+    EXPECT_EQ(QARIPrtSweep_var(Sweep())->GetTemporaryBodyCount(), 0) << "the body shown is ended";
+    EXPECT_EQ(indicators(), none);
+
+    QARCommandSelector::Get().CancelInnermostCommand();
+    ASSERT_TRUE(Running());
+    EXPECT_EQ(normal->GetVisibility(), 1);
+    EXPECT_EQ(ShownProfileOnPath(command), sketch);
+    EXPECT_EQ(indicators(), all);
     user.Cancel();
     EXPECT_FALSE(Sweep());
   }

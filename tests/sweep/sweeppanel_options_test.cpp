@@ -7,10 +7,13 @@
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/graphicproperties.h"
+#include "qar/kstselectors.h"
 #include "qar/mmui.h"
 #include "qar/settings.h"
+#include "qar/zvn.h"
 #include "sweep/QARPrtRibEditCmd.h"
 #include "sweep/QARPrtSweepPanel.h"
+#include "sweep/QARPrtSweepPanelVidWidget.h"
 #include "sweep_fixture.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARStackedCommand.h"
@@ -199,6 +202,51 @@ TEST_F(SweepOptionsTest, ASketchMadeInPlaceGoesWhenRefusedAfterTheSketcherUnless
   }
 }
 
+// A sketch made in place from the panel, for the profile or the centre curve: once its sketcher
+// ends the command goes on where the rib still needs something, or to its modification state.
+TEST_F(SweepOptionsTest, BackFromASketchMadeInPlaceTheCommandGoesWhereTheRibNeedsSomething) {
+  struct Case {
+    bool forCurve;       // the sketch is made for the centre curve, else for the profile
+    const char* before;  // what the rib has already
+    const char* back;    // the state once the sketcher ends
+  };
+  for (const Case& c :
+       {Case{false, "", "CenterCrvState"}, Case{true, "Sketch.2", "ModifyState"}, Case{true, "", "ProfileState"}}) {
+    SCOPED_TRACE(testing::Message() << (c.forCurve ? "centre curve" : "profile") << " after '" << c.before << "'");
+    user.Start("QARPrtCreateRibCmd");
+    QARPrtSweepModifyCmd* definition = Definition();
+    if (*c.before) user.Pick(c.before);
+    if (c.forCurve) {
+      if (!*c.before) {
+        auto* field = dynamic_cast<SelectorField*>(definition->GetPanel()->FindDialog("CenterCrvId"));
+        ASSERT_TRUE(field && field->GetEditor()->SelectLine(0));
+        ASSERT_STREQ(definition->GetCurrentStateName(), "CenterCrvState");
+      }
+      definition->GetPanel()->EditCenterCurve();
+    } else {
+      definition->GetPanel()->EditProfile();
+    }
+    ASSERT_STREQ(definition->GetCurrentStateName(), c.forCurve ? "PlaneStateCCV" : "PlaneStateProfile");
+    auto plane = QARHandle<QARPathElement>::Adopt(new QARPathElement(box.part));
+    auto surface = QARHandle<QARPlane>::Adopt(new QARPlane(QARMathPlane({0, 0, 50}, {1, 0, 0}, {0, 1, 0})));
+    plane->AddChildElement(surface.get());
+    EXPECT_TRUE(QARCommandSelector::Get().OfferPick(plane.get()));
+    QARSpecObject* made = box.body->FindByName("Sketch");
+    ASSERT_TRUE(made);
+    QARISweep_var rib(Sweep());
+    EXPECT_EQ(c.forCurve ? rib->GetCenterCurveElement().get() : rib->GetSketch().get(), QARISpecObject_var(made).get());
+    QAREditAgent* edition = nullptr;
+    for (QARCommand* child : definition->GetChildren())
+      if (auto* agent = dynamic_cast<QAREditAgent*>(child)) edition = agent;
+    ASSERT_TRUE(edition);
+    edition->Accept();
+    EXPECT_STREQ(definition->GetCurrentStateName(), c.back);
+    user.Cancel();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(box.body->FindByName("Sketch"), nullptr) << "Cancel takes the sketch made back";
+  }
+}
+
 // Opening an edition, the profile field names the profile's one sketch and still holds the profile
 // object; a profile of two sketches is named as itself.
 TEST_F(SweepOptionsTest, AnEditionShowsTheSketchOfAOneSketchProfileWhileItsFieldHoldsTheProfile) {
@@ -223,6 +271,44 @@ TEST_F(SweepOptionsTest, AnEditionShowsTheSketchOfAOneSketchProfileWhileItsField
     EXPECT_EQ(line, c.shown ? QARUnicodeString(c.shown) : sweep->GetProfile()->GetName());
     EXPECT_EQ(field->GetFeature(), sweep->GetProfile().get());
     user.Cancel();
+  }
+}
+
+// The user went from the profile field to the profile's definition (the host records the field's
+// item in the command's information) and comes back: a rib that has its profile but no centre
+// curve yet asks for the centre curve; one that has both stays on the profile. That is done once:
+// the next interruption comes back where it left.
+TEST_F(SweepOptionsTest, BackFromTheProfilesDefinitionTheCommandAsksForTheMissingCentreCurveOnce) {
+  struct Case {
+    bool widget;
+    bool withCurve;
+    const char* back;  // the state after the comeback
+  };
+  for (const Case& c : {Case{false, false, "CenterCrvState"}, Case{true, false, "CenterCrvState"},
+                        Case{false, true, "ProfileState"}, Case{true, true, "ProfileState"}}) {
+    SCOPED_TRACE(testing::Message() << (c.widget ? "widget" : "classic") << (c.withCurve ? " with" : " without")
+                                    << " centre curve");
+    QARSetVidDisplayRequired(c.widget);
+    user.Start("QARPrtCreateRibCmd");
+    QARPrtSweepModifyCmd* definition = Definition();
+    user.Pick("Sketch.2");
+    if (c.withCurve) user.Pick("Sketch.3");
+    ClickProfileField();
+    ASSERT_STREQ(definition->GetCurrentStateName(), "ProfileState");
+    ASSERT_TRUE(definition->GetStateCmdInfo());
+
+    definition->GetStateCmdInfo()->SetSelectorContextualItem("ItemGoToProfileDef");
+    QARStackedCommand::StartOverRunning();
+    definition->GetStateCmdInfo()->SetSelectorContextualItem("");
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_STREQ(definition->GetCurrentStateName(), c.back);
+
+    ClickProfileField();
+    QARStackedCommand::StartOverRunning();
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_STREQ(definition->GetCurrentStateName(), "ProfileState") << "once only";
+    user.Cancel();
+    EXPECT_FALSE(Running());
   }
 }
 

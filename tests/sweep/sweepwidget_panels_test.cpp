@@ -5,11 +5,16 @@
 
 #include <functional>
 
+#include "framework/sketchbased/SelectorField.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/brep.h"
 #include "qar/editor.h"
+#include "qar/knowledge.h"
 #include "qar/kstselectors.h"
 #include "qar/selection.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "sweep/QARPrtSweepPanel.h"
 #include "sweep/QARPrtSweepPanelVidWidget.h"
 #include "sweep_fixture.h"
 #include "testkit/QARSceneBuilder.h"
@@ -185,6 +190,253 @@ TEST_F(SweepPanelsTest, TheWidgetOpensOnTheKindBodyAndProfileControlOfTheEditedS
     EXPECT_EQ(QARSpecObject::From(control->GetFeatureInSelector()), c.pulling ? line : nullptr);
     user.Cancel();
     QARSpecObject::From(made->GetFather().get())->RemoveChild(made);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
+// The widget's own rules as the user meets them: the plain and thin buttons swap as a pair and
+// only a change of body kind reaches the rib; the merge-ends box waits for both the profile and
+// the centre curve; keep angle leaves the profile-control field as it was.
+TEST_F(SweepPanelsTest, TheWidgetsButtonsBoxesAndFieldFollowTheirOwnRules) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  QARPrtSweepPanelVidWidget* widget = Definition()->GetWidget();
+  ASSERT_TRUE(widget);
+  auto button = [widget](const char* name) {
+    return dynamic_cast<QARVidCtlButton*>(widget->RetrieveSypNamedObject(name));
+  };
+  auto* mergeEnds = dynamic_cast<QARVidCtlCheckBox*>(widget->RetrieveSypNamedObject("SweepCheckMergeEnds"));
+  ASSERT_TRUE(button("SimpleSweep") && button("ThickSweep") && mergeEnds);
+  QARISweep_var sweep(Sweep());
+
+  EXPECT_EQ(mergeEnds->GetEnableFlag(), 0);
+  user.Pick("Sketch.2");
+  EXPECT_EQ(mergeEnds->GetEnableFlag(), 0) << "no centre curve yet";
+  user.Pick("Sketch.3");
+  EXPECT_EQ(mergeEnds->GetEnableFlag(), 1);
+  EXPECT_NE(mergeEnds->GetCheckState(), QARVidChecked);
+
+  struct Press {
+    const char* button;
+    int thin;           // the rib's thin flag after the click
+    const char* entry;  // what is journaled, or nothing
+  };
+  for (const Press& press : {Press{"SimpleSweep", 0, nullptr}, Press{"ThickSweep", 1, "rib1.put_IsThin True"},
+                             Press{"ThickSweep", 1, nullptr}, Press{"SimpleSweep", 0, "rib1.put_IsThin False"}}) {
+    SCOPED_TRACE(testing::Message() << press.button << " to " << press.thin);
+    const size_t mark = Journal().size();
+    user.Click(press.button);
+    EXPECT_EQ(sweep->IsThin(), press.thin);
+    EXPECT_EQ(button("SimpleSweep")->GetCheckState() == QARVidChecked, press.thin == 0);
+    EXPECT_EQ(button("ThickSweep")->GetCheckState() == QARVidChecked, press.thin == 1);
+    EXPECT_EQ(JournalSince(mark), press.entry ? Strings{press.entry} : Strings{});
+  }
+
+  user.Click("SweepCheckMergeEnds");
+  EXPECT_EQ(mergeEnds->GetCheckState(), QARVidChecked);
+  EXPECT_EQ(std::string(sweep->GetEndType(1)) + "/" + sweep->GetEndType(2),
+            std::string(strUpToNext) + "/" + strUpToNext);
+
+  auto* control = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SweepProfileControlSelector"));
+  ASSERT_TRUE(control);
+  user.Select("SweepControlCombo", "Pulling direction");
+  user.Pick("Line.1");
+  EXPECT_EQ(QARSpecObject::From(control->GetFeatureInSelector()), line);
+  user.Select("SweepControlCombo", "Keep angle");
+  EXPECT_EQ(QARSpecObject::From(control->GetFeatureInSelector()), line) << "keep angle leaves the field as it was";
+  user.OK();
+  EXPECT_FALSE(Running());
+}
+
+// What each field's menu offers: the profile's way to its definition but no fill, the centre
+// curve's lines between its sketches and operations, and the profile-control field's items of the
+// line chosen, kept when keep angle is chosen.
+TEST_F(SweepPanelsTest, EachWidgetFieldOffersTheItemsOfWhatItTakes) {
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  const char* const wire = "QARZVNWireframeCategory";
+  const char* const operations = "QARZVNOperationsCategory";
+  const Items sketches = {{wire, "QARZVNSketchMenu"}, {wire, "QARZVNSketchPosMenu"}, {"", "QARZVNSketchBased"}};
+  const Items profileOperations = {
+      {operations, "QARZVNAssembleMenu"}, {operations, "QARZVNExtractMenu"}, {operations, "QARZVNTesselateMenu"}};
+  auto joined = [](std::initializer_list<Items> parts) {
+    Items all;
+    for (const Items& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+  };
+  auto names = [wire](std::initializer_list<const char*> items) {
+    Items all;
+    for (const char* item : items) all.emplace_back(wire, item);
+    return all;
+  };
+  const Items direction = names({"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu",
+                                 "QARZVNRefZAxisMenu", "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu",
+                                 "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"});
+  const Items surface =
+      joined({{{operations, "QARZVNAssembleMenu"}, {operations, "QARZVNExtrapolMenu"}},
+              names({"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
+                     "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"}),
+              {{"QARZVNSurfacesCategory", "QARZVNFillMenu"}}});
+
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  QARPrtSweepPanelVidWidget* widget = Definition()->GetWidget();
+  ASSERT_TRUE(widget);
+  auto menu = [widget](const char* selector) {
+    auto* field = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject(selector));
+    return field ? field->GetContextualMenu().GetItems() : Items{};
+  };
+  EXPECT_EQ(menu("SweepProfileSelector"), joined({sketches, {{"", "QARZVNGoToProfileDefMenu"}}, profileOperations}));
+  EXPECT_EQ(menu("SweepCCVSelector"), joined({sketches, {{wire, "QARZVNLineMenu"}}, profileOperations}));
+  user.Pick("Sketch.2");
+  user.Pick("Sketch.3");
+  struct Line {
+    const char* line;
+    const Items& items;
+  };
+  for (const Line& line : {Line{"Pulling direction", direction}, Line{"Keep angle", direction},
+                           Line{"Reference surface", surface}, Line{"Keep angle", surface}}) {
+    SCOPED_TRACE(line.line);
+    user.Select("SweepControlCombo", line.line);
+    EXPECT_EQ(menu("SweepProfileControlSelector"), line.items);
+  }
+  user.Cancel();
+}
+
+// The selections the panel asks for come from the panel in work: another command's request moves
+// the classic panel's command nowhere, while the widget panel's command takes its selectors'
+// requests from whoever sends them (its widget's events come as its own). The profile edition
+// belongs to the classic panel only.
+TEST_F(SweepPanelsTest, OnlyThePanelInWorkMovesTheCommandToAnotherSelection) {
+  struct Case {
+    bool widget;
+    bool editProfile;   // the profile edition's request, else the profile selection's
+    bool foreign;       // sent by another command, else by the command itself
+    const char* state;  // where the command is afterwards
+  };
+  const Case cases[] = {
+      {false, false, true, "CenterCrvState"},
+      {true, false, true, "ProfileState"},
+      {false, true, true, "CenterCrvState"},
+      {true, true, false, "CenterCrvState"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.widget ? "widget" : "classic") << (c.editProfile ? " edition" : " selection")
+                                    << (c.foreign ? " from another command" : " from itself"));
+    QARSetVidDisplayRequired(c.widget);
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    QARPrtSweepModifyCmd* command = Definition();
+    ASSERT_STREQ(command->GetCurrentStateName(), "CenterCrvState");
+    QARCommand foreign(nullptr, "Foreign");
+    QARNotification* request = c.editProfile ? static_cast<QARNotification*>(new QARPrtEditProfileNotification)
+                                             : new QARPrtProfileNotification;
+    command->SendNotification(c.foreign ? &foreign : command, command, request);
+    EXPECT_STREQ(command->GetCurrentStateName(), c.state);
+    user.Cancel();
+    EXPECT_FALSE(Running());
+  }
+}
+
+// Asking again for the profile control the rib has (its line chosen again, or a click into its
+// element field) only waits for another element: the element stays until one is picked, nothing is
+// journaled, and OK keeps the rib as it was.
+TEST_F(SweepPanelsTest, AskingAgainForTheProfileControlTheRibHasKeepsItsElementUntilAnotherIsPicked) {
+  QARSpecObject* line = QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  struct Case {
+    bool widget;
+    bool clickField;  // a click into the element field, else the line chosen again
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << (c.widget ? "widget" : "classic") << (c.clickField ? " field" : " line"));
+    QARSetVidDisplayRequired(c.widget);
+    const char* combo = c.widget ? "SweepControlCombo" : "CmbPflCtrl";
+    user.Start("QARPrtCreateRibCmd");
+    user.Pick("Sketch.2");
+    user.Pick("Sketch.3");
+    user.Select(combo, "Pulling direction");
+    user.Pick("Line.1");
+    QARISweep_var sweep(Sweep());
+    const size_t mark = Journal().size();
+    if (c.clickField) {
+      auto* field = dynamic_cast<QARKstVidSelector*>(
+          Definition()->GetWidget()->RetrieveSypNamedObject("SweepProfileControlSelector"));
+      ASSERT_TRUE(field && field->ClickEditor());
+    } else {
+      user.Select(combo, "Pulling direction");
+    }
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "PullDirState");
+    EXPECT_EQ(sweep->GetPullingDirElement().get(), QARISpecObject_var(line).get());
+    EXPECT_EQ(JournalSince(mark), Strings{});
+    // Back to the profile field, which turns the widget's OK on again.
+    ClickProfileField();
+    user.OK();
+    EXPECT_FALSE(Running());
+    EXPECT_EQ(sweep->GetPullingDirElement().get(), QARISpecObject_var(line).get());
+    QARSpecObject* made = Sweep();
+    QARSpecObject::From(made->GetFather().get())->RemoveChild(made);
+    Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
+// The widget's neutral-fibre box: each click turns the fibre over and journals it; while the fibre
+// is neutral the second thickness is the first's counterpart, closed to the user's edits.
+TEST_F(SweepPanelsTest, TheWidgetsNeutralFibreTurnsTheSecondThicknessOverToTheFirst) {
+  QARSpecObject* slot = MakeSweep("QARPrtCreateSlotCmd");
+  QARISweep_var sweep(slot);
+  sweep->SetThin(1);
+  QARSetVidDisplayRequired(true);
+  user.Edit(slot->GetName().str());
+  ASSERT_TRUE(Definition() && Definition()->GetWidget());
+  QARIQvoParm_var second = sweep->GetThinThickness(2);
+  ASSERT_TRUE(second);
+  const size_t mark = Journal().size();
+  user.Click("SweepCheckNeutral");
+  EXPECT_EQ(sweep->IsNeutralFiber(), 1);
+  EXPECT_EQ(second->GetUserAccessMode(), 0);
+  user.Click("SweepCheckNeutral");
+  EXPECT_EQ(sweep->IsNeutralFiber(), 0);
+  EXPECT_EQ(second->GetUserAccessMode(), 3);
+  user.OK();
+  EXPECT_EQ(JournalSince(mark), (Strings{"slot1.put_NeutralFiber True", "slot1.put_NeutralFiber False"}));
+}
+
+// A face taken as the profile shows in the widget's profile field as the profile, the face being
+// its flag object; before any pick the field is empty.
+TEST_F(SweepPanelsTest, TheWidgetsProfileFieldShowsAFaceProfileAsTheProfileFlaggedByTheFace) {
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  QARSetVidDisplayRequired(true);
+  user.Start("QARPrtCreateRibCmd");
+  auto* field =
+      dynamic_cast<QARKstVidSelector*>(Definition()->GetWidget()->RetrieveSypNamedObject("SweepProfileSelector"));
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->GetFeatureInSelector(), nullptr);
+  QARPickInTree(QARSpecObject::From(face.get()));
+  QARISpecObject_var profile = QARISweep_var(Sweep())->GetProfile();
+  EXPECT_EQ(field->GetFeatureInSelector(), QARBaseUnknown_var(profile).get());
+  EXPECT_EQ(field->GetFlagObject(), QARBaseUnknown_var(face).get());
+  user.Cancel();
+}
+
+// In an edition, a profile picked while the classic panel's pulling direction still lacks its
+// element leads on to that element; the widget panel asks for it only through its own field.
+TEST_F(SweepPanelsTest, AnEditedRibsProfilePickLeadsOnToAMissingPullingDirectionOnlyInTheClassicPanel) {
+  QARSceneBuilder::AddLine("Line.1", box.body, {0, 0, 0}, {0, 0, 10});
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    QARSetVidDisplayRequired(widget);
+    QARSpecObject* rib = MakeSweep("QARPrtCreateRibCmd");
+    ASSERT_TRUE(rib);
+    user.Edit(rib->GetName().str());
+    user.Select(widget ? "SweepControlCombo" : "CmbPflCtrl", "Pulling direction");
+    ASSERT_STREQ(Definition()->GetCurrentStateName(), "PullDirState");
+    ClickProfileField();
+    ASSERT_STREQ(Definition()->GetCurrentStateName(), "ProfileState");
+    user.Pick("Sketch.2");
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), widget ? "ModifyState" : "PullDirState");
+    user.Cancel();
+    EXPECT_FALSE(Running());
+    QARSpecObject::From(rib->GetFather().get())->RemoveChild(rib);
     Part()->SetCurrentFeature(QARISpecObject_var(box.pad));
   }
 }

@@ -1,6 +1,7 @@
 // B-rep: bodies made of faces, edges and vertices with their geometry (planar and cylindrical
 // faces, straight and circular edges) and adjacency; the access to a cell of a feature's result
-// that a pick gives (QARIBRepAccess, answering QARIRSur for a face and QARIREdge for an edge);
+// that a pick gives (QARIBRepAccess, answering QARIRSur for a face, QARIREdge for an edge and
+// QARIFVertex and QARPoint for a vertex);
 // featurization, which turns such an access into a spec object that keeps designating the cell
 // (QARIMfBRep); and sketches.
 #pragma once
@@ -415,6 +416,24 @@ class QARIREdge : public QARBaseUnknown {
   virtual HRESULT GetEdges(QARListPtrQAREdge& edges) = 0;
 };
 using QARIREdge_var = QARHandle<QARIREdge>;
+
+// The access to a vertex, which a pick of a point also answers (QARPoint).
+class QARIFVertex : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIFVertex)
+ public:
+  virtual HRESULT GetPoint(QARMathPoint& point) = 0;
+  // Appends the accesses (QARIBRepAccess) to the edges the vertex bounds, in the body's order.
+  virtual void GetBoundedEdges(QARListValQARBaseUnknown_var& edges) = 0;
+};
+using QARIFVertex_var = QARHandle<QARIFVertex>;
+
+// A point of space as a pick gives it: a vertex of a result.
+class QARPoint : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARPoint)
+ public:
+  virtual HRESULT GetCoordinates(QARMathPoint& point) = 0;
+};
+using QARPoint_var = QARHandle<QARPoint>;
 
 // A featurized cell: it stays available while its support (or what its support builds on)
 // still produces the cells.

@@ -100,6 +100,8 @@ class QARMmiImplementServicesAccess {
   static HRESULT CreateMmiSetServices(QARIMmiSetServices** out);
 };
 
+class QARDialog;
+class QARDlgFrame;
 class QARVidWidget;
 
 // The mechanical-interface frame factory of another application: the frame it adds to a feature's
@@ -110,6 +112,8 @@ class QARI3DMMIFrmFactoryServices : public QARBaseUnknown {
  public:
   // The factory's frame under parent for feature (context names the feature kind), or null.
   virtual QARVidWidget* GetFrame(QARVidWidget* parent, QARBaseUnknown* feature, const QARUnicodeString& context) = 0;
+  // The same frame in a classic panel's page, or null.
+  virtual QARDlgFrame* GetDialogFrame(QARDialog* parent, QARBaseUnknown* feature, const QARUnicodeString& context) = 0;
   virtual HRESULT SetMIType(const QARUnicodeString& kind) = 0;
   virtual HRESULT Finish() = 0;
 };

@@ -14,6 +14,8 @@ struct QARThreadStandardRow {
   std::string key;
   double diameter = 0.0;
   double pitch = 0.0;
+  // The diameter of the hole a thread of this row is cut in: the nominal diameter less the pitch.
+  double HoleDiameter() const { return diameter - pitch; }
 };
 
 struct QARThreadStandardTable {

@@ -174,6 +174,7 @@ class QAR3DLineRep : public QAR3DRep {
 enum QARAnchorPoint : int {
   QARAnchorBaseLeft = 0,
   QARAnchorBaseRight = 2,
+  QARAnchorTopLeft = 6,
   QARAnchorHalfCenter = 8,
 };
 

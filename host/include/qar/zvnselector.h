@@ -42,6 +42,9 @@ class QARZVNUISelector : public QARDlgFrame {
     shownText_ = text;
   }
   const QARUnicodeString& GetShownText() const { return shownText_; }
+  // What a single field shows while it holds no element (empty: nothing).
+  void SetNoSelectionText(const QARUnicodeString& text) { noSelectionText_ = text; }
+  const QARUnicodeString& GetNoSelectionText() const { return noSelectionText_; }
   // The contextual item of the field (a class name of an item, with its category; empty for none)
   // and whether the field offers the visualization entries in its contextual menu (1 at first).
   void SetContextualItem(const char* item, const char* category) {
@@ -76,6 +79,7 @@ class QARZVNUISelector : public QARDlgFrame {
   QARUnicodeString labelText_;
   QARBaseUnknown_var shown_;
   QARUnicodeString shownText_;
+  QARUnicodeString noSelectionText_;
   std::string item_;
   std::string category_;
   std::vector<std::pair<std::string, std::string>> menu_;

@@ -9,6 +9,8 @@ QAR_IMPLEMENT_INTERFACE(QARIBRepAccess, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIFeaturize, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIRSur, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIREdge, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIFVertex, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARPoint, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARBRepAccess, QARIBRepAccess, TypeOfClass_Implementation, "QARNull", "QARHost")
 
 QARBRepAccess::QARBRepAccess(QARCell* cell, QARBody* body, QARISpecObject* feature)
@@ -114,5 +116,35 @@ class QARBRepREdge : public QARBRepAccessExtension<QARIREdge> {
 };
 QAR_IMPLEMENT_CLASS(QARBRepREdge, QARIREdge, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
 const QARFacadeRegistration<QARBRepREdge, QARIREdge> redgeRegistration;
+
+class QARBRepFVertex : public QARBRepAccessExtension<QARIFVertex> {
+  QAR_DECLARE_CLASS(QARBRepFVertex)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return designates(extended, 0); }
+  HRESULT GetPoint(QARMathPoint& point) override {
+    point = Access().GetCell()->GetPoint();
+    return S_OK;
+  }
+  void GetBoundedEdges(QARListValQARBaseUnknown_var& edges) override {
+    const auto* vertex = static_cast<const QARVertex*>(Access().GetCell());
+    for (QAREdge* edge : vertex->GetEdges())
+      edges.Append(
+          QARBaseUnknown_var::Adopt(new QARBRepAccess(edge, Access().GetBody(), Access().GetSpecObject().get())));
+  }
+};
+QAR_IMPLEMENT_CLASS(QARBRepFVertex, QARIFVertex, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
+const QARFacadeRegistration<QARBRepFVertex, QARIFVertex> fvertexRegistration;
+
+class QARBRepPoint : public QARBRepAccessExtension<QARPoint> {
+  QAR_DECLARE_CLASS(QARBRepPoint)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return designates(extended, 0); }
+  HRESULT GetCoordinates(QARMathPoint& point) override {
+    point = Access().GetCell()->GetPoint();
+    return S_OK;
+  }
+};
+QAR_IMPLEMENT_CLASS(QARBRepPoint, QARPoint, TypeOfClass_CodeExtension, "QARBRepAccess", "QARHost")
+const QARFacadeRegistration<QARBRepPoint, QARPoint> pointRegistration;
 
 }  // namespace qar_facades

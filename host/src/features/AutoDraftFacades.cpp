@@ -7,6 +7,7 @@
 #include "qar/features/prism.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtAutoDraft, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekAutoDraft, QARBaseUnknown)
 
 namespace {
 
@@ -151,5 +152,11 @@ class PrtAutoDraftFacade : public QARSpecFacade<QARIPrtAutoDraft> {
 };
 QAR_IMPLEMENT_CLASS(PrtAutoDraftFacade, QARIPrtAutoDraft, TypeOfClass_CodeExtension, "AutoDraft", "QARHost")
 const QARFacadeRegistration<PrtAutoDraftFacade, QARIPrtAutoDraft> autoDraftRegistration;
+
+class QARAutomationAutoDraft : public QARSpecFacade<OrvekAutoDraft> {
+  QAR_DECLARE_CLASS(QARAutomationAutoDraft)
+};
+QAR_IMPLEMENT_CLASS(QARAutomationAutoDraft, OrvekAutoDraft, TypeOfClass_CodeExtension, "AutoDraft", "QARHost")
+const QARFacadeRegistration<QARAutomationAutoDraft, OrvekAutoDraft> autoDraftAutomationRegistration;
 
 }  // namespace qar_facades

@@ -7,6 +7,7 @@
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtAutoFillet, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(OrvekAutoFillet, QARBaseUnknown)
 
 namespace {
 
@@ -162,5 +163,11 @@ class QARPrtAutoFilletFacade : public QARSpecFacade<QARIPrtAutoFillet> {
 };
 QAR_IMPLEMENT_CLASS(QARPrtAutoFilletFacade, QARIPrtAutoFillet, TypeOfClass_CodeExtension, "AutoFillet", "QARHost")
 const QARFacadeRegistration<QARPrtAutoFilletFacade, QARIPrtAutoFillet> autoFilletRegistration;
+
+class QARAutomationAutoFillet : public QARSpecFacade<OrvekAutoFillet> {
+  QAR_DECLARE_CLASS(QARAutomationAutoFillet)
+};
+QAR_IMPLEMENT_CLASS(QARAutomationAutoFillet, OrvekAutoFillet, TypeOfClass_CodeExtension, "AutoFillet", "QARHost")
+const QARFacadeRegistration<QARAutomationAutoFillet, OrvekAutoFillet> autoFilletAutomationRegistration;
 
 }  // namespace qar_facades

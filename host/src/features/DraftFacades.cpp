@@ -359,6 +359,17 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
   }
   int GetExtractState() override { return Spec().GetInteger("ExtractState"); }
   HRESULT SetExtractState(int state) override { return qar_facade::Int::Set(Spec(), "ExtractState", state); }
+  QARIQvoParm_var GetToleranceParameter() override { return QARIQvoParm_var(Spec().GetObject("Tolerance")); }
+  QARIQvoParm_var GetAdjustmentParameter() override { return QARIQvoParm_var(Spec().GetObject("Adjustment")); }
+  HRESULT SetTolerance(double tolerance) override {
+    if (QARIQvoParm_var parameter = GetToleranceParameter()) return parameter->Valuate(tolerance);
+    Spec().SetAttribute("Tolerance",
+                        QARBaseUnknown_var::Adopt(QARCreateParameter("Tolerance", QARParmLength, tolerance)));
+    return S_OK;
+  }
+  int FilterFace(QARPathElement* path) override {
+    return path && QARIFeaturize_var(path->FindElement(QARIRSur::ClassId())) ? 1 : 0;
+  }
 
  private:
   static std::string PullElementKey(int side) {

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "DraftBuild.h"
+#include "FilletBlends.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
@@ -31,6 +32,7 @@ QAR_IMPLEMENT_INTERFACE(QARICutAndPastable, QARBaseUnknown)
 namespace {
 
 constexpr double kDefaultRadius = 2.0;
+constexpr double kFilletLengthTolerance = 1e-3;
 
 // What the session keeps outside the model: the defaults, the extrusions made for prisms without
 // a body of their own, the update commands started.
@@ -405,6 +407,8 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     Spec().SetAttribute("VariationValues", keptValues);
     return S_OK;
   }
+  HRESULT SetSetBackValue(double& value) override { return QARComputeFilletBlends(Spec(), value); }
+  double GetLengthTolerance() override { return kFilletLengthTolerance; }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;
@@ -413,6 +417,7 @@ class PointOnEdgeFacade : public QARSpecFacade<QARIMfPointOnEdge> {
   QAR_DECLARE_CLASS(PointOnEdgeFacade)
  public:
   QARISpecObject_var GetPoint() override { return qar_facade::Spec::Get(Spec(), "Point"); }
+  QARISpecObject_var GetSupport() override { return qar_facade::Spec::Get(Spec(), "Edge"); }
   HRESULT Evaluate(QARMathPoint& at) override {
     QARIMfBRep_var edge(Spec().GetObject("Edge"));
     if (!edge) return E_FAIL;

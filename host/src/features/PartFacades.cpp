@@ -266,6 +266,11 @@ QARISpecObject_var QARMfGraphServices::GetFirstPublicToolFather(QARBaseUnknown* 
   return nullptr;
 }
 
+bool QARMecModServices::IsAGS(QARBaseUnknown* object) {
+  QARSpecObject* spec = QARSpecObject::From(object);
+  return spec && spec->IsSubTypeOf("GeometricalSet");
+}
+
 bool QARMecModServices::IsASolidTool(QARBaseUnknown* tool) {
   QARISpecObject_var spec(tool);
   return spec && QARIMechanicalTool_var(tool) && spec->IsSubTypeOf("Body") && !spec->IsSubTypeOf("HybridBody");

@@ -2,10 +2,12 @@
 // and the automatic fillets and drafts it makes, inserted like every factory feature.
 #include "qar/features/privatefactory.h"
 
+#include <tuple>
 #include <utility>
 
 #include "FactoryInsertion.h"
 #include "qar/features/autodraft.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/knowledge.h"
 
@@ -47,6 +49,25 @@ class PrtPrivateFactoryFacade : public QARSpecFacade<QARIPrtPrivateFactory> {
       autoDraft->AddFunctionalFaces(faces);
     }
     if (element) autoDraft->SetMainPullingDirection(element);
+    return QARISpecObject_var(draft);
+  }
+  QARISpecObject_var CreateDraftBothSides() override {
+    QARSpecObject* draft = QARInsertFactoryFeature(Spec(), "Draft");
+    if (!draft) return QARISpecObject_var();
+    for (auto [key, value] : {std::pair{"Mode1", 0},
+                              {"Mode2", 0},
+                              {"BothSidesMode", 3},
+                              {"NeutralPropagation", 0},
+                              {"NeutralPropagation2", 0},
+                              {"PartingAsNeutral", 0},
+                              {"ContextCode", 0},
+                              {"ExtractState", 0}})
+      draft->SetAttribute(key, value);
+    for (auto [key, magnitude, value] : {std::tuple{"Angle", QARParmAngle, 5.0},
+                                         {strDraftAngle2, QARParmAngle, 5.0},
+                                         {"Tolerance", QARParmLength, 0.0},
+                                         {"Adjustment", QARParmLength, 0.0}})
+      draft->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, magnitude, value)));
     return QARISpecObject_var(draft);
   }
 };

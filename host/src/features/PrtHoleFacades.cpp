@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/graphicproperties.h"
+#include "qar/path.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/standards.h"
 #include "qar/uiactivate.h"
@@ -290,6 +293,29 @@ class PrtHoleFacade : public QARSpecFacade<QARIPrtHole> {
       break;
     }
     return annotation ? S_OK : E_FAIL;
+  }
+  int CanBindThreadDepth(QARIQvoParm* length, QARIQvoParm* threadDepth) override {
+    if (!length || !threadDepth) return 1;
+    const std::unique_ptr<QARListValQARBaseUnknown_var> relations(length->ListRelations(kQARRelationsDrivingIt));
+    for (int i = 1; relations && i <= relations->Size(); ++i)
+      if (QARIQvoRelation_var relation{(*relations)[i]}; relation && relation->IsActivated()) {
+        const QARListValQARIQvoParm_var inputs = relation->GetInputParameters();
+        for (int j = 1; j <= inputs.Size(); ++j)
+          if (inputs[j] && inputs[j]->GetImpl() == threadDepth->GetImpl()) return 0;
+      }
+    return 1;
+  }
+  HRESULT FillParameterGeometry(QARIQvoParm* parameter, QARSO* set) override {
+    if (!parameter || !set || Spec().GetUpdateError()) return E_FAIL;
+    QARBaseUnknown* held = parameter->GetImpl();
+    for (const auto& [key, value] : Spec().GetOwnAttributes())
+      if (const auto* object = std::get_if<QARBaseUnknown_var>(&value); object && object->get() == held) {
+        auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement(Spec().GetImpl()));
+        path->AddChildElement(held);
+        set->AddElement(path.get());
+        return S_OK;
+      }
+    return E_FAIL;
   }
 
  private:

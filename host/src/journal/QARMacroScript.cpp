@@ -10,6 +10,8 @@
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/autodraft.h"
+#include "qar/features/autofillet.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -17,6 +19,7 @@
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/spec.h"
@@ -339,6 +342,24 @@ HRESULT NewDraft(const Player& player, QARBaseUnknown* receiver, const QARMacroS
   return S_OK;
 }
 
+// A draft on both sides: the part's private factory makes it; the call gives its angle of side 1,
+// its pulling direction of side 1 (arguments 2 to 4) and its tolerance.
+HRESULT NewDraftBothSides(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                          QARBaseUnknown_var& returned) {
+  QARISpecObject_var part(receiver);
+  QARIPrtPrivateFactory_var factory(part ? part->GetFeatContainer().get() : nullptr);
+  QARISpecObject_var made = factory ? factory->CreateDraftBothSides() : QARISpecObject_var();
+  QARIDraft_var draft(made);
+  QARIPrtDraft_var sides(made);
+  if (!draft || !sides) return E_FAIL;
+  draft->SetAngle(RealOf(Argument(call, 0)), 1);
+  sides->SetPullingDirection(
+      QARMathVector(RealOf(Argument(call, 1)), RealOf(Argument(call, 2)), RealOf(Argument(call, 3))), 1);
+  sides->SetTolerance(RealOf(Argument(call, 4)));
+  returned = QARBaseUnknown_var(made.get());
+  return S_OK;
+}
+
 HRESULT NewConstantRadiusFillet(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
                                 QARBaseUnknown_var& returned) {
   QARIPrtFactory_var factory(receiver);
@@ -499,6 +520,7 @@ void AddLimitOperations(std::map<std::string, Operation>& table) {
 void AddDressUpOperations(std::map<std::string, Operation>& table) {
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
   table[factory + "AddNewDraft"] = &NewDraft;
+  table[factory + "AddNewDraftBothSides"] = &NewDraftBothSides;
   table[factory + "AddNewSolidEdgeFilletWithConstantradius"] = &NewConstantRadiusFillet;
   const std::string domain = std::string(OrvekDraftDomain::ClassName()) + ".";
   table[domain + "SetPullingDirection"] =
@@ -984,6 +1006,105 @@ void AddChamferOperations(std::map<std::string, Operation>& table) {
       });
 }
 
+// An automatic fillet made by the part's private factory with the call's radii: the fillet
+// radius 1 and, for a solid one, the round radius 2.
+Operation NewAutoFillet(int context) {
+  return [context](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                   QARBaseUnknown_var& returned) -> HRESULT {
+    QARISpecObject_var part(receiver);
+    QARIPrtPrivateFactory_var factory(part ? part->GetFeatContainer().get() : nullptr);
+    if (!factory) return E_NOINTERFACE;
+    const double fillet = RealOf(Argument(call, 0));
+    const double round = context == 0 ? RealOf(Argument(call, 1)) : fillet;
+    QARBaseUnknown_var first, second;
+    QARISpecObject_var made =
+        factory->CreateAutoFillet(QARISpecObject_var(), fillet, round, QARISpecObject_var(), first, second, context);
+    QARIPrtAutoFillet_var autoFillet(made);
+    if (!autoFillet) return E_FAIL;
+    autoFillet->SetFilletRadius(fillet);
+    autoFillet->SetRoundRadius(round);
+    // As the definition command makes it: the threshold half the smaller radius.
+    autoFillet->SetThreshold(0.5 * std::min(fillet, round));
+    returned = QARBaseUnknown_var(made.get());
+    return S_OK;
+  };
+}
+
+// The automatic fillet's creations and entries.
+void AddAutoFilletOperations(std::map<std::string, Operation>& table) {
+  const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
+  table[factory + "AddNewAutoFillet"] = NewAutoFillet(0);
+  table[factory + "AddNewSurfacicAutoFillet"] = NewAutoFillet(1);
+  const std::string autoFillet = std::string(OrvekAutoFillet::ClassName()) + ".";
+  using Call = QARMacroScript::Call;
+  table[autoFillet + "put_FunctionalFace"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->AddFunctionalFaces(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[autoFillet + "put_SliversAndCrack"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->AddSliversAndCracks(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[autoFillet + "put_FacesToFillets"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->AddFacesToFillet(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[autoFillet + "put_PartingElement"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        const QARISpecObject_var element = p.Spec(Argument(c, 0));
+        return f->SetPartingElement(Listed(element), element && !element->GetFather() ? 1 : 0);
+      });
+  table[autoFillet + "put_SupportSurface"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->SetSupportSurface(p.Spec(Argument(c, 0)));
+      });
+  table[autoFillet + "put_RoundRadiusActivation"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player&, const Call& c) {
+        return f->SetSameRadius(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
+      });
+  table[autoFillet + "put_ThresholdActivation"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player&, const Call& c) {
+        return f->SetThresholdActivation(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
+      });
+}
+
+// An automatic draft made by the part's private factory as its definition command makes it, with
+// the call's angle 1 and mode 2.
+HRESULT NewAutoDraft(const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call,
+                     QARBaseUnknown_var& returned) {
+  QARISpecObject_var part(receiver);
+  QARIPrtPrivateFactory_var factory(part ? part->GetFeatContainer().get() : nullptr);
+  if (!factory) return E_NOINTERFACE;
+  QARISpecObject_var made =
+      factory->CreateAutoDraft(QARISpecObject_var(), RealOf(Argument(call, 0)), IntegerOf(Argument(call, 1)),
+                               QARMathVector(1.0, 0.0, 0.0), QARISpecObject_var());
+  QARIPrtAutoDraft_var draft(made);
+  if (!draft) return E_FAIL;
+  draft->AfterCreation();
+  returned = QARBaseUnknown_var(made.get());
+  return S_OK;
+}
+
+// The automatic draft's creation and entries.
+void AddAutoDraftOperations(std::map<std::string, Operation>& table) {
+  table[std::string(OrvekShapeFactory::ClassName()) + ".AddNewAutoDraft"] = &NewAutoDraft;
+  const std::string draft = std::string(OrvekAutoDraft::ClassName()) + ".";
+  using Call = QARMacroScript::Call;
+  table[draft + "put_FunctionalFace"] =
+      FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
+        return d->AddFunctionalFaces(Listed(p.Spec(Argument(c, 0))));
+      });
+  table[draft + "put_PartingElement"] =
+      FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
+        const QARISpecObject_var element = p.Spec(Argument(c, 0));
+        return d->SetPartingElement(element, element && !element->GetFather() ? 1 : 0);
+      });
+  table[draft + "put_PullingDirection"] =
+      FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
+        return d->SetMainPullingDirection(p.Spec(Argument(c, 0)));
+      });
+}
+
 // The writes on fillets. The ends relimitation's journal codes order minimum before maximum,
 // unlike the fillet's own values.
 void AddFilletWrites(std::map<std::string, Operation>& table) {
@@ -1160,6 +1281,8 @@ const std::map<std::string, Operation>& Operations() {
     AddRibAndSlotWrites(table);
     AddSolidCombineOperations(table);
     AddChamferOperations(table);
+    AddAutoFilletOperations(table);
+    AddAutoDraftOperations(table);
     AddFilletWrites(table);
     AddTritangentFilletOperations(table);
     AddFaceFilletOperations(table);

@@ -6,6 +6,7 @@
 #include "qar/features/fillet.h"
 #include "qar/layout.h"
 #include "qar/selection.h"
+#include "qar/shapedesign.h"
 
 namespace {
 
@@ -62,6 +63,19 @@ void CollectBlendCorners(QARISpecObject_var& feature, QARListValQARIQvoParm_var&
     if (QARIPrtSetBack_var setback = QARIPrtSetBack_var(corners[i])) setback->GetSetBack(point, distance);
     parameters.Append(distance);
   }
+}
+
+QARISpecObject_var MakeIndicatorPoint(const QARISpecObject_var& feature, const QARMathPoint& at) {
+  QARIZVNFactory_var factory(feature ? feature->GetFeatContainer().get() : nullptr);
+  QARISpecObject_var point = factory ? factory->CreatePointDatum() : nullptr;
+  QARIGeometricalElement_var geometry(point);
+  if (!geometry) return nullptr;
+  auto body = QARHandle<QARBody>::Adopt(new QARBody());
+  body->AddVertex(at, "Corner");
+  QARListValQARBaseUnknown_var bodies;
+  bodies.Append(QARBaseUnknown_var(body.get()));
+  geometry->SetResult(bodies);
+  return point;
 }
 
 void ReframeViewerOnBlendCorner(QARISpecObject_var& fillet, QARISpecObject_var& blend) {

@@ -17,6 +17,11 @@ void CollectEdgeFilletBlendCorners(QARISpecObject_var& feature, QARListValQARISp
 // fillet or chamfer, in the same order.
 void CollectBlendCorners(QARISpecObject_var& feature, QARListValQARIQvoParm_var& parameters);
 
+// A point at the place given, made by the shape-design factory of the feature's container for a
+// viewer indicator to stand on: no feature of the part holds it. Null when the feature's container
+// has no such factory.
+QARISpecObject_var MakeIndicatorPoint(const QARISpecObject_var& feature, const QARMathPoint& at);
+
 // Centres the current 3D viewer on the blend of the edge fillet (on the origin when the fillet
 // cannot place it), keeping the scale of the whole scene; nothing without a blend or a 3D viewer.
 void ReframeViewerOnBlendCorner(QARISpecObject_var& fillet, QARISpecObject_var& blend);

@@ -8,6 +8,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
 #include "qar/features/fillet.h"
 #include "qar/guimenus.h"
@@ -61,11 +62,8 @@ QARGuiContextualMenuData ElementItems(const Item (&items)[N]) {
 // A filled field offers the general items, its element items and the removal.
 template <size_t N>
 QARGuiContextualMenuData FilledMenu(const Item (&items)[N]) {
-  QARGuiContextualMenuData menu;
-  for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
-                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
-    menu = menu | QARGuiContextualMenuData("", item);
-  return menu | ElementItems(items) | QARGuiContextualMenuData("", "QARZVNRemoveMenu");
+  return QARPrtVidSelectorMenus::SelectedElementMenu() | ElementItems(items) |
+         QARGuiContextualMenuData("", "QARZVNRemoveMenu");
 }
 
 QARGuiContextualMenuData RemoveMenu() { return QARGuiContextualMenuData("", "QARZVNRemoveMenu"); }
@@ -119,8 +117,6 @@ void QARPrtFaceFaceFilletPanelVidWidget::Init() {
   nearPointSelector_ = nullptr;
   optionsExpander_ = nullptr;
   separator_ = nullptr;
-  faceToRemove_ = nullptr;
-  faceToReplace_ = nullptr;
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::DescribeIntrospection(
@@ -177,25 +173,14 @@ void QARPrtFaceFaceFilletPanelVidWidget::InitializeWidget() {
 
 // ---- Faces and radius ------------------------------------------------------------------------------
 
-void QARPrtFaceFaceFilletPanelVidWidget::AddFace(const char* flagKey, const QARISpecObject_var& face) {
-  facesSelector_->SetFlagLabel(Message(flagKey));
-  facesSelector_->AddObjectToMultiSelector(face.get());
-}
-
-void QARPrtFaceFaceFilletPanelVidWidget::InitializeFacesToFilletFrame() {
-  if (!facesLabel_ || !facesSelector_) return;
-  InitializeLabelWithNLS(facesLabel_, "Key_FacesToFillet", kCatalog);
-  facesSelector_->SetFatherWidget(this);
-  facesSelector_->SetColumnTitleOfSingleList(Message("Key_Title_FacesToFillet"));
-  facesSelector_->InitializeAllTitlesOfColumnsInMultiTable();
-  if (const QARIFaceFillet_var faces{feature_}) {
-    const QARISpecObject_var first = faces->GetFirstFace();
-    const QARISpecObject_var second = faces->GetSecondFace();
-    AddFace("Key_flag_1", first);
-    AddFace("Key_flag_2", second);
-    if (first && second) facesSelector_->SetContextualMenu(RemoveMenu());
-  }
-  facesSelector_->SetTooltipShortHelp(Message("Key_FacesToFilletToolTip"));
+void QARPrtFaceFaceFilletPanelVidWidget::ShowFeatureFaces() {
+  const QARIFaceFillet_var faces(feature_);
+  if (!faces) return;
+  const QARISpecObject_var first = faces->GetFirstFace();
+  const QARISpecObject_var second = faces->GetSecondFace();
+  AddFaceWithFlag("Key_flag_1", first);
+  AddFaceWithFlag("Key_flag_2", second);
+  if (first && second) facesSelector_->SetContextualMenu(RemoveMenu());
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::AddObjectInFaceToFilletField() {
@@ -205,10 +190,10 @@ void QARPrtFaceFaceFilletPanelVidWidget::AddObjectInFaceToFilletField() {
   const QARISpecObject_var first = faces ? faces->GetFirstFace() : nullptr;
   const QARISpecObject_var second = faces ? faces->GetSecondFace() : nullptr;
   if (first && second) {
-    AddFace("Key_flag_1", first);
-    AddFace("Key_flag_2", second);
+    AddFaceWithFlag("Key_flag_1", first);
+    AddFaceWithFlag("Key_flag_2", second);
   } else if (first || second) {
-    AddFace("Key_flag", first ? first : second);
+    AddFaceWithFlag("Key_flag", first ? first : second);
   }
   if (first || second) facesSelector_->SetContextualMenu(RemoveMenu());
 }
@@ -223,12 +208,6 @@ void QARPrtFaceFaceFilletPanelVidWidget::RemoveObjectInFaceToFilletField() {
   if (!remaining) remaining = faces->GetSecondFace();
   facesSelector_->AddObjectToMultiSelector(remaining.get());
   if (!remaining) facesSelector_->SetContextualMenu(QARGuiContextualMenuData());
-}
-
-void QARPrtFaceFaceFilletPanelVidWidget::ClearFaceToFilletField() {
-  if (!facesSelector_) return;
-  facesSelector_->EmptyListObject();
-  facesSelector_->SetContextualMenu(QARGuiContextualMenuData());
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::InitializeRadiusParameterFrame() {
@@ -363,10 +342,6 @@ void QARPrtFaceFaceFilletPanelVidWidget::SaveVidPreferences() {
 
 // ---- Focus and indicators ----------------------------------------------------------------------------
 
-void QARPrtFaceFaceFilletPanelVidWidget::ResetVisibilityOfFaceFilletPopUp() {
-  if (facesSelector_ && facesSelector_->GetPopUpListVisibility()) facesSelector_->SetPopUpListVisibility(0);
-}
-
 void QARPrtFaceFaceFilletPanelVidWidget::ManageSelectorFocus(int selector, unsigned char focus) {
   QARKstVidSelectorBase* const selectors[] = {facesSelector_,     limitingSelector_, nearPointSelector_,
                                               holdCurveSelector_, spineSelector_,    keepEdgeSelector_};
@@ -400,10 +375,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::AddEventHandlers() {
   bind(facesSelector_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnFaceToFilletEditorClick);
   bind(facesSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnFaceToFilletRemoveButtonClick);
   bind(facesSelector_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnFaceToFilletReplaceButtonClick);
-  bind(limitingSelector_, Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnLimitingEditorClick);
-  bind(limitingSelector_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnLimitingEditorClick);
-  bind(limitingSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnLimitingRemoveClick);
-  bind(limitingSelector_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnLimitingReplaceClick);
+  AddLimitingEventHandlers();
   bind(nearPointSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnNearPointFaceFaceFilletEditorClick);
   bind(holdCurveSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnHoldCurveFaceFaceFilletEditorClick);
   bind(holdCurveSelector_, Single::QARKstClickOnSelectorIndicator(), &Self::OnHoldCurveFaceFaceFilletEditorClick);
@@ -425,15 +397,11 @@ void QARPrtFaceFaceFilletPanelVidWidget::OnFaceToFilletEditorClick(QARBaseUnknow
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::OnFaceToFilletRemoveButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!facesSelector_) return;
-  faceToRemove_ = QARISpecObject_var(facesSelector_->GetFeatureToRemove());
-  DispatchNew(QARPrtVidFaceToFaceFaceFilletRemoveButtonClick());
+  if (KeepFaceToRemove()) DispatchNew(QARPrtVidFaceToFaceFaceFilletRemoveButtonClick());
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::OnFaceToFilletReplaceButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!facesSelector_) return;
-  faceToReplace_ = QARISpecObject_var(facesSelector_->GetFeatureToReplace());
-  DispatchNew(QARPrtVidFaceToFaceFaceFilletReplaceButtonClick());
+  if (KeepFaceToReplace()) DispatchNew(QARPrtVidFaceToFaceFaceFilletReplaceButtonClick());
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::OnNearPointFaceFaceFilletEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -458,8 +426,4 @@ void QARPrtFaceFaceFilletPanelVidWidget::OnSpineFaceFaceFilletEditorClick(QARBas
 void QARPrtFaceFaceFilletPanelVidWidget::OnSpineFaceFaceFilletIndicatorRemoveClick(QARBaseUnknown*, QARSYPEventArgs*) {
   DispatchNew(QARPrtVidSpineFaceFaceFilletEditorClick());
   DispatchNew(QARPrtVidSpineFaceFaceFilletIndicatorRemoveClick());
-}
-
-void QARPrtFaceFaceFilletPanelVidWidget::OnSupportEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (supportSelector_) supportSelector_->SetHasFocus(0);
 }

@@ -37,9 +37,8 @@ class QARPrtFaceFaceFilletPanelVidWidget : public QARPrtFilletPanelVidWidget {
   // The faces field: refilled from the fillet, after a face was picked or removed, or emptied.
   void AddObjectInFaceToFilletField();
   void RemoveObjectInFaceToFilletField();
-  void ClearFaceToFilletField();
-  QARISpecObject_var GetFaceToFaceFaceFilletToRemove() const { return faceToRemove_; }
-  QARISpecObject_var GetFaceToFaceFaceFilletToReplace() const { return faceToReplace_; }
+  QARISpecObject_var GetFaceToFaceFaceFilletToRemove() const { return FaceToRemove(); }
+  QARISpecObject_var GetFaceToFaceFaceFilletToReplace() const { return FaceToReplace(); }
   // selector: 1 faces, 2 limiting elements, 3 near point, 4 hold curve, 5 spine, 6 kept edges.
   void ManageSelectorFocus(int selector, unsigned char focus);
   void SetFaceFaceFilletIndicatorVisibility(unsigned char visible);
@@ -62,30 +61,23 @@ class QARPrtFaceFaceFilletPanelVidWidget : public QARPrtFilletPanelVidWidget {
   void OnHoldCurveFaceFaceFilletIndicatorRemoveClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnSpineFaceFaceFilletEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnSpineFaceFaceFilletIndicatorRemoveClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnSupportEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  private:
   void Init();
-  void InitializeFacesToFilletFrame();
+  void ShowFeatureFaces() override;
   void InitializeRadiusParameterFrame();
   void InitializeNearPointFrame();
   void InitializeHoldCurveFrame();
   void InitializeSpineFrame();
   void InitializeOptionalParametersExpander();
-  void ResetVisibilityOfFaceFilletPopUp();
   // The expander's state that the fillet's options call for.
   bool HasOptions() const;
   QARUnicodeString PreferenceRepository() const;
-  void AddFace(const char* flagKey, const QARISpecObject_var& face);
 
-  QARVidGPLabel* facesLabel_ = nullptr;  // children: held by the toolkit's tree
-  QARKstVidMultiSelector* facesSelector_ = nullptr;
-  QARVidGPLabel* radiusLabel_ = nullptr;
+  QARVidGPLabel* radiusLabel_ = nullptr;  // children: held by the toolkit's tree
   QARVidCtl* radiusControl_ = nullptr;
   QARVidGPLabel* nearPointLabel_ = nullptr;
   QARKstVidSelector* nearPointSelector_ = nullptr;
   QARVidCtlExpander* optionsExpander_ = nullptr;
   QARKstVidSeparator* separator_ = nullptr;
-  QARISpecObject_var faceToRemove_;
-  QARISpecObject_var faceToReplace_;
 };

@@ -3,8 +3,11 @@
 #include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 
 #include <string>
+#include <utility>
 
+#include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -70,14 +73,6 @@ QARListValQARISpecObject_var LimitingElementsOf(QARIFillet& fillet) {
 const char* const kEndsKeys[] = {"Key_Smooth", "Key_Straight", "Key_Maximum", "Key_Minimum"};
 const int kEndsModes[] = {2, 1, 3, 4};
 
-QARGuiContextualMenuData SupportMenu() {
-  QARGuiContextualMenuData menu;
-  for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
-                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
-    menu = menu | QARGuiContextualMenuData("", item);
-  return menu;
-}
-
 void EnableLabelled(QARVidWidget* control, QARVidGPLabel* label, bool enabled) {
   if (control) control->SetEnableFlag(enabled ? 1 : 0);
   SetEnableDisableLabel(label, enabled ? 1 : 0);
@@ -120,6 +115,10 @@ QARPrtFilletPanelVidWidget::~QARPrtFilletPanelVidWidget() {
   limitingSelector_ = nullptr;
   keepEdgeLabel_ = nullptr;
   keepEdgeSelector_ = nullptr;
+  facesLabel_ = nullptr;
+  facesSelector_ = nullptr;
+  faceToRemove_ = nullptr;
+  faceToReplace_ = nullptr;
   father_ = nullptr;
 }
 
@@ -152,7 +151,8 @@ void QARPrtFilletPanelVidWidget::InitializeSupportFrame() {
 void QARPrtFilletPanelVidWidget::SetSupportElement(QARISpecObject_var& element) {
   if (IsInPartContext() || !supportSelector_) return;
   supportSelector_->AddElement(element.get());
-  supportSelector_->SetContextualMenu(element ? SupportMenu() : QARGuiContextualMenuData());
+  supportSelector_->SetContextualMenu(element ? QARPrtVidSelectorMenus::SelectedElementMenu()
+                                              : QARGuiContextualMenuData());
 }
 
 void QARPrtFilletPanelVidWidget::SetTrimCheckSensitivity(bool sensitive) {
@@ -454,4 +454,64 @@ void QARPrtFilletPanelVidWidget::OnKeepEdgeReplaceClick(QARBaseUnknown*, QARSYPE
   if (!keepEdgeSelector_) return;
   keptEdgeToReplace_ = QARISpecObject_var(keepEdgeSelector_->GetFeatureToReplace());
   DispatchNew(QARPrtVidKeepEdgeReplaceButtonClick());
+}
+
+void QARPrtFilletPanelVidWidget::AddLimitingEventHandlers() {
+  if (!limitingSelector_) return;
+  using Self = QARPrtFilletPanelVidWidget;
+  using Multi = QARKstVidMultiSelector;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Self>> events[] = {
+      {Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnLimitingEditorClick},
+      {Multi::QARKstVidMultiSelectorOpenList(), &Self::OnLimitingEditorClick},
+      {Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnLimitingRemoveClick},
+      {Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnLimitingReplaceClick}};
+  for (const auto& [event, method] : events)
+    QARPrtVidEventSubscription::Subscribe(limitingSelector_, event, this, method);
+}
+
+// ---- Faces to fillet ---------------------------------------------------------------------------
+
+QARUnicodeString QARPrtFilletPanelVidWidget::OwnMessage(const char* key) const {
+  return QARMsgCatalog::BuildMessage(GetResourceFilename(0).str().c_str(), key, nullptr, 0, "");
+}
+
+void QARPrtFilletPanelVidWidget::InitializeFacesToFilletFrame() {
+  if (!facesLabel_ || !facesSelector_) return;
+  InitializeLabelWithNLS(facesLabel_, "Key_FacesToFillet", GetResourceFilename(0).str().c_str());
+  facesSelector_->SetFatherWidget(this);
+  facesSelector_->SetColumnTitleOfSingleList(OwnMessage("Key_Title_FacesToFillet"));
+  facesSelector_->InitializeAllTitlesOfColumnsInMultiTable();
+  ShowFeatureFaces();
+  facesSelector_->SetTooltipShortHelp(OwnMessage("Key_FacesToFilletToolTip"));
+}
+
+void QARPrtFilletPanelVidWidget::AddFaceWithFlag(const char* flagKey, const QARISpecObject_var& face) {
+  facesSelector_->SetFlagLabel(OwnMessage(flagKey));
+  facesSelector_->AddObjectToMultiSelector(face.get());
+}
+
+void QARPrtFilletPanelVidWidget::ClearFaceToFilletField() {
+  if (!facesSelector_) return;
+  facesSelector_->EmptyListObject();
+  facesSelector_->SetContextualMenu(QARGuiContextualMenuData());
+}
+
+void QARPrtFilletPanelVidWidget::ResetVisibilityOfFaceFilletPopUp() {
+  if (facesSelector_ && facesSelector_->GetPopUpListVisibility()) facesSelector_->SetPopUpListVisibility(0);
+}
+
+bool QARPrtFilletPanelVidWidget::KeepFaceToRemove() {
+  if (!facesSelector_) return false;
+  faceToRemove_ = QARISpecObject_var(facesSelector_->GetFeatureToRemove());
+  return true;
+}
+
+bool QARPrtFilletPanelVidWidget::KeepFaceToReplace() {
+  if (!facesSelector_) return false;
+  faceToReplace_ = QARISpecObject_var(facesSelector_->GetFeatureToReplace());
+  return true;
+}
+
+void QARPrtFilletPanelVidWidget::OnSupportEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (supportSelector_) supportSelector_->SetHasFocus(0);
 }

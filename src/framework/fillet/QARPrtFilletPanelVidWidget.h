@@ -116,6 +116,12 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARListValQARISpecObject_var GetKeepEdgeListToRemove() const { return keptEdgesToRemove_; }
   QARISpecObject_var GetKeepEdgeElementToReplace() const { return keptEdgeToReplace_; }
 
+  // ---- The faces to fillet of a face-face or tritangent fillet -------------------------------
+  // Empties the faces field and its menu.
+  void ClearFaceToFilletField();
+  // A click in the support field takes its focus away.
+  void OnSupportEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
  protected:
   void ResetVisibilityOfLimitingPopUp();
   void ResetVisibilityOfKeepEdgePopUp();
@@ -126,6 +132,25 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   void OnKeepEdgeEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnKeepEdgeRemoveClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnKeepEdgeReplaceClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // Binds the limiting list's editor (and list opening), remove and replace clicks.
+  void AddLimitingEventHandlers();
+
+  // The faces field: its label, column title and tooltip (texts of the derived widget's own
+  // catalog) around ShowFeatureFaces; nothing without the label or the field.
+  void InitializeFacesToFilletFrame();
+  // Shows the fillet's faces in the faces field, which exists; nothing here.
+  virtual void ShowFeatureFaces() {}
+  // Adds face to the faces field under the flag of flagKey (the derived widget's catalog).
+  void AddFaceWithFlag(const char* flagKey, const QARISpecObject_var& face);
+  void ResetVisibilityOfFaceFilletPopUp();
+  // The faces field's remove and replace buttons: the face the user chose kept for the command;
+  // false without the field.
+  bool KeepFaceToRemove();
+  bool KeepFaceToReplace();
+  QARISpecObject_var FaceToRemove() const { return faceToRemove_; }
+  QARISpecObject_var FaceToReplace() const { return faceToReplace_; }
+  // The text of key in the derived widget's catalog.
+  QARUnicodeString OwnMessage(const char* key) const;
 
   // Children of the derived widget's template, not owned.
   QARVidCtlCheckBox* trimCheck_ = nullptr;
@@ -144,6 +169,8 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARKstVidSelector* holdCurveSelector_ = nullptr;
   QARVidGPLabel* spineLabel_ = nullptr;
   QARKstVidSelector* spineSelector_ = nullptr;
+  QARVidGPLabel* facesLabel_ = nullptr;
+  QARKstVidMultiSelector* facesSelector_ = nullptr;
   QARISpecObject_var feature_;
   QARCommand* father_ = nullptr;
   int contextType_ = 0;
@@ -171,5 +198,7 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARISpecObject_var limitingToReplace_;
   QARListValQARISpecObject_var keptEdgesToRemove_;
   QARISpecObject_var keptEdgeToReplace_;
+  QARISpecObject_var faceToRemove_;
+  QARISpecObject_var faceToReplace_;
   int endsComboIndex_ = -1;
 };

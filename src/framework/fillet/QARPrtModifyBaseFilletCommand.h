@@ -123,6 +123,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // element already limiting the fillet is taken off (the pick toggles), another is added with
   // side 0 and its arrow; both are journaled. False when the pick was refused (error panel).
   bool ActSelectPartingElement(QARPathElementAgent* agent, QARIPrtPart_var part);
+  // Asked before a new limiting element is added: false refuses it ("PrtFilletInp29"); a command
+  // may make room for it first. Every element is welcome here.
+  virtual bool MakeRoomForLimitingElement(const QARISpecObject_var&) { return true; }
 
  protected:
   // The fillet held; the concrete commands set it.
@@ -172,6 +175,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // The limiting elements of the fillet (their "LimitingElement" objects), in order.
   QARListValQARISpecObject_var LimitingElements() const;
   void RemoveArrow(size_t index);
+  // The handle of a limiting point (a point on an edge or a vertex) at its place; nothing for
+  // another element or a point that cannot be placed.
+  void AddLimitingPointHandle(const QARISpecObject_var& element);
   void RemoveLimitingPointHandlesOf(const QARISpecObject_var& element);
   void DestroyLimitingPointHandles();
 

@@ -37,14 +37,35 @@ bool SameDesignation(const QARISpecObject_var& a, const QARISpecObject_var& b) {
   return !cells.empty() && cells == DesignatedCells(b);
 }
 
-// The limiting element a picked leaf stands for: a face is featurized, a feature is taken as it
-// is; null when it can be neither.
+// The limiting element a picked leaf stands for: a face or a vertex is featurized, a feature is
+// taken as it is; null when it can be neither.
 QARISpecObject_var LimitingElementOf(QARBaseUnknown* leaf) {
-  if (QARIRSur_var(leaf)) {
+  if (QARIRSur_var(leaf) || QARIFVertex_var(leaf)) {
     QARIFeaturize_var featurize(leaf);
     return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
   }
   return QARISpecObject_var(leaf);
+}
+
+// Where a limiting point lies: a point on an edge where it evaluates, a featurized vertex at its
+// vertex. False for any other element, or a point that cannot be placed.
+bool PlaceOfLimitingPoint(const QARISpecObject_var& element, QARMathPoint& at) {
+  if (QARIMfPointOnEdge_var point{element.get()}) {
+    try {
+      return SUCCEEDED(point->Evaluate(at));
+    } catch (QARError* error) {
+      error->Flush();
+      return false;
+    }
+  }
+  QARSpecObject* spec = QARSpecObject::From(element.get());
+  if (!spec || !spec->IsSubTypeOf("MfFVertex")) return false;
+  QARListValQARBaseUnknown_var cells;
+  if (QARIMfBRep_var brep{element.get()}) brep->GetBRepElements(cells);
+  const QARIBRepAccess_var first(cells.Size() > 0 ? cells[1].get() : nullptr);
+  if (!first || !first->GetCell()) return false;
+  at = first->GetCell()->GetPoint();
+  return true;
 }
 
 }  // namespace
@@ -112,22 +133,22 @@ void QARPrtModifyBaseFilletCommand::DisplayLimiting(short& level) {
   RebuildArrows(level >= 7 ? 2 : 0);
   DestroyLimitingPointHandles();
   const QARListValQARISpecObject_var limits = LimitingElements();
-  for (int i = 1; i <= limits.Size(); ++i) {
-    const QARISpecObject_var element = DesignatedBy(limits[i]);
-    QARMathPoint at;
-    QARIMfPointOnEdge_var point(element.get());
-    if (!point || FAILED(point->Evaluate(at))) continue;
-    auto* handle = new QARPrtLimitingPointManipulator;
-    handle->SetFather(this);
-    handle->SetPosition(at);
-    handle->SetVisibility(1, 0);
-    handle->SetMode(1);
-    handle->SetElement(element);
-    handle->SetFillet(QARIFillet_var(fillet_.get()));
-    handle->SetOwnerList(&limitingPointHandles_);
-    limitingPointHandles_.Append(handle);
-  }
+  for (int i = 1; i <= limits.Size(); ++i) AddLimitingPointHandle(DesignatedBy(limits[i]));
   ManagePartingHighlight(QARListValQARISpecObject_var());
+}
+
+void QARPrtModifyBaseFilletCommand::AddLimitingPointHandle(const QARISpecObject_var& element) {
+  QARMathPoint at;
+  if (!PlaceOfLimitingPoint(element, at)) return;
+  auto* handle = new QARPrtLimitingPointManipulator;
+  handle->SetFather(this);
+  handle->SetPosition(at);
+  handle->SetVisibility(1, 0);
+  handle->SetMode(1);
+  handle->SetElement(element);
+  handle->SetFillet(QARIFillet_var(fillet_.get()));
+  handle->SetOwnerList(&limitingPointHandles_);
+  limitingPointHandles_.Append(handle);
 }
 
 void QARPrtModifyBaseFilletCommand::ManagePartingHighlight(const QARListValQARISpecObject_var& elements) {
@@ -214,7 +235,8 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
     removed.Append(limits[found]);
     RemovePartingElements(removed);
   } else {
-    const QARISpecObject_var limit = QARAddFilletLimitingElement(fillet_, element);
+    const QARISpecObject_var limit =
+        MakeRoomForLimitingElement(element) ? QARAddFilletLimitingElement(fillet_, element) : nullptr;
     if (!limit) {
       InitializePartingAgentRemoveFromHSO();
       ManageError(new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"));
@@ -225,6 +247,7 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
     JournalLimiting("AddLimitingElement", element);
     if (filletPanel_) filletPanel_->AddLimitingElement(element);
     RebuildArrows(-1);
+    AddLimitingPointHandle(element);
   }
   InitializePartingAgent();
   if (filletPanel_) filletPanel_->RefreshLimitingList();

@@ -66,6 +66,9 @@ QARPrtModifyEdgeFilletCommand::QARPrtModifyEdgeFilletCommand(const QARString& na
 }
 
 QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
+  // The blends' handles and indicators go with the command, whichever way it ended.
+  DestroySetbackHandles();
+  RemoveIndicators();
   DestroyAgent(userFilterListener_);
   DestroyAgent(clearSelectionAgent_);
   DestroyAgent(clearSelectPointAgent_);

@@ -11,6 +11,7 @@
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/features/part.h"
 
+class QARPrtSetbackPointManipulator;
 class QARPrtUserFilterToolbarListener;
 
 class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
@@ -82,6 +83,35 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Removing takes the blends given out of the fillet and refills the blend field; the panel's
   // setback editor falls back on the fillet's own setback once no blend remains. S_OK.
   virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends);
+  // ---- Vertex blends ----------------------------------------------------------------------------
+  // With creation by vertex, each vertex of the current selection brings its edges (as a pick of
+  // it would) and the selection is emptied; a null element stops the reading, leaving the
+  // selection as it is. False without creation by vertex.
+  bool ActReadCSOForVertexSel();
+  // The edges bounded by the vertex the vertex-blend agent holds (the agent is armed again) that
+  // the fillet does not hold yet join it; a smooth edge is dropped with a warning; an edge the
+  // fillet cannot take refuses the whole pick ("PrtFilletInp34" in the part context,
+  // "PrtFilletInp35" in the others). The edges added, in the vertex's order.
+  QARListValQARISpecObject_var AddEdgesFromVertex();
+  // Makes the handle of every setback of the fillet's blends again and marks each blend in the
+  // viewer; the panel's setback editor shows the setback of the longest edge. A setback whose
+  // edge no longer resolves removes every blend and answers 1; else 0. select is the caller's
+  // (1 when a single setback is to be highlighted).
+  int ComputeBlend(int select);
+  // One indicator at the vertex of each blend, labelled with the blend's alias ("Blend Vertex"
+  // without one).
+  void AddBlendIndicators();
+  // The panel's setback value written to the fillet, which makes the blends it now has; more
+  // than four blends without the blend-corner interface are refused ("PrtFilletInp23") and every
+  // blend removed.
+  void ManageBlend();
+  // Every blend leaves the fillet with its setback handles and indicators; the setback editor
+  // falls back on the fillet's own setback. caller is not read.
+  void RemoveBlend(QARBaseUnknown* caller);
+  // A setback parameter changed: every setback takes the panel's setback value, or keeps its own
+  // while the corner setback command edits them, never beyond the end of its edge; the handles
+  // follow.
+  void UpdateSetbackParm();
   virtual void CreateBlendFromVertex() = 0;
   virtual void DoNotCreateBlendFromVertex() = 0;
   // Brings a fillet of an older release up to date before its sharp-edge option changes;
@@ -103,6 +133,12 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;
   // Removes the limiting points that lie on edge.
   void RemovePointLimiting(const QARISpecObject_var& edge);
+  // The clear-all of the limiting list: every limiting element leaves the fillet with its arrow
+  // and handle, and the limiting agents are armed again. True.
+  bool ClearSelectionPartingList(void* data);
+  // A feature was edited from a context menu: the arrows are made again on what the fillet's
+  // limiting elements now are, the panel's lists left as they are. True.
+  bool UpdateLimitingVisu(void* data);
 
  protected:
   // The fillet's software level of "ModifFillet1" (0 without a configuration).
@@ -118,10 +154,18 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARDialogAgent* clearSelectFilletElementsAgent_ = nullptr;  // "ClearSelectFilletElements"
   QARDialogAgent* clearSelectKeepEdgesAgent_ = nullptr;       // "ClearSelectKeepEdges"
   int setbackEditionRunning_ = 0;
+  int inBlendSelection_ = 0;  // 1 while the blend field is active: a vertex then makes a blend
+  std::vector<QARPrtSetbackPointManipulator*> setbackHandles_;  // one per setback, owned
   // Follows the user's intersect-edge filter; null where the filter does not apply.
   QARPrtUserFilterToolbarListener* userFilterListener_ = nullptr;
 
  private:
+  void DestroySetbackHandles();
+  bool placingSetbacks_ = false;  // the setbacks' own writes call UpdateSetbackParm back
+  // The path of the edge access bounded by the vertex of vertexPath; one reference for the caller.
+  static QARPathElement* EdgePathAt(QARPathElement* vertexPath, QARBaseUnknown* edge);
+  // Raises the refusal of an edge of the vertex the fillet cannot take.
+  void CheckVertexEdge(QARPathElement* edgePath);
   // The question of OK on an update that needed implicit cliff edges.
   void AskSharpEdgeRemoval();
   // The question of OK on a failed update: extract its geometry; answers OK's new result, or r.

@@ -50,6 +50,9 @@ int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObjec
     filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
   FillBlendPanel();
   RemoveIndicators();
+  // The handles and indicators of the blends that remain are made again; those of the removed
+  // blends go.
+  ComputeBlend(1);
   if (filletPanel_) {
     filletPanel_->SetPREVIEWSensitivity(QARDlgEnable);
     int mode = CheckCompatibilityMode();

@@ -6,9 +6,12 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/settings.h"
+#include "qar/widgets.h"
 
 namespace {
 
@@ -109,6 +112,25 @@ void QARPrtModifyEdgeFilletCommand::DisplayPointLimiting(unsigned char show) {
   QARIFillet_var fillet(GetFillet().get());
   const QARListValQARBaseUnknown_var limits = fillet ? fillet->GetLimitingElements() : QARListValQARBaseUnknown_var();
   for (int i = 1; i <= limits.Size(); ++i) filletPanel_->AddLimitingElement(QARISpecObject_var(limits[i].get()));
+}
+
+bool QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList(void*) {
+  QARIFillet_var fillet(GetFillet().get());
+  QARListValQARISpecObject_var limits;
+  const QARListValQARBaseUnknown_var held = fillet ? fillet->GetLimitingElements() : QARListValQARBaseUnknown_var();
+  for (int i = 1; i <= held.Size(); ++i) limits.Append(QARISpecObject_var(held[i].get()));
+  RemovePartingElements(limits);
+  if (prt_ui_modification && filletPanel_) filletPanel_->ClearLimitingList();
+  if (clearSelectionAgent_) clearSelectionAgent_->InitializeAcquisition();
+  if (partingAgent_) partingAgent_->InitializeAcquisition();
+  if (IsVidDisplayRequired()) EmptyFilletHSO();
+  return true;
+}
+
+bool QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu(void*) {
+  if (limitingEditionAgent_) limitingEditionAgent_->InitializeAcquisition();
+  DisplayPointLimiting(0);
+  return true;
 }
 
 QARIMfBRepFeature_var QARPrtModifyEdgeFilletCommand::GetFilletRibbonEdge(const QARIREdge_var& edge) {

@@ -154,8 +154,11 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool _IsNearPointLinear(QARDialogAgent* agent, void* data);
   bool _IsValidSelectionSpine(QARDialogAgent* agent, void* data);
 
-  // Adds or removes the limiting element the agent picked, with its side arrow.
+  // Adds or removes the limiting element the agent picked, with its side arrow, and shows the
+  // fillet's list in the widget.
   void SelectLimitingElement(QARPathElementAgent* agent);
+  // A face the fillet fillets limits nothing; a single limiting element unless multi-limiting.
+  bool MakeRoomForLimitingElement(const QARISpecObject_var& element) override;
   // Takes the picked curve as hold curve (or spine).
   void TakeCurve(QARFeatureImportAgent* agent, bool holdCurve);
   void SetFace1(const QARISpecObject_var& face);

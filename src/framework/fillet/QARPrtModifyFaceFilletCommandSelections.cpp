@@ -540,40 +540,20 @@ bool QARPrtModifyFaceFilletCommand::ActSelectPartingRsur(void*) {
 }
 
 void QARPrtModifyFaceFilletCommand::SelectLimitingElement(QARPathElementAgent* agent) {
-  QARIFillet_var fillet(GetFillet().get());
-  QARHandle<QARPathElement> picked(agent->GetValue());
-  agent->InitializeAcquisition();
-  partingAgent_->InitializeAcquisition();
-  if (!fillet || !picked) return;
-  QARBaseUnknown* leaf = picked->GetLeafElement();
-  QARISpecObject_var element = QARIRSur_var(leaf) ? Featurized(leaf) : QARISpecObject_var(leaf);
-  if (!element) return;
-  const QARListValQARBaseUnknown_var limits = fillet->GetLimitingElements();
-  for (int i = 1; i <= limits.Size(); ++i) {
-    QARIPrtLimitingElement_var limit(limits[i].get());
-    if (limit && SameDesignation(limit->GetElement(), element)) {
-      RemovePartingElements(One(QARISpecObject_var(limits[i].get())));
-      RefreshLimitingFieldDialogVid();
-      PropagateFillet();
-      return;
-    }
-  }
-  if (IsLimitingElementValid(GetFillet(), element) == S_FALSE) {
-    InitializePartingAgentRemoveFromHSO();
-    ManageError(new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"));
-    return;
-  }
-  if (f_multi_parting == 0 && limits.Size() > 0) {
-    QARListValQARISpecObject_var all;
-    for (int i = 1; i <= limits.Size(); ++i) all.Append(QARISpecObject_var(limits[i].get()));
-    RemovePartingElements(all);
-  }
-  if (!QARAddFilletLimitingElement(GetFillet(), element)) return;
-  JournalLimiting("AddLimitingElement", element);
-  if (filletPanel_) filletPanel_->AddLimitingElement(element);
+  if (ActSelectPartingElement(agent, QARIPrtPart_var())) PropagateFillet();
   RefreshLimitingFieldDialogVid();
-  RebuildArrows(-1);
-  PropagateFillet();
+}
+
+bool QARPrtModifyFaceFilletCommand::MakeRoomForLimitingElement(const QARISpecObject_var& element) {
+  if (IsLimitingElementValid(GetFillet(), element) == S_FALSE) return false;
+  // Without the multi-limiting switch the fillet keeps one limiting element: the new one takes
+  // the place of those it has.
+  if (f_multi_parting != 0) return true;
+  if (const QARListValQARISpecObject_var* limits = GetPartingList()) {
+    if (limits->Size() > 0) RemovePartingElements(*limits);
+    delete limits;
+  }
+  return true;
 }
 
 bool QARPrtModifyFaceFilletCommand::ActClearPartingSelection(void*) {

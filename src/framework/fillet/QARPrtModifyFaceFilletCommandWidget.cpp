@@ -2,6 +2,7 @@
 // widget panel's start, its events and the selectors' focus state by state.
 #include <utility>
 
+#include "framework/fillet/FilletPanelChoices.h"
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
 #include "framework/fillet/QARPrtFaceFaceFilletPanelVid.h"
 #include "framework/fillet/QARPrtFaceFaceFilletPanelVidWidget.h"
@@ -180,18 +181,8 @@ void QARPrtModifyFaceFilletCommand::OnClickConicParameterCheckVID(QARBaseUnknown
 }
 
 void QARPrtModifyFaceFilletCommand::OnEndsLimitComboVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  switch (BoundaryModeShown()) {
-    case QARPrtBoundariesRelimitationConnect:
-      return SendNotification(this, this, new QARPrtConnectRelimitationNotification());
-    case QARPrtBoundariesRelimitationUV:
-      return SendNotification(this, this, new QARPrtUVRelimitationNotification());
-    case QARPrtBoundariesRelimitationMaximum:
-      return SendNotification(this, this, new QARPrtMaxRelimitationNotification());
-    case QARPrtBoundariesRelimitationMinimum:
-      return SendNotification(this, this, new QARPrtMinRelimitationNotification());
-    default:
-      return;
-  }
+  if (QARNotification* choice = QARPrtFilletPanelChoices::RelimitationNotification(BoundaryModeShown()))
+    SendNotification(this, this, choice);
 }
 
 void QARPrtModifyFaceFilletCommand::OnTrimCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -199,13 +190,11 @@ void QARPrtModifyFaceFilletCommand::OnTrimCheckVID(QARBaseUnknown*, QARSYPEventA
 }
 
 QARPrtBoundariesRelimitationMode QARPrtModifyFaceFilletCommand::BoundaryModeShown() {
-  if (!faceFilletWidget_) return GetCurrentBoundaryRelimitationVidDialog();
-  return static_cast<QARPrtBoundariesRelimitationMode>(faceFilletWidget_->GetCurrentBoundaryRelimitation());
+  return QARPrtFilletPanelChoices::BoundaryMode(faceFilletWidget_, GetCurrentBoundaryRelimitationVidDialog());
 }
 
 QARPrtTrimSupportMode QARPrtModifyFaceFilletCommand::TrimModeShown() {
-  if (!faceFilletWidget_) return GetCurrentTrimModeVidDialog();
-  return static_cast<QARPrtTrimSupportMode>(faceFilletWidget_->GetCurrentTrimMode());
+  return QARPrtFilletPanelChoices::TrimMode(faceFilletWidget_, GetCurrentTrimModeVidDialog());
 }
 
 void QARPrtModifyFaceFilletCommand::OnConicChanged(QARCommand*, QARNotification*, void*) { WriteConicEntry(); }

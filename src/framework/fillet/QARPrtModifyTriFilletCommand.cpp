@@ -4,6 +4,8 @@
 
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "framework/fillet/QARPrtTritangentFilletPanelVid.h"
+#include "framework/fillet/QARPrtTritangentFilletPanelVidWidget.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -50,10 +52,16 @@ QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(const QARPrtFilletDef
 QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const QARString* context)
     : QARPrtModifyBaseFilletCommand("ModifyTriFillet", createFlag, context) {
   MakeAgents();
-  auto* panel = new QARPrtCreateTriFilletPanel("TriFilletPanel", context ? *context : QARString());
-  panel->SetFather(this);
-  panel->SetFatherCommand(this);
-  filletPanel_ = panel;
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtTritangentFilletPanelVid(this, context);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    auto* panel = new QARPrtCreateTriFilletPanel("TriFilletPanel", context ? *context : QARString());
+    panel->SetFather(this);
+    panel->SetFatherCommand(this);
+    filletPanel_ = panel;
+  }
   partingAgentBidim_ = new QARPathElementAgent("PartingAgentBidim");
   partingAgentRsur_ = new QARPathElementAgent("PartingAgentRsur");
   axisRevAgent_ = new QARDialogAgent("_AxisRev");
@@ -73,6 +81,9 @@ QARPrtModifyTriFilletCommand::~QARPrtModifyTriFilletCommand() {
   DestroyAgent(goToSelectAgent_);
   DestroyAgent(clearPartingAgent_);
   DestroyAgent(clearFacesAgent_);
+  if (vidPanel_) vidPanel_->RequestDelayedDestruction();
+  vidPanel_ = nullptr;
+  tritangentWidget_ = nullptr;
   faceToReplace_ = nullptr;
 }
 
@@ -88,7 +99,9 @@ void QARPrtModifyTriFilletCommand::MakeAgents() {
 }
 
 void QARPrtModifyTriFilletCommand::AcceptNotifications() {
-  QARCommand* panel = filletPanel_;
+  // The panel's notifications come from the classic panel, or from the command itself, which
+  // sends them from its widget handlers.
+  QARCommand* panel = filletPanel_ ? static_cast<QARCommand*>(filletPanel_) : this;
   auto accept = [panel](QARDialogAgent* agent, std::initializer_list<const char*> classes) {
     for (const char* name : classes) agent->AcceptOnNotify(panel, name);
     agent->SetRepeatMode(1);
@@ -187,6 +200,8 @@ QARISpecObject_var QARPrtModifyTriFilletCommand::GiveMyFeature() {
 
 QARDlgDialog* QARPrtModifyTriFilletCommand::GiveMyPanel() { return filletPanel_; }
 
+QARVidFraDialog* QARPrtModifyTriFilletCommand::GiveMyVidPanel() { return vidPanel_; }
+
 bool QARPrtModifyTriFilletCommand::PREVIEWAllowed() {
   QARITritangentFillet_var tritangent = Tritangent();
   return tritangent && tritangent->GetFirstSupport() && tritangent->GetSecondSupport() && tritangent->GetFaceToRemove();
@@ -194,7 +209,14 @@ bool QARPrtModifyTriFilletCommand::PREVIEWAllowed() {
 
 QARStatusChangeRC QARPrtModifyTriFilletCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   if (GetFillet() && trimModeAgent_) trimModeAgent_->InitializeAcquisition();
-  return QARPrtModifyBaseFilletCommand::Activate(cmd, notification);
+  const QARStatusChangeRC status = QARPrtModifyBaseFilletCommand::Activate(cmd, notification);
+  if (tritangentWidget_) tritangentWidget_->SetTritangentFilletIndicatorVisibility(1);
+  return status;
+}
+
+QARStatusChangeRC QARPrtModifyTriFilletCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  if (tritangentWidget_) tritangentWidget_->SetTritangentFilletIndicatorVisibility(0);
+  return QARPrtModifyBaseFilletCommand::Desactivate(cmd, notification);
 }
 
 bool QARPrtModifyTriFilletCommand::OkAction(void* data) {
@@ -235,6 +257,7 @@ void QARPrtModifyTriFilletCommand::DisplayPointLimiting(unsigned char show) {
   if (show && panel) panel->ClearLimitingList();
   RebuildArrows(-1);
   if (show && panel) panel->RefreshLimitingList();
+  if (show) RefreshLimitingFieldDialogVid();
 }
 
 void QARPrtModifyTriFilletCommand::ReplaceFace(const QARISpecObject_var& face) { faceToReplace_ = face; }

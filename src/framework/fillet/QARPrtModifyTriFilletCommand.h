@@ -1,9 +1,9 @@
 // QARPrtModifyTriFilletCommand: the definition command of the tritangent fillet, tangent to two
 // faces to fillet (the first and the second face) and replacing a third, the face to remove. It
-// collects the three faces, the limiting elements and their side arrows through its classic panel
-// and the view, writes each change to the fillet, journals the face changes, colours the face to
-// remove while it runs, previews the fillet once its three faces are set, and ends with OK or
-// Cancel. The tritangent launcher builds it with the creation flag 1, the edit command with 0.
+// collects the three faces, the limiting elements and their side arrows through its panel (the
+// classic one, or the widget panel when the host asks for widgets) and the view, writes each change to the fillet,
+// journals the face changes, colours the face to remove while it runs, previews the fillet once its three faces are
+// set, and ends with OK or Cancel. The tritangent launcher builds it with the creation flag 1, the edit command with 0.
 #pragma once
 
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
@@ -12,6 +12,9 @@ class QARFeatureAgent;
 class QARIRSur;
 class QARPathElementAgent;
 class QARPrtCreateTriFilletPanel;
+class QARPrtTritangentFilletPanelVid;
+class QARPrtTritangentFilletPanelVidWidget;
+class QARSYPEventArgs;
 
 class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   QAR_DECLARE_CLASS(QARPrtModifyTriFilletCommand)
@@ -23,7 +26,9 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARPrtModifyTriFilletCommand(const QARPrtModifyTriFilletCommand&) = delete;
   QARPrtModifyTriFilletCommand& operator=(const QARPrtModifyTriFilletCommand&) = delete;
 
+  // The widget's 3D indicators are shown while the command is active.
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
   // Restores the display of the face to remove and empties the ISO before the base's cancel.
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   const char* GetResourceFilename(int index) const override;
@@ -32,6 +37,7 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARISpecObject_var GiveMyFeature() override;
   bool OkAction(void* data) override;
   QARDlgDialog* GiveMyPanel() override;
+  QARVidFraDialog* GiveMyVidPanel() override;
   // Only once the three faces are set.
   bool PREVIEWAllowed() override;
   void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) override;
@@ -55,6 +61,19 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   void SetFace2(const QARISpecObject_var& face);
   void SetRemoveFace(const QARISpecObject_var& face);
 
+  // The widget panel's events: the fields' clicks reach the state graph as the classic panel's
+  // notifications; the faces field's remove and replace buttons edit the fillet; the base's fields
+  // (limiting elements, ends, trim) as the face-face command hears them.
+  void SelectFaceToFilletObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectRemoveFaceObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectLimitingObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveLimitingFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceLimitingFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnEndsLimitComboVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnTrimCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
  private:
   QARITritangentFillet_var Tritangent() const;
   // The part of the editor's active path (no reference added), or null.
@@ -64,6 +83,20 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   void AcceptNotifications();
   void ArmSelectionAgents();
   void JournalFace(const char* method, const QARISpecObject_var& face);
+  // The widget panel shown with the fillet, its events subscribed; the classic panel built.
+  void InitializePanelDisplay();
+  void AddEventHandlers();
+  // The ends relimitation and trim mode the panel shows.
+  QARPrtBoundariesRelimitationMode BoundaryModeShown();
+  QARPrtTrimSupportMode TrimModeShown();
+  // The widget's faces field refilled with the fillet's set faces.
+  void SetFaceToFilletFieldDialogVid();
+  // The widget's limiting list refilled from the fillet.
+  void RefreshLimitingFieldDialogVid();
+  // Entering and leaving a state moves the widget's focus to and from its selector (data: its
+  // number).
+  bool ActInState(void* data);
+  bool ActOutState(void* data);
 
   // ---- The state graph and its actions ----------------------------------------------------------
   void BuildStates();
@@ -130,4 +163,6 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARDialogState* selectState_ = nullptr;
   QARDialogState* removeState_ = nullptr;
   QARDialogState* partingState_ = nullptr;
+  QARPrtTritangentFilletPanelVid* vidPanel_ = nullptr;                // owned; null with the classic panel
+  QARPrtTritangentFilletPanelVidWidget* tritangentWidget_ = nullptr;  // its widget, not owned
 };

@@ -6,6 +6,8 @@
 
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
+#include "framework/fillet/QARPrtTritangentFilletPanelVid.h"
+#include "framework/fillet/QARPrtTritangentFilletPanelVidWidget.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
@@ -40,6 +42,9 @@ bool IsUnresolved(const QARISpecObject_var& face) {
 
 bool IsResolved(const QARISpecObject_var& face) { return face && !IsUnresolved(face); }
 
+// The widget dialog's OK button.
+constexpr int kVidOKButton = 2;
+
 }  // namespace
 
 void QARPrtModifyTriFilletCommand::BuildGraph() {
@@ -55,7 +60,7 @@ void QARPrtModifyTriFilletCommand::BuildGraph() {
     }
     BuildStates();
     BuildTransitions();
-    if (filletPanel_) filletPanel_->Build();
+    InitializePanelDisplay();
     if (GetMode() == 0) ManageTrimSupportSensitivity();
     const int lost = RepairUnresolvedInputs();
     FocusClassicFieldsAfterRepair();
@@ -104,10 +109,17 @@ void QARPrtModifyTriFilletCommand::BuildStates() {
   add(removeState_, {removeAgent_, faceToRemoveAgent_, objectAgent_});
   addOptions(removeState_);
   addLimiting(removeState_);
-  removeState_->SetEnterAction(Action(&QARPrtModifyTriFilletCommand::ActInRemoveState));
+  using C = QARPrtModifyTriFilletCommand;
+  static const int kFields[] = {1, 2, 3};
+  objectState_->SetEnterAction(Action(&C::ActInState, nullptr, nullptr, const_cast<int*>(&kFields[0])));
+  objectState_->SetLeaveAction(Action(&C::ActOutState, nullptr, nullptr, const_cast<int*>(&kFields[0])));
+  removeState_->SetEnterAction(Action(&C::ActInRemoveState, nullptr, nullptr, const_cast<int*>(&kFields[1])));
+  removeState_->SetLeaveAction(Action(&C::ActOutState, nullptr, nullptr, const_cast<int*>(&kFields[1])));
   add(partingState_, {partingAgent_, partingAgentPoint_, partingAgentBidim_, partingAgentRsur_, axisRevAgent_,
                       objectAgent_, removeAgent_, clearPartingAgent_, pointLimitingManipAgent_});
   addOptions(partingState_);
+  partingState_->SetEnterAction(Action(&C::ActInState, nullptr, nullptr, const_cast<int*>(&kFields[2])));
+  partingState_->SetLeaveAction(Action(&C::ActOutState, nullptr, nullptr, const_cast<int*>(&kFields[2])));
 }
 
 void QARPrtModifyTriFilletCommand::BuildTransitions() {
@@ -176,9 +188,14 @@ int QARPrtModifyTriFilletCommand::RepairUnresolvedInputs() {
   };
   repair(tritangent->GetFirstSupport(), &QARITritangentFillet::SetFirstSupport);
   repair(tritangent->GetSecondSupport(), &QARITritangentFillet::SetSecondSupport);
-  if (repair(tritangent->GetFaceToRemove(), &QARITritangentFillet::SetFaceToRemove) && TriPanel())
-    TriPanel()->ResetRemoveField();
-  if (lost > 0) RefreshFacesField();
+  if (repair(tritangent->GetFaceToRemove(), &QARITritangentFillet::SetFaceToRemove)) {
+    if (TriPanel()) TriPanel()->ResetRemoveField();
+    if (tritangentWidget_) tritangentWidget_->ClearRemoveFaceTriFilletObject();
+  }
+  if (lost > 0) {
+    RefreshFacesField();
+    SetFaceToFilletFieldDialogVid();
+  }
   return lost;
 }
 
@@ -263,6 +280,7 @@ bool QARPrtModifyTriFilletCommand::ActReadCSO(void*) {
       SetFace2(face);
     }
     RefreshFacesField();
+    SetFaceToFilletFieldDialogVid();
   }
   cso->Empty();
   WriteShapeOptions(true);
@@ -272,14 +290,13 @@ bool QARPrtModifyTriFilletCommand::ActReadCSO(void*) {
 
 void QARPrtModifyTriFilletCommand::WriteShapeOptions(bool fromPanel) {
   if (!IsInShapeContext()) return;
-  const QARPrtBoundariesRelimitationMode mode =
-      fromPanel ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
+  const QARPrtBoundariesRelimitationMode mode = fromPanel ? BoundaryModeShown() : QARPrtBoundariesRelimitationNone;
   if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
       boundary && boundary->GetBoundaryRelimitation() != mode) {
     boundary->SetBoundaryRelimitation(mode);
     SetBoundary(mode);
   }
-  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? GetCurrentTrimModeVidDialog() : 0);
+  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? TrimModeShown() : 0);
 }
 
 QARHandle<QARPathElement> QARPrtModifyTriFilletCommand::TakePickedPath(QARPathElementAgent* agent) {
@@ -337,9 +354,12 @@ bool QARPrtModifyTriFilletCommand::TakeFaceToFillet(QARPathElement* path, QARIRS
   if (Designates(first, picked)) {
     tritangent->SetFirstSupport(nullptr);
     SetFace1(nullptr);
+    if (tritangentWidget_) tritangentWidget_->RemovetFaceToTriFilletObject(1);
   } else if (Designates(second, picked)) {
     tritangent->SetSecondSupport(nullptr);
     SetFace2(nullptr);
+    // The widget lists the set faces only: without a first face the second is its first row.
+    if (tritangentWidget_) tritangentWidget_->RemovetFaceToTriFilletObject(first ? 2 : 1);
   } else if (!first) {
     deselected = false;
     const QARISpecObject_var face = FeaturizedFace(path);
@@ -354,6 +374,7 @@ bool QARPrtModifyTriFilletCommand::TakeFaceToFillet(QARPathElement* path, QARIRS
     deselected = false;  // both faces set: the pick changes nothing
   }
   RefreshFacesField();
+  if (!deselected) SetFaceToFilletFieldDialogVid();
   return deselected;
 }
 
@@ -397,6 +418,7 @@ bool QARPrtModifyTriFilletCommand::ActFaceToRemove(void*) {
       if (TriPanel()) TriPanel()->ResetRemoveField();
       // Back to the pick of another face to remove.
       removeAgent_->Accept();
+      if (tritangentWidget_) tritangentWidget_->ClearRemoveFaceTriFilletObject();
     } else {
       const QARISpecObject_var face = FeaturizedFace(path.get());
       tritangent->SetFaceToRemove(face);
@@ -404,6 +426,10 @@ bool QARPrtModifyTriFilletCommand::ActFaceToRemove(void*) {
       if (QARPrtCreateTriFilletPanel* panel = TriPanel()) {
         panel->ResetRemoveField();
         panel->SetRemoveField();
+      }
+      if (tritangentWidget_) {
+        QARISpecObject_var shown = face;
+        tritangentWidget_->SetRemoveFaceTriFilletObject(shown);
       }
     }
     if (!tritangent->GetFirstSupport() && !tritangent->GetSecondSupport() && !tritangent->GetFaceToRemove() &&
@@ -424,7 +450,8 @@ bool QARPrtModifyTriFilletCommand::ActFaceToRemove(void*) {
   return true;
 }
 
-bool QARPrtModifyTriFilletCommand::ActInRemoveState(void*) {
+bool QARPrtModifyTriFilletCommand::ActInRemoveState(void* data) {
+  ActInState(data);
   // A face to remove the preselection gave is offered again now that it can be taken.
   if (faceToRemoveAgent_->IsOutputSet()) faceToRemoveAgent_->Accept();
   return true;
@@ -460,7 +487,16 @@ void QARPrtModifyTriFilletCommand::RefreshSelection() {
     if (toRemove && (first || second)) ColorFaceToRemove();
     ShowPreviewVisu(1);
     QARPrtCreateTriFilletPanel* panel = TriPanel();
-    if (first && second && toRemove) {
+    const bool complete = first && second && toRemove;
+    if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, complete);
+    // The widget's focus: the faces field while a face to fillet is missing, then the field of
+    // the face to remove, none once the three are set.
+    const bool facesMissing = !first || !second;
+    if (tritangentWidget_) {
+      tritangentWidget_->ManageSelectorFocus(1, facesMissing ? 1 : 0);
+      tritangentWidget_->ManageSelectorFocus(2, !facesMissing && !toRemove ? 1 : 0);
+    }
+    if (complete) {
       SetOKSensitivity(8);
       ManagePREVIEWSensitivity(1);
       goToSelectAgent_->Accept();
@@ -495,6 +531,7 @@ void QARPrtModifyTriFilletCommand::UnsetFaceToRemoveAndSupport() {
 
 void QARPrtModifyTriFilletCommand::EmptyRemoveFaceFields() {
   if (TriPanel()) TriPanel()->ResetRemoveField();
+  if (tritangentWidget_) tritangentWidget_->ClearRemoveFaceTriFilletObject();
 }
 
 int QARPrtModifyTriFilletCommand::RemoveFace(const QARListValQARISpecObject_var* faces) {
@@ -535,6 +572,7 @@ bool QARPrtModifyTriFilletCommand::ActClearFaceSelection(void*) {
     panel->RemoveFaceToFilletField(1);
     panel->RemoveFaceToFilletField(2);
   }
+  if (tritangentWidget_) tritangentWidget_->ClearFaceToTriFilletObject();
   RefreshSelection();
   clearFacesAgent_->InitializeAcquisition();
   return true;
@@ -553,6 +591,7 @@ bool QARPrtModifyTriFilletCommand::ActClearPartingSelection(void*) {
     clearPartingAgent_->InitializeAcquisition();
     RefreshSelection();
   }
+  if (tritangentWidget_) tritangentWidget_->ClearLimitingElementObject();
   return true;
 }
 
@@ -579,20 +618,26 @@ bool QARPrtModifyTriFilletCommand::ActPartingField(void*) {
 bool QARPrtModifyTriFilletCommand::ActRemovePointPartingAction(void*) { return ActRemovePointParting(); }
 
 bool QARPrtModifyTriFilletCommand::ActSelectPartingBidim(void*) {
-  return ActSelectPartingElement(partingAgentBidim_, QARIPrtPart_var(ActivePart()));
+  const bool taken = ActSelectPartingElement(partingAgentBidim_, QARIPrtPart_var(ActivePart()));
+  RefreshLimitingFieldDialogVid();
+  return taken;
 }
 
 bool QARPrtModifyTriFilletCommand::ActSelectPartingRsur(void*) {
-  return ActSelectPartingElement(partingAgentRsur_, QARIPrtPart_var(ActivePart()));
+  const bool taken = ActSelectPartingElement(partingAgentRsur_, QARIPrtPart_var(ActivePart()));
+  RefreshLimitingFieldDialogVid();
+  return taken;
 }
 
 bool QARPrtModifyTriFilletCommand::ActSelectPartingPoint(void*) {
-  return ActSelectPartingElement(partingAgentPoint_, QARIPrtPart_var(ActivePart()));
+  const bool taken = ActSelectPartingElement(partingAgentPoint_, QARIPrtPart_var(ActivePart()));
+  RefreshLimitingFieldDialogVid();
+  return taken;
 }
 
 bool QARPrtModifyTriFilletCommand::ActBoundary(void*) {
   boundaryModeAgent_->InitializeAcquisition();
-  const QARPrtBoundariesRelimitationMode mode = GetCurrentBoundaryRelimitationVidDialog();
+  const QARPrtBoundariesRelimitationMode mode = BoundaryModeShown();
   if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get()))
     boundary->SetBoundaryRelimitation(mode);
   ManagePREVIEWSensitivity(1);
@@ -601,7 +646,7 @@ bool QARPrtModifyTriFilletCommand::ActBoundary(void*) {
 }
 
 bool QARPrtModifyTriFilletCommand::ActTrim(void*) {
-  SetFilletTrimSupport(GetFillet(), GetCurrentTrimModeVidDialog());
+  SetFilletTrimSupport(GetFillet(), TrimModeShown());
   ManagePREVIEWSensitivity(1);
   return true;
 }

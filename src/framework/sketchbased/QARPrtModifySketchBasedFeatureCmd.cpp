@@ -286,10 +286,14 @@ void QARPrtModifySketchBasedFeatureCmd::ManageSketchShowStatus(int mode, unsigne
 // ---------------------------------------------------------------------------------------------
 // Sketch errors and the profile warning
 // ---------------------------------------------------------------------------------------------
-void QARPrtModifySketchBasedFeatureCmd::ManageSketchError(QARError* error) {
+bool QARPrtModifySketchBasedFeatureCmd::IsKeepSketchOffered() {
   QARPrtStyleManager* styles = GetStyleManager();
-  if (styles && styles->IsAKindOf("QARPrtStyleSketchBasedManager") &&
-      !(styles->GetStyle(kProfileItem) & kKeepSketchStyle)) {
+  return !(styles && styles->IsAKindOf("QARPrtStyleSketchBasedManager") &&
+           !styles->IsStyleSet(kKeepSketchStyle, kProfileItem));
+}
+
+void QARPrtModifySketchBasedFeatureCmd::ManageSketchError(QARError* error) {
+  if (!IsKeepSketchOffered()) {
     ManageError(error);
     return;
   }

@@ -36,6 +36,9 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
   // Asks the user whether to keep the sketch the error is about (when the style allows keeping
   // it); takes the error over.
   virtual void ManageSketchError(QARError* error);
+  // Whether the style lets the user keep a sketch an error is about: always, unless a style
+  // manager of sketch-based features leaves that option out of its profile item.
+  bool IsKeepSketchOffered();
   // Takes the sketch the command created out of the tree after a sketch error that the user did
   // not choose to keep; answers false in every case.
   virtual bool TestSketchAcqValidity(QARFeatureImportAgent* agent, void* data);

@@ -40,18 +40,29 @@ QARGuiContextualMenuData operationsMenu() {
   return join({{kOperations, "QARZVNExtrapolMenu"}, {kOperations, "QARZVNAssembleMenu"}});
 }
 
+// The sketches a profile or curve field offers first; creating one opens the sketcher stacked over
+// the panel's command.
+QARGuiContextualMenuData sketchItems() {
+  const QARGuiContextualMenuData sketchBased(nullptr, "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked", "");
+  return join({{kWireframe, "QARZVNSketchMenu"}, {kWireframe, "QARZVNSketchPosMenu"}}) | sketchBased;
+}
+
+QARGuiContextualMenuData profileOperations() {
+  return join(
+      {{kOperations, "QARZVNAssembleMenu"}, {kOperations, "QARZVNExtractMenu"}, {kOperations, "QARZVNTesselateMenu"}});
+}
+
 }  // namespace
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::ProfileMenu(bool withGoToProfile, bool withFill) {
-  // Creating a sketch from the field opens the sketcher stacked over the panel's command.
-  const QARGuiContextualMenuData sketchBased(nullptr, "QARZVNSketchBased", "I_Sketcher", "ZVNSketchStacked", "");
-  QARGuiContextualMenuData menu =
-      join({{kWireframe, "QARZVNSketchMenu"}, {kWireframe, "QARZVNSketchPosMenu"}}) | sketchBased;
+  QARGuiContextualMenuData menu = sketchItems();
   if (withGoToProfile) menu = menu | QARGuiContextualMenuData(nullptr, kGoToProfile);
-  menu = menu | join({{kOperations, "QARZVNAssembleMenu"},
-                      {kOperations, "QARZVNExtractMenu"},
-                      {kOperations, "QARZVNTesselateMenu"}});
+  menu = menu | profileOperations();
   return withFill ? menu | QARGuiContextualMenuData(kSurfaces, "QARZVNFillMenu") : menu;
+}
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::CenterCurveMenu() {
+  return sketchItems() | QARGuiContextualMenuData(kWireframe, "QARZVNLineMenu") | profileOperations();
 }
 
 bool QARPrtVidSelectorMenus::IsOnSketch(const QARISpecObject_var& element) {
@@ -94,3 +105,11 @@ QARGuiContextualMenuData QARPrtVidSelectorMenus::PlaneMenu() {
 QARGuiContextualMenuData QARPrtVidSelectorMenus::SurfaceMenu() { return operationsMenu(); }
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::LimitMenu() { return operationsMenu() | PlaneMenu(); }
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::SelectedElementMenu() {
+  QARGuiContextualMenuData menu;
+  for (const char* item : {"QARZVNCenterGraphMenu", "QARZVNReframeOnHSOMenu", "QARZVNSwapHideShowMenu",
+                           "QARZVNOpenPropertyMenu", "QARZVNOtherSelectionsMenu"})
+    menu = menu | QARGuiContextualMenuData("", item);
+  return menu;
+}

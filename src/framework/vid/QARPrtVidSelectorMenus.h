@@ -17,6 +17,8 @@ class QARPrtVidSelectorMenus {
   // The profile field's items: the sketches, the stacked sketch, the way to the profile's
   // definition when withGoToProfile, the operations, and the fill item when withFill.
   static QARGuiContextualMenuData ProfileMenu(bool withGoToProfile, bool withFill);
+  // A centre-curve field's items: the profile field's sketches, lines, then its operations.
+  static QARGuiContextualMenuData CenterCurveMenu();
   // Whether a profile starting with element is drawn on a sketch (its definition can be reached).
   static bool IsOnSketch(const QARISpecObject_var& element);
 
@@ -31,4 +33,8 @@ class QARPrtVidSelectorMenus {
   static QARGuiContextualMenuData LimitMenu();
   static QARGuiContextualMenuData PlaneMenu();
   static QARGuiContextualMenuData SurfaceMenu();
+
+  // What a field offers on the element it shows: centre the view on it, reframe, swap its
+  // visibility, open its properties, and the other selections.
+  static QARGuiContextualMenuData SelectedElementMenu();
 };

@@ -45,3 +45,10 @@ class QARIPrtAutoDraft : public QARBaseUnknown {
   virtual HRESULT BeforeValidation() = 0;
 };
 using QARIPrtAutoDraft_var = QARHandle<QARIPrtAutoDraft>;
+
+// The automation object of an automatic draft, what "AddNewAutoDraft" returns and the receiver of
+// its entries ("put_FunctionalFace", "put_PartingElement", "put_PullingDirection").
+class OrvekAutoDraft : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekAutoDraft)
+};
+using OrvekAutoDraft_var = QARHandle<OrvekAutoDraft>;

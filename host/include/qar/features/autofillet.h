@@ -81,3 +81,10 @@ class QARIPrtAutoFillet : public QARBaseUnknown {
   virtual HRESULT StartEdition() = 0;
 };
 using QARIPrtAutoFillet_var = QARHandle<QARIPrtAutoFillet>;
+
+// The automation object of an automatic fillet, what "AddNewAutoFillet" returns and the receiver
+// of its entries ("put_FunctionalFace", "put_RoundRadiusActivation"...).
+class OrvekAutoFillet : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(OrvekAutoFillet)
+};
+using OrvekAutoFillet_var = QARHandle<OrvekAutoFillet>;

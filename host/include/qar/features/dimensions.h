@@ -6,6 +6,7 @@
 
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
+#include "qar/statecommand.h"
 
 class QARPathElement;
 
@@ -29,3 +30,59 @@ class QARIDimVisualization : public QARBaseUnknown {
   virtual HRESULT SetDimProvider(QARIDimProvider* provider) = 0;
 };
 using QARIDimVisualization_var = QARHandle<QARIDimVisualization>;
+
+// ---------------------------------------------------------------------------------------------
+// Annotations: the tolerancing dimensions a user puts on the geometry that carries a feature's
+// parameter, through the annotation command services (the component "QARWLXCommandServices").
+// An annotation on a feature's parameter held by key K is held by the feature as "K" "Annotation"
+// (QARIPrtHole::GetParameterAnnotation reads it back for holes).
+// ---------------------------------------------------------------------------------------------
+class QARSO;
+
+// An annotation dimension: the parameter whose value it shows.
+class QARIWLXDimension : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIWLXDimension)
+ public:
+  virtual QARIQvoParm_var GetAnnotatedParameter() = 0;
+};
+using QARIWLXDimension_var = QARHandle<QARIWLXDimension>;
+
+// The annotation commands. Each operation starts a shared command over the running ones (they are
+// deactivated until it ends) and gives it in started, with one reference for the caller; the user
+// ends it with QARWLXAnnotationCommand::Finish (the annotation made or edited) or with Escape
+// (nothing changed).
+class QARIWLXCommandServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIWLXCommandServices)
+ public:
+  // Edits annotation; mode 1 edits it in place (the only mode this host knows). E_INVALIDARG, and
+  // nothing started, without a field or an annotation.
+  virtual HRESULT EditAnnotation(QARCommand** started, QARIWLXDimension* annotation, int mode) = 0;
+  // Annotates the geometry of objects: each element is a path whose leaf is the parameter the
+  // geometry carries and whose element before it is the feature holding it. The further arguments
+  // (kind 0, no view, 0, 1, 1: a dimension in the current view, shown, kept) are the only ones
+  // this host knows. E_INVALIDARG, and nothing started, without a field or with an empty set.
+  virtual HRESULT CreateAnnotation(QARCommand** started, int kind, QARSO* objects, QARBaseUnknown* view, int place,
+                                   int show, int keep) = 0;
+};
+using QARIWLXCommandServices_var = QARHandle<QARIWLXCommandServices>;
+
+// The command the annotation services start: one state waiting for the user to finish it.
+class QARWLXAnnotationCommand : public QARStateCommand {
+  QAR_DECLARE_CLASS(QARWLXAnnotationCommand)
+ public:
+  // Annotates the parameters of objects (creation) or edits annotation.
+  QARWLXAnnotationCommand(QARSO* objects, QARIWLXDimension* annotation);
+  ~QARWLXAnnotationCommand() override;
+  void BuildGraph() override;
+  // The user's OK: each parameter of the creation's set gets its annotation (an edition keeps the
+  // annotation it edits), and the command ends completed.
+  void Finish();
+  // Whether it edits an annotation (else it creates one).
+  bool IsEdition() const { return annotation_.get() != nullptr; }
+
+ private:
+  bool Annotate(void*);
+  QARIWLXDimension_var annotation_;
+  std::vector<QARBaseUnknown_var> objects_;
+  QARDialogAgent* finished_ = nullptr;
+};

@@ -12,6 +12,8 @@
 #include "qar/lists.h"
 #include "qar/mathematics.h"
 
+class QARPathElement;
+
 // ---------------------------------------------------------------------------------------------
 // The part-draft view ("Draft")
 // ---------------------------------------------------------------------------------------------
@@ -119,6 +121,17 @@ class QARIPrtDraft : public QARBaseUnknown {
   // Extract state ("ExtractState"): 0 not asked, 1 extraction needed, 2 extraction accepted.
   virtual int GetExtractState() = 0;
   virtual HRESULT SetExtractState(int state) = 0;
+
+  // A draft on both sides: the tolerance its parting faces are fitted with ("Tolerance", a length
+  // parameter) and the adjustment of its fitted method ("Adjustment"); null while the draft has
+  // none (a draft made by the part's factory rather than its private factory).
+  virtual QARIQvoParm_var GetToleranceParameter() = 0;
+  virtual QARIQvoParm_var GetAdjustmentParameter() = 0;
+  // Values the tolerance, made on the first call.
+  virtual HRESULT SetTolerance(double tolerance) = 0;
+  // Whether the draft takes the face picked in path: 1 for a face of a body that can be made a
+  // reference (the path holds a featurizable B-rep access), 0 otherwise.
+  virtual int FilterFace(QARPathElement* path) = 0;
 
   // Line building: while it is on, the draft's build (QARIDraft::Build) makes the draft's line
   // instead of its body. The draft can keep the line body built last (null: none); neither is part

@@ -143,6 +143,15 @@ class QARIEdgeFillet : public QARBaseUnknown {
   // Takes point out of the variation points with the value parameter of its rank; E_FAIL when the
   // fillet does not hold it.
   virtual HRESULT WithdrawVariationPoint(const QARISpecObject_var& point) = 0;
+  // The setback value of its blends, held by its setback parameter ("SetbackParameter", made with
+  // the first value). The fillet then computes a blend at each vertex where three of its edges or
+  // more meet and no blend lies yet ("Blend.<n>", a child of the fillet, last in "Blends"): one
+  // setback per such edge ("SetBack": "Edge" the fillet's edge, "Distance" a length parameter of
+  // the value, "Point" and "PointOnEdge" the point on that edge at the distance from the vertex).
+  // E_INVALIDARG, nothing changed, for a negative or non-finite value.
+  virtual HRESULT SetSetBackValue(double& value) = 0;
+  // The length below which two of the fillet's points are the same.
+  virtual double GetLengthTolerance() = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 
@@ -153,6 +162,8 @@ class QARIMfPointOnEdge : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMfPointOnEdge)
  public:
   virtual QARISpecObject_var GetPoint() = 0;
+  // The featurized edge it lies along ("Edge"), null without one.
+  virtual QARISpecObject_var GetSupport() = 0;
   // Where it lies along its edge (a distance beyond the edge stops at its far end). Raises a
   // QARMfErrInternalError ("PointOnEdgeLost") when the edge no longer designates an edge cell;
   // E_FAIL for a point on edge without edge.

@@ -177,6 +177,25 @@ class QARCell;
 // bounds one face only; a face is sharp when one of its edges is; a vertex never is.
 bool QARIsBrepSharp(const QARCell* cell);
 
+// ---------------------------------------------------------------------------------------------
+// The edge propagation of fillets and chamfers
+// ---------------------------------------------------------------------------------------------
+// Propagation types: 0 tangency, 1 minimal, 8 intersection.
+enum QARPrtEdgePropagationType : int {
+  QARPrtEdgePropagationTangency = 0,
+  QARPrtEdgePropagationMinimal = 1,
+  QARPrtEdgePropagationIntersection = 8
+};
+// The edges a fillet or a chamfer on objects goes along: the edges the objects designate (a face
+// gives its edges) are the answer, each once, and filled receives, each once, the edges that the
+// propagation adds: with tangency and intersection, every edge that continues one of them
+// tangentially at a vertex, and so on from it; minimal adds none. The edges to keep are in
+// neither list. container and feature are the part's container and the fillet or chamfer, as the
+// feature library takes them; this propagation needs only the objects' cells.
+QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, int type, QARBaseUnknown* container,
+                                 QARListPtrQARCell& filled, const QARISpecObject_var& feature,
+                                 const QARListValQARISpecObject_var& keepEdges = QARListValQARISpecObject_var());
+
 // A fillet's limiting points: the points along its edges where it stops (list "LimitingPoints").
 class QARIPrtFillet : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtFillet)

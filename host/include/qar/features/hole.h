@@ -14,6 +14,8 @@
 #include "qar/knowledge.h"
 #include "qar/mathematics.h"
 
+class QARSO;
+
 // ---------------------------------------------------------------------------------------------
 // Late types and attributes
 // ---------------------------------------------------------------------------------------------
@@ -163,6 +165,9 @@ class QARIPrtHole : public QARBaseUnknown {
   virtual HRESULT MovePositionPoint(double u, double v) = 0;
   // The thread depth follows the hole depth again (thread bottom type 1).
   virtual HRESULT ResynchronizeThreadDepth() = 0;
+  // Whether threadDepth can follow length: 0 when a formula driving length takes threadDepth among
+  // its inputs (the depth would follow itself), 1 otherwise.
+  virtual int CanBindThreadDepth(QARIQvoParm* length, QARIQvoParm* threadDepth) = 0;
   // The thread takes the diameter and the pitch of the row of its thread standard it follows;
   // nothing for a thread that follows no row.
   virtual HRESULT UpdateHoleThread() = 0;
@@ -175,6 +180,10 @@ class QARIPrtHole : public QARBaseUnknown {
   // parameter held by key K is the object the hole holds by "K" "Annotation" ("DiameterAnnotation",
   // "CBDiameterAnnotation"...). E_FAIL and null when the parameter is not the hole's or carries none.
   virtual HRESULT GetParameterAnnotation(QARIQvoParm* parameter, QARBaseUnknown_var& annotation) = 0;
+  // Adds to set the geometry that carries one of the hole's parameters, as the annotation services
+  // take it: a path from the hole to the parameter. E_FAIL, nothing added, for a parameter that is
+  // not the hole's, or while the hole's last update failed (it has no shape to carry it).
+  virtual HRESULT FillParameterGeometry(QARIQvoParm* parameter, QARSO* set) = 0;
   // A new hole handed to its definition command for its first definition.
   virtual HRESULT StartNewDefinition() = 0;
   // Whether the flat or V bottom of a hole that ends on a plane or a surface is trimmed by it (1:
@@ -403,12 +412,23 @@ class QARIPrtHoleFactory : public QARBaseUnknown {
 using QARIPrtHoleFactory_var = QARHandle<QARIPrtHoleFactory>;
 
 // The view a hole's definition panel builds its type page with (implemented by the library).
+class QARDlgCombo;
 class QARDlgFrame;
+class QARDlgPushButton;
 class QARIHoleGUI : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIHoleGUI)
  public:
   virtual HRESULT BuildParameterFrame(QARDlgFrame* frame) = 0;
   virtual HRESULT ClearParameterFrame() = 0;
+  // The combo of the countersink or counterdrill mode ("ComboMode"), null for other types.
+  virtual QARDlgCombo* GetModeCombo() = 0;
+  // Shows the rows of the hole's current mode.
+  virtual HRESULT RefreshModeRows() = 0;
+  // The lines of the mode combo, given before the frame is built.
+  virtual HRESULT SetModeTexts(const QARUnicodeString& first, const QARUnicodeString& second,
+                               const QARUnicodeString& third) = 0;
+  // The annotation button of the type's own diameter ("EditKVD"), null for types without one.
+  virtual QARDlgPushButton* GetKVDButton() = 0;
 };
 using QARIHoleGUI_var = QARHandle<QARIHoleGUI>;
 

@@ -177,6 +177,8 @@ class QARMecModServices {
   static int IsPrivateZVNTool(QARBaseUnknown* object);
   // True for a tool that holds solids: a body that is not hybrid.
   static bool IsASolidTool(QARBaseUnknown* tool);
+  // True for a geometrical set.
+  static bool IsAGS(QARBaseUnknown* object);
   // The mechanical modeler's check that feature may be inserted in the shape body after input (or,
   // with features, that those features may).
   static HRESULT ValidateInsertInShapeBody(QARBaseUnknown* feature, QARBaseUnknown* input,

@@ -24,5 +24,9 @@ class QARIPrtPrivateFactory : public QARBaseUnknown {
   // direction and main pulling direction element (null: none).
   virtual QARISpecObject_var CreateAutoDraft(const QARISpecObject_var& face, double angle, int mode,
                                              const QARMathVector& direction, const QARISpecObject_var& element) = 0;
+  // A new draft on both sides of a parting element after the current feature (null when the part
+  // refuses it, QARPrtFactoryControl): both sides in the standard mode, fitted, angles of 5
+  // degrees on both sides, no propagation, a tolerance of 0 and an adjustment of 0.
+  virtual QARISpecObject_var CreateDraftBothSides() = 0;
 };
 using QARIPrtPrivateFactory_var = QARHandle<QARIPrtPrivateFactory>;

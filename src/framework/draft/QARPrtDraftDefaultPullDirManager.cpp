@@ -1,5 +1,5 @@
 // The default pulling direction of the next draft: restored on a new draft, stored at OK.
-#include "draft/QARPrtDraftDefaultPullDirManager.h"
+#include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
 
 #include "qar/env.h"
 #include "qar/errors.h"

@@ -1,5 +1,5 @@
 // The draft's pulling-direction arrow: placed from the draft, a click sent to the owning command.
-#include "draft/QARPrtDraftInvertor.h"
+#include "framework/draft/QARPrtDraftInvertor.h"
 
 #include "notifications/QARPrtNotifications.h"
 #include "qar/env.h"

@@ -1,0 +1,90 @@
+// The edge propagation of fillets and chamfers: the edges their objects designate, and those that
+// continue them tangentially.
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/features/fillet.h"
+
+namespace {
+
+// Two edges continue each other when their directions away from the shared vertex are opposite
+// within this cosine.
+constexpr double kTangentCosine = -0.9999;
+// The part of an edge's parameter range its direction at an end is measured over.
+constexpr double kDirectionStep = 1e-6;
+
+void AddEdgesOf(QARCell* cell, std::vector<QAREdge*>& edges) {
+  if (auto* edge = dynamic_cast<QAREdge*>(cell)) edges.push_back(edge);
+  if (auto* face = dynamic_cast<QARFace*>(cell))
+    for (QAREdge* bounding : face->GetEdges()) edges.push_back(bounding);
+}
+
+std::vector<QAREdge*> EdgesOf(const QARListValQARISpecObject_var& objects) {
+  std::vector<QAREdge*> edges;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARIMfBRep_var brep(objects[i].get());
+    if (!brep) continue;
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    for (int a = 1; a <= accesses.Size(); ++a)
+      if (QARIBRepAccess_var access{accesses[a].get()}) AddEdgesOf(access->GetCell(), edges);
+  }
+  return edges;
+}
+
+bool Holds(const std::vector<QAREdge*>& edges, const QAREdge* edge) {
+  for (const QAREdge* held : edges)
+    if (held == edge) return true;
+  return false;
+}
+
+// The direction into edge from its end at vertex.
+QARMathVector DirectionFrom(const QAREdge& edge, const QARVertex* vertex) {
+  double low = 0.0, high = 0.0;
+  edge.GetCurve()->GetLimits(low, high);
+  const double step = (high - low) * kDirectionStep;
+  const bool atStart = edge.GetStartVertex() == vertex;
+  QARMathVector direction = atStart ? edge.GetCurve()->EvalPoint(low + step) - edge.GetCurve()->EvalPoint(low)
+                                    : edge.GetCurve()->EvalPoint(high - step) - edge.GetCurve()->EvalPoint(high);
+  direction.Normalize();
+  return direction;
+}
+
+// The edges of edge's body that continue it tangentially at one of its ends.
+std::vector<QAREdge*> Continuations(const QAREdge& edge) {
+  std::vector<QAREdge*> next;
+  QARBody* body = edge.GetBody();
+  if (!body || !edge.GetCurve()) return next;
+  for (const QARVertex* vertex : {edge.GetStartVertex(), edge.GetEndVertex()}) {
+    if (!vertex) continue;
+    const QARMathVector away = DirectionFrom(edge, vertex);
+    for (const auto& other : body->GetEdges()) {
+      if (other.get() == &edge || !other->GetCurve()) continue;
+      if (other->GetStartVertex() != vertex && other->GetEndVertex() != vertex) continue;
+      if (away * DirectionFrom(*other, vertex) < kTangentCosine) next.push_back(other.get());
+    }
+  }
+  return next;
+}
+
+}  // namespace
+
+QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, int type, QARBaseUnknown*,
+                                 QARListPtrQARCell& filled, const QARISpecObject_var&,
+                                 const QARListValQARISpecObject_var& keepEdges) {
+  const std::vector<QAREdge*> kept = EdgesOf(keepEdges);
+  std::vector<QAREdge*> seeds;
+  for (QAREdge* edge : EdgesOf(objects))
+    if (!Holds(seeds, edge) && !Holds(kept, edge)) seeds.push_back(edge);
+  QARListPtrQARCell answer;
+  for (QAREdge* edge : seeds) answer.Append(edge);
+  if (type == QARPrtEdgePropagationMinimal) return answer;
+  std::vector<QAREdge*> reached = seeds;
+  for (size_t i = 0; i < reached.size(); ++i)
+    for (QAREdge* next : Continuations(*reached[i])) {
+      if (Holds(reached, next) || Holds(kept, next)) continue;
+      reached.push_back(next);
+      filled.Append(next);
+    }
+  return answer;
+}

@@ -1,0 +1,16 @@
+// The automatic draft's copy check.
+#include "autodraft/QARPrtAutoDraftCCPable.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/catalogs.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtAutoDraftCCPable, QARICCPable, TypeOfClass_CacheExtension, "AutoDraft")
+
+HRESULT QARPrtAutoDraftCCPable::CanBeCopied(const QARListValQARBaseUnknown_var& elements, int& copiable,
+                                            QARUnicodeString& message) {
+  const HRESULT result = QARMechFeatCCPableAdaptor::CanBeCopied(elements, copiable, message);
+  if (copiable == 1) return result;
+  message = QARMsgCatalog::BuildMessage("QARPrtCFOWarning", "CCPNotAuthorized");
+  copiable = 0;
+  return result;
+}

@@ -1,0 +1,232 @@
+// The automatic fillet classic panel: what each control does when the user acts on it, and the
+// rules that keep the round radius and the threshold consistent with the fillet radius.
+#include <algorithm>
+
+#include "autofillet/QARPrtAutoFilletPanel.h"
+#include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "framework/commands/CurrentDefinitionCommand.h"
+#include "interfaces/QARIAutoFilletAuto.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/knowledge.h"
+#include "qar/paramframe.h"
+#include "qar/zvnselector.h"
+
+namespace {
+
+constexpr int kEditable = 3;
+constexpr int kLocked = 0;
+
+void Sensitive(QARDialog* control, bool on) {
+  if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
+}
+
+}  // namespace
+
+HRESULT QARPrtAutoFilletPanel::SetCallbacks() {
+  using P = QARPrtAutoFilletPanel;
+  const char* click = QARZVNUISelector::GetActivateNotification();
+  if (facesToFillet_) AddAnalyseNotificationCB(facesToFillet_, click, &P::OnFacesToFilletSelect, nullptr);
+  if (funcSurf_) AddAnalyseNotificationCB(funcSurf_, click, &P::OnFuncSurfSelect, nullptr);
+  if (slivers_) AddAnalyseNotificationCB(slivers_, click, &P::OnSliversSelect, nullptr);
+  if (suppSurf_) AddAnalyseNotificationCB(suppSurf_, click, &P::OnSuppSurfSelect, nullptr);
+  if (partElem_) AddAnalyseNotificationCB(partElem_, click, &P::OnPartElemSelect, nullptr);
+  for (QARZVNUISelectorMulti* list : {facesToFillet_, funcSurf_, slivers_}) {
+    if (!list) continue;
+    AddAnalyseNotificationCB(list, QARZVNUIRemoveNotification::ClassName(), &P::OnListRemove, list);
+    AddAnalyseNotificationCB(list, QARZVNUIReplaceNotification::ClassName(), &P::OnListReplace, list);
+  }
+  if (selectionType_)
+    AddAnalyseNotificationCB(selectionType_, QARDlgCombo::GetComboSelectNotification(), &P::OnSelectionType, nullptr);
+  if (sameRadius_)
+    AddAnalyseNotificationCB(sameRadius_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnSameRadius, nullptr);
+  if (thresholdOption_)
+    AddAnalyseNotificationCB(thresholdOption_, QARDlgCheckButton::GetChkBModifyNotification(), &P::OnThreshold,
+                             nullptr);
+  if (sliversAuto_)
+    AddAnalyseNotificationCB(sliversAuto_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnSliversAuto,
+                             nullptr);
+  if (materialSide_)
+    AddAnalyseNotificationCB(materialSide_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnMaterialSide,
+                             nullptr);
+  for (int i = 0; i < 3; ++i)
+    if (QARIParmEvents_var events{parameters_[i]})
+      parameterCallbacks_[i] =
+          events->GetDispatcher()->AddCallback([this](QARNotification*) { UpdateRadiusParameters(); });
+  return facesToFillet_ || funcSurf_ || slivers_ || partElem_ ? S_OK : E_FAIL;
+}
+
+void QARPrtAutoFilletPanel::RemoveParameterCallbacks() {
+  for (int i = 0; i < 3; ++i) {
+    if (parameterCallbacks_[i] == 0) continue;
+    if (QARIParmEvents_var events{parameters_[i]}) events->GetDispatcher()->RemoveCallback(parameterCallbacks_[i]);
+    parameterCallbacks_[i] = 0;
+  }
+}
+
+void QARPrtAutoFilletPanel::OnFacesToFilletSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtFacesToFilletNotification());
+}
+
+void QARPrtAutoFilletPanel::OnFuncSurfSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtFuncSurfNotification());
+}
+
+void QARPrtAutoFilletPanel::OnSliversSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtSliversNotification());
+}
+
+void QARPrtAutoFilletPanel::OnSuppSurfSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtSuppSurfNotification());
+}
+
+void QARPrtAutoFilletPanel::OnPartElemSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtPartElemNotification());
+}
+
+// The elements go from the last to the first, so that each removal leaves the others' places.
+void QARPrtAutoFilletPanel::OnListRemove(QARCommand*, QARNotification* notification, void* data) {
+  auto* list = static_cast<QARZVNUISelectorMulti*>(data);
+  const int state = list == facesToFillet_ ? AutoFilletFacesToFillet
+                    : list == funcSurf_    ? AutoFilletFunctionalFaces
+                                           : AutoFilletSlivers;
+  auto* remove = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  if (QARPrtModifyAutoFilletCommand* command = AutoFilletCommand(); command && remove) {
+    const QARListValQARISpecObject_var& elements = remove->GetSpecsToRemove();
+    for (int i = elements.Size(); i >= 1; --i) command->RemoveElement(elements[i], state);
+  }
+  if (state == AutoFilletFunctionalFaces)
+    SetPREVIEWSensitivity(QARDlgEnable);
+  else
+    UpdateButtons(1);
+}
+
+// A face to fillet waits for its successor; a functional face or a sliver goes at once, and the
+// next pick adds the one that takes its place.
+void QARPrtAutoFilletPanel::OnListReplace(QARCommand*, QARNotification*, void* data) {
+  auto* list = static_cast<QARZVNUISelectorMulti*>(data);
+  const int state = list == facesToFillet_ ? AutoFilletFacesToFillet
+                    : list == funcSurf_    ? AutoFilletFunctionalFaces
+                                           : AutoFilletSlivers;
+  QARPrtModifyAutoFilletCommand* command = AutoFilletCommand();
+  if (const QARListValQARISpecObject_var selected = list->GetSelectedFeatures(); command && selected.Size() == 1) {
+    if (state == AutoFilletFacesToFillet)
+      command->SetElementToReplace(selected[1], state);
+    else
+      command->RemoveElement(selected[1], state);
+  }
+  if (state == AutoFilletFunctionalFaces)
+    SetPREVIEWSensitivity(QARDlgEnable);
+  else
+    UpdateButtons(1);
+}
+
+// The two selection types exclude each other: the faces of the other type leave the automatic
+// fillet, then the command goes to the field of the chosen one.
+void QARPrtAutoFilletPanel::OnSelectionType(QARCommand*, QARNotification*, void*) {
+  if (!selectionType_) return;
+  const int line = selectionType_->GetSelect();
+  const bool hasSupport = HasSupportSurface();
+  auto removeAll = [this](int state) {
+    QARListValQARISpecObject_var elements;
+    if (state == AutoFilletFunctionalFaces) feature_->GetFunctionalFaces(elements);
+    if (state == AutoFilletFacesToFillet) feature_->GetFacesToFillet(elements);
+    if (QARPrtModifyAutoFilletCommand* command = AutoFilletCommand())
+      for (int i = elements.Size(); i >= 1; --i) command->RemoveElement(elements[i], state);
+  };
+  if (line == 1) {
+    Sensitive(facesToFillet_, true);
+    if (facesToFillet_) facesToFillet_->SetSelect();
+    Sensitive(funcSurf_, false);
+    if (funcSurf_) funcSurf_->ClearSelect();
+    if (feature_) removeAll(AutoFilletFunctionalFaces);
+    if (funcSurf_) funcSurf_->RemoveAllFeatures();
+    UpdateMoreFrame(1);
+    UpdateButtons(0);
+    _Send(new QARPrtFacesToFilletNotification());
+  } else if (line == 0 && facesToFillet_ && feature_) {
+    Sensitive(facesToFillet_, false);
+    facesToFillet_->ClearSelect();
+    removeAll(AutoFilletFacesToFillet);
+    facesToFillet_->RemoveAllFeatures();
+    Sensitive(funcSurf_, true);
+    if (funcSurf_) funcSurf_->SetSelect();
+    UpdateMoreFrame(0);
+    const bool enough = mode_ != 1 || hasSupport;
+    SetOKSensitivity(enough ? QARDlgEnable : QARDlgDisable);
+    SetPREVIEWSensitivity(enough ? QARDlgEnable : QARDlgDisable);
+    _Send(new QARPrtFuncSurfNotification());
+  }
+}
+
+void QARPrtAutoFilletPanel::UpdateButtonsAfterOption() {
+  if (mode_ != 1 || HasSupportSurface()) UpdateButtons(1);
+}
+
+// Checked: the rounds have a radius of their own. Unchecked: they take the fillet radius.
+void QARPrtAutoFilletPanel::OnSameRadius(QARCommand*, QARNotification*, void*) {
+  if (!feature_ || !sameRadius_) return;
+  const bool own = sameRadius_->GetState() == QARDlgCheck;
+  if (roundRadiusEditor_ && filletRadiusEditor_) Sensitive(roundRadiusEditor_, own);
+  if (parameters_[1]) parameters_[1]->SetUserAccessMode(own ? kEditable : kLocked);
+  feature_->SetSameRadius(own ? 0 : 1);
+  if (!own) Write(parameters_[1], feature_->GetFilletRadius());
+  ShowRadiusIcon(!own);
+  UpdateButtonsAfterOption();
+  _Send(new QARPrtRoundRadiusNotification());
+}
+
+void QARPrtAutoFilletPanel::OnThreshold(QARCommand*, QARNotification*, void*) {
+  if (!feature_ || !thresholdOption_) return;
+  const bool active = thresholdOption_->GetState() == QARDlgCheck;
+  feature_->SetThresholdActivation(active ? 1 : 0);
+  if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalThresholdActivation();
+  if (thresholdEditor_) thresholdEditor_->SetVisibility(QARDlgShow);
+  Sensitive(thresholdEditor_, active);
+  if (parameters_[2]) parameters_[2]->SetUserAccessMode(active ? kEditable : kLocked);
+  UpdateMoreFrame(SelectedLine());
+  UpdateButtonsAfterOption();
+}
+
+void QARPrtAutoFilletPanel::OnSliversAuto(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtSliversNotification());
+  if (auto* command = CurrentDefinitionCommand<QARPrtModifyAutoFilletCommand>()) command->AddAutomaticSlivers();
+  if (selectionType_ && selectionType_->GetSelect() != 0)
+    _Send(new QARPrtFacesToFilletNotification());
+  else
+    _Send(new QARPrtFuncSurfNotification());
+  UpdateButtons(1);
+}
+
+void QARPrtAutoFilletPanel::OnMaterialSide(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtAutoFilletReverseNotification());
+}
+
+// The round radius follows the fillet radius while they are the same, and the threshold stays
+// within both radii (half the smaller one while the option is off). The values are read and
+// written in the parameters' one unit, so that a value written back is the value read; a write
+// made here calls this again, which then finds nothing to change.
+void QARPrtAutoFilletPanel::UpdateRadiusParameters() {
+  if (!feature_ || updatingRadii_) return;
+  updatingRadii_ = true;
+  QARIQvoParm_var& fillet = parameters_[0];
+  QARIQvoParm_var& round = parameters_[1];
+  QARIQvoParm_var& threshold = parameters_[2];
+  const double f = fillet ? fillet->GetRealValue() : 0.0;
+  if (feature_->GetSameRadius() != 0) Write(round, f);
+  const double r = round ? round->GetRealValue() : 0.0;
+  const double t = threshold ? threshold->GetRealValue() : 3.0;
+  const double bound = std::min(f, r);
+  if (QARIParmManipulator_var manipulator = threshold ? threshold->GetManipulator() : QARIParmManipulator_var()) {
+    manipulator->SetRange(0.0, QARParmLimitIncluded, bound, QARParmLimitIncluded);
+    if (t > bound) Write(threshold, bound);
+  }
+  if (fillet && round && threshold && feature_->GetThresholdActivation() == 0) Write(threshold, 0.5 * bound);
+  updatingRadii_ = false;
+  UpdateButtonsAfterOption();
+}
+
+void QARPrtAutoFilletPanel::Write(const QARIQvoParm_var& parameter, double value) {
+  if (!parameter || parameter->GetRealValue() == value) return;
+  if (SUCCEEDED(parameter->Valuate(value))) QARQvoParamFrame::SaveInMacro(parameter.get());
+}

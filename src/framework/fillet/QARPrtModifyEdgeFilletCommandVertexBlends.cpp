@@ -1,0 +1,280 @@
+// QARPrtModifyEdgeFilletCommand: the blends made at a picked vertex, their setback handles, their
+// indicators in the viewer and their removal.
+#include <cmath>
+
+#include "framework/fillet/BlendCornerServices.h"
+#include "framework/fillet/FilletEdgeLength.h"
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "framework/fillet/QARPrtSetbackPointManipulator.h"
+#include "qar/agents.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/events.h"
+#include "qar/features/fillet.h"
+#include "qar/features/part.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+
+namespace {
+
+constexpr int kMostBlendsWithoutCornerUi = 4;
+
+// Whether one of the fillet's edges designates cell.
+bool HoldsCell(const QARListValQARISpecObject_var& edges, const QARCell* cell) {
+  for (int i = 1; i <= edges.Size(); ++i) {
+    QARListValQARBaseUnknown_var accesses;
+    if (QARIMfBRep_var brep{edges[i].get()}) brep->GetBRepElements(accesses);
+    for (int j = 1; j <= accesses.Size(); ++j)
+      if (QARIBRepAccess_var access{accesses[j].get()}; access && access->GetCell() == cell) return true;
+  }
+  return false;
+}
+
+const QARCell* CellOf(QARBaseUnknown* access) {
+  const QARIBRepAccess_var cell(access);
+  return cell ? cell->GetCell() : nullptr;
+}
+
+// Whether the featurized edge is sharp: a smooth edge takes no fillet corner.
+bool IsSharpEdge(const QARISpecObject_var& edge) {
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var brep{edge.get()}) brep->GetBRepElements(accesses);
+  return accesses.Size() > 0 && QARIsBrepSharp(CellOf(accesses[1].get()));
+}
+
+}  // namespace
+
+QARPathElement* QARPrtModifyEdgeFilletCommand::EdgePathAt(QARPathElement* vertexPath, QARBaseUnknown* edge) {
+  auto* path = new QARPathElement();
+  for (int i = 0; i + 1 < vertexPath->GetSize(); ++i) path->AddChildElement((*vertexPath)[i]);
+  path->AddChildElement(edge);
+  return path;
+}
+
+void QARPrtModifyEdgeFilletCommand::CheckVertexEdge(QARPathElement* edgePath) {
+  QARIFilletInputTest_var test(GetFillet().get());
+  if (!test) return;
+  QARSpecObject* tool = QARSpecObject::From(GetFillet()->GetFather().get());
+  const bool inSet = tool && tool->IsSubTypeOf("GeometricalSet");
+  if (inSet ? test->TestInputStatus(edgePath) == S_OK : test->AcceptsInput(edgePath)) return;
+  if (QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor(); editor && editor->GetHSO())
+    editor->GetHSO()->AddElement(edgePath);
+  const bool part = IsInPartContext();
+  (new QARPrtFilletInputError(part ? 0x20034 : 0x20035, part ? "PrtFilletInp34" : "PrtFilletInp35", "QARPrtErrorMsg"))
+      ->Throw(__FILE__, __LINE__);
+}
+
+bool QARPrtModifyEdgeFilletCommand::ActReadCSOForVertexSel() {
+  if (!prt_create_by_vertex) return false;
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARCSO* cso = editor ? editor->GetCSO() : nullptr;
+  if (!cso || !vertexBlendAgent_) return true;
+  try {
+    for (int i = 1; i <= cso->GetSize(); ++i) {
+      QARBaseUnknown* element = cso->GetElement(i);
+      if (!element) return true;
+      auto* path = dynamic_cast<QARPathElement*>(element);
+      if (!path || !path->FindElement(QARIFVertex::ClassName())) continue;
+      if (!vertexBlendAgent_->TakePick(path)) continue;
+      vertexBlendAgent_->SetValuation();
+      AddEdgesFromVertex();
+    }
+    cso->Empty();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex() {
+  QARListValQARISpecObject_var added;
+  QARHandle<QARPathElement> picked(vertexBlendAgent_ ? vertexBlendAgent_->GetValue() : nullptr);
+  QARIFVertex_var vertex(picked ? vertexBlendAgent_->GetElementValue() : nullptr);
+  if (vertexBlendAgent_) vertexBlendAgent_->InitializeAcquisition();
+  QARIEdgeFillet_var fillet(GetFillet().get());
+  if (!vertex || !fillet) return added;
+  try {
+    QARListValQARBaseUnknown_var bounded;
+    vertex->GetBoundedEdges(bounded);
+    const QARListValQARISpecObject_var held = fillet->GetEdges();
+    QARListValQARBaseUnknown_var kept;
+    for (int i = 1; i <= bounded.Size(); ++i) {
+      if (HoldsCell(held, CellOf(bounded[i].get()))) continue;
+      if (!IsInFunctionalContext()) {
+        auto path = QARHandle<QARPathElement>::Adopt(EdgePathAt(picked.get(), bounded[i].get()));
+        CheckVertexEdge(path.get());
+      }
+      kept.Append(bounded[i]);
+    }
+    for (int i = 1; i <= kept.Size(); ++i)
+      if (QARIFeaturize_var featurize{kept[i].get()}) added.Append(featurize->Featurize(MfTemporaryBody));
+    bool dropped = false;
+    for (int i = added.Size(); i >= 1; --i) {
+      if (IsSharpEdge(added[i])) continue;
+      added.RemovePosition(i);
+      dropped = true;
+    }
+    if (dropped) ManageWarningOK("QARPrtModifyFilletCommand", "NotASharpEdge");
+    if (added.Size() > 0) fillet->AddEdges(added);
+    if (filletPanel_) {
+      filletPanel_->ClearObjectList();
+      filletPanel_->SetFaceToFilletField("");
+    }
+  } catch (QARError* error) {
+    added.RemoveAll();
+    ManageError(error);
+  }
+  return added;
+}
+
+void QARPrtModifyEdgeFilletCommand::DestroySetbackHandles() {
+  for (auto it = setbackHandles_.rbegin(); it != setbackHandles_.rend(); ++it) {
+    (*it)->SetVisibility(0, 0);
+    if (QARIParmEvents_var events{(*it)->GetParm().get()}; events && (*it)->GetCallbackId() != 0)
+      events->GetDispatcher()->RemoveCallback(static_cast<unsigned>((*it)->GetCallbackId()));
+    (*it)->RequestDelayedDestruction();
+  }
+  setbackHandles_.clear();
+}
+
+int QARPrtModifyEdgeFilletCommand::ComputeBlend(int) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt) return 0;
+  // The handles are made again from the fillet: those of an earlier computation would stay twice.
+  DestroySetbackHandles();
+  const QARListValQARISpecObject_var blends = edge->GetBlends();
+  double longest = 0.0;
+  QARIQvoParm_var longestParm;
+  bool broken = false;
+  for (int b = 1; b <= blends.Size() && !broken; ++b) {
+    QARListValQARISpecObject_var setbacks;
+    int kind = 0;
+    prt->GetSetBacks(b, setbacks, kind);
+    for (int s = 1; s <= setbacks.Size() && !broken; ++s) {
+      QARISpecObject_var point;
+      QARIQvoParm_var parm;
+      if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
+      QARIMfPointOnEdge_var onEdge(point.get());
+      const QARISpecObject_var support = onEdge ? onEdge->GetSupport() : nullptr;
+      if (const double length = GetEdgeLength(support); length >= longest) {
+        longest = length;
+        longestParm = parm;
+      }
+      if (QARIMfBRep_var brep{support.get()}; brep && FAILED(brep->IsAvailable())) {
+        broken = true;
+        continue;
+      }
+      auto* handle = new QARPrtSetbackPointManipulator;
+      handle->SetFather(this);
+      handle->SetParm(parm);
+      handle->SetElement(setbacks[s]);
+      handle->SetFillet(QARIFillet_var(GetFillet().get()));
+      // A handle whose point cannot be placed stays hidden rather than show a place that means nothing.
+      handle->SetVisibility(handle->UpdateFromParm() ? 1 : 0, 0);
+      if (QARIParmEvents_var events{parm.get()})
+        handle->SetCallbackId(
+            static_cast<int>(events->GetDispatcher()->AddCallback([this](QARNotification*) { UpdateSetbackParm(); })));
+      setbackHandles_.push_back(handle);
+    }
+  }
+  if (broken) {
+    RemoveBlend(this);
+    return 1;
+  }
+  AddBlendIndicators();
+  if (longestParm && filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(longestParm.get()));
+  return 0;
+}
+
+void QARPrtModifyEdgeFilletCommand::AddBlendIndicators() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt) return;
+  const QARListValQARISpecObject_var blends = edge->GetBlends();
+  for (int b = 1; b <= blends.Size(); ++b) {
+    QARMathPoint at;
+    if (FAILED(prt->GetBlendPosition(blends[b], at))) continue;
+    const QARISpecObject_var point = MakeIndicatorPoint(GetFillet(), at);
+    if (!point) continue;
+    const QARIAlias_var alias(blends[b]);
+    AddIndicator(point.get(), alias ? alias->GetAlias() : QARUnicodeString("Blend Vertex"));
+  }
+}
+
+void QARPrtModifyEdgeFilletCommand::ManageBlend() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return;
+  double value = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  try {
+    edge->SetSetBackValue(value);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  if (edge->GetBlendCount() <= kMostBlendsWithoutCornerUi || prt_blend_corner_ui) {
+    ActCreateDimensions(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
+    ComputeBlend(1);
+    UnsetBlendPanel();
+    FillBlendPanel();
+    if (edge->GetBlendCount() > 0) ManagePREVIEWSensitivity(1);
+  } else {
+    RemoveBlend(this);
+    if (filletPanel_) filletPanel_->UpdateBlendList();
+    ManageError(new QARPrtFilletInputError(0x20023, "PrtFilletInp23", "QARPrtErrorMsg"));
+  }
+  if (filletPanel_) {
+    filletPanel_->ClearBlendSelection();
+    filletPanel_->UpdateBlendList();
+  }
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  DestroySetbackHandles();
+  if (!edge) return;
+  UnsetBlendPanel();
+  const QARListValQARISpecObject_var blends = edge->GetBlends();
+  for (int b = blends.Size(); b >= 1; --b) {
+    QARListValQARISpecObject_var blend;
+    blend.Append(blends[b]);
+    edge->RemoveBlends(blend);
+  }
+  if (QARIPrtEdgeFillet_var prt(GetFillet().get()); prt && filletPanel_)
+    filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
+  RemoveIndicators();
+}
+
+void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt || placingSetbacks_) return;
+  placingSetbacks_ = true;
+  const double editorValue = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  const double tolerance = edge->GetLengthTolerance();
+  for (int b = 1; b <= edge->GetBlendCount(); ++b) {
+    QARListValQARISpecObject_var setbacks;
+    int kind = 0;
+    prt->GetSetBacks(b, setbacks, kind);
+    for (int s = 1; s <= setbacks.Size(); ++s) {
+      QARIPrtSetBack_var setback(setbacks[s].get());
+      QARISpecObject_var point;
+      QARIQvoParm_var parm;
+      if (setback) setback->GetSetBack(point, parm);
+      if (!parm) continue;
+      QARIMfPointOnEdge_var onEdge(point.get());
+      const double length = GetEdgeLength(onEdge ? onEdge->GetSupport() : nullptr);
+      const double wanted = setbackEditionRunning_ ? parm->GetRealValue() : editorValue;
+      double value = length - wanted > tolerance ? wanted : length;
+      if (std::fabs(parm->GetRealValue() - value) > tolerance) setback->SetSetBack(value, 1, 0);
+    }
+  }
+  placingSetbacks_ = false;
+  for (auto it = setbackHandles_.rbegin(); it != setbackHandles_.rend(); ++it) {
+    (*it)->SetVisibility(0, 0);
+    (*it)->SetVisibility((*it)->UpdateFromParm() ? 1 : 0, 0);
+  }
+  ManagePREVIEWSensitivity(1);
+}

@@ -1,0 +1,118 @@
+// The tritangent fillet command's widget panel: its start with the fillet, its events, the faces
+// and limiting fields kept in step with the fillet and the selectors' focus state by state.
+#include <utility>
+
+#include "framework/fillet/FilletPanelChoices.h"
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtModifyTriFilletCommand.h"
+#include "framework/fillet/QARPrtTritangentFilletPanelVid.h"
+#include "framework/fillet/QARPrtTritangentFilletPanelVidWidget.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+
+void QARPrtModifyTriFilletCommand::InitializePanelDisplay() {
+  if (filletPanel_) filletPanel_->Build();
+  if (!vidPanel_) return;
+  vidPanel_->SetFeature(GetFillet());
+  vidPanel_->InitializeWithOkCancelPreview();
+  vidPanel_->SetVisibleFlag(1);
+  tritangentWidget_ = dynamic_cast<QARPrtTritangentFilletPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  if (tritangentWidget_) AddEventHandlers();
+}
+
+void QARPrtModifyTriFilletCommand::AddEventHandlers() {
+  using W = QARPrtTritangentFilletPanelVidWidget;
+  using C = QARPrtModifyTriFilletCommand;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtVidFaceToTriFilletClick(), &C::SelectFaceToFilletObjectVID},
+      {W::QARPrtVidFaceToTriFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
+      {W::QARPrtVidFaceToTriFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
+      {W::QARPrtVidRemoveFaceTriFilletClick(), &C::SelectRemoveFaceObjectVID},
+      {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingObjectVID},
+      {W::QARPrtVidLimitingElementRemoveButtonClick(), &C::RemoveLimitingFromMSVID},
+      {W::QARPrtVidLimitingElementReplaceButtonClick(), &C::ReplaceLimitingFromMSVID},
+      {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnEndsLimitComboVID},
+      {W::QARPrtVidFilletTrimCheckClick(), &C::OnTrimCheckVID}};
+  for (const auto& [event, handler] : events)
+    QARPrtVidEventSubscription::Subscribe(tritangentWidget_, event, this, handler);
+}
+
+void QARPrtModifyTriFilletCommand::SelectFaceToFilletObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtObjectNotification());
+}
+
+// The host's list has already dropped the row the user removed: the field is shown again from the
+// faces the fillet keeps, so that a face still set never leaves the list.
+void QARPrtModifyTriFilletCommand::RemoveFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARISpecObject_var face = tritangentWidget_ ? tritangentWidget_->GetFaceToTriFilletToRemove() : nullptr;
+  if (!face) return;
+  QARListValQARISpecObject_var faces;
+  faces.Append(face);
+  RemoveFace(&faces);
+  SetFaceToFilletFieldDialogVid();
+}
+
+void QARPrtModifyTriFilletCommand::ReplaceFaceToFilletFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARISpecObject_var face = tritangentWidget_ ? tritangentWidget_->GetFaceToTriFilletToReplace() : nullptr)
+    faceToReplace_ = face;
+}
+
+void QARPrtModifyTriFilletCommand::SelectRemoveFaceObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtSelectElementNotification());
+}
+
+void QARPrtModifyTriFilletCommand::SelectLimitingObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtLimitingElementNotification());
+}
+
+void QARPrtModifyTriFilletCommand::RemoveLimitingFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!tritangentWidget_) return;
+  RemovePartingElements(tritangentWidget_->GetListOfLimitingElementToRemove());
+  RebuildArrows(-1);
+  RefreshLimitingFieldDialogVid();
+  RefreshSelection();
+}
+
+void QARPrtModifyTriFilletCommand::ReplaceLimitingFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (tritangentWidget_) ReplacePartingElement(tritangentWidget_->GetLimitingElementToReplace());
+}
+
+void QARPrtModifyTriFilletCommand::OnEndsLimitComboVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARNotification* choice = QARPrtFilletPanelChoices::RelimitationNotification(BoundaryModeShown()))
+    SendNotification(this, this, choice);
+}
+
+void QARPrtModifyTriFilletCommand::OnTrimCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtTrimNotification());
+}
+
+QARPrtBoundariesRelimitationMode QARPrtModifyTriFilletCommand::BoundaryModeShown() {
+  return QARPrtFilletPanelChoices::BoundaryMode(tritangentWidget_, GetCurrentBoundaryRelimitationVidDialog());
+}
+
+QARPrtTrimSupportMode QARPrtModifyTriFilletCommand::TrimModeShown() {
+  return QARPrtFilletPanelChoices::TrimMode(tritangentWidget_, GetCurrentTrimModeVidDialog());
+}
+
+void QARPrtModifyTriFilletCommand::SetFaceToFilletFieldDialogVid() {
+  QARITritangentFillet_var tritangent = Tritangent();
+  if (!tritangentWidget_ || !tritangent) return;
+  QARListValQARISpecObject_var faces;
+  for (const QARISpecObject_var& face : {tritangent->GetFirstSupport(), tritangent->GetSecondSupport()})
+    if (face) faces.Append(face);
+  tritangentWidget_->SetFaceToTriFilletObject(faces);
+}
+
+void QARPrtModifyTriFilletCommand::RefreshLimitingFieldDialogVid() {
+  if (tritangentWidget_) tritangentWidget_->RefreshLimitingList();
+}
+
+bool QARPrtModifyTriFilletCommand::ActInState(void* data) {
+  if (tritangentWidget_) tritangentWidget_->ManageSelectorFocus(*static_cast<const int*>(data), 1);
+  return true;
+}
+
+bool QARPrtModifyTriFilletCommand::ActOutState(void* data) {
+  if (tritangentWidget_) tritangentWidget_->ManageSelectorFocus(*static_cast<const int*>(data), 0);
+  return true;
+}

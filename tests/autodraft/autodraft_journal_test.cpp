@@ -1,0 +1,139 @@
+// The automatic draft's macro journal, copy check and edition: the entries its definition command
+// writes as the user defines a draft and their replay onto a fresh part, the copy refused with its
+// message where the host's check refuses it, and an existing draft edited and cancelled.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "autodraft/QARPrtAutoDraftPanel.h"
+#include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "qar/catalogs.h"
+#include "qar/ccp.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/autodraft.h"
+#include "qar/journal.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+class AutoDraftJournalTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    Open();
+  }
+  void TearDown() override {
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+  void Open() {
+    user.reset();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    user = std::make_unique<QARScriptedUser>(box.part);
+  }
+  QARIPrtAutoDraft_var Draft() const {
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
+    return QARIPrtAutoDraft_var();
+  }
+  // What the draft holds, as a replay must make it again.
+  std::string Held() const {
+    const QARIPrtAutoDraft_var draft = Draft();
+    if (!draft) return "none";
+    QARListValQARISpecObject_var faces;
+    draft->GetFunctionalFaces(faces);
+    QARISpecObject_var direction, parting;
+    draft->GetMainPullingDirection(direction);
+    draft->GetPartingElement(parting);
+    int mode = 0;
+    draft->GetMode(mode);
+    return std::to_string(faces.Size()) + " faces, direction " + (direction ? "set" : "none") + ", parting " +
+           (parting ? "set" : "none") + ", mode " + std::to_string(mode);
+  }
+  void Define() {
+    auto* command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(user->Start("QARPrtModifyAutoDraftCommand"));
+    ASSERT_TRUE(command);
+    user->PickCell("face", "Top", "Pad.1");
+    command->GetPanel()->GetFuncSurfSelector()->Click();
+    for (const char* face : {"Front", "Back"}) user->PickCell("face", face, "Pad.1");
+    command->GetPanel()->GetPartElemSelector()->Click();
+    user->PickCell("face", "Bottom", "Pad.1");
+    user->OK();
+  }
+
+  QARTestBoxPart box{};
+  std::unique_ptr<QARScriptedUser> user;
+};
+
+TEST_F(AutoDraftJournalTest, TheEntriesOfADefinitionReplayTheSameDraft) {
+  QARMacroJournal::StartRecording();
+  ASSERT_NO_FATAL_FAILURE(Define());
+  EXPECT_EQ(QARMacroJournal::GetLines(),
+            (std::vector<std::string>{
+                "autoDraft1 = part1.AddNewAutoDraft(5, 1)", "autoDraft1.put_PullingDirection ref(reference1)",
+                "autoDraft1.put_FunctionalFace ref(reference2)", "autoDraft1.put_FunctionalFace ref(reference3)",
+                "autoDraft1.put_PartingElement ref(reference4)"}));
+  const std::string held = Held();
+  EXPECT_EQ(held, "2 faces, direction set, parting set, mode 1");
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  QARMacroJournal::StopRecording();
+  QARResetSession();
+  Open();
+  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(Held(), held);
+}
+
+TEST_F(AutoDraftJournalTest, NothingIsJournaledWhileNoMacroIsRecorded) {
+  ASSERT_NO_FATAL_FAILURE(Define());
+  EXPECT_EQ(QARMacroJournal::GetItemCount(), 0);
+}
+
+TEST_F(AutoDraftJournalTest, ARefusedCopySaysWhy) {
+  QARSetSessionMessage("QARPrtCFOWarning", "CCPNotAuthorized", "not authorized");
+  ASSERT_NO_FATAL_FAILURE(Define());
+  const QARIPrtAutoDraft_var draft = Draft();
+  QARICCPable_var ccp{draft};
+  ASSERT_TRUE(ccp);
+  QARListValQARISpecObject_var faces;
+  draft->GetFunctionalFaces(faces);
+  struct Case {
+    std::vector<QARBaseUnknown*> elements;
+    int copiable;
+    const char* message;
+    HRESULT result;
+  };
+  for (const Case& c : {Case{{draft.get()}, 1, "kept", S_OK}, Case{{faces[1].get()}, 0, "not authorized", S_OK},
+                        Case{{}, 0, "not authorized", E_INVALIDARG}}) {
+    QARListValQARBaseUnknown_var elements;
+    for (QARBaseUnknown* element : c.elements) elements.Append(QARBaseUnknown_var(element));
+    int copiable = -1;
+    QARUnicodeString message("kept");
+    EXPECT_EQ(ccp->CanBeCopied(elements, copiable, message), c.result) << c.elements.size();
+    EXPECT_EQ(copiable, c.copiable) << c.elements.size();
+    EXPECT_EQ(message.str(), c.message) << c.elements.size();
+  }
+}
+
+TEST_F(AutoDraftJournalTest, AnEditCancelledLeavesTheDraftAsItWas) {
+  ASSERT_NO_FATAL_FAILURE(Define());
+  const std::string fingerprint = QARModelFingerprint(box.part);
+  auto* command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(user->Edit(QARISpecObject_var(Draft())->GetName().str()));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(Held(), "2 faces, direction set, parting set, mode 1") << "the faces are kept";
+  command->GetPanel()->GetFuncSurfSelector()->Click();
+  user->PickCell("face", "Left", "Pad.1");
+  user->Type("AutoDraftMainAngle", "9");
+  EXPECT_EQ(Held(), "3 faces, direction set, parting set, mode 1");
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), fingerprint);
+}
+
+}  // namespace
