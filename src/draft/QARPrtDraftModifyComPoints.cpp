@@ -297,8 +297,8 @@ bool QARPrtDraftModifyCom::FindPointPlace(QARPathElement* path, PointPlace& plac
       place.along = vertex == around->GetStartVertex() ? 0.0 : around->GetLength();
       break;
     }
-  } else if (auto* point = dynamic_cast<QARPoint*>(path->FindElement("QARPoint"))) {
-    place.position = point->GetPoint();
+  } else if (QARPoint_var point = QARPoint_var(path->FindElement("QARPoint"))) {
+    point->GetCoordinates(place.position);
   }
   if (!place.edge) ProjectOnNeutralCurve(place);
   return place.edge != nullptr;
@@ -421,7 +421,7 @@ bool QARPrtDraftModifyCom::ClearPoints(void*) {
 bool QARPrtDraftModifyCom::IsPointPick(QARDialogAgent* agent, void*) {
   auto* picking = dynamic_cast<QARPathElementAgent*>(agent);
   QARBaseUnknown* picked = picking ? picking->GetElementValue() : nullptr;
-  if (dynamic_cast<QARPoint*>(picked) || dynamic_cast<QARPlane*>(picked)) return true;
+  if (QARPoint_var(picked) || dynamic_cast<QARPlane*>(picked)) return true;
   QARIBRepAccess_var access(picked);
   return access && access->GetCell() && access->GetCell()->GetDimension() < 2;
 }

@@ -224,7 +224,7 @@ TEST_F(DraftPointsTest, APickedPointIsProjectedOnTheNeutralCurveWithinTheLengthT
     SCOPED_TRACE(c.picked.GetY() + c.picked.GetZ());
     const size_t shown = QARShownMessages().size();
     ASSERT_TRUE(StartInThePointsField());
-    auto point = QARHandle<QARPoint>::Adopt(new QARPoint(c.picked));
+    auto point = QARHandle<QARPoint>::Adopt(new QARCartesianPoint(c.picked));
     auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement(point.get()));
     QARCommandSelector::Get().OfferPick(path.get());
     QARIPrtDraft_var draft = Draft();

@@ -64,17 +64,6 @@ class QARCylinder : public QARSurface {
   bool outward_;
 };
 
-// A point of space that the modeler hands out as it is, with no cell or feature behind it.
-class QARPoint : public QARBaseUnknown {
-  QAR_DECLARE_CLASS(QARPoint)
- public:
-  explicit QARPoint(const QARMathPoint& point) : point_(point) {}
-  const QARMathPoint& GetPoint() const { return point_; }
-
- private:
-  QARMathPoint point_;
-};
-
 class QARCurve : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARCurve)
  public:
@@ -434,6 +423,20 @@ class QARPoint : public QARBaseUnknown {
   virtual HRESULT GetCoordinates(QARMathPoint& point) = 0;
 };
 using QARPoint_var = QARHandle<QARPoint>;
+
+// A point of space that the modeler hands out as it is, with no cell or feature behind it.
+class QARCartesianPoint : public QARPoint {
+  QAR_DECLARE_CLASS(QARCartesianPoint)
+ public:
+  explicit QARCartesianPoint(const QARMathPoint& point) : point_(point) {}
+  HRESULT GetCoordinates(QARMathPoint& point) override {
+    point = point_;
+    return S_OK;
+  }
+
+ private:
+  QARMathPoint point_;
+};
 
 // A featurized cell: it stays available while its support (or what its support builds on)
 // still produces the cells.
