@@ -85,7 +85,9 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
     PullDir->AddOrderedElementType(type);
   Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
   Point->SetElementType("QARIBRepAccess");
-  Point->SetFilter(Filter(&QARPrtDraftModifyCom::IsVertexPick));
+  Point->AddElementType("QARPoint");
+  Point->AddElementType("QARPlane");
+  Point->SetFilter(Filter(&QARPrtDraftModifyCom::IsPointPick));
   for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point})
     agent->SetBehavior(kSelection);
 }

@@ -85,10 +85,7 @@ void QARPrtDraftBothSidesPanel::Build() {
   QARDialog* sidePage = side1Page_ ? static_cast<QARDialog*>(side1Page_) : main;
   if (!side1_.driving) side1_.driving = new QARDlgCheckButton(sidePage, "drivingDirectionButton");
   BuildSideOneFields(sidePage, partingPage_ ? static_cast<QARDialog*>(partingPage_) : main);
-  if (!frameFitted_ && partingPage_) {
-    frameFitted_ = new QARDlgFrame(partingPage_, "FrameFitted", 0x40000);
-    if (frameFitted_) new QARDlgLabel(frameFitted_, "FittedParameterLabel", 0x100000);
-  }
+  BuildFittedFrame();
   BuildSideTwoFields();
   SetMenus();
   Connect();
@@ -188,6 +185,20 @@ void QARPrtDraftBothSidesPanel::BuildSideOneFields(QARDialog* sidePage, QARDialo
   }
   auto* limitingFrame = new QARDlgFrame(partingPage, "LimitingElement", 0x40000);
   if (!limiting_.selector && limitingFrame) limiting_ = MakeField(limitingFrame, "LimitingSelectorList");
+}
+
+// The parting page's frame of the fitted mode: its label above the editor of the draft's fitted
+// parameter.
+void QARPrtDraftBothSidesPanel::BuildFittedFrame() {
+  if (!frameFitted_ && partingPage_) {
+    frameFitted_ = new QARDlgFrame(partingPage_, "FrameFitted", 0x40000);
+    if (frameFitted_) new QARDlgLabel(frameFitted_, "FittedParameterLabel", 0x100000);
+  }
+  const QARIPrtDraft_var sides(draft_);
+  const QARIQvoParm_var fitted = sides ? sides->GetFittedParameter() : QARIQvoParm_var();
+  if (!fittedEditor_ && fitted && frameFitted_)
+    fittedEditor_ =
+        new QARQvoParamFrame(frameFitted_, "FittedParameter", fitted, kAngleEditorStyle, QARUnicodeString());
 }
 
 // Side 2's page: its driving button, its angle, its faces (hidden: they are side 1's), its neutral

@@ -193,6 +193,7 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   QARDlgCheckButton* partingEqualNeutral_ = nullptr;
   QARDlgFrame* partingFrame_ = nullptr;
   QARDlgFrame* frameFitted_ = nullptr;
+  QARQvoParamFrame* fittedEditor_ = nullptr;
   // The type buttons: up is side 1, down side 2.
   QARDlgCheckButton* upStandard_ = nullptr;
   QARDlgCheckButton* upReflect_ = nullptr;
@@ -208,6 +209,7 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   void BuildTypeChoice(QARDialog* main);
   void BuildTabs(QARDialog* main);
   void BuildSideTwoFields();
+  void BuildFittedFrame();
   void FillModeCombo();
   // Side 1's standard or reflect button changed; standard tells which one.
   void FirstSideTypeChanged(bool standard);

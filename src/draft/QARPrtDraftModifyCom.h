@@ -117,8 +117,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // element's neighbours) reaches was made by a draft.
   bool IsPropagationDrafted(QARPathElement* picked);
   bool IsLimitingPlane(QARDialogAgent* agent, void* data);
-  // A pick of a vertex (neither a face nor an edge).
-  bool IsVertexPick(QARDialogAgent* agent, void* data);
+  // A pick of a vertex or of an edge (not a face).
+  bool IsPointPick(QARDialogAgent* agent, void* data);
   // The same object, or two face features that share a face cell.
   static bool SameElement(const QARISpecObject_var& a, const QARISpecObject_var& b);
 
@@ -169,6 +169,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void SetPointHandlesState(int state);
   void RemoveVariablePoints(const QARListValQARISpecObject_var& points);
   void RemoveAllVariablePoints();
+  // Each end of the neutral curve gets a point with the panel's angle and its handle, unless a
+  // point of the draft lies there already.
+  void UpdateVariableHandles();
+  // The handles of the points that the draft held before a change and holds no more go.
+  void RemoveOrphanPoints(const QARListValQARISpecObject_var& before);
   void OnAngleParmChanged();
   void FillPanelPoints(const QARListValQARISpecObject_var& points);
   // The dimension of the current point's angle, shown in the highlighted set in place of the one
@@ -295,7 +300,26 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void SetAngleMode(int mode);
   // Hides the handle, ends its subscription and destroys it later.
   static void DiscardHandle(QARPrtDraftParmActivator* handle);
+  // Discards the handles of point.
+  void DiscardHandlesOf(const QARISpecObject_var& point);
   void ReleasePointHandles();
+  // Where a picked point goes: a support edge (an edge feature) and the length along it.
+  struct PointPlace {
+    QARISpecObject_var edge;
+    double along = 0.0;
+    QARMathPoint position;
+  };
+  // The place of a pick in the points field: on the picked edge where the pointer met it, at the
+  // picked vertex's end of its edge, or, for a point, on the nearest edge of the neutral curve
+  // within the length tolerance. False without an edge; a plane of space raises PrtFilletInp15.
+  bool FindPointPlace(QARPathElement* path, PointPlace& place);
+  void ProjectOnNeutralCurve(PointPlace& place);
+  double LengthTolerance();
+  // The edge feature of a picked edge: the support of a point of the draft on that edge, else
+  // the edge featurized in the temporary body.
+  QARISpecObject_var FindPointSupportEdge(const QARIBRepAccess_var& edge);
+  // A new point on the place's edge, added to the draft with the panel's angle and its handle.
+  void AddPointAt(const PointPlace& place);
   // The face feature a picked path designates, featurized; null without a face.
   QARISpecObject_var FeaturizePickedFace(QARPathElement* path);
   // The face references of a face feature.

@@ -162,6 +162,7 @@ bool QARPrtDraftModifyCom::ActAddFace(void*) {
       return false;
     }
     LogReferenceCall(added[1].get(), "AddFaceToDraft", 1);
+    UpdateVariableHandles();
     UpdateDim();
     RsurSupport->InitializeAcquisition();
     RefreshAfterChange();
@@ -191,6 +192,7 @@ bool QARPrtDraftModifyCom::AddPreselectedFaces(void*) {
   if (added.Size() > 0) {
     _Draft->AddFaces(added);
     SetPanelFacesToDraft(_Draft->GetFaces());
+    UpdateVariableHandles();
   }
   selection->Empty();
   UpdateDim();
@@ -211,6 +213,7 @@ void QARPrtDraftModifyCom::ForgetSelectedPath(QARPathElement* path) {
 
 bool QARPrtDraftModifyCom::ActRemoveFace(void*) {
   QARPathElement* path = RsurSupport->GetValue();
+  const QARListValQARISpecObject_var before = Sides() ? Sides()->GetVariablePoints() : QARListValQARISpecObject_var();
   if (_Draft && _FaceToRemove) {
     _Draft->RemoveFaces(OneElement(_FaceToRemove));
     if (path) ForgetSelectedPath(path);
@@ -219,6 +222,7 @@ bool QARPrtDraftModifyCom::ActRemoveFace(void*) {
     _FaceToRemove = nullptr;
   }
   RsurSupport->InitializeAcquisition();
+  RemoveOrphanPoints(before);
   UpdateDim();
   ResetPreviewVisu();
   RefreshAfterChange();
@@ -227,8 +231,10 @@ bool QARPrtDraftModifyCom::ActRemoveFace(void*) {
 
 void QARPrtDraftModifyCom::RemoveFaceToDraft(QARISpecObject_var face) {
   if (!Sides() || !face) return;
+  const QARListValQARISpecObject_var before = Sides()->GetVariablePoints();
   _Draft->RemoveFaces(OneElement(face));
   LogReferenceCall(face.get(), "RemoveFaceToDraft", 1);
+  RemoveOrphanPoints(before);
   UpdateDim();
   ResetPreviewVisu();
   UpdateLightPreview(false);

@@ -83,6 +83,7 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
       LogSetPullingDirection(side);
     }
     if (sides->GetSelectionByNeutral() == 1) IsPropagationDrafted(nullptr);
+    UpdateVariableHandles();
     SetPanelNeutralOption(sides->GetNeutralElements(side).Size() == 0, side);
     UpdateDim();
     ResetPreviewVisu();
@@ -100,6 +101,7 @@ void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {
   const int side = CurrentSide();
   RemovePanelNeutralElement(element, side);
   sides->RemoveNeutralElements(OneElement(element), side);
+  UpdateVariableHandles();
   UpdateDim();
   ResetPreviewVisu();
   UpdateOKSensitivity();
@@ -151,6 +153,7 @@ bool QARPrtDraftModifyCom::ActNeutralPropagation(void*) {
   if (panel == draft) return true;
   sides->SetNeutralPropagation(panel, CurrentSide());
   LogIntegerCall(panel, "put_NeutralPropagationMode", CurrentSide());
+  UpdateVariableHandles();
   ResetPreviewVisu();
   RefreshAfterChange();
   return true;

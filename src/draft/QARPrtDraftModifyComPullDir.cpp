@@ -51,6 +51,7 @@ bool QARPrtDraftModifyCom::SetPullingDirectionElement(int fromSelection, QARISpe
   }
   LogSetPullingDirection(side);
   LogReferenceCall(element.get(), "put_PullingDirectionElement", CurrentSide());
+  if (sides->GetVariablePoints().Size() == 0) UpdateVariableHandles();
   return true;
 }
 
@@ -61,6 +62,7 @@ bool QARPrtDraftModifyCom::ActPullingDirection(void*) {
   const int side = CurrentSide();
   sides->ReversePullingDirection(side);
   LogSetPullingDirection(side);
+  if (sides->GetVariablePoints().Size() == 0) UpdateVariableHandles();
   ResetPreviewVisu();
   UpdateDim();
   RefreshAfterChange();

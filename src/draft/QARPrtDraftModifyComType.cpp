@@ -82,6 +82,7 @@ bool QARPrtDraftModifyCom::ActVariableType(void*) {
   _DraftType = kVariable;
   SetPanelFacesToDraft(_Draft->GetFaces());
   if (mode == 0 && IsDraftDefined()) ShowError(DraftMessage(0x20005, "PrtDraftInp5"));
+  UpdateVariableHandles();
   ResetPreviewVisu();
   RefreshAfterChange();
   return true;

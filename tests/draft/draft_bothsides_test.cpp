@@ -13,6 +13,8 @@
 #include "draft/QARPrtDraftPanel.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
+#include "qar/knowledge.h"
+#include "qar/paramframe.h"
 #include "qar/zvnselector.h"
 #include "testkit/ScriptFailure.h"
 
@@ -252,6 +254,30 @@ TEST_F(DraftBothSidesTest, TheDrivingSideDrivesThePullingDirectionInTheDrivingAn
   EXPECT_EQ(draft->GetBothSidesMode(), 2);
   EXPECT_EQ(Journal().back(), "draft1.put_BothSidesMode 2");
   EXPECT_EQ(Sensitivity(command, "Side1Page/drivingDirectionButton"), QARDlgDisable);
+  user->Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// The parting page holds the editor of the draft's fitted parameter under its label; what is
+// typed there is the parameter's value.
+TEST_F(DraftBothSidesTest, ThePartingPageEditsTheDraftsFittedParameter) {
+  QARPrtDraftModifyCom* command = Start();
+  QARPrtDraftBothSidesPanel* panel = PanelOf(command);
+  ASSERT_TRUE(panel);
+  QARDialog* frame =
+      panel->FindDialog("PartingPage") ? panel->FindDialog("PartingPage")->FindDialog("FrameFitted") : nullptr;
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->FindDialog("FittedParameterLabel"));
+  auto* editor = dynamic_cast<QARQvoParamFrame*>(frame->FindDialog("FittedParameter"));
+  ASSERT_TRUE(editor);
+  const QARIQvoParm_var fitted = Draft()->GetFittedParameter();
+  ASSERT_TRUE(fitted);
+  EXPECT_EQ(editor->GetParameter().get(), fitted.get());
+  user->Type("FittedParameter", "0.5");
+  EXPECT_DOUBLE_EQ(fitted->GetRealValue(), 0.5);
   user->Cancel();
 }
 

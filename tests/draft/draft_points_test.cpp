@@ -8,6 +8,7 @@
 #include "draft/QARPrtDraftParmActivator.h"
 #include "qar/editor.h"
 #include "qar/features/dimensions.h"
+#include "qar/features/hole.h"
 #include "qar/knowledge.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -52,26 +53,224 @@ TEST_F(DraftPointsTest, AVariableDraftPicksVerticesAsPointsWithThePanelAngleAndJ
   QARIPrtDraft_var draft = Draft();
   EXPECT_EQ(draft->GetAngleMode(), 1);
   EXPECT_EQ(command->GetVariableMode(), 1);
-  user->PickCell("vertex", "Bottom/Front/Left");
-  user->PickCell("vertex", "Top/Front/Right");
+  // The two ends of the neutral curve carry their points already.
   ASSERT_EQ(draft->GetVariablePoints().Size(), 2);
-  ASSERT_EQ(command->GetPointHandles().size(), 2u);
-  const QARMathPoint at = command->GetPointHandles()[1]->GetPosition();
+  user->PickCell("vertex", "Top/Front/Left");
+  user->PickCell("vertex", "Top/Front/Right");
+  ASSERT_EQ(draft->GetVariablePoints().Size(), 4);
+  ASSERT_EQ(command->GetPointHandles().size(), 4u);
+  const QARMathPoint at = command->GetPointHandles()[3]->GetPosition();
   EXPECT_NEAR(at.GetX(), 100.0, 1e-9);
   EXPECT_NEAR(at.GetZ(), 20.0, 1e-9);
-  EXPECT_NEAR(draft->GetPointAngleParameter(draft->GetVariablePoints()[1])->GetRealValue(), 5.0, 1e-9);
+  EXPECT_NEAR(draft->GetPointAngleParameter(draft->GetVariablePoints()[3])->GetRealValue(), 5.0, 1e-9);
   // The same vertex again only makes its point the current one.
-  user->PickCell("vertex", "Bottom/Front/Left");
-  EXPECT_EQ(draft->GetVariablePoints().Size(), 2);
-  EXPECT_EQ(command->GetPointHandles()[0]->IsPrehighlighted(), 1);
-  EXPECT_EQ(command->GetPointHandles()[1]->IsPrehighlighted(), 0);
+  user->PickCell("vertex", "Top/Front/Left");
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 4);
+  std::vector<int> marked;
+  for (QARPrtDraftParmActivator* handle : command->GetPointHandles()) marked.push_back(handle->IsPrehighlighted());
+  EXPECT_EQ(marked, (std::vector<int>{0, 0, 1, 0}));
   user->OK();
   const auto lines = Journal();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "draft1.put_AngleMode 1"), 1);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.rfind("draft1.AddVariablePoint ref(", 0) == 0; }),
-            2);
+            4);
   EXPECT_TRUE(QARShownMessages().empty());
+}
+
+// A pick on an edge makes a point on that edge where the pointer met it (the nearest place on the
+// edge), or at the edge's middle when the pick tells no place; the reopened draft finds the points
+// where they were made.
+TEST_F(DraftPointsTest, AnEdgePickMakesAPointOnTheEdgeWhereThePointerMetIt) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, "Bottom/Front"));
+  auto met =
+      QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(QARMathPoint(30.0, 0.2, -0.1)));
+  path->AddChildElement(met.get());
+  QARCommandSelector::Get().OfferPick(path.get());
+  user->PickCell("edge", "Front/Right");
+  QARIPrtDraft_var draft = Draft();
+  const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+  ASSERT_EQ(points.Size(), 4);
+  const QARMathPoint expected[] = {{30.0, 0.0, 0.0}, {100.0, 0.0, 10.0}};
+  auto expectAt = [&](const QARPrtDraftModifyCom& definition) {
+    ASSERT_EQ(definition.GetPointHandles().size(), 4u);
+    for (int i = 0; i < 2; ++i) {
+      const QARIMfPointOnEdge_var onEdge(points[i + 3]);
+      ASSERT_TRUE(onEdge) << "point " << i;
+      QARMathPoint at;
+      ASSERT_EQ(onEdge->Evaluate(at), S_OK);
+      EXPECT_NEAR(at.DistanceTo(expected[i]), 0.0, 1e-6) << "point " << i;
+      EXPECT_NEAR(definition.GetPointHandles()[i + 2]->GetPosition().DistanceTo(expected[i]), 0.0, 1e-6)
+          << "handle " << i;
+    }
+  };
+  expectAt(*command);
+  EXPECT_NEAR(draft->GetPointAngleParameter(points[4])->GetRealValue(), 5.0, 1e-9);
+  user->OK();
+  const auto lines = Journal();
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.rfind("draft1.AddVariablePoint ref(", 0) == 0; }),
+            4);
+  EXPECT_TRUE(QARShownMessages().empty());
+
+  user->Edit("Draft.1");
+  auto* reopened = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_TRUE(reopened);
+  expectAt(*reopened);
+  user->Cancel();
+}
+
+// Each end of the neutral curve gets a point with the panel's angle and a handle once: a curve of
+// one edge or of a chain has two ends, a closed curve none; a later change that looks again adds
+// no second point at an end.
+TEST_F(DraftPointsTest, TheEndsOfTheNeutralCurveGetOnePointEach) {
+  const struct {
+    std::vector<const char*> faces;
+    std::vector<QARMathPoint> ends;
+  } cases[] = {{{"Front"}, {{0.0, 0.0, 0.0}, {100.0, 0.0, 0.0}}},
+               {{"Front", "Right"}, {{0.0, 0.0, 0.0}, {100.0, 50.0, 0.0}}},
+               {{"Front", "Right", "Back", "Left"}, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faces.size());
+    const size_t journaled = Journal().size();
+    auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
+    ASSERT_TRUE(creation);
+    for (const char* face : c.faces) user->PickCell("face", face);
+    user->Select("NeutralElts/Editor", "0");
+    user->PickCell("face", "Bottom");
+    QARPrtDraftModifyCom* command = creation->GetDefinitionCommand();
+    QARIPrtDraft_var draft = Draft();
+    user->Check("NeutralPropagation", draft->GetNeutralPropagation(1) == 0);
+    ASSERT_EQ(static_cast<size_t>(draft->GetVariablePoints().Size()), c.ends.size());
+    ASSERT_EQ(command->GetPointHandles().size(), c.ends.size());
+    for (size_t i = 0; i < c.ends.size(); ++i) {
+      EXPECT_LT(command->GetPointHandles()[i]->GetPosition().DistanceTo(c.ends[i]), 1e-9) << i;
+      EXPECT_EQ(command->GetPointHandles()[i]->GetVisibility(), 1);
+      EXPECT_NEAR(command->GetPointHandles()[i]->GetParm()->GetRealValue(), 5.0, 1e-9);
+    }
+    // A variable draft without points cannot be made.
+    if (c.ends.empty()) {
+      user->Cancel();
+      continue;
+    }
+    user->OK();
+    const auto lines = Journal();
+    EXPECT_EQ(static_cast<size_t>(std::count_if(
+                  lines.begin() + static_cast<long>(journaled), lines.end(),
+                  [](const std::string& l) { return l.find(".AddVariablePoint ref(") != std::string::npos; })),
+              c.ends.size());
+  }
+}
+
+// Taking a face back takes the points on its edges with their handles; the other points keep
+// theirs.
+TEST_F(DraftPointsTest, TakingAFaceBackTakesOnlyThePointsOnItsEdgesWithTheirHandles) {
+  auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
+  ASSERT_TRUE(creation);
+  user->PickCell("face", "Front");
+  user->PickCell("face", "Right");
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->Select("PointFrame/Editor", "0");
+  user->PickCell("edge", "Front/Right");
+  QARPrtDraftModifyCom* command = creation->GetDefinitionCommand();
+  ASSERT_EQ(command->GetPointHandles().size(), 3u);
+  const std::vector<QARPrtDraftParmActivator*> kept = {command->GetPointHandles()[0], command->GetPointHandles()[2]};
+
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Right");
+  QARIPrtDraft_var draft = Draft();
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 2);
+  EXPECT_EQ(command->GetPointHandles(), kept);
+  EXPECT_LT(kept[1]->GetPosition().DistanceTo(QARMathPoint(100.0, 0.0, 10.0)), 1e-9);
+  user->Cancel();
+}
+
+// A picked vertex puts its point on one of its edges, exactly at that edge's end.
+TEST_F(DraftPointsTest, AVertexPutsItsPointExactlyAtTheEndOfOneOfItsEdges) {
+  ASSERT_TRUE(StartInThePointsField());
+  const struct {
+    const char* vertex;
+    QARMathPoint at;
+  } cases[] = {{"Top/Front/Left", {0.0, 0.0, 20.0}},
+               {"Top/Front/Right", {100.0, 0.0, 20.0}},
+               {"Bottom/Back/Right", {100.0, 50.0, 0.0}}};
+  QARIPrtDraft_var draft = Draft();
+  for (const auto& c : cases) user->PickCell("vertex", c.vertex);
+  const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+  ASSERT_EQ(points.Size(), 5);
+  for (int i = 3; i <= points.Size(); ++i) {
+    const QARIMfPointOnEdge_var onEdge(points[i]);
+    ASSERT_TRUE(onEdge) << cases[i - 3].vertex;
+    QARMathPoint at;
+    ASSERT_EQ(onEdge->Evaluate(at), S_OK);
+    EXPECT_LT(at.DistanceTo(cases[i - 3].at), 1e-12) << cases[i - 3].vertex;
+    EXPECT_EQ(QARSpecObject::From(points[i].get())->GetFatherObject(), QARSpecObject::From(draft.get()))
+        << "the draft keeps its point in the part";
+  }
+  user->Cancel();
+}
+
+// A picked point lands on the nearest edge of the neutral curve when it lies within the part's
+// length tolerance of it; farther away the pick is refused with "PrtDraftInp9" and adds nothing.
+TEST_F(DraftPointsTest, APickedPointIsProjectedOnTheNeutralCurveWithinTheLengthTolerance) {
+  const struct {
+    QARMathPoint picked;
+    bool taken;
+  } cases[] = {{{40.0, 0.0004, -0.0003}, true}, {{40.0, 0.0, 0.5}, false}, {{40.0, 50.0, 0.0}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picked.GetY() + c.picked.GetZ());
+    const size_t shown = QARShownMessages().size();
+    ASSERT_TRUE(StartInThePointsField());
+    auto point = QARHandle<QARPoint>::Adopt(new QARCartesianPoint(c.picked));
+    auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement(point.get()));
+    QARCommandSelector::Get().OfferPick(path.get());
+    QARIPrtDraft_var draft = Draft();
+    const QARListValQARISpecObject_var points = draft->GetVariablePoints();
+    ASSERT_EQ(points.Size(), c.taken ? 3 : 2);
+    if (c.taken) {
+      QARMathPoint at;
+      ASSERT_EQ(QARIMfPointOnEdge_var(points[3])->Evaluate(at), S_OK);
+      EXPECT_LT(at.DistanceTo(QARMathPoint(40.0, 0.0, 0.0)), 1e-6);
+      EXPECT_EQ(QARShownMessages().size(), shown);
+    } else {
+      ASSERT_EQ(QARShownMessages().size(), shown + 1);
+      EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp9"));
+    }
+    user->Cancel();
+  }
+}
+
+// A plane of space picked for a point is refused with "PrtFilletInp15" and adds nothing.
+TEST_F(DraftPointsTest, APlaneOfSpaceIsRefusedAsAPoint) {
+  ASSERT_TRUE(StartInThePointsField());
+  const size_t shown = QARShownMessages().size();
+  auto plane = QARHandle<QARPlane>::Adopt(new QARPlane(QARMathPlane()));
+  auto path = QARHandle<QARPathElement>::Adopt(new QARPathElement(plane.get()));
+  QARCommandSelector::Get().OfferPick(path.get());
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 2);
+  ASSERT_EQ(QARShownMessages().size(), shown + 1);
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtFilletInp15"));
+  user->Cancel();
+}
+
+// Points picked while a draft is edited, and the points that the cancel takes back, leave the
+// model as it was.
+TEST_F(DraftPointsTest, CancellingAnEditThatAddedEdgePointsRestoresTheModel) {
+  StartInThePointsField();
+  user->PickCell("edge", "Bottom/Front");
+  user->OK();
+  const std::string before = QARModelFingerprint(box.part);
+  user->Edit("Draft.1");
+  user->Select("PointFrame/Editor", "0");
+  user->PickCell("edge", "Front/Right");
+  user->PickCell("vertex", "Top/Front/Left");
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 5);
+  user->Cancel();
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 3);
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
 }
 
 // The handles delete their point on a click only after a click in the points field, until the
@@ -106,9 +305,9 @@ TEST_F(DraftPointsTest, HandlesAreArmedByThePointsFieldAndDisarmedOnLeavingIt) {
 // their parameters when the command ends.
 TEST_F(DraftPointsTest, APointsAngleBecomesTheDefaultAngleAndCancelEndsTheSubscriptions) {
   StartInThePointsField();
-  user->PickCell("vertex", "Bottom/Front/Left");
+  user->PickCell("vertex", "Top/Front/Left");
   QARIPrtDraft_var draft = Draft();
-  QARIQvoParm_var angle = draft->GetPointAngleParameter(draft->GetVariablePoints()[1]);
+  QARIQvoParm_var angle = draft->GetPointAngleParameter(draft->GetVariablePoints()[3]);
   QARIParmEvents_var events(angle);
   ASSERT_TRUE(events);
   const int followers = events->GetDispatcher()->GetCallbackCount();
@@ -147,16 +346,18 @@ TEST_F(DraftPointsTest, TheCurrentPointsAngleDimensionIsHighlightedUntilItsPoint
     }
     return points;
   };
-  user->PickCell("vertex", "Bottom/Front/Left");
-  EXPECT_EQ(shown(), std::vector<int>{1});
-  user->PickCell("vertex", "Bottom/Front/Right");
-  EXPECT_EQ(shown(), std::vector<int>{2});
+  user->PickCell("vertex", "Top/Front/Left");
+  EXPECT_EQ(shown(), std::vector<int>{3});
+  user->PickCell("vertex", "Top/Front/Right");
+  EXPECT_EQ(shown(), std::vector<int>{4});
 
   user->Select("NeutralCont/Editor", "0");
   user->Select("PointFrame/Editor", "0");  // arms the handles
-  command->GetPointHandles()[1]->Click();
-  ASSERT_EQ(draft->GetVariablePoints().Size(), 1);
-  EXPECT_EQ(shown(), std::vector<int>{1});
+  for (int left = 3; left >= 1; --left) {
+    command->GetPointHandles()[left]->Click();
+    ASSERT_EQ(draft->GetVariablePoints().Size(), left);
+    EXPECT_EQ(shown(), std::vector<int>{left});
+  }
   command->GetPointHandles()[0]->Click();
   ASSERT_EQ(draft->GetVariablePoints().Size(), 0);
   EXPECT_FALSE(command->GetAngleDimension());
@@ -182,11 +383,13 @@ TEST_F(DraftPointsTest, EditingAVariableDraftGivesEachPointItsHandle) {
   user->Edit("Draft.1");
   auto* command = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
   ASSERT_TRUE(command);
-  ASSERT_EQ(command->GetPointHandles().size(), 1u);
-  EXPECT_EQ(command->GetPointHandles()[0]->GetVisibility(), 1);
-  EXPECT_NEAR(command->GetPointHandles()[0]->GetPosition().GetX(), 0.0, 1e-9);
+  ASSERT_EQ(command->GetPointHandles().size(), 2u);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(command->GetPointHandles()[i]->GetVisibility(), 1);
+    EXPECT_NEAR(command->GetPointHandles()[i]->GetPosition().GetX(), 100.0 * i, 1e-9);
+  }
   user->Cancel();
-  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 1);
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 2);
 }
 
 }  // namespace
@@ -251,9 +454,10 @@ TEST_F(DraftAngleTypeTest, AStandardDraftSwitchedToVariableTakesPoints) {
   user->Click("DraftVariableButton");
   QARIPrtDraft_var draft = Draft();
   EXPECT_EQ(draft->GetAngleMode(), 1);
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 2) << "the ends of the neutral curve";
   user->Select("PointFrame/Editor", "0");
-  user->PickCell("vertex", "Bottom/Front/Left");
-  EXPECT_EQ(draft->GetVariablePoints().Size(), 1);
+  user->PickCell("vertex", "Top/Front/Left");
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 3);
   user->OK();
   const auto lines = Journal();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "draft1.put_AngleMode 1"), lines.end());

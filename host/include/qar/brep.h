@@ -424,6 +424,20 @@ class QARPoint : public QARBaseUnknown {
 };
 using QARPoint_var = QARHandle<QARPoint>;
 
+// A point of space that the modeler hands out as it is, with no cell or feature behind it.
+class QARCartesianPoint : public QARPoint {
+  QAR_DECLARE_CLASS(QARCartesianPoint)
+ public:
+  explicit QARCartesianPoint(const QARMathPoint& point) : point_(point) {}
+  HRESULT GetCoordinates(QARMathPoint& point) override {
+    point = point_;
+    return S_OK;
+  }
+
+ private:
+  QARMathPoint point_;
+};
+
 // A featurized cell: it stays available while its support (or what its support builds on)
 // still produces the cells.
 class QARIMfBRep : public QARBaseUnknown {

@@ -140,7 +140,9 @@ class QARMacroScript {
 
   struct Name {
     // kFeaturized: a cell made a feature of its own (outside the tree) with a featurization mode.
-    enum Kind { kNothing, kTree, kCell, kFeaturized, kParameter, kNullReference } kind = kNothing;
+    // kPointOnEdge: a point on an edge that a feature keeps as its child; the replay finds it
+    // under that feature by its name, or makes it there again on its edge at its distance.
+    enum Kind { kNothing, kTree, kCell, kFeaturized, kParameter, kNullReference, kPointOnEdge } kind = kNothing;
     // The spec object (kTree), the feature of a cell or the holder of a parameter: the names of
     // it and its fathers from the part down, or from the object a call returned.
     std::vector<std::string> path;
@@ -156,6 +158,8 @@ class QARMacroScript {
     size_t resultCall = 0;
     bool reference = false;  // named through a reference (OrvekReference)
     short domain = 0;        // a draft's domain past the first: the draft's name and the position
+    std::vector<Name> edge;  // kPointOnEdge: the edge it lies on (one name)
+    double along = 0.0;      // kPointOnEdge: its distance from the edge's start
   };
   using Value = std::variant<std::monostate, Name, bool, int, double, QARUnicodeString>;
   struct Call {

@@ -7,6 +7,7 @@
 QAR_IMPLEMENT_CLASS(QARSurface, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARPlane, QARSurface, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARCylinder, QARSurface, TypeOfClass_Implementation, "QARNull", "QARHost")
+QAR_IMPLEMENT_CLASS(QARCartesianPoint, QARPoint, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARCurve, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARLine, QARCurve, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARCircle, QARCurve, TypeOfClass_Implementation, "QARNull", "QARHost")

@@ -1,6 +1,7 @@
 // The draft's part-draft view with its two sides, the session's stored defaults of the next draft,
 // the pulling direction's placement, the topology services of the draft's highlights and checks,
 // and the record services.
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -253,6 +254,8 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     return WriteLimiting(elements, orientations);
   }
 
+  QARIQvoParm_var GetFittedParameter() override { return QARIQvoParm_var(Spec().GetObject("FittedParameter")); }
+
   QARListValQARISpecObject_var GetVariablePoints() override { return listOf(Spec(), "VariablePoints"); }
   QARIQvoParm_var AddVariablePoint(const QARISpecObject_var& point, double angle) override {
     if (!point) return QARIQvoParm_var();
@@ -263,6 +266,9 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     const std::string key = "Angle" + std::to_string(points.Size());
     Spec().SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key.c_str(), QARParmAngle, angle)));
     QARIQvoParm_var parameter(Spec().GetObject(key));
+    // A point the draft owns keeps its angle too, also once it is no point of the draft any more.
+    if (QARSpecObject* owned = QARSpecObject::From(point.get()); owned && owned->GetFatherObject() == &Spec())
+      owned->SetAttribute("Angle", QARBaseUnknown_var(parameter.get()));
     // A point's angle is constrained by a dimension of the draft, made with the point.
     if (QARIDimProvider_var provider = DimProvider()) {
       QARPathElement* dimension = nullptr;
@@ -298,6 +304,31 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     for (int i = 1; i <= points.Size(); ++i) Spec().EraseAttribute("Angle" + std::to_string(i));
     for (size_t i = 0; i < parameters.size(); ++i) Spec().SetAttribute("Angle" + std::to_string(i + 1), parameters[i]);
     setList(Spec(), "VariablePoints", kept);
+    return S_OK;
+  }
+
+  HRESULT GetNeutralCurveEdges(QARListValQARBaseUnknown_var& edges) override {
+    edges.RemoveAll();
+    std::vector<QARFace*> drafted;
+    const QARListValQARISpecObject_var faces = listOf(Spec(), "Faces");
+    for (int i = 1; i <= faces.Size(); ++i)
+      for (QARFace* face : qar_draft_build::FacesOf(faces[i].get())) drafted.push_back(face);
+    std::vector<QAREdge*> found;
+    const QARListValQARISpecObject_var neutrals = GetNeutralElements(1);
+    for (int i = 1; i <= neutrals.Size(); ++i) {
+      QARBody* body = qar_draft_build::BodyOf(neutrals[i].get());
+      const QARISpecObject_var maker = featureOf(neutrals[i].get());
+      for (QARFace* neutral : qar_draft_build::FacesOf(neutrals[i].get()))
+        for (QAREdge* edge : neutral->GetEdges()) {
+          const auto& around = edge->GetFaces();
+          const bool bounds = std::any_of(around.begin(), around.end(), [&](QARFace* f) {
+            return std::find(drafted.begin(), drafted.end(), f) != drafted.end();
+          });
+          if (!bounds || std::find(found.begin(), found.end(), edge) != found.end()) continue;
+          found.push_back(edge);
+          edges.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(edge, body, maker.get())));
+        }
+    }
     return S_OK;
   }
 
@@ -440,14 +471,29 @@ HRESULT QARPrtHybridTopoServices::GetRSurNeighbours(QARBaseUnknown*, const QARLi
 
 HRESULT QARPrtHybridTopoServices::GetEdgesLimits(const QARListPtrQARCell& edges, int, int,
                                                  std::vector<QARMathPoint>& limits) {
+  QARListPtrQARCell limitEdges;
+  return GetEdgesLimits(edges, 1, nullptr, 0, 0, limits, limitEdges);
+}
+
+HRESULT QARPrtHybridTopoServices::GetEdgesLimits(const QARListPtrQARCell& edges, int, QARBaseUnknown*, int, int,
+                                                 std::vector<QARMathPoint>& limits, QARListPtrQARCell& limitEdges) {
   limits.clear();
-  std::map<QARVertex*, int> uses;
+  limitEdges.RemoveAll();
+  // Each vertex with the edges of the chain that use it, in the order of the chain's edges.
+  std::vector<std::pair<QARVertex*, std::vector<QAREdge*>>> uses;
   for (int i = 1; i <= edges.Size(); ++i)
     if (auto* edge = dynamic_cast<QAREdge*>(edges[i]))
-      for (QARVertex* vertex : {edge->GetStartVertex(), edge->GetEndVertex()})
-        if (vertex) ++uses[vertex];
-  for (const auto& [vertex, count] : uses)
-    if (count == 1) limits.push_back(vertex->GetPoint());
+      for (QARVertex* vertex : {edge->GetStartVertex(), edge->GetEndVertex()}) {
+        if (!vertex) continue;
+        auto use = std::find_if(uses.begin(), uses.end(), [vertex](const auto& u) { return u.first == vertex; });
+        if (use == uses.end()) use = uses.insert(uses.end(), {vertex, {}});
+        use->second.push_back(edge);
+      }
+  for (const auto& [vertex, users] : uses)
+    if (users.size() == 1) {
+      limits.push_back(vertex->GetPoint());
+      limitEdges.Append(users.front());
+    }
   return S_OK;
 }
 

@@ -3,6 +3,7 @@
 // extrusion of its sketch) with its cells by key and the faces and edges a group dresses, the
 // part's removal of features and the host's update command.
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -256,7 +257,27 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
     return key ? valuate(Spec(), key, QARParmAngle, angle) : E_INVALIDARG;
   }
   QARListValQARISpecObject_var GetFaces() override { return objectsOf(Spec(), "Faces"); }
-  HRESULT RemoveFaces(const QARListValQARISpecObject_var& faces) override { return removeFrom(Spec(), "Faces", faces); }
+  // A point on an edge that no face to draft is bounded by any more goes with the faces.
+  HRESULT RemoveFaces(const QARListValQARISpecObject_var& faces) override {
+    const HRESULT removed = removeFrom(Spec(), "Faces", faces);
+    QARIPrtDraft_var sides(&Spec());
+    const QARListValQARISpecObject_var points = sides ? sides->GetVariablePoints() : QARListValQARISpecObject_var();
+    if (FAILED(removed) || points.Size() == 0) return removed;
+    std::set<const QARCell*> edges;
+    for (const auto& face : Spec().GetObjectList("Faces"))
+      for (QARFace* cell : qar_draft_build::FacesOf(face.get()))
+        edges.insert(cell->GetEdges().begin(), cell->GetEdges().end());
+    QARListValQARISpecObject_var orphans;
+    for (int i = 1; i <= points.Size(); ++i) {
+      QARSpecObject* point = QARSpecObject::From(points[i].get());
+      const QARIMfBRep_var edge(point && point->IsSubTypeOf("PointOnEdge") ? point->GetObject("Edge") : nullptr);
+      QARListValQARBaseUnknown_var cells;
+      if (edge) edge->GetBRepElements(cells);
+      const QARIBRepAccess_var access(cells.Size() > 0 ? cells[1] : nullptr);
+      if (access && !edges.contains(access->GetCell())) orphans.Append(points[i]);
+    }
+    return orphans.Size() > 0 ? sides->RemoveVariablePoints(orphans) : removed;
+  }
   HRESULT AddFaces(const QARListValQARISpecObject_var& faces) override { return addTo(Spec(), "Faces", faces); }
   HRESULT SetPullingDirection(double x, double y, double z, int, int) override {
     Spec().SetAttribute("PullingDirection", std::vector<double>{x, y, z});
@@ -603,3 +624,45 @@ const std::vector<QARISpecObject_var>& QARPrtUpdateCom::GetStarts() { return ses
 
 // Fillets show the icon of their kind.
 QAR_IMPLEMENT_FACADE(QARIIcon, QARIIcon_MEMBERS, "Fillet")
+
+// ---------------------------------------------------------------------------------------------
+// Points on edges
+// ---------------------------------------------------------------------------------------------
+double QARMfPointOnEdgeServices::Project(const QAREdge& edge, const QARMathPoint& point, double& along,
+                                         QARMathPoint& nearest) {
+  along = 0.0;
+  nearest = point;
+  const QARCurve* curve = edge.GetCurve();
+  if (!curve) return std::numeric_limits<double>::infinity();
+  double low = 0.0, high = 0.0;
+  curve->GetLimits(low, high);
+  const double span = high - low;
+  // The curve runs at unit speed over its limits: a coarse walk brackets the nearest place, and
+  // halving the bracket around it settles the place.
+  constexpr int kSteps = 64;
+  auto distanceAt = [&](double t) { return curve->EvalPoint(t).DistanceTo(point); };
+  double best = low;
+  for (int i = 1; i <= kSteps; ++i)
+    if (const double t = low + span * i / kSteps; distanceAt(t) < distanceAt(best)) best = t;
+  double step = span / kSteps;
+  for (int i = 0; i < 60 && step > 0.0; ++i, step /= 2.0)
+    for (const double t : {best - step, best + step})
+      if (t >= low && t <= high && distanceAt(t) < distanceAt(best)) best = t;
+  along = span > 0.0 ? (best - low) / span * edge.GetLength() : 0.0;
+  nearest = curve->EvalPoint(best);
+  return distanceAt(best);
+}
+
+QARISpecObject_var QARMfPointOnEdgeServices::CreatePointOnEdge(const QARISpecObject_var& owner,
+                                                               const QARISpecObject_var& edge, double along) {
+  QARSpecObject* father = owner ? QARSpecObject::From(owner.get()) : nullptr;
+  if (!father || !edge) return QARISpecObject_var();
+  int rank = 1;
+  for (const auto& child : father->GetChildren()) rank += child->IsSubTypeOf("PointOnEdge") ? 1 : 0;
+  const std::string name = "PointOnEdge." + std::to_string(rank);
+  QARSpecObject_var point = QARSpecObject_var::Adopt(QARSpecObject::Create("PointOnEdge", name.c_str()));
+  point->SetAttribute("Edge", QARBaseUnknown_var(edge->GetImpl()));
+  point->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, along)));
+  if (FAILED(father->InsertChild(point.get()))) return QARISpecObject_var();
+  return QARISpecObject_var(point.get());
+}

@@ -451,7 +451,9 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateDraft() override { return CreateDraft(0); }
   QARISpecObject_var CreateDraft(int contextCode) override {
     QARSpecObject* draft = Insert("Draft");
-    if (draft) draft->SetAttribute("ContextCode", contextCode);
+    if (!draft) return QARISpecObject_var();
+    draft->SetAttribute("ContextCode", contextCode);
+    addParameter(draft, "FittedParameter", 0.0, QARParmReal);
     return QARISpecObject_var(draft);
   }
   QARISpecObject_var CreateEdgeFillet(int) override { return QARISpecObject_var(Insert("ConstRadEdgeFillet")); }

@@ -90,6 +90,7 @@ class Capturer {
     }
     QARBaseUnknown* impl = object->GetImpl();
     if (QARSpecObject* spec = QARSpecObject::From(impl)) {
+      if (NamePointOnEdge(*spec, name, failure)) return name;
       name.kind = Name::kTree;
       if (Place(spec, name)) return name;
       if (!NameFeaturized(*spec, name)) failure = spec->GetName().str() + " is not in the part";
@@ -128,6 +129,21 @@ class Capturer {
       name.resultUnderReturned = placed.underReturned;
       name.resultCall = placed.call;
     }
+    return true;
+  }
+
+  // A point on an edge that a feature keeps for itself: its owner's place, its own name, its edge
+  // and its distance, so that a replay finds it under its owner or makes it there again.
+  bool NamePointOnEdge(QARSpecObject& spec, Name& name, std::string& failure) {
+    QARSpecObject* owner = spec.GetFatherObject();
+    Name placed;
+    if (!spec.IsSubTypeOf("PointOnEdge") || !owner || !Place(owner, placed)) return false;
+    name = placed;
+    name.kind = Name::kPointOnEdge;
+    name.label = spec.GetName().str();
+    name.edge = {NameOf(spec.GetObject("Edge"), failure)};
+    const QARIQvoParm_var distance(spec.GetObject("Distance"));
+    name.along = distance ? distance->GetRealValue() : 0.0;
     return true;
   }
 
@@ -188,6 +204,9 @@ class Player {
                 featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)).get());
         break;
       }
+      case Name::kPointOnEdge:
+        object = PointOnEdge(name);
+        break;
       case Name::kParameter: {
         QARSpecObject* holder = At(name);
         if (holder) object = QARBaseUnknown_var(holder->GetObject(name.label));
@@ -196,6 +215,19 @@ class Player {
     }
     if (object && name.reference) return QARBaseUnknown_var(GetReferenceFromSpec(object.get()).get());
     return object;
+  }
+
+  // The point the owner holds under the name, made on its edge when the owner has none yet.
+  QARBaseUnknown_var PointOnEdge(const Name& name) const {
+    QARSpecObject* owner = At(name);
+    if (!owner || name.edge.empty()) return nullptr;
+    for (const auto& child : owner->GetChildren())
+      if (child->GetName().str() == name.label) return QARBaseUnknown_var(child.get());
+    const QARISpecObject_var edge(Resolve(name.edge.front()).get());
+    const QARISpecObject_var made =
+        QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(owner), edge, name.along);
+    if (made) made->SetName(QARUnicodeString(name.label.c_str()));
+    return QARBaseUnknown_var(made.get());
   }
 
   // The spec object a value names, seen through its reference.
@@ -377,6 +409,9 @@ std::vector<QARCell*> CellsOf(const QARISpecObject_var& element) {
 // The element of the list that is made of one of element's cells (a reference featurizes anew
 // at each resolution), null when none.
 QARISpecObject_var HeldFace(const QARListValQARISpecObject_var& list, const QARISpecObject_var& element) {
+  // The element itself (a point on an edge, say), else the one on the same cells.
+  for (int i = 1; i <= list.Size(); ++i)
+    if (element && list[i] && list[i]->GetImpl() == element->GetImpl()) return list[i];
   const std::vector<QARCell*> cells = CellsOf(element);
   for (int i = 1; i <= list.Size(); ++i)
     for (QARCell* cell : CellsOf(list[i]))

@@ -63,6 +63,9 @@ class QARIPrtDraft : public QARBaseUnknown {
   // asked, 1 off, 2 on.
   virtual int GetBothSidesOption() = 0;
   virtual HRESULT SetBothSidesOption(int option) = 0;
+  // The parameter of the fitted mode ("FittedParameter", a real, 0 in a new draft); null for a
+  // draft that was not made by the part's factory.
+  virtual QARIQvoParm_var GetFittedParameter() = 0;
   // The parting element serves as neutral ("PartingAsNeutral", shared with QARIDraft).
   virtual int GetPartingOption() = 0;
   virtual HRESULT SetPartingOption(int option) = 0;
@@ -100,10 +103,17 @@ class QARIPrtDraft : public QARBaseUnknown {
 
   // The variable-angle points: point features, each with its angle parameter "Angle<n>" in the
   // order of the list ("VariablePoints"). Adding a point already there answers its parameter.
+  // A point that the draft owns (its child) also keeps its angle parameter ("Angle"). Removing
+  // faces to draft (QARIDraft) removes the points on edges that no face to draft is bounded by
+  // any more.
   virtual QARListValQARISpecObject_var GetVariablePoints() = 0;
   virtual QARIQvoParm_var AddVariablePoint(const QARISpecObject_var& point, double angle) = 0;
   virtual QARIQvoParm_var GetPointAngleParameter(const QARISpecObject_var& point) = 0;
   virtual HRESULT RemoveVariablePoints(const QARListValQARISpecObject_var& points) = 0;
+  // The neutral curve of side 1, where the points of a variable draft lie: the edges that a
+  // neutral face of side 1 shares with a face to draft, each once, as accesses made by the
+  // feature of the faces (QARIBRepAccess, featurizable).
+  virtual HRESULT GetNeutralCurveEdges(QARListValQARBaseUnknown_var& edges) = 0;
 
   // The draft's own check of its faces: false when a face to draft is planar and normal to the
   // pulling direction of side 1 (a face that no angle can tilt about the neutral element).
@@ -165,6 +175,10 @@ class QARPrtHybridTopoServices {
   static HRESULT GetCenterMfSur(QARBaseUnknown* container, QARBaseUnknown* surface, QARMathPoint& centre, int);
   // The end points of the chain of edges given (vertices used by one edge of the chain only).
   static HRESULT GetEdgesLimits(const QARListPtrQARCell& edges, int, int, std::vector<QARMathPoint>& limits);
+  // The same end points with, in their order, the edge of the chain that carries each one. The
+  // container is the part's; the other arguments are the host's (1, 0, 0).
+  static HRESULT GetEdgesLimits(const QARListPtrQARCell& edges, int, QARBaseUnknown* container, int, int,
+                                std::vector<QARMathPoint>& limits, QARListPtrQARCell& limitEdges);
 };
 
 // ---------------------------------------------------------------------------------------------

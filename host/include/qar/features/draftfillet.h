@@ -171,6 +171,20 @@ class QARIMfPointOnEdge : public QARBaseUnknown {
 };
 using QARIMfPointOnEdge_var = QARHandle<QARIMfPointOnEdge>;
 
+// The point operations of the part's B-rep factory on edges.
+class QARMfPointOnEdgeServices {
+ public:
+  // The point of edge nearest to point goes to nearest and its length from the edge's start along
+  // the edge to along; the answer is its distance from point. Without a curve: length 0, nearest
+  // the point itself, an infinite distance.
+  static double Project(const QAREdge& edge, const QARMathPoint& point, double& along, QARMathPoint& nearest);
+  // A new point on edge ("PointOnEdge") whose "Edge" is edge (a featurized edge) and whose
+  // "Distance" is along from the edge's start. It is made a child of owner, the feature that
+  // uses it, so that it lives in owner's part and goes with it. Null without owner or edge.
+  static QARISpecObject_var CreatePointOnEdge(const QARISpecObject_var& owner, const QARISpecObject_var& edge,
+                                              double along);
+};
+
 // The defaults a new group starts from: the last validated group's angle (the draft's, in
 // qar/features/draft.h) and lateral radius. They belong to the session (2 mm after a reset),
 // whichever fillet is asked.
