@@ -46,31 +46,23 @@ using Widget = QARPrtDraftPanelVidWidget;
 const char* const kCatalog = "QARPrtDraftPanelVidWidget";
 const char* const kMoreKey = "Draft_MoreExp";
 
-template <class Control>
-QARVidWidget* find(const QARVidCtl& widget, const char* name) {
-  return QARPrtVidNamedChild<Control>(widget, name);
-}
-using Finder = QARVidWidget* (*)(const QARVidCtl&, const char*);
-struct ChildSpec {
-  const char* name;
-  Finder find;
-};
-const Finder kButton = &find<QARVidCtlButton>;
-const Finder kLabel = &find<QARVidGPLabel>;
-const Finder kCombo = &find<QARVidCtlSimpleCombo>;
-const Finder kSelector = &find<QARKstVidSelector>;
-const Finder kMulti = &find<QARKstVidMultiSelector>;
+using Finder = QARPrtVidChildSpec::Finder;
+const Finder kButton = &QARPrtVidChildFinder<QARVidCtlButton>;
+const Finder kLabel = &QARPrtVidChildFinder<QARVidGPLabel>;
+const Finder kCombo = &QARPrtVidChildFinder<QARVidCtlSimpleCombo>;
+const Finder kSelector = &QARPrtVidChildFinder<QARKstVidSelector>;
+const Finder kMulti = &QARPrtVidChildFinder<QARKstVidMultiSelector>;
 
 // In the order of Widget::Child.
-const ChildSpec kChildSpecs[Widget::kChildren] = {
+const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
     {"SimpleDraft", kButton},
     {"VariableDraft", kButton},
     {"ReflectDraft", kButton},
     {"ReferenceEltLabel", kLabel},
     {"ReferenceEltSelector", kSelector},
-    {"Spacer_Ref", &find<QARKstLineSpacing>},
+    {"Spacer_Ref", &QARPrtVidChildFinder<QARKstLineSpacing>},
     {"DraftAngleLabel", kLabel},
-    {"DraftAngleCtrl", &find<QARVidCtl>},
+    {"DraftAngleCtrl", &QARPrtVidChildFinder<QARVidCtl>},
     {"FaceToDraftLabel", kLabel},
     {"FaceToDraftSelectorSyp", kMulti},
     {"NeutralLabel", kLabel},
@@ -86,13 +78,13 @@ const ChildSpec kChildSpecs[Widget::kChildren] = {
     {"ComboPartingOption", kCombo},
     {"PointsLabel", kLabel},
     {"PointsSelectorSyp", kMulti},
-    {"SelectionByNeutralCheckBox", &find<QARVidCtlCheckBox>},
+    {"SelectionByNeutralCheckBox", &QARPrtVidChildFinder<QARVidCtlCheckBox>},
     {"LabelComboDraftForm", kLabel},
     {"ComboDraftForm", kCombo},
     {"AddRemoveOptionLabel", kLabel},
     {"ComboAddRemoveOption", kCombo},
     {"DisplayOnlyParentsBtn", kButton},
-    {"MoreExpander", &find<QARVidCtlExpander>},
+    {"MoreExpander", &QARPrtVidChildFinder<QARVidCtlExpander>},
 };
 
 struct TypeIcons {
