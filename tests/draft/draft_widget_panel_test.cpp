@@ -15,6 +15,7 @@
 #include "qar/features/prism.h"
 #include "qar/guimenus.h"
 #include "qar/preferences.h"
+#include "qar/vidstyles.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -174,6 +175,8 @@ TEST_F(DraftWidgetPanelTest, TheOptionCombosAreRefilledByModeWithoutKeepingTheOl
   widget_->UpdateDraftFormCombo(1);
   EXPECT_EQ(Lines(form), (Strings{"Cone", "Square"}));
 
+  widget_->SetAddRemoveOption(2);
+  EXPECT_EQ(widget_->GetAddRemoveOption(), 2);
   widget_->UpdatePartingCombo(0);
   parting->SelectLine(2);
   EXPECT_EQ(widget_->GetPartingOption(), 2);
@@ -321,6 +324,37 @@ TEST_F(DraftWidgetPanelTest, TheReferenceFieldOnlyDisplaysAndGoesWithItsLabelAnd
   widget_->ManageReferenceElementField(0);
   EXPECT_EQ(label->GetVisibleFlag() + selector->GetVisibleFlag() + spacer->GetVisibleFlag(), 0);
   EXPECT_EQ(selector->GetEnableFlag(), 0);
+}
+
+// A style that lacks a child, or holds one of another class, leaves the operations needing it idle.
+TEST_F(DraftWidgetPanelTest, AStyleWithoutSomeChildrenLeavesTheOperationsThatNeedThemIdle) {
+  QARVidSetSessionStyle("QARPrtDraftPanelVidWidget.sypstyle",
+                        "[Default]\n"
+                        "ComboAddRemoveOption = QARVidCtlSimpleCombo\n"
+                        "FaceToDraftSelectorSyp = QARKstVidMultiSelector\n"
+                        "NeutralSelector = QARKstVidMultiSelector\n"
+                        "PullDirSelector = QARKstVidSelector\n"
+                        "PartingSelector = QARKstVidSelector\n"
+                        "LimitingSelector = QARKstVidMultiSelector\n"
+                        "PointsSelectorSyp = QARVidGPLabel\n"
+                        "SimpleDraft = QARVidCtlRadioButton\n");
+  ASSERT_TRUE(Start());
+  auto* material = Child<QARVidCtlBaseCombo>("ComboAddRemoveOption");
+  ASSERT_TRUE(material);
+  const int before = material->GetSelectedIndex();
+  widget_->SetAddRemoveOption(2);
+  EXPECT_EQ(material->GetSelectedIndex(), before) << "the option needs its label too";
+
+  auto* neutral = Child<QARKstVidMultiSelector>("NeutralSelector");
+  widget_->ManageFieldFocus(2, 1);
+  EXPECT_EQ(neutral->GetHasFocus(), 0) << "the points field is not a selector";
+
+  widget_->ManageDraftTypeBtn(1);
+  EXPECT_NE(Child<QARVidCtlButton>("SimpleDraft")->GetCheckState(), QARVidChecked) << "three buttons or none";
+  EXPECT_EQ(widget_->GetDraftForm(), 0);
+  EXPECT_EQ(widget_->GetNeutralPropagation(), 0);
+  widget_->SetPoints(List({box_.sketch}));
+  widget_->ManageReferenceElementField(1);
 }
 
 TEST_F(DraftWidgetPanelTest, ASecondRequestGivesTheSameWidgetInTheContextItWasMadeIn) {
