@@ -57,25 +57,17 @@ const char* const kHelpPictureKey = "Hole_HelpPicture";
 const char* const kMechInterfaceKey = "Hole_MechInterface";
 const char* const kDeformationKey = "Hole_Deformation";
 
-template <class Control>
-QARVidWidget* find(const QARVidCtl& widget, const char* name) {
-  return QARPrtVidNamedChild<Control>(widget, name);
-}
-using Finder = QARVidWidget* (*)(const QARVidCtl&, const char*);
-struct ChildSpec {
-  const char* name;
-  Finder find;
-};
-const Finder kButton = &find<QARVidCtlButton>;
-const Finder kFrame = &find<QARVidCtl>;
-const Finder kLabel = &find<QARVidGPLabel>;
-const Finder kCombo = &find<QARVidCtlSimpleCombo>;
-const Finder kSelector = &find<QARKstVidSelector>;
-const Finder kExpander = &find<QARVidCtlExpander>;
-const Finder kSeparator = &find<QARKstVidSeparator>;
+using Finder = QARPrtVidChildSpec::Finder;
+const Finder kButton = &QARPrtVidChildFinder<QARVidCtlButton>;
+const Finder kFrame = &QARPrtVidChildFinder<QARVidCtl>;
+const Finder kLabel = &QARPrtVidChildFinder<QARVidGPLabel>;
+const Finder kCombo = &QARPrtVidChildFinder<QARVidCtlSimpleCombo>;
+const Finder kSelector = &QARPrtVidChildFinder<QARKstVidSelector>;
+const Finder kExpander = &QARPrtVidChildFinder<QARVidCtlExpander>;
+const Finder kSeparator = &QARPrtVidChildFinder<QARKstVidSeparator>;
 
 // In the order of Widget::Child.
-const ChildSpec kChildSpecs[Widget::kChildren] = {
+const QARPrtVidChildSpec kChildSpecs[Widget::kChildren] = {
     {"SimpleHoleBtn", kButton},
     {"TaperedHoleBtn", kButton},
     {"CBHoleBtn", kButton},
@@ -162,7 +154,7 @@ const ChildSpec kChildSpecs[Widget::kChildren] = {
     {"TypeHoleSeparator", kSeparator},
     {"ThreadHoleSeparator", kSeparator},
     {"LabelHolePosition", kLabel},
-    {"HoleHelpPicture", &find<QARKstHelpPicture>},
+    {"HoleHelpPicture", &QARPrtVidChildFinder<QARKstHelpPicture>},
     {"HoleHelpBtn", kButton},
 };
 
