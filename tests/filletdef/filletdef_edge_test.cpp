@@ -785,3 +785,173 @@ TEST_F(EdgeFilletDefinitionTest, RemovingAMadeBlendTakesItsHandlesAndIndicatorAw
   QARProcessDelayedDestructions();
   prt_blend_corner_ui = savedCornerUi;
 }
+
+namespace {
+
+Lines EdgeTypes(QARSpecObject* fillet) {
+  Lines types;
+  const QARListValQARISpecObject_var edges = QARIEdgeFillet_var(fillet)->GetEdges();
+  for (int i = 1; i <= edges.Size(); ++i) types.push_back(QARSpecObject::From(edges[i].get())->GetType().str());
+  return types;
+}
+
+Lines WarningsSince(size_t shownBefore) {
+  Lines keys;
+  const std::vector<QARRecord> shown = QARGetRecords(QARRecordKind::WindowShown);
+  for (size_t i = shownBefore; i < shown.size(); ++i) keys.push_back(shown[i].key);
+  return keys;
+}
+
+// Restores the intersection switches a case set.
+struct IntersectionSwitches {
+  int blendCorner = prt_blend_corner;
+  int ziv = prt_ZIV;
+  int c1 = force_old_filter_C1;
+  ~IntersectionSwitches() {
+    prt_blend_corner = blendCorner;
+    prt_ZIV = ziv;
+    force_old_filter_C1 = c1;
+  }
+};
+
+}  // namespace
+
+TEST_F(EdgeFilletDefinitionTest, WithBlendCornersAVertexBringsIntersectionEdgesThatReplaceTheEdgeTheyContinue) {
+  struct Case {
+    const char* name;
+    int blendCorner;
+    int radiusType;
+    Lines labels;
+    const char* addedType;
+  };
+  const std::vector<Case> cases = {
+      {"the intersection edge covers the variable fillet's edge", 1, 1, {"Top/Front/Right"}, "MfIntersectionEdge"},
+      {"a constant radius keeps its edge", 1, 0, {"Top/Front/Left", "Top/Front/Right"}, "MfIntersectionEdge"},
+      {"without blend corners plain edges join", 0, 1, {"Top/Front/Left", "Top/Front/Right"}, "MfREdge"},
+  };
+  const IntersectionSwitches saved;
+  force_old_filter_C1 = 1;
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", box.body, 100.0, 50.0, 20.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prt_blend_corner = c.blendCorner;
+    QARISpecObject_var fillet = QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0);
+    QARPathElement* cell = QARPickPathOfCell(seamed, "Top/Front/Left");
+    QARListValQARISpecObject_var edges;
+    edges.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
+    cell->Release();
+    QARIEdgeFillet_var(fillet)->SetEdges(edges);
+    QARIEdgeFillet_var(fillet)->SetRadius(2.0);
+    QARIEdgeFillet_var(fillet)->SetRadiusType(c.radiusType);
+    QARSpecObject* made = QARSpecObject::From(fillet.get());
+    made->SetAttribute("CreationLevel", 8);
+    const std::string before = QARModelFingerprint(box.part);
+    TestEdgeFilletDefinition* command = Edit(made);
+    ASSERT_TRUE(command);
+    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Seam", "Seamed.1");
+
+    EXPECT_EQ(EdgeLabels(made), c.labels);
+    EXPECT_EQ(EdgeTypes(made).back(), c.addedType);
+    EXPECT_EQ(WarningsSince(shownBefore), Lines{"NotASharpEdge"}) << "the smooth seam is dropped";
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+}
+
+TEST_F(EdgeFilletDefinitionTest, AVertexOfAnEdgeAnIntersectionEdgeStandsForDoesNotBringThatEdgeAgain) {
+  const IntersectionSwitches saved;
+  prt_blend_corner = 1;
+  QARSpecObject* fillet = EdgeFillet({}, 2.0);
+  QARSpecObject* intersection = QARAddTestFeature(box.body, "MfIntersectionEdge", "Intersect:Top/Front");
+  QARPathElement* cell = QARPickPathOfCell(box.pad, "Top/Front");
+  intersection->SetAttribute(
+      "Cells",
+      QARSpecObject::From(QARIFeaturize_var(cell->GetLeafElement())->Featurize().get())->GetObjectList("Cells"));
+  cell->Release();
+  QARIMfIntersectionEdge_var(intersection)->SetIntersectionKind(1);
+  QARListValQARISpecObject_var held;
+  held.Append(QARISpecObject_var(intersection));
+  QARIEdgeFillet_var(fillet)->SetEdges(held);
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  QARPathElement* edgePath = QARPickPathOfCell(box.pad, "Top/Front");
+  QARPathElement* otherPath = QARPickPathOfCell(box.pad, "Top/Left");
+  EXPECT_EQ(command->IsSame(QARIMfIntersectionEdge_var(intersection), QARIREdge_var(edgePath->GetLeafElement())), 1);
+  EXPECT_EQ(command->IsSame(QARIMfIntersectionEdge_var(intersection), QARIREdge_var(otherPath->GetLeafElement())), 0);
+  EXPECT_EQ(command->IsSame(QARIMfIntersectionEdge_var(), QARIREdge_var(edgePath->GetLeafElement())), 0);
+  edgePath->Release();
+  otherPath->Release();
+
+  QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+  EXPECT_EQ(EdgeLabels(fillet), (Lines{"Top/Front", "Top/Left", "Front/Left"}))
+      << "the intersection edge stays, the two other edges join";
+  QARScriptedUser(box.part).Cancel();
+}
+
+TEST_F(EdgeFilletDefinitionTest, IntersectionEdgesStandingForTheirEdgesGiveTheirInitialEdgesWithOneWarning) {
+  struct Case {
+    const char* name;
+    int blendCorner;
+    int ziv;
+    std::vector<int> kinds;
+    size_t initial;
+  };
+  const std::vector<Case> cases = {
+      {"kinds 1 and 2 give their initial edges", 1, 0, {1, 2}, 2},
+      {"the shape-design switch is enough", 0, 1, {1}, 1},
+      {"another kind gives none", 1, 0, {0}, 0},
+      {"without either switch none", 0, 0, {1, 2}, 0},
+  };
+  const IntersectionSwitches saved;
+  const char* labels[] = {"Top/Front", "Top/Left"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    prt_blend_corner = c.blendCorner;
+    prt_ZIV = c.ziv;
+    QARSpecObject* fillet = EdgeFillet({"Bottom/Front"}, 2.0);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARListValQARISpecObject_var objects;
+    objects.Append(Featurized("Bottom/Front"));
+    for (size_t k = 0; k < c.kinds.size(); ++k) {
+      QARSpecObject* intersection = QARAddTestFeature(box.body, "MfIntersectionEdge", labels[k]);
+      intersection->SetAttribute("Cells", QARSpecObject::From(Featurized(labels[k]).get())->GetObjectList("Cells"));
+      QARIMfIntersectionEdge_var(intersection)->SetIntersectionKind(c.kinds[k]);
+      objects.Append(QARISpecObject_var(intersection));
+    }
+    const size_t shownBefore = QARGetRecords(QARRecordKind::WindowShown).size();
+    QARListValQARISpecObject_var initial, replaced;
+    QARIREdge_var edge;
+    command->CreateInitEdges(objects, &initial, &replaced, edge);
+
+    ASSERT_EQ(static_cast<size_t>(initial.Size()), c.initial);
+    EXPECT_EQ(static_cast<size_t>(replaced.Size()), c.initial);
+    for (int i = 1; i <= initial.Size(); ++i) {
+      QARSpecObject* made = QARSpecObject::From(initial[i].get());
+      EXPECT_EQ(made->GetType().str(), "MfREdge");
+      EXPECT_EQ(made->GetInteger("FeaturizeMode"), static_cast<int>(MfTemporaryBody));
+      EXPECT_EQ(QARSpecObject::From(replaced[i].get()), QARSpecObject::From(objects[i + 1].get()));
+    }
+    EXPECT_EQ(static_cast<bool>(edge), c.initial > 0);
+    EXPECT_EQ(WarningsSince(shownBefore), c.initial > 0 ? Lines{"MinimalPropagation"} : Lines{});
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+TEST_F(EdgeFilletDefinitionTest, AFaceIsSharpWhenAFilletCanStopOnOneOfItsEdges) {
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", box.body, 100.0, 50.0, 20.0);
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  QARPathElement* top = QARPickPathOfCell(box.pad, "Top");
+  QARPathElement* half = QARPickPathOfCell(seamed, "TopLeft");
+  EXPECT_TRUE(command->IsSharp(QARIRSur_var(top->GetLeafElement()), QARISpecObject_var(fillet)));
+  EXPECT_TRUE(command->IsSharp(QARIRSur_var(half->GetLeafElement()), QARISpecObject_var(fillet)))
+      << "its seam is smooth but its other edges are not";
+  EXPECT_FALSE(command->IsSharp(QARIRSur_var(), QARISpecObject_var(fillet))) << "the host's refusal gives false";
+  top->Release();
+  half->Release();
+  QARScriptedUser(box.part).Cancel();
+}

@@ -77,6 +77,25 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // creation by vertex are refused ("PrtFilletInp50", E_FAIL) and nothing starts; the caller's
   // list is left as given.
   virtual HRESULT EditBlend(const QARListValQARISpecObject_var& blends);
+  // ---- Intersection edges ------------------------------------------------------------------------
+  // With the blend-corner or the shape-design intersection switch, each object that is an
+  // intersection edge of kind 1 or 2 gives its initial edge, made a feature of the temporary body
+  // (appended to initialEdges when given), and is appended to replaced; edge receives the cell of
+  // the last initial edge in the fillet's input body. Once an initial edge was made, the warning
+  // "MinimalPropagation" is shown once. An object the host cannot answer for is skipped.
+  void CreateInitEdges(const QARListValQARISpecObject_var& objects, QARListValQARISpecObject_var* initialEdges,
+                       QARListValQARISpecObject_var* replaced, QARIREdge_var& edge);
+  // Each intersection edge given withdraws from the fillet the first object to fillet whose
+  // propagation covers one of its cells, with that object's blends.
+  void ReplaceInitEdgeWithIntersectionEdge(const QARListValQARISpecObject_var& intersectionEdges);
+  // 1 when one cell of edge is among the oriented cells of the intersection edge, else 0 (also
+  // when the host cannot answer).
+  int IsSame(const QARIMfIntersectionEdge_var& intersectionEdge, const QARIREdge_var& edge);
+  // Whether a fillet of spec can stop on face: the host finds a limit cell on it.
+  bool IsSharp(const QARIRSur_var& face, const QARISpecObject_var& spec);
+  // The blends whose setbacks lie on element leave the fillet; once none remains the panel's
+  // setback editor shows the fillet's own setback.
+  void RemoveAssociatedBlend(const QARISpecObject_var& element);
   // The fillet's blends shown in the panel's blend field, and taken away from it.
   void FillBlendPanel();
   void UnsetBlendPanel();
@@ -164,6 +183,12 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool placingSetbacks_ = false;  // the setbacks' own writes call UpdateSetbackParm back
   // The path of the edge access bounded by the vertex of vertexPath; one reference for the caller.
   static QARPathElement* EdgePathAt(QARPathElement* vertexPath, QARBaseUnknown* edge);
+  // Whether one of the fillet's intersection edges of kind 1 or 2 stands for edge (blend corners
+  // on, tangency propagation).
+  bool HoldsAsIntersection(const QARListValQARISpecObject_var& held, QARBaseUnknown* edge, int propagation);
+  static bool HoldsTopologicalEdge(const QARListValQARISpecObject_var& held);
+  // Whether the edges of a picked vertex are featurized as C1 intersections.
+  bool UsesC1Featurization(int propagation);
   // Raises the refusal of an edge of the vertex the fillet cannot take.
   void CheckVertexEdge(QARPathElement* edgePath);
   // The question of OK on an update that needed implicit cliff edges.

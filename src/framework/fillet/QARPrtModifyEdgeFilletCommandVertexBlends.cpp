@@ -7,6 +7,7 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "framework/fillet/QARPrtSetbackPointManipulator.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -38,10 +39,15 @@ const QARCell* CellOf(QARBaseUnknown* access) {
   return cell ? cell->GetCell() : nullptr;
 }
 
-// Whether the featurized edge is sharp: a smooth edge takes no fillet corner.
+// Whether the featurized edge is sharp: a smooth edge takes no fillet corner. An intersection edge
+// is as sharp as its initial edge while blend corners are on.
 bool IsSharpEdge(const QARISpecObject_var& edge) {
+  QARISpecObject_var asked = edge;
+  if (prt_blend_corner && QARIMfIntersectionEdge_var(edge.get()) &&
+      !QARXHContext::Guard([&] { asked = GetIntersectionEdgeInit(edge); }))
+    return false;
   QARListValQARBaseUnknown_var accesses;
-  if (QARIMfBRep_var brep{edge.get()}) brep->GetBRepElements(accesses);
+  if (QARIMfBRep_var brep{asked.get()}) brep->GetBRepElements(accesses);
   return accesses.Size() > 0 && QARIsBrepSharp(CellOf(accesses[1].get()));
 }
 
@@ -101,16 +107,25 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
     vertex->GetBoundedEdges(bounded);
     const QARListValQARISpecObject_var held = fillet->GetEdges();
     QARListValQARBaseUnknown_var kept;
+    const int propagation = fillet->GetPropagation();
     for (int i = 1; i <= bounded.Size(); ++i) {
-      if (HoldsCell(held, CellOf(bounded[i].get()))) continue;
+      if (HoldsCell(held, CellOf(bounded[i].get())) || HoldsAsIntersection(held, bounded[i].get(), propagation))
+        continue;
       if (!IsInFunctionalContext()) {
         auto path = QARHandle<QARPathElement>::Adopt(EdgePathAt(picked.get(), bounded[i].get()));
         CheckVertexEdge(path.get());
       }
       kept.Append(bounded[i]);
     }
-    for (int i = 1; i <= kept.Size(); ++i)
-      if (QARIFeaturize_var featurize{kept[i].get()}) added.Append(featurize->Featurize(MfTemporaryBody));
+    const bool intersections = prt_blend_corner && propagation == 0 && UsesC1Featurization(propagation);
+    for (int i = 1; i <= kept.Size(); ++i) {
+      QARIFeaturize_var featurize(kept[i].get());
+      if (!featurize) continue;
+      const QARISpecObject_var feature =
+          featurize->Featurize(intersections ? MfTemporaryBody | MfFeaturizeIntersection : MfTemporaryBody);
+      if (QARIMfIntersectionEdge_var made{feature.get()}; made && intersections) made->SetIntersectionFlag(1);
+      added.Append(feature);
+    }
     bool dropped = false;
     for (int i = added.Size(); i >= 1; --i) {
       if (IsSharpEdge(added[i])) continue;
@@ -118,6 +133,8 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
       dropped = true;
     }
     if (dropped) ManageWarningOK("QARPrtModifyFilletCommand", "NotASharpEdge");
+    if (propagation == 0 && prt_blend_corner && fillet->GetRadiusType() == 1 && HoldsTopologicalEdge(held))
+      ReplaceInitEdgeWithIntersectionEdge(added);
     if (added.Size() > 0) fillet->AddEdges(added);
     if (filletPanel_) {
       filletPanel_->ClearObjectList();
@@ -128,6 +145,32 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
     ManageError(error);
   }
   return added;
+}
+
+bool QARPrtModifyEdgeFilletCommand::HoldsAsIntersection(const QARListValQARISpecObject_var& held, QARBaseUnknown* edge,
+                                                        int propagation) {
+  if (!prt_blend_corner || propagation != 0) return false;
+  for (int i = 1; i <= held.Size(); ++i) {
+    const QARIMfIntersectionEdge_var intersection(held[i].get());
+    const int kind = intersection ? intersection->GetIntersectionKind() : 0;
+    if ((kind == 1 || kind == 2) && IsSame(intersection, QARIREdge_var(edge))) return true;
+  }
+  return false;
+}
+
+bool QARPrtModifyEdgeFilletCommand::HoldsTopologicalEdge(const QARListValQARISpecObject_var& held) {
+  for (int i = 1; i <= held.Size(); ++i) {
+    QARSpecObject* object = QARSpecObject::From(held[i].get());
+    if (object && object->IsSubTypeOf("MfREdge") && !object->IsSubTypeOf("MfIntersectionEdge")) return true;
+  }
+  return false;
+}
+
+bool QARPrtModifyEdgeFilletCommand::UsesC1Featurization(int propagation) {
+  if (force_old_filter_C1) return true;
+  const int mode = userFilterListener_ ? userFilterListener_->GetIntersectionMode() : 0;
+  if ((mode == 2 || propagation == 8) && (IsInPartContext() || IsInFunctionalContext())) return true;
+  return mode == 1 && propagation != 8;
 }
 
 void QARPrtModifyEdgeFilletCommand::DestroySetbackHandles() {

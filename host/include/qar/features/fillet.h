@@ -196,6 +196,26 @@ QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, in
                                  QARListPtrQARCell& filled, const QARISpecObject_var& feature,
                                  const QARListValQARISpecObject_var& keepEdges = QARListValQARISpecObject_var());
 
+// ---------------------------------------------------------------------------------------------
+// The topology services of fillets over intersection edges and faces
+// ---------------------------------------------------------------------------------------------
+// The oriented cells of an intersection edge ("MfIntersectionEdge"): the edge cells it designates,
+// in its order, appended to cells (no references are added). Raises a QARError
+// ("IntersectionEdgeLost") when the object is no intersection edge or designates no edge cell.
+HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge, QARListPtrQARCell& cells);
+// The initial edge of an intersection edge: a new edge feature ("MfREdge") designating the cells
+// the intersection edge was featurized on, on the same support. Raises a QARError
+// ("IntersectionEdgeLost") when the object is no intersection edge or designates no cell.
+QARISpecObject_var GetIntersectionEdgeInit(const QARISpecObject_var& intersectionEdge);
+// The cells of face where a fillet of spec can stop: the sharp edges (QARIsBrepSharp) bounding
+// the faces face designates, appended to cells (no references are added), each once. The faces
+// of others are bounded the same way; container, the two options and body are taken as the feature
+// library takes them and this topology needs none of them. Raises a QARError ("LimitCellsLost")
+// without a face.
+HRESULT GetLimitCells(QARBaseUnknown* container, const QARIRSur_var& face, const QARListPtrQARIRSur& others,
+                      const QARISpecObject_var& spec, int option, int sharpOnly, QARBaseUnknown* body,
+                      QARListPtrQARCell& cells);
+
 // A fillet's limiting points: the points along its edges where it stops (list "LimitingPoints").
 class QARIPrtFillet : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtFillet)

@@ -1,0 +1,75 @@
+// The topology services of fillets over intersection edges and faces, read from the cells the
+// features designate.
+#include <algorithm>
+#include <vector>
+
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/fillet.h"
+
+namespace {
+
+[[noreturn]] void Lost(const char* key) {
+  (new QARMfErrInternalError(0, key, "QARMfErrors"))->Throw(__FILE__, __LINE__);
+}
+
+QARSpecObject* IntersectionEdgeOf(const QARISpecObject_var& object) {
+  QARSpecObject* edge = QARSpecObject::From(object.get());
+  if (!edge || !edge->IsSubTypeOf("MfIntersectionEdge")) Lost("IntersectionEdgeLost");
+  return edge;
+}
+
+std::vector<QARCell*> DesignatedCells(QARSpecObject* feature) {
+  std::vector<QARCell*> cells;
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var brep{feature}) brep->GetBRepElements(accesses);
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell()) cells.push_back(access->GetCell());
+  return cells;
+}
+
+void AddSharpEdgesOf(QARIRSur* surface, std::vector<QARCell*>& edges) {
+  QARListPtrQARFace faces;
+  if (!surface || FAILED(surface->GetFaces(faces))) return;
+  for (int i = 1; i <= faces.Size(); ++i) {
+    for (QAREdge* edge : faces[i]->GetEdges())
+      if (QARIsBrepSharp(edge) && std::find(edges.begin(), edges.end(), edge) == edges.end()) edges.push_back(edge);
+    faces[i]->Release();
+  }
+}
+
+}  // namespace
+
+HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge, QARListPtrQARCell& cells) {
+  bool any = false;
+  for (QARCell* cell : DesignatedCells(IntersectionEdgeOf(intersectionEdge))) {
+    if (cell->GetDimension() != 1) continue;
+    cells.Append(cell);
+    any = true;
+  }
+  if (!any) Lost("IntersectionEdgeLost");
+  return S_OK;
+}
+
+QARISpecObject_var GetIntersectionEdgeInit(const QARISpecObject_var& intersectionEdge) {
+  QARSpecObject* edge = IntersectionEdgeOf(intersectionEdge);
+  const std::vector<QARCell*> cells = DesignatedCells(edge);
+  if (cells.empty()) Lost("IntersectionEdgeLost");
+  QARSpecObject_var initial = QARSpecObject_var::Adopt(QARSpecObject::Create("MfREdge", edge->GetName().str().c_str()));
+  if (QARBaseUnknown* support = edge->GetObject("Support"))
+    initial->SetAttribute("Support", QARBaseUnknown_var(support));
+  QARSpecObjectList designated;
+  for (QARCell* cell : cells) designated.push_back(QARBaseUnknown_var(cell));
+  initial->SetAttribute("Cells", designated);
+  return QARISpecObject_var(initial.get());
+}
+
+HRESULT GetLimitCells(QARBaseUnknown*, const QARIRSur_var& face, const QARListPtrQARIRSur& others,
+                      const QARISpecObject_var&, int, int, QARBaseUnknown*, QARListPtrQARCell& cells) {
+  if (!face) Lost("LimitCellsLost");
+  std::vector<QARCell*> edges;
+  AddSharpEdgesOf(face.get(), edges);
+  for (int i = 1; i <= others.Size(); ++i) AddSharpEdgesOf(others[i], edges);
+  for (QARCell* edge : edges) cells.Append(edge);
+  return S_OK;
+}

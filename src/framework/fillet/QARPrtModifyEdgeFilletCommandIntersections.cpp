@@ -1,0 +1,146 @@
+// QARPrtModifyEdgeFilletCommand: the intersection edges among the objects to fillet, their initial
+// edges, the topological edges they stand for, and the faces a fillet can stop on.
+#include <algorithm>
+#include <vector>
+
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/shape.h"
+#include "qar/settings.h"
+
+namespace {
+
+// The kinds of intersection edge that stand for the edges of the meeting they were made on.
+bool StandsForItsEdges(const QARIMfIntersectionEdge_var& intersection) {
+  const int kind = intersection ? intersection->GetIntersectionKind() : 0;
+  return kind == 1 || kind == 2;
+}
+
+std::vector<const QARCell*> OrientedCells(const QARISpecObject_var& intersectionEdge) {
+  QARListPtrQARCell cells;
+  GetIntersectionEdgesOriented(intersectionEdge, cells);
+  std::vector<const QARCell*> oriented;
+  for (int i = 1; i <= cells.Size(); ++i) oriented.push_back(cells[i]);
+  return oriented;
+}
+
+bool Meets(const QARListPtrQARCell& cells, const std::vector<const QARCell*>& wanted) {
+  for (int i = 1; i <= cells.Size(); ++i)
+    if (std::find(wanted.begin(), wanted.end(), cells[i]) != wanted.end()) return true;
+  return false;
+}
+
+}  // namespace
+
+void QARPrtModifyEdgeFilletCommand::CreateInitEdges(const QARListValQARISpecObject_var& objects,
+                                                    QARListValQARISpecObject_var* initialEdges,
+                                                    QARListValQARISpecObject_var* replaced, QARIREdge_var& edge) {
+  if (!prt_blend_corner && !prt_ZIV) return;
+  const QARIShapeInOutAccess_var inOut(GetFillet().get());
+  const QARBody_var inputBody = inOut ? inOut->GetInputBody() : QARBody_var();
+  const QARBaseUnknown_var container = GetFillet() ? GetFillet()->GetFeatContainer() : QARBaseUnknown_var();
+  bool made = false;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    const QARIMfIntersectionEdge_var intersection(objects[i].get());
+    if (!StandsForItsEdges(intersection)) continue;
+    QARXHContext::Guard([&] {
+      const QARIMfBRep_var initial(GetIntersectionEdgeInit(objects[i]).get());
+      QARListValQARBaseUnknown_var accesses;
+      if (initial) initial->GetBRepElements(accesses);
+      const QARIBRepAccess_var first(accesses.Size() > 0 ? accesses[1].get() : nullptr);
+      if (!first) return;
+      const QARIBRepAccess_var decoded = QARBRepDecode(container.get(), first->GetCell(), inputBody.get());
+      edge = QARIREdge_var(decoded.get());
+      const QARIFeaturize_var featurize(decoded.get());
+      const QARISpecObject_var feature = featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
+      if (!feature) return;
+      if (initialEdges) initialEdges->Append(feature);
+      made = true;
+      if (replaced) replaced->Append(objects[i]);
+    });
+  }
+  if (made) ManageWarningOK("QARPrtModifyFilletCommand", "MinimalPropagation");
+}
+
+void QARPrtModifyEdgeFilletCommand::ReplaceInitEdgeWithIntersectionEdge(
+    const QARListValQARISpecObject_var& intersectionEdges) {
+  QARIEdgeFillet_var fillet(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!fillet || !prt) return;
+  const int propagation = fillet->GetPropagation();
+  const QARListValQARISpecObject_var keep = prt->GetKeepEdges();
+  const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
+  for (int i = 1; i <= intersectionEdges.Size(); ++i) {
+    QARXHContext::Guard([&] {
+      const std::vector<const QARCell*> oriented = OrientedCells(intersectionEdges[i]);
+      const QARListValQARISpecObject_var objects = fillet->GetEdges();
+      for (int o = 1; o <= objects.Size(); ++o) {
+        if (QARSpecObject::From(objects[o].get()) == QARSpecObject::From(intersectionEdges[i].get())) continue;
+        QARListValQARISpecObject_var alone;
+        alone.Append(objects[o]);
+        QARListPtrQARCell filled;
+        const QARListPtrQARCell cells = PropagateSpecs(alone, propagation, container.get(), filled, GetFillet(), keep);
+        if (!Meets(cells, oriented) && !Meets(filled, oriented)) continue;
+        RemoveAssociatedBlend(objects[o]);
+        fillet->RemoveEdges(alone);
+        return;
+      }
+    });
+  }
+}
+
+int QARPrtModifyEdgeFilletCommand::IsSame(const QARIMfIntersectionEdge_var& intersectionEdge,
+                                          const QARIREdge_var& edge) {
+  if (!intersectionEdge || !edge) return 0;
+  int same = 0;
+  QARXHContext::Guard([&] {
+    const std::vector<const QARCell*> oriented = OrientedCells(QARISpecObject_var(intersectionEdge.get()));
+    QARListPtrQAREdge cells;
+    edge->GetEdges(cells);
+    for (int i = 1; i <= cells.Size(); ++i) {
+      if (std::find(oriented.begin(), oriented.end(), cells[i]) != oriented.end()) same = 1;
+      cells[i]->Release();
+    }
+  });
+  return same;
+}
+
+bool QARPrtModifyEdgeFilletCommand::IsSharp(const QARIRSur_var& face, const QARISpecObject_var& spec) {
+  bool sharp = false;
+  QARXHContext::Guard([&] {
+    const QARBaseUnknown_var container = GetFillet() ? GetFillet()->GetFeatContainer() : QARBaseUnknown_var();
+    QARListPtrQARCell cells;
+    GetLimitCells(container.get(), face, QARListPtrQARIRSur(), spec, 1, 1, nullptr, cells);
+    sharp = cells.Size() > 0;
+  });
+  return sharp;
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveAssociatedBlend(const QARISpecObject_var& element) {
+  QARIEdgeFillet_var fillet(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!fillet || !prt || !element) return;
+  const QARListValQARISpecObject_var blends = fillet->GetBlends();
+  QARListValQARISpecObject_var associated;
+  for (int b = 1; b <= blends.Size(); ++b) {
+    QARListValQARISpecObject_var setbacks;
+    int kind = 0;
+    prt->GetSetBacks(b, setbacks, kind);
+    for (int s = 1; s <= setbacks.Size(); ++s) {
+      QARISpecObject_var point;
+      QARIQvoParm_var distance;
+      if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, distance);
+      const QARIMfPointOnEdge_var onEdge(point.get());
+      if (!onEdge || QARSpecObject::From(onEdge->GetSupport().get()) != QARSpecObject::From(element.get())) continue;
+      associated.Append(blends[b]);
+      break;
+    }
+  }
+  if (associated.Size() > 0) fillet->RemoveBlends(associated);
+  if (fillet->GetBlendCount() == 0 && filletPanel_)
+    filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
+}
