@@ -226,8 +226,7 @@ TEST_P(ChamferModeTest, TheModeOfALineIsSetJournaledAndReplayed) {
   const std::vector<std::string> lines = Journal();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "chamfer1.put_Mode " + std::to_string(row.mode)), lines.end());
   EXPECT_TRUE(QARShownMessages().empty());
-  // The chamfer's automation has no entry for hold curves: a replay makes the rest.
-  if (row.mode < 4) ExpectReplayMakesTheSameModel();
+  ExpectReplayMakesTheSameModel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ChamferModeTest,
