@@ -383,10 +383,13 @@ bool QARPrtModifyChamferCommand::ActSelectHoldCurve(void*) {
         RemoveFromHighlight(path.get());
         Refuse(0x20012, "PrtFilletInp12");
       }
-      if (QARISpecObject_var held = SameCellsIn(chamfer_->GetHoldCurves(), curve))
+      if (QARISpecObject_var held = SameCellsIn(chamfer_->GetHoldCurves(), curve)) {
         chamfer_->RemoveHoldCurve(held);
-      else if (curve)
+        LogElementEntry("WithdrawHoldCurve", held);
+      } else if (curve) {
         chamfer_->AddHoldCurve(curve);
+        LogElementEntry("AddHoldCurve", curve);
+      }
       if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
       RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
       UpdateChamferHighlight();
@@ -402,7 +405,10 @@ bool QARPrtModifyChamferCommand::ActSelectHoldCurve(void*) {
 void QARPrtModifyChamferCommand::RemoveHoldCurves(const QARListValQARISpecObject_var& curves) {
   holdCurveToReplace_ = nullptr;
   if (curves.Size() == 0 || !chamfer_) return;
-  for (int i = 1; i <= curves.Size(); ++i) chamfer_->RemoveHoldCurve(curves[i]);
+  for (int i = 1; i <= curves.Size(); ++i) {
+    chamfer_->RemoveHoldCurve(curves[i]);
+    LogElementEntry("WithdrawHoldCurve", curves[i]);
+  }
   if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
   RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
   ShowChamferDimensions();

@@ -196,7 +196,10 @@ bool QARPrtModifyChamferCommand::ActChangeExtremities(void*) {
     int extremities = 0;
     if (panel_) panel_->GetCurrentExtremities(extremities);
     if (widget_) widget_->GetCurrentExtremities(extremities);
-    if (chamfer_) chamfer_->SetExtremities(extremities);
+    if (chamfer_) {
+      chamfer_->SetExtremities(extremities);
+      LogIntegerEntry("put_Extremities", extremities, QARISpecObject_var());
+    }
     ShowChamferDimensions();
     RefreshArrows();
   });
@@ -207,7 +210,10 @@ bool QARPrtModifyChamferCommand::ActChangeTrimSupport(void*) {
     int mode = 0;
     if (panel_) panel_->GetCurrentTrimSupportMode(mode);
     if (widget_) widget_->GetCurrentTrimSupportMode(mode);
-    if (chamfer_) chamfer_->SetTrimSupport(mode);
+    if (chamfer_) {
+      chamfer_->SetTrimSupport(mode);
+      LogIntegerEntry("put_TrimSupport", mode, QARISpecObject_var());
+    }
     ShowChamferDimensions();
     RefreshArrows();
   });
@@ -218,7 +224,10 @@ bool QARPrtModifyChamferCommand::ActChangeCornerCap(void*) {
     unsigned char status = 1;
     if (panel_) panel_->GetCornerCapStatus(status);
     if (widget_) widget_->GetCornerCapStatus(status);
-    if (chamfer_) chamfer_->SetCornerCap(status);
+    if (chamfer_) {
+      chamfer_->SetCornerCap(status);
+      LogIntegerEntry("put_CornerCap", status, QARISpecObject_var());
+    }
   });
 }
 
@@ -229,7 +238,10 @@ bool QARPrtModifyChamferCommand::ActChangeSymmetricExtent(void*) {
     if (widget_) widget_->GetSymmetricalExtentStatus(status);
     if (panel_) panel_->SetReverseSensitivity(status == 1 ? 1 : 0);
     if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ReverseOption, status == 0 ? 1 : 0);
-    if (chamfer_) chamfer_->SetSymmetricExtent(status);
+    if (chamfer_) {
+      chamfer_->SetSymmetricExtent(status);
+      LogIntegerEntry("put_SymmetricExtent", status, QARISpecObject_var());
+    }
     ShowChamferDimensions();
     TellArrowsSymmetric(status == 1 ? 1 : 0);
   });

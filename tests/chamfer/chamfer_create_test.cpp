@@ -68,6 +68,36 @@ TEST_F(ChamferCreateTest, PropagationAndReverseAreJournaledAsChosenAndReplay) {
   ExpectReplayMakesTheSameModel();
 }
 
+// Each option the user sets is journaled with the chamfer's state, so that a replay keeps it.
+TEST_F(ChamferCreateTest, EachOptionIsJournaledAndReplayed) {
+  struct Case {
+    const char* check;
+    bool on;
+    const char* line;
+  };
+  const Case cases[] = {{"CornerCap", false, "chamfer1.put_CornerCap 0"},
+                        {"SymmetricExtent", true, "chamfer1.put_SymmetricExtent 1"}};
+  const int savedCornerCap = prt_chamfer_corner_cap;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check);
+    user.reset();
+    QARResetSession();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    user = std::make_unique<QARScriptedUser>(box.part);
+    // The classic panel offers the corner cap with its switch.
+    prt_chamfer_corner_cap = 1;
+    StartCreation();
+    user->PickCell("edge", "Top/Front");
+    user->Check(c.check, c.on);
+    user->OK();
+    EXPECT_EQ(Journal().back(), c.line);
+    ExpectReplayMakesTheSameModel();
+  }
+  prt_chamfer_corner_cap = savedCornerCap;
+}
+
 // The highlight shows the edges the chamfer's propagation reaches: an edge that continues the
 // picked one smoothly with tangency and intersection, none with minimal.
 TEST_F(ChamferCreateTest, TheHighlightShowsTheEdgesThePropagationReaches) {
@@ -225,9 +255,12 @@ TEST_P(ChamferModeTest, TheModeOfALineIsSetJournaledAndReplayed) {
   EXPECT_EQ(Chamfer()->GetMode(), row.mode);
   const std::vector<std::string> lines = Journal();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "chamfer1.put_Mode " + std::to_string(row.mode)), lines.end());
+  // The hold curve of the hold-curve modes is journaled as picked.
+  if (row.mode >= 4) {
+    EXPECT_EQ(lines.back(), "chamfer1.AddHoldCurve ref(reference2)");
+  }
   EXPECT_TRUE(QARShownMessages().empty());
-  // The chamfer's automation has no entry for hold curves: a replay makes the rest.
-  if (row.mode < 4) ExpectReplayMakesTheSameModel();
+  ExpectReplayMakesTheSameModel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ChamferModeTest,

@@ -151,52 +151,42 @@ class ChamferBothPanelsTest : public ChamferWidgetTest {
 
 TEST_F(ChamferBothPanelsTest, EachSessionMakesTheSameChamferAndJournalWithEitherPanel) {
   const Act modeTwoLengths{Gesture::Select, "ModeCombo", "ModelComboSyp", "1"};
-  // The corner cap, the symmetric extent and the hold curves have no journal entry of their own:
-  // those sessions are compared between the panels but not replayed.
-  struct Played {
-    std::vector<Act> acts;
-    bool replayed;
-  };
-  const std::vector<Played> sessions = {
+  const std::vector<std::vector<Act>> sessions = {
       // Two lengths typed on two edges.
-      {{{Gesture::Pick, "", "", "Top/Front"},
-        {Gesture::Pick, "", "", "Top/Back"},
-        modeTwoLengths,
-        {Gesture::Type, "Length1", "Length1SpinnerSyp", "3"},
-        {Gesture::Type, "Length2", "Length2SpinnerSyp", "2"}},
-       true},
+      {{Gesture::Pick, "", "", "Top/Front"},
+       {Gesture::Pick, "", "", "Top/Back"},
+       modeTwoLengths,
+       {Gesture::Type, "Length1", "Length1SpinnerSyp", "3"},
+       {Gesture::Type, "Length2", "Length2SpinnerSyp", "2"}},
       // Minimal propagation, the chamfer reversed, no corner cap.
-      {{{Gesture::Pick, "", "", "Top/Front"},
-        {Gesture::Select, "PropagationCombo", "PropagationComboSyp", "1"},
-        {Gesture::Toggle, "Flip", "ReverseAllBtnSyp", "on"},
-        {Gesture::Toggle, "CornerCap", "CornercapBtnSyp", "off"}},
-       false},
+      {{Gesture::Pick, "", "", "Top/Front"},
+       {Gesture::Select, "PropagationCombo", "PropagationComboSyp", "1"},
+       {Gesture::Toggle, "Flip", "ReverseAllBtnSyp", "on"},
+       {Gesture::Toggle, "CornerCap", "CornercapBtnSyp", "off"}},
       // A hold curve, then back to the objects for one more edge, and the angle typed.
-      {{{Gesture::Pick, "", "", "Top/Front"},
-        {Gesture::Select, "ModeCombo", "ModelComboSyp", "4"},
-        {Gesture::Field, "HoldCurveSelector", "HoldCurveMultiSelSyp", ""},
-        {Gesture::Pick, "", "", "Top/Left"},
-        {Gesture::Field, "ObjectFrame", "Obj2ChamfMultiSelSyp", ""},
-        {Gesture::Pick, "", "", "Top/Back"},
-        {Gesture::Type, "Angle", "AngleSpinnerSyp", "30"}},
-       false},
+      {{Gesture::Pick, "", "", "Top/Front"},
+       {Gesture::Select, "ModeCombo", "ModelComboSyp", "4"},
+       {Gesture::Field, "HoldCurveSelector", "HoldCurveMultiSelSyp", ""},
+       {Gesture::Pick, "", "", "Top/Left"},
+       {Gesture::Field, "ObjectFrame", "Obj2ChamfMultiSelSyp", ""},
+       {Gesture::Pick, "", "", "Top/Back"},
+       {Gesture::Type, "Angle", "AngleSpinnerSyp", "30"}},
       // The chordal length typed, then two symmetric lengths.
-      {{{Gesture::Pick, "", "", "Top/Front"},
-        {Gesture::Select, "ModeCombo", "ModelComboSyp", "2"},
-        {Gesture::Type, "Chordallength", "ChordLenSpinnerSyp", "4"},
-        modeTwoLengths,
-        {Gesture::Toggle, "SymmetricExtent", "SymmetricExtentBtnSyp", "on"}},
-       false},
+      {{Gesture::Pick, "", "", "Top/Front"},
+       {Gesture::Select, "ModeCombo", "ModelComboSyp", "2"},
+       {Gesture::Type, "Chordallength", "ChordLenSpinnerSyp", "4"},
+       modeTwoLengths,
+       {Gesture::Toggle, "SymmetricExtent", "SymmetricExtentBtnSyp", "on"}},
   };
   for (size_t i = 0; i < sessions.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "session " << i);
-    const auto classic = Session(sessions[i].acts, false);
-    const auto widget = Session(sessions[i].acts, true);
+    const auto classic = Session(sessions[i], false);
+    const auto widget = Session(sessions[i], true);
     EXPECT_GT(widget.first.size(), 1u);
     EXPECT_EQ(widget.first, classic.first);
     EXPECT_EQ(widget.second, classic.second);
     EXPECT_TRUE(QARShownMessages().empty());
-    if (sessions[i].replayed) ExpectReplayMakesTheSameModel();
+    ExpectReplayMakesTheSameModel();
   }
 }
 

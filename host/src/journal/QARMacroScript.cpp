@@ -996,6 +996,23 @@ void AddChamferOperations(std::map<std::string, Operation>& table) {
         const QARISpecObject_var ribbon = c->GetRibbonOf(p.Spec(Argument(call, 1)));
         return ribbon ? c->SetRibbonOrientation(orientation, ribbon) : E_INVALIDARG;
       });
+  const std::pair<const char*, HRESULT (QARIChamfer::*)(int)> options[] = {
+      {"put_Extremities", &QARIChamfer::SetExtremities},
+      {"put_TrimSupport", &QARIChamfer::SetTrimSupport},
+      {"put_CornerCap", &QARIChamfer::SetCornerCap},
+      {"put_SymmetricExtent", &QARIChamfer::SetSymmetricExtent},
+  };
+  for (const auto& [method, set] : options)
+    table[chamfer + method] = ChamferWrite([set](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
+      return (c->*set)(IntegerOf(Argument(call, 0)));
+    });
+  table[chamfer + "AddHoldCurve"] = ChamferWrite([](QARIChamfer* c, const Player& p, const QARMacroScript::Call& call) {
+    return c->AddHoldCurve(p.Spec(Argument(call, 0)));
+  });
+  table[chamfer + "WithdrawHoldCurve"] =
+      ChamferWrite([](QARIChamfer* c, const Player& p, const QARMacroScript::Call& call) {
+        return c->RemoveHoldCurve(p.Spec(Argument(call, 0)));
+      });
   table[chamfer + "AddElementToChamfer"] =
       ChamferWrite([](QARIChamfer* c, const Player& p, const QARMacroScript::Call& call) {
         return c->AddElementsToChamfer(Listed(p.Spec(Argument(call, 0))));
