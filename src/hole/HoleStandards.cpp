@@ -53,6 +53,12 @@ QARUnicodeString ShownThreadStandardName(const std::string& name) {
   return QARUnicodeString(name.c_str());
 }
 
+bool IsBuiltInThreadStandard(const std::string& name) {
+  for (const ShownStandard& standard : kShownStandards)
+    if (name == standard.name) return true;
+  return false;
+}
+
 QARUnicodeString ThreadStandardNameOf(const QARUnicodeString& shown) {
   for (const ShownStandard& standard : kShownStandards)
     if (shown == shownText(standard.key)) return QARUnicodeString(standard.name);

@@ -29,6 +29,8 @@ void FillGeometricStandardDescriptions(QARINewHole* hole);
 // as shown, and the standard a shown text names (any other text names itself).
 QARUnicodeString ShownThreadStandardName(const std::string& name);
 QARUnicodeString ThreadStandardNameOf(const QARUnicodeString& shown);
+// Whether name is one of the two metric thread standards every session has, not a user's.
+bool IsBuiltInThreadStandard(const std::string& name);
 
 // Whether the hole's thread follows a thread standard.
 bool HasThreadStandard(QARINewHole* hole);

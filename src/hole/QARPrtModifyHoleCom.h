@@ -79,6 +79,8 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   // The thread's bottom limit: the panel's combo lets the selection state end without a pick.
   void AcceptBotLimAgent();
   void ManageBottomManip(bool show);
+  // Whether the user changed the thread's pitch since threading was last switched (1) or not (0).
+  void SetPitchModification(int& value) { pitchModification_ = value; }
   // The depth changed: a thread whose bottom is the support's depth follows it.
   void UpdateDepthParm();
 
@@ -290,6 +292,7 @@ class QARPrtModifyHoleCom : public QARPrtModifySketchBasedFeatureCmd {
   short kvdKind_ = 0;
   long updateStamp_ = 0;
   unsigned char refreshPending_ = 0;
+  int pitchModification_ = 0;
   // The description typed in the widget panel that the hole's counter values last accepted, and
   // whether none was accepted yet.
   QARUnicodeString acceptedDescription_;

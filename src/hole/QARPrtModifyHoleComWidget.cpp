@@ -315,6 +315,7 @@ void QARPrtModifyHoleCom::ManageHoleCreationTypeVid(int& type) {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyHoleCom::ModifyThreadingVid(QARBaseUnknown*, QARSYPEventArgs* args) {
   if (!args || !hole_ || !widget_ || !QARIPrtHole_var(hole_.get())) return;
+  pitchModification_ = 0;
   if (IsEventSentTypeOf(args, "QARPrtVidAddThreadHoleModification")) {
     hole_->SetThreaded(1);
     values_.Together([this] {

@@ -2,6 +2,7 @@
 // does, and the checks of the values typed in its editors.
 #include "hole/QARPrtModifyHolePanel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "qar/dialog.h"
 #include "qar/paramframe.h"
 #include "qar/services.h"
+#include "qar/settings.h"
 #include "qar/standards.h"
 #include "qar/uiactivate.h"
 
@@ -32,6 +34,34 @@ constexpr const char* kTypeTitles[] = {"Simple", "Tapered", "Counterbored", "Cou
 constexpr const char* kNoStandard = "No Standard";
 constexpr unsigned kEditorStyle = 0x3;  // no label, with spinner
 
+// The contextual menus of the selectors: a plane, a surface (a plane or what makes one of
+// surfaces), a direction.
+QARGuiContextualMenuData MenuOf(const char* category, std::initializer_list<const char*> items) {
+  QARGuiContextualMenuData menu;
+  for (const char* item : items) menu = menu | QARGuiContextualMenuData(category, item);
+  return menu;
+}
+QARGuiContextualMenuData PlaneMenu() {
+  return MenuOf("QARZVNWireframeCategory",
+                {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
+                 "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu",
+                 "QARZVNRefPlaneBrowserMenu"});
+}
+QARGuiContextualMenuData SurfaceMenu() {
+  return PlaneMenu() |
+         MenuOf("QARZVNOperationsCategory", {"QARZVNExtractMenu", "QARZVNTesselateMenu", "QARZVNAssembleMenu"});
+}
+QARGuiContextualMenuData DirectionMenu() {
+  return MenuOf(
+      "QARZVNWireframeCategory",
+      {"QARZVNLineMenu", "QARZVNPlaneMenu", "QARZVNRefXAxisMenu", "QARZVNRefYAxisMenu", "QARZVNRefZAxisMenu",
+       "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"});
+}
+// The limit's selector offers planes or surfaces as the limit mode asks; other modes keep its menu.
+void ShowLimitMenu(QARDlgSelectorList* selector, int kind) {
+  if (kind == PrtLimitUpToPlane) selector->SetContextualMenu(PlaneMenu());
+  if (kind == PrtLimitUpToSurface) selector->SetContextualMenu(SurfaceMenu());
+}
 QARPrtModifyHoleCom* HoleCommand() { return dynamic_cast<QARPrtModifyHoleCom*>(QARPrtModifyCmd::GetCurrent()); }
 
 QARPrtStyleSketchBasedManager* LimitStyles() {
@@ -84,6 +114,24 @@ QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
   BuildExtensionPage();
   typePage_ = MakePage(tabs_, "PageTyp");
   threadPage_ = MakePage(tabs_, "PageThread");
+  TitleSelectors();
+}
+
+void QARPrtModifyHolePanel::TitleSelectors() {
+  if (!prt_ui_modification) return;
+  struct Title {
+    QARDlgSelectorList* selector;
+    const char* key;
+  };
+  for (const Title& title :
+       {Title{limitSelector_, "FrmRoot.FrmMain.TabCont.Extent.FrmExt.FrmExtItems.LabLim.Title"},
+        Title{directionSelector_, "FrmRoot.FrmMain.TabCont.Extent.FrmExt.FrmDir.Title"},
+        Title{threadLimitSelector_,
+              "FrmRoot.FrmMain.TabCont.PageThread.FrmThreadP.FrameBottomType.LabBottomLimit.Title"}})
+    if (title.selector) {
+      title.selector->SetLabelDisplay(1);
+      title.selector->SetLabelText(QARMsgCatalog::BuildMessage("QARPrtModifyHolePanel", title.key));
+    }
 }
 
 QARPrtModifyHolePanel::~QARPrtModifyHolePanel() { values_.RemoveAll(); }
@@ -102,11 +150,13 @@ void QARPrtModifyHolePanel::BuildExtensionPage() {
   extensionItems_ = Make<QARDlgFrame>(frame, "FrmExtItems", 0x40000);
   for (const char* label : {"LabDiam", "LabDepth", "LabLim", "LabEndOffset"}) Make<QARDlgLabel>(extensionItems_, label);
   limitSelector_ = Make<QARDlgSelectorList>(extensionItems_, "Limit", 0x80000);
+  if (limitSelector_) limitSelector_->SetContextualMenu(PlaneMenu());
   kvdButton_ = Make<QARDlgPushButton>(extensionItems_, "EditKVD");
   auto* direction = Make<QARDlgFrame>(frame, "FrmDir", 1);
   reverseButton_ = Make<QARDlgPushButton>(direction, "PushDir");
   normalCheck_ = Make<QARDlgCheckButton>(direction, "ChkDir");
   directionSelector_ = Make<QARDlgSelectorList>(direction, "SelDir", 0x80000);
+  if (directionSelector_) directionSelector_->SetContextualMenu(DirectionMenu());
   sketcherFrame_ = Make<QARDlgFrame>(frame, "FrmSketcher", 1);
   bottomFrame_ = Make<QARDlgFrame>(frame, "FrmBot", 1);
   bottomCombo_ = Make<QARDlgCombo>(bottomFrame_, "ComboBot", 0x200000);
@@ -138,6 +188,7 @@ void QARPrtModifyHolePanel::BuildThreadPage() {
   threadLimitCombo_ = Make<QARDlgCombo>(bottom, "ComboBottomType", 0x200000);
   if (threadLimitCombo_) SetLines(threadLimitCombo_, {"Dimension", "SupportDepth", "UptoPlane"});
   threadLimitSelector_ = Make<QARDlgSelectorList>(bottom, "SelBottomLim", 0x80000);
+  if (threadLimitSelector_) threadLimitSelector_->SetContextualMenu(PlaneMenu());
   for (const char* label : {"LabBottomType", "LabBottomLimit"}) Make<QARDlgLabel>(bottom, label);
   threadDefinition_ = Make<QARDlgFrame>(frame, "FrmThreadDef", 0);
   Make<QARDlgLabel>(threadDefinition_, "LabTypP");
@@ -155,12 +206,14 @@ void QARPrtModifyHolePanel::BuildThreadPage() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   values_.RemoveAll();
+  pitchCallback_.RemoveAll();
   hole_ = QARINewHole_var(hole);
   context_ = context;
   SetContext(context);
   if (!hole_) return;
   BuildTypePage();
   BuildThreadPage();
+  TitleSelectors();
   BuildSketcherFrame();
   if (!IsComplete()) return;
   BindParameters();
@@ -238,6 +291,12 @@ void QARPrtModifyHolePanel::BindParameters() {
   Editor(threadDefinition_, "FrmHolePitch", hole_->GetThreadPitchParm(), pitchEditor_);
   values_.Watch(kThreadDiameter, hole_->GetThreadDiameterParm());
   values_.Watch(kThreadDepth, hole_->GetThreadDepthParm());
+  pitchCallback_.Add(0, hole_->GetThreadPitchParm().get(), nullptr, [this] { OnPitchChange(); });
+}
+
+void QARPrtModifyHolePanel::OnPitchChange() {
+  int modified = 1;
+  if (QARPrtModifyHoleCom* command = HoleCommand()) command->SetPitchModification(modified);
 }
 
 void QARPrtModifyHolePanel::FillExtension() {
@@ -263,6 +322,7 @@ void QARPrtModifyHolePanel::RefreshLimit(int kind, const QARISpecObject_var& ele
   const bool withElement = shown == PrtLimitUpToPlane || shown == PrtLimitUpToSurface;
   Sensitive(depthEditor_, blind);
   Sensitive(limitSelector_, withElement);
+  ShowLimitMenu(limitSelector_, shown);
   Sensitive(offsetEditor_, !blind);
   // A trimmed bottom needs a limit that cuts it; a blind hole ends flat or in a V.
   if (blind && hole_->GetBottomType() == PrtHoleTrimmed) hole_->SetBottomType(PrtHoleVBottom);
@@ -336,6 +396,9 @@ void QARPrtModifyHolePanel::FillTypeFrame() {
   for (const std::string& description : QARGetListOfDescriptionForStandard(standard))
     descriptionCombo_->SetLine(QARUnicodeString(description.c_str()));
   if (descriptionCombo_->GetLineCount() == 0) descriptionCombo_->SetLine(QARUnicodeString("None"));
+  // A hole given its standard elsewhere (a replayed macro, say) offers the standard's descriptions
+  // only once the panel hands them on.
+  if (line != 0 && management->GetDescription().GetLengthInChar() > 0) FillGeometricStandardDescriptions(hole_.get());
   Sensitive(descriptionCombo_, line != 0);
   Sensitive(diameterEditor_, line == 0 && !hole_->IsThreaded());
   RefreshKVDButton(type);
@@ -368,9 +431,17 @@ void QARPrtModifyHolePanel::FillThread() {
   threadLimitCombo_->SetSelect(hole_->GetThreadBottomType(), 0);
   SetThreadLimitSelector(hole_->GetThreadBottomElement());
   threadStandardCombo_->ClearLine();
-  for (const std::string& name : QARGetThreadStandardNames())
-    threadStandardCombo_->SetLine(QARUnicodeString(name.c_str()));
+  // Under the regression level the user standards are not offered; the drop-down is as wide as the
+  // built-in names need.
+  const bool granted = QARIsTqzLevelForHoleGranted(10);
+  size_t longest = 0;
+  for (const std::string& name : QARGetThreadStandardNames()) {
+    const bool builtIn = IsBuiltInThreadStandard(name);
+    if (builtIn) longest = std::max(longest, name.size());
+    if (builtIn || !granted) threadStandardCombo_->SetLine(QARUnicodeString(name.c_str()));
+  }
   threadStandardCombo_->SetLine(QARUnicodeString(kNoStandard));
+  if (longest > 0) threadStandardCombo_->SetVisibleTextWidth(static_cast<int>(static_cast<double>(longest) * 0.67));
   const std::string standard = QARSpecObject::From(hole_.get())->GetString("ThreadStandard").ConvertToChar();
   int line = threadStandardCombo_->GetLineCount() - 1;
   for (int i = 0; i + 1 < threadStandardCombo_->GetLineCount(); ++i) {
@@ -622,9 +693,11 @@ void QARPrtModifyHolePanel::OnLimitTypeChange(QARCommand*, QARNotification*, voi
       return Send(new QARPrtEndLastNotification());
     case PrtLimitUpToPlane:
       Sensitive(limitSelector_, true);
+      ShowLimitMenu(limitSelector_, kind);
       return Send(new QARPrtEndSurfNotification());
     case PrtLimitUpToSurface:
       Sensitive(limitSelector_, true);
+      ShowLimitMenu(limitSelector_, kind);
       return Send(new QARPrtEndSkinNotification());
     default:
       return;
@@ -775,12 +848,14 @@ void QARPrtModifyHolePanel::OnThreadCheck(QARCommand*, QARNotification*, void*) 
   if (!hole_) return;
   const bool threaded = threadCheck_->GetState() == QARDlgCheck;
   values_.SetBusy(true);
+  QARPrtModifyHoleCom* command = HoleCommand();
   if (!threaded) {
+    int unmodified = 0;
+    if (command) command->SetPitchModification(unmodified);
     threadStandardCombo_->SetSelect(threadStandardCombo_->GetLineCount() - 1, 0);
     GiveThreadStandardUp(hole_.get());
   }
   hole_->SetThreaded(threaded ? 1 : 0);
-  QARPrtModifyHoleCom* command = HoleCommand();
   if (threaded && command) {
     command->CheckThreadMainDiameter();
     command->CheckThreadMainDepth();

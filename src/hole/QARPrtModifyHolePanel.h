@@ -59,6 +59,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void BuildTypePage();
   void BuildThreadPage();
   void BuildSketcherFrame();
+  // Under the modification switch the selectors built so far show their labels.
+  void TitleSelectors();
   // Every control was made: a panel short of one fills nothing and sends nothing.
   bool IsComplete() const;
   void BindParameters();
@@ -109,6 +111,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void OnCDDiameterKVDClick(QARCommand*, QARNotification*, void*);
   void OnModeChange(QARCommand*, QARNotification*, void*);
   void OnEditSketch(QARCommand*, QARNotification*, void*);
+  // The user changed the thread's pitch: the command is told.
+  void OnPitchChange();
 
   // ---- Value checks ----
   enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
@@ -123,6 +127,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   int limitElementGiven_ = 0;
   unsigned char buttonsLocked_ = 0;
   HoleValueWatch values_;
+  ModelCallbackSet pitchCallback_{1};
 
   QARDlgTabContainer* tabs_ = nullptr;
   QARDlgTabPage* extentPage_ = nullptr;

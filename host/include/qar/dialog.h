@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "qar/engine.h"
+#include "qar/guimenus.h"
 #include "qar/strings.h"
 
 // Style bits given to a dialog's constructor. The toolkit reads those named here; it keeps the
@@ -399,13 +400,17 @@ class QARDlgCombo : public QARDialog {
   QARUnicodeString GetField() const { return lines_.GetLine(selected_); }
   // The user chooses a line: selects it and sends the select notification.
   bool SelectLine(int line);
-  // How many lines its drop-down shows at once (0 until set: the toolkit's own).
+  // How many lines its drop-down shows at once, and how many characters across (0 until set: the
+  // toolkit's own).
   void SetVisibleTextHeight(int lines) { visibleLines_ = lines; }
   int GetVisibleTextHeight() const { return visibleLines_; }
+  void SetVisibleTextWidth(int characters) { visibleWidth_ = characters; }
+  int GetVisibleTextWidth() const { return visibleWidth_; }
 
  private:
   QARDlgLines lines_;
   int selected_ = -1;
+  int visibleWidth_ = 0;
   int visibleLines_ = 0;
 };
 
@@ -482,12 +487,23 @@ class QARDlgSelectorList : public QARDialog {
   void SetVisibleTextHeight(int lines) { visibleLines_ = lines; }
   int GetVisibleTextWidth() const { return visibleWidth_; }
   int GetVisibleTextHeight() const { return visibleLines_; }
+  // The label the list shows beside its field, once its display is switched on (1; 0 until then).
+  void SetLabelDisplay(int display) { labelDisplay_ = display; }
+  int GetLabelDisplay() const { return labelDisplay_; }
+  void SetLabelText(const QARUnicodeString& text) { labelText_ = text; }
+  const QARUnicodeString& GetLabelText() const { return labelText_; }
+  // The entries its contextual menu offers (none at first).
+  void SetContextualMenu(const QARGuiContextualMenuData& menu) { menu_ = menu; }
+  const QARGuiContextualMenuData& GetContextualMenu() const { return menu_; }
 
  private:
   QARDlgLines lines_;
   std::vector<int> selected_;  // increasing
   int visibleWidth_ = 0;
   int visibleLines_ = 0;
+  int labelDisplay_ = 0;
+  QARUnicodeString labelText_;
+  QARGuiContextualMenuData menu_;
 };
 
 class QARDlgTabPage;
