@@ -2,9 +2,6 @@
 // the four labels, red for each input the draft still lacks, rebuilt from nothing each time.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -21,6 +18,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTestPictureFolder.h"
 
 namespace {
 
@@ -31,11 +29,9 @@ class AutoDraftHelpPictureTest : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    char pattern[] = "/tmp/autodraft_picture_XXXXXX";
-    folder_ = mkdtemp(pattern);
-    QARSetSessionEnv("QARGraphicPath", folder_.c_str());
-    WritePicture("Zw_AutoDraft_Add_FS.bmp", 480, 450);
-    WritePicture("Zw_AutoDraft_Remove_FS.bmp", 100, 50);
+    pictures_ = std::make_unique<QARTestPictureFolder>();
+    pictures_->WritePicture("Zw_AutoDraft_Add_FS.bmp", 480, 450);
+    pictures_->WritePicture("Zw_AutoDraft_Remove_FS.bmp", 100, 50);
     QARSetSessionResource("QARPrtAutoDraftPanel", "NlsPullDirXPosId", "-20.5");
     QARSetSessionResource("QARPrtAutoDraftPanel", "NlsPullDirYPosId", "60");
     box = QARBuildBoxPart();
@@ -46,14 +42,8 @@ class AutoDraftHelpPictureTest : public QARSessionTest {
   void TearDown() override {
     user.reset();
     viewer = QARHandle<QARVidCtl2DViewer>();
-    std::filesystem::remove_all(folder_);
+    pictures_.reset();
     QARSessionTest::TearDown();
-  }
-  void WritePicture(const std::string& name, int width, int height) {
-    std::ofstream file(folder_ + "/" + name, std::ios::binary);
-    file << "P6\n"
-         << width << " " << height << "\n255\n"
-         << std::string(static_cast<size_t>(width) * static_cast<size_t>(height) * 3, '\0');
   }
   QARIPrtAutoDraft_var Draft() const {
     for (const auto& child : box.body->GetChildren())
@@ -80,7 +70,7 @@ class AutoDraftHelpPictureTest : public QARSessionTest {
     return height;  // the two pictures differ by their fitted height
   }
 
-  std::string folder_;
+  std::unique_ptr<QARTestPictureFolder> pictures_;
   QARTestBoxPart box{};
   std::unique_ptr<QARScriptedUser> user;
   QARHandle<QARVidCtl2DViewer> viewer;

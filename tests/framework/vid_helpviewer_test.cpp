@@ -2,9 +2,7 @@
 // from a catalog's resources, recoloured by id, and all of them taken away together.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 
 #include "framework/vid/QARPrtVidHelpViewerReps.h"
@@ -12,6 +10,7 @@
 #include "qar/env.h"
 #include "qar/vidcontrols.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARTestPictureFolder.h"
 
 namespace {
 
@@ -21,25 +20,17 @@ class HelpViewerRepsTest : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
-    char pattern[] = "/tmp/help_viewer_XXXXXX";
-    folder_ = mkdtemp(pattern);
-    QARSetSessionEnv("QARGraphicPath", folder_.c_str());
+    pictures_ = std::make_unique<QARTestPictureFolder>();
     viewer_ = QARHandle<QARVidCtl2DViewer>::Adopt(new QARVidCtl2DViewer());
   }
   void TearDown() override {
     viewer_ = QARHandle<QARVidCtl2DViewer>();
-    std::filesystem::remove_all(folder_);
+    pictures_.reset();
     QARSessionTest::TearDown();
-  }
-  void WritePicture(const std::string& name, int width, int height) {
-    std::ofstream file(folder_ + "/" + name, std::ios::binary);
-    file << "P6\n"
-         << width << " " << height << "\n255\n"
-         << std::string(static_cast<size_t>(width) * static_cast<size_t>(height) * 3, '\0');
   }
   static void Rgba(QAR2DRep* rep, int (&rgba)[4]) { rep->GetColorRGBA(rgba[0], rgba[1], rgba[2], rgba[3]); }
 
-  std::string folder_;
+  std::unique_ptr<QARTestPictureFolder> pictures_;
   QARHandle<QARVidCtl2DViewer> viewer_;
 };
 
@@ -55,7 +46,7 @@ TEST_F(HelpViewerRepsTest, APictureIsFittedToTheBoxAndCentredOnTheOrigin) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-    WritePicture("Picture.ppm", c.width, c.height);
+    pictures_->WritePicture("Picture.ppm", c.width, c.height);
     QARPrtVidHelpViewerReps reps(240.0f, 225.0f);
     reps.SetViewer(viewer_.get());
     reps.AddImageFromFile("BackgroundImageRepId", "Picture.ppm");
@@ -83,7 +74,7 @@ TEST_F(HelpViewerRepsTest, NoPictureIsMadeWhenItCannotBeFound) {
   reps.AddImageFromFile("BackgroundImageRepId", "Missing.ppm");
   reps.AddImageFromFile("BackgroundImageRepId", nullptr);
   QARUnsetSessionEnv("QARGraphicPath");
-  WritePicture("Picture.ppm", 10, 10);
+  pictures_->WritePicture("Picture.ppm", 10, 10);
   reps.AddImageFromFile("BackgroundImageRepId", "Picture.ppm");
   EXPECT_EQ(reps.GetRepCount(), 0);
   EXPECT_TRUE(viewer_->GetReps().empty());
@@ -125,7 +116,7 @@ TEST_F(HelpViewerRepsTest, ALabelIsPlacedByItsResourcesAndEachCoordinateStandsAl
 }
 
 TEST_F(HelpViewerRepsTest, LabelsAreColouredByIdAndGoTogether) {
-  WritePicture("Picture.ppm", 24, 24);
+  pictures_->WritePicture("Picture.ppm", 24, 24);
   QARPrtVidHelpViewerReps reps(240.0f, 225.0f);
   reps.SetViewer(viewer_.get());
   reps.AddImageFromFile("BackgroundImageRepId", "Picture.ppm");
@@ -177,7 +168,7 @@ TEST_F(HelpViewerRepsTest, TheViewerIsPreparedAsAnOpaqueWhiteBoxOfThePictureSize
 }
 
 TEST_F(HelpViewerRepsTest, TheRepsLeaveTheViewerWithTheirOwner) {
-  WritePicture("Picture.ppm", 24, 24);
+  pictures_->WritePicture("Picture.ppm", 24, 24);
   {
     QARPrtVidHelpViewerReps reps(240.0f, 225.0f);
     reps.SetViewer(viewer_.get());
