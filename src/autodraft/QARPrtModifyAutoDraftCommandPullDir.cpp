@@ -100,6 +100,7 @@ bool QARPrtModifyAutoDraftCommand::ReversePullingDirAction(void*) {
     ShowArrow();
   }
   if (panel_) panel_->UpdateOKSensitivity();
+  RefreshWidget(-1);
   return true;
 }
 

@@ -39,7 +39,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "fillet widget panel",
     "autofillet widget panel",
     "draft widget panel",
-    "autodraft widget panel",
     "pattern widget panel",
     "mirror widget panel",
     "patternanalysis widget panel",
