@@ -9,12 +9,15 @@
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "qar/catalogs.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
+#include "qar/kst.h"
 #include "qar/kstselectors.h"
+#include "qar/preferences.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
@@ -183,6 +186,141 @@ TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
     }
     EXPECT_EQ(played[1], played[0]);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class AutoDraftWidgetPanelTest : public AutoDraftWidgetTest {
+ protected:
+  void SetUp() override {
+    AutoDraftWidgetTest::SetUp();
+    for (const char* key : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
+      QARSetSessionMessage("QARPrtAutoDraftPanel", key, key);
+  }
+  std::string Colours() const {
+    std::string colours;
+    for (const char* id : {"TextFuncSurfRepId", "TextFuncSurf1RepId", "TextPullDirRepId", "TextPartElemRepId"}) {
+      int position = 0, r = -1, g = -1, b = -1, a = -1;
+      if (QAR2DRep* rep = command->GetWidget()->GetHelpPicture().GetReps().FindRep(id, &position))
+        rep->GetColorRGBA(r, g, b, a);
+      colours += r == 255 && g == 0 ? 'r' : r == 0 && g == 255 ? 'g' : '?';
+    }
+    return colours;
+  }
+  int Mode() const {
+    int mode = 0;
+    Draft()->GetMode(mode);
+    return mode;
+  }
+  int FaceCount() const {
+    QARListValQARISpecObject_var faces;
+    Draft()->GetFunctionalFaces(faces);
+    return faces.Size();
+  }
+  size_t MenuSize(const char* selector) const {
+    return Child<QARKstVidSelectorBase>(selector)->GetContextualMenu().GetItems().size();
+  }
+};
+
+TEST_F(AutoDraftWidgetPanelTest, OKAndTheLabelsFollowTheInputsTheModeNeeds) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  struct Case {
+    Step step;
+    bool ok;
+    const char* colours;
+    int mode;
+    bool pullDirFocus, partingFocus;
+  };
+  const Case cases[] = {
+      {{Act::Pick, "Top"}, true, "rrgr", 1, true, false},               // adding material needs no parting element
+      {{Act::AddMaterial, nullptr}, true, "rrgr", 1, true, false},      // the checked button stays, nothing raised
+      {{Act::RemoveMaterial, nullptr}, false, "rrgr", 2, false, true},  // leads to the parting element
+      {{Act::Pick, "Bottom"}, true, "rrgg", 2, false, true},
+      {{Act::FacesField, nullptr}, true, "rrgg", 2, false, false},
+      {{Act::Pick, "Front"}, true, "gggg", 2, false, false},
+  };
+  EXPECT_FALSE(OkEnabled());
+  EXPECT_EQ(Colours(), "rrrr");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colours);
+    Play(c.step);
+    EXPECT_EQ(OkEnabled(), c.ok);
+    EXPECT_EQ(Colours(), c.colours);
+    EXPECT_EQ(Mode(), c.mode);
+    EXPECT_EQ(Child<QARVidCtlButton>("RemoveBtn")->GetCheckState(), c.mode == 2 ? 1 : 0);
+    EXPECT_EQ(Child<QARVidCtlButton>("AddBtn")->GetCheckState(), c.mode == 1 ? 1 : 0);
+    EXPECT_EQ(Child<QARKstVidSelector>("PullDirSel")->GetHasFocus() != 0, c.pullDirFocus);
+    EXPECT_EQ(Child<QARKstVidSelector>("PartElementSel")->GetHasFocus() != 0, c.partingFocus);
+  }
+  user->Cancel();
+}
+
+TEST_F(AutoDraftWidgetPanelTest, TheFaceListRemovesReplacesAndOffersItsMenuByCount) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  Play({Act::Pick, "Top"});
+  Play({Act::FacesField, nullptr});
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 0u) << "an empty list offers nothing";
+  Play({Act::Pick, "Front"});
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 6u);
+  Play({Act::Pick, "Back"});
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 1u) << "the remove item alone";
+  auto* faces = Child<QARKstVidMultiSelector>("SelectorFunctionalFaces");
+  QARRawCollint first;
+  first.Append(1);
+  ASSERT_TRUE(faces->ClickRemoveButton(first));
+  EXPECT_EQ(FaceCount(), 1);
+  EXPECT_EQ(faces->GetObjectList().Size(), 1);
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 6u);
+
+  ASSERT_TRUE(faces->ClickReplaceButton(1));
+  Play({Act::Pick, "Left"});
+  EXPECT_EQ(FaceCount(), 1) << "the kept face gives its place to the new one";
+
+  // The parting element's remove button clears it only in its own field.
+  Play({Act::RemoveMaterial, nullptr});
+  Play({Act::Pick, "Bottom"});
+  Play({Act::FacesField, nullptr});
+  ASSERT_TRUE(Child<QARKstVidSelector>("PartElementSel")->ClickIndicatorRemoveButton());
+  QARISpecObject_var parting;
+  Draft()->GetPartingElement(parting);
+  EXPECT_TRUE(parting);
+  EXPECT_EQ(FaceCount(), 1);
+  Play({Act::PartingField, nullptr});
+  ASSERT_TRUE(Child<QARKstVidSelector>("PartElementSel")->ClickIndicatorRemoveButton());
+  Draft()->GetPartingElement(parting);
+  EXPECT_FALSE(parting);
+  EXPECT_FALSE(OkEnabled());
+  user->Cancel();
+}
+
+TEST_F(AutoDraftWidgetPanelTest, TheHelpPictureExpanderIsKeptAtOKUnlessRecordedBelowSeven) {
+  struct Case {
+    int stored;
+    int level;
+    unsigned char recording;
+    int expanded;
+  };
+  const Case cases[] = {{1, 0, 0, 1}, {2, 0, 0, 0}, {1, 6, 1, 0}, {1, 7, 1, 1}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored * 100 + c.level * 10 + c.recording);
+    QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid");
+    repository->WriteSetting("AutoDraft_HelpPictureExp", c.stored);
+    QARSetSoftwareRecordLevelForVidPanelKst(c.level, c.recording);
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    auto* expander = Child<QARVidCtlExpander>("HelpingPictureExpander");
+    EXPECT_EQ(expander->GetExpandedFlag(), c.expanded);
+    expander->SetExpandedFlag(1 - c.expanded);
+    Play({Act::Pick, "Top"});
+    user->OK();
+    int saved = -1;
+    repository->ReadSetting("AutoDraft_HelpPictureExp", saved);
+    EXPECT_EQ(saved, 1 - c.expanded);
+    if (QARIPrtAutoDraft_var draft = Draft()) box.body->RemoveChild(QARSpecObject::From(draft.get()));
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+  QARSetSoftwareRecordLevelForVidPanelKst(0, 0);
 }
 
 }  // namespace
