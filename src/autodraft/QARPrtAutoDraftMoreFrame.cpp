@@ -10,27 +10,6 @@ namespace {
 
 constexpr QARDlgStyle kFrameStyle = 0xc0001;
 constexpr int kFillCell = 30;
-constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
-
-struct PictureText {
-  const char* name;
-  const char* key;
-  const char* xKey;
-  const char* yKey;
-  QARAnchorPoint anchor;
-  int input;
-};
-
-constexpr PictureText kTexts[] = {
-    {"TextFuncSurfRepId", "NlsTextFuncSurfId", "NlsTextFuncSurfXPosId", "NlsTextFuncSurfYPosId", QARAnchorBaseLeft,
-     AutoDraftFunctionalFacesInput},
-    {"TextFuncSurf1RepId", "NlsTextFuncSurf1Id", "NlsTextFuncSurf1XPosId", "NlsTextFuncSurf1YPosId", QARAnchorBaseLeft,
-     AutoDraftFunctionalFacesInput},
-    {"TextPullDirRepId", "NlsTextPullDirId", "NlsPullDirXPosId", "NlsPullDirYPosId", QARAnchorHalfCenter,
-     AutoDraftPullDirInput},
-    {"TextPartElemRepId", "NlsTextPartElemId", "NlsTextPartElemXPosId", "NlsTextPartElemYPosId", QARAnchorBaseRight,
-     AutoDraftPartingInput},
-};
 
 }  // namespace
 
@@ -57,13 +36,13 @@ void QARPrtAutoDraftMoreFrame::ShowPicture(bool removeMode) {
   if (!helper_) return;
   helper_->ClearRepresentations();
   helper_->ShowImage("BackgroundImageRepId", removeMode ? "F_AutoDraft_Remove_FS.bmp" : "F_AutoDraft_Add_FS.bmp");
-  for (const PictureText& text : kTexts)
-    helper_->ShowText(text.name, kCatalog, text.key, text.xKey, text.yKey, text.anchor, 0.0F);
+  for (const QARPrtAutoDraftPictureLabel& text : kAutoDraftPictureLabels)
+    helper_->ShowText(text.name, kAutoDraftPictureCatalog, text.key, text.xKey, text.yKey, text.anchor, 0.0F);
 }
 
 void QARPrtAutoDraftMoreFrame::SetTextColors(std::vector<int> missing) {
   if (!helper_) return;
-  for (const PictureText& text : kTexts) {
+  for (const QARPrtAutoDraftPictureLabel& text : kAutoDraftPictureLabels) {
     const bool red = std::find(missing.begin(), missing.end(), text.input) != missing.end();
     helper_->SetRepresentationColor(text.name, red ? 255 : 0, red ? 0 : 255, 0);
   }

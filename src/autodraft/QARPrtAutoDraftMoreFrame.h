@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "autodraft/QARPrtAutoDraftPictureLabels.h"
 #include "qar/dialog.h"
 
 class QARPrtHelpingPictureFrame;
 
 // The inputs the picture names; the codes SetTextColors takes.
-enum QARPrtAutoDraftInput { AutoDraftFunctionalFacesInput = 0, AutoDraftPullDirInput = 1, AutoDraftPartingInput = 2 };
 
 class QARPrtAutoDraftMoreFrame : public QARDlgFrame {
  public:

@@ -12,6 +12,7 @@
 #include "qar/errors.h"
 #include "qar/features/draft.h"
 #include "qar/features/privatefactory.h"
+#include "qar/widgets.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifyAutoDraftCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -51,6 +52,7 @@ QARPrtModifyAutoDraftCommand::~QARPrtModifyAutoDraftCommand() {
     if (owned) owned->RequestDelayedDestruction();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  EndWidgetPanel();
 }
 
 QARDlgDialog* QARPrtModifyAutoDraftCommand::GiveMyPanel() { return panel_; }
@@ -97,6 +99,10 @@ void QARPrtModifyAutoDraftCommand::BuildGraph() {
 }
 
 void QARPrtModifyAutoDraftCommand::MakePanel() {
+  if (IsVidDisplayRequired()) {
+    StartWidgetPanel();
+    return;
+  }
   panel_ = new QARPrtAutoDraftPanel("AutoDraftPanel");
   panel_->SetFather(this);
   panel_->SetFatherCommand(this);
@@ -211,6 +217,7 @@ HRESULT QARPrtModifyAutoDraftCommand::CreateAutoDraft() {
 bool QARPrtModifyAutoDraftCommand::OkAction(void* data) {
   if (feature_) feature_->BeforeValidation();
   if (panel_) panel_->SaveMorePreference();
+  SaveWidgetPreferences();
   return QARPrtModifyCmd::OkAction(data);
 }
 

@@ -12,6 +12,10 @@ class QARIAutoDraftAuto;
 class QARFeatureImportAgent;
 class QARPrtAutoDraftInvertor;
 class QARPrtAutoDraftPanel;
+class QARPrtAutoDraftPanelVid;
+class QARPrtAutoDraftPanelVidWidget;
+class QARSYPEventArgs;
+class QARVidFraDialog;
 
 // The fields of the command and of its panels.
 enum QARPrtAutoDraftPanelStateEnum { FunctionalFacesField = 0, MainPullDirField = 1, PartingElementField = 2 };
@@ -28,6 +32,8 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_); }
   QARDlgDialog* GiveMyPanel() override;
   QARPrtAutoDraftPanel* GetPanel() const { return panel_; }
+  QARVidFraDialog* GiveMyVidPanel() override;
+  QARPrtAutoDraftPanelVidWidget* GetWidget() const { return widget_; }
   const char* GetResourceFilename(int index) const override;
   QARPrtAutoDraftInvertor* GetArrow() const { return arrow_; }
 
@@ -81,10 +87,28 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   // The panel's fields and help picture after a change of field's elements.
   void RefreshPanel(int field);
 
+  // ---- Widget panel (QARPrtModifyAutoDraftCommandWidget.cpp) ---------------------------------
+  // The widget panel shown on the draft, with the command's handlers on its events.
+  void StartWidgetPanel();
+  void EndWidgetPanel();
+  // The help picture and the fields, field current; outside 0 to 2 only OK and Preview.
+  void RefreshWidget(int field);
+  void SaveWidgetPreferences();
+  void OnMainPullDir(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFuncSurf(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnPartElem(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnPartElemRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFacesToRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFacesToReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnOKPreviewEnable(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnOKPreviewDisable(QARBaseUnknown* sender, QARSYPEventArgs* args);
+
   QARIPrtAutoDraft* feature_ = nullptr;  // one reference
   QARISpecObject_var elementToReplace_;
   QARPrtAutoDraftInvertor* arrow_ = nullptr;
   QARPrtAutoDraftPanel* panel_ = nullptr;
+  QARPrtAutoDraftPanelVid* vidPanel_ = nullptr;
+  QARPrtAutoDraftPanelVidWidget* widget_ = nullptr;  // the dialog's, not owned
   QARMathPoint arrowPosition_;
   QARMathVector pullingDirection_;
 

@@ -102,6 +102,7 @@ bool QARPrtModifyAutoDraftCommand::ReversePullingDirAction(void*) {
     ShowArrow();
   }
   if (panel_) panel_->UpdateOKSensitivity();
+  RefreshWidget(-1);
   return true;
 }
 

@@ -31,6 +31,7 @@ bool QARPrtModifyAutoDraftCommand::SwitchToField(int field) {
   QARDialogAgent* agents[] = {funcSurfAgent_, pullDirAgent_, partElemAgent_};
   agents[field]->InitializeAcquisition();
   if (panel_) panel_->UpdatePanel(field);
+  RefreshWidget(field);
   return true;
 }
 
@@ -131,6 +132,7 @@ HRESULT QARPrtModifyAutoDraftCommand::RemoveFieldElement(const QARISpecObject_va
 }
 
 void QARPrtModifyAutoDraftCommand::RefreshPanel(int field) {
+  RefreshWidget(field);
   if (!panel_) return;
   panel_->UpdatePanel(field);
   panel_->UpdateMoreFrame();

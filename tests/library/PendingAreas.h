@@ -37,7 +37,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     // Their widget panels.
     "fillet widget panel",
     "autofillet widget panel",
-    "autodraft widget panel",
     "pattern widget panel",
     "mirror widget panel",
     "patternanalysis widget panel",

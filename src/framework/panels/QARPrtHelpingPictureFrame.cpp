@@ -2,12 +2,7 @@
 // read from the catalogs, and the cache of representations by name.
 #include "framework/panels/QARPrtHelpingPictureFrame.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <string>
-
-#include "qar/catalogs.h"
-#include "qar/env.h"
+#include "framework/vid/QARPrtHelpRepFactory.h"
 #include "qar/viewer2d.h"
 
 namespace {
@@ -15,32 +10,6 @@ namespace {
 constexpr QARDlgStyle kFrameStyle = 0xC0001;
 constexpr QARDlgStyle kViewerStyle = 0xC0000;
 constexpr int kFillCell = 30;
-// What the viewer draws pictures and texts with.
-constexpr QARGraphicAttributeSet kPictureAttributes = {0xFD040400u, 0x000000FFu};
-constexpr QARGraphicAttributeSet kTextAttributes = {0xFD040500u, 0x000000FFu};
-constexpr int kTextColor = 248;
-// The host's pixel format and scaling filter for pictures shown in a viewer.
-constexpr int kPictureFormat = 3;
-constexpr int kScalingFilter = 3;
-
-// The path searched for pictures; empty when "QARGraphicPath" is not set.
-QARString GraphicPath() {
-  char* value = nullptr;
-  if (QARGetEnvValue("QARGraphicPath", &value) != 0) return QARString();
-  QARString path(value ? value : "");
-  std::free(value);
-  return path;
-}
-
-// A coordinate of a resource value. The catalogs write it with a dot; the numeric conversion
-// reads the user's separator.
-float ReadCoordinate(const QARString& catalog, const QARString& key) {
-  QARUnicodeString text = QARRscCatalog::BuildResource(catalog, key, "");
-  text.ReplaceAll(".", QARUnicodeString(std::string(1, QARSysGetLocalDecimalChar())));
-  double value = 0.0;
-  text.ConvertToNum(&value, "%le");
-  return static_cast<float>(value);
-}
 
 }  // namespace
 
@@ -68,7 +37,6 @@ void QARPrtHelpingPictureFrame::ShowImage(const QARString& name, const char* fil
   }
   QAR2DRep* picture = LoadPicture(fileName);
   if (!picture) return;
-  picture->SetGraphicAttributeSet(kPictureAttributes);
   Cache(name, picture);
   Show(picture);
 }
@@ -80,9 +48,7 @@ void QARPrtHelpingPictureFrame::ShowText(const QARString& name, const QARString&
     Show(cached);
     return;
   }
-  QAR2DAnnotationTextRep* text = CreateRepForTextString(catalog, key, xKey, yKey, anchor, height);
-  text->SetGraphicAttributeSet(kTextAttributes);
-  text->SetColor(kTextColor);
+  QAR2DAnnotationTextRep* text = QARPrtHelpRepFactory::CreateRepForTextString(catalog, key, xKey, yKey, anchor, height);
   Cache(name, text);
   Show(text);
 }
@@ -135,40 +101,8 @@ void QARPrtHelpingPictureFrame::Show(QARBaseUnknown* rep) {
 
 // Without a viewer there is nothing to fit the picture to, so nothing is loaded.
 QAR2DRep* QARPrtHelpingPictureFrame::LoadPicture(const char* fileName) const {
-  if (!fileName || !viewer_) return nullptr;
-  QARString searchPath = GraphicPath();
-  if (searchPath.IsNull()) return nullptr;
-  QARString file = QARFindPath(fileName, searchPath);
-  if (file.IsNull()) return nullptr;
-  QARPixelImage* image = QARPixelImage::CreateFromFile(file, 1, 0);
-  if (!image) return nullptr;
-
+  if (!viewer_) return nullptr;
   float viewerWidth = 0.0f, viewerHeight = 0.0f;
   viewer_->GetGraphicSize(viewerWidth, viewerHeight);
-  int imageWidth = 0, imageHeight = 0;
-  image->GetSize(imageWidth, imageHeight);
-  // The picture fits the viewer and keeps its proportions.
-  float scale = std::min(viewerWidth / static_cast<float>(imageWidth), viewerHeight / static_cast<float>(imageHeight));
-
-  image->Convert(kPictureFormat);
-  image->SetTransparency(0);
-  QARPixelImage* scaled = image->CreateScaledCopy(scale, kScalingFilter);
-  image->Release();
-  if (!scaled) return nullptr;
-
-  int width = 0, height = 0;
-  scaled->GetSize(width, height);
-  auto* picture = new QAR2DImagePixelRep({0.0f, 0.0f}, scaled, 0, -(width / 2), -(height / 2), 0);
-  picture->SetAlphaMode(1);
-  scaled->Release();  // the representation holds it
-  return picture;
-}
-
-QAR2DAnnotationTextRep* QARPrtHelpingPictureFrame::CreateRepForTextString(const QARString& catalog,
-                                                                          const QARString& key, const QARString& xKey,
-                                                                          const QARString& yKey, QARAnchorPoint anchor,
-                                                                          float height) {
-  QARUnicodeString text = QARMsgCatalog::BuildMessage(catalog, key, nullptr, 0, "");
-  QARMathPoint2Df position{ReadCoordinate(catalog, xKey), ReadCoordinate(catalog, yKey)};
-  return new QAR2DAnnotationTextRep(position, text, anchor, height, 0);
+  return QARPrtHelpRepFactory::CreateRepFromImageFile(fileName, viewerWidth, viewerHeight);
 }

@@ -48,10 +48,6 @@ class QARPrtHelpingPictureFrame : public QARDlgFrame {
   void Show(QARBaseUnknown* rep);
   // A new picture representation fitted to the viewer, or null.
   QAR2DRep* LoadPicture(const char* fileName) const;
-  // A new text representation read from the catalogs.
-  static QAR2DAnnotationTextRep* CreateRepForTextString(const QARString& catalog, const QARString& key,
-                                                        const QARString& xKey, const QARString& yKey,
-                                                        QARAnchorPoint anchor, float height);
 
   QARNavigation2DViewer* viewer_ = nullptr;  // a child of the frame, which the dialog tree ends
   QARListValQARString names_;

@@ -1,0 +1,390 @@
+// The automatic draft's widget: its fields from the draft, the material buttons, the events it
+// raises for the command, and the help picture with its expander.
+#include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
+
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidExpanderPreference.h"
+#include "framework/vid/QARPrtVidNamedChild.h"
+#include "framework/vid/QARPrtVidNamedEvent.h"
+#include "qar/catalogs.h"
+#include "qar/features/part.h"
+#include "qar/guimenus.h"
+#include "qar/knowledge.h"
+#include "qar/settings.h"
+
+QAR_PRT_VID_IMPLEMENT_MASTER_WIDGET(QARPrtAutoDraftPanelVidWidget)
+
+QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtMainPullDirEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtFuncSurfEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtPartElemEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtPartElemRemoveEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtFacesToRemoveEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtFacesToReplaceEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtOKPreviewEnableEvent)
+QAR_PRT_VID_DEFINE_EVENT(QARPrtAutoDraftPanelVidWidget, QARPrtOKPreviewDisableEvent)
+
+namespace {
+
+constexpr const char* kCatalog = "QARPrtAutoDraftPanelVidWidget";
+constexpr const char* kRepository = "VelmorVid";
+constexpr const char* kExpanderKey = "AutoDraft_HelpPictureExp";
+constexpr int kAddMaterial = 1;
+constexpr int kRemoveMaterial = 2;
+constexpr int kFeatureIndicatorStyle = 1;
+constexpr int kIndicatorLocation = 1;
+// The lowest bound of the angle excluded, the upper one open.
+constexpr int kLimitExcluded = 2;
+constexpr int kNoLimit = 0;
+constexpr const char* kWireframe = "QARZVNWireframeCategory";
+constexpr const char* kOperations = "QARZVNOperationsCategory";
+constexpr const char* kPlaneItems[] = {
+    "QARZVNPlaneMenu",           "QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",     "QARZVNRefZXPlaneMenu",
+    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"};
+constexpr const char* kAxisItems[] = {"QARZVNRefXAxisMenu",      "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",
+                                      "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu",
+                                      "QARZVNRefCompassDirMenu"};
+constexpr const char* kSelectedItems[] = {"QARZVNCenterGraphMenu",     "QARZVNReframeOnHSOMenu",
+                                          "QARZVNSwapHideShowMenu",    "QARZVNOpenPropertyMenu",
+                                          "QARZVNOtherSelectionsMenu", "QARZVNRemoveMenu"};
+
+QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+
+QARGuiContextualMenuData Item(const char* category, const char* item) {
+  return QARGuiContextualMenuData(category, item);
+}
+
+QARGuiContextualMenuData PullDirMenu() {
+  QARGuiContextualMenuData menu = Item(kWireframe, "QARZVNLineMenu");
+  for (const char* item : kPlaneItems) menu = menu | Item(kWireframe, item);
+  for (const char* item : kAxisItems) menu = menu | Item(kWireframe, item);
+  return menu;
+}
+
+QARGuiContextualMenuData PartingMenu() {
+  QARGuiContextualMenuData menu = Item(nullptr, "QARZVNRemoveMenu") | Item(kOperations, "QARZVNAssembleMenu") |
+                                  Item(kOperations, "QARZVNExtrapolMenu");
+  if (!prt_cfo_autodraft_noplane)
+    for (const char* item : kPlaneItems) menu = menu | Item(kWireframe, item);
+  return menu;
+}
+
+}  // namespace
+
+QARPrtAutoDraftPanelVidWidget::QARPrtAutoDraftPanelVidWidget(QARCommand* dialog, const QARString& name)
+    : QARKstMasterPanelVidWidget(dialog, name) {
+  SetCustomStyle("QARPrtAutoDraftPanelVidWidget.sypstyle", "Default", "");
+}
+
+QARPrtAutoDraftPanelVidWidget::QARPrtAutoDraftPanelVidWidget() { SetTemplateName("Default"); }
+
+QARPrtAutoDraftPanelVidWidget::~QARPrtAutoDraftPanelVidWidget() {
+  RemoveAngleCallback();
+  helpPicture_.Clear();
+  if (feature_) feature_->Release();
+  feature_ = nullptr;
+}
+
+void QARPrtAutoDraftPanelVidWidget::DescribeIntrospection(QARPrtVidWidgetBuilder<QARPrtAutoDraftPanelVidWidget>&) {}
+
+void QARPrtAutoDraftPanelVidWidget::TemplateDataUpdated() {
+  const QARVidCtl& self = *this;
+  addButton_ = QARPrtVidNamedChild<QARVidCtlButton>(self, "AddBtn");
+  removeButton_ = QARPrtVidNamedChild<QARVidCtlButton>(self, "RemoveBtn");
+  angleLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "AngleLabel");
+  angleField_ = QARPrtVidNamedChild<QARVidCtl>(self, "AngleParmCtrl");
+  pullDirLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "PullDirLabel");
+  pullDirSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(self, "PullDirSel");
+  funcFacesLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "LabFuncfaces");
+  funcFacesSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(self, "SelectorFunctionalFaces");
+  partingLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(self, "LabPartingElement");
+  partingSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(self, "PartElementSel");
+  expander_ = QARPrtVidNamedChild<QARVidCtlExpander>(self, "HelpingPictureExpander");
+  viewer_ = QARPrtVidNamedChild<QARVidCtl2DViewer>(self, "HelpingPictureImageViewer");
+}
+
+void QARPrtAutoDraftPanelVidWidget::InitializeWidget() {
+  InitializeBasicFrame();
+  InitializePullDirFrame();
+  InitializeOtherFrame();
+  InitializeHelpPictureExpander();
+  InitializeHelpingPicFrame();
+}
+
+void QARPrtAutoDraftPanelVidWidget::InitializeBasicFrame() {
+  if (addButton_) addButton_->SetTooltipShortHelp(Text("DraftAddMaterialMode"));
+  if (removeButton_) removeButton_->SetTooltipShortHelp(Text("DraftRemoveMaterialMode"));
+}
+
+void QARPrtAutoDraftPanelVidWidget::InitializePullDirFrame() {
+  InitializeLabelWithNLS(pullDirLabel_, "PullDir", kCatalog);
+  if (pullDirSelector_) {
+    pullDirSelector_->SetFatherWidget(this);
+    pullDirSelector_->SetContextualMenu(PullDirMenu());
+    pullDirSelector_->SetFlagLabel(Text("PullDir"));
+    pullDirSelector_->SetTooltipShortHelp(Text("PullDirSelTooltip"));
+  }
+  InitializeLabelWithNLS(angleLabel_, "AngleLabel", kCatalog);
+  if (angleField_) angleField_->SetTooltipShortHelp(Text("AngleCtrlTooltip"));
+}
+
+void QARPrtAutoDraftPanelVidWidget::InitializeOtherFrame() {
+  InitializeLabelWithNLS(funcFacesLabel_, "Functionalfaces", kCatalog);
+  if (funcFacesSelector_) {
+    funcFacesSelector_->SetFatherWidget(this);
+    funcFacesSelector_->SetContextualMenu(Item(nullptr, "QARZVNRemoveMenu"));
+    funcFacesSelector_->SetColumnTitleOfSingleList(Text("Functionalfaces"));
+    funcFacesSelector_->SetMultiSelectorIndicatorLocation(kIndicatorLocation);
+    funcFacesSelector_->SetFlagLabel(Text("Functionalfaces"));
+    funcFacesSelector_->SetTooltipShortHelp(Text("FunctionalFacesSelTooltip"));
+  }
+  InitializeLabelWithNLS(partingLabel_, "PartingElement", kCatalog);
+  if (partingSelector_) {
+    partingSelector_->SetFatherWidget(this);
+    partingSelector_->SetContextualMenu(PartingMenu());
+    partingSelector_->SetIndicatorStyle(kFeatureIndicatorStyle);
+    partingSelector_->SetFlagLabel(Text("PartingElement"));
+    partingSelector_->SetTooltipShortHelp(Text("PartingElementSelTooltip"));
+  }
+}
+
+void QARPrtAutoDraftPanelVidWidget::InitializeHelpPictureExpander() {
+  QARPrtVidExpanderPreference::Restore(this, expander_, kRepository, kExpanderKey, false);
+}
+
+void QARPrtAutoDraftPanelVidWidget::InitializeHelpingPicFrame() {
+  if (expander_) {
+    expander_->SetLabel(Text("HelpingPictureExpander"));
+    expander_->SetTooltipShortHelp(Text("HelpingPicture"));
+    expander_->SetTooltipLongHelp(Text("HelpingPictureTitle"));
+  }
+  if (viewer_) viewer_->SetTooltipShortHelp(Text("HelpingPictureHelp"));
+  helpPicture_.SetViewer(viewer_);
+}
+
+void QARPrtAutoDraftPanelVidWidget::SaveVidPreferences() {
+  QARPrtVidExpanderPreference::Save(this, expander_, kRepository, kExpanderKey);
+}
+
+HRESULT QARPrtAutoDraftPanelVidWidget::SetAutoDraft(QARIPrtAutoDraft* draft) {
+  if (!draft) return E_FAIL;
+  draft->AddRef();
+  if (feature_) feature_->Release();
+  feature_ = draft;
+  return S_OK;
+}
+
+HRESULT QARPrtAutoDraftPanelVidWidget::Initialize() {
+  if (feature_) {
+    int mode = -1;
+    feature_->GetMode(mode);
+    if (mode == kAddMaterial || mode == kRemoveMaterial) {
+      if (addButton_) addButton_->SetCheckState(mode == kAddMaterial ? 1 : 0);
+      if (removeButton_) removeButton_->SetCheckState(mode == kRemoveMaterial ? 1 : 0);
+    }
+    InitializeAngleField();
+    helpPicture_.Update(RemoveMaterialChecked(), feature_);
+  }
+  AddEventHandlers();
+  return S_OK;
+}
+
+void QARPrtAutoDraftPanelVidWidget::InitializeAngleField() {
+  if (!angleField_) return;
+  feature_->GetDraftAngle(angle_);
+  if (angle_) {
+    const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
+    const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
+    if (!angle_->GetManipulator() && factory) angle_->SetManipulator(factory->CreateParmManipulator().get());
+    if (QARIParmManipulator_var manipulator = angle_->GetManipulator())
+      manipulator->SetRange(0.0, kLimitExcluded, 0.0, kNoLimit);
+  }
+  InitializeVidFrameParameter(this, angle_.get(), &angleField_, "AngleParm", QARQvo::QARQvoNoLabel);
+  SetFocusInVidFrameParameter(angleField_, 1);
+}
+
+void QARPrtAutoDraftPanelVidWidget::AddEventHandlers() {
+  using W = QARPrtAutoDraftPanelVidWidget;
+  auto bind = [this](QARVidWidget* control, QARSYPEvent* event, QARPrtVidEventSubscription::Method<W> handler) {
+    if (control) QARPrtVidEventSubscription::Subscribe(control, event, this, handler);
+  };
+  bind(addButton_, QARVidCtlButton::Click(), &W::OnClickAddMaterial);
+  bind(removeButton_, QARVidCtlButton::Click(), &W::OnClickRemoveMaterial);
+  bind(pullDirSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), &W::ModifyMainPullDir);
+  bind(pullDirSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), &W::ModifyMainPullDir);
+  bind(funcFacesSelector_, QARKstVidMultiSelector::QARVidClickOnMultiSelectorEditor(), &W::ModifyFuncSurf);
+  bind(funcFacesSelector_, QARKstVidMultiSelector::QARKstVidMultiSelectorOpenList(), &W::ModifyFuncSurf);
+  bind(funcFacesSelector_, QARKstVidMultiSelector::QARKstClickOnMultiSelectorRemoveButton(), &W::RemoveFuncSurf);
+  bind(funcFacesSelector_, QARKstVidMultiSelector::QARKstClickOnMultiSelectorReplaceButton(), &W::ReplaceFuncSurf);
+  bind(partingSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), &W::ModifyPartElem);
+  bind(partingSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicator(), &W::ModifyPartElem);
+  bind(partingSelector_, QARKstVidSelector::QARKstClickOnSelectorIndicatorRemoveButton(), &W::RemovePartingElem);
+  bind(viewer_, QARVidCtlViewerBase::GraphicWindowSwapEvt(), &W::OnHelpingPictureImageViewerChange);
+  // The callback goes with the widget (destructor): a parameter outliving the panel calls nothing.
+  if (QARIParmEvents_var events{angle_})
+    angleCallback_ = events->GetDispatcher()->AddCallback([this](QARNotification*) { RefreshButtonSensitivity(); });
+}
+
+void QARPrtAutoDraftPanelVidWidget::RemoveAngleCallback() {
+  if (angleCallback_ == 0) return;
+  if (QARIParmEvents_var events{angle_}) events->GetDispatcher()->RemoveCallback(angleCallback_);
+  angleCallback_ = 0;
+}
+
+HRESULT QARPrtAutoDraftPanelVidWidget::UpdatePanel(QARPrtAutoDraftPanelStateEnum field) {
+  QARListValQARISpecObject_var faces;
+  QARISpecObject_var direction;
+  QARISpecObject_var parting;
+  if (feature_) {
+    feature_->GetFunctionalFaces(faces);
+    feature_->GetMainPullingDirection(direction);
+    feature_->GetPartingElement(parting);
+  }
+  if (funcFacesSelector_) {
+    QARListValQARBaseUnknown_var objects;
+    for (int i = 1; i <= faces.Size(); ++i) objects.Append(QARBaseUnknown_var(faces[i].get()));
+    funcFacesSelector_->SetObjectList(objects);
+    RefreshFunctionalFacesMenu();
+  }
+  if (pullDirSelector_) pullDirSelector_->AddElement(direction.get());
+  if (partingSelector_) partingSelector_->AddElement(parting.get());
+  SelectField(field);
+  RefreshButtonSensitivity();
+  return S_OK;
+}
+
+void QARPrtAutoDraftPanelVidWidget::SelectField(QARPrtAutoDraftPanelStateEnum field) {
+  switch (field) {
+    case MainPullDirField:
+      ManageSelectorFocus(1);
+      break;
+    case FunctionalFacesField:
+      ManageSelectorFocus(2);
+      break;
+    case PartingElementField:
+      ManageSelectorFocus(3);
+      break;
+    default:
+      break;
+  }
+}
+
+void QARPrtAutoDraftPanelVidWidget::ManageSelectorFocus(int code) {
+  QARKstVidSelectorBase* selectors[] = {pullDirSelector_, funcFacesSelector_, partingSelector_};
+  for (QARKstVidSelectorBase* selector : {selectors[1], selectors[0], selectors[2]})
+    if (selector) selector->SetHasFocus(0);
+  if (code >= 1 && code <= 3 && selectors[code - 1]) selectors[code - 1]->SetHasFocus(1);
+  if (funcFacesSelector_ && !funcFacesSelector_->GetHasFocus()) funcFacesSelector_->SetPopUpListVisibility(0);
+}
+
+void QARPrtAutoDraftPanelVidWidget::RefreshFunctionalFacesMenu() {
+  const int count = funcFacesSelector_->GetObjectList().Size();
+  if (count == 0) {
+    funcFacesSelector_->SetContextualMenu(QARGuiContextualMenuData());
+  } else if (count == 1) {
+    QARGuiContextualMenuData menu = Item(nullptr, kSelectedItems[0]);
+    for (const char* item : kSelectedItems) menu = item == kSelectedItems[0] ? menu : menu | Item(nullptr, item);
+    funcFacesSelector_->SetContextualMenu(menu);
+  } else {
+    funcFacesSelector_->SetContextualMenu(Item(nullptr, "QARZVNRemoveMenu"));
+  }
+}
+
+void QARPrtAutoDraftPanelVidWidget::RefreshButtonSensitivity() {
+  bool enough = false;
+  if (feature_) {
+    QARISpecObject_var direction;
+    QARISpecObject_var parting;
+    int mode = -1;
+    feature_->GetMainPullingDirection(direction);
+    feature_->GetPartingElement(parting);
+    feature_->GetMode(mode);
+    enough = direction && (mode == kAddMaterial || parting);
+  }
+  Raise(enough ? QARPrtOKPreviewEnableEvent() : QARPrtOKPreviewDisableEvent());
+}
+
+HRESULT QARPrtAutoDraftPanelVidWidget::RefreshUpdate() {
+  helpPicture_.Update(RemoveMaterialChecked(), feature_);
+  return S_OK;
+}
+
+void QARPrtAutoDraftPanelVidWidget::SetMainDirectionName(QARISpecObject_var element) {
+  if (pullDirSelector_) pullDirSelector_->AddElement(element.get());
+}
+
+void QARPrtAutoDraftPanelVidWidget::GetFaceToRemoveReplace(QARISpecObject_var& face,
+                                                           QARPrtAutoDraftPanelStateEnum& field) const {
+  face = faceToRemoveReplace_;
+  field = faceField_;
+}
+
+void QARPrtAutoDraftPanelVidWidget::ModifyMainPullDir(QARBaseUnknown*, QARSYPEventArgs*) {
+  ManageSelectorFocus(1);
+  Raise(QARPrtMainPullDirEvent());
+}
+
+void QARPrtAutoDraftPanelVidWidget::ModifyFuncSurf(QARBaseUnknown*, QARSYPEventArgs*) {
+  ManageSelectorFocus(2);
+  Raise(QARPrtFuncSurfEvent());
+}
+
+void QARPrtAutoDraftPanelVidWidget::ModifyPartElem(QARBaseUnknown*, QARSYPEventArgs*) {
+  ManageSelectorFocus(3);
+  Raise(QARPrtPartElemEvent());
+}
+
+void QARPrtAutoDraftPanelVidWidget::RemovePartingElem(QARBaseUnknown*, QARSYPEventArgs*) {
+  Raise(QARPrtPartElemRemoveEvent());
+}
+
+void QARPrtAutoDraftPanelVidWidget::RemoveFuncSurf(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (funcFacesSelector_) {
+    faceToRemoveReplace_ = QARISpecObject_var(funcFacesSelector_->GetFeatureToRemove());
+    faceField_ = FunctionalFacesField;
+  }
+  Raise(QARPrtFacesToRemoveEvent());
+  if (funcFacesSelector_) RefreshFunctionalFacesMenu();
+  RefreshButtonSensitivity();
+}
+
+void QARPrtAutoDraftPanelVidWidget::ReplaceFuncSurf(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (funcFacesSelector_) {
+    faceToRemoveReplace_ = QARISpecObject_var(funcFacesSelector_->GetFeatureToReplace());
+    faceField_ = FunctionalFacesField;
+  }
+  Raise(QARPrtFacesToReplaceEvent());
+  RefreshButtonSensitivity();
+}
+
+void QARPrtAutoDraftPanelVidWidget::OnClickAddMaterial(QARBaseUnknown*, QARSYPEventArgs*) {
+  ChooseMaterial(addButton_, removeButton_, kAddMaterial);
+}
+
+void QARPrtAutoDraftPanelVidWidget::OnClickRemoveMaterial(QARBaseUnknown*, QARSYPEventArgs*) {
+  ChooseMaterial(removeButton_, addButton_, kRemoveMaterial);
+}
+
+// The two buttons are a radio pair: clicking the checked one leaves it checked and changes nothing.
+void QARPrtAutoDraftPanelVidWidget::ChooseMaterial(QARVidCtlButton* button, QARVidCtlButton* other, int mode) {
+  if (!button || !feature_) return;
+  if (button->GetCheckState() == 0) {
+    button->SetCheckState(1);
+    return;
+  }
+  if (other) other->SetCheckState(0);
+  feature_->SetMode(mode);
+  RefreshUpdate();
+  Raise(QARPrtPartElemEvent());
+}
+
+void QARPrtAutoDraftPanelVidWidget::OnHelpingPictureImageViewerChange(QARBaseUnknown*, QARSYPEventArgs*) {
+  // The headless host has no graphic viewer behind the control: there is no viewpoint to lock.
+}
+
+bool QARPrtAutoDraftPanelVidWidget::RemoveMaterialChecked() const {
+  return removeButton_ && removeButton_->GetCheckState() == 1;
+}
+
+void QARPrtAutoDraftPanelVidWidget::Raise(QARSYPEvent* event) {
+  if (event) DispatchNew(event);
+}

@@ -1,0 +1,20 @@
+// QARPrtHelpRepFactory: the representations of a help picture, whatever viewer shows them: the
+// picture read along "QARGraphicPath", fitted to a box and centred on the origin, and a label
+// whose text and position come from a catalog. Both are drawn with the help picture's look.
+#pragma once
+
+#include "qar/strings.h"
+#include "qar/viewer2d.h"
+#include "qar/visualization.h"
+
+class QARPrtHelpRepFactory {
+ public:
+  // A new rep the caller owns, or null when the file cannot be found or read. The picture keeps
+  // its proportions and is scaled to fit boxWidth x boxHeight, small pictures enlarged.
+  static QAR2DImagePixelRep* CreateRepFromImageFile(const char* fileName, float boxWidth, float boxHeight);
+  // A new rep the caller owns: the catalog's text of key at the point its resources xKey and yKey
+  // give, each coordinate 0 when its resource does not read as a number.
+  static QAR2DAnnotationTextRep* CreateRepForTextString(const QARString& catalog, const QARString& key,
+                                                        const QARString& xKey, const QARString& yKey,
+                                                        QARAnchorPoint anchor, float height);
+};

@@ -1,0 +1,20 @@
+// QARTestPictureFolder: a folder of pictures for a test, made empty and put on "QARGraphicPath"
+// for the session; it goes with its files when the object goes.
+#pragma once
+
+#include <string>
+
+class QARTestPictureFolder {
+ public:
+  QARTestPictureFolder();
+  ~QARTestPictureFolder();
+  QARTestPictureFolder(const QARTestPictureFolder&) = delete;
+  QARTestPictureFolder& operator=(const QARTestPictureFolder&) = delete;
+
+  // A black picture of width x height pixels under name (whatever its extension says).
+  void WritePicture(const std::string& name, int width, int height) const;
+  const std::string& GetPath() const { return path_; }
+
+ private:
+  std::string path_;
+};

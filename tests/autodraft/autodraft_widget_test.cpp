@@ -1,0 +1,326 @@
+// The automatic draft with its widget panel, through the host: the same user actions give the same
+// draft with either panel generation; the widget's buttons write the mode, its fields follow the
+// command, OK and Preview follow the inputs, and the help picture colours the missing inputs.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "autodraft/QARPrtAutoDraftPanel.h"
+#include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
+#include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "qar/catalogs.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/autodraft.h"
+#include "qar/features/part.h"
+#include "qar/journal.h"
+#include "qar/kst.h"
+#include "qar/kstselectors.h"
+#include "qar/preferences.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+enum class Act { PullDirField, FacesField, PartingField, RemoveMaterial, AddMaterial, Pick };
+
+struct Step {
+  Act act;
+  const char* face;  // for Pick
+};
+
+class AutoDraftWidgetTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    user = std::make_unique<QARScriptedUser>(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  void TearDown() override {
+    QARSetVidDisplayRequired(false);
+    user.reset();
+    QARSessionTest::TearDown();
+  }
+  void Start(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
+        QARCommandSelector::Get().StartCommand("QARPrtModifyAutoDraftCommand"));
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->GetWidget() != nullptr, widget);
+    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
+  }
+  QARIPrtAutoDraft_var Draft() const {
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
+    return QARIPrtAutoDraft_var();
+  }
+  template <class Control>
+  Control* Child(const char* name) const {
+    return dynamic_cast<Control*>(command->GetWidget()->RetrieveSypNamedObject(name));
+  }
+  // The act with the gesture of the panel shown.
+  void Play(const Step& step) {
+    const bool widget = command->GetWidget() != nullptr;
+    switch (step.act) {
+      case Act::PullDirField:
+        if (widget)
+          EXPECT_TRUE(Child<QARKstVidSelector>("PullDirSel")->ClickEditor());
+        else
+          command->GetPanel()->GetPullDirSelector()->Click();
+        break;
+      case Act::FacesField:
+        if (widget)
+          EXPECT_TRUE(Child<QARKstVidMultiSelector>("SelectorFunctionalFaces")->ClickEditor());
+        else
+          command->GetPanel()->GetFuncSurfSelector()->Click();
+        break;
+      case Act::PartingField:
+        if (widget)
+          EXPECT_TRUE(Child<QARKstVidSelector>("PartElementSel")->ClickEditor());
+        else
+          command->GetPanel()->GetPartElemSelector()->Click();
+        break;
+      case Act::RemoveMaterial:
+        if (widget)
+          user->Click("RemoveBtn");
+        else
+          user->Select("ModeCombo", "1");
+        break;
+      case Act::AddMaterial:
+        if (widget)
+          user->Click("AddBtn");
+        else
+          user->Select("ModeCombo", "0");
+        break;
+      case Act::Pick:
+        user->PickCell("face", step.face);
+        break;
+    }
+  }
+  bool OkEnabled() const {
+    if (QARVidFraDialog* dialog = command->GiveMyVidPanel()) return dialog->GetButtonEnableFlag(QARVidButtonOK) != 0;
+    return command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
+  }
+
+  QARTestBoxPart box{};
+  std::unique_ptr<QARScriptedUser> user;
+  QARPrtModifyAutoDraftCommand* command = nullptr;
+};
+
+TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
+  struct Scenario {
+    const char* name;
+    std::vector<Step> steps;
+    bool ok;          // OK, else Cancel
+    int faces, mode;  // of the draft kept
+  };
+  const Scenario scenarios[] = {
+      {"added material, direction and two faces",
+       {{Act::Pick, "Top"}, {Act::FacesField, nullptr}, {Act::Pick, "Front"}, {Act::Pick, "Back"}},
+       true,
+       2,
+       1},
+      {"removed material against a parting face",
+       {{Act::Pick, "Top"},
+        {Act::RemoveMaterial, nullptr},
+        {Act::Pick, "Bottom"},
+        {Act::FacesField, nullptr},
+        {Act::Pick, "Left"}},
+       true,
+       1,
+       2},
+      {"a face picked twice goes, the mode set back",
+       {{Act::Pick, "Top"},
+        {Act::FacesField, nullptr},
+        {Act::Pick, "Front"},
+        {Act::Pick, "Front"},
+        {Act::RemoveMaterial, nullptr},
+        {Act::AddMaterial, nullptr},
+        {Act::PullDirField, nullptr}},
+       true,
+       0,
+       1},
+      {"cancelled", {{Act::Pick, "Top"}, {Act::FacesField, nullptr}, {Act::Pick, "Front"}}, false, 0, 0},
+  };
+  for (const Scenario& scenario : scenarios) {
+    SCOPED_TRACE(scenario.name);
+    std::string played[2];
+    for (bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+      const std::string before = QARModelFingerprint(box.part);
+      const size_t mark = QARMacroJournal::GetLines().size();
+      ASSERT_NO_FATAL_FAILURE(Start(widget));
+      for (const Step& step : scenario.steps) Play(step);
+      if (scenario.ok)
+        user->OK();
+      else
+        user->Cancel();
+      EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+      const std::vector<std::string> lines = QARMacroJournal::GetLines();
+      std::string journal;
+      for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
+      played[widget ? 1 : 0] = QARModelFingerprint(box.part) + journal;
+      if (QARIPrtAutoDraft_var draft = Draft(); scenario.ok && draft) {
+        QARListValQARISpecObject_var faces;
+        draft->GetFunctionalFaces(faces);
+        EXPECT_EQ(faces.Size(), scenario.faces);
+        int mode = 0;
+        draft->GetMode(mode);
+        EXPECT_EQ(mode, scenario.mode);
+      } else {
+        EXPECT_EQ(scenario.ok, false) << "OK keeps the draft";
+      }
+      if (!scenario.ok) {
+        EXPECT_EQ(QARModelFingerprint(box.part), before) << "Cancel takes the new draft back";
+      }
+      if (QARIPrtAutoDraft_var draft = Draft()) box.body->RemoveChild(QARSpecObject::From(draft.get()));
+      QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+    }
+    EXPECT_EQ(played[1], played[0]);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class AutoDraftWidgetPanelTest : public AutoDraftWidgetTest {
+ protected:
+  void SetUp() override {
+    AutoDraftWidgetTest::SetUp();
+    for (const char* key : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
+      QARSetSessionMessage("QARPrtAutoDraftPanel", key, key);
+  }
+  std::string Colours() const {
+    std::string colours;
+    for (const char* id : {"TextFuncSurfRepId", "TextFuncSurf1RepId", "TextPullDirRepId", "TextPartElemRepId"}) {
+      int position = 0, r = -1, g = -1, b = -1, a = -1;
+      if (QAR2DRep* rep = command->GetWidget()->GetHelpPicture().GetReps().FindRep(id, &position))
+        rep->GetColorRGBA(r, g, b, a);
+      colours += r == 255 && g == 0 ? 'r' : r == 0 && g == 255 ? 'g' : '?';
+    }
+    return colours;
+  }
+  int Mode() const {
+    int mode = 0;
+    Draft()->GetMode(mode);
+    return mode;
+  }
+  int FaceCount() const {
+    QARListValQARISpecObject_var faces;
+    Draft()->GetFunctionalFaces(faces);
+    return faces.Size();
+  }
+  size_t MenuSize(const char* selector) const {
+    return Child<QARKstVidSelectorBase>(selector)->GetContextualMenu().GetItems().size();
+  }
+};
+
+TEST_F(AutoDraftWidgetPanelTest, OKAndTheLabelsFollowTheInputsTheModeNeeds) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  struct Case {
+    Step step;
+    bool ok;
+    const char* colours;
+    int mode;
+    bool pullDirFocus, partingFocus;
+  };
+  const Case cases[] = {
+      {{Act::Pick, "Top"}, true, "rrgr", 1, true, false},               // adding material needs no parting element
+      {{Act::AddMaterial, nullptr}, true, "rrgr", 1, true, false},      // the checked button stays, nothing raised
+      {{Act::RemoveMaterial, nullptr}, false, "rrgr", 2, false, true},  // leads to the parting element
+      {{Act::Pick, "Bottom"}, true, "rrgg", 2, false, true},
+      {{Act::FacesField, nullptr}, true, "rrgg", 2, false, false},
+      {{Act::Pick, "Front"}, true, "gggg", 2, false, false},
+  };
+  EXPECT_FALSE(OkEnabled());
+  EXPECT_EQ(Colours(), "rrrr");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colours);
+    Play(c.step);
+    EXPECT_EQ(OkEnabled(), c.ok);
+    EXPECT_EQ(Colours(), c.colours);
+    EXPECT_EQ(Mode(), c.mode);
+    EXPECT_EQ(Child<QARVidCtlButton>("RemoveBtn")->GetCheckState(), c.mode == 2 ? 1 : 0);
+    EXPECT_EQ(Child<QARVidCtlButton>("AddBtn")->GetCheckState(), c.mode == 1 ? 1 : 0);
+    EXPECT_EQ(Child<QARKstVidSelector>("PullDirSel")->GetHasFocus() != 0, c.pullDirFocus);
+    EXPECT_EQ(Child<QARKstVidSelector>("PartElementSel")->GetHasFocus() != 0, c.partingFocus);
+  }
+  user->Cancel();
+}
+
+TEST_F(AutoDraftWidgetPanelTest, TheFaceListRemovesReplacesAndOffersItsMenuByCount) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  Play({Act::Pick, "Top"});
+  Play({Act::FacesField, nullptr});
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 0u) << "an empty list offers nothing";
+  Play({Act::Pick, "Front"});
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 6u);
+  Play({Act::Pick, "Back"});
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 1u) << "the remove item alone";
+  auto* faces = Child<QARKstVidMultiSelector>("SelectorFunctionalFaces");
+  QARRawCollint first;
+  first.Append(1);
+  ASSERT_TRUE(faces->ClickRemoveButton(first));
+  EXPECT_EQ(FaceCount(), 1);
+  EXPECT_EQ(faces->GetObjectList().Size(), 1);
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 6u);
+
+  ASSERT_TRUE(faces->ClickReplaceButton(1));
+  Play({Act::Pick, "Left"});
+  EXPECT_EQ(FaceCount(), 1) << "the kept face gives its place to the new one";
+
+  // The parting element's remove button clears it only in its own field.
+  Play({Act::RemoveMaterial, nullptr});
+  Play({Act::Pick, "Bottom"});
+  Play({Act::FacesField, nullptr});
+  ASSERT_TRUE(Child<QARKstVidSelector>("PartElementSel")->ClickIndicatorRemoveButton());
+  QARISpecObject_var parting;
+  Draft()->GetPartingElement(parting);
+  EXPECT_TRUE(parting);
+  EXPECT_EQ(FaceCount(), 1);
+  Play({Act::PartingField, nullptr});
+  ASSERT_TRUE(Child<QARKstVidSelector>("PartElementSel")->ClickIndicatorRemoveButton());
+  Draft()->GetPartingElement(parting);
+  EXPECT_FALSE(parting);
+  EXPECT_FALSE(OkEnabled());
+  user->Cancel();
+}
+
+TEST_F(AutoDraftWidgetPanelTest, TheHelpPictureExpanderIsKeptAtOKUnlessRecordedBelowSeven) {
+  struct Case {
+    int stored;
+    int level;
+    unsigned char recording;
+    int expanded;
+  };
+  const Case cases[] = {{1, 0, 0, 1}, {2, 0, 0, 0}, {1, 6, 1, 0}, {1, 7, 1, 1}, {0, 0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored * 100 + c.level * 10 + c.recording);
+    QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid");
+    repository->WriteSetting("AutoDraft_HelpPictureExp", c.stored);
+    QARSetSoftwareRecordLevelForVidPanelKst(c.level, c.recording);
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    auto* expander = Child<QARVidCtlExpander>("HelpingPictureExpander");
+    EXPECT_EQ(expander->GetExpandedFlag(), c.expanded);
+    expander->SetExpandedFlag(1 - c.expanded);
+    Play({Act::Pick, "Top"});
+    user->OK();
+    int saved = -1;
+    repository->ReadSetting("AutoDraft_HelpPictureExp", saved);
+    EXPECT_EQ(saved, 1 - c.expanded);
+    if (QARIPrtAutoDraft_var draft = Draft()) box.body->RemoveChild(QARSpecObject::From(draft.get()));
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+  QARSetSoftwareRecordLevelForVidPanelKst(0, 0);
+}
+
+}  // namespace
