@@ -79,6 +79,7 @@ QARPrtAutoDraftPanelVidWidget::QARPrtAutoDraftPanelVidWidget() { SetTemplateName
 
 QARPrtAutoDraftPanelVidWidget::~QARPrtAutoDraftPanelVidWidget() {
   RemoveAngleCallback();
+  angleRange_.Restore();
   helpPicture_.Clear();
   if (feature_) feature_->Release();
   feature_ = nullptr;
@@ -194,8 +195,8 @@ void QARPrtAutoDraftPanelVidWidget::InitializeAngleField() {
   if (angle_) {
     const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
     const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
-    if (!angle_->GetManipulator() && factory) angle_->SetManipulator(factory->CreateParmManipulator().get());
-    if (QARIParmManipulator_var manipulator = angle_->GetManipulator())
+    angleRange_ = KeptParameterRange(angle_, factory.get());
+    if (QARIParmManipulator_var manipulator = angleRange_.Manipulator())
       manipulator->SetRange(0.0, kLimitExcluded, 0.0, kNoLimit);
   }
   InitializeVidFrameParameter(this, angle_.get(), &angleField_, "AngleParm", QARQvo::QARQvoNoLabel);

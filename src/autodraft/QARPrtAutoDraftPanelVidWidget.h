@@ -7,6 +7,7 @@
 
 #include "autodraft/QARPrtAutoDraftHelpPicture.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "framework/panels/KeptParameterRange.h"
 #include "framework/vid/QARPrtVidPairClasses.h"
 #include "framework/vid/QARPrtVidWidgetBuilder.h"
 #include "qar/features/autodraft.h"
@@ -86,6 +87,7 @@ class QARPrtAutoDraftPanelVidWidget : public QARKstMasterPanelVidWidget {
 
   QARIPrtAutoDraft* feature_ = nullptr;  // one reference
   QARIQvoParm_var angle_;
+  KeptParameterRange angleRange_;  // the widget's range goes with it
   unsigned angleCallback_ = 0;
   QARISpecObject_var faceToRemoveReplace_;
   QARPrtAutoDraftPanelStateEnum faceField_ = FunctionalFacesField;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 
 #include "autodraft/QARPrtAutoDraftPanel.h"
@@ -167,6 +168,8 @@ TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
       const std::vector<std::string> lines = QARMacroJournal::GetLines();
       std::string journal;
       for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
+      // The journal's variable names count on across the session: compare them without their number.
+      journal = std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
       played[widget ? 1 : 0] = QARModelFingerprint(box.part) + journal;
       if (QARIPrtAutoDraft_var draft = Draft(); scenario.ok && draft) {
         QARListValQARISpecObject_var faces;
