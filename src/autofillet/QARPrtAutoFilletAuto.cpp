@@ -45,6 +45,22 @@ void QARPrtAutoFilletAuto::JournalPartingElement(const QARISpecObject_var& eleme
   JournalElement("put_PartingElement", element);
 }
 
+void QARPrtAutoFilletAuto::JournalWithdrawFunctionalFace(const QARISpecObject_var& element) {
+  JournalElement("WithdrawFunctionalFace", element);
+}
+
+void QARPrtAutoFilletAuto::JournalWithdrawSliversAndCrack(const QARISpecObject_var& element) {
+  JournalElement("WithdrawSliversAndCrack", element);
+}
+
+void QARPrtAutoFilletAuto::JournalWithdrawFacesToFillets(const QARISpecObject_var& element) {
+  JournalElement("WithdrawFacesToFillets", element);
+}
+
+void QARPrtAutoFilletAuto::JournalWithdrawPartingElement(const QARISpecObject_var& element) {
+  JournalElement("WithdrawPartingElement", element);
+}
+
 void QARPrtAutoFilletAuto::JournalSupportSurface(const QARISpecObject_var& element) {
   JournalElement("put_SupportSurface", element);
 }

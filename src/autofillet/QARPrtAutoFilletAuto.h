@@ -19,6 +19,10 @@ class QARPrtAutoFilletAuto : public QARIAutoFilletAuto {
   void JournalSliversAndCrack(const QARISpecObject_var& element) override;
   void JournalFacesToFillets(const QARISpecObject_var& element) override;
   void JournalPartingElement(const QARISpecObject_var& element) override;
+  void JournalWithdrawFunctionalFace(const QARISpecObject_var& element) override;
+  void JournalWithdrawSliversAndCrack(const QARISpecObject_var& element) override;
+  void JournalWithdrawFacesToFillets(const QARISpecObject_var& element) override;
+  void JournalWithdrawPartingElement(const QARISpecObject_var& element) override;
   void JournalAddNewAutoFillet() override;
   void JournalRoundRadiusActivation() override;
   void JournalSupportSurface(const QARISpecObject_var& element) override;

@@ -246,7 +246,7 @@ void QARPrtModifyAutoFilletCommand::RemoveUnresolvedElements() {
     const QARListValQARISpecObject_var elements = ListOf(state);
     for (int i = elements.Size(); i >= 1; --i)
       if (QARIMfBRep_var brep{elements[i].get()}; brep && FAILED(brep->IsAvailable()))
-        RemoveElement(elements[i], state);
+        RemoveFromList(elements[i], state);
   }
 }
 

@@ -73,6 +73,10 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   // Adds the pick of state's agent to its list, or takes it out when listed; S_OK when it added.
   HRESULT ToggleElement(int state);
   void JournalAddition(int state, const QARISpecObject_var& element);
+  // element out of state's list; the unresolved elements an edition starts without are not the
+  // user's change, so only WithdrawElement journals the withdrawal.
+  HRESULT RemoveFromList(const QARISpecObject_var& element, int state);
+  HRESULT WithdrawElement(const QARISpecObject_var& element, int state);
   // The list of state that already holds the picked element, or -1.
   int ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked);
   bool ActClearFunctionalFaces(void* data);

@@ -116,10 +116,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
   const QARListValQARISpecObject_var elements = ListOf(state);
   HRESULT result = S_FALSE;
   if (const int found = PickedElementPosition(elements, path, leaf)) {
-    if (state == AutoFilletFunctionalFaces) feature_->RemoveFunctionalFace(elements[found]);
-    if (state == AutoFilletSlivers) feature_->RemoveSliverAndCrack(elements[found]);
-    if (state == AutoFilletPartingElement) feature_->RemovePartingElement(elements[found]);
-    if (state == AutoFilletFacesToFillet) feature_->RemoveFaceToFillet(elements[found]);
+    WithdrawElement(elements[found], state);
   } else if (const Exclusion exclusion = ExclusionOf(state); ExcludingList(state, path, leaf) >= 0) {
     ManageError(new QARPrtAutoFilletInputError(exclusion.id, exclusion.key, "QARPrtErrorMsg"));
     result = E_FAIL;
@@ -137,7 +134,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
       if (state == AutoFilletSlivers) result = feature_->AddSliversAndCracks(added);
       if (state == AutoFilletFacesToFillet) result = feature_->AddFacesToFillet(added);
       if (state == AutoFilletPartingElement) {
-        if (elements.Size() > 0) feature_->RemovePartingElement(elements[1]);
+        if (elements.Size() > 0) WithdrawElement(elements[1], state);
         result = feature_->SetPartingElement(added, featurized);
       }
       if (result == S_OK) JournalAddition(state, element);
@@ -158,6 +155,27 @@ void QARPrtModifyAutoFilletCommand::JournalAddition(int state, const QARISpecObj
   if (state == AutoFilletFacesToFillet) journal->JournalFacesToFillets(element);
 }
 
+HRESULT QARPrtModifyAutoFilletCommand::RemoveFromList(const QARISpecObject_var& element, int state) {
+  HRESULT result = E_FAIL;
+  if (state == AutoFilletFunctionalFaces) result = feature_->RemoveFunctionalFace(element);
+  if (state == AutoFilletSlivers) result = feature_->RemoveSliverAndCrack(element);
+  if (state == AutoFilletPartingElement) result = feature_->RemovePartingElement(element);
+  if (state == AutoFilletFacesToFillet) result = feature_->RemoveFaceToFillet(element);
+  return result;
+}
+
+// Every element the user takes out of a list is journaled, or a macro would keep it.
+HRESULT QARPrtModifyAutoFilletCommand::WithdrawElement(const QARISpecObject_var& element, int state) {
+  const HRESULT result = RemoveFromList(element, state);
+  QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)};
+  if (result != S_OK || !journal) return result;
+  if (state == AutoFilletFunctionalFaces) journal->JournalWithdrawFunctionalFace(element);
+  if (state == AutoFilletSlivers) journal->JournalWithdrawSliversAndCrack(element);
+  if (state == AutoFilletPartingElement) journal->JournalWithdrawPartingElement(element);
+  if (state == AutoFilletFacesToFillet) journal->JournalWithdrawFacesToFillets(element);
+  return result;
+}
+
 int QARPrtModifyAutoFilletCommand::ExcludingList(int state, QARPathElement* path, QARBaseUnknown* picked) {
   for (int other : ExclusionOf(state).others)
     if (PickedElementPosition(ListOf(other), path, picked)) return other;
@@ -169,11 +187,7 @@ int QARPrtModifyAutoFilletCommand::ExcludingList(int state, QARPathElement* path
 // ---------------------------------------------------------------------------------------------
 HRESULT QARPrtModifyAutoFilletCommand::RemoveElement(const QARISpecObject_var& element, int state) {
   if (!element || !feature_) return E_FAIL;
-  HRESULT result = E_FAIL;
-  if (state == AutoFilletFunctionalFaces) result = feature_->RemoveFunctionalFace(element);
-  if (state == AutoFilletSlivers) result = feature_->RemoveSliverAndCrack(element);
-  if (state == AutoFilletPartingElement) result = feature_->RemovePartingElement(element);
-  if (state == AutoFilletFacesToFillet) result = feature_->RemoveFaceToFillet(element);
+  const HRESULT result = WithdrawElement(element, state);
   if (state != AutoFilletPartingElement) RefreshMoreFrame(state);
   RefreshPanel(state);
   if (panel_) panel_->UpdateSuppSurfFieldStatus();

@@ -17,6 +17,11 @@ class QARIAutoFilletAuto : public QARBaseUnknown {
   virtual void JournalSliversAndCrack(const QARISpecObject_var& element) = 0;
   virtual void JournalFacesToFillets(const QARISpecObject_var& element) = 0;
   virtual void JournalPartingElement(const QARISpecObject_var& element) = 0;
+  // One element taken out of a list, or the parting element cleared, each.
+  virtual void JournalWithdrawFunctionalFace(const QARISpecObject_var& element) = 0;
+  virtual void JournalWithdrawSliversAndCrack(const QARISpecObject_var& element) = 0;
+  virtual void JournalWithdrawFacesToFillets(const QARISpecObject_var& element) = 0;
+  virtual void JournalWithdrawPartingElement(const QARISpecObject_var& element) = 0;
   // The creation on the part's shape factory, solid or surfacic by the automatic fillet's mode.
   virtual void JournalAddNewAutoFillet() = 0;
   virtual void JournalRoundRadiusActivation() = 0;

@@ -36,10 +36,6 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
-  // The automatic fillet's journal adds elements to its lists and never takes one out.
-  if (owner.type == "AutoFillet" && (key == "FunctionalFaces" || key == "Slivers" || key == "FacesToFillet" ||
-                                     key == "PartingElement" || key == "PartingElementFeaturized"))
-    return true;
   // The automatic draft's journal records its creation and the elements it takes, not its OK, its
   // mode or orientation changes, nor the elements taken out.
   if (owner.type == "AutoDraft" && (key == "Validated" || key == "Mode" || key == "Orientation" ||

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "SameElement.h"
 #include "qar/features/autofillet.h"
 #include "qar/features/facades.h"
 
@@ -142,9 +143,10 @@ class QARPrtAutoFilletFacade : public QARSpecFacade<QARIPrtAutoFillet> {
   }
   HRESULT Remove(const char* key, const QARISpecObject_var& removed) {
     QARSpecObjectList list = Spec().GetObjectList(key);
-    QARSpecObject* element = removed ? specOf(removed->GetImpl()) : nullptr;
-    if (!element || !Holds(list, element)) return E_FAIL;
-    std::erase_if(list, [element](const auto& held) { return specOf(held.get()) == element; });
+    QARBaseUnknown* element = removed ? removed->GetImpl() : nullptr;
+    const size_t before = list.size();
+    std::erase_if(list, [element](const auto& held) { return SameElement(held.get(), element); });
+    if (list.size() == before) return E_FAIL;
     Spec().SetAttribute(key, list);
     return S_OK;
   }

@@ -3,6 +3,7 @@
 // the modes offered by level.
 #include <algorithm>
 
+#include "SameElement.h"
 #include "qar/automation.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/facades.h"
@@ -45,29 +46,8 @@ constexpr double kLengthTolerance = 1e-3;
 
 QARSpecObject* specOf(QARBaseUnknown* object) { return object ? QARSpecObject::From(object) : nullptr; }
 
-// The cells a featurized element designates.
-std::vector<QARCell*> cellsOf(const QARISpecObject_var& element) {
-  std::vector<QARCell*> cells;
-  QARListValQARBaseUnknown_var accesses;
-  if (QARIMfBRep_var brep{element}) brep->GetBRepElements(accesses);
-  for (int i = 1; i <= accesses.Size(); ++i)
-    if (QARIBRepAccess_var access{accesses[i].get()})
-      if (QARCell* cell = access->GetCell()) cells.push_back(cell);
-  return cells;
-}
-
-// The same object, or two featurizations of the same cells.
-bool sameElement(QARBaseUnknown* a, QARBaseUnknown* b) {
-  QARSpecObject* first = specOf(a);
-  QARSpecObject* second = specOf(b);
-  if (!first || !second) return false;
-  if (first == second) return true;
-  const std::vector<QARCell*> cells = cellsOf(QARISpecObject_var(first));
-  return !cells.empty() && cells == cellsOf(QARISpecObject_var(second));
-}
-
 bool holds(const QARSpecObjectList& list, QARBaseUnknown* object) {
-  return std::any_of(list.begin(), list.end(), [object](const auto& held) { return sameElement(held.get(), object); });
+  return std::any_of(list.begin(), list.end(), [object](const auto& held) { return SameElement(held.get(), object); });
 }
 
 QARListValQARISpecObject_var specsOf(const QARSpecObjectList& list) {
@@ -85,7 +65,7 @@ const char* secondValueKey(int mode) { return mode == 0 || mode == 5 ? "Length2"
 
 // The edge a setback sets back along ends at point.
 bool endsAt(const QARISpecObject_var& element, const QARMathPoint& point, double tolerance) {
-  for (const QARCell* cell : cellsOf(element)) {
+  for (const QARCell* cell : CellsOf(element)) {
     const auto* edge = dynamic_cast<const QAREdge*>(cell);
     if (!edge) continue;
     for (const QARVertex* end : {edge->GetStartVertex(), edge->GetEndVertex()})
@@ -170,7 +150,7 @@ class QARChamferFacade : public QARSpecFacade<QARIChamfer> {
     for (int i = 1; i <= withdrawn.Size(); ++i) {
       QARBaseUnknown* element = withdrawn[i].get();
       if (!element) continue;
-      std::erase_if(elements, [element](const auto& held) { return sameElement(held.get(), element); });
+      std::erase_if(elements, [element](const auto& held) { return SameElement(held.get(), element); });
       std::erase_if(ribbons, [element](const auto& ribbon) {
         return holds(QARSpecObject::From(ribbon.get())->GetObjectList("Elements"), element);
       });
@@ -223,7 +203,7 @@ class QARChamferFacade : public QARSpecFacade<QARIChamfer> {
     if (!picked || !picked->GetBody() || !support) return E_FAIL;
     const QARIShapeInOutAccess_var result(support);
     if (result && result->GetResultBody().get() == picked->GetBody()) return S_OK;
-    const std::vector<QARCell*> cells = cellsOf(support);
+    const std::vector<QARCell*> cells = CellsOf(support);
     const bool onSupport = std::any_of(cells.begin(), cells.end(),
                                        [picked](const QARCell* cell) { return cell->GetBody() == picked->GetBody(); });
     return onSupport ? S_OK : E_FAIL;
@@ -294,7 +274,7 @@ class QARPrtChamferFacade : public QARSpecFacade<QARIPrtChamfer> {
     return QARBlendSetBacks(Spec(), index, setbacks, kind);
   }
   QARISpecObject_var CreateCorner(const QARISpecObject_var& vertex, double value) override {
-    const std::vector<QARCell*> cells = cellsOf(vertex);
+    const std::vector<QARCell*> cells = CellsOf(vertex);
     const auto* point = cells.empty() ? nullptr : dynamic_cast<const QARVertex*>(cells.front());
     if (!point || CornerAt(point->GetPoint())) return QARISpecObject_var();
     QARBaseUnknown_var blend = QARBaseUnknown_var::Adopt(QARSpecObject::Create("Blend", "Corner"));

@@ -1071,6 +1071,22 @@ void AddAutoFilletOperations(std::map<std::string, Operation>& table) {
         const QARISpecObject_var element = p.Spec(Argument(c, 0));
         return f->SetPartingElement(Listed(element), element && !element->GetFather() ? 1 : 0);
       });
+  table[autoFillet + "WithdrawFunctionalFace"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->RemoveFunctionalFace(p.Spec(Argument(c, 0)));
+      });
+  table[autoFillet + "WithdrawSliversAndCrack"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->RemoveSliverAndCrack(p.Spec(Argument(c, 0)));
+      });
+  table[autoFillet + "WithdrawFacesToFillets"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->RemoveFaceToFillet(p.Spec(Argument(c, 0)));
+      });
+  table[autoFillet + "WithdrawPartingElement"] =
+      FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
+        return f->RemovePartingElement(p.Spec(Argument(c, 0)));
+      });
   table[autoFillet + "put_SupportSurface"] =
       FeatureWrite<QARIPrtAutoFillet>([](QARIPrtAutoFillet* f, const Player& p, const Call& c) {
         return f->SetSupportSurface(p.Spec(Argument(c, 0)));
