@@ -42,7 +42,7 @@ constexpr int kHoldCurveLengthLine = 5;
 constexpr int kTwoLengthsLine = 1;
 
 QARGuiContextualMenuData CornerMenu(bool withCorners) {
-  const QARGuiContextualMenuData byEdges("", "QARPrtFilletCreateByEdgesCtxMenu");
+  QARGuiContextualMenuData byEdges("", "QARPrtFilletCreateByEdgesCtxMenu");
   if (!withCorners) return byEdges;
   return QARGuiContextualMenuData("", "QARPrtFilletEditBlendCtxMenu") | byEdges |
          QARGuiContextualMenuData("", "QARPrtFilletClearAllBlendCtxMenu");

@@ -258,25 +258,7 @@ void QARPrtModifyChamferCommand::BuildGraph() {
       DecideArrowKind();
       if (panel_) panel_->SetReverseTitle(arrowKind_ == 0);
       ShowReverseControl();
-      if (panel_ && prt_chamfer_corner_cap && GetChamferModificationLevel() < 103)
-        panel_->SetCornerCapSensitivity(QARDlgDisable);
-      // An edited surface chamfer, and a volume one, may leave its support untrimmed only in a
-      // geometrical set.
-      if ((IsInShapeContext() && !createFlag_) || IsInVolumeContext()) {
-        const QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
-        const bool inSet = spec && QARMecModServices::IsAGS(spec->GetFatherObject());
-        if (panel_) panel_->SetTrimSupportSensitivity(inSet ? QARDlgEnable : QARDlgDisable);
-        if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::TrimSupportOption, inSet ? 1 : 0);
-      }
-      if (panel_ && IsInVolumeContext()) panel_->SetExtremitiesSensitivity(QARDlgDisable);
-      if (widget_ && IsInVolumeContext())
-        widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ExtremitiesOption, 0);
-      if (!createFlag_) {
-        const int symmetric = chamfer_->GetSymmetricExtent();
-        if (panel_) panel_->SetSymmetricalExtentStatus(static_cast<unsigned char>(symmetric));
-        RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSymmetricExtent);
-        ApplySymmetricState(chamfer_->GetMode(), symmetric);
-      }
+      ApplyOptionSensitivity();
       if (panel_) {
         panel_->SetObjectSelection();
         panel_->SetSupport(chamfer_->GetSupport());
@@ -306,6 +288,30 @@ void QARPrtModifyChamferCommand::BuildGraph() {
     RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
   }
   QARPrtModifyDressupFeatureCmd::BuildGraph();
+}
+
+// What the context and the chamfer leave the user of the options: the corner cap by the
+// modification level, the untrimmed support only in a geometrical set, no extremities on a volume,
+// the symmetric extent of an edited chamfer.
+void QARPrtModifyChamferCommand::ApplyOptionSensitivity() {
+  if (panel_ && prt_chamfer_corner_cap && GetChamferModificationLevel() < 103)
+    panel_->SetCornerCapSensitivity(QARDlgDisable);
+  // An edited surface chamfer, and a volume one, may leave its support untrimmed only in a
+  // geometrical set.
+  if ((IsInShapeContext() && !createFlag_) || IsInVolumeContext()) {
+    const QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
+    const bool inSet = spec && QARMecModServices::IsAGS(spec->GetFatherObject());
+    if (panel_) panel_->SetTrimSupportSensitivity(inSet ? QARDlgEnable : QARDlgDisable);
+    if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::TrimSupportOption, inSet ? 1 : 0);
+  }
+  if (panel_ && IsInVolumeContext()) panel_->SetExtremitiesSensitivity(QARDlgDisable);
+  if (widget_ && IsInVolumeContext()) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::ExtremitiesOption, 0);
+  if (!createFlag_) {
+    const int symmetric = chamfer_->GetSymmetricExtent();
+    if (panel_) panel_->SetSymmetricalExtentStatus(static_cast<unsigned char>(symmetric));
+    RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSymmetricExtent);
+    ApplySymmetricState(chamfer_->GetMode(), symmetric);
+  }
 }
 
 void QARPrtModifyChamferCommand::BuildStates() {

@@ -182,6 +182,7 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void MakeAgents();
   QARDialogState* MakeState(const char* name, std::initializer_list<QARDialogAgent*> agents);
   void BuildStates();
+  void ApplyOptionSensitivity();
   void DecideArrowKind();
   void SubscribeValueChanges();
   void RemoveValueCallbacks();

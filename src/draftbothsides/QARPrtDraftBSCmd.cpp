@@ -2,9 +2,9 @@
 // graph with the small actions that move between the fields.
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 
-#include <cstdint>
 #include <cstring>
 
+#include "draftbothsides/DraftBSFieldData.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "framework/draft/QARPrtDraftInvertor.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
@@ -22,8 +22,6 @@ constexpr QARAgentBehavior kPanelAgentBehavior = 0x20;
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr const char* kStateNames[] = {"PartingState",   "PullingDirState", "Neutrals1State",
                                        "Neutrals2State", "SupportState",    "LimitingState"};
-
-void* FieldData(int field) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(field)); }
 
 QARBaseUnknown* LeafOf(QARDialogAgent* agent) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
@@ -281,7 +279,7 @@ void QARPrtDraftBSCmd::BuildStates() {
     go(state, state, _pClearSelectedField, &C::ClearFieldAction);
     for (int target = 0; target < DraftBSLimitingField; ++target) {
       const bool listened = target != field && !(field == DraftBSLimitingField && target == DraftBSPartingField);
-      if (listened) go(state, states[target], focus[target], &C::FocusAction, FieldData(target));
+      if (listened) go(state, states[target], focus[target], &C::FocusAction, DraftBSFieldData(target));
     }
     if (field == DraftBSLimitingField) {
       AddTransition(state, parting,
@@ -326,7 +324,7 @@ bool QARPrtDraftBSCmd::TabAction(void*) {
 }
 
 bool QARPrtDraftBSCmd::FocusAction(void* data) {
-  const int field = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
+  const int field = DraftBSFieldOf(data);
   QARDialogAgent* focus[] = {PartingElemAgent, PullingDirAgent, Neutrals1Agent, Neutrals2Agent, SupportAgent};
   if (field >= 0 && field < DraftBSLimitingField && focus[field]) focus[field]->InitializeAcquisition();
   UpdatePanel(field);

@@ -135,6 +135,7 @@ class QARPrtDraftBSCmd : public QARPrtModifyCmd {
   void SetPropagation(int propagation, int side);
   void SetModes(int mode);
   void SetMethod(int method);
+  void DropTangentNeutralPropagations();
 
   // ---- Journal (QARPrtDraftBSCmdJournal.cpp) ----------------------------------------------------
   // method with element's reference, or with the null reference for a null element.

@@ -80,15 +80,7 @@ bool QARPrtDraftBSCmd::MethodAction(void*) {
       } else {
         SetMethod(3);
         SetSelectionByNeutral(0);
-        if (sides->GetMode(1) == 0) {
-          for (int side = 1; side <= 2; ++side) {
-            if (sides->GetNeutralPropagation(side) != 1) continue;
-            const int field = side == 1 ? DraftBSNeutrals1Field : DraftBSNeutrals2Field;
-            HighlightField(0, field);
-            SetPropagation(0, side);
-            HighlightField(1, field);
-          }
-        }
+        if (sides->GetMode(1) == 0) DropTangentNeutralPropagations();
       }
     }
     ShowDimensions();
@@ -96,6 +88,18 @@ bool QARPrtDraftBSCmd::MethodAction(void*) {
   }
   ComboMethodAgent->InitializeAcquisition();
   return true;
+}
+
+// The neutrals of either side that propagate by tangency propagate no more, their highlight redone.
+void QARPrtDraftBSCmd::DropTangentNeutralPropagations() {
+  QARIPrtDraft_var sides = Sides();
+  for (int side = 1; side <= 2; ++side) {
+    if (!sides || sides->GetNeutralPropagation(side) != 1) continue;
+    const int field = side == 1 ? DraftBSNeutrals1Field : DraftBSNeutrals2Field;
+    HighlightField(0, field);
+    SetPropagation(0, side);
+    HighlightField(1, field);
+  }
 }
 
 bool QARPrtDraftBSCmd::DrivingSideAction(void*) {

@@ -1,8 +1,7 @@
 // The both-sides draft panel's Main tab: the mode and method combos that rebuild it, its controls
 // for each mode and method, their layout, and the notifications its controls send the command.
-#include <cstdint>
-
 #include "draftbothsides/ChildControl.h"
+#include "draftbothsides/DraftBSFieldData.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "framework/registration/LoadSwitches.h"
@@ -47,9 +46,6 @@ void SetMenu(QARZVNUISelector* selector, bool planes) {
   else
     selector->SetContextualItem("QARZVNRemoveMenu", "");
 }
-
-void* FieldData(int field) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(field)); }
-int FieldOf(void* data) { return static_cast<int>(reinterpret_cast<std::intptr_t>(data)); }
 
 void Destroy(QARDialog*& control) {
   if (control) control->RequestDelayedDestruction();
@@ -319,9 +315,9 @@ void QARPrtDraftBSPanel::SubscribeMainTab() {
     if (!entry.list) continue;
     AddAnalyseNotificationCB(entry.list, click, entry.select, nullptr);
     AddAnalyseNotificationCB(entry.list, QARZVNUIRemoveNotification::ClassName(), &P::OnListRemove,
-                             FieldData(entry.field));
+                             DraftBSFieldData(entry.field));
     AddAnalyseNotificationCB(entry.list, QARZVNUIReplaceNotification::ClassName(), &P::OnListReplace,
-                             FieldData(entry.field));
+                             DraftBSFieldData(entry.field));
   }
 }
 
@@ -425,11 +421,11 @@ void QARPrtDraftBSPanel::OnFacesSelect(QARCommand*, QARNotification*, void*) {
 }
 
 void QARPrtDraftBSPanel::OnListRemove(QARCommand*, QARNotification* notification, void* data) {
-  RemoveFromField(notification, FieldOf(data));
+  RemoveFromField(notification, DraftBSFieldOf(data));
 }
 
 void QARPrtDraftBSPanel::OnListReplace(QARCommand*, QARNotification* notification, void* data) {
-  const int field = FieldOf(data);
+  const int field = DraftBSFieldOf(data);
   QARZVNUISelectorMulti* list = field == DraftBSFacesField       ? facesList_
                                 : field == DraftBSNeutrals1Field ? sides_[0].neutrals
                                                                  : sides_[1].neutrals;

@@ -1002,10 +1002,13 @@ void AddChamferOperations(std::map<std::string, Operation>& table) {
       {"put_CornerCap", &QARIChamfer::SetCornerCap},
       {"put_SymmetricExtent", &QARIChamfer::SetSymmetricExtent},
   };
-  for (const auto& [method, set] : options)
-    table[chamfer + method] = ChamferWrite([set](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
-      return (c->*set)(IntegerOf(Argument(call, 0)));
-    });
+  for (const auto& option : options) {
+    const auto set = option.second;
+    table[chamfer + option.first] =
+        ChamferWrite([set](QARIChamfer* c, const Player&, const QARMacroScript::Call& call) {
+          return (c->*set)(IntegerOf(Argument(call, 0)));
+        });
+  }
   table[chamfer + "AddHoldCurve"] = ChamferWrite([](QARIChamfer* c, const Player& p, const QARMacroScript::Call& call) {
     return c->AddHoldCurve(p.Spec(Argument(call, 0)));
   });

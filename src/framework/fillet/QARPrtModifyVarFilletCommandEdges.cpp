@@ -33,7 +33,7 @@ int LocatePath(QARPathElement* path, const QARListValQARISpecObject_var& objects
   return 0;
 }
 
-void Throw(unsigned id, const char* key) {
+void Throw(int id, const char* key) {
   (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
 }
 
@@ -154,7 +154,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
 QARISpecObject_var QARPrtModifyVarFilletCommand::FeatureToAdd(QARPathElement* path) {
   QARIBRepAccess_var access(path->FindElement("QARIBRepAccess"));
   QARIFeaturize_var featurize(access.get());
-  auto refuse = [this, path](unsigned id, const char* key) {
+  auto refuse = [this, path](int id, const char* key) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
     Throw(id, key);
   };
