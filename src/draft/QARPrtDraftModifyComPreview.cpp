@@ -5,6 +5,7 @@
 
 #include "draft/QARPrtDraftModifyCom.h"
 #include "framework/commands/FeatureJournalEntry.h"
+#include "framework/draft/DraftJournalEntries.h"
 #include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
 #include "framework/draft/QARPrtDraftInvertor.h"
 #include "qar/automation.h"
@@ -149,49 +150,17 @@ QARStatusChangeRC QARPrtDraftModifyCom::Desactivate(QARCommand* cmd, QARNotifica
 // ---------------------------------------------------------------------------------------------
 // Journal
 // ---------------------------------------------------------------------------------------------
-namespace {
-
-// The receiver of the draft's entries: the draft itself (domain 0), or the domain of a side. A
-// side the automation has no domain for gets no entry rather than one on another side.
-QARBaseUnknown_var Receiver(const QARIDraft_var& draft, int domain, const char*& receiverClass) {
-  OrvekDraft_var automation(draft);
-  if (domain == 0) {
-    receiverClass = OrvekDraft::ClassName();
-    return QARBaseUnknown_var(automation.get());
-  }
-  receiverClass = OrvekDraftDomain::ClassName();
-  return automation ? QARBaseUnknown_var(automation->GetDraftDomain(static_cast<short>(domain)).get())
-                    : QARBaseUnknown_var();
-}
-
-}  // namespace
-
 void QARPrtDraftModifyCom::LogReferenceCall(QARBaseUnknown* element, const char* method, int domain) {
   WriteReferenceEntry(element, method, domain, nullptr);
 }
 
 void QARPrtDraftModifyCom::WriteReferenceEntry(QARBaseUnknown* element, const char* method, int domain,
                                                const std::function<void(QARICallTrac2*)>& moreArguments) {
-  QARICallTrac2_var item = element ? ActiveJournalItem() : QARICallTrac2_var();
-  if (!item) return;
-  OrvekReference_var reference = GetReferenceFromSpec(element);
-  const char* receiverClass = nullptr;
-  QARBaseUnknown_var receiver = reference ? Receiver(_Draft, domain, receiverClass) : QARBaseUnknown_var();
-  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(), [&](QARICallTrac2* item) {
-    item->SetObjectArgument(1, reference.get(), 1, 1);
-    if (moreArguments) moreArguments(item);
-  });
+  WriteDraftReferenceEntry(_Draft, element, method, domain, moreArguments);
 }
 
 void QARPrtDraftModifyCom::LogNoElementCall(const char* method, int domain) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  OrvekPart_var part{QARISpecObject_var(GetPart())};
-  OrvekReference_var none = part ? part->GetNullReference() : OrvekReference_var();
-  if (!item || !none) return;
-  const char* receiverClass = nullptr;
-  QARBaseUnknown_var receiver = Receiver(_Draft, domain, receiverClass);
-  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(),
-                    [&](QARICallTrac2* item) { item->SetObjectArgument(1, none.get(), 1, 1); });
+  WriteDraftNoElementEntry(_Draft, QARISpecObject_var(GetPart().get()).get(), method, domain);
 }
 
 void QARPrtDraftModifyCom::LogLimitingCall(QARBaseUnknown* element, const char* method, int orientation) {
@@ -204,24 +173,7 @@ void QARPrtDraftModifyCom::LogPointCall(QARBaseUnknown* point, double angle) {
 }
 
 void QARPrtDraftModifyCom::LogIntegerCall(int value, const char* method, int domain) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  const char* receiverClass = nullptr;
-  QARBaseUnknown_var receiver = Receiver(_Draft, domain, receiverClass);
-  WriteFeatureEntry(item.get(), method, receiverClass, receiver.get(),
-                    [&](QARICallTrac2* item) { item->SetIntegerArgument(1, value); });
+  WriteDraftIntegerEntry(_Draft, value, method, domain);
 }
 
-void QARPrtDraftModifyCom::LogSetPullingDirection(int side) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  QARMathVector direction(1.0, 0.0, 0.0);
-  if (QARIPrtDraft_var sides = Sides()) sides->GetPullingDirection(side, direction);
-  const char* receiverClass = nullptr;
-  QARBaseUnknown_var receiver = Receiver(_Draft, side, receiverClass);
-  WriteFeatureEntry(item.get(), "SetPullingDirection", receiverClass, receiver.get(), [&](QARICallTrac2* item) {
-    item->SetRealArgument(1, direction.GetX());
-    item->SetRealArgument(2, direction.GetY());
-    item->SetRealArgument(3, direction.GetZ());
-  });
-}
+void QARPrtDraftModifyCom::LogSetPullingDirection(int side) { WriteDraftPullingDirectionEntry(_Draft, side); }
