@@ -4,11 +4,9 @@
 #include <functional>
 
 #include "draft/QARPrtDraftModifyCom.h"
-#include "framework/commands/FeatureJournalEntry.h"
 #include "framework/draft/DraftJournalEntries.h"
 #include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
 #include "framework/draft/QARPrtDraftInvertor.h"
-#include "qar/automation.h"
 
 // ---------------------------------------------------------------------------------------------
 // Defined enough
