@@ -397,7 +397,7 @@ bool QARPrtModifyChamferCommand::ActSelectDimension(void*) {
   try {
     QARPathElement* picked = dimensionAgent_ ? dimensionAgent_->GetValue() : nullptr;
     const QARSpecObject* constraint = picked ? QARSpecObject::From(picked->FindElement("QARIDimCst")) : nullptr;
-    // The constraint's parameter is read as it is held: a parameter is no specification object.
+    // The constraint's parameter is read as it is held: a parameter is no spec object of the tree.
     QARBaseUnknown* parameter = constraint ? constraint->GetObject("Parameter") : nullptr;
     bool found = false;
     for (const auto& [setback, setbackParameter] : Setbacks()) {
