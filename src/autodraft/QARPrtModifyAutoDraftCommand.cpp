@@ -226,6 +226,11 @@ bool QARPrtModifyAutoDraftCommand::ApplyAction(void* data) {
   return true;
 }
 
+bool QARPrtModifyAutoDraftCommand::UpdateKOAction(void* data) {
+  ShowUpdateError();
+  return QARPrtModifyCmd::UpdateKOAction(data);
+}
+
 bool QARPrtModifyAutoDraftCommand::CancelAction(void* data) {
   HighlightField(0, FunctionalFacesField);
   QARPrtModifyCmd::CancelAction(data);

@@ -4,16 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
+#include "qar/features/update.h"
 #include "qar/path.h"
+#include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -30,6 +36,7 @@ class AutoDraftDefineTest : public QARSessionTest {
     user = std::make_unique<QARScriptedUser>(box.part);
   }
   void TearDown() override {
+    QARSetVidDisplayRequired(false);
     user.reset();
     QARSessionTest::TearDown();
   }
@@ -189,6 +196,42 @@ TEST_F(AutoDraftDefineTest, EditingShowsTheArrowOnTheDraftOnlyWithAPullingDirect
     }
     QARCommandSelector::Get().CancelInnermostCommand();
     EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  }
+}
+
+// An edit whose OK update fails stays open and tells why in the error panel, with either panel: a
+// command that interrupts it afterwards does not leave the draft in error unseen.
+TEST_F(AutoDraftDefineTest, AnEditWhoseOKUpdateFailsStaysOpenAndTellsWhy) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    QARSetVidDisplayRequired(widget);
+    const QARIPrtAutoDraft_var draft(QARIPrtPrivateFactory_var(box.part)->CreateAutoDraft(
+        FaceFeature(box.pad, "Front"), 5.0, 1, QARMathVector(1, 0, 0), FaceFeature(box.pad, "Top")));
+    ASSERT_TRUE(draft);
+    QARSpecObject* feature = QARSpecObject::From(draft.get());
+    const QARIEdit_var edit(feature);
+    ASSERT_TRUE(edit);
+    const auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(feature));
+    ASSERT_TRUE(QARCommandSelector::Get().StartCommand(edit->Activate(path.get())));
+    command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->GetWidget() != nullptr, widget);
+    QARMfUpdateControl::FailNextUpdates(feature, "The draft cannot be built.");
+    const size_t shown = QARShownMessages().size();
+
+    command->SendNotification(command, new QARDlgDiaOKNotification);
+
+    EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command)) << "a failed update keeps the edit open";
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_EQ(messages.back(), "The draft cannot be built.");
+
+    QARCommand* other = QARCommandSelector::Get().StartCommand("QARPrtModifyVarFilletCommand");
+    EXPECT_TRUE(other);
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command)) << "the other command interrupts the edit";
+    EXPECT_EQ(QARShownMessages().size(), shown + 1);
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARProcessDelayedDestructions();
   }
 }
 

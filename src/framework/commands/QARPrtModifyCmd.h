@@ -74,6 +74,8 @@ class QARPrtModifyCmd : public QARPrtPanelCmd {
   void ManageError(QARError* error);
   // The error panel with message, for an error the command does not own.
   void ShowErrorMessage(const QARUnicodeString& message);
+  // The error the feature's last update left, shown in the error panel; nothing without one.
+  void ShowUpdateError();
   void ManageErrorOK(const QARString& catalog, const QARString& key);
   // Questions answer the button code (3 Yes, 4 No).
   int ManageErrorYesNo(const QARString& name, const QARString& catalog, const QARString& key);

@@ -12,6 +12,7 @@
 #include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/features/shape.h"
+#include "qar/features/update.h"
 #include "qar/knowledge.h"
 #include "qar/services.h"
 
@@ -82,6 +83,12 @@ void QARPrtModifyCmd::ShowErrorMessage(const QARUnicodeString& message) {
   if (!errorPanel_) return;
   errorPanel_->DisplayBlocked(message, errorPanel_->GetTitle());
   errorPanel_->SetVisibility(QARDlgHide);
+}
+
+void QARPrtModifyCmd::ShowUpdateError() {
+  QARIUpdateError_var updateError(GiveMyFeature().get());
+  if (QARMfErrUpdate* error = updateError ? updateError->GetCurrentError() : nullptr)
+    ShowErrorMessage(error->GetDiagnostic());
 }
 
 void QARPrtModifyCmd::ManageErrorOK(const QARString& catalog, const QARString& key) {

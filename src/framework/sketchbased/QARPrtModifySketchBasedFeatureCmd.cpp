@@ -123,12 +123,6 @@ bool QARPrtModifySketchBasedFeatureCmd::InternalPreviewAction(void* data) {
   return false;
 }
 
-void QARPrtModifySketchBasedFeatureCmd::ShowUpdateError() {
-  QARIUpdateError_var updateError(GiveMyFeature().get());
-  if (QARMfErrUpdate* error = updateError ? updateError->GetCurrentError() : nullptr)
-    ShowErrorMessage(error->GetDiagnostic());
-}
-
 // ---------------------------------------------------------------------------------------------
 // A new sketch on a plane
 // ---------------------------------------------------------------------------------------------

@@ -97,8 +97,6 @@ class QARPrtModifySketchBasedFeatureCmd : public QARPrtModifyCmd {
  protected:
   // Whether the aggregation services let the changes of the edited feature be journaled.
   bool IsFeatureJournaled();
-  // The error the feature's last update left, shown in the error panel; nothing without one.
-  void ShowUpdateError();
 
   // The whole graph of a command given no feature: its nul state, initial, holds no agent, so that
   // its unconditional transition ends the command cancelled as soon as it starts.
