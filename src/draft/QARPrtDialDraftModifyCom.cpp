@@ -75,21 +75,7 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
       sidesAgent.agent->SetRepeatMode(1);
     }
   }
-  constexpr QARAgentBehavior kSelection = static_cast<QARAgentBehavior>(0x800804);
-  RsurSupport->SetElementType("QARIRSur");
-  for (const char* type : {"QARIRSur", "QARIMfBiDimResult"}) Neutral->AddOrderedElementType(type);
-  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) Parting->AddOrderedElementType(type);
-  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) Limiting->AddOrderedElementType(type);
-  for (const char* type :
-       {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult", "QARIRSur"})
-    PullDir->AddOrderedElementType(type);
-  Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
-  Point->SetElementType("QARIBRepAccess");
-  Point->AddElementType("QARPoint");
-  Point->AddElementType("QARPlane");
-  Point->SetFilter(Filter(&QARPrtDraftModifyCom::IsPointPick));
-  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point})
-    agent->SetBehavior(kSelection);
+  ConfigurePickAgents();
 }
 
 const char* QARPrtDialDraftModifyCom::GetResourceFilename(int index) const {

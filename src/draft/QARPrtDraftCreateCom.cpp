@@ -1,7 +1,10 @@
 // The draft creation base: the two-state graph, the draft made and journaled, the defaults applied.
 #include "draft/QARPrtDraftCreateCom.h"
 
-#include "draft/QARPrtDraftModifyCom.h"
+#include <new>
+
+#include "draft/QARPrtDialDraftModifyCom.h"
+#include "draft/QARPrtVidDraftModifyCom.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
@@ -11,6 +14,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/statecommand.h"
+#include "qar/widgets.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftCreateCom, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
 
@@ -29,6 +33,26 @@ QARPrtDraftCreateCom::QARPrtDraftCreateCom(const QARString* context)
 QARPrtDraftCreateCom::~QARPrtDraftCreateCom() {
   if (definition_) definition_->RequestDelayedDestruction();
   definition_ = nullptr;
+}
+
+void QARPrtDraftCreateCom::AdoptDefinitionFor(int draftType, bool shapeContext, const QARString* context) {
+  int code = 0;
+  if (context) {
+    if (*context == "Volume")
+      code = 4;
+    else if (*context == "Functional")
+      code = 5;
+    else if (shapeContext && *context == "SHAPE")
+      code = 1;
+  }
+  try {
+    if (IsVidDisplayRequired())
+      definition_ = new QARPrtVidDraftModifyCom(1, draftType, code, context);
+    else
+      definition_ = new QARPrtDialDraftModifyCom(1, draftType, code, context);
+  } catch (const std::bad_alloc&) {
+    definition_ = nullptr;
+  }
 }
 
 QARStatusChangeRC QARPrtDraftCreateCom::Activate(QARCommand*, QARNotification*) { return QARStatusChangeRCCompleted; }

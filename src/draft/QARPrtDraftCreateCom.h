@@ -29,6 +29,10 @@ class QARPrtDraftCreateCom : public QARPrtCreateCom {
  protected:
   // The embedded definition command, taken over.
   void AdoptDefinition(QARPrtDraftModifyCom* definition) { definition_ = definition; }
+  // The embedded definition command of a draft of draftType, with the widget panel when the host
+  // asks for it, else the classic one. Its context: "Volume" 4, "Functional" 5, "SHAPE" 1 only
+  // where shapeContext says so, anything else 0.
+  void AdoptDefinitionFor(int draftType, bool shapeContext, const QARString* context);
 
  private:
   QARPrtDraftModifyCom* definition_ = nullptr;

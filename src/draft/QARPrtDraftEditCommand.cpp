@@ -1,8 +1,11 @@
-// The draft edit command: the draft definition command on the existing draft.
+// The draft edit command: the draft definition command on the existing draft, with the widget
+// panel when the host asks for it.
 #include "draft/QARPrtDraftEditCommand.h"
 
 #include "draft/QARPrtDialDraftModifyCom.h"
+#include "draft/QARPrtVidDraftModifyCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "qar/widgets.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftEditCommand, QARPrtEditCom, TypeOfClass_Implementation, "QARNull")
 
@@ -10,11 +13,18 @@ namespace {
 
 constexpr int kFunctionalContext = 5;
 
-// The definition command, not created here, given the draft.
+// The definition command, not created here, given the draft. Outside the functional context a
+// draft on both sides keeps the classic panel.
 QARPrtDraftModifyCom* DefinitionFor(const QARISpecObject_var& feature, int draftType, int contextCode) {
   static const QARString functional("Functional");
-  auto* definition = new QARPrtDialDraftModifyCom(0, draftType, contextCode,
-                                                  contextCode == kFunctionalContext ? &functional : nullptr);
+  const bool inFunctional = contextCode == kFunctionalContext;
+  const QARString* context = inFunctional ? &functional : nullptr;
+  const bool widget = IsVidDisplayRequired() && (inFunctional || draftType != QARPrtDraftModifyCom::kBothSides);
+  QARPrtDraftModifyCom* definition = nullptr;
+  if (widget)
+    definition = new QARPrtVidDraftModifyCom(0, draftType, contextCode, context);
+  else
+    definition = new QARPrtDialDraftModifyCom(0, draftType, contextCode, context);
   definition->SetDraft(QARIDraft_var(feature));
   return definition;
 }

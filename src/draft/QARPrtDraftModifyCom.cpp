@@ -80,7 +80,13 @@ QARPrtDraftModifyCom::~QARPrtDraftModifyCom() {
                                  &_BothSidesOptionAgent,
                                  &_DraftDrivingSideAcq,
                                  &_ModeTypeAgent,
-                                 &_ModeAcq}) {
+                                 &_ModeAcq,
+                                 &_DraftReflectTypeAcq,
+                                 &_PartingEqNeutral2Agent,
+                                 &_DraftFormAcq,
+                                 &_AddRemoveOptionAgent,
+                                 reinterpret_cast<QARDialogAgent**>(&ZeroDimFeature),
+                                 reinterpret_cast<QARDialogAgent**>(&Dimension)}) {
     if (*agent) (*agent)->RequestDelayedDestruction();
     *agent = nullptr;
   }
@@ -125,6 +131,32 @@ void QARPrtDraftModifyCom::CreateAgents() {
   _PullingDirAgent = NewPanelAgent("_PullingDirAgent");
   _ModeAcq = NewPanelAgent("_ModeAcq");
   _AxisRev = NewPanelAgent("_AxisRev");
+  _DraftReflectTypeAcq = NewPanelAgent("_DraftReflectTypeAcq");
+  _PartingEqNeutral2Agent = NewPanelAgent("_PartingEqNeutral2Agent");
+  _DraftFormAcq = NewPanelAgent("_DraftFormAcq");
+  _AddRemoveOptionAgent = NewPanelAgent("_AddRemoveOptionAgent");
+  ZeroDimFeature = new QARFeatureImportAgent("ZeroDimFeature");
+  Dimension = new QARPathElementAgent("Dimension");
+}
+
+// What both panels' picks take: faces, neutral, parting and limiting elements, the pulling
+// direction and the points on edges, vertices, points or planes.
+void QARPrtDraftModifyCom::ConfigurePickAgents() {
+  constexpr QARAgentBehavior kSelection = static_cast<QARAgentBehavior>(0x800804);
+  RsurSupport->SetElementType("QARIRSur");
+  for (const char* type : {"QARIRSur", "QARIMfBiDimResult"}) Neutral->AddOrderedElementType(type);
+  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) Parting->AddOrderedElementType(type);
+  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) Limiting->AddOrderedElementType(type);
+  for (const char* type :
+       {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult", "QARIRSur"})
+    PullDir->AddOrderedElementType(type);
+  Limiting->SetFilter(Filter(&QARPrtDraftModifyCom::IsLimitingPlane));
+  Point->SetElementType("QARIBRepAccess");
+  Point->AddElementType("QARPoint");
+  Point->AddElementType("QARPlane");
+  Point->SetFilter(Filter(&QARPrtDraftModifyCom::IsPointPick));
+  for (QARFeatureImportAgent* agent : {RsurSupport, Neutral, Parting, Limiting, PullDir, Point})
+    agent->SetBehavior(kSelection);
 }
 
 const char* QARPrtDraftModifyCom::GetResourceFilename(int index) const {
@@ -161,6 +193,7 @@ void QARPrtDraftModifyCom::BuildGraph() {
   try {
     BuildStates();
     BuildTransitions();
+    BuildFormAndTypeTransitions();
     InitializeFromDraft();
   } catch (QARError* error) {
     ShowError(error);
@@ -307,6 +340,9 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   InitPanelPartingElement();
   BuildLimitingArrows();
   QARIPrtDraft_var sides = Sides();
+  const int sideMode = sides ? sides->GetMode(1) : 0;
+  SetPanelAddRemoveOption(sideMode == 4 ? 1 : sideMode == 5 ? 2 : 0);
+  UpdatePanelAddRemoveVisibility();
   const int sideCount = _DraftType == kBothSides ? 2 : 1;
   for (int side = 1; side <= sideCount && sides; ++side) {
     QARISpecObject_var element = sides->GetPullingDirectionElement(side);
@@ -334,6 +370,7 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
     UpdateDim();
     UpdateLightPreview(false);
   }
+  if (_DraftType == kStandard || _DraftType == kBothSides) UpdatePanelFormFromMode(0);
   SetPanelDraftAngle(_Draft->GetAngleParameter(1));
 }
 

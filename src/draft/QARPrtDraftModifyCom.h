@@ -91,6 +91,21 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   virtual int GetPanelPartingOption() { return 0; }
   virtual void SetPanelPullDirElement(QARISpecObject_var, int) {}
   virtual void SetPanelPullDirState(bool, int) {}
+  // The panel's add/remove-material option into side 1's mode.
+  virtual bool ActAddRemoveOption(void* data);
+  // Only the widget panel offers the switch of a draft to a reflect line.
+  virtual bool SwitchToReflectLineDraft(void*) { return false; }
+  virtual void UpdatePanelFormFromMode(int) {}
+  virtual void UpdatePanelTypeSensitivity() {}
+  virtual void SetPanelReferenceElement(QARISpecObject_var) {}
+  // 0 cone, 1 square.
+  virtual int GetPanelDraftForm() { return 0; }
+  virtual void UpdatePanelDraftForm() {}
+  virtual void UpdatePanelPartingOption() {}
+  // 0 none, 1 add material, 2 remove material.
+  virtual int GetPanelAddRemoveOption() { return 0; }
+  virtual void SetPanelAddRemoveOption(int) {}
+  virtual void UpdatePanelAddRemoveVisibility() {}
 
   // ---- The draft ---------------------------------------------------------------------------------
   // A null draft detaches the command; the arrow follows the draft for the panel's side.
@@ -153,13 +168,24 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void ResetFaceToReplace() { _PendingFace = nullptr; }
   void SetNeutralToReplace(QARISpecObject_var neutral) { _PendingNeutralFace = neutral; }
   void ResetNeutralToReplace() { _PendingNeutralFace = nullptr; }
+  // The variable point that the next point pick replaces.
+  void SetPointToReplace(QARISpecObject_var point) { _PendingPoint = point; }
+  void ResetPointToReplace() { _PendingPoint = nullptr; }
+  // Side 1's form (square or cone) and the parting option of the other side from the panel.
+  bool ActDraftForm(void* data);
+  bool ActPartingEqNeutral2(void* data);
+  // A picked dimension of a point's angle: its parameter into the angle field, highlighted.
+  bool ActDimension(void* data);
+  // Whether the add and remove material choice is offered: a standard draft, not square, whose
+  // parting is an element.
+  bool IsAddRemoveAllowed();
 
   // ---- Variable-angle points and their handles ------------------------------------------------
   void InitVariableMode();
   bool ActConstantType(void* data);
   bool ActVariableType(void* data);
   bool ActPointField(void* data);
-  bool ActSelectPoint(void* data);
+  virtual bool ActSelectPoint(void* data);
   bool ActPointManipulated(void* data);
   bool ClearPoints(void* data);
   QARPrtDraftParmActivator* CreateParmHandle(double x, double y, double z, QARIQvoParm_var parameter,
@@ -222,6 +248,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void ShowError(QARError* error);
   // The common tail of every change: preview again, OK and Preview sensitivity, arrow.
   void RefreshAfterChange();
+  // The element types, filters and behaviour of the pick agents, the same for both panels.
+  void ConfigurePickAgents();
 
   int _Variable = 0;
   int _DraftType;
@@ -277,6 +305,13 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   int _StoreAngleFlag = 0;
   double _DefaultAngle = 0.0;
   int _UnresolvedCount = 0;
+  QARDialogAgent* _DraftReflectTypeAcq = nullptr;
+  QARDialogAgent* _PartingEqNeutral2Agent = nullptr;
+  QARDialogAgent* _DraftFormAcq = nullptr;
+  QARDialogAgent* _AddRemoveOptionAgent = nullptr;
+  QARFeatureImportAgent* ZeroDimFeature = nullptr;
+  QARPathElementAgent* Dimension = nullptr;
+  QARISpecObject_var _PendingPoint;
 
  private:
   void CreateAgents();
@@ -286,6 +321,9 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void BuildStates();
   void BuildTransitions();
   void BuildOptionTransitions();
+  // The form, material, second parting option, reflect-line type, point-feature and dimension
+  // agents in their states, with their transitions.
+  void BuildFormAndTypeTransitions();
   void InitializeFromDraft();
   bool LeaveSupportToDraftState(void* data);
   bool LeavePullingDirectionState(void* data);

@@ -337,7 +337,18 @@ double QARPrtDraftModifyCom::LengthTolerance() {
 // shows; a point the draft holds already there only becomes the current one.
 bool QARPrtDraftModifyCom::ActSelectPoint(void*) {
   QARIPrtDraft_var sides = Sides();
+  // The point the panel asked to replace goes before its replacement is placed.
+  if (_PendingPoint) {
+    QARListValQARISpecObject_var replaced;
+    replaced.Append(_PendingPoint);
+    _PendingPoint = nullptr;
+    RemoveVariablePoints(replaced);
+  }
   QARPathElement* path = Point->GetValue();
+  if (QARPathElement* feature = ZeroDimFeature->GetValue()) {
+    path = feature;
+    ZeroDimFeature->InitializeAcquisition();
+  }
   try {
     PointPlace place;
     if (sides && path) {

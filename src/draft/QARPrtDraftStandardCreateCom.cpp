@@ -1,13 +1,13 @@
 // The standard draft creation command.
 #include "draft/QARPrtDraftStandardCreateCom.h"
 
-#include "draft/QARPrtDialDraftModifyCom.h"
+#include "draft/QARPrtDraftModifyCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftStandardCreateCom, QARPrtDraftCreateCom, TypeOfClass_Implementation, "QARNull")
 
 QARPrtDraftStandardCreateCom::QARPrtDraftStandardCreateCom(const QARString* context) : QARPrtDraftCreateCom(context) {
-  AdoptDefinition(new QARPrtDialDraftModifyCom(1, 0, GetContextType(), context));
+  AdoptDefinitionFor(QARPrtDraftModifyCom::kStandard, true, context);
 }
 
 const char* QARPrtDraftStandardCreateCom::GetResourceFilename(int level) const {

@@ -1,13 +1,13 @@
 // The variable-angle draft creation command.
 #include "draft/QARPrtDraftVariableCreateCom.h"
 
-#include "draft/QARPrtDialDraftModifyCom.h"
+#include "draft/QARPrtDraftModifyCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftVariableCreateCom, QARPrtDraftCreateCom, TypeOfClass_Implementation, "QARNull")
 
 QARPrtDraftVariableCreateCom::QARPrtDraftVariableCreateCom(const QARString* context) : QARPrtDraftCreateCom(context) {
-  AdoptDefinition(new QARPrtDialDraftModifyCom(1, 5, GetContextType(), context));
+  AdoptDefinitionFor(QARPrtDraftModifyCom::kVariable, false, context);
 }
 
 const char* QARPrtDraftVariableCreateCom::GetResourceFilename(int level) const {

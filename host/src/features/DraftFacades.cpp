@@ -510,3 +510,5 @@ bool QARPrtRecordServices::IsLevelGranted(const char* name, int level) {
 }
 void QARPrtRecordServices::SetRecordMode(bool on) { draftSession().recordMode = on; }
 void QARPrtRecordServices::GrantLevel(const char* name, int level) { draftSession().grantedLevels[name] = level; }
+
+QAR_IMPLEMENT_FACADE(QARIPrtFunctionalDraft, QARIPrtFunctionalDraft_MEMBERS, "FunctionalDraft")
