@@ -7,6 +7,7 @@
 #include "draft/QARPrtDraftReflectLine.h"
 #include "qar/errors.h"
 #include "qar/path.h"
+#include "qar/previewvisu.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ class DraftReflectLineTest : public DraftScenarioTest {
     }
     user->Select("NeutralElts/Editor", "0");
     user->PickCell("face", "Bottom");
+    // The command's own preview is let go, so that the bodies counted are this test's previews'.
+    if (QARIPrtPreviewVisu_var preview{Draft()}) preview->ResetPreview();
   }
   QARHandle<QARPrtDraftReflectLine> Preview(int displayMode, int pickThroughFeature = 0) {
     auto preview = QARHandle<QARPrtDraftReflectLine>::Adopt(new QARPrtDraftReflectLine(QARIDraft_var(Draft())));

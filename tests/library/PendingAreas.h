@@ -12,8 +12,6 @@ namespace registrations {
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
     "fillet definition commands",
-    // The draft's entries that the widget-panel draft builds on.
-    "draft extensions",
     "pattern",
     "mirror",
     "scaling",
