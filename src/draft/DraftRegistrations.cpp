@@ -10,9 +10,9 @@
 #include "framework/registration/QARPrtRegistrations.h"
 
 QAR_PRT_NAMED_CREATION(QARPrtDraftBothSidesCreateCom);
-QAR_PRT_NAMED_CREATION(QARPrtDraftReflectCreateCom);
-QAR_PRT_NAMED_CREATION(QARPrtDraftStandardCreateCom);
-QAR_PRT_NAMED_CREATION(QARPrtDraftVariableCreateCom);
+QAR_PRT_NAMED_CREATION_FROM_ARGUMENT(QARPrtDraftReflectCreateCom, const char*);
+QAR_PRT_NAMED_CREATION_FROM_ARGUMENT(QARPrtDraftStandardCreateCom, const char*);
+QAR_PRT_NAMED_CREATION_FROM_ARGUMENT(QARPrtDraftVariableCreateCom, const char*);
 QAR_PRT_BOA_EXTENSION(QARIEdit, QARPrtDraftEdit);
 QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARPrtDraftReflectLine);
 QAR_PRT_BOA_EXTENSION(QARIPrtPreviewVisu, QAREPrtDraftPreviewVisu);

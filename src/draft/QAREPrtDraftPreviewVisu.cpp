@@ -11,7 +11,10 @@ QAR_PRT_IMPLEMENT_CLASS(QAREPrtDraftPreviewVisu, QARIPrtPreviewVisu, TypeOfClass
 
 QAREPrtDraftPreviewVisu::~QAREPrtDraftPreviewVisu() { ForgetPreview(); }
 
+// A draft without faces to draft has no body to show: building it could only fail.
 bool QAREPrtDraftPreviewVisu::HasPreview() {
+  const QARIDraft_var draft(GetImpl());
+  if (!draft || draft->GetFaces().Size() == 0) return false;
   auto* command = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
   return !command || command->IsDraftDefined();
 }

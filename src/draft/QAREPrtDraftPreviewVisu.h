@@ -18,8 +18,8 @@ class QAREPrtDraftPreviewVisu : public QARExtPrtPreviewVisu {
   QARPrtDraftReflectLine* GetReflectLine() const { return preview_; }
 
  protected:
-  // Whether the draft may be previewed: always, but while a draft definition command runs, which
-  // then decides.
+  // Whether the draft may be previewed: a draft with faces to draft, when no draft definition
+  // command runs or when the one that runs finds the draft defined.
   bool HasPreview() override;
   HRESULT InternalBuildPreview(QARError*& error) override;
   HRESULT InternalResetPreview() override;

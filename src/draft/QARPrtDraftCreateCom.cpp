@@ -18,14 +18,16 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftCreateCom, QARMMUIStateCommand, TypeOfClass_Implementation, "QARNull")
 
-QARPrtDraftCreateCom::QARPrtDraftCreateCom(const QARString* context)
-    : QARPrtCreateCom("CreateDraft", 0, QARCommandModeExclusive, nullptr, nullptr) {
-  if (context) {
-    if (*context == "Volume")
+QARPrtDraftCreateCom::QARPrtDraftCreateCom(const char* context)
+    : QARPrtCreateCom("CreateDraft", 0, QARCommandModeExclusive, nullptr, nullptr),
+      context_(context ? context : ""),
+      hasContext_(context != nullptr) {
+  if (hasContext_) {
+    if (context_ == "Volume")
       SetContext(4);
-    else if (*context == "Functional")
+    else if (context_ == "Functional")
       SetContext(5);
-    else if (*context == "SHAPE")
+    else if (context_ == "SHAPE")
       SetContext(1);
   }
 }
@@ -35,7 +37,8 @@ QARPrtDraftCreateCom::~QARPrtDraftCreateCom() {
   definition_ = nullptr;
 }
 
-void QARPrtDraftCreateCom::AdoptDefinitionFor(int draftType, bool shapeContext, const QARString* context) {
+void QARPrtDraftCreateCom::AdoptDefinitionFor(int draftType, bool shapeContext) {
+  const QARString* context = hasContext_ ? &context_ : nullptr;
   int code = 0;
   if (context) {
     if (*context == "Volume")

@@ -10,8 +10,9 @@ class QARPrtDraftModifyCom;
 class QARPrtDraftCreateCom : public QARPrtCreateCom {
   QAR_DECLARE_CLASS(QARPrtDraftCreateCom)
  public:
-  // context "Volume", "Functional" or "SHAPE" (in that order), else the part context.
-  explicit QARPrtDraftCreateCom(const QARString* context);
+  // context "Volume", "Functional" or "SHAPE" (in that order), else the part context; null is
+  // the part context too.
+  explicit QARPrtDraftCreateCom(const char* context);
   ~QARPrtDraftCreateCom() override;
 
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
@@ -32,8 +33,11 @@ class QARPrtDraftCreateCom : public QARPrtCreateCom {
   // The embedded definition command of a draft of draftType, with the widget panel when the host
   // asks for it, else the classic one. Its context: "Volume" 4, "Functional" 5, "SHAPE" 1 only
   // where shapeContext says so, anything else 0.
-  void AdoptDefinitionFor(int draftType, bool shapeContext, const QARString* context);
+  void AdoptDefinitionFor(int draftType, bool shapeContext);
 
  private:
   QARPrtDraftModifyCom* definition_ = nullptr;
+  // The context string the command was made with; the definition command gets it too.
+  QARString context_;
+  bool hasContext_ = false;
 };

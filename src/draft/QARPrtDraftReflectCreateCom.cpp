@@ -6,8 +6,8 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftReflectCreateCom, QARPrtDraftCreateCom, TypeOfClass_Implementation, "QARNull")
 
-QARPrtDraftReflectCreateCom::QARPrtDraftReflectCreateCom(const QARString* context) : QARPrtDraftCreateCom(context) {
-  AdoptDefinitionFor(QARPrtDraftModifyCom::kReflectLine, false, context);
+QARPrtDraftReflectCreateCom::QARPrtDraftReflectCreateCom(const char* context) : QARPrtDraftCreateCom(context) {
+  AdoptDefinitionFor(QARPrtDraftModifyCom::kReflectLine, false);
 }
 
 const char* QARPrtDraftReflectCreateCom::GetResourceFilename(int level) const {

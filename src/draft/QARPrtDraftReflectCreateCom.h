@@ -7,6 +7,6 @@
 class QARPrtDraftReflectCreateCom : public QARPrtDraftCreateCom {
   QAR_DECLARE_CLASS(QARPrtDraftReflectCreateCom)
  public:
-  explicit QARPrtDraftReflectCreateCom(const QARString* context = nullptr);
+  explicit QARPrtDraftReflectCreateCom(const char* context = nullptr);
   const char* GetResourceFilename(int level) const override;
 };

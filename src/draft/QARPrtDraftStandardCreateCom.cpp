@@ -6,8 +6,8 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftStandardCreateCom, QARPrtDraftCreateCom, TypeOfClass_Implementation, "QARNull")
 
-QARPrtDraftStandardCreateCom::QARPrtDraftStandardCreateCom(const QARString* context) : QARPrtDraftCreateCom(context) {
-  AdoptDefinitionFor(QARPrtDraftModifyCom::kStandard, true, context);
+QARPrtDraftStandardCreateCom::QARPrtDraftStandardCreateCom(const char* context) : QARPrtDraftCreateCom(context) {
+  AdoptDefinitionFor(QARPrtDraftModifyCom::kStandard, true);
 }
 
 const char* QARPrtDraftStandardCreateCom::GetResourceFilename(int level) const {

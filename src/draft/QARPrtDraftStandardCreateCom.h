@@ -7,6 +7,6 @@
 class QARPrtDraftStandardCreateCom : public QARPrtDraftCreateCom {
   QAR_DECLARE_CLASS(QARPrtDraftStandardCreateCom)
  public:
-  explicit QARPrtDraftStandardCreateCom(const QARString* context = nullptr);
+  explicit QARPrtDraftStandardCreateCom(const char* context = nullptr);
   const char* GetResourceFilename(int level) const override;
 };

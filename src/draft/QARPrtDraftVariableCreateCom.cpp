@@ -6,8 +6,8 @@
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftVariableCreateCom, QARPrtDraftCreateCom, TypeOfClass_Implementation, "QARNull")
 
-QARPrtDraftVariableCreateCom::QARPrtDraftVariableCreateCom(const QARString* context) : QARPrtDraftCreateCom(context) {
-  AdoptDefinitionFor(QARPrtDraftModifyCom::kVariable, false, context);
+QARPrtDraftVariableCreateCom::QARPrtDraftVariableCreateCom(const char* context) : QARPrtDraftCreateCom(context) {
+  AdoptDefinitionFor(QARPrtDraftModifyCom::kVariable, false);
 }
 
 const char* QARPrtDraftVariableCreateCom::GetResourceFilename(int level) const {

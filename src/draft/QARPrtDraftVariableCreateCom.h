@@ -7,6 +7,6 @@
 class QARPrtDraftVariableCreateCom : public QARPrtDraftCreateCom {
   QAR_DECLARE_CLASS(QARPrtDraftVariableCreateCom)
  public:
-  explicit QARPrtDraftVariableCreateCom(const QARString* context = nullptr);
+  explicit QARPrtDraftVariableCreateCom(const char* context = nullptr);
   const char* GetResourceFilename(int level) const override;
 };

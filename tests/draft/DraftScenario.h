@@ -32,6 +32,14 @@ class DraftScenarioTest : public QARSessionTest {
     QARSessionTest::TearDown();
   }
 
+  // Draft.1 of the front face about the bottom face, made with the classic panel and validated.
+  void MakeFrontDraft() {
+    user->Start("QARPrtDraftStandardCreateCom");
+    user->PickCell("face", "Front");
+    user->Select("NeutralElts/Editor", "0");
+    user->PickCell("face", "Bottom");
+    user->OK();
+  }
   // The drafts of the main body, in order.
   std::vector<QARSpecObject*> Drafts() const {
     std::vector<QARSpecObject*> drafts;

@@ -10,11 +10,7 @@ class DraftEditTest : public DraftScenarioTest {
  protected:
   // A draft of the front face about the bottom, validated.
   void MakeDraft() {
-    user->Start("QARPrtDraftStandardCreateCom");
-    user->PickCell("face", "Front");
-    user->Select("NeutralElts/Editor", "0");
-    user->PickCell("face", "Bottom");
-    user->OK();
+    MakeFrontDraft();
     ASSERT_EQ(Drafts().size(), 1u);
   }
 };

@@ -9,12 +9,14 @@
 #include "DraftScenario.h"
 #include "draft/QARPrtDialDraftModifyCom.h"
 #include "draft/QARPrtDraftCreateCom.h"
+#include "draft/QARPrtDraftPanelVid.h"
 #include "draft/QARPrtDraftPanelVidWidget.h"
 #include "draft/QARPrtVidDraftModifyCom.h"
 #include "qar/kstselectors.h"
 #include "qar/previewvisu.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "qar/zvnctx.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -35,6 +37,7 @@ struct Act {
 const Act kNeutralField{Gesture::Field, "NeutralElts", "NeutralSelector", ""};
 const Act kPullDirField{Gesture::Field, "PullDirCombo", "PullDirSelector", ""};
 const Act kPartingField{Gesture::Field, "PartingCont", "PartingSelector", ""};
+const Act kFaceField{Gesture::Field, "NeutralCont", "FaceToDraftSelectorSyp", ""};
 const Act kPartingOff{Gesture::Toggle, "PartingEqualNeutralCheckBtn", "ComboPartingOption", "off"};
 Act Pick(const char* face) { return {Gesture::Pick, "", "", face}; }
 
@@ -103,7 +106,10 @@ class DraftWidgetCommandTest : public DraftScenarioTest {
   std::pair<Strings, std::string> Session(const char* command, const std::vector<Act>& acts, bool widget,
                                           bool ok = true) {
     Restart(widget);
-    QARPrtDraftModifyCom* definition = Definition(user->Start(command));
+    return PlayAndEnd(Definition(user->Start(command)), acts, widget, ok);
+  }
+  std::pair<Strings, std::string> PlayAndEnd(QARPrtDraftModifyCom* definition, const std::vector<Act>& acts,
+                                             bool widget, bool ok) {
     EXPECT_EQ(dynamic_cast<QARPrtVidDraftModifyCom*>(definition) != nullptr, widget);
     for (const Act& act : acts) Play(definition, act, widget);
     if (ok)
@@ -111,6 +117,33 @@ class DraftWidgetCommandTest : public DraftScenarioTest {
     else
       user->Cancel();
     return Result();
+  }
+  // The draft definition command that runs now, inside the creation or the edit.
+  static QARPrtDraftModifyCom* Running() {
+    for (QARCommand* command = QARCommandSelector::Get().GetInnermostCommand(); command; command = command->GetFather())
+      if (auto* definition = dynamic_cast<QARPrtDraftModifyCom*>(command)) return definition;
+    return nullptr;
+  }
+  // Draft.1 of the front face about the bottom face, made with the classic panel in a new session.
+  std::string MakeClassicDraft() {
+    Session("QARPrtDraftStandardCreateCom", {Pick("Front"), kNeutralField, Pick("Bottom")}, false, true);
+    return QARModelFingerprintWithoutDisplay(box.part);
+  }
+  // That draft edited with the panel asked.
+  std::pair<Strings, std::string> EditSession(const std::vector<Act>& acts, bool widget, bool ok) {
+    MakeClassicDraft();
+    QARSetVidDisplayRequired(widget);
+    QARMacroJournal::StartRecording();
+    user->Edit("Draft.1");
+    return PlayAndEnd(Running(), acts, widget, ok);
+  }
+  bool Enabled(QARPrtDraftModifyCom* definition, const char* button) {
+    auto* control = Child<QARVidCtlButton>(definition, button);
+    return control && control->GetEnableFlag();
+  }
+  bool Checked(QARPrtDraftModifyCom* definition, const char* button) {
+    auto* control = Child<QARVidCtlButton>(definition, button);
+    return control && control->GetCheckState() == QARVidChecked;
   }
   std::pair<Strings, std::string> Result() {
     QARSceneBuilder::SetUpToDate(box.part);
@@ -181,5 +214,226 @@ TEST_F(DraftWidgetCommandTest, EachCreationMakesTheSameDraftAndJournalWithEither
     EXPECT_EQ(widget.second, classic.second);
     EXPECT_TRUE(QARShownMessages().empty()) << QARShownMessages().front();
   }
+}
+
+// Editing the same draft with either panel: a face added and OK, or Cancel, give the same draft
+// and the same journal.
+TEST_F(DraftWidgetCommandTest, EachEditGivesTheSameDraftAndJournalWithEitherPanel) {
+  const std::string unchanged = MakeClassicDraft();
+  const std::vector<Act> addBack = {kFaceField, Pick("Back")};
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    const auto classic = EditSession(addBack, false, ok);
+    const auto widget = EditSession(addBack, true, ok);
+    EXPECT_EQ(widget.first, classic.first);
+    EXPECT_EQ(widget.second, classic.second);
+    EXPECT_EQ(widget.second == unchanged, !ok);
+    EXPECT_TRUE(QARShownMessages().empty()) << QARShownMessages().front();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The widget's draft types
+// ---------------------------------------------------------------------------------------------
+// The variable and reflect-line buttons follow what the draft still allows.
+TEST_F(DraftWidgetCommandTest, TheTypeButtonsAreEnabledAsTheDraftAllows) {
+  struct Case {
+    const char* what;
+    std::vector<Act> acts;
+    bool variable;
+    bool reflect;
+  };
+  const Act partingEqNeutral{Gesture::Choose, "", "ComboPartingOption", "1"};
+  const Act bothSides{Gesture::Choose, "", "ComboPartingOption", "2"};
+  const Act addMaterial{Gesture::Choose, "", "ComboAddRemoveOption", "1"};
+  const Act partingElement{Gesture::Choose, "", "ComboPartingOption", "0"};
+  const std::vector<Case> cases = {
+      {"one face", {partingElement, Pick("Front")}, true, true},
+      {"two faces", {partingElement, Pick("Front"), Pick("Back")}, false, true},
+      {"parting equals neutral", {Pick("Front"), partingEqNeutral}, true, false},
+      {"both sides", {Pick("Front"), bothSides}, false, false},
+      {"adding material", {partingElement, Pick("Front"), addMaterial}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart(true);
+    QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+    for (const Act& act : c.acts) Play(definition, act, true);
+    EXPECT_EQ(Enabled(definition, "VariableDraft"), c.variable);
+    EXPECT_EQ(Enabled(definition, "ReflectDraft"), c.reflect);
+    user->Cancel();
+  }
+  // A draft whose faces come from its neutral element opens with both buttons disabled.
+  Restart(false);
+  Session("QARPrtDraftStandardCreateCom", {{Gesture::Toggle, "SelectionByNeutral", "", "on"}, Pick("Bottom")}, false,
+          true);
+  QARSetVidDisplayRequired(true);
+  user->Edit("Draft.1");
+  EXPECT_FALSE(Enabled(Running(), "VariableDraft"));
+  EXPECT_FALSE(Enabled(Running(), "ReflectDraft"));
+  user->Cancel();
+}
+
+// The material option writes side 1's mode and the journal says so; choosing no option again
+// gives the cone form back.
+TEST_F(DraftWidgetCommandTest, TheMaterialOptionWritesSideOnesModeWithItsJournal) {
+  Restart(true);
+  QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+  Play(definition, {Gesture::Choose, "", "ComboPartingOption", "0"}, true);
+  Play(definition, Pick("Front"), true);
+  for (const auto& [line, mode] : std::vector<std::pair<const char*, int>>{{"1", 4}, {"2", 5}, {"0", 0}}) {
+    user->Select("ComboAddRemoveOption", line);
+    EXPECT_EQ(Draft()->GetMode(1), mode) << line;
+    EXPECT_EQ(Journal().back(), "draft1.put_Mode " + std::to_string(mode));
+  }
+  user->Cancel();
+}
+
+// Clicking the current type button only checks it again; a standard draft opens on the simple
+// button, a variable one on the variable button.
+TEST_F(DraftWidgetCommandTest, TheCurrentTypeButtonIsCheckedAgainAndChangesNothing) {
+  for (const auto& [command, button] : std::vector<std::pair<const char*, const char*>>{
+           {"QARPrtDraftStandardCreateCom", "SimpleDraft"}, {"QARPrtDraftVariableCreateCom", "VariableDraft"}}) {
+    SCOPED_TRACE(command);
+    Restart(true);
+    QARPrtDraftModifyCom* definition = Definition(user->Start(command));
+    Play(definition, Pick("Front"), true);
+    EXPECT_TRUE(Checked(definition, button));
+    const Strings before = Journal();
+    const int angleMode = Draft()->GetAngleMode();
+    user->Click(button);
+    EXPECT_TRUE(Checked(definition, button));
+    EXPECT_EQ(Journal(), before);
+    EXPECT_EQ(Draft()->GetAngleMode(), angleMode);
+    user->Cancel();
+  }
+}
+
+// A variable draft switched to a reflect line loses its points and its neutral element, keeps its
+// faces, and each change is journaled.
+TEST_F(DraftWidgetCommandTest, SwitchingAVariableDraftToAReflectLineKeepsOnlyItsFaces) {
+  Restart(true);
+  QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftVariableCreateCom"));
+  for (const Act& act :
+       {Act{Gesture::Choose, "", "ComboPartingOption", "0"}, Pick("Front"), kNeutralField, Pick("Bottom")})
+    Play(definition, act, true);
+  ASSERT_GT(Draft()->GetVariablePoints().Size(), 0);
+  user->Click("ReflectDraft");
+  QARIPrtDraft_var draft = Draft();
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 0);
+  EXPECT_EQ(draft->GetNeutralElements(1).Size(), 0);
+  EXPECT_EQ(Labels(QARIDraft_var(draft)->GetFaces()), Strings{"Front"});
+  EXPECT_EQ(draft->GetAngleMode(), 0);
+  EXPECT_EQ(draft->GetMode(1), 1);
+  EXPECT_EQ(definition->GetDraftType(), QARPrtDraftModifyCom::kReflectLine);
+  EXPECT_TRUE(Checked(definition, "ReflectDraft"));
+  const Strings lines = Journal();
+  for (const char* line : {"draft1.put_AngleMode 0", "draft1.put_NeutralElement Nothing", "draft1.put_Mode 1"})
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  user->Cancel();
+  EXPECT_TRUE(Drafts().empty());
+}
+
+// Apply builds the preview once and leaves the Preview button insensitive.
+TEST_F(DraftWidgetCommandTest, ApplyPreviewsOnce) {
+  Restart(true);
+  QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+  for (const Act& act : {Pick("Front"), kNeutralField, Pick("Bottom")}) Play(definition, act, true);
+  auto builds = [] {
+    const auto& records = QARGetPreviewRecords();
+    return std::count_if(records.begin(), records.end(), [](const QARPreviewRecord& r) { return r.step == "Build"; });
+  };
+  const auto before = builds();
+  user->Apply();
+  EXPECT_EQ(builds(), before + 1);
+  auto* panel = dynamic_cast<QARPrtVidDraftModifyCom*>(definition)->GetPanel();
+  EXPECT_FALSE(panel->GetButtonEnableFlag(QARVidButtonPreview));
+  user->Cancel();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The creation and edit commands
+// ---------------------------------------------------------------------------------------------
+// Each creation hands its draft type to the panel the host asks for, and the context by the
+// string: "SHAPE" is a shape context for the standard draft only.
+TEST_F(DraftWidgetCommandTest, EachCreationChoosesThePanelAndTheContextOfItsDefinition) {
+  struct Case {
+    const char* command;
+    int type;
+    int shapeContext;
+  };
+  for (const Case& c : {Case{"QARPrtDraftStandardCreateCom", 0, 1}, Case{"QARPrtDraftReflectCreateCom", 1, 0},
+                        Case{"QARPrtDraftVariableCreateCom", 5, 0}}) {
+    for (const bool widget : {false, true}) {
+      for (const char* context : {static_cast<const char*>(nullptr), "SHAPE", "Volume"}) {
+        SCOPED_TRACE(testing::Message() << c.command << (widget ? " widget " : " classic ")
+                                        << (context ? context : "null"));
+        Restart(widget);
+        auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(
+            QARClassDictionary::Get().CreateByName(c.command, const_cast<char*>(context)));
+        ASSERT_NE(creation, nullptr);
+        EXPECT_STREQ(creation->GetResourceFilename(1), "QARPrtDraftCreateCom");
+        QARPrtDraftModifyCom* definition = creation->GetDefinitionCommand();
+        ASSERT_NE(definition, nullptr);
+        EXPECT_EQ(dynamic_cast<QARPrtVidDraftModifyCom*>(definition) != nullptr, widget);
+        EXPECT_EQ(dynamic_cast<QARPrtDialDraftModifyCom*>(definition) != nullptr, !widget);
+        EXPECT_EQ(definition->GetDraftType(), c.type);
+        const int expected = !context ? 0 : std::string(context) == "SHAPE" ? c.shapeContext : 4;
+        EXPECT_EQ(definition->GetContextType(), expected);
+        creation->Release();
+      }
+    }
+  }
+}
+
+// A draft set on both sides without a second side's type is edited as a both-sides draft, which
+// keeps the classic panel; any other draft takes the panel the host asks for.
+TEST_F(DraftWidgetCommandTest, TheEditTakesTheWidgetPanelButForADraftOnBothSides) {
+  for (const bool bothSides : {false, true}) {
+    SCOPED_TRACE(bothSides ? "both sides" : "one side");
+    MakeClassicDraft();
+    if (bothSides) {
+      Draft()->SetBothSidesMode(2);
+      Draft()->SetMode(-1, 2);
+    }
+    QARSetVidDisplayRequired(true);
+    user->Edit("Draft.1");
+    QARPrtDraftModifyCom* definition = Running();
+    ASSERT_NE(definition, nullptr);
+    EXPECT_EQ(dynamic_cast<QARPrtVidDraftModifyCom*>(definition) != nullptr, !bothSides);
+    EXPECT_EQ(definition->GetDraftType(),
+              bothSides ? QARPrtDraftModifyCom::kBothSides : QARPrtDraftModifyCom::kStandard);
+    user->Cancel();
+  }
+}
+
+// The pulling-direction field's "default pulling direction" entry: the host sends the entry's
+// notification, and the draft lets its pulling-direction element go, keeping the direction, with
+// the journal entry that lets a replay do the same.
+TEST_F(DraftWidgetCommandTest, TheDefaultPullingDirectionEntryLetsThePullingElementGo) {
+  Restart(true);
+  QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+  for (const Act& act : {Pick("Front"), kPullDirField, Pick("Left")}) Play(definition, act, true);
+  ASSERT_TRUE(Draft()->GetPullingDirectionElement(1));
+  QARMathVector before;
+  Draft()->GetPullingDirection(1, before);
+
+  QARIZVNCtxItem_var item(
+      QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtDraftDefaultPullDirCtxMenu")).get());
+  QARNotification* chosen = nullptr;
+  ASSERT_TRUE(item && SUCCEEDED(item->GetNotification(chosen)) && chosen);
+  chosen->AddRef();  // the item keeps its own
+  auto* selector = Child<QARKstVidSelector>(definition, "PullDirSelector");
+  ASSERT_NE(selector, nullptr);
+  selector->SendNotification(selector, chosen);
+
+  EXPECT_FALSE(Draft()->GetPullingDirectionElement(1));
+  QARMathVector after;
+  Draft()->GetPullingDirection(1, after);
+  EXPECT_NEAR(after.GetX(), before.GetX(), 1e-9);
+  EXPECT_NEAR(after.GetY(), before.GetY(), 1e-9);
+  EXPECT_NEAR(after.GetZ(), before.GetZ(), 1e-9);
+  EXPECT_EQ(Journal().back(), "draft1.put_PullingDirectionElement Nothing");
+  user->Cancel();
 }
 }  // namespace
