@@ -436,4 +436,32 @@ TEST_F(DraftWidgetCommandTest, TheDefaultPullingDirectionEntryLetsThePullingElem
   EXPECT_EQ(Journal().back(), "draft1.put_PullingDirectionElement Nothing");
   user->Cancel();
 }
+
+// A draft inside a functional draft is edited in the functional context, with the widget panel
+// whenever the host asks for it, also on both sides.
+TEST_F(DraftWidgetCommandTest, AFunctionalDraftIsEditedInTheFunctionalContext) {
+  for (const bool bothSides : {false, true}) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (bothSides ? "both sides" : "one side") << (widget ? " widget" : " classic"));
+      MakeClassicDraft();
+      QARSpecObject* draft = Drafts().back();
+      if (bothSides) {
+        Draft()->SetBothSidesMode(2);
+        Draft()->SetMode(-1, 2);
+      }
+      auto functional = QARSpecObject_var::Adopt(QARSpecObject::Create("FunctionalDraft", "Functional Draft.1"));
+      box.body->InsertChild(functional.get());
+      functional->InsertChild(draft);
+      QARSetVidDisplayRequired(widget);
+      user->Edit("Draft.1");
+      QARPrtDraftModifyCom* definition = Running();
+      ASSERT_NE(definition, nullptr);
+      EXPECT_EQ(dynamic_cast<QARPrtVidDraftModifyCom*>(definition) != nullptr, widget);
+      EXPECT_EQ(definition->GetContextType(), 5);
+      EXPECT_EQ(definition->GetDraftType(),
+                bothSides ? QARPrtDraftModifyCom::kBothSides : QARPrtDraftModifyCom::kStandard);
+      user->Cancel();
+    }
+  }
+}
 }  // namespace
