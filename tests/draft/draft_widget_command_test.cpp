@@ -14,6 +14,7 @@
 #include "draft/QARPrtVidDraftModifyCom.h"
 #include "qar/kstselectors.h"
 #include "qar/previewvisu.h"
+#include "qar/settings.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
@@ -462,6 +463,34 @@ TEST_F(DraftWidgetCommandTest, AFunctionalDraftIsEditedInTheFunctionalContext) {
                 bothSides ? QARPrtDraftModifyCom::kBothSides : QARPrtDraftModifyCom::kStandard);
       user->Cancel();
     }
+  }
+}
+
+// The type the edit hands on: under the old interface switch side 1's type as it is (a square
+// form as standard); otherwise an angle of an unknown kind is taken as a constant angle.
+TEST_F(DraftWidgetCommandTest, TheEditedTypeFollowsSideOneAndTheAngleKind) {
+  struct Case {
+    int oldInterface;
+    int sideMode;
+    int angleMode;
+    int type;
+  };
+  const int saved = draft_old_ui;
+  for (const Case& c :
+       {Case{1, 3, 0, QARPrtDraftModifyCom::kStandard}, Case{1, 1, 0, QARPrtDraftModifyCom::kReflectLine},
+        Case{0, 0, 2, QARPrtDraftModifyCom::kStandard}, Case{0, 2, 0, 2},
+        Case{0, 0, 1, QARPrtDraftModifyCom::kVariable}}) {
+    SCOPED_TRACE(testing::Message() << c.oldInterface << " " << c.sideMode << " " << c.angleMode);
+    MakeClassicDraft();
+    Draft()->SetMode(c.sideMode, 1);
+    Draft()->SetAngleMode(c.angleMode);
+    ASSERT_EQ(Draft()->GetAngleMode(), c.angleMode);
+    draft_old_ui = c.oldInterface;
+    user->Edit("Draft.1");
+    draft_old_ui = saved;
+    ASSERT_NE(Running(), nullptr);
+    EXPECT_EQ(Running()->GetDraftType(), c.type);
+    user->Cancel();
   }
 }
 }  // namespace
