@@ -1,6 +1,7 @@
 // QARPrtDraftEditCommand: the edit command of an existing draft, started by the draft's edit
-// extension. It runs the classic draft definition command on the draft; a cancel gives the draft
-// back as it was.
+// extension. It runs the draft definition command on the draft, with the widget panel when the
+// host asks for it (but for a draft on both sides outside the functional context); a cancel gives
+// the draft back as it was.
 #pragma once
 
 #include "framework/commands/QARPrtEditCom.h"

@@ -1,5 +1,5 @@
-// QARPrtDraftReflectCreateCom: the creation of a reflect-line draft, defined with the classic
-// panel.
+// QARPrtDraftReflectCreateCom: the creation of a reflect-line draft, defined with the widget
+// panel when the host asks for it, else with the classic one.
 #pragma once
 
 #include "draft/QARPrtDraftCreateCom.h"

@@ -1,5 +1,5 @@
-// QARPrtDraftStandardCreateCom: the creation of a standard draft, defined with the classic
-// panel.
+// QARPrtDraftStandardCreateCom: the creation of a standard draft, defined with the widget
+// panel when the host asks for it, else with the classic one.
 #pragma once
 
 #include "draft/QARPrtDraftCreateCom.h"

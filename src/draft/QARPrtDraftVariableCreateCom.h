@@ -1,5 +1,5 @@
-// QARPrtDraftVariableCreateCom: the creation of a variable-angle draft, defined with the classic
-// panel.
+// QARPrtDraftVariableCreateCom: the creation of a variable-angle draft, defined with the widget
+// panel when the host asks for it, else with the classic one.
 #pragma once
 
 #include "draft/QARPrtDraftCreateCom.h"
