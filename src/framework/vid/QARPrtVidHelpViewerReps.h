@@ -20,6 +20,11 @@ class QARPrtVidHelpViewerReps {
 
   // The viewer the reps are shown in (null: they are only kept); not owned.
   void SetViewer(QARVidCtl2DViewer* viewer) { viewer_ = viewer; }
+  // The box later pictures are scaled to fit.
+  void SetPictureBounds(float pictureWidth, float pictureHeight) {
+    pictureWidth_ = pictureWidth;
+    pictureHeight_ = pictureHeight;
+  }
   // The viewer's look for a help picture: the picture's size, white and opaque, then reframed.
   void PrepareViewer();
 
