@@ -37,10 +37,9 @@ void QARPrtAutoFilletHelpViewer::Update(int selectionType, int thresholdActive, 
   reps_.DrawRequest();
 }
 
-void QARPrtAutoFilletHelpViewer::Refresh(int selectionType, bool noFaceToFillet, bool noFunctionalFace,
-                                         bool noSliver) {
+void QARPrtAutoFilletHelpViewer::Refresh(int selectionType, bool noFaceToFillet, bool noFunctionalFace, bool noSliver) {
   using namespace autofilletpicture;
-  auto colour = [this](const QARPrtAutoFilletPictureLabel& label, const unsigned (&rgba)[4]) {
+  auto colour = [this](const QARPrtAutoFilletPictureLabel& label, const unsigned(&rgba)[4]) {
     reps_.SetRepColor(label.name, rgba[0], rgba[1], rgba[2], rgba[3]);
   };
   auto state = [&](const QARPrtAutoFilletPictureLabel& label, bool missing) {

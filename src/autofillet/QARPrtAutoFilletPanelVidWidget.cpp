@@ -149,9 +149,9 @@ void QARPrtAutoFilletPanelVidWidget::AddEventHandlers() {
   };
   using S = QARKstVidSelector;
   using M = QARKstVidMultiSelector;
-  for (QARSYPEvent* click : {S::QARKstClickOnSelectorEditor(), S::QARKstClickOnSelectorIndicator(),
-                             S::QARKstClickOnSelectorIndicatorRemoveButton(),
-                             S::QARKstClickOnSelectorIndicatorReplaceButton()})
+  for (QARSYPEvent* click :
+       {S::QARKstClickOnSelectorEditor(), S::QARKstClickOnSelectorIndicator(),
+        S::QARKstClickOnSelectorIndicatorRemoveButton(), S::QARKstClickOnSelectorIndicatorReplaceButton()})
     bind(supportSelector_, click, &W::ModifySuppSurf);
   struct List {
     QARKstVidMultiSelector* selector;

@@ -22,9 +22,8 @@ namespace autofilletpicture {
 
 inline constexpr QARPrtAutoFilletPictureLabel kFacesToFillet = {
     "TextFacesToFilletId", "NlsFacesToFilletId", "NlsFacesToFilletXPosId", "NlsFacesToFilletYPosId", QARAnchorBaseLeft};
-inline constexpr QARPrtAutoFilletPictureLabel kFuncSurf = {"TextFuncSurfRepId", "NlsTextFuncSurfId",
-                                                           "NlsTextFuncSurfXPosId", "NlsTextFuncSurfYPosId",
-                                                           QARAnchorBaseLeft};
+inline constexpr QARPrtAutoFilletPictureLabel kFuncSurf = {
+    "TextFuncSurfRepId", "NlsTextFuncSurfId", "NlsTextFuncSurfXPosId", "NlsTextFuncSurfYPosId", QARAnchorBaseLeft};
 inline constexpr QARPrtAutoFilletPictureLabel kCurvatureWarn = {"TextCurvatureWarnRepId", "NlsTextCurvatureWarnId",
                                                                 "NlsCurvatureWarnXPosId", "NlsCurvatureWarnYPosId",
                                                                 QARAnchorTopLeft};
