@@ -28,6 +28,8 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARTestPictureFolder.h"
+#include "testkit/ScriptFailure.h"
 
 namespace {
 
@@ -268,6 +270,231 @@ TEST_F(AutoFilletWidgetTest, TheSameActsGiveTheSameAutoFilletAndJournalWithEithe
       }
     }
     EXPECT_EQ(played[1], played[0]);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class AutoFilletWidgetPanelTest : public AutoFilletWidgetTest {
+ protected:
+  void StartWidget() { ASSERT_NO_FATAL_FAILURE(Start(true)); }
+  bool HasFocus(const char* selector) const { return Child<QARKstVidSelectorBase>(selector)->GetHasFocus() != 0; }
+  int Shown(const char* selector) const { return Child<QARKstVidMultiSelector>(selector)->GetObjectList().Size(); }
+  std::string State() const { return command->GetCurrentStateName(); }
+};
+
+// Each selection type takes the faces of the other out of the fillet and leads to its own field;
+// faces selection without a face to fillet leaves OK and Preview off; the menus follow the counts.
+TEST_F(AutoFilletWidgetPanelTest, TheSelectionTypeKeepsOneKindOfFaces) {
+  ASSERT_NO_FATAL_FAILURE(StartWidget());
+  EXPECT_EQ(Child<QARVidCtlSimpleCombo>("ComboSelectionType")->GetLineCount(), 2);
+  EXPECT_TRUE(HasFocus("SelectorFunctionalFaces"));
+  EXPECT_FALSE(Child<QARKstVidSelector>("SupportSelector")->GetVisibleFlag()) << "a solid's fillet has no support";
+  EXPECT_TRUE(OkEnabled());
+  Play({Act::Pick, "Top"});
+  Play({Act::Pick, "Front"});
+  EXPECT_EQ(Shown("SelectorFunctionalFaces"), 2);
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 1u) << "the remove item alone";
+
+  Play({Act::FacesSelection, nullptr});
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
+  EXPECT_EQ(Shown("SelectorFunctionalFaces"), 0);
+  EXPECT_EQ(MenuSize("SelectorFunctionalFaces"), 0u);
+  EXPECT_TRUE(HasFocus("SelectorFacesToFillet"));
+  EXPECT_EQ(State(), "FacesToFilletState");
+  EXPECT_FALSE(OkEnabled()) << "no face to fillet yet";
+  EXPECT_THROW(user->OK(), ScriptFailure);
+
+  Play({Act::Pick, "Left"});
+  EXPECT_TRUE(OkEnabled());
+  EXPECT_EQ(MenuSize("SelectorFacesToFillet"), 6u) << "the element items and remove";
+  Play({Act::Pick, "Right"});
+  QARRawCollint first;
+  first.Append(1);
+  ASSERT_TRUE(Child<QARKstVidMultiSelector>("SelectorFacesToFillet")->ClickRemoveButton(first));
+  EXPECT_EQ(Count(AutoFilletFacesToFillet), 1);
+  EXPECT_EQ(Shown("SelectorFacesToFillet"), 1);
+
+  Play({Act::SolidSelection, nullptr});
+  EXPECT_EQ(Count(AutoFilletFacesToFillet), 0);
+  EXPECT_EQ(Shown("SelectorFacesToFillet"), 0);
+  EXPECT_EQ(State(), "FuncSurfState");
+  EXPECT_TRUE(OkEnabled());
+  user->Cancel();
+}
+
+// A face marked for replacement gives its place only to a face its field takes; the parting
+// field's remove button clears it, and then offers the planes.
+TEST_F(AutoFilletWidgetPanelTest, TheFieldsReplaceAndRemoveTheirElements) {
+  ASSERT_NO_FATAL_FAILURE(StartWidget());
+  Play({Act::Pick, "Top"});
+  Play({Act::Pick, "Front"});
+  Play({Act::PartingField, nullptr});
+  EXPECT_EQ(MenuSize("SelectorPartingElement"), 9u) << "the planes and the operations";
+  Play({Act::Pick, "Bottom"});
+  EXPECT_EQ(Count(AutoFilletPartingElement), 1);
+  EXPECT_EQ(MenuSize("SelectorPartingElement"), 6u + 9u);
+  ASSERT_TRUE(Child<QARKstVidSelector>("SelectorPartingElement")->ClickIndicatorRemoveButton());
+  EXPECT_EQ(Count(AutoFilletPartingElement), 0);
+  EXPECT_EQ(MenuSize("SelectorPartingElement"), 9u);
+
+  Play({Act::FuncField, nullptr});
+  auto* faces = Child<QARKstVidMultiSelector>("SelectorFunctionalFaces");
+  ASSERT_TRUE(faces->ClickReplaceButton(1));
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 2) << "kept until its successor is taken";
+  Play({Act::Pick, "Left"});
+  QARListValQARISpecObject_var kept;
+  AutoFillet()->GetFunctionalFaces(kept);
+  ASSERT_EQ(kept.Size(), 2);
+  EXPECT_EQ(QARModelFingerprint(box.part).find("Pad.1:Top"), std::string::npos) << "the replaced face went";
+  user->Cancel();
+}
+
+// The consistency rule of the radii, whoever changes one: the rounds follow the fillet radius
+// while they have none of their own, the threshold stays within both radii and is half the
+// smaller one while it is off. Typed values are stored as typed, once.
+TEST_F(AutoFilletWidgetPanelTest, TheRadiiStayConsistent) {
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    double fillet, round, threshold, upper;  // upper: the threshold's range
+    int same;
+  };
+  const Case cases[] = {
+      {"own rounds, threshold on above the smaller radius",
+       {{Act::OwnRound, nullptr}, {Act::TypeRound, "8"}, {Act::ThresholdOn, nullptr}, {Act::TypeFillet, "5"}},
+       5.0,
+       8.0,
+       1.5,
+       5.0,
+       0},
+      {"own rounds, threshold off",
+       {{Act::OwnRound, nullptr}, {Act::TypeRound, "8"}, {Act::TypeFillet, "5"}},
+       5.0,
+       8.0,
+       2.5,
+       5.0,
+       0},
+      {"rounds taken back follow the fillet radius",
+       {{Act::OwnRound, nullptr}, {Act::TypeRound, "7"}, {Act::TypeFillet, "4"}, {Act::SameRound, nullptr}},
+       4.0,
+       4.0,
+       2.0,
+       4.0,
+       1},
+      {"the same radius for both", {{Act::TypeFillet, "6"}}, 6.0, 6.0, 3.0, 6.0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    ASSERT_NO_FATAL_FAILURE(StartWidget());
+    for (const Step& step : c.steps) Play(step);
+    QARIPrtAutoFillet_var fillet = AutoFillet();
+    EXPECT_DOUBLE_EQ(fillet->GetFilletRadius(), c.fillet);
+    EXPECT_DOUBLE_EQ(fillet->GetRoundRadius(), c.round);
+    EXPECT_DOUBLE_EQ(fillet->GetThreshold(), c.threshold);
+    EXPECT_EQ(fillet->GetSameRadius(), c.same);
+    double lower = -1, upper = -1;
+    int lowerKind = 0, upperKind = 0;
+    fillet->GetThresholdParameter()->GetManipulator()->GetRange(lower, lowerKind, upper, upperKind);
+    EXPECT_DOUBLE_EQ(upper, c.upper);
+    EXPECT_EQ(Child<QARVidCtlCheckBox>("RoundRadiusChkBx")->GetCheckState(), 1 - c.same);
+    user->Cancel();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class AutoFilletHelpViewerTest : public AutoFilletWidgetPanelTest {
+ protected:
+  void SetUp() override {
+    AutoFilletWidgetPanelTest::SetUp();
+    Prepare();
+  }
+  // The help viewer opens when its stored state is 1; its labels read their texts from the classic
+  // panel's catalog.
+  void Prepare() {
+    QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid")->WriteSetting("AutoFillet_HelpPictureExp", 1);
+    for (const char* key : {"NlsTextFuncSurfId", "NlsSliverCrackId", "NlsFacesToFilletId"})
+      QARSetSessionMessage("QARPrtAutoFilletPanel", key, key);
+    QARSetSessionResource("QARPrtAutoFilletPanel", "NlsSliverCrackXPosId", "12.5");
+    QARSetSessionResource("QARPrtAutoFilletPanel", "NlsSliverCrackYPosId", "high");
+  }
+  const QARPrtVidHelpViewerReps& Reps() const { return command->GetWidget()->GetHelpViewer().GetReps(); }
+  // 'r' missing, 'g' present, 'k' neutral, '-' not shown, for each label id.
+  std::string Colours(std::initializer_list<const char*> ids) const {
+    std::string colours;
+    for (const char* id : ids) {
+      int position = 0, r = -1, g = -1, b = -1, a = -1;
+      QAR2DRep* rep = Reps().FindRep(id, &position);
+      if (rep) rep->GetColorRGBA(r, g, b, a);
+      colours += !rep ? '-' : r == 221 && g == 0 ? 'r' : r == 0 && g == 221 ? 'g' : r == 0 && g == 0 ? 'k' : '?';
+    }
+    return colours;
+  }
+};
+
+TEST_F(AutoFilletHelpViewerTest, TheLabelsNameTheListsTheSelectionTypeStillNeeds) {
+  QARTestPictureFolder pictures;
+  pictures.WritePicture("Zw_AutoFillet_FS1_FITTED_3D.bmp", 680, 330);
+  ASSERT_NO_FATAL_FAILURE(StartWidget());
+  ASSERT_EQ(Child<QARVidCtlExpander>("HelpingPictureExpander")->GetExpandedFlag(), 1);
+  const auto ids = {"TextFuncSurfRepId", "TextSliverCrackId", "TextFacesToFilletId", "TextPreviewId",
+                    "TextCurvatureWarnRepId"};
+  EXPECT_EQ(Colours(ids), "rr-k-") << "the solid's picture without picture file: labels only";
+  EXPECT_EQ(Reps().GetRepCount(), 8);
+  Play({Act::Pick, "Top"});
+  EXPECT_EQ(Colours(ids), "gr-k-");
+  Play({Act::ThresholdOn, nullptr});
+  EXPECT_EQ(Colours(ids), "gr-kg") << "the threshold's warning joins";
+  Play({Act::ThresholdOff, nullptr});
+  Play({Act::FacesSelection, nullptr});
+  EXPECT_EQ(Colours(ids), "-grk-") << "faces selection: the slivers are not asked for";
+  EXPECT_EQ(Reps().GetRepCount(), 9) << "the background and eight labels";
+  int position = 0;
+  auto* background = dynamic_cast<QAR2DImagePixelRep*>(Reps().FindRep("BackgroundImageRepId", &position));
+  ASSERT_TRUE(background);
+  EXPECT_EQ(position, 1);
+  auto* sliver = dynamic_cast<QAR2DAnnotationTextRep*>(Reps().FindRep("TextSliverCrackId", &position));
+  ASSERT_TRUE(sliver);
+  EXPECT_FLOAT_EQ(sliver->GetPosition().x, 12.5f);
+  EXPECT_FLOAT_EQ(sliver->GetPosition().y, 0.0f) << "an unreadable position is 0, not the other coordinate";
+  Play({Act::Pick, "Left"});
+  EXPECT_EQ(Colours(ids), "-ggk-");
+
+  Child<QARVidCtlExpander>("HelpingPictureExpander")->SetExpandedFlag(0);
+  EXPECT_EQ(command->GetWidget()->RefreshUpdate(), E_FAIL);
+  EXPECT_EQ(Reps().GetRepCount(), 9) << "a collapsed viewer keeps its content";
+  user->Cancel();
+}
+
+// The expander opens exactly on a stored 1, whatever the host records, and OK stores its state.
+TEST_F(AutoFilletHelpViewerTest, TheExpanderIsKeptAtOK) {
+  struct Case {
+    int stored;
+    int level;
+    unsigned char recording;
+    int expanded;
+  };
+  const Case cases[] = {{1, 0, 0, 1}, {2, 0, 0, 0}, {0, 0, 0, 0}, {1, 6, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored * 100 + c.level * 10 + c.recording);
+    Open();
+    QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid");
+    repository->WriteSetting("AutoFillet_HelpPictureExp", c.stored);
+    QARSetSoftwareRecordLevelForVidPanelKst(c.level, c.recording);
+    ASSERT_NO_FATAL_FAILURE(StartWidget());
+    auto* expander = Child<QARVidCtlExpander>("HelpingPictureExpander");
+    EXPECT_EQ(expander->GetExpandedFlag(), c.expanded);
+    expander->SetExpandedFlag(1 - c.expanded);
+    user->OK();
+    int saved = -1;
+    repository->ReadSetting("AutoFillet_HelpPictureExp", saved);
+    EXPECT_EQ(saved, 1 - c.expanded);
   }
 }
 
