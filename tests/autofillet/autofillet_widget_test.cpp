@@ -499,3 +499,40 @@ TEST_F(AutoFilletHelpViewerTest, TheExpanderIsKeptAtOK) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fillet that holds both kinds of faces (made before the two excluded each other) opens on the
+// faces selection and keeps only its faces to fillet; Cancel gives it back as it was.
+TEST_F(AutoFilletWidgetPanelTest, AnEditionKeepsOneKindOfFacesAndCancelGivesTheFilletBack) {
+  ASSERT_NO_FATAL_FAILURE(Start(false));
+  Play({Act::FacesSelection, nullptr});
+  Play({Act::Pick, "Top"});
+  Play({Act::Pick, "Front"});
+  user->OK();
+  QARIPrtAutoFillet_var fillet = AutoFillet();
+  ASSERT_TRUE(fillet);
+  QARListValQARISpecObject_var faces;
+  fillet->GetFacesToFillet(faces);
+  ASSERT_EQ(faces.Size(), 2);
+  const QARISpecObject_var front = faces[2];
+  fillet->RemoveFaceToFillet(front);
+  QARListValQARISpecObject_var functional;
+  functional.Append(front);
+  fillet->AddFunctionalFaces(functional);
+  const std::string before = QARModelFingerprint(box.part);
+
+  QARSetVidDisplayRequired(true);
+  command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(user->Edit("AutoFillet.1"));
+  ASSERT_TRUE(command);
+  ASSERT_TRUE(command->GetWidget());
+  EXPECT_EQ(Child<QARVidCtlSimpleCombo>("ComboSelectionType")->GetSelectedIndex(), 1);
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
+  EXPECT_EQ(Count(AutoFilletFacesToFillet), 1);
+  EXPECT_EQ(Shown("SelectorFacesToFillet"), 1);
+  EXPECT_EQ(Shown("SelectorFunctionalFaces"), 0);
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+}  // namespace
