@@ -6,6 +6,7 @@
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "interfaces/QARIAutoDraftAuto.h"
 #include "qar/catalogs.h"
 #include "qar/features/part.h"
 #include "qar/guimenus.h"
@@ -373,7 +374,8 @@ void QARPrtAutoDraftPanelVidWidget::ChooseMaterial(QARVidCtlButton* button, QARV
     return;
   }
   if (other) other->SetCheckState(0);
-  feature_->SetMode(mode);
+  if (SUCCEEDED(feature_->SetMode(mode)))
+    if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->put_Mode();
   RefreshUpdate();
   Raise(QARPrtPartElemEvent());
 }
