@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftInvertor.h"
+#include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "qar/catalogs.h"
 #include "qar/ccp.h"
@@ -109,12 +109,12 @@ TEST_F(AutoDraftJournalTest, ModeOrientationWithdrawalsAndOKReplayToo) {
   for (const char* face : {"Front", "Left", "Front"}) user->PickCell("face", face, "Pad.1");
   user->OK();
   const std::vector<std::string> lines = QARMacroJournal::GetLines();
-  for (const char* entry : {"autoDraft1.put_Orientation -1", "autoDraft1.put_Mode 2",
-                            "autoDraft1.WithdrawPartingElement ref(reference", "autoDraft1.WithdrawFunctionalFace ref(",
-                            "autoDraft1.Validate"})
-    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                            [entry](const std::string& line) { return line.rfind(entry, 0) == 0; }))
-        << entry;
+  for (const char* entry :
+       {"autoDraft1.put_Orientation -1", "autoDraft1.put_Mode 2", "autoDraft1.WithdrawPartingElement ref(reference",
+        "autoDraft1.WithdrawFunctionalFace ref(", "autoDraft1.Validate"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [entry](const std::string& line) {
+      return line.rfind(entry, 0) == 0;
+    })) << entry;
   const std::string made = QARModelFingerprint(box.part);
   const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
   QARMacroJournal::StopRecording();
