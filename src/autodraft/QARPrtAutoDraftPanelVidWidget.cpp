@@ -381,7 +381,7 @@ void QARPrtAutoDraftPanelVidWidget::ChooseMaterial(QARVidCtlButton* button, QARV
 }
 
 void QARPrtAutoDraftPanelVidWidget::OnHelpingPictureImageViewerChange(QARBaseUnknown*, QARSYPEventArgs*) {
-  // The headless host has no graphic viewer behind the control: there is no viewpoint to lock.
+  helpPicture_.LockViewpoint();
 }
 
 bool QARPrtAutoDraftPanelVidWidget::RemoveMaterialChecked() const {

@@ -21,6 +21,8 @@ class QARPrtAutoFilletHelpViewer {
   // Recolours the labels; each flag tells that the field of that list is shown empty.
   void Refresh(int selectionType, bool noFaceToFillet, bool noFunctionalFace, bool noSliver);
   void Clear() { reps_.RemoveAll(); }
+  // The user may not move the picture once the viewer has its graphic viewer.
+  void LockViewpoint() { reps_.LockViewpoint(); }
   const QARPrtVidHelpViewerReps& GetReps() const { return reps_; }
 
  private:

@@ -224,7 +224,7 @@ HRESULT QARPrtAutoFilletPanelVidWidget::RefreshUpdate() {
 }
 
 void QARPrtAutoFilletPanelVidWidget::OnHelpingPictureImageViewerChange(QARBaseUnknown*, QARSYPEventArgs*) {
-  // The headless host has no graphic viewer behind the control: there is no viewpoint to lock.
+  helpViewer_.LockViewpoint();
 }
 
 void QARPrtAutoFilletPanelVidWidget::Raise(QARSYPEvent* event) {

@@ -18,6 +18,7 @@
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
+#include "qar/layout.h"
 #include "qar/preferences.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
@@ -295,6 +296,18 @@ TEST_F(AutoDraftWidgetPanelTest, TheFaceListRemovesReplacesAndOffersItsMenuByCou
   Draft()->GetPartingElement(parting);
   EXPECT_FALSE(parting);
   EXPECT_FALSE(OkEnabled());
+  user->Cancel();
+}
+
+// The help picture does not move: once the host gives the viewer its graphic window, every move of
+// its viewpoint is locked.
+TEST_F(AutoDraftWidgetPanelTest, TheHelpPictureCannotBeMoved) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  auto* viewer = Child<QARVidCtl2DViewer>("HelpingPictureImageViewer");
+  viewer->SwapGraphicWindow();
+  QARVizViewer* hidden = viewer->GetHiddenViewer();
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(hidden->GetViewpointEditor(hidden->GetMain3DViewpoint())->GetTransformationsEventsLocks(), 0x1555);
   user->Cancel();
 }
 

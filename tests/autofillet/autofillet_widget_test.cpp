@@ -20,6 +20,7 @@
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
+#include "qar/layout.h"
 #include "qar/preferences.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
@@ -533,6 +534,22 @@ TEST_F(AutoFilletWidgetPanelTest, AnEditionKeepsOneKindOfFacesAndCancelGivesTheF
   EXPECT_EQ(Shown("SelectorFunctionalFaces"), 0);
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The help picture does not move: once the host gives the viewer its graphic window, every move of
+// its viewpoint is locked.
+TEST_F(AutoFilletWidgetPanelTest, TheHelpPictureCannotBeMoved) {
+  ASSERT_NO_FATAL_FAILURE(StartWidget());
+  auto* viewer = Child<QARVidCtl2DViewer>("HelpingPictureImageViewer");
+  viewer->SwapGraphicWindow();
+  QARVizViewer* hidden = viewer->GetHiddenViewer();
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(hidden->GetViewpointEditor(hidden->GetMain3DViewpoint())->GetTransformationsEventsLocks(), 0x1555);
+  user->Cancel();
 }
 
 }  // namespace

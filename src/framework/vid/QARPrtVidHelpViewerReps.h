@@ -39,6 +39,9 @@ class QARPrtVidHelpViewerReps {
   // Red when missing, green otherwise.
   void ShowInputState(const QARString& id, bool missing);
   void DrawRequest();
+  // Once the viewer has its graphic viewer: the user may not move the picture (every move of the
+  // main viewpoint locked). Nothing before.
+  void LockViewpoint();
 
   // The rep kept under id, its 1-based position in position (0 when none); null when position is
   // null (then it is left untouched).
