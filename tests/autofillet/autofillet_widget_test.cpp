@@ -18,6 +18,7 @@
 #include "qar/features/autofillet.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/layout.h"
@@ -550,6 +551,35 @@ TEST_F(AutoFilletWidgetPanelTest, TheHelpPictureCannotBeMoved) {
   ASSERT_TRUE(hidden);
   EXPECT_EQ(hidden->GetViewpointEditor(hidden->GetMain3DViewpoint())->GetTransformationsEventsLocks(), 0x1555);
   user->Cancel();
+}
+
+}  // namespace
+
+namespace {
+
+// The radius parameters outlive the panel: once the command ended, a change of the fillet radius
+// reaches no widget, and the round radius is left as it was.
+TEST_F(AutoFilletWidgetPanelTest, TheRadiusCallbacksGoWithThePanel) {
+  for (bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "made" : "made, then edited and cancelled");
+    Open();
+    ASSERT_NO_FATAL_FAILURE(StartWidget());
+    if (ok) {
+      user->OK();
+    } else {
+      user->OK();
+      QARSetVidDisplayRequired(true);
+      ASSERT_TRUE(user->Edit("AutoFillet.1"));
+      user->Cancel();
+    }
+    QARIPrtAutoFillet_var fillet = AutoFillet();
+    ASSERT_TRUE(fillet);
+    for (const QARIQvoParm_var& parameter :
+         {fillet->GetFilletRadiusParameter(), fillet->GetRoundRadiusParameter(), fillet->GetThresholdParameter()})
+      EXPECT_EQ(QARIParmEvents_var(parameter)->GetDispatcher()->GetCallbackCount(), 0);
+    ASSERT_TRUE(SUCCEEDED(fillet->GetFilletRadiusParameter()->Valuate(9.0)));
+    EXPECT_DOUBLE_EQ(fillet->GetRoundRadius(), 3.0);
+  }
 }
 
 }  // namespace
