@@ -18,34 +18,16 @@
 #include "qar/features/autodraft.h"
 #include "qar/journal.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
 
-class AutoDraftJournalTest : public QARSessionTest {
+class AutoDraftJournalTest : public QARBoxPartUserTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    Open();
-  }
-  void TearDown() override {
-    user.reset();
-    QARSessionTest::TearDown();
-  }
-  void Open() {
-    user.reset();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  QARIPrtAutoDraft_var Draft() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
-    return QARIPrtAutoDraft_var();
-  }
+  QARIPrtAutoDraft_var Draft() const { return FindInBody<QARIPrtAutoDraft>("AutoDraft"); }
   // What the draft holds, as a replay must make it again.
   std::string Held() const {
     const QARIPrtAutoDraft_var draft = Draft();
@@ -70,9 +52,6 @@ class AutoDraftJournalTest : public QARSessionTest {
     user->PickCell("face", "Bottom", "Pad.1");
     user->OK();
   }
-
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
 };
 
 TEST_F(AutoDraftJournalTest, TheEntriesOfADefinitionReplayTheSameDraft) {

@@ -23,9 +23,9 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -37,19 +37,11 @@ struct Step {
   const char* face;  // for Pick
 };
 
-class AutoDraftWidgetTest : public QARSessionTest {
+class AutoDraftWidgetTest : public QARBoxPartUserTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
+    QARBoxPartUserTest::SetUp();
     QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
   void Start(bool widget) {
     QARSetVidDisplayRequired(widget);
@@ -59,11 +51,7 @@ class AutoDraftWidgetTest : public QARSessionTest {
     ASSERT_EQ(command->GetWidget() != nullptr, widget);
     ASSERT_EQ(command->GetPanel() != nullptr, !widget);
   }
-  QARIPrtAutoDraft_var Draft() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
-    return QARIPrtAutoDraft_var();
-  }
+  QARIPrtAutoDraft_var Draft() const { return FindInBody<QARIPrtAutoDraft>("AutoDraft"); }
   template <class Control>
   Control* Child(const char* name) const {
     return dynamic_cast<Control*>(command->GetWidget()->RetrieveSypNamedObject(name));
@@ -112,8 +100,6 @@ class AutoDraftWidgetTest : public QARSessionTest {
     return command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
   }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARPrtModifyAutoDraftCommand* command = nullptr;
 };
 

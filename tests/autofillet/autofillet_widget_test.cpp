@@ -26,9 +26,9 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
 #include "testkit/ScriptFailure.h"
@@ -55,26 +55,17 @@ struct Step {
   const char* text;  // the face picked, or the value typed
 };
 
-class AutoFilletWidgetTest : public QARSessionTest {
+class AutoFilletWidgetTest : public QARBoxPartUserTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
-    Open();
+    QARBoxPartUserTest::SetUp();
+    QARMacroJournal::StartRecording();
   }
   // A part in a session of its own: the choices an OK stores for the next automatic fillet are
   // the session's.
   void Open() {
-    user.reset();
-    QARResetSession();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
+    QARBoxPartUserTest::Open();
     QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
   void Start(bool widget) {
     QARSetVidDisplayRequired(widget);
@@ -83,11 +74,7 @@ class AutoFilletWidgetTest : public QARSessionTest {
     ASSERT_EQ(command->GetWidget() != nullptr, widget);
     ASSERT_EQ(command->GetPanel() != nullptr, !widget);
   }
-  QARIPrtAutoFillet_var AutoFillet() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoFillet")) return QARIPrtAutoFillet_var(child.get());
-    return QARIPrtAutoFillet_var();
-  }
+  QARIPrtAutoFillet_var AutoFillet() const { return FindInBody<QARIPrtAutoFillet>("AutoFillet"); }
   int Count(int state) const {
     QARListValQARISpecObject_var elements;
     if (state == AutoFilletFunctionalFaces) AutoFillet()->GetFunctionalFaces(elements);
@@ -165,8 +152,6 @@ class AutoFilletWidgetTest : public QARSessionTest {
     return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
   }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARPrtModifyAutoFilletCommand* command = nullptr;
 };
 
