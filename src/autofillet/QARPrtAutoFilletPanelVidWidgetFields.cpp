@@ -13,7 +13,6 @@ constexpr const char* kRepository = "VelmorVid";
 constexpr const char* kExpanderKey = "AutoFillet_HelpPictureExp";
 constexpr int kIndicatorLocation = 1;
 constexpr int kIndicatorStyle = 1;
-constexpr const char* kWireframe = "QARZVNWireframeCategory";
 constexpr const char* kOperations = "QARZVNOperationsCategory";
 
 QARUnicodeString Text(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
@@ -29,11 +28,8 @@ QARGuiContextualMenuData ElementMenu() { return QARPrtVidSelectorMenus::Selected
 QARGuiContextualMenuData RemoveMenu() { return Entry(nullptr, "QARZVNRemoveMenu"); }
 
 QARGuiContextualMenuData PlanesMenu() {
-  QARGuiContextualMenuData menu;
-  for (const char* item : {"QARZVNPlaneMenu", "QARZVNRefXYPlaneMenu", "QARZVNRefYZPlaneMenu", "QARZVNRefZXPlaneMenu",
-                           "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"})
-    menu = menu | Entry(kWireframe, item);
-  return menu | Entry(kOperations, "QARZVNAssembleMenu") | Entry(kOperations, "QARZVNExtrapolMenu");
+  return QARPrtVidSelectorMenus::ReferencePlanesMenu() | Entry(kOperations, "QARZVNAssembleMenu") |
+         Entry(kOperations, "QARZVNExtrapolMenu");
 }
 
 QARListValQARBaseUnknown_var Objects(const QARListValQARISpecObject_var& elements) {
