@@ -17,13 +17,33 @@ constexpr double kAngleWithoutValue = 5.0;
 }  // namespace
 
 void QARPrtAutoDraftAuto::JournalElement(const char* method, const QARISpecObject_var& element) {
-  QARICallTrac2_var item = ActiveJournalItem();
-  if (!item) return;
-  OrvekAutoDraft_var receiver(GetImpl());
-  WriteFeatureEntry(item, method, OrvekAutoDraft::ClassName(), receiver.get(), [&](QARICallTrac2* filled) {
+  JournalEntry(method, [&](QARICallTrac2* filled) {
     filled->SetObjectArgument(1, GetReferenceFromSpec(element.get()).get(), 1, 1);
   });
 }
+
+void QARPrtAutoDraftAuto::JournalEntry(const char* method, const std::function<void(QARICallTrac2*)>& fill) {
+  QARICallTrac2_var item = ActiveJournalItem();
+  if (!item) return;
+  OrvekAutoDraft_var receiver(GetImpl());
+  WriteFeatureEntry(item, method, OrvekAutoDraft::ClassName(), receiver.get(), fill);
+}
+
+void QARPrtAutoDraftAuto::put_Mode() {
+  const QARIPrtAutoDraft_var draft(GetImpl());
+  int mode = 0;
+  if (draft) draft->GetMode(mode);
+  JournalEntry("put_Mode", [&](QARICallTrac2* item) { item->SetIntegerArgument(1, mode); });
+}
+
+void QARPrtAutoDraftAuto::put_Orientation() {
+  const QARIPrtAutoDraft_var draft(GetImpl());
+  int orientation = 1;
+  if (draft) draft->GetOrientation(orientation);
+  JournalEntry("put_Orientation", [&](QARICallTrac2* item) { item->SetIntegerArgument(1, orientation); });
+}
+
+void QARPrtAutoDraftAuto::Validate() { JournalEntry("Validate", nullptr); }
 
 void QARPrtAutoDraftAuto::AddNewAutoDraft() {
   const QARIPrtAutoDraft_var draft(GetImpl());

@@ -20,6 +20,8 @@ class QARPrtAutoDraftHelpPicture {
   // Recolours the labels after draft.
   void Refresh(QARIPrtAutoDraft* draft);
   void Clear() { reps_.RemoveAll(); }
+  // The user may not move the picture once the viewer has its graphic viewer.
+  void LockViewpoint() { reps_.LockViewpoint(); }
   const QARPrtVidHelpViewerReps& GetReps() const { return reps_; }
 
  private:

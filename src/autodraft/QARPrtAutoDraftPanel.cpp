@@ -4,6 +4,7 @@
 
 #include "autodraft/QARPrtAutoDraftMoreFrame.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "interfaces/QARIAutoDraftAuto.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
@@ -337,7 +338,8 @@ void QARPrtAutoDraftPanel::OnModeComboSelect(QARCommand*, QARNotification*, void
   if (!modeCombo_ || !feature_) return;
   const int line = modeCombo_->GetSelect();
   int mode = line == 0 ? kAddMaterial : kRemoveMaterial;
-  if (line == 0 || line == 1) feature_->SetMode(mode);
+  if ((line == 0 || line == 1) && SUCCEEDED(feature_->SetMode(mode)))
+    if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->put_Mode();
   UpdateMoreFrame();
   _Send(new QARPrtPartElemNotification());
 }

@@ -6,6 +6,8 @@
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "interfaces/QARIAutoDraftAuto.h"
 #include "qar/catalogs.h"
 #include "qar/features/part.h"
 #include "qar/guimenus.h"
@@ -37,12 +39,6 @@ constexpr int kLimitExcluded = 2;
 constexpr int kNoLimit = 0;
 constexpr const char* kWireframe = "QARZVNWireframeCategory";
 constexpr const char* kOperations = "QARZVNOperationsCategory";
-constexpr const char* kPlaneItems[] = {
-    "QARZVNPlaneMenu",           "QARZVNRefXYPlaneMenu",      "QARZVNRefYZPlaneMenu",     "QARZVNRefZXPlaneMenu",
-    "QARZVNRefLocalXYPlaneMenu", "QARZVNRefLocalYZPlaneMenu", "QARZVNRefLocalZXPlaneMenu"};
-constexpr const char* kAxisItems[] = {"QARZVNRefXAxisMenu",      "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",
-                                      "QARZVNRefLocalXAxisMenu", "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu",
-                                      "QARZVNRefCompassDirMenu"};
 constexpr const char* kSelectedItems[] = {"QARZVNCenterGraphMenu",     "QARZVNReframeOnHSOMenu",
                                           "QARZVNSwapHideShowMenu",    "QARZVNOpenPropertyMenu",
                                           "QARZVNOtherSelectionsMenu", "QARZVNRemoveMenu"};
@@ -54,17 +50,14 @@ QARGuiContextualMenuData Item(const char* category, const char* item) {
 }
 
 QARGuiContextualMenuData PullDirMenu() {
-  QARGuiContextualMenuData menu = Item(kWireframe, "QARZVNLineMenu");
-  for (const char* item : kPlaneItems) menu = menu | Item(kWireframe, item);
-  for (const char* item : kAxisItems) menu = menu | Item(kWireframe, item);
-  return menu;
+  return Item(kWireframe, "QARZVNLineMenu") | QARPrtVidSelectorMenus::ReferencePlanesMenu() |
+         QARPrtVidSelectorMenus::ReferenceAxesMenu();
 }
 
 QARGuiContextualMenuData PartingMenu() {
   QARGuiContextualMenuData menu = Item(nullptr, "QARZVNRemoveMenu") | Item(kOperations, "QARZVNAssembleMenu") |
                                   Item(kOperations, "QARZVNExtrapolMenu");
-  if (!prt_cfo_autodraft_noplane)
-    for (const char* item : kPlaneItems) menu = menu | Item(kWireframe, item);
+  if (!prt_cfo_autodraft_noplane) menu = menu | QARPrtVidSelectorMenus::ReferencePlanesMenu();
   return menu;
 }
 
@@ -373,13 +366,14 @@ void QARPrtAutoDraftPanelVidWidget::ChooseMaterial(QARVidCtlButton* button, QARV
     return;
   }
   if (other) other->SetCheckState(0);
-  feature_->SetMode(mode);
+  if (SUCCEEDED(feature_->SetMode(mode)))
+    if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->put_Mode();
   RefreshUpdate();
   Raise(QARPrtPartElemEvent());
 }
 
 void QARPrtAutoDraftPanelVidWidget::OnHelpingPictureImageViewerChange(QARBaseUnknown*, QARSYPEventArgs*) {
-  // The headless host has no graphic viewer behind the control: there is no viewpoint to lock.
+  helpPicture_.LockViewpoint();
 }
 
 bool QARPrtAutoDraftPanelVidWidget::RemoveMaterialChecked() const {

@@ -216,6 +216,7 @@ HRESULT QARPrtModifyAutoDraftCommand::CreateAutoDraft() {
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyAutoDraftCommand::OkAction(void* data) {
   if (feature_) feature_->BeforeValidation();
+  if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->Validate();
   if (panel_) panel_->SaveMorePreference();
   SaveWidgetPreferences();
   return QARPrtModifyCmd::OkAction(data);

@@ -74,6 +74,8 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool ClearPartingElementAction(void* data);
   HRESULT SelectFieldElement(int field);
   // The journal's entry of an element the draft took.
+  // element out of field's list, journaled; S_OK when it was there.
+  HRESULT WithdrawElement(const QARISpecObject_var& element, int field);
   void JournalElement(void (QARIAutoDraftAuto::*entry)(const QARISpecObject_var&), const QARISpecObject_var& element);
   bool FuncSurfFilter(QARDialogAgent* agent, void* data);
 

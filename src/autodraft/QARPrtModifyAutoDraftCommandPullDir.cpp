@@ -97,6 +97,7 @@ bool QARPrtModifyAutoDraftCommand::ReversePullingDirAction(void*) {
   int orientation = 1;
   feature_->GetOrientation(orientation);
   if (SUCCEEDED(feature_->SetOrientation(-orientation))) {
+    if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->put_Orientation();
     double x = 0.0, y = 0.0, z = 0.0;
     if (SUCCEEDED(feature_->GetPullingDirectionVector(x, y, z))) pullingDirection_ = QARMathVector(x, y, z);
     ShowArrow();

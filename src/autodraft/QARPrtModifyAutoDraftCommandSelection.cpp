@@ -78,7 +78,7 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
   const int found = PickedElementPosition(elements, path, leaf);
   if (field == FunctionalFacesField) {
     if (found) {
-      feature_->RemoveFunctionalFace(elements[found]);
+      WithdrawElement(elements[found], field);
     } else if (picked) {
       QARListValQARISpecObject_var added;
       added.Append(picked);
@@ -86,7 +86,7 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
         JournalElement(&QARIAutoDraftAuto::put_FunctionalFace, picked);
     }
   } else {
-    if (elements.Size() > 0) feature_->RemovePartingElement(elements[1]);
+    if (elements.Size() > 0) WithdrawElement(elements[1], field);
     if (!found && picked && SUCCEEDED(feature_->SetPartingElement(picked, fromFace)))
       JournalElement(&QARIAutoDraftAuto::put_PartingElement, picked);
   }
@@ -99,7 +99,7 @@ bool QARPrtModifyAutoDraftCommand::ClearFunctionalFacesAction(void*) {
   HighlightField(0, FunctionalFacesField);
   EmptySO();
   const QARListValQARISpecObject_var faces = FieldElements(FunctionalFacesField);
-  for (int i = 1; i <= faces.Size(); ++i) feature_->RemoveFunctionalFace(faces[i]);
+  for (int i = 1; i <= faces.Size(); ++i) WithdrawElement(faces[i], FunctionalFacesField);
   clearFuncSurf_->InitializeAcquisition();
   RefreshPanel(FunctionalFacesField);
   return true;
@@ -108,7 +108,7 @@ bool QARPrtModifyAutoDraftCommand::ClearFunctionalFacesAction(void*) {
 bool QARPrtModifyAutoDraftCommand::ClearPartingElementAction(void*) {
   HighlightField(0, PartingElementField);
   const QARListValQARISpecObject_var parting = FieldElements(PartingElementField);
-  if (parting.Size() > 0) feature_->RemovePartingElement(parting[1]);
+  if (parting.Size() > 0) WithdrawElement(parting[1], PartingElementField);
   clearPartingElement_->InitializeAcquisition();
   RefreshPanel(PartingElementField);
   return true;
@@ -119,13 +119,8 @@ HRESULT QARPrtModifyAutoDraftCommand::RemoveFieldElement(const QARISpecObject_va
   elementToReplace_ = nullptr;
   if (!element || !feature_) return E_FAIL;
   HighlightField(0, field);
-  HRESULT result = E_FAIL;
-  if (field == FunctionalFacesField) {
-    EmptySO();
-    result = feature_->RemoveFunctionalFace(element);
-  } else if (field == PartingElementField) {
-    result = feature_->RemovePartingElement(element);
-  }
+  if (field == FunctionalFacesField) EmptySO();
+  const HRESULT result = WithdrawElement(element, field);
   HighlightField(1, field);
   RefreshPanel(field);
   return result;
@@ -145,6 +140,18 @@ void QARPrtModifyAutoDraftCommand::MarkElementForReplace(const QARISpecObject_va
 bool QARPrtModifyAutoDraftCommand::FuncSurfFilter(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
   return pick && pick->GetValue() && feature_ && feature_->IsValidFunctionalFace(pick->GetElementValue()) != 0;
+}
+
+// Every element the user takes out of the draft is journaled, or a macro would keep it.
+HRESULT QARPrtModifyAutoDraftCommand::WithdrawElement(const QARISpecObject_var& element, int field) {
+  HRESULT result = E_FAIL;
+  if (field == FunctionalFacesField) result = feature_->RemoveFunctionalFace(element);
+  if (field == PartingElementField) result = feature_->RemovePartingElement(element);
+  if (result != S_OK) return result;
+  JournalElement(field == FunctionalFacesField ? &QARIAutoDraftAuto::WithdrawFunctionalFace
+                                               : &QARIAutoDraftAuto::WithdrawPartingElement,
+                 element);
+  return result;
 }
 
 void QARPrtModifyAutoDraftCommand::JournalElement(void (QARIAutoDraftAuto::*entry)(const QARISpecObject_var&),

@@ -67,7 +67,7 @@ QARPrtAutoFilletPanel::QARPrtAutoFilletPanel(const QARString& name) : QARPrtDial
 }
 
 QARPrtAutoFilletPanel::~QARPrtAutoFilletPanel() {
-  RemoveParameterCallbacks();
+  radii_.Release();
   if (feature_) feature_->Release();
   feature_ = nullptr;
   more_ = nullptr;
@@ -81,19 +81,13 @@ QARString QARPrtAutoFilletPanel::GetResourceFilename(int index) const {
 
 // The parameters outlive the panel: their change callbacks go with it.
 void QARPrtAutoFilletPanel::RequestDelayedDestruction() {
-  RemoveParameterCallbacks();
-  RestoreRanges();
+  radii_.Release();
   for (QARZVNUISelector* field :
        {static_cast<QARZVNUISelector*>(facesToFillet_), partElem_, static_cast<QARZVNUISelector*>(funcSurf_)})
     if (field) field->Remove3DLabel();
   if (more_) more_->RequestDelayedDestruction();
   more_ = nullptr;
   QARPrtDialog::RequestDelayedDestruction();
-}
-
-void QARPrtAutoFilletPanel::RestoreRanges() {
-  for (KeptParameterRange& range : ranges_) range.Restore();
-  for (QARIQvoParm_var& parameter : parameters_) parameter = nullptr;
 }
 
 HRESULT QARPrtAutoFilletPanel::SetAutoFillet(QARIPrtAutoFillet* autoFillet) {
@@ -178,24 +172,15 @@ void QARPrtAutoFilletPanel::Build() {
   if (prt_ui_modification) Set3DLabelTexts();
 }
 
-// The radii may not go below 0; the threshold stays within both (see UpdateRadiusParameters).
+// The radii may not go below 0; the threshold stays within both (see QARPrtAutoFilletRadii).
 void QARPrtAutoFilletPanel::BuildEditors() {
-  parameters_[0] = feature_->GetFilletRadiusParameter();
-  parameters_[1] = feature_->GetRoundRadiusParameter();
-  parameters_[2] = feature_->GetThresholdParameter();
-  const QARIPrtContainer_var container(QARISpecObject_var(feature_)->GetFeatContainer().get());
-  const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
-  for (int i = 0; i < 3; ++i) ranges_[i] = KeptParameterRange(parameters_[i], factory.get());
-  for (int i : {0, 1})
-    if (parameters_[i])
-      if (QARIParmManipulator_var manipulator = ranges_[i].Manipulator())
-        manipulator->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit);
+  radii_.Bind(feature_);
   auto editor = [this](const QARIQvoParm_var& parameter, const char* label) -> QARQvoParamFrame* {
     return parameter ? new QARQvoParamFrame(radiusFrame_, label, parameter, kEditorStyle, label) : nullptr;
   };
-  roundRadiusEditor_ = editor(parameters_[1], "AutoFilletRoundRadius");
-  filletRadiusEditor_ = editor(parameters_[0], "AutoFilletFilletRadius");
-  thresholdEditor_ = editor(parameters_[2], "AutoFilletThreshold");
+  roundRadiusEditor_ = editor(radii_.Get(QARPrtAutoFilletRadii::Round), "AutoFilletRoundRadius");
+  filletRadiusEditor_ = editor(radii_.Get(QARPrtAutoFilletRadii::Fillet), "AutoFilletFilletRadius");
+  thresholdEditor_ = editor(radii_.Get(QARPrtAutoFilletRadii::Threshold), "AutoFilletThreshold");
 }
 
 void QARPrtAutoFilletPanel::BuildLists() {

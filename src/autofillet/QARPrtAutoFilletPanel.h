@@ -6,7 +6,7 @@
 // replacements in the lists go through the command's element operations.
 #pragma once
 
-#include "framework/panels/KeptParameterRange.h"
+#include "autofillet/QARPrtAutoFilletRadii.h"
 #include "framework/panels/QARPrtDialog.h"
 #include "qar/features/autofillet.h"
 
@@ -65,11 +65,6 @@ class QARPrtAutoFilletPanel : public QARPrtDialog {
   void BuildLists();
   void LayOut();
   HRESULT SetCallbacks();
-  void RemoveParameterCallbacks();
-  // The ranges go with the panel: each parameter gets back the manipulator it had.
-  void RestoreRanges();
-  // parameter takes value; the change, when there is one, is journaled as a typed value is.
-  static void Write(const QARIQvoParm_var& parameter, double value);
   void Set3DLabelTexts();
   QARUnicodeString Text(const char* key, const char* otherwise) const;
   QARPrtModifyAutoFilletCommand* AutoFilletCommand() const;
@@ -94,10 +89,7 @@ class QARPrtAutoFilletPanel : public QARPrtDialog {
 
   QARIPrtAutoFillet* feature_ = nullptr;  // one reference
   int mode_ = 0;
-  QARIQvoParm_var parameters_[3];  // fillet radius, round radius, threshold
-  unsigned parameterCallbacks_[3] = {};
-  KeptParameterRange ranges_[3];
-  bool updatingRadii_ = false;
+  QARPrtAutoFilletRadii radii_;
   // Controls: owned by the dialog tree.
   QARDlgFrame* frame0_ = nullptr;
   QARDlgFrame* sections_[4] = {};

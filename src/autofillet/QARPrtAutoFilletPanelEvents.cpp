@@ -1,11 +1,8 @@
 // The automatic fillet classic panel: what each control does when the user acts on it, and the
 // rules that keep the round radius and the threshold consistent with the fillet radius.
-#include <algorithm>
-
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "framework/commands/CurrentDefinitionCommand.h"
-#include "interfaces/QARIAutoFilletAuto.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/knowledge.h"
@@ -13,9 +10,6 @@
 #include "qar/zvnselector.h"
 
 namespace {
-
-constexpr int kEditable = 3;
-constexpr int kLocked = 0;
 
 void Sensitive(QARDialog* control, bool on) {
   if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
@@ -49,19 +43,8 @@ HRESULT QARPrtAutoFilletPanel::SetCallbacks() {
   if (materialSide_)
     AddAnalyseNotificationCB(materialSide_, QARDlgPushButton::GetPushBActivateNotification(), &P::OnMaterialSide,
                              nullptr);
-  for (int i = 0; i < 3; ++i)
-    if (QARIParmEvents_var events{parameters_[i]})
-      parameterCallbacks_[i] =
-          events->GetDispatcher()->AddCallback([this](QARNotification*) { UpdateRadiusParameters(); });
+  radii_.Subscribe([this] { UpdateRadiusParameters(); });
   return facesToFillet_ || funcSurf_ || slivers_ || partElem_ ? S_OK : E_FAIL;
-}
-
-void QARPrtAutoFilletPanel::RemoveParameterCallbacks() {
-  for (int i = 0; i < 3; ++i) {
-    if (parameterCallbacks_[i] == 0) continue;
-    if (QARIParmEvents_var events{parameters_[i]}) events->GetDispatcher()->RemoveCallback(parameterCallbacks_[i]);
-    parameterCallbacks_[i] = 0;
-  }
 }
 
 void QARPrtAutoFilletPanel::OnFacesToFilletSelect(QARCommand*, QARNotification*, void*) {
@@ -168,9 +151,7 @@ void QARPrtAutoFilletPanel::OnSameRadius(QARCommand*, QARNotification*, void*) {
   if (!feature_ || !sameRadius_) return;
   const bool own = sameRadius_->GetState() == QARDlgCheck;
   if (roundRadiusEditor_ && filletRadiusEditor_) Sensitive(roundRadiusEditor_, own);
-  if (parameters_[1]) parameters_[1]->SetUserAccessMode(own ? kEditable : kLocked);
-  feature_->SetSameRadius(own ? 0 : 1);
-  if (!own) Write(parameters_[1], feature_->GetFilletRadius());
+  radii_.SetOwnRoundRadius(feature_, own);
   ShowRadiusIcon(!own);
   UpdateButtonsAfterOption();
   _Send(new QARPrtRoundRadiusNotification());
@@ -179,11 +160,9 @@ void QARPrtAutoFilletPanel::OnSameRadius(QARCommand*, QARNotification*, void*) {
 void QARPrtAutoFilletPanel::OnThreshold(QARCommand*, QARNotification*, void*) {
   if (!feature_ || !thresholdOption_) return;
   const bool active = thresholdOption_->GetState() == QARDlgCheck;
-  feature_->SetThresholdActivation(active ? 1 : 0);
-  if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalThresholdActivation();
+  radii_.SetThresholdActive(feature_, active);
   if (thresholdEditor_) thresholdEditor_->SetVisibility(QARDlgShow);
   Sensitive(thresholdEditor_, active);
-  if (parameters_[2]) parameters_[2]->SetUserAccessMode(active ? kEditable : kLocked);
   UpdateMoreFrame(SelectedLine());
   UpdateButtonsAfterOption();
 }
@@ -202,31 +181,7 @@ void QARPrtAutoFilletPanel::OnMaterialSide(QARCommand*, QARNotification*, void*)
   _Send(new QARPrtAutoFilletReverseNotification());
 }
 
-// The round radius follows the fillet radius while they are the same, and the threshold stays
-// within both radii (half the smaller one while the option is off). The values are read and
-// written in the parameters' one unit, so that a value written back is the value read; a write
-// made here calls this again, which then finds nothing to change.
+// The radii are kept consistent whoever changed one of them (see QARPrtAutoFilletRadii).
 void QARPrtAutoFilletPanel::UpdateRadiusParameters() {
-  if (!feature_ || updatingRadii_) return;
-  updatingRadii_ = true;
-  QARIQvoParm_var& fillet = parameters_[0];
-  QARIQvoParm_var& round = parameters_[1];
-  QARIQvoParm_var& threshold = parameters_[2];
-  const double f = fillet ? fillet->GetRealValue() : 0.0;
-  if (feature_->GetSameRadius() != 0) Write(round, f);
-  const double r = round ? round->GetRealValue() : 0.0;
-  const double t = threshold ? threshold->GetRealValue() : 3.0;
-  const double bound = std::min(f, r);
-  if (QARIParmManipulator_var manipulator = threshold ? threshold->GetManipulator() : QARIParmManipulator_var()) {
-    manipulator->SetRange(0.0, QARParmLimitIncluded, bound, QARParmLimitIncluded);
-    if (t > bound) Write(threshold, bound);
-  }
-  if (fillet && round && threshold && feature_->GetThresholdActivation() == 0) Write(threshold, 0.5 * bound);
-  updatingRadii_ = false;
-  UpdateButtonsAfterOption();
-}
-
-void QARPrtAutoFilletPanel::Write(const QARIQvoParm_var& parameter, double value) {
-  if (!parameter || parameter->GetRealValue() == value) return;
-  if (SUCCEEDED(parameter->Valuate(value))) QARQvoParamFrame::SaveInMacro(parameter.get());
+  if (radii_.KeepConsistent(feature_)) UpdateButtonsAfterOption();
 }

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "autofillet/QARPrtAutoFilletPanel.h"
+#include "autofillet/QARPrtAutoFilletPanelVid.h"
+#include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "interfaces/QARIAutoFilletAuto.h"
 #include "library/VelmorUIFramework.h"
@@ -13,6 +15,7 @@
 #include "qar/errors.h"
 #include "qar/features/privatefactory.h"
 #include "qar/knowledge.h"
+#include "qar/widgets.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifyAutoFilletCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -58,6 +61,7 @@ QARPrtModifyAutoFilletCommand::~QARPrtModifyAutoFilletCommand() {
     if (owned) owned->RequestDelayedDestruction();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  EndWidgetPanel();
 }
 
 QARDlgDialog* QARPrtModifyAutoFilletCommand::GiveMyPanel() { return panel_; }
@@ -96,6 +100,10 @@ void QARPrtModifyAutoFilletCommand::BuildGraph() {
 }
 
 void QARPrtModifyAutoFilletCommand::MakePanel() {
+  if (IsVidDisplayRequired()) {
+    StartWidgetPanel();
+    return;
+  }
   panel_ = new QARPrtAutoFilletPanel("AutoFilletPanel");
   if (!panel_) return;
   panel_->SetFather(this);
@@ -106,13 +114,24 @@ void QARPrtModifyAutoFilletCommand::MakePanel() {
 }
 
 void QARPrtModifyAutoFilletCommand::RefreshPanel(int state) {
-  if (!panel_) return;
-  panel_->UpdateButtons(1);
-  panel_->UpdatePanel(state);
+  if (panel_) panel_->UpdateButtons(1);
+  if (widget_) widget_->UpdateButtons(1);
+  ShowField(state);
 }
 
 void QARPrtModifyAutoFilletCommand::RefreshMoreFrame(int state) {
   if (panel_) panel_->UpdateMoreFrame(state == AutoFilletFacesToFillet ? 1 : 0);
+  if (widget_) widget_->RefreshUpdate();
+}
+
+void QARPrtModifyAutoFilletCommand::ShowField(int state) {
+  if (panel_) panel_->UpdatePanel(state);
+  if (widget_) widget_->UpdatePanel(static_cast<QARPrtAutoFilletPanelStateEnum>(state));
+}
+
+void QARPrtModifyAutoFilletCommand::UpdateSuppSurfFieldStatus() {
+  if (panel_) panel_->UpdateSuppSurfFieldStatus();
+  if (widget_) widget_->UpdateSuppSurfFieldStatus();
 }
 
 void QARPrtModifyAutoFilletCommand::MakeAgents() {
@@ -269,6 +288,7 @@ bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {
   if (feature_) feature_->SetDefaultThreshold(feature_->GetThreshold());
   if (feature_) feature_->SetDefaultThresholdActivation(feature_->GetThresholdActivation());
   if (panel_) panel_->SaveMoreVisibility();
+  if (widget_) widget_->SaveVidPreferences();
   if (GetContextType() == 0)
     if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalRoundRadiusActivation();
   return QARPrtModifyCmd::OkAction(data);
@@ -292,11 +312,13 @@ QARStatusChangeRC QARPrtModifyAutoFilletCommand::Cancel(QARCommand* cmd, QARNoti
       cancel && static_cast<int>(cancel->GetType()) == 1)
     ExecuteUndoAtEnd();
   if (panel_) panel_->SetVisibility(QARDlgHide);
+  if (vidPanel_) vidPanel_->SetVisibleFlag(0);
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyAutoFilletCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   if (panel_) panel_->SetVisibility(QARDlgShow);
+  if (vidPanel_) vidPanel_->SetVisibleFlag(1);
   return QARPrtModifyCmd::Activate(cmd, notification);
 }
 
@@ -308,5 +330,6 @@ bool QARPrtModifyAutoFilletCommand::InternalPreviewAction(void* data) {
   feature_->GetComputedSlivers(computedSlivers_);
   sliversAgent_->InitializeAcquisition();
   if (panel_) panel_->EnableAutoSliversButton();
+  if (widget_) widget_->EnableAutoSliversButton();
   return true;
 }

@@ -10,6 +10,9 @@
 class QARDialogAgent;
 class QARFeatureImportAgent;
 class QARPrtAutoFilletPanel;
+class QARPrtAutoFilletPanelVid;
+class QARPrtAutoFilletPanelVidWidget;
+class QARSYPEventArgs;
 
 // The fields of the command and of its panels; in the command the number also names the
 // automatic fillet's list.
@@ -35,6 +38,8 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARISpecObject_var GiveMyFeature() override { return QARISpecObject_var(feature_); }
   QARDlgDialog* GiveMyPanel() override;
   QARPrtAutoFilletPanel* GetPanel() const { return panel_; }
+  QARVidFraDialog* GiveMyVidPanel() override;
+  QARPrtAutoFilletPanelVidWidget* GetWidget() const { return widget_; }
 
   void BuildGraph() override;
   bool OkAction(void* data) override;
@@ -63,6 +68,25 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   void RefreshPanel(int state);
   // The help picture after a change of the list of state.
   void RefreshMoreFrame(int state);
+  // The panel's fields, with the field of state current.
+  void ShowField(int state);
+  void UpdateSuppSurfFieldStatus();
+
+  // ---- The widget panel (QARPrtModifyAutoFilletCommandWidget.cpp) -----------------------------
+  void StartWidgetPanel();
+  void EndWidgetPanel();
+  void OnReverse(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnDisableOKPreview(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnEnableOKPreview(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFacesToFillet(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFacesToRemove(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFacesToReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFuncSurf(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnPartElem(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnRoundRadius(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSetAutoSlivers(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSlivers(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnSuppSurf(QARBaseUnknown* sender, QARSYPEventArgs* args);
   QARListValQARISpecObject_var ListOf(int state);
   QARFeatureImportAgent* PickAgentOf(int state) const;
   HRESULT HighlightLists();
@@ -93,6 +117,8 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
 
   QARIPrtAutoFillet* feature_ = nullptr;  // one reference
   QARPrtAutoFilletPanel* panel_ = nullptr;
+  QARPrtAutoFilletPanelVid* vidPanel_ = nullptr;
+  QARPrtAutoFilletPanelVidWidget* widget_ = nullptr;  // the dialog's, not owned
   QARListValQARBaseUnknown_var computedSlivers_;
   QARISpecObject_var elementToReplace_;
   int replaceState_ = -1;

@@ -190,7 +190,7 @@ HRESULT QARPrtModifyAutoFilletCommand::RemoveElement(const QARISpecObject_var& e
   const HRESULT result = WithdrawElement(element, state);
   if (state != AutoFilletPartingElement) RefreshMoreFrame(state);
   RefreshPanel(state);
-  if (panel_) panel_->UpdateSuppSurfFieldStatus();
+  UpdateSuppSurfFieldStatus();
   if (state != AutoFilletPartingElement) EmptySO();
   HighlightLists();
   return result;
@@ -282,7 +282,7 @@ bool QARPrtModifyAutoFilletCommand::ActGoToFacesToFillet(void*) {
 
 void QARPrtModifyAutoFilletCommand::GoToField(QARDialogAgent* fieldAgent, int state) {
   fieldAgent->InitializeAcquisition();
-  if (panel_) panel_->UpdatePanel(state);
+  ShowField(state);
   EmptySO();
   HighlightLists();
 }

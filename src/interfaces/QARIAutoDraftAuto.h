@@ -17,5 +17,12 @@ class QARIAutoDraftAuto : public QARBaseUnknown {
   virtual void put_PullingDirection(const QARISpecObject_var& element) = 0;
   // The creation on the part's shape factory, with the draft's angle and mode.
   virtual void AddNewAutoDraft() = 0;
+  // The draft's mode and orientation as they stand, and its OK: what a macro must set again.
+  virtual void put_Mode() = 0;
+  virtual void put_Orientation() = 0;
+  virtual void Validate() = 0;
+  // An element the user took out of the draft.
+  virtual void WithdrawFunctionalFace(const QARISpecObject_var& element) = 0;
+  virtual void WithdrawPartingElement(const QARISpecObject_var& element) = 0;
 };
 using QARIAutoDraftAuto_var = QARHandle<QARIAutoDraftAuto>;

@@ -20,36 +20,21 @@
 #include "qar/features/update.h"
 #include "qar/path.h"
 #include "qar/widgets.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
 
-class AutoDraftDefineTest : public QARSessionTest {
+class AutoDraftDefineTest : public QARBoxPartUserTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
-  }
   QARPrtModifyAutoDraftCommand* Start() {
     command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
         QARCommandSelector::Get().StartCommand("QARPrtModifyAutoDraftCommand"));
     return command;
   }
-  QARIPrtAutoDraft_var Draft() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
-    return QARIPrtAutoDraft_var();
-  }
+  QARIPrtAutoDraft_var Draft() const { return FindInBody<QARIPrtAutoDraft>("AutoDraft"); }
   // What a field button of the panel sends.
   void Field(QARNotification* notification) { command->SendNotification(command, notification); }
   int FaceCount() const {
@@ -63,8 +48,6 @@ class AutoDraftDefineTest : public QARSessionTest {
     return QARMathVector(x, y, z);
   }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARPrtModifyAutoDraftCommand* command = nullptr;
 };
 

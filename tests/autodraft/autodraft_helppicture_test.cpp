@@ -15,8 +15,8 @@
 #include "qar/features/autodraft.h"
 #include "qar/vidcontrols.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
 
@@ -25,31 +25,23 @@ namespace {
 constexpr const char* kLabelIds[] = {"TextFuncSurfRepId", "TextFuncSurf1RepId", "TextPullDirRepId",
                                      "TextPartElemRepId"};
 
-class AutoDraftHelpPictureTest : public QARSessionTest {
+class AutoDraftHelpPictureTest : public QARBoxPartUserTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARBoxPartUserTest::SetUp();
     pictures_ = std::make_unique<QARTestPictureFolder>();
     pictures_->WritePicture("Zw_AutoDraft_Add_FS.bmp", 480, 450);
     pictures_->WritePicture("Zw_AutoDraft_Remove_FS.bmp", 100, 50);
     QARSetSessionResource("QARPrtAutoDraftPanel", "NlsPullDirXPosId", "-20.5");
     QARSetSessionResource("QARPrtAutoDraftPanel", "NlsPullDirYPosId", "60");
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
     viewer = QARHandle<QARVidCtl2DViewer>::Adopt(new QARVidCtl2DViewer());
   }
   void TearDown() override {
-    user.reset();
     viewer = QARHandle<QARVidCtl2DViewer>();
     pictures_.reset();
-    QARSessionTest::TearDown();
+    QARBoxPartUserTest::TearDown();
   }
-  QARIPrtAutoDraft_var Draft() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
-    return QARIPrtAutoDraft_var();
-  }
+  QARIPrtAutoDraft_var Draft() const { return FindInBody<QARIPrtAutoDraft>("AutoDraft"); }
   // The labels' colours in the order of kLabelIds: 'r' red, 'g' green, '?' neither or missing.
   static std::string Colours(const QARPrtAutoDraftHelpPicture& picture) {
     std::string colours;
@@ -71,8 +63,6 @@ class AutoDraftHelpPictureTest : public QARSessionTest {
   }
 
   std::unique_ptr<QARTestPictureFolder> pictures_;
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARHandle<QARVidCtl2DViewer> viewer;
 };
 

@@ -3,10 +3,12 @@
 // message where the host's check refuses it, and an existing draft edited and cancelled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "qar/catalogs.h"
@@ -16,34 +18,16 @@
 #include "qar/features/autodraft.h"
 #include "qar/journal.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
 
-class AutoDraftJournalTest : public QARSessionTest {
+class AutoDraftJournalTest : public QARBoxPartUserTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    Open();
-  }
-  void TearDown() override {
-    user.reset();
-    QARSessionTest::TearDown();
-  }
-  void Open() {
-    user.reset();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  QARIPrtAutoDraft_var Draft() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
-    return QARIPrtAutoDraft_var();
-  }
+  QARIPrtAutoDraft_var Draft() const { return FindInBody<QARIPrtAutoDraft>("AutoDraft"); }
   // What the draft holds, as a replay must make it again.
   std::string Held() const {
     const QARIPrtAutoDraft_var draft = Draft();
@@ -68,9 +52,6 @@ class AutoDraftJournalTest : public QARSessionTest {
     user->PickCell("face", "Bottom", "Pad.1");
     user->OK();
   }
-
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
 };
 
 TEST_F(AutoDraftJournalTest, TheEntriesOfADefinitionReplayTheSameDraft) {
@@ -80,7 +61,7 @@ TEST_F(AutoDraftJournalTest, TheEntriesOfADefinitionReplayTheSameDraft) {
             (std::vector<std::string>{
                 "autoDraft1 = part1.AddNewAutoDraft(5, 1)", "autoDraft1.put_PullingDirection ref(reference1)",
                 "autoDraft1.put_FunctionalFace ref(reference2)", "autoDraft1.put_FunctionalFace ref(reference3)",
-                "autoDraft1.put_PartingElement ref(reference4)"}));
+                "autoDraft1.put_PartingElement ref(reference4)", "autoDraft1.Validate"}));
   const std::string held = Held();
   EXPECT_EQ(held, "2 faces, direction set, parting set, mode 1");
   const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
@@ -89,6 +70,37 @@ TEST_F(AutoDraftJournalTest, TheEntriesOfADefinitionReplayTheSameDraft) {
   Open();
   EXPECT_EQ(script.Replay(box.part), "");
   EXPECT_EQ(Held(), held);
+}
+
+// The mode, the orientation the arrow gives, the elements taken out and the OK are journaled too:
+// the replayed draft is the one the session made, attribute for attribute.
+TEST_F(AutoDraftJournalTest, ModeOrientationWithdrawalsAndOKReplayToo) {
+  QARMacroJournal::StartRecording();
+  auto* command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(user->Start("QARPrtModifyAutoDraftCommand"));
+  ASSERT_TRUE(command);
+  user->PickCell("face", "Top", "Pad.1");
+  ASSERT_TRUE(command->GetArrow()->Click());
+  user->Select("ModeCombo", "1");
+  user->PickCell("face", "Bottom", "Pad.1");
+  user->PickCell("face", "Bottom", "Pad.1");  // taken back
+  user->PickCell("face", "Back", "Pad.1");
+  command->GetPanel()->GetFuncSurfSelector()->Click();
+  for (const char* face : {"Front", "Left", "Front"}) user->PickCell("face", face, "Pad.1");
+  user->OK();
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  for (const char* entry :
+       {"autoDraft1.put_Orientation -1", "autoDraft1.put_Mode 2", "autoDraft1.WithdrawPartingElement ref(reference",
+        "autoDraft1.WithdrawFunctionalFace ref(", "autoDraft1.Validate"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [entry](const std::string& line) {
+      return line.rfind(entry, 0) == 0;
+    })) << entry;
+  const std::string made = QARModelFingerprint(box.part);
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  QARMacroJournal::StopRecording();
+  QARResetSession();
+  Open();
+  EXPECT_EQ(script.Replay(box.part), "");
+  EXPECT_EQ(QARModelFingerprint(box.part), made);
 }
 
 TEST_F(AutoDraftJournalTest, NothingIsJournaledWhileNoMacroIsRecorded) {

@@ -22,8 +22,8 @@
 #include "qar/viewer2d.h"
 #include "qar/visualization.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/ScriptFailure.h"
 
@@ -31,19 +31,12 @@ namespace {
 
 constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
 
-class AutoDraftPanelTest : public QARSessionTest {
+class AutoDraftPanelTest : public QARBoxPartUserTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARBoxPartUserTest::SetUp();
     for (const char* key : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
       QARSetSessionMessage(kCatalog, key, key);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    user.reset();
-    QARSessionTest::TearDown();
   }
   void Start() {
     command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
@@ -52,11 +45,7 @@ class AutoDraftPanelTest : public QARSessionTest {
     panel = command->GetPanel();
     ASSERT_TRUE(panel);
   }
-  QARIPrtAutoDraft_var Draft() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
-    return QARIPrtAutoDraft_var();
-  }
+  QARIPrtAutoDraft_var Draft() const { return FindInBody<QARIPrtAutoDraft>("AutoDraft"); }
   QARListValQARISpecObject_var Faces() const {
     QARListValQARISpecObject_var faces;
     Draft()->GetFunctionalFaces(faces);
@@ -86,8 +75,6 @@ class AutoDraftPanelTest : public QARSessionTest {
     return colours;
   }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARPrtModifyAutoDraftCommand* command = nullptr;
   QARPrtAutoDraftPanel* panel = nullptr;
 };

@@ -18,13 +18,14 @@
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
+#include "qar/layout.h"
 #include "qar/preferences.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -36,19 +37,11 @@ struct Step {
   const char* face;  // for Pick
 };
 
-class AutoDraftWidgetTest : public QARSessionTest {
+class AutoDraftWidgetTest : public QARBoxPartUserTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
+    QARBoxPartUserTest::SetUp();
     QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    user.reset();
-    QARSessionTest::TearDown();
   }
   void Start(bool widget) {
     QARSetVidDisplayRequired(widget);
@@ -58,11 +51,7 @@ class AutoDraftWidgetTest : public QARSessionTest {
     ASSERT_EQ(command->GetWidget() != nullptr, widget);
     ASSERT_EQ(command->GetPanel() != nullptr, !widget);
   }
-  QARIPrtAutoDraft_var Draft() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoDraft")) return QARIPrtAutoDraft_var(child.get());
-    return QARIPrtAutoDraft_var();
-  }
+  QARIPrtAutoDraft_var Draft() const { return FindInBody<QARIPrtAutoDraft>("AutoDraft"); }
   template <class Control>
   Control* Child(const char* name) const {
     return dynamic_cast<Control*>(command->GetWidget()->RetrieveSypNamedObject(name));
@@ -111,8 +100,6 @@ class AutoDraftWidgetTest : public QARSessionTest {
     return command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
   }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARPrtModifyAutoDraftCommand* command = nullptr;
 };
 
@@ -295,6 +282,18 @@ TEST_F(AutoDraftWidgetPanelTest, TheFaceListRemovesReplacesAndOffersItsMenuByCou
   Draft()->GetPartingElement(parting);
   EXPECT_FALSE(parting);
   EXPECT_FALSE(OkEnabled());
+  user->Cancel();
+}
+
+// The help picture does not move: once the host gives the viewer its graphic window, every move of
+// its viewpoint is locked.
+TEST_F(AutoDraftWidgetPanelTest, TheHelpPictureCannotBeMoved) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  auto* viewer = Child<QARVidCtl2DViewer>("HelpingPictureImageViewer");
+  viewer->SwapGraphicWindow();
+  QARVizViewer* hidden = viewer->GetHiddenViewer();
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(hidden->GetViewpointEditor(hidden->GetMain3DViewpoint())->GetTransformationsEventsLocks(), 0x1555);
   user->Cancel();
 }
 

@@ -16,35 +16,21 @@
 #include "qar/features/autofillet.h"
 #include "qar/features/prism.h"
 #include "qar/guimenus.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
 
-class AutoFilletDefineTest : public QARSessionTest {
+class AutoFilletDefineTest : public QARBoxPartUserTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    user.reset();
-    QARSessionTest::TearDown();
-  }
   QARPrtModifyAutoFilletCommand* Start() {
     command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
         QARCommandSelector::Get().StartCommand("QARPrtModifyAutoFilletCommand"));
     return command;
   }
-  QARIPrtAutoFillet_var AutoFillet() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoFillet")) return QARIPrtAutoFillet_var(child.get());
-    return QARIPrtAutoFillet_var();
-  }
+  QARIPrtAutoFillet_var AutoFillet() const { return FindInBody<QARIPrtAutoFillet>("AutoFillet"); }
   // What a field of the panel sends.
   void Field(QARNotification* notification) { command->SendNotification(command, notification); }
   std::string State() const { return command->GetCurrentStateName(); }
@@ -77,8 +63,6 @@ class AutoFilletDefineTest : public QARSessionTest {
     if (state == AutoFilletFacesToFillet) Field(new QARPrtFacesToFilletNotification());
   }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARPrtModifyAutoFilletCommand* command = nullptr;
 };
 

@@ -16,34 +16,16 @@
 #include "qar/features/autofillet.h"
 #include "qar/journal.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
 
-class AutoFilletJournalTest : public QARSessionTest {
+class AutoFilletJournalTest : public QARBoxPartUserTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    Open();
-  }
-  void TearDown() override {
-    user.reset();
-    QARSessionTest::TearDown();
-  }
-  void Open() {
-    user.reset();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  QARIPrtAutoFillet_var AutoFillet() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoFillet")) return QARIPrtAutoFillet_var(child.get());
-    return QARIPrtAutoFillet_var();
-  }
+  QARIPrtAutoFillet_var AutoFillet() const { return FindInBody<QARIPrtAutoFillet>("AutoFillet"); }
   std::string Name() const { return QARISpecObject_var(AutoFillet())->GetName().str(); }
   // The journal's lines from the first on whose method is one of the automatic fillet's.
   static std::vector<std::string> Lines() {
@@ -53,9 +35,6 @@ class AutoFilletJournalTest : public QARSessionTest {
         lines.push_back(line);
     return lines;
   }
-
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
 };
 
 TEST_F(AutoFilletJournalTest, TheEntriesOfADefinitionReplayTheSameAutoFillet) {

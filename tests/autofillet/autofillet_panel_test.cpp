@@ -24,8 +24,8 @@
 #include "qar/viewer2d.h"
 #include "qar/visualization.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 #include "testkit/ScriptFailure.h"
@@ -36,18 +36,11 @@ constexpr const char* kCatalog = "QARPrtAutoFilletPanel";
 constexpr const char* kTexts[] = {"NlsFacesToFilletId", "NlsTextFuncSurfId", "NlsSliverCrackId",
                                   "NlsTextCurvatureWarnId"};
 
-class AutoFilletPanelTest : public QARSessionTest {
+class AutoFilletPanelTest : public QARBoxPartUserTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    QARBoxPartUserTest::SetUp();
     for (const char* key : kTexts) QARSetSessionMessage(kCatalog, key, key);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    user = std::make_unique<QARScriptedUser>(box.part);
-  }
-  void TearDown() override {
-    user.reset();
-    QARSessionTest::TearDown();
   }
   void Start() {
     command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
@@ -56,11 +49,7 @@ class AutoFilletPanelTest : public QARSessionTest {
     panel = command->GetPanel();
     ASSERT_TRUE(panel);
   }
-  QARIPrtAutoFillet_var AutoFillet() const {
-    for (const auto& child : box.body->GetChildren())
-      if (child->IsSubTypeOf("AutoFillet")) return QARIPrtAutoFillet_var(child.get());
-    return QARIPrtAutoFillet_var();
-  }
+  QARIPrtAutoFillet_var AutoFillet() const { return FindInBody<QARIPrtAutoFillet>("AutoFillet"); }
   int Count(int state) const {
     QARListValQARISpecObject_var elements;
     if (state == AutoFilletFunctionalFaces) AutoFillet()->GetFunctionalFaces(elements);
@@ -91,8 +80,6 @@ class AutoFilletPanelTest : public QARSessionTest {
     return colours;
   }
 
-  QARTestBoxPart box{};
-  std::unique_ptr<QARScriptedUser> user;
   QARPrtModifyAutoFilletCommand* command = nullptr;
   QARPrtAutoFilletPanel* panel = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "qar/layout.h"
 #include "qar/vidcontrols.h"
 #include "qar/vidlayouts.h"
 #include "testkit/QARSessionTest.h"
@@ -201,6 +202,24 @@ TEST_F(WidgetControlsTest, A2DViewerHoldsTheRepresentationsItShows) {
   EXPECT_EQ(viewer->GetDrawRequestCount(), 1);
   viewer->RemoveAll(1);
   EXPECT_TRUE(viewer->GetReps().empty());
+}
+
+// The graphic viewer behind a 2D viewer comes with the graphic window the host gives it; the
+// editor of its main viewpoint keeps the moves that are locked.
+TEST_F(WidgetControlsTest, A2DViewerHasItsHiddenViewerOnceItHasAGraphicWindow) {
+  auto* viewer = Make<QARVidCtl2DViewer>("Viewer");
+  EXPECT_FALSE(viewer->GetHiddenViewer()) << "no graphic window yet";
+  viewer->SwapGraphicWindow();
+  QARVizViewer* hidden = viewer->GetHiddenViewer();
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(viewer->GetHiddenViewer(), hidden) << "the same for the control's life";
+  QARViewpointEditor* editor = hidden->GetViewpointEditor(hidden->GetMain3DViewpoint());
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(editor->GetTransformationsEventsLocks(), 0);
+  editor->SetTransformationsEventsLocks(0x1555);
+  EXPECT_EQ(hidden->GetViewpointEditor(hidden->GetMain3DViewpoint())->GetTransformationsEventsLocks(), 0x1555);
+  QAR3DViewpoint other;
+  EXPECT_FALSE(hidden->GetViewpointEditor(other)) << "only the main viewpoint has an editor";
 }
 
 TEST_F(WidgetControlsTest, GridConstraintsCompareByTheirEightValues) {

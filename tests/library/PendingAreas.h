@@ -34,7 +34,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "sectioning",
     // Their widget panels.
     "fillet widget panel",
-    "autofillet widget panel",
     "pattern widget panel",
     "mirror widget panel",
     "patternanalysis widget panel",

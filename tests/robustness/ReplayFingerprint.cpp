@@ -36,12 +36,6 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
-  // The automatic draft's journal records its creation and the elements it takes, not its OK, its
-  // mode or orientation changes, nor the elements taken out.
-  if (owner.type == "AutoDraft" && (key == "Validated" || key == "Mode" || key == "Orientation" ||
-                                    key == "PullingDirection" || key == "FunctionalFaces" || key == "PartingElement" ||
-                                    key == "PartingFromFace" || key == "MainPullingDirection"))
-    return true;
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
       (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon"))
     return true;

@@ -25,6 +25,18 @@ class QAR3DViewpoint {
   QAR3DBoundingSphere framed_;
 };
 
+// The editor of a viewpoint: which of the user's mouse moves (rotations, pans, zooms...) it lets
+// reach the viewpoint. Each bit of the lock mask stops one kind of move, in the host's codes; 0
+// locks nothing.
+class QARViewpointEditor {
+ public:
+  void SetTransformationsEventsLocks(int mask) { locks_ = mask; }
+  int GetTransformationsEventsLocks() const { return locks_; }
+
+ private:
+  int locks_ = 0;
+};
+
 // A viewer of the 3D scene of the current editor's part.
 class QAR3DViewer : public QARViewer {
   QAR_DECLARE_CLASS(QAR3DViewer)
@@ -37,12 +49,17 @@ class QAR3DViewer : public QARViewer {
   // The main viewpoint frames sphere at once, without animation.
   void ReframeOn(const QAR3DBoundingSphere& sphere);
   QAR3DViewpoint& GetMain3DViewpoint() { return main_; }
+  // The editor of viewpoint when it is this viewer's main one (no reference added), else null.
+  QARViewpointEditor* GetViewpointEditor(const QAR3DViewpoint& viewpoint) {
+    return &viewpoint == &main_ ? &mainEditor_ : nullptr;
+  }
   // The main viewpoint moves to to within duration (the viewer's units); the moves are counted.
   void AnimateViewpoint(const QAR3DViewpoint& to, int duration);
   int GetAnimationCount() const { return animations_; }
 
  private:
   QAR3DViewpoint main_;
+  QARViewpointEditor mainEditor_;
   int animations_ = 0;
 };
 

@@ -10,6 +10,8 @@
 #include "qar/viewer2d.h"
 #include "qar/widgets.h"
 
+class QARVizViewer;
+
 // Check states of buttons, check boxes and radio buttons.
 enum QARVidCheckState : int { QARVidUnchecked = 0, QARVidChecked = 1, QARVidPartiallyChecked = 2 };
 
@@ -251,6 +253,13 @@ class QARVidCtlViewerBase : public QARVidWidget {
   static QARSYPEvent* GraphicWindowSwapEvt();
   // The host gives the viewer a new graphic window: GraphicWindowSwapEvt is dispatched.
   void SwapGraphicWindow();
+
+ protected:
+  // Whether the host gave the viewer a graphic window yet.
+  bool HasGraphicWindow() const { return hasWindow_; }
+
+ private:
+  bool hasWindow_ = false;
 };
 
 // A 2D viewer. Nothing is drawn: it keeps the representations it shows (one reference each) and
@@ -281,8 +290,9 @@ class QARVidCtl2DViewer : public QARVidCtlViewerBase {
   int GetTransparentBackgrounFlag() const { return transparentBackground_; }
   void SetBackgroundColor(const QARVidRGB& color) { background_ = color; }
   const QARVidRGB& GetBackgroundColor() const { return background_; }
-  // The graphic viewer behind the control: none in this headless host.
-  QARViewer* GetHiddenViewer() const { return nullptr; }
+  // The graphic viewer behind the control (no reference added): none until the host gives the
+  // control its graphic window, then the same one for the control's life.
+  QARVizViewer* GetHiddenViewer() const;
 
  private:
   std::vector<QAR2DRep*> reps_;
@@ -292,4 +302,5 @@ class QARVidCtl2DViewer : public QARVidCtlViewerBase {
   int autoAmbiance_ = 1;
   int transparentBackground_ = 1;
   QARVidRGB background_;
+  mutable QARVizViewer* hidden_ = nullptr;  // one reference
 };

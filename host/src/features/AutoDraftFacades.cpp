@@ -1,6 +1,7 @@
 // The automatic draft as its definition command sees it, and its making by the private factory.
 #include <algorithm>
 
+#include "SameElement.h"
 #include "qar/brep.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/facades.h"
@@ -52,7 +53,7 @@ class PrtAutoDraftFacade : public QARSpecFacade<QARIPrtAutoDraft> {
   HRESULT RemoveFunctionalFace(const QARISpecObject_var& face) override {
     QARSpecObjectList list = Spec().GetObjectList("FunctionalFaces");
     const auto found =
-        std::find_if(list.begin(), list.end(), [&](const auto& held) { return sameObject(held.get(), face.get()); });
+        std::find_if(list.begin(), list.end(), [&](const auto& held) { return SameElement(held.get(), face.get()); });
     if (found == list.end()) return E_FAIL;
     list.erase(found);
     Spec().SetAttribute("FunctionalFaces", list);
@@ -109,7 +110,7 @@ class PrtAutoDraftFacade : public QARSpecFacade<QARIPrtAutoDraft> {
     return S_OK;
   }
   HRESULT RemovePartingElement(const QARISpecObject_var& element) override {
-    if (!sameObject(Spec().GetObject("PartingElement"), element.get())) return E_FAIL;
+    if (!SameElement(Spec().GetObject("PartingElement"), element.get())) return E_FAIL;
     Spec().EraseAttribute("PartingElement");
     Spec().EraseAttribute("PartingFromFace");
     return S_OK;

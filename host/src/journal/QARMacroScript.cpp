@@ -1139,6 +1139,22 @@ void AddAutoDraftOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
         return d->SetMainPullingDirection(p.Spec(Argument(c, 0)));
       });
+  table[draft + "put_Mode"] = FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player&, const Call& c) {
+    int mode = IntegerOf(Argument(c, 0));
+    return d->SetMode(mode);
+  });
+  table[draft + "put_Orientation"] = FeatureWrite<QARIPrtAutoDraft>(
+      [](QARIPrtAutoDraft* d, const Player&, const Call& c) { return d->SetOrientation(IntegerOf(Argument(c, 0))); });
+  table[draft + "Validate"] = FeatureWrite<QARIPrtAutoDraft>(
+      [](QARIPrtAutoDraft* d, const Player&, const Call&) { return d->BeforeValidation(); });
+  table[draft + "WithdrawFunctionalFace"] =
+      FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
+        return d->RemoveFunctionalFace(p.Spec(Argument(c, 0)));
+      });
+  table[draft + "WithdrawPartingElement"] =
+      FeatureWrite<QARIPrtAutoDraft>([](QARIPrtAutoDraft* d, const Player& p, const Call& c) {
+        return d->RemovePartingElement(p.Spec(Argument(c, 0)));
+      });
 }
 
 // The writes on fillets. The ends relimitation's journal codes order minimum before maximum,

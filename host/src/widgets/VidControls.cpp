@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "qar/layout.h"
+
 QAR_IMPLEMENT_CLASS(QARVidGPLabel, QARVidWidget, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARVidCtlEditor, QARVidWidget, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARVidCtlProgressBar, QARVidWidget, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -59,9 +61,22 @@ QARSYPEvent* QARVidCtlViewerBase::GraphicWindowSwapEvt() {
   return event;
 }
 
-void QARVidCtlViewerBase::SwapGraphicWindow() { DispatchNew(GraphicWindowSwapEvt()); }
+void QARVidCtlViewerBase::SwapGraphicWindow() {
+  hasWindow_ = true;
+  DispatchNew(GraphicWindowSwapEvt());
+}
 
-QARVidCtl2DViewer::~QARVidCtl2DViewer() { RemoveAll(); }
+QARVidCtl2DViewer::~QARVidCtl2DViewer() {
+  RemoveAll();
+  if (hidden_) hidden_->Release();
+  hidden_ = nullptr;
+}
+
+QARVizViewer* QARVidCtl2DViewer::GetHiddenViewer() const {
+  if (!HasGraphicWindow()) return nullptr;
+  if (!hidden_) hidden_ = new QARVizViewer("HiddenViewer");
+  return hidden_;
+}
 
 void QARVidCtl2DViewer::AddRep(QAR2DRep* rep, int) {
   if (!rep || std::find(reps_.begin(), reps_.end(), rep) != reps_.end()) return;

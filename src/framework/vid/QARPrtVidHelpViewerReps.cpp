@@ -2,12 +2,14 @@
 #include "framework/vid/QARPrtVidHelpViewerReps.h"
 
 #include "framework/vid/QARPrtHelpRepFactory.h"
+#include "qar/layout.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 
 namespace {
 
 constexpr int kRepRole = 1;
+constexpr int kAllMovesLocked = 0x1555;
 
 }  // namespace
 
@@ -68,6 +70,13 @@ void QARPrtVidHelpViewerReps::ShowInputState(const QARString& id, bool missing) 
     SetRepColor(id, 255, 0, 0, 255);
   else
     SetRepColor(id, 0, 255, 0, 255);
+}
+
+void QARPrtVidHelpViewerReps::LockViewpoint() {
+  QARVizViewer* hidden = viewer_ ? viewer_->GetHiddenViewer() : nullptr;
+  if (!hidden) return;
+  if (QARViewpointEditor* editor = hidden->GetViewpointEditor(hidden->GetMain3DViewpoint()))
+    editor->SetTransformationsEventsLocks(kAllMovesLocked);
 }
 
 void QARPrtVidHelpViewerReps::DrawRequest() {

@@ -20,6 +20,11 @@ class QARPrtVidHelpViewerReps {
 
   // The viewer the reps are shown in (null: they are only kept); not owned.
   void SetViewer(QARVidCtl2DViewer* viewer) { viewer_ = viewer; }
+  // The box later pictures are scaled to fit.
+  void SetPictureBounds(float pictureWidth, float pictureHeight) {
+    pictureWidth_ = pictureWidth;
+    pictureHeight_ = pictureHeight;
+  }
   // The viewer's look for a help picture: the picture's size, white and opaque, then reframed.
   void PrepareViewer();
 
@@ -34,6 +39,9 @@ class QARPrtVidHelpViewerReps {
   // Red when missing, green otherwise.
   void ShowInputState(const QARString& id, bool missing);
   void DrawRequest();
+  // Once the viewer has its graphic viewer: the user may not move the picture (every move of the
+  // main viewpoint locked). Nothing before.
+  void LockViewpoint();
 
   // The rep kept under id, its 1-based position in position (0 when none); null when position is
   // null (then it is left untouched).

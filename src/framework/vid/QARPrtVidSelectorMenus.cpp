@@ -91,16 +91,21 @@ QARGuiContextualMenuData QARPrtVidSelectorMenus::AxisMenu(bool withRemove) {
   return menu;
 }
 
-QARGuiContextualMenuData QARPrtVidSelectorMenus::PlaneMenu() {
+QARGuiContextualMenuData QARPrtVidSelectorMenus::ReferencePlanesMenu() {
   return join({{kWireframe, "QARZVNPlaneMenu"},
                {kWireframe, "QARZVNRefXYPlaneMenu"},
                {kWireframe, "QARZVNRefYZPlaneMenu"},
                {kWireframe, "QARZVNRefZXPlaneMenu"},
                {kWireframe, "QARZVNRefLocalXYPlaneMenu"},
                {kWireframe, "QARZVNRefLocalYZPlaneMenu"},
-               {kWireframe, "QARZVNRefLocalZXPlaneMenu"},
-               {kWireframe, "QARZVNRefPlaneBrowserMenu"}});
+               {kWireframe, "QARZVNRefLocalZXPlaneMenu"}});
 }
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::PlaneMenu() {
+  return ReferencePlanesMenu() | QARGuiContextualMenuData(kWireframe, "QARZVNRefPlaneBrowserMenu");
+}
+
+QARGuiContextualMenuData QARPrtVidSelectorMenus::ReferenceAxesMenu() { return referenceAxes(); }
 
 QARGuiContextualMenuData QARPrtVidSelectorMenus::SurfaceMenu() { return operationsMenu(); }
 

@@ -32,6 +32,10 @@ class QARPrtVidSelectorMenus {
   // limit (planes only) and for an up-to-surface limit (surfaces only).
   static QARGuiContextualMenuData LimitMenu();
   static QARGuiContextualMenuData PlaneMenu();
+  // The plane item and the reference planes, global then local, without the planes' browser.
+  static QARGuiContextualMenuData ReferencePlanesMenu();
+  // The reference axes, global then local, and the compass direction.
+  static QARGuiContextualMenuData ReferenceAxesMenu();
   static QARGuiContextualMenuData SurfaceMenu();
 
   // What a field offers on the element it shows: centre the view on it, reframe, swap its

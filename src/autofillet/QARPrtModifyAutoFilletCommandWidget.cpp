@@ -1,0 +1,116 @@
+// The automatic fillet definition command's widget panel: its start on the fillet, and the
+// widget's events, which become the notifications and element operations the classic panel
+// uses, so that one graph serves both panels.
+#include <utility>
+
+#include "autofillet/QARPrtAutoFilletPanelVid.h"
+#include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
+#include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/vidcontrols.h"
+
+// The command listens before the widget starts: the faces of the other selection type that the
+// widget's first switch takes out must leave the fillet, which keeps one kind only.
+void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
+  vidPanel_ = new QARPrtAutoFilletPanelVid(this);
+  vidPanel_->SetFatherCommand(this);
+  const int context = GetContextType();
+  vidPanel_->SetContext(context);
+  vidPanel_->SetFeature(QARISpecObject_var(feature_));
+  vidPanel_->InitializeWithOkCancelPreview();
+  vidPanel_->SetVisibleFlag(1);
+  widget_ = dynamic_cast<QARPrtAutoFilletPanelVidWidget*>(vidPanel_->GetApplicativeWidget());
+  if (!widget_) return;
+  using W = QARPrtAutoFilletPanelVidWidget;
+  using C = QARPrtModifyAutoFilletCommand;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtVidAutoFilletReverseButtonClick(), &C::OnReverse},
+      {W::QARPrtVidDisableOKPreview(), &C::OnDisableOKPreview},
+      {W::QARPrtVidEnableOKPreview(), &C::OnEnableOKPreview},
+      {W::QARPrtVidFacesToFilletSelectorClick(), &C::OnFacesToFillet},
+      {W::QARPrtVidFacesToRemove(), &C::OnFacesToRemove},
+      {W::QARPrtVidFacesToReplace(), &C::OnFacesToReplace},
+      {W::QARPrtVidFuncSurfSelectorClick(), &C::OnFuncSurf},
+      {W::QARPrtVidPartElemSelectorClick(), &C::OnPartElem},
+      {W::QARPrtVidRoundRadiusCheckBoxClick(), &C::OnRoundRadius},
+      {W::QARPrtVidSetAutoSlivers(), &C::OnSetAutoSlivers},
+      {W::QARPrtVidSliversButtonClick(), &C::OnSlivers},
+      {W::QARPrtVidSuppSurfSelectorClick(), &C::OnSuppSurf}};
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
+  widget_->SetAutoFillet(feature_);
+  widget_->Initialize(1);
+  widget_->UpdatePanel(context == 1 ? AutoFilletSupport : AutoFilletFunctionalFaces);
+  widget_->SetFocusInMainParameterEditor(true);
+}
+
+void QARPrtModifyAutoFilletCommand::EndWidgetPanel() {
+  widget_ = nullptr;
+  if (vidPanel_) {
+    vidPanel_->SetVisibleFlag(0);
+    vidPanel_->RequestDelayedDestruction();
+  }
+  vidPanel_ = nullptr;
+}
+
+QARVidFraDialog* QARPrtModifyAutoFilletCommand::GiveMyVidPanel() { return vidPanel_; }
+
+void QARPrtModifyAutoFilletCommand::OnReverse(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtAutoFilletReverseNotification());
+}
+
+void QARPrtModifyAutoFilletCommand::OnDisableOKPreview(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, false);
+}
+
+void QARPrtModifyAutoFilletCommand::OnEnableOKPreview(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK | QARVidButtonPreview, true);
+}
+
+void QARPrtModifyAutoFilletCommand::OnFacesToFillet(QARBaseUnknown*, QARSYPEventArgs*) {
+  SetElementToReplace(QARISpecObject_var(), -1);
+  SendNotification(this, this, new QARPrtFacesToFilletNotification());
+}
+
+// A remove without an element (an empty parting field) removes nothing.
+void QARPrtModifyAutoFilletCommand::OnFacesToRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var face;
+  QARPrtAutoFilletPanelStateEnum field = AutoFilletFunctionalFaces;
+  widget_->GetFaceToRemove(face, field);
+  if (!face) return;
+  RemoveElement(face, field);
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonPreview, true);
+}
+
+void QARPrtModifyAutoFilletCommand::OnFacesToReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var face;
+  QARPrtAutoFilletPanelStateEnum field = AutoFilletFunctionalFaces;
+  widget_->GetFaceToReplace(face, field);
+  SetElementToReplace(face, field);
+}
+
+void QARPrtModifyAutoFilletCommand::OnFuncSurf(QARBaseUnknown*, QARSYPEventArgs*) {
+  SetElementToReplace(QARISpecObject_var(), -1);
+  SendNotification(this, this, new QARPrtFuncSurfNotification());
+}
+
+void QARPrtModifyAutoFilletCommand::OnPartElem(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtPartElemNotification());
+}
+
+void QARPrtModifyAutoFilletCommand::OnRoundRadius(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtRoundRadiusNotification());
+}
+
+void QARPrtModifyAutoFilletCommand::OnSetAutoSlivers(QARBaseUnknown*, QARSYPEventArgs*) { AddAutomaticSlivers(); }
+
+void QARPrtModifyAutoFilletCommand::OnSlivers(QARBaseUnknown*, QARSYPEventArgs*) {
+  SetElementToReplace(QARISpecObject_var(), -1);
+  SendNotification(this, this, new QARPrtSliversNotification());
+}
+
+void QARPrtModifyAutoFilletCommand::OnSuppSurf(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtSuppSurfNotification());
+}
