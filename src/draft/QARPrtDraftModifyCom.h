@@ -215,6 +215,9 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   bool UpdateOKAction(void* data) override;
   bool InternalPreviewAction(void* data) override;
   bool PREVIEWAllowed() override { return IsDraftDefined(); }
+  // The functional preview is shown without the colours of the inputs, which come back after it.
+  bool InternalFunctionalPreview(void* data) override;
+  void ContextAction(QARCommand* sender, QARNotification* notification, void* data) override;
 
   // ---- Highlights of the inputs and checks of picked elements -------------------------------------
   // The faces to draft, what the draft reaches besides them (unless side 1's mode is 2) and, in

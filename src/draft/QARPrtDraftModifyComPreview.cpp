@@ -110,6 +110,20 @@ bool QARPrtDraftModifyCom::OkAction(void* data) {
   return result;
 }
 
+bool QARPrtDraftModifyCom::InternalFunctionalPreview(void* data) {
+  ClearInputHighlights();
+  const bool result = QARPrtModifyCmd::InternalFunctionalPreview(data);
+  HighlightNeutralPropagation(true);
+  HighlightDraftElements();
+  return result;
+}
+
+// The neighbours are found again from the neutral element when next needed.
+void QARPrtDraftModifyCom::ContextAction(QARCommand* sender, QARNotification* notification, void* data) {
+  QARPrtModifyCmd::ContextAction(sender, notification, data);
+  _NeutralNeighbours.RemoveAll();
+}
+
 void QARPrtDraftModifyCom::ClearInputHighlights() {
   HideNeutralPropagation();
   UnhighlightDraftElements();

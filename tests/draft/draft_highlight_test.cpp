@@ -113,6 +113,20 @@ TEST_F(DraftHighlightTest, OkTakesTheColoursAway) {
   for (const char* label : {"Front", "Bottom"}) EXPECT_EQ(ColourOf(label), kNone) << label;
 }
 
+// Faces taken from the neutral element: the faces around those the draft finds are coloured as
+// reached; the faces found are not picked faces and keep no colour of their own.
+TEST_F(DraftHighlightTest, WithTheFacesFromTheNeutralElementTheirNeighboursAreColouredAsReached) {
+  Start();
+  user->Check("SelectionByNeutral", true);
+  PickNeutral("Bottom");
+  ASSERT_EQ(Draft()->GetSelectionByNeutral(), 1);
+  for (const char* label : {"TopLeft", "TopRight"}) EXPECT_EQ(ColourOf(label), kReached) << label;
+  EXPECT_EQ(ColourOf("Front"), kNone);
+  EXPECT_EQ(ColourOf("Bottom"), kNeutral);
+  user->Cancel();
+  for (const char* label : {"TopLeft", "TopRight", "Bottom"}) EXPECT_EQ(ColourOf(label), kNone) << label;
+}
+
 // The neutral face alone, or with the faces it reaches, as the side's propagation says.
 TEST_F(DraftHighlightTest, TheNeutralFaceIsColouredWithItsPropagationOnlyWhileThePropagationIsOn) {
   Start();
