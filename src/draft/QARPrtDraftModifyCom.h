@@ -206,6 +206,9 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // shown before; hiding takes it out again.
   void ShowAngleDimension(const QARIQvoParm_var& parameter);
   void HideAngleDimension();
+  // The dimension constraint of the parameter, made by the part's dimension provider; a variable
+  // draft's functional shape is told of it.
+  void AddAngleDimensionConstraint(const QARIQvoParm_var& parameter);
   // The path of the angle dimension shown, null when none is.
   QARBaseUnknown* GetAngleDimension() const { return _AngleDimension.get(); }
   const std::vector<QARPrtDraftParmActivator*>& GetPointHandles() const { return _PointHandles; }
@@ -238,6 +241,36 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   bool UpdateOKAction(void* data) override;
   bool InternalPreviewAction(void* data) override;
   bool PREVIEWAllowed() override { return IsDraftDefined(); }
+  // The functional preview is shown without the colours of the inputs, which come back after it.
+  bool InternalFunctionalPreview(void* data) override;
+  void ContextAction(QARCommand* sender, QARNotification* notification, void* data) override;
+
+  // ---- Highlights of the inputs and checks of picked elements -------------------------------------
+  // The faces to draft, what the draft reaches besides them (unless side 1's mode is 2) and, in
+  // the highlighted set, the inputs that are no faces; the previous highlight goes first.
+  void HighlightDraftElements();
+  void UnhighlightDraftElements();
+  // The neutral faces with their propagation coloured (show) or no more.
+  void HighlightNeutralPropagation(bool show);
+  void HideNeutralPropagation() { HighlightNeutralPropagation(false); }
+  void HighlightFacePropagation();
+  void UnhighlightFacePropagation();
+  // The faces around those the draft finds from its neutral element; nothing without a body.
+  void ComputeNeutralNeighbours(const QARIDraft_var& draft, QARBaseUnknown* container, QARBody* body,
+                                QARISpecObject_var reference, QARBaseUnknown* geometricElement);
+  // The error a point on the edge feature meets: "PrtDraftInp16" for a chain of cells with one
+  // end, "PrtFilletInp13" for a multi-cell edge of an older modeler; null otherwise.
+  QARError* CheckEdgeChain(const QARISpecObject_var& element);
+  // S_OK for an element the draft accepts (an axis system always); a refused one throws
+  // "PrtFilletInp7" with throwError, else answers E_FAIL.
+  HRESULT CheckInputElement(QARPathElement* path, bool throwError);
+  // The face references of a face feature (in the functional context, on its geometric element).
+  QARListValQARBaseUnknown_var GetFaceCells(const QARISpecObject_var& face, QARBaseUnknown* container, QARBody* body,
+                                            QARBaseUnknown_var& geometricElement);
+  QARIBRepAccess_var DecodeFaceCell(QARBaseUnknown* cell, QARBaseUnknown* container, QARBody* body,
+                                    QARBaseUnknown* geometricElement);
+  HRESULT CallFunctionalServices(QARBaseUnknown* container, QARBody* body, const QARISpecObject_var& feature,
+                                 QARBaseUnknown_var& geometricElement);
 
  protected:
   QARIPrtDraft_var Sides() const { return QARIPrtDraft_var(_Draft); }
@@ -250,6 +283,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   void RefreshAfterChange();
   // The element types, filters and behaviour of the pick agents, the same for both panels.
   void ConfigurePickAgents();
+  // The colours and the highlighted inputs go, before OK and at Cancel.
+  void ClearInputHighlights();
 
   int _Variable = 0;
   int _DraftType;
@@ -336,6 +371,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // Side 1's mode and the angle mode, journaled when they change.
   void SetSideMode(int mode);
   void SetAngleMode(int mode);
+  // False when the draft, made variable, refused its faces and went back to a constant angle.
+  bool TakeFacesAsVariable();
   // Hides the handle, ends its subscription and destroys it later.
   static void DiscardHandle(QARPrtDraftParmActivator* handle);
   // Discards the handles of point.
@@ -364,6 +401,21 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   static std::vector<QARIRSur_var> FaceCellsOf(const QARISpecObject_var& element);
   bool AddPickedFace(QARPathElement* path, QARListValQARISpecObject_var& added);
   void ForgetSelectedPath(QARPathElement* path);
+
+  // After a change of the neutral elements: a variable draft that held points and holds none
+  // loses their handles, and the user is told ("PrtDraftInp11").
+  void ReportLostPoints(int pointsBefore);
+  // The part's container, the input body and the feature the draft builds on.
+  QARBaseUnknown_var DraftContainer() const;
+  QARBody_var DraftBody() const;
+  QARISpecObject_var DraftReferenceFeature() const;
+  // The side's neutral elements that are no faces and its pulling-direction element, highlighted.
+  void HighlightSideInputs(int side);
+  // What is coloured: the faces to draft, the faces reached from them, the neutral faces.
+  QARListValQARBaseUnknown_var _ColouredCells;
+  QARListValQARBaseUnknown_var _ReachedCells;
+  QARListValQARBaseUnknown_var _NeutralCells;
+  QARListValQARBaseUnknown_var _NeutralNeighbours;
 
   enum State { Support, Pulling, NeutralState, PartingState, LimitingState, Option, SelPoint, kStates };
   QARDialogState* states_[kStates] = {};

@@ -239,6 +239,8 @@ void QARPrtDraftModifyCom::RemoveFaceToDraft(QARISpecObject_var face) {
   ResetPreviewVisu();
   UpdateLightPreview(false);
   SetPanelFieldFocus(1, true);
+  HighlightDraftElements();
+  if (IsInFunctionalContext()) HighlightNeutralPropagation(true);
   UpdateOKSensitivity();
   UpdatePullDirArrow();
   SetPanelFacesToDraft(_Draft->GetFaces());

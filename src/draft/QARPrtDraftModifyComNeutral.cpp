@@ -34,6 +34,8 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
       _PendingNeutralFace = nullptr;
     }
     QARPathElement* path = Neutral->GetValue();
+    CheckInputElement(path, true);
+    const int pointsBefore = sides->GetVariablePoints().Size();
     QARISpecObject_var picked = path && path->FindElement(QARIRSur::ClassId())
                                     ? FeaturizePickedFace(path)
                                     : QARISpecObject_var(Neutral->GetElementValue());
@@ -83,6 +85,7 @@ bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
       LogSetPullingDirection(side);
     }
     if (sides->GetSelectionByNeutral() == 1) IsPropagationDrafted(nullptr);
+    ReportLostPoints(pointsBefore);
     UpdateVariableHandles();
     SetPanelNeutralOption(sides->GetNeutralElements(side).Size() == 0, side);
     UpdateDim();
@@ -99,8 +102,11 @@ void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {
   QARIPrtDraft_var sides = Sides();
   if (!sides || !element) return;
   const int side = CurrentSide();
+  const int pointsBefore = sides->GetVariablePoints().Size();
+  HideNeutralPropagation();
   RemovePanelNeutralElement(element, side);
   sides->RemoveNeutralElements(OneElement(element), side);
+  ReportLostPoints(pointsBefore);
   UpdateVariableHandles();
   UpdateDim();
   ResetPreviewVisu();
@@ -110,7 +116,16 @@ void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {
     UpdatePanelNeutral();
   }
   SetPanelFieldFocus(2, true);
+  HighlightNeutralPropagation(true);
+  HighlightDraftElements();
   UpdatePullDirArrow();
+}
+
+void QARPrtDraftModifyCom::ReportLostPoints(int pointsBefore) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || pointsBefore == 0 || sides->GetVariablePoints().Size() > 0) return;
+  RemoveAllVariablePoints();
+  ShowError(new QARPrtDraftInputError(0x200011, "PrtDraftInp11", "QARPrtErrorMsg"));
 }
 
 bool QARPrtDraftModifyCom::ClearNeutralElements(void*) {
@@ -151,8 +166,11 @@ bool QARPrtDraftModifyCom::ActNeutralPropagation(void*) {
   int panel = 0, draft = 0;
   GetPanelNeutralPropagation(panel, draft);
   if (panel == draft) return true;
+  const int pointsBefore = sides->GetVariablePoints().Size();
   sides->SetNeutralPropagation(panel, CurrentSide());
   LogIntegerCall(panel, "put_NeutralPropagationMode", CurrentSide());
+  // Points the draft still holds keep their handles; only points the change took away lose them.
+  ReportLostPoints(pointsBefore);
   UpdateVariableHandles();
   ResetPreviewVisu();
   RefreshAfterChange();
@@ -168,6 +186,13 @@ bool QARPrtDraftModifyCom::ActPartingSelected(void* data) { return SetPartingEle
 bool QARPrtDraftModifyCom::SetPartingElement(void*) {
   _PartingPanelAcq->InitializeAcquisition();
   QARPathElement* path = Parting->GetValue();
+  try {
+    CheckInputElement(path, true);
+  } catch (QARError* error) {
+    Parting->InitializeAcquisition();
+    ShowError(error);
+    return true;
+  }
   QARISpecObject_var element = path && path->FindElement(QARIRSur::ClassId())
                                    ? FeaturizePickedFace(path)
                                    : QARISpecObject_var(Parting->GetElementValue());

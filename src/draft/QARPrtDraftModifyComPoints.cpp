@@ -14,6 +14,7 @@
 #include "qar/features/events.h"
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
+#include "qar/features/shape.h"
 #include "qar/features/spec.h"
 #include "qar/mathematics.h"
 #include "qar/path.h"
@@ -135,6 +136,24 @@ void QARPrtDraftModifyCom::ShowAngleDimension(const QARIQvoParm_var& parameter) 
   if (!provider || !hso || FAILED(provider->GetDimension(draft, parameter, &dimension)) || !dimension) return;
   hso->AddElement(dimension);
   _AngleDimension = QARBaseUnknown_var::Adopt(dimension);
+}
+
+void QARPrtDraftModifyCom::AddAngleDimensionConstraint(const QARIQvoParm_var& parameter) {
+  QARISpecObject_var draft(_Draft);
+  const QARIPrtContainer_var container(draft ? draft->GetFeatContainer() : QARBaseUnknown_var());
+  const QARIDimProvider_var provider(container ? container->GetPart() : QARISpecObject_var());
+  QARPathElement* dimension = nullptr;
+  if (!provider || FAILED(provider->GetDimension(draft, parameter, &dimension))) return;
+  if (dimension) dimension->Release();
+  if (_DraftType != kVariable) return;
+  // A functional shape shows the constraints it is told of.
+  const QARIPrtFunctionalShape_var functional(GiveMyFeature());
+  const QARISpecObject_var shape = functional ? functional->GetShapeFeature() : QARISpecObject_var();
+  const QARIGeometricalElement_var geometry(shape);
+  const QARIModelEvents_var events(shape);
+  if (!geometry || !geometry->GetBodyResult() || !events) return;
+  auto announcement = QARHandle<QARMuiAppendConstraint>::Adopt(new QARMuiAppendConstraint(shape->GetImpl()));
+  events->Dispatch(announcement.get());
 }
 
 void QARPrtDraftModifyCom::HideAngleDimension() {
@@ -376,7 +395,10 @@ bool QARPrtDraftModifyCom::ActSelectPoint(void*) {
 void QARPrtDraftModifyCom::AddPointAt(const PointPlace& place) {
   QARIPrtDraft_var sides = Sides();
   const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(_Draft, place.edge, place.along);
-  if (!point) throw new QARPrtDraftInputError(0x200016, "PrtDraftInp16", "QARPrtErrorMsg");
+  if (!point) {
+    QARError* error = CheckEdgeChain(place.edge);
+    throw error ? error : new QARPrtDraftInputError(0x200016, "PrtDraftInp16", "QARPrtErrorMsg");
+  }
   UpdatePanelPoints(point);
   const double angle = GetPanelAngleValue();
   QARIQvoParm_var parameter = sides->AddVariablePoint(point, angle);
@@ -385,6 +407,7 @@ void QARPrtDraftModifyCom::AddPointAt(const PointPlace& place) {
   PositionOf(point, position);
   CreateParmHandle(position.GetX(), position.GetY(), position.GetZ(), parameter, point)->SetVisibility(1);
   SetPanelOKSensitivity(true);
+  AddAngleDimensionConstraint(parameter);
   ShowAngleDimension(parameter);
   SetPanelDraftAngle(parameter);
   ResetPreviewVisu();

@@ -7,6 +7,7 @@
 #include "framework/draft/DraftJournalEntries.h"
 #include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
 #include "framework/draft/QARPrtDraftInvertor.h"
+#include "qar/selection.h"
 
 // ---------------------------------------------------------------------------------------------
 // Defined enough
@@ -81,6 +82,8 @@ void QARPrtDraftModifyCom::UpdatePullDirArrow() {
 }
 
 void QARPrtDraftModifyCom::RefreshAfterChange() {
+  HighlightDraftElements();
+  HighlightNeutralPropagation(true);
   UpdateLightPreview(false);
   UpdateOKSensitivity();
   UpdatePullDirArrow();
@@ -90,6 +93,7 @@ void QARPrtDraftModifyCom::RefreshAfterChange() {
 // OK, Cancel, deactivation
 // ---------------------------------------------------------------------------------------------
 bool QARPrtDraftModifyCom::OkAction(void* data) {
+  ClearInputHighlights();
   QARIPrtDraft_var sides = Sides();
   if (sides && sides->GetExtractState() != 0) sides->SetExtractState(0);
   bool result = QARPrtModifyCmd::OkAction(data);
@@ -98,7 +102,32 @@ bool QARPrtDraftModifyCom::OkAction(void* data) {
     sides->SetExtractState(2);
     result = QARPrtModifyCmd::OkAction(data);
   }
+  // The command goes on after a refused OK: its inputs are shown again.
+  if (!result) {
+    HighlightDraftElements();
+    HighlightNeutralPropagation(true);
+  }
   return result;
+}
+
+bool QARPrtDraftModifyCom::InternalFunctionalPreview(void* data) {
+  ClearInputHighlights();
+  const bool result = QARPrtModifyCmd::InternalFunctionalPreview(data);
+  HighlightNeutralPropagation(true);
+  HighlightDraftElements();
+  return result;
+}
+
+// The neighbours are found again from the neutral element when next needed.
+void QARPrtDraftModifyCom::ContextAction(QARCommand* sender, QARNotification* notification, void* data) {
+  QARPrtModifyCmd::ContextAction(sender, notification, data);
+  _NeutralNeighbours.RemoveAll();
+}
+
+void QARPrtDraftModifyCom::ClearInputHighlights() {
+  HideNeutralPropagation();
+  UnhighlightDraftElements();
+  if (QARHSO* hso = GetHSO()) hso->Empty();
 }
 
 bool QARPrtDraftModifyCom::UpdateOKAction(void* data) {
@@ -123,6 +152,7 @@ bool QARPrtDraftModifyCom::UpdateOKAction(void* data) {
 QARStatusChangeRC QARPrtDraftModifyCom::Cancel(QARCommand* cmd, QARNotification* notification) {
   QARStatusChangeRC rc;
   if (_Draft) {
+    ClearInputHighlights();
     if (_Arrow) {
       _Arrow->SetVisibility(0, 0);
       _Arrow->RefreshRep();

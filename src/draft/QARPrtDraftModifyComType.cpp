@@ -78,6 +78,7 @@ bool QARPrtDraftModifyCom::ActVariableType(void*) {
   const int mode = sides->GetMode(1);
   SetAngleMode(1);
   _Variable = 1;
+  if (!TakeFacesAsVariable()) return true;
   if (mode == 1 || mode == 3) SetSideMode(0);
   _DraftType = kVariable;
   SetPanelFacesToDraft(_Draft->GetFaces());
@@ -86,4 +87,30 @@ bool QARPrtDraftModifyCom::ActVariableType(void*) {
   ResetPreviewVisu();
   RefreshAfterChange();
   return true;
+}
+
+// The faces are given again to the draft, now variable; faces it cannot draft with a variable
+// angle ("PrtDraftInp7") take the draft back to a constant angle, with its faces, and the user is
+// shown why.
+bool QARPrtDraftModifyCom::TakeFacesAsVariable() {
+  QARIPrtDraft_var sides = Sides();
+  // Taking the faces out first would take the points on their edges with them: the draft checks
+  // the faces it is given again and keeps those it holds.
+  const QARListValQARISpecObject_var faces = _Draft->GetFaces();
+  if (faces.Size() == 0) return true;
+  try {
+    _Draft->AddFaces(faces);
+    return true;
+  } catch (QARError* error) {
+    RemoveVariablePoints(sides->GetVariablePoints());
+    RemoveAllVariablePoints();
+    SetAngleMode(0);
+    _Variable = 0;
+    SetPanelFacesToDraft(_Draft->GetFaces());
+    ShowError(error);
+    SetPanelDraftType(1);
+    ResetPreviewVisu();
+    RefreshAfterChange();
+    return false;
+  }
 }

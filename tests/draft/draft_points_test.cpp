@@ -9,9 +9,11 @@
 #include "qar/editor.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/hole.h"
+#include "qar/features/part.h"
 #include "qar/knowledge.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "testkit/QARSceneBuilder.h"
 
 namespace {
 
@@ -461,6 +463,48 @@ TEST_F(DraftAngleTypeTest, AStandardDraftSwitchedToVariableTakesPoints) {
   user->OK();
   const auto lines = Journal();
   EXPECT_NE(std::find(lines.begin(), lines.end(), "draft1.put_AngleMode 1"), lines.end());
+}
+
+// Taking back the one neutral face leaves no neutral curve: the points go with their handles, and
+// the user is told.
+TEST_F(DraftPointsTest, TakingBackTheLastNeutralFaceRemovesThePointsWithTheirHandlesAndSaysSo) {
+  QARPrtDraftModifyCom* command = StartInThePointsField();
+  ASSERT_TRUE(command);
+  ASSERT_EQ(Draft()->GetVariablePoints().Size(), 2);
+  ASSERT_EQ(command->GetPointHandles().size(), 2u);
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom");
+  EXPECT_EQ(Draft()->GetNeutralElements(1).Size(), 0);
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 0);
+  EXPECT_TRUE(command->GetPointHandles().empty());
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp11"));
+  // A new neutral face gives the curve's ends their points again.
+  user->PickCell("face", "Bottom");
+  EXPECT_EQ(Draft()->GetVariablePoints().Size(), 2);
+  EXPECT_EQ(command->GetPointHandles().size(), 2u);
+  user->Cancel();
+}
+
+// A face the draft cannot draft with a variable angle takes the switch back: the draft stays
+// constant with its faces.
+TEST_F(DraftAngleTypeTest, FacesAVariableAngleCannotDraftTakeTheDraftBackToAConstantAngle) {
+  QARSpecObject* cylinder = QARSceneBuilder::AddCylinder("Cylinder", box.body, {150, 25, 0}, 10.0, 30.0);
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(cylinder));
+  auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftStandardCreateCom"));
+  ASSERT_TRUE(creation);
+  user->PickCell("face", "Lateral", "Cylinder");
+  user->Select("NeutralElts/Editor", "0");
+  user->PickCell("face", "Bottom", "Cylinder");
+  QARIPrtDraft_var draft = Draft();
+  ASSERT_EQ(QARIDraft_var(draft)->GetFaces().Size(), 1);
+  user->Click("DraftVariableButton");
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp7"));
+  EXPECT_EQ(draft->GetAngleMode(), 0);
+  EXPECT_EQ(QARIDraft_var(draft)->GetFaces().Size(), 1);
+  EXPECT_EQ(draft->GetVariablePoints().Size(), 0);
+  EXPECT_EQ(creation->GetDefinitionCommand()->GetVariableMode(), 0);
+  user->OK();
+  EXPECT_EQ(Drafts().size(), 1u);
 }
 
 }  // namespace

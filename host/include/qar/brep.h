@@ -383,6 +383,18 @@ class QARIFeaturize : public QARBaseUnknown {
 };
 using QARIFeaturize_var = QARHandle<QARIFeaturize>;
 
+// An edge feature ("MfREdge") of support that designates several edge cells at once, as the
+// modeler featurizes a chain of edges that continue each other; null without an edge.
+QARISpecObject_var QARFeaturizeEdgeChain(const QARISpecObject_var& support, const QARListPtrQARCell& edges);
+
+// The version of the modeler that made a featurized element (attribute "BRepVersion"): the
+// current modeler's (QARGetModelerBRepVersion) unless an older one made it. Older elements lack
+// what the current modeler relies on for points at the ends of multi-cell edges.
+double QARGetModelerBRepVersion();
+double QARGetBRepVersion(QARBaseUnknown* element);
+// What an element made by an older modeler keeps.
+void QARSetBRepVersion(QARBaseUnknown* element, double version);
+
 // The access to a face (a reduced surface).
 class QARIRSur : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIRSur)

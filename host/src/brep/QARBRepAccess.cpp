@@ -1,6 +1,7 @@
 // Access to the cells of a feature's result: decoding a cell into an access, the access's reduced
 // surface or edge and its featurization into a spec object that keeps designating the cell.
 #include <cstring>
+#include <string>
 
 #include "qar/brep.h"
 #include "qar/features/facades.h"
@@ -148,3 +149,31 @@ QAR_IMPLEMENT_CLASS(QARBRepPoint, QARPoint, TypeOfClass_CodeExtension, "QARBRepA
 const QARFacadeRegistration<QARBRepPoint, QARPoint> pointRegistration;
 
 }  // namespace qar_facades
+
+QARISpecObject_var QARFeaturizeEdgeChain(const QARISpecObject_var& support, const QARListPtrQARCell& edges) {
+  QARSpecObjectList cells;
+  std::string name = support ? support->GetName().str() : std::string("?");
+  for (int i = 1; i <= edges.Size(); ++i)
+    if (edges[i] && edges[i]->GetDimension() == 1) {
+      cells.push_back(QARBaseUnknown_var(edges[i]));
+      name += ":" + edges[i]->GetLabel();
+    }
+  if (cells.empty()) return QARISpecObject_var();
+  QARSpecObject_var feature = QARSpecObject_var::Adopt(QARSpecObject::Create("MfREdge", name.c_str()));
+  if (support) feature->SetAttribute("Support", QARBaseUnknown_var(support.get()));
+  feature->SetAttribute("Cells", cells);
+  feature->SetAttribute("FeaturizeMode", static_cast<int>(MfNoDuplicateFeature));
+  return QARISpecObject_var(feature.get());
+}
+
+double QARGetModelerBRepVersion() { return 3.0; }
+
+double QARGetBRepVersion(QARBaseUnknown* element) {
+  const QARSpecObject* spec = element ? QARSpecObject::From(element) : nullptr;
+  return spec ? spec->GetDouble("BRepVersion", QARGetModelerBRepVersion()) : QARGetModelerBRepVersion();
+}
+
+void QARSetBRepVersion(QARBaseUnknown* element, double version) {
+  if (QARSpecObject* spec = element ? QARSpecObject::From(element) : nullptr)
+    spec->SetAttribute("BRepVersion", version);
+}

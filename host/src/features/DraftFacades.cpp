@@ -3,6 +3,7 @@
 // and the record services.
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "DraftBuild.h"
@@ -379,6 +380,11 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
     if (!isSide(side)) return E_INVALIDARG;
     setList(Spec(), sideKey("Neutrals", side), list);
     if (side == 1) qar_facade::Spec::Set(Spec(), "NeutralElement", list.Size() ? list[1] : QARISpecObject_var());
+    // Without a neutral element of side 1 there is no neutral curve for the points to lie on.
+    if (side == 1 && list.Size() == 0) {
+      const QARListValQARISpecObject_var points = GetVariablePoints();
+      if (points.Size() > 0) return RemoveVariablePoints(points);
+    }
     return S_OK;
   }
   HRESULT WriteLimiting(const QARListValQARISpecObject_var& elements, const std::vector<int>& orientations) {
@@ -446,6 +452,21 @@ HRESULT QARPrtHybridTopoServices::GetDraftPropagation(QARBaseUnknown*, const QAR
     reached = seeds;
   for (int i = 1; i <= reached.Size(); ++i)
     cells.Append(QARBaseUnknown_var::Adopt(new QARBRepAccess(reached[i], body, maker.get())));
+  return S_OK;
+}
+
+HRESULT GetOnlyPropagation(QARBaseUnknown* container, const QARListValQARBaseUnknown_var& accesses, int propagation,
+                           QARBody* body, QARListValQARBaseUnknown_var& cells) {
+  QARListValQARBaseUnknown_var reached;
+  const HRESULT rc = QARPrtHybridTopoServices::GetDraftPropagation(container, accesses, propagation, body, reached);
+  cells.RemoveAll();
+  if (FAILED(rc)) return rc;
+  std::set<const QARCell*> given;
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()}) given.insert(access->GetCell());
+  for (int i = 1; i <= reached.Size(); ++i)
+    if (QARIBRepAccess_var access{reached[i].get()}; access && !given.contains(access->GetCell()))
+      cells.Append(reached[i]);
   return S_OK;
 }
 

@@ -18,6 +18,7 @@
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/path.h"
 #include "qar/updateui.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIDraft, QARBaseUnknown)
@@ -278,7 +279,18 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
     }
     return orphans.Size() > 0 ? sides->RemoveVariablePoints(orphans) : removed;
   }
-  HRESULT AddFaces(const QARListValQARISpecObject_var& faces) override { return addTo(Spec(), "Faces", faces); }
+  // A variable angle is drafted along planar faces only: a draft of variable angle refuses the
+  // others with "PrtDraftInp7".
+  HRESULT AddFaces(const QARListValQARISpecObject_var& faces) override {
+    if (Spec().GetInteger("AngleMode") == 1)
+      for (int i = 1; i <= faces.Size(); ++i)
+        for (QARFace* face : qar_draft_build::FacesOf(faces[i].get()))
+          if (!dynamic_cast<QARPlane*>(face->GetSurface()))
+            throw new QARPrtDraftInputError(0x20007, "PrtDraftInp7", "QARPrtErrorMsg");
+    return addTo(Spec(), "Faces", faces);
+  }
+  int AcceptsElement(QARPathElement* path) override { return InDraftBody(path) ? 1 : 0; }
+  HRESULT CheckElement(QARPathElement* path) override { return InDraftBody(path) ? S_OK : E_FAIL; }
   HRESULT SetPullingDirection(double x, double y, double z, int, int) override {
     Spec().SetAttribute("PullingDirection", std::vector<double>{x, y, z});
     return S_OK;
@@ -324,6 +336,16 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
     qar_draft_build::VariableLine(Spec(), line, curve);
     if (auxiliary) *auxiliary = new QARDraftLineOperator;
     return S_OK;
+  }
+
+ private:
+  bool InDraftBody(QARPathElement* path) const {
+    if (!path) return false;
+    const QARIBRepAccess_var access(path->FindElement(QARIBRepAccess::ClassId()));
+    if (!access || !access->GetCell()) return true;
+    const QARSpecObject* maker = QARSpecObject::From(access->GetSpecObject().get());
+    const QARSpecObject* tool = Spec().GetFatherObject();
+    return maker && tool && maker->IsDescendantOf(tool);
   }
 };
 QAR_IMPLEMENT_CLASS(DraftFacade, QARIDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
@@ -653,10 +675,28 @@ double QARMfPointOnEdgeServices::Project(const QAREdge& edge, const QARMathPoint
   return distanceAt(best);
 }
 
+namespace {
+
+// The modeler places a point on an edge feature of several cells only along a chain with two
+// ends, made by the current modeler.
+bool carriesPoints(const QARISpecObject_var& edge) {
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var brep{edge}) brep->GetBRepElements(accesses);
+  if (accesses.Size() <= 1) return true;
+  QARListPtrQARCell cells;
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()}) cells.Append(access->GetCell());
+  std::vector<QARMathPoint> ends;
+  QARPrtHybridTopoServices::GetEdgesLimits(cells, 0, 0, ends);
+  return ends.size() != 1 && QARGetBRepVersion(edge.get()) >= QARGetModelerBRepVersion();
+}
+
+}  // namespace
+
 QARISpecObject_var QARMfPointOnEdgeServices::CreatePointOnEdge(const QARISpecObject_var& owner,
                                                                const QARISpecObject_var& edge, double along) {
   QARSpecObject* father = owner ? QARSpecObject::From(owner.get()) : nullptr;
-  if (!father || !edge) return QARISpecObject_var();
+  if (!father || !edge || !carriesPoints(edge)) return QARISpecObject_var();
   int rank = 1;
   for (const auto& child : father->GetChildren()) rank += child->IsSubTypeOf("PointOnEdge") ? 1 : 0;
   const std::string name = "PointOnEdge." + std::to_string(rank);

@@ -449,10 +449,14 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateShaft(const QARISpecObject_var& profile) override { return CreateRevol("Shaft", profile); }
   QARISpecObject_var CreateGroove(const QARISpecObject_var& profile) override { return CreateRevol("Groove", profile); }
   QARISpecObject_var CreateDraft() override { return CreateDraft(0); }
+  // A draft builds on the result of the feature it follows (its "ResultIN").
   QARISpecObject_var CreateDraft(int contextCode) override {
+    const QARIPrtPart_var part(&Spec());
+    QARSpecObject* input = part ? QARSpecObject::From(part->GetCurrentFeature().get()) : nullptr;
     QARSpecObject* draft = Insert("Draft");
     if (!draft) return QARISpecObject_var();
     draft->SetAttribute("ContextCode", contextCode);
+    if (input && input->GetObject("Body")) draft->SetAttribute("ResultIN", input);
     addParameter(draft, "FittedParameter", 0.0, QARParmReal);
     return QARISpecObject_var(draft);
   }

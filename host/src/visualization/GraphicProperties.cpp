@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "qar/brep.h"
 #include "qar/features/facades.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIGraphicProperties, QARBaseUnknown)
@@ -166,27 +167,34 @@ QAR_IMPLEMENT_CLASS(QARSpecVisProperties, QARIVisProperties, TypeOfClass_CodeExt
 const QARFacadeRegistration<QARSpecVisProperties, QARIVisProperties> visPropertiesRegistration{
     QAR_DISPLAYED_LATE_TYPES};
 
-// Kept per object shown (the implementation of the extended object): B-rep accesses to faces and
-// edges as well as spec objects.
+// Kept per object shown: a spec object, or the cell a B-rep access designates (what the view
+// shows is the cell, whichever access to it was given the properties).
 class QARTemporaryVisProperties : public QARIMmiTemporaryVisProperties {
   QAR_DECLARE_CLASS(QARTemporaryVisProperties)
  public:
   HRESULT SetTemporaryVisProperties(const QARVisPropertiesValues& values, int, int) override {
-    QARBaseUnknown* object = GetImpl();
+    QARBaseUnknown* object = Shown();
     TemporaryProperties& entry = session().temporaryProperties[object];
     entry.object = object;
     applyOver(entry.values, values);
     return S_OK;
   }
   HRESULT ResetTemporaryVisProperties(int) override {
-    session().temporaryProperties.erase(GetImpl());
+    session().temporaryProperties.erase(Shown());
     return S_OK;
   }
   HRESULT GetTemporaryVisProperties(QARVisPropertiesValues& values) override {
     const auto& kept = session().temporaryProperties;
-    auto it = kept.find(GetImpl());
+    auto it = kept.find(Shown());
     values = it == kept.end() ? QARVisPropertiesValues() : it->second.values;
     return it == kept.end() ? S_FALSE : S_OK;
+  }
+
+ private:
+  QARBaseUnknown* Shown() const {
+    auto* access = dynamic_cast<QARIBRepAccess*>(GetImpl());
+    QARCell* cell = access ? access->GetCell() : nullptr;
+    return cell ? static_cast<QARBaseUnknown*>(cell) : GetImpl();
   }
 };
 QAR_IMPLEMENT_CLASS(QARTemporaryVisProperties, QARIMmiTemporaryVisProperties, TypeOfClass_CodeExtension,

@@ -106,7 +106,7 @@ class QARIPrtDraft : public QARBaseUnknown {
   // order of the list ("VariablePoints"). Adding a point already there answers its parameter.
   // A point that the draft owns (its child) also keeps its angle parameter ("Angle"). Removing
   // faces to draft (QARIDraft) removes the points on edges that no face to draft is bounded by
-  // any more.
+  // any more; leaving side 1 without neutral element removes every point.
   virtual QARListValQARISpecObject_var GetVariablePoints() = 0;
   virtual QARIQvoParm_var AddVariablePoint(const QARISpecObject_var& point, double angle) = 0;
   virtual QARIQvoParm_var GetPointAngleParameter(const QARISpecObject_var& point) = 0;
@@ -181,6 +181,11 @@ class QARPrtHybridTopoServices {
   static HRESULT GetEdgesLimits(const QARListPtrQARCell& edges, int, QARBaseUnknown* container, int, int,
                                 std::vector<QARMathPoint>& limits, QARListPtrQARCell& limitEdges);
 };
+
+// The faces GetDraftPropagation reaches from the accesses given, without the given faces
+// themselves: what a draft of those faces drafts besides them.
+HRESULT GetOnlyPropagation(QARBaseUnknown* container, const QARListValQARBaseUnknown_var& accesses, int propagation,
+                           QARBody* body, QARListValQARBaseUnknown_var& cells);
 
 // ---------------------------------------------------------------------------------------------
 // Record services

@@ -14,6 +14,8 @@
 #include "qar/lists.h"
 #include "qar/mathematics.h"
 
+class QARPathElement;
+
 // ---------------------------------------------------------------------------------------------
 // The draft ("Draft")
 // ---------------------------------------------------------------------------------------------
@@ -70,6 +72,12 @@ class QARIDraft : public QARBaseUnknown {
   // it. auxiliary receives the operator that computed them (one reference, the caller's to
   // release). Raises a QARError without a neutral face.
   virtual HRESULT GetVariableDraftLine(QARBaseUnknown** auxiliary, QARBody_var& line, QARISpecObject_var& curve) = 0;
+  // The draft's two tests of an element picked for it (a neutral or a parting element): a cell of
+  // a result passes when the feature that made it lies in the body that holds the draft; anything
+  // else (a plane, a line) passes. The first answers 1 or 0; the second, which a draft inside a
+  // shape-design body is asked, S_OK or E_FAIL.
+  virtual int AcceptsElement(QARPathElement* path) = 0;
+  virtual HRESULT CheckElement(QARPathElement* path) = 0;
 };
 using QARIDraft_var = QARHandle<QARIDraft>;
 
@@ -180,7 +188,8 @@ class QARMfPointOnEdgeServices {
   static double Project(const QAREdge& edge, const QARMathPoint& point, double& along, QARMathPoint& nearest);
   // A new point on edge ("PointOnEdge") whose "Edge" is edge (a featurized edge) and whose
   // "Distance" is along from the edge's start. It is made a child of owner, the feature that
-  // uses it, so that it lives in owner's part and goes with it. Null without owner or edge.
+  // uses it, so that it lives in owner's part and goes with it. Null without owner or edge, and
+  // for an edge of several cells whose chain has a single end or that an older modeler made.
   static QARISpecObject_var CreatePointOnEdge(const QARISpecObject_var& owner, const QARISpecObject_var& edge,
                                               double along);
 };
