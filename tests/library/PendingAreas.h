@@ -35,7 +35,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "fillet widget panel",
     "autofillet widget panel",
     "pattern widget panel",
     "mirror widget panel",

@@ -136,7 +136,7 @@ const std::vector<NamedCreationRow>& NamedCreations() {
       {"QARPrtThreadPanelVidWidget", kBuilder, 20, "thread widget panel"},
       {"QARPrtAutoFilletPanelVidWidget", kBuilder, 21, "autofillet widget panel"},
       {"QARPrtCreateChamferPanelVidWidget", kBuilder, 21, "chamfer widget panel"},
-      {"QARPrtDressUpIntersectPanelVidWidget", kBuilder, 21, "fillet dress-up intersect widget panel"},
+      {"QARPrtDressUpIntersectPanelVidWidget", kBuilder, 21, "fillet widget panel"},
       {"QARPrtDressUpValuesPanelVidWidget", kBuilder, 21, "fillet values widget panel"},
       {"QARPrtEdgeFilletPanelVidWidget", kBuilder, 21, "fillet widget panel"},
       {"QARPrtFaceFaceFilletPanelVidWidget", kBuilder, 21, "fillet face-face widget panel"},
