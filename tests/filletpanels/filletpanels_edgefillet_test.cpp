@@ -12,6 +12,7 @@
 
 #include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/features/draftfillet.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -34,7 +35,13 @@ class StandInFilletCommand : public QARCommand {
     widget->AddHandler(event, handler, 0);
     handler->Release();
   }
+  void OnNotification(QARCommand* sender, QARNotification* notification, void*) {
+    notifications.push_back(notification->IsA());
+    senders.push_back(sender);
+  }
+  std::vector<QARCommand*> senders;
   Texts events;
+  Texts notifications;
 };
 
 class EdgeFilletPanelTest : public QARSessionTest {
@@ -401,6 +408,67 @@ TEST_F(EdgeFilletPanelTest, TheRefreshLeavesIntersectionEdgesOutUnderTangency) {
   const QARListValQARBaseUnknown_var shown = Child<QARKstVidMultiSelector>("EdgeFilletSelector")->GetObjectList();
   ASSERT_EQ(shown.Size(), 1);
   EXPECT_EQ(shown[1].get(), static_cast<QARBaseUnknown*>(plain));
+}
+
+// Focus on one field takes it from the others and closes their open lists; the selected features'
+// list stays open unless the objects to fillet or the variation points take the focus.
+TEST_F(EdgeFilletPanelTest, AFieldTakingTheFocusClosesTheOthersLists) {
+  ASSERT_NE(Open(), nullptr);
+  auto* features = Child<QARKstVidMultiSelector>("SelectedFeatureSelector");
+  auto* kept = Child<QARKstVidMultiSelector>("KeepEdgeSelector");
+  auto* points = Child<QARKstVidMultiSelector>("VariablePointSelector");
+  struct Case {
+    int field;
+    bool featuresStayOpen;
+  };
+  for (const Case& c : {Case{4, true}, Case{3, false}, Case{1, false}, Case{6, true}}) {
+    features->SetPopUpListVisibility(1);
+    points->SetPopUpListVisibility(1);
+    kept->SetPopUpListVisibility(1);
+    features->SetHasFocus(1);
+    widget->ManageSelectorFocus(c.field, 1);
+    EXPECT_EQ(features->GetPopUpListVisibility(), c.featuresStayOpen ? 1 : 0) << c.field;
+    EXPECT_EQ(features->GetHasFocus(), 0) << c.field;
+    EXPECT_EQ(points->GetPopUpListVisibility(), c.field == 3 ? 1 : 0) << c.field;
+    EXPECT_EQ(kept->GetPopUpListVisibility(), c.field == 4 ? 1 : 0) << c.field;
+  }
+  features->SetHasFocus(1);
+  kept->SetHasFocus(1);
+  widget->ManageSelectorFocus(2, 0);
+  EXPECT_EQ(features->GetHasFocus(), 0);
+  EXPECT_EQ(kept->GetHasFocus(), 1);
+}
+
+TEST_F(EdgeFilletPanelTest, TheBlendFieldsMenuAndSetbackEditorFollowItsCorners) {
+  ASSERT_NE(Open(), nullptr);
+  auto* blends = Child<QARKstVidMultiSelector>("BlendCornerSelector");
+  auto* setback = Child<QARVidCtl>("CurrentSetBackParm");
+  using Items = std::vector<std::pair<std::string, std::string>>;
+  EXPECT_EQ(blends->GetContextualMenu().GetItems(), (Items{{"", "QARPrtFilletCreateByEdgesCtxMenu"}}));
+  EXPECT_EQ(setback->GetVisibleFlag(), 0);
+  QARISpecObject_var corner(QARAddTestFeature(box.body, "Blend", "Blend.1"));
+  widget->SetVidBlend(corner);
+  EXPECT_EQ(blends->GetContextualMenu().GetItems(), (Items{{"", "QARPrtFilletCreateByEdgesCtxMenu"},
+                                                           {"", "QARPrtFilletEditBlendCtxMenu"},
+                                                           {"", "QARPrtFilletClearAllBlendCtxMenu"}}));
+  EXPECT_EQ(setback->GetVisibleFlag(), 1);
+  EXPECT_EQ(widget->GetVidListOfBlendCorner().Size(), 1);
+  widget->UnsetVidBlend();
+  EXPECT_EQ(widget->GetVidListOfBlendCorner().Size(), 0);
+  EXPECT_EQ(blends->GetContextualMenu().GetItems(), (Items{{"", "QARPrtFilletCreateByEdgesCtxMenu"}}));
+  EXPECT_EQ(setback->GetVisibleFlag(), 0);
+}
+
+// The menu items' notifications reach the command through the widget, as they came.
+TEST_F(EdgeFilletPanelTest, TheMenuItemsNotificationsAreHandedToTheCommand) {
+  ASSERT_NE(Open(), nullptr);
+  for (const char* name : {"QARPrtEditBlendNotification", "QARKstClearAllBlendNotificationCtx"})
+    command->AddAnalyseNotificationCB(nullptr, name, &StandInFilletCommand::OnNotification, nullptr);
+  auto* blends = Child<QARKstVidMultiSelector>("BlendCornerSelector");
+  blends->SendNotification(blends, new QARPrtEditBlendNotification());
+  blends->SendNotification(blends, new QARKstClearAllBlendNotificationCtx());
+  EXPECT_EQ(command->notifications, (Texts{"QARPrtEditBlendNotification", "QARKstClearAllBlendNotificationCtx"}));
+  EXPECT_EQ(command->senders, (std::vector<QARCommand*>{widget, widget}));
 }
 
 // ---- Display rules --------------------------------------------------------------------------------------
