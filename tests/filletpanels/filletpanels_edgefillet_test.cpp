@@ -410,6 +410,102 @@ TEST_F(EdgeFilletPanelTest, TheRefreshLeavesIntersectionEdgesOutUnderTangency) {
   EXPECT_EQ(shown[1].get(), static_cast<QARBaseUnknown*>(plain));
 }
 
+// What the objects-to-fillet field shows after a refresh, by propagation and switch: edges and
+// intersection edges for tangency, minimal and the intersection propagations, the fillet's
+// intersection objects for the others; against selected features without features tells no refresh.
+struct RefreshCase {
+  const char* name;
+  int propagation;
+  int blendCorner;  // prt_blend_corner
+  int wqb;          // prt_WQB
+  Texts shown;
+  int refreshed;
+};
+
+class ObjectsRefreshTest : public EdgeFilletPanelTest, public ::testing::WithParamInterface<RefreshCase> {};
+
+TEST_P(ObjectsRefreshTest, TheFieldShowsTheObjectsOfThePropagation) {
+  const RefreshCase& c = GetParam();
+  prt_blend_corner = c.blendCorner;
+  prt_WQB = c.wqb;
+  QARListValQARISpecObject_var edges;
+  edges.Append(QARAddTestFeature(box.body, "MfREdge", "Edge.1"));
+  for (const auto& [name, kind] : {std::pair{"Meeting.1", 1}, std::pair{"Meeting.4", 4}}) {
+    QARISpecObject_var meeting(QARAddTestFeature(box.body, "MfIntersectionEdge", name));
+    ASSERT_EQ(QARIMfIntersectionEdge_var(meeting)->SetIntersectionKind(kind), S_OK);
+    edges.Append(meeting);
+  }
+  ASSERT_EQ(edge->SetEdges(edges), S_OK);
+  QARListValQARBaseUnknown_var intersections;
+  intersections.Append(QARBaseUnknown_var(QARAddTestFeature(box.body, "MfIntersectionEdge", "Against.1")));
+  ASSERT_EQ(QARIPrtEdgeFilletOptions_var(fillet)->SetIntersectionObjects(intersections), S_OK);
+  ASSERT_EQ(edge->SetPropagation(c.propagation), S_OK);
+  ASSERT_NE(Open(), nullptr);
+  unsigned char refreshed = 9;
+  widget->RefreshObjectToFilletAfterSelFeat(refreshed);
+  EXPECT_EQ(refreshed, c.refreshed);
+  Texts shown;
+  const QARListValQARBaseUnknown_var objects = Child<QARKstVidMultiSelector>("EdgeFilletSelector")->GetObjectList();
+  for (int i = 1; i <= objects.Size(); ++i) shown.push_back(QARISpecObject_var(objects[i])->GetName().str());
+  EXPECT_EQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Propagations, ObjectsRefreshTest,
+    ::testing::Values(RefreshCase{"Tangency", 0, 0, 0, {"Edge.1"}, 1},
+                      RefreshCase{"MinimalBlendCorner", 1, 1, 0, {"Edge.1", "Meeting.1"}, 1},
+                      RefreshCase{"Intersection", 8, 0, 0, {"Meeting.1", "Meeting.4"}, 1},
+                      RefreshCase{"IntersectionBlendCorner", 8, 1, 0, {"Meeting.4"}, 1},
+                      RefreshCase{"IntersectionWQB", 8, 0, 1, {"Edge.1", "Meeting.4"}, 1},
+                      RefreshCase{"AgainstCurrent", 4, 0, 0, {"Against.1"}, 1},
+                      RefreshCase{"AgainstSelectedFeaturesWithoutFeatures", 7, 0, 0, {"Against.1"}, 0}),
+    [](const ::testing::TestParamInfo<RefreshCase>& info) { return std::string(info.param.name); });
+
+// A refresh while the replace of an object to fillet is told to the command leaves the field.
+TEST_F(EdgeFilletPanelTest, ARefreshDuringTheReplaceLeavesTheField) {
+  QARListValQARISpecObject_var edges;
+  edges.Append(QARAddTestFeature(box.body, "MfREdge", "Edge.1"));
+  edges.Append(QARAddTestFeature(box.body, "MfREdge", "Edge.2"));
+  ASSERT_EQ(edge->SetEdges(edges), S_OK);
+  ASSERT_NE(Open(), nullptr);
+  widget->SetObjectToFilletMultiSelector();
+  auto* objects = Child<QARKstVidMultiSelector>("EdgeFilletSelector");
+  struct Refresher : QARCommand {
+    Refresher() : QARCommand(nullptr, "Refresher") {}
+    void OnReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+      QARListValQARISpecObject_var none;
+      ASSERT_EQ(QARIEdgeFillet_var(fillet)->SetEdges(none), S_OK);
+      unsigned char refreshed = 9;
+      widget->RefreshObjectToFilletAfterSelFeat(refreshed);
+      shownDuring = objects->GetObjectList().Size();
+      replaced = widget->GetObjectToFilletToReplace();
+    }
+    QARISpecObject_var fillet;
+    Widget* widget = nullptr;
+    QARKstVidMultiSelector* objects = nullptr;
+    int shownDuring = -1;
+    QARISpecObject_var replaced;
+  };
+  auto* refresher = new Refresher();
+  refresher->fillet = fillet;
+  refresher->widget = widget;
+  refresher->objects = objects;
+  auto* handler = new QARSYPWRefMethEventHandler<Refresher>(refresher, &Refresher::OnReplace);
+  widget->AddHandler(Widget::QARPrtVidEdgeFilletReplaceObjectToFillet(), handler, 0);
+  handler->Release();
+  ASSERT_TRUE(objects->ClickReplaceButton(2));
+  EXPECT_EQ(refresher->shownDuring, 2);
+  EXPECT_EQ(refresher->replaced, edges[2]);
+  // Afterwards a refresh empties it.
+  unsigned char refreshed = 9;
+  widget->RefreshObjectToFilletAfterSelFeat(refreshed);
+  EXPECT_EQ(objects->GetObjectList().Size(), 0);
+  EXPECT_EQ(refreshed, 0);
+  refresher->fillet = nullptr;
+  refresher->replaced = nullptr;
+  refresher->Release();
+}
+
 // Focus on one field takes it from the others and closes their open lists; the selected features'
 // list stays open unless the objects to fillet or the variation points take the focus.
 TEST_F(EdgeFilletPanelTest, AFieldTakingTheFocusClosesTheOthersLists) {
