@@ -57,7 +57,7 @@ void QARPrtDressUpIntersectPanelVidWidget::InitializeWidget() {
 
 void QARPrtDressUpIntersectPanelVidWidget::InitializeTable() {
   if (!table_) return;
-  table_->SetWidgetListSize(QARMathPoint2Df(kListWidth, kListHeight));
+  table_->SetWidgetListSize(QARMathPoint2Df{kListWidth, kListHeight});
   const QARUnicodeString title =
       QARMsgCatalog::BuildMessage("QARPrtDressUpIntersectPanelVidWidget", "Key_ColTitle", nullptr, 0, "");
   table_->AddColumnForSelector(title, kColumn, kColumnWidth);
