@@ -285,6 +285,22 @@ TEST_F(EdgeFilletPanelTest, TheFilletTypeButtonsActAsOneGroup) {
   EXPECT_EQ(command->events.back(), "QARPrtVidEdgeFilletConstantBtnClick");
 }
 
+// The switches of G1 fillets, n-values fillets and relative setbacks offer their controls.
+TEST_F(EdgeFilletPanelTest, TheSwitchesOfferTheirControls) {
+  for (int on : {0, 1}) {
+    prt_G1_Fillet = prt_Constant_By_Pieces = prt_RelativeSetback = on;
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(Button("nValuesFilletBtn")->GetVisibleFlag(), on) << on;
+    EXPECT_EQ(Child<QARVidCtlCheckBox>("RelativeSetbackCheck")->GetVisibleFlag(), on) << on;
+    widget->SetButtonVariationType(2);
+    EXPECT_EQ(widget->GetButtonVariationType(), 2) << on;
+    EXPECT_EQ(Child<QARVidCtlCheckBox>("G1_Ribbon")->GetVisibleFlag(), on) << on;
+    widget->SetButtonVariationType(1);
+    EXPECT_EQ(Child<QARVidCtlCheckBox>("G1_Ribbon")->GetVisibleFlag(), on) << on;
+    EXPECT_EQ(command->events.size(), 0u);
+  }
+}
+
 TEST_F(EdgeFilletPanelTest, ARadiusOrChordalClickLeavesOneButtonOfEachRowChecked) {
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(Button("ChordalBtn")->PerformClick());
