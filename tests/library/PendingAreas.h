@@ -33,7 +33,6 @@ inline const std::vector<std::string_view> kPendingAreas = {
     "holeanalysis",
     "sectioning",
     // Their widget panels.
-    "fillet widget panel",
     "pattern widget panel",
     "mirror widget panel",
     "patternanalysis widget panel",

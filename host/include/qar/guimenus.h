@@ -45,6 +45,12 @@ class QARGuiCommandStackGoToProfileNotification : public QARNotification {
   QAR_DECLARE_CLASS(QARGuiCommandStackGoToProfileNotification)
 };
 
+// The command stack asks the running command to show the element the user pointed at (the
+// current row of a list) in the view.
+class QARGuiCommandStackDefaultVisuNotification : public QARNotification {
+  QAR_DECLARE_CLASS(QARGuiCommandStackDefaultVisuNotification)
+};
+
 // A selector asks its command for the default selection of its field.
 class QARZVNUIDefaultSelNotification : public QARNotification {
   QAR_DECLARE_CLASS(QARZVNUIDefaultSelNotification)

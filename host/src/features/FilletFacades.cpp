@@ -165,6 +165,7 @@ QAR_IMPLEMENT_CLASS(FilletInputTestFacade, QARIFilletInputTest, TypeOfClass_Code
 const QARFacadeRegistration<FilletInputTestFacade, QARIFilletInputTest> filletInputTestRegistration;
 
 QAR_IMPLEMENT_FACADE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS, "MfIntersectionEdge")
+QAR_IMPLEMENT_FACADE(QARIPrtEdgeFilletOptions, QARIPrtEdgeFilletOptions_MEMBERS, "EdgeFillet")
 QAR_IMPLEMENT_FACADE(QARIFaceFillet, QARIFaceFillet_MEMBERS, "FaceFillet")
 QAR_IMPLEMENT_FACADE(QARITritangentFillet, QARITritangentFillet_MEMBERS, "TritangentFillet")
 

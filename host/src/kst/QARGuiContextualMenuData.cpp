@@ -4,6 +4,8 @@
 
 QAR_IMPLEMENT_CLASS(QARGuiCommandStackGoToProfileNotification, QARNotification, TypeOfClass_Implementation, "QARNull",
                     "QARHost")
+QAR_IMPLEMENT_CLASS(QARGuiCommandStackDefaultVisuNotification, QARNotification, TypeOfClass_Implementation, "QARNull",
+                    "QARHost")
 QAR_IMPLEMENT_CLASS(QARZVNUIDefaultSelNotification, QARNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARZVNUISelectorRemoveNotification, QARNotification, TypeOfClass_Implementation, "QARNull",
                     "QARHost")

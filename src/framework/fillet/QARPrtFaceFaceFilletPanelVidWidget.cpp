@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "framework/fillet/FilletElementMenus.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
@@ -33,12 +34,10 @@ QARUnicodeString NoSelectionText() {
   return QARMsgCatalog::BuildMessage("QARPrtFilletPanelVidWidget", "Key_NoMandatorySelector", nullptr, 0, "");
 }
 
-constexpr const char* kW = "QARZVNWireframeCategory";
-constexpr const char* kO = "QARZVNOperationsCategory";
-struct Item {
-  const char* category;
-  const char* name;
-};
+using fillet_menus::ElementItems;
+using fillet_menus::Item;
+constexpr const char* kW = fillet_menus::kWireframe;
+constexpr const char* kO = fillet_menus::kOperations;
 constexpr Item kNearPointItems[] = {
     {kW, "QARZVNEndpointMenu"}, {kO, "QARZVNExtractMenu"},   {kO, "QARZVNTesselateMenu"},
     {kW, "QARZVNExtremumMenu"}, {kW, "QARZVNIntersectMenu"}, {kW, "QARZVNMidpointMenu"},
@@ -46,18 +45,7 @@ constexpr Item kNearPointItems[] = {
 constexpr Item kHoldCurveItems[] = {{kW, "QARZVNLineMenu"},    {kO, "QARZVNAssembleMenu"},  {kO, "QARZVNBoundaryMenu"},
                                     {kO, "QARZVNExtractMenu"}, {kO, "QARZVNTesselateMenu"}, {kW, "QARZVNIntersectMenu"},
                                     {kW, "QARZVNProjectMenu"}};
-constexpr Item kSpineItems[] = {
-    {kW, "QARZVNLineMenu"},          {kO, "QARZVNAssembleMenu"},      {kO, "QARZVNBoundaryMenu"},
-    {kO, "QARZVNExtractMenu"},       {kO, "QARZVNTesselateMenu"},     {kW, "QARZVNRefXAxisMenu"},
-    {kW, "QARZVNRefYAxisMenu"},      {kW, "QARZVNRefZAxisMenu"},      {kW, "QARZVNRefLocalXAxisMenu"},
-    {kW, "QARZVNRefLocalYAxisMenu"}, {kW, "QARZVNRefLocalZAxisMenu"}, {kW, "QARZVNRefCompassDirMenu"}};
-
-template <size_t N>
-QARGuiContextualMenuData ElementItems(const Item (&items)[N]) {
-  QARGuiContextualMenuData menu;
-  for (const Item& item : items) menu = menu | QARGuiContextualMenuData(item.category, item.name);
-  return menu;
-}
+constexpr const auto& kSpineItems = fillet_menus::kLineItems;
 
 // A filled field offers the general items, its element items and the removal.
 template <size_t N>

@@ -69,6 +69,16 @@ QAR_DECLARE_FACADE_INTERFACE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS)
   X(Spec, GetReferenceElement, SetReferenceElement, "ReferenceElement")
 QAR_DECLARE_FACADE_INTERFACE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS)
 
+// What an edge fillet's panels show besides its definition: whether the setbacks of its blends
+// are relative to the lengths of its edges ("RelativeSetback", 0 or 1), the intersection edges it
+// fillets when it works against features ("IntersectionObjects") and whether it makes the tracks
+// of its ribbons ("TrackActivation", 0 or 1).
+#define QARIPrtEdgeFilletOptions_MEMBERS(X)                                      \
+  X(Int, GetRelativeSetbackMode, SetRelativeSetbackMode, "RelativeSetback")      \
+  X(List, GetIntersectionObjects, SetIntersectionObjects, "IntersectionObjects") \
+  X(Int, GetTrackActivation, SetTrackActivation, "TrackActivation")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletOptions, QARIPrtEdgeFilletOptions_MEMBERS)
+
 // A face-face fillet: its two faces (featurized faces) and its radius.
 #define QARIFaceFillet_MEMBERS(X)                     \
   X(Spec, GetFirstFace, SetFirstFace, "FirstFace")    \
