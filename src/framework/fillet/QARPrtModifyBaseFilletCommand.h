@@ -143,10 +143,15 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void OnClickTrimCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickDisplayOnlyParentsBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectKeepEdgeObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The clear-all item of the limiting list: every element the widget lists leaves the fillet and
+  // nothing stays highlighted.
+  void RemoveAllLimitingElementPanelVID(QARCommand* sender, QARNotification* notification, void* data);
 
  protected:
   // Subscribes the handlers above to the events of widget (not owned, nor panel, which receives
-  // the parents-only request); the widget wiring of each concrete command calls it.
+  // the parents-only request); the widget wiring of each concrete command calls it. A widget is
+  // subscribed once and the clear-all callback registered once, however often the panels are
+  // initialised: a second subscription would run every handler twice for one click.
   void AddMasterEventHandlers(QARPrtFilletPanelVid* panel, QARPrtFilletPanelVidWidget* widget);
   // Limiting elements were withdrawn from the widget's list: the command shows the fillet again.
   virtual void LimitingElementsRemovedFromWidget() {}
@@ -192,6 +197,7 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var keepEdgeToReplace_;
   QARPrtFilletPanelVid* masterVidPanel_ = nullptr;         // the widget panel, not owned
   QARPrtFilletPanelVidWidget* masterVidWidget_ = nullptr;  // its widget, not owned
+  bool clearAllLimitingHeard_ = false;                     // RemoveAllLimitingElementPanelVID registered
   int creationFlag_ = 0;
   int compatibilityMode_ = 0;
 

@@ -11,9 +11,15 @@
 
 void QARPrtModifyBaseFilletCommand::AddMasterEventHandlers(QARPrtFilletPanelVid* panel,
                                                            QARPrtFilletPanelVidWidget* widget) {
+  const bool subscribed = widget && widget == masterVidWidget_;
   masterVidPanel_ = panel;
   masterVidWidget_ = widget;
-  if (!widget) return;
+  if (!clearAllLimitingHeard_) {
+    clearAllLimitingHeard_ = true;
+    AddAnalyseNotificationCB(nullptr, QARKstClearAllLimitingEltNotificationCtx::ClassName(),
+                             &QARPrtModifyBaseFilletCommand::RemoveAllLimitingElementPanelVID, nullptr);
+  }
+  if (!widget || subscribed) return;
   using W = QARPrtFilletPanelVidWidget;
   using C = QARPrtModifyBaseFilletCommand;
   const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
@@ -66,4 +72,11 @@ void QARPrtModifyBaseFilletCommand::OnClickDisplayOnlyParentsBtnVID(QARBaseUnkno
 void QARPrtModifyBaseFilletCommand::SelectKeepEdgeObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
   keepEdgeToReplace_ = nullptr;
   SendNotification(this, this, new QARPrtPosNotification());
+}
+
+void QARPrtModifyBaseFilletCommand::RemoveAllLimitingElementPanelVID(QARCommand*, QARNotification*, void*) {
+  const QARListValQARISpecObject_var listed =
+      masterVidWidget_ ? masterVidWidget_->GetVidListOfLimitingElement() : QARListValQARISpecObject_var();
+  if (listed.Size() > 0) RemovePartingElements(listed);
+  EmptyFilletHSO();
 }
