@@ -207,6 +207,10 @@ HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge,
 // the intersection edge was featurized on, on the same support. Raises a QARError
 // ("IntersectionEdgeLost") when the object is no intersection edge or designates no cell.
 QARISpecObject_var GetIntersectionEdgeInit(const QARISpecObject_var& intersectionEdge);
+// Whether two intersection edges give the same result: S_OK when they designate the same edge
+// cells (in any order), S_FALSE otherwise. Raises a QARError ("IntersectionEdgeLost") when either
+// is no intersection edge or designates no edge cell.
+HRESULT IsIntersectionSameResult(const QARISpecObject_var& first, const QARISpecObject_var& second);
 // The cells of face where a fillet of spec can stop: the sharp edges (QARIsBrepSharp) bounding
 // the faces face designates, appended to cells (no references are added), each once. The faces
 // of others are bounded the same way; container, the two options and body are taken as the feature
