@@ -234,6 +234,10 @@ using QARIPrtFillet_var = QARHandle<QARIPrtFillet>;
 // ---------------------------------------------------------------------------------------------
 // Blends and their setbacks
 // ---------------------------------------------------------------------------------------------
+// The name of the knowledge parameter a fillet's setback editor holds as the fillet's child
+// while the fillet is defined (QARIDescendants), the temporary setback value.
+inline constexpr const char* strSetBackValue = "strSetBackValue";
+
 // A blend ("Blend"): a corner treatment of an edge fillet (QARIEdgeFillet::GetBlends) or of a
 // chamfer, at "X", "Y", "Z", of kind "Kind", with its setbacks in the list "SetBacks". A setback
 // ("SetBack") holds the point of the corner it sets back from ("Point") and its distance, the
