@@ -955,3 +955,45 @@ TEST_F(EdgeFilletDefinitionTest, AFaceIsSharpWhenAFilletCanStopOnOneOfItsEdges) 
   half->Release();
   QARScriptedUser(box.part).Cancel();
 }
+
+namespace {
+
+// The names of the knowledge parameters the fillet holds as its children.
+Lines ChildParameters(QARSpecObject* fillet) {
+  QARListValQARISpecObject_var children;
+  QARIDescendants_var(fillet)->GetDirectChildren(QARIQvoParm::ClassName(), children);
+  Lines names;
+  for (int i = 1; i <= children.Size(); ++i) names.push_back(QARIQvoParm_var(children[i].get())->GetName().str());
+  return names;
+}
+
+}  // namespace
+
+// The setback editor holds its value as a parameter child of the fillet while the fillet is
+// defined: OK takes the first such parameter away before the fillet is updated, and only it.
+TEST_F(EdgeFilletDefinitionTest, OKUpdatesTheFilletWithoutTheTemporarySetbackParameterOfItsEditor) {
+  struct Case {
+    Lines held;
+    Lines kept;
+  };
+  const Case cases[] = {
+      {{strSetBackValue}, {}},
+      {{"Offset", strSetBackValue}, {"Offset"}},
+      {{strSetBackValue, strSetBackValue}, {strSetBackValue}},
+      {{"Offset"}, {"Offset"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held.size());
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    ASSERT_TRUE(Edit(fillet));
+    for (const std::string& name : c.held) {
+      const QARIQvoParm_var parameter = QARIQvoParmFactory_var(box.part)->CreateLength(name.c_str(), 3.0);
+      ASSERT_EQ(QARIDescendants_var(fillet)->AddChild(parameter.get()), S_OK);
+    }
+    ASSERT_EQ(ChildParameters(fillet), c.held);
+    QARScriptedUser(box.part).OK();
+    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    EXPECT_EQ(ChildParameters(fillet), c.kept);
+    EXPECT_DOUBLE_EQ(QARIEdgeFillet_var(fillet)->GetRadius(), 2.0);
+  }
+}

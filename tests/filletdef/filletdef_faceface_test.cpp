@@ -24,6 +24,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
+#include "qar/zvnctx.h"
 #include "qar/zvninverse.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
@@ -521,3 +522,39 @@ TEST_F(FaceFilletWidgetTest, APickedFaceGivesAShapeFilletThePanelsOptionsUnlessI
 }
 
 }  // namespace
+
+// The limiting field of the widget: each click, button and menu item reaches the command once,
+// so every element is added and withdrawn by exactly one journal line.
+TEST_F(FaceFilletWidgetTest, TheLimitingFieldsClicksAndClearAllItemReachTheCommandOnce) {
+  const int saved = f_multi_parting;
+  f_multi_parting = 1;
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  auto* limiting = Named<QARKstVidMultiSelector>("LimitingEltSelector");
+  ASSERT_TRUE(limiting);
+  ASSERT_TRUE(limiting->ClickEditor());
+  PickFace("Left");
+  PickFace("Right");
+  const size_t before = Edits().size();
+  QARIZVNCtxItem_var item(
+      QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu")).get());
+  ASSERT_TRUE(item);
+  QARNotification* notification = nullptr;
+  item->GetNotification(notification);
+  ASSERT_TRUE(notification);
+  notification->AddRef();
+  limiting->SendNotification(limiting, notification);
+  EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 0);
+  Lines edits = Edits();
+  EXPECT_EQ(Lines(edits.begin() + static_cast<std::ptrdiff_t>(before), edits.end()),
+            (Lines{"faceFillet1.WithdrawLimitingElement ref(reference4)",
+                   "faceFillet1.WithdrawLimitingElement ref(reference3)"}));
+  ASSERT_TRUE(limiting->ClickEditor());
+  PickFace("Back");
+  edits = Edits();
+  EXPECT_EQ(edits.back(), "faceFillet1.AddLimitingElement ref(reference5)");
+  EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 1);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  f_multi_parting = saved;
+}

@@ -731,6 +731,36 @@ TEST_F(TriFilletWidgetTest, TheReplacedFaceIsTheOneTheNextPickTakes) {
   EXPECT_EQ(Journal().back(), "tritangentFillet1.put_FirstFace ref(reference3)");
 }
 
+TEST_F(TriFilletWidgetTest, AClickInTheLimitingFieldAfterAReplaceMakesTheNextPickAddAgain) {
+  struct Case {
+    const char* name;
+    bool clickEditor;
+    Lines limits;
+  };
+  const Case cases[] = {
+      {"the replace button alone: the pick replaces the element chosen", false, {"Right", "Back"}},
+      {"a click in the field afterwards: the pick adds", true, {"Left", "Right", "Back"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartCreation();
+    Pick("Top");
+    Pick("Bottom");
+    Pick("Front");
+    ASSERT_TRUE(LimitingField()->ClickEditor());
+    Pick("Left");
+    Pick("Right");
+    ASSERT_TRUE(LimitingField()->ClickReplaceButton(1));
+    if (c.clickEditor) {
+      ASSERT_TRUE(LimitingField()->ClickEditor());
+    }
+    Pick("Back");
+    EXPECT_EQ(LimitingLabels(QARISpecObject_var(Fillet().get())), c.limits);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
 // The operations the command calls on the faces field and the focus, on the edge cases.
 TEST_F(TriFilletWidgetTest, TheFacesFieldAndTheFocusTakeTheCommandsCallsAsTheyCome) {
   StartCreation();

@@ -64,6 +64,19 @@ QARISpecObject_var GetIntersectionEdgeInit(const QARISpecObject_var& intersectio
   return QARISpecObject_var(initial.get());
 }
 
+HRESULT IsIntersectionSameResult(const QARISpecObject_var& first, const QARISpecObject_var& second) {
+  auto edgeCells = [](const QARISpecObject_var& edge) {
+    QARListPtrQARCell cells;
+    GetIntersectionEdgesOriented(edge, cells);
+    std::vector<QARCell*> sorted;
+    for (int i = 1; i <= cells.Size(); ++i) sorted.push_back(cells[i]);
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    return sorted;
+  };
+  return edgeCells(first) == edgeCells(second) ? S_OK : S_FALSE;
+}
+
 HRESULT GetLimitCells(QARBaseUnknown*, const QARIRSur_var& face, const QARListPtrQARIRSur& others,
                       const QARISpecObject_var&, int, int, QARBaseUnknown*, QARListPtrQARCell& cells) {
   if (!face) Lost("LimitCellsLost");

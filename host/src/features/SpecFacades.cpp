@@ -4,6 +4,7 @@
 
 #include "qar/features/facades.h"
 #include "qar/features/part.h"
+#include "qar/knowledge.h"
 
 // ---------------------------------------------------------------------------------------------
 // Table members
@@ -156,6 +157,35 @@ bool answers(QARSpecObject* object, const char* interfaceOrType) {
   return true;
 }
 
+// A knowledge parameter held as a child: the "KnowledgeParameter" child that holds it in its
+// attribute "Parameter" answers the parameter itself for QARIQvoParm.
+constexpr const char* kParameterChild = "KnowledgeParameter";
+constexpr const char* kHeldParameter = "Parameter";
+
+QARBaseUnknown* heldParameter(QARBaseUnknown* extended) {
+  QARSpecObject* holder = QARSpecObject::From(extended);
+  QARBaseUnknown* parameter = holder ? holder->GetObject(kHeldParameter) : nullptr;
+  if (!parameter) return nullptr;
+  void* out = nullptr;
+  return SUCCEEDED(parameter->QueryInterface(QARIQvoParm::ClassId(), &out)) ? static_cast<QARIQvoParm*>(out) : nullptr;
+}
+
+const bool parameterChildrenDeclared = [] {
+  QAREnsureFeatureFamilies();
+  QARDeclareFeatureFamily(kParameterChild, "SpecObject", "parameter");
+  QARMetaClass* extension = fct_RetrieveMetaObject("QARParameterChildExtension", TypeOfClass_CodeExtension,
+                                                   QARIQvoParm::MetaObject(), kParameterChild, "QARHost", 0);
+  QARClassDictionary::Get().AddExtension(extension, QARIQvoParm::MetaObject(), &heldParameter);
+  return true;
+}();
+
+// The child of father that holds parameter, or null.
+QARSpecObject* holderOf(QARSpecObject& father, QARBaseUnknown* parameter) {
+  for (const auto& child : father.GetChildren())
+    if (child->IsSubTypeOf(kParameterChild) && child->GetObject(kHeldParameter) == parameter) return child.get();
+  return nullptr;
+}
+
 void collect(QARSpecObject* object, const char* interfaceOrType, bool deep, QARListValQARISpecObject_var& children) {
   for (const auto& child : object->GetChildren()) {
     if (answers(child.get(), interfaceOrType)) children.Append(QARISpecObject_var(child.get()));
@@ -180,10 +210,18 @@ class QARDescendantsFacade : public QARSpecFacade<QARIDescendants> {
   HRESULT AddChild(QARBaseUnknown* child) override { return AddChild(child, 0); }
   HRESULT AddChild(QARBaseUnknown* child, int position) override {
     QARSpecObject* spec = QARSpecObject::From(child);
-    return spec ? Spec().InsertChild(spec, position) : E_INVALIDARG;
+    if (spec) return Spec().InsertChild(spec, position);
+    auto* parameter = dynamic_cast<QARQvoParm*>(child);
+    if (!parameter) return E_INVALIDARG;
+    if (holderOf(Spec(), parameter)) return S_OK;
+    (void)parameterChildrenDeclared;
+    auto holder = QARSpecObject_var::Adopt(QARSpecObject::Create(kParameterChild, parameter->GetName().str().c_str()));
+    holder->SetAttribute(kHeldParameter, QARBaseUnknown_var(parameter));
+    return Spec().InsertChild(holder.get(), position);
   }
   HRESULT RemoveChild(QARBaseUnknown* child) override {
     QARSpecObject* spec = QARSpecObject::From(child);
+    if (!spec) spec = child ? holderOf(Spec(), child) : nullptr;
     return spec ? Spec().RemoveChild(spec) : E_INVALIDARG;
   }
   void GetDirectChildren(const char* interfaceOrType, QARListValQARISpecObject_var& children) override {

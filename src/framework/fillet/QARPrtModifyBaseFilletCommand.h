@@ -16,6 +16,10 @@
 #include "qar/features/part.h"
 #include "qar/lists.h"
 
+class QARPrtFilletPanelVid;
+class QARPrtFilletPanelVidWidget;
+class QARSYPEventArgs;
+
 class QARDialogAgent;
 class QARPathElement;
 class QARPathElementAgent;
@@ -127,7 +131,30 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // may make room for it first. Every element is welcome here.
   virtual bool MakeRoomForLimitingElement(const QARISpecObject_var&) { return true; }
 
+  // The widget events every fillet panel has: a click in the limiting field makes the next pick
+  // add a limiting element, its remove button withdraws the elements chosen, its replace button
+  // makes the next pick replace the element chosen (the only one highlighted); the ends combo and
+  // the trim check become the graph's notifications; the parents-only button asks the panel to
+  // show only the parents; a click in the keep-edge field makes the next pick add an edge.
+  void SelectLimitingElementObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveLimitingElementFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceLimitingElementFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickComboEndsLimitVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickTrimCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnClickDisplayOnlyParentsBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectKeepEdgeObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The clear-all item of the limiting list: every element the widget lists leaves the fillet and
+  // nothing stays highlighted.
+  void RemoveAllLimitingElementPanelVID(QARCommand* sender, QARNotification* notification, void* data);
+
  protected:
+  // Subscribes the handlers above to the events of widget (not owned, nor panel, which receives
+  // the parents-only request); the widget wiring of each concrete command calls it. A widget is
+  // subscribed once and the clear-all callback registered once, however often the panels are
+  // initialised: a second subscription would run every handler twice for one click.
+  void AddMasterEventHandlers(QARPrtFilletPanelVid* panel, QARPrtFilletPanelVidWidget* widget);
+  // Limiting elements were withdrawn from the widget's list: the command shows the fillet again.
+  virtual void LimitingElementsRemovedFromWidget() {}
   // The fillet held; the concrete commands set it.
   QARISpecObject_var GetFillet() const { return fillet_; }
   void HoldFillet(QARISpecObject_var fillet) { fillet_ = fillet; }
@@ -168,6 +195,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var limitingToReplace_;
   QARDialogAgent* pointLimitingManipAgent_ = nullptr;  // "_PointLimitingManip"
   QARISpecObject_var keepEdgeToReplace_;
+  QARPrtFilletPanelVid* masterVidPanel_ = nullptr;         // the widget panel, not owned
+  QARPrtFilletPanelVidWidget* masterVidWidget_ = nullptr;  // its widget, not owned
+  bool clearAllLimitingHeard_ = false;                     // RemoveAllLimitingElementPanelVID registered
   int creationFlag_ = 0;
   int compatibilityMode_ = 0;
 

@@ -169,6 +169,12 @@ void QARPrtModifyEdgeFilletCommand::AskSharpEdgeRemoval() {
   }
 }
 
+bool QARPrtModifyEdgeFilletCommand::UpdateOKAction(void* data) {
+  if (QARIQvoParm_var temporary = GetTempSetBackParm())
+    if (QARIDescendants_var children{GetFillet().get()}) children->RemoveChild(temporary.get());
+  return QARPrtPanelCmd::UpdateOKAction(data);
+}
+
 bool QARPrtModifyEdgeFilletCommand::PREVIEWAllowed() {
   QARIEdgeFillet_var edge(GetFillet().get());
   return edge && edge->GetEdges().Size() > 0 && edge->GetRadius() > 0.0;

@@ -29,6 +29,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Validates the fillet, then asks what its update status calls for: extracting the geometry of
   // a failed update, or removing the sharp edges an implicit cliff edge made.
   bool OkAction(void* data) override;
+  // The fillet is updated at OK without the temporary setback parameter its setback editor held
+  // as its child.
+  bool UpdateOKAction(void* data) override;
   // A preview needs an object to fillet and a positive radius.
   bool PREVIEWAllowed() override;
 
@@ -131,6 +134,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // while the corner setback command edits them, never beyond the end of its edge; the handles
   // follow.
   void UpdateSetbackParm();
+  // The first knowledge parameter among the fillet's children named as the temporary setback
+  // value (strSetBackValue), null when none.
+  QARIQvoParm_var GetTempSetBackParm();
   virtual void CreateBlendFromVertex() = 0;
   virtual void DoNotCreateBlendFromVertex() = 0;
   // Brings a fillet of an older release up to date before its sharp-edge option changes;

@@ -60,3 +60,14 @@ int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObjec
   }
   return S_OK;
 }
+
+QARIQvoParm_var QARPrtModifyEdgeFilletCommand::GetTempSetBackParm() {
+  QARIDescendants_var children(GetFillet().get());
+  if (!children) return nullptr;
+  QARListValQARISpecObject_var parameters;
+  children->GetDirectChildren(QARIQvoParm::ClassName(), parameters);
+  for (int i = 1; i <= parameters.Size(); ++i)
+    if (QARIQvoParm_var parameter(parameters[i].get()); parameter && parameter->GetName() == strSetBackValue)
+      return parameter;
+  return nullptr;
+}

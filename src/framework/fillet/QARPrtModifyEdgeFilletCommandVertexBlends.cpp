@@ -34,6 +34,30 @@ bool HoldsCell(const QARListValQARISpecObject_var& edges, const QARCell* cell) {
   return false;
 }
 
+// Of the intersection edges of kind 1 or 2 in edges, each later one that gives the same result as
+// an earlier one is dropped: the fillet would otherwise hold the same meeting twice. A comparison
+// that fails keeps the edge.
+void DropSameIntersectionResults(QARListValQARISpecObject_var& edges) {
+  auto kindOf = [](const QARISpecObject_var& edge) {
+    const QARIMfIntersectionEdge_var intersection(edge.get());
+    const int kind = intersection ? intersection->GetIntersectionKind() : 0;
+    return kind == 1 || kind == 2;
+  };
+  for (int later = edges.Size(); later >= 2; --later) {
+    if (!kindOf(edges[later])) continue;
+    bool same = false;
+    for (int earlier = 1; earlier < later && !same; ++earlier) {
+      if (!kindOf(edges[earlier])) continue;
+      try {
+        same = IsIntersectionSameResult(edges[earlier], edges[later]) == S_OK;
+      } catch (QARError* error) {
+        error->Flush();
+      }
+    }
+    if (same) edges.RemovePosition(later);
+  }
+}
+
 const QARCell* CellOf(QARBaseUnknown* access) {
   const QARIBRepAccess_var cell(access);
   return cell ? cell->GetCell() : nullptr;
@@ -133,6 +157,7 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
       dropped = true;
     }
     if (dropped) ManageWarningOK("QARPrtModifyFilletCommand", "NotASharpEdge");
+    if (prt_blend_corner && propagation == 0) DropSameIntersectionResults(added);
     if (propagation == 0 && prt_blend_corner && fillet->GetRadiusType() == 1 && HoldsTopologicalEdge(held))
       ReplaceInitEdgeWithIntersectionEdge(added);
     if (added.Size() > 0) fillet->AddEdges(added);

@@ -64,21 +64,16 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void SelectFaceToFilletObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void RemoveFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ReplaceFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void SelectLimitingObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void RemoveLimitingFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void ReplaceLimitingFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectNearPointObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectHoldCurveObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectSpineObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   // The indicator's remove button of the hold curve or the spine.
   void SelectIndicatorRemoveButtonVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void SelectKeepEdgeObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void RemoveKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ReplaceKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnClickConicParameterCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  // The widget's ends combo and trim check reach the graph as the classic panel's notifications.
-  void OnEndsLimitComboVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnTrimCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // Limiting elements withdrawn from the widget: arrows, list and propagation shown again.
+  void LimitingElementsRemovedFromWidget() override;
 
  private:
   void Construct();

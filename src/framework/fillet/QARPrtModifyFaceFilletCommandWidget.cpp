@@ -90,22 +90,17 @@ void QARPrtModifyFaceFilletCommand::AddEventHandlers() {
       {W::QARPrtVidFaceToFaceFaceFilletClick(), &C::SelectFaceToFilletObjectVID},
       {W::QARPrtVidFaceToFaceFaceFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
       {W::QARPrtVidFaceToFaceFaceFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
-      {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingObjectVID},
-      {W::QARPrtVidLimitingElementRemoveButtonClick(), &C::RemoveLimitingFromMSVID},
-      {W::QARPrtVidLimitingElementReplaceButtonClick(), &C::ReplaceLimitingFromMSVID},
       {W::QARPrtVidNearPointFaceFaceFilletEditorClick(), &C::SelectNearPointObjectVID},
       {W::QARPrtVidHoldCurveFaceFaceFilletEditorClick(), &C::SelectHoldCurveObjectVID},
       {W::QARPrtVidHoldCurveFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
       {W::QARPrtVidSpineFaceFaceFilletEditorClick(), &C::SelectSpineObjectVID},
       {W::QARPrtVidSpineFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
-      {W::QARPrtVidKeepEdgeEditorClick(), &C::SelectKeepEdgeObjectVID},
       {W::QARPrtVidKeepEdgeRemoveButtonClick(), &C::RemoveKeepEdgeFromMSVID},
       {W::QARPrtVidKeepEdgeReplaceButtonClick(), &C::ReplaceKeepEdgeFromMSVID},
-      {W::QARPrtVidFilletConicParameterCheckClick(), &C::OnClickConicParameterCheckVID},
-      {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnEndsLimitComboVID},
-      {W::QARPrtVidFilletTrimCheckClick(), &C::OnTrimCheckVID}};
+      {W::QARPrtVidFilletConicParameterCheckClick(), &C::OnClickConicParameterCheckVID}};
   for (const auto& [event, handler] : events)
     QARPrtVidEventSubscription::Subscribe(faceFilletWidget_, event, this, handler);
+  AddMasterEventHandlers(vidPanel_, faceFilletWidget_);
 }
 
 void QARPrtModifyFaceFilletCommand::SelectFaceToFilletObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -126,20 +121,10 @@ void QARPrtModifyFaceFilletCommand::ReplaceFaceToFilletFromMSVID(QARBaseUnknown*
     faceToReplace_ = face;
 }
 
-void QARPrtModifyFaceFilletCommand::SelectLimitingObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  SendNotification(this, this, new QARPrtLimitingElementNotification());
-}
-
-void QARPrtModifyFaceFilletCommand::RemoveLimitingFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!faceFilletWidget_) return;
-  RemovePartingElements(faceFilletWidget_->GetListOfLimitingElementToRemove());
+void QARPrtModifyFaceFilletCommand::LimitingElementsRemovedFromWidget() {
   RebuildArrows(-1);
   RefreshLimitingFieldDialogVid();
   PropagateFillet();
-}
-
-void QARPrtModifyFaceFilletCommand::ReplaceLimitingFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (faceFilletWidget_) ReplacePartingElement(faceFilletWidget_->GetLimitingElementToReplace());
 }
 
 void QARPrtModifyFaceFilletCommand::SelectNearPointObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -158,10 +143,6 @@ void QARPrtModifyFaceFilletCommand::SelectIndicatorRemoveButtonVID(QARBaseUnknow
   SendNotification(this, this, new QARZVNUISelectorRemoveNotification());
 }
 
-void QARPrtModifyFaceFilletCommand::SelectKeepEdgeObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  SendNotification(this, this, new QARPrtPosNotification());
-}
-
 void QARPrtModifyFaceFilletCommand::RemoveKeepEdgeFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
   if (!faceFilletWidget_) return;
   RemoveKeepElts(faceFilletWidget_->GetKeepEdgeListToRemove());
@@ -178,15 +159,6 @@ void QARPrtModifyFaceFilletCommand::OnClickConicParameterCheckVID(QARBaseUnknown
   prt->SetConic(faceFilletWidget_ ? faceFilletWidget_->GetConicParameterMode() : 0);
   WriteConicEntry();
   ManagePREVIEWSensitivity(1);
-}
-
-void QARPrtModifyFaceFilletCommand::OnEndsLimitComboVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARNotification* choice = QARPrtFilletPanelChoices::RelimitationNotification(BoundaryModeShown()))
-    SendNotification(this, this, choice);
-}
-
-void QARPrtModifyFaceFilletCommand::OnTrimCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  SendNotification(this, this, new QARPrtTrimNotification());
 }
 
 QARPrtBoundariesRelimitationMode QARPrtModifyFaceFilletCommand::BoundaryModeShown() {

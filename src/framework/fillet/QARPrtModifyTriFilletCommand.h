@@ -62,17 +62,14 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   void SetRemoveFace(const QARISpecObject_var& face);
 
   // The widget panel's events: the fields' clicks reach the state graph as the classic panel's
-  // notifications; the faces field's remove and replace buttons edit the fillet; the base's fields
-  // (limiting elements, ends, trim) as the face-face command hears them.
+  // notifications; the faces field's remove and replace buttons edit the fillet; the base hears the
+  // fields every fillet panel has. Limiting elements withdrawn from the widget: arrows, list and
+  // selection shown again.
   void SelectFaceToFilletObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void RemoveFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ReplaceFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectRemoveFaceObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void SelectLimitingObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void RemoveLimitingFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void ReplaceLimitingFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnEndsLimitComboVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnTrimCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void LimitingElementsRemovedFromWidget() override;
 
  private:
   QARITritangentFillet_var Tritangent() const;

@@ -27,14 +27,10 @@ void QARPrtModifyTriFilletCommand::AddEventHandlers() {
       {W::QARPrtVidFaceToTriFilletClick(), &C::SelectFaceToFilletObjectVID},
       {W::QARPrtVidFaceToTriFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
       {W::QARPrtVidFaceToTriFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
-      {W::QARPrtVidRemoveFaceTriFilletClick(), &C::SelectRemoveFaceObjectVID},
-      {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingObjectVID},
-      {W::QARPrtVidLimitingElementRemoveButtonClick(), &C::RemoveLimitingFromMSVID},
-      {W::QARPrtVidLimitingElementReplaceButtonClick(), &C::ReplaceLimitingFromMSVID},
-      {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnEndsLimitComboVID},
-      {W::QARPrtVidFilletTrimCheckClick(), &C::OnTrimCheckVID}};
+      {W::QARPrtVidRemoveFaceTriFilletClick(), &C::SelectRemoveFaceObjectVID}};
   for (const auto& [event, handler] : events)
     QARPrtVidEventSubscription::Subscribe(tritangentWidget_, event, this, handler);
+  AddMasterEventHandlers(vidPanel_, tritangentWidget_);
 }
 
 void QARPrtModifyTriFilletCommand::SelectFaceToFilletObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -61,29 +57,10 @@ void QARPrtModifyTriFilletCommand::SelectRemoveFaceObjectVID(QARBaseUnknown*, QA
   SendNotification(this, this, new QARPrtSelectElementNotification());
 }
 
-void QARPrtModifyTriFilletCommand::SelectLimitingObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  SendNotification(this, this, new QARPrtLimitingElementNotification());
-}
-
-void QARPrtModifyTriFilletCommand::RemoveLimitingFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (!tritangentWidget_) return;
-  RemovePartingElements(tritangentWidget_->GetListOfLimitingElementToRemove());
+void QARPrtModifyTriFilletCommand::LimitingElementsRemovedFromWidget() {
   RebuildArrows(-1);
   RefreshLimitingFieldDialogVid();
   RefreshSelection();
-}
-
-void QARPrtModifyTriFilletCommand::ReplaceLimitingFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (tritangentWidget_) ReplacePartingElement(tritangentWidget_->GetLimitingElementToReplace());
-}
-
-void QARPrtModifyTriFilletCommand::OnEndsLimitComboVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (QARNotification* choice = QARPrtFilletPanelChoices::RelimitationNotification(BoundaryModeShown()))
-    SendNotification(this, this, choice);
-}
-
-void QARPrtModifyTriFilletCommand::OnTrimCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  SendNotification(this, this, new QARPrtTrimNotification());
 }
 
 QARPrtBoundariesRelimitationMode QARPrtModifyTriFilletCommand::BoundaryModeShown() {

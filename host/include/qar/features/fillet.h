@@ -217,6 +217,10 @@ HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge,
 // the intersection edge was featurized on, on the same support. Raises a QARError
 // ("IntersectionEdgeLost") when the object is no intersection edge or designates no cell.
 QARISpecObject_var GetIntersectionEdgeInit(const QARISpecObject_var& intersectionEdge);
+// Whether two intersection edges give the same result: S_OK when they designate the same edge
+// cells (in any order), S_FALSE otherwise. Raises a QARError ("IntersectionEdgeLost") when either
+// is no intersection edge or designates no edge cell.
+HRESULT IsIntersectionSameResult(const QARISpecObject_var& first, const QARISpecObject_var& second);
 // The cells of face where a fillet of spec can stop: the sharp edges (QARIsBrepSharp) bounding
 // the faces face designates, appended to cells (no references are added), each once. The faces
 // of others are bounded the same way; container, the two options and body are taken as the feature
@@ -240,6 +244,10 @@ using QARIPrtFillet_var = QARHandle<QARIPrtFillet>;
 // ---------------------------------------------------------------------------------------------
 // Blends and their setbacks
 // ---------------------------------------------------------------------------------------------
+// The name of the knowledge parameter a fillet's setback editor holds as the fillet's child
+// while the fillet is defined (QARIDescendants), the temporary setback value.
+inline constexpr const char* strSetBackValue = "strSetBackValue";
+
 // A blend ("Blend"): a corner treatment of an edge fillet (QARIEdgeFillet::GetBlends) or of a
 // chamfer, at "X", "Y", "Z", of kind "Kind", with its setbacks in the list "SetBacks". A setback
 // ("SetBack") holds the point of the corner it sets back from ("Point") and its distance, the

@@ -307,6 +307,10 @@ class QARISpecAttrAccess : public QARBaseUnknown {
 };
 using QARISpecAttrAccess_var = QARHandle<QARISpecAttrAccess>;
 
+// A knowledge parameter (the host's QARQvoParm) given to AddChild becomes a child held by a
+// "KnowledgeParameter" object named as the parameter, which answers the parameter for
+// QARIQvoParm: the parameters are listed among the children that answer "QARIQvoParm", and
+// RemoveChild takes either the parameter or its holder away. A parameter is held once.
 class QARIDescendants : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIDescendants)
  public:
