@@ -77,6 +77,14 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool AddElementToChamfer();
   // The highlight of the chamfer's elements and hold curves, and the sensitivity of OK and Preview.
   void UpdateChamferHighlight();
+  // Shape and volume contexts: a chamfer in a geometrical set takes what lies on its support, any
+  // other chamfer what it accepts; "PrtChamferInp1" otherwise, the pick out of the highlight.
+  void CheckSupportSelection(QARPathElement* path);
+  // S_OK when the picked face, or else edge, lies on the chamfer's support; E_FAIL otherwise or
+  // without support.
+  HRESULT CheckElementOnSupport(QARPathElement* path);
+  // 1 when the face has edges where a chamfer of it can stop, 0 otherwise.
+  int CheckFaceToChamfer(QARBaseUnknown* face, QARBaseUnknown* body);
 
   // ---- Transition actions ----------------------------------------------------------------------
   bool ActInitialSelection(void* data);
@@ -113,6 +121,9 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // The vertices of the current selection are picked one by one, then the selection is emptied;
   // false without creation by vertex.
   bool ProcessPreselectedVertices();
+  // Functional context: the picked vertex checked for a functional chamfer and resolved into the
+  // support, whose kind sets the options; E_FAIL without a vertex or when the check fails.
+  HRESULT ResolveVertexFunctionalSupport();
   // Opens the corner setback command on the first of corners; answers 0.
   int EditSetbacks(const QARListValQARISpecObject_var& corners);
   void RemoveCorners(const QARListValQARISpecObject_var& corners);
@@ -208,6 +219,10 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // for one arrow per ribbon.
   void ShowReverseControl();
   void TakeSupportFrom(QARIBRepAccess_var access);
+  bool InGeometricalSet();
+  // The body the chamfer's faces are checked against: its input body, or in the shape and volume
+  // contexts its support's result.
+  QARBaseUnknown_var CheckedBody();
   // The options the support's kind allows, and the chamfer's context type from it.
   void ApplySupportKind(const QARISpecObject_var& support);
   // The intersect-edge mode picks follow: 0 without the listener.

@@ -3,6 +3,9 @@
 // its replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "ChamferScenario.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
@@ -15,23 +18,27 @@ namespace {
 
 class ChamferCreateTest : public ChamferScenarioTest {
  protected:
-  // The edges the highlight shows in red: all of them, and those drawn apart as reached by the
-  // propagation.
-  static std::pair<int, int> RedEdges() {
-    std::pair<int, int> counts{0, 0};
+  // The edges the highlight draws in a colour (each edge once, however many highlights hold it).
+  static std::set<QARRep*> EdgesDrawn(int red, int green, int blue) {
+    std::set<QARRep*> drawn;
     QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
     for (int i = 1; i <= iso->GetSize(); ++i) {
       auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
       auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
       for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
-        int red = 0, green = 0, blue = 0, alpha = 0;
-        rep->GetColorRGBA(red, green, blue, alpha);
-        if (red != 255 || green != 0 || blue != 0) continue;
-        ++counts.first;
-        if (rep->GetLineType() == 2) ++counts.second;
+        int r = 0, g = 0, b = 0, alpha = 0;
+        rep->GetColorRGBA(r, g, b, alpha);
+        if (r == red && g == green && b == blue) drawn.insert(rep.get());
       }
     }
-    return counts;
+    return drawn;
+  }
+  // The edges the highlight shows in red: all of them, and those drawn apart as reached by the
+  // propagation.
+  static std::pair<int, int> RedEdges() {
+    const std::set<QARRep*> drawn = EdgesDrawn(255, 0, 0);
+    const auto reached = std::count_if(drawn.begin(), drawn.end(), [](QARRep* rep) { return rep->GetLineType() == 2; });
+    return {static_cast<int>(drawn.size()), static_cast<int>(reached)};
   }
 };
 
