@@ -139,7 +139,7 @@ TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
 }
 
 // In the shape context a corner goes only on a vertex of a volume; among the objects any vertex
-// brings its edges.
+// brings its edges, and the first one gives the chamfer its support.
 TEST_F(ChamferCornersTest, InTheShapeContextACornerNeedsAVertexOfAVolume) {
   struct Case {
     bool cornerField;
@@ -158,6 +158,11 @@ TEST_F(ChamferCornersTest, InTheShapeContextACornerNeedsAVertexOfAVolume) {
     EXPECT_EQ(user->PickCell("vertex", "Top/Front/Left") != nullptr, c.taken);
     EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), c.taken ? 3 : 0);
     EXPECT_EQ(QARIPrtChamfer_var(Chamfer())->GetBlendCount(), c.taken && c.cornerField ? 1 : 0);
+    // The vertex's result became the support, and its kind the chamfer's context.
+    EXPECT_EQ(Chamfer()->GetSupport() != nullptr, c.taken);
+    if (c.taken) {
+      EXPECT_EQ(Chamfer()->GetContextType(), c.behaviour ? 4 : 1);
+    }
     user->Cancel();
   }
 }

@@ -9,6 +9,8 @@
 #include "ChamferScenario.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "qar/brep.h"
+#include "qar/features/part.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
@@ -120,6 +122,24 @@ TEST_F(ChamferCreateTest, TheHighlightShowsTheEdgesThePropagationReaches) {
   user->Cancel();
 }
 
+// In a hold-curve mode the highlight draws the chamfered edges with the hold curves in blue, and OK
+// waits for a hold curve; in another mode the hold curves are not drawn.
+TEST_F(ChamferCreateTest, AHoldCurveModeDrawsTheEdgesWithTheirHoldCurvesInBlue) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->Select("ModeCombo", "4");
+  EXPECT_EQ(EdgesDrawn(0, 0, 255).size(), 1u);
+  EXPECT_THROW(user->OK(), ScriptFailure);
+  ClickHoldCurveField(definition);
+  user->PickCell("edge", "Top/Left");
+  EXPECT_EQ(EdgesDrawn(0, 0, 255).size(), 2u);
+  EXPECT_EQ(RedEdges().first, 0);
+  user->Select("ModeCombo", "1");
+  EXPECT_TRUE(EdgesDrawn(0, 0, 255).empty());
+  EXPECT_EQ(RedEdges().first, 1);
+  user->Cancel();
+}
+
 // A pick of an edge the chamfer holds takes it back.
 TEST_F(ChamferCreateTest, PickingAChamferedEdgeAgainTakesItBack) {
   StartCreation();
@@ -149,6 +169,32 @@ TEST_F(ChamferCreateTest, AnEdgeThatIsAlreadyAHoldCurveOrAnElementIsRefused) {
   EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), std::vector<std::string>{"Top/Front"});
   EXPECT_EQ(QARShownMessages(),
             (std::vector<std::string>{QARErrorText("PrtFilletInp12"), QARErrorText("PrtFilletInp12")}));
+  EXPECT_EQ(Journal().size(), journaled);
+  user->Cancel();
+}
+
+// A face with no edge where a chamfer could stop (an open sheet's boundary bounds one face only)
+// is refused with its key; the edge picked before stays.
+TEST_F(ChamferCreateTest, AFaceWithoutAnEdgeToStopAtIsRefused) {
+  auto* sheet = new QARBody;
+  QARVertex* corners[4] = {sheet->AddVertex({0, 0, 50}, "A"), sheet->AddVertex({10, 0, 50}, "B"),
+                           sheet->AddVertex({10, 10, 50}, "C"), sheet->AddVertex({0, 10, 50}, "D")};
+  std::vector<QAREdge*> sides;
+  for (int i = 0; i < 4; ++i) sides.push_back(sheet->AddLine(corners[i], corners[(i + 1) % 4], "Side"));
+  sheet->AddFace(new QARPlane(QARMathPlane({0, 0, 50}, {1, 0, 0}, {0, 1, 0})), sides, "Sheet");
+  QARSpecObject_var made = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Sheet.1"));
+  made->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
+  box.body->InsertChild(made.get());
+  QARSceneBuilder::SetUpToDate(made.get());
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  StartCreation();
+  user->PickCell("edge", "Top/Front", "Pad.1");
+  user->PickCell("face", "Top", "Pad.1");
+  EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 2);
+  const size_t journaled = Journal().size();
+  user->PickCell("face", "Sheet", "Sheet.1");
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtFilletInp2")});
+  EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 2);
   EXPECT_EQ(Journal().size(), journaled);
   user->Cancel();
 }
