@@ -240,7 +240,12 @@ void QARPrtModifyChamferCommand::BuildGraph() {
         QARISpecObject_var feature(chamfer_);
         RecordGraphicProperties(feature);
       }
+      if (GetMode() == 0 && IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
       BuildStates();
+      // A local inverse made by a command stacked on this one becomes a child of the chamfer.
+      if (IsInShapeContext() || IsInVolumeContext())
+        AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
+                                 &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
       if (IsInShapeContext() || (IsInVolumeContext() && prt_chamfer_new_ui)) {
         listener_ = new QARPrtUserFilterToolbarListener(this);
         intersectModeAgent_ = new QARDialogAgent("UserFilterAgent", QARAgentBhvNone, QARCommandModeUndefined);
@@ -386,6 +391,8 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
     unresolved.Append(elements[i]);
   }
   UpdateChamferHighlight();
+  // Outside the plain panel mode the chamfer is hidden again at OK.
+  if (GetMode() != 0) initialShowValue_ = 1;
   if (unresolved.Size() == 0) return;
   for (int i = 1; i <= unresolved.Size(); ++i) {
     if (QARIPrtChamfer_var prt{chamfer_}) prt->RemoveCornersOf(unresolved[i]);

@@ -11,9 +11,11 @@
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "qar/brep.h"
 #include "qar/features/part.h"
+#include "qar/mmui.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
+#include "qar/zvninverse.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -213,6 +215,27 @@ TEST_F(ChamferCreateTest, InTheShapeContextTheFirstEdgeGivesTheSupport) {
   EXPECT_EQ(Labels(chamfer->GetElementsToChamfer()), std::vector<std::string>{"Top/Front"});
   EXPECT_TRUE(QARShownMessages().empty());
   user->Cancel();
+}
+
+// A local inverse made by a command stacked on a shape chamfer becomes the chamfer's child; a part
+// chamfer takes none.
+TEST_F(ChamferCreateTest, ALocalInverseStackedOnAShapeChamferBecomesItsChild) {
+  for (const char* context : {"SHAPE", "PART"}) {
+    SCOPED_TRACE(context);
+    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>(context)));
+    ASSERT_NE(launcher, nullptr);
+    QARCommandSelector::Get().StartCommand(launcher);
+    const QARIChamfer_var chamfer = Chamfer();
+    QARSpecObject* inverse = QARAddTestFeature(box.body, "ZVNInverseLocal", "Inverse.1");
+    QARIZVNInverseLocal_var(inverse)->SetElement(QARISpecObject_var(box.pad));
+    QARCommand stack(nullptr, "CommandStack");
+    auto info =
+        QARHandle<QARGuiCommandStackInfo>::Adopt(new QARGuiCommandStackInfo(1, QARISpecObject_var(inverse), "Inverse"));
+    stack.SendNotification(launcher->GetDefinitionCommand(), new QARGuiCommandStackNotification(info.get()));
+    EXPECT_EQ(QARIDescendants_var(chamfer)->GetPosition(inverse), std::string(context) == "SHAPE" ? 1 : 0);
+    user->Cancel();
+  }
 }
 
 // The user turns intersection edges on in the selection filter: the chamfer propagates along

@@ -6,7 +6,10 @@
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "qar/dialog.h"
+#include "qar/features/functionalmodifier.h"
 #include "qar/features/part.h"
+#include "qar/graphicproperties.h"
+#include "testkit/FunctionalElementStub.h"
 
 namespace {
 
@@ -62,6 +65,37 @@ TEST_F(ChamferEditTest, TheTrimOptionOfAnEditedSurfaceOrVolumeChamferNeedsAGeome
     // The next chamfer goes after the pad again.
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
   }
+}
+
+// Functional services that keep no value for any feature.
+class FunctionalServices : public FunctionalElementStub<QARIPrtFunctionalDressupServices> {
+ public:
+  HRESULT GetIntegerValue(QARBaseUnknown*, const char*, int&) override { return E_FAIL; }
+  HRESULT TakeBackElement(QARBaseUnknown*) override { return S_OK; }
+};
+
+// A functional chamfer keeps at OK the show state it had when its edit opened.
+TEST_F(ChamferEditTest, AFunctionalChamferKeepsItsShowStateThroughAnEdit) {
+  QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new FunctionalServices; });
+  for (QARShowAttr state : {QARNoShow, QARShow}) {
+    SCOPED_TRACE(state);
+    CreateChamfer();
+    QARSpecObject* chamfer = Chamfers().back();
+    QARSpecObject_var carrier = QARSpecObject_var::Adopt(QARSpecObject::Create("FunctionalChamfer", "Functional.1"));
+    box.body->InsertChild(carrier.get());
+    carrier->InsertChild(chamfer);
+    QARIGraphicProperties_var(carrier.get())->SetShowAttr(state);
+    user->Edit(chamfer->GetName().str());
+    auto* definition = dynamic_cast<QARPrtModifyChamferCommand*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_NE(definition, nullptr);
+    ASSERT_TRUE(definition->IsInFunctionalContext());
+    user->OK();
+    QARShowAttr shown = QARShow;
+    QARIGraphicProperties_var(carrier.get())->GetShowAttr(shown);
+    EXPECT_EQ(shown, state);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+  QARInstallService("QARIPrtFunctionalServices", nullptr);
 }
 
 TEST_F(ChamferEditTest, AnEditedChamferKeepsTheChangeAndItsJournalReplays) {
