@@ -390,6 +390,7 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
     (element && element->IsSubTypeOf("MfRSur") ? faces : edges)++;
     unresolved.Append(elements[i]);
   }
+  BindSetbackParameter();
   UpdateChamferHighlight();
   // Outside the plain panel mode the chamfer is hidden again at OK.
   if (GetMode() != 0) initialShowValue_ = 1;

@@ -83,13 +83,13 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
         TakeSupportFrom(QARBRepDecode(access->GetSpecObject().get(), edges.front(), body));
       // A chamfer in a geometrical set takes a vertex on its support, any other a vertex whose
       // edges it can take.
-      const bool accepted =
-          IsInFunctionalContext() ||
-          (InGeometricalSet() ? SUCCEEDED(chamfer_->IsOnSupport(access.get()))
-                              : std::any_of(edges.begin(), edges.end(), [&](QAREdge* edge) {
-                                  QARIBRepAccess_var edgeAccess = QARBRepDecode(access->GetSpecObject().get(), edge, body);
-                                  return edgeAccess && chamfer_->IsAccepted(edgeAccess.get()) != 0;
-                                }));
+      const bool accepted = IsInFunctionalContext() ||
+                            (InGeometricalSet() ? SUCCEEDED(chamfer_->IsOnSupport(access.get()))
+                                                : std::any_of(edges.begin(), edges.end(), [&](QAREdge* edge) {
+                                                    QARIBRepAccess_var edgeAccess =
+                                                        QARBRepDecode(access->GetSpecObject().get(), edge, body);
+                                                    return edgeAccess && chamfer_->IsAccepted(edgeAccess.get()) != 0;
+                                                  }));
       if (!accepted) {
         if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
         (new QARPrtFilletInputError(IsInPartContext() ? 0x20034 : 0x20001,
@@ -135,8 +135,8 @@ HRESULT QARPrtModifyChamferCommand::ResolveVertexFunctionalSupport() {
   if (!access) return E_FAIL;
   HRESULT checked = E_FAIL;
   try {
-    checked = CheckFunctionalFilletInputs(QARISpecObject_var(chamfer_), QARBaseUnknown_var(path),
-                                          QARBaseUnknown_var(access));
+    checked =
+        CheckFunctionalFilletInputs(QARISpecObject_var(chamfer_), QARBaseUnknown_var(path), QARBaseUnknown_var(access));
   } catch (QARError*) {
     RemoveFromHighlight(path);
     throw;
@@ -343,6 +343,9 @@ int QARPrtModifyChamferCommand::BindSetbackParameter() {
           events->GetDispatcher()->AddCallback([this](QARNotification*) { OnSetbackParameterChanged(); });
       setbackCallbacks_.emplace_back(parameter, id);
     }
+    // A setback is never negative and has no upper limit.
+    if (QARIParmManipulator_var manipulator = parameter ? parameter->GetManipulator() : QARIParmManipulator_var())
+      manipulator->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
     lastHasParameter = static_cast<bool>(parameter);
   }
   if (longestParameter) BindSetbackEditors(longestParameter);

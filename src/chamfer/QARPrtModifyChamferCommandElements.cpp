@@ -229,8 +229,8 @@ bool QARPrtModifyChamferCommand::ActInitialSelection(void*) {
       QARIBRepAccess_var access(picked);
       if (!access) continue;
       const bool resolved = IsInFunctionalContext() &&
-                            SUCCEEDED(CheckFunctionalFilletInputs(QARISpecObject_var(chamfer_),
-                                                                  QARBaseUnknown_var(path), QARBaseUnknown_var(picked)));
+                            SUCCEEDED(CheckFunctionalFilletInputs(
+                                QARISpecObject_var(chamfer_), QARBaseUnknown_var(path), QARBaseUnknown_var(picked)));
       if (onSupportContext) {
         if (!chamfer_->GetSupport()) TakeSupportFrom(access);
         try {

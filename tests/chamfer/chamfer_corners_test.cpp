@@ -12,6 +12,7 @@
 #include "qar/features/dimensions.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -135,6 +136,29 @@ TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
   definition->RemoveCorners(prt->GetBlends());
   EXPECT_EQ(prt->GetBlendCount(), 0);
   EXPECT_EQ(definition->GetPanel()->FindDialog("ObjectFrame")->GetSensitivity(), QARDlgEnable);
+  user->Cancel();
+}
+
+// An edit binds the setbacks again: their editors take no negative value, whatever range they had.
+TEST_F(ChamferCornersTest, AnEditKeepsEverySetbackAtOrAboveZero) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  ClickCornerField(definition);
+  user->PickCell("vertex", "Top/Front/Left");
+  user->OK();
+  const QARListValQARIQvoParm_var parameters = FirstCornerParameters();
+  ASSERT_EQ(parameters.Size(), 3);
+  for (int i = 1; i <= parameters.Size(); ++i) {
+    auto manipulator = QARHandle<QARParmManipulator>::Adopt(new QARParmManipulator);
+    manipulator->SetRange(-10.0, QARParmLimitIncluded, 5.0, QARParmLimitIncluded);
+    parameters[i]->SetManipulator(manipulator.get());
+  }
+  user->Edit("Chamfer.1");
+  for (int i = 1; i <= parameters.Size(); ++i) {
+    const QARIParmManipulator_var manipulator = parameters[i]->GetManipulator();
+    EXPECT_EQ(manipulator->Accepts(-1.0), 0);
+    EXPECT_EQ(manipulator->Accepts(0.0), 1);
+    EXPECT_EQ(manipulator->Accepts(500.0), 1);
+  }
   user->Cancel();
 }
 

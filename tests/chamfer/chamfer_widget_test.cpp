@@ -242,9 +242,9 @@ TEST_F(ChamferBothPanelsTest, AShapeChamferRefusesWhatDoesNotSuitItsPlace) {
     const char* key;
   };
   const Case cases[] = {
-      {false, "Box.1", "Top/Seam", "PrtChamferInp1"},      // not sharp: the chamfer cannot take it
-      {false, "Box.1", "Top/Front/Left", "PrtFilletInp6"}, // sharp, on another solid
-      {true, "Box.1", "Top/Front/Left", "PrtChamferInp1"}, // not on the set chamfer's support
+      {false, "Box.1", "Top/Seam", "PrtChamferInp1"},       // not sharp: the chamfer cannot take it
+      {false, "Box.1", "Top/Front/Left", "PrtFilletInp6"},  // sharp, on another solid
+      {true, "Box.1", "Top/Front/Left", "PrtChamferInp1"},  // not on the set chamfer's support
   };
   for (const Case& c : cases) {
     for (bool widget : {false, true}) {
