@@ -2,6 +2,7 @@
 // graph and what the graph's building reads from an existing chamfer, activation.
 #include "chamfer/QARPrtModifyChamferCommand.h"
 
+#include "chamfer/ChamferInputs.h"
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
@@ -376,32 +377,66 @@ void QARPrtModifyChamferCommand::BuildStates() {
   AddTransition(corners, holdCurves, on(holdCurveFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterHoldCurves));
 }
 
-// An input is unresolved when the chamfer's result no longer has a cell for it: it is withdrawn,
-// shown as unresolved, and the user is told how many edges and faces went.
+// An input is unresolved when the chamfer's result no longer has a cell for it, or when the last
+// update found it sick: it is withdrawn, shown as unresolved, and the user is told how many edges
+// and faces went.
 void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
   QARListValQARISpecObject_var unresolved;
+  QARListValQARISpecObject_var unresolvedCurves;
   int edges = 0;
   int faces = 0;
+  const auto isFace = [](const QARISpecObject_var& input) {
+    QARSpecObject* spec = QARSpecObject::From(input.get());
+    return spec && spec->IsSubTypeOf("MfRSur");
+  };
+  const auto isLost = [](const QARISpecObject_var& input) {
+    const QARIMfBRep_var brep(input);
+    return brep && FAILED(brep->IsAvailable());
+  };
+  QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
+  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
+  const QARListValQARBaseUnknown_var sick =
+      updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
-  for (int i = 1; i <= elements.Size(); ++i) {
-    QARIMfBRep_var brep(elements[i]);
-    if (!brep || SUCCEEDED(brep->IsAvailable())) continue;
-    QARSpecObject* element = QARSpecObject::From(elements[i].get());
-    (element && element->IsSubTypeOf("MfRSur") ? faces : edges)++;
+  const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
+  for (int i = 1; sick.Size() == 0 && i <= elements.Size(); ++i) {
+    if (!isLost(elements[i])) continue;
+    (isFace(elements[i]) ? faces : edges)++;
     unresolved.Append(elements[i]);
+  }
+  for (int i = 1; IsHoldCurveMode(chamfer_->GetMode()) && i <= curves.Size(); ++i) {
+    if (!isLost(curves[i])) continue;
+    ++edges;
+    unresolvedCurves.Append(curves[i]);
   }
   BindSetbackParameter();
   UpdateChamferHighlight();
+  for (int i = 1; i <= sick.Size(); ++i) {
+    updateError->RemoveSickFeature(sick[i].get());
+    const QARISpecObject_var feature(sick[i].get());
+    if (!feature) continue;
+    const bool face = isFace(feature);
+    (face ? faces : edges)++;
+    (!face && SameCellsIn(curves, feature) ? unresolvedCurves : unresolved).Append(feature);
+  }
   // Outside the plain panel mode the chamfer is hidden again at OK.
   if (GetMode() != 0) initialShowValue_ = 1;
-  if (unresolved.Size() == 0) return;
+  if (unresolved.Size() == 0 && unresolvedCurves.Size() == 0) return;
   for (int i = 1; i <= unresolved.Size(); ++i) {
     if (QARIPrtChamfer_var prt{chamfer_}) prt->RemoveCornersOf(unresolved[i]);
     AddUnresolvedInISO(unresolved[i]);
   }
+  RefreshCornerList();
+  UpdatePanelSensitivity(chamfer_->GetMode());
   chamfer_->WithdrawElementsToChamfer(unresolved);
+  for (int i = 1; i <= unresolvedCurves.Size(); ++i) {
+    AddUnresolvedInISO(unresolvedCurves[i]);
+    chamfer_->RemoveHoldCurve(unresolvedCurves[i]);
+  }
   if (panel_) panel_->UpdateObjectsToChamfer();
+  if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
   RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
   UpdateChamferHighlight();
   QARUnicodeString counts[2];
   counts[0].BuildFromNum(edges, "%d");

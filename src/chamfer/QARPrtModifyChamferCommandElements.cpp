@@ -2,6 +2,7 @@
 // back, replaced, cleared), the hold curves, and the highlight with OK and Preview following them.
 #include <algorithm>
 
+#include "chamfer/ChamferInputs.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
@@ -32,19 +33,6 @@ QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
   QARListValQARISpecObject_var list;
   if (element) list.Append(element);
   return list;
-}
-
-bool IsHoldCurveMode(int mode) { return mode == 4 || mode == 5; }
-
-// The element of elements that designates the same cells as other, or null.
-QARISpecObject_var SameCellsIn(const QARListValQARISpecObject_var& elements, const QARISpecObject_var& other) {
-  const std::vector<QARCell*> cells = DesignatedCells(other);
-  if (cells.empty()) return nullptr;
-  for (int i = 1; i <= elements.Size(); ++i) {
-    std::vector<QARCell*> held = DesignatedCells(elements[i]);
-    if (std::is_permutation(held.begin(), held.end(), cells.begin(), cells.end())) return elements[i];
-  }
-  return nullptr;
 }
 
 // The picked cell as a feature of the part (a temporary body's), or null.

@@ -6,6 +6,7 @@
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "qar/dialog.h"
+#include "qar/errors.h"
 #include "qar/features/functionalmodifier.h"
 #include "qar/features/part.h"
 #include "qar/graphicproperties.h"
@@ -130,6 +131,55 @@ TEST_F(ChamferEditTest, AnElementThatNoLongerResolvesIsTakenOffWithItsMessage) {
   EXPECT_NE(messages[0].find("1 edge(s) and 0 face(s)"), std::string::npos) << messages[0];
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+// A hold curve that no longer resolves goes as an edge. When the last update found inputs sick,
+// those go, by their kind, instead of the ones whose cells are lost.
+TEST_F(ChamferEditTest, LostHoldCurvesAndSickInputsGoWithTheirCounts) {
+  enum class Lost { HoldCurve, SickFace, SickHoldCurve };
+  struct Case {
+    Lost lost;
+    const char* counts;
+    int elementsLeft;
+    int curvesLeft;
+  };
+  const Case cases[] = {{Lost::HoldCurve, "1 edge(s) and 0 face(s)", 2, 0},
+                        {Lost::SickFace, "0 edge(s) and 1 face(s)", 1, 1},
+                        {Lost::SickHoldCurve, "1 edge(s) and 0 face(s)", 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counts);
+    QARPrtModifyChamferCommand* definition = StartCreation();
+    user->PickCell("edge", "Top/Front");
+    user->PickCell("face", "Front");
+    user->Select("ModeCombo", "4");
+    ClickHoldCurveField(definition);
+    user->PickCell("edge", "Top/Left");
+    const QARIChamfer_var modeler = definition->GetChamfer();
+    user->OK();
+    QARSpecObject* chamfer = QARSpecObject::From(QARISpecObject_var(modeler).get());
+    const QARListValQARISpecObject_var elements = modeler->GetElementsToChamfer();
+    const QARListValQARISpecObject_var curves = modeler->GetHoldCurves();
+    ASSERT_EQ(elements.Size(), 2);
+    ASSERT_EQ(curves.Size(), 1);
+    auto error = QARHandle<QARMfErrUpdate>::Adopt(new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"));
+    if (c.lost == Lost::HoldCurve) {
+      QARSpecObject::From(curves[1].get())->SetAttribute("Cells", QARSpecObjectList{});
+    } else {
+      // The edge's cells are lost too, but the update's sick features are what goes.
+      QARSpecObject::From(elements[1].get())->SetAttribute("Cells", QARSpecObjectList{});
+      error->AddSickFeature(c.lost == Lost::SickFace ? elements[2].get() : curves[1].get());
+      chamfer->SetUpdateState(false, error.get());
+    }
+    const size_t shown = QARShownMessages().size();
+    user->Edit(chamfer->GetName().str());
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_NE(messages.back().find(c.counts), std::string::npos) << messages.back();
+    EXPECT_EQ(modeler->GetElementsToChamfer().Size(), c.elementsLeft);
+    EXPECT_EQ(modeler->GetHoldCurves().Size(), c.curvesLeft);
+    EXPECT_EQ(error->GetSickFeatures().Size(), 0);
+    user->Cancel();
+  }
 }
 
 // A chamfer made before one arrow per ribbon has one arrow for the whole chamfer: a click flips the
