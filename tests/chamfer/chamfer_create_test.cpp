@@ -12,10 +12,14 @@
 #include "qar/brep.h"
 #include "qar/features/part.h"
 #include "qar/mmui.h"
+#include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
 #include "qar/zvninverse.h"
+#include "testkit/FunctionalElementStub.h"
+#include "testkit/ProductContextStub.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -199,6 +203,47 @@ TEST_F(ChamferCreateTest, AFaceWithoutAnEdgeToStopAtIsRefused) {
   EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 2);
   EXPECT_EQ(Journal().size(), journaled);
   user->Cancel();
+}
+
+// In the functional context the chamfer is made by the functional body the user works in, held by
+// a functional chamfer there and journaled; Cancel takes both away. Outside a functional body
+// there is none to make, and the user is told so.
+TEST_F(ChamferCreateTest, AFunctionalChamferIsMadeInTheFunctionalBodyTheUserWorksIn) {
+  QARInstallService("QARIPrtFunctionalServices",
+                    []() -> QARBaseUnknown* { return new FunctionalElementStub<QARIPrtFunctionalServices>; });
+  QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new ProductContextStub; });
+  QARSpecObject* body = QARAddTestFeature(box.part, "FunctionalBody", "FunctionalBody.1");
+  QARIPrtPart_var(box.part)->SetInWorkObject(QARISpecObject_var(body));
+  for (bool inBody : {true, false}) {
+    SCOPED_TRACE(inBody ? "in the body" : "outside");
+    QARPathElement path(box.part);
+    if (inBody) path.AddChildElement(body);
+    QARFrmEditor::GetCurrentEditor()->SetActiveObjectPath(path);
+    const size_t shown = QARShownMessages().size();
+    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("Functional")));
+    ASSERT_NE(launcher, nullptr);
+    QARCommandSelector::Get().StartCommand(launcher);
+    if (!inBody) {
+      EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtInp15")});
+      EXPECT_TRUE(body->GetChildren().empty());
+      continue;
+    }
+    EXPECT_EQ(QARShownMessages().size(), shown);
+    ASSERT_EQ(body->GetChildren().size(), 1u);
+    QARSpecObject* functional = body->GetChildren().front().get();
+    const QARIChamfer_var chamfer = launcher->GetDefinitionCommand()->GetChamfer();
+    ASSERT_TRUE(chamfer);
+    EXPECT_EQ(QARISpecObject_var(chamfer).get(), QARIPrtFunctionalChamfer_var(functional)->GetChamferFeature().get());
+    EXPECT_EQ(chamfer->GetContextType(), 5);
+    EXPECT_TRUE(launcher->GetDefinitionCommand()->IsInFunctionalContext());
+    ASSERT_FALSE(Journal().empty());
+    EXPECT_NE(Journal().back().find("AddNewChamfer"), std::string::npos) << Journal().back();
+    user->Cancel();
+    EXPECT_TRUE(body->GetChildren().empty());
+  }
+  QARInstallService("QARIPrtFunctionalServices", nullptr);
+  QARInstallService("QARIPrtFunctionalRVQServices", nullptr);
 }
 
 // In the shape context a chamfer without support takes the result its first edge lies on.
