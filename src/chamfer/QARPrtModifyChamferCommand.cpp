@@ -15,6 +15,7 @@
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
+#include "qar/features/functionalmodifier.h"
 #include "qar/features/part.h"
 #include "qar/guimenus.h"
 #include "qar/knowledge.h"
@@ -419,6 +420,7 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
     (face ? faces : edges)++;
     (!face && SameCellsIn(curves, feature) ? unresolvedCurves : unresolved).Append(feature);
   }
+  GiveBackFunctionalElement();
   // Outside the plain panel mode the chamfer is hidden again at OK.
   if (GetMode() != 0) initialShowValue_ = 1;
   if (unresolved.Size() == 0 && unresolvedCurves.Size() == 0) return;
@@ -444,6 +446,20 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
   auto* error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
   error->SetNLSParameters(2, counts);
   error->Throw(__FILE__, __LINE__);
+}
+
+// The functional element a functional chamfer was handed goes back to the functional design.
+void QARPrtModifyChamferCommand::GiveBackFunctionalElement() {
+  if (!IsInFunctionalContext()) return;
+  QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
+  const QARIPrtFunctionalChamfer_var functional(QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr));
+  const QARISpecObject_var element = functional ? functional->GetFunctionalElement() : QARISpecObject_var();
+  QARIPrtFunctionalServices* made = nullptr;
+  QARCreateQARIPrtFunctionalServices(&made);
+  if (!made) return;
+  const QARIPrtFunctionalDressupServices_var services(made);
+  made->Release();
+  if (services && element) services->TakeBackElement(element.get());
 }
 
 QARStatusChangeRC QARPrtModifyChamferCommand::Activate(QARCommand* cmd, QARNotification* notification) {

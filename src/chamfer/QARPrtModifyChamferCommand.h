@@ -199,6 +199,7 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void RemoveValueCallbacks();
   // Removes the chamfer's elements that no longer resolve; raises "PrtFilletInp8" when some did.
   void CheckUnresolvedInputs();
+  void GiveBackFunctionalElement();
   // The edge-featurization and checks of one pending selection; the result goes to added.
   void AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added,
                       QARListValQARISpecObject_var& withdrawn);
