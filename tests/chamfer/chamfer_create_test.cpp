@@ -283,6 +283,22 @@ TEST_F(ChamferCreateTest, ALocalInverseStackedOnAShapeChamferBecomesItsChild) {
   }
 }
 
+// A pre-selected edge that a shape chamfer cannot take is refused with its key, and the support it
+// would have given goes with it, so that the next pick chooses the support afresh.
+TEST_F(ChamferCreateTest, APreselectedEdgeAShapeChamferCannotTakeLeavesItWithoutSupport) {
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Box.1", box.body, 100, 50, 20);
+  QARPreselectInView(seamed, "Top/Seam");
+  QARCommandSelector::Get().StartCommand(dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE"))));
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtChamferInp1")});
+  EXPECT_FALSE(Chamfer()->GetSupport());
+  EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 0);
+  user->PickCell("edge", "Top/Front", "Pad.1");
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), std::vector<std::string>{"Top/Front"});
+  EXPECT_TRUE(Chamfer()->GetSupport());
+  user->Cancel();
+}
+
 // The user turns intersection edges on in the selection filter: the chamfer propagates along
 // intersections, what was picked before goes with a warning, and a new pick is an intersection edge.
 TEST_F(ChamferCreateTest, IntersectionEdgesChosenInTheFilterMakeAnIntersectionChamfer) {
