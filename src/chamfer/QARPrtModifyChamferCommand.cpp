@@ -306,8 +306,7 @@ void QARPrtModifyChamferCommand::ApplyOptionSensitivity() {
   // An edited surface chamfer, and a volume one, may leave its support untrimmed only in a
   // geometrical set.
   if ((IsInShapeContext() && !createFlag_) || IsInVolumeContext()) {
-    const QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
-    const bool inSet = spec && QARMecModServices::IsAGS(spec->GetFatherObject());
+    const bool inSet = InGeometricalSet();
     if (panel_) panel_->SetTrimSupportSensitivity(inSet ? QARDlgEnable : QARDlgDisable);
     if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::TrimSupportOption, inSet ? 1 : 0);
   }

@@ -41,6 +41,12 @@ QARISpecObject_var Featurized(QARBaseUnknown* picked) {
   return featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
 }
 
+// The face the path holds, or else its edge; null when it holds neither.
+QARBaseUnknown* PickedFaceOrEdge(QARPathElement* path) {
+  QARBaseUnknown* picked = path->FindElement(QARIRSur::ClassId());
+  return picked ? picked : path->FindElement(QARIREdge::ClassId());
+}
+
 // The cells of from that cells does not hold yet, appended in order.
 void AppendNew(QARListPtrQARCell& cells, const QARListPtrQARCell& from) {
   for (int i = 1; i <= from.Size(); ++i)
@@ -119,9 +125,7 @@ void QARPrtModifyChamferCommand::CheckSupportSelection(QARPathElement* path) {
   if (InGeometricalSet()) {
     suits = SUCCEEDED(CheckElementOnSupport(path));
   } else {
-    QARBaseUnknown* picked = path->FindElement(QARIRSur::ClassId());
-    if (!picked) picked = path->FindElement(QARIREdge::ClassId());
-    const QARIBRepAccess_var access(picked);
+    const QARIBRepAccess_var access(PickedFaceOrEdge(path));
     suits = access && chamfer_->IsAccepted(access.get()) != 0;
   }
   if (suits) return;
@@ -131,9 +135,7 @@ void QARPrtModifyChamferCommand::CheckSupportSelection(QARPathElement* path) {
 
 HRESULT QARPrtModifyChamferCommand::CheckElementOnSupport(QARPathElement* path) {
   if (!chamfer_ || !path) return E_FAIL;
-  QARBaseUnknown* picked = path->FindElement(QARIRSur::ClassId());
-  if (!picked) picked = path->FindElement(QARIREdge::ClassId());
-  const QARIBRepAccess_var access(picked);
+  const QARIBRepAccess_var access(PickedFaceOrEdge(path));
   return access ? chamfer_->IsOnSupport(access.get()) : E_FAIL;
 }
 
@@ -212,8 +214,7 @@ bool QARPrtModifyChamferCommand::ActInitialSelection(void*) {
       if (!object) break;
       auto* path = dynamic_cast<QARPathElement*>(object);
       if (!path) continue;
-      QARBaseUnknown* picked = path->FindElement(QARIRSur::ClassId());
-      if (!picked) picked = path->FindElement(QARIREdge::ClassId());
+      QARBaseUnknown* picked = PickedFaceOrEdge(path);
       QARIBRepAccess_var access(picked);
       if (!access) continue;
       const bool resolved = IsInFunctionalContext() &&
