@@ -399,6 +399,7 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
       updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
   const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
+  if (sick.Size() == 0 && elements.Size() > 0) FollowIntersectModeOf(elements[1]);
   for (int i = 1; sick.Size() == 0 && i <= elements.Size(); ++i) {
     if (!isLost(elements[i])) continue;
     (isFace(elements[i]) ? faces : edges)++;

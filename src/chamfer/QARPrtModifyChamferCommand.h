@@ -228,6 +228,9 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void ApplySupportKind(const QARISpecObject_var& support);
   // The intersect-edge mode picks follow: 0 without the listener.
   int IntersectMode();
+  // An edited chamfer goes on in the intersect-edge mode its first element was picked in, and its
+  // propagation lines follow; the user's own mode is left as it is.
+  void FollowIntersectModeOf(const QARISpecObject_var& first);
   // The picked edge as an element to chamfer, featurized as the context and intersect mode ask.
   QARISpecObject_var FeaturizeEdge(QARBaseUnknown* edge, int intersectMode);
   void ReleasePending();
@@ -255,16 +258,19 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   std::vector<std::pair<QARISpecObject_var, QARIQvoParm_var>> Setbacks();
 
   QARPrtUserFilterToolbarListener* listener_ = nullptr;  // shape context (volume with the new UI)
-  QARDialogAgent* intersectModeAgent_ = nullptr;         // "UserFilterAgent", with the listener
-  QARDialogAgent* objectFieldAgent_ = nullptr;           // "_Object"
-  QARDialogAgent* modeAgent_ = nullptr;                  // "_Mode"
-  QARDialogAgent* propagationAgent_ = nullptr;           // "_Propagation"
-  QARDialogAgent* flipAgent_ = nullptr;                  // "_Flip"
-  QARDialogAgent* arrowAgent_ = nullptr;                 // "_AxisRev"
-  QARDialogAgent* cornerCapAgent_ = nullptr;             // "_pCornerCap"
-  QARDialogAgent* trimSupportAgent_ = nullptr;           // "_Trimsupport"
-  QARDialogAgent* extremitiesAgent_ = nullptr;           // "_Extremities"
-  QARDialogAgent* symmetricAgent_ = nullptr;             // "_SymmetricExtent"
+  // The intersect-edge mode of the edited chamfer's first element, followed instead of the user's
+  // until the user changes it; -1 while the user's mode rules.
+  int chamferIntersectMode_ = -1;
+  QARDialogAgent* intersectModeAgent_ = nullptr;  // "UserFilterAgent", with the listener
+  QARDialogAgent* objectFieldAgent_ = nullptr;    // "_Object"
+  QARDialogAgent* modeAgent_ = nullptr;           // "_Mode"
+  QARDialogAgent* propagationAgent_ = nullptr;    // "_Propagation"
+  QARDialogAgent* flipAgent_ = nullptr;           // "_Flip"
+  QARDialogAgent* arrowAgent_ = nullptr;          // "_AxisRev"
+  QARDialogAgent* cornerCapAgent_ = nullptr;      // "_pCornerCap"
+  QARDialogAgent* trimSupportAgent_ = nullptr;    // "_Trimsupport"
+  QARDialogAgent* extremitiesAgent_ = nullptr;    // "_Extremities"
+  QARDialogAgent* symmetricAgent_ = nullptr;      // "_SymmetricExtent"
   QARDialogAgent* clearObjectsAgent_ = nullptr;
   QARDialogAgent* clearHoldCurvesAgent_ = nullptr;
   QARFeatureAgent* holdCurveAgent_ = nullptr;  // "HoldCurveAgent"

@@ -256,7 +256,18 @@ QARISpecObject_var QARPrtModifyChamferCommand::HeldElementOf(QARPathElement* pat
   return SameCellsIn(elements, Featurized(picked));
 }
 
-int QARPrtModifyChamferCommand::IntersectMode() { return listener_ ? listener_->GetIntersectionMode() : 0; }
+int QARPrtModifyChamferCommand::IntersectMode() {
+  if (!listener_) return 0;
+  return chamferIntersectMode_ >= 0 ? chamferIntersectMode_ : static_cast<int>(listener_->GetIntersectionMode());
+}
+
+void QARPrtModifyChamferCommand::FollowIntersectModeOf(const QARISpecObject_var& first) {
+  if (!listener_ || !first) return;
+  const QARIMfIntersectionEdge_var intersection(first);
+  chamferIntersectMode_ = !intersection ? 0 : intersection->GetIntersectionKind() == 0 ? 2 : 1;
+  if (panel_) panel_->SetPropagationCombo(chamferIntersectMode_);
+  if (widget_) widget_->SetPropagationCombo(chamferIntersectMode_);
+}
 
 QARISpecObject_var QARPrtModifyChamferCommand::FeaturizeEdge(QARBaseUnknown* edge, int intersectMode) {
   QARIFeaturize_var featurize(edge);
@@ -540,6 +551,8 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
 // The propagation follows the mode: intersection in mode 2, tangency in mode 1; the elements
 // picked in the former mode go, with a warning.
 bool QARPrtModifyChamferCommand::ActChangeIntersectMode(void* data) {
+  // From now on the user's mode rules.
+  chamferIntersectMode_ = -1;
   auto* change = intersectModeAgent_
                      ? dynamic_cast<QARPrtFilterToolbarNotification*>(intersectModeAgent_->GetCurrentNotification())
                      : nullptr;

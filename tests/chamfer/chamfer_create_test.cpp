@@ -26,6 +26,13 @@ namespace {
 
 class ChamferCreateTest : public ChamferScenarioTest {
  protected:
+  // The user's selection filter settings, where intersection edges are turned on and off.
+  static QARIMmiPartInfrastructurePreferencesAtt_var UserFilter() {
+    QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+    QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                            QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw));
+    return QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+  }
   // The edges the highlight draws in a colour (each edge once, however many highlights hold it).
   static std::set<QARRep*> EdgesDrawn(int red, int green, int blue) {
     std::set<QARRep*> drawn;
@@ -302,11 +309,8 @@ TEST_F(ChamferCreateTest, APreselectedEdgeAShapeChamferCannotTakeLeavesItWithout
 // The user turns intersection edges on in the selection filter: the chamfer propagates along
 // intersections, what was picked before goes with a warning, and a new pick is an intersection edge.
 TEST_F(ChamferCreateTest, IntersectionEdgesChosenInTheFilterMakeAnIntersectionChamfer) {
-  QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
-  ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
-                                    QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
-            S_OK);
-  const auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+  const auto filter = UserFilter();
+  ASSERT_TRUE(filter);
   auto* made = dynamic_cast<QARCommand*>(
       QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE")));
   QARCommandSelector::Get().StartCommand(made);
@@ -322,6 +326,33 @@ TEST_F(ChamferCreateTest, IntersectionEdgesChosenInTheFilterMakeAnIntersectionCh
   ASSERT_EQ(elements.Size(), 1);
   EXPECT_TRUE(QARSpecObject::From(elements[1].get())->IsSubTypeOf("MfIntersectionEdge"));
   filter->SwitchOffIntersectEdgeSelection(true);
+  user->Cancel();
+}
+
+// An intersection chamfer edited after the user turned intersection edges off goes on with
+// intersection edges and shows its intersection line, and the user's filter stays off.
+TEST_F(ChamferCreateTest, AnEditedIntersectionChamferKeepsItsModeAndLeavesTheUsersFilter) {
+  const auto filter = UserFilter();
+  ASSERT_TRUE(filter);
+  filter->SwitchOnIntersectEdgeSelection(2, true);
+  QARCommandSelector::Get().StartCommand(dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE"))));
+  user->PickCell("edge", "Top/Back");
+  user->OK();
+  filter->SwitchOffIntersectEdgeSelection(true);
+  QARSpecObject* chamfer = Chamfers().back();
+  user->Edit(chamfer->GetName().str());
+  auto* definition = dynamic_cast<QARPrtModifyChamferCommand*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_NE(definition, nullptr);
+  EXPECT_EQ(definition->GetPanel()->GetCurrentPropagation(), 2);
+  int on = -1;
+  filter->GetIntersectEdgeSelection(on);
+  EXPECT_EQ(on, 0);
+  user->PickCell("edge", "Top/Left");
+  const QARListValQARISpecObject_var elements = QARIChamfer_var(chamfer)->GetElementsToChamfer();
+  ASSERT_EQ(elements.Size(), 1);
+  EXPECT_TRUE(QARSpecObject::From(elements[1].get())->IsSubTypeOf("MfIntersectionEdge"));
+  EXPECT_EQ(Labels(elements), std::vector<std::string>{"Top/Left"});
   user->Cancel();
 }
 
