@@ -5,6 +5,7 @@
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "framework/dressup/FunctionalBodyMaker.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
 #include "qar/errors.h"
@@ -100,20 +101,30 @@ void QARPrtCreateChamferCommand::ApplyKeptValues(const QARISpecObject_var& chamf
   modeler->SetSecondValue(second);
 }
 
+void QARPrtCreateChamferCommand::CreateChamferInFunctionalContext() {
+  if (QARIPrtFunctionalFilletMaker_var maker = FunctionalBodyMaker(GetPart()))
+    if (QARIPrtFunctionalChamfer_var functional{maker->CreateFunctionalChamfer(kFunctionalContext)})
+      chamfer_ = functional->GetChamferFeature();
+  if (definition_) definition_->SetChamfer(chamfer_);
+}
+
 // The creation's entry records the chamfer as it starts: its propagation, mode, orientation and
 // values, so that a replay makes the same chamfer.
 bool QARPrtCreateChamferCommand::ActCreateChamfer(void*) {
   try {
     QARISpecObject_var part(GetPart());
     if (GetContextType() == kFunctionalContext) {
-      // This host offers no functional chamfer to create.
-      if (definition_) definition_->ManageError(new QARPrtInputError(0x20015, "PrtInp15", "QARPrtErrorMsg"));
-      ExecuteUndoAtEnd();
-      return false;
+      if (!chamfer_) CreateChamferInFunctionalContext();
+      // Outside a functional body there is no functional chamfer to make.
+      if (!chamfer_) {
+        if (definition_) definition_->ManageError(new QARPrtInputError(0x20015, "PrtInp15", "QARPrtErrorMsg"));
+        ExecuteUndoAtEnd();
+        return false;
+      }
+    } else if (QARIPrtFactory_var factory{part}) {
+      // Without a factory the definition command has no chamfer and ends cancelled.
+      chamfer_ = factory->CreateChamfer(GetContextType());
     }
-    // Without a factory the definition command has no chamfer and ends cancelled.
-    QARIPrtFactory_var factory(part);
-    if (factory) chamfer_ = factory->CreateChamfer(GetContextType());
     ApplyKeptValues(chamfer_);
     if (QARIChamfer_var chamfer{chamfer_}) {
       QARICallTrac2_var entry = ActiveJournalItem();

@@ -1,6 +1,7 @@
 // QARPrtCreateChamferCommand: the chamfer's creation launcher. It makes a chamfer at once through
-// the part's factory, gives it the mode and values the last validated chamfer kept, journals the
-// creation and runs the chamfer definition command on it; a cancel there undoes the creation.
+// the part's factory (in the functional context, the functional body's), gives it the mode and values the last
+// validated chamfer kept, journals the creation and runs the chamfer definition command on it; a cancel there undoes
+// the creation.
 #pragma once
 
 #include "framework/commands/QARPrtCreateCom.h"
@@ -28,6 +29,9 @@ class QARPrtCreateChamferCommand : public QARPrtCreateCom {
  private:
   // Gives a new chamfer the mode and the values kept for that mode.
   static void ApplyKeptValues(const QARISpecObject_var& chamfer);
+  // The chamfer made by the functional body the user works in (none outside one), handed to the
+  // definition command.
+  void CreateChamferInFunctionalContext();
 
   QARPrtModifyChamferCommand* definition_ = nullptr;
   QARISpecObject_var chamfer_;

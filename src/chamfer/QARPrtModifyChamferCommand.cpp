@@ -2,6 +2,7 @@
 // graph and what the graph's building reads from an existing chamfer, activation.
 #include "chamfer/QARPrtModifyChamferCommand.h"
 
+#include "chamfer/ChamferInputs.h"
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
@@ -14,6 +15,7 @@
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/algoconfig.h"
+#include "qar/features/functionalmodifier.h"
 #include "qar/features/part.h"
 #include "qar/guimenus.h"
 #include "qar/knowledge.h"
@@ -240,7 +242,12 @@ void QARPrtModifyChamferCommand::BuildGraph() {
         QARISpecObject_var feature(chamfer_);
         RecordGraphicProperties(feature);
       }
+      if (GetMode() == 0 && IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
       BuildStates();
+      // A local inverse made by a command stacked on this one becomes a child of the chamfer.
+      if (IsInShapeContext() || IsInVolumeContext())
+        AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
+                                 &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
       if (IsInShapeContext() || (IsInVolumeContext() && prt_chamfer_new_ui)) {
         listener_ = new QARPrtUserFilterToolbarListener(this);
         intersectModeAgent_ = new QARDialogAgent("UserFilterAgent", QARAgentBhvNone, QARCommandModeUndefined);
@@ -299,8 +306,7 @@ void QARPrtModifyChamferCommand::ApplyOptionSensitivity() {
   // An edited surface chamfer, and a volume one, may leave its support untrimmed only in a
   // geometrical set.
   if ((IsInShapeContext() && !createFlag_) || IsInVolumeContext()) {
-    const QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
-    const bool inSet = spec && QARMecModServices::IsAGS(spec->GetFatherObject());
+    const bool inSet = InGeometricalSet();
     if (panel_) panel_->SetTrimSupportSensitivity(inSet ? QARDlgEnable : QARDlgDisable);
     if (widget_) widget_->SetSensitivity(QARPrtCreateChamferPanelVidWidget::TrimSupportOption, inSet ? 1 : 0);
   }
@@ -371,29 +377,68 @@ void QARPrtModifyChamferCommand::BuildStates() {
   AddTransition(corners, holdCurves, on(holdCurveFieldAgent_), Action(&QARPrtModifyChamferCommand::ActEnterHoldCurves));
 }
 
-// An input is unresolved when the chamfer's result no longer has a cell for it: it is withdrawn,
-// shown as unresolved, and the user is told how many edges and faces went.
+// An input is unresolved when the chamfer's result no longer has a cell for it, or when the last
+// update found it sick: it is withdrawn, shown as unresolved, and the user is told how many edges
+// and faces went.
 void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
   QARListValQARISpecObject_var unresolved;
+  QARListValQARISpecObject_var unresolvedCurves;
   int edges = 0;
   int faces = 0;
+  const auto isFace = [](const QARISpecObject_var& input) {
+    QARSpecObject* spec = QARSpecObject::From(input.get());
+    return spec && spec->IsSubTypeOf("MfRSur");
+  };
+  const auto isLost = [](const QARISpecObject_var& input) {
+    const QARIMfBRep_var brep(input);
+    return brep && FAILED(brep->IsAvailable());
+  };
+  QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
+  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
+  const QARListValQARBaseUnknown_var sick =
+      updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
-  for (int i = 1; i <= elements.Size(); ++i) {
-    QARIMfBRep_var brep(elements[i]);
-    if (!brep || SUCCEEDED(brep->IsAvailable())) continue;
-    QARSpecObject* element = QARSpecObject::From(elements[i].get());
-    (element && element->IsSubTypeOf("MfRSur") ? faces : edges)++;
+  const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
+  if (sick.Size() == 0 && elements.Size() > 0) FollowIntersectModeOf(elements[1]);
+  for (int i = 1; sick.Size() == 0 && i <= elements.Size(); ++i) {
+    if (!isLost(elements[i])) continue;
+    (isFace(elements[i]) ? faces : edges)++;
     unresolved.Append(elements[i]);
   }
+  for (int i = 1; IsHoldCurveMode(chamfer_->GetMode()) && i <= curves.Size(); ++i) {
+    if (!isLost(curves[i])) continue;
+    ++edges;
+    unresolvedCurves.Append(curves[i]);
+  }
+  BindSetbackParameter();
   UpdateChamferHighlight();
-  if (unresolved.Size() == 0) return;
+  for (int i = 1; i <= sick.Size(); ++i) {
+    updateError->RemoveSickFeature(sick[i].get());
+    const QARISpecObject_var feature(sick[i].get());
+    if (!feature) continue;
+    const bool face = isFace(feature);
+    (face ? faces : edges)++;
+    (!face && SameCellsIn(curves, feature) ? unresolvedCurves : unresolved).Append(feature);
+  }
+  GiveBackFunctionalElement();
+  // Outside the plain panel mode the chamfer is hidden again at OK.
+  if (GetMode() != 0) initialShowValue_ = 1;
+  if (unresolved.Size() == 0 && unresolvedCurves.Size() == 0) return;
   for (int i = 1; i <= unresolved.Size(); ++i) {
     if (QARIPrtChamfer_var prt{chamfer_}) prt->RemoveCornersOf(unresolved[i]);
     AddUnresolvedInISO(unresolved[i]);
   }
+  RefreshCornerList();
+  UpdatePanelSensitivity(chamfer_->GetMode());
   chamfer_->WithdrawElementsToChamfer(unresolved);
+  for (int i = 1; i <= unresolvedCurves.Size(); ++i) {
+    AddUnresolvedInISO(unresolvedCurves[i]);
+    chamfer_->RemoveHoldCurve(unresolvedCurves[i]);
+  }
   if (panel_) panel_->UpdateObjectsToChamfer();
+  if (panel_) panel_->SetHoldCurves(chamfer_->GetHoldCurves());
   RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);
   UpdateChamferHighlight();
   QARUnicodeString counts[2];
   counts[0].BuildFromNum(edges, "%d");
@@ -401,6 +446,20 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
   auto* error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
   error->SetNLSParameters(2, counts);
   error->Throw(__FILE__, __LINE__);
+}
+
+// The functional element a functional chamfer was handed goes back to the functional design.
+void QARPrtModifyChamferCommand::GiveBackFunctionalElement() {
+  if (!IsInFunctionalContext()) return;
+  QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
+  const QARIPrtFunctionalChamfer_var functional(QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr));
+  const QARISpecObject_var element = functional ? functional->GetFunctionalElement() : QARISpecObject_var();
+  QARIPrtFunctionalServices* made = nullptr;
+  QARCreateQARIPrtFunctionalServices(&made);
+  if (!made) return;
+  const QARIPrtFunctionalDressupServices_var services(made);
+  made->Release();
+  if (services && element) services->TakeBackElement(element.get());
 }
 
 QARStatusChangeRC QARPrtModifyChamferCommand::Activate(QARCommand* cmd, QARNotification* notification) {

@@ -77,6 +77,14 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   bool AddElementToChamfer();
   // The highlight of the chamfer's elements and hold curves, and the sensitivity of OK and Preview.
   void UpdateChamferHighlight();
+  // Shape and volume contexts: a chamfer in a geometrical set takes what lies on its support, any
+  // other chamfer what it accepts; "PrtChamferInp1" otherwise, the pick out of the highlight.
+  void CheckSupportSelection(QARPathElement* path);
+  // S_OK when the picked face, or else edge, lies on the chamfer's support; E_FAIL otherwise or
+  // without support.
+  HRESULT CheckElementOnSupport(QARPathElement* path);
+  // 1 when the face has edges where a chamfer of it can stop, 0 otherwise.
+  int CheckFaceToChamfer(QARBaseUnknown* face, QARBaseUnknown* body);
 
   // ---- Transition actions ----------------------------------------------------------------------
   bool ActInitialSelection(void* data);
@@ -113,6 +121,9 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // The vertices of the current selection are picked one by one, then the selection is emptied;
   // false without creation by vertex.
   bool ProcessPreselectedVertices();
+  // Functional context: the picked vertex checked for a functional chamfer and resolved into the
+  // support, whose kind sets the options; E_FAIL without a vertex or when the check fails.
+  HRESULT ResolveVertexFunctionalSupport();
   // Opens the corner setback command on the first of corners; answers 0.
   int EditSetbacks(const QARListValQARISpecObject_var& corners);
   void RemoveCorners(const QARListValQARISpecObject_var& corners);
@@ -188,6 +199,7 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void RemoveValueCallbacks();
   // Removes the chamfer's elements that no longer resolve; raises "PrtFilletInp8" when some did.
   void CheckUnresolvedInputs();
+  void GiveBackFunctionalElement();
   // The edge-featurization and checks of one pending selection; the result goes to added.
   void AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added,
                       QARListValQARISpecObject_var& withdrawn);
@@ -208,10 +220,17 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // for one arrow per ribbon.
   void ShowReverseControl();
   void TakeSupportFrom(QARIBRepAccess_var access);
+  bool InGeometricalSet();
+  // The body the chamfer's faces are checked against: its input body, or in the shape and volume
+  // contexts its support's result.
+  QARBaseUnknown_var CheckedBody();
   // The options the support's kind allows, and the chamfer's context type from it.
   void ApplySupportKind(const QARISpecObject_var& support);
   // The intersect-edge mode picks follow: 0 without the listener.
   int IntersectMode();
+  // An edited chamfer goes on in the intersect-edge mode its first element was picked in, and its
+  // propagation lines follow; the user's own mode is left as it is.
+  void FollowIntersectModeOf(const QARISpecObject_var& first);
   // The picked edge as an element to chamfer, featurized as the context and intersect mode ask.
   QARISpecObject_var FeaturizeEdge(QARBaseUnknown* edge, int intersectMode);
   void ReleasePending();
@@ -239,16 +258,19 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   std::vector<std::pair<QARISpecObject_var, QARIQvoParm_var>> Setbacks();
 
   QARPrtUserFilterToolbarListener* listener_ = nullptr;  // shape context (volume with the new UI)
-  QARDialogAgent* intersectModeAgent_ = nullptr;         // "UserFilterAgent", with the listener
-  QARDialogAgent* objectFieldAgent_ = nullptr;           // "_Object"
-  QARDialogAgent* modeAgent_ = nullptr;                  // "_Mode"
-  QARDialogAgent* propagationAgent_ = nullptr;           // "_Propagation"
-  QARDialogAgent* flipAgent_ = nullptr;                  // "_Flip"
-  QARDialogAgent* arrowAgent_ = nullptr;                 // "_AxisRev"
-  QARDialogAgent* cornerCapAgent_ = nullptr;             // "_pCornerCap"
-  QARDialogAgent* trimSupportAgent_ = nullptr;           // "_Trimsupport"
-  QARDialogAgent* extremitiesAgent_ = nullptr;           // "_Extremities"
-  QARDialogAgent* symmetricAgent_ = nullptr;             // "_SymmetricExtent"
+  // The intersect-edge mode of the edited chamfer's first element, followed instead of the user's
+  // until the user changes it; -1 while the user's mode rules.
+  int chamferIntersectMode_ = -1;
+  QARDialogAgent* intersectModeAgent_ = nullptr;  // "UserFilterAgent", with the listener
+  QARDialogAgent* objectFieldAgent_ = nullptr;    // "_Object"
+  QARDialogAgent* modeAgent_ = nullptr;           // "_Mode"
+  QARDialogAgent* propagationAgent_ = nullptr;    // "_Propagation"
+  QARDialogAgent* flipAgent_ = nullptr;           // "_Flip"
+  QARDialogAgent* arrowAgent_ = nullptr;          // "_AxisRev"
+  QARDialogAgent* cornerCapAgent_ = nullptr;      // "_pCornerCap"
+  QARDialogAgent* trimSupportAgent_ = nullptr;    // "_Trimsupport"
+  QARDialogAgent* extremitiesAgent_ = nullptr;    // "_Extremities"
+  QARDialogAgent* symmetricAgent_ = nullptr;      // "_SymmetricExtent"
   QARDialogAgent* clearObjectsAgent_ = nullptr;
   QARDialogAgent* clearHoldCurvesAgent_ = nullptr;
   QARFeatureAgent* holdCurveAgent_ = nullptr;  // "HoldCurveAgent"

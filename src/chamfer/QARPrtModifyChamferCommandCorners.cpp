@@ -78,11 +78,18 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
       std::vector<QAREdge*> edges = EdgesAt(body, vertex);
       if (cornerMode_ && edges.size() != kCornerEdges)
         (new QARPrtFilletInputError(0x20002, "PrtChamferInp2", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-      // The chamfer takes a vertex whose edges it can take.
-      const bool accepted = std::any_of(edges.begin(), edges.end(), [&](QAREdge* edge) {
-        QARIBRepAccess_var edgeAccess = QARBRepDecode(access->GetSpecObject().get(), edge, body);
-        return edgeAccess && chamfer_->IsAccepted(edgeAccess.get()) != 0;
-      });
+      if (IsInFunctionalContext()) ResolveVertexFunctionalSupport();
+      if ((IsInShapeContext() || IsInVolumeContext()) && !chamfer_->GetSupport() && !edges.empty())
+        TakeSupportFrom(QARBRepDecode(access->GetSpecObject().get(), edges.front(), body));
+      // A chamfer in a geometrical set takes a vertex on its support, any other a vertex whose
+      // edges it can take.
+      const bool accepted = IsInFunctionalContext() ||
+                            (InGeometricalSet() ? SUCCEEDED(chamfer_->IsOnSupport(access.get()))
+                                                : std::any_of(edges.begin(), edges.end(), [&](QAREdge* edge) {
+                                                    QARIBRepAccess_var edgeAccess =
+                                                        QARBRepDecode(access->GetSpecObject().get(), edge, body);
+                                                    return edgeAccess && chamfer_->IsAccepted(edgeAccess.get()) != 0;
+                                                  }));
       if (!accepted) {
         if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
         (new QARPrtFilletInputError(IsInPartContext() ? 0x20034 : 0x20001,
@@ -120,6 +127,26 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
   }
   vertexAgent_->InitializeAcquisition();
   return true;
+}
+
+HRESULT QARPrtModifyChamferCommand::ResolveVertexFunctionalSupport() {
+  QARPathElement* path = vertexAgent_ ? vertexAgent_->GetValue() : nullptr;
+  QARBaseUnknown* access = path ? path->FindElement(QARIBRepAccess::ClassId()) : nullptr;
+  if (!access) return E_FAIL;
+  HRESULT checked = E_FAIL;
+  try {
+    checked =
+        CheckFunctionalFilletInputs(QARISpecObject_var(chamfer_), QARBaseUnknown_var(path), QARBaseUnknown_var(access));
+  } catch (QARError*) {
+    RemoveFromHighlight(path);
+    throw;
+  }
+  if (FAILED(checked)) return E_FAIL;
+  QARISpecObject_var support;
+  const HRESULT resolved =
+      ResolveFunctionalSupport(QARISpecObject_var(chamfer_), QARBaseUnknown_var(access), QARBaseUnknown_var(), support);
+  ApplySupportKind(support);
+  return resolved;
 }
 
 bool QARPrtModifyChamferCommand::ProcessPreselectedVertices() {
@@ -316,6 +343,9 @@ int QARPrtModifyChamferCommand::BindSetbackParameter() {
           events->GetDispatcher()->AddCallback([this](QARNotification*) { OnSetbackParameterChanged(); });
       setbackCallbacks_.emplace_back(parameter, id);
     }
+    // A setback is never negative and has no upper limit.
+    if (QARIParmManipulator_var manipulator = parameter ? parameter->GetManipulator() : QARIParmManipulator_var())
+      manipulator->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
     lastHasParameter = static_cast<bool>(parameter);
   }
   if (longestParameter) BindSetbackEditors(longestParameter);

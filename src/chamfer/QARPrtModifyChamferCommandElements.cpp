@@ -2,6 +2,7 @@
 // back, replaced, cleared), the hold curves, and the highlight with OK and Preview following them.
 #include <algorithm>
 
+#include "chamfer/ChamferInputs.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
@@ -14,6 +15,7 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/fillet.h"
+#include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -33,23 +35,22 @@ QARListValQARISpecObject_var Listed(const QARISpecObject_var& element) {
   return list;
 }
 
-bool IsHoldCurveMode(int mode) { return mode == 4 || mode == 5; }
-
-// The element of elements that designates the same cells as other, or null.
-QARISpecObject_var SameCellsIn(const QARListValQARISpecObject_var& elements, const QARISpecObject_var& other) {
-  const std::vector<QARCell*> cells = DesignatedCells(other);
-  if (cells.empty()) return nullptr;
-  for (int i = 1; i <= elements.Size(); ++i) {
-    std::vector<QARCell*> held = DesignatedCells(elements[i]);
-    if (std::is_permutation(held.begin(), held.end(), cells.begin(), cells.end())) return elements[i];
-  }
-  return nullptr;
-}
-
 // The picked cell as a feature of the part (a temporary body's), or null.
 QARISpecObject_var Featurized(QARBaseUnknown* picked) {
   QARIFeaturize_var featurize(picked);
   return featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
+}
+
+// The face the path holds, or else its edge; null when it holds neither.
+QARBaseUnknown* PickedFaceOrEdge(QARPathElement* path) {
+  QARBaseUnknown* picked = path->FindElement(QARIRSur::ClassId());
+  return picked ? picked : path->FindElement(QARIREdge::ClassId());
+}
+
+// The cells of from that cells does not hold yet, appended in order.
+void AppendNew(QARListPtrQARCell& cells, const QARListPtrQARCell& from) {
+  for (int i = 1; i <= from.Size(); ++i)
+    if (!cells.Locate(from[i])) cells.Append(from[i]);
 }
 
 [[noreturn]] void Refuse(int id, const char* key) {
@@ -113,6 +114,48 @@ void QARPrtModifyChamferCommand::ApplySupportKind(const QARISpecObject_var& supp
   chamfer_->SetContextType(contextType);
 }
 
+bool QARPrtModifyChamferCommand::InGeometricalSet() {
+  const QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
+  return spec && QARMecModServices::IsAGS(spec->GetFatherObject());
+}
+
+void QARPrtModifyChamferCommand::CheckSupportSelection(QARPathElement* path) {
+  if ((!IsInShapeContext() && !IsInVolumeContext()) || !chamfer_ || !path) return;
+  bool suits = false;
+  if (InGeometricalSet()) {
+    suits = SUCCEEDED(CheckElementOnSupport(path));
+  } else {
+    const QARIBRepAccess_var access(PickedFaceOrEdge(path));
+    suits = access && chamfer_->IsAccepted(access.get()) != 0;
+  }
+  if (suits) return;
+  RemoveFromHighlight(path);
+  Refuse(0x20001, "PrtChamferInp1");
+}
+
+HRESULT QARPrtModifyChamferCommand::CheckElementOnSupport(QARPathElement* path) {
+  if (!chamfer_ || !path) return E_FAIL;
+  const QARIBRepAccess_var access(PickedFaceOrEdge(path));
+  return access ? chamfer_->IsOnSupport(access.get()) : E_FAIL;
+}
+
+int QARPrtModifyChamferCommand::CheckFaceToChamfer(QARBaseUnknown* face, QARBaseUnknown* body) {
+  const QARIRSur_var surface(face);
+  if (!chamfer_ || !surface) return 0;
+  const QARISpecObject_var feature(chamfer_);
+  const QARBaseUnknown_var container = feature->GetFeatContainer();
+  QARListPtrQARCell cells;
+  GetLimitCells(container.get(), surface, QARListPtrQARIRSur(), feature, 1, 1, body, cells);
+  return cells.Size() > 0 ? 1 : 0;
+}
+
+QARBaseUnknown_var QARPrtModifyChamferCommand::CheckedBody() {
+  if (const QARIShapeInOutAccess_var inOut{chamfer_}; inOut)
+    if (QARBody_var body = inOut->GetInputBody()) return QARBaseUnknown_var(body.get());
+  if (IsInShapeContext() || IsInVolumeContext()) return QARBaseUnknown_var(chamfer_->GetSupport().get());
+  return nullptr;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Picks
 // ---------------------------------------------------------------------------------------------
@@ -136,10 +179,13 @@ bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
         return true;
       }
       QARIBRepAccess_var access(edge ? edge : face);
-      TakeSupportFrom(access);
-      const bool accepted = IsInShapeContext() || IsInVolumeContext()
-                                ? access && SUCCEEDED(chamfer_->IsOnSupport(access.get()))
-                                : access && chamfer_->IsAccepted(access.get()) != 0;
+      const bool onSupportContext = IsInShapeContext() || IsInVolumeContext();
+      if (onSupportContext) {
+        TakeSupportFrom(access);
+        CheckSupportSelection(path.get());
+      }
+      const bool accepted = onSupportContext ? SUCCEEDED(CheckElementOnSupport(path.get()))
+                                             : access && chamfer_->IsAccepted(access.get()) != 0;
       if (!accepted) {
         RemoveFromHighlight(path.get());
         if (edge) Refuse(0x20006, "PrtFilletInp6");
@@ -157,21 +203,36 @@ bool QARPrtModifyChamferCommand::ActSelectObject(void*) {
   return true;
 }
 
+// A pre-selected element that does not suit the chamfer's support takes the support it gave
+// away again, so that the next pick chooses it afresh.
 bool QARPrtModifyChamferCommand::ActInitialSelection(void*) {
   try {
     QARCSO* selection = GetCSO();
+    const bool onSupportContext = IsInShapeContext() || IsInVolumeContext();
     for (int i = 1; chamfer_ && selection && i <= selection->GetSize(); ++i) {
       QARBaseUnknown* object = selection->GetElement(i);
       if (!object) break;
       auto* path = dynamic_cast<QARPathElement*>(object);
       if (!path) continue;
-      QARBaseUnknown* picked = path->FindElement(QARIRSur::ClassId());
-      if (!picked) picked = path->FindElement(QARIREdge::ClassId());
+      QARBaseUnknown* picked = PickedFaceOrEdge(path);
       QARIBRepAccess_var access(picked);
       if (!access) continue;
-      TakeSupportFrom(access);
-      const bool accepted = IsInShapeContext() || IsInVolumeContext() ? SUCCEEDED(chamfer_->IsOnSupport(access.get()))
-                                                                      : chamfer_->IsAccepted(access.get()) != 0;
+      const bool resolved = IsInFunctionalContext() &&
+                            SUCCEEDED(CheckFunctionalFilletInputs(
+                                QARISpecObject_var(chamfer_), QARBaseUnknown_var(path), QARBaseUnknown_var(picked)));
+      if (onSupportContext) {
+        if (!chamfer_->GetSupport()) TakeSupportFrom(access);
+        try {
+          CheckSupportSelection(path);
+        } catch (QARError*) {
+          chamfer_->SetSupport(QARISpecObject_var());
+          if (panel_) panel_->SetSupport(QARISpecObject_var());
+          RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateSupport);
+          throw;
+        }
+      }
+      const bool accepted = resolved || chamfer_->IsAccepted(access.get()) != 0 ||
+                            (onSupportContext && SUCCEEDED(CheckElementOnSupport(path)));
       if (!accepted) continue;
       path->AddRef();
       pending_.push_back(path);
@@ -195,7 +256,18 @@ QARISpecObject_var QARPrtModifyChamferCommand::HeldElementOf(QARPathElement* pat
   return SameCellsIn(elements, Featurized(picked));
 }
 
-int QARPrtModifyChamferCommand::IntersectMode() { return listener_ ? listener_->GetIntersectionMode() : 0; }
+int QARPrtModifyChamferCommand::IntersectMode() {
+  if (!listener_) return 0;
+  return chamferIntersectMode_ >= 0 ? chamferIntersectMode_ : static_cast<int>(listener_->GetIntersectionMode());
+}
+
+void QARPrtModifyChamferCommand::FollowIntersectModeOf(const QARISpecObject_var& first) {
+  if (!listener_ || !first) return;
+  const QARIMfIntersectionEdge_var intersection(first);
+  chamferIntersectMode_ = !intersection ? 0 : intersection->GetIntersectionKind() == 0 ? 2 : 1;
+  if (panel_) panel_->SetPropagationCombo(chamferIntersectMode_);
+  if (widget_) widget_->SetPropagationCombo(chamferIntersectMode_);
+}
 
 QARISpecObject_var QARPrtModifyChamferCommand::FeaturizeEdge(QARBaseUnknown* edge, int intersectMode) {
   QARIFeaturize_var featurize(edge);
@@ -218,6 +290,10 @@ void QARPrtModifyChamferCommand::AddPendingPath(QARPathElement* path, QARListVal
   if (!access || (!edge && intersectMode != 0)) return;
   QARISpecObject_var element = edge ? FeaturizeEdge(edge, intersectMode) : Featurized(picked);
   if (!element || FAILED(ConfirmShellPropagation(element.get()))) return;
+  if (!edge && CheckFaceToChamfer(picked, CheckedBody().get()) != 1) {
+    RemoveFromHighlight(path);
+    Refuse(0x20002, "PrtFilletInp2");
+  }
   if (edge && !QARIsBrepSharp(access->GetCell())) {
     RemoveFromHighlight(path);
     Refuse(0x20001, "PrtFilletInp1");
@@ -437,7 +513,9 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
   const int mode = chamfer_->GetMode();
   QARListPtrQARCell reached;
-  QARListPtrQARCell shown = PropagateSpecs(elements, type, container.get(), reached, feature);
+  const QARListPtrQARCell propagated = PropagateSpecs(elements, type, container.get(), reached, feature);
+  QARListPtrQARCell shown;
+  AppendNew(shown, propagated);
   HidePreviewVisu();
   if (QARHSO* hso = GetHSO()) {
     hso->Empty();
@@ -446,11 +524,21 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
       hso->AddElement((*dimensionHighlights_)[i].get());
   }
   CreateListEdgeForISO(&firstRep_, shown, reached, 255, 0, 0, 2, 2);
-  QARListPtrQARCell curves;
+  // In the hold-curve modes the second highlight draws the elements with their hold curves in blue.
+  QARListPtrQARCell all;
+  AppendNew(all, shown);
   QARListPtrQARCell curvesReached;
-  if (IsHoldCurveMode(mode))
-    curves = PropagateSpecs(chamfer_->GetHoldCurves(), type, container.get(), curvesReached, feature);
-  CreateListEdgeForISO(&secondRep_, curves, curvesReached, 0, 0, 255, 2, 2);
+  unsigned red = 255;
+  unsigned blue = 0;
+  if (IsHoldCurveMode(mode)) {
+    const QARListPtrQARCell curves =
+        PropagateSpecs(chamfer_->GetHoldCurves(), type, container.get(), curvesReached, feature);
+    AppendNew(all, curves);
+    red = 0;
+    blue = 255;
+  }
+  CreateListEdgeForISO(&secondRep_, all, curvesReached, red, 0, blue, 2, 2);
+  ShowPreviewVisu(1);
   const bool complete = elements.Size() > 0 && (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0);
   if (panel_) panel_->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
   if (vidPanel_) vidPanel_->SetButtonEnableFlag(QARVidButtonOK, complete ? 1 : 0);
@@ -463,6 +551,8 @@ void QARPrtModifyChamferCommand::UpdateChamferHighlight() {
 // The propagation follows the mode: intersection in mode 2, tangency in mode 1; the elements
 // picked in the former mode go, with a warning.
 bool QARPrtModifyChamferCommand::ActChangeIntersectMode(void* data) {
+  // From now on the user's mode rules.
+  chamferIntersectMode_ = -1;
   auto* change = intersectModeAgent_
                      ? dynamic_cast<QARPrtFilterToolbarNotification*>(intersectModeAgent_->GetCurrentNotification())
                      : nullptr;

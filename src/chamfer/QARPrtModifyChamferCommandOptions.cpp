@@ -1,5 +1,6 @@
 // The chamfer definition command: mode, propagation, orientation (the reverse check and the
 // arrows), the options, the dimensions and the journal entries of these changes.
+#include "chamfer/ChamferInputs.h"
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
@@ -92,7 +93,7 @@ bool QARPrtModifyChamferCommand::ActChangeMode(void*) {
       chamfer_->SetSecondValue(second);
       ApplySymmetricState(mode, chamfer_->GetSymmetricExtent());
       const QARListValQARISpecObject_var curves = chamfer_->GetHoldCurves();
-      if (mode != 4 && mode != 5) {
+      if (!IsHoldCurveMode(mode)) {
         RemoveHoldCurves(curves);
         if (panel_) panel_->SetHoldCurves(QARListValQARISpecObject_var());
         RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateHoldCurves);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
+#include "framework/dressup/FunctionalBodyMaker.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/automation.h"
@@ -118,18 +119,7 @@ bool FilletCreationLauncher::ActEndWithoutDefinition(void*) {
 bool FilletCreationLauncher::CondNoFunctionalFillet(void*) { return contextCode_ == 5 && !FunctionalFilletMaker(); }
 
 QARIPrtFunctionalFilletMaker_var FilletCreationLauncher::FunctionalFilletMaker() const {
-  QARIPrtFunctionalServices* rawServices = nullptr;
-  if (FAILED(QARCreateQARIPrtFunctionalServices(&rawServices)) || !rawServices) return nullptr;
-  auto services = QARIPrtFunctionalServices_var::Adopt(rawServices);
-  QARIPrtFunctionalRVQServices* rawProduct = nullptr;
-  if (FAILED(QARCreateQARIPrtFunctionalRVQServices(&rawProduct)) || !rawProduct) return nullptr;
-  auto product = QARIPrtFunctionalRVQServices_var::Adopt(rawProduct);
-  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
-  int isBody = 0;
-  if (!editor || FAILED(product->IsFunctionalBody(&editor->GetActiveObjectPath(), isBody)) || !isBody) return nullptr;
-  QARIPrtFunctionalFilletMaker* maker = nullptr;
-  if (FAILED(services->GetFilletMaker(GetActivePart().get(), nullptr, &maker))) return nullptr;
-  return QARIPrtFunctionalFilletMaker_var::Adopt(maker);
+  return FunctionalBodyMaker(GetActivePart().get());
 }
 
 void FilletCreationLauncher::RequireFunctionalFillet() const {

@@ -12,6 +12,7 @@
 #include "qar/features/dimensions.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -138,8 +139,31 @@ TEST_F(ChamferCornersTest, ACornerTakesThePanelsSetbackValueClampedToEachEdge) {
   user->Cancel();
 }
 
+// An edit binds the setbacks again: their editors take no negative value, whatever range they had.
+TEST_F(ChamferCornersTest, AnEditKeepsEverySetbackAtOrAboveZero) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  ClickCornerField(definition);
+  user->PickCell("vertex", "Top/Front/Left");
+  user->OK();
+  const QARListValQARIQvoParm_var parameters = FirstCornerParameters();
+  ASSERT_EQ(parameters.Size(), 3);
+  for (int i = 1; i <= parameters.Size(); ++i) {
+    auto manipulator = QARHandle<QARParmManipulator>::Adopt(new QARParmManipulator);
+    manipulator->SetRange(-10.0, QARParmLimitIncluded, 5.0, QARParmLimitIncluded);
+    parameters[i]->SetManipulator(manipulator.get());
+  }
+  user->Edit("Chamfer.1");
+  for (int i = 1; i <= parameters.Size(); ++i) {
+    const QARIParmManipulator_var manipulator = parameters[i]->GetManipulator();
+    EXPECT_EQ(manipulator->Accepts(-1.0), 0);
+    EXPECT_EQ(manipulator->Accepts(0.0), 1);
+    EXPECT_EQ(manipulator->Accepts(500.0), 1);
+  }
+  user->Cancel();
+}
+
 // In the shape context a corner goes only on a vertex of a volume; among the objects any vertex
-// brings its edges.
+// brings its edges, and the first one gives the chamfer its support.
 TEST_F(ChamferCornersTest, InTheShapeContextACornerNeedsAVertexOfAVolume) {
   struct Case {
     bool cornerField;
@@ -158,6 +182,11 @@ TEST_F(ChamferCornersTest, InTheShapeContextACornerNeedsAVertexOfAVolume) {
     EXPECT_EQ(user->PickCell("vertex", "Top/Front/Left") != nullptr, c.taken);
     EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), c.taken ? 3 : 0);
     EXPECT_EQ(QARIPrtChamfer_var(Chamfer())->GetBlendCount(), c.taken && c.cornerField ? 1 : 0);
+    // The vertex's result became the support, and its kind the chamfer's context.
+    EXPECT_EQ(Chamfer()->GetSupport() != nullptr, c.taken);
+    if (c.taken) {
+      EXPECT_EQ(Chamfer()->GetContextType(), c.behaviour ? 4 : 1);
+    }
     user->Cancel();
   }
 }

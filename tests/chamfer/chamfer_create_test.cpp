@@ -3,35 +3,57 @@
 // its replay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "ChamferScenario.h"
 #include "chamfer/QARPrtChamferSingleAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "qar/brep.h"
+#include "qar/features/part.h"
+#include "qar/mmui.h"
+#include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/visualization.h"
+#include "qar/zvninverse.h"
+#include "testkit/FunctionalElementStub.h"
+#include "testkit/ProductContextStub.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
 
 class ChamferCreateTest : public ChamferScenarioTest {
  protected:
-  // The edges the highlight shows in red: all of them, and those drawn apart as reached by the
-  // propagation.
-  static std::pair<int, int> RedEdges() {
-    std::pair<int, int> counts{0, 0};
+  // The user's selection filter settings, where intersection edges are turned on and off.
+  static QARIMmiPartInfrastructurePreferencesAtt_var UserFilter() {
+    QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+    QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                            QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw));
+    return QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+  }
+  // The edges the highlight draws in a colour (each edge once, however many highlights hold it).
+  static std::set<QARRep*> EdgesDrawn(int red, int green, int blue) {
+    std::set<QARRep*> drawn;
     QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
     for (int i = 1; i <= iso->GetSize(); ++i) {
       auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
       auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
       for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
-        int red = 0, green = 0, blue = 0, alpha = 0;
-        rep->GetColorRGBA(red, green, blue, alpha);
-        if (red != 255 || green != 0 || blue != 0) continue;
-        ++counts.first;
-        if (rep->GetLineType() == 2) ++counts.second;
+        int r = 0, g = 0, b = 0, alpha = 0;
+        rep->GetColorRGBA(r, g, b, alpha);
+        if (r == red && g == green && b == blue) drawn.insert(rep.get());
       }
     }
-    return counts;
+    return drawn;
+  }
+  // The edges the highlight shows in red: all of them, and those drawn apart as reached by the
+  // propagation.
+  static std::pair<int, int> RedEdges() {
+    const std::set<QARRep*> drawn = EdgesDrawn(255, 0, 0);
+    const auto reached = std::count_if(drawn.begin(), drawn.end(), [](QARRep* rep) { return rep->GetLineType() == 2; });
+    return {static_cast<int>(drawn.size()), static_cast<int>(reached)};
   }
 };
 
@@ -113,6 +135,24 @@ TEST_F(ChamferCreateTest, TheHighlightShowsTheEdgesThePropagationReaches) {
   user->Cancel();
 }
 
+// In a hold-curve mode the highlight draws the chamfered edges with the hold curves in blue, and OK
+// waits for a hold curve; in another mode the hold curves are not drawn.
+TEST_F(ChamferCreateTest, AHoldCurveModeDrawsTheEdgesWithTheirHoldCurvesInBlue) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->Select("ModeCombo", "4");
+  EXPECT_EQ(EdgesDrawn(0, 0, 255).size(), 1u);
+  EXPECT_THROW(user->OK(), ScriptFailure);
+  ClickHoldCurveField(definition);
+  user->PickCell("edge", "Top/Left");
+  EXPECT_EQ(EdgesDrawn(0, 0, 255).size(), 2u);
+  EXPECT_EQ(RedEdges().first, 0);
+  user->Select("ModeCombo", "1");
+  EXPECT_TRUE(EdgesDrawn(0, 0, 255).empty());
+  EXPECT_EQ(RedEdges().first, 1);
+  user->Cancel();
+}
+
 // A pick of an edge the chamfer holds takes it back.
 TEST_F(ChamferCreateTest, PickingAChamferedEdgeAgainTakesItBack) {
   StartCreation();
@@ -146,6 +186,73 @@ TEST_F(ChamferCreateTest, AnEdgeThatIsAlreadyAHoldCurveOrAnElementIsRefused) {
   user->Cancel();
 }
 
+// A face with no edge where a chamfer could stop (an open sheet's boundary bounds one face only)
+// is refused with its key; the edge picked before stays.
+TEST_F(ChamferCreateTest, AFaceWithoutAnEdgeToStopAtIsRefused) {
+  auto* sheet = new QARBody;
+  QARVertex* corners[4] = {sheet->AddVertex({0, 0, 50}, "A"), sheet->AddVertex({10, 0, 50}, "B"),
+                           sheet->AddVertex({10, 10, 50}, "C"), sheet->AddVertex({0, 10, 50}, "D")};
+  std::vector<QAREdge*> sides;
+  for (int i = 0; i < 4; ++i) sides.push_back(sheet->AddLine(corners[i], corners[(i + 1) % 4], "Side"));
+  sheet->AddFace(new QARPlane(QARMathPlane({0, 0, 50}, {1, 0, 0}, {0, 1, 0})), sides, "Sheet");
+  QARSpecObject_var made = QARSpecObject_var::Adopt(QARSpecObject::Create("Pad", "Sheet.1"));
+  made->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
+  box.body->InsertChild(made.get());
+  QARSceneBuilder::SetUpToDate(made.get());
+  QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  StartCreation();
+  user->PickCell("edge", "Top/Front", "Pad.1");
+  user->PickCell("face", "Top", "Pad.1");
+  EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 2);
+  const size_t journaled = Journal().size();
+  user->PickCell("face", "Sheet", "Sheet.1");
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtFilletInp2")});
+  EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 2);
+  EXPECT_EQ(Journal().size(), journaled);
+  user->Cancel();
+}
+
+// In the functional context the chamfer is made by the functional body the user works in, held by
+// a functional chamfer there and journaled; Cancel takes both away. Outside a functional body
+// there is none to make, and the user is told so.
+TEST_F(ChamferCreateTest, AFunctionalChamferIsMadeInTheFunctionalBodyTheUserWorksIn) {
+  QARInstallService("QARIPrtFunctionalServices",
+                    []() -> QARBaseUnknown* { return new FunctionalElementStub<QARIPrtFunctionalServices>; });
+  QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new ProductContextStub; });
+  QARSpecObject* body = QARAddTestFeature(box.part, "FunctionalBody", "FunctionalBody.1");
+  QARIPrtPart_var(box.part)->SetInWorkObject(QARISpecObject_var(body));
+  for (bool inBody : {true, false}) {
+    SCOPED_TRACE(inBody ? "in the body" : "outside");
+    QARPathElement path(box.part);
+    if (inBody) path.AddChildElement(body);
+    QARFrmEditor::GetCurrentEditor()->SetActiveObjectPath(path);
+    const size_t shown = QARShownMessages().size();
+    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("Functional")));
+    ASSERT_NE(launcher, nullptr);
+    QARCommandSelector::Get().StartCommand(launcher);
+    if (!inBody) {
+      EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtInp15")});
+      EXPECT_TRUE(body->GetChildren().empty());
+      continue;
+    }
+    EXPECT_EQ(QARShownMessages().size(), shown);
+    ASSERT_EQ(body->GetChildren().size(), 1u);
+    QARSpecObject* functional = body->GetChildren().front().get();
+    const QARIChamfer_var chamfer = launcher->GetDefinitionCommand()->GetChamfer();
+    ASSERT_TRUE(chamfer);
+    EXPECT_EQ(QARISpecObject_var(chamfer).get(), QARIPrtFunctionalChamfer_var(functional)->GetChamferFeature().get());
+    EXPECT_EQ(chamfer->GetContextType(), 5);
+    EXPECT_TRUE(launcher->GetDefinitionCommand()->IsInFunctionalContext());
+    ASSERT_FALSE(Journal().empty());
+    EXPECT_NE(Journal().back().find("AddNewChamfer"), std::string::npos) << Journal().back();
+    user->Cancel();
+    EXPECT_TRUE(body->GetChildren().empty());
+  }
+  QARInstallService("QARIPrtFunctionalServices", nullptr);
+  QARInstallService("QARIPrtFunctionalRVQServices", nullptr);
+}
+
 // In the shape context a chamfer without support takes the result its first edge lies on.
 TEST_F(ChamferCreateTest, InTheShapeContextTheFirstEdgeGivesTheSupport) {
   auto* made = dynamic_cast<QARCommand*>(
@@ -162,14 +269,48 @@ TEST_F(ChamferCreateTest, InTheShapeContextTheFirstEdgeGivesTheSupport) {
   user->Cancel();
 }
 
+// A local inverse made by a command stacked on a shape chamfer becomes the chamfer's child; a part
+// chamfer takes none.
+TEST_F(ChamferCreateTest, ALocalInverseStackedOnAShapeChamferBecomesItsChild) {
+  for (const char* context : {"SHAPE", "PART"}) {
+    SCOPED_TRACE(context);
+    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>(context)));
+    ASSERT_NE(launcher, nullptr);
+    QARCommandSelector::Get().StartCommand(launcher);
+    const QARIChamfer_var chamfer = Chamfer();
+    QARSpecObject* inverse = QARAddTestFeature(box.body, "ZVNInverseLocal", "Inverse.1");
+    QARIZVNInverseLocal_var(inverse)->SetElement(QARISpecObject_var(box.pad));
+    QARCommand stack(nullptr, "CommandStack");
+    auto info =
+        QARHandle<QARGuiCommandStackInfo>::Adopt(new QARGuiCommandStackInfo(1, QARISpecObject_var(inverse), "Inverse"));
+    stack.SendNotification(launcher->GetDefinitionCommand(), new QARGuiCommandStackNotification(info.get()));
+    EXPECT_EQ(QARIDescendants_var(chamfer)->GetPosition(inverse), std::string(context) == "SHAPE" ? 1 : 0);
+    user->Cancel();
+  }
+}
+
+// A pre-selected edge that a shape chamfer cannot take is refused with its key, and the support it
+// would have given goes with it, so that the next pick chooses the support afresh.
+TEST_F(ChamferCreateTest, APreselectedEdgeAShapeChamferCannotTakeLeavesItWithoutSupport) {
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Box.1", box.body, 100, 50, 20);
+  QARPreselectInView(seamed, "Top/Seam");
+  QARCommandSelector::Get().StartCommand(dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE"))));
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtChamferInp1")});
+  EXPECT_FALSE(Chamfer()->GetSupport());
+  EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 0);
+  user->PickCell("edge", "Top/Front", "Pad.1");
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), std::vector<std::string>{"Top/Front"});
+  EXPECT_TRUE(Chamfer()->GetSupport());
+  user->Cancel();
+}
+
 // The user turns intersection edges on in the selection filter: the chamfer propagates along
 // intersections, what was picked before goes with a warning, and a new pick is an intersection edge.
 TEST_F(ChamferCreateTest, IntersectionEdgesChosenInTheFilterMakeAnIntersectionChamfer) {
-  QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
-  ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
-                                    QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
-            S_OK);
-  const auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+  const auto filter = UserFilter();
+  ASSERT_TRUE(filter);
   auto* made = dynamic_cast<QARCommand*>(
       QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE")));
   QARCommandSelector::Get().StartCommand(made);
@@ -185,6 +326,33 @@ TEST_F(ChamferCreateTest, IntersectionEdgesChosenInTheFilterMakeAnIntersectionCh
   ASSERT_EQ(elements.Size(), 1);
   EXPECT_TRUE(QARSpecObject::From(elements[1].get())->IsSubTypeOf("MfIntersectionEdge"));
   filter->SwitchOffIntersectEdgeSelection(true);
+  user->Cancel();
+}
+
+// An intersection chamfer edited after the user turned intersection edges off goes on with
+// intersection edges and shows its intersection line, and the user's filter stays off.
+TEST_F(ChamferCreateTest, AnEditedIntersectionChamferKeepsItsModeAndLeavesTheUsersFilter) {
+  const auto filter = UserFilter();
+  ASSERT_TRUE(filter);
+  filter->SwitchOnIntersectEdgeSelection(2, true);
+  QARCommandSelector::Get().StartCommand(dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE"))));
+  user->PickCell("edge", "Top/Back");
+  user->OK();
+  filter->SwitchOffIntersectEdgeSelection(true);
+  QARSpecObject* chamfer = Chamfers().back();
+  user->Edit(chamfer->GetName().str());
+  auto* definition = dynamic_cast<QARPrtModifyChamferCommand*>(QARPrtModifyCmd::GetCurrent());
+  ASSERT_NE(definition, nullptr);
+  EXPECT_EQ(definition->GetPanel()->GetCurrentPropagation(), 2);
+  int on = -1;
+  filter->GetIntersectEdgeSelection(on);
+  EXPECT_EQ(on, 0);
+  user->PickCell("edge", "Top/Left");
+  const QARListValQARISpecObject_var elements = QARIChamfer_var(chamfer)->GetElementsToChamfer();
+  ASSERT_EQ(elements.Size(), 1);
+  EXPECT_TRUE(QARSpecObject::From(elements[1].get())->IsSubTypeOf("MfIntersectionEdge"));
+  EXPECT_EQ(Labels(elements), std::vector<std::string>{"Top/Left"});
   user->Cancel();
 }
 

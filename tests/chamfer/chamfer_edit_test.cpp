@@ -6,7 +6,11 @@
 #include "chamfer/QARPrtChamferMultiAxis.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "qar/dialog.h"
+#include "qar/errors.h"
+#include "qar/features/functionalmodifier.h"
 #include "qar/features/part.h"
+#include "qar/graphicproperties.h"
+#include "testkit/FunctionalElementStub.h"
 
 namespace {
 
@@ -64,6 +68,50 @@ TEST_F(ChamferEditTest, TheTrimOptionOfAnEditedSurfaceOrVolumeChamferNeedsAGeome
   }
 }
 
+// Functional services that keep no value for any feature and note the elements given back.
+class FunctionalServices : public FunctionalElementStub<QARIPrtFunctionalDressupServices> {
+ public:
+  static std::vector<QARBaseUnknown*>& TakenBack() {
+    static std::vector<QARBaseUnknown*> taken;
+    return taken;
+  }
+  HRESULT GetIntegerValue(QARBaseUnknown*, const char*, int&) override { return E_FAIL; }
+  HRESULT TakeBackElement(QARBaseUnknown* element) override {
+    TakenBack().push_back(element->GetImpl());
+    return S_OK;
+  }
+};
+
+// A functional chamfer keeps at OK the show state it had when its edit opened, and its edit gives
+// the functional element it was handed back to the functional design.
+TEST_F(ChamferEditTest, AFunctionalChamferKeepsItsShowStateThroughAnEdit) {
+  FunctionalServices::TakenBack().clear();
+  QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new FunctionalServices; });
+  for (QARShowAttr state : {QARNoShow, QARShow}) {
+    SCOPED_TRACE(state);
+    CreateChamfer();
+    QARSpecObject* chamfer = Chamfers().back();
+    QARSpecObject_var carrier = QARSpecObject_var::Adopt(QARSpecObject::Create("FunctionalChamfer", "Functional.1"));
+    box.body->InsertChild(carrier.get());
+    carrier->InsertChild(chamfer);
+    QARIGraphicProperties_var(carrier.get())->SetShowAttr(state);
+    QARSpecObject* element = QARAddTestFeature(box.body, "FunctionalElement", "Element.1");
+    QARIPrtFunctionalChamfer_var(carrier.get())->SetFunctionalElement(QARISpecObject_var(element));
+    user->Edit(chamfer->GetName().str());
+    EXPECT_EQ(FunctionalServices::TakenBack(), std::vector<QARBaseUnknown*>{element});
+    FunctionalServices::TakenBack().clear();
+    auto* definition = dynamic_cast<QARPrtModifyChamferCommand*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_NE(definition, nullptr);
+    ASSERT_TRUE(definition->IsInFunctionalContext());
+    user->OK();
+    QARShowAttr shown = QARShow;
+    QARIGraphicProperties_var(carrier.get())->GetShowAttr(shown);
+    EXPECT_EQ(shown, state);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+  QARInstallService("QARIPrtFunctionalServices", nullptr);
+}
+
 TEST_F(ChamferEditTest, AnEditedChamferKeepsTheChangeAndItsJournalReplays) {
   CreateChamfer();
   user->Edit(Chamfers().front()->GetName().str());
@@ -96,6 +144,55 @@ TEST_F(ChamferEditTest, AnElementThatNoLongerResolvesIsTakenOffWithItsMessage) {
   EXPECT_NE(messages[0].find("1 edge(s) and 0 face(s)"), std::string::npos) << messages[0];
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+// A hold curve that no longer resolves goes as an edge. When the last update found inputs sick,
+// those go, by their kind, instead of the ones whose cells are lost.
+TEST_F(ChamferEditTest, LostHoldCurvesAndSickInputsGoWithTheirCounts) {
+  enum class Lost { HoldCurve, SickFace, SickHoldCurve };
+  struct Case {
+    Lost lost;
+    const char* counts;
+    int elementsLeft;
+    int curvesLeft;
+  };
+  const Case cases[] = {{Lost::HoldCurve, "1 edge(s) and 0 face(s)", 2, 0},
+                        {Lost::SickFace, "0 edge(s) and 1 face(s)", 1, 1},
+                        {Lost::SickHoldCurve, "1 edge(s) and 0 face(s)", 2, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.counts);
+    QARPrtModifyChamferCommand* definition = StartCreation();
+    user->PickCell("edge", "Top/Front");
+    user->PickCell("face", "Front");
+    user->Select("ModeCombo", "4");
+    ClickHoldCurveField(definition);
+    user->PickCell("edge", "Top/Left");
+    const QARIChamfer_var modeler = definition->GetChamfer();
+    user->OK();
+    QARSpecObject* chamfer = QARSpecObject::From(QARISpecObject_var(modeler).get());
+    const QARListValQARISpecObject_var elements = modeler->GetElementsToChamfer();
+    const QARListValQARISpecObject_var curves = modeler->GetHoldCurves();
+    ASSERT_EQ(elements.Size(), 2);
+    ASSERT_EQ(curves.Size(), 1);
+    auto error = QARHandle<QARMfErrUpdate>::Adopt(new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"));
+    if (c.lost == Lost::HoldCurve) {
+      QARSpecObject::From(curves[1].get())->SetAttribute("Cells", QARSpecObjectList{});
+    } else {
+      // The edge's cells are lost too, but the update's sick features are what goes.
+      QARSpecObject::From(elements[1].get())->SetAttribute("Cells", QARSpecObjectList{});
+      error->AddSickFeature(c.lost == Lost::SickFace ? elements[2].get() : curves[1].get());
+      chamfer->SetUpdateState(false, error.get());
+    }
+    const size_t shown = QARShownMessages().size();
+    user->Edit(chamfer->GetName().str());
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_NE(messages.back().find(c.counts), std::string::npos) << messages.back();
+    EXPECT_EQ(modeler->GetElementsToChamfer().Size(), c.elementsLeft);
+    EXPECT_EQ(modeler->GetHoldCurves().Size(), c.curvesLeft);
+    EXPECT_EQ(error->GetSickFeatures().Size(), 0);
+    user->Cancel();
+  }
 }
 
 // A chamfer made before one arrow per ribbon has one arrow for the whole chamfer: a click flips the

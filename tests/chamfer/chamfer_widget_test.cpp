@@ -231,6 +231,50 @@ TEST_F(ChamferBothPanelsTest, TheSupportsKindDecidesTheTrimAndExtremitiesOptions
   }
 }
 
+// In the shape context a pick must suit the chamfer's place: a chamfer in a geometrical set takes
+// what lies on its support, any other chamfer what it can chamfer and lies on its support. Each
+// refusal shows its key, and what was picked before stays.
+TEST_F(ChamferBothPanelsTest, AShapeChamferRefusesWhatDoesNotSuitItsPlace) {
+  struct Case {
+    bool inSet;
+    const char* owner;  // of the second pick, after "Top/Front" of the pad
+    const char* edge;
+    const char* key;
+  };
+  const Case cases[] = {
+      {false, "Box.1", "Top/Seam", "PrtChamferInp1"},       // not sharp: the chamfer cannot take it
+      {false, "Box.1", "Top/Front/Left", "PrtFilletInp6"},  // sharp, on another solid
+      {true, "Box.1", "Top/Front/Left", "PrtChamferInp1"},  // not on the set chamfer's support
+  };
+  for (const Case& c : cases) {
+    for (bool widget : {false, true}) {
+      SCOPED_TRACE(testing::Message() << c.edge << (c.inSet ? " in a set" : " in the body")
+                                      << (widget ? " widget" : " classic"));
+      Restart(widget);
+      QARSceneBuilder::AddSeamedBox("Box.1", box.body, 100, 50, 20);
+      QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+      QARCommandSelector::Get().StartCommand(dynamic_cast<QARCommand*>(
+          QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>("SHAPE"))));
+      const QARIChamfer_var chamfer = Chamfer();
+      QARSpecObject_var set;
+      if (c.inSet) {
+        set = QARSpecObject_var::Adopt(QARSpecObject::Create("GeometricalSet", "Geometrical Set.1"));
+        box.part->InsertChild(set.get());
+        set->InsertChild(QARSpecObject::From(QARISpecObject_var(chamfer).get()));
+      }
+      user->PickCell("edge", "Top/Front", "Pad.1");
+      ASSERT_EQ(chamfer->GetElementsToChamfer().Size(), 1);
+      ASSERT_TRUE(QARShownMessages().empty());
+      const size_t journaled = Journal().size();
+      user->PickCell("edge", c.edge, c.owner);
+      EXPECT_EQ(QARShownMessages(), Strings{QARErrorText(c.key)});
+      EXPECT_EQ(Labels(chamfer->GetElementsToChamfer()), Strings{"Top/Front"});
+      EXPECT_EQ(Journal().size(), journaled);
+      user->Cancel();
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // The widget's lists
 // ---------------------------------------------------------------------------------------------

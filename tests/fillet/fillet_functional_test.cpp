@@ -15,6 +15,7 @@
 #include "qar/path.h"
 #include "qar/services.h"
 #include "testkit/FunctionalElementStub.h"
+#include "testkit/ProductContextStub.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -23,22 +24,12 @@ using Lines = std::vector<std::string>;
 
 // The product context's services: the functional body is the one the path leads to, unless the
 // test says there is none.
-class ProductServices : public QARIPrtFunctionalRVQServices {
+class ProductServices : public ProductContextStub {
  public:
   static bool& RefusesBodies() {
     static bool refuses = false;
     return refuses;
   }
-  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
-    *holder = nullptr;
-    return E_FAIL;
-  }
-  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var& blocking, int& needed) override {
-    blocking.RemoveAll();
-    needed = 0;
-    return S_OK;
-  }
-  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
   HRESULT IsFunctionalBody(QARPathElement* path, int& isBody) override {
     if (!RefusesBodies()) return QARIPrtFunctionalRVQServices::IsFunctionalBody(path, isBody);
     isBody = 0;

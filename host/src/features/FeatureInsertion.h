@@ -11,4 +11,7 @@ namespace qar_prism_facades {
 QARSpecObject* addSubObject(QARSpecObject* father, const char* key, const char* lateType, const char* name);
 // A new parameter of owner under key.
 void addParameter(QARSpecObject* owner, const char* key, double value, QARParmMagnitude magnitude);
+// What every new chamfer is made of: its context, a surface behaviour in the shape and volume
+// contexts, and its five value parameters.
+void setUpChamfer(QARSpecObject* chamfer, int contextCode);
 }  // namespace qar_prism_facades

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FactoryInsertion.h"
+#include "FeatureInsertion.h"
 #include "qar/brep.h"
 #include "qar/commandheader.h"
 #include "qar/errors.h"
@@ -390,6 +391,16 @@ class QARFunctionalFilletMaker : public QARSpecFacade<QARIPrtFunctionalFilletMak
     return Made("FunctionalTritangentFillet", [&](QARSpecObject* functional) {
       return WithSupports(Held(functional, "TritangentFillet", contextCode, feature), first, second, toRemove);
     });
+  }
+  // The functional chamfer holds its chamfer as its child, under its own key.
+  QARISpecObject_var CreateFunctionalChamfer(int contextCode) override {
+    QARSpecObject* functional = QARInsertFunctionalFeature(Spec(), "FunctionalChamfer");
+    if (!functional) return QARISpecObject_var();
+    QARSpecObject_var chamfer = QARNewCountedFeature(*functional, "Chamfer");
+    functional->InsertChild(chamfer.get());
+    qar_prism_facades::setUpChamfer(chamfer.get(), contextCode);
+    functional->SetAttribute("Chamfer", chamfer.get());
+    return QARISpecObject_var(functional);
   }
 
  private:

@@ -427,6 +427,13 @@ void addParameter(QARSpecObject* owner, const char* key, double value, QARParmMa
   owner->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, magnitude, value)));
 }
 
+void setUpChamfer(QARSpecObject* chamfer, int contextCode) {
+  chamfer->SetAttribute("ContextType", contextCode);
+  if (contextCode == 1 || contextCode == 4) chamfer->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
+  for (const char* key : {"Length1", "Length2", "ChordalLength", "Height"}) addParameter(chamfer, key, 1.0);
+  addParameter(chamfer, "Angle", 45.0, QARParmAngle);
+}
+
 }  // namespace qar_prism_facades
 
 // The revolution's limits: a first angle of 360 degrees and a second of 0, no offset.
@@ -464,10 +471,7 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
   QARISpecObject_var CreateChamfer(int contextCode) override {
     QARSpecObject* chamfer = Insert("Chamfer");
     if (!chamfer) return QARISpecObject_var();
-    chamfer->SetAttribute("ContextType", contextCode);
-    if (contextCode == 1 || contextCode == 4) chamfer->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
-    for (const char* key : {"Length1", "Length2", "ChordalLength", "Height"}) addParameter(chamfer, key, 1.0);
-    addParameter(chamfer, "Angle", 45.0, QARParmAngle);
+    setUpChamfer(chamfer, contextCode);
     return QARISpecObject_var(chamfer);
   }
 

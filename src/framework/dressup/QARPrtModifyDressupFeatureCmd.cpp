@@ -251,6 +251,20 @@ void QARPrtModifyDressupFeatureCmd::ApplyShowState(QARISpecObject_var feature) {
   notifier->Notify(1 - wanted);
 }
 
+void QARPrtModifyDressupFeatureCmd::RecordFunctionalShowState(QARISpecObject_var feature) {
+  QARIPrtFunctionalServices* made = nullptr;
+  QARCreateQARIPrtFunctionalServices(&made);
+  if (made) {
+    QARIPrtFunctionalDressupServices_var services(made);
+    made->Release();
+    int counter = 0;
+    if (services && SUCCEEDED(services->GetIntegerValue(feature.get(), "FNV", counter))) initialFNVAnswer_ = 1;
+  }
+  QARIGraphicProperties_var properties(feature.get());
+  QARShowAttr shown = QARShow;
+  if (properties && SUCCEEDED(properties->GetShowAttr(shown)) && shown == QARNoShow) initialShowValue_ = 1;
+}
+
 void QARPrtModifyDressupFeatureCmd::ResetFeatureSupport(QARISpecObject_var feature, int flag) {
   if (flag)
     if (QARIPrtFunctionalModifier_var modifier = FunctionalModifier()) modifier->SetReference(nullptr);

@@ -53,6 +53,9 @@ class QARPrtModifyDressupFeatureCmd : public QARPrtModifyCmd {
   // E_FAIL, nothing thrown, outside the functional context or without the functional services.
   HRESULT CheckFunctionalFilletInputs(QARISpecObject_var feature, QARBaseUnknown_var element,
                                       QARBaseUnknown_var further);
+  // When a derived command starts on feature in the functional context: notes whether the
+  // functional services answer its "FNV" query and whether it is hidden, for ApplyShowState.
+  void RecordFunctionalShowState(QARISpecObject_var feature);
   // Callback for QARGuiCommandStackNotification: a local inverse made by a stacked command becomes
   // a child of the command's feature; the notification goes on to the father.
   void ManageStackedInverseFeature(QARCommand* sender, QARNotification* notification, void* data);

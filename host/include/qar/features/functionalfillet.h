@@ -77,5 +77,8 @@ class QARIPrtFunctionalFilletMaker : public QARBaseUnknown {
                                                               const QARISpecObject_var& second,
                                                               const QARISpecObject_var& toRemove,
                                                               const QARISpecObject_var& feature, int contextCode) = 0;
+  // A functional chamfer ("FunctionalChamfer", qar/features/chamfer.h) holding a new chamfer made
+  // in the context given, its elements given later; a maker that makes no chamfer answers null.
+  virtual QARISpecObject_var CreateFunctionalChamfer(int) { return QARISpecObject_var(); }
 };
 using QARIPrtFunctionalFilletMaker_var = QARHandle<QARIPrtFunctionalFilletMaker>;

@@ -1,0 +1,18 @@
+#include "chamfer/ChamferInputs.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "framework/fillet/FilletElementCells.h"
+
+bool IsHoldCurveMode(int mode) { return mode == 4 || mode == 5; }
+
+QARISpecObject_var SameCellsIn(const QARListValQARISpecObject_var& elements, const QARISpecObject_var& other) {
+  const std::vector<QARCell*> cells = DesignatedCells(other);
+  if (cells.empty()) return nullptr;
+  for (int i = 1; i <= elements.Size(); ++i) {
+    std::vector<QARCell*> held = DesignatedCells(elements[i]);
+    if (std::is_permutation(held.begin(), held.end(), cells.begin(), cells.end())) return elements[i];
+  }
+  return nullptr;
+}
