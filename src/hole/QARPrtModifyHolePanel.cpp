@@ -134,7 +134,11 @@ void QARPrtModifyHolePanel::TitleSelectors() {
     }
 }
 
-QARPrtModifyHolePanel::~QARPrtModifyHolePanel() { values_.RemoveAll(); }
+// The hole's type frame view outlives the panel: it lets go of the frame's widgets while they exist.
+QARPrtModifyHolePanel::~QARPrtModifyHolePanel() {
+  values_.RemoveAll();
+  if (typeFrameProvider_) typeFrameProvider_->ClearParameterFrame();
+}
 
 QARString QARPrtModifyHolePanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtModifyHolePanel") : QARPrtDialog::GetResourceFilename(index - 1);
