@@ -688,7 +688,7 @@ void QARPrtModifyHolePanel::BuildMIPage() {
   if (!factory) return;
   miFactory_ = made;
   miPage_ = MakePage(tabs_, "PageMI");
-  if (miPage_) factory->GetDialogFrame(miPage_, hole_.get(), QARUnicodeString("Hole"));
+  if (miPage_) AttachOnFourSides(miPage_, factory->GetDialogFrame(miPage_, hole_.get(), QARUnicodeString("Hole")));
   RefreshMIType();
 }
 
