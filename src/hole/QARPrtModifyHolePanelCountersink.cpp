@@ -45,9 +45,12 @@ bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiamet
   const int mode = sink->GetMode();
   auto remembered = [this](HoleValue value) { return values_.Accepted(SlotOf(value)); };
   auto putBack = [this](HoleValue value, double to) { values_.PutBack(SlotOf(value), to); };
-  // The mode gives two of the three values; the one it derives is put back too when it is the one
-  // that changed, so that the hole never keeps a refused value.
-  auto putBackChanged = [&] { putBack(changed, remembered(changed)); };
+  auto restore = [&](HoleValue value) { putBack(value, remembered(value)); };
+  // The mode gives two of the three values, which a refusal takes back; the one it derives is put
+  // back too when it is the one that changed, so that the hole never keeps a refused value.
+  auto restoreChangedUnlessGiven = [&](HoleValue a, HoleValue b) {
+    if (changed != a && changed != b) restore(changed);
+  };
   bool taken = true;
   if (modeler->CheckCountersinkDepthAndAngle() < 0) {
     taken = false;
@@ -56,15 +59,16 @@ bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiamet
       restoreDepth = !selfChecked;
     } else if (changed != HoleValue::MainDiameter && !standard) {
       if (mode == 2) {
-        putBack(HoleValue::CountersinkAngle, remembered(HoleValue::CountersinkAngle));
-        putBack(HoleValue::CountersinkDiameter, remembered(HoleValue::CountersinkDiameter));
+        restore(HoleValue::CountersinkAngle);
+        restore(HoleValue::CountersinkDiameter);
+        restoreChangedUnlessGiven(HoleValue::CountersinkAngle, HoleValue::CountersinkDiameter);
       } else {
         const double depth = remembered(HoleValue::CountersinkDepth);
         const double mainDepth = management->GetMainDepth();
         putBack(HoleValue::CountersinkDepth, depth > mainDepth ? mainDepth : depth);
-        putBack(HoleValue::CountersinkAngle, remembered(HoleValue::CountersinkAngle));
+        restore(HoleValue::CountersinkAngle);
+        restoreChangedUnlessGiven(HoleValue::CountersinkDepth, HoleValue::CountersinkAngle);
       }
-      putBackChanged();
     }
   } else {
     values_.Accept(SlotOf(HoleValue::CountersinkDepth));
@@ -77,15 +81,16 @@ bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiamet
       restoreDiameter = !selfChecked;
     } else if (changed != HoleValue::MainDepth && !standard) {
       if (mode == 0) {
-        putBack(HoleValue::CountersinkAngle, remembered(HoleValue::CountersinkAngle));
-        putBack(HoleValue::CountersinkDepth, remembered(HoleValue::CountersinkDepth));
+        restore(HoleValue::CountersinkAngle);
+        restore(HoleValue::CountersinkDepth);
+        restoreChangedUnlessGiven(HoleValue::CountersinkAngle, HoleValue::CountersinkDepth);
       } else {
         const double diameter = remembered(HoleValue::CountersinkDiameter);
         const double mainDiameter = hole_->GetDiameter();
         putBack(HoleValue::CountersinkDiameter, diameter < mainDiameter ? mainDiameter : diameter);
-        putBack(HoleValue::CountersinkAngle, remembered(HoleValue::CountersinkAngle));
+        restore(HoleValue::CountersinkAngle);
+        restoreChangedUnlessGiven(HoleValue::CountersinkDiameter, HoleValue::CountersinkAngle);
       }
-      putBackChanged();
     }
   } else {
     values_.Accept(SlotOf(HoleValue::CountersinkDiameter));
