@@ -40,12 +40,19 @@ void HoleValueWatch::Together(const std::function<void()>& change) {
   AcceptAll();
 }
 
-void HoleValueWatch::WriteBack(int slot) {
+void HoleValueWatch::Accept(int slot) {
   Watched& watched = watched_[static_cast<size_t>(slot)];
+  if (watched.parameter) watched.accepted = watched.parameter->GetRealValue();
+}
+
+void HoleValueWatch::PutBack(int slot, double value) {
+  Watched& watched = watched_[static_cast<size_t>(slot)];
+  if (!watched.parameter || watched.parameter->GetRealValue() == value) return;
+  const bool was = writingBack_;
   writingBack_ = true;
-  watched.parameter->Valuate(watched.accepted);
+  watched.parameter->Valuate(value);
   RecordParameter(watched.parameter);
-  writingBack_ = false;
+  writingBack_ = was;
 }
 
 // A refused value is put back at once; the change the putting back makes is not checked again, so a
@@ -60,8 +67,14 @@ void HoleValueWatch::OnChange(int slot) {
     watched.accepted = value;
     return;
   }
+  if (reactions_.judge)
+    if (const std::optional<bool> taken = reactions_.judge(slot)) {
+      if (!*taken) return;
+      watched.accepted = watched.parameter->GetRealValue();
+      return reactions_.accepted();
+    }
   if (QARError* refusal = reactions_.refusal(slot)) {
-    WriteBack(slot);
+    PutBack(slot, watched.accepted);
     reactions_.report(refusal);
     return;
   }

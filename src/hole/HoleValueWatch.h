@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "framework/agents/ModelCallbackSet.h"
@@ -17,6 +18,9 @@ class HoleValueWatch {
     std::function<QARError*(int slot)> refusal;  // the error that refuses the slot's value, or null
     std::function<void(QARError*)> report;       // shows a refusal and owns it
     std::function<void()> accepted;              // an accepted new value
+    // Optional: judges the slot's new value itself, putting back and reporting what it refuses; true
+    // when the value is taken, false when refused, empty to leave the slot to refusal.
+    std::function<std::optional<bool>(int slot)> judge;
   };
   // The slots from 0 to the last HoleValue are the hole's values; an owner may watch more.
   static constexpr int kHoleValues = static_cast<int>(HoleValue::SunkDiameter) + 1;
@@ -30,6 +34,11 @@ class HoleValueWatch {
   void RemoveAll();
   // The values as they now stand become the accepted ones.
   void AcceptAll();
+  double Accepted(int slot) const { return watched_[static_cast<size_t>(slot)].accepted; }
+  // The slot's current value becomes its accepted one.
+  void Accept(int slot);
+  // Writes value to the slot's parameter (journaled) without judging that change.
+  void PutBack(int slot, double value);
   // While busy, values come together (a standard, a type change) and are taken without a check.
   void SetBusy(bool busy) { busy_ = busy; }
   // Runs change as values that come together, then takes the values as they then stand.
@@ -41,7 +50,6 @@ class HoleValueWatch {
     double accepted = 0.0;
   };
   void OnChange(int slot);
-  void WriteBack(int slot);
 
   Reactions reactions_;
   QARINewHole_var hole_;

@@ -79,7 +79,8 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
       values_(HoleValueWatch::kHoleValues,
               {[this](int slot) { return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot)); },
                [this](QARError* refusal) { ManageError(refusal); },
-               [this] { SendToSelf(new QARPrtPreviewNotification()); }}),
+               [this] { SendToSelf(new QARPrtPreviewNotification()); },
+               {}}),
       createFlag_(createFlag) {
   MakeAgents();
   if (context == "HoleSheetMetal") SetCommandContextAlias(5);

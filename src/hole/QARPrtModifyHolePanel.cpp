@@ -101,13 +101,46 @@ void Sensitive(QARDialog* control, bool on) {
   if (control) control->SetSensitivity(on ? QARDlgEnable : QARDlgDisable);
 }
 
+// A cell of a frame's grid: row, column, spans and the toolkit's placement flags.
+struct Cell {
+  QARDialog* control;
+  int row, column, rowSpan, columnSpan, flags;
+};
+void Place(std::initializer_list<Cell> cells) {
+  for (const Cell& cell : cells)
+    if (cell.control)
+      cell.control->SetGridConstraints(cell.row, cell.column, cell.rowSpan, cell.columnSpan, cell.flags);
+}
+// Rows of label then field(s): the label keeps to its left, the fields to their right.
+void PlaceRows(std::initializer_list<std::initializer_list<QARDialog*>> rows) {
+  int row = 0;
+  for (const auto& controls : rows) {
+    int column = 0;
+    for (QARDialog* control : controls) {
+      Place({{control, row, column, 1, 1, column == 0 ? 2 : 4}});
+      ++column;
+    }
+    ++row;
+  }
+}
+// A page's content follows the page on its four sides.
+void AttachOnFourSides(QARDlgWindow* page, QARDialog* content) {
+  if (!page || !content) return;
+  page->SetHorizontalAttachment(0, QARDlgTopOrLeft, {content});
+  page->SetHorizontalAttachment(1, QARDlgRightOrBottom, {content});
+  page->SetVerticalAttachment(0, QARDlgTopOrLeft, {content});
+  page->SetVerticalAttachment(1, QARDlgRightOrBottom, {content});
+}
+QARDialog* Child(QARDialog* frame, const char* name) { return frame ? frame->FindDialog(name) : nullptr; }
+
 }  // namespace
 
 QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
     : QARPrtDialog(name, 0x4040100 | QARDlgWndBtnApply, 0, 0),
-      values_(kSlots,
-              {[this](int slot) { return RefusalOf(slot); }, [this](QARError* refusal) { ReportRefusal(refusal); },
-               [this] { Send(new QARPrtUpdateParmNotification()); }}) {
+      values_(
+          kSlots,
+          {[this](int slot) { return RefusalOf(slot); }, [this](QARError* refusal) { ReportRefusal(refusal); },
+           [this] { Send(new QARPrtUpdateParmNotification()); }, [this](int slot) { return JudgeCountersink(slot); }}) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("HoleTitle", title)) SetTitle(title);
   tabs_ = Make<QARDlgTabContainer>(GetMainFrame(), "TabCont");
@@ -134,7 +167,11 @@ void QARPrtModifyHolePanel::TitleSelectors() {
     }
 }
 
-QARPrtModifyHolePanel::~QARPrtModifyHolePanel() { values_.RemoveAll(); }
+// The hole's type frame view outlives the panel: it lets go of the frame's widgets while they exist.
+QARPrtModifyHolePanel::~QARPrtModifyHolePanel() {
+  values_.RemoveAll();
+  if (typeFrameProvider_) typeFrameProvider_->ClearParameterFrame();
+}
 
 QARString QARPrtModifyHolePanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtModifyHolePanel") : QARPrtDialog::GetResourceFilename(index - 1);
@@ -161,7 +198,21 @@ void QARPrtModifyHolePanel::BuildExtensionPage() {
   bottomFrame_ = Make<QARDlgFrame>(frame, "FrmBot", 1);
   bottomCombo_ = Make<QARDlgCombo>(bottomFrame_, "ComboBot", 0x200000);
   Make<QARDlgLabel>(bottomFrame_, "LabAng");
-  extensionPicture_ = Make<QARDlgLabel>(Make<QARDlgFrame>(frame, "FrmIconExt", 0x80001), "LabExt");
+  auto* icon = Make<QARDlgFrame>(frame, "FrmIconExt", 0x80001);
+  extensionPicture_ = Make<QARDlgLabel>(icon, "LabExt");
+  AttachOnFourSides(extentPage_, frame);
+  Place({{limitCombo_, 0, 0, 1, 1, 30},
+         {extensionItems_, 1, 0, 1, 2, 30},
+         {direction, 3, 0, 1, 1, 30},
+         {icon, 0, 1, 1, 2, 126},
+         {sketcherFrame_, 2, 1, 1, 1, 30},
+         {bottomFrame_, 3, 1, 1, 1, 30},
+         {reverseButton_, 0, 0, 1, 1, 126},
+         {normalCheck_, 1, 0, 1, 1, 30},
+         {directionSelector_, 2, 0, 1, 1, 30},
+         {bottomCombo_, 0, 0, 1, 1, 30},
+         {Child(bottomFrame_, "LabAng"), 1, 0, 1, 1, 2},
+         {extensionPicture_, 0, 0, 1, 1, 126}});
 }
 
 void QARPrtModifyHolePanel::BuildTypePage() {
@@ -174,10 +225,27 @@ void QARPrtModifyHolePanel::BuildTypePage() {
   holeStandardCombo_ = Make<QARDlgCombo>(standard, "ComboHoleStdType", 0x200000);
   descriptionCombo_ = Make<QARDlgCombo>(standard, "ComboHoleStdDes", 0x200000);
   parameterFrame_ = Make<QARDlgFrame>(typeFrame_, "FrmPar", 0);
-  typePicture_ = Make<QARDlgLabel>(Make<QARDlgFrame>(typeFrame_, "FrmIconTyp", 0x80001), "LabTyp");
+  auto* icon = Make<QARDlgFrame>(typeFrame_, "FrmIconTyp", 0x80001);
+  typePicture_ = Make<QARDlgLabel>(icon, "LabTyp");
   auto* anchor = Make<QARDlgFrame>(typeFrame_, "FrmAcc", 1);
   anchorExtreme_ = Make<QARDlgRadioButton>(anchor, "RadExt");
   anchorMiddle_ = Make<QARDlgRadioButton>(anchor, "RadMid");
+  AttachOnFourSides(typePage_, typeFrame_);
+  Place({{typeCombo_, 0, 0, 1, 1, 30},
+         {standard, 1, 0, 1, 1, 30},
+         {parameterFrame_, 2, 0, 1, 2, 30},
+         {icon, 0, 1, 1, 2, 30},
+         {anchor, 3, 1, 1, 1, 30},
+         {holeStandardCombo_, 0, 0, 1, 1, 30},
+         {descriptionCombo_, 1, 0, 1, 1, 30},
+         {anchorExtreme_, 0, 0, 1, 1, 30},
+         {anchorMiddle_, 0, 1, 1, 1, 30},
+         {typePicture_, 0, 0, 1, 1, 126}});
+  // The standard's two combos widen with the page; of the type page only the anchor's row grows.
+  if (standard)
+    for (int column : {0, 1}) standard->SetGridColumnResizable(column, true);
+  if (typeFrame_)
+    for (int row = 0; row < 4; ++row) typeFrame_->SetGridRowResizable(row, row == 3);
 }
 
 void QARPrtModifyHolePanel::BuildThreadPage() {
@@ -198,7 +266,16 @@ void QARPrtModifyHolePanel::BuildThreadPage() {
   threadStandardCombo_ = Make<QARDlgCombo>(threadDefinition_, "ComboTypeTh", 0x200000);
   side1_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens1");
   side2_ = Make<QARDlgRadioButton>(threadDefinition_, "ComboSens2");
-  threadPicture_ = Make<QARDlgLabel>(Make<QARDlgFrame>(frame, "FrmIconThread", 0x80001), "LabThread");
+  auto* icon = Make<QARDlgFrame>(frame, "FrmIconThread", 0x80001);
+  threadPicture_ = Make<QARDlgLabel>(icon, "LabThread");
+  AttachOnFourSides(threadPage_, frame);
+  Place({{Child(frame, "FrmThreadChk"), 0, 0, 1, 1, 30},
+         {bottom, 1, 0, 1, 1, 30},
+         {threadDefinition_, 2, 0, 1, 2, 30},
+         {icon, 0, 1, 1, 2, 126},
+         {threadPicture_, 0, 0, 1, 1, 126}});
+  PlaceRows(
+      {{Child(bottom, "LabBottomType"), threadLimitCombo_}, {Child(bottom, "LabBottomLimit"), threadLimitSelector_}});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -289,9 +366,28 @@ void QARPrtModifyHolePanel::BindParameters() {
   Editor(threadDefinition_, "FrmHoleThDepth", hole_->GetThreadDepthParm(), threadDepthEditor_);
   Editor(threadDefinition_, "FrmHoleDepth", limit ? limit->GetLength() : QARIQvoParm_var(), threadMainDepthEditor_);
   Editor(threadDefinition_, "FrmHolePitch", hole_->GetThreadPitchParm(), pitchEditor_);
+  LayOutEditorRows();
   values_.Watch(kThreadDiameter, hole_->GetThreadDiameterParm());
   values_.Watch(kThreadDepth, hole_->GetThreadDepthParm());
   pitchCallback_.Add(0, hole_->GetThreadPitchParm().get(), nullptr, [this] { OnPitchChange(); });
+}
+
+// The rows of label and editor of the extension items, the bottom and the thread definition; the
+// thread's diameter and its description share their cell, one of them shown at a time.
+void QARPrtModifyHolePanel::LayOutEditorRows() {
+  PlaceRows({{Child(extensionItems_, "LabDiam"), diameterEditor_, kvdButton_},
+             {Child(extensionItems_, "LabDepth"), depthEditor_},
+             {Child(extensionItems_, "LabLim"), limitSelector_},
+             {Child(extensionItems_, "LabEndOffset"), offsetEditor_}});
+  Place({{angleEditor_, 1, 1, 1, 1, 4}});
+  PlaceRows({{Child(threadDefinition_, "LabTypP"), threadStandardCombo_},
+             {threadDiameterLabel_, threadDiameterEditor_},
+             {Child(threadDefinition_, "LabHoleDiam"), threadMainDiameterEditor_},
+             {Child(threadDefinition_, "LabHoleThDepth"), threadDepthEditor_},
+             {Child(threadDefinition_, "LabHoleDepth"), threadMainDepthEditor_},
+             {Child(threadDefinition_, "LabHolePitch"), pitchEditor_},
+             {side1_, side2_}});
+  Place({{threadDescriptionEditor_, 1, 1, 1, 1, 4}});
 }
 
 void QARPrtModifyHolePanel::OnPitchChange() {
@@ -592,7 +688,7 @@ void QARPrtModifyHolePanel::BuildMIPage() {
   if (!factory) return;
   miFactory_ = made;
   miPage_ = MakePage(tabs_, "PageMI");
-  if (miPage_) factory->GetDialogFrame(miPage_, hole_.get(), QARUnicodeString("Hole"));
+  if (miPage_) AttachOnFourSides(miPage_, factory->GetDialogFrame(miPage_, hole_.get(), QARUnicodeString("Hole")));
   RefreshMIType();
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "framework/panels/QARPrtDialog.h"
 #include "hole/HoleValueWatch.h"
@@ -64,6 +65,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   // Every control was made: a panel short of one fills nothing and sends nothing.
   bool IsComplete() const;
   void BindParameters();
+  void LayOutEditorRows();
   void FillTypeFrame();
   void FillExtension();
   void FillThread();
@@ -117,6 +119,12 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   // ---- Value checks ----
   enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
   QARError* RefusalOf(int slot);
+  // A countersunk hole judges its main and countersink values together: empty for other holes and
+  // other values, else whether the new value is taken.
+  std::optional<bool> JudgeCountersink(int slot);
+  // The countersink's checks of the changed value: a refused countersink value takes back the values
+  // the mode gives; a refused main value is put back by the caller as the flags say.
+  bool CheckCSValues(HoleValue changed, bool& restoreDiameter, bool& restoreDepth);
   void FollowThread(int slot, double tolerance, bool thin);
   void TakeStandardDiameter();
   void ReportRefusal(QARError* refusal);

@@ -312,7 +312,7 @@ class RecordingMIFactory : public QARI3DMMIFrmFactoryServices {
   }
   QARDlgFrame* GetDialogFrame(QARDialog* parent, QARBaseUnknown*, const QARUnicodeString& context) override {
     factoryCalls().push_back("page " + std::string(parent ? parent->GetName() : "none") + " " + context.str());
-    return nullptr;
+    return parent ? new QARDlgFrame(parent, "FrmMI") : nullptr;
   }
   HRESULT SetMIType(const QARUnicodeString& kind) override {
     factoryCalls().push_back(kind.str());
@@ -339,6 +339,13 @@ TEST_F(HoleWidgetStandardTest, TheMechanicalInterfaceFactoryFollowsTheHoleAndCom
       } else {
         user.Select("ComboTyp", "Counterbored");
         user.Check("ChkTh", true);
+        // The factory's frame fills the page on its four sides.
+        auto* page = dynamic_cast<QARDlgWindow*>(PanelControl("PageMI"));
+        ASSERT_NE(page, nullptr);
+        QARDialog* frame = page->FindDialog("FrmMI");
+        const QARDlgWindow::Tabulation start{{frame, QARDlgTopOrLeft}}, end{{frame, QARDlgRightOrBottom}};
+        EXPECT_EQ(page->GetHorizontalTab(0), start);
+        EXPECT_EQ(page->GetVerticalTab(1), end);
       }
       if (ok)
         user.OK();

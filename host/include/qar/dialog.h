@@ -235,6 +235,15 @@ class QARDlgWindow : public QARDialog {
   Tabulation GetHorizontalTab(int tab) const;
   Tabulation GetVerticalTab(int tab) const;
 
+  // Whether a row (a column) of the grid of the window's children grows with the window; none does
+  // until told (recorded, not computed).
+  void SetGridRowResizable(int row, bool resizable) { resizableRows_[row] = resizable; }
+  void SetGridColumnResizable(int column, bool resizable) { resizableColumns_[column] = resizable; }
+  bool IsGridRowResizable(int row) const { return resizableRows_.count(row) && resizableRows_.at(row); }
+  bool IsGridColumnResizable(int column) const {
+    return resizableColumns_.count(column) && resizableColumns_.at(column);
+  }
+
  private:
   using Tabulations = std::map<int, Tabulation>;
   static void Attach(Tabulations& tabs, int tab, int kind, std::initializer_list<QARDialog*> controls);
@@ -242,6 +251,8 @@ class QARDlgWindow : public QARDialog {
   static void Remove(Tabulations& tabs, QARDialog* control, int tab);
   Tabulations horizontal_;
   Tabulations vertical_;
+  std::map<int, bool> resizableRows_;
+  std::map<int, bool> resizableColumns_;
 };
 
 // A frame: a window inside another that groups controls.

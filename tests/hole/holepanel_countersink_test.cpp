@@ -1,0 +1,122 @@
+// The values of a countersunk hole typed in the classic panel (diameter 10, depth 10; countersink
+// diameter 20, depth 3, angle 90): a refused countersink value takes back the two values its mode
+// gives, a refused main diameter or depth is put back unless the hole checks itself, and only a blind
+// hole's depth is the user's to put back.
+#include <gtest/gtest.h>
+
+#include "HoleScenario.h"
+#include "hole/HoleValueChecks.h"
+
+namespace {
+
+struct Values {
+  double diameter, depth, csDiameter, csDepth, csAngle;
+};
+
+struct CountersinkCase {
+  const char* name;
+  const char* mode;  // the "FrmPar/ComboMode" line chosen first
+  bool selfChecked;  // the hole checks its thread itself
+  const char* editor;
+  const char* typed;
+  std::vector<std::string> keys;
+  Values kept;
+};
+
+// Leaving depth and angle for another mode derives the diameter: 2 (tan 45° × 3 + 10 / 2) = 16.
+const CountersinkCase kCases[] = {
+    {"MainDepthIsPutBack", "Depth & Angle", false, "FrmExtItems/Depth", "2", {"PrtHoleInp6"}, {10, 10, 20, 3, 90}},
+    {"MainDepthIsKeptByAHoleThatChecksItself",
+     "Depth & Angle",
+     true,
+     "FrmExtItems/Depth",
+     "2",
+     {"PrtHoleInp6"},
+     {10, 2, 20, 3, 90}},
+    {"MainDiameterIsPutBack",
+     "Depth & Angle",
+     false,
+     "FrmExtItems/Diameter",
+     "25",
+     {"PrtHoleInp20"},
+     {10, 10, 20, 3, 90}},
+    {"MainDiameterIsKeptByAHoleThatChecksItself",
+     "Depth & Angle",
+     true,
+     "FrmExtItems/Diameter",
+     "25",
+     {"PrtHoleInp20"},
+     {25, 10, 20, 3, 90}},
+    {"DepthAndAngleTakeBackTheirDepth",
+     "Depth & Angle",
+     false,
+     "FrmPar/Depth",
+     "12",
+     {"PrtHoleInp6"},
+     {10, 10, 20, 3, 90}},
+    {"DepthAndDiameterTakeBackTheirDepth",
+     "Depth & Diameter",
+     false,
+     "FrmPar/Depth",
+     "12",
+     {"PrtHoleInp6"},
+     {10, 10, 16, 3, 90}},
+    {"DepthAndDiameterTakeBackTheirDiameter",
+     "Depth & Diameter",
+     false,
+     "FrmPar/Diameter",
+     "8",
+     {"PrtHoleInp20"},
+     {10, 10, 16, 3, 90}},
+    {"AngleAndDiameterTakeBackTheirAngle",
+     "Angle & Diameter",
+     false,
+     "FrmPar/Angle",
+     "190",
+     {"PrtHoleInp6"},
+     {10, 10, 16, 3, 90}},
+    {"AnAcceptedDiameterIsKept", "Angle & Diameter", false, "FrmPar/Diameter", "18", {}, {10, 10, 18, 3, 90}},
+};
+
+void PrintTo(const CountersinkCase& c, std::ostream* os) { *os << c.name; }
+
+class HoleCountersinkTest : public HoleScenarioTest, public testing::WithParamInterface<CountersinkCase> {
+ protected:
+  double Value(HoleValue value) const { return HoleValueParameter(Hole(), value)->GetRealValue(); }
+};
+
+TEST_P(HoleCountersinkTest, ARefusedValueTakesBackWhatTheModeGives) {
+  const CountersinkCase& c = GetParam();
+  ASSERT_NE(CreateOnTop(), nullptr);
+  HoleSpec()->SetAttribute("ThreadSelfChecked", c.selfChecked ? 1 : 0);
+  user.Select("ComboTyp", "Countersunk");
+  user.Select("FrmPar/ComboMode", c.mode);
+  user.Type(c.editor, c.typed);
+  EXPECT_EQ(ShownKeys(), c.keys);
+  EXPECT_NEAR(Value(HoleValue::MainDiameter), c.kept.diameter, 1e-9);
+  EXPECT_NEAR(Depth(), c.kept.depth, 1e-9);
+  EXPECT_NEAR(Value(HoleValue::CountersinkDiameter), c.kept.csDiameter, 1e-9);
+  EXPECT_NEAR(Value(HoleValue::CountersinkDepth), c.kept.csDepth, 1e-9);
+  EXPECT_NEAR(Value(HoleValue::CountersinkAngle), c.kept.csAngle, 1e-9);
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HoleCountersinkTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A value put back is the last one taken: after a refusal the same wrong value is refused again,
+// and a value taken after it becomes the one later refusals go back to.
+TEST_F(HoleScenarioTest, AfterARefusalTheLastValueTakenIsTheOneToGoBackTo) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboTyp", "Countersunk");
+  user.Type("FrmPar/Depth", "12");
+  user.Type("FrmPar/Depth", "12");
+  EXPECT_EQ(ShownKeys(), (Lines{"PrtHoleInp6", "PrtHoleInp6"}));
+  user.Type("FrmPar/Depth", "5");
+  user.Type("FrmPar/Angle", "0");
+  EXPECT_DOUBLE_EQ(QARICounterSunkHole_var(Hole())->GetDepth()->GetRealValue(), 5.0);
+  EXPECT_DOUBLE_EQ(QARICounterSunkHole_var(Hole())->GetAngle()->GetRealValue(), 90.0);
+  user.Cancel();
+}
+
+}  // namespace
