@@ -20,6 +20,7 @@
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
@@ -406,6 +407,71 @@ TEST_F(VarFilletCommandTest, ThePropagationAndTheVariationLawChosenInAnyFieldSta
     EXPECT_EQ(Journal().back(), c.entry);
     user.Cancel();
   }
+}
+
+TEST_F(VarFilletCommandTest, TheCircleCheckEntersTheSpineStateJournaledAndReplayedButNotWhileEdgesAreKept) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARScriptedUser user(box.part);
+  user.Check("CircleFillet", true);
+  EXPECT_EQ(State(), "SpineState");
+  EXPECT_EQ(Fillet()->GetCircle(), 1);
+  EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.put_BitangencyType False");
+  user.Click("ObjectFrameMulti");
+  EXPECT_EQ(State(), "VarFillet");
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  user.OK();
+  QARSpecObject* replayed = Replayed();
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetCircle(), 1);
+
+  // With an edge kept, the circle is refused.
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  user.Click("RelimitObjectFrameMulti");
+  Pick("Top/Left");
+  const size_t journaled = Journal().size();
+  user.Check("CircleFillet", true);
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtInp1"});
+  EXPECT_EQ(Journal().size(), journaled);
+}
+
+TEST_F(VarFilletCommandTest, TheSharpEdgeRemovalIsJournaledAndLeavesTheKeepFieldForTheEdges) {
+  struct Case {
+    const char* field;
+    const char* state;  // after the check
+  };
+  for (const Case& c : {Case{"ObjectFrameMulti", "VarFillet"}, Case{"PointFrame", "SelVertexPoint"},
+                        Case{"RelimitObjectFrameMulti", "VarFillet"}}) {
+    SCOPED_TRACE(c.field);
+    QARMacroJournal::StartRecording();
+    Start("QARPrtCreateVarFilletCommand");
+    Pick("Top/Front");
+    QARScriptedUser user(box.part);
+    user.Click(c.field);
+    user.Check("SharpEdgeRemove", true);
+    EXPECT_EQ(State(), c.state);
+    EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetSharpEdgeRemovalMode(), 1);
+    EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.put_SharpEdgeRemovalMode 1");
+    user.Cancel();
+  }
+}
+
+TEST_F(VarFilletCommandTest, TheTracksCheckIsWrittenIntoTheFilletsSetting) {
+  // The panel offers the check only under its switch.
+  const int saved = TarvelTracks;
+  TarvelTracks = 1;
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+  fillet->SetAttribute("TrackActivation", 0);
+  QARScriptedUser user(box.part);
+  user.Check("TracksCreation", true);
+  EXPECT_EQ(fillet->GetInteger("TrackActivation"), 1);
+  user.Check("TracksCreation", false);
+  EXPECT_EQ(fillet->GetInteger("TrackActivation"), 0);
+  EXPECT_EQ(State(), "VarFillet");
+  TarvelTracks = saved;
 }
 
 }  // namespace

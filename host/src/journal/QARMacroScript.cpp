@@ -1219,6 +1219,18 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
     table[kind + "AddEdgeToKeep"] = keep;
     table[kind + "WithdrawEdgeToKeep"] = release;
   }
+  // A bitangent fillet (true) sweeps no circle along a spine.
+  table[variable + "put_BitangencyType"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        // A value the fillet has already is no write, as the command wrote none.
+        const int circle = IntegerOf(Argument(c, 0)) != 0 ? 0 : 1;
+        return f->GetCircle() == circle ? S_OK : f->SetCircle(circle);
+      });
+  table[variable + "put_SharpEdgeRemovalMode"] =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        const int mode = IntegerOf(Argument(c, 0));
+        return f->GetSharpEdgeRemovalMode() == mode ? S_OK : f->SetSharpEdgeRemovalMode(mode);
+      });
   table[variable + "AddImposedVertex"] =
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->AddVariationPoint(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));

@@ -56,7 +56,8 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(edgeSelectionAgent_);
   for (QARPathElementAgent** agent : {&keepEdgeSelectionAgent_, &vertexAgent_}) DestroyAgent(*agent);
   for (QARDialogAgent** agent :
-       {&propagationModeAgent_, &variationModeAgent_, &edgeAgent_, &pointAgent_, &keepEdgeAgent_})
+       {&propagationModeAgent_, &variationModeAgent_, &edgeAgent_, &pointAgent_, &keepEdgeAgent_, &spineDialogAgent_,
+        &filletTypeAgent_, &internalSharpEdgeAgent_, &tracksActivationAgent_, &g1ActivationAgent_})
     DestroyAgent(*agent);
   DestroyAgent(trimTypeAgent_);
   pointToReplace_ = nullptr;
@@ -82,6 +83,11 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   edgeAgent_ = new QARDialogAgent("_Edge", QARAgentBhvNone, kDialogAgentMode);
   pointAgent_ = new QARDialogAgent("_Point", QARAgentBhvNone, kDialogAgentMode);
   keepEdgeAgent_ = new QARDialogAgent("_KeepEdge", QARAgentBhvNone, kDialogAgentMode);
+  spineDialogAgent_ = new QARDialogAgent("_Spine", QARAgentBhvNone, kDialogAgentMode);
+  filletTypeAgent_ = new QARDialogAgent("_FilletType", QARAgentBhvNone, kDialogAgentMode);
+  internalSharpEdgeAgent_ = new QARDialogAgent("InternalSharpEdgeAgent", QARAgentBhvNone, kDialogAgentMode);
+  tracksActivationAgent_ = new QARDialogAgent("TracksActivation", QARAgentBhvNone, kDialogAgentMode);
+  g1ActivationAgent_ = new QARDialogAgent("G1Activation", QARAgentBhvNone, kDialogAgentMode);
 }
 
 void QARPrtModifyVarFilletCommand::AcceptNotifications() {
@@ -95,6 +101,11 @@ void QARPrtModifyVarFilletCommand::AcceptNotifications() {
       {pointAgent_, {QARPrtSelectElementNotification::ClassName()}},
       {keepEdgeAgent_, {QARPrtPosNotification::ClassName()}},
       {partingAgent_, {QARPrtLimitingElementNotification::ClassName()}},
+      {spineDialogAgent_, {QARPrtFilletSpineNotification::ClassName()}},
+      {filletTypeAgent_, {QARPrtFilletTypeNotification::ClassName()}},
+      {internalSharpEdgeAgent_, {QARPrtInternalSharpEdgeNotification::ClassName()}},
+      {tracksActivationAgent_, {QARPrtTracksNotification::ClassName()}},
+      {g1ActivationAgent_, {QARPrtG1Notification::ClassName()}},
   };
   for (const auto& [agent, notifications] : accepted) {
     for (const char* notification : notifications) agent->AcceptOnNotify(filletPanel_, notification);

@@ -71,6 +71,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The states of the edges to keep, the variation points and the limiting elements, and the
   // transitions between the field states and the options every field state answers.
   void BuildFieldStates();
+  // The spine state, entered by the spine field or the fillet type, and the options every state
+  // answers: propagation, variation law, trim of the ribbons, tracks, G1 ribbons, sharp edges.
+  void BuildOptionTransitions();
   // A self-transition of state on agent's output, when both exist.
   void Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action);
   // The classic panel shows what the fillet holds: its edges, its points and its radius.
@@ -102,6 +105,19 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The propagation and the variation law chosen in the panel, written and journaled.
   bool ActPropagation(void* data);
   bool ActVariation(void* data);
+
+  // ---- Options ------------------------------------------------------------------------------
+  bool ActSelectSpine(void* data);
+  // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
+  // journaled otherwise.
+  bool ActSelectFilletType(void* data);
+  // The panel wrote the sharp-edge removal: the panel's lines follow, the mode is journaled.
+  bool ActActivateInternalSharpEdge(void* data);
+  // The tracks and G1 checks, written into the fillet's settings when it has them.
+  bool ActTracksActivation(void* data);
+  bool ActG1Activation(void* data);
+  void WriteHeldSetting(const char* key, bool on);
+  void JournalBoolean(const char* method, bool value);
 
   // ---- Edges to keep ------------------------------------------------------------------------
   // The picked edge joins the edges to keep, or leaves them when it is held; journaled.
@@ -170,12 +186,18 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* edgeAgent_ = nullptr;                    // "_Edge": the edges field clicked
   QARDialogAgent* pointAgent_ = nullptr;                   // "_Point": the points field clicked
   QARDialogAgent* keepEdgeAgent_ = nullptr;                // "_KeepEdge": the keep field clicked
+  QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine": the spine field clicked
+  QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType": the circle check
+  QARDialogAgent* internalSharpEdgeAgent_ = nullptr;       // "InternalSharpEdgeAgent"
+  QARDialogAgent* tracksActivationAgent_ = nullptr;        // "TracksActivation"
+  QARDialogAgent* g1ActivationAgent_ = nullptr;            // "G1Activation"
   std::vector<QARPathElement*> selectedPaths_;             // one reference each; emptied by each run
   QARISpecObject_var pointToReplace_;
   QARDialogState* edgeState_ = nullptr;
   QARDialogState* keepEdgeState_ = nullptr;  // "KeepEdgeState"
   QARDialogState* pointState_ = nullptr;     // "SelVertexPoint"
   QARDialogState* limitingState_ = nullptr;  // "PartingState"
+  QARDialogState* spineState_ = nullptr;     // "SpineState"
   int edgeStateExits_ = 0;
   bool inEdgeState_ = false;
 };

@@ -39,6 +39,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     QARDialogState* initial = GetInitialState("");
     BuildEdgeState();
     BuildFieldStates();
+    BuildOptionTransitions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();

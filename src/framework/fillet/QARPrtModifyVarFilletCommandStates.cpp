@@ -1,6 +1,6 @@
 // The variable fillet definition command's field states: the edges to keep, the variation points
 // and the limiting elements, entered by a click in their panel field and left by a click in
-// another; the propagation and the variation law that every field state answers.
+// another; the propagation and the variation law.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -35,11 +35,6 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   enter(keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge);
   enter(pointAgent_, pointState_, &C::ActPoint);
   enter(partingAgent_, limitingState_, &C::ActSelectParting);
-  for (QARDialogState* state : fields) {
-    Stay(state, propagationModeAgent_, Action(&C::ActPropagation));
-    Stay(state, variationModeAgent_, Action(&C::ActVariation));
-    if (state != edgeState_) Stay(state, trimTypeAgent_, Action(&QARPrtModifyEdgeFilletCommand::ActSelectTrimType));
-  }
   Stay(keepEdgeState_, keepEdgeSelectionAgent_, Action(&C::ActKeepEdge));
   Stay(keepEdgeState_, clearSelectKeepEdgesAgent_, Action(&C::ActClearKeepEdges));
   Stay(pointState_, vertexAgent_, Action(&C::ActPointn));
