@@ -434,6 +434,7 @@ TEST_F(VarFilletCommandTest, TheCircleCheckEntersTheSpineStateJournaledAndReplay
   user.Check("CircleFillet", true);
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtInp1"});
   EXPECT_EQ(Journal().size(), journaled);
+  EXPECT_EQ(Fillet()->GetCircle(), 0);
 }
 
 TEST_F(VarFilletCommandTest, TheSharpEdgeRemovalIsJournaledAndLeavesTheKeepFieldForTheEdges) {

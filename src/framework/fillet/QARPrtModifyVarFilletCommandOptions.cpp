@@ -55,9 +55,11 @@ bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return true;
   try {
-    // A circle fillet keeps no edge.
-    if (QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() > 0)
+    // A circle fillet keeps no edge: the circle the panel wrote is taken back with the refusal.
+    if (QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() > 0) {
+      if (edge->GetCircle() == 1) edge->SetCircle(0);
       (new QARPrtInputError(0x20001, "PrtInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+    }
     // The bitangency type is 1 for a circle swept along the spine; the journal tells whether the
     // fillet is bitangent.
     if (edge->GetRadiusType() == 1) JournalBoolean("put_BitangencyType", edge->GetCircle() != 1);
