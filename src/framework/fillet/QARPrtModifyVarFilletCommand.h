@@ -87,7 +87,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActClearFilletElements(void* data);
   // Entering the edges state refreshes the panel's edges field.
   bool ActInEdgeState(void* data);
-  bool ActOutEdgeState(void* data);
   // Leaving the keep-edge state refreshes the panel's edges-to-keep field.
   bool ActOutKeepEdgeState(void* data);
   // The panel's fields clicked: edges to fillet, edges to keep, variation points, limiting elements.
@@ -198,6 +197,4 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogState* pointState_ = nullptr;     // "SelVertexPoint"
   QARDialogState* limitingState_ = nullptr;  // "PartingState"
   QARDialogState* spineState_ = nullptr;     // "SpineState"
-  int edgeStateExits_ = 0;
-  bool inEdgeState_ = false;
 };

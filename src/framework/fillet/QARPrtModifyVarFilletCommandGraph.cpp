@@ -73,7 +73,6 @@ bool QARPrtModifyVarFilletCommand::CondByPass(void*) {
 }
 
 bool QARPrtModifyVarFilletCommand::ActInEdgeState(void*) {
-  inEdgeState_ = true;
   RefreshEdgesField();
   return true;
 }

@@ -21,7 +21,6 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   keepEdgeState_->SetLeaveAction(Action(&C::ActOutKeepEdgeState));
   pointState_ = AddPanelState("SelVertexPoint");
   limitingState_ = AddPanelState("PartingState");
-  edgeState_->SetLeaveAction(Action(&C::ActOutEdgeState));
   QARDialogState* const fields[] = {edgeState_, keepEdgeState_, pointState_, limitingState_};
   // A click in a field leads to its state from every other field state.
   auto enter = [&](QARDialogAgent* agent, QARDialogState* target, bool (C::*act)(void*)) {
@@ -46,12 +45,6 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   Stay(limitingState_, clearSelectionAgent_, Action(&QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList));
   Stay(limitingState_, limitingEditionAgent_, Action(&QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu));
   Stay(limitingState_, pointLimitingManipAgent_, Action(&C::ActRemoveLimitingPoint));
-}
-
-bool QARPrtModifyVarFilletCommand::ActOutEdgeState(void*) {
-  ++edgeStateExits_;
-  inEdgeState_ = false;
-  return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActOutKeepEdgeState(void*) {
