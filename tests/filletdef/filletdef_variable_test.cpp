@@ -20,6 +20,7 @@
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
@@ -91,7 +92,18 @@ class VarFilletCommandTest : public QARSessionTest {
     return edition ? QARCommandSelector::Get().StartCommand(edition) : nullptr;
   }
 
+  // The session's journal played on a new box: the one fillet it made, or null.
+  QARSpecObject* Replayed() {
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    fresh = QARBuildBoxPart();
+    QARMacroScript::Renaming made;
+    const std::string failure = script.Replay(fresh.part, &made);
+    EXPECT_EQ(failure, "");
+    return failure.empty() && made.size() == 1 ? fresh.part->FindByName(made[0].second.c_str()) : nullptr;
+  }
+
   QARTestBoxPart box{};
+  QARTestBoxPart fresh{};
 };
 
 TEST_F(VarFilletCommandTest, PickedEdgesJoinTheFilletJournaledEdgeByEdgeAndOKKeepsThem) {
@@ -258,6 +270,209 @@ TEST_F(VarFilletCommandTest, EditingAFilletWhoseEdgesAreGoneWithdrawsThemAndSays
     QARScriptedUser(box.part).OK();
     EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), Lines{"Top/Front"}) << c.launcher;
   }
+}
+
+TEST_F(VarFilletCommandTest, AClickInAFieldEntersItsStateFromEveryOtherField) {
+  struct Field {
+    const char* control;
+    const char* state;
+  };
+  const std::vector<Field> fields = {{"RelimitObjectFrameMulti", "KeepEdgeState"},
+                                     {"PointFrame", "SelVertexPoint"},
+                                     {"PartingObjectFrame", "PartingState"},
+                                     {"ObjectFrameMulti", "VarFillet"}};
+  Start("QARPrtCreateVarFilletCommand");
+  QARScriptedUser user(box.part);
+  for (const Field& from : fields) {
+    for (const Field& to : fields) {
+      if (from.state == to.state) continue;
+      user.Click(from.control);
+      ASSERT_EQ(State(), from.state);
+      user.Click(to.control);
+      EXPECT_EQ(State(), to.state) << "from " << from.state;
+    }
+  }
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+TEST_F(VarFilletCommandTest, EdgesToKeepArePickedInTheirFieldToggledJournaledAndReplayed) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARScriptedUser user(box.part);
+  user.Click("RelimitObjectFrameMulti");
+  Pick("Top/Left");
+  Pick("Top/Back");
+  Pick("Top/Left");  // picked again: no longer kept
+  QARIPrtEdgeFillet_var prt(Fillet().get());
+  EXPECT_EQ(Labels(prt->GetKeepEdges()), Lines{"Top/Back"});
+  // The picks went to the edges to keep, not to the edges to fillet.
+  EXPECT_EQ(Edges(), Lines{"Top/Front"});
+  auto* keepField =
+      dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("RelimitObjectFrameMulti"));
+  ASSERT_TRUE(keepField);
+  EXPECT_EQ(keepField->GetFeatureCount(), 1);
+  const Lines journal = Journal();
+  EXPECT_EQ(Lines(journal.end() - 3, journal.end()),
+            (Lines{"varRadEdgeFillet1.AddEdgeToKeep ref(reference2)", "varRadEdgeFillet1.AddEdgeToKeep ref(reference3)",
+                   "varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference2)"}));
+  user.OK();
+  QARSpecObject* replayed = Replayed();
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(Labels(QARIPrtEdgeFillet_var(replayed)->GetKeepEdges()), Lines{"Top/Back"});
+}
+
+TEST_F(VarFilletCommandTest, TheClearAllOfTheKeepFieldWithdrawsEveryEdgeToKeepJournaled) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARScriptedUser(box.part).Click("RelimitObjectFrameMulti");
+  Pick("Top/Left");
+  Pick("Top/Back");
+  Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+  EXPECT_EQ(Labels(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges()), Lines{});
+  EXPECT_EQ(Edges(), Lines{"Top/Front"});
+  const Lines journal = Journal();
+  EXPECT_EQ(Lines(journal.end() - 2, journal.end()), (Lines{"varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference2)",
+                                                            "varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference3)"}));
+}
+
+TEST_F(VarFilletCommandTest, APickedVertexOrEdgeOfTheFilletBecomesAVariationPointAndPickedAgainLeaves) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARScriptedUser user(box.part);
+  user.Click("PointFrame");
+  ASSERT_EQ(State(), "SelVertexPoint");
+  const double radius = Fillet()->GetRadius();
+  user.PickCell("vertex", "Top/Front/Left");
+  user.PickCell("edge", "Top/Front");
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+  EXPECT_DOUBLE_EQ(Fillet()->GetPointValueParameter(1)->GetRealValue(), radius);
+  auto* pointField = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("PointFrame"));
+  ASSERT_TRUE(pointField);
+  EXPECT_EQ(pointField->GetFeatureCount(), 2);
+  // The vertex picked again takes its point away.
+  user.PickCell("vertex", "Top/Front/Left");
+  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+  EXPECT_EQ(pointField->GetFeatureCount(), 1);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  const Lines journal = Journal();
+  ASSERT_GE(journal.size(), 3u);
+  const Lines last(journal.end() - 3, journal.end());
+  EXPECT_EQ(last[0].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << last[0];
+  EXPECT_EQ(last[1].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << last[1];
+  EXPECT_EQ(last[2].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << last[2];
+  user.OK();
+  QARSpecObject* replayed = Replayed();
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetVariationPoints().Size(), 1);
+}
+
+TEST_F(VarFilletCommandTest, APointPickedOffTheFilletsEdgesIsRefusedWithItsKey) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARScriptedUser user(box.part);
+  user.Click("PointFrame");
+  user.PickCell("vertex", "Bottom/Back/Left");
+  user.PickCell("edge", "Bottom/Back");
+  EXPECT_EQ(ShownErrorKeys(), (Lines{"PrtFilletInp3", "PrtFilletInp3"}));
+  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+  EXPECT_EQ(State(), "SelVertexPoint");
+}
+
+TEST_F(VarFilletCommandTest, ThePropagationAndTheVariationLawChosenInAnyFieldStateAreWrittenAndJournaled) {
+  struct Case {
+    const char* field;
+    const char* combo;
+    const char* line;
+    int propagation;
+    int law;
+    const char* entry;
+  };
+  const std::vector<Case> cases = {
+      {"ObjectFrameMulti", "PropagationCombo", "1", 1, 0, "varRadEdgeFillet1.put_EdgePropagation 0"},
+      {"RelimitObjectFrameMulti", "VariationCombo", "1", 0, 1, "varRadEdgeFillet1.put_FilletVariation 0"},
+      {"PointFrame", "PropagationCombo", "1", 1, 0, "varRadEdgeFillet1.put_EdgePropagation 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " " + c.combo);
+    QARMacroJournal::StartRecording();
+    Start("QARPrtCreateVarFilletCommand");
+    Pick("Top/Front");
+    QARScriptedUser user(box.part);
+    user.Click(c.field);
+    const std::string state = State();
+    user.Select(c.combo, c.line);
+    EXPECT_EQ(State(), state);
+    EXPECT_EQ(Fillet()->GetPropagation(), c.propagation);
+    EXPECT_EQ(Fillet()->GetVariationLaw(), c.law);
+    EXPECT_EQ(Journal().back(), c.entry);
+    user.Cancel();
+  }
+}
+
+TEST_F(VarFilletCommandTest, TheCircleCheckEntersTheSpineStateJournaledAndReplayedButNotWhileEdgesAreKept) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARScriptedUser user(box.part);
+  user.Check("CircleFillet", true);
+  EXPECT_EQ(State(), "SpineState");
+  EXPECT_EQ(Fillet()->GetCircle(), 1);
+  EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.put_BitangencyType False");
+  user.Click("ObjectFrameMulti");
+  EXPECT_EQ(State(), "VarFillet");
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  user.OK();
+  QARSpecObject* replayed = Replayed();
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetCircle(), 1);
+
+  // With an edge kept, the circle is refused.
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  user.Click("RelimitObjectFrameMulti");
+  Pick("Top/Left");
+  const size_t journaled = Journal().size();
+  user.Check("CircleFillet", true);
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtInp1"});
+  EXPECT_EQ(Journal().size(), journaled);
+  EXPECT_EQ(Fillet()->GetCircle(), 0);
+}
+
+TEST_F(VarFilletCommandTest, TheSharpEdgeRemovalIsJournaledAndLeavesTheKeepFieldForTheEdges) {
+  struct Case {
+    const char* field;
+    const char* state;  // after the check
+  };
+  for (const Case& c : {Case{"ObjectFrameMulti", "VarFillet"}, Case{"PointFrame", "SelVertexPoint"},
+                        Case{"RelimitObjectFrameMulti", "VarFillet"}}) {
+    SCOPED_TRACE(c.field);
+    QARMacroJournal::StartRecording();
+    Start("QARPrtCreateVarFilletCommand");
+    Pick("Top/Front");
+    QARScriptedUser user(box.part);
+    user.Click(c.field);
+    user.Check("SharpEdgeRemove", true);
+    EXPECT_EQ(State(), c.state);
+    EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetSharpEdgeRemovalMode(), 1);
+    EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.put_SharpEdgeRemovalMode 1");
+    user.Cancel();
+  }
+}
+
+TEST_F(VarFilletCommandTest, TheTracksCheckIsWrittenIntoTheFilletsSetting) {
+  // The panel offers the check only under its switch.
+  const int saved = TarvelTracks;
+  TarvelTracks = 1;
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+  fillet->SetAttribute("TrackActivation", 0);
+  QARScriptedUser user(box.part);
+  user.Check("TracksCreation", true);
+  EXPECT_EQ(fillet->GetInteger("TrackActivation"), 1);
+  user.Check("TracksCreation", false);
+  EXPECT_EQ(fillet->GetInteger("TrackActivation"), 0);
+  EXPECT_EQ(State(), "VarFillet");
+  TarvelTracks = saved;
 }
 
 }  // namespace

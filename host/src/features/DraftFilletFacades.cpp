@@ -506,6 +506,10 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   }
   QARIQvoParm_var GetSetbackParameter() override { return QARIQvoParm_var(Spec().GetObject("SetbackParameter")); }
   QARListValQARISpecObject_var GetKeepEdges() override { return objectsOf(Spec(), "KeepEdges"); }
+  HRESULT AddKeepEdges(const QARListValQARISpecObject_var& edges) override { return addTo(Spec(), "KeepEdges", edges); }
+  HRESULT WithdrawKeepEdges(const QARListValQARISpecObject_var& edges) override {
+    return removeFrom(Spec(), "KeepEdges", edges);
+  }
   HRESULT FeaturizeIntersectionEdges(int& propagation, QARISpecObject_var& firstFeature,
                                      QARISpecObject_var& secondFeature, const QARIBRepAccess_var& cell,
                                      QARISpecObject_var& edge) override {

@@ -1223,6 +1223,38 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
         return f->SetVariationLaw(IntegerOf(Argument(c, 0)) == 0 ? 1 : 0);
       });
+  // The edges to keep of either radius kind, and the imposed points of a variable radius.
+  auto keep = FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+    return f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));
+  });
+  auto release =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->WithdrawKeepEdges(Listed(p.Spec(Argument(c, 0))));
+      });
+  for (const std::string& kind : {variable, constant}) {
+    table[kind + "AddEdgeToKeep"] = keep;
+    table[kind + "WithdrawEdgeToKeep"] = release;
+  }
+  // A bitangent fillet (true) sweeps no circle along a spine.
+  table[variable + "put_BitangencyType"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        // A value the fillet has already is no write, as the command wrote none.
+        const int circle = IntegerOf(Argument(c, 0)) != 0 ? 0 : 1;
+        return f->GetCircle() == circle ? S_OK : f->SetCircle(circle);
+      });
+  table[variable + "put_SharpEdgeRemovalMode"] =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        const int mode = IntegerOf(Argument(c, 0));
+        return f->GetSharpEdgeRemovalMode() == mode ? S_OK : f->SetSharpEdgeRemovalMode(mode);
+      });
+  table[variable + "AddImposedVertex"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->AddVariationPoint(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));
+      });
+  table[variable + "WithdrawImposedVertex"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->WithdrawVariationPoint(p.Spec(Argument(c, 0)));
+      });
 }
 
 // The tritangent fillets: their creations with the three faces (any may be Nothing) and the writes

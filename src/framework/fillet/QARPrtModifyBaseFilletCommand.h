@@ -172,6 +172,10 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void InitializePartingAgentRemoveFromHSO();
   // Journals method on the fillet for a limiting element (with its side when given).
   void JournalLimiting(const char* method, const QARISpecObject_var& element, const int* side = nullptr);
+  // Throws the input error of a pick the fillet cannot take, partKey in the part context, otherKey
+  // in the others (the element taken out of the highlight): a fillet of a geometrical set tests
+  // its input's status, any other whether it accepts it.
+  void CheckPickedElement(QARPathElement* picked, const char* partKey, int partId, const char* otherKey, int otherId);
 
   // The panels' options, read from the classic panel.
   QARPrtBoundariesRelimitationMode GetCurrentBoundaryRelimitationVidDialog();

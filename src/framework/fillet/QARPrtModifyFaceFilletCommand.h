@@ -162,8 +162,6 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARBaseUnknown_var ReferenceOf(const QARISpecObject_var& element) const;
   // The panel's Conic check wrote the fillet: the journal is told, so that the macro replays it.
   void OnConicChanged(QARCommand* sender, QARNotification* notification, void* data);
-  // Throws the input error of a refused pick (the element taken out of the highlight).
-  void CheckPickedElement(QARPathElement* picked, const char* partKey, int partId, const char* otherKey, int otherId);
   void ResetSupportWhenFaceless();
   // The shape fillet takes the panel's ends relimitation and trim choice unless it is a volume.
   void WriteShapeOptions();

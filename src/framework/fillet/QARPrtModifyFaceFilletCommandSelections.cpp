@@ -106,21 +106,6 @@ QARISpecObject_var QARPrtModifyFaceFilletCommand::Featurized(QARBaseUnknown* ele
   return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
 }
 
-void QARPrtModifyFaceFilletCommand::CheckPickedElement(QARPathElement* picked, const char* partKey, int partId,
-                                                       const char* otherKey, int otherId) {
-  QARIFilletInputTest_var test(GetFillet().get());
-  if (!test) return;
-  const QARISpecObject_var father = GetFillet()->GetFather();
-  QARSpecObject* tool = QARSpecObject::From(father.get());
-  const bool inSet = tool && tool->IsSubTypeOf("GeometricalSet");
-  const bool taken = inSet ? test->TestInputStatus(picked) == S_OK : test->AcceptsInput(picked);
-  if (taken) return;
-  Unhighlight(picked);
-  const bool part = IsInPartContext();
-  (new QARPrtFilletInputError(part ? partId : otherId, part ? partKey : otherKey, "QARPrtErrorMsg"))
-      ->Throw(__FILE__, __LINE__);
-}
-
 void QARPrtModifyFaceFilletCommand::CreateDimensions() {
   QARISpecObject_var part(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
   ActCreateDimensions(part);

@@ -2,6 +2,9 @@
 // its cancel, and the lists of the fillet its panel edits.
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 
+#include <utility>
+#include <vector>
+
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -51,6 +54,11 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
 QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   ReleaseSelectedPaths();
   DestroyAgent(edgeSelectionAgent_);
+  for (QARPathElementAgent** agent : {&keepEdgeSelectionAgent_, &vertexAgent_}) DestroyAgent(*agent);
+  for (QARDialogAgent** agent :
+       {&propagationModeAgent_, &variationModeAgent_, &edgeAgent_, &pointAgent_, &keepEdgeAgent_, &spineDialogAgent_,
+        &filletTypeAgent_, &internalSharpEdgeAgent_, &tracksActivationAgent_, &g1ActivationAgent_})
+    DestroyAgent(*agent);
   DestroyAgent(trimTypeAgent_);
   pointToReplace_ = nullptr;
 }
@@ -63,11 +71,46 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   edgeSelectionAgent_->SetBehavior(kPickBehavior);
   edgeSelectionAgent_->SetFilter(Filter(&QARPrtModifyBaseFilletCommand::_IsValidSelectionObject));
   trimTypeAgent_ = new QARDialogAgent("_TrimType", QARAgentBhvNone, kDialogAgentMode);
+  keepEdgeSelectionAgent_ = new QARPathElementAgent("KeepEdge");
+  keepEdgeSelectionAgent_->AddElementType("QARIREdge");
+  vertexAgent_ = new QARPathElementAgent("Vertex");
+  vertexAgent_->SetPrompt(QARUnicodeString("Sel Vertex to Impose"));
+  for (const char* type : {"QARPoint", "QARIREdge", "QARGraphicElementIntersection"})
+    vertexAgent_->AddElementType(type);
+  for (QARPathElementAgent* agent : {keepEdgeSelectionAgent_, vertexAgent_}) agent->SetBehavior(kPickBehavior);
+  propagationModeAgent_ = new QARDialogAgent("_PropagationMode", QARAgentBhvNone, kDialogAgentMode);
+  variationModeAgent_ = new QARDialogAgent("_VariationMode", QARAgentBhvNone, kDialogAgentMode);
+  edgeAgent_ = new QARDialogAgent("_Edge", QARAgentBhvNone, kDialogAgentMode);
+  pointAgent_ = new QARDialogAgent("_Point", QARAgentBhvNone, kDialogAgentMode);
+  keepEdgeAgent_ = new QARDialogAgent("_KeepEdge", QARAgentBhvNone, kDialogAgentMode);
+  spineDialogAgent_ = new QARDialogAgent("_Spine", QARAgentBhvNone, kDialogAgentMode);
+  filletTypeAgent_ = new QARDialogAgent("_FilletType", QARAgentBhvNone, kDialogAgentMode);
+  internalSharpEdgeAgent_ = new QARDialogAgent("InternalSharpEdgeAgent", QARAgentBhvNone, kDialogAgentMode);
+  tracksActivationAgent_ = new QARDialogAgent("TracksActivation", QARAgentBhvNone, kDialogAgentMode);
+  g1ActivationAgent_ = new QARDialogAgent("G1Activation", QARAgentBhvNone, kDialogAgentMode);
 }
 
 void QARPrtModifyVarFilletCommand::AcceptNotifications() {
-  trimTypeAgent_->AcceptOnNotify(filletPanel_, QARPrtTrimRibbonNotification::ClassName());
-  trimTypeAgent_->SetRepeatMode(1);
+  const std::pair<QARDialogAgent*, std::vector<const char*>> accepted[] = {
+      {trimTypeAgent_, {QARPrtTrimRibbonNotification::ClassName()}},
+      {propagationModeAgent_,
+       {QARPrtTangencyPropagNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
+        QARPrtInterTanPropagNotification::ClassName()}},
+      {variationModeAgent_, {QARPrtModeStandardNotification::ClassName()}},
+      {edgeAgent_, {QARPrtObjectNotification::ClassName()}},
+      {pointAgent_, {QARPrtSelectElementNotification::ClassName()}},
+      {keepEdgeAgent_, {QARPrtPosNotification::ClassName()}},
+      {partingAgent_, {QARPrtLimitingElementNotification::ClassName()}},
+      {spineDialogAgent_, {QARPrtFilletSpineNotification::ClassName()}},
+      {filletTypeAgent_, {QARPrtFilletTypeNotification::ClassName()}},
+      {internalSharpEdgeAgent_, {QARPrtInternalSharpEdgeNotification::ClassName()}},
+      {tracksActivationAgent_, {QARPrtTracksNotification::ClassName()}},
+      {g1ActivationAgent_, {QARPrtG1Notification::ClassName()}},
+  };
+  for (const auto& [agent, notifications] : accepted) {
+    for (const char* notification : notifications) agent->AcceptOnNotify(filletPanel_, notification);
+    agent->SetRepeatMode(1);
+  }
 }
 
 QARPrtCreateVarFilletPanel* QARPrtModifyVarFilletCommand::VarPanel() const {
@@ -124,8 +167,16 @@ void QARPrtModifyVarFilletCommand::RemoveIntersectedFeatures(const QARListValQAR
 void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_var& points) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
-  for (int i = 1; i <= points.Size(); ++i) edge->WithdrawVariationPoint(points[i]);
+  for (int i = 1; i <= points.Size(); ++i) {
+    JournalPoint("WithdrawImposedVertex", points[i], nullptr);
+    edge->WithdrawVariationPoint(points[i]);
+  }
   if (filletPanel_) filletPanel_->SetPointList();
+}
+
+void QARPrtModifyVarFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
+  if (GetFillet()) JournalObjects("WithdrawEdgeToKeep", edges, false);
+  QARPrtModifyEdgeFilletCommand::RemoveKeepElts(edges);
 }
 
 void QARPrtModifyVarFilletCommand::ReplacePoint(const QARISpecObject_var& point) { pointToReplace_ = point; }

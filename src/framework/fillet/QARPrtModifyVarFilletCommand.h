@@ -10,6 +10,7 @@
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 
+class QARCell;
 class QARDialogState;
 class QARPathElement;
 class QARPathElementAgent;
@@ -41,9 +42,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void ReplaceFace(const QARISpecObject_var&) override {}
   // The features an intersection fillet works against leave its list of selected features.
   void RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) override;
-  // The variation points given leave the fillet; the next point picked replaces the point given;
+  // The variation points given leave the fillet, each journaled; the next point picked replaces the point given;
   // CloseSelectorPoint forgets it.
   void RemovePoints(const QARListValQARISpecObject_var& points) override;
+  // The edges to keep given leave the fillet, each journaled.
+  void RemoveKeepElts(const QARListValQARISpecObject_var& edges) override;
   void ReplacePoint(const QARISpecObject_var& point) override;
   void CloseSelectorPoint() override;
   // No variation point is shown by a handle yet: nothing to highlight.
@@ -54,6 +57,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The fillet is written as this release writes it: nothing to bring up to date.
   void UpgradeOldFillet(int) override {}
 
+  // The 1-based index of the object of objects that designates cell, 0 for none.
+  static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
+
   // The element the next point selection replaces (null: the selection adds a point).
   const QARISpecObject_var& GetPointToReplace() const { return pointToReplace_; }
 
@@ -62,6 +68,14 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void AcceptNotifications();
   // The edges-to-fillet state, named after the fillet's kind of radius.
   void BuildEdgeState();
+  // The states of the edges to keep, the variation points and the limiting elements, and the
+  // transitions between the field states and the options every field state answers.
+  void BuildFieldStates();
+  // The spine state, entered by the spine field or the fillet type, and the options every state
+  // answers: propagation, variation law, trim of the ribbons, tracks, G1 ribbons, sharp edges.
+  void BuildOptionTransitions();
+  // A self-transition of state on agent's output, when both exist.
+  void Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action);
   // The classic panel shows what the fillet holds: its edges, its points and its radius.
   void FillPanelFromFillet();
 
@@ -73,6 +87,67 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActClearFilletElements(void* data);
   // Entering the edges state refreshes the panel's edges field.
   bool ActInEdgeState(void* data);
+  // Leaving the keep-edge state refreshes the panel's edges-to-keep field.
+  bool ActOutKeepEdgeState(void* data);
+  // The panel's fields clicked: edges to fillet, edges to keep, variation points, limiting elements.
+  bool ActEdge(void* data);
+  bool ActSelectKeepEdge(void* data);
+  bool ActPoint(void* data);
+  bool ActSelectParting(void* data);
+  // A limiting element picked by one of the limiting agents, and a limiting point's handle used.
+  bool SelectLimitingWith(QARPathElementAgent* agent);
+  bool ActSelectLimitingBidim(void* data);
+  bool ActSelectLimitingRsur(void* data);
+  bool ActSelectLimitingPoint(void* data);
+  bool ActSelectLimitingZeroDim(void* data);
+  bool ActRemoveLimitingPoint(void* data);
+  // The propagation and the variation law chosen in the panel, written and journaled.
+  bool ActPropagation(void* data);
+  bool ActVariation(void* data);
+
+  // ---- Options ------------------------------------------------------------------------------
+  bool ActSelectSpine(void* data);
+  // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
+  // journaled otherwise.
+  bool ActSelectFilletType(void* data);
+  // The panel wrote the sharp-edge removal: the panel's lines follow, the mode is journaled.
+  bool ActActivateInternalSharpEdge(void* data);
+  // The tracks and G1 checks, written into the fillet's settings when it has them.
+  bool ActTracksActivation(void* data);
+  bool ActG1Activation(void* data);
+  void WriteHeldSetting(const char* key, bool on);
+  void JournalBoolean(const char* method, bool value);
+
+  // ---- Edges to keep ------------------------------------------------------------------------
+  // The picked edge joins the edges to keep, or leaves them when it is held; journaled.
+  bool ActKeepEdge(void* data);
+  bool ActClearKeepEdges(void* data);
+  // Raises the refusal of an edge to keep the fillet's body cannot take.
+  void CheckKeepEdge(QARPathElement* path);
+  // The panels' propagation line and options offered by what the fillet now holds.
+  void RefreshByCompatibility();
+
+  // ---- Variation points ---------------------------------------------------------------------
+  // A picked vertex or point of an edge of the fillet becomes a variation point with the panel's
+  // value, or leaves the fillet when a point is there already; journaled.
+  bool ActPointn(void* data);
+  bool ActClearSelectPoints(void* data);
+  // Where path designates on the fillet's edges: the fillet's edge and the length along it.
+  // Raises the refusal of a pick off the fillet's edges.
+  struct PointPlace {
+    QARISpecObject_var edge;
+    double along = 0.0;
+    QARMathPoint position;
+  };
+  PointPlace LocatePointPlace(QARPathElement* path);
+  // The variation point of the fillet at that place, or null.
+  QARISpecObject_var PointAt(const PointPlace& place);
+  // The value a new point takes: the panel's, the fillet's radius while the panel shows none.
+  double NewPointValue();
+  void JournalPoint(const char* method, const QARISpecObject_var& point, const double* value);
+  void JournalKeepEdge(const char* method, const QARISpecObject_var& edge);
+  // The journal entry of a propagation, which keeps every propagation for the replay.
+  void JournalPropagation(int propagation);
 
   // ---- The application of a selection to the fillet ---------------------------------------------
   // Toggles each path of selectedPaths_ in the fillet, writes the panel's options into it,
@@ -102,8 +177,24 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
 
   QARPrtCreateVarFilletPanel* VarPanel() const;
 
-  QARPathElementAgent* edgeSelectionAgent_ = nullptr;  // "Edge": edges or faces to fillet
-  std::vector<QARPathElement*> selectedPaths_;         // one reference each; emptied by each run
+  QARPathElementAgent* edgeSelectionAgent_ = nullptr;      // "Edge": edges or faces to fillet
+  QARPathElementAgent* keepEdgeSelectionAgent_ = nullptr;  // "KeepEdge"
+  QARPathElementAgent* vertexAgent_ = nullptr;             // "Vertex": points to impose
+  QARDialogAgent* propagationModeAgent_ = nullptr;         // "_PropagationMode"
+  QARDialogAgent* variationModeAgent_ = nullptr;           // "_VariationMode"
+  QARDialogAgent* edgeAgent_ = nullptr;                    // "_Edge": the edges field clicked
+  QARDialogAgent* pointAgent_ = nullptr;                   // "_Point": the points field clicked
+  QARDialogAgent* keepEdgeAgent_ = nullptr;                // "_KeepEdge": the keep field clicked
+  QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine": the spine field clicked
+  QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType": the circle check
+  QARDialogAgent* internalSharpEdgeAgent_ = nullptr;       // "InternalSharpEdgeAgent"
+  QARDialogAgent* tracksActivationAgent_ = nullptr;        // "TracksActivation"
+  QARDialogAgent* g1ActivationAgent_ = nullptr;            // "G1Activation"
+  std::vector<QARPathElement*> selectedPaths_;             // one reference each; emptied by each run
   QARISpecObject_var pointToReplace_;
   QARDialogState* edgeState_ = nullptr;
+  QARDialogState* keepEdgeState_ = nullptr;  // "KeepEdgeState"
+  QARDialogState* pointState_ = nullptr;     // "SelVertexPoint"
+  QARDialogState* limitingState_ = nullptr;  // "PartingState"
+  QARDialogState* spineState_ = nullptr;     // "SpineState"
 };

@@ -20,17 +20,7 @@ namespace {
 // The 1-based index of the object of objects whose cell path designates, 0 for none.
 int LocatePath(QARPathElement* path, const QARListValQARISpecObject_var& objects) {
   QARIBRepAccess_var picked(path ? path->FindElement("QARIBRepAccess") : nullptr);
-  if (!picked) return 0;
-  for (int i = 1; i <= objects.Size(); ++i) {
-    QARIMfBRep_var brep(objects[i].get());
-    if (!brep) continue;
-    QARListValQARBaseUnknown_var accesses;
-    brep->GetBRepElements(accesses);
-    for (int j = 1; j <= accesses.Size(); ++j)
-      if (QARIBRepAccess_var held = QARIBRepAccess_var(accesses[j].get()); held && held->GetCell() == picked->GetCell())
-        return i;
-  }
-  return 0;
+  return picked ? QARPrtModifyVarFilletCommand::IndexOfCell(objects, picked->GetCell()) : 0;
 }
 
 void Throw(int id, const char* key) {
@@ -38,6 +28,18 @@ void Throw(int id, const char* key) {
 }
 
 }  // namespace
+
+int QARPrtModifyVarFilletCommand::IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell) {
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARIMfBRep_var brep(objects[i].get());
+    if (!brep) continue;
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    for (int j = 1; j <= accesses.Size(); ++j)
+      if (QARIBRepAccess_var held = QARIBRepAccess_var(accesses[j].get()); held && held->GetCell() == cell) return i;
+  }
+  return 0;
+}
 
 bool QARPrtModifyVarFilletCommand::ActReadCSO(void*) {
   QARCSO* cso = GetCSO();
@@ -88,11 +90,7 @@ bool QARPrtModifyVarFilletCommand::ActClearFilletElements(void*) {
   }
   if (filletPanel_) filletPanel_->ClearObjectList();
   clearSelectFilletElementsAgent_->InitializeAcquisition();
-  int mode = CheckCompatibilityMode();
-  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) {
-    panel->UpdateComboCurrentPropagation(GetPropagModeType());
-    panel->UpdatePanelDisplay(mode);
-  }
+  RefreshByCompatibility();
   return true;
 }
 
@@ -175,7 +173,7 @@ void QARPrtModifyVarFilletCommand::WritePanelOptions() {
   // A value the fillet already has is no change: neither written again nor journaled.
   if (const int propagation = panel->GetCurrentPropagation(); propagation != edge->GetPropagation()) {
     edge->SetPropagation(propagation);
-    JournalInteger("put_EdgePropagation", propagation == 0 ? 1 : propagation == 1 ? 0 : propagation);
+    JournalPropagation(propagation);
   }
   // Only a variable radius follows a law between its points.
   if (const int law = panel->GetCurrentVariationMode(); edge->GetRadiusType() == 1 && law != edge->GetVariationLaw()) {

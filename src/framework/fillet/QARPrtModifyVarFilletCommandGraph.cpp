@@ -38,6 +38,8 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     }
     QARDialogState* initial = GetInitialState("");
     BuildEdgeState();
+    BuildFieldStates();
+    BuildOptionTransitions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();
@@ -86,6 +88,11 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   panel->SetCurrentValueParm(radius);
   int kind = edge->GetRadiusType() == 0 ? 0 : prt->GetVariationType() == 2 ? 2 : 1;
   panel->SetButtonVariationType(kind);
+  // The propagation lines the fillet's context offers, the fillet's own shown.
+  const int listType = GetPropagModeType();
+  panel->UpdateComboCurrentPropagation(listType);
+  int shown = listType == 7 ? 8 : edge->GetPropagation();
+  panel->SetComboCurrentPropagation(shown);
   int chordal = prt->GetChordal() == 1 ? 0 : 1;
   panel->SetChordalRadiusType(chordal);
   if (GetMode() == 0) ManageTrimSupportSensitivity();

@@ -245,6 +245,10 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   // How its radius varies ("VariationType"): 0 constant, 1 variable, 2 several constant values.
   virtual int GetVariationType() = 0;
   virtual HRESULT SetVariationType(int type) = 0;
+  // The edges given join the edges to keep, or leave them (an edge designating the same cells as a
+  // kept one is that edge).
+  virtual HRESULT AddKeepEdges(const QARListValQARISpecObject_var& edges) = 0;
+  virtual HRESULT WithdrawKeepEdges(const QARListValQARISpecObject_var& edges) = 0;
 };
 using QARIPrtEdgeFillet_var = QARHandle<QARIPrtEdgeFillet>;
 

@@ -1,0 +1,111 @@
+// The variable fillet definition command's options: the fillet type (a circle swept along a spine
+// or not) with its spine state, the internal sharp edges, the tracks and the G1 ribbons.
+#include <tuple>
+
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/agents.h"
+#include "qar/automation.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/journal.h"
+#include "qar/statecommand.h"
+
+void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
+  using C = QARPrtModifyVarFilletCommand;
+  spineState_ = AddPanelState("SpineState");
+  QARDialogState* const others[] = {edgeState_, keepEdgeState_, pointState_, limitingState_};
+  for (QARDialogState* state : others) {
+    for (QARDialogAgent* agent : {spineDialogAgent_, filletTypeAgent_}) state->AddDialogAgent(agent);
+    AddTransition(state, spineState_, IsOutputSetCondition(spineDialogAgent_), Action(&C::ActSelectSpine));
+    AddTransition(state, spineState_, IsOutputSetCondition(filletTypeAgent_), Action(&C::ActSelectFilletType));
+  }
+  Stay(spineState_, filletTypeAgent_, Action(&C::ActSelectFilletType));
+  // The spine state leads back to the fields it was entered from.
+  for (auto [agent, target, action] : {std::tuple{edgeAgent_, edgeState_, &C::ActEdge},
+                                       std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge},
+                                       std::tuple{pointAgent_, pointState_, &C::ActPoint},
+                                       std::tuple{partingAgent_, limitingState_, &C::ActSelectParting}}) {
+    spineState_->AddDialogAgent(agent);
+    AddTransition(spineState_, target, IsOutputSetCondition(agent), Action(action));
+  }
+  QARDialogState* const all[] = {edgeState_, keepEdgeState_, pointState_, limitingState_, spineState_};
+  for (QARDialogState* state : all) {
+    Stay(state, propagationModeAgent_, Action(&C::ActPropagation));
+    Stay(state, variationModeAgent_, Action(&C::ActVariation));
+    Stay(state, tracksActivationAgent_, Action(&C::ActTracksActivation));
+    Stay(state, g1ActivationAgent_, Action(&C::ActG1Activation));
+    if (state != edgeState_) Stay(state, trimTypeAgent_, Action(&QARPrtModifyEdgeFilletCommand::ActSelectTrimType));
+    if (state == keepEdgeState_) continue;
+    Stay(state, internalSharpEdgeAgent_, Action(&C::ActActivateInternalSharpEdge));
+  }
+  // Removing the sharp edges leaves no edge to keep to pick: the edges state follows.
+  keepEdgeState_->AddDialogAgent(internalSharpEdgeAgent_);
+  AddTransition(keepEdgeState_, edgeState_, IsOutputSetCondition(internalSharpEdgeAgent_),
+                Action(&C::ActActivateInternalSharpEdge));
+}
+
+bool QARPrtModifyVarFilletCommand::ActSelectSpine(void*) {
+  spineDialogAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
+  filletTypeAgent_->InitializeAcquisition();
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return true;
+  try {
+    // A circle fillet keeps no edge: the circle the panel wrote is taken back with the refusal.
+    if (QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() > 0) {
+      if (edge->GetCircle() == 1) edge->SetCircle(0);
+      (new QARPrtInputError(0x20001, "PrtInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+    }
+    // The bitangency type is 1 for a circle swept along the spine; the journal tells whether the
+    // fillet is bitangent.
+    if (edge->GetRadiusType() == 1) JournalBoolean("put_BitangencyType", edge->GetCircle() != 1);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActActivateInternalSharpEdge(void*) {
+  internalSharpEdgeAgent_->InitializeAcquisition();
+  RefreshByCompatibility();
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (prt && QARIEdgeFillet_var(prt.get())->GetRadiusType() == 1)
+    JournalInteger("put_SharpEdgeRemovalMode", prt->GetSharpEdgeRemovalMode());
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActTracksActivation(void*) {
+  tracksActivationAgent_->InitializeAcquisition();
+  bool on = false;
+  if (filletPanel_) filletPanel_->GetTracks(on);
+  WriteHeldSetting("TrackActivation", on);
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActG1Activation(void*) {
+  g1ActivationAgent_->InitializeAcquisition();
+  bool on = false;
+  if (filletPanel_) filletPanel_->GetG1Ribbon(on);
+  WriteHeldSetting("G1Activation", on);
+  return true;
+}
+
+void QARPrtModifyVarFilletCommand::WriteHeldSetting(const char* key, bool on) {
+  // No journal entry replays these settings: one the fillet did not have would make the fillet
+  // the journal replays differ from the one made here.
+  QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
+  if (fillet && fillet->HasAttribute(key)) fillet->SetAttribute(key, on ? 1 : 0);
+}
+
+void QARPrtModifyVarFilletCommand::JournalBoolean(const char* method, bool value) {
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod(method, 1);
+  item->SetReceiver(ReceiverClass(), GetFillet().get());
+  item->SetBooleanArgument(1, value);
+  QARIExecLogEnv::InsertLogItem(item);
+}

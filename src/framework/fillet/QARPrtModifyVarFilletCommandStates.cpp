@@ -1,0 +1,129 @@
+// The variable fillet definition command's field states: the edges to keep, the variation points
+// and the limiting elements, entered by a click in their panel field and left by a click in
+// another; the propagation and the variation law.
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtLimitingPointManipulator.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/agents.h"
+#include "qar/features/draftfillet.h"
+#include "qar/journal.h"
+#include "qar/statecommand.h"
+
+void QARPrtModifyVarFilletCommand::Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action) {
+  if (!state || !agent) return;
+  state->AddDialogAgent(agent);
+  AddTransition(state, state, IsOutputSetCondition(agent), action);
+}
+
+void QARPrtModifyVarFilletCommand::BuildFieldStates() {
+  using C = QARPrtModifyVarFilletCommand;
+  keepEdgeState_ = AddPanelState("KeepEdgeState");
+  keepEdgeState_->SetLeaveAction(Action(&C::ActOutKeepEdgeState));
+  pointState_ = AddPanelState("SelVertexPoint");
+  limitingState_ = AddPanelState("PartingState");
+  QARDialogState* const fields[] = {edgeState_, keepEdgeState_, pointState_, limitingState_};
+  // A click in a field leads to its state from every other field state.
+  auto enter = [&](QARDialogAgent* agent, QARDialogState* target, bool (C::*act)(void*)) {
+    for (QARDialogState* state : fields) {
+      if (state == target) continue;
+      state->AddDialogAgent(agent);
+      AddTransition(state, target, IsOutputSetCondition(agent), Action(act));
+    }
+  };
+  enter(edgeAgent_, edgeState_, &C::ActEdge);
+  enter(keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge);
+  enter(pointAgent_, pointState_, &C::ActPoint);
+  enter(partingAgent_, limitingState_, &C::ActSelectParting);
+  Stay(keepEdgeState_, keepEdgeSelectionAgent_, Action(&C::ActKeepEdge));
+  Stay(keepEdgeState_, clearSelectKeepEdgesAgent_, Action(&C::ActClearKeepEdges));
+  Stay(pointState_, vertexAgent_, Action(&C::ActPointn));
+  Stay(pointState_, clearSelectPointAgent_, Action(&C::ActClearSelectPoints));
+  Stay(limitingState_, partingAgentBidim_, Action(&C::ActSelectLimitingBidim));
+  Stay(limitingState_, partingAgentRsur_, Action(&C::ActSelectLimitingRsur));
+  Stay(limitingState_, partingAgentPoint_, Action(&C::ActSelectLimitingPoint));
+  Stay(limitingState_, partingAgentZeroDim_, Action(&C::ActSelectLimitingZeroDim));
+  Stay(limitingState_, clearSelectionAgent_, Action(&QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList));
+  Stay(limitingState_, limitingEditionAgent_, Action(&QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu));
+  Stay(limitingState_, pointLimitingManipAgent_, Action(&C::ActRemoveLimitingPoint));
+}
+
+bool QARPrtModifyVarFilletCommand::ActOutKeepEdgeState(void*) {
+  if (filletPanel_) filletPanel_->SetKeepEdgeList();
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActEdge(void*) {
+  edgeAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActSelectKeepEdge(void*) {
+  keepEdgeAgent_->InitializeAcquisition();
+  // The limiting points' handles stop answering clicks while edges to keep are picked.
+  for (int i = limitingPointHandles_.Size(); i >= 1; --i)
+    if (auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i])) handle->SetMode(0);
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActPoint(void*) {
+  pointAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActSelectParting(void*) {
+  for (QARDialogAgent* agent :
+       {static_cast<QARDialogAgent*>(partingAgentBidim_), static_cast<QARDialogAgent*>(partingAgentRsur_),
+        static_cast<QARDialogAgent*>(partingAgentPoint_), static_cast<QARDialogAgent*>(partingAgentZeroDim_),
+        partingAgent_})
+    agent->InitializeAcquisition();
+  DisplayPointLimiting(1);
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::SelectLimitingWith(QARPathElementAgent* agent) {
+  ActSelectPartingElement(agent, QARIPrtPart_var(ActivePart()));
+  agent->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActSelectLimitingBidim(void*) { return SelectLimitingWith(partingAgentBidim_); }
+bool QARPrtModifyVarFilletCommand::ActSelectLimitingRsur(void*) { return SelectLimitingWith(partingAgentRsur_); }
+bool QARPrtModifyVarFilletCommand::ActSelectLimitingPoint(void*) { return SelectLimitingWith(partingAgentPoint_); }
+bool QARPrtModifyVarFilletCommand::ActSelectLimitingZeroDim(void*) { return SelectLimitingWith(partingAgentZeroDim_); }
+bool QARPrtModifyVarFilletCommand::ActRemoveLimitingPoint(void*) { return ActRemovePointParting(); }
+
+bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
+  propagationModeAgent_->InitializeAcquisition();
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return false;
+  const int propagation = filletPanel_ ? filletPanel_->GetCurrentPropagation() : 0;
+  if (propagation != edge->GetPropagation()) {
+    edge->SetPropagation(propagation);
+    JournalPropagation(propagation);
+  }
+  ManagePointHighlight(QARListValQARISpecObject_var());
+  if (filletPanel_) {
+    filletPanel_->ClearObjectList();
+    filletPanel_->SetFaceToFilletField("");
+  }
+  EmptyFilletHSO();
+  return true;
+}
+
+void QARPrtModifyVarFilletCommand::JournalPropagation(int propagation) {
+  // Minimal and tangency swap their codes; every other propagation is written as itself, so that
+  // the replay gives the fillet the propagation it had.
+  JournalInteger("put_EdgePropagation", propagation == 0 ? 1 : propagation == 1 ? 0 : propagation);
+}
+
+bool QARPrtModifyVarFilletCommand::ActVariation(void*) {
+  variationModeAgent_->InitializeAcquisition();
+  QARIEdgeFillet_var edge(GetFillet().get());
+  // Only a variable radius follows a law between its points.
+  if (!edge || !filletPanel_ || edge->GetRadiusType() != 1) return true;
+  const int law = filletPanel_->GetCurrentVariationMode();
+  if (law == edge->GetVariationLaw()) return true;
+  edge->SetVariationLaw(law);
+  JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
+  return true;
+}
