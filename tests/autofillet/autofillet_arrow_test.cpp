@@ -103,7 +103,7 @@ TEST_P(AutoFilletArrowTest, TheArrowExistsOnlyWhileTheRoundsHaveTheirOwnRadius) 
 }
 
 // A click on the arrow, or on the panel's button, inverts the material side and the arrow turns
-// with it; the click alone does not turn the arrow.
+// with it; OK keeps the side.
 TEST_P(AutoFilletArrowTest, AClickInvertsTheMaterialSideAndTheArrowFollows) {
   ASSERT_NO_FATAL_FAILURE(EditOn(surface, 0, 0));
   ASSERT_TRUE(Arrow()->Click());
