@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "autofillet/QARPrtAutoFilletInvertor.h"
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtAutoFilletPanelVid.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
@@ -61,6 +62,8 @@ QARPrtModifyAutoFilletCommand::~QARPrtModifyAutoFilletCommand() {
     if (owned) owned->RequestDelayedDestruction();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
+  if (arrow_) arrow_->RequestDelayedDestruction();
+  arrow_ = nullptr;
   EndWidgetPanel();
 }
 
@@ -95,6 +98,7 @@ void QARPrtModifyAutoFilletCommand::BuildGraph() {
     return;
   }
   MakePanel();
+  MakeArrow();
   MakeAgents();
   BuildStates();
 }

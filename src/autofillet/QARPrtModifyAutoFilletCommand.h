@@ -12,6 +12,7 @@ class QARFeatureImportAgent;
 class QARPrtAutoFilletPanel;
 class QARPrtAutoFilletPanelVid;
 class QARPrtAutoFilletPanelVidWidget;
+class QARPrtAutoFilletInvertor;
 class QARSYPEventArgs;
 
 // The fields of the command and of its panels; in the command the number also names the
@@ -40,6 +41,8 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARPrtAutoFilletPanel* GetPanel() const { return panel_; }
   QARVidFraDialog* GiveMyVidPanel() override;
   QARPrtAutoFilletPanelVidWidget* GetWidget() const { return widget_; }
+  // The arrow on the support surface, in the shape context while the rounds have their own radius.
+  QARPrtAutoFilletInvertor* GetArrow() const { return arrow_; }
 
   void BuildGraph() override;
   bool OkAction(void* data) override;
@@ -72,10 +75,19 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   void ShowField(int state);
   void UpdateSuppSurfFieldStatus();
 
+  // ---- The arrow of the shape context (QARPrtModifyAutoFilletCommandArrow.cpp) ---------------
+  // Makes the arrow on the fillet and its support; the command hears its notifications once.
+  void MakeArrow();
+  void CreateArrow();
+  // The material side inverted, and the arrow and the panels with it.
+  void OnReverse(QARCommand* cmd, QARNotification* notification, void* data);
+  // The arrow made or placed again while the rounds have their own radius, removed otherwise.
+  void OnRoundRadius(QARCommand* cmd, QARNotification* notification, void* data);
+
   // ---- The widget panel (QARPrtModifyAutoFilletCommandWidget.cpp) -----------------------------
   void StartWidgetPanel();
   void EndWidgetPanel();
-  void OnReverse(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnReverseButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnDisableOKPreview(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnEnableOKPreview(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnFacesToFillet(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -83,7 +95,7 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   void OnFacesToReplace(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnFuncSurf(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnPartElem(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnRoundRadius(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnRoundRadiusCheckBoxClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnSetAutoSlivers(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnSlivers(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnSuppSurf(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -119,6 +131,7 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARPrtAutoFilletPanel* panel_ = nullptr;
   QARPrtAutoFilletPanelVid* vidPanel_ = nullptr;
   QARPrtAutoFilletPanelVidWidget* widget_ = nullptr;  // the dialog's, not owned
+  QARPrtAutoFilletInvertor* arrow_ = nullptr;
   QARListValQARBaseUnknown_var computedSlivers_;
   QARISpecObject_var elementToReplace_;
   int replaceState_ = -1;

@@ -25,7 +25,7 @@ void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
   using W = QARPrtAutoFilletPanelVidWidget;
   using C = QARPrtModifyAutoFilletCommand;
   const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
-      {W::QARPrtVidAutoFilletReverseButtonClick(), &C::OnReverse},
+      {W::QARPrtVidAutoFilletReverseButtonClick(), &C::OnReverseButtonClick},
       {W::QARPrtVidDisableOKPreview(), &C::OnDisableOKPreview},
       {W::QARPrtVidEnableOKPreview(), &C::OnEnableOKPreview},
       {W::QARPrtVidFacesToFilletSelectorClick(), &C::OnFacesToFillet},
@@ -33,7 +33,7 @@ void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
       {W::QARPrtVidFacesToReplace(), &C::OnFacesToReplace},
       {W::QARPrtVidFuncSurfSelectorClick(), &C::OnFuncSurf},
       {W::QARPrtVidPartElemSelectorClick(), &C::OnPartElem},
-      {W::QARPrtVidRoundRadiusCheckBoxClick(), &C::OnRoundRadius},
+      {W::QARPrtVidRoundRadiusCheckBoxClick(), &C::OnRoundRadiusCheckBoxClick},
       {W::QARPrtVidSetAutoSlivers(), &C::OnSetAutoSlivers},
       {W::QARPrtVidSliversButtonClick(), &C::OnSlivers},
       {W::QARPrtVidSuppSurfSelectorClick(), &C::OnSuppSurf}};
@@ -55,7 +55,7 @@ void QARPrtModifyAutoFilletCommand::EndWidgetPanel() {
 
 QARVidFraDialog* QARPrtModifyAutoFilletCommand::GiveMyVidPanel() { return vidPanel_; }
 
-void QARPrtModifyAutoFilletCommand::OnReverse(QARBaseUnknown*, QARSYPEventArgs*) {
+void QARPrtModifyAutoFilletCommand::OnReverseButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
   SendNotification(this, this, new QARPrtAutoFilletReverseNotification());
 }
 
@@ -100,7 +100,7 @@ void QARPrtModifyAutoFilletCommand::OnPartElem(QARBaseUnknown*, QARSYPEventArgs*
   SendNotification(this, this, new QARPrtPartElemNotification());
 }
 
-void QARPrtModifyAutoFilletCommand::OnRoundRadius(QARBaseUnknown*, QARSYPEventArgs*) {
+void QARPrtModifyAutoFilletCommand::OnRoundRadiusCheckBoxClick(QARBaseUnknown*, QARSYPEventArgs*) {
   SendNotification(this, this, new QARPrtRoundRadiusNotification());
 }
 

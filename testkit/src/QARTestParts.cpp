@@ -1,6 +1,10 @@
 // The test kit's part builders, stated with the scene builder.
 #include "testkit/QARTestParts.h"
 
+#include <string>
+#include <vector>
+
+#include "qar/brep.h"
 #include "qar/features/part.h"
 #include "testkit/QARSceneBuilder.h"
 
@@ -14,6 +18,25 @@ QARSpecObject* QARAddTestFeature(QARSpecObject* father, const char* lateType, co
 QARSpecObject* QARAddSketch(QARSpecObject* father, const char* name, const QARMathPlane& plane, double width,
                             double height) {
   return QARSceneBuilder::AddSketch(name, father, plane, width, height);
+}
+
+QARSpecObject* QARAddSurface(QARSpecObject* father, const char* name, const QARMathPlane& plane, double width,
+                             double height) {
+  auto* sheet = new QARBody;
+  QARVertex* p[4] = {sheet->AddVertex(plane.EvalPoint(0, 0), "Corner.1"),
+                     sheet->AddVertex(plane.EvalPoint(width, 0), "Corner.2"),
+                     sheet->AddVertex(plane.EvalPoint(width, height), "Corner.3"),
+                     sheet->AddVertex(plane.EvalPoint(0, height), "Corner.4")};
+  std::vector<QAREdge*> edges;
+  for (int i = 0; i < 4; ++i)
+    edges.push_back(sheet->AddLine(p[i], p[(i + 1) % 4], ("Edge." + std::to_string(i + 1)).c_str()));
+  sheet->AddFace(new QARPlane(plane), edges, "Face");
+  QARSpecObject* surface = QARAddTestFeature(father, "GSMFeature", name);
+  if (surface)
+    surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(sheet));
+  else
+    sheet->Release();
+  return surface;
 }
 
 QARTestBoxPart QARBuildBoxPart(const char* partName, double length, double width, double height) {

@@ -280,6 +280,18 @@ class QARMfTopoServices {
   static QARBody_var CopyBody(QARBody* body);
 };
 
+// The body utilities of the modeler's user interface.
+class QARGmoUtilitiesBody {
+ public:
+  // The first body of element: the result ("Body") of the feature it is; null without one.
+  static QARBody_var GetFirstBody(QARBaseUnknown* element);
+  // The centre of shell, a domain of body made of faces, and its normal there: the mean of its
+  // faces' points and the outward normal of its first face. E_FAIL, leaving both as they are,
+  // when the domain holds no face of body.
+  static HRESULT GetShellCenterNormaleUI(const QARBody& body, const QARDomain& shell, QARMathPoint& centre,
+                                         QARMathDirection& normal);
+};
+
 // The geometry factory of a part; its tolerances follow the part's model scale.
 class QARGeoFactory : public QARBaseUnknown {
   QAR_DECLARE_CLASS(QARGeoFactory)

@@ -43,6 +43,12 @@ QARTestSecondBody QARAddSecondBody(QARSpecObject* part);
 QARSpecObject* QARAddSketch(QARSpecObject* father, const char* name, const QARMathPlane& plane, double width,
                             double height);
 
+// Adds a surface named name to father (appended, up to date): a shape-design feature whose result
+// is one planar face "Face" of width by height from the plane's origin, its normal the plane's,
+// bounded by the lines "Edge.1" to "Edge.4". Its centre is the rectangle's.
+QARSpecObject* QARAddSurface(QARSpecObject* father, const char* name, const QARMathPlane& plane, double width,
+                             double height);
+
 // Adds an up-to-date feature of a late type to father (appended, or at a 1-based position).
 QARSpecObject* QARAddTestFeature(QARSpecObject* father, const char* lateType, const char* name, int position = 0);
 
