@@ -75,6 +75,12 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
       sidesAgent.agent->SetRepeatMode(1);
     }
   }
+  // Only the draft panel has the form and material combos that send these.
+  if (_DraftType != kBothSides) {
+    _DraftFormAcq->AcceptOnNotify(panel_, "QARPrtDraftFormNotification");
+    _DraftFormAcq->SetRepeatMode(1);
+    _AddRemoveOptionAgent->AcceptOnNotify(nullptr, "QARPrtAddRemoveOptionNotification");
+  }
   ConfigurePickAgents();
 }
 
@@ -386,6 +392,7 @@ void QARPrtDialDraftModifyCom::UpdatePanelParting() {
   } else {
     panel_->SetPartingSensitivity(QARDlgEnable);
   }
+  UpdatePanelAddRemoveVisibility();
 }
 
 // The panel shows the draft's parting option, and its parting element while that still resolves.
@@ -415,4 +422,50 @@ void QARPrtDialDraftModifyCom::SetPanelPullDirElement(QARISpecObject_var element
 
 void QARPrtDialDraftModifyCom::SetPanelPullDirState(bool valid, int side) {
   if (panel_) panel_->SetPullDirAssociativity(valid ? 1 : 0, side);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form, material, type and reference element
+// ---------------------------------------------------------------------------------------------
+int QARPrtDialDraftModifyCom::SideOneMode() {
+  QARIPrtDraft_var sides = Sides();
+  return sides ? sides->GetMode(1) : 0;
+}
+
+// A cone or square side 1 shows its form; adding or removing material (modes 4 and 5) and a
+// reflect line leave the combo as it is.
+void QARPrtDialDraftModifyCom::UpdatePanelFormFromMode(int reopen) {
+  if (!panel_) return;
+  const int mode = SideOneMode();
+  if (mode == 0) panel_->SetDraftForm(0, 0);
+  if (mode == 3) panel_->SetDraftForm(1, reopen);
+  UpdatePanelAddRemoveVisibility();
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelTypeSensitivity() {
+  if (panel_) panel_->SetVariableButtonSensitivity(SideOneMode() < 4 ? QARDlgEnable : QARDlgDisable);
+}
+
+void QARPrtDialDraftModifyCom::SetPanelReferenceElement(QARISpecObject_var element) {
+  if (panel_) panel_->SetReferenceElement(element);
+}
+
+int QARPrtDialDraftModifyCom::GetPanelDraftForm() { return panel_ ? panel_->GetDraftForm() : 0; }
+
+void QARPrtDialDraftModifyCom::UpdatePanelDraftForm() {
+  if (panel_) panel_->SetDraftFormSensitivity(SideOneMode() < 4);
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelPartingOption() {
+  if (panel_) panel_->SetPartingEqNeutralFrameSensitivity(SideOneMode() < 4 ? QARDlgEnable : QARDlgDisable);
+}
+
+int QARPrtDialDraftModifyCom::GetPanelAddRemoveOption() { return panel_ ? panel_->GetAddRemoveOption() : 0; }
+
+void QARPrtDialDraftModifyCom::SetPanelAddRemoveOption(int option) {
+  if (panel_) panel_->SetAddRemoveOption(option);
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelAddRemoveVisibility() {
+  if (panel_) panel_->SetAddRemoveSensitivity(IsSimpleStandardDraft() ? QARDlgEnable : QARDlgDisable);
 }

@@ -179,6 +179,9 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // Whether the add and remove material choice is offered: a standard draft, not square, whose
   // parting is an element.
   bool IsAddRemoveAllowed();
+  // The classic panel's test of the same choice: a standard draft, not square, whose parting does
+  // not split it into two sides.
+  bool IsSimpleStandardDraft();
 
   // ---- Variable-angle points and their handles ------------------------------------------------
   void InitVariableMode();
@@ -325,6 +328,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // agents in their states, with their transitions.
   void BuildFormAndTypeTransitions();
   void InitializeFromDraft();
+  // A standard draft whose side 1 is not square.
+  bool IsStandardCone();
+  // In the shape and functional contexts the panel shows what the draft works on: the feature of
+  // its first face to draft, else its input shape.
+  void ShowReferenceElement();
   bool LeaveSupportToDraftState(void* data);
   bool LeavePullingDirectionState(void* data);
   bool LeaveNeutralElementState(void* data);
