@@ -75,8 +75,10 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
       sidesAgent.agent->SetRepeatMode(1);
     }
   }
-  // Only the draft panel has the form and material combos that send these.
+  // Only the draft panel has the form and material combos and the both-sides check that send these.
   if (_DraftType != kBothSides) {
+    _BothSidesOptionAgent->AcceptOnNotify(panel_, "QARPrtDraftBothSidesOptionNotification");
+    _BothSidesOptionAgent->SetRepeatMode(1);
     _DraftFormAcq->AcceptOnNotify(panel_, "QARPrtDraftFormNotification");
     _DraftFormAcq->SetRepeatMode(1);
     _AddRemoveOptionAgent->AcceptOnNotify(nullptr, "QARPrtAddRemoveOptionNotification");
@@ -186,6 +188,21 @@ bool QARPrtDialDraftModifyCom::ActModeType(void*) {
     ShareDrivingPullingDirection();
   }
   RefreshAfterSidesChange(_ModeTypeAgent);
+  return true;
+}
+
+bool QARPrtDialDraftModifyCom::ActConstantType(void* data) {
+  QARPrtDraftModifyCom::ActConstantType(data);
+  QARIPrtDraft_var sides = Sides();
+  if (panel_ && sides && sides->GetAngleMode() != 1 && sides->GetBothSidesOption() == 1)
+    panel_->SetBothSidesCheckSensitivity(QARDlgEnable);
+  return true;
+}
+
+bool QARPrtDialDraftModifyCom::ActVariableType(void* data) {
+  QARPrtDraftModifyCom::ActVariableType(data);
+  QARIPrtDraft_var sides = Sides();
+  if (panel_ && sides && sides->GetAngleMode() == 1) panel_->SetBothSidesCheckSensitivity(QARDlgDisable);
   return true;
 }
 
@@ -389,8 +406,10 @@ void QARPrtDialDraftModifyCom::UpdatePanelParting() {
     RefreshPanel();
     panel_->SetPartingSensitivity(QARDlgDisable);
     panel_->ClearParting();
+    if (GetVariableMode() == 0) panel_->SetBothSidesCheckSensitivity(QARDlgEnable);
   } else {
     panel_->SetPartingSensitivity(QARDlgEnable);
+    panel_->SetBothSidesCheckSensitivity(QARDlgDisable);
   }
   UpdatePanelAddRemoveVisibility();
 }

@@ -23,6 +23,9 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   bool ActBothSidesOption(void* data) override;
   bool ActModeType(void* data) override;
   bool ActDrivingSide(void* data) override;
+  // The both-sides check follows the angle kind: a variable angle cannot split the draft.
+  bool ActConstantType(void* data) override;
+  bool ActVariableType(void* data) override;
   void InitPanelOptions() override;
 
   void SetPanelOKSensitivity(bool sensitive) override;

@@ -185,8 +185,8 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
 
   // ---- Variable-angle points and their handles ------------------------------------------------
   void InitVariableMode();
-  bool ActConstantType(void* data);
-  bool ActVariableType(void* data);
+  virtual bool ActConstantType(void* data);
+  virtual bool ActVariableType(void* data);
   bool ActPointField(void* data);
   virtual bool ActSelectPoint(void* data);
   bool ActPointManipulated(void* data);

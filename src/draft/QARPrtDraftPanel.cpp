@@ -59,6 +59,14 @@ void QARPrtDraftPanel::BuildOptions(QARDlgFrame* main) {
   auto* options = new QARDlgFrame(main, "DraftOptionFrame", 0x40000);
   if (!options) return;
   if (draftType_ == 0 || draftType_ == 5) {
+    if (auto* frame = new QARDlgFrame(partingFrame_ ? partingFrame_ : main, "BothSides", 0xc0000)) {
+      bothSides_ = new QARDlgCheckButton(frame, "BothSides");
+      if (bothSides_) {
+        bothSides_->SetSensitivity(QARDlgDisable);
+        AddAnalyseNotificationCB(bothSides_, QARDlgCheckButton::GetChkBModifyNotification(),
+                                 &QARPrtDraftPanel::OnBothSidesCheck, nullptr);
+      }
+    }
     if (auto* formFrame = new QARDlgFrame(options, "DraftFormFrame", 0xc0000)) {
       new QARDlgLabel(formFrame, "DraftFormLabel", 0x100000);
       formCombo_ = new QARDlgCombo(formFrame, "DraftFormCombo", 0x200000);
@@ -125,6 +133,24 @@ void QARPrtDraftPanel::SetPartingEqNeutralFrameSensitivity(int sensitivity) {
 
 void QARPrtDraftPanel::SetVariableButtonSensitivity(int sensitivity) {
   if (variableRadio_) variableRadio_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetPartingEqualsNeutral(int value) {
+  QARPrtDraftBothSidesPanel::SetPartingEqualsNeutral(value);
+  if (value < 1)
+    SetBothSidesCheckSensitivity(QARDlgDisable);
+  else if (!constantRadio_ || constantRadio_->GetState() == QARDlgCheck)
+    SetBothSidesCheckSensitivity(QARDlgEnable);
+}
+
+int QARPrtDraftPanel::GetOptionState() { return IsChecked(bothSides_) ? 1 : 0; }
+
+void QARPrtDraftPanel::SetBothSidesCheckSensitivity(int sensitivity) {
+  if (bothSides_) bothSides_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::OnBothSidesCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtDraftBothSidesOptionNotification());
 }
 
 void QARPrtDraftPanel::OnDraftFormSelect(QARCommand*, QARNotification*, void*) {

@@ -47,6 +47,12 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   void SetReferenceElement(QARISpecObject_var element) override;
   void SetPartingEqNeutralFrameSensitivity(int sensitivity) override;
   void SetVariableButtonSensitivity(int sensitivity) override;
+  // The both-sides check of the parting frame: the parting element splits the draft in two sides.
+  // The both-sides option can be chosen only for a constant angle whose parting is the neutral.
+  void SetPartingEqualsNeutral(int value) override;
+  int GetOptionState() override;
+  void SetBothSidesCheckSensitivity(int sensitivity) override;
+  void OnBothSidesCheck(QARCommand* sender, QARNotification* notification, void* data);
   void OnDraftFormSelect(QARCommand* sender, QARNotification* notification, void* data);
   void OnAddRemoveOptionSelect(QARCommand* sender, QARNotification* notification, void* data);
 
@@ -61,6 +67,7 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   QARDlgFrame* materialFrame_ = nullptr;
   QARDlgCombo* materialCombo_ = nullptr;
   QARZVNUISelector* reference_ = nullptr;
+  QARDlgCheckButton* bothSides_ = nullptr;
   QARDlgRadioButton* constantRadio_ = nullptr;
   QARDlgRadioButton* variableRadio_ = nullptr;
   Field points_;

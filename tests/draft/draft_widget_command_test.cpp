@@ -346,8 +346,34 @@ TEST_F(DraftWidgetCommandTest, TheClassicPanelOffersTheFormAndMaterialAsSideOnes
   }
 }
 
-// An edit shows the draft's material and square form on either panel; the constant angle chosen
-// on a variable draft whose points share one angle gives a square draft without material.
+// The classic panel's both-sides check is offered while the parting is the neutral element;
+// checking it splits the draft in two sides, journaled, and takes the variable angle away.
+TEST_F(DraftWidgetCommandTest, TheClassicBothSidesCheckSplitsTheDraftWhileThePartingIsTheNeutral) {
+  Restart(false);
+  QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+  for (const Act& act : {Pick("Front"), kNeutralField, Pick("Bottom")}) Play(definition, act, false);
+  QARDialog* panel = dynamic_cast<QARPrtDialDraftModifyCom*>(definition)->GetPanel();
+  // The check sits in a frame of its own name.
+  auto sensitivity = [&](const char* control) {
+    QARDialog* found = panel->FindDialog(control);
+    if (found && std::string(control) == "BothSides") found = found->FindDialog(control);
+    return found ? found->GetSensitivity() : -1;
+  };
+  ASSERT_EQ(Draft()->GetPartingOption(), 1);
+  EXPECT_EQ(sensitivity("BothSides"), QARDlgEnable);
+  user->Check("BothSides/BothSides", true);
+  EXPECT_EQ(Draft()->GetBothSidesOption(), 2);
+  EXPECT_EQ(Journal().back(), "draft1.put_BothSidesOption 2");
+  EXPECT_EQ(sensitivity("DraftVariableButton"), QARDlgDisable);
+  user->Check("BothSides/BothSides", false);
+  EXPECT_EQ(Draft()->GetBothSidesOption(), 1);
+  EXPECT_EQ(sensitivity("DraftVariableButton"), QARDlgEnable);
+  Play(definition, kPartingOff, false);
+  EXPECT_EQ(sensitivity("BothSides"), QARDlgDisable);
+  user->Cancel();
+}
+
+// An edit shows the draft's material and square form on either panel.
 TEST_F(DraftWidgetCommandTest, TheEditShowsTheMaterialAndFormOfTheDraft) {
   struct Case {
     int mode;
