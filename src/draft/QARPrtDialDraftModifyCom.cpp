@@ -75,6 +75,14 @@ void QARPrtDialDraftModifyCom::ConfigureAgents() {
       sidesAgent.agent->SetRepeatMode(1);
     }
   }
+  // Only the draft panel has the form and material combos and the both-sides check that send these.
+  if (_DraftType != kBothSides) {
+    _BothSidesOptionAgent->AcceptOnNotify(panel_, "QARPrtDraftBothSidesOptionNotification");
+    _BothSidesOptionAgent->SetRepeatMode(1);
+    _DraftFormAcq->AcceptOnNotify(panel_, "QARPrtDraftFormNotification");
+    _DraftFormAcq->SetRepeatMode(1);
+    _AddRemoveOptionAgent->AcceptOnNotify(nullptr, "QARPrtAddRemoveOptionNotification");
+  }
   ConfigurePickAgents();
 }
 
@@ -180,6 +188,21 @@ bool QARPrtDialDraftModifyCom::ActModeType(void*) {
     ShareDrivingPullingDirection();
   }
   RefreshAfterSidesChange(_ModeTypeAgent);
+  return true;
+}
+
+bool QARPrtDialDraftModifyCom::ActConstantType(void* data) {
+  QARPrtDraftModifyCom::ActConstantType(data);
+  QARIPrtDraft_var sides = Sides();
+  if (panel_ && sides && sides->GetAngleMode() != 1 && sides->GetBothSidesOption() == 1)
+    panel_->SetBothSidesCheckSensitivity(QARDlgEnable);
+  return true;
+}
+
+bool QARPrtDialDraftModifyCom::ActVariableType(void* data) {
+  QARPrtDraftModifyCom::ActVariableType(data);
+  QARIPrtDraft_var sides = Sides();
+  if (panel_ && sides && sides->GetAngleMode() == 1) panel_->SetBothSidesCheckSensitivity(QARDlgDisable);
   return true;
 }
 
@@ -383,9 +406,12 @@ void QARPrtDialDraftModifyCom::UpdatePanelParting() {
     RefreshPanel();
     panel_->SetPartingSensitivity(QARDlgDisable);
     panel_->ClearParting();
+    if (GetVariableMode() == 0) panel_->SetBothSidesCheckSensitivity(QARDlgEnable);
   } else {
     panel_->SetPartingSensitivity(QARDlgEnable);
+    panel_->SetBothSidesCheckSensitivity(QARDlgDisable);
   }
+  UpdatePanelAddRemoveVisibility();
 }
 
 // The panel shows the draft's parting option, and its parting element while that still resolves.
@@ -415,4 +441,50 @@ void QARPrtDialDraftModifyCom::SetPanelPullDirElement(QARISpecObject_var element
 
 void QARPrtDialDraftModifyCom::SetPanelPullDirState(bool valid, int side) {
   if (panel_) panel_->SetPullDirAssociativity(valid ? 1 : 0, side);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Form, material, type and reference element
+// ---------------------------------------------------------------------------------------------
+int QARPrtDialDraftModifyCom::SideOneMode() {
+  QARIPrtDraft_var sides = Sides();
+  return sides ? sides->GetMode(1) : 0;
+}
+
+// A cone or square side 1 shows its form; adding or removing material (modes 4 and 5) and a
+// reflect line leave the combo as it is.
+void QARPrtDialDraftModifyCom::UpdatePanelFormFromMode(int reopen) {
+  if (!panel_) return;
+  const int mode = SideOneMode();
+  if (mode == 0) panel_->SetDraftForm(0, 0);
+  if (mode == 3) panel_->SetDraftForm(1, reopen);
+  UpdatePanelAddRemoveVisibility();
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelTypeSensitivity() {
+  if (panel_) panel_->SetVariableButtonSensitivity(SideOneMode() < 4 ? QARDlgEnable : QARDlgDisable);
+}
+
+void QARPrtDialDraftModifyCom::SetPanelReferenceElement(QARISpecObject_var element) {
+  if (panel_) panel_->SetReferenceElement(element);
+}
+
+int QARPrtDialDraftModifyCom::GetPanelDraftForm() { return panel_ ? panel_->GetDraftForm() : 0; }
+
+void QARPrtDialDraftModifyCom::UpdatePanelDraftForm() {
+  if (panel_) panel_->SetDraftFormSensitivity(SideOneMode() < 4);
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelPartingOption() {
+  if (panel_) panel_->SetPartingEqNeutralFrameSensitivity(SideOneMode() < 4 ? QARDlgEnable : QARDlgDisable);
+}
+
+int QARPrtDialDraftModifyCom::GetPanelAddRemoveOption() { return panel_ ? panel_->GetAddRemoveOption() : 0; }
+
+void QARPrtDialDraftModifyCom::SetPanelAddRemoveOption(int option) {
+  if (panel_) panel_->SetAddRemoveOption(option);
+}
+
+void QARPrtDialDraftModifyCom::UpdatePanelAddRemoveVisibility() {
+  if (panel_) panel_->SetAddRemoveSensitivity(IsSimpleStandardDraft() ? QARDlgEnable : QARDlgDisable);
 }

@@ -23,6 +23,9 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   bool ActBothSidesOption(void* data) override;
   bool ActModeType(void* data) override;
   bool ActDrivingSide(void* data) override;
+  // The both-sides check follows the angle kind: a variable angle cannot split the draft.
+  bool ActConstantType(void* data) override;
+  bool ActVariableType(void* data) override;
   void InitPanelOptions() override;
 
   void SetPanelOKSensitivity(bool sensitive) override;
@@ -55,6 +58,15 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   int GetPanelPartingOption() override;
   void SetPanelPullDirElement(QARISpecObject_var element, int side) override;
   void SetPanelPullDirState(bool valid, int side) override;
+  void UpdatePanelFormFromMode(int reopen) override;
+  void UpdatePanelTypeSensitivity() override;
+  void SetPanelReferenceElement(QARISpecObject_var element) override;
+  int GetPanelDraftForm() override;
+  void UpdatePanelDraftForm() override;
+  void UpdatePanelPartingOption() override;
+  int GetPanelAddRemoveOption() override;
+  void SetPanelAddRemoveOption(int option) override;
+  void UpdatePanelAddRemoveVisibility() override;
 
  private:
   void ConfigureAgents();
@@ -62,6 +74,8 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   void RefreshAfterSidesChange(QARDialogAgent* agent);
   // The mode 1 (driving and driven) shares the driving side's pulling direction with the other side.
   void ShareDrivingPullingDirection();
+  // Side 1's mode, 0 without a draft.
+  int SideOneMode();
 
   QARPrtDraftBothSidesPanel* panel_ = nullptr;
 };

@@ -54,6 +54,17 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   virtual int GetOptionState() { return 0; }
   virtual void SetVariableButtonSensitivity(int) {}
   virtual void SetBothSidesCheckSensitivity(int) {}
+  // The draft's options of the derived panel, none here: the form (0 cone, 1 square; reopen shows
+  // the More part again), the material (0 neutral, 1 add, 2 remove), the reference element and the
+  // parting-equals-neutral choice.
+  virtual int GetDraftForm() { return 0; }
+  virtual void SetDraftForm(int, int) {}
+  virtual void SetDraftFormSensitivity(bool) {}
+  virtual int GetAddRemoveOption() { return 0; }
+  virtual void SetAddRemoveOption(int) {}
+  virtual void SetAddRemoveSensitivity(int) {}
+  virtual void SetReferenceElement(QARISpecObject_var) {}
+  virtual void SetPartingEqNeutralFrameSensitivity(int) {}
   virtual void SetDrivingSide(int side);
   virtual void SetDrivingButtonsSensitivity(int sensitivity);
   virtual int GetDrivingSide();

@@ -372,6 +372,20 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   }
   if (_DraftType == kStandard || _DraftType == kBothSides) UpdatePanelFormFromMode(0);
   SetPanelDraftAngle(_Draft->GetAngleParameter(1));
+  if (IsInShapeContext() || IsInFunctionalContext()) ShowReferenceElement();
+}
+
+void QARPrtDraftModifyCom::ShowReferenceElement() {
+  QARISpecObject_var reference;
+  const QARListValQARISpecObject_var faces = _Draft->GetFaces();
+  if (faces.Size() > 0)
+    for (const QARIRSur_var& cell : FaceCellsOf(faces[1])) {
+      reference = cell->GetFeature();
+      if (reference) break;
+    }
+  if (!reference)
+    if (QARIShapeInOutAccess_var access{_Draft}) reference = access->GetInputShape();
+  SetPanelReferenceElement(reference);
 }
 
 bool QARPrtDraftModifyCom::EnterSupportToDraftState(void* data) { return UpdatePanelForFaceSelection(data); }

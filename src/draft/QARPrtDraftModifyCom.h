@@ -179,11 +179,14 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // Whether the add and remove material choice is offered: a standard draft, not square, whose
   // parting is an element.
   bool IsAddRemoveAllowed();
+  // The classic panel's test of the same choice: a standard draft, not square, whose parting does
+  // not split it into two sides.
+  bool IsSimpleStandardDraft();
 
   // ---- Variable-angle points and their handles ------------------------------------------------
   void InitVariableMode();
-  bool ActConstantType(void* data);
-  bool ActVariableType(void* data);
+  virtual bool ActConstantType(void* data);
+  virtual bool ActVariableType(void* data);
   bool ActPointField(void* data);
   virtual bool ActSelectPoint(void* data);
   bool ActPointManipulated(void* data);
@@ -360,6 +363,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // agents in their states, with their transitions.
   void BuildFormAndTypeTransitions();
   void InitializeFromDraft();
+  // A standard draft whose side 1 is not square.
+  bool IsStandardCone();
+  // In the shape and functional contexts the panel shows what the draft works on: the feature of
+  // its first face to draft, else its input shape.
+  void ShowReferenceElement();
   bool LeaveSupportToDraftState(void* data);
   bool LeavePullingDirectionState(void* data);
   bool LeaveNeutralElementState(void* data);

@@ -107,5 +107,15 @@ bool QARPrtDraftModifyCom::ActDimension(void*) {
 
 bool QARPrtDraftModifyCom::IsAddRemoveAllowed() {
   QARIPrtDraft_var sides = Sides();
-  return !sides || (_DraftType == kStandard && sides->GetMode(1) != kSquareMode && sides->GetPartingOption() == 0);
+  return !sides || (IsStandardCone() && sides->GetPartingOption() == 0);
+}
+
+bool QARPrtDraftModifyCom::IsSimpleStandardDraft() {
+  QARIPrtDraft_var sides = Sides();
+  return !sides || (IsStandardCone() && sides->GetBothSidesOption() == 0);
+}
+
+bool QARPrtDraftModifyCom::IsStandardCone() {
+  QARIPrtDraft_var sides = Sides();
+  return _DraftType == kStandard && sides && sides->GetMode(1) != kSquareMode;
 }

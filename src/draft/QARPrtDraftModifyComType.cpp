@@ -44,12 +44,14 @@ bool QARPrtDraftModifyCom::ActConstantType(void*) {
     if (sides && sides->GetMode(1) == 1) {
       _DraftType = kStandard;
       SetSideMode(0);
+      UpdatePanelFormFromMode(0);
     }
   } else if (const QARListValQARISpecObject_var points = sides->GetVariablePoints(); SameAngles(sides.get(), points)) {
     RemoveVariablePoints(points);
     RemoveAllVariablePoints();
     _DraftType = kStandard;
     SetSideMode(3);
+    UpdatePanelFormFromMode(1);
     ShowError(DraftMessage(0x20005, "PrtDraftInp5"));
     SetAngleMode(0);
     _Variable = 0;
@@ -58,6 +60,8 @@ bool QARPrtDraftModifyCom::ActConstantType(void*) {
     ShowError(DraftMessage(0x20006, "PrtDraftInp6"));
     SetPanelDraftType(2);
   }
+  UpdatePanelAddRemoveVisibility();
+  SetPanelAddRemoveOption(0);
   ResetPreviewVisu();
   RefreshAfterChange();
   _DraftConstantTypeAcq->InitializeAcquisition();

@@ -29,7 +29,12 @@ void QARPrtDraftPanel::Build() {
   if (!main) return;
   BuildSideOneFields(main, main);
   Connect();
-  if ((draftType_ != 0 && draftType_ != 5) || constantRadio_) return;
+  if (formCombo_ || materialFrame_ || constantRadio_) return;
+  BuildOptions(main);
+  if (draftType_ == 0 || draftType_ == 5) BuildTypeRadios(main);
+}
+
+void QARPrtDraftPanel::BuildTypeRadios(QARDlgFrame* main) {
   auto* typeFrame = new QARDlgFrame(main, "FrameDraftType", 0x1);
   if (!typeFrame) return;
   // The radios come as a pair or not at all.
@@ -43,6 +48,117 @@ void QARPrtDraftPanel::Build() {
   for (QARDlgRadioButton* radio : {constantRadio_, variableRadio_})
     AddAnalyseNotificationCB(radio, QARDlgRadioButton::GetRadBModifyNotification(), &QARPrtDraftPanel::OnDraftTypeRadio,
                              nullptr);
+}
+
+void QARPrtDraftPanel::BuildOptions(QARDlgFrame* main) {
+  if (IsInShapeContext() || IsInVolumeContext() || IsInFunctionalContext()) {
+    new QARDlgLabel(main, "ReferenceElementLabel", 0x100000);
+    reference_ = new QARZVNUISelector(main, "ReferenceElement");
+    if (reference_) reference_->SetSensitivity(QARDlgDisable);
+  }
+  auto* options = new QARDlgFrame(main, "DraftOptionFrame", 0x40000);
+  if (!options) return;
+  if (draftType_ == 0 || draftType_ == 5) {
+    if (auto* frame = new QARDlgFrame(partingFrame_ ? partingFrame_ : main, "BothSides", 0xc0000)) {
+      bothSides_ = new QARDlgCheckButton(frame, "BothSides");
+      if (bothSides_) {
+        bothSides_->SetSensitivity(QARDlgDisable);
+        AddAnalyseNotificationCB(bothSides_, QARDlgCheckButton::GetChkBModifyNotification(),
+                                 &QARPrtDraftPanel::OnBothSidesCheck, nullptr);
+      }
+    }
+    if (auto* formFrame = new QARDlgFrame(options, "DraftFormFrame", 0xc0000)) {
+      new QARDlgLabel(formFrame, "DraftFormLabel", 0x100000);
+      formCombo_ = new QARDlgCombo(formFrame, "DraftFormCombo", 0x200000);
+      FillCombo(formCombo_, {"PanelDraftCone", "PanelDraftSquare"});
+    }
+  }
+  materialFrame_ = new QARDlgFrame(options, "MaterialOptionFrame", 0xc0000);
+  if (!materialFrame_) return;
+  new QARDlgLabel(materialFrame_, "MaterialOptionLabel", 0x100000);
+  materialCombo_ = new QARDlgCombo(materialFrame_, "MaterialOptionCombo", 0x200000);
+  FillCombo(materialCombo_, {"MaterialNeutralOption", "MaterialAddOption", "MaterialRemoveOption"});
+  if (formCombo_)
+    AddAnalyseNotificationCB(formCombo_, QARDlgCombo::GetComboSelectNotification(),
+                             &QARPrtDraftPanel::OnDraftFormSelect, nullptr);
+  if (materialCombo_)
+    AddAnalyseNotificationCB(materialCombo_, QARDlgCombo::GetComboSelectNotification(),
+                             &QARPrtDraftPanel::OnAddRemoveOptionSelect, nullptr);
+}
+
+void QARPrtDraftPanel::FillCombo(QARDlgCombo* combo, std::initializer_list<const char*> keys) {
+  if (!combo) return;
+  for (const char* key : keys) {
+    QARUnicodeString text;
+    GetResourceValueFromKey(key, text);
+    combo->SetLine(text);
+  }
+  combo->SetSelect(0, 0);
+}
+
+int QARPrtDraftPanel::GetDraftForm() { return formCombo_ && formCombo_->GetSelect() == 1 ? 1 : 0; }
+
+void QARPrtDraftPanel::SetDraftForm(int form, int reopen) {
+  if (formCombo_) formCombo_->SetSelect(form, 0);
+  if (reopen != 1) return;
+  SetMoreVisibility(QARDlgHide);
+  SetMoreVisibility(QARDlgShow);
+}
+
+void QARPrtDraftPanel::SetDraftFormSensitivity(bool enabled) {
+  if (formCombo_) formCombo_->SetSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+}
+
+int QARPrtDraftPanel::GetAddRemoveOption() {
+  return materialCombo_ && materialCombo_->GetSelect() > 0 ? materialCombo_->GetSelect() : 0;
+}
+
+void QARPrtDraftPanel::SetAddRemoveOption(int value) {
+  if (materialCombo_) materialCombo_->SetSelect(value, 1);
+}
+
+void QARPrtDraftPanel::SetAddRemoveSensitivity(int sensitivity) {
+  if (materialFrame_) materialFrame_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetReferenceElement(QARISpecObject_var element) {
+  if (!reference_) return;
+  reference_->SetFeature(element.get(), QARUnicodeString());
+  reference_->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtDraftPanel::SetPartingEqNeutralFrameSensitivity(int sensitivity) {
+  if (partingEqualNeutral_) partingEqualNeutral_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetVariableButtonSensitivity(int sensitivity) {
+  if (variableRadio_) variableRadio_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetPartingEqualsNeutral(int value) {
+  QARPrtDraftBothSidesPanel::SetPartingEqualsNeutral(value);
+  if (value < 1)
+    SetBothSidesCheckSensitivity(QARDlgDisable);
+  else if (!constantRadio_ || constantRadio_->GetState() == QARDlgCheck)
+    SetBothSidesCheckSensitivity(QARDlgEnable);
+}
+
+int QARPrtDraftPanel::GetOptionState() { return IsChecked(bothSides_) ? 1 : 0; }
+
+void QARPrtDraftPanel::SetBothSidesCheckSensitivity(int sensitivity) {
+  if (bothSides_) bothSides_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::OnBothSidesCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtDraftBothSidesOptionNotification());
+}
+
+void QARPrtDraftPanel::OnDraftFormSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtDraftFormNotification());
+}
+
+void QARPrtDraftPanel::OnAddRemoveOptionSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtAddRemoveOptionNotification());
 }
 
 void QARPrtDraftPanel::SetDraftTypeRadio(int value, int notify) {

@@ -3,9 +3,12 @@
 // command drops every neutral element.
 #pragma once
 
+#include <initializer_list>
+
 #include "draft/QARPrtDraftBothSidesPanel.h"
 
 class QARDlgRadioButton;
+class QARZVNUISelector;
 
 class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   QAR_DECLARE_CLASS(QARPrtDraftPanel)
@@ -33,8 +36,38 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   // A click in the points field asks for the points.
   void OnPointsListSelect(QARCommand* sender, QARNotification* notification, void* data);
 
+  // The form combo of standard and variable drafts, the material combo, and the reference
+  // element shown (never picked) in the shape, volume and functional contexts.
+  int GetDraftForm() override;
+  void SetDraftForm(int form, int reopen) override;
+  void SetDraftFormSensitivity(bool enabled) override;
+  int GetAddRemoveOption() override;
+  void SetAddRemoveOption(int value) override;
+  void SetAddRemoveSensitivity(int sensitivity) override;
+  void SetReferenceElement(QARISpecObject_var element) override;
+  void SetPartingEqNeutralFrameSensitivity(int sensitivity) override;
+  void SetVariableButtonSensitivity(int sensitivity) override;
+  // The both-sides check of the parting frame: the parting element splits the draft in two sides.
+  // The both-sides option can be chosen only for a constant angle whose parting is the neutral.
+  void SetPartingEqualsNeutral(int value) override;
+  int GetOptionState() override;
+  void SetBothSidesCheckSensitivity(int sensitivity) override;
+  void OnBothSidesCheck(QARCommand* sender, QARNotification* notification, void* data);
+  void OnDraftFormSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void OnAddRemoveOptionSelect(QARCommand* sender, QARNotification* notification, void* data);
+
  private:
+  void BuildTypeRadios(QARDlgFrame* main);
+  void BuildOptions(QARDlgFrame* main);
+  // The combo's lines from the panel's texts.
+  void FillCombo(QARDlgCombo* combo, std::initializer_list<const char*> keys);
+
   int draftType_;
+  QARDlgCombo* formCombo_ = nullptr;
+  QARDlgFrame* materialFrame_ = nullptr;
+  QARDlgCombo* materialCombo_ = nullptr;
+  QARZVNUISelector* reference_ = nullptr;
+  QARDlgCheckButton* bothSides_ = nullptr;
   QARDlgRadioButton* constantRadio_ = nullptr;
   QARDlgRadioButton* variableRadio_ = nullptr;
   Field points_;

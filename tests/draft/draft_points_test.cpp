@@ -407,16 +407,17 @@ class DraftAngleTypeTest : public DraftPointsTest {
   }
 };
 
-// Back to a constant angle: points of one angle go with their handles, points of different
-// angles keep the draft variable.
+// Back to a constant angle: points of one angle go with their handles and leave a square draft,
+// which the form combo shows; points of different angles keep the draft variable and its form.
 TEST_F(DraftAngleTypeTest, TheConstantTypeTakesPointsOfOneAngleAndRefusesDifferentAngles) {
   struct Case {
     std::vector<double> angles;
     int angleMode;
     size_t points;
     const char* message;
+    int form;
   };
-  for (const Case& c : {Case{{2.0, 2.0}, 0, 0, "PrtDraftInp5"}, Case{{2.0, 3.0}, 1, 2, "PrtDraftInp6"}}) {
+  for (const Case& c : {Case{{2.0, 2.0}, 0, 0, "PrtDraftInp5", 1}, Case{{2.0, 3.0}, 1, 2, "PrtDraftInp6", 0}}) {
     SCOPED_TRACE(c.message);
     QARPrtDraftModifyCom* command = StartInThePointsField();
     ASSERT_TRUE(command);
@@ -429,6 +430,9 @@ TEST_F(DraftAngleTypeTest, TheConstantTypeTakesPointsOfOneAngleAndRefusesDiffere
     EXPECT_EQ(draft->GetAngleMode(), c.angleMode);
     EXPECT_EQ(static_cast<size_t>(draft->GetVariablePoints().Size()), c.points);
     EXPECT_EQ(command->GetPointHandles().size(), c.points);
+    EXPECT_EQ(command->GetPanelDraftForm(), c.form);
+    EXPECT_EQ(draft->GetMode(1) == 3, c.form == 1);
+    EXPECT_EQ(command->GetPanelAddRemoveOption(), 0);
     const std::vector<std::string> messages = QARShownMessages();
     ASSERT_EQ(messages.size(), shown + 1);
     EXPECT_EQ(messages.back(), QARErrorText(c.message));

@@ -8,6 +8,7 @@
 
 #include "DraftScenario.h"
 #include "draft/QARPrtDialDraftModifyCom.h"
+#include "draft/QARPrtDraftBothSidesPanel.h"
 #include "draft/QARPrtDraftCreateCom.h"
 #include "draft/QARPrtDraftPanelVid.h"
 #include "draft/QARPrtDraftPanelVidWidget.h"
@@ -18,6 +19,7 @@
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -200,6 +202,17 @@ TEST_F(DraftWidgetCommandTest, EachCreationMakesTheSameDraftAndJournalWithEither
         Pick("Bottom"),
         {Gesture::Toggle, "NeutralPropagation", "NeutralPropagBtn", "off"}},
        true},
+      // The square form, and material removed (a parting element first, which both panels ask for).
+      {"QARPrtDraftStandardCreateCom",
+       {Pick("Front"), kNeutralField, Pick("Bottom"), {Gesture::Choose, "DraftFormCombo", "ComboDraftForm", "1"}},
+       true},
+      {"QARPrtDraftStandardCreateCom",
+       {kPartingOff,
+        Pick("Front"),
+        kNeutralField,
+        Pick("Bottom"),
+        {Gesture::Choose, "MaterialOptionCombo", "ComboAddRemoveOption", "2"}},
+       true},
       // A reflect-line draft and a variable-angle draft made by their creations.
       {"QARPrtDraftReflectCreateCom", {Pick("Front"), Pick("Back")}, true},
       {"QARPrtDraftVariableCreateCom", {Pick("Front"), kNeutralField, Pick("Bottom")}, true},
@@ -288,6 +301,99 @@ TEST_F(DraftWidgetCommandTest, TheMaterialOptionWritesSideOnesModeWithItsJournal
     EXPECT_EQ(Journal().back(), "draft1.put_Mode " + std::to_string(mode));
   }
   user->Cancel();
+}
+
+// The classic panel offers the form, the material and the variable angle as side 1's mode allows:
+// a square draft cannot add material, a draft that adds material has no form to choose, no
+// parting-equals-neutral choice and no variable angle.
+TEST_F(DraftWidgetCommandTest, TheClassicPanelOffersTheFormAndMaterialAsSideOnesModeAllows) {
+  struct Case {
+    const char* what;
+    std::vector<Act> acts;
+    int mode;
+    int material, form, variable, partingOption;
+  };
+  const Act square{Gesture::Choose, "DraftFormCombo", "", "1"};
+  const Act addMaterial{Gesture::Choose, "MaterialOptionCombo", "", "1"};
+  const Act noMaterial{Gesture::Choose, "MaterialOptionCombo", "", "0"};
+  const int on = QARDlgEnable;
+  const int off = QARDlgDisable;
+  const std::vector<Case> cases = {
+      // A new draft's side 1 has no mode yet: a cone.
+      {"cone", {}, -1, on, on, on, on},
+      {"square", {square}, 3, off, on, on, on},
+      {"adding material", {addMaterial}, 4, on, off, off, off},
+      {"material given up", {addMaterial, noMaterial}, 0, on, on, on, on},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Restart(false);
+    QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+    for (const Act& act : {kPartingOff, Pick("Front"), kNeutralField, Pick("Bottom")}) Play(definition, act, false);
+    for (const Act& act : c.acts) Play(definition, act, false);
+    EXPECT_EQ(Draft()->GetMode(1), c.mode);
+    QARDialog* panel = dynamic_cast<QARPrtDialDraftModifyCom*>(definition)->GetPanel();
+    for (const auto& [control, sensitivity] :
+         std::vector<std::pair<const char*, int>>{{"MaterialOptionFrame", c.material},
+                                                  {"DraftFormCombo", c.form},
+                                                  {"DraftVariableButton", c.variable},
+                                                  {"PartingEqualNeutralCheckBtn", c.partingOption}}) {
+      QARDialog* found = panel->FindDialog(control);
+      ASSERT_TRUE(found) << control;
+      EXPECT_EQ(found->GetSensitivity(), sensitivity) << control;
+    }
+    user->Cancel();
+  }
+}
+
+// The classic panel's both-sides check is offered while the parting is the neutral element;
+// checking it splits the draft in two sides, journaled, and takes the variable angle away.
+TEST_F(DraftWidgetCommandTest, TheClassicBothSidesCheckSplitsTheDraftWhileThePartingIsTheNeutral) {
+  Restart(false);
+  QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftStandardCreateCom"));
+  for (const Act& act : {Pick("Front"), kNeutralField, Pick("Bottom")}) Play(definition, act, false);
+  QARDialog* panel = dynamic_cast<QARPrtDialDraftModifyCom*>(definition)->GetPanel();
+  // The check sits in a frame of its own name.
+  auto sensitivity = [&](const char* control) {
+    QARDialog* found = panel->FindDialog(control);
+    if (found && std::string(control) == "BothSides") found = found->FindDialog(control);
+    return found ? found->GetSensitivity() : -1;
+  };
+  ASSERT_EQ(Draft()->GetPartingOption(), 1);
+  EXPECT_EQ(sensitivity("BothSides"), QARDlgEnable);
+  user->Check("BothSides/BothSides", true);
+  EXPECT_EQ(Draft()->GetBothSidesOption(), 2);
+  EXPECT_EQ(Journal().back(), "draft1.put_BothSidesOption 2");
+  EXPECT_EQ(sensitivity("DraftVariableButton"), QARDlgDisable);
+  user->Check("BothSides/BothSides", false);
+  EXPECT_EQ(Draft()->GetBothSidesOption(), 1);
+  EXPECT_EQ(sensitivity("DraftVariableButton"), QARDlgEnable);
+  Play(definition, kPartingOff, false);
+  EXPECT_EQ(sensitivity("BothSides"), QARDlgDisable);
+  user->Cancel();
+}
+
+// An edit shows the draft's material and square form on either panel.
+TEST_F(DraftWidgetCommandTest, TheEditShowsTheMaterialAndFormOfTheDraft) {
+  struct Case {
+    int mode;
+    int material, form;
+  };
+  for (const Case& c : {Case{4, 1, 0}, Case{5, 2, 0}, Case{3, 0, 1}}) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "mode " << c.mode << (widget ? " widget" : " classic"));
+      MakeClassicDraft();
+      Draft()->SetMode(c.mode, 1);
+      QARSetVidDisplayRequired(widget);
+      user->Edit("Draft.1");
+      QARPrtDraftModifyCom* definition = Running();
+      ASSERT_NE(definition, nullptr);
+      EXPECT_EQ(definition->GetPanelAddRemoveOption(), c.material);
+      EXPECT_EQ(definition->GetPanelDraftForm(), c.form);
+      EXPECT_EQ(Draft()->GetMode(1), c.mode) << "opening the panel changes nothing";
+      user->Cancel();
+    }
+  }
 }
 
 // Clicking the current type button only checks it again; a standard draft opens on the simple
@@ -461,6 +567,22 @@ TEST_F(DraftWidgetCommandTest, AFunctionalDraftIsEditedInTheFunctionalContext) {
       EXPECT_EQ(definition->GetContextType(), 5);
       EXPECT_EQ(definition->GetDraftType(),
                 bothSides ? QARPrtDraftModifyCom::kBothSides : QARPrtDraftModifyCom::kStandard);
+      // The panel shows what the draft works on: the feature of its face to draft.
+      if (!bothSides) {
+        QARBaseUnknown* reference = nullptr;
+        if (widget) {
+          auto* field = Child<QARKstVidSelector>(definition, "ReferenceEltSelector");
+          reference = field ? field->GetFeatureInSelector() : nullptr;
+        } else {
+          auto* classic = dynamic_cast<QARPrtDialDraftModifyCom*>(definition);
+          auto* field = dynamic_cast<QARZVNUISelector*>(classic->GetPanel()->FindDialog("ReferenceElement"));
+          ASSERT_TRUE(field);
+          EXPECT_EQ(field->GetSensitivity(), QARDlgDisable);
+          reference = field->GetShownElement();
+        }
+        ASSERT_TRUE(reference);
+        EXPECT_EQ(reference->GetImpl(), box.pad->GetImpl());
+      }
       user->Cancel();
     }
   }
