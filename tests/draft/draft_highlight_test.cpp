@@ -243,4 +243,66 @@ TEST_F(DraftHighlightTest, APointOnAnOlderMultiCellEdgeIsRefusedAndOnASingleCell
   }
 }
 
+// A plane of the tree is taken as neutral element and shown in the highlighted set, where no face
+// is coloured for it; while the faces are taken from the neutral element only faces are neutral.
+TEST_F(DraftHighlightTest, APlanePickedFromTheTreeIsANeutralElementUnlessTheFacesComeFromIt) {
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0}));
+  struct Case {
+    bool byNeutral;
+    bool taken;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.byNeutral);
+    QARPrtDraftModifyCom* command = Start();
+    ASSERT_TRUE(command);
+    if (c.byNeutral)
+      user->Check("SelectionByNeutral", true);
+    else
+      user->PickCell("face", "Front", "Solid");
+    const size_t journaled = Journal().size();
+    user->Select("NeutralElts/Editor", "0");
+    user->Pick("Plane.1");
+    const QARListValQARISpecObject_var neutral = Draft()->GetNeutralElements(1);
+    ASSERT_EQ(neutral.Size(), c.taken ? 1 : 0);
+    EXPECT_EQ(Highlighted(*command, plane), c.taken);
+    EXPECT_EQ(Journal().size() > journaled, c.taken);
+    if (c.taken) {
+      EXPECT_EQ(neutral[1]->GetImpl(), plane->GetImpl());
+      EXPECT_EQ(ColourOf("Bottom"), kNone);
+      EXPECT_EQ(ColourOf("Front"), kFaceToDraft);
+    }
+    user->Cancel();
+  }
+}
+
+// The parting and limiting fields take a plane of the tree as well.
+TEST_F(DraftHighlightTest, APlanePickedFromTheTreeIsTakenAsPartingAndAsLimitingElement) {
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0}));
+  struct Case {
+    const char* field;
+    QARISpecObject_var (*taken)(QARIPrtDraft_var&);
+  };
+  const auto parting = [](QARIPrtDraft_var& draft) { return QARIDraft_var(draft)->GetPartingElement(); };
+  const auto limiting = [](QARIPrtDraft_var& draft) {
+    QARListValQARISpecObject_var elements;
+    std::vector<int> orientations;
+    draft->GetLimitingElements(elements, orientations);
+    return elements.Size() == 1 ? elements[1] : QARISpecObject_var();
+  };
+  for (const Case& c : {Case{"PartingCont/Editor", parting}, Case{"LimitingSelectorList/Editor", limiting}}) {
+    SCOPED_TRACE(c.field);
+    ASSERT_TRUE(Start());
+    user->PickCell("face", "Front", "Solid");
+    user->Select(c.field, "0");
+    user->Pick("Plane.1");
+    QARIPrtDraft_var draft = Draft();
+    const QARISpecObject_var taken = c.taken(draft);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->GetImpl(), plane->GetImpl());
+    user->Cancel();
+  }
+}
+
 }  // namespace
