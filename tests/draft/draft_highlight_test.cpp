@@ -305,4 +305,37 @@ TEST_F(DraftHighlightTest, APlanePickedFromTheTreeIsTakenAsPartingAndAsLimitingE
   }
 }
 
+// Faces taken from the neutral element of a draft that follows another: the faces around those it
+// finds were made by the other draft, which says so; a draft on the solid alone says nothing.
+TEST_F(DraftHighlightTest, FacesFromTheNeutralElementAroundWhichAnotherDraftMadeTheFacesAreReported) {
+  struct Case {
+    bool followsDraft;
+    size_t messages;
+  };
+  for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+    SCOPED_TRACE(c.followsDraft);
+    const char* owner = "Solid";
+    if (c.followsDraft) {
+      Start();
+      PickFace("Front");
+      PickNeutral("Bottom");
+      user->OK();
+      ASSERT_EQ(Drafts().size(), 1u);
+      // The platform builds no draft result: the first draft is given the solid's as its own.
+      Drafts()[0]->SetAttribute("Body", QARBaseUnknown_var(seamed->GetObject("Body")));
+      owner = "Draft.1";
+    }
+    ASSERT_TRUE(Start());
+    user->Check("SelectionByNeutral", true);
+    const size_t shown = QARShownMessages().size();
+    PickNeutral("Bottom", owner);
+    ASSERT_EQ(Draft()->GetNeutralElements(1).Size(), 1);
+    ASSERT_EQ(QARShownMessages().size(), shown + c.messages);
+    if (c.messages) {
+      EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp1"));
+    }
+    user->Cancel();
+  }
+}
+
 }  // namespace
