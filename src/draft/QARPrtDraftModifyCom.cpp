@@ -162,6 +162,9 @@ void QARPrtDraftModifyCom::BuildGraph() {
     BuildStates();
     BuildTransitions();
     InitializeFromDraft();
+    // A draft edited shows its inputs in their colours from the start.
+    HighlightDraftElements();
+    HighlightNeutralPropagation(true);
   } catch (QARError* error) {
     ShowError(error);
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "DraftScenario.h"
@@ -15,10 +16,30 @@
 #include "qar/graphicproperties.h"
 #include "qar/mmui.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
+
+// Functional design services whose functional element of every feature is the one the test gives,
+// or none.
+class FunctionalServices : public QARIPrtFunctionalServices {
+ public:
+  static QARBaseUnknown*& Element() {
+    static QARBaseUnknown* element = nullptr;
+    return element;
+  }
+  HRESULT GetFunctionalElement(QARBaseUnknown*, QARBaseUnknown** element) override {
+    *element = Element();
+    if (!*element) return E_FAIL;
+    (*element)->AddRef();
+    return S_OK;
+  }
+  HRESULT CheckFunctionalElement(QARBaseUnknown*) override { return S_OK; }
+  HRESULT DisplayContext(QARBaseUnknown*) override { return S_OK; }
+  HRESULT UpdateFunctionalFeature(QARBaseUnknown*) override { return S_OK; }
+};
 
 using Colour = std::array<int, 3>;
 constexpr Colour kNone{-1, -1, -1};
@@ -336,6 +357,41 @@ TEST_F(DraftHighlightTest, FacesFromTheNeutralElementAroundWhichAnotherDraftMade
     }
     user->Cancel();
   }
+}
+
+// An edited draft shows its faces in their colours from the start. A functional draft is edited in
+// the functional context: its faces are read on the functional element of each face, so they are
+// coloured when that element holds them and not without one.
+TEST_F(DraftHighlightTest, AnEditedDraftColoursItsFacesAFunctionalOneOnTheirFunctionalElement) {
+  Start();
+  PickFace("Front");
+  PickNeutral("Bottom");
+  user->OK();
+  ASSERT_EQ(Drafts().size(), 1u);
+  QARSpecObject* functional = QARAddTestFeature(box.part, "FunctionalDraft", "FunctionalDraft.1");
+  functional->SetAttribute("Draft", QARBaseUnknown_var(Drafts()[0]));
+  QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new FunctionalServices; });
+  struct Case {
+    const char* edited;
+    QARBaseUnknown* element;  // the functional element of every feature
+    bool functional;
+    Colour front;
+  };
+  for (const Case& c :
+       {Case{"Draft.1", nullptr, false, kFaceToDraft}, Case{"FunctionalDraft.1", seamed, true, kFaceToDraft},
+        Case{"FunctionalDraft.1", nullptr, true, kNone}}) {
+    SCOPED_TRACE(std::string(c.edited) + (c.element ? " with its element" : ""));
+    FunctionalServices::Element() = c.element;
+    user->Edit(c.edited);
+    auto* command = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->IsInFunctionalContext(), c.functional);
+    EXPECT_EQ(ColourOf("Front"), c.front);
+    user->Cancel();
+    EXPECT_EQ(ColourOf("Front"), kNone);
+  }
+  FunctionalServices::Element() = nullptr;
+  QARInstallService("QARIPrtFunctionalServices", nullptr);
 }
 
 }  // namespace

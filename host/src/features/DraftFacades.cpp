@@ -18,6 +18,7 @@
 #include "qar/path.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtDraft, QARBaseUnknown)
+QAR_IMPLEMENT_FACADE(QARIPrtFunctionalDraft, QARIPrtFunctionalDraft_MEMBERS, "FunctionalDraft")
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "qar/brep.h"
 #include "qar/engine.h"
+#include "qar/features/facades.h"
 #include "qar/features/spec.h"
 #include "qar/knowledge.h"
 #include "qar/lists.h"
@@ -205,3 +206,8 @@ class QARPrtRecordServices {
   static void SetRecordMode(bool on);
   static void GrantLevel(const char* name, int level);
 };
+
+// A functional draft ("FunctionalDraft"): the draft feature it carries ("Draft"), which its edit
+// works on in the functional context.
+#define QARIPrtFunctionalDraft_MEMBERS(X) X(Spec, GetDraftFeature, SetDraftFeature, "Draft")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalDraft, QARIPrtFunctionalDraft_MEMBERS)
