@@ -144,9 +144,11 @@ void QARPrtDraftModifyCom::CreateAgents() {
 void QARPrtDraftModifyCom::ConfigurePickAgents() {
   constexpr QARAgentBehavior kSelection = static_cast<QARAgentBehavior>(0x800804);
   RsurSupport->SetElementType("QARIRSur");
-  for (const char* type : {"QARIRSur", "QARIMfBiDimResult"}) Neutral->AddOrderedElementType(type);
-  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) Parting->AddOrderedElementType(type);
-  for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) Limiting->AddOrderedElementType(type);
+  // A plane of the tree answers the plane interface, not the surface results' one: each of these
+  // fields takes planes as well.
+  for (const char* type : {"QARIRSur", "QARIMfBiDimResult", "QARIMfPlane"}) Neutral->AddOrderedElementType(type);
+  for (const char* type : {"QARIMfBiDimResult", "QARIMfPlane", "QARIRSur"}) Parting->AddOrderedElementType(type);
+  for (const char* type : {"QARIMfBiDimResult", "QARIMfPlane", "QARIRSur"}) Limiting->AddOrderedElementType(type);
   for (const char* type :
        {"QARLine", "QARIMfMonoDimResult", "QARIREdgeAccess", "QARPlane", "QARIMfBiDimResult", "QARIRSur"})
     PullDir->AddOrderedElementType(type);
@@ -195,6 +197,9 @@ void QARPrtDraftModifyCom::BuildGraph() {
     BuildTransitions();
     BuildFormAndTypeTransitions();
     InitializeFromDraft();
+    // A draft edited shows its inputs in their colours from the start.
+    HighlightDraftElements();
+    HighlightNeutralPropagation(true);
   } catch (QARError* error) {
     ShowError(error);
   }

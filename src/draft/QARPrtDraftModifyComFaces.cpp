@@ -78,17 +78,19 @@ bool QARPrtDraftModifyCom::GetDraftInputStatus() {
 }
 
 bool QARPrtDraftModifyCom::IsPropagationDrafted(QARPathElement* picked) {
-  QARListValQARBaseUnknown_var seeds, reached;
+  QARListValQARBaseUnknown_var reached;
   if (picked) {
+    QARListValQARBaseUnknown_var seeds;
     if (QARBaseUnknown* face = picked->FindElement(QARIRSur::ClassId())) seeds.Append(QARBaseUnknown_var(face));
+    if (seeds.Size() > 0) QARPrtHybridTopoServices::GetDraftPropagation(nullptr, seeds, 1, nullptr, reached);
   } else if (QARIPrtDraft_var sides = Sides(); sides && sides->GetSelectionByNeutral() == 1) {
-    QARListValQARISpecObject_var faces;
-    sides->GetFacesFromNeutral(faces);
-    for (int i = 1; i <= faces.Size(); ++i)
-      for (const QARIRSur_var& cell : FaceCellsOf(faces[i])) seeds.Append(QARBaseUnknown_var(cell.get()));
+    // Without a pick the faces around those found from the neutral element are checked; they are
+    // computed for the neutral element the draft holds now, not the one last highlighted.
+    const QARBaseUnknown_var container = DraftContainer();
+    const QARBody_var body = DraftBody();
+    ComputeNeutralNeighbours(_Draft, container.get(), body.get(), DraftReferenceFeature(), nullptr);
+    reached = _NeutralNeighbours;
   }
-  if (seeds.Size() == 0) return false;
-  QARPrtHybridTopoServices::GetDraftPropagation(nullptr, seeds, 1, nullptr, reached);
   for (int i = 1; i <= reached.Size(); ++i) {
     QARIBRepAccess_var access(reached[i].get());
     QARISpecObject_var maker = access ? access->GetSpecObject() : QARISpecObject_var();

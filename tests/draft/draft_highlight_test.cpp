@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "DraftScenario.h"
@@ -15,10 +16,30 @@
 #include "qar/graphicproperties.h"
 #include "qar/mmui.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
+
+// Functional design services whose functional element of every feature is the one the test gives,
+// or none.
+class FunctionalServices : public QARIPrtFunctionalServices {
+ public:
+  static QARBaseUnknown*& Element() {
+    static QARBaseUnknown* element = nullptr;
+    return element;
+  }
+  HRESULT GetFunctionalElement(QARBaseUnknown*, QARBaseUnknown** element) override {
+    *element = Element();
+    if (!*element) return E_FAIL;
+    (*element)->AddRef();
+    return S_OK;
+  }
+  HRESULT CheckFunctionalElement(QARBaseUnknown*) override { return S_OK; }
+  HRESULT DisplayContext(QARBaseUnknown*) override { return S_OK; }
+  HRESULT UpdateFunctionalFeature(QARBaseUnknown*) override { return S_OK; }
+};
 
 using Colour = std::array<int, 3>;
 constexpr Colour kNone{-1, -1, -1};
@@ -241,6 +262,136 @@ TEST_F(DraftHighlightTest, APointOnAnOlderMultiCellEdgeIsRefusedAndOnASingleCell
     }
     user->Cancel();
   }
+}
+
+// A plane of the tree is taken as neutral element and shown in the highlighted set, where no face
+// is coloured for it; while the faces are taken from the neutral element only faces are neutral.
+TEST_F(DraftHighlightTest, APlanePickedFromTheTreeIsANeutralElementUnlessTheFacesComeFromIt) {
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0}));
+  struct Case {
+    bool byNeutral;
+    bool taken;
+  };
+  for (const Case& c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.byNeutral);
+    QARPrtDraftModifyCom* command = Start();
+    ASSERT_TRUE(command);
+    if (c.byNeutral)
+      user->Check("SelectionByNeutral", true);
+    else
+      user->PickCell("face", "Front", "Solid");
+    const size_t journaled = Journal().size();
+    user->Select("NeutralElts/Editor", "0");
+    user->Pick("Plane.1");
+    const QARListValQARISpecObject_var neutral = Draft()->GetNeutralElements(1);
+    ASSERT_EQ(neutral.Size(), c.taken ? 1 : 0);
+    EXPECT_EQ(Highlighted(*command, plane), c.taken);
+    EXPECT_EQ(Journal().size() > journaled, c.taken);
+    if (c.taken) {
+      EXPECT_EQ(neutral[1]->GetImpl(), plane->GetImpl());
+      EXPECT_EQ(ColourOf("Bottom"), kNone);
+      EXPECT_EQ(ColourOf("Front"), kFaceToDraft);
+    }
+    user->Cancel();
+  }
+}
+
+// The parting and limiting fields take a plane of the tree as well.
+TEST_F(DraftHighlightTest, APlanePickedFromTheTreeIsTakenAsPartingAndAsLimitingElement) {
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+  QARSpecObject* plane = QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0}));
+  struct Case {
+    const char* field;
+    QARISpecObject_var (*taken)(QARIPrtDraft_var&);
+  };
+  const auto parting = [](QARIPrtDraft_var& draft) { return QARIDraft_var(draft)->GetPartingElement(); };
+  const auto limiting = [](QARIPrtDraft_var& draft) {
+    QARListValQARISpecObject_var elements;
+    std::vector<int> orientations;
+    draft->GetLimitingElements(elements, orientations);
+    return elements.Size() == 1 ? elements[1] : QARISpecObject_var();
+  };
+  for (const Case& c : {Case{"PartingCont/Editor", parting}, Case{"LimitingSelectorList/Editor", limiting}}) {
+    SCOPED_TRACE(c.field);
+    ASSERT_TRUE(Start());
+    user->PickCell("face", "Front", "Solid");
+    user->Select(c.field, "0");
+    user->Pick("Plane.1");
+    QARIPrtDraft_var draft = Draft();
+    const QARISpecObject_var taken = c.taken(draft);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->GetImpl(), plane->GetImpl());
+    user->Cancel();
+  }
+}
+
+// Faces taken from the neutral element of a draft that follows another: the faces around those it
+// finds were made by the other draft, which says so; a draft on the solid alone says nothing.
+TEST_F(DraftHighlightTest, FacesFromTheNeutralElementAroundWhichAnotherDraftMadeTheFacesAreReported) {
+  struct Case {
+    bool followsDraft;
+    size_t messages;
+  };
+  for (const Case& c : {Case{false, 0}, Case{true, 1}}) {
+    SCOPED_TRACE(c.followsDraft);
+    const char* owner = "Solid";
+    if (c.followsDraft) {
+      Start();
+      PickFace("Front");
+      PickNeutral("Bottom");
+      user->OK();
+      ASSERT_EQ(Drafts().size(), 1u);
+      // The platform builds no draft result: the first draft is given the solid's as its own.
+      Drafts()[0]->SetAttribute("Body", QARBaseUnknown_var(seamed->GetObject("Body")));
+      owner = "Draft.1";
+    }
+    ASSERT_TRUE(Start());
+    user->Check("SelectionByNeutral", true);
+    const size_t shown = QARShownMessages().size();
+    PickNeutral("Bottom", owner);
+    ASSERT_EQ(Draft()->GetNeutralElements(1).Size(), 1);
+    ASSERT_EQ(QARShownMessages().size(), shown + c.messages);
+    if (c.messages) {
+      EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp1"));
+    }
+    user->Cancel();
+  }
+}
+
+// An edited draft shows its faces in their colours from the start. A functional draft is edited in
+// the functional context: its faces are read on the functional element of each face, so they are
+// coloured when that element holds them and not without one.
+TEST_F(DraftHighlightTest, AnEditedDraftColoursItsFacesAFunctionalOneOnTheirFunctionalElement) {
+  Start();
+  PickFace("Front");
+  PickNeutral("Bottom");
+  user->OK();
+  ASSERT_EQ(Drafts().size(), 1u);
+  QARSpecObject* functional = QARAddTestFeature(box.part, "FunctionalDraft", "FunctionalDraft.1");
+  functional->SetAttribute("Draft", QARBaseUnknown_var(Drafts()[0]));
+  QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new FunctionalServices; });
+  struct Case {
+    const char* edited;
+    QARBaseUnknown* element;  // the functional element of every feature
+    bool functional;
+    Colour front;
+  };
+  for (const Case& c :
+       {Case{"Draft.1", nullptr, false, kFaceToDraft}, Case{"FunctionalDraft.1", seamed, true, kFaceToDraft},
+        Case{"FunctionalDraft.1", nullptr, true, kNone}}) {
+    SCOPED_TRACE(std::string(c.edited) + (c.element ? " with its element" : ""));
+    FunctionalServices::Element() = c.element;
+    user->Edit(c.edited);
+    auto* command = dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_TRUE(command);
+    EXPECT_EQ(command->IsInFunctionalContext(), c.functional);
+    EXPECT_EQ(ColourOf("Front"), c.front);
+    user->Cancel();
+    EXPECT_EQ(ColourOf("Front"), kNone);
+  }
+  FunctionalServices::Element() = nullptr;
+  QARInstallService("QARIPrtFunctionalServices", nullptr);
 }
 
 }  // namespace

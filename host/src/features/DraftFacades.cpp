@@ -18,6 +18,7 @@
 #include "qar/path.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtDraft, QARBaseUnknown)
+QAR_IMPLEMENT_FACADE(QARIPrtFunctionalDraft, QARIPrtFunctionalDraft_MEMBERS, "FunctionalDraft")
 
 namespace {
 
@@ -531,5 +532,3 @@ bool QARPrtRecordServices::IsLevelGranted(const char* name, int level) {
 }
 void QARPrtRecordServices::SetRecordMode(bool on) { draftSession().recordMode = on; }
 void QARPrtRecordServices::GrantLevel(const char* name, int level) { draftSession().grantedLevels[name] = level; }
-
-QAR_IMPLEMENT_FACADE(QARIPrtFunctionalDraft, QARIPrtFunctionalDraft_MEMBERS, "FunctionalDraft")

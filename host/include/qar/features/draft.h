@@ -207,6 +207,7 @@ class QARPrtRecordServices {
   static void GrantLevel(const char* name, int level);
 };
 
-// A functional draft ("FunctionalDraft"): the draft feature it carries ("Draft").
+// A functional draft ("FunctionalDraft"): the draft feature it carries ("Draft"), which its edit
+// works on in the functional context.
 #define QARIPrtFunctionalDraft_MEMBERS(X) X(Spec, GetDraftFeature, SetDraftFeature, "Draft")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalDraft, QARIPrtFunctionalDraft_MEMBERS)
