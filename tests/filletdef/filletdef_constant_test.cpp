@@ -9,6 +9,7 @@
 
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "qar/brep.h"
+#include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -181,6 +182,58 @@ TEST_F(ConstFilletCommandTest, ThePreselectionIsTakenAtStartAndCancelLeavesTheMo
   EXPECT_FALSE(Definition());
   EXPECT_EQ(QARModelFingerprint(box.part), before);
   EXPECT_TRUE(Journal().empty());
+}
+
+TEST_F(ConstFilletCommandTest, AChosenPropagationIsWrittenAndJournaledAndLeavingIntersectionForTangencyWithdraws) {
+  struct Case {
+    int held;                // the fillet's propagation before the choices, -1: as the command made it
+    std::vector<int> lines;  // the lines chosen in the panel's propagation list, in order
+    int propagation;
+    Lines objects;
+    Lines journalTail;
+    Lines shown;
+  };
+  const std::vector<Case> cases = {
+      {-1, {1}, 1, {"Top/Front"}, {"constRadEdgeFillet1.put_EdgePropagation 0"}, {}},
+      {-1,
+       {1, 0},
+       0,
+       {"Top/Front"},
+       {"constRadEdgeFillet1.put_EdgePropagation 0", "constRadEdgeFillet1.put_EdgePropagation 1"},
+       {}},
+      // A fillet left in the intersection mode: tangency takes its objects away, and says so.
+      {8,
+       {1, 0},
+       0,
+       {},
+       {"constRadEdgeFillet1.put_EdgePropagation 1", "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)"},
+       {"TangencyPropagation"}},
+  };
+  for (const Case& c : cases) {
+    QARMacroJournal::StartRecording();
+    const size_t shownBefore = ShownErrorKeys().size();
+    Start();
+    ASSERT_TRUE(Definition());
+    Pick("Top/Front");
+    auto* combo = dynamic_cast<QARDlgCombo*>(Definition()->GiveMyPanel()->FindDialog("PropagationCombo"));
+    ASSERT_TRUE(combo);
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+      // The intersection mode is set on the fillet before the last choice.
+      if (c.held >= 0 && i + 1 == c.lines.size()) Fillet()->SetPropagation(c.held);
+      combo->SetSelect(c.lines[i]);
+    }
+    EXPECT_EQ(State(), "NulState");
+    EXPECT_EQ(Fillet()->GetPropagation(), c.propagation) << c.held << " " << c.lines.size();
+    EXPECT_EQ(Objects(), c.objects) << c.held << " " << c.lines.size();
+    const Lines journal = Journal();
+    ASSERT_GE(journal.size(), c.journalTail.size());
+    EXPECT_EQ(Lines(journal.end() - static_cast<std::ptrdiff_t>(c.journalTail.size()), journal.end()), c.journalTail)
+        << c.held << " " << c.lines.size();
+    const Lines shown = ShownErrorKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()), c.shown)
+        << c.held << " " << c.lines.size();
+    QARScriptedUser(box.part).Cancel();
+  }
 }
 
 }  // namespace

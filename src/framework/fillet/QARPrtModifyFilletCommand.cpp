@@ -42,6 +42,12 @@ QARPrtModifyFilletCommand::QARPrtModifyFilletCommand(int createFlag, const QARSt
   trimTypeAgent_ = new QARDialogAgent("_TrimType", QARAgentBhvNone, kDialogAgentMode);
   trimTypeAgent_->AcceptOnNotify(filletPanel_, QARPrtTrimRibbonNotification::ClassName());
   trimTypeAgent_->SetRepeatMode(1);
+  propagationModeAgent_ = new QARDialogAgent("_PropagationMode", QARAgentBhvNone, kDialogAgentMode);
+  for (const char* notification :
+       {QARPrtTangencyPropagNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
+        QARPrtInterTanPropagNotification::ClassName()})
+    propagationModeAgent_->AcceptOnNotify(filletPanel_, notification);
+  propagationModeAgent_->SetRepeatMode(1);
   SetRepeatMode(0);
   SetBehavior(0x404000);
 }
@@ -50,6 +56,7 @@ QARPrtModifyFilletCommand::~QARPrtModifyFilletCommand() {
   ReleaseSelectedPaths();
   DestroyAgent(objectSelectionAgent_);
   DestroyAgent(trimTypeAgent_);
+  DestroyAgent(propagationModeAgent_);
 }
 
 const char* QARPrtModifyFilletCommand::GetResourceFilename(int index) const {
@@ -103,16 +110,18 @@ void QARPrtModifyFilletCommand::BuildGraph() {
     }
     using C = QARPrtModifyFilletCommand;
     QARDialogState* nul = AddPanelState("NulState");
-    for (QARDialogAgent* agent :
-         std::initializer_list<QARDialogAgent*>{objectSelectionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_})
+    for (QARDialogAgent* agent : std::initializer_list<QARDialogAgent*>{
+             objectSelectionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_, propagationModeAgent_})
       nul->AddDialogAgent(agent);
     AddTransition(GetInitialState(""), nul, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     AddTransition(nul, nul, IsOutputSetCondition(objectSelectionAgent_), Action(&C::ActObject));
     AddTransition(nul, nul, IsOutputSetCondition(trimTypeAgent_),
                   Action(&QARPrtModifyEdgeFilletCommand::ActSelectTrimType));
+    AddTransition(nul, nul, IsOutputSetCondition(propagationModeAgent_), Action(&C::ActPropagation));
     AddTransition(nul, nul, IsOutputSetCondition(clearSelectFilletElementsAgent_), Action(&C::ActClearFilletElements));
     if (filletPanel_) {
       filletPanel_->Build();
+      filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
       if (GetMode() == 0) ManageTrimSupportSensitivity();
     }
   } catch (QARError* error) {

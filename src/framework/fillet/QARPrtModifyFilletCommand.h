@@ -56,6 +56,11 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // A pick in the view: the picked object toggles in the fillet.
   bool ActObject(void* data);
   bool ActClearFilletElements(void* data);
+  // The propagation chosen in the panel is written into the fillet and journaled; leaving the
+  // intersection mode for tangency withdraws the objects it had taken.
+  bool ActPropagation(void* data);
+  // One entry of method on the fillet with an integer argument.
+  void JournalInteger(const char* method, int value);
   // Toggles each path of selectedPaths_ in the fillet and journals what joined and left it;
   // errors are shown, not returned.
   bool ActCreateFillet(void* data);
@@ -67,6 +72,7 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void ReleaseSelectedPaths();
 
   QARPathElementAgent* objectSelectionAgent_ = nullptr;  // "Object": edges and faces to fillet
+  QARDialogAgent* propagationModeAgent_ = nullptr;       // "_PropagationMode"
   std::vector<QARPathElement*> selectedPaths_;           // one reference each; emptied by each run
   int createMode_ = 0;
 };

@@ -144,3 +144,34 @@ void QARPrtModifyFilletCommand::ReleaseSelectedPaths() {
     if (path) path->Release();
   selectedPaths_.clear();
 }
+
+bool QARPrtModifyFilletCommand::ActPropagation(void*) {
+  propagationModeAgent_->InitializeAcquisition();
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge || !filletPanel_) return true;
+  try {
+    const int old = edge->GetPropagation();
+    const int chosen = filletPanel_->GetCurrentPropagation();
+    edge->SetPropagation(chosen);
+    JournalInteger("put_EdgePropagation", chosen == 1 ? 0 : 1);
+    const QARListValQARISpecObject_var objects = edge->GetEdges();
+    if ((IsInPartContext() || IsInFunctionalContext()) && chosen == 0 && old == 8 && objects.Size() > 0) {
+      ManageWarningOK("QARPrtModifyFilletCommand", "TangencyPropagation");
+      RemoveFilletElts(objects);
+    }
+  } catch (QARError* error) {
+    error->Release();
+  }
+  RefreshObjectsField();
+  ActCreateDimensions(nullptr);
+  return true;
+}
+
+void QARPrtModifyFilletCommand::JournalInteger(const char* method, int value) {
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod(method, 1);
+  item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
+  item->SetIntegerArgument(1, value);
+  QARIExecLogEnv::InsertLogItem(item);
+}
