@@ -10,6 +10,7 @@
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
+#include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -83,6 +84,12 @@ class ConstFilletCommandTest : public QARSessionTest {
     return keys;
   }
   void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
+  static QARCommand* Edit(QARSpecObject* fillet) {
+    QARPathElement* path = QARPickPathOfFeature(fillet);
+    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
+    path->Release();
+    return edition ? QARCommandSelector::Get().StartCommand(edition) : nullptr;
+  }
 
   QARTestBoxPart box{};
   int kept = 0;
@@ -234,6 +241,25 @@ TEST_F(ConstFilletCommandTest, AChosenPropagationIsWrittenAndJournaledAndLeaving
         << c.held << " " << c.lines.size();
     QARScriptedUser(box.part).Cancel();
   }
+}
+
+TEST_F(ConstFilletCommandTest, EditingAFilletShowsItsObjectsAPickWithdrawsOneAndCancelPutsItBack) {
+  Start();
+  Pick("Top/Front");
+  Pick("Top/Left");
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  QARScriptedUser(box.part).OK();
+  Edit(fillet);
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(State(), "NulState");
+  EXPECT_EQ(ObjectsField(), (Lines{"Top/Front", "Top/Left"}));
+  Pick("Top/Front");
+  EXPECT_EQ(Objects(), Lines{"Top/Left"});
+  EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)");
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  QARScriptedUser(box.part).Cancel();
+  EXPECT_FALSE(Definition());
+  EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
 }
 
 }  // namespace
