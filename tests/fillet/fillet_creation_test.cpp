@@ -271,12 +271,15 @@ TEST_F(FilletSelectionTest, AFilletRefusedByItsDefinitionCommandIsRemovedAndLetG
 
 TEST_F(FilletSelectionTest, WithoutARegisteredDefinitionCommandTheLauncherEndsInTheErrorPanel) {
   standIns.reset();
-  // The constant-radius definition command is the one the library does not register.
+  // The constant-radius definition command taken out of the dictionary for this test.
+  const QARCreationFunction registered = QARClassDictionary::Get().GetNamedCreation("QARPrtModifyFilletCommand");
+  QARClassDictionary::Get().RemoveNamedCreation("QARPrtModifyFilletCommand");
   const int kept = force_old_cst_fillet_cmd;
   force_old_cst_fillet_cmd = 1;
   QARCommand* started = Start("QARPrtCreateFilletCommand", "PART");
   EXPECT_FALSE(IsRunning(started));
   force_old_cst_fillet_cmd = kept;
+  QARClassDictionary::Get().AddNamedCreation("QARPrtModifyFilletCommand", registered);
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletNoDefinition"});
   EXPECT_TRUE(Fillets().empty());
 }

@@ -75,6 +75,7 @@ const std::vector<NamedCreationRow>& NamedCreations() {
       {"QARPrtModifySetBackCom", kCommand, 8, "fillet setback command"},
       {"QARPrtModifyTriFilletCommand", kCommand, 8, "fillet tritangent command"},
       {"QARPrtModifyVarFilletCommand", kCommand, 9, "fillet variable command"},
+      {"QARPrtModifyFilletCommand", kCommand, 9, "fillet constant command"},
       {"QARPrtModifyFaceFilletCommand", kCommand, 8, "fillet face-face command"},
       {"QARPrtCreateFaceFilletCommand", kCommand, 7, "fillet"},
       {"QARPrtCreateFilletCommand", kCommand, 7, "fillet"},

@@ -89,7 +89,7 @@ TEST_F(RegistrationsTest, TablesHoldEveryEntryOnce) {
     (row.widgetBuilder ? builders : commands)++;
     EXPECT_TRUE(entryNames.insert(EntryName(row)).second) << EntryName(row);
   }
-  EXPECT_EQ(commands, 70u);
+  EXPECT_EQ(commands, 71u);
   EXPECT_EQ(builders, 44u);
 
   size_t boa = 0;

@@ -65,7 +65,8 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
 // of the caller's): started from nothing, as the harness starts them, they end at once.
 bool NeedsItsCallersRequest(const std::string& gap) {
   static const std::vector<std::string> commands = {"QARPrtModifySetBackCom", "QARPrtModifyTriFilletCommand",
-                                                    "QARPrtModifyFaceFilletCommand", "QARPrtModifyVarFilletCommand"};
+                                                    "QARPrtModifyFaceFilletCommand", "QARPrtModifyVarFilletCommand",
+                                                    "QARPrtModifyFilletCommand"};
   for (const std::string& command : commands)
     if (gap == command + " was never ended by OK") return true;
   return false;

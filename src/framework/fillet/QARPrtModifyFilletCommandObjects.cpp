@@ -1,0 +1,177 @@
+// The constant-radius edge fillet definition command's objects to fillet: the preselection taken
+// at start, the edges and faces picked in the view, each toggled in the fillet, the refusals, the
+// journal of what joined and left the fillet, and the clear-all of the objects field.
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "qar/agents.h"
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/journal.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+
+namespace {
+
+// The 1-based index of the object of objects whose cell the path designates, 0 for none.
+int LocatePath(QARPathElement* path, const QARListValQARISpecObject_var& objects) {
+  QARIBRepAccess_var picked(path ? path->FindElement("QARIBRepAccess") : nullptr);
+  if (!picked) return 0;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARIMfBRep_var brep(objects[i].get());
+    if (!brep) continue;
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    for (int j = 1; j <= accesses.Size(); ++j)
+      if (QARIBRepAccess_var held = QARIBRepAccess_var(accesses[j].get()); held && held->GetCell() == picked->GetCell())
+        return i;
+  }
+  return 0;
+}
+
+}  // namespace
+
+bool QARPrtModifyFilletCommand::ActReadCSO(void*) {
+  QARCSO* cso = GetCSO();
+  if (!cso) return true;
+  for (int i = 1; i <= cso->GetSize(); ++i) {
+    auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
+    if (!path || !path->FindElement("QARIBRepAccess")) continue;
+    path->AddRef();
+    selectedPaths_.push_back(path);
+  }
+  if (!selectedPaths_.empty()) ActCreateFillet(nullptr);
+  cso->Empty();
+  return true;
+}
+
+bool QARPrtModifyFilletCommand::ActObject(void*) {
+  try {
+    RemoveElementsFromISO();
+    QARPathElement* path = objectSelectionAgent_->GetValue();
+    objectSelectionAgent_->InitializeAcquisition();
+    if (path) {
+      path->AddRef();
+      selectedPaths_.push_back(path);
+    }
+    ActCreateFillet(nullptr);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  return true;
+}
+
+bool QARPrtModifyFilletCommand::ActClearFilletElements(void*) {
+  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) {
+    const QARListValQARISpecObject_var objects = prt->GetObjects();
+    if (objects.Size() > 0) RemoveFilletElts(objects);
+  }
+  RefreshObjectsField();
+  clearSelectFilletElementsAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) {
+    ReleaseSelectedPaths();
+    return true;
+  }
+  try {
+    const QARListValQARISpecObject_var objects = edge->GetEdges();
+    QARListValQARISpecObject_var added;
+    QARListValQARISpecObject_var withdrawn;
+    for (QARPathElement* path : selectedPaths_) {
+      if (const int at = LocatePath(path, objects)) {
+        withdrawn.Append(objects[at]);
+        continue;
+      }
+      if (QARISpecObject_var feature = FeatureToAdd(path)) added.Append(feature);
+    }
+    if (added.Size() > 0) {
+      edge->AddEdges(added);
+      Journal("AddObjectToFillet", added);
+    }
+    if (withdrawn.Size() > 0) RemoveFilletElts(withdrawn);
+    ActCreateDimensions(nullptr);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  RefreshObjectsField();
+  ReleaseSelectedPaths();
+  return true;
+}
+
+QARISpecObject_var QARPrtModifyFilletCommand::FeatureToAdd(QARPathElement* path) {
+  QARIBRepAccess_var access(path->FindElement("QARIBRepAccess"));
+  if (!access) return nullptr;
+  const bool isEdge = path->FindElement("QARIREdge") != nullptr;
+  if (!isEdge && !path->FindElement("QARIRSur")) return nullptr;
+  if (!QARIsBrepSharp(access->GetCell())) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+    (new QARPrtFilletInputError(isEdge ? 0x20001 : 0x20002, isEdge ? "PrtFilletInp1" : "PrtFilletInp2",
+                                "QARPrtErrorMsg"))
+        ->Throw(__FILE__, __LINE__);
+  }
+  QARIFeaturize_var featurize(access.get());
+  return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
+}
+
+void QARPrtModifyFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
+  Journal("WithdrawObjectToFillet", objects);
+  QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
+}
+
+void QARPrtModifyFilletCommand::Journal(const char* method, const QARListValQARISpecObject_var& objects) {
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+    if (!item) return;
+    item->SetMethod(method, 1);
+    item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
+    item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(objects[i].get()).get()).get(), 1, 1);
+    QARIExecLogEnv::InsertLogItem(item);
+  }
+}
+
+void QARPrtModifyFilletCommand::RefreshObjectsField() {
+  if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
+  EmptyFilletHSO();
+}
+
+void QARPrtModifyFilletCommand::ReleaseSelectedPaths() {
+  for (QARPathElement* path : selectedPaths_)
+    if (path) path->Release();
+  selectedPaths_.clear();
+}
+
+bool QARPrtModifyFilletCommand::ActPropagation(void*) {
+  propagationModeAgent_->InitializeAcquisition();
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge || !filletPanel_) return true;
+  try {
+    const int old = edge->GetPropagation();
+    const int chosen = filletPanel_->GetCurrentPropagation();
+    edge->SetPropagation(chosen);
+    JournalInteger("put_EdgePropagation", chosen == 1 ? 0 : 1);
+    const QARListValQARISpecObject_var objects = edge->GetEdges();
+    if ((IsInPartContext() || IsInFunctionalContext()) && chosen == 0 && old == 8 && objects.Size() > 0) {
+      ManageWarningOK("QARPrtModifyFilletCommand", "TangencyPropagation");
+      RemoveFilletElts(objects);
+    }
+  } catch (QARError* error) {
+    error->Release();
+  }
+  RefreshObjectsField();
+  ActCreateDimensions(nullptr);
+  return true;
+}
+
+void QARPrtModifyFilletCommand::JournalInteger(const char* method, int value) {
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod(method, 1);
+  item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
+  item->SetIntegerArgument(1, value);
+  QARIExecLogEnv::InsertLogItem(item);
+}
