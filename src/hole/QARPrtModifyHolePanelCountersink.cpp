@@ -39,6 +39,9 @@ bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiamet
   QARICounterSunkHole_var sink(hole_.get());
   QARIPrtHoleManagement_var management(hole_.get());
   if (!modeler || !sink || !management) return true;
+  bool runChecks = true, runDiameterCheck = true;
+  SelectCSChecks(hole_.get(), HoleValueParameter(hole_.get(), changed).get(), runChecks, runDiameterCheck);
+  if (!runChecks) return true;
   const bool selfChecked = modeler->ChecksOwnThread();
   // The values a geometric standard gives are its own: a refusal puts none of them back.
   const bool standard = !management->GetGeometricStandard().IsNull();
@@ -74,7 +77,7 @@ bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiamet
     values_.Accept(SlotOf(HoleValue::CountersinkDepth));
     values_.Accept(SlotOf(HoleValue::CountersinkAngle));
   }
-  if (modeler->CheckCountersinkDiameter() < 0) {
+  if (runDiameterCheck && modeler->CheckCountersinkDiameter() < 0) {
     taken = false;
     ReportRefusal(CountersinkError(0x20020, "PrtHoleInp20"));
     if (changed == HoleValue::MainDiameter) {

@@ -6,6 +6,7 @@
 
 #include "HoleScenario.h"
 #include "hole/HoleValueChecks.h"
+#include "qar/standards.h"
 
 namespace {
 
@@ -118,5 +119,49 @@ TEST_F(HoleScenarioTest, AfterARefusalTheLastValueTakenIsTheOneToGoBackTo) {
   EXPECT_DOUBLE_EQ(QARICounterSunkHole_var(Hole())->GetAngle()->GetRealValue(), 90.0);
   user.Cancel();
 }
+
+// Under a geometric standard that fixes the countersink mode, the hole works in that mode and the
+// values the mode takes from the standard are not checked: mode 1 takes the countersink diameter
+// as it comes, mode 2 checks its diameter and angle against the depth only.
+struct StandardModeCase {
+  const char* name;
+  int mode;
+  HoleValue changed;
+  double value;
+  std::vector<std::string> keys;
+};
+
+const StandardModeCase kStandardModeCases[] = {
+    {"NoModeChecksTheDiameter", -1, HoleValue::CountersinkDiameter, 8, {"PrtHoleInp20"}},
+    {"DepthAndDiameterTakeTheDiameter", 1, HoleValue::CountersinkDiameter, 8, {}},
+    {"DepthAndDiameterStillCheckTheAngle", 1, HoleValue::CountersinkAngle, 190, {"PrtHoleInp6"}},
+    {"AngleAndDiameterSkipTheDiameterCheck", 2, HoleValue::CountersinkDiameter, 8, {}},
+    {"AngleAndDiameterStillCheckTheDepth", 2, HoleValue::CountersinkDepth, 12, {"PrtHoleInp6"}},
+};
+
+void PrintTo(const StandardModeCase& c, std::ostream* os) { *os << c.name; }
+
+class HoleCountersinkStandardTest : public HoleScenarioTest, public testing::WithParamInterface<StandardModeCase> {};
+
+TEST_P(HoleCountersinkStandardTest, TheStandardsModeChoosesTheChecks) {
+  const StandardModeCase& c = GetParam();
+  QARHoleStandardTable table{"Shop_Countersunk", 3, "mm", {{"C10", 10, 10, 20, 3}}, false, false, ""};
+  table.countersinkMode = c.mode;
+  QARRegisterHoleStandard(table);
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboTyp", "Countersunk");
+  user.Select("ComboHoleStdType", "Shop_Countersunk");
+  user.Select("ComboHoleStdDes", "C10");
+  if (c.mode >= 0) {
+    EXPECT_EQ(QARICounterSunkHole_var(Hole())->GetMode(), c.mode);
+  }
+  ASSERT_EQ(ShownKeys(), Lines{});
+  HoleValueParameter(Hole(), c.changed)->Valuate(c.value);
+  EXPECT_EQ(ShownKeys(), c.keys);
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HoleCountersinkStandardTest, testing::ValuesIn(kStandardModeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

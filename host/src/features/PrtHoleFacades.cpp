@@ -414,6 +414,9 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
     // is the standard's only.
     const QARHoleStandardTable* table = QARFindHoleStandard(std::string(name.ConvertToChar()));
     if (table) Spec().SetAttribute("StoredStandard", name);
+    // A countersunk hole works in the mode its standard fixes.
+    if (table && table->countersinkMode >= 0 && Spec().GetInteger("HoleType") == 3)
+      Spec().SetAttribute("CSMode", table->countersinkMode);
     if (QARIQvoParm_var depth = GetMainDepthParm())
       depth->SetReadOnly(table && table->fixesDepth ? QARQvo::True : QARQvo::False);
     return S_OK;
