@@ -301,6 +301,9 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
   BuildMIPage();
   values_.AcceptAll();
+  QARIPrtThreadStandard_var thread(hole_.get());
+  QARIQvoParm_var description = thread ? thread->GetThreadDescriptionParm() : QARIQvoParm_var();
+  threadDescription_ = description ? description->GetTextValue() : QARUnicodeString();
   UpdateOKButtons();
 }
 

@@ -19,8 +19,8 @@ std::optional<bool> QARPrtModifyHolePanel::JudgeCountersink(int slot) {
       changed != HoleValue::CountersinkDiameter && changed != HoleValue::CountersinkDepth &&
       changed != HoleValue::CountersinkAngle)
     return std::nullopt;
-  bool restoreDiameter = false, restoreDepth = false;
-  const bool taken = CheckCSValues(changed, restoreDiameter, restoreDepth);
+  bool restoreDiameter = false, restoreDepth = false, restoreDescription = false;
+  const bool taken = CheckCSValues(changed, restoreDiameter, restoreDepth, restoreDescription);
   // A hole that checks its thread itself keeps the main values the user gave; the main depth of a
   // limit that is not blind is not the user's to put back.
   QARIHoleLimit_var limit(hole_->GetLimit());
@@ -29,12 +29,20 @@ std::optional<bool> QARPrtModifyHolePanel::JudgeCountersink(int slot) {
     values_.PutBack(SlotOf(HoleValue::MainDiameter), values_.Accepted(SlotOf(HoleValue::MainDiameter)));
   if (restoreDepth && blind && values_.Accepted(SlotOf(HoleValue::MainDepth)) != 0.0)
     values_.PutBack(SlotOf(HoleValue::MainDepth), values_.Accepted(SlotOf(HoleValue::MainDepth)));
+  // The thread description sizes the hole: the one that gave a refused diameter is put back too.
+  QARIPrtThreadStandard_var thread(hole_.get());
+  QARIQvoParm_var description = thread ? thread->GetThreadDescriptionParm() : QARIQvoParm_var();
+  if (restoreDescription && description && !threadDescription_.IsNull() &&
+      description->GetTextValue() != threadDescription_)
+    description->ValuateText(threadDescription_);
+  if (description) threadDescription_ = description->GetTextValue();
   values_.Accept(SlotOf(HoleValue::MainDiameter));
   values_.Accept(SlotOf(HoleValue::MainDepth));
   return taken;
 }
 
-bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiameter, bool& restoreDepth) {
+bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiameter, bool& restoreDepth,
+                                          bool& restoreDescription) {
   QARIPrtHole_var modeler(hole_.get());
   QARICounterSunkHole_var sink(hole_.get());
   QARIPrtHoleManagement_var management(hole_.get());
@@ -79,6 +87,7 @@ bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiamet
   }
   if (runDiameterCheck && modeler->CheckCountersinkDiameter() < 0) {
     taken = false;
+    restoreDescription = !selfChecked;
     ReportRefusal(CountersinkError(0x20020, "PrtHoleInp20"));
     if (changed == HoleValue::MainDiameter) {
       restoreDiameter = !selfChecked;

@@ -164,4 +164,29 @@ TEST_P(HoleCountersinkStandardTest, TheStandardsModeChoosesTheChecks) {
 INSTANTIATE_TEST_SUITE_P(Modes, HoleCountersinkStandardTest, testing::ValuesIn(kStandardModeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A thread description sizes the hole it is cut in (nominal diameter less pitch). A description whose
+// hole is too wide for the countersink is refused with the diameter: both go back to the last ones
+// taken, unless the hole checks itself.
+TEST_F(HoleScenarioTest, ADescriptionThatSizesTheHoleTooWideIsPutBackWithTheDiameter) {
+  QARRegisterThreadStandard({"Shop_Thread", "", "mm", {{"T10", 10, 1.5}, {"T24", 24, 3}}});
+  for (const bool selfChecked : {false, true}) {
+    SCOPED_TRACE(selfChecked ? "checks itself" : "checked by the panel");
+    const size_t shownBefore = ShownKeys().size();
+    ASSERT_NE(CreateOnTop(), nullptr);
+    HoleSpec()->SetAttribute("ThreadSelfChecked", selfChecked ? 1 : 0);
+    HoleSpec()->SetAttribute("ThreadStandard", QARUnicodeString("Shop_Thread"));
+    user.Select("ComboTyp", "Countersunk");
+    QARIQvoParm_var description = QARIPrtThreadStandard_var(Hole())->GetThreadDescriptionParm();
+    description->ValuateText(QARUnicodeString("T10"));
+    EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), 8.5);
+    description->ValuateText(QARUnicodeString("T24"));
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(shownBefore), shown.end()), Lines{"PrtHoleInp20"});
+    EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), selfChecked ? 21.0 : 8.5);
+    EXPECT_EQ(std::string(description->GetTextValue().ConvertToChar()), selfChecked ? "T24" : "T10");
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadDiameter(), selfChecked ? 24.0 : 10.0);
+    user.Cancel();
+  }
+}
+
 }  // namespace

@@ -510,7 +510,9 @@ QAR_IMPLEMENT_CLASS(HoleManagementFacade, QARIPrtHoleManagement, TypeOfClass_Cod
 const QARFacadeRegistration<HoleManagementFacade, QARIPrtHoleManagement> holeManagementRegistration;
 
 // A row of its thread standard typed in a hole's thread description is the row the thread
-// follows, whose diameter and pitch it takes; another text leaves the thread as it was.
+// follows, whose diameter and pitch it takes, and it sizes the hole the thread is cut in (unless
+// the hole's diameter is not the user's); another text leaves the thread as it was. The thread is
+// set first, so that whoever the diameter's change reaches reads the new thread.
 void followTypedRow(QARNotification* change) {
   auto* modified = dynamic_cast<QARModelEntityNotification*>(change);
   auto* parameter = modified ? dynamic_cast<QARQvoParm*>(modified->GetObject()) : nullptr;
@@ -522,6 +524,9 @@ void followTypedRow(QARNotification* change) {
   if (!table || QARFindThreadStandardRow(*table, 0, row.str(), 0.0) < 0) return;
   hole->SetAttribute("ThreadRow", row);
   QARIPrtHole_var(hole)->UpdateHoleThread();
+  QARIQvoParm_var diameter = parameterOf(*hole, "Diameter");
+  if (diameter && diameter->IsReadOnly() != QARQvo::True)
+    write(*hole, "Diameter", table->rows[QARFindThreadStandardRow(*table, 0, row.str(), 0.0)].HoleDiameter());
 }
 
 class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {
