@@ -129,6 +129,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void FollowThread(int slot, double tolerance, bool thin);
   void TakeStandardDiameter();
   void ReportRefusal(QARError* refusal);
+  void AfterValueChange();
 
   QARINewHole_var hole_;
   int context_ = 0;
