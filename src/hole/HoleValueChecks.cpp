@@ -31,6 +31,19 @@ bool IsHoleValueFixedByStandard(QARINewHole* hole, HoleValue value) {
   return value == HoleValue::MainDepth && IsMainDepthIncludedInHoleStandard(QARISpecObject_var(hole).get()) == 1;
 }
 
+void SelectCSChecks(QARINewHole* hole, QARIQvoParm* changed, bool& runChecks, bool& runDiameterCheck) {
+  runChecks = runDiameterCheck = true;
+  QARIPrtHoleManagement_var management(hole);
+  QARICounterSunkHole_var sink(hole);
+  if (!hole || !changed || !management || !sink || management->GetGeometricStandard().IsNull()) return;
+  auto is = [&](HoleValue value) { return HoleValueParameter(hole, value).get() == changed; };
+  if (IsHoleValueFixedByStandard(hole, HoleValue::MainDiameter) && is(HoleValue::MainDiameter)) runChecks = false;
+  if (IsHoleValueFixedByStandard(hole, HoleValue::MainDepth) && is(HoleValue::MainDepth)) runChecks = false;
+  const int mode = FindCSModeInHoleStandard(QARISpecObject_var(hole).get());
+  if (mode == 1 && is(HoleValue::CountersinkDiameter)) runChecks = false;
+  if (mode == 2 && (is(HoleValue::CountersinkDiameter) || is(HoleValue::CountersinkAngle))) runDiameterCheck = false;
+}
+
 QARIQvoParm_var HoleValueParameter(QARINewHole* hole, HoleValue value) {
   if (!hole) return QARIQvoParm_var();
   QARICounterBoredHole_var bored(hole);
@@ -147,10 +160,14 @@ QARError* RefuseHoleValue(QARINewHole* hole, HoleValue value) {
       return modeler->CheckCounterboreDepth() < 0 ? HoleError(0x20003, "PrtHoleInp3") : nullptr;
     case HoleValue::CountersinkDiameter:
     case HoleValue::CountersinkDepth:
-      if (modeler->CheckCountersinkDiameter() < 0) return HoleError(0x20020, "PrtHoleInp20");
+    case HoleValue::CountersinkAngle: {
+      bool run = true, runDiameter = true;
+      SelectCSChecks(hole, HoleValueParameter(hole, value).get(), run, runDiameter);
+      if (!run) return nullptr;
+      if (value != HoleValue::CountersinkAngle && runDiameter && modeler->CheckCountersinkDiameter() < 0)
+        return HoleError(0x20020, "PrtHoleInp20");
       return modeler->CheckCountersinkDepthAndAngle() < 0 ? HoleError(0x20006, "PrtHoleInp6") : nullptr;
-    case HoleValue::CountersinkAngle:
-      return modeler->CheckCountersinkDepthAndAngle() < 0 ? HoleError(0x20006, "PrtHoleInp6") : nullptr;
+    }
     case HoleValue::CounterdrillDiameter:
       if (management->CheckCounterdrillDiameter(a, b) >= 0) return nullptr;
       return FlagRefusal({{0x20004, 0x20035, 0x20028}, {"PrtHoleInp4", "PrtHoleInp35", "PrtHoleInp28"}}, a, b);

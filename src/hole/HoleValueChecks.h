@@ -41,6 +41,13 @@ QARError* RefuseHoleValue(QARINewHole* hole, HoleValue value);
 // fixes.
 bool IsHoleValueFixedByStandard(QARINewHole* hole, HoleValue value);
 
+// Which countersink checks a change of the changed parameter of a countersunk hole runs, as far as
+// its geometric standard fixes the values: none for the main diameter or a main depth the standard
+// fixes, none for the countersink diameter of a standard in mode 1 (depth and diameter), and no
+// diameter check for the countersink diameter or angle of one in mode 2 (angle and diameter). Both
+// answers are true for a hole that follows no standard.
+void SelectCSChecks(QARINewHole* hole, QARIQvoParm* changed, bool& runChecks, bool& runDiameterCheck);
+
 // The parameter of that value on hole, null when the hole has none.
 QARIQvoParm_var HoleValueParameter(QARINewHole* hole, HoleValue value);
 

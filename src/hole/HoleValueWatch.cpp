@@ -69,15 +69,19 @@ void HoleValueWatch::OnChange(int slot) {
   }
   if (reactions_.judge)
     if (const std::optional<bool> taken = reactions_.judge(slot)) {
-      if (!*taken) return;
+      if (!*taken) return Refused();
       watched.accepted = watched.parameter->GetRealValue();
       return reactions_.accepted();
     }
   if (QARError* refusal = reactions_.refusal(slot)) {
     PutBack(slot, watched.accepted);
     reactions_.report(refusal);
-    return;
+    return Refused();
   }
   watched.accepted = value;
   reactions_.accepted();
+}
+
+void HoleValueWatch::Refused() {
+  if (reactions_.refused) reactions_.refused();
 }

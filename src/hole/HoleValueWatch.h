@@ -21,6 +21,8 @@ class HoleValueWatch {
     // Optional: judges the slot's new value itself, putting back and reporting what it refuses; true
     // when the value is taken, false when refused, empty to leave the slot to refusal.
     std::function<std::optional<bool>(int slot)> judge;
+    // Optional: a refused value was put back.
+    std::function<void()> refused;
   };
   // The slots from 0 to the last HoleValue are the hole's values; an owner may watch more.
   static constexpr int kHoleValues = static_cast<int>(HoleValue::SunkDiameter) + 1;
@@ -50,6 +52,7 @@ class HoleValueWatch {
     double accepted = 0.0;
   };
   void OnChange(int slot);
+  void Refused();
 
   Reactions reactions_;
   QARINewHole_var hole_;

@@ -80,6 +80,7 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
               {[this](int slot) { return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot)); },
                [this](QARError* refusal) { ManageError(refusal); },
                [this] { SendToSelf(new QARPrtPreviewNotification()); },
+               {},
                {}}),
       createFlag_(createFlag) {
   MakeAgents();

@@ -137,10 +137,9 @@ QARDialog* Child(QARDialog* frame, const char* name) { return frame ? frame->Fin
 
 QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
     : QARPrtDialog(name, 0x4040100 | QARDlgWndBtnApply, 0, 0),
-      values_(
-          kSlots,
-          {[this](int slot) { return RefusalOf(slot); }, [this](QARError* refusal) { ReportRefusal(refusal); },
-           [this] { Send(new QARPrtUpdateParmNotification()); }, [this](int slot) { return JudgeCountersink(slot); }}) {
+      values_(kSlots, {[this](int slot) { return RefusalOf(slot); },
+                       [this](QARError* refusal) { ReportRefusal(refusal); }, [this] { AfterValueChange(); },
+                       [this](int slot) { return JudgeCountersink(slot); }, [this] { AfterValueChange(); }}) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("HoleTitle", title)) SetTitle(title);
   tabs_ = Make<QARDlgTabContainer>(GetMainFrame(), "TabCont");
@@ -301,6 +300,9 @@ void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   if (QARPrtModifyHoleCom* command = HoleCommand()) command->AddPrivateTabPage(tabs_);
   BuildMIPage();
   values_.AcceptAll();
+  QARIPrtThreadStandard_var thread(hole_.get());
+  QARIQvoParm_var description = thread ? thread->GetThreadDescriptionParm() : QARIQvoParm_var();
+  threadDescription_ = description ? description->GetTextValue() : QARUnicodeString();
   UpdateOKButtons();
 }
 
@@ -983,15 +985,16 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
     if (command) command->ManageBottomManip(false);
     return;
   }
-  if (line == 1 && old == 1) return;
-  // A thread cannot follow a depth whose formula follows the thread: the limit stays as it was.
+  // A thread cannot follow a depth whose formula follows the thread: the limit stays as it was, and
+  // the user is told again when a thread that follows the depth finds its depth now follows it.
   QARIHoleLimit_var limit(hole_->GetLimit());
   if (QARIPrtHole_var modeler{hole_.get()};
       line == 1 && modeler && limit &&
       !modeler->CanBindThreadDepth(limit->GetLength().get(), hole_->GetThreadDepthParm().get())) {
     ShowThreadDepthWarning();
-    return threadLimitCombo_->SetSelect(old);
+    return threadLimitCombo_->SetSelect(old, old == line ? 0 : 1);
   }
+  if (line == 1 && old == 1) return;
   hole_->SetThreadBottomElement(QARISpecObject_var());
   WriteHoleElement(hole_.get(), "put_BottomLimit", QARISpecObject_var());
   SetThreadLimitSelector(QARISpecObject_var());
@@ -1008,6 +1011,20 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
     if (old == 2) command->AcceptBotLimAgent();
   }
   Preview();
+}
+
+// After a value change, taken or put back: a thread that follows the depth is checked again against
+// a depth that may now follow the thread, and the hole as it now stands is previewed unless its
+// thread cannot follow its depth.
+void QARPrtModifyHolePanel::AfterValueChange() {
+  QARIPrtHole_var modeler(hole_.get());
+  QARIHoleLimit_var limit(hole_ ? hole_->GetLimit() : QARISpecObject_var());
+  if (modeler && limit && threadLimitCombo_ && hole_->GetThreadBottomType() == 1 &&
+      !modeler->CanBindThreadDepth(limit->GetLength().get(), hole_->GetThreadDepthParm().get())) {
+    threadLimitCombo_->SetSelect(threadLimitCombo_->GetSelect());
+    return;
+  }
+  Send(new QARPrtUpdateParmNotification());
 }
 
 void QARPrtModifyHolePanel::ShowThreadDepthWarning() {

@@ -123,11 +123,13 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   // other values, else whether the new value is taken.
   std::optional<bool> JudgeCountersink(int slot);
   // The countersink's checks of the changed value: a refused countersink value takes back the values
-  // the mode gives; a refused main value is put back by the caller as the flags say.
-  bool CheckCSValues(HoleValue changed, bool& restoreDiameter, bool& restoreDepth);
+  // the mode gives; a refused main value, and the thread description that sized a refused diameter,
+  // are put back by the caller as the flags say.
+  bool CheckCSValues(HoleValue changed, bool& restoreDiameter, bool& restoreDepth, bool& restoreDescription);
   void FollowThread(int slot, double tolerance, bool thin);
   void TakeStandardDiameter();
   void ReportRefusal(QARError* refusal);
+  void AfterValueChange();
 
   QARINewHole_var hole_;
   int context_ = 0;
@@ -135,6 +137,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   int limitElementGiven_ = 0;
   unsigned char buttonsLocked_ = 0;
   HoleValueWatch values_;
+  QARUnicodeString threadDescription_;  // the last thread description a countersunk hole took
   ModelCallbackSet pitchCallback_{1};
 
   QARDlgTabContainer* tabs_ = nullptr;

@@ -19,8 +19,8 @@ std::optional<bool> QARPrtModifyHolePanel::JudgeCountersink(int slot) {
       changed != HoleValue::CountersinkDiameter && changed != HoleValue::CountersinkDepth &&
       changed != HoleValue::CountersinkAngle)
     return std::nullopt;
-  bool restoreDiameter = false, restoreDepth = false;
-  const bool taken = CheckCSValues(changed, restoreDiameter, restoreDepth);
+  bool restoreDiameter = false, restoreDepth = false, restoreDescription = false;
+  const bool taken = CheckCSValues(changed, restoreDiameter, restoreDepth, restoreDescription);
   // A hole that checks its thread itself keeps the main values the user gave; the main depth of a
   // limit that is not blind is not the user's to put back.
   QARIHoleLimit_var limit(hole_->GetLimit());
@@ -29,16 +29,27 @@ std::optional<bool> QARPrtModifyHolePanel::JudgeCountersink(int slot) {
     values_.PutBack(SlotOf(HoleValue::MainDiameter), values_.Accepted(SlotOf(HoleValue::MainDiameter)));
   if (restoreDepth && blind && values_.Accepted(SlotOf(HoleValue::MainDepth)) != 0.0)
     values_.PutBack(SlotOf(HoleValue::MainDepth), values_.Accepted(SlotOf(HoleValue::MainDepth)));
+  // The thread description sizes the hole: the one that gave a refused diameter is put back too.
+  QARIPrtThreadStandard_var thread(hole_.get());
+  QARIQvoParm_var description = thread ? thread->GetThreadDescriptionParm() : QARIQvoParm_var();
+  if (restoreDescription && description && !threadDescription_.IsNull() &&
+      description->GetTextValue() != threadDescription_)
+    description->ValuateText(threadDescription_);
+  if (description) threadDescription_ = description->GetTextValue();
   values_.Accept(SlotOf(HoleValue::MainDiameter));
   values_.Accept(SlotOf(HoleValue::MainDepth));
   return taken;
 }
 
-bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiameter, bool& restoreDepth) {
+bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiameter, bool& restoreDepth,
+                                          bool& restoreDescription) {
   QARIPrtHole_var modeler(hole_.get());
   QARICounterSunkHole_var sink(hole_.get());
   QARIPrtHoleManagement_var management(hole_.get());
   if (!modeler || !sink || !management) return true;
+  bool runChecks = true, runDiameterCheck = true;
+  SelectCSChecks(hole_.get(), HoleValueParameter(hole_.get(), changed).get(), runChecks, runDiameterCheck);
+  if (!runChecks) return true;
   const bool selfChecked = modeler->ChecksOwnThread();
   // The values a geometric standard gives are its own: a refusal puts none of them back.
   const bool standard = !management->GetGeometricStandard().IsNull();
@@ -74,8 +85,9 @@ bool QARPrtModifyHolePanel::CheckCSValues(HoleValue changed, bool& restoreDiamet
     values_.Accept(SlotOf(HoleValue::CountersinkDepth));
     values_.Accept(SlotOf(HoleValue::CountersinkAngle));
   }
-  if (modeler->CheckCountersinkDiameter() < 0) {
+  if (runDiameterCheck && modeler->CheckCountersinkDiameter() < 0) {
     taken = false;
+    restoreDescription = !selfChecked;
     ReportRefusal(CountersinkError(0x20020, "PrtHoleInp20"));
     if (changed == HoleValue::MainDiameter) {
       restoreDiameter = !selfChecked;

@@ -6,6 +6,7 @@
 
 #include "HoleScenario.h"
 #include "hole/HoleValueChecks.h"
+#include "qar/standards.h"
 
 namespace {
 
@@ -117,6 +118,75 @@ TEST_F(HoleScenarioTest, AfterARefusalTheLastValueTakenIsTheOneToGoBackTo) {
   EXPECT_DOUBLE_EQ(QARICounterSunkHole_var(Hole())->GetDepth()->GetRealValue(), 5.0);
   EXPECT_DOUBLE_EQ(QARICounterSunkHole_var(Hole())->GetAngle()->GetRealValue(), 90.0);
   user.Cancel();
+}
+
+// Under a geometric standard that fixes the countersink mode, the hole works in that mode and the
+// values the mode takes from the standard are not checked: mode 1 takes the countersink diameter
+// as it comes, mode 2 checks its diameter and angle against the depth only.
+struct StandardModeCase {
+  const char* name;
+  int mode;
+  HoleValue changed;
+  double value;
+  std::vector<std::string> keys;
+};
+
+const StandardModeCase kStandardModeCases[] = {
+    {"NoModeChecksTheDiameter", -1, HoleValue::CountersinkDiameter, 8, {"PrtHoleInp20"}},
+    {"DepthAndDiameterTakeTheDiameter", 1, HoleValue::CountersinkDiameter, 8, {}},
+    {"DepthAndDiameterStillCheckTheAngle", 1, HoleValue::CountersinkAngle, 190, {"PrtHoleInp6"}},
+    {"AngleAndDiameterSkipTheDiameterCheck", 2, HoleValue::CountersinkDiameter, 8, {}},
+    {"AngleAndDiameterStillCheckTheDepth", 2, HoleValue::CountersinkDepth, 12, {"PrtHoleInp6"}},
+};
+
+void PrintTo(const StandardModeCase& c, std::ostream* os) { *os << c.name; }
+
+class HoleCountersinkStandardTest : public HoleScenarioTest, public testing::WithParamInterface<StandardModeCase> {};
+
+TEST_P(HoleCountersinkStandardTest, TheStandardsModeChoosesTheChecks) {
+  const StandardModeCase& c = GetParam();
+  QARHoleStandardTable table{"Shop_Countersunk", 3, "mm", {{"C10", 10, 10, 20, 3}}, false, false, ""};
+  table.countersinkMode = c.mode;
+  QARRegisterHoleStandard(table);
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboTyp", "Countersunk");
+  user.Select("ComboHoleStdType", "Shop_Countersunk");
+  user.Select("ComboHoleStdDes", "C10");
+  if (c.mode >= 0) {
+    EXPECT_EQ(QARICounterSunkHole_var(Hole())->GetMode(), c.mode);
+  }
+  ASSERT_EQ(ShownKeys(), Lines{});
+  HoleValueParameter(Hole(), c.changed)->Valuate(c.value);
+  EXPECT_EQ(ShownKeys(), c.keys);
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HoleCountersinkStandardTest, testing::ValuesIn(kStandardModeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A thread description sizes the hole it is cut in (nominal diameter less pitch). A description whose
+// hole is too wide for the countersink is refused with the diameter: both go back to the last ones
+// taken, unless the hole checks itself.
+TEST_F(HoleScenarioTest, ADescriptionThatSizesTheHoleTooWideIsPutBackWithTheDiameter) {
+  QARRegisterThreadStandard({"Shop_Thread", "", "mm", {{"T10", 10, 1.5}, {"T24", 24, 3}}});
+  for (const bool selfChecked : {false, true}) {
+    SCOPED_TRACE(selfChecked ? "checks itself" : "checked by the panel");
+    const size_t shownBefore = ShownKeys().size();
+    ASSERT_NE(CreateOnTop(), nullptr);
+    HoleSpec()->SetAttribute("ThreadSelfChecked", selfChecked ? 1 : 0);
+    HoleSpec()->SetAttribute("ThreadStandard", QARUnicodeString("Shop_Thread"));
+    user.Select("ComboTyp", "Countersunk");
+    QARIQvoParm_var description = QARIPrtThreadStandard_var(Hole())->GetThreadDescriptionParm();
+    description->ValuateText(QARUnicodeString("T10"));
+    EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), 8.5);
+    description->ValuateText(QARUnicodeString("T24"));
+    const Lines shown = ShownKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<long>(shownBefore), shown.end()), Lines{"PrtHoleInp20"});
+    EXPECT_DOUBLE_EQ(Hole()->GetDiameter(), selfChecked ? 21.0 : 8.5);
+    EXPECT_EQ(std::string(description->GetTextValue().ConvertToChar()), selfChecked ? "T24" : "T10");
+    EXPECT_DOUBLE_EQ(Hole()->GetThreadDiameter(), selfChecked ? 24.0 : 10.0);
+    user.Cancel();
+  }
 }
 
 }  // namespace

@@ -438,3 +438,42 @@ TEST_F(HolePanelTest, TheFieldsAGeometricStandardFixesAreInsensitiveWhileItAppli
 }
 
 }  // namespace
+
+namespace {
+
+// A thread that follows the depth is checked again at each value change: once the depth is given a
+// formula that takes the thread depth, the user is told the thread can no longer follow it.
+TEST_F(HolePanelTest, AThreadFollowingTheDepthIsToldWhenTheDepthComesToFollowTheThread) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Check("ChkTh", true);
+  user.Select("ComboBottomType", "SupportDepth");
+  ASSERT_EQ(Hole()->GetThreadBottomType(), 1);
+  const size_t shownBefore = ShownKeys().size();
+  QARListValQARIQvoParm_var inputs;
+  inputs.Append(Hole()->GetThreadDepthParm());
+  ASSERT_TRUE(QARCreateRelation(QARIHoleLimit_var(Hole()->GetLimit())->GetLength().get(), inputs,
+                                [](const std::vector<double>& v) { return v[0] + 2.0; }));
+  const Lines shown = ShownKeys();
+  EXPECT_EQ(Lines(shown.begin() + static_cast<long>(shownBefore), shown.end()),
+            Lines{"QARPrtModifyHolePanel.Warningsd1.Message"});
+  EXPECT_EQ(dynamic_cast<QARDlgCombo*>(PanelControl("ComboBottomType"))->GetSelect(), 1);
+  user.Cancel();
+}
+
+// A refused value is put back and the hole as it then stands is previewed, as an accepted one is.
+TEST_F(HolePanelTest, ARefusedValueIsPreviewedOnceItIsPutBack) {
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboTyp", "Countersunk");
+  auto laid = [this] { return HoleSpec()->Host().dimensionUpdates; };
+  for (const char* typed : {"5", "12"}) {
+    SCOPED_TRACE(typed);
+    const int before = laid();
+    user.Type("FrmPar/Depth", typed);
+    EXPECT_GT(laid(), before);
+  }
+  EXPECT_EQ(ShownKeys(), Lines{"PrtHoleInp6"});
+  EXPECT_DOUBLE_EQ(QARICounterSunkHole_var(Hole())->GetDepth()->GetRealValue(), 5.0);
+  user.Cancel();
+}
+
+}  // namespace

@@ -45,6 +45,9 @@ struct QARHoleStandardTable {
   // diameter, and its depth is the standard's, which the user no longer limits.
   bool fixesThreadDescription = false;
   bool fixesThreadDepth = false;
+  // A countersunk hole's mode the standard fixes (0 depth and angle, 1 depth and diameter, 2 angle
+  // and diameter): the values that mode gives are the standard's; -1 fixes none.
+  int countersinkMode = -1;
 };
 
 // The thread standard a hole without one takes: named " " (one space), without rows.
@@ -91,6 +94,9 @@ void IsThreadStandardIncludedInHoleStandard(QARISpecObject* hole, int& included)
 void IsBottomAngleIncludedInHoleStandard(QARISpecObject* hole, int& included);
 void IsThreadDescriptionIncludedInHoleStandard(QARISpecObject* hole, int& included);
 void IsThreadDepthIncludedInHoleStandard(QARISpecObject* hole, int& included);
+// The countersink mode the geometric standard hole follows fixes; -1 when it fixes none or the hole
+// follows none.
+int FindCSModeInHoleStandard(QARISpecObject* hole);
 // Whether the part stores, with hole, the table of the standard name.
 void IsStandardAlreadyStoredInData(QARISpecObject* hole, const QARUnicodeString& name, bool& stored);
 

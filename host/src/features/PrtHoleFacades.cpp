@@ -414,6 +414,9 @@ class HoleManagementFacade : public QARSpecFacade<QARIPrtHoleManagement> {
     // is the standard's only.
     const QARHoleStandardTable* table = QARFindHoleStandard(std::string(name.ConvertToChar()));
     if (table) Spec().SetAttribute("StoredStandard", name);
+    // A countersunk hole works in the mode its standard fixes.
+    if (table && table->countersinkMode >= 0 && Spec().GetInteger("HoleType") == 3)
+      Spec().SetAttribute("CSMode", table->countersinkMode);
     if (QARIQvoParm_var depth = GetMainDepthParm())
       depth->SetReadOnly(table && table->fixesDepth ? QARQvo::True : QARQvo::False);
     return S_OK;
@@ -507,7 +510,9 @@ QAR_IMPLEMENT_CLASS(HoleManagementFacade, QARIPrtHoleManagement, TypeOfClass_Cod
 const QARFacadeRegistration<HoleManagementFacade, QARIPrtHoleManagement> holeManagementRegistration;
 
 // A row of its thread standard typed in a hole's thread description is the row the thread
-// follows, whose diameter and pitch it takes; another text leaves the thread as it was.
+// follows, whose diameter and pitch it takes, and it sizes the hole the thread is cut in (unless
+// the hole's diameter is not the user's); another text leaves the thread as it was. The thread is
+// set first, so that whoever the diameter's change reaches reads the new thread.
 void followTypedRow(QARNotification* change) {
   auto* modified = dynamic_cast<QARModelEntityNotification*>(change);
   auto* parameter = modified ? dynamic_cast<QARQvoParm*>(modified->GetObject()) : nullptr;
@@ -519,6 +524,9 @@ void followTypedRow(QARNotification* change) {
   if (!table || QARFindThreadStandardRow(*table, 0, row.str(), 0.0) < 0) return;
   hole->SetAttribute("ThreadRow", row);
   QARIPrtHole_var(hole)->UpdateHoleThread();
+  QARIQvoParm_var diameter = parameterOf(*hole, "Diameter");
+  if (diameter && diameter->IsReadOnly() != QARQvo::True)
+    write(*hole, "Diameter", table->rows[QARFindThreadStandardRow(*table, 0, row.str(), 0.0)].HoleDiameter());
 }
 
 class ThreadStandardFacade : public QARSpecFacade<QARIPrtThreadStandard> {

@@ -170,6 +170,11 @@ void IsThreadDepthIncludedInHoleStandard(QARISpecObject* hole, int& included) {
   included = table && !table->threadStandard.empty() && table->fixesThreadDepth ? 1 : 0;
 }
 
+int FindCSModeInHoleStandard(QARISpecObject* hole) {
+  const QARHoleStandardTable* table = followedStandard(hole);
+  return table && table->holeType == 3 ? table->countersinkMode : -1;
+}
+
 void IsStandardAlreadyStoredInData(QARISpecObject* hole, const QARUnicodeString& name, bool& stored) {
   QARSpecObject* spec = hole ? QARSpecObject::From(hole) : nullptr;
   stored = spec && !name.IsNull() && spec->GetString("StoredStandard") == name;
