@@ -2,6 +2,9 @@
 // user makes current, and the requests of the functional-faces list sent to the command.
 #include "autodraft/QARPrtAutoDraftPanel.h"
 
+#include <utility>
+
+#include "autodraft/QARPrtAutoDraftFields.h"
 #include "autodraft/QARPrtAutoDraftMoreFrame.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "interfaces/QARIAutoDraftAuto.h"
@@ -246,28 +249,21 @@ int QARPrtAutoDraftPanel::Mode() const {
 // What the panel shows
 // ---------------------------------------------------------------------------------------------
 HRESULT QARPrtAutoDraftPanel::UpdatePanel(int field) {
+  const QARPrtAutoDraftFields shown(feature_);
   if (funcSurfSelector_) {
-    QARListValQARISpecObject_var faces;
-    if (feature_) feature_->GetFunctionalFaces(faces);
+    const QARListValQARISpecObject_var& faces = shown.FunctionalFaces();
     funcSurfSelector_->RemoveAllFeatures();
-    int shown = 0;
-    for (int i = 1; i <= faces.Size() && faces[i]; ++i, ++shown) funcSurfSelector_->AddFeature(faces[i], "");
-    if (prt_ui_modification && shown > 0) Manage3DLabel(faces[shown], funcSurfSelector_);
+    int count = 0;
+    for (int i = 1; i <= faces.Size() && faces[i]; ++i, ++count) funcSurfSelector_->AddFeature(faces[i], "");
+    if (prt_ui_modification && count > 0) Manage3DLabel(faces[count], funcSurfSelector_);
     funcSurfSelector_->ClearSelect();
   }
-  if (pullDirSelector_) {
-    QARISpecObject_var direction;
-    if (feature_) feature_->GetMainPullingDirection(direction);
-    pullDirSelector_->SetFeature(nullptr, "");
-    pullDirSelector_->SetFeature(direction.get(), "");
-    pullDirSelector_->ClearSelect();
-  }
-  if (partElemSelector_) {
-    QARISpecObject_var parting;
-    if (feature_) feature_->GetPartingElement(parting);
-    partElemSelector_->SetFeature(nullptr, "");
-    partElemSelector_->SetFeature(parting.get(), "");
-    partElemSelector_->ClearSelect();
+  for (auto [selector, element] : {std::pair{pullDirSelector_, shown.PullingDirection().get()},
+                                   std::pair{partElemSelector_, shown.PartingElement().get()}}) {
+    if (!selector) continue;
+    selector->SetFeature(nullptr, "");
+    selector->SetFeature(element, "");
+    selector->ClearSelect();
   }
   QARZVNUISelector* fields[] = {funcSurfSelector_, pullDirSelector_, partElemSelector_};
   if (field >= FunctionalFacesField && field <= PartingElementField && fields[field]) fields[field]->SetSelect();
@@ -280,14 +276,7 @@ void QARPrtAutoDraftPanel::SetPullDirSelection(QARBaseUnknown* element) {
 }
 
 void QARPrtAutoDraftPanel::UpdateOKSensitivity() {
-  bool enough = false;
-  if (feature_) {
-    QARISpecObject_var direction;
-    QARISpecObject_var parting;
-    feature_->GetMainPullingDirection(direction);
-    feature_->GetPartingElement(parting);
-    enough = direction && (Mode() == kAddMaterial || parting);
-  }
+  const bool enough = feature_ && QARPrtAutoDraftFields(feature_).CanBuild();
   SetOKSensitivity(enough ? QARDlgEnable : QARDlgDisable);
   SetPREVIEWSensitivity(enough ? QARDlgEnable : QARDlgDisable);
 }
@@ -295,15 +284,10 @@ void QARPrtAutoDraftPanel::UpdateOKSensitivity() {
 HRESULT QARPrtAutoDraftPanel::UpdateMoreFrame() {
   if (!autoDraftMore_) return S_OK;
   autoDraftMore_->ShowPicture(modeCombo_ && modeCombo_->GetSelect() == 1);
-  QARISpecObject_var direction;
-  QARISpecObject_var parting;
-  if (feature_) {
-    feature_->GetMainPullingDirection(direction);
-    feature_->GetPartingElement(parting);
-  }
+  const QARPrtAutoDraftFields shown(feature_);
   std::vector<int> missing;
-  if (!direction) missing.push_back(AutoDraftPullDirInput);
-  if (!parting) missing.push_back(AutoDraftPartingInput);
+  if (!shown.PullingDirection()) missing.push_back(AutoDraftPullDirInput);
+  if (!shown.PartingElement()) missing.push_back(AutoDraftPartingInput);
   if (funcSurfSelector_ && funcSurfSelector_->GetFeatureCount() == 0) missing.push_back(AutoDraftFunctionalFacesInput);
   autoDraftMore_->SetTextColors(missing);
   return S_OK;

@@ -2,6 +2,7 @@
 // raises for the command, and the help picture with its expander.
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 
+#include "autodraft/QARPrtAutoDraftFields.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "framework/vid/QARPrtVidExpanderPreference.h"
 #include "framework/vid/QARPrtVidNamedChild.h"
@@ -225,22 +226,16 @@ void QARPrtAutoDraftPanelVidWidget::RemoveAngleCallback() {
 }
 
 HRESULT QARPrtAutoDraftPanelVidWidget::UpdatePanel(QARPrtAutoDraftPanelStateEnum field) {
-  QARListValQARISpecObject_var faces;
-  QARISpecObject_var direction;
-  QARISpecObject_var parting;
-  if (feature_) {
-    feature_->GetFunctionalFaces(faces);
-    feature_->GetMainPullingDirection(direction);
-    feature_->GetPartingElement(parting);
-  }
+  const QARPrtAutoDraftFields shown(feature_);
   if (funcFacesSelector_) {
+    const QARListValQARISpecObject_var& faces = shown.FunctionalFaces();
     QARListValQARBaseUnknown_var objects;
     for (int i = 1; i <= faces.Size(); ++i) objects.Append(QARBaseUnknown_var(faces[i].get()));
     funcFacesSelector_->SetObjectList(objects);
     RefreshFunctionalFacesMenu();
   }
-  if (pullDirSelector_) pullDirSelector_->AddElement(direction.get());
-  if (partingSelector_) partingSelector_->AddElement(parting.get());
+  if (pullDirSelector_) pullDirSelector_->AddElement(shown.PullingDirection().get());
+  if (partingSelector_) partingSelector_->AddElement(shown.PartingElement().get());
   SelectField(field);
   RefreshButtonSensitivity();
   return S_OK;
@@ -284,16 +279,7 @@ void QARPrtAutoDraftPanelVidWidget::RefreshFunctionalFacesMenu() {
 }
 
 void QARPrtAutoDraftPanelVidWidget::RefreshButtonSensitivity() {
-  bool enough = false;
-  if (feature_) {
-    QARISpecObject_var direction;
-    QARISpecObject_var parting;
-    int mode = -1;
-    feature_->GetMainPullingDirection(direction);
-    feature_->GetPartingElement(parting);
-    feature_->GetMode(mode);
-    enough = direction && (mode == kAddMaterial || parting);
-  }
+  const bool enough = feature_ && QARPrtAutoDraftFields(feature_).CanBuild();
   Raise(enough ? QARPrtOKPreviewEnableEvent() : QARPrtOKPreviewDisableEvent());
 }
 

@@ -97,6 +97,12 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
             ->Throw(__FILE__, __LINE__);
       }
       const QARListValQARISpecObject_var held = chamfer_->GetElementsToChamfer();
+      // The edges are designated where the chamfer reads them: on its support in the shape and
+      // volume contexts, on its input body (when that body holds them) otherwise.
+      const QARISpecObject_var support =
+          IsInShapeContext() || IsInVolumeContext() ? chamfer_->GetSupport() : QARISpecObject_var();
+      QARBody_var inputBody;
+      if (const QARIShapeInOutAccess_var inOut{chamfer_}; inOut && !support) inputBody = inOut->GetInputBody();
       QARListValQARISpecObject_var added;
       bool notSharp = false;
       for (QAREdge* edge : edges) {
@@ -105,8 +111,12 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
           notSharp = true;
           continue;
         }
-        QARIFeaturize_var featurize(QARBRepDecode(access->GetSpecObject().get(), edge, body).get());
-        if (QARISpecObject_var element = featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var())
+        QARIBRepAccess_var edgeAccess =
+            inputBody ? QARBRepDecode(access->GetSpecObject().get(), edge, inputBody.get()) : QARIBRepAccess_var();
+        if (!edgeAccess) edgeAccess = QARBRepDecode(access->GetSpecObject().get(), edge, body);
+        QARIFeaturize_var featurize(edgeAccess.get());
+        if (QARISpecObject_var element =
+                featurize ? featurize->FeaturizeR(support, MfTemporaryBody) : QARISpecObject_var())
           added.Append(element);
       }
       if (notSharp) ManageWarningOK("QARPrtModifyFilletCommand", "NotASharpEdge");

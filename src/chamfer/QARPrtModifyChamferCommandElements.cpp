@@ -144,8 +144,12 @@ int QARPrtModifyChamferCommand::CheckFaceToChamfer(QARBaseUnknown* face, QARBase
   if (!chamfer_ || !surface) return 0;
   const QARISpecObject_var feature(chamfer_);
   const QARBaseUnknown_var container = feature->GetFeatContainer();
+  const auto configuration =
+      QARHandle<QARMfAlgoConfig>::Adopt(QARMfAlgoConfigServices::GetConfiguration(feature.get()));
+  QARCGMJournalList journal;
+  QARTopData data(configuration.get(), &journal);
   QARListPtrQARCell cells;
-  GetLimitCells(container.get(), surface, QARListPtrQARIRSur(), feature, 1, 1, body, cells);
+  GetLimitCells(&data, container.get(), surface, QARListPtrQARIRSur(), feature, 1, 1, body, cells);
   return cells.Size() > 0 ? 1 : 0;
 }
 

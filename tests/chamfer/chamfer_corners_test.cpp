@@ -77,6 +77,10 @@ TEST_F(ChamferCornersTest, AVertexPickAddsItsEdgesWithTheirJournal) {
   std::vector<std::string> labels = Labels(Chamfer()->GetElementsToChamfer());
   std::sort(labels.begin(), labels.end());
   EXPECT_EQ(labels, (std::vector<std::string>{"Front/Left", "Top/Front", "Top/Left"}));
+  // Each edge is designated on the chamfer's input body, the pad's.
+  const QARListValQARISpecObject_var elements = Chamfer()->GetElementsToChamfer();
+  for (int i = 1; i <= elements.Size(); ++i)
+    EXPECT_EQ(QARSpecObject::From(elements[i].get())->GetObject("Support"), box.pad);
   const std::vector<std::string> lines = Journal();
   EXPECT_EQ(
       std::count_if(lines.begin(), lines.end(),
@@ -186,6 +190,10 @@ TEST_F(ChamferCornersTest, InTheShapeContextACornerNeedsAVertexOfAVolume) {
     EXPECT_EQ(Chamfer()->GetSupport() != nullptr, c.taken);
     if (c.taken) {
       EXPECT_EQ(Chamfer()->GetContextType(), c.behaviour ? 4 : 1);
+      // The vertex's edges are designated on that support.
+      const QARListValQARISpecObject_var elements = Chamfer()->GetElementsToChamfer();
+      for (int i = 1; i <= elements.Size(); ++i)
+        EXPECT_EQ(QARSpecObject::From(elements[i].get())->GetObject("Support"), Chamfer()->GetSupport().get());
     }
     user->Cancel();
   }

@@ -77,12 +77,15 @@ HRESULT IsIntersectionSameResult(const QARISpecObject_var& first, const QARISpec
   return edgeCells(first) == edgeCells(second) ? S_OK : S_FALSE;
 }
 
-HRESULT GetLimitCells(QARBaseUnknown*, const QARIRSur_var& face, const QARListPtrQARIRSur& others,
+HRESULT GetLimitCells(QARTopData* data, QARBaseUnknown*, const QARIRSur_var& face, const QARListPtrQARIRSur& others,
                       const QARISpecObject_var&, int, int, QARBaseUnknown*, QARListPtrQARCell& cells) {
-  if (!face) Lost("LimitCellsLost");
+  if (!face || !data) Lost("LimitCellsLost");
   std::vector<QARCell*> edges;
   AddSharpEdgesOf(face.get(), edges);
   for (int i = 1; i <= others.Size(); ++i) AddSharpEdgesOf(others[i], edges);
-  for (QARCell* edge : edges) cells.Append(edge);
+  for (QARCell* edge : edges) {
+    cells.Append(edge);
+    if (data->GetJournal()) data->GetJournal()->Report(edge);
+  }
   return S_OK;
 }

@@ -113,8 +113,12 @@ bool QARPrtModifyEdgeFilletCommand::IsSharp(const QARIRSur_var& face, const QARI
   bool sharp = false;
   QARXHContext::Guard([&] {
     const QARBaseUnknown_var container = GetFillet() ? GetFillet()->GetFeatContainer() : QARBaseUnknown_var();
+    const auto configuration = QARHandle<QARMfAlgoConfig>::Adopt(
+        GetFillet() ? QARMfAlgoConfigServices::GetConfiguration(GetFillet().get()) : nullptr);
+    QARCGMJournalList journal;
+    QARTopData data(configuration.get(), &journal);
     QARListPtrQARCell cells;
-    GetLimitCells(container.get(), face, QARListPtrQARIRSur(), spec, 1, 1, nullptr, cells);
+    GetLimitCells(&data, container.get(), face, QARListPtrQARIRSur(), spec, 1, 1, nullptr, cells);
     sharp = cells.Size() > 0;
   });
   return sharp;

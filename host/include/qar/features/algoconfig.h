@@ -5,9 +5,11 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "qar/objectmodeler.h"
 
+class QARCell;
 class QARISpecObject;
 
 // The level every modification of this modeler has reached: what a feature made now is built with.
@@ -35,6 +37,30 @@ class QARMfAlgoConfigServices {
   // "CreationLevel.<modification>" and, without one, stands at its own current level in a feature
   // made at the current level, at the feature's level otherwise.
   static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature);
+};
+
+// A geometric journal: the cells an operation of the modeler reports, in the order it reported them.
+class QARCGMJournalList {
+ public:
+  void Report(const QARCell* cell) { reported_.push_back(cell); }
+  const std::vector<const QARCell*>& Reported() const { return reported_; }
+
+ private:
+  std::vector<const QARCell*> reported_;
+};
+
+// What an operation of the modeler runs with: the software configuration of the feature it serves
+// and the journal it reports into (neither owned; either may be null).
+class QARTopData {
+ public:
+  QARTopData(QARMfAlgoConfig* configuration, QARCGMJournalList* journal)
+      : configuration_(configuration), journal_(journal) {}
+  QARMfAlgoConfig* GetSoftwareConfiguration() const { return configuration_; }
+  QARCGMJournalList* GetJournal() const { return journal_; }
+
+ private:
+  QARMfAlgoConfig* configuration_;
+  QARCGMJournalList* journal_;
 };
 
 // The data of this session and the releases of the older platform generation: whether the current

@@ -3,6 +3,7 @@
 // the key of the limiting-element list, and the fillet's automation object for the macro journal.
 #pragma once
 
+#include "qar/features/algoconfig.h"
 #include "qar/features/chamfer.h"
 #include "qar/features/facades.h"
 #include "qar/knowledge.h"
@@ -222,13 +223,13 @@ QARISpecObject_var GetIntersectionEdgeInit(const QARISpecObject_var& intersectio
 // is no intersection edge or designates no edge cell.
 HRESULT IsIntersectionSameResult(const QARISpecObject_var& first, const QARISpecObject_var& second);
 // The cells of face where a fillet of spec can stop: the sharp edges (QARIsBrepSharp) bounding
-// the faces face designates, appended to cells (no references are added), each once. The faces
-// of others are bounded the same way; container, the two options and body are taken as the feature
-// library takes them and this topology needs none of them. Raises a QARError ("LimitCellsLost")
-// without a face.
-HRESULT GetLimitCells(QARBaseUnknown* container, const QARIRSur_var& face, const QARListPtrQARIRSur& others,
-                      const QARISpecObject_var& spec, int option, int sharpOnly, QARBaseUnknown* body,
-                      QARListPtrQARCell& cells);
+// the faces face designates, appended to cells (no references are added), each once, and reported
+// in the journal of data. The faces of others are bounded the same way; container, the two options
+// and body are taken as the feature library takes them and this topology needs none of them.
+// Raises a QARError ("LimitCellsLost") without a face or without topological data to run with.
+HRESULT GetLimitCells(QARTopData* data, QARBaseUnknown* container, const QARIRSur_var& face,
+                      const QARListPtrQARIRSur& others, const QARISpecObject_var& spec, int option, int sharpOnly,
+                      QARBaseUnknown* body, QARListPtrQARCell& cells);
 
 // A fillet's limiting points: the points along its edges where it stops (list "LimitingPoints").
 class QARIPrtFillet : public QARBaseUnknown {
