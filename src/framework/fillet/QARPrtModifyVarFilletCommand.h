@@ -12,6 +12,7 @@
 
 class QARCell;
 class QARDialogState;
+class QARFeatureImportAgent;
 class QARPathElement;
 class QARPathElementAgent;
 class QARPrtCreateVarFilletPanel;
@@ -106,7 +107,13 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActVariation(void* data);
 
   // ---- Options ------------------------------------------------------------------------------
+  // The spine field clicked: the current spine is journaled, also when nothing changes.
   bool ActSelectSpine(void* data);
+  // A curve picked becomes the spine of a circle fillet; journaled.
+  bool ActCreateSpine(void* data);
+  // The spine field emptied: the fillet loses its spine, its circle stays; not journaled.
+  bool ActClearSpineSelection(void* data);
+  void JournalSpine();
   // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
   // journaled otherwise.
   bool ActSelectFilletType(void* data);
@@ -187,6 +194,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* keepEdgeAgent_ = nullptr;                // "_KeepEdge": the keep field clicked
   QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine": the spine field clicked
   QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType": the circle check
+  QARFeatureImportAgent* spineAgent_ = nullptr;            // "SpineAgent": a curve picked
+  QARDialogAgent* clearSpineAgent_ = nullptr;              // "ClearSelectSpineAgent"
   QARDialogAgent* internalSharpEdgeAgent_ = nullptr;       // "InternalSharpEdgeAgent"
   QARDialogAgent* tracksActivationAgent_ = nullptr;        // "TracksActivation"
   QARDialogAgent* g1ActivationAgent_ = nullptr;            // "G1Activation"
