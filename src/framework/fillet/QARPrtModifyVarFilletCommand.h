@@ -93,6 +93,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The panel's fields clicked: edges to fillet, edges to keep, variation points, limiting elements.
   bool ActEdge(void* data);
   bool ActSelectKeepEdge(void* data);
+  // The mode flag of every limiting point handle, from the last to the first.
+  void SetLimitingHandlesMode(int mode);
   bool ActPoint(void* data);
   bool ActSelectParting(void* data);
   // A limiting element picked by one of the limiting agents, and a limiting point's handle used.

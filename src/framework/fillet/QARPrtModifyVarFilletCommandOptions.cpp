@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
@@ -52,8 +51,7 @@ void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
 
 bool QARPrtModifyVarFilletCommand::ActSelectSpine(void*) {
   // The limiting points' handles stop answering clicks while a spine is picked.
-  for (int i = limitingPointHandles_.Size(); i >= 1; --i)
-    if (auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i])) handle->SetMode(0);
+  SetLimitingHandlesMode(0);
   spineDialogAgent_->InitializeAcquisition();
   filletTypeAgent_->InitializeAcquisition();
   JournalSpine();
