@@ -39,6 +39,7 @@ class VarFilletCommandTest : public QARSessionTest {
   void SetUp() override {
     QARSessionTest::SetUp();
     box = QARBuildBoxPart();
+    AddCurves(box);
     QARFrmEditor::OpenEditor(box.part);
     QARMacroJournal::StartRecording();
   }
@@ -47,6 +48,12 @@ class VarFilletCommandTest : public QARSessionTest {
     QARSessionTest::TearDown();
   }
 
+  // Two curves beside the box, to be picked as spines.
+  static void AddCurves(const QARTestBoxPart& part) {
+    QARSpecObject* curves = QARAddTestFeature(part.part, "GeometricalSet", "Geometrical Set.1");
+    QARSceneBuilder::AddLine("Line.1", curves, QARMathPoint(0, 0, 30), QARMathPoint(100, 0, 30));
+    QARSceneBuilder::AddLine("Line.2", curves, QARMathPoint(0, 50, 30), QARMathPoint(100, 50, 30));
+  }
   // A creation command started as the host starts it, in the part context.
   static QARCommand* Start(const char* name, const char* context = "PART") {
     auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(name, const_cast<char*>(context)));
@@ -96,6 +103,7 @@ class VarFilletCommandTest : public QARSessionTest {
   QARSpecObject* Replayed() {
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     fresh = QARBuildBoxPart();
+    AddCurves(fresh);
     QARMacroScript::Renaming made;
     const std::string failure = script.Replay(fresh.part, &made);
     EXPECT_EQ(failure, "");
@@ -435,6 +443,44 @@ TEST_F(VarFilletCommandTest, TheCircleCheckEntersTheSpineStateJournaledAndReplay
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtInp1"});
   EXPECT_EQ(Journal().size(), journaled);
   EXPECT_EQ(Fillet()->GetCircle(), 0);
+}
+
+TEST_F(VarFilletCommandTest, APickedCurveBecomesTheSpineJournaledAndReplayedAndItsRemovalKeepsTheCircle) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARScriptedUser user(box.part);
+  user.Check("CircleFillet", true);  // the spine field opens with the circle
+  user.Click("ObjectFrameMulti");
+  user.Click("SpineObjectFrame");
+  EXPECT_EQ(State(), "SpineState");
+  // The click journals the current spine, none yet.
+  EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.put_FilletSpine Nothing");
+  user.Pick("Line.1");
+  EXPECT_EQ(QARSpecObject::From(Fillet()->GetSpine().get()), box.part->FindByName("Line.1"));
+  EXPECT_EQ(Fillet()->GetCircle(), 1);
+  EXPECT_EQ(Journal().back().rfind("varRadEdgeFillet1.put_FilletSpine ref(", 0), 0u) << Journal().back();
+  // Clicked again with nothing changed: the spine held is journaled once more.
+  const std::string spineEntry = Journal().back();
+  user.Click("SpineObjectFrame");
+  EXPECT_EQ(Journal().back(), spineEntry);
+  EXPECT_EQ(Edges(), Lines{"Top/Front"});
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  user.OK();
+  QARSpecObject* replayed = Replayed();
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(QARSpecObject::From(QARIEdgeFillet_var(replayed)->GetSpine().get()), fresh.part->FindByName("Line.1"));
+
+  // The spine field emptied: no spine, the circle kept, nothing journaled.
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  user.Check("CircleFillet", true);
+  user.Pick("Line.2");
+  const size_t journaled = Journal().size();
+  Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+  EXPECT_FALSE(Fillet()->GetSpine());
+  EXPECT_EQ(Fillet()->GetCircle(), 1);
+  EXPECT_EQ(Journal().size(), journaled);
+  EXPECT_EQ(State(), "SpineState");
 }
 
 TEST_F(VarFilletCommandTest, TheSharpEdgeRemovalIsJournaledAndLeavesTheKeepFieldForTheEdges) {

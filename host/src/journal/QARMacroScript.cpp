@@ -1242,6 +1242,11 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
         const int circle = IntegerOf(Argument(c, 0)) != 0 ? 0 : 1;
         return f->GetCircle() == circle ? S_OK : f->SetCircle(circle);
       });
+  // A spine of Nothing takes the fillet's spine away.
+  table[variable + "put_FilletSpine"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetSpine(p.Spec(Argument(c, 0)));
+      });
   table[variable + "put_SharpEdgeRemovalMode"] =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
         const int mode = IntegerOf(Argument(c, 0));

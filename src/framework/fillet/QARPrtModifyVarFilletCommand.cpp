@@ -60,6 +60,8 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
         &filletTypeAgent_, &internalSharpEdgeAgent_, &tracksActivationAgent_, &g1ActivationAgent_})
     DestroyAgent(*agent);
   DestroyAgent(trimTypeAgent_);
+  DestroyAgent(spineAgent_);
+  DestroyAgent(clearSpineAgent_);
   pointToReplace_ = nullptr;
 }
 
@@ -85,6 +87,13 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   keepEdgeAgent_ = new QARDialogAgent("_KeepEdge", QARAgentBhvNone, kDialogAgentMode);
   spineDialogAgent_ = new QARDialogAgent("_Spine", QARAgentBhvNone, kDialogAgentMode);
   filletTypeAgent_ = new QARDialogAgent("_FilletType", QARAgentBhvNone, kDialogAgentMode);
+  spineAgent_ = new QARFeatureImportAgent("SpineAgent");
+  spineAgent_->SetElementType("QARIMfMonoDimResult");
+  spineAgent_->SetBehavior(kPickBehavior);
+  spineAgent_->SetRepeatMode(1);
+  clearSpineAgent_ = new QARDialogAgent("ClearSelectSpineAgent", QARAgentBhvNone, kDialogAgentMode);
+  clearSpineAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
+  clearSpineAgent_->SetRepeatMode(1);
   internalSharpEdgeAgent_ = new QARDialogAgent("InternalSharpEdgeAgent", QARAgentBhvNone, kDialogAgentMode);
   tracksActivationAgent_ = new QARDialogAgent("TracksActivation", QARAgentBhvNone, kDialogAgentMode);
   g1ActivationAgent_ = new QARDialogAgent("G1Activation", QARAgentBhvNone, kDialogAgentMode);

@@ -12,6 +12,7 @@
 
 class QARCell;
 class QARDialogState;
+class QARFeatureImportAgent;
 class QARPathElement;
 class QARPathElementAgent;
 class QARPrtCreateVarFilletPanel;
@@ -92,6 +93,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The panel's fields clicked: edges to fillet, edges to keep, variation points, limiting elements.
   bool ActEdge(void* data);
   bool ActSelectKeepEdge(void* data);
+  // The mode flag of every limiting point handle, from the last to the first.
+  void SetLimitingHandlesMode(int mode);
   bool ActPoint(void* data);
   bool ActSelectParting(void* data);
   // A limiting element picked by one of the limiting agents, and a limiting point's handle used.
@@ -106,7 +109,13 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActVariation(void* data);
 
   // ---- Options ------------------------------------------------------------------------------
+  // The spine field clicked: the current spine is journaled, also when nothing changes.
   bool ActSelectSpine(void* data);
+  // A curve picked becomes the spine of a circle fillet; journaled.
+  bool ActCreateSpine(void* data);
+  // The spine field emptied: the fillet loses its spine, its circle stays; not journaled.
+  bool ActClearSpineSelection(void* data);
+  void JournalSpine();
   // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
   // journaled otherwise.
   bool ActSelectFilletType(void* data);
@@ -187,6 +196,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* keepEdgeAgent_ = nullptr;                // "_KeepEdge": the keep field clicked
   QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine": the spine field clicked
   QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType": the circle check
+  QARFeatureImportAgent* spineAgent_ = nullptr;            // "SpineAgent": a curve picked
+  QARDialogAgent* clearSpineAgent_ = nullptr;              // "ClearSelectSpineAgent"
   QARDialogAgent* internalSharpEdgeAgent_ = nullptr;       // "InternalSharpEdgeAgent"
   QARDialogAgent* tracksActivationAgent_ = nullptr;        // "TracksActivation"
   QARDialogAgent* g1ActivationAgent_ = nullptr;            // "G1Activation"

@@ -9,6 +9,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
+#include "qar/path.h"
 #include "qar/statecommand.h"
 
 void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
@@ -21,6 +22,9 @@ void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
     AddTransition(state, spineState_, IsOutputSetCondition(filletTypeAgent_), Action(&C::ActSelectFilletType));
   }
   Stay(spineState_, filletTypeAgent_, Action(&C::ActSelectFilletType));
+  Stay(spineState_, spineAgent_, Action(&C::ActCreateSpine));
+  Stay(spineState_, clearSpineAgent_, Action(&C::ActClearSpineSelection));
+  Stay(spineState_, spineDialogAgent_, Action(&C::ActSelectSpine));
   // The spine state leads back to the fields it was entered from.
   for (auto [agent, target, action] : {std::tuple{edgeAgent_, edgeState_, &C::ActEdge},
                                        std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge},
@@ -46,8 +50,51 @@ void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
 }
 
 bool QARPrtModifyVarFilletCommand::ActSelectSpine(void*) {
+  // The limiting points' handles stop answering clicks while a spine is picked.
+  SetLimitingHandlesMode(0);
   spineDialogAgent_->InitializeAcquisition();
+  filletTypeAgent_->InitializeAcquisition();
+  JournalSpine();
   return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActCreateSpine(void*) {
+  QARPathElement* picked = spineAgent_->GetValue();
+  QARISpecObject_var spine(picked ? picked->FindElement("QARIMfMonoDimResult") : nullptr);
+  spineAgent_->InitializeAcquisition();
+  filletTypeAgent_->InitializeAcquisition();
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return true;
+  if (spine && filletPanel_) filletPanel_->SetSpine(spine);
+  // A spine makes the fillet a circle swept along it.
+  edge->SetSpine(spine);
+  edge->SetCircle(1);
+  JournalSpine();
+  RefreshByCompatibility();
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
+  if (filletPanel_) {
+    filletPanel_->UnsetSpine();
+    filletPanel_->ClearSpineFieldSelection();
+  }
+  if (QARIEdgeFillet_var edge{GetFillet().get()}) edge->SetSpine(nullptr);
+  clearSpineAgent_->InitializeAcquisition();
+  RefreshByCompatibility();
+  return true;
+}
+
+void QARPrtModifyVarFilletCommand::JournalSpine() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge || edge->GetRadiusType() != 1) return;
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod("put_FilletSpine", 1);
+  item->SetReceiver(ReceiverClass(), GetFillet().get());
+  const QARISpecObject_var spine = edge->GetSpine();
+  item->SetObjectArgument(1, spine ? QARBaseUnknown_var(GetReferenceFromSpec(spine.get()).get()).get() : nullptr, 1, 1);
+  QARIExecLogEnv::InsertLogItem(item);
 }
 
 bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {

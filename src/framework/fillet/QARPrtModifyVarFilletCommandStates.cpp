@@ -60,9 +60,13 @@ bool QARPrtModifyVarFilletCommand::ActEdge(void*) {
 bool QARPrtModifyVarFilletCommand::ActSelectKeepEdge(void*) {
   keepEdgeAgent_->InitializeAcquisition();
   // The limiting points' handles stop answering clicks while edges to keep are picked.
-  for (int i = limitingPointHandles_.Size(); i >= 1; --i)
-    if (auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i])) handle->SetMode(0);
+  SetLimitingHandlesMode(0);
   return true;
+}
+
+void QARPrtModifyVarFilletCommand::SetLimitingHandlesMode(int mode) {
+  for (int i = limitingPointHandles_.Size(); i >= 1; --i)
+    if (auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i])) handle->SetMode(mode);
 }
 
 bool QARPrtModifyVarFilletCommand::ActPoint(void*) {
