@@ -15,18 +15,23 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functionalfillet.h"
+#include "qar/features/part.h"
 #include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
+#include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
 #include "qar/zvninverse.h"
 #include "qar/zvnselector.h"
+#include "testkit/FunctionalElementStub.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -558,3 +563,123 @@ TEST_F(FaceFilletWidgetTest, TheLimitingFieldsClicksAndClearAllItemReachTheComma
   EXPECT_TRUE(ShownErrorKeys().empty());
   f_multi_parting = saved;
 }
+
+namespace {
+
+// Functional design services that resolve every picked face into the support "Support.1" and
+// record the support the product context is given.
+struct FunctionalSupportScript {
+  QARSpecObject* support = nullptr;
+  std::vector<QARBaseUnknown*> given;
+};
+FunctionalSupportScript& SupportScript() {
+  static FunctionalSupportScript script;
+  return script;
+}
+
+class SupportDesignServices : public FunctionalElementStub<QARIPrtFunctionalFilletServices> {
+ public:
+  HRESULT GetIntegerValue(QARBaseUnknown*, const char*, int&) override { return E_FAIL; }
+  HRESULT TakeBackElement(QARBaseUnknown*) override { return S_OK; }
+  HRESULT ComputeIntermediateElement(QARBaseUnknown*, QARBaseUnknown*, QARBaseUnknown** intermediate) override {
+    *intermediate = nullptr;
+    return S_OK;
+  }
+  HRESULT CompleteSupport(QARBaseUnknown*, QARBaseUnknown*, QARISpecObject_var&, QARBaseUnknown*) override {
+    return S_OK;
+  }
+  HRESULT CheckModifiedElement(QARBaseUnknown*, QARBaseUnknown*) override { return S_OK; }
+  HRESULT CheckEdge(QARBaseUnknown*) override { return S_OK; }
+  HRESULT CheckFilletInputs(QARBaseUnknown*, QARBaseUnknown*, QARBaseUnknown*) override { return S_OK; }
+  HRESULT CheckFeatureElement(QARBaseUnknown*, QARBaseUnknown*) override { return S_OK; }
+  HRESULT CheckSupportElement(QARBaseUnknown*, QARBaseUnknown*) override { return S_OK; }
+  HRESULT GetDressupElement(QARBaseUnknown*, QARBaseUnknown*, QARBaseUnknown** given) override {
+    *given = nullptr;
+    return E_FAIL;
+  }
+};
+
+class SupportProductServices : public QARIPrtFunctionalFilletRVQServices {
+ public:
+  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
+    *holder = nullptr;
+    return E_FAIL;
+  }
+  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var&, int& needed) override {
+    needed = 0;
+    return S_OK;
+  }
+  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
+  HRESULT IsProductElement(QARBaseUnknown*) override { return E_FAIL; }
+  HRESULT ComputeSupport(QARBaseUnknown*, QARBaseUnknown*, QARISpecObject_var& support) override {
+    support = QARISpecObject_var(SupportScript().support);
+    return S_OK;
+  }
+  HRESULT SetSupport(QARBaseUnknown*, QARBaseUnknown* support) override {
+    SupportScript().given.push_back(support);
+    return S_OK;
+  }
+  HRESULT ResolveElement(QARBaseUnknown*, QARBaseUnknown* element, QARListValQARBaseUnknown_var& result,
+                         int& ambiguous) override {
+    result.Append(QARBaseUnknown_var(element));
+    ambiguous = 0;
+    return S_OK;
+  }
+};
+
+// The face-face fillet of a functional body, in either panel generation (true: the widget panel).
+class FaceFilletFunctionalTest : public FaceFilletCommandTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    FaceFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(GetParam());
+    user = QARScriptedUser(box.part);
+    SupportScript() = {};
+    SupportScript().support = QARAddTestFeature(box.part, "VelmorTestFeature", "Support.1");
+    QARSpecObject* body = QARAddTestFeature(box.part, "FunctionalBody", "FunctionalBody.1");
+    QARIPrtPart_var(box.part)->SetInWorkObject(QARISpecObject_var(body));
+    QARPathElement path(box.part);
+    path.AddChildElement(body);
+    QARFrmEditor::GetCurrentEditor()->SetActiveObjectPath(path);
+    QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new SupportDesignServices; });
+    QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new SupportProductServices; });
+  }
+  void TearDown() override {
+    FaceFilletCommandTest::TearDown();
+    SupportScript() = {};
+  }
+  // The element the support field of the panel shown shows.
+  QARBaseUnknown* ShownSupport() const {
+    if (!GetParam()) {
+      auto* field = dynamic_cast<QARZVNUISelector*>(Definition()->GiveMyPanel()->FindDialog("ReferenceElementFrame"));
+      return field ? field->GetShownElement() : nullptr;
+    }
+    auto* widget = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+    auto* field =
+        widget ? dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SupportSelector")) : nullptr;
+    return field ? field->GetFeatureInSelector() : nullptr;
+  }
+};
+
+TEST_P(FaceFilletFunctionalTest, EachPickedFaceIsResolvedIntoTheFunctionalSupportThePanelShows) {
+  ASSERT_TRUE(Start("Functional"));
+  ASSERT_TRUE(Definition());
+  EXPECT_FALSE(ShownSupport());
+  PickFace("Top");
+  ASSERT_TRUE(Faces()->GetFirstFace());
+  ASSERT_EQ(SupportScript().given.size(), 1u);
+  EXPECT_EQ(SupportScript().given[0], SupportScript().support);
+  EXPECT_EQ(ShownSupport(), SupportScript().support);
+  PickFace("Front");
+  EXPECT_TRUE(Faces()->GetSecondFace());
+  EXPECT_EQ(SupportScript().given.size(), 2u);
+  // Withdrawing a face resolves nothing.
+  PickFace("Front");
+  EXPECT_FALSE(Faces()->GetSecondFace());
+  EXPECT_EQ(SupportScript().given.size(), 2u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool());
+
+}  // namespace
