@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 #include "qar/dialog.h"
@@ -31,7 +32,6 @@
 #include "qar/zvnctx.h"
 #include "qar/zvninverse.h"
 #include "qar/zvnselector.h"
-#include "testkit/FunctionalElementStub.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -566,67 +566,6 @@ TEST_F(FaceFilletWidgetTest, TheLimitingFieldsClicksAndClearAllItemReachTheComma
 
 namespace {
 
-// Functional design services that resolve every picked face into the support "Support.1" and
-// record the support the product context is given.
-struct FunctionalSupportScript {
-  QARSpecObject* support = nullptr;
-  std::vector<QARBaseUnknown*> given;
-};
-FunctionalSupportScript& SupportScript() {
-  static FunctionalSupportScript script;
-  return script;
-}
-
-class SupportDesignServices : public FunctionalElementStub<QARIPrtFunctionalFilletServices> {
- public:
-  HRESULT GetIntegerValue(QARBaseUnknown*, const char*, int&) override { return E_FAIL; }
-  HRESULT TakeBackElement(QARBaseUnknown*) override { return S_OK; }
-  HRESULT ComputeIntermediateElement(QARBaseUnknown*, QARBaseUnknown*, QARBaseUnknown** intermediate) override {
-    *intermediate = nullptr;
-    return S_OK;
-  }
-  HRESULT CompleteSupport(QARBaseUnknown*, QARBaseUnknown*, QARISpecObject_var&, QARBaseUnknown*) override {
-    return S_OK;
-  }
-  HRESULT CheckModifiedElement(QARBaseUnknown*, QARBaseUnknown*) override { return S_OK; }
-  HRESULT CheckEdge(QARBaseUnknown*) override { return S_OK; }
-  HRESULT CheckFilletInputs(QARBaseUnknown*, QARBaseUnknown*, QARBaseUnknown*) override { return S_OK; }
-  HRESULT CheckFeatureElement(QARBaseUnknown*, QARBaseUnknown*) override { return S_OK; }
-  HRESULT CheckSupportElement(QARBaseUnknown*, QARBaseUnknown*) override { return S_OK; }
-  HRESULT GetDressupElement(QARBaseUnknown*, QARBaseUnknown*, QARBaseUnknown** given) override {
-    *given = nullptr;
-    return E_FAIL;
-  }
-};
-
-class SupportProductServices : public QARIPrtFunctionalFilletRVQServices {
- public:
-  HRESULT GetHolder(QARBaseUnknown*, QARBaseUnknown** holder) override {
-    *holder = nullptr;
-    return E_FAIL;
-  }
-  HRESULT CheckUpgrade(QARBaseUnknown*, QARListValQARISpecObject_var&, int& needed) override {
-    needed = 0;
-    return S_OK;
-  }
-  HRESULT Upgrade(QARBaseUnknown*) override { return S_OK; }
-  HRESULT IsProductElement(QARBaseUnknown*) override { return E_FAIL; }
-  HRESULT ComputeSupport(QARBaseUnknown*, QARBaseUnknown*, QARISpecObject_var& support) override {
-    support = QARISpecObject_var(SupportScript().support);
-    return S_OK;
-  }
-  HRESULT SetSupport(QARBaseUnknown*, QARBaseUnknown* support) override {
-    SupportScript().given.push_back(support);
-    return S_OK;
-  }
-  HRESULT ResolveElement(QARBaseUnknown*, QARBaseUnknown* element, QARListValQARBaseUnknown_var& result,
-                         int& ambiguous) override {
-    result.Append(QARBaseUnknown_var(element));
-    ambiguous = 0;
-    return S_OK;
-  }
-};
-
 // The face-face fillet of a functional body, in either panel generation (true: the widget panel).
 class FaceFilletFunctionalTest : public FaceFilletCommandTest, public testing::WithParamInterface<bool> {
  protected:
@@ -634,15 +573,7 @@ class FaceFilletFunctionalTest : public FaceFilletCommandTest, public testing::W
     FaceFilletCommandTest::SetUp();
     QARSetVidDisplayRequired(GetParam());
     user = QARScriptedUser(box.part);
-    SupportScript() = {};
-    SupportScript().support = QARAddTestFeature(box.part, "VelmorTestFeature", "Support.1");
-    QARSpecObject* body = QARAddTestFeature(box.part, "FunctionalBody", "FunctionalBody.1");
-    QARIPrtPart_var(box.part)->SetInWorkObject(QARISpecObject_var(body));
-    QARPathElement path(box.part);
-    path.AddChildElement(body);
-    QARFrmEditor::GetCurrentEditor()->SetActiveObjectPath(path);
-    QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new SupportDesignServices; });
-    QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new SupportProductServices; });
+    EnterAFunctionalBodyResolvingToASupport(box.part);
   }
   void TearDown() override {
     FaceFilletCommandTest::TearDown();

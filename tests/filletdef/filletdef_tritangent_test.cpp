@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
@@ -802,5 +803,59 @@ TEST_F(TriFilletWidgetTest, TheFacesFieldAndTheFocusTakeTheCommandsCallsAsTheyCo
   EXPECT_EQ(FacesField()->GetPopUpListVisibility(), 0);
   EXPECT_EQ(LimitingField()->GetPopUpListVisibility(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+// The tritangent fillet of a functional body, in either panel generation (true: the widget panel).
+class TriFilletFunctionalTest : public TriFilletCommandTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    TriFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(GetParam());
+    EnterAFunctionalBodyResolvingToASupport(box.part);
+  }
+  void TearDown() override {
+    TriFilletCommandTest::TearDown();
+    SupportScript() = {};
+  }
+  static QARCommand* StartFunctional() {
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("Functional")));
+    return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
+  }
+  // The tritangent fillet the functional fillet holds.
+  QARITritangentFillet_var Made() const { return QARITritangentFillet_var(box.part->FindByName("TritangentFillet.1")); }
+  // The element the support field of the panel shown shows.
+  static QARBaseUnknown* ShownSupport() {
+    if (!GetParam()) {
+      auto* field = dynamic_cast<QARZVNUISelector*>(Definition()->GiveMyPanel()->FindDialog("ReferenceElementFrame"));
+      return field ? field->GetShownElement() : nullptr;
+    }
+    auto* widget = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+    auto* field =
+        widget ? dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SupportSelector")) : nullptr;
+    return field ? field->GetFeatureInSelector() : nullptr;
+  }
+};
+
+TEST_P(TriFilletFunctionalTest, EachPickedFaceToFilletIsResolvedIntoTheFunctionalSupportThePanelShows) {
+  ASSERT_TRUE(StartFunctional());
+  ASSERT_TRUE(Definition());
+  ASSERT_TRUE(Made());
+  EXPECT_FALSE(ShownSupport());
+  Pick("Top");
+  EXPECT_EQ(Label(Made()->GetFirstSupport()), "Top");
+  ASSERT_EQ(SupportScript().given.size(), 1u);
+  EXPECT_EQ(SupportScript().given[0], SupportScript().support);
+  EXPECT_EQ(ShownSupport(), SupportScript().support);
+  Pick("Bottom");
+  EXPECT_EQ(Label(Made()->GetSecondSupport()), "Bottom");
+  EXPECT_EQ(SupportScript().given.size(), 2u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool());
 
 }  // namespace

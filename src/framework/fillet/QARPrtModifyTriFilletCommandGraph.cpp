@@ -387,6 +387,8 @@ bool QARPrtModifyTriFilletCommand::ActRsur(void*) {
     if (picked && Tritangent()) {
       ShowSupportOfFirstPick(picked.get());
       if (!AcceptPickedFace(path.get(), picked.get())) return true;
+      QARISpecObject_var support;
+      ActObjectInFunctionalContext(QARIBRepAccess_var(picked.get()), support);
       deselected = TakeFaceToFillet(path.get(), picked.get());
     }
     // A volume takes no relimitation and no trim choice of the panel.
