@@ -856,6 +856,18 @@ TEST_P(TriFilletFunctionalTest, EachPickedFaceToFilletIsResolvedIntoTheFunctiona
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
+TEST_P(TriFilletFunctionalTest, APreselectedFaceIsResolvedIntoTheFunctionalSupportAsAPickedOne) {
+  QARPreselectInView(box.pad, "Top");
+  QARPreselectInView(box.pad, "Bottom");
+  ASSERT_TRUE(StartFunctional());
+  ASSERT_TRUE(Made());
+  EXPECT_EQ(Label(Made()->GetFirstSupport()), "Top");
+  EXPECT_EQ(Label(Made()->GetSecondSupport()), "Bottom");
+  EXPECT_EQ(SupportScript().given.size(), 2u);
+  EXPECT_EQ(ShownSupport(), SupportScript().support);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool());
 
 }  // namespace

@@ -266,6 +266,8 @@ bool QARPrtModifyTriFilletCommand::ActReadCSO(void*) {
     } else if (!AcceptsInputFace(path)) {
       continue;
     }
+    QARISpecObject_var support;
+    ActObjectInFunctionalContext(QARIBRepAccess_var(path->FindElement("QARIRSur")), support);
     if (i == 3) {
       // Valued now, taken once the command reaches the pick of the face to remove.
       faceToRemoveAgent_->TakePick(path);
