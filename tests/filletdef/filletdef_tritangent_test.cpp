@@ -868,6 +868,25 @@ TEST_P(TriFilletFunctionalTest, APreselectedFaceIsResolvedIntoTheFunctionalSuppo
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
+TEST_F(TriFilletCommandTest, TheFaceToRemoveOfAFunctionalFilletIsResolvedIntoTheFunctionalSupport) {
+  EnterAFunctionalBodyResolvingToASupport(box.part);
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("Functional")));
+  ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+  Pick("Top");
+  Pick("Bottom");
+  ASSERT_EQ(SupportScript().given.size(), 2u);
+  ClickField("RemoveFrame");
+  ASSERT_EQ(State(), "RemoveState");
+  Pick("Front");
+  const QARITritangentFillet_var fillet(box.part->FindByName("TritangentFillet.1"));
+  ASSERT_TRUE(fillet);
+  EXPECT_EQ(Faces(fillet), (Lines{"Top", "Bottom", "Front"}));
+  EXPECT_EQ(SupportScript().given.size(), 3u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  SupportScript() = {};
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool());
 
 }  // namespace

@@ -415,6 +415,11 @@ bool QARPrtModifyTriFilletCommand::ActFaceToRemove(void*) {
       return true;
     }
     if (!AcceptPickedFace(path.get(), picked.get())) return false;
+    if (QARISpecObject_var support;
+        IsInFunctionalContext() && FAILED(ActObjectInFunctionalContext(QARIBRepAccess_var(picked.get()), support))) {
+      if (QARHSO* hso = GetHSO()) hso->RemoveElement(path.get());
+      return false;
+    }
     ResetFaceToRemoveColor();
     if (Designates(tritangent->GetFaceToRemove(), picked.get())) {
       tritangent->SetFaceToRemove(nullptr);
