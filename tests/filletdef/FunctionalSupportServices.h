@@ -5,11 +5,15 @@
 
 #include <vector>
 
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/editor.h"
 #include "qar/features/functionalfillet.h"
 #include "qar/features/part.h"
+#include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/services.h"
+#include "qar/widgets.h"
+#include "qar/zvnselector.h"
 #include "testkit/FunctionalElementStub.h"
 #include "testkit/QARTestParts.h"
 
@@ -83,4 +87,16 @@ inline void EnterAFunctionalBodyResolvingToASupport(QARSpecObject* part) {
   QARFrmEditor::GetCurrentEditor()->SetActiveObjectPath(path);
   QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new SupportDesignServices; });
   QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new SupportProductServices; });
+}
+
+// The element the support field of the definition's panel shows: the classic panel's, or the
+// widget panel's with widget.
+inline QARBaseUnknown* ShownSupportOf(QARPrtModifyBaseFilletCommand* definition, bool widget) {
+  if (!widget) {
+    auto* field = dynamic_cast<QARZVNUISelector*>(definition->GiveMyPanel()->FindDialog("ReferenceElementFrame"));
+    return field ? field->GetShownElement() : nullptr;
+  }
+  auto* panel = dynamic_cast<QARVidCtl*>(definition->GiveMyVidPanel()->GetApplicativeWidget());
+  auto* field = panel ? dynamic_cast<QARKstVidSelector*>(panel->RetrieveSypNamedObject("SupportSelector")) : nullptr;
+  return field ? field->GetFeatureInSelector() : nullptr;
 }

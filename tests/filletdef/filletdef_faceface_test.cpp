@@ -579,17 +579,7 @@ class FaceFilletFunctionalTest : public FaceFilletCommandTest, public testing::W
     FaceFilletCommandTest::TearDown();
     SupportScript() = {};
   }
-  // The element the support field of the panel shown shows.
-  QARBaseUnknown* ShownSupport() const {
-    if (!GetParam()) {
-      auto* field = dynamic_cast<QARZVNUISelector*>(Definition()->GiveMyPanel()->FindDialog("ReferenceElementFrame"));
-      return field ? field->GetShownElement() : nullptr;
-    }
-    auto* widget = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
-    auto* field =
-        widget ? dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SupportSelector")) : nullptr;
-    return field ? field->GetFeatureInSelector() : nullptr;
-  }
+  QARBaseUnknown* ShownSupport() const { return ShownSupportOf(Definition(), GetParam()); }
 };
 
 TEST_P(FaceFilletFunctionalTest, EachPickedFaceIsResolvedIntoTheFunctionalSupportThePanelShows) {

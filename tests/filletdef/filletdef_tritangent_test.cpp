@@ -827,17 +827,7 @@ class TriFilletFunctionalTest : public TriFilletCommandTest, public testing::Wit
   }
   // The tritangent fillet the functional fillet holds.
   QARITritangentFillet_var Made() const { return QARITritangentFillet_var(box.part->FindByName("TritangentFillet.1")); }
-  // The element the support field of the panel shown shows.
-  static QARBaseUnknown* ShownSupport() {
-    if (!GetParam()) {
-      auto* field = dynamic_cast<QARZVNUISelector*>(Definition()->GiveMyPanel()->FindDialog("ReferenceElementFrame"));
-      return field ? field->GetShownElement() : nullptr;
-    }
-    auto* widget = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
-    auto* field =
-        widget ? dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SupportSelector")) : nullptr;
-    return field ? field->GetFeatureInSelector() : nullptr;
-  }
+  static QARBaseUnknown* ShownSupport() { return ShownSupportOf(Definition(), GetParam()); }
 };
 
 TEST_P(TriFilletFunctionalTest, EachPickedFaceToFilletIsResolvedIntoTheFunctionalSupportThePanelShows) {
