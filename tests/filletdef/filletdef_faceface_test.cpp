@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 #include "qar/dialog.h"
@@ -15,13 +16,17 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functionalfillet.h"
+#include "qar/features/part.h"
 #include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
+#include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
@@ -558,3 +563,44 @@ TEST_F(FaceFilletWidgetTest, TheLimitingFieldsClicksAndClearAllItemReachTheComma
   EXPECT_TRUE(ShownErrorKeys().empty());
   f_multi_parting = saved;
 }
+
+namespace {
+
+// The face-face fillet of a functional body, in either panel generation (true: the widget panel).
+class FaceFilletFunctionalTest : public FaceFilletCommandTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    FaceFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(GetParam());
+    user = QARScriptedUser(box.part);
+    EnterAFunctionalBodyResolvingToASupport(box.part);
+  }
+  void TearDown() override {
+    FaceFilletCommandTest::TearDown();
+    SupportScript() = {};
+  }
+  QARBaseUnknown* ShownSupport() const { return ShownSupportOf(Definition(), GetParam()); }
+};
+
+TEST_P(FaceFilletFunctionalTest, EachPickedFaceIsResolvedIntoTheFunctionalSupportThePanelShows) {
+  ASSERT_TRUE(Start("Functional"));
+  ASSERT_TRUE(Definition());
+  EXPECT_FALSE(ShownSupport());
+  PickFace("Top");
+  ASSERT_TRUE(Faces()->GetFirstFace());
+  ASSERT_EQ(SupportScript().given.size(), 1u);
+  EXPECT_EQ(SupportScript().given[0], SupportScript().support);
+  EXPECT_EQ(ShownSupport(), SupportScript().support);
+  PickFace("Front");
+  EXPECT_TRUE(Faces()->GetSecondFace());
+  EXPECT_EQ(SupportScript().given.size(), 2u);
+  // Withdrawing a face resolves nothing.
+  PickFace("Front");
+  EXPECT_FALSE(Faces()->GetSecondFace());
+  EXPECT_EQ(SupportScript().given.size(), 2u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletFunctionalTest, testing::Bool());
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
@@ -802,5 +803,80 @@ TEST_F(TriFilletWidgetTest, TheFacesFieldAndTheFocusTakeTheCommandsCallsAsTheyCo
   EXPECT_EQ(FacesField()->GetPopUpListVisibility(), 0);
   EXPECT_EQ(LimitingField()->GetPopUpListVisibility(), 0);
 }
+
+}  // namespace
+
+namespace {
+
+// The tritangent fillet of a functional body, in either panel generation (true: the widget panel).
+class TriFilletFunctionalTest : public TriFilletCommandTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    TriFilletCommandTest::SetUp();
+    QARSetVidDisplayRequired(GetParam());
+    EnterAFunctionalBodyResolvingToASupport(box.part);
+  }
+  void TearDown() override {
+    TriFilletCommandTest::TearDown();
+    SupportScript() = {};
+  }
+  static QARCommand* StartFunctional() {
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("Functional")));
+    return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
+  }
+  // The tritangent fillet the functional fillet holds.
+  QARITritangentFillet_var Made() const { return QARITritangentFillet_var(box.part->FindByName("TritangentFillet.1")); }
+  static QARBaseUnknown* ShownSupport() { return ShownSupportOf(Definition(), GetParam()); }
+};
+
+TEST_P(TriFilletFunctionalTest, EachPickedFaceToFilletIsResolvedIntoTheFunctionalSupportThePanelShows) {
+  ASSERT_TRUE(StartFunctional());
+  ASSERT_TRUE(Definition());
+  ASSERT_TRUE(Made());
+  EXPECT_FALSE(ShownSupport());
+  Pick("Top");
+  EXPECT_EQ(Label(Made()->GetFirstSupport()), "Top");
+  ASSERT_EQ(SupportScript().given.size(), 1u);
+  EXPECT_EQ(SupportScript().given[0], SupportScript().support);
+  EXPECT_EQ(ShownSupport(), SupportScript().support);
+  Pick("Bottom");
+  EXPECT_EQ(Label(Made()->GetSecondSupport()), "Bottom");
+  EXPECT_EQ(SupportScript().given.size(), 2u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+TEST_P(TriFilletFunctionalTest, APreselectedFaceIsResolvedIntoTheFunctionalSupportAsAPickedOne) {
+  QARPreselectInView(box.pad, "Top");
+  QARPreselectInView(box.pad, "Bottom");
+  ASSERT_TRUE(StartFunctional());
+  ASSERT_TRUE(Made());
+  EXPECT_EQ(Label(Made()->GetFirstSupport()), "Top");
+  EXPECT_EQ(Label(Made()->GetSecondSupport()), "Bottom");
+  EXPECT_EQ(SupportScript().given.size(), 2u);
+  EXPECT_EQ(ShownSupport(), SupportScript().support);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+TEST_F(TriFilletCommandTest, TheFaceToRemoveOfAFunctionalFilletIsResolvedIntoTheFunctionalSupport) {
+  EnterAFunctionalBodyResolvingToASupport(box.part);
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("Functional")));
+  ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+  Pick("Top");
+  Pick("Bottom");
+  ASSERT_EQ(SupportScript().given.size(), 2u);
+  ClickField("RemoveFrame");
+  ASSERT_EQ(State(), "RemoveState");
+  Pick("Front");
+  const QARITritangentFillet_var fillet(box.part->FindByName("TritangentFillet.1"));
+  ASSERT_TRUE(fillet);
+  EXPECT_EQ(Faces(fillet), (Lines{"Top", "Bottom", "Front"}));
+  EXPECT_EQ(SupportScript().given.size(), 3u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  SupportScript() = {};
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, TriFilletFunctionalTest, testing::Bool());
 
 }  // namespace

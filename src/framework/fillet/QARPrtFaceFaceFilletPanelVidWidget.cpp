@@ -94,11 +94,6 @@ QARPrtFaceFaceFilletPanelVidWidget::QARPrtFaceFaceFilletPanelVidWidget() {
 QARPrtFaceFaceFilletPanelVidWidget::~QARPrtFaceFaceFilletPanelVidWidget() { Init(); }
 
 void QARPrtFaceFaceFilletPanelVidWidget::Init() {
-  feature_ = nullptr;
-  father_ = nullptr;
-  contextType_ = 0;
-  facesLabel_ = nullptr;
-  facesSelector_ = nullptr;
   radiusLabel_ = nullptr;
   radiusControl_ = nullptr;
   nearPointLabel_ = nullptr;
@@ -117,29 +112,11 @@ void QARPrtFaceFaceFilletPanelVidWidget::DescribeIntrospection(
 
 void QARPrtFaceFaceFilletPanelVidWidget::TemplateDataUpdated() {
   QARPrtFilletPanelVidWidget::TemplateDataUpdated();
-  supportLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "SupportLabel");
-  supportSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "SupportSelector");
-  trimCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(*this, "TrimSupportCheck");
-  facesLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "FacesToFilletLabel");
-  facesSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(*this, "FacesToFilletSelector");
   radiusLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "RadiusLabel");
   radiusControl_ = QARPrtVidNamedChild<QARVidCtl>(*this, "RadiusParmCtrl");
-  limitingLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "LimitingEltLabel");
-  limitingSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(*this, "LimitingEltSelector");
-  endsLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "EndsFilletLabel");
-  endsCombo_ = QARPrtVidNamedChild<QARVidCtlSimpleCombo>(*this, "EndsFilletCombo");
   optionsExpander_ = QARPrtVidNamedChild<QARVidCtlExpander>(*this, "OptionalParameters");
-  keepEdgeLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "KeepEdgeLabel");
-  keepEdgeSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(*this, "KeepEdgeSelector");
   nearPointLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "NearPointLabel");
   nearPointSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "NearPointSelector");
-  holdCurveLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "HoldCurveLabel");
-  holdCurveSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "HoldCurveSelector");
-  spineLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "SpineLabel");
-  spineSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "SpineSelector");
-  conicControl_ = QARPrtVidNamedChild<QARVidCtl>(*this, "ConicParmCtrl");
-  conicCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(*this, "ConicParmCheck");
-  parentsOnlyButton_ = QARPrtVidNamedChild<QARVidCtlButton>(*this, "FilletDisplayOnlyParentsBtn");
   separator_ = QARPrtVidNamedChild<QARKstVidSeparator>(*this, "Separator_3");
 }
 
@@ -359,10 +336,7 @@ void QARPrtFaceFaceFilletPanelVidWidget::AddEventHandlers() {
   auto bind = [this](QARVidWidget* selector, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Self> method) {
     if (selector) QARPrtVidEventSubscription::Subscribe(selector, event, this, method);
   };
-  bind(facesSelector_, Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnFaceToFilletEditorClick);
-  bind(facesSelector_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnFaceToFilletEditorClick);
-  bind(facesSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnFaceToFilletRemoveButtonClick);
-  bind(facesSelector_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnFaceToFilletReplaceButtonClick);
+  AddFacesAndSupportEventHandlers();
   AddLimitingEventHandlers();
   bind(nearPointSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnNearPointFaceFaceFilletEditorClick);
   bind(holdCurveSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnHoldCurveFaceFaceFilletEditorClick);
@@ -377,19 +351,11 @@ void QARPrtFaceFaceFilletPanelVidWidget::AddEventHandlers() {
   bind(keepEdgeSelector_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnKeepEdgeEditorClick);
   bind(keepEdgeSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnKeepEdgeRemoveClick);
   bind(keepEdgeSelector_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnKeepEdgeReplaceClick);
-  bind(supportSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnSupportEditorClick);
 }
 
-void QARPrtFaceFaceFilletPanelVidWidget::OnFaceToFilletEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(QARPrtVidFaceToFaceFaceFilletClick());
-}
-
-void QARPrtFaceFaceFilletPanelVidWidget::OnFaceToFilletRemoveButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (KeepFaceToRemove()) DispatchNew(QARPrtVidFaceToFaceFaceFilletRemoveButtonClick());
-}
-
-void QARPrtFaceFaceFilletPanelVidWidget::OnFaceToFilletReplaceButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (KeepFaceToReplace()) DispatchNew(QARPrtVidFaceToFaceFaceFilletReplaceButtonClick());
+QARPrtFilletPanelVidWidget::FaceFieldEvents QARPrtFaceFaceFilletPanelVidWidget::GetFaceFieldEvents() const {
+  return {QARPrtVidFaceToFaceFaceFilletClick(), QARPrtVidFaceToFaceFaceFilletRemoveButtonClick(),
+          QARPrtVidFaceToFaceFaceFilletReplaceButtonClick()};
 }
 
 void QARPrtFaceFaceFilletPanelVidWidget::OnNearPointFaceFaceFilletEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {

@@ -53,9 +53,6 @@ class QARPrtFaceFaceFilletPanelVidWidget : public QARPrtFilletPanelVidWidget {
   void ResetSpineField();
 
   void AddEventHandlers();
-  void OnFaceToFilletEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnFaceToFilletRemoveButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnFaceToFilletReplaceButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnNearPointFaceFaceFilletEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnHoldCurveFaceFaceFilletEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnHoldCurveFaceFaceFilletIndicatorRemoveClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -65,6 +62,7 @@ class QARPrtFaceFaceFilletPanelVidWidget : public QARPrtFilletPanelVidWidget {
  private:
   void Init();
   void ShowFeatureFaces() override;
+  FaceFieldEvents GetFaceFieldEvents() const override;
   void InitializeRadiusParameterFrame();
   void InitializeNearPointFrame();
   void InitializeHoldCurveFrame();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidNamedChild.h"
 #include "framework/vid/QARPrtVidNamedEvent.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
@@ -119,7 +120,30 @@ QARPrtFilletPanelVidWidget::~QARPrtFilletPanelVidWidget() {
   facesSelector_ = nullptr;
   faceToRemove_ = nullptr;
   faceToReplace_ = nullptr;
+  feature_ = nullptr;
   father_ = nullptr;
+}
+
+void QARPrtFilletPanelVidWidget::TemplateDataUpdated() {
+  QARKstMasterPanelVidWidget::TemplateDataUpdated();
+  supportLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "SupportLabel");
+  supportSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "SupportSelector");
+  trimCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(*this, "TrimSupportCheck");
+  facesLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "FacesToFilletLabel");
+  facesSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(*this, "FacesToFilletSelector");
+  limitingLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "LimitingEltLabel");
+  limitingSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(*this, "LimitingEltSelector");
+  endsLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "EndsFilletLabel");
+  endsCombo_ = QARPrtVidNamedChild<QARVidCtlSimpleCombo>(*this, "EndsFilletCombo");
+  keepEdgeLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "KeepEdgeLabel");
+  keepEdgeSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(*this, "KeepEdgeSelector");
+  holdCurveLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "HoldCurveLabel");
+  holdCurveSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "HoldCurveSelector");
+  spineLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "SpineLabel");
+  spineSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "SpineSelector");
+  conicControl_ = QARPrtVidNamedChild<QARVidCtl>(*this, "ConicParmCtrl");
+  conicCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(*this, "ConicParmCheck");
+  parentsOnlyButton_ = QARPrtVidNamedChild<QARVidCtlButton>(*this, "FilletDisplayOnlyParentsBtn");
 }
 
 bool QARPrtFilletPanelVidWidget::IsAVolumeFillet() const {
@@ -500,18 +524,41 @@ void QARPrtFilletPanelVidWidget::ResetVisibilityOfFaceFilletPopUp() {
   if (facesSelector_ && facesSelector_->GetPopUpListVisibility()) facesSelector_->SetPopUpListVisibility(0);
 }
 
-bool QARPrtFilletPanelVidWidget::KeepFaceToRemove() {
-  if (!facesSelector_) return false;
-  faceToRemove_ = QARISpecObject_var(facesSelector_->GetFeatureToRemove());
-  return true;
-}
-
-bool QARPrtFilletPanelVidWidget::KeepFaceToReplace() {
-  if (!facesSelector_) return false;
-  faceToReplace_ = QARISpecObject_var(facesSelector_->GetFeatureToReplace());
-  return true;
-}
-
 void QARPrtFilletPanelVidWidget::OnSupportEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
   if (supportSelector_) supportSelector_->SetHasFocus(0);
+}
+
+void QARPrtFilletPanelVidWidget::OnFaceToFilletEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (QARSYPEvent* event = GetFaceFieldEvents().editor) DispatchNew(event);
+}
+
+void QARPrtFilletPanelVidWidget::OnFaceToFilletRemoveButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARSYPEvent* event = GetFaceFieldEvents().remove;
+  if (!facesSelector_ || !event) return;
+  faceToRemove_ = QARISpecObject_var(facesSelector_->GetFeatureToRemove());
+  DispatchNew(event);
+}
+
+void QARPrtFilletPanelVidWidget::OnFaceToFilletReplaceButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARSYPEvent* event = GetFaceFieldEvents().replace;
+  if (!facesSelector_ || !event) return;
+  faceToReplace_ = QARISpecObject_var(facesSelector_->GetFeatureToReplace());
+  DispatchNew(event);
+}
+
+void QARPrtFilletPanelVidWidget::AddFacesAndSupportEventHandlers() {
+  using Self = QARPrtFilletPanelVidWidget;
+  using Multi = QARKstVidMultiSelector;
+  if (facesSelector_) {
+    const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<Self>> events[] = {
+        {Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnFaceToFilletEditorClick},
+        {Multi::QARKstVidMultiSelectorOpenList(), &Self::OnFaceToFilletEditorClick},
+        {Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnFaceToFilletRemoveButtonClick},
+        {Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnFaceToFilletReplaceButtonClick}};
+    for (const auto& [event, method] : events)
+      QARPrtVidEventSubscription::Subscribe(facesSelector_, event, this, method);
+  }
+  if (supportSelector_)
+    QARPrtVidEventSubscription::Subscribe(supportSelector_, QARKstVidSelector::QARKstClickOnSelectorEditor(), this,
+                                          &Self::OnSupportEditorClick);
 }

@@ -1,9 +1,9 @@
 // QARPrtFilletPanelVidWidget: what the fillet widget panels share. The base owns no style: each
-// derived widget loads its own, puts the named children it has into the fields below and calls the
-// frame initialisers from its InitializeWidget. An absent child makes each operation skip it.
-// The support with its trim option, the ends combo, the conic option, the parents-only button, the
-// list of limiting elements (numbered flags, menus by kind of fillet) and the list of kept edges,
-// with what the user asked to remove or replace there for the command to read.
+// derived widget loads its own, the base finds the named children of the fields below that it has,
+// and the derived widget calls the frame initialisers from its InitializeWidget. An absent child makes each operation
+// skip it. The support with its trim option, the ends combo, the conic option, the parents-only button, the list of
+// limiting elements (numbered flags, menus by kind of fillet) and the list of kept edges, with what the user asked to
+// remove or replace there for the command to read.
 #pragma once
 
 #include "framework/vid/QARPrtVidPairClasses.h"
@@ -22,6 +22,8 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   QARPrtFilletPanelVidWidget(const QARPrtFilletPanelVidWidget&) = delete;
   QARPrtFilletPanelVidWidget& operator=(const QARPrtFilletPanelVidWidget&) = delete;
 
+  // Finds the children of the fields below that the derived widget's style has, by their names.
+  void TemplateDataUpdated() override;
   void SetFeature(const QARISpecObject_var& feature) override { feature_ = feature; }
   void SetFatherCommand(QARCommand* father) override { father_ = father; }
   void SetContextType(int context) { contextType_ = context; }
@@ -121,6 +123,11 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   void ClearFaceToFilletField();
   // A click in the support field takes its focus away.
   void OnSupportEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The faces field's editor click (and list opening), remove and replace buttons: the face the
+  // user chose kept for the command, then the derived widget's event raised.
+  void OnFaceToFilletEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFaceToFilletRemoveButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void OnFaceToFilletReplaceButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  protected:
   void ResetVisibilityOfLimitingPopUp();
@@ -134,6 +141,15 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   void OnKeepEdgeReplaceClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   // Binds the limiting list's editor (and list opening), remove and replace clicks.
   void AddLimitingEventHandlers();
+  // The events a derived widget's faces field raises; none without a faces field.
+  struct FaceFieldEvents {
+    QARSYPEvent* editor = nullptr;
+    QARSYPEvent* remove = nullptr;
+    QARSYPEvent* replace = nullptr;
+  };
+  virtual FaceFieldEvents GetFaceFieldEvents() const { return {}; }
+  // Binds the faces field's clicks to the handlers above and the support field's editor click.
+  void AddFacesAndSupportEventHandlers();
 
   // The faces field: its label, column title and tooltip (texts of the derived widget's own
   // catalog) around ShowFeatureFaces; nothing without the label or the field.
@@ -143,10 +159,6 @@ class QARPrtFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   // Adds face to the faces field under the flag of flagKey (the derived widget's catalog).
   void AddFaceWithFlag(const char* flagKey, const QARISpecObject_var& face);
   void ResetVisibilityOfFaceFilletPopUp();
-  // The faces field's remove and replace buttons: the face the user chose kept for the command;
-  // false without the field.
-  bool KeepFaceToRemove();
-  bool KeepFaceToReplace();
   QARISpecObject_var FaceToRemove() const { return faceToRemove_; }
   QARISpecObject_var FaceToReplace() const { return faceToReplace_; }
   // The text of key in the derived widget's catalog.

@@ -110,6 +110,10 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // Adapts the trim-support and ends-relimitation options to the 3D behaviour of support and
   // records it on the fillet (1 surface, 4 volume, 5 functional kept as it is).
   void UpdateContext(QARISpecObject_var fillet, QARISpecObject_var support);
+  // In the functional context: resolves the picked element into the functional support, shows it
+  // in both panels and adapts the options to it; the resolution's result. E_FAIL at once outside
+  // the functional context.
+  HRESULT ActObjectInFunctionalContext(const QARIBRepAccess_var& element, QARISpecObject_var& support);
   // Enables the trim-support option only for a surface fillet of a geometrical set; S_OK.
   HRESULT ManageTrimSupportSensitivity();
   // Journals the ends relimitation the caller wrote into the fillet.

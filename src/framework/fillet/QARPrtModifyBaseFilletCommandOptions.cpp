@@ -3,6 +3,7 @@
 // condition on the objects to fillet.
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -63,6 +64,18 @@ void QARPrtModifyBaseFilletCommand::SetTrimSupportModeSensitivityVidDialog(unsig
 
 void QARPrtModifyBaseFilletCommand::SetReferenceElementListVidDialog(QARISpecObject_var element) {
   if (filletPanel_) filletPanel_->SetSupportElement(element);
+}
+
+HRESULT QARPrtModifyBaseFilletCommand::ActObjectInFunctionalContext(const QARIBRepAccess_var& element,
+                                                                    QARISpecObject_var& support) {
+  if (!IsInFunctionalContext()) return E_FAIL;
+  const HRESULT result = ResolveFunctionalSupport(fillet_, QARBaseUnknown_var(element.get()), nullptr, support);
+  if (SUCCEEDED(result) && support) {
+    if (filletPanel_) filletPanel_->SetSupportElement(support);
+    if (masterVidWidget_) masterVidWidget_->SetSupportElement(support);
+    UpdateContext(fillet_, support);
+  }
+  return result;
 }
 
 void QARPrtModifyBaseFilletCommand::UpdateContext(QARISpecObject_var fillet, QARISpecObject_var support) {

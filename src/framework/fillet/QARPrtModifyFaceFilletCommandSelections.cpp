@@ -208,6 +208,8 @@ bool QARPrtModifyFaceFilletCommand::ActRsur(void*) {
       const bool first = !faces->GetFirstFace();
       if (!first && faces->GetSecondFace()) return;
       if (FAILED(ConfirmShellPropagation(face))) return;
+      QARISpecObject_var support;
+      ActObjectInFunctionalContext(QARIBRepAccess_var(face), support);
       if (first) {
         faces->SetFirstFace(made);
         SetFace1(made);

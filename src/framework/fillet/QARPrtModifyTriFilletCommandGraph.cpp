@@ -266,6 +266,8 @@ bool QARPrtModifyTriFilletCommand::ActReadCSO(void*) {
     } else if (!AcceptsInputFace(path)) {
       continue;
     }
+    QARISpecObject_var support;
+    ActObjectInFunctionalContext(QARIBRepAccess_var(path->FindElement("QARIRSur")), support);
     if (i == 3) {
       // Valued now, taken once the command reaches the pick of the face to remove.
       faceToRemoveAgent_->TakePick(path);
@@ -387,6 +389,8 @@ bool QARPrtModifyTriFilletCommand::ActRsur(void*) {
     if (picked && Tritangent()) {
       ShowSupportOfFirstPick(picked.get());
       if (!AcceptPickedFace(path.get(), picked.get())) return true;
+      QARISpecObject_var support;
+      ActObjectInFunctionalContext(QARIBRepAccess_var(picked.get()), support);
       deselected = TakeFaceToFillet(path.get(), picked.get());
     }
     // A volume takes no relimitation and no trim choice of the panel.
@@ -411,6 +415,11 @@ bool QARPrtModifyTriFilletCommand::ActFaceToRemove(void*) {
       return true;
     }
     if (!AcceptPickedFace(path.get(), picked.get())) return false;
+    if (QARISpecObject_var support;
+        IsInFunctionalContext() && FAILED(ActObjectInFunctionalContext(QARIBRepAccess_var(picked.get()), support))) {
+      if (QARHSO* hso = GetHSO()) hso->RemoveElement(path.get());
+      return false;
+    }
     ResetFaceToRemoveColor();
     if (Designates(tritangent->GetFaceToRemove(), picked.get())) {
       tritangent->SetFaceToRemove(nullptr);

@@ -44,11 +44,6 @@ QARPrtTritangentFilletPanelVidWidget::QARPrtTritangentFilletPanelVidWidget() {
 QARPrtTritangentFilletPanelVidWidget::~QARPrtTritangentFilletPanelVidWidget() { Init(); }
 
 void QARPrtTritangentFilletPanelVidWidget::Init() {
-  feature_ = nullptr;
-  father_ = nullptr;
-  contextType_ = 0;
-  facesLabel_ = nullptr;
-  facesSelector_ = nullptr;
   faceToRemoveLabel_ = nullptr;
   faceToRemoveSelector_ = nullptr;
   separator_ = nullptr;
@@ -63,18 +58,8 @@ void QARPrtTritangentFilletPanelVidWidget::DescribeIntrospection(
 
 void QARPrtTritangentFilletPanelVidWidget::TemplateDataUpdated() {
   QARPrtFilletPanelVidWidget::TemplateDataUpdated();
-  supportLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "SupportLabel");
-  supportSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "SupportSelector");
-  facesLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "FacesToFilletLabel");
-  facesSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(*this, "FacesToFilletSelector");
   faceToRemoveLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "FacesToRemoveLabel");
   faceToRemoveSelector_ = QARPrtVidNamedChild<QARKstVidSelector>(*this, "FacesToRemoveSelector");
-  limitingLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "LimitingEltLabel");
-  limitingSelector_ = QARPrtVidNamedChild<QARKstVidMultiSelector>(*this, "LimitingEltSelector");
-  trimCheck_ = QARPrtVidNamedChild<QARVidCtlCheckBox>(*this, "TrimSupportCheck");
-  endsLabel_ = QARPrtVidNamedChild<QARVidGPLabel>(*this, "EndsFilletLabel");
-  endsCombo_ = QARPrtVidNamedChild<QARVidCtlSimpleCombo>(*this, "EndsFilletCombo");
-  parentsOnlyButton_ = QARPrtVidNamedChild<QARVidCtlButton>(*this, "FilletDisplayOnlyParentsBtn");
   separator_ = QARPrtVidNamedChild<QARKstVidSeparator>(*this, "Separator_2");
 }
 
@@ -192,31 +177,19 @@ void QARPrtTritangentFilletPanelVidWidget::ResendNotifStackCommand(QARCommand*, 
 
 void QARPrtTritangentFilletPanelVidWidget::AddEventHandlers() {
   using Self = QARPrtTritangentFilletPanelVidWidget;
-  using Multi = QARKstVidMultiSelector;
   using Single = QARKstVidSelector;
   auto bind = [this](QARVidWidget* selector, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Self> method) {
     if (selector) QARPrtVidEventSubscription::Subscribe(selector, event, this, method);
   };
-  bind(facesSelector_, Multi::QARVidClickOnMultiSelectorEditor(), &Self::OnFaceToFilletEditorClick);
-  bind(facesSelector_, Multi::QARKstVidMultiSelectorOpenList(), &Self::OnFaceToFilletEditorClick);
-  bind(facesSelector_, Multi::QARKstClickOnMultiSelectorRemoveButton(), &Self::OnFaceToFilletRemoveButtonClick);
-  bind(facesSelector_, Multi::QARKstClickOnMultiSelectorReplaceButton(), &Self::OnFaceToFilletReplaceButtonClick);
+  AddFacesAndSupportEventHandlers();
   bind(faceToRemoveSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnRemoveFaceTriFilletEditorClick);
   bind(faceToRemoveSelector_, Single::QARKstClickOnSelectorIndicator(), &Self::OnRemoveFaceTriFilletEditorClick);
   AddLimitingEventHandlers();
-  bind(supportSelector_, Single::QARKstClickOnSelectorEditor(), &Self::OnSupportEditorClick);
 }
 
-void QARPrtTritangentFilletPanelVidWidget::OnFaceToFilletEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  DispatchNew(QARPrtVidFaceToTriFilletClick());
-}
-
-void QARPrtTritangentFilletPanelVidWidget::OnFaceToFilletRemoveButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (KeepFaceToRemove()) DispatchNew(QARPrtVidFaceToTriFilletRemoveButtonClick());
-}
-
-void QARPrtTritangentFilletPanelVidWidget::OnFaceToFilletReplaceButtonClick(QARBaseUnknown*, QARSYPEventArgs*) {
-  if (KeepFaceToReplace()) DispatchNew(QARPrtVidFaceToTriFilletReplaceButtonClick());
+QARPrtFilletPanelVidWidget::FaceFieldEvents QARPrtTritangentFilletPanelVidWidget::GetFaceFieldEvents() const {
+  return {QARPrtVidFaceToTriFilletClick(), QARPrtVidFaceToTriFilletRemoveButtonClick(),
+          QARPrtVidFaceToTriFilletReplaceButtonClick()};
 }
 
 void QARPrtTritangentFilletPanelVidWidget::OnRemoveFaceTriFilletEditorClick(QARBaseUnknown*, QARSYPEventArgs*) {

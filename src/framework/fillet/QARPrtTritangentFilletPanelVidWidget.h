@@ -44,14 +44,12 @@ class QARPrtTritangentFilletPanelVidWidget : public QARPrtFilletPanelVidWidget {
   void ResendNotifStackCommand(QARCommand* sender, QARNotification* notification, void* data);
 
   void AddEventHandlers();
-  void OnFaceToFilletEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnFaceToFilletRemoveButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
-  void OnFaceToFilletReplaceButtonClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void OnRemoveFaceTriFilletEditorClick(QARBaseUnknown* sender, QARSYPEventArgs* args);
 
  private:
   void Init();
   void ShowFeatureFaces() override;
+  FaceFieldEvents GetFaceFieldEvents() const override;
   void InitializeFacesToRemoveFrame();
   void InitializeLimitingSeparator();
 
