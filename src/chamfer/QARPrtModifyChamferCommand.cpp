@@ -424,6 +424,12 @@ void QARPrtModifyChamferCommand::CheckUnresolvedInputs() {
   // Outside the plain panel mode the chamfer is hidden again at OK.
   if (GetMode() != 0) initialShowValue_ = 1;
   if (unresolved.Size() == 0 && unresolvedCurves.Size() == 0) return;
+  WithdrawUnresolvedInputs(unresolved, unresolvedCurves, edges, faces);
+}
+
+void QARPrtModifyChamferCommand::WithdrawUnresolvedInputs(const QARListValQARISpecObject_var& unresolved,
+                                                          const QARListValQARISpecObject_var& unresolvedCurves,
+                                                          int edges, int faces) {
   for (int i = 1; i <= unresolved.Size(); ++i) {
     if (QARIPrtChamfer_var prt{chamfer_}) prt->RemoveCornersOf(unresolved[i]);
     AddUnresolvedInISO(unresolved[i]);

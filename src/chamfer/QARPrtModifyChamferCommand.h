@@ -124,6 +124,13 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   // Functional context: the picked vertex checked for a functional chamfer and resolved into the
   // support, whose kind sets the options; E_FAIL without a vertex or when the check fails.
   HRESULT ResolveVertexFunctionalSupport();
+  // Whether the chamfer takes a picked vertex: in a geometrical set one on its support, otherwise
+  // one with an edge it can take.
+  bool AcceptsVertex(QARIBRepAccess* access, QARBody* body, const std::vector<QAREdge*>& edges);
+  // The sharp edges at a picked vertex the chamfer does not hold yet, made elements where the
+  // chamfer reads them; warns once when some edge is not sharp.
+  QARListValQARISpecObject_var FeaturizeVertexEdges(QARIBRepAccess* access, QARBody* body,
+                                                    const std::vector<QAREdge*>& edges);
   // Opens the corner setback command on the first of corners; answers 0.
   int EditSetbacks(const QARListValQARISpecObject_var& corners);
   void RemoveCorners(const QARListValQARISpecObject_var& corners);
@@ -199,6 +206,10 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void RemoveValueCallbacks();
   // Removes the chamfer's elements that no longer resolve; raises "PrtFilletInp8" when some did.
   void CheckUnresolvedInputs();
+  // Takes the inputs found unresolved out of the chamfer and the panels, then raises "PrtFilletInp8"
+  // with the counts of edges and faces.
+  void WithdrawUnresolvedInputs(const QARListValQARISpecObject_var& unresolved,
+                                const QARListValQARISpecObject_var& unresolvedCurves, int edges, int faces);
   void GiveBackFunctionalElement();
   // The edge-featurization and checks of one pending selection; the result goes to added.
   void AddPendingPath(QARPathElement* path, QARListValQARISpecObject_var& added,

@@ -81,45 +81,14 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
       if (IsInFunctionalContext()) ResolveVertexFunctionalSupport();
       if ((IsInShapeContext() || IsInVolumeContext()) && !chamfer_->GetSupport() && !edges.empty())
         TakeSupportFrom(QARBRepDecode(access->GetSpecObject().get(), edges.front(), body));
-      // A chamfer in a geometrical set takes a vertex on its support, any other a vertex whose
-      // edges it can take.
-      const bool accepted = IsInFunctionalContext() ||
-                            (InGeometricalSet() ? SUCCEEDED(chamfer_->IsOnSupport(access.get()))
-                                                : std::any_of(edges.begin(), edges.end(), [&](QAREdge* edge) {
-                                                    QARIBRepAccess_var edgeAccess =
-                                                        QARBRepDecode(access->GetSpecObject().get(), edge, body);
-                                                    return edgeAccess && chamfer_->IsAccepted(edgeAccess.get()) != 0;
-                                                  }));
+      const bool accepted = IsInFunctionalContext() || AcceptsVertex(access.get(), body, edges);
       if (!accepted) {
         if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
         (new QARPrtFilletInputError(IsInPartContext() ? 0x20034 : 0x20001,
                                     IsInPartContext() ? "PrtFilletInp34" : "PrtChamferInp1", "QARPrtErrorMsg"))
             ->Throw(__FILE__, __LINE__);
       }
-      const QARListValQARISpecObject_var held = chamfer_->GetElementsToChamfer();
-      // The edges are designated where the chamfer reads them: on its support in the shape and
-      // volume contexts, on its input body (when that body holds them) otherwise.
-      const QARISpecObject_var support =
-          IsInShapeContext() || IsInVolumeContext() ? chamfer_->GetSupport() : QARISpecObject_var();
-      QARBody_var inputBody;
-      if (const QARIShapeInOutAccess_var inOut{chamfer_}; inOut && !support) inputBody = inOut->GetInputBody();
-      QARListValQARISpecObject_var added;
-      bool notSharp = false;
-      for (QAREdge* edge : edges) {
-        if (Holds(held, edge)) continue;
-        if (!QARIsBrepSharp(edge)) {
-          notSharp = true;
-          continue;
-        }
-        QARIBRepAccess_var edgeAccess =
-            inputBody ? QARBRepDecode(access->GetSpecObject().get(), edge, inputBody.get()) : QARIBRepAccess_var();
-        if (!edgeAccess) edgeAccess = QARBRepDecode(access->GetSpecObject().get(), edge, body);
-        QARIFeaturize_var featurize(edgeAccess.get());
-        if (QARISpecObject_var element =
-                featurize ? featurize->FeaturizeR(support, MfTemporaryBody) : QARISpecObject_var())
-          added.Append(element);
-      }
-      if (notSharp) ManageWarningOK("QARPrtModifyFilletCommand", "NotASharpEdge");
+      const QARListValQARISpecObject_var added = FeaturizeVertexEdges(access.get(), body, edges);
       QARIFeaturize_var featurizeVertex(access);
       cornerVertex_ = featurizeVertex ? featurizeVertex->Featurize(MfTemporaryBody) : QARISpecObject_var();
       if (added.Size() > 0 && SUCCEEDED(chamfer_->AddElementsToChamfer(added)))
@@ -137,6 +106,43 @@ bool QARPrtModifyChamferCommand::ActSelectVertex(void*) {
   }
   vertexAgent_->InitializeAcquisition();
   return true;
+}
+
+bool QARPrtModifyChamferCommand::AcceptsVertex(QARIBRepAccess* access, QARBody* body,
+                                               const std::vector<QAREdge*>& edges) {
+  if (InGeometricalSet()) return SUCCEEDED(chamfer_->IsOnSupport(access));
+  return std::any_of(edges.begin(), edges.end(), [&](QAREdge* edge) {
+    QARIBRepAccess_var edgeAccess = QARBRepDecode(access->GetSpecObject().get(), edge, body);
+    return edgeAccess && chamfer_->IsAccepted(edgeAccess.get()) != 0;
+  });
+}
+
+QARListValQARISpecObject_var QARPrtModifyChamferCommand::FeaturizeVertexEdges(QARIBRepAccess* access, QARBody* body,
+                                                                              const std::vector<QAREdge*>& edges) {
+  const QARListValQARISpecObject_var held = chamfer_->GetElementsToChamfer();
+  // The edges are designated where the chamfer reads them: on its support in the shape and
+  // volume contexts, on its input body (when that body holds them) otherwise.
+  const QARISpecObject_var support =
+      IsInShapeContext() || IsInVolumeContext() ? chamfer_->GetSupport() : QARISpecObject_var();
+  QARBody_var inputBody;
+  if (const QARIShapeInOutAccess_var inOut{chamfer_}; inOut && !support) inputBody = inOut->GetInputBody();
+  QARListValQARISpecObject_var added;
+  bool notSharp = false;
+  for (QAREdge* edge : edges) {
+    if (Holds(held, edge)) continue;
+    if (!QARIsBrepSharp(edge)) {
+      notSharp = true;
+      continue;
+    }
+    QARIBRepAccess_var edgeAccess =
+        inputBody ? QARBRepDecode(access->GetSpecObject().get(), edge, inputBody.get()) : QARIBRepAccess_var();
+    if (!edgeAccess) edgeAccess = QARBRepDecode(access->GetSpecObject().get(), edge, body);
+    QARIFeaturize_var featurize(edgeAccess.get());
+    if (QARISpecObject_var element = featurize ? featurize->FeaturizeR(support, MfTemporaryBody) : QARISpecObject_var())
+      added.Append(element);
+  }
+  if (notSharp) ManageWarningOK("QARPrtModifyFilletCommand", "NotASharpEdge");
+  return added;
 }
 
 HRESULT QARPrtModifyChamferCommand::ResolveVertexFunctionalSupport() {
@@ -437,7 +443,7 @@ bool QARPrtModifyChamferCommand::ActSelectDimension(void*) {
   try {
     QARPathElement* picked = dimensionAgent_ ? dimensionAgent_->GetValue() : nullptr;
     const QARSpecObject* constraint = picked ? QARSpecObject::From(picked->FindElement("QARIDimCst")) : nullptr;
-    // The constraint's parameter is read as it is held: a parameter is no spec object of the tree.
+    // The constraint's parameter is read as it is held: a parameter is not a feature of the tree.
     QARBaseUnknown* parameter = constraint ? constraint->GetObject("Parameter") : nullptr;
     bool found = false;
     for (const auto& [setback, setbackParameter] : Setbacks()) {

@@ -92,7 +92,7 @@ bool QARPrtDraftModifyCom::ActDimension(void*) {
   try {
     QARPathElement* picked = Dimension->GetValue();
     const QARSpecObject* constraint = picked ? QARSpecObject::From(picked->FindElement("QARIDimCst")) : nullptr;
-    // The constraint's parameter is read as it is held: a parameter is no spec object of the tree.
+    // The constraint's parameter is read as it is held: a parameter is not a feature of the tree.
     const QARIQvoParm_var parameter(constraint ? constraint->GetObject("Parameter") : nullptr);
     if (parameter) {
       SetPanelDraftAngle(parameter);

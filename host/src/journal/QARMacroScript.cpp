@@ -1218,11 +1218,6 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
   });
   table[variable + "put_EdgePropagation"] = propagation;
   table[constant + "put_EdgePropagation"] = propagation;
-  // 1 cubic, 0 linear.
-  table[variable + "put_FilletVariation"] =
-      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
-        return f->SetVariationLaw(IntegerOf(Argument(c, 0)) == 0 ? 1 : 0);
-      });
   // The edges to keep of either radius kind, and the imposed points of a variable radius.
   auto keep = FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
     return f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));
@@ -1235,6 +1230,17 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
     table[kind + "AddEdgeToKeep"] = keep;
     table[kind + "WithdrawEdgeToKeep"] = release;
   }
+}
+
+// The writes of a variable-radius edge fillet's options: its variation law, circle, spine,
+// sharp-edge removal and imposed points.
+void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) {
+  const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";
+  // 1 cubic, 0 linear.
+  table[variable + "put_FilletVariation"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        return f->SetVariationLaw(IntegerOf(Argument(c, 0)) == 0 ? 1 : 0);
+      });
   // A bitangent fillet (true) sweeps no circle along a spine.
   table[variable + "put_BitangencyType"] =
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
@@ -1431,6 +1437,7 @@ const std::map<std::string, Operation>& Operations() {
     AddAutoDraftOperations(table);
     AddFilletWrites(table);
     AddEdgeFilletOperations(table);
+    AddVariableFilletOptionOperations(table);
     AddTritangentFilletOperations(table);
     AddFaceFilletOperations(table);
     AddFilletLimitingOperations(table);

@@ -167,7 +167,7 @@ QAR_IMPLEMENT_CLASS(QARSpecVisProperties, QARIVisProperties, TypeOfClass_CodeExt
 const QARFacadeRegistration<QARSpecVisProperties, QARIVisProperties> visPropertiesRegistration{
     QAR_DISPLAYED_LATE_TYPES};
 
-// Kept per object shown: a spec object, or the cell a B-rep access designates (what the view
+// Kept per object shown: a feature, or the cell a B-rep access designates (what the view
 // shows is the cell, whichever access to it was given the properties).
 class QARTemporaryVisProperties : public QARIMmiTemporaryVisProperties {
   QAR_DECLARE_CLASS(QARTemporaryVisProperties)

@@ -369,13 +369,9 @@ void QARPrtEdgeFilletPanelVidWidget::InitializeOptionalParametersExpander() {
   int stored = 0;
   unsigned char found = 1;
   ReadPanelPreference(PreferenceRepository(), QARUnicodeString(kOptionsKey), stored, found);
-  bool expanded = false;
-  if (recording && level < 7)
-    expanded = HasOptions();
-  else if (stored != 0)
-    expanded = stored == 1;
-  else if (!found)
-    expanded = HasOptions();
+  // A recording session below level 7, or no stored choice at all, opens it when there are options.
+  const bool followsOptions = (recording && level < 7) || (stored == 0 && !found);
+  const bool expanded = followsOptions ? HasOptions() : stored == 1;
   optionsExpander_->SetExpandedFlag(expanded ? 1 : 0);
 }
 

@@ -44,6 +44,53 @@ struct Line {
   int mode;
 };
 
+// The lines of a list type, each with the mode it stands for; false for a type the combo does
+// not show (type 3 outside the shape and volume contexts, an unknown type).
+bool PropagationLinesOf(int listType, bool shapeOrVolume, std::vector<Line>& lines) {
+  const bool internal = f_internal_edges != 0;
+  const Line tangency{"Key_FilletTangency", kTangency};
+  const Line minimal{"Key_FilletMinimal", kMinimal};
+  const Line freeEdges{"Key_FilletFreeEdges", kFreeEdges};
+  const Line againstFeatures{"Key_FilletAgainstFeatures", kAgainstFeatures};
+  const Line againstCurrent{"Key_FilletPartAgainstCurrent", kAgainstCurrent};
+  const Line generated{"Key_FilletGeneratedEdges", kIntersection};
+  lines = {tangency, minimal};
+  switch (listType) {
+    case 0:
+    case 6:
+    case 8:
+      break;
+    case 1:
+      lines.push_back({"Key_FilletKSTIntersection", shapeOrVolume ? kIntersection : kAgainstCurrent});
+      if (internal) lines.push_back(freeEdges);
+      if (f_against_features) lines.push_back(againstFeatures);
+      break;
+    case 2:
+      lines.push_back(againstCurrent);
+      break;
+    case 3:
+      if (!shapeOrVolume) return false;
+      lines.push_back(generated);
+      break;
+    case 4:
+      if (internal) lines.push_back(freeEdges);
+      break;
+    case 5:
+      lines.push_back(againstCurrent);
+      if (internal) lines.push_back(freeEdges);
+      lines.push_back(againstFeatures);
+      lines.push_back({"Key_FilletAgainstCore", kAgainstCore});
+      lines.push_back({"Key_FilletAgainstCavity", kAgainstCavity});
+      break;
+    case 7:
+      lines.push_back(generated);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
 void SetShown(QARVidWidget* control, bool shown) {
   if (control && (control->GetVisibleFlag() != 0) != shown) control->SetVisibleFlag(shown ? 1 : 0);
 }
@@ -149,47 +196,8 @@ void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
 void QARPrtEdgeFilletPanelVidWidget::UpdateVidComboCurrentPropagation(int& listType) {
   if (!propagationCombo_) return;
   const bool shapeOrVolume = IsInShapeContext() || IsInVolumeContext();
-  const bool internal = f_internal_edges != 0;
-  const Line tangency{"Key_FilletTangency", kTangency};
-  const Line minimal{"Key_FilletMinimal", kMinimal};
-  const Line freeEdges{"Key_FilletFreeEdges", kFreeEdges};
-  const Line againstFeatures{"Key_FilletAgainstFeatures", kAgainstFeatures};
-  const Line againstCurrent{"Key_FilletPartAgainstCurrent", kAgainstCurrent};
-  const Line generated{"Key_FilletGeneratedEdges", kIntersection};
-  std::vector<Line> lines = {tangency, minimal};
-  switch (listType) {
-    case 0:
-    case 6:
-    case 8:
-      break;
-    case 1:
-      lines.push_back({"Key_FilletKSTIntersection", shapeOrVolume ? kIntersection : kAgainstCurrent});
-      if (internal) lines.push_back(freeEdges);
-      if (f_against_features) lines.push_back(againstFeatures);
-      break;
-    case 2:
-      lines.push_back(againstCurrent);
-      break;
-    case 3:
-      if (!shapeOrVolume) return;
-      lines.push_back(generated);
-      break;
-    case 4:
-      if (internal) lines.push_back(freeEdges);
-      break;
-    case 5:
-      lines.push_back(againstCurrent);
-      if (internal) lines.push_back(freeEdges);
-      lines.push_back(againstFeatures);
-      lines.push_back({"Key_FilletAgainstCore", kAgainstCore});
-      lines.push_back({"Key_FilletAgainstCavity", kAgainstCavity});
-      break;
-    case 7:
-      lines.push_back(generated);
-      break;
-    default:
-      return;
-  }
+  std::vector<Line> lines;
+  if (!PropagationLinesOf(listType, shapeOrVolume, lines)) return;
   // Types 7 and 8 only show the mode: the combo is disabled for them, and enabled again by the
   // next type that offers a choice.
   const bool fixed = listType == 7 || listType == 8;

@@ -185,7 +185,7 @@ QARListValQARIQvoParm_var QARPrtModifySetBackCom::Corners() const {
 }
 
 int QARPrtModifySetBackCom::RowOfDimension(QARBaseUnknown* dimension) const {
-  // The constraint's "Parameter" is read as it is held: a parameter is no spec object of the tree.
+  // The constraint's "Parameter" is read as it is held: a parameter is not a feature of the tree.
   const QARSpecObject* constraint = QARSpecObject::From(dimension);
   QARBaseUnknown* parameter = constraint ? constraint->GetObject("Parameter") : nullptr;
   const QARListValQARIQvoParm_var corners = Corners();
