@@ -94,7 +94,8 @@ bool QARPrtDraftModifyCom::IsPropagationDrafted(QARPathElement* picked) {
   for (int i = 1; i <= reached.Size(); ++i) {
     QARIBRepAccess_var access(reached[i].get());
     QARISpecObject_var maker = access ? access->GetSpecObject() : QARISpecObject_var();
-    if (maker && QARIDraft_var(maker) && !SameObject(maker.get(), _Draft.get())) {
+    const bool drafted = maker && (QARIDraft_var(maker) || QARIPrtFunctionalDraft_var(maker));
+    if (drafted && !SameObject(maker.get(), _Draft.get())) {
       ShowError(new QARPrtDraftInputError(0x20001, "PrtDraftInp1", "QARPrtErrorMsg"));
       return true;
     }

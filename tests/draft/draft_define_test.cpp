@@ -3,6 +3,8 @@
 // limiting elements, each with the journal the user's actions write.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "DraftScenario.h"
 #include "draft/QARPrtDraftCreateCom.h"
 #include "draft/QARPrtDraftModifyCom.h"
@@ -210,25 +212,42 @@ TEST_F(DraftDefineTest, ThePullingDirectionElementCannotAlsoLimitTheDraft) {
   user->Cancel();
 }
 
-// A face made by another draft is refused before it joins the draft. The platform builds no
-// draft result: the first draft is given a box of its own as its result, as a build leaves it.
+// A face made by another draft, or by a functional draft, is refused before it joins the draft.
+// The platform builds no draft result: the maker is given a box of its own as its result, as a
+// build leaves it.
 TEST_F(DraftDefineTest, AFaceAnotherDraftMadeLeavesTheFacesUnchanged) {
-  StartWithFrontFace();
-  user->Select("NeutralElts/Editor", "0");
-  user->PickCell("face", "Bottom");
-  user->OK();
-  ASSERT_EQ(Drafts().size(), 1u);
-  QARSpecObject* solid = QARSceneBuilder::AddBox("Solid", box.body, 40.0, 30.0, 20.0);
-  Drafts()[0]->SetAttribute("Body", QARBaseUnknown_var(solid->GetObject("Body")));
-  solid->EraseAttribute("Body");
-  user->Start("QARPrtDraftStandardCreateCom");
-  const size_t journaled = Journal().size();
-  user->PickCell("face", "Back", "Draft.1");
-  EXPECT_EQ(QARIDraft_var(Draft())->GetFaces().Size(), 0);
-  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtDraftInp1")});
-  EXPECT_EQ(Journal().size(), journaled);
-  user->Cancel();
-  EXPECT_EQ(Drafts().size(), 1u);
+  struct Case {
+    const char* lateType;
+    const char* name;
+  };
+  for (const Case& c : {Case{"Draft", "Draft.1"}, Case{"FunctionalDraft", "FunctionalDraft.1"}}) {
+    SCOPED_TRACE(c.lateType);
+    QARSpecObject* maker = nullptr;
+    if (std::string(c.lateType) == "Draft") {
+      StartWithFrontFace();
+      user->Select("NeutralElts/Editor", "0");
+      user->PickCell("face", "Bottom");
+      user->OK();
+      ASSERT_EQ(Drafts().size(), 1u);
+      maker = Drafts()[0];
+    } else {
+      maker = QARAddTestFeature(box.body, c.lateType, c.name);
+    }
+    QARSpecObject* solid = QARSceneBuilder::AddBox("Solid", box.body, 40.0, 30.0, 20.0);
+    maker->SetAttribute("Body", QARBaseUnknown_var(solid->GetObject("Body")));
+    solid->EraseAttribute("Body");
+    const size_t drafts = Drafts().size();
+    user->Start("QARPrtDraftStandardCreateCom");
+    const size_t journaled = Journal().size();
+    const size_t shown = QARShownMessages().size();
+    user->PickCell("face", "Back", c.name);
+    EXPECT_EQ(QARIDraft_var(Draft())->GetFaces().Size(), 0);
+    ASSERT_EQ(QARShownMessages().size(), shown + 1);
+    EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtDraftInp1"));
+    EXPECT_EQ(Journal().size(), journaled);
+    user->Cancel();
+    EXPECT_EQ(Drafts().size(), drafts);
+  }
 }
 
 // The older placement of the arrow, asked for by the session: at the pulling-direction element

@@ -2,12 +2,16 @@
 // which a click removes only while the points field is in use, and the journal a replay follows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "DraftScenario.h"
 #include "draft/QARPrtDraftCreateCom.h"
 #include "draft/QARPrtDraftModifyCom.h"
 #include "draft/QARPrtDraftParmActivator.h"
 #include "qar/editor.h"
 #include "qar/features/dimensions.h"
+#include "qar/features/events.h"
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/knowledge.h"
@@ -364,6 +368,42 @@ TEST_F(DraftPointsTest, TheCurrentPointsAngleDimensionIsHighlightedUntilItsPoint
   ASSERT_EQ(draft->GetVariablePoints().Size(), 0);
   EXPECT_FALSE(command->GetAngleDimension());
   user->Cancel();
+}
+
+// A variable draft held by a functional draft is shown in the functional body by that functional
+// draft: each point it takes announces its angle's constraint there, once the functional draft has
+// a body to show it on. A draft that no functional draft holds announces nothing.
+TEST_F(DraftPointsTest, APointOfADraftAFunctionalDraftHoldsAnnouncesItsConstraintToTheFunctionalDraft) {
+  StartInThePointsField();
+  user->OK();
+  ASSERT_EQ(Drafts().size(), 1u);
+  QARSpecObject* draft = Drafts()[0];
+  struct Case {
+    bool held;
+    bool withBody;
+    long announced;
+  };
+  for (const Case& c : {Case{false, false, 0}, Case{true, false, 0}, Case{true, true, 1}}) {
+    SCOPED_TRACE(std::string(c.held ? "held" : "alone") + (c.withBody ? ", with a body" : ""));
+    if (c.held && !draft->GetFatherObject()->IsSubTypeOf("FunctionalDraft"))
+      QARAddTestFeature(box.body, "FunctionalDraft", "FunctionalDraft.1")->InsertChild(draft);
+    QARSpecObject* holder = draft->GetFatherObject();
+    if (c.withBody) holder->SetAttribute("Body", QARBaseUnknown_var(box.pad->GetObject("Body")));
+    user->Edit("Draft.1");
+    ASSERT_TRUE(dynamic_cast<QARPrtDraftModifyCom*>(QARPrtModifyCmd::GetCurrent()));
+    user->Select("PointFrame/Editor", "0");
+    const size_t before = QARGetDispatchedModelEvents().size();
+    user->PickCell("vertex", "Top/Front/Left");
+    ASSERT_EQ(QARIPrtDraft_var(draft)->GetVariablePoints().Size(), 3);
+    const auto& events = QARGetDispatchedModelEvents();
+    EXPECT_EQ(std::count_if(events.begin() + static_cast<long>(before), events.end(),
+                            [](const QARModelEventEntry& e) {
+                              return e.event == "QARMuiAppendConstraint" && e.object == "FunctionalDraft.1";
+                            }),
+              c.announced);
+    user->Cancel();
+    EXPECT_EQ(QARIPrtDraft_var(draft)->GetVariablePoints().Size(), 2);
+  }
 }
 
 // The handle is made for the manner of manipulation the session uses.

@@ -13,6 +13,7 @@
 #include "qar/features/facades.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/shape.h"
 #include "qar/knowledge.h"
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
@@ -396,6 +397,23 @@ class PrtDraftFacade : public QARSpecFacade<QARIPrtDraft> {
 };
 QAR_IMPLEMENT_CLASS(PrtDraftFacade, QARIPrtDraft, TypeOfClass_CodeExtension, "Draft", "QARHost")
 const QARFacadeRegistration<PrtDraftFacade, QARIPrtDraft> prtDraftRegistration;
+
+// A draft that a functional draft holds is shown in the functional body by that functional draft.
+class DraftFunctionalShape : public QARSpecFacade<QARIPrtFunctionalShape> {
+  QAR_DECLARE_CLASS(DraftFunctionalShape)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) { return HolderOf(extended) != nullptr; }
+  QARISpecObject_var GetShapeFeature() override { return QARISpecObject_var(HolderOf(GetImpl())); }
+
+ private:
+  static QARSpecObject* HolderOf(QARBaseUnknown* draft) {
+    QARSpecObject* spec = QARSpecObject::From(draft);
+    QARSpecObject* father = spec ? spec->GetFatherObject() : nullptr;
+    return father && father->IsSubTypeOf("FunctionalDraft") ? father : nullptr;
+  }
+};
+QAR_IMPLEMENT_CLASS(DraftFunctionalShape, QARIPrtFunctionalShape, TypeOfClass_CodeExtension, "Draft", "QARHost")
+const QARFacadeRegistration<DraftFunctionalShape, QARIPrtFunctionalShape> draftFunctionalShapeRegistration;
 
 }  // namespace qar_draft_facades
 

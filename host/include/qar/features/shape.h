@@ -111,8 +111,8 @@ class QARISlaveGeometry : public QARBaseUnknown {
 };
 using QARISlaveGeometry_var = QARHandle<QARISlaveGeometry>;
 
-// The shape feature that stands for a functional feature. No object of this host answers it yet:
-// functional design is not modelled.
+// The shape feature that stands for a feature in a functional body. Only a draft held by a
+// functional draft answers it in this host, with that functional draft.
 class QARIPrtFunctionalShape : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtFunctionalShape)
  public:
