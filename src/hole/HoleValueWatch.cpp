@@ -69,19 +69,19 @@ void HoleValueWatch::OnChange(int slot) {
   }
   if (reactions_.judge)
     if (const std::optional<bool> taken = reactions_.judge(slot)) {
-      if (!*taken) return Refused();
+      if (!*taken) return Refused(slot);
       watched.accepted = watched.parameter->GetRealValue();
-      return reactions_.accepted();
+      return reactions_.accepted(slot);
     }
   if (QARError* refusal = reactions_.refusal(slot)) {
     PutBack(slot, watched.accepted);
     reactions_.report(refusal);
-    return Refused();
+    return Refused(slot);
   }
   watched.accepted = value;
-  reactions_.accepted();
+  reactions_.accepted(slot);
 }
 
-void HoleValueWatch::Refused() {
-  if (reactions_.refused) reactions_.refused();
+void HoleValueWatch::Refused(int slot) {
+  if (reactions_.refused) reactions_.refused(slot);
 }

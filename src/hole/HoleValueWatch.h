@@ -17,12 +17,12 @@ class HoleValueWatch {
   struct Reactions {
     std::function<QARError*(int slot)> refusal;  // the error that refuses the slot's value, or null
     std::function<void(QARError*)> report;       // shows a refusal and owns it
-    std::function<void()> accepted;              // an accepted new value
+    std::function<void(int slot)> accepted;      // the slot took its new value
     // Optional: judges the slot's new value itself, putting back and reporting what it refuses; true
     // when the value is taken, false when refused, empty to leave the slot to refusal.
     std::function<std::optional<bool>(int slot)> judge;
-    // Optional: a refused value was put back.
-    std::function<void()> refused;
+    // Optional: the slot's refused value was put back.
+    std::function<void(int slot)> refused;
   };
   // The slots from 0 to the last HoleValue are the hole's values; an owner may watch more.
   static constexpr int kHoleValues = static_cast<int>(HoleValue::SunkDiameter) + 1;
@@ -43,6 +43,7 @@ class HoleValueWatch {
   void PutBack(int slot, double value);
   // While busy, values come together (a standard, a type change) and are taken without a check.
   void SetBusy(bool busy) { busy_ = busy; }
+  bool IsBusy() const { return busy_; }
   // Runs change as values that come together, then takes the values as they then stand.
   void Together(const std::function<void()>& change);
 
@@ -52,7 +53,7 @@ class HoleValueWatch {
     double accepted = 0.0;
   };
   void OnChange(int slot);
-  void Refused();
+  void Refused(int slot);
 
   Reactions reactions_;
   QARINewHole_var hole_;

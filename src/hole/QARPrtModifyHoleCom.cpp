@@ -79,7 +79,7 @@ QARPrtModifyHoleCom::QARPrtModifyHoleCom(int createFlag, QARCommandMode mode, co
       values_(HoleValueWatch::kHoleValues,
               {[this](int slot) { return RefuseHoleValue(hole_.get(), static_cast<HoleValue>(slot)); },
                [this](QARError* refusal) { ManageError(refusal); },
-               [this] { SendToSelf(new QARPrtPreviewNotification()); },
+               [this](int) { SendToSelf(new QARPrtPreviewNotification()); },
                {},
                {}}),
       createFlag_(createFlag) {

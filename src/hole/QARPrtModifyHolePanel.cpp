@@ -137,9 +137,10 @@ QARDialog* Child(QARDialog* frame, const char* name) { return frame ? frame->Fin
 
 QARPrtModifyHolePanel::QARPrtModifyHolePanel(const QARString& name)
     : QARPrtDialog(name, 0x4040100 | QARDlgWndBtnApply, 0, 0),
-      values_(kSlots, {[this](int slot) { return RefusalOf(slot); },
-                       [this](QARError* refusal) { ReportRefusal(refusal); }, [this] { AfterValueChange(); },
-                       [this](int slot) { return JudgeCountersink(slot); }, [this] { AfterValueChange(); }}) {
+      values_(kSlots,
+              {[this](int slot) { return RefusalOf(slot); }, [this](QARError* refusal) { ReportRefusal(refusal); },
+               [this](int slot) { AfterValueChange(slot); }, [this](int slot) { return JudgeCountersink(slot); },
+               [this](int slot) { AfterValueChange(slot); }}) {
   QARUnicodeString title;
   if (GetResourceValueFromKey("HoleTitle", title)) SetTitle(title);
   tabs_ = Make<QARDlgTabContainer>(GetMainFrame(), "TabCont");
@@ -283,6 +284,7 @@ void QARPrtModifyHolePanel::BuildThreadPage() {
 void QARPrtModifyHolePanel::SetHole(QARINewHole* hole, int context) {
   values_.RemoveAll();
   pitchCallback_.RemoveAll();
+  descriptionCallback_.RemoveAll();
   hole_ = QARINewHole_var(hole);
   context_ = context;
   SetContext(context);
@@ -371,7 +373,11 @@ void QARPrtModifyHolePanel::BindParameters() {
   LayOutEditorRows();
   values_.Watch(kThreadDiameter, hole_->GetThreadDiameterParm());
   values_.Watch(kThreadDepth, hole_->GetThreadDepthParm());
+  values_.Watch(kLimitOffset, prtLimit ? prtLimit->GetOffset() : QARIQvoParm_var());
   pitchCallback_.Add(0, hole_->GetThreadPitchParm().get(), nullptr, [this] { OnPitchChange(); });
+  if (thread)
+    descriptionCallback_.Add(0, thread->GetThreadDescriptionParm().get(), nullptr,
+                             [this] { OnThreadDescriptionChange(); });
 }
 
 // The rows of label and editor of the extension items, the bottom and the thread definition; the
@@ -1014,17 +1020,36 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
 }
 
 // After a value change, taken or put back: a thread that follows the depth is checked again against
-// a depth that may now follow the thread, and the hole as it now stands is previewed unless its
-// thread cannot follow its depth.
-void QARPrtModifyHolePanel::AfterValueChange() {
+// a depth that may now follow the thread. The hole as it now stands is previewed unless its thread
+// cannot follow its depth, or the change is one the user did not make here or that previews nothing:
+// the thread depth (the hole's shape does not change with it), a depth a formula drives (the change that moved its
+// inputs previews), an offset whose formula takes the depth (it moves only as the depth does).
+void QARPrtModifyHolePanel::AfterValueChange(int slot) {
   QARIPrtHole_var modeler(hole_.get());
   QARIHoleLimit_var limit(hole_ ? hole_->GetLimit() : QARISpecObject_var());
-  if (modeler && limit && threadLimitCombo_ && hole_->GetThreadBottomType() == 1 &&
-      !modeler->CanBindThreadDepth(limit->GetLength().get(), hole_->GetThreadDepthParm().get())) {
-    threadLimitCombo_->SetSelect(threadLimitCombo_->GetSelect());
+  const QARIQvoParm_var length = limit ? limit->GetLength() : QARIQvoParm_var();
+  if (modeler && length && threadLimitCombo_ && hole_->GetThreadBottomType() == 1 &&
+      !modeler->CanBindThreadDepth(length.get(), hole_->GetThreadDepthParm().get())) {
+    // The combo's line is chosen again: selecting the line it shows would tell nobody.
+    OnThreadLimitTypeChange(nullptr, nullptr, nullptr);
     return;
   }
+  if (slot == kThreadDepth) return;
+  if (slot == static_cast<int>(HoleValue::MainDepth) && length && length->IsReadOnly() == QARQvo::True) return;
+  if (QARIPrtLimit_var offset{limit.get()}; slot == kLimitOffset && modeler && offset &&
+                                            !modeler->CanBindThreadDepth(offset->GetOffset().get(), length.get()))
+    return;
   Send(new QARPrtUpdateParmNotification());
+}
+
+// A new thread description is the one a refused countersink diameter puts back from now on. One
+// written among values that come together (a standard) is previewed by whoever wrote them.
+void QARPrtModifyHolePanel::OnThreadDescriptionChange() {
+  if (values_.IsBusy()) return;
+  QARIPrtThreadStandard_var thread(hole_.get());
+  QARIQvoParm_var description = thread ? thread->GetThreadDescriptionParm() : QARIQvoParm_var();
+  if (description) threadDescription_ = description->GetTextValue();
+  AfterValueChange(kThreadDescription);
 }
 
 void QARPrtModifyHolePanel::ShowThreadDepthWarning() {

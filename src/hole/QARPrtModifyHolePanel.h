@@ -117,7 +117,9 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void OnPitchChange();
 
   // ---- Value checks ----
-  enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kSlots };
+  enum WatchedSlot { kThreadDiameter = HoleValueWatch::kHoleValues, kThreadDepth, kLimitOffset, kSlots };
+  // The thread description is a text the watch cannot compare: the panel listens to it itself.
+  static constexpr int kThreadDescription = kSlots;
   QARError* RefusalOf(int slot);
   // A countersunk hole judges its main and countersink values together: empty for other holes and
   // other values, else whether the new value is taken.
@@ -129,7 +131,8 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void FollowThread(int slot, double tolerance, bool thin);
   void TakeStandardDiameter();
   void ReportRefusal(QARError* refusal);
-  void AfterValueChange();
+  void AfterValueChange(int slot);
+  void OnThreadDescriptionChange();
 
   QARINewHole_var hole_;
   int context_ = 0;
@@ -139,6 +142,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   HoleValueWatch values_;
   QARUnicodeString threadDescription_;  // the last thread description a countersunk hole took
   ModelCallbackSet pitchCallback_{1};
+  ModelCallbackSet descriptionCallback_{1};
 
   QARDlgTabContainer* tabs_ = nullptr;
   QARDlgTabPage* extentPage_ = nullptr;
