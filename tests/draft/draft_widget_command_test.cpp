@@ -13,6 +13,8 @@
 #include "draft/QARPrtDraftPanelVid.h"
 #include "draft/QARPrtDraftPanelVidWidget.h"
 #include "draft/QARPrtVidDraftModifyCom.h"
+#include "qar/brep.h"
+#include "qar/graphicproperties.h"
 #include "qar/kstselectors.h"
 #include "qar/previewvisu.h"
 #include "qar/settings.h"
@@ -147,6 +149,12 @@ class DraftWidgetCommandTest : public DraftScenarioTest {
   bool Checked(QARPrtDraftModifyCom* definition, const char* button) {
     auto* control = Child<QARVidCtlButton>(definition, button);
     return control && control->GetCheckState() == QARVidChecked;
+  }
+  // Whether the view shows a face of the box in a colour of the command's.
+  bool Coloured(const char* label) const {
+    QARIMmiTemporaryVisProperties_var properties(QARBRepDecode(nullptr, box.box->FindCell(label), box.box));
+    QARVisPropertiesValues values;
+    return properties && properties->GetTemporaryVisProperties(values) == S_OK && values.HasColor();
   }
   std::pair<Strings, std::string> Result() {
     QARSceneBuilder::SetUpToDate(box.part);
@@ -416,8 +424,8 @@ TEST_F(DraftWidgetCommandTest, TheCurrentTypeButtonIsCheckedAgainAndChangesNothi
   }
 }
 
-// A variable draft switched to a reflect line loses its points and its neutral element, keeps its
-// faces, and each change is journaled.
+// A variable draft switched to a reflect line loses its points and its neutral element with its
+// colour, keeps its faces, and each change is journaled.
 TEST_F(DraftWidgetCommandTest, SwitchingAVariableDraftToAReflectLineKeepsOnlyItsFaces) {
   Restart(true);
   QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftVariableCreateCom"));
@@ -425,7 +433,9 @@ TEST_F(DraftWidgetCommandTest, SwitchingAVariableDraftToAReflectLineKeepsOnlyIts
        {Act{Gesture::Choose, "", "ComboPartingOption", "0"}, Pick("Front"), kNeutralField, Pick("Bottom")})
     Play(definition, act, true);
   ASSERT_GT(Draft()->GetVariablePoints().Size(), 0);
+  ASSERT_TRUE(Coloured("Bottom"));
   user->Click("ReflectDraft");
+  EXPECT_FALSE(Coloured("Bottom"));
   QARIPrtDraft_var draft = Draft();
   EXPECT_EQ(draft->GetVariablePoints().Size(), 0);
   EXPECT_EQ(draft->GetNeutralElements(1).Size(), 0);
