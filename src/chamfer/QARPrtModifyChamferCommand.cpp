@@ -459,13 +459,7 @@ void QARPrtModifyChamferCommand::GiveBackFunctionalElement() {
   if (!IsInFunctionalContext()) return;
   QARSpecObject* spec = QARSpecObject::From(QARISpecObject_var(chamfer_).get());
   const QARIPrtFunctionalChamfer_var functional(QARISpecObject_var(spec ? spec->GetFatherObject() : nullptr));
-  const QARISpecObject_var element = functional ? functional->GetFunctionalElement() : QARISpecObject_var();
-  QARIPrtFunctionalServices* made = nullptr;
-  QARCreateQARIPrtFunctionalServices(&made);
-  if (!made) return;
-  const QARIPrtFunctionalDressupServices_var services(made);
-  made->Release();
-  if (services && element) services->TakeBackElement(element.get());
+  if (functional) TakeBackFunctionalElement(functional->GetFunctionalElement());
 }
 
 QARStatusChangeRC QARPrtModifyChamferCommand::Activate(QARCommand* cmd, QARNotification* notification) {

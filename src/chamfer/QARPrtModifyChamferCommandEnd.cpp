@@ -51,15 +51,7 @@ void QARPrtModifyChamferCommand::KeepModeAndValues() {
 }
 
 bool QARPrtModifyChamferCommand::OkAction(void* data) {
-  if (IsInFunctionalContext()) {
-    QARIPrtFunctionalServices* raw = nullptr;
-    QARCreateQARIPrtFunctionalServices(&raw);
-    if (const auto services = QARIPrtFunctionalServices_var::Adopt(raw)) {
-      const QARISpecObject_var feature = GiveMyFeature();
-      services->UpdateFunctionalFeature(feature.get());
-      ApplyShowState(feature);
-    }
-  }
+  ValidateFunctionalFeature(GiveMyFeature());
   KeepModeAndValues();
   return QARPrtModifyCmd::OkAction(data);
 }

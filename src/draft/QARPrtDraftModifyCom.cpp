@@ -193,6 +193,7 @@ void QARPrtDraftModifyCom::BuildGraph() {
     return;
   }
   try {
+    if (GetMode() == 0 && IsInFunctionalContext()) RecordFunctionalShowState(ShownFeature());
     BuildStates();
     BuildTransitions();
     BuildFormAndTypeTransitions();
@@ -378,6 +379,19 @@ void QARPrtDraftModifyCom::InitializeFromDraft() {
   if (_DraftType == kStandard || _DraftType == kBothSides) UpdatePanelFormFromMode(0);
   SetPanelDraftAngle(_Draft->GetAngleParameter(1));
   if (IsInShapeContext() || IsInFunctionalContext()) ShowReferenceElement();
+  if (IsInFunctionalContext()) HandBackFunctionalElement();
+}
+
+void QARPrtDraftModifyCom::HandBackFunctionalElement() {
+  if (const QARIPrtFunctionalDraft_var functional{ShownFeature()})
+    TakeBackFunctionalElement(functional->GetFunctionalElement());
+  if (GetMode() != 0) initialShowValue_ = 1;
+}
+
+QARISpecObject_var QARPrtDraftModifyCom::ShownFeature() {
+  QARSpecObject* draft = QARSpecObject::From(QARISpecObject_var(_Draft).get());
+  QARISpecObject_var father(draft ? draft->GetFatherObject() : nullptr);
+  return QARIPrtFunctionalDraft_var(father) ? father : QARISpecObject_var(_Draft);
 }
 
 void QARPrtDraftModifyCom::ShowReferenceElement() {

@@ -368,6 +368,11 @@ class QARPrtDraftModifyCom : public QARPrtModifyDressupFeatureCmd {
   // In the shape and functional contexts the panel shows what the draft works on: the feature of
   // its first face to draft, else its input shape.
   void ShowReferenceElement();
+  // In the functional context: the functional draft's element goes back to the functional
+  // design, and a draft made inside another command is hidden again at OK.
+  void HandBackFunctionalElement();
+  // The functional draft that holds the draft, else the draft: what is shown or hidden at OK.
+  QARISpecObject_var ShownFeature();
   bool LeaveSupportToDraftState(void* data);
   bool LeavePullingDirectionState(void* data);
   bool LeaveNeutralElementState(void* data);

@@ -94,6 +94,7 @@ void QARPrtDraftModifyCom::RefreshAfterChange() {
 // ---------------------------------------------------------------------------------------------
 bool QARPrtDraftModifyCom::OkAction(void* data) {
   ClearInputHighlights();
+  ValidateFunctionalFeature(ShownFeature());
   QARIPrtDraft_var sides = Sides();
   if (sides && sides->GetExtractState() != 0) sides->SetExtractState(0);
   bool result = QARPrtModifyCmd::OkAction(data);

@@ -149,6 +149,8 @@ bool QARPrtVidDraftModifyCom::SwitchToReflectLineDraft(void*) {
       LogIntegerCall(0, "put_AngleMode", 0);
       ShowWidgetFacesToDraft();
     }
+    // A reflect line has no neutral element: its colours go before the elements do.
+    HideNeutralPropagation();
     if (sides->GetNeutralElements(1).Size() > 0) {
       sides->SetNeutralElement(QARISpecObject_var(), 1);
       LogNoElementCall("put_NeutralElement", 1);

@@ -10,7 +10,7 @@
 #include "qar/features/functionalmodifier.h"
 #include "qar/features/part.h"
 #include "qar/graphicproperties.h"
-#include "testkit/FunctionalElementStub.h"
+#include "testkit/TakeBackDressupServices.h"
 
 namespace {
 
@@ -68,25 +68,11 @@ TEST_F(ChamferEditTest, TheTrimOptionOfAnEditedSurfaceOrVolumeChamferNeedsAGeome
   }
 }
 
-// Functional services that keep no value for any feature and note the elements given back.
-class FunctionalServices : public FunctionalElementStub<QARIPrtFunctionalDressupServices> {
- public:
-  static std::vector<QARBaseUnknown*>& TakenBack() {
-    static std::vector<QARBaseUnknown*> taken;
-    return taken;
-  }
-  HRESULT GetIntegerValue(QARBaseUnknown*, const char*, int&) override { return E_FAIL; }
-  HRESULT TakeBackElement(QARBaseUnknown* element) override {
-    TakenBack().push_back(element->GetImpl());
-    return S_OK;
-  }
-};
-
 // A functional chamfer keeps at OK the show state it had when its edit opened, and its edit gives
 // the functional element it was handed back to the functional design.
 TEST_F(ChamferEditTest, AFunctionalChamferKeepsItsShowStateThroughAnEdit) {
-  FunctionalServices::TakenBack().clear();
-  QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new FunctionalServices; });
+  TakeBackDressupServices::TakenBack().clear();
+  QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new TakeBackDressupServices; });
   for (QARShowAttr state : {QARNoShow, QARShow}) {
     SCOPED_TRACE(state);
     CreateChamfer();
@@ -98,8 +84,8 @@ TEST_F(ChamferEditTest, AFunctionalChamferKeepsItsShowStateThroughAnEdit) {
     QARSpecObject* element = QARAddTestFeature(box.body, "FunctionalElement", "Element.1");
     QARIPrtFunctionalChamfer_var(carrier.get())->SetFunctionalElement(QARISpecObject_var(element));
     user->Edit(chamfer->GetName().str());
-    EXPECT_EQ(FunctionalServices::TakenBack(), std::vector<QARBaseUnknown*>{element});
-    FunctionalServices::TakenBack().clear();
+    EXPECT_EQ(TakeBackDressupServices::TakenBack(), std::vector<QARBaseUnknown*>{element});
+    TakeBackDressupServices::TakenBack().clear();
     auto* definition = dynamic_cast<QARPrtModifyChamferCommand*>(QARPrtModifyCmd::GetCurrent());
     ASSERT_NE(definition, nullptr);
     ASSERT_TRUE(definition->IsInFunctionalContext());

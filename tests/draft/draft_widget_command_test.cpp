@@ -13,6 +13,9 @@
 #include "draft/QARPrtDraftPanelVid.h"
 #include "draft/QARPrtDraftPanelVidWidget.h"
 #include "draft/QARPrtVidDraftModifyCom.h"
+#include "qar/brep.h"
+#include "qar/features/draft.h"
+#include "qar/graphicproperties.h"
 #include "qar/kstselectors.h"
 #include "qar/previewvisu.h"
 #include "qar/settings.h"
@@ -21,6 +24,7 @@
 #include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/TakeBackDressupServices.h"
 
 namespace {
 
@@ -147,6 +151,12 @@ class DraftWidgetCommandTest : public DraftScenarioTest {
   bool Checked(QARPrtDraftModifyCom* definition, const char* button) {
     auto* control = Child<QARVidCtlButton>(definition, button);
     return control && control->GetCheckState() == QARVidChecked;
+  }
+  // Whether the view shows a face of the box in a colour of the command's.
+  bool Coloured(const char* label) const {
+    QARIMmiTemporaryVisProperties_var properties(QARBRepDecode(nullptr, box.box->FindCell(label), box.box));
+    QARVisPropertiesValues values;
+    return properties && properties->GetTemporaryVisProperties(values) == S_OK && values.HasColor();
   }
   std::pair<Strings, std::string> Result() {
     QARSceneBuilder::SetUpToDate(box.part);
@@ -416,8 +426,8 @@ TEST_F(DraftWidgetCommandTest, TheCurrentTypeButtonIsCheckedAgainAndChangesNothi
   }
 }
 
-// A variable draft switched to a reflect line loses its points and its neutral element, keeps its
-// faces, and each change is journaled.
+// A variable draft switched to a reflect line loses its points and its neutral element with its
+// colour, keeps its faces, and each change is journaled.
 TEST_F(DraftWidgetCommandTest, SwitchingAVariableDraftToAReflectLineKeepsOnlyItsFaces) {
   Restart(true);
   QARPrtDraftModifyCom* definition = Definition(user->Start("QARPrtDraftVariableCreateCom"));
@@ -425,7 +435,9 @@ TEST_F(DraftWidgetCommandTest, SwitchingAVariableDraftToAReflectLineKeepsOnlyIts
        {Act{Gesture::Choose, "", "ComboPartingOption", "0"}, Pick("Front"), kNeutralField, Pick("Bottom")})
     Play(definition, act, true);
   ASSERT_GT(Draft()->GetVariablePoints().Size(), 0);
+  ASSERT_TRUE(Coloured("Bottom"));
   user->Click("ReflectDraft");
+  EXPECT_FALSE(Coloured("Bottom"));
   QARIPrtDraft_var draft = Draft();
   EXPECT_EQ(draft->GetVariablePoints().Size(), 0);
   EXPECT_EQ(draft->GetNeutralElements(1).Size(), 0);
@@ -586,6 +598,38 @@ TEST_F(DraftWidgetCommandTest, AFunctionalDraftIsEditedInTheFunctionalContext) {
       user->Cancel();
     }
   }
+}
+
+// The edit of a functional draft gives its functional element back to the functional design; at OK
+// the functional draft is updated by the functional design and keeps the show state it had when
+// the edit opened, with either panel.
+TEST_F(DraftWidgetCommandTest, AFunctionalDraftGivesItsElementBackAndKeepsItsShowState) {
+  for (const bool widget : {false, true}) {
+    for (const QARShowAttr state : {QARNoShow, QARShow}) {
+      SCOPED_TRACE(testing::Message() << (widget ? "widget" : "classic") << " show " << state);
+      TakeBackDressupServices::TakenBack().clear();
+      TakeBackDressupServices::Updated().clear();
+      MakeClassicDraft();
+      // The new session has no services of its own.
+      QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new TakeBackDressupServices; });
+      auto functional = QARSpecObject_var::Adopt(QARSpecObject::Create("FunctionalDraft", "Functional Draft.1"));
+      box.body->InsertChild(functional.get());
+      functional->InsertChild(Drafts().back());
+      QARIGraphicProperties_var(functional.get())->SetShowAttr(state);
+      QARSpecObject* element = QARAddTestFeature(box.body, "FunctionalElement", "Element.1");
+      QARIPrtFunctionalDraft_var(functional.get())->SetFunctionalElement(QARISpecObject_var(element));
+      QARSetVidDisplayRequired(widget);
+      user->Edit("Draft.1");
+      ASSERT_NE(Running(), nullptr);
+      EXPECT_EQ(TakeBackDressupServices::TakenBack(), std::vector<QARBaseUnknown*>{element});
+      user->OK();
+      EXPECT_EQ(TakeBackDressupServices::Updated(), std::vector<QARBaseUnknown*>{functional->GetImpl()});
+      QARShowAttr shown = state == QARShow ? QARNoShow : QARShow;
+      QARIGraphicProperties_var(functional.get())->GetShowAttr(shown);
+      EXPECT_EQ(shown, state);
+    }
+  }
+  QARInstallService("QARIPrtFunctionalServices", nullptr);
 }
 
 // The type the edit hands on: under the old interface switch side 1's type as it is (a square

@@ -141,14 +141,27 @@ QARIPrtFunctionalModifier_var QARPrtModifyDressupFeatureCmd::FunctionalModifier(
 }
 
 void QARPrtModifyDressupFeatureCmd::GiveBackModifierReference(const QARIPrtFunctionalModifier_var& modifier) {
-  QARISpecObject_var reference = modifier ? modifier->GetReference() : nullptr;
-  if (!reference) return;
+  if (modifier) TakeBackFunctionalElement(modifier->GetReference());
+}
+
+void QARPrtModifyDressupFeatureCmd::TakeBackFunctionalElement(QARISpecObject_var element) {
+  if (!element) return;
   QARIPrtFunctionalServices* made = nullptr;
   QARCreateQARIPrtFunctionalServices(&made);
   if (!made) return;
   QARIPrtFunctionalDressupServices_var services(made);
   made->Release();
-  if (services) services->TakeBackElement(reference.get());
+  if (services) services->TakeBackElement(element.get());
+}
+
+void QARPrtModifyDressupFeatureCmd::ValidateFunctionalFeature(QARISpecObject_var feature) {
+  if (!IsInFunctionalContext()) return;
+  QARIPrtFunctionalServices* raw = nullptr;
+  QARCreateQARIPrtFunctionalServices(&raw);
+  if (const auto services = QARIPrtFunctionalServices_var::Adopt(raw)) {
+    services->UpdateFunctionalFeature(feature.get());
+    ApplyShowState(feature);
+  }
 }
 
 QARStatusChangeRC QARPrtModifyDressupFeatureCmd::Cancel(QARCommand* cmd, QARNotification* notification) {

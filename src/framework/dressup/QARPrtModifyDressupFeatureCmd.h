@@ -53,6 +53,12 @@ class QARPrtModifyDressupFeatureCmd : public QARPrtModifyCmd {
   // E_FAIL, nothing thrown, outside the functional context or without the functional services.
   HRESULT CheckFunctionalFilletInputs(QARISpecObject_var feature, QARBaseUnknown_var element,
                                       QARBaseUnknown_var further);
+  // Hands an element of a functional dress-up back to the functional design services (nothing
+  // without the services or the element).
+  void TakeBackFunctionalElement(QARISpecObject_var element);
+  // At OK in the functional context: the functional services update feature, then its show state
+  // is applied (ApplyShowState); nothing without the services or outside that context.
+  void ValidateFunctionalFeature(QARISpecObject_var feature);
   // When a derived command starts on feature in the functional context: notes whether the
   // functional services answer its "FNV" query and whether it is hidden, for ApplyShowState.
   void RecordFunctionalShowState(QARISpecObject_var feature);

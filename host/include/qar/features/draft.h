@@ -208,6 +208,8 @@ class QARPrtRecordServices {
 };
 
 // A functional draft ("FunctionalDraft"): the draft feature it carries ("Draft"), which its edit
-// works on in the functional context.
-#define QARIPrtFunctionalDraft_MEMBERS(X) X(Spec, GetDraftFeature, SetDraftFeature, "Draft")
+// works on in the functional context, and its functional element ("FunctionalElement").
+#define QARIPrtFunctionalDraft_MEMBERS(X)            \
+  X(Spec, GetDraftFeature, SetDraftFeature, "Draft") \
+  X(Spec, GetFunctionalElement, SetFunctionalElement, "FunctionalElement")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtFunctionalDraft, QARIPrtFunctionalDraft_MEMBERS)
