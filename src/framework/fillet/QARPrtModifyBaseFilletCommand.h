@@ -228,6 +228,16 @@ struct QARPrtFilletDefinitionRequest {
   const char* context;  // "PART", "SHAPE", "Volume", "Functional" (and the chordal forms), or null
 };
 
+// The context string of a request as the definition commands' constructors read it: the string
+// given, or none.
+struct QARPrtFilletRequestContext {
+  explicit QARPrtFilletRequestContext(const QARPrtFilletDefinitionRequest* request)
+      : text(request && request->context ? request->context : ""), present(request && request->context) {}
+  const QARString* Get() const { return present ? &text : nullptr; }
+  QARString text;
+  bool present;
+};
+
 // The definition command registered under className, or null when none is registered (or what is
 // registered is not a fillet definition command). One reference for the caller.
 QARPrtModifyBaseFilletCommand* QARPrtMakeFilletDefinition(const char* className, int createFlag, const char* context);

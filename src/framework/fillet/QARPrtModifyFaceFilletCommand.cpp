@@ -29,15 +29,6 @@ QARDialogAgent* MakeDialogAgent(const char* name) {
   return new QARDialogAgent(name, QARAgentBhvNone, static_cast<QARCommandMode>(3));
 }
 
-// The context string of a request, as the constructor reads it: the string given, or none.
-struct ContextString {
-  explicit ContextString(const QARPrtFilletDefinitionRequest* request)
-      : text(request && request->context ? request->context : ""), present(request && request->context) {}
-  const QARString* Get() const { return present ? &text : nullptr; }
-  QARString text;
-  bool present;
-};
-
 int ContextCodeOf(const QARString* context) {
   if (!context) return -1;
   if (*context == "PART") return QARPrtPanelCmd::PartContext;
@@ -65,7 +56,7 @@ QARPrtModifyFaceFilletCommand::QARPrtModifyFaceFilletCommand(int createFlag, con
 }
 
 QARPrtModifyFaceFilletCommand::QARPrtModifyFaceFilletCommand(const QARPrtFilletDefinitionRequest* request)
-    : QARPrtModifyFaceFilletCommand(request ? request->createFlag : 0, ContextString(request).Get()) {}
+    : QARPrtModifyFaceFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
 
 void QARPrtModifyFaceFilletCommand::Construct() {
   firstFaceAgent_ = new QARFeatureAgent("Face");

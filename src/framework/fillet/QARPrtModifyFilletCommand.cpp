@@ -19,14 +19,10 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
-// The address of a context string that lives as long as the expression that made it.
-const QARString* Address(const QARString& text) { return &text; }
-
 }  // namespace
 
 QARPrtModifyFilletCommand::QARPrtModifyFilletCommand(const QARPrtFilletDefinitionRequest* request)
-    : QARPrtModifyFilletCommand(request ? request->createFlag : 0,
-                                request && request->context ? Address(QARString(request->context)) : nullptr) {}
+    : QARPrtModifyFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
 
 QARPrtModifyFilletCommand::QARPrtModifyFilletCommand(int createFlag, const QARString* context)
     : QARPrtModifyEdgeFilletCommand("ModifyFillet", createFlag, context), createMode_(createFlag) {

@@ -31,15 +31,6 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
-// The context string of a request, or none.
-struct RequestContext {
-  explicit RequestContext(const QARPrtFilletDefinitionRequest* request)
-      : text(request && request->context ? request->context : ""), present(request && request->context) {}
-  const QARString* Get() const { return present ? &text : nullptr; }
-  QARString text;
-  bool present;
-};
-
 QARDialogAgent* MakeDialogAgent(const char* name) {
   return new QARDialogAgent(name, QARAgentBhvNone, kDialogAgentMode);
 }
@@ -47,7 +38,7 @@ QARDialogAgent* MakeDialogAgent(const char* name) {
 }  // namespace
 
 QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(const QARPrtFilletDefinitionRequest* request)
-    : QARPrtModifyTriFilletCommand(request ? request->createFlag : 0, RequestContext(request).Get()) {}
+    : QARPrtModifyTriFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
 
 QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const QARString* context)
     : QARPrtModifyBaseFilletCommand("ModifyTriFillet", createFlag, context) {

@@ -26,19 +26,10 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
-// The context string of a request, or none.
-struct RequestContext {
-  explicit RequestContext(const QARPrtFilletDefinitionRequest* request)
-      : text(request && request->context ? request->context : ""), present(request && request->context) {}
-  const QARString* Get() const { return present ? &text : nullptr; }
-  QARString text;
-  bool present;
-};
-
 }  // namespace
 
 QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(const QARPrtFilletDefinitionRequest* request)
-    : QARPrtModifyVarFilletCommand(request ? request->createFlag : 0, RequestContext(request).Get()) {}
+    : QARPrtModifyVarFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
 
 QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const QARString* context)
     : QARPrtModifyEdgeFilletCommand("ModifyVariableFillet", createFlag, context) {
