@@ -1019,12 +1019,18 @@ void QARPrtModifyHolePanel::OnThreadLimitTypeChange(QARCommand*, QARNotification
   Preview();
 }
 
-// After a value change, taken or put back: a thread that follows the depth is checked again against
-// a depth that may now follow the thread. The hole as it now stands is previewed unless its thread
-// cannot follow its depth, or the change is one the user did not make here or that previews nothing:
-// the thread depth (the hole's shape does not change with it), a depth a formula drives (the change that moved its
-// inputs previews), an offset whose formula takes the depth (it moves only as the depth does).
+// After a value change, taken or put back, the buttons follow the hole as it now stands.
 void QARPrtModifyHolePanel::AfterValueChange(int slot) {
+  PreviewValueChange(slot);
+  UpdateOKButtons();
+}
+
+// A thread that follows the depth is checked again against a depth that may now follow the thread.
+// The hole is previewed unless its thread cannot follow its depth, or the change is one the user did
+// not make here or that previews nothing: the thread depth (the hole's shape does not change with it),
+// a depth a formula drives (the change that moved its inputs previews), an offset whose formula takes
+// the depth (it moves only as the depth does).
+void QARPrtModifyHolePanel::PreviewValueChange(int slot) {
   QARIPrtHole_var modeler(hole_.get());
   QARIHoleLimit_var limit(hole_ ? hole_->GetLimit() : QARISpecObject_var());
   const QARIQvoParm_var length = limit ? limit->GetLength() : QARIQvoParm_var();

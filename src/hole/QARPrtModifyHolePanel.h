@@ -132,6 +132,7 @@ class QARPrtModifyHolePanel : public QARPrtDialog {
   void TakeStandardDiameter();
   void ReportRefusal(QARError* refusal);
   void AfterValueChange(int slot);
+  void PreviewValueChange(int slot);
   void OnThreadDescriptionChange();
 
   QARINewHole_var hole_;

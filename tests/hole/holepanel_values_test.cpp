@@ -7,6 +7,7 @@
 
 #include "HoleScenario.h"
 #include "hole/HoleValueChecks.h"
+#include "hole/QARPrtModifyHolePanel.h"
 #include "qar/records.h"
 #include "qar/standards.h"
 #include "qar/widgets.h"
@@ -475,5 +476,36 @@ TEST_F(HolePanelTest, ARefusedValueIsPreviewedOnceItIsPutBack) {
   EXPECT_DOUBLE_EQ(QARICounterSunkHole_var(Hole())->GetDepth()->GetRealValue(), 5.0);
   user.Cancel();
 }
+
+// Whatever set the buttons meanwhile, a value typed, taken or put back, leaves OK, Apply and Preview
+// as the hole now stands: usable, unless its limit still waits for its element.
+struct ButtonsCase {
+  const char* limit;
+  const char* typed;
+  int expected;
+};
+
+class HoleButtonsTest : public HoleScenarioTest, public testing::WithParamInterface<ButtonsCase> {};
+
+TEST_P(HoleButtonsTest, AValueChangeLeavesTheButtonsAsTheHoleStands) {
+  const ButtonsCase& c = GetParam();
+  ASSERT_NE(CreateOnTop(), nullptr);
+  user.Select("ComboExt", c.limit);
+  auto* panel = Definition()->GetPanel();
+  const int other = c.expected == QARDlgEnable ? QARDlgDisable : QARDlgEnable;
+  panel->SetOKSensitivity(other);
+  panel->SetAPPLYSensitivity(other);
+  panel->SetPREVIEWSensitivity(other);
+  user.Type("FrmExtItems/Diameter", c.typed);
+  for (const QARDlgStyle button : {QARDlgWndBtnOK, QARDlgWndBtnApply, QARDlgWndBtnPreview})
+    EXPECT_EQ(panel->GetButtonSensitivity(button), c.expected) << button;
+  user.Cancel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, HoleButtonsTest,
+                         testing::Values(ButtonsCase{"Blind", "12", QARDlgEnable},
+                                         ButtonsCase{"Blind", "-3", QARDlgEnable},
+                                         ButtonsCase{"Up To Plane", "12", QARDlgDisable}),
+                         [](const auto& info) { return std::to_string(info.index); });
 
 }  // namespace
