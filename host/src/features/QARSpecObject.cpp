@@ -2,7 +2,10 @@
 // the undo of every change made to an object of an open document. The session reset closes the
 // documents and empties every live object so that no reference cycle outlives the session.
 #include <algorithm>
-#include <unordered_set>
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "qar/errors.h"
 #include "qar/features/events.h"
@@ -13,9 +16,16 @@
 
 namespace {
 
-std::unordered_set<QARSpecObject*>& liveObjects() {
-  static std::unordered_set<QARSpecObject*> live;
+// Each live object with the rank of its making: a session ends in the order its objects were made,
+// whatever addresses they were given, so that what their ending tells others plays alike every run.
+std::unordered_map<QARSpecObject*, std::uint64_t>& liveObjects() {
+  static std::unordered_map<QARSpecObject*, std::uint64_t> live;
   return live;
+}
+
+std::uint64_t nextRank() {
+  static std::uint64_t rank = 0;
+  return ++rank;
 }
 
 std::vector<QARSpecObject_var>& openDocuments() {
@@ -26,7 +36,11 @@ std::vector<QARSpecObject_var>& openDocuments() {
 void resetSpecObjects() {
   openDocuments().clear();
   // Hold every live object while emptying them all, so that none dies half-way.
-  std::vector<QARSpecObject_var> live(liveObjects().begin(), liveObjects().end());
+  std::vector<std::pair<std::uint64_t, QARSpecObject*>> ranked;
+  for (const auto& [object, rank] : liveObjects()) ranked.emplace_back(rank, object);
+  std::sort(ranked.begin(), ranked.end());
+  std::vector<QARSpecObject_var> live;
+  for (const auto& [rank, object] : ranked) live.emplace_back(object);
   for (const auto& object : live) object->Dispose();
 }
 
@@ -102,7 +116,7 @@ QARSpecObject* QARSpecObject::From(QARBaseUnknown* object) {
 
 QARSpecObject::QARSpecObject(const QARMetaClass* lateType, const char* name) : lateType_(lateType), name_(name) {
   (void)resetHooked;
-  liveObjects().insert(this);
+  liveObjects().emplace(this, nextRank());
 }
 
 QARSpecObject::~QARSpecObject() {
