@@ -158,9 +158,15 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;
   // Removes the limiting points that lie on edge.
   void RemovePointLimiting(const QARISpecObject_var& edge);
+  // Whether a point's support edge is edge: the same object, the same cells, or with the blend
+  // corners or shape-design intersections the same intersection result.
+  static bool LiesOn(const QARISpecObject_var& support, const QARISpecObject_var& edge);
   // The clear-all of the limiting list: every limiting element leaves the fillet with its arrow
   // and handle, and the limiting agents are armed again. True.
   bool ClearSelectionPartingList(void* data);
+  // The condition of the limiting point agents: an edge, standing for a point on it, is refused
+  // while the fillet's propagation is 4 or 7.
+  bool _IsValidSelectionPartingPoint(QARDialogAgent* agent, void* data);
   // A feature was edited from a context menu: the arrows are made again on what the fillet's
   // limiting elements now are, the panel's lists left as they are. True.
   bool UpdateLimitingVisu(void* data);
