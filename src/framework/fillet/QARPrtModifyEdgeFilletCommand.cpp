@@ -67,9 +67,11 @@ QARPrtModifyEdgeFilletCommand::QARPrtModifyEdgeFilletCommand(const QARString& na
 }
 
 QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
-  // The blends' handles and indicators go with the command, whichever way it ended.
+  // The blends' handles, indicators and highlighted dimensions go with the command, whichever way
+  // it ended.
   DestroySetbackHandles();
   RemoveIndicators();
+  EndSetbackHighlights();
   DestroyAgent(userFilterListener_);
   DestroyAgent(clearSelectionAgent_);
   DestroyAgent(clearSelectPointAgent_);
