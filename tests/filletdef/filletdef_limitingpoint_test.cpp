@@ -20,6 +20,7 @@
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -34,6 +35,7 @@ class LimitingPointTest : public QARSessionTest {
   void SetUp() override {
     QARSessionTest::SetUp();
     box = QARBuildBoxPart();
+    solid = box.pad;
     QARFrmEditor::OpenEditor(box.part);
     QARMacroJournal::StartRecording();
   }
@@ -50,14 +52,14 @@ class LimitingPointTest : public QARSessionTest {
     auto* made = dynamic_cast<QARCommand*>(
         QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
     ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
-    for (const std::string& edge : edges) QARPickInView(box.pad, edge.c_str());
+    for (const std::string& edge : edges) QARPickInView(solid, edge.c_str());
     ASSERT_TRUE(Definition());
     QARScriptedUser(box.part).Click("PartingObjectFrame");
     ASSERT_EQ(Definition()->GetCurrentStateName(), std::string("PartingState"));
   }
   // A pick of the edge where the pointer met it.
   void PickEdgeAt(const char* edge, const QARMathPoint& at) const {
-    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, edge));
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(solid, edge));
     auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
     path->AddChildElement(met.get());
     QARCommandSelector::Get().OfferPick(path.get());
@@ -88,6 +90,7 @@ class LimitingPointTest : public QARSessionTest {
   }
 
   QARTestBoxPart box{};
+  QARSpecObject* solid = nullptr;  // whose edges are picked
 };
 
 TEST_F(LimitingPointTest, AnEdgeOfTheFilletPickedInTheLimitingFieldLimitsItAtThePointerWithAHandleAndReplays) {
@@ -146,6 +149,42 @@ TEST_F(LimitingPointTest, AnEdgeThatCannotCarryALimitingPointIsRefusedWithItsKey
     EXPECT_EQ(QARMacroJournal::GetLines().size(), lines) << c.name;
     EXPECT_TRUE(Handles().empty()) << c.name;
     QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+}
+
+TEST_F(LimitingPointTest, AnEdgeTheFilletsRibbonRunsAlongJoinsItsEdgesAndCarriesThePoint) {
+  const struct {
+    int propagation;
+    Lines edges;     // of the fillet after the pick
+    size_t limits;   // limiting points
+    Lines refusals;  // shown
+  } cases[] = {{0, {"Top/Front/Left", "Top/Front/Right"}, 1, {}}, {1, {"Top/Front/Left"}, 0, {"PrtFilletInp3"}}};
+  for (const auto& c : cases) {
+    // The box's top is two faces meeting smoothly: the edge along the front continues across.
+    QARSceneBuilder scene("Part2");
+    solid = QARSceneBuilder::AddSeamedBox("Box.1", scene.MainBody(), 100, 50, 20);
+    QARFrmEditor::OpenEditor(scene.Part());
+    StartLimiting({"Top/Front/Left"});
+    QARIEdgeFillet_var(Fillet().get())->SetPropagation(c.propagation);
+    const size_t shown = ShownErrorKeys().size();
+    PickEdgeAt("Top/Front/Right", QARMathPoint(70.0, 0.0, 20.0));
+    Lines edges;
+    const QARListValQARISpecObject_var held = QARIEdgeFillet_var(Fillet().get())->GetEdges();
+    for (int i = 1; i <= held.Size(); ++i) {
+      QARListValQARBaseUnknown_var accesses;
+      QARIMfBRep_var(held[i].get())->GetBRepElements(accesses);
+      edges.push_back(QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel());
+    }
+    EXPECT_EQ(edges, c.edges) << "propagation " << c.propagation;
+    const std::vector<QARMathPoint> points = LimitingPoints(Fillet());
+    ASSERT_EQ(points.size(), c.limits) << "propagation " << c.propagation;
+    if (c.limits) {
+      EXPECT_NEAR(points[0].DistanceTo(QARMathPoint(70, 0, 20)), 0.0, 1e-6);
+    }
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), c.refusals);
+    QARScriptedUser(scene.Part()).Cancel();
     QARProcessDelayedDestructions();
   }
 }
