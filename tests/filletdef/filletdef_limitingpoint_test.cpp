@@ -184,8 +184,24 @@ TEST_F(LimitingPointTest, AnEdgeTheFilletsRibbonRunsAlongJoinsItsEdgesAndCarries
     }
     const Lines keys = ShownErrorKeys();
     EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), c.refusals);
-    QARScriptedUser(scene.Part()).Cancel();
-    QARProcessDelayedDestructions();
+    if (c.limits == 0) {
+      QARScriptedUser(scene.Part()).Cancel();
+      QARProcessDelayedDestructions();
+      continue;
+    }
+    // The macro adds the edge before the point that lies on it.
+    QARScriptedUser(scene.Part()).OK();
+    const QARMacroScript script = QARMacroScript::Capture(scene.Part(), 1);
+    QARSceneBuilder fresh("Part3");
+    QARSceneBuilder::AddSeamedBox("Box.1", fresh.MainBody(), 100, 50, 20);
+    QARMacroScript::Renaming made;
+    ASSERT_EQ(script.Replay(fresh.Part(), &made), "");
+    ASSERT_EQ(made.size(), 1u);
+    const QARIFillet_var replayed(fresh.Part()->FindByName(made[0].second.c_str()));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(QARIEdgeFillet_var(replayed.get())->GetEdges().Size(), 2);
+    ASSERT_EQ(LimitingPoints(replayed).size(), 1u);
+    EXPECT_NEAR(LimitingPoints(replayed)[0].DistanceTo(QARMathPoint(70, 0, 20)), 0.0, 1e-6);
   }
 }
 

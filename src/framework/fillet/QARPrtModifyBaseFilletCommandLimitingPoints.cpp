@@ -1,11 +1,13 @@
 // The fillet definition command base: a limiting point asked on an edge of the fillet, where the
 // pointer met the edge.
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/hole.h"
+#include "qar/journal.h"
 #include "qar/path.h"
 
 namespace {
@@ -21,6 +23,26 @@ QARMathPoint PickedPosition(QARPathElement& path, const QARCell& cell) {
   for (path.InitToLeafElement(); QARBaseUnknown* object = path.NextFatherElement();)
     if (auto* met = dynamic_cast<QARGraphicElementIntersection*>(object)) return met->GetPoint();
   return cell.GetPoint();
+}
+
+QARListValQARISpecObject_var Listed(const QARISpecObject_var& object) {
+  QARListValQARISpecObject_var list;
+  list.Append(object);
+  return list;
+}
+
+// The journal of an edge that joined the fillet's objects, as the edge fillet commands journal a
+// picked edge, so that a macro adds it before the point that lies on it.
+void JournalJoinedEdge(const QARISpecObject_var& fillet, const QARISpecObject_var& edge) {
+  QARIEdgeFillet_var edgeFillet(fillet.get());
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item || !edgeFillet) return;
+  const bool variable = edgeFillet->GetRadiusType() == 1;
+  item->SetMethod(variable ? "AddEdgeToFillet" : "AddObjectToFillet", variable ? 2 : 1);
+  item->SetReceiver(variable ? OrvekVarRadEdgeFillet::ClassName() : OrvekConstRadEdgeFillet::ClassName(), fillet.get());
+  item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(edge.get()).get()).get(), 1, 1);
+  if (variable) item->SetRealArgument(2, edgeFillet->GetRadius());
+  QARIExecLogEnv::InsertLogItem(item);
 }
 
 }  // namespace
@@ -45,17 +67,11 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::MakeLimitingPointOnEdge(QARPat
       // An edge the fillet's ribbon runs along without being one of its objects joins them.
       if (!GetRibbonForBrep(GetFillet(), access)) Refuse(0x20003, "PrtFilletInp3");
       added = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody);
-      QARListValQARISpecObject_var objects;
-      objects.Append(added);
-      if (!added || FAILED(fillet->AddEdges(objects))) Refuse(0x20003, "PrtFilletInp3");
+      if (!added || FAILED(fillet->AddEdges(Listed(added)))) Refuse(0x20003, "PrtFilletInp3");
     }
     support = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody);
   } catch (QARError*) {
-    if (added) {
-      QARListValQARISpecObject_var objects;
-      objects.Append(added);
-      fillet->RemoveEdges(objects);
-    }
+    if (added) fillet->RemoveEdges(Listed(added));
     throw;
   }
   QARMathPoint met;
@@ -65,7 +81,9 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::MakeLimitingPointOnEdge(QARPat
   QARMfPointOnEdgeServices::Project(*edge, met, along, nearest);
   // A closed chain of several edges with a single end carries no point.
   const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), support, along);
+  if (added && !point) fillet->RemoveEdges(Listed(added));
   if (!point) Refuse(0x20025, "PrtFilletInp25");
+  if (added) JournalJoinedEdge(GetFillet(), added);
   return point;
 }
 
