@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "TestFilletDefinition.h"
+#include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "framework/fillet/QARPrtSetbackPointManipulator.h"
 #include "notifications/QARPrtNotifications.h"
@@ -996,4 +997,79 @@ TEST_F(EdgeFilletDefinitionTest, OKUpdatesTheFilletWithoutTheTemporarySetbackPar
     EXPECT_EQ(ChildParameters(fillet), c.kept);
     EXPECT_DOUBLE_EQ(QARIEdgeFillet_var(fillet)->GetRadius(), 2.0);
   }
+}
+
+namespace {
+
+// The distances whose dimensions the highlighted set holds, by parameter name.
+Lines HighlightedDistances() {
+  Lines names;
+  QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  for (int i = 1; i <= hso->GetSize(); ++i) {
+    auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+    QARSpecObject* leaf = path ? QARSpecObject::From(path->GetLeafElement()) : nullptr;
+    if (!leaf || !leaf->IsSubTypeOf("DimCst")) continue;
+    const QARIQvoParm_var parameter(leaf->GetObject("Parameter"));
+    names.push_back(parameter ? parameter->GetName().str() : "?");
+  }
+  return names;
+}
+
+}  // namespace
+
+TEST_F(EdgeFilletDefinitionTest, TheSetbackDimensionsOfTheBlendsAreHighlightedAndLeaveTheHighlightWhenTheCommandEnds) {
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    fillet->SetAttribute("SetbackParameter",
+                         QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARScriptedUser user(box.part);
+    user.PickCell("vertex", "Top/Front/Left");
+    ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 1);
+    EXPECT_EQ(HighlightedDistances(), (Lines{"SetBack.1.1", "SetBack.1.2", "SetBack.1.3"}));
+    // A second computation of the same blend highlights each dimension once.
+    command->ComputeBlend(1);
+    EXPECT_EQ(HighlightedDistances().size(), 3u);
+    if (ok)
+      user.OK();
+    else
+      user.Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_TRUE(HighlightedDistances().empty());
+  }
+}
+
+TEST_F(EdgeFilletDefinitionTest, WhileTheCornerSetbackCommandRunsTheSetbackWhoseDistanceChangedIsTheOneHighlighted) {
+  const int savedCornerUi = prt_blend_corner_ui;
+  prt_blend_corner_ui = 1;  // the blend field's context menu edits the blends
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  fillet->SetAttribute("SetbackParameter",
+                       QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  QARScriptedUser(box.part).PickCell("vertex", "Top/Front/Left");
+  auto* field = dynamic_cast<QARZVNUISelectorList*>(command->Panel()->FindDialog("BlendObjectFrame"));
+  ASSERT_TRUE(field && field->GetElementCount() == 1);
+  const int first[] = {0};
+  field->GetEditor()->SetSelect(first, 1, 0);
+  command->SendNotification(command->Panel(), new QARPrtEditBlendNotification());
+  auto* setback = dynamic_cast<QARPrtModifySetBackCom*>(QARCommandSelector::Get().GetRunningCommands().back());
+  ASSERT_TRUE(setback);
+
+  QARListValQARIQvoParm_var corners;
+  QARISpecObject_var owner(fillet);
+  CollectBlendCorners(owner, corners);
+  ASSERT_EQ(corners.Size(), 3);
+  ASSERT_EQ(setback->ModifyParmOfTargetFeature(QARBaseUnknown_var(corners[2].get()), 2, corners[2], 5.0), S_OK);
+  EXPECT_EQ(HighlightedDistances(), Lines{"SetBack.1.2"});
+  EXPECT_EQ(command->Panel()->calls.back(), "Setback:SetBack.1.2") << "shown in the setback editor";
+  ASSERT_TRUE(setback->PushOKButton());
+  QARProcessDelayedDestructions();
+  EXPECT_EQ(HighlightedDistances(), Lines{"SetBack.1.2"}) << "the fillet command still edits the blends";
+  QARScriptedUser(box.part).Cancel();
+  QARProcessDelayedDestructions();
+  EXPECT_TRUE(HighlightedDistances().empty());
+  prt_blend_corner_ui = savedCornerUi;
 }

@@ -127,6 +127,31 @@ TEST_F(SetBackCommandTest, ClickedCornersHighlightTheirDimensionsAndAPickedDimen
   EXPECT_EQ(hso->GetSize(), 1);
 }
 
+TEST_F(SetBackCommandTest, TheDimensionsTheCommandHighlightedLeaveTheHighlightWhenItEnds) {
+  const struct {
+    const char* name;
+    bool picked;  // a dimension picked in the view rather than corners clicked in the table
+    bool ok;
+  } cases[] = {{"corners, OK", false, true},
+               {"corners, Cancel", false, false},
+               {"picked, OK", true, true},
+               {"picked, Cancel", true, false}};
+  for (const auto& c : cases) {
+    Start(fillet, "FilletCom");
+    ASSERT_TRUE(List()->SelectLine(0)) << c.name;
+    ASSERT_TRUE(List()->AddLineToSelection(3)) << c.name;
+    if (c.picked) {
+      auto* dimension = dynamic_cast<QARPathElement*>(command->GetHighlightedDimensions()[2].get());
+      ASSERT_TRUE(dimension) << c.name;
+      QARPickInTree(QARSpecObject::From(dimension->GetLeafElement()));
+    }
+    QARHSO* hso = command->GetHSO();
+    ASSERT_EQ(hso->GetSize(), c.picked ? 1 : 2) << c.name;
+    ASSERT_TRUE(c.ok ? command->PushOKButton() : command->PushCancelButton()) << c.name;
+    EXPECT_EQ(hso->GetSize(), 0) << c.name;
+  }
+}
+
 // Dimensions highlighted before the command starts select their corners; other highlighted
 // objects are dropped from the highlight.
 TEST_F(SetBackCommandTest, DimensionsHighlightedBeforeTheStartSelectTheirCorners) {

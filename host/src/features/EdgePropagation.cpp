@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "qar/brep.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 
 namespace {
@@ -87,4 +88,23 @@ QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, in
       filled.Append(next);
     }
   return answer;
+}
+
+QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element) {
+  QARIEdgeFillet_var edge(fillet.get());
+  const QARCell* cell = element ? element->GetCell() : nullptr;
+  if (!edge || !dynamic_cast<const QAREdge*>(cell)) return nullptr;
+  QARIPrtEdgeFillet_var prt(fillet.get());
+  const QARListValQARISpecObject_var keep = prt ? prt->GetKeepEdges() : QARListValQARISpecObject_var();
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARListValQARISpecObject_var one;
+    one.Append(objects[i]);
+    QARListPtrQARCell filled;
+    QARListPtrQARCell ribbon = PropagateSpecs(one, edge->GetPropagation(), nullptr, filled, fillet, keep);
+    for (int c = 1; c <= filled.Size(); ++c) ribbon.Append(filled[c]);
+    for (int c = 1; c <= ribbon.Size(); ++c)
+      if (ribbon[c] == cell) return objects[i];
+  }
+  return nullptr;
 }

@@ -180,6 +180,16 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // in the others (the element taken out of the highlight): a fillet of a geometrical set tests
   // its input's status, any other whether it accepts it.
   void CheckPickedElement(QARPathElement* picked, const char* partKey, int partId, const char* otherKey, int otherId);
+  // The access to the edge a pick designates, null when it designates none.
+  static QARIBRepAccess_var PickedEdgeAccess(QARPathElement* picked);
+  // A pick of an edge for a limiting element asks for a point of the fillet there: a point on the
+  // picked edge where the pointer met it, made a child of the fillet. An edge the fillet's ribbon
+  // runs along without being one of its objects joins them first. Raises the input error of an
+  // edge that cannot take one: none picked or off the ribbons ("PrtFilletInp3"), a fillet along
+  // intersection edges ("PrtFilletInp52"), a closed chain with a single end ("PrtFilletInp25").
+  QARISpecObject_var MakeLimitingPointOnEdge(QARPathElement* picked);
+  // A point made for a pick the fillet then refused leaves the fillet again.
+  void ForgetLimitingPoint(const QARISpecObject_var& point);
 
   // The panels' options, read from the classic panel.
   QARPrtBoundariesRelimitationMode GetCurrentBoundaryRelimitationVidDialog();

@@ -220,7 +220,19 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
     replaced.Append(limitingToReplace_);
     RemovePartingElements(replaced);
   }
-  const QARISpecObject_var element = picked ? LimitingElementOf(picked->GetLeafElement()) : nullptr;
+  // An edge picked for an edge fillet stands for a point of the fillet on it.
+  const bool pointOnEdge =
+      QARIEdgeFillet_var(fillet_.get()) && agent == partingAgentPoint_ && PickedEdgeAccess(picked.get());
+  QARISpecObject_var element;
+  try {
+    element = !picked       ? nullptr
+              : pointOnEdge ? MakeLimitingPointOnEdge(picked.get())
+                            : LimitingElementOf(picked->GetLeafElement());
+  } catch (QARError* error) {
+    InitializePartingAgent();
+    ManageError(error);
+    return false;
+  }
   if (!fillet_ || !element) {
     InitializePartingAgentRemoveFromHSO();
     ManageError(new QARPrtFilletInputError(0x20003, "PrtFilletInp3", "QARPrtErrorMsg"));
@@ -238,6 +250,7 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
     const QARISpecObject_var limit =
         MakeRoomForLimitingElement(element) ? QARAddFilletLimitingElement(fillet_, element) : nullptr;
     if (!limit) {
+      if (pointOnEdge) ForgetLimitingPoint(element);
       InitializePartingAgentRemoveFromHSO();
       ManageError(new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"));
       return false;

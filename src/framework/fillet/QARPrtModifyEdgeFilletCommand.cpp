@@ -60,15 +60,18 @@ QARPrtModifyEdgeFilletCommand::QARPrtModifyEdgeFilletCommand(const QARString& na
   for (QARPathElementAgent* agent : {partingAgentPoint_, partingAgentZeroDim_}) {
     agent->SetBehavior(kPickBehaviour);
     agent->SetRepeatMode(1);
+    agent->SetFilter(Filter(&QARPrtModifyEdgeFilletCommand::_IsValidSelectionPartingPoint));
   }
   if (IsInShapeContext() || IsInVolumeContext() || (IsInPartContext() && force_old_filter_C1 == 0))
     userFilterListener_ = new QARPrtUserFilterToolbarListener(this);
 }
 
 QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
-  // The blends' handles and indicators go with the command, whichever way it ended.
+  // The blends' handles, indicators and highlighted dimensions go with the command, whichever way
+  // it ended.
   DestroySetbackHandles();
   RemoveIndicators();
+  EndSetbackHighlights();
   DestroyAgent(userFilterListener_);
   DestroyAgent(clearSelectionAgent_);
   DestroyAgent(clearSelectPointAgent_);
@@ -217,4 +220,13 @@ int QARPrtModifyEdgeFilletCommand::CheckCompatibilityMode() {
   QARIPrtEdgeFilletStatus_var status(GetFillet().get());
   if (!status || status->GetModelFlag() == 0) return compatibilityMode_ = mode;
   return compatibilityMode_ = (mode & (0x2 | 0x4)) ? (mode | 0x800) : (mode | 0x808);
+}
+
+bool QARPrtModifyEdgeFilletCommand::_IsValidSelectionPartingPoint(QARDialogAgent* agent, void*) {
+  // An edge stands for a point on it, which the propagations 4 and 7, whose objects are features
+  // rather than edges, cannot place; every other point limits any edge fillet.
+  if (agent != partingAgentPoint_ || !PickedEdgeAccess(partingAgentPoint_->GetValue())) return true;
+  QARIEdgeFillet_var edge(GetFillet().get());
+  const int propagation = edge ? edge->GetPropagation() : 0;
+  return propagation != 4 && propagation != 7;
 }

@@ -8,8 +8,11 @@
 // options into its calls; each command reports its own errors in the error panel.
 #pragma once
 
+#include <vector>
+
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/features/part.h"
+#include "qar/path.h"
 
 class QARPrtSetbackPointManipulator;
 class QARPrtUserFilterToolbarListener;
@@ -158,9 +161,15 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;
   // Removes the limiting points that lie on edge.
   void RemovePointLimiting(const QARISpecObject_var& edge);
+  // Whether a point's support edge is edge: the same object, the same cells, or with the blend
+  // corners or shape-design intersections the same intersection result.
+  static bool LiesOn(const QARISpecObject_var& support, const QARISpecObject_var& edge);
   // The clear-all of the limiting list: every limiting element leaves the fillet with its arrow
   // and handle, and the limiting agents are armed again. True.
   bool ClearSelectionPartingList(void* data);
+  // The condition of the limiting point agents: an edge, standing for a point on it, is refused
+  // while the fillet's propagation is 4 or 7.
+  bool _IsValidSelectionPartingPoint(QARDialogAgent* agent, void* data);
   // A feature was edited from a context menu: the arrows are made again on what the fillet's
   // limiting elements now are, the panel's lists left as they are. True.
   bool UpdateLimitingVisu(void* data);
@@ -184,9 +193,24 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Follows the user's intersect-edge filter; null where the filter does not apply.
   QARPrtUserFilterToolbarListener* userFilterListener_ = nullptr;
 
+  // ---- Setback highlights ----------------------------------------------------------------------
+  // The dimension of a setback's distance put in the highlighted set and kept; all those kept
+  // taken out of it again; or let go of while they stay highlighted. When the command ends, every
+  // dimension it highlighted leaves the highlighted set, those let go of too.
+  void HighlightSetbackDimension(const QARIQvoParm_var& parm);
+  void UnhighlightSetbackDimensions();
+  void LetGoOfSetbackDimensions();
+  void EndSetbackHighlights();
+  // The distance of every setback of the blends, in order, before the corner setback command edits
+  // them: a distance it then changes is the one highlighted.
+  void SaveSetbackValues();
+
  private:
   void DestroySetbackHandles();
-  bool placingSetbacks_ = false;  // the setbacks' own writes call UpdateSetbackParm back
+  bool placingSetbacks_ = false;                                // the setbacks' own writes call UpdateSetbackParm back
+  std::vector<QARHandle<QARPathElement>> blendHighlightPaths_;  // setback dimensions highlighted
+  std::vector<QARHandle<QARPathElement>> releasedHighlightPaths_;  // let go of, still highlighted
+  std::vector<double> savedSetbackValues_;
   // The path of the edge access bounded by the vertex of vertexPath; one reference for the caller.
   static QARPathElement* EdgePathAt(QARPathElement* vertexPath, QARBaseUnknown* edge);
   // Whether one of the fillet's intersection edges of kind 1 or 2 stands for edge (blend corners

@@ -15,6 +15,7 @@ HRESULT QARPrtModifyEdgeFilletCommand::EditBlend(const QARListValQARISpecObject_
     ManageError(new QARPrtFilletInputError(0x20050, "PrtFilletInp50", "QARPrtErrorMsg"));
     return E_FAIL;
   }
+  SaveSetbackValues();
   setbackEditionRunning_ = 1;
   if (blends.Size() < 1) return S_OK;
   // The classic panel edits no setback parameter of its own: the corner setback command starts on
@@ -50,6 +51,7 @@ int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObjec
     filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
   FillBlendPanel();
   RemoveIndicators();
+  if (blendHighlightPaths_.size() >= 2) UnhighlightSetbackDimensions();
   // The handles and indicators of the blends that remain are made again; those of the removed
   // blends go.
   ComputeBlend(1);

@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/fillet/FilletElementCells.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/fillet.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 
@@ -35,12 +38,25 @@ void QARPrtModifyEdgeFilletCommand::RemovePointLimiting(const QARISpecObject_var
   const QARListValQARBaseUnknown_var limits = fillet->GetLimitingElements();
   for (int i = limits.Size(); i >= 1; --i) {
     QARIPrtLimitingElement_var limit(limits[i].get());
-    QARSpecObject* point = QARSpecObject::From(limit ? limit->GetElement().get() : nullptr);
-    if (point && point->IsSubTypeOf("PointOnEdge") &&
-        QARPrtModifyBaseFilletCommand::IsSameObject(point->GetObject("Edge"), edge.get()))
-      onEdge.Append(QARISpecObject_var(limits[i].get()));
+    QARIMfPointOnEdge_var point(limit ? limit->GetElement().get() : nullptr);
+    if (point && LiesOn(point->GetSupport(), edge)) onEdge.Append(QARISpecObject_var(limits[i].get()));
   }
   if (onEdge.Size() > 0) RemovePartingElements(onEdge);
+}
+
+bool QARPrtModifyEdgeFilletCommand::LiesOn(const QARISpecObject_var& support, const QARISpecObject_var& edge) {
+  if (!support || !edge) return false;
+  if (QARPrtModifyBaseFilletCommand::IsSameObject(support.get(), edge.get())) return true;
+  // A pick featurizes the edge a point lies on anew: the same edge is the same cells, or, along
+  // intersections, the same result.
+  try {
+    if (QARIMfIntersectionEdge_var(support.get()) && QARIMfIntersectionEdge_var(edge.get()))
+      return (prt_blend_corner || prt_ZIV) && IsIntersectionSameResult(support, edge) == S_OK;
+  } catch (QARError* error) {
+    error->Flush();
+  }
+  const std::vector<QARCell*> cells = DesignatedCells(support);
+  return !cells.empty() && cells == DesignatedCells(edge);
 }
 
 void QARPrtModifyEdgeFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {

@@ -208,16 +208,24 @@ void QARPrtModifyEdgeFilletCommand::DestroySetbackHandles() {
   setbackHandles_.clear();
 }
 
-int QARPrtModifyEdgeFilletCommand::ComputeBlend(int) {
+int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt) return 0;
   // The handles are made again from the fillet: those of an earlier computation would stay twice.
   DestroySetbackHandles();
+  const bool single = select != 0 && blendHighlightPaths_.size() == 1;
+  // Every setback's dimension is highlighted, unless the blend-corner interface keeps the single
+  // one highlighted; those of an earlier computation are taken away first, not highlighted twice.
+  const bool highlightAll = !prt_blend_corner_ui || !single;
+  if (highlightAll) UnhighlightSetbackDimensions();
   const QARListValQARISpecObject_var blends = edge->GetBlends();
   double longest = 0.0;
   QARIQvoParm_var longestParm;
   bool broken = false;
+  bool first = true;
+  bool allEqual = true;
+  double reference = 0.0;
   for (int b = 1; b <= blends.Size() && !broken; ++b) {
     QARListValQARISpecObject_var setbacks;
     int kind = 0;
@@ -226,6 +234,12 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int) {
       QARISpecObject_var point;
       QARIQvoParm_var parm;
       if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
+      const double value = parm ? parm->GetRealValue() : 0.0;
+      if (first)
+        reference = value;
+      else if (allEqual && reference >= 0.0 && std::fabs(value - reference) > edge->GetLengthTolerance())
+        allEqual = false;
+      first = false;
       QARIMfPointOnEdge_var onEdge(point.get());
       const QARISpecObject_var support = onEdge ? onEdge->GetSupport() : nullptr;
       if (const double length = GetEdgeLength(support); length >= longest) {
@@ -236,6 +250,7 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int) {
         broken = true;
         continue;
       }
+      if (highlightAll) HighlightSetbackDimension(parm);
       auto* handle = new QARPrtSetbackPointManipulator;
       handle->SetFather(this);
       handle->SetParm(parm);
@@ -254,7 +269,15 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int) {
     return 1;
   }
   AddBlendIndicators();
+  if (prt_blend_corner_ui && single) {
+    UnhighlightSetbackDimensions();
+    HighlightSetbackDimension(longestParm);
+  }
   if (longestParm && filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(longestParm.get()));
+  if (!allEqual && select == 0) {
+    LetGoOfSetbackDimensions();
+    HighlightSetbackDimension(longestParm);
+  }
   return 0;
 }
 
@@ -302,6 +325,7 @@ void QARPrtModifyEdgeFilletCommand::ManageBlend() {
 void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   DestroySetbackHandles();
+  UnhighlightSetbackDimensions();
   if (!edge) return;
   UnsetBlendPanel();
   const QARListValQARISpecObject_var blends = edge->GetBlends();
@@ -322,6 +346,7 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
   placingSetbacks_ = true;
   const double editorValue = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
   const double tolerance = edge->GetLengthTolerance();
+  size_t treated = 0;
   for (int b = 1; b <= edge->GetBlendCount(); ++b) {
     QARListValQARISpecObject_var setbacks;
     int kind = 0;
@@ -337,6 +362,16 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
       const double wanted = setbackEditionRunning_ ? parm->GetRealValue() : editorValue;
       double value = length - wanted > tolerance ? wanted : length;
       if (std::fabs(parm->GetRealValue() - value) > tolerance) setback->SetSetBack(value, 1, 0);
+      // While the corner setback command edits them, the setback whose distance changed is the
+      // one highlighted and shown in the setback editor.
+      const size_t at = treated++;
+      if (setbackEditionRunning_ && at < savedSetbackValues_.size() &&
+          std::fabs(parm->GetRealValue() - savedSetbackValues_[at]) > tolerance) {
+        UnhighlightSetbackDimensions();
+        HighlightSetbackDimension(parm);
+        savedSetbackValues_[at] = parm->GetRealValue();
+        if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(parm.get()));
+      }
     }
   }
   placingSetbacks_ = false;

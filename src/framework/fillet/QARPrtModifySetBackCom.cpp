@@ -166,13 +166,22 @@ bool QARPrtModifySetBackCom::OkAction(void* data) {
   // The base's OK may still ask for the command's feature: the blend goes only after it.
   const bool done = QARPrtModifyCmd::OkAction(data);
   blend_ = nullptr;
+  UnhighlightDimensions();
   return done;
 }
 
 bool QARPrtModifySetBackCom::CancelAction(void* data) {
   // The distances applied while the command ran are given back with the rest of its changes.
   ExecuteUndoAtEnd();
+  UnhighlightDimensions();
   return QARPrtModifyCmd::CancelAction(data);
+}
+
+void QARPrtModifySetBackCom::UnhighlightDimensions() {
+  // The corners' dimensions highlighted here mean nothing once the command has ended.
+  QARHSO* hso = GetHSO();
+  for (int i = highlightedDimensions_.Size(); hso && i >= 1; --i) hso->RemoveElement(highlightedDimensions_[i].get());
+  highlightedDimensions_.RemoveAll();
 }
 
 QARISpecObject_var QARPrtModifySetBackCom::Owner() const { return blend_ ? blend_->GetFather() : nullptr; }
@@ -250,6 +259,8 @@ bool QARPrtModifySetBackCom::ActSelectDimension(void*) {
       if (QARHSO* hso = GetHSO()) {
         hso->Empty();
         hso->AddElement(picked);
+        highlightedDimensions_.RemoveAll();
+        highlightedDimensions_.Append(QARBaseUnknown_var(picked));
       }
       if (const int row = RowOfDimension(dimension)) SelectRow(row);
       dimension->Release();

@@ -60,6 +60,8 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
 
  private:
   bool ActApply(void* data);
+  // Takes the dimensions the command highlighted out of the highlighted set.
+  void UnhighlightDimensions();
   bool ActSelectCorner(void* data);
   bool ActSelectDimension(void* data);
 

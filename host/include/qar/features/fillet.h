@@ -206,6 +206,10 @@ enum QARPrtEdgePropagationType : int {
 QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, int type, QARBaseUnknown* container,
                                  QARListPtrQARCell& filled, const QARISpecObject_var& feature,
                                  const QARListValQARISpecObject_var& keepEdges = QARListValQARISpecObject_var());
+// The feature library's ribbon of fillet (an edge fillet) along element, an access to an edge: the
+// object to fillet whose ribbon (the edges its propagation by the fillet's propagation goes along,
+// its edges to keep left out) holds the edge's cell; null when none does, or for another element.
+QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element);
 
 // ---------------------------------------------------------------------------------------------
 // The topology services of fillets over intersection edges and faces

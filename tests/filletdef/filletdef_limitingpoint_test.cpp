@@ -1,0 +1,244 @@
+// A point on an edge of an edge fillet as its limiting element, asked by a pick of the edge in the
+// limiting field of the variable fillet command: made where the pointer met the edge, with a
+// clickable handle, journaled and replayed; refused with its key where no point can be; and taken
+// away with the edge it lies on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtLimitingPointManipulator.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/hole.h"
+#include "qar/journal.h"
+#include "qar/path.h"
+#include "qar/records.h"
+#include "qar/selection.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class LimitingPointTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    solid = box.pad;
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSessionTest::TearDown();
+  }
+  static QARPrtModifyVarFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static QARIFillet_var Fillet() { return QARIFillet_var(Definition()->GiveMyFeature().get()); }
+  // The variable fillet launcher with the given edges picked, its limiting field current.
+  void StartLimiting(const Lines& edges) {
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    for (const std::string& edge : edges) QARPickInView(solid, edge.c_str());
+    ASSERT_TRUE(Definition());
+    QARScriptedUser(box.part).Click("PartingObjectFrame");
+    ASSERT_EQ(Definition()->GetCurrentStateName(), std::string("PartingState"));
+  }
+  // A pick of the edge where the pointer met it.
+  void PickEdgeAt(const char* edge, const QARMathPoint& at) const {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(solid, edge));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
+  // Where each limiting element of fillet lies ("?" for one that is no point on an edge).
+  static std::vector<QARMathPoint> LimitingPoints(const QARIFillet_var& fillet) {
+    std::vector<QARMathPoint> points;
+    const QARListValQARBaseUnknown_var limits = fillet->GetLimitingElements();
+    for (int i = 1; i <= limits.Size(); ++i) {
+      QARIMfPointOnEdge_var onEdge(QARIPrtLimitingElement_var(limits[i].get())->GetElement().get());
+      QARMathPoint at(-1, -1, -1);
+      if (onEdge) onEdge->Evaluate(at);
+      points.push_back(at);
+    }
+    return points;
+  }
+  static std::vector<QARPrtLimitingPointManipulator*> Handles() {
+    std::vector<QARPrtLimitingPointManipulator*> handles;
+    for (QARCommand* child : Definition()->GetChildren())
+      if (auto* handle = dynamic_cast<QARPrtLimitingPointManipulator*>(child); handle && handle->GetVisibility())
+        handles.push_back(handle);
+    return handles;
+  }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+
+  QARTestBoxPart box{};
+  QARSpecObject* solid = nullptr;  // whose edges are picked
+};
+
+TEST_F(LimitingPointTest, AnEdgeOfTheFilletPickedInTheLimitingFieldLimitsItAtThePointerWithAHandleAndReplays) {
+  StartLimiting({"Top/Front"});
+  const size_t before = QARMacroJournal::GetLines().size();
+  // The pointer meets the edge a little off it: the point lies on the edge, nearest the pointer.
+  PickEdgeAt("Top/Front", QARMathPoint(30.0, 0.3, 19.8));
+  ASSERT_EQ(LimitingPoints(Fillet()).size(), 1u);
+  EXPECT_NEAR(LimitingPoints(Fillet())[0].DistanceTo(QARMathPoint(30, 0, 20)), 0.0, 1e-6);
+  const std::vector<QARPrtLimitingPointManipulator*> handles = Handles();
+  ASSERT_EQ(handles.size(), 1u);
+  EXPECT_NEAR(handles[0]->GetPosition().DistanceTo(QARMathPoint(30, 0, 20)), 0.0, 1e-6);
+  EXPECT_EQ(handles[0]->GetMode(), 1);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  const Lines journal = QARMacroJournal::GetLines();
+  ASSERT_EQ(journal.size(), before + 1);
+  EXPECT_EQ(journal[before].rfind("varRadEdgeFillet1.AddLimitingElement ref(", 0), 0u) << journal[before];
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  QARScriptedUser(box.part).OK();
+  ASSERT_EQ(LimitingPoints(QARIFillet_var(fillet)).size(), 1u);
+
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  QARTestBoxPart fresh = QARBuildBoxPart();
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
+  ASSERT_TRUE(replayed);
+  const std::vector<QARMathPoint> points = LimitingPoints(QARIFillet_var(replayed));
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_NEAR(points[0].DistanceTo(QARMathPoint(30, 0, 20)), 0.0, 1e-6);
+}
+
+TEST_F(LimitingPointTest, AnEdgeThatCannotCarryALimitingPointIsRefusedWithItsKeyAndTheModelStaysAsItWas) {
+  struct Case {
+    const char* name;
+    int propagation;
+    const char* edge;  // picked in the limiting field
+    const char* key;
+  };
+  const Case cases[] = {
+      {"an edge off the fillet's ribbons", 0, "Bottom/Back", "PrtFilletInp3"},
+      {"a fillet along intersection edges", 8, "Top/Front", "PrtFilletInp52"},
+  };
+  for (const Case& c : cases) {
+    StartLimiting({"Top/Front"});
+    QARIEdgeFillet_var(Fillet().get())->SetPropagation(c.propagation);
+    const size_t shown = ShownErrorKeys().size();
+    const std::string model = QARModelFingerprint(box.part);
+    const size_t lines = QARMacroJournal::GetLines().size();
+    PickEdgeAt(c.edge, QARMathPoint(30.0, 0.0, 20.0));
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{c.key}) << c.name;
+    EXPECT_EQ(Fillet()->GetLimitingElements().Size(), 0) << c.name;
+    EXPECT_EQ(QARModelFingerprint(box.part), model) << c.name;
+    EXPECT_EQ(QARMacroJournal::GetLines().size(), lines) << c.name;
+    EXPECT_TRUE(Handles().empty()) << c.name;
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+}
+
+TEST_F(LimitingPointTest, AnEdgeTheFilletsRibbonRunsAlongJoinsItsEdgesAndCarriesThePoint) {
+  const struct {
+    int propagation;
+    Lines edges;     // of the fillet after the pick
+    size_t limits;   // limiting points
+    Lines refusals;  // shown
+  } cases[] = {{0, {"Top/Front/Left", "Top/Front/Right"}, 1, {}}, {1, {"Top/Front/Left"}, 0, {"PrtFilletInp3"}}};
+  for (const auto& c : cases) {
+    // The box's top is two faces meeting smoothly: the edge along the front continues across.
+    QARSceneBuilder scene("Part2");
+    solid = QARSceneBuilder::AddSeamedBox("Box.1", scene.MainBody(), 100, 50, 20);
+    QARFrmEditor::OpenEditor(scene.Part());
+    StartLimiting({"Top/Front/Left"});
+    QARIEdgeFillet_var(Fillet().get())->SetPropagation(c.propagation);
+    const size_t shown = ShownErrorKeys().size();
+    PickEdgeAt("Top/Front/Right", QARMathPoint(70.0, 0.0, 20.0));
+    Lines edges;
+    const QARListValQARISpecObject_var held = QARIEdgeFillet_var(Fillet().get())->GetEdges();
+    for (int i = 1; i <= held.Size(); ++i) {
+      QARListValQARBaseUnknown_var accesses;
+      QARIMfBRep_var(held[i].get())->GetBRepElements(accesses);
+      edges.push_back(QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel());
+    }
+    EXPECT_EQ(edges, c.edges) << "propagation " << c.propagation;
+    const std::vector<QARMathPoint> points = LimitingPoints(Fillet());
+    ASSERT_EQ(points.size(), c.limits) << "propagation " << c.propagation;
+    if (c.limits) {
+      EXPECT_NEAR(points[0].DistanceTo(QARMathPoint(70, 0, 20)), 0.0, 1e-6);
+    }
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), c.refusals);
+    if (c.limits == 0) {
+      QARScriptedUser(scene.Part()).Cancel();
+      QARProcessDelayedDestructions();
+      continue;
+    }
+    // The macro adds the edge before the point that lies on it.
+    QARScriptedUser(scene.Part()).OK();
+    const QARMacroScript script = QARMacroScript::Capture(scene.Part(), 1);
+    QARSceneBuilder fresh("Part3");
+    QARSceneBuilder::AddSeamedBox("Box.1", fresh.MainBody(), 100, 50, 20);
+    QARMacroScript::Renaming made;
+    ASSERT_EQ(script.Replay(fresh.Part(), &made), "");
+    ASSERT_EQ(made.size(), 1u);
+    const QARIFillet_var replayed(fresh.Part()->FindByName(made[0].second.c_str()));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(QARIEdgeFillet_var(replayed.get())->GetEdges().Size(), 2);
+    ASSERT_EQ(LimitingPoints(replayed).size(), 1u);
+    EXPECT_NEAR(LimitingPoints(replayed)[0].DistanceTo(QARMathPoint(70, 0, 20)), 0.0, 1e-6);
+  }
+}
+
+TEST_F(LimitingPointTest, TheLimitingFieldTakesNoEdgeWhileTheFilletPropagatesOnFeatures) {
+  const struct {
+    int propagation;
+    int limits;
+  } cases[] = {{0, 1}, {1, 1}, {4, 0}, {7, 0}};
+  for (const auto& c : cases) {
+    StartLimiting({"Top/Front"});
+    QARIEdgeFillet_var(Fillet().get())->SetPropagation(c.propagation);
+    const size_t shown = ShownErrorKeys().size();
+    PickEdgeAt("Top/Front", QARMathPoint(30.0, 0.0, 20.0));
+    EXPECT_EQ(Fillet()->GetLimitingElements().Size(), c.limits) << "propagation " << c.propagation;
+    EXPECT_EQ(ShownErrorKeys().size(), shown) << "propagation " << c.propagation;
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+}
+
+TEST_F(LimitingPointTest, WithdrawingTheEdgeTakesAwayTheLimitingPointsOnItAndTheirHandles) {
+  StartLimiting({"Top/Front", "Top/Back"});
+  PickEdgeAt("Top/Front", QARMathPoint(30.0, 0.0, 20.0));
+  PickEdgeAt("Top/Back", QARMathPoint(60.0, 50.0, 20.0));
+  PickEdgeAt("Top/Front", QARMathPoint(70.0, 0.0, 20.0));
+  ASSERT_EQ(LimitingPoints(Fillet()).size(), 3u);
+  ASSERT_EQ(Handles().size(), 3u);
+  QARScriptedUser(box.part).Click("ObjectFrameMulti");
+  QARPickInView(box.pad, "Top/Front");  // picked again: it leaves the fillet
+  QARProcessDelayedDestructions();
+  const std::vector<QARMathPoint> points = LimitingPoints(Fillet());
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_NEAR(points[0].DistanceTo(QARMathPoint(60, 50, 20)), 0.0, 1e-6);
+  const std::vector<QARPrtLimitingPointManipulator*> handles = Handles();
+  ASSERT_EQ(handles.size(), 1u);
+  EXPECT_NEAR(handles[0]->GetPosition().DistanceTo(QARMathPoint(60, 50, 20)), 0.0, 1e-6);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+}  // namespace
