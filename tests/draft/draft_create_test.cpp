@@ -14,7 +14,7 @@ TEST_F(DraftCreateTest, FacesAndANeutralFacePickedThenOKMakeTheDraftWithItsJourn
   user->Start("QARPrtDraftStandardCreateCom");
   user->PickCell("face", "Front");
   user->PickCell("face", "Back");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   user->OK();
   QARIPrtDraft_var draft = Draft();
@@ -34,7 +34,7 @@ TEST_F(DraftCreateTest, FacesAndANeutralFacePickedThenOKMakeTheDraftWithItsJourn
 // Faces found from the neutral element: the neutral face alone makes the draft.
 TEST_F(DraftCreateTest, FacesFoundFromTheNeutralFaceMakeTheDraftWithoutAFacePick) {
   user->Start("QARPrtDraftStandardCreateCom");
-  user->Check("SelectionByNeutral", true);
+  user->Check("SelectionByNeutral/SelectionByNeutral", true);
   user->PickCell("face", "Bottom");
   user->OK();
   QARIPrtDraft_var draft = Draft();
@@ -58,11 +58,11 @@ TEST_F(DraftCreateTest, CancelTakesTheNewDraftAway) {
   const std::string before = QARModelFingerprint(box.part);
   user->Start("QARPrtDraftStandardCreateCom");
   user->PickCell("face", "Front");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
-  user->Select("PullDirCombo/Editor", "0");
+  user->Select("PullingDirCont/Editor", "0");
   user->PickCell("face", "Top");
-  user->Check("PartingEqualNeutralCheckBtn", false);
+  user->Check("PartingEqNeutral/PartingEqNeutral", false);
   user->Select("PartingCont/Editor", "0");
   user->PickCell("face", "Right");
   user->Select("LimitingSelectorList/Editor", "0");
@@ -77,7 +77,7 @@ TEST_F(DraftCreateTest, OKAndPreviewWaitForFacesAndANeutralElement) {
   EXPECT_THROW(user->OK(), ScriptFailure);
   user->PickCell("face", "Front");
   EXPECT_THROW(user->OK(), ScriptFailure);
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   user->OK();
   EXPECT_EQ(Drafts().size(), 1u);

@@ -19,7 +19,7 @@ TEST_F(DraftEditTest, AFacePickedInTheEditedDraftIsKeptByOK) {
   MakeDraft();
   const size_t journaled = Journal().size();
   user->Edit("Draft.1");
-  user->Select("NeutralCont/Editor", "0");
+  user->Select("ElementContMulti/Editor", "0");
   user->PickCell("face", "Back");
   user->OK();
   EXPECT_EQ(Labels(QARIDraft_var(Draft())->GetFaces()), (std::vector<std::string>{"Front", "Back"}));
@@ -32,12 +32,12 @@ TEST_F(DraftEditTest, CancelGivesTheEditedDraftBackAsItWas) {
   MakeDraft();
   const std::string before = QARModelFingerprint(box.part);
   user->Edit("Draft.1");
-  user->Select("NeutralCont/Editor", "0");
+  user->Select("ElementContMulti/Editor", "0");
   user->PickCell("face", "Back");
   user->PickCell("face", "Front");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Top");
-  user->Check("NeutralPropagation", Draft()->GetNeutralPropagation(1) == 0);
+  user->Select("NeutralPropagationCombo", (Draft()->GetNeutralPropagation(1) == 0) ? "1" : "0");
   user->Cancel();
   EXPECT_EQ(Drafts().size(), 1u);
   EXPECT_EQ(QARModelFingerprint(box.part), before);
