@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DraftScenario.h"
+#include "draft/QARPrtDialDraftModifyCom.h"
+#include "draft/QARPrtDraftBothSidesPanel.h"
 
 namespace {
 
@@ -41,6 +43,29 @@ TEST_F(DraftEditTest, CancelGivesTheEditedDraftBackAsItWas) {
   user->Cancel();
   EXPECT_EQ(Drafts().size(), 1u);
   EXPECT_EQ(QARModelFingerprint(box.part), before);
+}
+
+// A draft made in the volume context is a volume, and its edit opens in the volume context, whose
+// panel shows the reference element above the angle.
+TEST_F(DraftEditTest, AVolumeDraftIsEditedInTheVolumeContext) {
+  auto* creation = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtDraftStandardCreateCom", const_cast<char*>("Volume")));
+  ASSERT_NE(creation, nullptr);
+  QARCommandSelector::Get().StartCommand(creation);
+  user->PickCell("face", "Front");
+  user->Select("NeutralCont/Editor", "0");
+  user->PickCell("face", "Bottom");
+  user->OK();
+  ASSERT_EQ(Drafts().size(), 1u);
+  user->Edit("Draft.1");
+  QARPrtDialDraftModifyCom* command = nullptr;
+  for (QARCommand* c = QARCommandSelector::Get().GetInnermostCommand(); c && !command; c = c->GetFather())
+    command = dynamic_cast<QARPrtDialDraftModifyCom*>(c);
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(command->GetContextType(), 4);
+  EXPECT_NE(command->GetPanel()->FindDialog("ReferenceElement"), nullptr);
+  user->Cancel();
+  EXPECT_EQ(Drafts().size(), 1u);
 }
 
 }  // namespace
