@@ -5,6 +5,9 @@
 #include "DraftScenario.h"
 #include "draft/QARPrtDialDraftModifyCom.h"
 #include "draft/QARPrtDraftBothSidesPanel.h"
+#include "qar/features/shape.h"
+#include "qar/graphicproperties.h"
+#include "testkit/QARTestParts.h"
 
 namespace {
 
@@ -46,8 +49,9 @@ TEST_F(DraftEditTest, CancelGivesTheEditedDraftBackAsItWas) {
 }
 
 // A draft made in the volume context is a volume, and its edit opens in the volume context, whose
-// panel shows the reference element above the angle.
-TEST_F(DraftEditTest, AVolumeDraftIsEditedInTheVolumeContext) {
+// panel shows the reference element above the angle. A contextual volume draft hides its inputs
+// and is seen through while its edit runs; Cancel shows them again.
+TEST_F(DraftEditTest, AVolumeDraftIsEditedInTheVolumeContextWithItsInputsHidden) {
   auto* creation = dynamic_cast<QARCommand*>(
       QARClassDictionary::Get().CreateByName("QARPrtDraftStandardCreateCom", const_cast<char*>("Volume")));
   ASSERT_NE(creation, nullptr);
@@ -57,6 +61,19 @@ TEST_F(DraftEditTest, AVolumeDraftIsEditedInTheVolumeContext) {
   user->PickCell("face", "Bottom");
   user->OK();
   ASSERT_EQ(Drafts().size(), 1u);
+  // The draft works on a surface of a geometrical set, in context.
+  QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Set.1");
+  QARSpecObject* input = QARAddTestFeature(set, "GSMFeature", "Surface.1");
+  QARSpecObject* draft = Drafts().front();
+  draft->SetAttribute("Contextual", 1);
+  draft->SetAttribute("InputKind", QARInputKindModification);
+  draft->SetAttribute("Inputs", QARSpecObjectList{QARSpecObject_var(input)});
+  auto shown = [](QARSpecObject* feature) {
+    QARShowAttr attr = QARShow;
+    QARIGraphicProperties_var(feature)->GetShowAttr(attr);
+    return attr;
+  };
+  ASSERT_EQ(shown(input), QARShow);
   user->Edit("Draft.1");
   QARPrtDialDraftModifyCom* command = nullptr;
   for (QARCommand* c = QARCommandSelector::Get().GetInnermostCommand(); c && !command; c = c->GetFather())
@@ -64,7 +81,9 @@ TEST_F(DraftEditTest, AVolumeDraftIsEditedInTheVolumeContext) {
   ASSERT_NE(command, nullptr);
   EXPECT_EQ(command->GetContextType(), 4);
   EXPECT_NE(command->GetPanel()->FindDialog("ReferenceElement"), nullptr);
+  EXPECT_EQ(shown(input), QARNoShow);
   user->Cancel();
+  EXPECT_EQ(shown(input), QARShow);
   EXPECT_EQ(Drafts().size(), 1u);
 }
 
