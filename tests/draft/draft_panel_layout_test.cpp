@@ -11,6 +11,7 @@
 #include "draft/QARPrtDraftBothSidesPanel.h"
 #include "draft/QARPrtDraftCreateCom.h"
 #include "qar/dialog.h"
+#include "qar/settings.h"
 #include "qar/zvnselector.h"
 
 namespace {
@@ -245,4 +246,29 @@ TEST_F(DraftPanelLayoutTest, TheMorePartOpensForADraftThatUsesItsOptions) {
     EXPECT_EQ(MoreShown(), std::string(c.what) != "nothing used");
     user->Cancel();
   }
+}
+
+// With the modification switch set, each field names itself in the 3D view with its catalog text;
+// the points field gets its text when it is made, whatever the switch.
+TEST_F(DraftPanelLayoutTest, TheFieldsTake3DLabelTextsFromThePanelsCatalog) {
+  const int saved = prt_ui_modification;
+  for (const int modification : {0, 1}) {
+    SCOPED_TRACE(modification);
+    prt_ui_modification = modification;
+    StartCreation("QARPrtDraftStandardCreateCom", nullptr);
+    auto label = [&](const char* field) {
+      return dynamic_cast<QARZVNUISelector*>(panel->FindDialog(field))->Get3DLabelText();
+    };
+    const std::pair<const char*, const char*> fields[] = {{"ElementContMulti", "Face(s) to draft"},
+                                                          {"NeutralCont", "Neutral Element"},
+                                                          {"PullingDirCont", "Pulling Direction"},
+                                                          {"PartingCont", "Parting Element"},
+                                                          {"LimitingSelectorList", "Limiting Element(s)"}};
+    for (const auto& [field, text] : fields)
+      EXPECT_EQ(label(field), QARUnicodeString(modification ? text : "")) << field;
+    user->Check("DraftVariableButton", true);
+    EXPECT_EQ(label("PointFrame"), QARUnicodeString("Points"));
+    user->Cancel();
+  }
+  prt_ui_modification = saved;
 }
