@@ -28,45 +28,12 @@ class QARPrtDialDraftModifyCom : public QARPrtDraftModifyCom {
   bool ActVariableType(void* data) override;
   void InitPanelOptions() override;
 
-  void SetPanelOKSensitivity(bool sensitive) override;
-  void InitPanelPartingElement() override;
+  QAR_PRT_DRAFT_PANEL_HOOKS
   bool RefreshPanel() override;
-  bool UpdatePanelForFaceSelection(void* data) override;
-  void UpdatePanelPullingDirection() override;
-  void SetPanelFieldFocus(int field, bool on) override;
   void SetPanelDraft(QARISpecObject_var draft) override;
-  int GetPanelSelectionByNeutral() override;
-  void SetPanelDraftType(int type) override;
-  void SetPanelFacesToDraft(const QARListValQARISpecObject_var& faces) override;
-  void UpdatePanelNeutral() override;
-  void UpdatePanelNeutralSide(int side) override;
   void SetPanelNeutralOption(bool warn, int side) override;
-  void RemovePanelNeutralList() override;
-  void RemovePanelNeutralElement(QARISpecObject_var element, int side) override;
-  void RemovePanelLimitingElement(QARISpecObject_var element, int index) override;
-  void SetPanelLimitingElements(QARISpecObject_var element) override;
-  double GetPanelAngleValue() override;
-  void SetPanelDraftAngle(QARIQvoParm_var parameter) override;
-  void SetPanelPartingElement() override;
-  void RemovePanelPartingElement() override;
-  void SetPanelPoints(const QARListValQARISpecObject_var& points) override;
-  void UpdatePanelPoints(QARISpecObject_var element) override;
-  void GetPanelNeutralPropagation(int& panel, int& draft) override;
-  void SetPanelNeutralPropagation(int value) override;
-  int GetPanelNeutralSide() override;
-  void UpdatePanelParting() override;
-  int GetPanelPartingOption() override;
   void SetPanelPullDirElement(QARISpecObject_var element, int side) override;
   void SetPanelPullDirState(bool valid, int side) override;
-  void UpdatePanelFormFromMode(int reopen) override;
-  void UpdatePanelTypeSensitivity() override;
-  void SetPanelReferenceElement(QARISpecObject_var element) override;
-  int GetPanelDraftForm() override;
-  void UpdatePanelDraftForm() override;
-  void UpdatePanelPartingOption() override;
-  int GetPanelAddRemoveOption() override;
-  void SetPanelAddRemoveOption(int option) override;
-  void UpdatePanelAddRemoveVisibility() override;
 
  private:
   void ConfigureAgents();

@@ -42,7 +42,7 @@ bool SameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetI
 
 QARPrtDraftBothSidesPanel::QARPrtDraftBothSidesPanel(const QARString& name, int, QARDlgStyle style, int withMore,
                                                      int contextCode)
-    : QARPrtDialog(name, style, withMore, 0) {
+    : QARPrtDialog(name, style, withMore, contextCode == 5 ? 1 : 0) {
   SetContext(contextCode);
 }
 
@@ -270,10 +270,38 @@ void QARPrtDraftBothSidesPanel::SetMenu(const Field& field, Menu menu) {
       "QARZVNLineMenu",          "QARZVNPlaneMenu",         "QARZVNRefXAxisMenu",
       "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",      "QARZVNRefLocalXAxisMenu",
       "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"};
+  static constexpr std::pair<const char*, const char*> kSurfaces[] = {{"QARZVNExtractMenu", kOperations},
+                                                                      {"QARZVNTesselateMenu", kOperations},
+                                                                      {"QARZVNExtractC0Menu", kOperations},
+                                                                      {"QARZVNExtractC1Menu", kOperations},
+                                                                      {"QARZVNExtractMultiMenu", kOperations},
+                                                                      {"QARZVNAssembleMenu", kOperations},
+                                                                      {"QARZVNExtrapolMenu", kOperations},
+                                                                      {"QARZVNExtrudeMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNFillMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNLoftMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNOffsetMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNRevolMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNSweepMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefXYPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefYZPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefZXPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefLocalXYPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefLocalYZPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefLocalZXPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefPlaneBrowserMenu", kWireframe}};
+  static constexpr const char* kPoints[] = {"QARZVNPointMenu",     "QARZVNMidpointMenu", "QARZVNEndpointMenu",
+                                            "QARZVNIntersectMenu", "QARZVNProjectMenu",  "QARZVNPlaneMenu"};
   field.selector->ClearContextualItems();
+  if (menu == Menu::Points)
+    for (const char* item : kPoints) field.selector->SetContextualItem(item, kWireframe);
+  if (menu == Menu::Surfaces)
+    for (const auto& [item, category] : kSurfaces) field.selector->SetContextualItem(item, category);
   if (menu == Menu::Parting || menu == Menu::Planes)
     for (const auto& [item, category] : kPlanes) field.selector->SetContextualItem(item, category);
-  if (menu == Menu::Planes || menu == Menu::Removal) field.selector->SetContextualItem("QARZVNRemoveMenu", "");
+  if (menu == Menu::Planes || menu == Menu::Removal || menu == Menu::Surfaces || menu == Menu::Points)
+    field.selector->SetContextualItem("QARZVNRemoveMenu", "");
   if (menu == Menu::PullingDirection)
     for (const char* item : kDirections) field.selector->SetContextualItem(item, kWireframe);
 }

@@ -173,8 +173,9 @@ class QARPrtDraftBothSidesPanel : public QARPrtDialog {
   static void ShowElements(Field& field, const QARListValQARISpecObject_var& elements);
   // The contextual menus of the fields: the planes (and the operations) of the parting field, the
   // same with the removal for the fields of planes, the removal alone, the lines and planes of a
-  // pulling direction, or none.
-  enum class Menu { Parting, Planes, Removal, PullingDirection, None };
+  // pulling direction, the surfaces and planes that can be made on the spot (with the removal), the
+  // points (with the removal), or none.
+  enum class Menu { Parting, Planes, Removal, PullingDirection, Surfaces, Points, None };
   static void SetMenu(const Field& field, Menu menu);
   // The side's variable-angle controls on its page (the combo in its angle frame), shut until the
   // draft offers variable angles on both sides; names end with suffix.

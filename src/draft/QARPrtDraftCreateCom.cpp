@@ -8,9 +8,11 @@
 #include "framework/commands/FeatureJournalEntry.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
+#include "framework/dressup/FunctionalBodyMaker.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/automation.h"
 #include "qar/errors.h"
+#include "qar/features/draft.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/statecommand.h"
@@ -99,15 +101,21 @@ bool QARPrtDraftCreateCom::CreateDraftAction(void*) {
     QARIPrtFactory_var factory(partSpec);
     QARICallTrac2_var entry = ActiveJournalItem();
     QARISpecObject_var created;
-    if (factory && !IsInFunctionalContext()) {
+    if (IsInFunctionalContext()) {
+      created = CreateFunctionalDraft();
+      // Outside a functional body there is no functional draft to make.
+      if (!created) {
+        if (definition_) definition_->ManageError(new QARPrtInputError(0x20015, "PrtInp15", "QARPrtErrorMsg"));
+        ExecuteUndoAtEnd();
+        return false;
+      }
+    } else if (factory) {
       if (IsInVolumeContext())
         created = factory->CreateDraft(4);
       else if (IsInShapeContext())
         created = factory->CreateDraft(1);
       else
         created = factory->CreateDraft();
-    } else if (IsInFunctionalContext() && definition_) {
-      definition_->ManageError(new QARPrtInputError(0x20015, "PrtInp15", "QARPrtErrorMsg"));
     }
     QARIDraft_var draft(created);
     if (draft) {
@@ -149,6 +157,13 @@ bool QARPrtDraftCreateCom::CreateDraftAction(void*) {
       error->Flush();
   }
   return true;
+}
+
+QARISpecObject_var QARPrtDraftCreateCom::CreateFunctionalDraft() {
+  const QARIPrtFunctionalFilletMaker_var maker = FunctionalBodyMaker(GetPart());
+  const QARIPrtFunctionalDraft_var functional(maker ? maker->CreateFunctionalDraft(GetContextType())
+                                                    : QARISpecObject_var());
+  return functional ? functional->GetDraftFeature() : QARISpecObject_var();
 }
 
 bool QARPrtDraftCreateCom::DetachDraftAction(void*) {

@@ -36,6 +36,9 @@ class QARPrtDraftCreateCom : public QARPrtCreateCom {
   void AdoptDefinitionFor(int draftType, bool shapeContext);
 
  private:
+  // The draft of a new functional draft of the functional body the user works in; null outside one.
+  QARISpecObject_var CreateFunctionalDraft();
+
   QARPrtDraftModifyCom* definition_ = nullptr;
   // The context string the command was made with; the definition command gets it too.
   QARString context_;

@@ -194,6 +194,12 @@ void QARPrtDraftModifyCom::BuildGraph() {
   }
   try {
     if (GetMode() == 0 && IsInFunctionalContext()) RecordFunctionalShowState(ShownFeature());
+    // The edit of a volume draft shows it as a contextual feature shows itself while edited; Cancel
+    // gives the display back.
+    if (GetMode() == 0 && IsInVolumeContext()) {
+      QARISpecObject_var feature(_Draft);
+      RecordGraphicProperties(feature);
+    }
     BuildStates();
     BuildTransitions();
     BuildFormAndTypeTransitions();

@@ -112,8 +112,9 @@ bool QARPrtDraftModifyCom::AddPickedFace(QARPathElement* path, QARListValQARISpe
   QARIRSur_var face(path->FindElement(QARIRSur::ClassId()));
   QARIBRepAccess_var access(face);
   QARSpecObject* maker = access ? QARSpecObject::From(access->GetSpecObject().get()) : nullptr;
-  QARSpecObject* tool =
-      QARSpecObject::From(_Draft.get()) ? QARSpecObject::From(_Draft.get())->GetFatherObject() : nullptr;
+  // The body the draft is in: a draft held by a functional draft is in the functional draft's body.
+  QARSpecObject* shown = QARSpecObject::From(ShownFeature().get());
+  QARSpecObject* tool = shown ? shown->GetFatherObject() : nullptr;
   if (!maker || !tool || !maker->IsDescendantOf(tool))
     throw new QARPrtFilletInputError(0x20007, "PrtFilletInp7", "QARPrtErrorMsg");
   if (IsPropagationDrafted(path)) return false;

@@ -3,6 +3,7 @@
 
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/zvnselector.h"
 
@@ -13,7 +14,7 @@ constexpr QARDlgStyle kPanelStyle = 0x4040100;
 }
 
 QARPrtDraftPanel::QARPrtDraftPanel(const QARString& name, int draftType, int contextCode)
-    : QARPrtDraftBothSidesPanel(name, 0, kPanelStyle, 0, contextCode), draftType_(draftType) {}
+    : QARPrtDraftBothSidesPanel(name, 0, kPanelStyle, 1, contextCode), draftType_(draftType) {}
 
 QARPrtDraftPanel::~QARPrtDraftPanel() = default;
 
@@ -23,77 +24,12 @@ QARString QARPrtDraftPanel::GetResourceFilename(int index) const {
 
 void QARPrtDraftPanel::ClearPointList() { ShowElements(side1_.neutral, QARListValQARISpecObject_var()); }
 
-// Side 1 alone: its fields straight in the main frame, without type buttons or tabs.
-void QARPrtDraftPanel::Build() {
-  QARDlgFrame* main = StartBuild();
-  if (!main) return;
-  BuildSideOneFields(main, main);
-  Connect();
-  if (formCombo_ || materialFrame_ || constantRadio_) return;
-  BuildOptions(main);
-  if (draftType_ == 0 || draftType_ == 5) BuildTypeRadios(main);
+int QARPrtDraftPanel::GetNeutralPropagation(int side) {
+  return side == 1 && propagationCombo_ && propagationCombo_->GetSelect() == 1 ? 1 : 0;
 }
 
-void QARPrtDraftPanel::BuildTypeRadios(QARDlgFrame* main) {
-  auto* typeFrame = new QARDlgFrame(main, "FrameDraftType", 0x1);
-  if (!typeFrame) return;
-  // The radios come as a pair or not at all.
-  constantRadio_ = new QARDlgRadioButton(typeFrame, "DraftConstantButton");
-  variableRadio_ = constantRadio_ ? new QARDlgRadioButton(typeFrame, "DraftVariableButton") : nullptr;
-  if (!variableRadio_) {
-    constantRadio_ = nullptr;
-    return;
-  }
-  (draftType_ == 5 ? variableRadio_ : constantRadio_)->SetState(QARDlgCheck, 0);
-  for (QARDlgRadioButton* radio : {constantRadio_, variableRadio_})
-    AddAnalyseNotificationCB(radio, QARDlgRadioButton::GetRadBModifyNotification(), &QARPrtDraftPanel::OnDraftTypeRadio,
-                             nullptr);
-}
-
-void QARPrtDraftPanel::BuildOptions(QARDlgFrame* main) {
-  if (IsInShapeContext() || IsInVolumeContext() || IsInFunctionalContext()) {
-    new QARDlgLabel(main, "ReferenceElementLabel", 0x100000);
-    reference_ = new QARZVNUISelector(main, "ReferenceElement");
-    if (reference_) reference_->SetSensitivity(QARDlgDisable);
-  }
-  auto* options = new QARDlgFrame(main, "DraftOptionFrame", 0x40000);
-  if (!options) return;
-  if (draftType_ == 0 || draftType_ == 5) {
-    if (auto* frame = new QARDlgFrame(partingFrame_ ? partingFrame_ : main, "BothSides", 0xc0000)) {
-      bothSides_ = new QARDlgCheckButton(frame, "BothSides");
-      if (bothSides_) {
-        bothSides_->SetSensitivity(QARDlgDisable);
-        AddAnalyseNotificationCB(bothSides_, QARDlgCheckButton::GetChkBModifyNotification(),
-                                 &QARPrtDraftPanel::OnBothSidesCheck, nullptr);
-      }
-    }
-    if (auto* formFrame = new QARDlgFrame(options, "DraftFormFrame", 0xc0000)) {
-      new QARDlgLabel(formFrame, "DraftFormLabel", 0x100000);
-      formCombo_ = new QARDlgCombo(formFrame, "DraftFormCombo", 0x200000);
-      FillCombo(formCombo_, {"PanelDraftCone", "PanelDraftSquare"});
-    }
-  }
-  materialFrame_ = new QARDlgFrame(options, "MaterialOptionFrame", 0xc0000);
-  if (!materialFrame_) return;
-  new QARDlgLabel(materialFrame_, "MaterialOptionLabel", 0x100000);
-  materialCombo_ = new QARDlgCombo(materialFrame_, "MaterialOptionCombo", 0x200000);
-  FillCombo(materialCombo_, {"MaterialNeutralOption", "MaterialAddOption", "MaterialRemoveOption"});
-  if (formCombo_)
-    AddAnalyseNotificationCB(formCombo_, QARDlgCombo::GetComboSelectNotification(),
-                             &QARPrtDraftPanel::OnDraftFormSelect, nullptr);
-  if (materialCombo_)
-    AddAnalyseNotificationCB(materialCombo_, QARDlgCombo::GetComboSelectNotification(),
-                             &QARPrtDraftPanel::OnAddRemoveOptionSelect, nullptr);
-}
-
-void QARPrtDraftPanel::FillCombo(QARDlgCombo* combo, std::initializer_list<const char*> keys) {
-  if (!combo) return;
-  for (const char* key : keys) {
-    QARUnicodeString text;
-    GetResourceValueFromKey(key, text);
-    combo->SetLine(text);
-  }
-  combo->SetSelect(0, 0);
+void QARPrtDraftPanel::SetNeutralPropagation(int value, int side) {
+  if (side == 1 && propagationCombo_) propagationCombo_->SetSelect(value, 0);
 }
 
 int QARPrtDraftPanel::GetDraftForm() { return formCombo_ && formCombo_->GetSelect() == 1 ? 1 : 0; }
@@ -128,7 +64,11 @@ void QARPrtDraftPanel::SetReferenceElement(QARISpecObject_var element) {
 }
 
 void QARPrtDraftPanel::SetPartingEqNeutralFrameSensitivity(int sensitivity) {
-  if (partingEqualNeutral_) partingEqualNeutral_->SetSensitivity(sensitivity);
+  if (partingEqualNeutralFrame_) partingEqualNeutralFrame_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetSelectionByNeutralSensitivity(int sensitivity) {
+  if (selectionByNeutralFrame_) selectionByNeutralFrame_->SetSensitivity(sensitivity);
 }
 
 void QARPrtDraftPanel::SetVariableButtonSensitivity(int sensitivity) {
@@ -180,20 +120,67 @@ void QARPrtDraftPanel::OnDraftTypeRadio(QARCommand*, QARNotification*, void*) {
 }
 
 void QARPrtDraftPanel::ShowConstantMode() {
-  if (points_.selector) points_.selector->SetVisibility(QARDlgHide);
-  if (side1_.selectionByNeutral) side1_.selectionByNeutral->SetVisibility(QARDlgShow);
+  if (QARDlgFrame* more = GetMoreFrame(); optionFrame_ && more) {
+    optionFrame_->SetVisibility(QARDlgShow);
+    more->RemoveAlongVerticalTab(optionFrame_);
+    // Back in its place above the figure; the shape context, whose More part holds no limiting
+    // frame to follow, would otherwise lose it for good.
+    more->InsertAlongVerticalTab(optionFrame_, modeFrame_, QARDlgInsertBefore);
+    if (more->GetVerticalTab(1).empty()) more->SetVerticalAttachment(1, QARDlgRightOrBottom, {optionFrame_});
+  }
+  if (selectionByNeutralFrame_) selectionByNeutralFrame_->SetVisibility(QARDlgShow);
+  if (frameMain1_ && points_.selector) {
+    for (QARDialog* control : {static_cast<QARDialog*>(points_.selector), static_cast<QARDialog*>(pointLabel_)}) {
+      if (!control) continue;
+      control->SetVisibility(QARDlgHide);
+      frameMain1_->RemoveAlongVerticalTab(control);
+      frameMain1_->RemoveAlongHorizontalTab(control, PointsRow());
+    }
+  }
+  if (frameMain1_ && selectionByNeutralFrame_ && frameMain1_->GetHorizontalTab(PointsRow()).empty()) {
+    frameMain1_->InsertAlongVerticalTab(selectionByNeutralFrame_, facesLabel_, QARDlgInsertAfter);
+    frameMain1_->SetHorizontalAttachment(PointsRow(), QARDlgCenter, {selectionByNeutralFrame_});
+  }
+  ShowModeFigure(true);
 }
 
 void QARPrtDraftPanel::ShowVariableMode() {
-  if (!points_.selector && side1_.facesFrame) {
-    points_ = MakeField(side1_.facesFrame, "PointFrame");
-    if (points_.list)
+  if (!points_.selector && frameMain1_) {
+    points_ = MakeField(frameMain1_, "PointFrame");
+    SetMenu(points_, Menu::Points);
+    if (points_.list) {
+      QARUnicodeString title("Point Elements");
+      GetResourceValueFromKey("PanelMutliPointElements", title);
+      points_.list->SetTitle(title);
       AddAnalyseNotificationCB(points_.list, QARDlgSelectorList::GetListSelectNotification(),
                                &QARPrtDraftPanel::OnPointsListSelect, nullptr);
+    }
+    if (points_.selector)
+      points_.selector->Set3DLabelText(
+          QARMsgCatalog::BuildMessage("QARPrtDraftPanel", "FrmRoot.FrmMain.FrameMain1.PointLabel.Title"));
+    pointLabel_ = new QARDlgLabel(frameMain1_, "PointLabel", 0x100000);
     ShowElements(points_, shownPoints_);
   }
-  if (points_.selector) points_.selector->SetVisibility(QARDlgShow);
-  if (side1_.selectionByNeutral) side1_.selectionByNeutral->SetVisibility(QARDlgHide);
+  if (QARDlgFrame* more = GetMoreFrame(); optionFrame_ && more) {
+    optionFrame_->SetVisibility(QARDlgHide);
+    more->RemoveAlongVerticalTab(optionFrame_);
+  }
+  if (frameMain1_ && points_.selector) {
+    points_.selector->SetVisibility(QARDlgShow);
+    if (pointLabel_) pointLabel_->SetVisibility(QARDlgShow);
+    if (selectionByNeutralFrame_) {
+      selectionByNeutralFrame_->SetVisibility(QARDlgHide);
+      frameMain1_->RemoveAlongVerticalTab(selectionByNeutralFrame_, 0);
+      frameMain1_->RemoveAlongHorizontalTab(selectionByNeutralFrame_, PointsRow());
+    }
+    if (frameMain1_->GetHorizontalTab(PointsRow()).empty()) {
+      if (pointLabel_) frameMain1_->InsertAlongVerticalTab(pointLabel_, facesLabel_, QARDlgInsertAfter);
+      frameMain1_->InsertAlongVerticalTab(points_.selector, side1_.faces.selector, QARDlgInsertAfter);
+      for (QARDialog* control : {static_cast<QARDialog*>(pointLabel_), static_cast<QARDialog*>(points_.selector)})
+        if (control) frameMain1_->SetHorizontalAttachment(PointsRow(), QARDlgCenter, {control});
+    }
+  }
+  ShowModeFigure(false);
 }
 
 void QARPrtDraftPanel::AddPoint(QARISpecObject_var element) {

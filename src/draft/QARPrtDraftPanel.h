@@ -1,9 +1,12 @@
-// QARPrtDraftPanel: the classic draft panel of the drafts that are not on both sides. It is the
-// panel base laid out for side 1 alone (no tab container), whose neutral list empties when the
-// command drops every neutral element.
+// QARPrtDraftPanel: the classic draft panel of the drafts that are not on both sides. It keeps the
+// panel base's operations on side 1's fields, but lays them out itself: the angle, the faces and
+// the neutral elements with the pulling direction in the main part, the parting and limiting
+// elements, the options and the figure of the draft's mode in the More part, which opens by itself
+// for a draft that already uses one of them.
 #pragma once
 
 #include <initializer_list>
+#include <utility>
 
 #include "draft/QARPrtDraftBothSidesPanel.h"
 
@@ -18,13 +21,14 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
 
   QARString GetResourceFilename(int index) const override;
   void ClearPointList() override;
-  // The fields of side 1, then for standard and variable drafts the constant and variable radios.
+  // The frames, fields and options of the draft's type and context, laid out on the frames' grids.
   void Build() override;
 
   int GetDraftType() const { return draftType_; }
 
-  // The layouts of the constant and the variable angle: the points field, made on the first switch
-  // to the variable angle, is shown only in the second.
+  // The layouts of the constant and the variable angle: the points row, made on the first switch to
+  // the variable angle, takes the place of the selection-by-neutral row, and the options leave the
+  // More part while the angle is variable.
   void ShowConstantMode();
   void ShowVariableMode();
   // 1 checks the constant radio, 2 the variable one; notify is the toolkit's.
@@ -41,11 +45,15 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   int GetDraftForm() override;
   void SetDraftForm(int form, int reopen) override;
   void SetDraftFormSensitivity(bool enabled) override;
+  int GetNeutralPropagation(int side) override;
+  void SetNeutralPropagation(int value, int side) override;
   int GetAddRemoveOption() override;
   void SetAddRemoveOption(int value) override;
   void SetAddRemoveSensitivity(int sensitivity) override;
   void SetReferenceElement(QARISpecObject_var element) override;
+  // The frames of the parting-equals-neutral and selection-by-neutral checks.
   void SetPartingEqNeutralFrameSensitivity(int sensitivity) override;
+  void SetSelectionByNeutralSensitivity(int sensitivity) override;
   void SetVariableButtonSensitivity(int sensitivity) override;
   // The both-sides check of the parting frame: the parting element splits the draft in two sides.
   // The both-sides option can be chosen only for a constant angle whose parting is the neutral.
@@ -57,12 +65,56 @@ class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
   void OnAddRemoveOptionSelect(QARCommand* sender, QARNotification* notification, void* data);
 
  private:
-  void BuildTypeRadios(QARDlgFrame* main);
-  void BuildOptions(QARDlgFrame* main);
-  // The combo's lines from the panel's texts.
-  void FillCombo(QARDlgCombo* combo, std::initializer_list<const char*> keys);
+  bool IsStandardOrVariable() const { return draftType_ == 0 || draftType_ == 5; }
+  // The points row of the main frame, under the faces row.
+  int PointsRow() const { return IsInPartContext() ? 3 : 4; }
+  void BuildMainPart(QARDlgFrame* main);
+  void BuildTypeRadios();
+  void BuildAngleEditor();
+  void BuildNeutralFrame(QARDlgFrame* main);
+  void BuildPullDirFrames(QARDlgFrame* main);
+  void BuildPartingFrames(QARDialog* more);
+  void BuildOptions(QARDialog* more);
+  void LayOutMainPart(QARDlgFrame* main);
+  void LayOutMorePart(QARDlgFrame* more);
+  // Opens the More part for a draft that has a parting element, a parting option, the square form
+  // or beyond, or limiting elements.
+  void OpenMoreForUsedOptions();
+  void ConnectOwnControls();
+  // The 3D labels of the fields, from the panel's catalog.
+  void Set3DLabelTexts();
+  void ShowModeFigure(bool constant);
+  // The combo's lines from the panel's texts (the default text before a key that is not found).
+  void FillCombo(QARDlgCombo* combo, std::initializer_list<std::pair<const char*, const char*>> lines);
 
   int draftType_;
+  QARDlgFrame* frameMain1_ = nullptr;
+  QARDlgFrame* typeFrame_ = nullptr;
+  QARDlgFrame* selectionByNeutralFrame_ = nullptr;
+  QARDlgFrame* neutralFrame_ = nullptr;
+  QARDlgFrame* pullDirFrame1_ = nullptr;
+  QARDlgFrame* associativityFrame_ = nullptr;
+  QARDlgFrame* partingEqualNeutralFrame_ = nullptr;
+  QARDlgFrame* bothSidesFrame_ = nullptr;
+  QARDlgFrame* partingFrame1_ = nullptr;
+  QARDlgFrame* limitingFrame_ = nullptr;
+  QARDlgFrame* optionFrame_ = nullptr;
+  QARDlgFrame* formFrame_ = nullptr;
+  QARDlgFrame* modeFrame_ = nullptr;
+  QARDlgLabel* typeLabel_ = nullptr;
+  QARDlgLabel* referenceLabel_ = nullptr;
+  QARDlgLabel* angleLabel_ = nullptr;
+  QARDlgLabel* facesLabel_ = nullptr;
+  QARDlgLabel* neutralLabel_ = nullptr;
+  QARDlgLabel* propagationLabel_ = nullptr;
+  QARDlgLabel* pullDirLabel_ = nullptr;
+  QARDlgLabel* partingLabel_ = nullptr;
+  QARDlgLabel* limitingLabel_ = nullptr;
+  QARDlgLabel* formLabel_ = nullptr;
+  QARDlgLabel* materialLabel_ = nullptr;
+  QARDlgLabel* pointLabel_ = nullptr;
+  QARDlgLabel* figure_ = nullptr;
+  QARDlgCombo* propagationCombo_ = nullptr;
   QARDlgCombo* formCombo_ = nullptr;
   QARDlgFrame* materialFrame_ = nullptr;
   QARDlgCombo* materialCombo_ = nullptr;

@@ -56,40 +56,7 @@ class QARPrtVidDraftModifyCom : public QARPrtDraftModifyCom {
   void RemoveUnresolvedFacesToDraft() override;
 
   // Panel hooks.
-  void SetPanelOKSensitivity(bool sensitive) override;
-  bool UpdatePanelForFaceSelection(void* data) override;
-  void UpdatePanelFormFromMode(int mode) override;
-  void InitPanelPartingElement() override;
-  void UpdatePanelPullingDirection() override;
-  void SetPanelFieldFocus(int field, bool focus) override;
-  void UpdatePanelTypeSensitivity() override;
-  void SetPanelReferenceElement(QARISpecObject_var element) override;
-  int GetPanelSelectionByNeutral() override;
-  void SetPanelDraftType(int type) override;
-  void SetPanelFacesToDraft(const QARListValQARISpecObject_var& faces) override;
-  void UpdatePanelNeutral() override;
-  void UpdatePanelNeutralSide(int side) override;
-  void RemovePanelNeutralList() override;
-  void RemovePanelNeutralElement(QARISpecObject_var element, int side) override;
-  void RemovePanelLimitingElement(QARISpecObject_var element, int index) override;
-  void SetPanelLimitingElements(QARISpecObject_var element) override;
-  double GetPanelAngleValue() override;
-  void SetPanelDraftAngle(QARIQvoParm_var parameter) override;
-  void SetPanelPartingElement() override;
-  void RemovePanelPartingElement() override;
-  void SetPanelPoints(const QARListValQARISpecObject_var& points) override;
-  void UpdatePanelPoints(QARISpecObject_var element) override;
-  void GetPanelNeutralPropagation(int& panel, int& draft) override;
-  void SetPanelNeutralPropagation(int value) override;
-  int GetPanelNeutralSide() override { return 1; }
-  int GetPanelDraftForm() override;
-  void UpdatePanelDraftForm() override;
-  void UpdatePanelPartingOption() override;
-  void UpdatePanelParting() override;
-  int GetPanelPartingOption() override;
-  int GetPanelAddRemoveOption() override;
-  void SetPanelAddRemoveOption(int option) override;
-  void UpdatePanelAddRemoveVisibility() override;
+  QAR_PRT_DRAFT_PANEL_HOOKS
 
  private:
   void ConfigureAgents();

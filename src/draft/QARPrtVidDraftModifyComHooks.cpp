@@ -357,3 +357,6 @@ void QARPrtVidDraftModifyCom::SetPanelAddRemoveOption(int option) {
 void QARPrtVidDraftModifyCom::UpdatePanelAddRemoveVisibility() {
   if (widget_) widget_->SetAddRemoveOptionsVisibility(IsAddRemoveAllowed() ? 1 : 0);
 }
+
+// The widget shows one side.
+int QARPrtVidDraftModifyCom::GetPanelNeutralSide() { return 1; }

@@ -36,7 +36,7 @@ class DraftScenarioTest : public QARSessionTest {
   void MakeFrontDraft() {
     user->Start("QARPrtDraftStandardCreateCom");
     user->PickCell("face", "Front");
-    user->Select("NeutralElts/Editor", "0");
+    user->Select("NeutralCont/Editor", "0");
     user->PickCell("face", "Bottom");
     user->OK();
   }

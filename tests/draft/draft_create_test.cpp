@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "DraftScenario.h"
+#include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/graphicproperties.h"
+#include "qar/path.h"
+#include "qar/services.h"
+#include "testkit/ProductContextStub.h"
+#include "testkit/TakeBackDressupServices.h"
 
 namespace {
 
@@ -14,7 +20,7 @@ TEST_F(DraftCreateTest, FacesAndANeutralFacePickedThenOKMakeTheDraftWithItsJourn
   user->Start("QARPrtDraftStandardCreateCom");
   user->PickCell("face", "Front");
   user->PickCell("face", "Back");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   user->OK();
   QARIPrtDraft_var draft = Draft();
@@ -34,7 +40,7 @@ TEST_F(DraftCreateTest, FacesAndANeutralFacePickedThenOKMakeTheDraftWithItsJourn
 // Faces found from the neutral element: the neutral face alone makes the draft.
 TEST_F(DraftCreateTest, FacesFoundFromTheNeutralFaceMakeTheDraftWithoutAFacePick) {
   user->Start("QARPrtDraftStandardCreateCom");
-  user->Check("SelectionByNeutral", true);
+  user->Check("SelectionByNeutral/SelectionByNeutral", true);
   user->PickCell("face", "Bottom");
   user->OK();
   QARIPrtDraft_var draft = Draft();
@@ -58,11 +64,11 @@ TEST_F(DraftCreateTest, CancelTakesTheNewDraftAway) {
   const std::string before = QARModelFingerprint(box.part);
   user->Start("QARPrtDraftStandardCreateCom");
   user->PickCell("face", "Front");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
-  user->Select("PullDirCombo/Editor", "0");
+  user->Select("PullingDirCont/Editor", "0");
   user->PickCell("face", "Top");
-  user->Check("PartingEqualNeutralCheckBtn", false);
+  user->Check("PartingEqNeutral/PartingEqNeutral", false);
   user->Select("PartingCont/Editor", "0");
   user->PickCell("face", "Right");
   user->Select("LimitingSelectorList/Editor", "0");
@@ -77,7 +83,7 @@ TEST_F(DraftCreateTest, OKAndPreviewWaitForFacesAndANeutralElement) {
   EXPECT_THROW(user->OK(), ScriptFailure);
   user->PickCell("face", "Front");
   EXPECT_THROW(user->OK(), ScriptFailure);
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   user->OK();
   EXPECT_EQ(Drafts().size(), 1u);
@@ -132,6 +138,53 @@ TEST_F(DraftCreateTest, TheReflectLineCreationSetsItsModeOnceAndJournalsIt) {
   const auto lines = Journal();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "draft1.put_Mode 1"), 1);
   user->Cancel();
+}
+
+// In the functional context the draft is made by the functional body the user works in and held by
+// a functional draft there; made inside the creation, the functional draft is hidden again at OK.
+// Outside a functional body there is none to make, and the user is told so.
+TEST_F(DraftCreateTest, AFunctionalDraftIsMadeInTheFunctionalBodyAndHiddenAgainAtOK) {
+  QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new TakeBackDressupServices; });
+  QARInstallService("QARIPrtFunctionalRVQServices", []() -> QARBaseUnknown* { return new ProductContextStub; });
+  // The functional body holds the box's pad, whose faces are drafted.
+  QARSpecObject* body = QARAddTestFeature(box.part, "FunctionalBody", "FunctionalBody.1");
+  body->InsertChild(box.pad);
+  QARIPrtPart_var(box.part)->SetInWorkObject(QARISpecObject_var(body));
+  for (const bool inBody : {false, true}) {
+    SCOPED_TRACE(inBody ? "in the body" : "outside");
+    QARPathElement path(box.part);
+    if (inBody) path.AddChildElement(body);
+    QARFrmEditor::GetCurrentEditor()->SetActiveObjectPath(path);
+    auto* creation = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtDraftStandardCreateCom", const_cast<char*>("Functional")));
+    ASSERT_NE(creation, nullptr);
+    QARCommandSelector::Get().StartCommand(creation);
+    if (!inBody) {
+      EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtInp15")});
+      EXPECT_EQ(body->GetChildren().size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(body->GetChildren().size(), 2u);
+    QARSpecObject* functional = body->GetChildren().back().get();
+    ASSERT_TRUE(functional->IsSubTypeOf("FunctionalDraft"));
+    user->PickCell("face", "Front");
+    user->Select("NeutralCont/Editor", "0");
+    user->PickCell("face", "Bottom");
+    QARShowAttr shown = QARNoShow;
+    ASSERT_TRUE(SUCCEEDED(QARIGraphicProperties_var(functional)->GetShowAttr(shown)));
+    EXPECT_EQ(shown, QARShow);
+    user->OK();
+    const QARIDraft_var draft(QARIPrtFunctionalDraft_var(functional)->GetDraftFeature());
+    ASSERT_TRUE(draft);
+    EXPECT_EQ(Labels(draft->GetFaces()), std::vector<std::string>{"Front"});
+    EXPECT_EQ(Labels(QARIPrtDraft_var(draft)->GetNeutralElements(1)), std::vector<std::string>{"Bottom"});
+    ASSERT_TRUE(SUCCEEDED(QARIGraphicProperties_var(functional)->GetShowAttr(shown)));
+    EXPECT_EQ(shown, QARNoShow);
+    ASSERT_FALSE(Journal().empty());
+    EXPECT_NE(Journal().front().find("AddNewDraft"), std::string::npos) << Journal().front();
+  }
+  QARInstallService("QARIPrtFunctionalServices", nullptr);
+  QARInstallService("QARIPrtFunctionalRVQServices", nullptr);
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ class DraftDefaultsTest : public DraftScenarioTest {
 TEST_F(DraftDefaultsTest, TheNextDraftStartsWithTheLastValidatedPullingDirectionAndAngle) {
   user->Start("QARPrtDraftStandardCreateCom");
   user->PickCell("face", "Front");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
-  user->Select("PullDirCombo/Editor", "0");
+  user->Select("PullingDirCont/Editor", "0");
   user->PickCell("face", "Top");
   user->Type("Angle", "7");
   user->OK();
@@ -54,7 +54,7 @@ TEST_F(DraftDefaultsTest, AClickInTheNeutralListAsksForTheNeutralFieldOnly) {
   user->Start("QARPrtDraftStandardCreateCom");
   user->PickCell("face", "Front");
   const size_t before = QARGetRecords(QARRecordKind::NotificationSent).size();
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   std::vector<std::string> sent;
   const auto records = QARGetRecords(QARRecordKind::NotificationSent);
   for (size_t i = before; i < records.size(); ++i) sent.push_back(records[i].name);

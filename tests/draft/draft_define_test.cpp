@@ -42,7 +42,7 @@ class DraftDefineTest : public DraftScenarioTest {
 TEST_F(DraftDefineTest, APickedPlanarFaceGivesThePullingDirectionAndTheArrowReversesIt) {
   QARPrtDraftModifyCom* command = StartWithFrontFace();
   ASSERT_TRUE(command);
-  user->Select("PullDirCombo/Editor", "0");
+  user->Select("PullingDirCont/Editor", "0");
   user->PickCell("face", "Top");
   QARIPrtDraft_var draft = Draft();
   ASSERT_TRUE(draft->GetPullingDirectionElement(1));
@@ -63,7 +63,7 @@ TEST_F(DraftDefineTest, APickedPlanarFaceGivesThePullingDirectionAndTheArrowReve
 TEST_F(DraftDefineTest, ARefusedPullingDirectionPickKeepsTheSideAsItWas) {
   QARPrtDraftModifyCom* command = StartWithFrontFace();
   ASSERT_TRUE(command);
-  user->Select("PullDirCombo/Editor", "0");
+  user->Select("PullingDirCont/Editor", "0");
   user->PickCell("face", "Top");
   QARIPrtDraft_var draft = Draft();
   const QARISpecObject_var element = draft->GetPullingDirectionElement(1);
@@ -82,7 +82,7 @@ TEST_F(DraftDefineTest, ARefusedPullingDirectionPickKeepsTheSideAsItWas) {
 // side, and the journal says so, so that a replay takes it back too.
 TEST_F(DraftDefineTest, PickingANeutralFaceAgainTakesItOffSideOne) {
   StartWithFrontFace();
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   user->PickCell("face", "Top");
   user->PickCell("face", "Bottom");
@@ -98,8 +98,8 @@ TEST_F(DraftDefineTest, TheNeutralPropagationAndThePartingOptionAreWrittenAndJou
   QARIPrtDraft_var draft = Draft();
   const int propagation = draft->GetNeutralPropagation(1);
   const int parting = draft->GetPartingOption();
-  user->Check("NeutralPropagation", propagation == 0);
-  user->Check("PartingEqualNeutralCheckBtn", parting == 0);
+  user->Select("NeutralPropagationCombo", (propagation == 0) ? "1" : "0");
+  user->Check("PartingEqNeutral/PartingEqNeutral", parting == 0);
   EXPECT_EQ(draft->GetNeutralPropagation(1), propagation == 0 ? 1 : 0);
   EXPECT_EQ(draft->GetPartingOption(), parting == 0 ? 1 : 0);
   EXPECT_EQ(Count("draft1.put_NeutralPropagationMode " + std::to_string(propagation == 0 ? 1 : 0)), 1u);
@@ -112,14 +112,14 @@ TEST_F(DraftDefineTest, TheNeutralPropagationAndThePartingOptionAreWrittenAndJou
 TEST_F(DraftDefineTest, APartingFaceIsKeptWhileThePartingIsNotTheNeutral) {
   StartWithFrontFace();
   QARIPrtDraft_var draft = Draft();
-  user->Check("PartingEqualNeutralCheckBtn", false);
+  user->Check("PartingEqNeutral/PartingEqNeutral", false);
   user->Select("PartingCont/Editor", "0");
   user->PickCell("face", "Top");
   QARListValQARISpecObject_var parting;
   parting.Append(QARIDraft_var(draft)->GetPartingElement());
   EXPECT_EQ(Labels(parting), std::vector<std::string>{"Top"});
   EXPECT_EQ(Journal().back(), "draft1.put_PartingElement ref(reference2)");
-  user->Check("PartingEqualNeutralCheckBtn", true);
+  user->Check("PartingEqNeutral/PartingEqNeutral", true);
   EXPECT_FALSE(QARIDraft_var(draft)->GetPartingElement());
   const std::vector<std::string> lines = Journal();
   EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
@@ -161,15 +161,15 @@ TEST_F(DraftDefineTest, ALimitingElementIsAddedReversedAndTakenBack) {
 // cannot be checked again without a new element.
 TEST_F(DraftDefineTest, UncheckingTheAssociativityDropsThePullingDirectionElement) {
   StartWithFrontFace();
-  user->Select("PullDirCombo/Editor", "0");
+  user->Select("PullingDirCont/Editor", "0");
   user->PickCell("face", "Top");
   QARIPrtDraft_var draft = Draft();
   const QARMathVector before = Direction(draft);
-  user->Check("PullDirAssociativity", false);
+  user->Check("PullDirAssociativity/PullDirAssociativity", false);
   EXPECT_FALSE(draft->GetPullingDirectionElement(1));
   ExpectDirection(Direction(draft), before.GetX(), before.GetY(), before.GetZ());
   EXPECT_EQ(Journal().back(), "draft1.put_PullingDirectionElement Nothing");
-  EXPECT_THROW(user->Check("PullDirAssociativity", true), ScriptFailure);
+  EXPECT_THROW(user->Check("PullDirAssociativity/PullDirAssociativity", true), ScriptFailure);
   user->Cancel();
 }
 
@@ -184,12 +184,12 @@ TEST_F(DraftDefineTest, TheLightAndTheExplicitPreviewSetTheirFlags) {
   };
   EXPECT_EQ(flags(), (std::vector<int>{1, 0, 0, 0}));
   EXPECT_FALSE(command->PREVIEWAllowed());
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   EXPECT_TRUE(command->PREVIEWAllowed());
   ASSERT_TRUE(command->GiveMyPanel()->PushPreview());
   EXPECT_EQ(flags(), (std::vector<int>{1, 1, 0, 1}));
-  user->Check("NeutralPropagation", Draft()->GetNeutralPropagation(1) == 0);
+  user->Select("NeutralPropagationCombo", (Draft()->GetNeutralPropagation(1) == 0) ? "1" : "0");
   EXPECT_EQ(flags(), (std::vector<int>{1, 0, 0, 0}));
   user->Cancel();
 }
@@ -197,7 +197,7 @@ TEST_F(DraftDefineTest, TheLightAndTheExplicitPreviewSetTheirFlags) {
 TEST_F(DraftDefineTest, ThePullingDirectionElementCannotAlsoLimitTheDraft) {
   QARPrtDraftModifyCom* command = StartWithFrontFace();
   ASSERT_TRUE(command);
-  user->Select("PullDirCombo/Editor", "0");
+  user->Select("PullingDirCont/Editor", "0");
   user->PickCell("face", "Top");
   const size_t journaled = Journal().size();
   user->Select("LimitingSelectorList/Editor", "0");
@@ -225,7 +225,7 @@ TEST_F(DraftDefineTest, AFaceAnotherDraftMadeLeavesTheFacesUnchanged) {
     QARSpecObject* maker = nullptr;
     if (std::string(c.lateType) == "Draft") {
       StartWithFrontFace();
-      user->Select("NeutralElts/Editor", "0");
+      user->Select("NeutralCont/Editor", "0");
       user->PickCell("face", "Bottom");
       user->OK();
       ASSERT_EQ(Drafts().size(), 1u);
@@ -263,7 +263,7 @@ TEST_F(DraftDefineTest, TheCompatiblePlacementPutsTheArrowAtThePullingDirectionE
   EXPECT_EQ(atStart.GetY(), 0.0);
   EXPECT_EQ(atStart.GetZ(), 0.0);
 
-  user->Select("PullDirCombo/Editor", "0");
+  user->Select("PullingDirCont/Editor", "0");
   user->Pick("Plane.1");
   ASSERT_TRUE(Draft()->GetPullingDirectionElement(1));
   const QARMathPoint atPlane = command->GetArrow()->GetPosition();

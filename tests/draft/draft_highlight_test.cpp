@@ -72,16 +72,16 @@ class DraftHighlightTest : public DraftScenarioTest {
     return command ? command->GetDefinitionCommand() : nullptr;
   }
   void PickNeutral(const char* label, const char* owner = "Solid") {
-    user->Select("NeutralElts/Editor", "0");
+    user->Select("NeutralCont/Editor", "0");
     user->PickCell("face", label, owner);
   }
   void PickFace(const char* label) {
-    user->Select("NeutralCont/Editor", "0");
+    user->Select("ElementContMulti/Editor", "0");
     user->PickCell("face", label, "Solid");
   }
   // The top faces can be drafted about a pulling direction along y, given by the front face.
   void PullAlongY() {
-    user->Select("PullDirCombo/Editor", "0");
+    user->Select("PullingDirCont/Editor", "0");
     user->PickCell("face", "Front", "Solid");
   }
   // Whether the highlighted set holds a path that ends at object.
@@ -138,7 +138,7 @@ TEST_F(DraftHighlightTest, OkTakesTheColoursAway) {
 // reached; the faces found are not picked faces and keep no colour of their own.
 TEST_F(DraftHighlightTest, WithTheFacesFromTheNeutralElementTheirNeighboursAreColouredAsReached) {
   Start();
-  user->Check("SelectionByNeutral", true);
+  user->Check("SelectionByNeutral/SelectionByNeutral", true);
   PickNeutral("Bottom");
   ASSERT_EQ(Draft()->GetSelectionByNeutral(), 1);
   for (const char* label : {"TopLeft", "TopRight"}) EXPECT_EQ(ColourOf(label), kReached) << label;
@@ -156,7 +156,7 @@ TEST_F(DraftHighlightTest, TheNeutralFaceIsColouredWithItsPropagationOnlyWhileTh
   const bool on = Draft()->GetNeutralPropagation(1) != 0;
   EXPECT_EQ(ColourOf("TopLeft"), kNeutral);
   EXPECT_EQ(ColourOf("TopRight"), on ? kNeutral : kNone);
-  user->Check("NeutralPropagation", !on);
+  user->Select("NeutralPropagationCombo", (!on) ? "1" : "0");
   ASSERT_EQ(Draft()->GetNeutralPropagation(1) != 0, !on);
   EXPECT_EQ(ColourOf("TopLeft"), kNeutral);
   EXPECT_EQ(ColourOf("TopRight"), on ? kNone : kNeutral);
@@ -192,9 +192,9 @@ TEST_F(DraftHighlightTest, ThePullingDirectionElementIsInTheHighlightedSetUnless
     QARPrtDraftModifyCom* command = Start();
     ASSERT_TRUE(command);
     user->PickCell("face", "Front");
-    user->Select("NeutralElts/Editor", "0");
+    user->Select("NeutralCont/Editor", "0");
     user->PickCell("face", "Bottom");
-    user->Select("PullDirCombo/Editor", "0");
+    user->Select("PullingDirCont/Editor", "0");
     user->PickCell("face", c.pulling);
     const QARISpecObject_var pulling = Draft()->GetPullingDirectionElement(1);
     ASSERT_TRUE(pulling);
@@ -212,7 +212,7 @@ TEST_F(DraftHighlightTest, AnElementOfAnotherBodyIsRefusedAsNeutralAndAsPartingE
   struct Case {
     const char* field;
   };
-  for (const Case& c : {Case{"NeutralElts/Editor"}, Case{"PartingCont/Editor"}}) {
+  for (const Case& c : {Case{"NeutralCont/Editor"}, Case{"PartingCont/Editor"}}) {
     SCOPED_TRACE(c.field);
     const size_t journaled = Journal().size();
     user->Select(c.field, "0");
@@ -278,11 +278,11 @@ TEST_F(DraftHighlightTest, APlanePickedFromTheTreeIsANeutralElementUnlessTheFace
     QARPrtDraftModifyCom* command = Start();
     ASSERT_TRUE(command);
     if (c.byNeutral)
-      user->Check("SelectionByNeutral", true);
+      user->Check("SelectionByNeutral/SelectionByNeutral", true);
     else
       user->PickCell("face", "Front", "Solid");
     const size_t journaled = Journal().size();
-    user->Select("NeutralElts/Editor", "0");
+    user->Select("NeutralCont/Editor", "0");
     user->Pick("Plane.1");
     const QARListValQARISpecObject_var neutral = Draft()->GetNeutralElements(1);
     ASSERT_EQ(neutral.Size(), c.taken ? 1 : 0);
@@ -347,7 +347,7 @@ TEST_F(DraftHighlightTest, FacesFromTheNeutralElementAroundWhichAnotherDraftMade
       owner = "Draft.1";
     }
     ASSERT_TRUE(Start());
-    user->Check("SelectionByNeutral", true);
+    user->Check("SelectionByNeutral/SelectionByNeutral", true);
     const size_t shown = QARShownMessages().size();
     PickNeutral("Bottom", owner);
     ASSERT_EQ(Draft()->GetNeutralElements(1).Size(), 1);

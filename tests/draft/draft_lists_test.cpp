@@ -18,7 +18,7 @@ class DraftListsTest : public DraftScenarioTest {
   QARPrtDraftModifyCom* Define() {
     auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftStandardCreateCom"));
     for (const char* face : {"Front", "Left", "Back"}) user->PickCell("face", face);
-    user->Select("NeutralElts/Editor", "0");
+    user->Select("NeutralCont/Editor", "0");
     user->PickCell("face", "Bottom");
     user->Select("LimitingSelectorList/Editor", "0");
     user->PickCell("face", "Top");
@@ -54,7 +54,7 @@ class DraftListsTest : public DraftScenarioTest {
 TEST_F(DraftListsTest, RemovingEntriesOfAListTakesThemOutOfTheDraft) {
   QARPrtDraftModifyCom* command = Define();
   ASSERT_TRUE(command);
-  QARZVNUISelectorMulti* faces = Field(command, "NeutralCont");
+  QARZVNUISelectorMulti* faces = Field(command, "ElementContMulti");
   ASSERT_TRUE(faces);
   ASSERT_EQ(faces->GetFeatureCount(), 3);
   SelectLines(faces, {0, 2});
@@ -74,7 +74,7 @@ TEST_F(DraftListsTest, RemovingEntriesOfAListTakesThemOutOfTheDraft) {
   EXPECT_EQ(Limiting(), std::vector<std::string>{"Right"});
   EXPECT_EQ(command->GetLimitingArrows().size(), 1u);
 
-  QARZVNUISelectorMulti* neutral = Field(command, "NeutralElts");
+  QARZVNUISelectorMulti* neutral = Field(command, "NeutralCont");
   ASSERT_TRUE(neutral);
   SelectLines(neutral, {0});
   ASSERT_TRUE(neutral->RemoveSelected());
@@ -97,7 +97,7 @@ TEST_F(DraftListsTest, TheOneEntryChosenForReplacementGivesWayToTheNextPick) {
     SCOPED_TRACE(c.lines.size() * 10 + c.close);
     QARPrtDraftModifyCom* command = Define();
     ASSERT_TRUE(command);
-    for (const char* name : {"NeutralCont", "LimitingSelectorList"}) {
+    for (const char* name : {"ElementContMulti", "LimitingSelectorList"}) {
       QARZVNUISelectorMulti* field = Field(command, name);
       ASSERT_TRUE(field);
       SelectLines(field, c.lines);
@@ -106,7 +106,7 @@ TEST_F(DraftListsTest, TheOneEntryChosenForReplacementGivesWayToTheNextPick) {
         ASSERT_TRUE(field->PushClose());
       }
     }
-    user->Select("NeutralCont/Editor", "0");
+    user->Select("ElementContMulti/Editor", "0");
     user->PickCell("face", "Right");
     EXPECT_EQ(Faces(), c.faces);
     user->Select("LimitingSelectorList/Editor", "0");

@@ -38,7 +38,7 @@ class DraftPointsTest : public DraftScenarioTest {
   QARPrtDraftModifyCom* StartInThePointsField() {
     auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
     user->PickCell("face", "Front");
-    user->Select("NeutralElts/Editor", "0");
+    user->Select("NeutralCont/Editor", "0");
     user->PickCell("face", "Bottom");
     user->Select("PointFrame/Editor", "0");
     return creation ? creation->GetDefinitionCommand() : nullptr;
@@ -144,11 +144,11 @@ TEST_F(DraftPointsTest, TheEndsOfTheNeutralCurveGetOnePointEach) {
     auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftVariableCreateCom"));
     ASSERT_TRUE(creation);
     for (const char* face : c.faces) user->PickCell("face", face);
-    user->Select("NeutralElts/Editor", "0");
+    user->Select("NeutralCont/Editor", "0");
     user->PickCell("face", "Bottom");
     QARPrtDraftModifyCom* command = creation->GetDefinitionCommand();
     QARIPrtDraft_var draft = Draft();
-    user->Check("NeutralPropagation", draft->GetNeutralPropagation(1) == 0);
+    user->Select("NeutralPropagationCombo", (draft->GetNeutralPropagation(1) == 0) ? "1" : "0");
     ASSERT_EQ(static_cast<size_t>(draft->GetVariablePoints().Size()), c.ends.size());
     ASSERT_EQ(command->GetPointHandles().size(), c.ends.size());
     for (size_t i = 0; i < c.ends.size(); ++i) {
@@ -177,7 +177,7 @@ TEST_F(DraftPointsTest, TakingAFaceBackTakesOnlyThePointsOnItsEdgesWithTheirHand
   ASSERT_TRUE(creation);
   user->PickCell("face", "Front");
   user->PickCell("face", "Right");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   user->Select("PointFrame/Editor", "0");
   user->PickCell("edge", "Front/Right");
@@ -185,7 +185,7 @@ TEST_F(DraftPointsTest, TakingAFaceBackTakesOnlyThePointsOnItsEdgesWithTheirHand
   ASSERT_EQ(command->GetPointHandles().size(), 3u);
   const std::vector<QARPrtDraftParmActivator*> kept = {command->GetPointHandles()[0], command->GetPointHandles()[2]};
 
-  user->Select("NeutralCont/Editor", "0");
+  user->Select("ElementContMulti/Editor", "0");
   user->PickCell("face", "Right");
   QARIPrtDraft_var draft = Draft();
   EXPECT_EQ(draft->GetVariablePoints().Size(), 2);
@@ -287,7 +287,7 @@ TEST_F(DraftPointsTest, HandlesAreArmedByThePointsFieldAndDisarmedOnLeavingIt) {
   user->PickCell("vertex", "Bottom/Front/Left");
   user->PickCell("vertex", "Bottom/Front/Right");
   QARIPrtDraft_var draft = Draft();
-  user->Select("NeutralCont/Editor", "0");
+  user->Select("ElementContMulti/Editor", "0");
   EXPECT_EQ(States(*command), (std::vector<int>{0, 0}));
   command->GetPointHandles()[0]->Click();
   EXPECT_EQ(draft->GetVariablePoints().Size(), 2) << "a disarmed handle keeps its point";
@@ -302,7 +302,7 @@ TEST_F(DraftPointsTest, HandlesAreArmedByThePointsFieldAndDisarmedOnLeavingIt) {
   EXPECT_EQ(command->GetPointHandles().size(), 1u);
   EXPECT_EQ(Journal().back().rfind("draft1.RemoveVariablePoint ref(", 0), 0u);
 
-  user->Select("NeutralCont/Editor", "0");
+  user->Select("ElementContMulti/Editor", "0");
   EXPECT_EQ(States(*command), std::vector<int>{0});
   user->Cancel();
 }
@@ -357,7 +357,7 @@ TEST_F(DraftPointsTest, TheCurrentPointsAngleDimensionIsHighlightedUntilItsPoint
   user->PickCell("vertex", "Top/Front/Right");
   EXPECT_EQ(shown(), std::vector<int>{4});
 
-  user->Select("NeutralCont/Editor", "0");
+  user->Select("ElementContMulti/Editor", "0");
   user->Select("PointFrame/Editor", "0");  // arms the handles
   for (int left = 3; left >= 1; --left) {
     command->GetPointHandles()[left]->Click();
@@ -482,7 +482,7 @@ TEST_F(DraftAngleTypeTest, TheConstantTypeTakesPointsOfOneAngleAndRefusesDiffere
 
 TEST_F(DraftAngleTypeTest, TheVariableTypeIsRefusedWhileTheFacesComeFromTheNeutralElement) {
   user->Start("QARPrtDraftStandardCreateCom");
-  user->Check("SelectionByNeutral", true);
+  user->Check("SelectionByNeutral/SelectionByNeutral", true);
   user->PickCell("face", "Bottom");
   QARIPrtDraft_var draft = Draft();
   user->Click("DraftVariableButton");
@@ -495,7 +495,7 @@ TEST_F(DraftAngleTypeTest, TheVariableTypeIsRefusedWhileTheFacesComeFromTheNeutr
 TEST_F(DraftAngleTypeTest, AStandardDraftSwitchedToVariableTakesPoints) {
   user->Start("QARPrtDraftStandardCreateCom");
   user->PickCell("face", "Front");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   user->Click("DraftVariableButton");
   QARIPrtDraft_var draft = Draft();
@@ -516,7 +516,7 @@ TEST_F(DraftPointsTest, TakingBackTheLastNeutralFaceRemovesThePointsWithTheirHan
   ASSERT_TRUE(command);
   ASSERT_EQ(Draft()->GetVariablePoints().Size(), 2);
   ASSERT_EQ(command->GetPointHandles().size(), 2u);
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   EXPECT_EQ(Draft()->GetNeutralElements(1).Size(), 0);
   EXPECT_EQ(Draft()->GetVariablePoints().Size(), 0);
@@ -537,7 +537,7 @@ TEST_F(DraftAngleTypeTest, FacesAVariableAngleCannotDraftTakeTheDraftBackToACons
   auto* creation = dynamic_cast<QARPrtDraftCreateCom*>(user->Start("QARPrtDraftStandardCreateCom"));
   ASSERT_TRUE(creation);
   user->PickCell("face", "Lateral", "Cylinder");
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom", "Cylinder");
   QARIPrtDraft_var draft = Draft();
   ASSERT_EQ(QARIDraft_var(draft)->GetFaces().Size(), 1);

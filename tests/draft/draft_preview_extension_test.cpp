@@ -54,7 +54,7 @@ TEST_F(DraftPreviewExtensionTest, WhileADraftIsDefinedThePreviewWaitsForTheDraft
   ASSERT_TRUE(Extension(preview));
   EXPECT_EQ(preview->BuildPreview(), nullptr);
   EXPECT_EQ(Extension(preview)->GetReflectLine(), nullptr) << "no neutral element yet";
-  user->Select("NeutralElts/Editor", "0");
+  user->Select("NeutralCont/Editor", "0");
   user->PickCell("face", "Bottom");
   EXPECT_NE(Extension(preview)->GetReflectLine(), nullptr);
   user->Cancel();

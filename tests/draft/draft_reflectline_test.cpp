@@ -20,7 +20,7 @@ class DraftReflectLineTest : public DraftScenarioTest {
       user->PickCell("face", "Front");
       user->PickCell("face", "Back");
     }
-    user->Select("NeutralElts/Editor", "0");
+    user->Select("NeutralCont/Editor", "0");
     user->PickCell("face", "Bottom");
     // The command's own preview is let go, so that the bodies counted are this test's previews'.
     if (QARIPrtPreviewVisu_var preview{Draft()}) preview->ResetPreview();

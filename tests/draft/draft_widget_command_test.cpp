@@ -41,11 +41,11 @@ struct Act {
   const char* value;
 };
 
-const Act kNeutralField{Gesture::Field, "NeutralElts", "NeutralSelector", ""};
-const Act kPullDirField{Gesture::Field, "PullDirCombo", "PullDirSelector", ""};
+const Act kNeutralField{Gesture::Field, "NeutralCont", "NeutralSelector", ""};
+const Act kPullDirField{Gesture::Field, "PullingDirCont", "PullDirSelector", ""};
 const Act kPartingField{Gesture::Field, "PartingCont", "PartingSelector", ""};
-const Act kFaceField{Gesture::Field, "NeutralCont", "FaceToDraftSelectorSyp", ""};
-const Act kPartingOff{Gesture::Toggle, "PartingEqualNeutralCheckBtn", "ComboPartingOption", "off"};
+const Act kFaceField{Gesture::Field, "ElementContMulti", "FaceToDraftSelectorSyp", ""};
+const Act kPartingOff{Gesture::Toggle, "PartingEqNeutral/PartingEqNeutral", "ComboPartingOption", "off"};
 Act Pick(const char* face) { return {Gesture::Pick, "", "", face}; }
 
 class DraftWidgetCommandTest : public DraftScenarioTest {
@@ -94,7 +94,9 @@ class DraftWidgetCommandTest : public DraftScenarioTest {
         return;
       case Gesture::Toggle: {
         const bool on = std::string(act.value) == "on";
-        if (widget && Child<QARVidCtlBaseCombo>(definition, act.widget)) return user->Select(control, on ? "1" : "0");
+        // The neutral propagation is a combo of the classic panel, a button of the widget.
+        if (widget ? Child<QARVidCtlBaseCombo>(definition, act.widget) != nullptr : control.ends_with("Combo"))
+          return user->Select(control, on ? "1" : "0");
         auto* button = widget ? Child<QARVidCtlButton>(definition, act.widget) : nullptr;
         if (button && !Child<QARVidCtlCheckBox>(definition, act.widget)) {
           if ((button->GetCheckState() == QARVidChecked) != on) user->Click(control);
@@ -190,7 +192,7 @@ TEST_F(DraftWidgetCommandTest, EachCreationMakesTheSameDraftAndJournalWithEither
        true},
       // The faces found from the neutral face.
       {"QARPrtDraftStandardCreateCom",
-       {{Gesture::Toggle, "SelectionByNeutral", "SelectionByNeutralCheckBox", "on"}, Pick("Bottom")},
+       {{Gesture::Toggle, "SelectionByNeutral/SelectionByNeutral", "SelectionByNeutralCheckBox", "on"}, Pick("Bottom")},
        true},
       // A parting face, then the parting taken as the neutral element again, which lets it go.
       {"QARPrtDraftStandardCreateCom",
@@ -203,14 +205,14 @@ TEST_F(DraftWidgetCommandTest, EachCreationMakesTheSameDraftAndJournalWithEither
         kPartingOff,
         kPartingField,
         Pick("Top"),
-        {Gesture::Toggle, "PartingEqualNeutralCheckBtn", "ComboPartingOption", "on"}},
+        {Gesture::Toggle, "PartingEqNeutral/PartingEqNeutral", "ComboPartingOption", "on"}},
        true},
       // The neutral propagation switched off.
       {"QARPrtDraftStandardCreateCom",
        {Pick("Front"),
         kNeutralField,
         Pick("Bottom"),
-        {Gesture::Toggle, "NeutralPropagation", "NeutralPropagBtn", "off"}},
+        {Gesture::Toggle, "NeutralPropagationCombo", "NeutralPropagBtn", "off"}},
        true},
       // The square form, and material removed (a parting element first, which both panels ask for).
       {"QARPrtDraftStandardCreateCom",
@@ -289,8 +291,8 @@ TEST_F(DraftWidgetCommandTest, TheTypeButtonsAreEnabledAsTheDraftAllows) {
   }
   // A draft whose faces come from its neutral element opens with both buttons disabled.
   Restart(false);
-  Session("QARPrtDraftStandardCreateCom", {{Gesture::Toggle, "SelectionByNeutral", "", "on"}, Pick("Bottom")}, false,
-          true);
+  Session("QARPrtDraftStandardCreateCom",
+          {{Gesture::Toggle, "SelectionByNeutral/SelectionByNeutral", "", "on"}, Pick("Bottom")}, false, true);
   QARSetVidDisplayRequired(true);
   user->Edit("Draft.1");
   EXPECT_FALSE(Enabled(Running(), "VariableDraft"));
@@ -347,7 +349,7 @@ TEST_F(DraftWidgetCommandTest, TheClassicPanelOffersTheFormAndMaterialAsSideOnes
          std::vector<std::pair<const char*, int>>{{"MaterialOptionFrame", c.material},
                                                   {"DraftFormCombo", c.form},
                                                   {"DraftVariableButton", c.variable},
-                                                  {"PartingEqualNeutralCheckBtn", c.partingOption}}) {
+                                                  {"PartingEqNeutral", c.partingOption}}) {
       QARDialog* found = panel->FindDialog(control);
       ASSERT_TRUE(found) << control;
       EXPECT_EQ(found->GetSensitivity(), sensitivity) << control;

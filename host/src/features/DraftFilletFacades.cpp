@@ -344,7 +344,9 @@ class DraftFacade : public QARSpecFacade<QARIDraft> {
     const QARIBRepAccess_var access(path->FindElement(QARIBRepAccess::ClassId()));
     if (!access || !access->GetCell()) return true;
     const QARSpecObject* maker = QARSpecObject::From(access->GetSpecObject().get());
-    const QARSpecObject* tool = Spec().GetFatherObject();
+    // A draft held by a functional draft lies in the functional draft's body.
+    QARSpecObject* tool = Spec().GetFatherObject();
+    if (tool && tool->IsSubTypeOf("FunctionalDraft")) tool = tool->GetFatherObject();
     return maker && tool && maker->IsDescendantOf(tool);
   }
 };

@@ -14,4 +14,8 @@ void addParameter(QARSpecObject* owner, const char* key, double value, QARParmMa
 // What every new chamfer is made of: its context, a surface behaviour in the shape and volume
 // contexts, and its five value parameters.
 void setUpChamfer(QARSpecObject* chamfer, int contextCode);
+// What every new draft is made of: its context (a volume behaviour in the volume context), the
+// result it builds on (that of input, the feature it follows, when input has a body) and its fitted
+// parameter.
+void setUpDraft(QARSpecObject* draft, QARSpecObject* input, int contextCode);
 }  // namespace qar_prism_facades

@@ -402,6 +402,19 @@ class QARFunctionalFilletMaker : public QARSpecFacade<QARIPrtFunctionalFilletMak
     functional->SetAttribute("Chamfer", chamfer.get());
     return QARISpecObject_var(functional);
   }
+  // The functional draft holds its draft as its child, under its own key; the draft builds on the
+  // feature that was current before the functional draft was put in.
+  QARISpecObject_var CreateFunctionalDraft(int contextCode) override {
+    const QARIPrtPart_var part(Spec().GetPartObject());
+    QARSpecObject* input = part ? QARSpecObject::From(part->GetCurrentFeature().get()) : nullptr;
+    QARSpecObject* functional = QARInsertFunctionalFeature(Spec(), "FunctionalDraft");
+    if (!functional) return QARISpecObject_var();
+    QARSpecObject_var draft = QARNewCountedFeature(*functional, "Draft");
+    functional->InsertChild(draft.get());
+    qar_prism_facades::setUpDraft(draft.get(), input, contextCode);
+    functional->SetAttribute("Draft", draft.get());
+    return QARISpecObject_var(functional);
+  }
 
  private:
   // The functional fillet of lateType in the body, holding the fillet hold makes in it.

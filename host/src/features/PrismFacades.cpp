@@ -434,6 +434,14 @@ void setUpChamfer(QARSpecObject* chamfer, int contextCode) {
   addParameter(chamfer, "Angle", 45.0, QARParmAngle);
 }
 
+void setUpDraft(QARSpecObject* draft, QARSpecObject* input, int contextCode) {
+  draft->SetAttribute("ContextCode", contextCode);
+  // A draft made in the volume context is a volume.
+  if (contextCode == 4) draft->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+  if (input && input->GetObject("Body")) draft->SetAttribute("ResultIN", input);
+  addParameter(draft, "FittedParameter", 0.0, QARParmReal);
+}
+
 }  // namespace qar_prism_facades
 
 // The revolution's limits: a first angle of 360 degrees and a second of 0, no offset.
@@ -462,9 +470,7 @@ class PrtFactoryFacade : public QARSpecFacade<QARIPrtFactory> {
     QARSpecObject* input = part ? QARSpecObject::From(part->GetCurrentFeature().get()) : nullptr;
     QARSpecObject* draft = Insert("Draft");
     if (!draft) return QARISpecObject_var();
-    draft->SetAttribute("ContextCode", contextCode);
-    if (input && input->GetObject("Body")) draft->SetAttribute("ResultIN", input);
-    addParameter(draft, "FittedParameter", 0.0, QARParmReal);
+    setUpDraft(draft, input, contextCode);
     return QARISpecObject_var(draft);
   }
   QARISpecObject_var CreateEdgeFillet(int) override { return QARISpecObject_var(Insert("ConstRadEdgeFillet")); }

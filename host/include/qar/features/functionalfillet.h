@@ -80,5 +80,9 @@ class QARIPrtFunctionalFilletMaker : public QARBaseUnknown {
   // A functional chamfer ("FunctionalChamfer", qar/features/chamfer.h) holding a new chamfer made
   // in the context given, its elements given later; a maker that makes no chamfer answers null.
   virtual QARISpecObject_var CreateFunctionalChamfer(int) { return QARISpecObject_var(); }
+  // A functional draft ("FunctionalDraft", qar/features/draft.h) holding a new draft made in the
+  // context given, on the result of the part's current feature; a maker that makes no draft
+  // answers null.
+  virtual QARISpecObject_var CreateFunctionalDraft(int) { return QARISpecObject_var(); }
 };
 using QARIPrtFunctionalFilletMaker_var = QARHandle<QARIPrtFunctionalFilletMaker>;
