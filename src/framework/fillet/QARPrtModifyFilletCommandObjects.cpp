@@ -8,9 +8,11 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 
 namespace {
 
@@ -145,33 +147,30 @@ void QARPrtModifyFilletCommand::ReleaseSelectedPaths() {
   selectedPaths_.clear();
 }
 
-bool QARPrtModifyFilletCommand::ActPropagation(void*) {
-  propagationModeAgent_->InitializeAcquisition();
-  QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge || !filletPanel_) return true;
-  try {
-    const int old = edge->GetPropagation();
-    const int chosen = filletPanel_->GetCurrentPropagation();
-    edge->SetPropagation(chosen);
-    JournalInteger("put_EdgePropagation", chosen == 1 ? 0 : 1);
+bool QARPrtModifyFilletCommand::OkAction(void* data) {
+  if (QARIEdgeFillet_var edge{GetFillet().get()}) {
+    // The objects the propagation does not fillet leave the fillet, as the journal would replay
+    // them: one entry each.
+    const int propagation = edge->GetPropagation();
     const QARListValQARISpecObject_var objects = edge->GetEdges();
-    if ((IsInPartContext() || IsInFunctionalContext()) && chosen == 0 && old == 8 && objects.Size() > 0) {
-      ManageWarningOK("QARPrtModifyFilletCommand", "TangencyPropagation");
-      RemoveFilletElts(objects);
+    QARListValQARISpecObject_var cleaned;
+    for (int i = 1; i <= objects.Size(); ++i) {
+      const QARIMfIntersectionEdge_var intersection(objects[i].get());
+      const int kind = intersection ? intersection->GetIntersectionKind() : 0;
+      const bool standsForEdges = intersection && (kind == 1 || kind == 2);
+      const bool leaves = propagation > 1 ? !intersection || (standsForEdges && prt_blend_corner)
+                                          : intersection && !(standsForEdges && (prt_blend_corner || prt_ZIV));
+      if (leaves) cleaned.Append(objects[i]);
     }
-  } catch (QARError* error) {
-    error->Release();
+    if (cleaned.Size() > 0) {
+      edge->RemoveEdges(cleaned);
+      Journal("WithdrawObjectToFillet", cleaned);
+    }
   }
-  RefreshObjectsField();
-  ActCreateDimensions(nullptr);
-  return true;
-}
-
-void QARPrtModifyFilletCommand::JournalInteger(const char* method, int value) {
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod(method, 1);
-  item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
-  item->SetIntegerArgument(1, value);
-  QARIExecLogEnv::InsertLogItem(item);
+  if (IsInFunctionalContext()) ApplyShowState(GiveMyFeature());
+  // The radius becomes the one the next fillet starts with; a radius that is no length is not.
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (edge && prt && edge->GetRadius() > 0.0) prt->SetDefaultRadius(edge->GetRadius());
+  return QARPrtModifyEdgeFilletCommand::OkAction(data);
 }
