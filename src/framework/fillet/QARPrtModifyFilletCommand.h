@@ -156,10 +156,10 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
 
   QARPrtCreateVarFilletPanel* VarPanel() const;
 
-  QARDialogAgent* propagationModeAgent_ = nullptr;      // "_PropagationMode"
-  QARDialogAgent* objectAgent_ = nullptr;               // "_Object": the objects field clicked
-  QARDialogAgent* keepEdgeAgent_ = nullptr;             // "_KeepEdge": the keep field clicked
-  QARPathElementAgent* objectSelectionAgent_ = nullptr;  // "Object": edges and faces to fillet
+  QARDialogAgent* propagationModeAgent_ = nullptr;         // "_PropagationMode"
+  QARDialogAgent* objectAgent_ = nullptr;                  // "_Object": the objects field clicked
+  QARDialogAgent* keepEdgeAgent_ = nullptr;                // "_KeepEdge": the keep field clicked
+  QARPathElementAgent* objectSelectionAgent_ = nullptr;    // "Object": edges and faces to fillet
   QARPathElementAgent* keepEdgeSelectionAgent_ = nullptr;  // "KeepEdge"
   QARPathElementAgent* spineAgent_ = nullptr;              // "SpineAgent"
   QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine"
@@ -169,19 +169,19 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARPathElementAgent* dimensionAgent_ = nullptr;          // "Dimension"
   QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;
   QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;
-  QARPrtIntersectPanel* intersectPanel_ = nullptr;  // owned
-  QARDialogAgent* selectedFeaturesAgent_ = nullptr;         // "SelectedFeatures": a member only
-  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;  // "SelectedAgainstFeatures"
-  QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;    // "SelectedFeaturesPanel"
-  QARDialogAgent* intersectOKAgent_ = nullptr;              // "OKAgent"
-  QARDialogAgent* intersectCancelAgent_ = nullptr;          // "CancelAgent"
-  QARDialogAgent* panelSelectionAgent_ = nullptr;           // "PanelSelection"
-  QARDialogAgent* clearSelectedFeaturesAgent_ = nullptr;    // "ClearSelectSelectedFeatures"
-  QARDialogAgent* partingElementAgent_ = nullptr;           // "_PartingElement"
-  QARDialogAgent* clearPartingElementAgent_ = nullptr;      // "ClearSelectParting"
+  QARPrtIntersectPanel* intersectPanel_ = nullptr;                 // owned
+  QARDialogAgent* selectedFeaturesAgent_ = nullptr;                // "SelectedFeatures": a member only
+  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;         // "SelectedAgainstFeatures"
+  QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;           // "SelectedFeaturesPanel"
+  QARDialogAgent* intersectOKAgent_ = nullptr;                     // "OKAgent"
+  QARDialogAgent* intersectCancelAgent_ = nullptr;                 // "CancelAgent"
+  QARDialogAgent* panelSelectionAgent_ = nullptr;                  // "PanelSelection"
+  QARDialogAgent* clearSelectedFeaturesAgent_ = nullptr;           // "ClearSelectSelectedFeatures"
+  QARDialogAgent* partingElementAgent_ = nullptr;                  // "_PartingElement"
+  QARDialogAgent* clearPartingElementAgent_ = nullptr;             // "ClearSelectParting"
   QARFeatureImportAgent* partingElementSelectionAgent_ = nullptr;  // "PartingElementSelAgent"
-  QARDialogAgent* userFilterAgent_ = nullptr;  // "UserFilterAgent": shape and volume contexts
-  QARPathElement* partingHighlight_ = nullptr;  // one reference, in the highlighted set
-  std::vector<QARPathElement*> selectedPaths_;  // one reference each; emptied by each run
+  QARDialogAgent* userFilterAgent_ = nullptr;                      // "UserFilterAgent": shape and volume contexts
+  QARPathElement* partingHighlight_ = nullptr;                     // one reference, in the highlighted set
+  std::vector<QARPathElement*> selectedPaths_;                     // one reference each; emptied by each run
   int createMode_ = 0;
 };

@@ -34,7 +34,8 @@ int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARIBRepAcces
 
 void QARPrtModifyFilletCommand::SetLimitingActivity(int activity) {
   for (int i = limitingPointHandles_.Size(); i >= 1; --i)
-    if (auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i])) handle->SetMode(activity);
+    if (auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i]))
+      handle->SetMode(activity);
 }
 
 // ---- Edges to keep ----------------------------------------------------------------------------
@@ -156,8 +157,8 @@ bool QARPrtModifyFilletCommand::ActRemovePointParting(void*) {
 // ---- Parting element --------------------------------------------------------------------------
 
 bool QARPrtModifyFilletCommand::ActPartingField(void*) {
-  for (QARDialogAgent* agent : {static_cast<QARDialogAgent*>(partingElementSelectionAgent_), partingElementAgent_,
-                                clearPartingElementAgent_})
+  for (QARDialogAgent* agent :
+       {static_cast<QARDialogAgent*>(partingElementSelectionAgent_), partingElementAgent_, clearPartingElementAgent_})
     agent->InitializeAcquisition();
   return true;
 }

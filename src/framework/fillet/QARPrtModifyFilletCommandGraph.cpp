@@ -66,24 +66,44 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
                         axisRevAgent_, vertexBlendAgent_, boundary, trimMode, radiusAgent_, spineDialogAgent_,
                         filletTypeAgent_, partingAgent_, trimTypeAgent_, dimensionAgent_, clearSelectKeepEdgesAgent_,
                         selectedFeaturesPanelAgent_, partingElementAgent_, blendEditAgent_, blendPanelAgent_});
-  add("SpineState", {selectedAgainstFeaturesAgent_, spineAgent_, spineDialogAgent_, radiusAgent_, keepEdgeAgent_,
-                     objectAgent_, partingAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_,
-                     vertexBlendAgent_, partingElementAgent_, boundary, trimMode, selectedFeaturesPanelAgent_,
-                     blendEditAgent_, blendPanelAgent_});
-  add("PartingState", {selectedAgainstFeaturesAgent_, partingAgentZeroDim_, partingAgentPoint_, partingAgentBidim_,
-                       partingAgentRsur_, partingAgent_, radiusAgent_, keepEdgeAgent_, objectAgent_, spineDialogAgent_,
-                       filletTypeAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_,
-                       blendEditAgent_, blendPanelAgent_, vertexBlendAgent_, partingElementAgent_,
-                       pointLimitingManipAgent_, clearSelectionAgent_, limitingEditionAgent_, boundary, trimMode,
-                       selectedFeaturesAgent_, selectedFeaturesPanelAgent_});
+  add("SpineState",
+      {selectedAgainstFeaturesAgent_, spineAgent_, spineDialogAgent_, radiusAgent_, keepEdgeAgent_, objectAgent_,
+       partingAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_, vertexBlendAgent_,
+       partingElementAgent_, boundary, trimMode, selectedFeaturesPanelAgent_, blendEditAgent_, blendPanelAgent_});
+  add("PartingState", {selectedAgainstFeaturesAgent_,
+                       partingAgentZeroDim_,
+                       partingAgentPoint_,
+                       partingAgentBidim_,
+                       partingAgentRsur_,
+                       partingAgent_,
+                       radiusAgent_,
+                       keepEdgeAgent_,
+                       objectAgent_,
+                       spineDialogAgent_,
+                       filletTypeAgent_,
+                       propagationModeAgent_,
+                       axisRevAgent_,
+                       trimTypeAgent_,
+                       dimensionAgent_,
+                       blendEditAgent_,
+                       blendPanelAgent_,
+                       vertexBlendAgent_,
+                       partingElementAgent_,
+                       pointLimitingManipAgent_,
+                       clearSelectionAgent_,
+                       limitingEditionAgent_,
+                       boundary,
+                       trimMode,
+                       selectedFeaturesAgent_,
+                       selectedFeaturesPanelAgent_});
   add("PartingFieldState", {partingElementSelectionAgent_, selectedAgainstFeaturesAgent_, partingAgent_, radiusAgent_,
                             keepEdgeAgent_, objectAgent_, spineDialogAgent_, filletTypeAgent_, propagationModeAgent_,
                             axisRevAgent_, trimTypeAgent_, dimensionAgent_, blendEditAgent_, blendPanelAgent_,
                             clearPartingElementAgent_, selectedFeaturesPanelAgent_, vertexBlendAgent_});
-  add("BlendState", {selectedAgainstFeaturesAgent_, blendEditAgent_, spineDialogAgent_, filletTypeAgent_, objectAgent_,
-                     dimensionAgent_, propagationModeAgent_, keepEdgeAgent_, partingAgent_, axisRevAgent_,
-                     trimTypeAgent_, radiusAgent_, vertexBlendAgent_, partingElementAgent_,
-                     selectedFeaturesPanelAgent_, boundary, trimMode});
+  add("BlendState",
+      {selectedAgainstFeaturesAgent_, blendEditAgent_, spineDialogAgent_, filletTypeAgent_, objectAgent_,
+       dimensionAgent_, propagationModeAgent_, keepEdgeAgent_, partingAgent_, axisRevAgent_, trimTypeAgent_,
+       radiusAgent_, vertexBlendAgent_, partingElementAgent_, selectedFeaturesPanelAgent_, boundary, trimMode});
   add("SelectedFeaturesState",
       {selectedFeaturesPanelAgent_, intersectOKAgent_, intersectCancelAgent_, panelSelectionAgent_, radiusAgent_,
        propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_, partingAgent_,
@@ -279,7 +299,8 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
 void QARPrtModifyFilletCommand::AddAcceptOnNotify(QARDialogState* state) {
   if (!state || !userFilterAgent_) return;
   state->AddDialogAgent(userFilterAgent_);
-  AddTransition(state, state, IsOutputSetCondition(userFilterAgent_), Action(&QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange));
+  AddTransition(state, state, IsOutputSetCondition(userFilterAgent_),
+                Action(&QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange));
 }
 
 void QARPrtModifyFilletCommand::ConfirmIntersectionEdges() {

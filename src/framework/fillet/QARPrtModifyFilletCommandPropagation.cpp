@@ -79,7 +79,8 @@ void QARPrtModifyFilletCommand::EnterIntersectionPropagation(int) {
   if (!userFilterListener_ ||
       userFilterListener_->GetIntersectionMode() != QARPrtUserFilterToolbarListener::NoIntersectionEdges)
     return;
-  ManageWarningOKPanel("Intersection edge selection", QARMsgCatalog::BuildMessage(kMessages, "IntersectionEdgeSelection"));
+  ManageWarningOKPanel("Intersection edge selection",
+                       QARMsgCatalog::BuildMessage(kMessages, "IntersectionEdgeSelection"));
   userFilterListener_->SetIntersectionMode(QARPrtUserFilterToolbarListener::C1IntersectionEdges, 0);
 }
 
@@ -104,8 +105,8 @@ void QARPrtModifyFilletCommand::SetPropagation(int propagation) {
 
 bool QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange(void*) {
   using Listener = QARPrtUserFilterToolbarListener;
-  const auto* notification =
-      dynamic_cast<const QARPrtFilterToolbarNotification*>(userFilterAgent_ ? userFilterAgent_->GetCurrentNotification() : nullptr);
+  const auto* notification = dynamic_cast<const QARPrtFilterToolbarNotification*>(
+      userFilterAgent_ ? userFilterAgent_->GetCurrentNotification() : nullptr);
   const Listener::BrepMode mode = notification ? notification->GetNewMode() : Listener::NoIntersectionEdges;
   userFilterAgent_->InitializeAcquisition();
   QARIEdgeFillet_var edge(GetFillet().get());
@@ -138,7 +139,8 @@ bool QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange(void*) {
 void QARPrtModifyFilletCommand::UpdatePanelWithToolbar() {
   using Listener = QARPrtUserFilterToolbarListener;
   if (!filletPanel_) return;
-  const Listener::BrepMode mode = userFilterListener_ ? userFilterListener_->GetIntersectionMode() : Listener::NoIntersectionEdges;
+  const Listener::BrepMode mode =
+      userFilterListener_ ? userFilterListener_->GetIntersectionMode() : Listener::NoIntersectionEdges;
   bool sensitive = true;
   filletPanel_->SetPropagComboSensitivity(sensitive);
   if (mode == Listener::NoIntersectionEdges) return;
