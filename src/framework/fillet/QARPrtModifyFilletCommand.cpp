@@ -144,8 +144,9 @@ void QARPrtModifyFilletCommand::AcceptNotifications() {
   }
   blendEditAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendNotification::ClassName());
   blendPanelAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendPanelNotification::ClassName());
-  intersectOKAgent_->AcceptOnNotify(intersectPanel_, "QARDlgDiaOKNotification");
-  intersectCancelAgent_->AcceptOnNotify(intersectPanel_, "QARDlgDiaCANCELNotification");
+  intersectOKAgent_->AcceptOnNotify(intersectPanel_, QARPrtFilletOkInIntersectPanelVidNotification::ClassName());
+  intersectCancelAgent_->AcceptOnNotify(intersectPanel_,
+                                        QARPrtFilletCancelInIntersectPanelVidNotification::ClassName());
   panelSelectionAgent_->AcceptOnNotify(intersectPanel_, QARPrtSelFeatNotification::ClassName());
   for (QARDialogAgent* agent : {intersectOKAgent_, intersectCancelAgent_, panelSelectionAgent_})
     agent->SetRepeatMode(1);

@@ -102,7 +102,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The propagation chosen in the panel is written into the fillet and journaled; in the part and
   // functional contexts entering or leaving the intersection mode withdraws what it no longer takes.
   bool ActPropagation(void* data);
-  void EnterIntersectionPropagation(int old);
   void LeaveIntersection(const char* warning);
   // Journals the propagation: 0 for minimal, 1 for any other.
   void SetPropagation(int propagation);

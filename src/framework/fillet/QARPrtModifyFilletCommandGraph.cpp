@@ -279,7 +279,9 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {against, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
       {against, spine, spineDialogAgent_, &C::ActSelectSpine},
       {against, parting, partingAgent_, &C::ActSelectParting},
-      {against, features, objectAgent_, &C::ActSelectedFeatures},
+      // The objects field leads back to the objects of a fillet of edges, as from every state.
+      {against, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {against, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
       {against, field, partingElementAgent_, &C::ActPartingField},
   };
   auto state = [&](const char* name) { return states.at(name); };

@@ -3,12 +3,10 @@
 // toolbar's intersect-edge mode that the propagation follows.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
-#include "framework/panels/QARPrtMessagePanels.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
-#include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -32,10 +30,10 @@ bool QARPrtModifyFilletCommand::ActPropagation(void*) {
       edge->SetPropagation(chosen);
       SetPropagation(chosen);
       // Shape and volume designs pick intersection edges through the toolbar's filter instead.
+      // (No line of the part's propagation lists gives the intersection mode itself: it is only
+      // left here.)
       if (IsInPartContext() || IsInFunctionalContext()) {
-        if (chosen == kIntersection && old != kIntersection)
-          EnterIntersectionPropagation(old);
-        else if (chosen == 1 && old != 1 && prt_blend_corner) {
+        if (chosen == 1 && old != 1 && prt_blend_corner) {
           QARListValQARISpecObject_var initialEdges;
           QARListValQARISpecObject_var replaced;
           QARIREdge_var last;
@@ -60,28 +58,6 @@ bool QARPrtModifyFilletCommand::ActPropagation(void*) {
   RefreshObjectsField();
   ActCreateDimensions(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
   return true;
-}
-
-void QARPrtModifyFilletCommand::EnterIntersectionPropagation(int) {
-  QARIEdgeFillet_var edge(GetFillet().get());
-  if (!QARIPrtEdgeFillet_var(GetFillet().get())) return;
-  RemoveBlend(this);
-  if (prt_blend_corner) {
-    const QARListValQARISpecObject_var objects = edge->GetEdges();
-    if (objects.Size() > 0) {
-      ManageWarningOK(kMessages, "IntersectionPropagation");
-      RemoveFilletElts(objects);
-    }
-    return;
-  }
-  // Intersection edges are picked through the user's selection filter: unless it takes them, it
-  // is switched to the C1 intersection edges, and the user told so.
-  if (!userFilterListener_ ||
-      userFilterListener_->GetIntersectionMode() != QARPrtUserFilterToolbarListener::NoIntersectionEdges)
-    return;
-  ManageWarningOKPanel("Intersection edge selection",
-                       QARMsgCatalog::BuildMessage(kMessages, "IntersectionEdgeSelection"));
-  userFilterListener_->SetIntersectionMode(QARPrtUserFilterToolbarListener::C1IntersectionEdges, 0);
 }
 
 void QARPrtModifyFilletCommand::LeaveIntersection(const char* warning) {
