@@ -375,6 +375,10 @@ TEST_F(ConstFilletCommandTest, APartingFacePickedInItsFieldPartsTheFilletAndPick
     EXPECT_EQ(static_cast<bool>(prt->GetPartingElement()), step.parted) << (step.pick ? step.pick : "clear");
   }
   Pick("Right");
+  // Each change is journaled, so that the replay parts the fillet as the command left it.
+  const Lines journal = Journal();
+  EXPECT_EQ(Lines(journal.end() - 2, journal.end()), (Lines{"constRadEdgeFillet1.put_PartingElement Nothing",
+                                                            "constRadEdgeFillet1.put_PartingElement ref(reference4)"}));
   user.OK();
   EXPECT_TRUE(prt->GetPartingElement());
   EXPECT_EQ(Objects(), Lines{"no fillet"});

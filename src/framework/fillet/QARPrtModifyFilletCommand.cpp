@@ -73,7 +73,6 @@ void QARPrtModifyFilletCommand::MakeAgents() {
   spineDialogAgent_ = MakeDialogAgent("_Spine");
   filletTypeAgent_ = MakeDialogAgent("_FilletType");
   blendPanelAgent_ = MakeDialogAgent("_BlendAgent");
-  blendEditAgent_ = MakeDialogAgent("_Blend");
   dimensionAgent_ = MakePickAgent(new QARPathElementAgent("Dimension"), {"QARIDimCst"}, 0x800004);
   dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
   selectedFeaturesAgent_ = MakeDialogAgent("SelectedFeatures");
@@ -142,7 +141,6 @@ void QARPrtModifyFilletCommand::AcceptNotifications() {
       trimModeAgent_->SetRepeatMode(1);
     }
   }
-  blendEditAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendNotification::ClassName());
   blendPanelAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendPanelNotification::ClassName());
   intersectOKAgent_->AcceptOnNotify(intersectPanel_, QARPrtFilletOkInIntersectPanelVidNotification::ClassName());
   intersectCancelAgent_->AcceptOnNotify(intersectPanel_,
@@ -168,9 +166,9 @@ QARPrtModifyFilletCommand::~QARPrtModifyFilletCommand() {
   DestroyAgent(partingElementSelectionAgent_);
   for (QARDialogAgent** agent :
        {&propagationModeAgent_, &objectAgent_, &keepEdgeAgent_, &spineDialogAgent_, &filletTypeAgent_,
-        &blendPanelAgent_, &blendEditAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_,
-        &selectedFeaturesPanelAgent_, &intersectOKAgent_, &intersectCancelAgent_, &panelSelectionAgent_,
-        &clearSelectedFeaturesAgent_, &partingElementAgent_, &clearPartingElementAgent_, &userFilterAgent_})
+        &blendPanelAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_, &selectedFeaturesPanelAgent_,
+        &intersectOKAgent_, &intersectCancelAgent_, &panelSelectionAgent_, &clearSelectedFeaturesAgent_,
+        &partingElementAgent_, &clearPartingElementAgent_, &userFilterAgent_})
     DestroyAgent(*agent);
 }
 
@@ -223,5 +221,3 @@ bool QARPrtModifyFilletCommand::CondByPass(void*) {
   const int propagation = edge->GetPropagation();
   return propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
 }
-
-bool QARPrtModifyFilletCommand::IsVertexSelectionOK(void*) { return inBlendSelection_ != 0 || prt_create_by_vertex; }

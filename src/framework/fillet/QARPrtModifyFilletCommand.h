@@ -78,8 +78,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // True when the fillet's objects are edges and faces, not the features of an intersection mode.
   bool CondByPass(void* data);
   bool CondNotByPass(void* data) { return !CondByPass(data); }
-  // A vertex makes a blend while the blend field is active or with creation by vertex.
-  bool IsVertexSelectionOK(void* data);
 
   // ---- Objects to fillet --------------------------------------------------------------------------
   bool ActReadCSO(void* data);
@@ -132,6 +130,7 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The picked face or surface becomes the parting element; picked again it clears it.
   bool ActPartingElementSel(void* data);
   bool ActClearPartingField(void* data);
+  void JournalPartingElement(const QARISpecObject_var& element);
   bool ActBoundary(void* data);
   bool ActTrim(void* data);
   bool ActSelectTrimType(void* data);
@@ -139,8 +138,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The setback of a blend shown in the setback editor when its dimension is picked.
   bool ActDim(void* data);
   bool ActSelectBlend(void* data);
-  bool ActBlend(void* data);
-  bool CreateBlend(void* data);
   bool ClearSelectionPartingList(void* data);
   bool UpdateLimitingVisu(void* data);
   void SetLimitingActivity(int activity);
@@ -164,7 +161,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine"
   QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType"
   QARDialogAgent* blendPanelAgent_ = nullptr;              // "_BlendAgent": the blend field clicked
-  QARDialogAgent* blendEditAgent_ = nullptr;               // "_Blend": a blend asked for
   QARPathElementAgent* dimensionAgent_ = nullptr;          // "Dimension"
   QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;
   QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;

@@ -195,6 +195,7 @@ bool QARPrtModifyFilletCommand::ActPartingElementSel(void*) {
     }
     partingElementSelectionAgent_->InitializeAcquisition();
     fillet->SetPartingElement(element);
+    JournalPartingElement(element);
     if (filletPanel_) filletPanel_->SetPartingField(element);
   } catch (QARError* error) {
     partingElementSelectionAgent_->InitializeAcquisition();
@@ -204,11 +205,25 @@ bool QARPrtModifyFilletCommand::ActPartingElementSel(void*) {
 }
 
 bool QARPrtModifyFilletCommand::ActClearPartingField(void*) {
-  if (QARIPrtEdgeFillet_var fillet{GetFillet().get()}) fillet->SetPartingElement(nullptr);
+  if (QARIPrtEdgeFillet_var fillet{GetFillet().get()}) {
+    fillet->SetPartingElement(nullptr);
+    JournalPartingElement(nullptr);
+  }
   clearPartingElementAgent_->InitializeAcquisition();
   ManagePREVIEWSensitivity(1);
   if (filletPanel_) filletPanel_->SetPartingField(nullptr);
   return true;
+}
+
+// The replay gives the fillet the parting element it has now.
+void QARPrtModifyFilletCommand::JournalPartingElement(const QARISpecObject_var& element) {
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod("put_PartingElement", 1);
+  item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
+  item->SetObjectArgument(1, element ? QARBaseUnknown_var(GetReferenceFromSpec(element.get()).get()).get() : nullptr, 1,
+                          1);
+  QARIExecLogEnv::InsertLogItem(item);
 }
 
 // ---- Options ----------------------------------------------------------------------------------
@@ -250,39 +265,6 @@ bool QARPrtModifyFilletCommand::ActSelectBlend(void*) {
   if (!prt_create_by_vertex) inBlendSelection_ = 0;
   SetLimitingActivity(0);
   return true;
-}
-
-bool QARPrtModifyFilletCommand::ActBlend(void*) {
-  SetLimitingActivity(0);
-  blendEditAgent_->InitializeAcquisition();
-  UnsetBlendPanel();
-  if (!prt_blend_corner_ui) RemoveBlend(this);
-  ManageBlend();
-  return true;
-}
-
-bool QARPrtModifyFilletCommand::CreateBlend(void*) {
-  bool made = false;
-  try {
-    AddEdgesFromVertex();
-    SetLimitingActivity(0);
-    if (QARIEdgeFillet_var edge{GetFillet().get()}; edge && filletPanel_) {
-      const int propagation = filletPanel_->GetCurrentPropagation();
-      edge->SetPropagation(propagation);
-      SetPropagation(propagation);
-      if (prt_create_by_vertex && inBlendSelection_ == 0)
-        ActCreateDimensions(GetFillet()->GetFeatContainer());
-      else
-        ManageBlend();
-      RefreshObjectsField();
-    }
-    made = true;
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  inBlendSelection_ = 0;
-  vertexBlendAgent_->InitializeAcquisition();
-  return made;
 }
 
 // ---- Fields of the intersection modes ----------------------------------------------------------

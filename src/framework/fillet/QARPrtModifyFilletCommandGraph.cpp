@@ -15,7 +15,7 @@
 
 namespace {
 
-enum class When { Always, ByPass, NotByPass, VertexOK };
+enum class When { Always, ByPass, NotByPass };
 
 }  // namespace
 
@@ -61,15 +61,14 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
   add("NulState", {selectedFeaturesPanelAgent_, selectedAgainstFeaturesAgent_, objectSelectionAgent_, radiusAgent_,
                    propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_,
                    filletTypeAgent_, partingAgent_, trimTypeAgent_, dimensionAgent_, partingElementAgent_,
-                   vertexBlendAgent_, clearSelectFilletElementsAgent_, blendEditAgent_, blendPanelAgent_});
+                   clearSelectFilletElementsAgent_, blendPanelAgent_});
   add("KeepEdgeState", {selectedAgainstFeaturesAgent_, keepEdgeSelectionAgent_, objectAgent_, propagationModeAgent_,
-                        axisRevAgent_, vertexBlendAgent_, boundary, trimMode, radiusAgent_, spineDialogAgent_,
-                        filletTypeAgent_, partingAgent_, trimTypeAgent_, dimensionAgent_, clearSelectKeepEdgesAgent_,
-                        selectedFeaturesPanelAgent_, partingElementAgent_, blendEditAgent_, blendPanelAgent_});
-  add("SpineState",
-      {selectedAgainstFeaturesAgent_, spineAgent_, spineDialogAgent_, radiusAgent_, keepEdgeAgent_, objectAgent_,
-       partingAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_, vertexBlendAgent_,
-       partingElementAgent_, boundary, trimMode, selectedFeaturesPanelAgent_, blendEditAgent_, blendPanelAgent_});
+                        axisRevAgent_, boundary, trimMode, radiusAgent_, spineDialogAgent_, filletTypeAgent_,
+                        partingAgent_, trimTypeAgent_, dimensionAgent_, clearSelectKeepEdgesAgent_,
+                        selectedFeaturesPanelAgent_, partingElementAgent_, blendPanelAgent_});
+  add("SpineState", {selectedAgainstFeaturesAgent_, spineAgent_, spineDialogAgent_, radiusAgent_, keepEdgeAgent_,
+                     objectAgent_, partingAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_,
+                     partingElementAgent_, boundary, trimMode, selectedFeaturesPanelAgent_, blendPanelAgent_});
   add("PartingState", {selectedAgainstFeaturesAgent_,
                        partingAgentZeroDim_,
                        partingAgentPoint_,
@@ -85,9 +84,7 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
                        axisRevAgent_,
                        trimTypeAgent_,
                        dimensionAgent_,
-                       blendEditAgent_,
                        blendPanelAgent_,
-                       vertexBlendAgent_,
                        partingElementAgent_,
                        pointLimitingManipAgent_,
                        clearSelectionAgent_,
@@ -96,14 +93,13 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
                        trimMode,
                        selectedFeaturesAgent_,
                        selectedFeaturesPanelAgent_});
-  add("PartingFieldState", {partingElementSelectionAgent_, selectedAgainstFeaturesAgent_, partingAgent_, radiusAgent_,
-                            keepEdgeAgent_, objectAgent_, spineDialogAgent_, filletTypeAgent_, propagationModeAgent_,
-                            axisRevAgent_, trimTypeAgent_, dimensionAgent_, blendEditAgent_, blendPanelAgent_,
-                            clearPartingElementAgent_, selectedFeaturesPanelAgent_, vertexBlendAgent_});
-  add("BlendState",
-      {selectedAgainstFeaturesAgent_, blendEditAgent_, spineDialogAgent_, filletTypeAgent_, objectAgent_,
-       dimensionAgent_, propagationModeAgent_, keepEdgeAgent_, partingAgent_, axisRevAgent_, trimTypeAgent_,
-       radiusAgent_, vertexBlendAgent_, partingElementAgent_, selectedFeaturesPanelAgent_, boundary, trimMode});
+  add("PartingFieldState",
+      {partingElementSelectionAgent_, selectedAgainstFeaturesAgent_, partingAgent_, radiusAgent_, keepEdgeAgent_,
+       objectAgent_, spineDialogAgent_, filletTypeAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_,
+       dimensionAgent_, blendPanelAgent_, clearPartingElementAgent_, selectedFeaturesPanelAgent_});
+  add("BlendState", {selectedAgainstFeaturesAgent_, spineDialogAgent_, filletTypeAgent_, objectAgent_, dimensionAgent_,
+                     propagationModeAgent_, keepEdgeAgent_, partingAgent_, axisRevAgent_, trimTypeAgent_, radiusAgent_,
+                     partingElementAgent_, selectedFeaturesPanelAgent_, boundary, trimMode});
   add("SelectedFeaturesState",
       {selectedFeaturesPanelAgent_, intersectOKAgent_, intersectCancelAgent_, panelSelectionAgent_, radiusAgent_,
        propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_, partingAgent_,
@@ -153,7 +149,6 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {nul, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
       {nul, nul, trimTypeAgent_, trimType},
       {nul, nul, dimensionAgent_, &C::ActDim},
-      {nul, nul, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {nul, nul, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
       {keep, keep, keepEdgeSelectionAgent_, &C::ActKeepEdge},
       {keep, keep, propagationModeAgent_, &C::ActPropagation},
@@ -164,7 +159,6 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {keep, keep, trimMode, trim},
       {keep, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
       {keep, keep, clearSelectKeepEdgesAgent_, &C::ActClearKeepEdges},
-      {keep, keep, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {spine, spine, spineAgent_, &C::ActCreateSpine},
       {keep, spine, spineDialogAgent_, &C::ActSelectSpine},
       {keep, spine, filletTypeAgent_, &C::ActSelectSpine},
@@ -176,7 +170,6 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {spine, spine, axisRevAgent_, &C::ActChangeDirection},
       {spine, spine, trimTypeAgent_, trimType},
       {spine, spine, dimensionAgent_, &C::ActDim},
-      {spine, spine, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {spine, spine, boundary, &C::ActBoundary},
       {spine, spine, trimMode, trim},
       {parting, parting, partingAgentBidim_, &C::ActSelectPartingBidim},
@@ -195,7 +188,6 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {parting, spine, spineDialogAgent_, &C::ActSelectSpine},
       {parting, parting, propagationModeAgent_, &C::ActPropagation},
       {parting, parting, trimTypeAgent_, trimType},
-      {parting, parting, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {parting, parting, axisRevAgent_, &C::ActChangeDirection},
       {parting, parting, dimensionAgent_, &C::ActDim},
       {parting, parting, boundary, &C::ActBoundary},
@@ -212,12 +204,6 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {field, field, partingElementSelectionAgent_, &C::ActPartingElementSel},
       {field, field, clearPartingElementAgent_, &C::ActClearPartingField},
       {field, field, axisRevAgent_, &C::ActChangeDirection},
-      {field, field, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
-      {nul, blend, blendEditAgent_, &C::ActBlend},
-      {spine, blend, blendEditAgent_, &C::ActBlend},
-      {parting, blend, blendEditAgent_, &C::ActBlend},
-      {keep, blend, blendEditAgent_, &C::ActBlend},
-      {field, blend, blendEditAgent_, &C::ActBlend},
       {nul, blend, blendPanelAgent_, &C::ActSelectBlend},
       {spine, blend, blendPanelAgent_, &C::ActSelectBlend},
       {keep, blend, blendPanelAgent_, &C::ActSelectBlend},
@@ -233,9 +219,7 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {blend, blend, boundary, &C::ActBoundary},
       {blend, blend, trimMode, trim},
       {blend, blend, axisRevAgent_, &C::ActChangeDirection},
-      {blend, blend, blendEditAgent_, &C::ActBlend},
       {blend, field, partingElementAgent_, &C::ActPartingField},
-      {blend, blend, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {nul, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
       {keep, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
       {keep, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
@@ -292,7 +276,6 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
     QARDialogCondition* condition = IsOutputSetCondition(row.agent);
     if (row.when == When::ByPass) condition = AndCondition(condition, Condition(&C::CondByPass));
     if (row.when == When::NotByPass) condition = AndCondition(condition, Condition(&C::CondNotByPass));
-    if (row.when == When::VertexOK) condition = AndCondition(condition, Condition(&C::IsVertexSelectionOK));
     AddTransition(state(row.from), state(row.to), condition, Action(row.action));
   }
   for (const char* name : {against, features, nul, keep, spine, parting, field, blend}) AddAcceptOnNotify(state(name));
