@@ -4,6 +4,7 @@
 // field, OK and Cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -548,6 +549,46 @@ TEST_F(ConstFilletCommandTest, MinimalPropagationOutOfTheIntersectionModeTakesIt
       (Lines{"constRadEdgeFillet1.put_EdgePropagation 0", "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)",
              "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference2)"}));
   prt_blend_corner = keptBlendCorner;
+}
+
+TEST_F(ConstFilletCommandTest, InAShapeDesignThePropagationFollowsTheUsersIntersectEdgeFilterAndItsObjectsLeave) {
+  QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+  ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                                    QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
+            S_OK);
+  auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("SHAPE")));
+  ASSERT_TRUE(made);
+  QARCommandSelector::Get().StartCommand(made);
+  ASSERT_TRUE(Definition());
+  Pick("Top/Front");
+  ASSERT_EQ(Objects(), Lines{"Top/Front"});
+  auto* combo = dynamic_cast<QARDlgCombo*>(Definition()->GiveMyPanel()->FindDialog("PropagationCombo"));
+  ASSERT_TRUE(combo);
+  struct Step {
+    int intersection;  // 1 on, 0 off
+    int propagation;
+    bool comboUsable;
+    Lines shown;
+  };
+  for (const Step& step : {Step{1, 8, false, {"FilletPropagation"}}, Step{0, 0, true, {}}}) {
+    SCOPED_TRACE(step.intersection);
+    const size_t shownBefore = ShownErrorKeys().size();
+    step.intersection ? filter->SwitchOnIntersectEdgeSelection(2, true) : filter->SwitchOffIntersectEdgeSelection(true);
+    EXPECT_EQ(State(), "NulState");
+    EXPECT_EQ(Fillet()->GetPropagation(), step.propagation);
+    EXPECT_EQ(combo->GetSensitivity() == QARDlgEnable, step.comboUsable);
+    // The objects picked under the other setting leave the fillet, with a word to the user.
+    EXPECT_EQ(Objects(), Lines{});
+    const Lines shown = ShownErrorKeys();
+    EXPECT_EQ(Lines(shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()), step.shown);
+  }
+  const Lines journal = Journal();
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "constRadEdgeFillet1.WithdrawObjectToFillet ref(reference1)"),
+            journal.end());
+  EXPECT_EQ(journal.back(), "constRadEdgeFillet1.put_EdgePropagation 1");
+  QARScriptedUser(box.part).Cancel();
 }
 
 }  // namespace
