@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
@@ -16,6 +17,7 @@
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/geometricelements.h"
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/records.h"
@@ -589,6 +591,23 @@ TEST_F(ConstFilletCommandTest, InAShapeDesignThePropagationFollowsTheUsersInters
             journal.end());
   EXPECT_EQ(journal.back(), "constRadEdgeFillet1.put_EdgePropagation 1");
   QARScriptedUser(box.part).Cancel();
+}
+
+TEST_F(ConstFilletCommandTest, ACurvePickedInTheSpineStateBecomesTheSpineJournaledForTheReplay) {
+  auto line = QARSpecObject_var::Adopt(QARCreateGeometricLine("Line.9", {0, 0, 30}, {10, 0, 30}));
+  box.part->InsertChild(line.get());
+  Start();
+  Pick("Top/Front");
+  // The spine field of the fillet panels tells the command it was clicked.
+  QARDlgDialog* panel = Definition()->GiveMyPanel();
+  panel->SendNotification(Definition(), new QARPrtFilletSpineNotification());
+  ASSERT_EQ(State(), "SpineState");
+  QARPickInTree(line.get());
+  EXPECT_EQ(Fillet()->GetSpine().get(), QARISpecObject_var(line.get()).get());
+  EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.put_FilletSpine ref(line1)");
+  QARScriptedUser(box.part).Click("ObjectFrameMulti");
+  EXPECT_EQ(State(), "NulState");
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 }  // namespace

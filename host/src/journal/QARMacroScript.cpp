@@ -1235,6 +1235,11 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->SetPartingElement(p.Spec(Argument(c, 0)));
       });
+  // The spine of a constant-radius fillet.
+  table[constant + "put_FilletSpine"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetSpine(p.Spec(Argument(c, 0)));
+      });
 }
 
 // The writes of a variable-radius edge fillet's options: its variation law, circle, spine,

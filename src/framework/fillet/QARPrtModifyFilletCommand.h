@@ -130,7 +130,8 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The picked face or surface becomes the parting element; picked again it clears it.
   bool ActPartingElementSel(void* data);
   bool ActClearPartingField(void* data);
-  void JournalPartingElement(const QARISpecObject_var& element);
+  // One entry of method on the fillet with the element's reference.
+  void JournalElement(const char* method, const QARISpecObject_var& element);
   bool ActBoundary(void* data);
   bool ActTrim(void* data);
   bool ActSelectTrimType(void* data);

@@ -119,6 +119,7 @@ bool QARPrtModifyFilletCommand::ActCreateSpine(void*) {
   if (spine && edge) {
     if (filletPanel_) filletPanel_->SetSpine(spine);
     edge->SetSpine(spine);
+    JournalElement("put_FilletSpine", spine);
   }
   EmptyFilletHSO();
   return true;
@@ -195,7 +196,7 @@ bool QARPrtModifyFilletCommand::ActPartingElementSel(void*) {
     }
     partingElementSelectionAgent_->InitializeAcquisition();
     fillet->SetPartingElement(element);
-    JournalPartingElement(element);
+    JournalElement("put_PartingElement", element);
     if (filletPanel_) filletPanel_->SetPartingField(element);
   } catch (QARError* error) {
     partingElementSelectionAgent_->InitializeAcquisition();
@@ -207,7 +208,7 @@ bool QARPrtModifyFilletCommand::ActPartingElementSel(void*) {
 bool QARPrtModifyFilletCommand::ActClearPartingField(void*) {
   if (QARIPrtEdgeFillet_var fillet{GetFillet().get()}) {
     fillet->SetPartingElement(nullptr);
-    JournalPartingElement(nullptr);
+    JournalElement("put_PartingElement", nullptr);
   }
   clearPartingElementAgent_->InitializeAcquisition();
   ManagePREVIEWSensitivity(1);
@@ -215,11 +216,11 @@ bool QARPrtModifyFilletCommand::ActClearPartingField(void*) {
   return true;
 }
 
-// The replay gives the fillet the parting element it has now.
-void QARPrtModifyFilletCommand::JournalPartingElement(const QARISpecObject_var& element) {
+// The replay gives the fillet the element it has now (Nothing for none).
+void QARPrtModifyFilletCommand::JournalElement(const char* method, const QARISpecObject_var& element) {
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!item) return;
-  item->SetMethod("put_PartingElement", 1);
+  item->SetMethod(method, 1);
   item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
   item->SetObjectArgument(1, element ? QARBaseUnknown_var(GetReferenceFromSpec(element.get()).get()).get() : nullptr, 1,
                           1);
