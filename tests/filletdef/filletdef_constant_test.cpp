@@ -610,4 +610,48 @@ TEST_F(ConstFilletCommandTest, ACurvePickedInTheSpineStateBecomesTheSpineJournal
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
+TEST_F(ConstFilletCommandTest, EditingAFilletWhoseInputsAreGoneWithdrawsThemAndSaysHowMany) {
+  struct Case {
+    bool keepOnTheGoneSolid;
+    const char* key;
+    int keptAfter;
+  };
+  for (const Case& c : {Case{false, "PrtFilletInp8", 1}, Case{true, "PrtFilletInp19", 0}}) {
+    SCOPED_TRACE(c.key);
+    QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+    Start();
+    Pick("Top/Front");
+    QARPickInView(seamed, "Top/Front/Left");
+    QARPickInView(seamed, "TopLeft");
+    QARScriptedUser user(box.part);
+    user.Click("RelimitObjectFrameMulti");
+    if (c.keepOnTheGoneSolid)
+      QARPickInView(seamed, "Top/Back/Left");
+    else
+      Pick("Top/Back");
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    user.OK();
+    // The seamed solid is rebuilt without its cells.
+    seamed->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+    const size_t shown = QARShownMessages().size();
+    const size_t windows = ShownErrorKeys().size();
+    Edit(fillet);
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(State(), "NulState");
+    EXPECT_EQ(ShownErrorKeys().size(), windows + 1);
+    EXPECT_EQ(ShownErrorKeys().back(), c.key);
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    // One lost edge and one lost face, and the lost edge to keep when there is one.
+    const char* counts =
+        c.keepOnTheGoneSolid ? "1 edge(s), 1 face(s) and 1 edge(s) to keep" : "1 edge(s) and 1 face(s)";
+    EXPECT_NE(messages.back().find(counts), std::string::npos) << messages.back();
+    EXPECT_EQ(Objects(), Lines{"Top/Front"});
+    EXPECT_EQ(ObjectsField(), Lines{"Top/Front"});
+    EXPECT_EQ(static_cast<int>(KeepEdges().size()), c.keptAfter);
+    user.OK();
+    EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), Lines{"Top/Front"});
+  }
+}
+
 }  // namespace

@@ -70,9 +70,13 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   using States = std::map<std::string, QARDialogState*>;
   States BuildStates();
   void BuildTransitions(const States& states);
+  // The inputs of an edited fillet it can no longer find leave it, shown as unresolved, and the
+  // user is told how many ("PrtFilletInp8", or "PrtFilletInp19" with edges to keep).
+  void CheckInputs();
   // The question about the intersection edges of an intersection fillet that tangency would
-  // fillet as their edges.
-  void ConfirmIntersectionEdges();
+  // fillet as their edges; true when it was asked. Unless the user takes tangency, those edges
+  // join lost, counted in lostEdges.
+  bool ConfirmIntersectionEdges(QARListValQARISpecObject_var& lost, int& lostEdges);
 
   // ---- Conditions -------------------------------------------------------------------------------
   // True when the fillet's objects are edges and faces, not the features of an intersection mode.

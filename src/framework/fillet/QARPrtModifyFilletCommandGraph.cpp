@@ -1,11 +1,15 @@
 // The constant-radius edge fillet definition command's state graph: the eight states of its panel
 // fields with the agents each listens to, the transitions between them, and the check of an edited
-// fillet's intersection edges that tangency would take as their edges.
+// fillet's inputs: those it can no longer find, and the intersection edges that tangency would take
+// as their edges.
+#include <string>
+
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "framework/fillet/QARSpecialFeatureAgent.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
+#include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
@@ -14,6 +18,11 @@
 #include "qar/statecommand.h"
 
 namespace {
+
+bool IsUnresolved(const QARISpecObject_var& element) {
+  QARIMfBRep_var brep(element.get());
+  return element && (!brep || FAILED(brep->IsAvailable()));
+}
 
 enum class When { Always, ByPass, NotByPass };
 
@@ -37,7 +46,7 @@ void QARPrtModifyFilletCommand::BuildGraph() {
       if (GetMode() == 0) ManageTrimSupportSensitivity();
     }
     UpdatePanelWithToolbar();
-    ConfirmIntersectionEdges();
+    CheckInputs();
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -288,9 +297,54 @@ void QARPrtModifyFilletCommand::AddAcceptOnNotify(QARDialogState* state) {
                 Action(&QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange));
 }
 
-void QARPrtModifyFilletCommand::ConfirmIntersectionEdges() {
+void QARPrtModifyFilletCommand::CheckInputs() {
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge || edge->GetPropagation() != 8 || (!prt_blend_corner && !prt_ZIV)) return;
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt || createMode_ != 0) return;
+  // The objects and edges to keep an edited fillet can no longer find in the part.
+  QARListValQARISpecObject_var lost;
+  int lostEdges = 0;
+  int lostFaces = 0;
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    if (QARIMfIntersectionEdge_var(objects[i].get()) || !IsUnresolved(objects[i])) continue;
+    lost.Append(objects[i]);
+    ++(QARSpecObject::From(objects[i].get())->GetType().str() == "MfRSur" ? lostFaces : lostEdges);
+  }
+  QARListValQARISpecObject_var lostKept;
+  const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
+  for (int i = 1; i <= kept.Size(); ++i)
+    if (IsUnresolved(kept[i])) {
+      lostKept.Append(kept[i]);
+      AddUnresolvedInISO(kept[i]);
+    }
+  const bool asked = ConfirmIntersectionEdges(lost, lostEdges);
+  for (int i = 1; i <= lost.Size(); ++i) {
+    RemoveAssociatedBlend(lost[i]);
+    RemovePointLimiting(lost[i]);
+    AddUnresolvedInISO(lost[i]);
+  }
+  if (lost.Size() > 0) edge->RemoveEdges(lost);
+  if (asked || lost.Size() + lostKept.Size() == 0) return;
+  auto count = [](int value) { return QARUnicodeString(std::to_string(value).c_str()); };
+  QARPrtFilletInputError* error = nullptr;
+  if (lostKept.Size() == 0) {
+    error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
+    const QARUnicodeString counts[] = {count(lostEdges), count(lostFaces)};
+    error->SetNLSParameters(2, counts);
+  } else {
+    prt->WithdrawKeepEdges(lostKept);
+    error = new QARPrtFilletInputError(0x20019, "PrtFilletInp19", "QARPrtErrorMsg");
+    const QARUnicodeString counts[] = {count(lostEdges), count(lostFaces), count(lostKept.Size())};
+    error->SetNLSParameters(3, counts);
+  }
+  UpdateReferenceElementInCaseUnresolved();
+  error->Throw(__FILE__, __LINE__);
+}
+
+bool QARPrtModifyFilletCommand::ConfirmIntersectionEdges(QARListValQARISpecObject_var& lost, int& lostEdges) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (edge->GetPropagation() != 8 || (!prt_blend_corner && !prt_ZIV)) return false;
   const QARListValQARISpecObject_var objects = edge->GetEdges();
   QARListValQARISpecObject_var toConfirm;
   for (int i = 1; i <= objects.Size(); ++i) {
@@ -298,19 +352,17 @@ void QARPrtModifyFilletCommand::ConfirmIntersectionEdges() {
     const int kind = intersection ? intersection->GetIntersectionKind() : 0;
     if (intersection && (kind == 1 || kind == 2)) toConfirm.Append(objects[i]);
   }
-  if (toConfirm.Size() == 0) return;
+  if (toConfirm.Size() == 0) return false;
   const int answer = ManageWarningMessageYesNoPanel(
       "QARPrtWarningPanel", QARMsgCatalog::BuildMessage("QARPrtModifyFilletCommand", "IntersectionEdgeWarning"));
   if (answer == 3) {
     edge->SetPropagation(0);
     int tangency = 0;
     if (filletPanel_) filletPanel_->SetComboCurrentPropagation(tangency);
-    return;
+    return true;
   }
-  // The question says that these edges leave the fillet otherwise: they are shown as lost.
-  for (int i = 1; i <= toConfirm.Size(); ++i) {
-    RemoveAssociatedBlend(toConfirm[i]);
-    AddUnresolvedInISO(toConfirm[i]);
-  }
-  edge->RemoveEdges(toConfirm);
+  // The question says that these edges leave the fillet otherwise: they are lost with the others.
+  for (int i = 1; i <= toConfirm.Size(); ++i) lost.Append(toConfirm[i]);
+  lostEdges += toConfirm.Size();
+  return true;
 }
