@@ -1,10 +1,11 @@
 // The constant-radius edge fillet definition command's field states: the edges to keep, toggled
-// and journaled; the spine; the limiting elements and points; the parting element; the blends;
-// the small options every state answers; the fields of the intersection modes.
+// and journaled; the spine and the parting element, journaled; the limiting elements and points;
+// the blend field; the small options every state answers; the fields of the intersection modes.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -20,14 +21,7 @@ namespace {
 
 // The 1-based index of the object of objects that designates the cell of access, 0 for none.
 int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARIBRepAccess_var& access) {
-  for (int i = 1; access && i <= objects.Size(); ++i) {
-    QARIMfBRep_var brep(objects[i].get());
-    QARListValQARBaseUnknown_var accesses;
-    if (brep) brep->GetBRepElements(accesses);
-    for (int j = 1; j <= accesses.Size(); ++j)
-      if (QARIBRepAccess_var held{accesses[j].get()}; held && held->GetCell() == access->GetCell()) return i;
-  }
-  return 0;
+  return access ? QARPrtModifyVarFilletCommand::IndexOfCell(objects, access->GetCell()) : 0;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The constant-radius edge fillet definition command's objects to fillet: the preselection taken
 // at start, the edges and faces picked in the view, each toggled in the fillet, the refusals, the
-// journal of what joined and left the fillet, and the clear-all of the objects field.
+// journal of what joined and left the fillet, the clear-all of the objects field, and OK's clean-up
+// of the objects the propagation does not fillet.
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -19,17 +21,7 @@ namespace {
 // The 1-based index of the object of objects whose cell the path designates, 0 for none.
 int LocatePath(QARPathElement* path, const QARListValQARISpecObject_var& objects) {
   QARIBRepAccess_var picked(path ? path->FindElement("QARIBRepAccess") : nullptr);
-  if (!picked) return 0;
-  for (int i = 1; i <= objects.Size(); ++i) {
-    QARIMfBRep_var brep(objects[i].get());
-    if (!brep) continue;
-    QARListValQARBaseUnknown_var accesses;
-    brep->GetBRepElements(accesses);
-    for (int j = 1; j <= accesses.Size(); ++j)
-      if (QARIBRepAccess_var held = QARIBRepAccess_var(accesses[j].get()); held && held->GetCell() == picked->GetCell())
-        return i;
-  }
-  return 0;
+  return picked ? QARPrtModifyVarFilletCommand::IndexOfCell(objects, picked->GetCell()) : 0;
 }
 
 }  // namespace
