@@ -21,6 +21,7 @@
 #include "RobustnessCounts.h"
 #include "RobustnessRun.h"
 #include "qar/objectmodeler.h"
+#include "qar/settings.h"
 #include "testkit/QARSessionTest.h"
 
 #if defined(__has_feature)
@@ -138,6 +139,32 @@ TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequencesInEveryScene) {
   if (onlySeed || onlyScene || onlyCommand || sequences < kFullRunSequences) return;
   for (const std::string& gap : counts.Gaps())
     if (!AwaitsItsDefinitionCommand(gap) && !NeedsItsCallersRequest(gap)) ADD_FAILURE() << "robustness gap: " << gap;
+}
+
+// The fillet launcher builds the older constant-radius definition command under its switch: the
+// random user plays that command too, and its panel is reached. Each sequence starts from a reset
+// session, so the scene sets the switch as it is built.
+TEST_F(RobustnessTest, TheOlderConstantFilletCommandSurvivesRandomUserSequencesUnderItsSwitch) {
+  InstallCrashReport();
+  const robustness::SceneKind scene{"sample part, older constant fillet",
+                                    +[] {
+                                      force_old_cst_fillet_cmd = 1;
+                                      return robustness::FindScene("sample part")->build();
+                                    },
+                                    1,
+                                    {}};
+  const char* const command = "QARPrtCreateFilletCommand";
+  bool reached = false;
+  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(kDefaultSequences / 4); ++seed) {
+    const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
+    for (const auto& [control, owner] : result.panelOwners) reached |= owner == "QARPrtModifyFilletCommand";
+    if (!result.failure) continue;
+    const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
+    ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
+                  << robustness::Describe(scene, command, seed, shortest);
+    break;
+  }
+  EXPECT_TRUE(reached);
 }
 
 }  // namespace

@@ -1230,6 +1230,16 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
     table[kind + "AddEdgeToKeep"] = keep;
     table[kind + "WithdrawEdgeToKeep"] = release;
   }
+  // The element that parts a constant-radius fillet; Nothing takes it away.
+  table[constant + "put_PartingElement"] =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetPartingElement(p.Spec(Argument(c, 0)));
+      });
+  // The spine of a constant-radius fillet.
+  table[constant + "put_FilletSpine"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetSpine(p.Spec(Argument(c, 0)));
+      });
 }
 
 // The writes of a variable-radius edge fillet's options: its variation law, circle, spine,

@@ -24,6 +24,8 @@ QARPrtIntersectPanel::QARPrtIntersectPanel(const QARString& name) : QARPrtDialog
   frame_->SetVerticalAttachment(0, QARDlgTopOrLeft, {list_});
   AddAnalyseNotificationCB(list_->GetEditor(), QARDlgSelectorList::GetListSelectNotification(),
                            &QARPrtIntersectPanel::SendSelFeat, nullptr);
+  AddAnalyseNotificationCB(this, "QARDlgDiaOKNotification", &QARPrtIntersectPanel::SendOK, nullptr);
+  AddAnalyseNotificationCB(this, "QARDlgDiaCANCELNotification", &QARPrtIntersectPanel::SendCancel, nullptr);
 }
 
 QARPrtIntersectPanel::~QARPrtIntersectPanel() {
@@ -61,6 +63,14 @@ void QARPrtIntersectPanel::SetFeatures(const QARListValQARISpecObject_var* featu
 }
 
 void QARPrtIntersectPanel::SendSelFeat(QARCommand*, QARNotification*, void*) { _Send(new QARPrtSelFeatNotification); }
+
+void QARPrtIntersectPanel::SendOK(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtFilletOkInIntersectPanelVidNotification);
+}
+
+void QARPrtIntersectPanel::SendCancel(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtFilletCancelInIntersectPanelVidNotification);
+}
 
 QARString QARPrtIntersectPanel::GetResourceFilename(int index) const {
   return index <= 0 ? QARString("QARPrtIntersectPanel") : QARPrtDialog::GetResourceFilename(index - 1);

@@ -26,6 +26,11 @@ class QARPrtIntersectPanel : public QARPrtDialog {
   void SetFeatures(const QARListValQARISpecObject_var* features);
   // The list's selection: QARPrtSelFeatNotification to the command.
   void SendSelFeat(QARCommand* sender, QARNotification* notification, void* data);
+  // Its OK and Cancel close only this panel: the panel takes them and tells the command with
+  // QARPrtFilletOkInIntersectPanelVidNotification and QARPrtFilletCancelInIntersectPanelVidNotification,
+  // so that they never reach the command's own OK and Cancel.
+  void SendOK(QARCommand* sender, QARNotification* notification, void* data);
+  void SendCancel(QARCommand* sender, QARNotification* notification, void* data);
 
   QARString GetResourceFilename(int index) const override;
   QARZVNUISelectorList* GetFeatureList() const { return list_; }

@@ -198,6 +198,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void SetTrimSupportModeSensitivityVidDialog(unsigned char on);
   void SetReferenceElementListVidDialog(QARISpecObject_var element);
 
+  // The limiting elements of the fillet (their "LimitingElement" objects), in order.
+  QARListValQARISpecObject_var LimitingElements() const;
+
   QARPrtCreateFilletPanel* filletPanel_ = nullptr;        // owned; null without a classic panel
   QARDialogAgent* radiusAgent_ = nullptr;                 // "_Rad", the edge commands'
   std::vector<QARPrtFilletMultiAxis*> multiAxisHandles_;  // arrow i: limiting element i
@@ -220,8 +223,6 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   int compatibilityMode_ = 0;
 
  private:
-  // The limiting elements of the fillet (their "LimitingElement" objects), in order.
-  QARListValQARISpecObject_var LimitingElements() const;
   void RemoveArrow(size_t index);
   // The handle of a limiting point (a point on an edge or a vertex) at its place; nothing for
   // another element or a point that cannot be placed.

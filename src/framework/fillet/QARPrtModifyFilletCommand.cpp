@@ -1,16 +1,27 @@
-// The constant-radius edge fillet definition command: its agents and classic panel, the fillet it
-// defines, its cancel and its state graph.
+// The constant-radius edge fillet definition command: its agents and classic panels, the fillet it
+// defines, its cancel and the radius it writes at OK.
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 
+#include <utility>
+
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtIntersectPanel.h"
+#include "framework/fillet/QARSpecialFeatureAgent.h"
 #include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtNotifications.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
+#include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/features/functionalfillet.h"
 #include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
+#include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyFilletCommand, QARPrtModifyEdgeFilletCommand, TypeOfClass_Implementation, "QARNull")
 
@@ -19,6 +30,18 @@ namespace {
 constexpr QARAgentBehavior kPickBehavior = 0x800804;
 constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
+QARDialogAgent* MakeDialogAgent(const char* name) {
+  return new QARDialogAgent(name, QARAgentBhvNone, kDialogAgentMode);
+}
+
+QARPathElementAgent* MakePickAgent(QARPathElementAgent* agent, std::initializer_list<const char*> types,
+                                   QARAgentBehavior behavior = kPickBehavior) {
+  for (const char* type : types) agent->AddElementType(type);
+  agent->SetBehavior(behavior);
+  agent->SetRepeatMode(1);
+  return agent;
+}
+
 }  // namespace
 
 QARPrtModifyFilletCommand::QARPrtModifyFilletCommand(const QARPrtFilletDefinitionRequest* request)
@@ -26,33 +49,131 @@ QARPrtModifyFilletCommand::QARPrtModifyFilletCommand(const QARPrtFilletDefinitio
 
 QARPrtModifyFilletCommand::QARPrtModifyFilletCommand(int createFlag, const QARString* context)
     : QARPrtModifyEdgeFilletCommand("ModifyFillet", createFlag, context), createMode_(createFlag) {
-  objectSelectionAgent_ = new QARPathElementAgent("Object");
-  objectSelectionAgent_->AddElementType("QARIREdge");
-  objectSelectionAgent_->AddElementType("QARIRSur");
-  objectSelectionAgent_->SetBehavior(kPickBehavior);
-  objectSelectionAgent_->SetFilter(Filter(&QARPrtModifyBaseFilletCommand::_IsValidSelectionObject));
   auto* panel = new QARPrtCreateVarFilletPanel("EdgeFilletPanel", context ? *context : QARString(), 0);
   panel->SetFather(this);
   panel->SetFatherCommand(this);
   filletPanel_ = panel;
-  trimTypeAgent_ = new QARDialogAgent("_TrimType", QARAgentBhvNone, kDialogAgentMode);
-  trimTypeAgent_->AcceptOnNotify(filletPanel_, QARPrtTrimRibbonNotification::ClassName());
-  trimTypeAgent_->SetRepeatMode(1);
-  propagationModeAgent_ = new QARDialogAgent("_PropagationMode", QARAgentBhvNone, kDialogAgentMode);
-  for (const char* notification :
-       {QARPrtTangencyPropagNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
-        QARPrtInterTanPropagNotification::ClassName()})
-    propagationModeAgent_->AcceptOnNotify(filletPanel_, notification);
-  propagationModeAgent_->SetRepeatMode(1);
+  intersectPanel_ = new QARPrtIntersectPanel("IntersectPanel");
+  intersectPanel_->SetFather(this);
+  MakeAgents();
+  AcceptNotifications();
   SetRepeatMode(0);
   SetBehavior(0x404000);
 }
 
+void QARPrtModifyFilletCommand::MakeAgents() {
+  propagationModeAgent_ = MakeDialogAgent("_PropagationMode");
+  objectAgent_ = MakeDialogAgent("_Object");
+  keepEdgeAgent_ = MakeDialogAgent("_KeepEdge");
+  objectSelectionAgent_ = MakePickAgent(new QARPathElementAgent("Object"), {"QARIREdge", "QARIRSur"});
+  objectSelectionAgent_->SetFilter(Filter(&QARPrtModifyBaseFilletCommand::_IsValidSelectionObject));
+  keepEdgeSelectionAgent_ = MakePickAgent(new QARPathElementAgent("KeepEdge"), {"QARIREdge"});
+  if (f_border_edge) keepEdgeSelectionAgent_->AddElementType("QARIBorderREdge");
+  spineAgent_ = MakePickAgent(new QARPathElementAgent("SpineAgent"), {"QARIMfMonoDimResult"});
+  spineDialogAgent_ = MakeDialogAgent("_Spine");
+  filletTypeAgent_ = MakeDialogAgent("_FilletType");
+  blendPanelAgent_ = MakeDialogAgent("_BlendAgent");
+  dimensionAgent_ = MakePickAgent(new QARPathElementAgent("Dimension"), {"QARIDimCst"}, 0x800004);
+  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
+  selectedFeaturesAgent_ = MakeDialogAgent("SelectedFeatures");
+  selectedAgainstFeaturesAgent_ = MakeDialogAgent("SelectedAgainstFeatures");
+  selectedFeaturesPanelAgent_ = MakeDialogAgent("SelectedFeaturesPanel");
+  panelSelectionAgent_ = MakeDialogAgent("PanelSelection");
+  featureSelectionAgent_ = new QARSpecialFeatureAgent("_FeatureSelectionAgent", this);
+  againstFeatureSelectionAgent_ = new QARSpecialFeatureAgent("_AgainstFeatureSelectionAgent", this);
+  MakePickAgent(featureSelectionAgent_, {"QARIPrtFunctionalSpecification", "QARIRSur"}, 0x800800);
+  if (IsInShapeContext() || IsInFunctionalContext()) featureSelectionAgent_->AddElementType("QARIMfBiDimResult");
+  MakePickAgent(againstFeatureSelectionAgent_, {"QARIRSur", "QARIPrtFunctionalSpecification"});
+  if (prt_rules_based || IsInShapeContext() || (IsInVolumeContext() && f_internal_edges))
+    for (const char* type : {"QARIMfTriDimResult", "QARMfSolidGeom"}) featureSelectionAgent_->AddElementType(type);
+  if (prt_rules_based) againstFeatureSelectionAgent_->AddElementType("QARIMfTriDimResult");
+  intersectOKAgent_ = new QARDialogAgent("OKAgent", 32);
+  intersectCancelAgent_ = new QARDialogAgent("CancelAgent", 32);
+  radiusAgent_ = MakeDialogAgent("_Rad");
+  axisRevAgent_ = MakeDialogAgent("_AxisRev");
+  boundaryModeAgent_ = MakeDialogAgent("_BoundaryMode");
+  trimTypeAgent_ = MakeDialogAgent("_TrimType");
+  clearSelectedFeaturesAgent_ = MakeDialogAgent("ClearSelectSelectedFeatures");
+  partingElementAgent_ = MakeDialogAgent("_PartingElement");
+  partingElementSelectionAgent_ = new QARFeatureImportAgent("PartingElementSelAgent");
+  MakePickAgent(partingElementSelectionAgent_, {"QARIMfBiDimResult", "QARIRSur"});
+  clearPartingElementAgent_ = MakeDialogAgent("ClearSelectParting");
+  if (userFilterListener_ && (IsInShapeContext() || IsInVolumeContext())) {
+    userFilterAgent_ = MakeDialogAgent("UserFilterAgent");
+    userFilterAgent_->AcceptOnNotify(userFilterListener_, QARPrtFilterToolbarNotification::ClassName());
+    userFilterAgent_->SetRepeatMode(1);
+  }
+}
+
+void QARPrtModifyFilletCommand::AcceptNotifications() {
+  const bool relimits = IsInShapeContext() || IsInFunctionalContext();
+  const std::pair<QARDialogAgent*, std::vector<const char*>> fromPanel[] = {
+      {selectedFeaturesPanelAgent_, {QARPrtFilletSelectedFeaturesNotification::ClassName()}},
+      {selectedAgainstFeaturesAgent_, {QARPrtSelAgainstFeaturesPanelNotification::ClassName()}},
+      {objectAgent_, {QARPrtObjectNotification::ClassName()}},
+      {keepEdgeAgent_, {QARPrtPosNotification::ClassName()}},
+      {radiusAgent_, {QARPrtRadNotification::ClassName()}},
+      {propagationModeAgent_,
+       {QARPrtTangencyPropagNotification::ClassName(), QARPrtMinimalPropagNotification::ClassName(),
+        QARPrtInterTanPropagNotification::ClassName()}},
+      {spineDialogAgent_, {QARPrtFilletSpineNotification::ClassName()}},
+      {filletTypeAgent_, {QARPrtFilletTypeNotification::ClassName()}},
+      {partingAgent_, {QARPrtLimitingElementNotification::ClassName()}},
+      {partingElementAgent_, {QARPrtPartingNotification::ClassName()}},
+      {trimTypeAgent_, {QARPrtTrimRibbonNotification::ClassName()}},
+  };
+  for (const auto& [agent, notifications] : fromPanel) {
+    for (const char* notification : notifications) agent->AcceptOnNotify(filletPanel_, notification);
+    agent->SetRepeatMode(1);
+  }
+  for (QARDialogAgent* agent : {clearPartingElementAgent_, clearSelectedFeaturesAgent_})
+    agent->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
+  axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
+  axisRevAgent_->SetRepeatMode(1);
+  if (relimits) {
+    for (const char* notification :
+         {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
+          QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName()})
+      boundaryModeAgent_->AcceptOnNotify(filletPanel_, notification);
+    boundaryModeAgent_->SetRepeatMode(1);
+    if (trimModeAgent_) {
+      trimModeAgent_->AcceptOnNotify(filletPanel_, QARPrtTrimNotification::ClassName());
+      trimModeAgent_->SetRepeatMode(1);
+    }
+  }
+  blendPanelAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendPanelNotification::ClassName());
+  intersectOKAgent_->AcceptOnNotify(intersectPanel_, QARPrtFilletOkInIntersectPanelVidNotification::ClassName());
+  intersectCancelAgent_->AcceptOnNotify(intersectPanel_,
+                                        QARPrtFilletCancelInIntersectPanelVidNotification::ClassName());
+  panelSelectionAgent_->AcceptOnNotify(intersectPanel_, QARPrtSelFeatNotification::ClassName());
+  for (QARDialogAgent* agent : {intersectOKAgent_, intersectCancelAgent_, panelSelectionAgent_})
+    agent->SetRepeatMode(1);
+}
+
 QARPrtModifyFilletCommand::~QARPrtModifyFilletCommand() {
   ReleaseSelectedPaths();
-  DestroyAgent(objectSelectionAgent_);
-  DestroyAgent(trimTypeAgent_);
-  DestroyAgent(propagationModeAgent_);
+  if (partingHighlight_) {
+    if (QARHSO* hso = GetHSO()) hso->RemoveElement(partingHighlight_);
+    partingHighlight_->Release();
+    partingHighlight_ = nullptr;
+  }
+  if (intersectPanel_) intersectPanel_->RequestDelayedDestruction();
+  intersectPanel_ = nullptr;
+  for (QARPathElementAgent** agent : {&objectSelectionAgent_, &keepEdgeSelectionAgent_, &spineAgent_, &dimensionAgent_})
+    DestroyAgent(*agent);
+  DestroyAgent(featureSelectionAgent_);
+  DestroyAgent(againstFeatureSelectionAgent_);
+  DestroyAgent(partingElementSelectionAgent_);
+  for (QARDialogAgent** agent :
+       {&propagationModeAgent_, &objectAgent_, &keepEdgeAgent_, &spineDialogAgent_, &filletTypeAgent_,
+        &blendPanelAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_, &selectedFeaturesPanelAgent_,
+        &intersectOKAgent_, &intersectCancelAgent_, &panelSelectionAgent_, &clearSelectedFeaturesAgent_,
+        &partingElementAgent_, &clearPartingElementAgent_, &userFilterAgent_})
+    DestroyAgent(*agent);
+}
+
+QARPrtCreateVarFilletPanel* QARPrtModifyFilletCommand::VarPanel() const {
+  return static_cast<QARPrtCreateVarFilletPanel*>(filletPanel_);
 }
 
 const char* QARPrtModifyFilletCommand::GetResourceFilename(int index) const {
@@ -84,6 +205,7 @@ QARStatusChangeRC QARPrtModifyFilletCommand::Cancel(QARCommand* cmd, QARNotifica
       error->Release();
     }
   }
+  HideIntersectPanel();
   const QARStatusChangeRC result = QARPrtModifyEdgeFilletCommand::Cancel(cmd, notification);
   SetFillet(nullptr);
   return result;
@@ -91,40 +213,6 @@ QARStatusChangeRC QARPrtModifyFilletCommand::Cancel(QARCommand* cmd, QARNotifica
 
 void QARPrtModifyFilletCommand::RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) {
   RemoveFilletElts(features);
-}
-
-void QARPrtModifyFilletCommand::BuildGraph() {
-  if (!GetFillet()) {
-    AddTransition(GetInitialState(""), GetCancelState());
-    QARPrtModifyBaseFilletCommand::BuildGraph();
-    return;
-  }
-  try {
-    if (createMode_ == 0) {
-      QARISpecObject_var fillet = GetFillet();
-      RecordGraphicProperties(fillet);
-    }
-    using C = QARPrtModifyFilletCommand;
-    QARDialogState* nul = AddPanelState("NulState");
-    for (QARDialogAgent* agent : std::initializer_list<QARDialogAgent*>{
-             objectSelectionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_, propagationModeAgent_})
-      nul->AddDialogAgent(agent);
-    AddTransition(GetInitialState(""), nul, Condition(&C::CondByPass), Action(&C::ActReadCSO));
-    AddTransition(nul, nul, IsOutputSetCondition(objectSelectionAgent_), Action(&C::ActObject));
-    AddTransition(nul, nul, IsOutputSetCondition(trimTypeAgent_),
-                  Action(&QARPrtModifyEdgeFilletCommand::ActSelectTrimType));
-    AddTransition(nul, nul, IsOutputSetCondition(propagationModeAgent_), Action(&C::ActPropagation));
-    AddTransition(nul, nul, IsOutputSetCondition(clearSelectFilletElementsAgent_), Action(&C::ActClearFilletElements));
-    if (filletPanel_) {
-      filletPanel_->Build();
-      filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
-      if (GetMode() == 0) ManageTrimSupportSensitivity();
-    }
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  RefreshObjectsField();
-  QARPrtModifyBaseFilletCommand::BuildGraph();
 }
 
 bool QARPrtModifyFilletCommand::CondByPass(void*) {

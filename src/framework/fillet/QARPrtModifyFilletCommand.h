@@ -2,15 +2,24 @@
 // built instead of the variable one when the host's force_old_cst_fillet_cmd switch is set. A
 // creation command hosts it with the creation flag 1, an edit command with 0. Its objects to fillet
 // are edges and faces picked in the view or preselected; each pick toggles the object in the fillet
-// and is journaled; the command ends with OK or Cancel of its classic panel.
+// and is journaled. Its panel's fields lead to the states that pick the edges to keep, the spine,
+// the limiting elements, the parting element, the blends and the features of the intersection
+// modes; the command ends with OK or Cancel of its classic panel.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 
+class QARDialogState;
+class QARFeatureImportAgent;
 class QARPathElement;
 class QARPathElementAgent;
+class QARPrtCreateVarFilletPanel;
+class QARPrtIntersectPanel;
+class QARSpecialFeatureAgent;
 
 class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QAR_DECLARE_CLASS(QARPrtModifyFilletCommand)
@@ -31,6 +40,9 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDlgDialog* GiveMyPanel() override;
   void SetFillet(QARISpecObject_var fillet) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  // Cleans the objects the propagation no longer takes, writes the radius the fillet reports as
+  // its own, then the edge base decides.
+  bool OkAction(void* data) override;
 
   // An edge fillet has no faces of its own to remove or replace.
   int RemoveFace(const QARListValQARISpecObject_var*) override { return 0; }
@@ -48,19 +60,36 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void UpgradeOldFillet(int) override {}
   // The objects given leave the fillet, each journaled.
   void RemoveFilletElts(const QARListValQARISpecObject_var& objects) override;
+  // The edges to keep given leave the fillet, each journaled.
+  void RemoveKeepElts(const QARListValQARISpecObject_var& edges) override;
 
  private:
+  void MakeAgents();
+  void AcceptNotifications();
+  // The eight states with their agents, then the transitions between them.
+  using States = std::map<std::string, QARDialogState*>;
+  States BuildStates();
+  void BuildTransitions(const States& states);
+  // The inputs of an edited fillet it can no longer find leave it, shown as unresolved, and the
+  // user is told how many ("PrtFilletInp8", or "PrtFilletInp19" with edges to keep).
+  void CheckInputs();
+  // The question about the intersection edges of an intersection fillet that tangency would
+  // fillet as their edges; true when it was asked. Unless the user takes tangency, those edges
+  // join lost, counted in lostEdges.
+  bool ConfirmIntersectionEdges(QARListValQARISpecObject_var& lost, int& lostEdges);
+
+  // ---- Conditions -------------------------------------------------------------------------------
   // True when the fillet's objects are edges and faces, not the features of an intersection mode.
   bool CondByPass(void* data);
+  bool CondNotByPass(void* data) { return !CondByPass(data); }
+
+  // ---- Objects to fillet --------------------------------------------------------------------------
   bool ActReadCSO(void* data);
   // A pick in the view: the picked object toggles in the fillet.
   bool ActObject(void* data);
+  // Back to the objects field: the limiting handles stop answering clicks.
+  bool ActSelectObject(void* data);
   bool ActClearFilletElements(void* data);
-  // The propagation chosen in the panel is written into the fillet and journaled; leaving the
-  // intersection mode for tangency withdraws the objects it had taken.
-  bool ActPropagation(void* data);
-  // One entry of method on the fillet with an integer argument.
-  void JournalInteger(const char* method, int value);
   // Toggles each path of selectedPaths_ in the fillet and journals what joined and left it;
   // errors are shown, not returned.
   bool ActCreateFillet(void* data);
@@ -71,8 +100,88 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void RefreshObjectsField();
   void ReleaseSelectedPaths();
 
-  QARPathElementAgent* objectSelectionAgent_ = nullptr;  // "Object": edges and faces to fillet
-  QARDialogAgent* propagationModeAgent_ = nullptr;       // "_PropagationMode"
-  std::vector<QARPathElement*> selectedPaths_;           // one reference each; emptied by each run
+  // ---- Propagation ------------------------------------------------------------------------------
+  // The propagation chosen in the panel is written into the fillet and journaled; in the part and
+  // functional contexts entering or leaving the intersection mode withdraws what it no longer takes.
+  bool ActPropagation(void* data);
+  void LeaveIntersection(const char* warning);
+  // Journals the propagation: 0 for minimal, 1 for any other.
+  void SetPropagation(int propagation);
+  // The toolbar's intersect-edge mode changed: the propagation follows it, the objects leave.
+  bool OnIntersectEdgeSettingsChange(void* data);
+  // The propagation combo as the toolbar's intersect-edge mode wants it.
+  void UpdatePanelWithToolbar();
+  // A self-transition of state on the toolbar's filter agent, where there is one.
+  void AddAcceptOnNotify(QARDialogState* state);
+
+  // ---- Fields and options -------------------------------------------------------------------------
+  bool ActSelectKeepEdge(void* data);
+  // The picked edge joins the edges to keep, or leaves them when it is kept already; journaled.
+  bool ActKeepEdge(void* data);
+  bool ActClearKeepEdges(void* data);
+  void JournalKeepEdge(const char* method, const QARListValQARISpecObject_var& edges);
+  bool ActSelectSpine(void* data);
+  // The picked curve becomes the fillet's spine.
+  bool ActCreateSpine(void* data);
+  bool ActSelectParting(void* data);
+  bool ActSelectPartingBidim(void* data);
+  bool ActSelectPartingPoint(void* data);
+  bool ActSelectPartingRsur(void* data);
+  bool ActSelectPartingZeroDim(void* data);
+  bool SelectPartingWith(QARPathElementAgent* agent);
+  bool ActRemovePointParting(void* data);
+  bool ActPartingField(void* data);
+  // The picked face or surface becomes the parting element; picked again it clears it.
+  bool ActPartingElementSel(void* data);
+  bool ActClearPartingField(void* data);
+  // One entry of method on the fillet with the element's reference.
+  void JournalElement(const char* method, const QARISpecObject_var& element);
+  bool ActBoundary(void* data);
+  bool ActTrim(void* data);
+  bool ActSelectTrimType(void* data);
+  bool ActChangeDirection(void* data);
+  // The setback of a blend shown in the setback editor when its dimension is picked.
+  bool ActDim(void* data);
+  bool ActSelectBlend(void* data);
+  bool ClearSelectionPartingList(void* data);
+  bool UpdateLimitingVisu(void* data);
+  void SetLimitingActivity(int activity);
+
+  // ---- Features of the intersection modes ---------------------------------------------------------
+  // The selected-features field: the intersect panel lists the candidates.
+  bool ActSelectedFeatures(void* data);
+  bool ActSelectedAgainstFeatures(void* data);
+  bool ActOKIntersect(void* data);
+  bool ActCancelIntersect(void* data);
+  void HideIntersectPanel();
+
+  QARPrtCreateVarFilletPanel* VarPanel() const;
+
+  QARDialogAgent* propagationModeAgent_ = nullptr;         // "_PropagationMode"
+  QARDialogAgent* objectAgent_ = nullptr;                  // "_Object": the objects field clicked
+  QARDialogAgent* keepEdgeAgent_ = nullptr;                // "_KeepEdge": the keep field clicked
+  QARPathElementAgent* objectSelectionAgent_ = nullptr;    // "Object": edges and faces to fillet
+  QARPathElementAgent* keepEdgeSelectionAgent_ = nullptr;  // "KeepEdge"
+  QARPathElementAgent* spineAgent_ = nullptr;              // "SpineAgent"
+  QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine"
+  QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType"
+  QARDialogAgent* blendPanelAgent_ = nullptr;              // "_BlendAgent": the blend field clicked
+  QARPathElementAgent* dimensionAgent_ = nullptr;          // "Dimension"
+  QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;
+  QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;
+  QARPrtIntersectPanel* intersectPanel_ = nullptr;                 // owned
+  QARDialogAgent* selectedFeaturesAgent_ = nullptr;                // "SelectedFeatures": a member only
+  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;         // "SelectedAgainstFeatures"
+  QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;           // "SelectedFeaturesPanel"
+  QARDialogAgent* intersectOKAgent_ = nullptr;                     // "OKAgent"
+  QARDialogAgent* intersectCancelAgent_ = nullptr;                 // "CancelAgent"
+  QARDialogAgent* panelSelectionAgent_ = nullptr;                  // "PanelSelection"
+  QARDialogAgent* clearSelectedFeaturesAgent_ = nullptr;           // "ClearSelectSelectedFeatures"
+  QARDialogAgent* partingElementAgent_ = nullptr;                  // "_PartingElement"
+  QARDialogAgent* clearPartingElementAgent_ = nullptr;             // "ClearSelectParting"
+  QARFeatureImportAgent* partingElementSelectionAgent_ = nullptr;  // "PartingElementSelAgent"
+  QARDialogAgent* userFilterAgent_ = nullptr;                      // "UserFilterAgent": shape and volume contexts
+  QARPathElement* partingHighlight_ = nullptr;                     // one reference, in the highlighted set
+  std::vector<QARPathElement*> selectedPaths_;                     // one reference each; emptied by each run
   int createMode_ = 0;
 };

@@ -1,33 +1,27 @@
 // The constant-radius edge fillet definition command's objects to fillet: the preselection taken
 // at start, the edges and faces picked in the view, each toggled in the fillet, the refusals, the
-// journal of what joined and left the fillet, and the clear-all of the objects field.
+// journal of what joined and left the fillet, the clear-all of the objects field, and OK's clean-up
+// of the objects the propagation does not fillet.
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 
 namespace {
 
 // The 1-based index of the object of objects whose cell the path designates, 0 for none.
 int LocatePath(QARPathElement* path, const QARListValQARISpecObject_var& objects) {
   QARIBRepAccess_var picked(path ? path->FindElement("QARIBRepAccess") : nullptr);
-  if (!picked) return 0;
-  for (int i = 1; i <= objects.Size(); ++i) {
-    QARIMfBRep_var brep(objects[i].get());
-    if (!brep) continue;
-    QARListValQARBaseUnknown_var accesses;
-    brep->GetBRepElements(accesses);
-    for (int j = 1; j <= accesses.Size(); ++j)
-      if (QARIBRepAccess_var held = QARIBRepAccess_var(accesses[j].get()); held && held->GetCell() == picked->GetCell())
-        return i;
-  }
-  return 0;
+  return picked ? QARPrtModifyVarFilletCommand::IndexOfCell(objects, picked->GetCell()) : 0;
 }
 
 }  // namespace
@@ -145,33 +139,30 @@ void QARPrtModifyFilletCommand::ReleaseSelectedPaths() {
   selectedPaths_.clear();
 }
 
-bool QARPrtModifyFilletCommand::ActPropagation(void*) {
-  propagationModeAgent_->InitializeAcquisition();
-  QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge || !filletPanel_) return true;
-  try {
-    const int old = edge->GetPropagation();
-    const int chosen = filletPanel_->GetCurrentPropagation();
-    edge->SetPropagation(chosen);
-    JournalInteger("put_EdgePropagation", chosen == 1 ? 0 : 1);
+bool QARPrtModifyFilletCommand::OkAction(void* data) {
+  if (QARIEdgeFillet_var edge{GetFillet().get()}) {
+    // The objects the propagation does not fillet leave the fillet, as the journal would replay
+    // them: one entry each.
+    const int propagation = edge->GetPropagation();
     const QARListValQARISpecObject_var objects = edge->GetEdges();
-    if ((IsInPartContext() || IsInFunctionalContext()) && chosen == 0 && old == 8 && objects.Size() > 0) {
-      ManageWarningOK("QARPrtModifyFilletCommand", "TangencyPropagation");
-      RemoveFilletElts(objects);
+    QARListValQARISpecObject_var cleaned;
+    for (int i = 1; i <= objects.Size(); ++i) {
+      const QARIMfIntersectionEdge_var intersection(objects[i].get());
+      const int kind = intersection ? intersection->GetIntersectionKind() : 0;
+      const bool standsForEdges = intersection && (kind == 1 || kind == 2);
+      const bool leaves = propagation > 1 ? !intersection || (standsForEdges && prt_blend_corner)
+                                          : intersection && !(standsForEdges && (prt_blend_corner || prt_ZIV));
+      if (leaves) cleaned.Append(objects[i]);
     }
-  } catch (QARError* error) {
-    error->Release();
+    if (cleaned.Size() > 0) {
+      edge->RemoveEdges(cleaned);
+      Journal("WithdrawObjectToFillet", cleaned);
+    }
   }
-  RefreshObjectsField();
-  ActCreateDimensions(nullptr);
-  return true;
-}
-
-void QARPrtModifyFilletCommand::JournalInteger(const char* method, int value) {
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod(method, 1);
-  item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
-  item->SetIntegerArgument(1, value);
-  QARIExecLogEnv::InsertLogItem(item);
+  if (IsInFunctionalContext()) ApplyShowState(GiveMyFeature());
+  // The radius becomes the one the next fillet starts with; a radius that is no length is not.
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (edge && prt && edge->GetRadius() > 0.0) prt->SetDefaultRadius(edge->GetRadius());
+  return QARPrtModifyEdgeFilletCommand::OkAction(data);
 }

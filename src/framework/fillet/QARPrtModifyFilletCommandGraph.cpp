@@ -1,0 +1,368 @@
+// The constant-radius edge fillet definition command's state graph: the eight states of its panel
+// fields with the agents each listens to, the transitions between them, and the check of an edited
+// fillet's inputs: those it can no longer find, and the intersection edges that tangency would take
+// as their edges.
+#include <string>
+
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "framework/fillet/QARSpecialFeatureAgent.h"
+#include "framework/panels/QARPrtMessagePanels.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/catalogs.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+
+namespace {
+
+bool IsUnresolved(const QARISpecObject_var& element) {
+  QARIMfBRep_var brep(element.get());
+  return element && (!brep || FAILED(brep->IsAvailable()));
+}
+
+enum class When { Always, ByPass, NotByPass };
+
+}  // namespace
+
+void QARPrtModifyFilletCommand::BuildGraph() {
+  if (!GetFillet()) {
+    AddTransition(GetInitialState(""), GetCancelState());
+    QARPrtModifyBaseFilletCommand::BuildGraph();
+    return;
+  }
+  try {
+    if (createMode_ == 0) {
+      QARISpecObject_var fillet = GetFillet();
+      RecordGraphicProperties(fillet);
+    }
+    BuildTransitions(BuildStates());
+    if (filletPanel_) {
+      filletPanel_->Build();
+      filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
+      if (GetMode() == 0) ManageTrimSupportSensitivity();
+    }
+    UpdatePanelWithToolbar();
+    CheckInputs();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  if (filletPanel_) filletPanel_->SetKeepEdgeList();
+  RefreshObjectsField();
+  QARPrtModifyBaseFilletCommand::BuildGraph();
+}
+
+QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
+  // The ends relimitation and the trim of the support are options of surface fillets only.
+  const bool relimits = IsInShapeContext() || IsInFunctionalContext();
+  QARDialogAgent* const boundary = relimits ? boundaryModeAgent_ : nullptr;
+  QARDialogAgent* const trimMode = relimits ? trimModeAgent_ : nullptr;
+  States states;
+  auto add = [&](const char* name, std::initializer_list<QARDialogAgent*> agents) {
+    QARDialogState* state = AddPanelState(name);
+    for (QARDialogAgent* agent : agents)
+      if (agent) state->AddDialogAgent(agent);
+    states[name] = state;
+  };
+  add("NulState", {selectedFeaturesPanelAgent_, selectedAgainstFeaturesAgent_, objectSelectionAgent_, radiusAgent_,
+                   propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_,
+                   filletTypeAgent_, partingAgent_, trimTypeAgent_, dimensionAgent_, partingElementAgent_,
+                   clearSelectFilletElementsAgent_, blendPanelAgent_});
+  add("KeepEdgeState", {selectedAgainstFeaturesAgent_, keepEdgeSelectionAgent_, objectAgent_, propagationModeAgent_,
+                        axisRevAgent_, boundary, trimMode, radiusAgent_, spineDialogAgent_, filletTypeAgent_,
+                        partingAgent_, trimTypeAgent_, dimensionAgent_, clearSelectKeepEdgesAgent_,
+                        selectedFeaturesPanelAgent_, partingElementAgent_, blendPanelAgent_});
+  add("SpineState", {selectedAgainstFeaturesAgent_, spineAgent_, spineDialogAgent_, radiusAgent_, keepEdgeAgent_,
+                     objectAgent_, partingAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_,
+                     partingElementAgent_, boundary, trimMode, selectedFeaturesPanelAgent_, blendPanelAgent_});
+  add("PartingState", {selectedAgainstFeaturesAgent_,
+                       partingAgentZeroDim_,
+                       partingAgentPoint_,
+                       partingAgentBidim_,
+                       partingAgentRsur_,
+                       partingAgent_,
+                       radiusAgent_,
+                       keepEdgeAgent_,
+                       objectAgent_,
+                       spineDialogAgent_,
+                       filletTypeAgent_,
+                       propagationModeAgent_,
+                       axisRevAgent_,
+                       trimTypeAgent_,
+                       dimensionAgent_,
+                       blendPanelAgent_,
+                       partingElementAgent_,
+                       pointLimitingManipAgent_,
+                       clearSelectionAgent_,
+                       limitingEditionAgent_,
+                       boundary,
+                       trimMode,
+                       selectedFeaturesAgent_,
+                       selectedFeaturesPanelAgent_});
+  add("PartingFieldState",
+      {partingElementSelectionAgent_, selectedAgainstFeaturesAgent_, partingAgent_, radiusAgent_, keepEdgeAgent_,
+       objectAgent_, spineDialogAgent_, filletTypeAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_,
+       dimensionAgent_, blendPanelAgent_, clearPartingElementAgent_, selectedFeaturesPanelAgent_});
+  add("BlendState", {selectedAgainstFeaturesAgent_, spineDialogAgent_, filletTypeAgent_, objectAgent_, dimensionAgent_,
+                     propagationModeAgent_, keepEdgeAgent_, partingAgent_, axisRevAgent_, trimTypeAgent_, radiusAgent_,
+                     partingElementAgent_, selectedFeaturesPanelAgent_, boundary, trimMode});
+  add("SelectedFeaturesState",
+      {selectedFeaturesPanelAgent_, intersectOKAgent_, intersectCancelAgent_, panelSelectionAgent_, radiusAgent_,
+       propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_, partingAgent_,
+       trimTypeAgent_, dimensionAgent_, clearSelectFilletElementsAgent_, featureSelectionAgent_,
+       selectedAgainstFeaturesAgent_, partingElementAgent_});
+  add("SelectedAgainstFeaturesState",
+      {selectedAgainstFeaturesAgent_, intersectOKAgent_, intersectCancelAgent_, radiusAgent_, propagationModeAgent_,
+       axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_, filletTypeAgent_, partingAgent_,
+       trimTypeAgent_, dimensionAgent_, selectedFeaturesPanelAgent_, objectAgent_, partingElementAgent_,
+       clearSelectedFeaturesAgent_, againstFeatureSelectionAgent_});
+  return states;
+}
+
+void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
+  using C = QARPrtModifyFilletCommand;
+  using Act = bool (C::*)(void*);
+  const bool relimits = IsInShapeContext() || IsInFunctionalContext();
+  QARDialogAgent* const boundary = relimits ? boundaryModeAgent_ : nullptr;
+  QARDialogAgent* const trimMode = relimits ? trimModeAgent_ : nullptr;
+  const char* const nul = "NulState";
+  const char* const keep = "KeepEdgeState";
+  const char* const spine = "SpineState";
+  const char* const parting = "PartingState";
+  const char* const field = "PartingFieldState";
+  const char* const blend = "BlendState";
+  const char* const features = "SelectedFeaturesState";
+  const char* const against = "SelectedAgainstFeaturesState";
+  struct Row {
+    const char* from;
+    const char* to;
+    QARDialogAgent* agent;
+    Act action;
+    When when = When::Always;
+  };
+  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
+  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
+  const Act clearLimiting = &QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList;
+  const Act limitingVisu = &QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu;
+  // Every field state answers the options of the panel in place; the transitions into each field
+  // state are those of its field, from every other state.
+  const Row rows[] = {
+      {nul, nul, propagationModeAgent_, &C::ActPropagation},
+      {nul, nul, boundary, &C::ActBoundary},
+      {nul, nul, trimMode, trim},
+      {nul, nul, objectSelectionAgent_, &C::ActObject},
+      {nul, nul, axisRevAgent_, &C::ActChangeDirection},
+      {nul, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {nul, nul, trimTypeAgent_, trimType},
+      {nul, nul, dimensionAgent_, &C::ActDim},
+      {nul, nul, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
+      {keep, keep, keepEdgeSelectionAgent_, &C::ActKeepEdge},
+      {keep, keep, propagationModeAgent_, &C::ActPropagation},
+      {keep, keep, axisRevAgent_, &C::ActChangeDirection},
+      {keep, keep, trimTypeAgent_, trimType},
+      {keep, keep, dimensionAgent_, &C::ActDim},
+      {keep, keep, boundary, &C::ActBoundary},
+      {keep, keep, trimMode, trim},
+      {keep, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {keep, keep, clearSelectKeepEdgesAgent_, &C::ActClearKeepEdges},
+      {spine, spine, spineAgent_, &C::ActCreateSpine},
+      {keep, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {keep, spine, filletTypeAgent_, &C::ActSelectSpine},
+      {nul, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {nul, spine, filletTypeAgent_, &C::ActSelectSpine},
+      {spine, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {spine, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {spine, spine, propagationModeAgent_, &C::ActPropagation},
+      {spine, spine, axisRevAgent_, &C::ActChangeDirection},
+      {spine, spine, trimTypeAgent_, trimType},
+      {spine, spine, dimensionAgent_, &C::ActDim},
+      {spine, spine, boundary, &C::ActBoundary},
+      {spine, spine, trimMode, trim},
+      {parting, parting, partingAgentBidim_, &C::ActSelectPartingBidim},
+      {parting, parting, partingAgentPoint_, &C::ActSelectPartingPoint},
+      {parting, parting, partingAgentZeroDim_, &C::ActSelectPartingZeroDim},
+      {parting, parting, partingAgentRsur_, &C::ActSelectPartingRsur},
+      {parting, parting, pointLimitingManipAgent_, &C::ActRemovePointParting},
+      {parting, parting, clearSelectionAgent_, clearLimiting},
+      {parting, parting, limitingEditionAgent_, limitingVisu},
+      {keep, parting, partingAgent_, &C::ActSelectParting},
+      {nul, parting, partingAgent_, &C::ActSelectParting},
+      {spine, parting, partingAgent_, &C::ActSelectParting},
+      {parting, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {parting, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {parting, spine, filletTypeAgent_, &C::ActSelectSpine},
+      {parting, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {parting, parting, propagationModeAgent_, &C::ActPropagation},
+      {parting, parting, trimTypeAgent_, trimType},
+      {parting, parting, axisRevAgent_, &C::ActChangeDirection},
+      {parting, parting, dimensionAgent_, &C::ActDim},
+      {parting, parting, boundary, &C::ActBoundary},
+      {parting, parting, trimMode, trim},
+      {keep, field, partingElementAgent_, &C::ActPartingField},
+      {nul, field, partingElementAgent_, &C::ActPartingField},
+      {spine, field, partingElementAgent_, &C::ActPartingField},
+      {parting, field, partingElementAgent_, &C::ActPartingField},
+      {field, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {field, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {field, spine, filletTypeAgent_, &C::ActSelectSpine},
+      {field, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {field, parting, partingAgent_, &C::ActSelectParting},
+      {field, field, partingElementSelectionAgent_, &C::ActPartingElementSel},
+      {field, field, clearPartingElementAgent_, &C::ActClearPartingField},
+      {field, field, axisRevAgent_, &C::ActChangeDirection},
+      {nul, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {spine, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {keep, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {parting, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {field, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {blend, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {blend, parting, partingAgent_, &C::ActSelectParting},
+      {blend, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {blend, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {blend, blend, dimensionAgent_, &C::ActDim},
+      {blend, blend, propagationModeAgent_, &C::ActPropagation},
+      {blend, blend, trimTypeAgent_, trimType},
+      {blend, blend, boundary, &C::ActBoundary},
+      {blend, blend, trimMode, trim},
+      {blend, blend, axisRevAgent_, &C::ActChangeDirection},
+      {blend, field, partingElementAgent_, &C::ActPartingField},
+      {nul, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {keep, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {keep, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {spine, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {spine, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {parting, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {blend, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {blend, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {field, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {field, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {parting, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {features, nul, propagationModeAgent_, &C::ActPropagation},
+      {features, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {features, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {features, parting, partingAgent_, &C::ActSelectParting},
+      // Entering the parting field takes the field's own action, as from every other state.
+      {features, field, partingElementAgent_, &C::ActPartingField},
+      {features, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {features, features, dimensionAgent_, &C::ActDim},
+      {features, features, trimTypeAgent_, trimType},
+      {features, features, intersectOKAgent_, &C::ActOKIntersect},
+      {features, features, intersectCancelAgent_, &C::ActCancelIntersect},
+      {features, features, boundary, &C::ActBoundary},
+      {features, features, trimMode, trim},
+      {features, features, axisRevAgent_, &C::ActChangeDirection},
+      {features, features, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
+      {features, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {nul, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {keep, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {spine, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {parting, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {blend, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {field, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {against, against, intersectOKAgent_, &C::ActOKIntersect},
+      {against, against, dimensionAgent_, &C::ActDim},
+      {against, against, trimTypeAgent_, trimType},
+      // Cancel of the intersect panel undoes its choices and stays, as in the features state.
+      {against, against, intersectCancelAgent_, &C::ActCancelIntersect},
+      {against, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {against, nul, propagationModeAgent_, &C::ActPropagation},
+      {against, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {against, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {against, parting, partingAgent_, &C::ActSelectParting},
+      // The objects field leads back to the objects of a fillet of edges, as from every state.
+      {against, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {against, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {against, field, partingElementAgent_, &C::ActPartingField},
+  };
+  auto state = [&](const char* name) { return states.at(name); };
+  AddTransition(GetInitialState(""), state(nul), Condition(&C::CondByPass), Action(&C::ActReadCSO));
+  AddTransition(GetInitialState(""), state(features), Condition(&C::CondNotByPass), Action(&C::ActReadCSO));
+  for (const Row& row : rows) {
+    if (!row.agent) continue;
+    QARDialogCondition* condition = IsOutputSetCondition(row.agent);
+    if (row.when == When::ByPass) condition = AndCondition(condition, Condition(&C::CondByPass));
+    if (row.when == When::NotByPass) condition = AndCondition(condition, Condition(&C::CondNotByPass));
+    AddTransition(state(row.from), state(row.to), condition, Action(row.action));
+  }
+  for (const char* name : {against, features, nul, keep, spine, parting, field, blend}) AddAcceptOnNotify(state(name));
+}
+
+void QARPrtModifyFilletCommand::AddAcceptOnNotify(QARDialogState* state) {
+  if (!state || !userFilterAgent_) return;
+  state->AddDialogAgent(userFilterAgent_);
+  AddTransition(state, state, IsOutputSetCondition(userFilterAgent_),
+                Action(&QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange));
+}
+
+void QARPrtModifyFilletCommand::CheckInputs() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt || createMode_ != 0) return;
+  // The objects and edges to keep an edited fillet can no longer find in the part.
+  QARListValQARISpecObject_var lost;
+  int lostEdges = 0;
+  int lostFaces = 0;
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    if (QARIMfIntersectionEdge_var(objects[i].get()) || !IsUnresolved(objects[i])) continue;
+    lost.Append(objects[i]);
+    ++(QARSpecObject::From(objects[i].get())->GetType().str() == "MfRSur" ? lostFaces : lostEdges);
+  }
+  QARListValQARISpecObject_var lostKept;
+  const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
+  for (int i = 1; i <= kept.Size(); ++i)
+    if (IsUnresolved(kept[i])) {
+      lostKept.Append(kept[i]);
+      AddUnresolvedInISO(kept[i]);
+    }
+  const bool asked = ConfirmIntersectionEdges(lost, lostEdges);
+  for (int i = 1; i <= lost.Size(); ++i) {
+    RemoveAssociatedBlend(lost[i]);
+    RemovePointLimiting(lost[i]);
+    AddUnresolvedInISO(lost[i]);
+  }
+  if (lost.Size() > 0) edge->RemoveEdges(lost);
+  if (asked || lost.Size() + lostKept.Size() == 0) return;
+  auto count = [](int value) { return QARUnicodeString(std::to_string(value).c_str()); };
+  QARPrtFilletInputError* error = nullptr;
+  if (lostKept.Size() == 0) {
+    error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
+    const QARUnicodeString counts[] = {count(lostEdges), count(lostFaces)};
+    error->SetNLSParameters(2, counts);
+  } else {
+    prt->WithdrawKeepEdges(lostKept);
+    error = new QARPrtFilletInputError(0x20019, "PrtFilletInp19", "QARPrtErrorMsg");
+    const QARUnicodeString counts[] = {count(lostEdges), count(lostFaces), count(lostKept.Size())};
+    error->SetNLSParameters(3, counts);
+  }
+  UpdateReferenceElementInCaseUnresolved();
+  error->Throw(__FILE__, __LINE__);
+}
+
+bool QARPrtModifyFilletCommand::ConfirmIntersectionEdges(QARListValQARISpecObject_var& lost, int& lostEdges) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (edge->GetPropagation() != 8 || (!prt_blend_corner && !prt_ZIV)) return false;
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  QARListValQARISpecObject_var toConfirm;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    const QARIMfIntersectionEdge_var intersection(objects[i].get());
+    const int kind = intersection ? intersection->GetIntersectionKind() : 0;
+    if (intersection && (kind == 1 || kind == 2)) toConfirm.Append(objects[i]);
+  }
+  if (toConfirm.Size() == 0) return false;
+  const int answer = ManageWarningMessageYesNoPanel(
+      "QARPrtWarningPanel", QARMsgCatalog::BuildMessage("QARPrtModifyFilletCommand", "IntersectionEdgeWarning"));
+  if (answer == 3) {
+    edge->SetPropagation(0);
+    int tangency = 0;
+    if (filletPanel_) filletPanel_->SetComboCurrentPropagation(tangency);
+    return true;
+  }
+  // The question says that these edges leave the fillet otherwise: they are lost with the others.
+  for (int i = 1; i <= toConfirm.Size(); ++i) lost.Append(toConfirm[i]);
+  lostEdges += toConfirm.Size();
+  return true;
+}
