@@ -397,6 +397,16 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     return values.IsValidPosition(index) && index <= GetVariationPoints().Size() ? QARIQvoParm_var(values[index].get())
                                                                                  : nullptr;
   }
+  QARIQvoParm_var GetValueParameterOfPoint(const QARISpecObject_var& point) override {
+    const QARListValQARISpecObject_var points = GetVariationPoints();
+    for (int i = 1; point && i <= points.Size(); ++i)
+      if (points[i] && points[i]->GetImpl() == point->GetImpl()) return GetPointValueParameter(i);
+    return nullptr;
+  }
+  HRESULT SetValueOfPoint(const QARISpecObject_var& point, double value) override {
+    const QARIQvoParm_var parameter = GetValueParameterOfPoint(point);
+    return parameter ? parameter->Valuate(value) : E_FAIL;
+  }
   HRESULT AddVariationPoint(const QARISpecObject_var& point, double value) override {
     if (!point) return E_INVALIDARG;
     QARListValQARISpecObject_var points;
