@@ -155,6 +155,19 @@ int QARPrtModifyVarFilletEditValuesCom::RowOfParameter(QARBaseUnknown* parameter
   return 0;
 }
 
+int QARPrtModifyVarFilletEditValuesCom::RowOfPoint(const QARBaseUnknown_var& point) const {
+  if (!point) return 0;
+  if (!applyRows_.empty()) {
+    const auto found = applyRows_.find(point->GetImpl());
+    return found == applyRows_.end() ? 0 : found->second;
+  }
+  QARIEdgeFillet_var fillet(fillet_);
+  const QARListValQARISpecObject_var points = fillet ? fillet->GetVariationPoints() : QARListValQARISpecObject_var();
+  for (int row = 1; row <= points.Size(); ++row)
+    if (SameObject(points[row].get(), point.get())) return row;
+  return 0;
+}
+
 bool QARPrtModifyVarFilletEditValuesCom::ActApplyValues(void* data) {
   applyToAllAgent_->InitializeAcquisition();
   applyToSelectedAgent_->InitializeAcquisition();
@@ -175,12 +188,16 @@ bool QARPrtModifyVarFilletEditValuesCom::ActApplyValues(void* data) {
       GiveListMultiSel(points, rows);
     QARListValQARBaseUnknown_var targets;
     for (int i = 1; i <= points.Size(); ++i) targets.Append(QARBaseUnknown_var(points[i].get()));
+    const QARListValQARISpecObject_var all = fillet->GetVariationPoints();
+    for (int row = 1; row <= all.Size(); ++row)
+      if (all[row]) applyRows_.emplace(all[row]->GetImpl(), row);
     HRESULT rc = apply->SetSourceFeature(QARBaseUnknown_var(current.get()), source);
     if (SUCCEEDED(rc)) rc = apply->SetFeatureContainer(fillet_->GetFeatContainer());
     if (SUCCEEDED(rc)) rc = apply->SetTargetFeatureList(targets);
     if (SUCCEEDED(rc) && !toAll) rc = apply->SetTargetFeatureIndexList(rows);
     if (SUCCEEDED(rc)) apply->ExecuteApplyToMultipleAlgorithm();
     apply->ResetApplyToMultipleData();
+    applyRows_.clear();
   }
   // The widget follows value changes again (its apply buttons stopped it).
   if (widget_) widget_->ResetApplyAllFlag();
@@ -190,26 +207,26 @@ bool QARPrtModifyVarFilletEditValuesCom::ActApplyValues(void* data) {
 HRESULT QARPrtModifyVarFilletEditValuesCom::GetParmOfTargetFeature(const QARBaseUnknown_var& target, int,
                                                                    QARIQvoParm_var& parameter) {
   QARIEdgeFillet_var fillet(fillet_);
-  const QARIQvoParm_var value = fillet ? fillet->GetValueParameterOfPoint(QARISpecObject_var(target.get())) : nullptr;
+  const int row = fillet ? RowOfPoint(target) : 0;
+  const QARIQvoParm_var value = row > 0 ? fillet->GetPointValueParameter(row) : nullptr;
   if (!value) return E_FAIL;
   parameter = value;
   return S_OK;
 }
 
-HRESULT QARPrtModifyVarFilletEditValuesCom::ModifyParmOfTargetFeature(const QARBaseUnknown_var& target, int,
+HRESULT QARPrtModifyVarFilletEditValuesCom::ModifyParmOfTargetFeature(const QARBaseUnknown_var& target, int index,
                                                                       const QARIQvoParm_var&, double value) {
-  QARIEdgeFillet_var fillet(fillet_);
-  if (!fillet || !target) return E_FAIL;
-  const QARISpecObject_var point(target.get());
+  QARIQvoParm_var parameter;
+  if (!target || FAILED(GetParmOfTargetFeature(target, index, parameter))) return E_FAIL;
   HRESULT rc = E_FAIL;
   try {
-    rc = fillet->SetValueOfPoint(point, value);
+    rc = parameter->Valuate(value);
   } catch (QARError* error) {
     error->Flush();
     return E_FAIL;
   }
   // A macro replays the value written as it replays a value typed in the table.
-  if (SUCCEEDED(rc)) QARQvoParamFrame::SaveInMacro(fillet->GetValueParameterOfPoint(point).get());
+  if (SUCCEEDED(rc)) QARQvoParamFrame::SaveInMacro(parameter.get());
   return SUCCEEDED(rc) ? S_OK : E_FAIL;
 }
 
@@ -220,7 +237,7 @@ HRESULT QARPrtModifyVarFilletEditValuesCom::UpdatePanelForTargetFeature(const QA
   if (panel_) panel_->UpdateValueColumn(2, parameter, index);
   // The widget's row is bound again to the point's parameter, so that it never shows a value the
   // fillet no longer holds.
-  if (widget_) widget_->UpdateVidValueOfRow(RowOfParameter(parameter.get()), parameter);
+  if (widget_) widget_->UpdateVidValueOfRow(RowOfPoint(target), parameter);
   return rc;
 }
 

@@ -6,6 +6,8 @@
 // The variable fillet command starts it; its apply agents start a fresh one after an undo.
 #pragma once
 
+#include <unordered_map>
+
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "qar/zvn.h"
 
@@ -64,6 +66,8 @@ class QARPrtModifyVarFilletEditValuesCom : public QARPrtModifyCmd {
 
   // The fillet's 1-based row whose point's value is parameter; 0 for none.
   int RowOfParameter(QARBaseUnknown* parameter) const;
+  // The fillet's 1-based row of point; 0 for none. Found at once while an apply runs.
+  int RowOfPoint(const QARBaseUnknown_var& point) const;
   // The panel shown, classic or widget: the current point, the selected ones, the row selections.
   void GiveCurrentPoint(QARISpecObject_var& point);
   void GiveListMultiSel(QARListValQARISpecObject_var& points, QARRawCollint& rows);
@@ -84,6 +88,9 @@ class QARPrtModifyVarFilletEditValuesCom : public QARPrtModifyCmd {
   QARDialogAgent* handleAgent_ = nullptr;
   QARPathElementAgent* dimensionAgent_ = nullptr;
   QARListValQARBaseUnknown_var selectedDimensions_;
+  // The rows of the fillet's points by implementation, while an apply runs: the application asks
+  // for each target's parameter and row.
+  std::unordered_map<const QARBaseUnknown*, int> applyRows_;
   QARIQvoParm_var currentParameter_;
   QARPrtDressUpValuesPanelVid* vidPanel_ = nullptr;
   QARPrtDressUpValuesPanelVidWidget* widget_ = nullptr;  // the dialog's, not owned

@@ -138,9 +138,6 @@ class QARIEdgeFillet : public QARBaseUnknown {
   virtual QARIQvoParm_var GetPointValueParameter(int index) = 0;
   // The value parameter of point, one of its variation points; null for any other point.
   virtual QARIQvoParm_var GetValueParameterOfPoint(const QARISpecObject_var& point) = 0;
-  // Writes value into the value parameter of point (the parameter's checks and undo apply); E_FAIL
-  // when the fillet does not hold point, the parameter's answer otherwise.
-  virtual HRESULT SetValueOfPoint(const QARISpecObject_var& point, double value) = 0;
   // Appends point with a new length parameter of value.
   virtual HRESULT AddVariationPoint(const QARISpecObject_var& point, double value) = 0;
   // How the points are given ("VariationPointKind"): 2 when they are points on edges standing for
