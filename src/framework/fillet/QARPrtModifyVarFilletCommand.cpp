@@ -53,6 +53,7 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(trimTypeAgent_);
   DestroyAgent(spineAgent_);
   DestroyAgent(clearSpineAgent_);
+  DestroyAgent(selectedFeaturesPanelAgent_);
   pointToReplace_ = nullptr;
 }
 
