@@ -20,7 +20,9 @@
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/widgets.h"
+#include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
@@ -191,6 +193,40 @@ TEST_F(VarValuesCommandTest, AClickOnAPointsHandleEndsTheCommandWithTheValuesKep
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
   EXPECT_EQ(PointValues(), (Values{2, 2, 2, 2}));
   command = nullptr;
+}
+
+// The values button of the variable fillet command's panel starts the values command on the
+// fillet the user defines, over that command; what it applies stays with the fillet's OK.
+TEST_F(VarValuesCommandTest, TheVariableFilletsValuesButtonStartsTheValuesCommandOnItsFillet) {
+  struct Switch {
+    int saved = prt_edit_variable_fillet;
+    Switch() { prt_edit_variable_fillet = 1; }
+    ~Switch() { prt_edit_variable_fillet = saved; }
+  } on;
+  QARScriptedUser user(box.part);
+  user.Start("QARPrtCreateVarFilletCommand");
+  QARPickInView(box.pad, "Top/Front");
+  const QARISpecObject_var defined = QARPrtModifyCmd::GetCurrent()->GiveMyFeature();
+  QARIEdgeFillet_var edge(defined);
+  user.Click("PointFrame");
+  user.PickCell("vertex", "Top/Front/Left");
+  user.PickCell("vertex", "Top/Front/Right");
+  ASSERT_EQ(edge->GetVariationPoints().Size(), 2);
+  edge->GetPointValueParameter(2)->Valuate(6.0);
+  user.Click("EditValuesPanel");
+  command = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+  ASSERT_NE(command, nullptr);
+  EXPECT_EQ(QARSpecObject::From(command->GiveMyFeature().get()), QARSpecObject::From(defined.get()));
+  EXPECT_EQ(command->GetMode(), 1);
+  EXPECT_EQ(List()->GetLineCount(), 2);
+  ASSERT_TRUE(List()->SelectLine(1));
+  Push("SetAllPB");
+  ASSERT_TRUE(command->PushOKButton());
+  command = nullptr;
+  EXPECT_STREQ(dynamic_cast<QARStateCommand*>(QARPrtModifyCmd::GetCurrent())->GetCurrentStateName(), "SelVertexPoint");
+  user.OK();
+  EXPECT_EQ(edge->GetPointValueParameter(1)->GetRealValue(), 6.0);
+  EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
 }
 
 class VarValuesWidgetTest : public VarValuesCommandTest {

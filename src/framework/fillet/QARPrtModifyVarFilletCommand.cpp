@@ -54,6 +54,7 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(spineAgent_);
   DestroyAgent(clearSpineAgent_);
   DestroyAgent(selectedFeaturesPanelAgent_);
+  DestroyAgent(editValuesPanelAgent_);
   pointToReplace_ = nullptr;
 }
 

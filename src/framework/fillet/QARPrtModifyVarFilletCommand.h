@@ -220,4 +220,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActSelectedFeatures(void* data);
   QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;  // "_SelectedFeaturesPanel"
   QARDialogState* selectedFeaturesState_ = nullptr;       // "SelectedFeaturesState"
+
+  // ---- The values command -------------------------------------------------------------------
+  // The values button answered in every field state (with prt_edit_variable_fillet).
+  void BuildEditValuesTransitions();
+  // Starts the values command on the fillet.
+  bool ActEditValuesPanelLaunch(void* data);
+  QARDialogAgent* editValuesPanelAgent_ = nullptr;  // "_EditValuesPanel"
 };
