@@ -2,6 +2,8 @@
 // point and dimension selections and the application of the current point's value to the others.
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 
+#include <utility>
+
 #include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVid.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
@@ -25,7 +27,8 @@ namespace {
 
 constexpr QARAgentBehavior kDialogAgentBehavior = 16;
 constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
-constexpr QARDlgStyle kPanelStyle = 0x2000000;
+// The classic panel's More-part argument that makes no More part.
+constexpr int kPanelWithoutMore = 0x2000000;
 constexpr int kFunctionalContext = 5;
 
 bool SameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
@@ -61,7 +64,7 @@ QARPrtModifyVarFilletEditValuesCom::QARPrtModifyVarFilletEditValuesCom(int creat
   if (IsVidDisplayRequired()) {
     BuildVidPanel();
   } else {
-    panel_ = new QARPrtCreateVarFilletEditValuesPanel("Edit Values", kPanelStyle, fillet_);
+    panel_ = new QARPrtCreateVarFilletEditValuesPanel("Edit Values", kPanelWithoutMore, fillet_);
     panel_->SetFather(this);
     panel_->SetFatherCommand(this);
     panel_->SetVisibility(QARDlgShow);

@@ -1,5 +1,6 @@
 // The values command's panels: the points its classic panel or its widget table gives, the rows it
 // selects in either, and the start and events of the widget panel.
+#include <string>
 #include <utility>
 
 #include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
