@@ -2,13 +2,17 @@
 // already, a vertex of its edge picked in the points field makes one more point (the panel's
 // points list refreshed), then picked again takes it away. Each pick looks for a point at the
 // place among the fillet's points and refills the list, so its cost may grow with the points, at
-// most linearly.
+// most linearly. On the same fillets, the values command copies the current point's value to every
+// point, each row of its table rewritten: at most linearly too.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "RatioReporter.h"
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "qar/dlgmultilist.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -53,5 +57,46 @@ void BM_VariationPointPickedAndTakenBack(benchmark::State& state) {
 }
 BENCHMARK(BM_VariationPointPickedAndTakenBack)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 const bool pointGoal = RatioReporter::AddGoal("BM_VariationPointPickedAndTakenBack", 1.5, true);
+
+void BM_ValuesTableRefreshedByApplyToAll(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  QARResetSession();
+  QARTestBoxPart box = QARBuildBoxPart();
+  QARFrmEditor::OpenEditor(box.part);
+  QARScriptedUser user(box.part);
+  user.Start("QARPrtCreateVarFilletCommand");
+  QARPickInView(box.pad, "Top/Front");
+  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
+  const QARISpecObject_var fillet = command ? command->GiveMyFeature() : nullptr;
+  QARIEdgeFillet_var edge(fillet.get());
+  if (!edge || edge->GetEdges().Size() != 1) {
+    state.SkipWithError("the variable fillet did not start on its edge");
+    return;
+  }
+  const QARISpecObject_var support = edge->GetEdges()[1];
+  for (int i = 1; i <= points; ++i)
+    edge->AddVariationPoint(
+        QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, support, 1.0 + 8.0 * i / (points + 1.0)), 2.0);
+  // Started as the variable fillet command starts it on its fillet.
+  auto* values = new QARPrtModifyVarFilletEditValuesCom(1, fillet, nullptr);
+  QARCommandSelector::Get().StartCommand(values);
+  QARPrtCreateVarFilletEditValuesPanel* panel = values->GetValuesPanel();
+  if (!panel || !panel->GetRowList()->SelectLine(0)) {
+    state.SkipWithError("the values command shows no table");
+    return;
+  }
+  double value = 2.0;
+  for (auto _ : state) {
+    value = value == 2.0 ? 3.0 : 2.0;
+    edge->GetPointValueParameter(1)->Valuate(value);
+    user.Click("SetAllPB");
+  }
+  if (edge->GetPointValueParameter(points)->GetRealValue() != value) state.SkipWithError("the value was not applied");
+  state.SetItemsProcessed(state.iterations() * points);
+  while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+  QARResetSession();
+}
+BENCHMARK(BM_ValuesTableRefreshedByApplyToAll)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+const bool valuesGoal = RatioReporter::AddGoal("BM_ValuesTableRefreshedByApplyToAll", 1.5, true);
 
 }  // namespace

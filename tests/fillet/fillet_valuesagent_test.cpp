@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtEditFilletAgent.h"
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
@@ -39,40 +40,19 @@ class ApplyAgentsCommand : public QARStateCommand {
   std::vector<QARDialogAgent*> agents_;
 };
 
-}  // namespace
-
-// The stand-in of the values command that the variable-radius fillet area brings.
-class QARPrtModifyVarFilletEditValuesCom : public ApplyAgentsCommand {
-  QAR_DECLARE_CLASS(QARPrtModifyVarFilletEditValuesCom)
- public:
-  explicit QARPrtModifyVarFilletEditValuesCom(const QARPrtFilletValuesRequest& request)
-      : ApplyAgentsCommand("Edit Variable Values", request.fillet), createFlag(request.createFlag) {
-    ++made;
-  }
-  int createFlag;
-  static int made;
-};
-int QARPrtModifyVarFilletEditValuesCom::made = 0;
-QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyVarFilletEditValuesCom, QARStateCommand, TypeOfClass_Implementation, "QARNull")
-
-namespace {
-
 class FilletValuesAgentTest : public QARSessionTest {
  protected:
   void SetUp() override {
     QARSessionTest::SetUp();
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
-    QARPrtModifyVarFilletEditValuesCom::made = 0;
-    QARClassDictionary::Get().AddNamedCreation(
-        "QARPrtModifyVarFilletEditValuesCom", [](void* argument) -> QARBaseUnknown* {
-          return new QARPrtModifyVarFilletEditValuesCom(*static_cast<QARPrtFilletValuesRequest*>(argument));
-        });
   }
   void TearDown() override {
     while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
-    QARClassDictionary::Get().RemoveNamedCreation("QARPrtModifyVarFilletEditValuesCom");
     QARSessionTest::TearDown();
+  }
+  static QARPrtModifyVarFilletEditValuesCom* ActiveValuesCommand() {
+    return dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
   }
   // A variable-radius fillet, or a constant-radius one.
   QARISpecObject_var Fillet(bool variable) {
@@ -84,29 +64,29 @@ class FilletValuesAgentTest : public QARSessionTest {
 
 TEST_F(FilletValuesAgentTest, AnUndoInTheValuesCommandOfAVariableRadiusFilletStartsItAgainOnTheFillet) {
   QARISpecObject_var fillet = Fillet(true);
-  QARPrtFilletValuesRequest request{1, fillet, nullptr};
-  QARCommand* values = QARCommandSelector::Get().StartCommand(new QARPrtModifyVarFilletEditValuesCom(request));
+  QARCommand* values =
+      QARCommandSelector::Get().StartCommand(new QARPrtModifyVarFilletEditValuesCom(1, fillet, nullptr));
   QARCommandSelector::Get().UndoLastChange();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(values));
-  EXPECT_EQ(QARPrtModifyVarFilletEditValuesCom::made, 2);
-  auto* again = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+  QARPrtModifyVarFilletEditValuesCom* again = ActiveValuesCommand();
   ASSERT_TRUE(again);
-  EXPECT_EQ(again->createFlag, 0);
-  EXPECT_EQ(QARSpecObject::From(again->fillet_.get()), QARSpecObject::From(fillet.get()));
+  EXPECT_NE(again, values);
+  EXPECT_EQ(again->GetMode(), 0);
+  EXPECT_EQ(QARSpecObject::From(again->GiveMyFeature().get()), QARSpecObject::From(fillet.get()));
+  EXPECT_EQ(QARCommandSelector::Get().GetRunningCommands().size(), 1u);
 }
 
 TEST_F(FilletValuesAgentTest, AConstantRadiusFilletsValuesCommandEndsWithoutAnotherAndTheSetbackCommandStays) {
-  QARPrtFilletValuesRequest request{1, Fillet(false), nullptr};
-  QARCommand* values = QARCommandSelector::Get().StartCommand(new QARPrtModifyVarFilletEditValuesCom(request));
+  QARCommand* values =
+      QARCommandSelector::Get().StartCommand(new QARPrtModifyVarFilletEditValuesCom(1, Fillet(false), nullptr));
   QARCommandSelector::Get().UndoLastChange();
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(values));
-  EXPECT_EQ(QARPrtModifyVarFilletEditValuesCom::made, 1);
   EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
 
   QARCommand* setback = QARCommandSelector::Get().StartCommand(new ApplyAgentsCommand("Setback", Fillet(true)));
   QARCommandSelector::Get().UndoLastChange();
   EXPECT_TRUE(QARCommandSelector::Get().IsRunning(setback));
-  EXPECT_EQ(QARPrtModifyVarFilletEditValuesCom::made, 1);
+  EXPECT_EQ(ActiveValuesCommand(), nullptr);
 }
 
 }  // namespace

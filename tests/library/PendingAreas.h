@@ -11,7 +11,6 @@ namespace registrations {
 
 inline const std::vector<std::string_view> kPendingAreas = {
     // The feature areas.
-    "fillet definition commands",
     "pattern",
     "mirror",
     "scaling",

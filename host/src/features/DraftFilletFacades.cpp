@@ -394,10 +394,19 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     return removed;
   }
   QARListValQARISpecObject_var GetVariationPoints() override { return objectsOf(Spec(), "VariationPoints"); }
+  // Read in place: a table of a thousand points asks for each of its rows.
   QARIQvoParm_var GetPointValueParameter(int index) override {
-    const QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
-    return values.IsValidPosition(index) && index <= GetVariationPoints().Size() ? QARIQvoParm_var(values[index].get())
-                                                                                 : nullptr;
+    const QARSpecObjectList* values = heldList("VariationValues");
+    const QARSpecObjectList* points = heldList("VariationPoints");
+    const bool held = values && points && index >= 1 && static_cast<size_t>(index) <= values->size() &&
+                      static_cast<size_t>(index) <= points->size();
+    return held ? QARIQvoParm_var((*values)[static_cast<size_t>(index) - 1].get()) : nullptr;
+  }
+  QARIQvoParm_var GetValueParameterOfPoint(const QARISpecObject_var& point) override {
+    const QARSpecObjectList* points = heldList("VariationPoints");
+    for (size_t i = 0; point && points && i < points->size(); ++i)
+      if ((*points)[i].get() == point->GetImpl()) return GetPointValueParameter(static_cast<int>(i) + 1);
+    return nullptr;
   }
   HRESULT AddVariationPoint(const QARISpecObject_var& point, double value) override {
     if (!point) return E_INVALIDARG;
@@ -433,6 +442,12 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   }
   HRESULT SetSetBackValue(double& value) override { return QARComputeFilletBlends(Spec(), value); }
   double GetLengthTolerance() override { return kFilletLengthTolerance; }
+
+ private:
+  const QARSpecObjectList* heldList(const char* key) const {
+    const QARSpecAttrValue* value = Spec().FindAttribute(key);
+    return value ? std::get_if<QARSpecObjectList>(value) : nullptr;
+  }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<EdgeFilletFacade, QARIEdgeFillet> edgeFilletRegistration;

@@ -288,6 +288,12 @@ void QARPrtDressUpValuesPanelVidWidget::GiveVidListMultiSelIndex(QARRawCollint& 
   if (table_->GetRowAndColumnItem(row, column) && row > 0) indexes.Append(row);
 }
 
+void QARPrtDressUpValuesPanelVidWidget::UpdateVidValueOfRow(int row, QARIQvoParm_var& parameter) {
+  if (!table_ || row <= 0 || !parameter) return;
+  if (auto* editor = static_cast<QARVidCtl*>(table_->GetItemAtRowWithProperty(row, kValueColumn)))
+    ReplaceParameterInVidFrameParameter(parameter.get(), editor, 1);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Reactions and handlers
 // ---------------------------------------------------------------------------------------------

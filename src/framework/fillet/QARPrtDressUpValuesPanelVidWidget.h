@@ -53,6 +53,9 @@ class QARPrtDressUpValuesPanelVidWidget : public QARKstMasterPanelVidWidget {
   // The selected rows (sorted), else the current one, and their objects when objects is given.
   void GiveVidListMultiSel(QARListValQARISpecObject_var* objects, QARRawCollint& indexes);
   void GiveVidListMultiSelIndex(QARRawCollint& indexes);
+  // Row's value editor is bound to parameter, the value the row stands for (nothing for a row
+  // the table does not have).
+  void UpdateVidValueOfRow(int row, QARIQvoParm_var& parameter);
   void ResetApplyAllFlag() { applying_ = 0; }
   int GetApplyingFlag() const { return applying_; }
 

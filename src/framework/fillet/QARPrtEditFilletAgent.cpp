@@ -1,6 +1,7 @@
 // The values agents' undo: the values command is made again on the fillet.
 #include "framework/fillet/QARPrtEditFilletAgent.h"
 
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -9,7 +10,6 @@
 QAR_PRT_IMPLEMENT_CLASS(QARPrtEditFilletAgent, QARDialogAgent, TypeOfClass_Implementation, "QARNull")
 
 namespace {
-constexpr const char* kValuesCommand = "QARPrtModifyVarFilletEditValuesCom";
 constexpr int kVariableRadius = 1;
 }  // namespace
 
@@ -32,23 +32,19 @@ bool QARPrtEditFilletAgent::IsFirstAgentOfItsCommand() const {
 void QARPrtEditFilletAgent::AfterUndo() {
   // Only the values command shows values that an undo makes stale (the setback command keeps its
   // own), and it is made again once: by the first of its two agents.
-  if (!command_ || !command_->IsAKindOf(kValuesCommand) || !IsFirstAgentOfItsCommand())
+  if (!command_ || !dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(command_) || !IsFirstAgentOfItsCommand())
     return QARDialogAgent::AfterUndo();
   QARCommand* values = command_;
   command_ = nullptr;
   QARIEdgeFillet_var edgeFillet(fillet_);
   const bool variable = edgeFillet && edgeFillet->GetRadiusType() == kVariableRadius;
-  QARPrtFilletValuesRequest request{0, fillet_, nullptr};
   // The values command ends as a cancel would end it: the selector then lets it go.
   QARCommandSelector& selector = QARCommandSelector::Get();
   if (selector.IsRunning(values))
     selector.CancelInnermostCommand();
   else
     values->RequestDelayedDestruction();
-  if (variable) {
-    // Started, so that the selector holds it: a command made and never run would be lost.
-    if (auto* again = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(kValuesCommand, &request)))
-      QARCommandSelector::Get().StartCommand(again);
-  }
+  // Started, so that the selector holds it: a command made and never run would be lost.
+  if (variable) QARCommandSelector::Get().StartCommand(new QARPrtModifyVarFilletEditValuesCom(0, fillet_, nullptr));
   QARDialogAgent::AfterUndo();
 }

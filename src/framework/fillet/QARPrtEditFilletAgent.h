@@ -6,17 +6,8 @@
 
 #include "qar/agents.h"
 #include "qar/features/spec.h"
-#include "qar/knowledge.h"
 
 class QARCommand;
-
-// What the values command of a variable-radius fillet is built from when made by its class name,
-// "QARPrtModifyVarFilletEditValuesCom".
-struct QARPrtFilletValuesRequest {
-  int createFlag;
-  QARISpecObject_var fillet;
-  QARIQvoParm_var currentParameter;  // may be null
-};
 
 class QARPrtEditFilletAgent : public QARDialogAgent {
   QAR_DECLARE_CLASS(QARPrtEditFilletAgent)

@@ -53,6 +53,8 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(trimTypeAgent_);
   DestroyAgent(spineAgent_);
   DestroyAgent(clearSpineAgent_);
+  DestroyAgent(selectedFeaturesPanelAgent_);
+  DestroyAgent(editValuesPanelAgent_);
   pointToReplace_ = nullptr;
 }
 

@@ -208,4 +208,23 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogState* pointState_ = nullptr;     // "SelVertexPoint"
   QARDialogState* limitingState_ = nullptr;  // "PartingState"
   QARDialogState* spineState_ = nullptr;     // "SpineState"
+
+  // ---- Feature selection --------------------------------------------------------------------
+  // The state of the features whose intersection edges are filleted, its entries from the field
+  // states and from the start, and its ways back.
+  void BuildFeatureStates();
+  // True when the fillet fillets the intersection edges of features.
+  bool CondFeatureMode(void* data);
+  // The propagation line chosen designates features: written and journaled, the limiting
+  // elements and blends of the former edges withdrawn; false for a propagation along edges.
+  bool ActSelectedFeatures(void* data);
+  QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;  // "_SelectedFeaturesPanel"
+  QARDialogState* selectedFeaturesState_ = nullptr;       // "SelectedFeaturesState"
+
+  // ---- The values command -------------------------------------------------------------------
+  // The values button answered in every field state (with prt_edit_variable_fillet).
+  void BuildEditValuesTransitions();
+  // Starts the values command on the fillet.
+  bool ActEditValuesPanelLaunch(void* data);
+  QARDialogAgent* editValuesPanelAgent_ = nullptr;  // "_EditValuesPanel"
 };

@@ -40,6 +40,8 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildEdgeState();
     BuildFieldStates();
     BuildOptionTransitions();
+    BuildFeatureStates();
+    BuildEditValuesTransitions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();

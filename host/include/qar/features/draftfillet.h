@@ -136,6 +136,8 @@ class QARIEdgeFillet : public QARBaseUnknown {
   virtual QARListValQARISpecObject_var GetVariationPoints() = 0;
   // The value parameter of point index (1-based); null past the points or for a point without one.
   virtual QARIQvoParm_var GetPointValueParameter(int index) = 0;
+  // The value parameter of point, one of its variation points; null for any other point.
+  virtual QARIQvoParm_var GetValueParameterOfPoint(const QARISpecObject_var& point) = 0;
   // Appends point with a new length parameter of value.
   virtual HRESULT AddVariationPoint(const QARISpecObject_var& point, double value) = 0;
   // How the points are given ("VariationPointKind"): 2 when they are points on edges standing for

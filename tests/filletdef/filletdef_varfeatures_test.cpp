@@ -1,0 +1,128 @@
+// The variable fillet definition command's feature selection as the host runs it: entered from the
+// propagation line that designates features in any field state, or at once when an edited fillet's
+// propagation is one of them; a fillet of several values kept as it is; and the way back to its
+// edges by another propagation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/journal.h"
+#include "qar/path.h"
+#include "qar/records.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+class VarFilletFeaturesTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    // The part context then offers the intersection line among the propagations.
+    savedRulesBased = prt_rules_based;
+    prt_rules_based = 1;
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    prt_rules_based = savedRulesBased;
+    QARSessionTest::TearDown();
+  }
+  // The variable fillet's creation as the host starts it, on the box's top front edge.
+  void StartOnAnEdge() {
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+    ASSERT_NE(made, nullptr);
+    QARCommandSelector::Get().StartCommand(made);
+    QARPickInView(box.pad, "Top/Front");
+    ASSERT_NE(Definition(), nullptr);
+  }
+  static QARPrtModifyVarFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : "no command"; }
+  static QARSpecObject* Fillet() {
+    return Definition() ? QARSpecObject::From(Definition()->GiveMyFeature().get()) : nullptr;
+  }
+  static QARCommand* Edit(QARSpecObject* fillet) {
+    QARPathElement* path = QARPickPathOfFeature(fillet);
+    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
+    path->Release();
+    return edition ? QARCommandSelector::Get().StartCommand(edition) : nullptr;
+  }
+
+  QARTestBoxPart box{};
+  int savedRulesBased = 0;
+};
+
+TEST_F(VarFilletFeaturesTest, TheIntersectionLineEntersTheFeatureSelectionFromEveryFieldJournaled) {
+  for (const char* field : {"ObjectFrameMulti", "RelimitObjectFrameMulti", "PointFrame"}) {
+    SCOPED_TRACE(field);
+    StartOnAnEdge();
+    QARScriptedUser user(box.part);
+    user.Click(field);
+    user.Select("PropagationCombo", "Intersection");
+    EXPECT_EQ(State(), "SelectedFeaturesState");
+    EXPECT_EQ(QARIEdgeFillet_var(Fillet())->GetPropagation(), 4);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_EdgePropagation 4");
+    EXPECT_TRUE(QARGetRecords(QARRecordKind::WindowShown).empty());
+    // Another propagation leads back to the edges.
+    user.Select("PropagationCombo", "Tangency");
+    EXPECT_EQ(State(), "VarFillet");
+    EXPECT_EQ(QARIEdgeFillet_var(Fillet())->GetPropagation(), 0);
+    user.Cancel();
+  }
+}
+
+// Choosing the features of a fillet of several values changes its propagation only.
+TEST_F(VarFilletFeaturesTest, AFilletOfSeveralValuesKeepsThemWhenItsFeaturesAreChosen) {
+  StartOnAnEdge();
+  QARIPrtEdgeFillet_var(Fillet())->SetVariationType(2);
+  QARIEdgeFillet_var edge(Fillet());
+  const int radiusKind = edge->GetRadiusType();
+  const double radius = edge->GetRadius();
+  QARScriptedUser user(box.part);
+  user.Select("PropagationCombo", "Intersection");
+  ASSERT_EQ(State(), "SelectedFeaturesState");
+  EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet())->GetVariationType(), 2);
+  EXPECT_EQ(edge->GetRadiusType(), radiusKind);
+  EXPECT_EQ(edge->GetRadius(), radius);
+}
+
+TEST_F(VarFilletFeaturesTest, AnEditedFilletStartsInTheFeatureSelectionWhenItsPropagationDesignatesFeatures) {
+  struct Case {
+    int propagation;
+    const char* state;
+  };
+  StartOnAnEdge();
+  QARSpecObject* fillet = Fillet();
+  QARScriptedUser(box.part).OK();
+  const std::vector<Case> cases = {{0, "VarFillet"},
+                                   {1, "VarFillet"},
+                                   {8, "VarFillet"},
+                                   {9, "VarFillet"},
+                                   {4, "SelectedFeaturesState"},
+                                   {7, "SelectedFeaturesState"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.propagation);
+    QARIEdgeFillet_var(fillet)->SetPropagation(c.propagation);
+    ASSERT_NE(Edit(fillet), nullptr);
+    EXPECT_EQ(State(), c.state);
+    QARScriptedUser(box.part).Cancel();
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetPropagation(), c.propagation);
+  }
+}
+
+}  // namespace
