@@ -158,25 +158,35 @@ TEST_P(AutoFilletSupportTest, TheFirstFacePickedGivesTheSupportOrIsRefused) {
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
 }
 
+// The support is journaled once, whether it was picked in its field or given by the first face.
 TEST_P(AutoFilletSupportTest, TheJournalOfASurfacicAutoFilletReplaysIt) {
-  QARMacroJournal::StartRecording();
-  ASSERT_NO_FATAL_FAILURE(Start());
-  ClickSupportField();
-  user->Pick("Surface.1");
-  user->PickCell("face", "Face", "Surface.1");
-  user->OK();
-  ASSERT_TRUE(AutoFillet());
-  EXPECT_EQ(SupportEntries().size(), 1u);
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  QARMacroJournal::StopRecording();
-  QARResetSession();
-  Open();
-  MakeSurfaces();
-  EXPECT_EQ(script.Replay(box.part), "");
-  ASSERT_TRUE(AutoFillet());
-  EXPECT_EQ(AutoFillet()->GetContextType(), 1);
-  EXPECT_EQ(Support(), "Surface.1");
-  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  for (bool inField : {true, false}) {
+    SCOPED_TRACE(inField ? "support picked in its field" : "support given by the first face");
+    Open();
+    MakeSurfaces();
+    QARMacroJournal::StartRecording();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    if (inField) {
+      ClickSupportField();
+      user->Pick("Surface.1");
+    } else {
+      ClickFunctionalFacesField();
+    }
+    user->PickCell("face", "Face", "Surface.1");
+    user->OK();
+    ASSERT_TRUE(AutoFillet());
+    EXPECT_EQ(SupportEntries().size(), 1u);
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    QARMacroJournal::StopRecording();
+    QARResetSession();
+    Open();
+    MakeSurfaces();
+    EXPECT_EQ(script.Replay(box.part), "");
+    ASSERT_TRUE(AutoFillet());
+    EXPECT_EQ(AutoFillet()->GetContextType(), 1);
+    EXPECT_EQ(Support(), "Surface.1");
+    EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  }
 }
 
 // Edited, the automatic fillet shows its support, which its faces keep from being changed; Cancel
