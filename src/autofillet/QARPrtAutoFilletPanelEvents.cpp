@@ -148,6 +148,7 @@ void QARPrtAutoFilletPanel::UpdateButtonsAfterOption() {
 
 // Checked: the rounds have a radius of their own. Unchecked: they take the fillet radius.
 void QARPrtAutoFilletPanel::OnSameRadius(QARCommand*, QARNotification*, void*) {
+  QARPrtAutoFilletRadii::KeepFilletRelation(feature_);
   if (!feature_ || !sameRadius_) return;
   const bool own = sameRadius_->GetState() == QARDlgCheck;
   if (roundRadiusEditor_ && filletRadiusEditor_) Sensitive(roundRadiusEditor_, own);

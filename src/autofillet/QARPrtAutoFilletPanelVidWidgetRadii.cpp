@@ -49,6 +49,7 @@ void QARPrtAutoFilletPanelVidWidget::InitializeFilletRadiusFrame() {
 
 // Checked: the rounds have a radius of their own; cleared: they take the fillet radius.
 void QARPrtAutoFilletPanelVidWidget::ChgRadius(QARBaseUnknown*, QARSYPEventArgs*) {
+  QARPrtAutoFilletRadii::KeepFilletRelation(feature_);
   if (feature_ && roundRadiusCheck_) {
     const bool own = roundRadiusCheck_->GetCheckState() == 1;
     radii_.SetOwnRoundRadius(feature_, own);

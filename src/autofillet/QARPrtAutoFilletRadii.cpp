@@ -5,7 +5,9 @@
 
 #include "interfaces/QARIAutoFilletAuto.h"
 #include "qar/features/part.h"
+#include "qar/features/spec.h"
 #include "qar/paramframe.h"
+#include "qar/profileservices.h"
 
 namespace {
 
@@ -70,6 +72,17 @@ void QARPrtAutoFilletRadii::SetOwnRoundRadius(QARIPrtAutoFillet* feature, bool o
   if (parameters_[Round]) parameters_[Round]->SetUserAccessMode(own ? kEditable : kLocked);
   feature->SetSameRadius(own ? 0 : 1);
   if (!own) Write(parameters_[Round], feature->GetFilletRadius());
+}
+
+void QARPrtAutoFilletRadii::KeepFilletRelation(QARIPrtAutoFillet* feature) {
+  const QARISpecObject_var fillet = feature ? feature->GetAssociatedFillet() : QARISpecObject_var();
+  const QARISpecAttrAccess_var attributes(feature);
+  const QARIDescendants_var descendants(feature);
+  if (!fillet || !attributes || !descendants) return;
+  const QARSpecAttrKey key = QARKeySetVelmor::GetKeyAutoFilletFilletRelation();
+  if (const QARISpecObject_var related = attributes->GetSpecObject(key); !related || !related->IsEqual(fillet.get()))
+    attributes->SetSpecObject(key, fillet.get());
+  if (descendants->GetPosition(fillet.get()) == 0) descendants->AddChild(fillet.get());
 }
 
 void QARPrtAutoFilletRadii::SetThresholdActive(QARIPrtAutoFillet* feature, bool active) {

@@ -33,6 +33,9 @@ class QARPrtAutoFilletRadii {
   bool KeepConsistent(QARIPrtAutoFillet* feature);
   // own: the rounds get their own radius (editable); otherwise they take the fillet radius.
   void SetOwnRoundRadius(QARIPrtAutoFillet* feature, bool own);
+  // The fillet the rounds are computed with stays related to feature, under the relation key and
+  // among its children, whichever way the round radius option turns.
+  static void KeepFilletRelation(QARIPrtAutoFillet* feature);
   // The threshold on or off (editable while on), journaled.
   void SetThresholdActive(QARIPrtAutoFillet* feature, bool active);
 

@@ -56,9 +56,10 @@ QARPrtModifyAutoFilletCommand::~QARPrtModifyAutoFilletCommand() {
   if (feature_) feature_->Release();
   feature_ = nullptr;
   for (QARCommand* owned : std::initializer_list<QARCommand*>{
-           funcSurfPick_, sliversPick_, partElemPick_, facesToFilletPick_, funcSurfAgent_, sliversAgent_,
-           partElemAgent_, roundRadiusAgent_, filletRadiusAgent_, sameRadiusAgent_, facesToFilletAgent_, clearFuncSurf_,
-           clearSlivers_, clearFacesToFillet_, clearFacesToFilletMode_, clearPartingElement_})
+           suppSurfPick_, suppSurfAgent_, funcSurfPick_, sliversPick_, partElemPick_, facesToFilletPick_,
+           funcSurfAgent_, sliversAgent_, partElemAgent_, roundRadiusAgent_, filletRadiusAgent_, sameRadiusAgent_,
+           facesToFilletAgent_, clearFuncSurf_, clearSlivers_, clearFacesToFillet_, clearFacesToFilletMode_,
+           clearPartingElement_})
     if (owned) owned->RequestDelayedDestruction();
   if (panel_) panel_->RequestDelayedDestruction();
   panel_ = nullptr;
@@ -89,6 +90,9 @@ void QARPrtModifyAutoFilletCommand::BuildGraph() {
   } else {
     ManageInWorkObjectWarning(this, GetContextType());
     CreateAutoFillet();
+    // A new automatic fillet of the shape context waits for its support: its panel starts
+    // without moving the command on to the list of its selection type.
+    panelInitialization_ = GetContextType() == 0 ? 1 : 0;
   }
   if (!feature_) {
     // The creation failed and its error was shown: the command only ends, through its cancel
@@ -99,6 +103,7 @@ void QARPrtModifyAutoFilletCommand::BuildGraph() {
   }
   MakePanel();
   MakeArrow();
+  if (GetContextType() == 1) MakeSupportAgents();
   MakeAgents();
   BuildStates();
 }
@@ -113,7 +118,7 @@ void QARPrtModifyAutoFilletCommand::MakePanel() {
   panel_->SetFather(this);
   panel_->SetFatherCommand(this);
   panel_->SetAutoFillet(feature_);
-  panel_->Initialize(1);
+  panel_->Initialize(panelInitialization_);
   panel_->UpdatePanel(GetContextType() == 1 ? AutoFilletSupport : AutoFilletFunctionalFaces);
 }
 
@@ -171,33 +176,58 @@ void QARPrtModifyAutoFilletCommand::MakeAgents() {
   sameRadiusAgent_ = field("SameRadiusAgent", kFieldBehavior, "QARPrtSameRadiusNotification");
 }
 
+// In the shape context the command starts in the support field, and the support field is
+// reachable from every list state but the parting element's.
 void QARPrtModifyAutoFilletCommand::BuildStates() {
-  QARDialogState* funcSurf = GetInitialPanelState("FuncSurfState");
+  const bool shape = GetContextType() == 1;
+  QARDialogState* support = shape ? GetInitialPanelState("SuppSurfState") : nullptr;
+  QARDialogState* funcSurf = shape ? AddPanelState("FuncSurfState") : GetInitialPanelState("FuncSurfState");
   QARDialogState* slivers = AddPanelState("SliversState");
   QARDialogState* parting = AddPanelState("PartElemState");
   QARDialogState* facesToFillet = AddPanelState("FacesToFilletState");
   using Agents = std::initializer_list<QARDialogAgent*>;
   auto add = [](QARDialogState* state, Agents agents) {
-    for (QARDialogAgent* agent : agents) state->AddDialogAgent(agent);
+    for (QARDialogAgent* agent : agents)
+      if (agent) state->AddDialogAgent(agent);
   };
+  if (support) add(support, {suppSurfPick_, funcSurfAgent_, sliversAgent_, facesToFilletAgent_});
   add(funcSurf, {funcSurfPick_, sliversAgent_, partElemAgent_, sameRadiusAgent_, roundRadiusAgent_, filletRadiusAgent_,
-                 clearFuncSurf_, facesToFilletAgent_});
+                 clearFuncSurf_, facesToFilletAgent_, suppSurfAgent_});
   add(slivers, {sliversPick_, funcSurfAgent_, partElemAgent_, sameRadiusAgent_, roundRadiusAgent_, filletRadiusAgent_,
-                clearSlivers_, facesToFilletAgent_});
+                clearSlivers_, facesToFilletAgent_, suppSurfAgent_});
   add(parting, {partElemPick_, sliversAgent_, funcSurfAgent_, sameRadiusAgent_, roundRadiusAgent_, filletRadiusAgent_,
                 facesToFilletAgent_, clearPartingElement_});
   add(facesToFillet, {facesToFilletPick_, funcSurfAgent_, partElemAgent_, sameRadiusAgent_, roundRadiusAgent_,
-                      filletRadiusAgent_, sliversAgent_, clearFacesToFillet_, clearFacesToFilletMode_});
+                      filletRadiusAgent_, sliversAgent_, clearFacesToFillet_, clearFacesToFilletMode_, suppSurfAgent_});
 
   using Method = bool (QARPrtModifyAutoFilletCommand::*)(void*);
   // A face pick's action is told its field by a pointer to the field's number.
   static int fields[] = {AutoFilletFunctionalFaces, AutoFilletSlivers, AutoFilletPartingElement,
                          AutoFilletFacesToFillet};
-  auto go = [this](QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Method action, int field = -1) {
-    AddTransition(from, to, IsOutputSetCondition(agent),
-                  Action(static_cast<QARActionMethod>(action), nullptr, nullptr, field < 0 ? nullptr : &fields[field]));
+  auto act = [this](Method action, int field = -1) {
+    return Action(static_cast<QARActionMethod>(action), nullptr, nullptr, field < 0 ? nullptr : &fields[field]);
   };
+  auto go = [this, &act](QARDialogState* from, QARDialogState* to, QARDialogAgent* agent, Method action,
+                         int field = -1) { AddTransition(from, to, IsOutputSetCondition(agent), act(action, field)); };
   using C = QARPrtModifyAutoFilletCommand;
+  if (support) {
+    for (QARDialogState* state : {funcSurf, facesToFillet}) {
+      const int field = state == funcSurf ? AutoFilletFunctionalFaces : AutoFilletFacesToFillet;
+      state->SetEnterAction(act(&C::ActEnterField, field));
+      state->SetLeaveAction(act(&C::ActLeaveField, field));
+    }
+    go(funcSurf, support, suppSurfAgent_, &C::ActGoToSupport);
+    go(slivers, support, suppSurfAgent_, &C::ActGoToSupport);
+    go(facesToFillet, support, suppSurfAgent_, &C::ActGoToSupport);
+    QARDialogCondition* functional = Condition(&C::CondFunctionalFacesMode);
+    AddTransition(support, funcSurf, AndCondition(IsOutputSetCondition(suppSurfPick_), functional),
+                  act(&C::ActSetSupportSurface));
+    AddTransition(support, facesToFillet, AndCondition(IsOutputSetCondition(suppSurfPick_), NotCondition(functional)),
+                  act(&C::ActSetSupportSurface));
+    go(support, funcSurf, funcSurfAgent_, &C::ActGoToFunctionalFaces);
+    go(support, slivers, sliversAgent_, &C::ActGoToSlivers);
+    go(support, facesToFillet, facesToFilletAgent_, &C::ActGoToFacesToFillet);
+  }
   go(funcSurf, slivers, sliversAgent_, &C::ActGoToSlivers);
   go(funcSurf, parting, partElemAgent_, &C::ActGoToPartingElement);
   go(funcSurf, facesToFillet, facesToFilletAgent_, &C::ActGoToFacesToFillet);

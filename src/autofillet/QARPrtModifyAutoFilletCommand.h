@@ -1,7 +1,7 @@
 // QARPrtModifyAutoFilletCommand: the definition command of automatic fillets. Started by its
 // factory it makes the automatic fillet itself (creation role); made on an automatic fillet it
 // edits it. The user moves between the fields (functional faces, slivers, parting element, faces
-// to fillet) and picks their elements.
+// to fillet and, in the shape context, the support surface) and picks their elements.
 #pragma once
 
 #include "framework/commands/QARPrtModifyCmd.h"
@@ -74,6 +74,7 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   // The panel's fields, with the field of state current.
   void ShowField(int state);
   void UpdateSuppSurfFieldStatus();
+  void UpdateSuppSurfField();
 
   // ---- The arrow of the shape context (QARPrtModifyAutoFilletCommandArrow.cpp) ---------------
   // Makes the arrow on the fillet and its support; the command hears its notifications once.
@@ -105,6 +106,11 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
 
   bool FilterFace(QARDialogAgent* agent, void* data);
   bool ActSelectFace(void* data);
+  // In the shape context before there is a support: the surface of the face picked becomes the
+  // support; false (refused with its error shown) when the face cannot be used.
+  bool AdoptSupportOfPick(QARFeatureImportAgent* agent);
+  // The feature-level element of a picked face, on the input shape (part) or the support (shape).
+  QARISpecObject_var FeaturizeSelection(QARPathElement* path);
   bool ActAddPartingElement(void* data);
   // Adds the pick of state's agent to its list, or takes it out when listed; S_OK when it added.
   HRESULT ToggleElement(int state);
@@ -127,6 +133,20 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   bool ActGoToFacesToFillet(void* data);
   void GoToField(QARDialogAgent* fieldAgent, int state);
 
+  // ---- The support surface of the shape context (QARPrtModifyAutoFilletCommandSupport.cpp) ---
+  void MakeSupportAgents();
+  bool FilterSupportSurface(QARDialogAgent* agent, void* data);
+  // S_OK when the face of path belongs to the support surface.
+  HRESULT IsOnSupportSurface(QARPathElement* path);
+  bool ActSetSupportSurface(void* data);
+  bool ActGoToSupport(void* data);
+  // The focus of the functional faces or faces to fillet field on entering their state, and the
+  // field's selection taken off on leaving it.
+  bool ActEnterField(void* data);
+  bool ActLeaveField(void* data);
+  // True while the panels' selection type is the functional faces.
+  bool CondFunctionalFacesMode(void* data);
+
   QARIPrtAutoFillet* feature_ = nullptr;  // one reference
   QARPrtAutoFilletPanel* panel_ = nullptr;
   QARPrtAutoFilletPanelVid* vidPanel_ = nullptr;
@@ -135,7 +155,10 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARListValQARBaseUnknown_var computedSlivers_;
   QARISpecObject_var elementToReplace_;
   int replaceState_ = -1;
+  int panelInitialization_ = 1;  // the flag the panels are initialized with
 
+  QARFeatureImportAgent* suppSurfPick_ = nullptr;  // shape context only
+  QARDialogAgent* suppSurfAgent_ = nullptr;        // shape context only
   QARFeatureImportAgent* funcSurfPick_ = nullptr;
   QARFeatureImportAgent* sliversPick_ = nullptr;
   QARFeatureImportAgent* partElemPick_ = nullptr;

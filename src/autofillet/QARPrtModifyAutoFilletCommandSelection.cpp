@@ -74,10 +74,29 @@ QARFeatureImportAgent* QARPrtModifyAutoFilletCommand::PickAgentOf(int state) con
   }
 }
 
+// In the shape context any face passes until there is a support, which the pick then gives.
 bool QARPrtModifyAutoFilletCommand::FilterFace(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
-  QARPathElement* path = pick ? pick->GetValue() : nullptr;
-  return path && feature_ && feature_->IsSelectable(path) != 0;
+  if (!pick) return false;
+  const int context = GetContextType();
+  if (context == 1 && (!feature_ || !feature_->GetSupportSurface())) return true;
+  QARPathElement* path = pick->GetValue();
+  if (!path || !feature_) return false;
+  if (context == 0) return feature_->IsSelectable(path) != 0;
+  return context == 1 && IsOnSupportSurface(path) == S_OK;
+}
+
+QARISpecObject_var QARPrtModifyAutoFilletCommand::FeaturizeSelection(QARPathElement* path) {
+  const int context = GetContextType();
+  if (context == 0) return FeaturizePickOnInput(QARISpecObject_var(feature_), path);
+  if (context != 1 || !feature_) return QARISpecObject_var();
+  auto surface = QARBaseUnknown_var::Adopt(path ? path->SearchObject(QARIRSur::ClassName()) : nullptr);
+  const QARISpecObject_var support = feature_->GetSupportSurface();
+  QARISpecObject_var featurized;
+  QARXHContext::Guard([&] {
+    if (QARIFeaturize_var featurize{surface.get()}; featurize && support) featurized = featurize->FeaturizeR(support);
+  });
+  return featurized;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -85,7 +104,8 @@ bool QARPrtModifyAutoFilletCommand::FilterFace(QARDialogAgent* agent, void*) {
 // ---------------------------------------------------------------------------------------------
 bool QARPrtModifyAutoFilletCommand::ActSelectFace(void* data) {
   const int state = *static_cast<const int*>(data);
-  const HRESULT added = ToggleElement(state);
+  const bool awaitsSupport = GetContextType() == 1 && feature_ && !feature_->GetSupportSurface();
+  const HRESULT added = !awaitsSupport || AdoptSupportOfPick(PickAgentOf(state)) ? ToggleElement(state) : E_FAIL;
   RefreshPanel(state);
   RefreshMoreFrame(state);
   // A pending replacement is made only once its successor was taken in the field it was chosen
@@ -124,7 +144,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
     int featurized = 0;
     QARISpecObject_var element(leaf);
     if (!element || QARIRSur_var(leaf)) {
-      if (GetContextType() == 0) element = FeaturizePickOnInput(QARISpecObject_var(feature_), path);
+      element = FeaturizeSelection(path);
       featurized = 1;
     }
     if (element) {

@@ -39,7 +39,7 @@ void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
       {W::QARPrtVidSuppSurfSelectorClick(), &C::OnSuppSurf}};
   for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget_, event, this, handler);
   widget_->SetAutoFillet(feature_);
-  widget_->Initialize(1);
+  widget_->Initialize(panelInitialization_);
   widget_->UpdatePanel(context == 1 ? AutoFilletSupport : AutoFilletFunctionalFaces);
   widget_->SetFocusInMainParameterEditor(true);
 }

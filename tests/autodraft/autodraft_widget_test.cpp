@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "autodraft/QARPrtAutoDraftPanel.h"
@@ -25,6 +24,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 
@@ -37,25 +37,10 @@ struct Step {
   const char* face;  // for Pick
 };
 
-class AutoDraftWidgetTest : public QARBoxPartUserTest {
+class AutoDraftWidgetTest : public QARPanelGenerationsTest<QARPrtModifyAutoDraftCommand> {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    QARMacroJournal::StartRecording();
-  }
-  void Start(bool widget) {
-    QARSetVidDisplayRequired(widget);
-    command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
-        QARCommandSelector::Get().StartCommand("QARPrtModifyAutoDraftCommand"));
-    ASSERT_TRUE(command);
-    ASSERT_EQ(command->GetWidget() != nullptr, widget);
-    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
-  }
+  void Start(bool widget) { StartWith("QARPrtModifyAutoDraftCommand", widget); }
   QARIPrtAutoDraft_var Draft() const { return FindInBody<QARIPrtAutoDraft>("AutoDraft"); }
-  template <class Control>
-  Control* Child(const char* name) const {
-    return dynamic_cast<Control*>(command->GetWidget()->RetrieveSypNamedObject(name));
-  }
   // The act with the gesture of the panel shown.
   void Play(const Step& step) {
     const bool widget = command->GetWidget() != nullptr;
@@ -99,8 +84,6 @@ class AutoDraftWidgetTest : public QARBoxPartUserTest {
     if (QARVidFraDialog* dialog = command->GiveMyVidPanel()) return dialog->GetButtonEnableFlag(QARVidButtonOK) != 0;
     return command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
   }
-
-  QARPrtModifyAutoDraftCommand* command = nullptr;
 };
 
 TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
@@ -152,12 +135,7 @@ TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
       else
         user->Cancel();
       EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
-      const std::vector<std::string> lines = QARMacroJournal::GetLines();
-      std::string journal;
-      for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-      // The journal's variable names count on across the session: compare them without their number.
-      journal = std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-      played[widget ? 1 : 0] = QARModelFingerprint(box.part) + journal;
+      played[widget ? 1 : 0] = QARModelFingerprint(box.part) + JournalSince(mark);
       if (QARIPrtAutoDraft_var draft = Draft(); scenario.ok && draft) {
         QARListValQARISpecObject_var faces;
         draft->GetFunctionalFaces(faces);
@@ -208,9 +186,6 @@ class AutoDraftWidgetPanelTest : public AutoDraftWidgetTest {
     QARListValQARISpecObject_var faces;
     Draft()->GetFunctionalFaces(faces);
     return faces.Size();
-  }
-  size_t MenuSize(const char* selector) const {
-    return Child<QARKstVidSelectorBase>(selector)->GetContextualMenu().GetItems().size();
   }
 };
 

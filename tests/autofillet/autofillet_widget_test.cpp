@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -28,6 +27,7 @@
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
@@ -55,25 +55,9 @@ struct Step {
   const char* text;  // the face picked, or the value typed
 };
 
-class AutoFilletWidgetTest : public QARBoxPartUserTest {
+class AutoFilletWidgetTest : public QARPanelGenerationsTest<QARPrtModifyAutoFilletCommand> {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    QARMacroJournal::StartRecording();
-  }
-  // A part in a session of its own: the choices an OK stores for the next automatic fillet are
-  // the session's.
-  void Open() {
-    QARBoxPartUserTest::Open();
-    QARMacroJournal::StartRecording();
-  }
-  void Start(bool widget) {
-    QARSetVidDisplayRequired(widget);
-    command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(user->Start("QARPrtModifyAutoFilletCommand"));
-    ASSERT_TRUE(command);
-    ASSERT_EQ(command->GetWidget() != nullptr, widget);
-    ASSERT_EQ(command->GetPanel() != nullptr, !widget);
-  }
+  void Start(bool widget) { StartWith("QARPrtModifyAutoFilletCommand", widget); }
   QARIPrtAutoFillet_var AutoFillet() const { return FindInBody<QARIPrtAutoFillet>("AutoFillet"); }
   int Count(int state) const {
     QARListValQARISpecObject_var elements;
@@ -82,10 +66,6 @@ class AutoFilletWidgetTest : public QARBoxPartUserTest {
     if (state == AutoFilletPartingElement) AutoFillet()->GetPartingElements(elements);
     if (state == AutoFilletFacesToFillet) AutoFillet()->GetFacesToFillet(elements);
     return elements.Size();
-  }
-  template <class Control>
-  Control* Child(const char* name) const {
-    return dynamic_cast<Control*>(command->GetWidget()->RetrieveSypNamedObject(name));
   }
   // The act with the gesture of the panel shown.
   void Play(const Step& step) {
@@ -141,18 +121,6 @@ class AutoFilletWidgetTest : public QARBoxPartUserTest {
     }
     return command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
   }
-  size_t MenuSize(const char* selector) const {
-    return Child<QARKstVidSelectorBase>(selector)->GetContextualMenu().GetItems().size();
-  }
-  // The journal since mark, its variables' numbers left out: they count on across the session.
-  static std::string JournalSince(size_t mark) {
-    const std::vector<std::string> lines = QARMacroJournal::GetLines();
-    std::string journal;
-    for (size_t i = mark; i < lines.size(); ++i) journal += lines[i] + "\n";
-    return std::regex_replace(journal, std::regex("([A-Za-z])[0-9]+"), "$1#");
-  }
-
-  QARPrtModifyAutoFilletCommand* command = nullptr;
 };
 
 TEST_F(AutoFilletWidgetTest, TheSameActsGiveTheSameAutoFilletAndJournalWithEitherPanel) {

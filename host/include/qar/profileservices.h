@@ -156,6 +156,8 @@ class QARKeySetVelmor {
   static QARSpecAttrKey GetKeyProfileProfileList() { return QARSpecAttrKey("Elements"); }
   // A chamfer's ribbons (qar/features/chamfer.h).
   static QARSpecAttrKey GetKeyChamferRibbonList() { return QARSpecAttrKey("ChamferRibbonList"); }
+  // The fillet an automatic fillet's rounds are computed with (qar/features/autofillet.h).
+  static QARSpecAttrKey GetKeyAutoFilletFilletRelation() { return QARSpecAttrKey("AutoFilletFilletRelation"); }
 };
 
 class QARSktEditorToolbox {

@@ -2,7 +2,7 @@
 // (functional element of a feature, the set that holds it, upgrade of older functional features;
 // QARIPrtFunctionalShape, which functional features answer, is the feature model's),
 // the aggregation services, the display of a feature's parents only, and the set services. Only
-// the aggregation services have a component of the host's own; every other creator answers E_FAIL
+// the aggregation and functional test services have a component of the host's own; every other creator answers E_FAIL
 // with a null pointer until a test installs a component for its interface (QARInstallService),
 // which also replaces the host's own; installations last for the session.
 #pragma once
@@ -55,6 +55,18 @@ class QARIPrtFunctionalRVQServices : public QARBaseUnknown {
 };
 using QARIPrtFunctionalRVQServices_var = QARHandle<QARIPrtFunctionalRVQServices>;
 
+// The tests of the functional modeler on an element. The host's own component knows the test
+// 12, whether the element is a surface with a body that a surfacic feature can be put on; a test
+// may install another component.
+class QARIFunctionalServices : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIFunctionalServices)
+ public:
+  // answer 0 when element passes the test of that code, 1 when it does not; E_INVALIDARG, answer
+  // unchanged, for a code the component does not know.
+  virtual HRESULT TestElement(QARBaseUnknown* element, int code, int& answer) = 0;
+};
+using QARIFunctionalServices_var = QARHandle<QARIFunctionalServices>;
+
 // The aggregation of features edited in context. The host's own component has nothing to undo and
 // journals the changes of every feature but one whose integer attribute "_AggregationRefused" is
 // not 0 (what a test sets); a test may also install another component.
@@ -93,6 +105,7 @@ using QARIMmiSetServices_var = QARHandle<QARIMmiSetServices>;
 HRESULT QARCreateQARIPrtFunctionalServices(QARIPrtFunctionalServices** out);
 HRESULT QARCreateQARIPrtFunctionalRVQServices(QARIPrtFunctionalRVQServices** out);
 HRESULT QARCreateQARIPrtAggregationServices(QARIPrtAggregationServices** out);
+HRESULT QARCreateQARIFunctionalServices(QARIFunctionalServices** out);
 HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManager** out);
 
 class QARMmiImplementServicesAccess {

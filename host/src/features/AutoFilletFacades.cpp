@@ -96,6 +96,7 @@ class QARPrtAutoFilletFacade : public QARSpecFacade<QARIPrtAutoFillet> {
   QARIQvoParm_var GetFilletRadiusParameter() override { return QARIQvoParm_var(Spec().GetObject("FilletRadius")); }
   QARIQvoParm_var GetRoundRadiusParameter() override { return QARIQvoParm_var(Spec().GetObject("RoundRadius")); }
   QARIQvoParm_var GetThresholdParameter() override { return QARIQvoParm_var(Spec().GetObject("Threshold")); }
+  QARISpecObject_var GetAssociatedFillet() override { return qar_facade::Spec::Get(Spec(), "AssociatedFillet"); }
 
   HRESULT GetDefaultFilletRadius(double& radius) override { return readDefault(defaults().filletRadius, radius); }
   HRESULT SetDefaultFilletRadius(double radius) override { return Store(defaults().filletRadius, radius); }

@@ -1,5 +1,6 @@
 // Features as shapes: behaviour tests, properties, inputs, the shapes around a feature in its body
 // and its input and result bodies, as facades over its attributes and its place in the tree.
+#include "qar/features/geometricelements.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/knowledge.h"
@@ -28,6 +29,7 @@ HRESULT passes(bool test) { return test ? S_OK : E_FAIL; }
 
 QAR_IMPLEMENT_INTERFACE(QARIMf3DBehavior, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMf3DBehavior2, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMfBiDimResult, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShapeFeatureBody, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShapeInOutAccess, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShape, QARBaseUnknown)
@@ -64,6 +66,20 @@ class QARMf3DBehavior2Facade : public QARSpecFacade<QARIMf3DBehavior2> {
 QAR_IMPLEMENT_CLASS(QARMf3DBehavior2Facade, QARIMf3DBehavior2, TypeOfClass_CodeExtension, "MechanicalFeature",
                     "QARHost")
 const QARFacadeRegistration<QARMf3DBehavior2Facade, QARIMf3DBehavior2> behavior2Registration;
+
+// Only the surface features that hold a body of their own; the planes and lines of the wireframe
+// are not two-dimensional results.
+class QARMfBiDimResultFacade : public QARSpecFacade<QARIMfBiDimResult> {
+  QAR_DECLARE_CLASS(QARMfBiDimResultFacade)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) {
+    QARSpecObject* spec = QARSpecObject::From(extended);
+    if (!spec || spec->IsSubTypeOf(QARGeometricPlaneType) || spec->IsSubTypeOf(QARGeometricLineType)) return false;
+    return spec->GetInteger("Behavior") == QARMfBehaviorSurface && spec->GetObject("Body");
+  }
+};
+QAR_IMPLEMENT_CLASS(QARMfBiDimResultFacade, QARIMfBiDimResult, TypeOfClass_CodeExtension, "GSMFeature", "QARHost")
+const QARFacadeRegistration<QARMfBiDimResultFacade, QARIMfBiDimResult> biDimResultRegistration;
 
 class QARShapeFeatureBodyFacade : public QARSpecFacade<QARIShapeFeatureBody> {
   QAR_DECLARE_CLASS(QARShapeFeatureBodyFacade)

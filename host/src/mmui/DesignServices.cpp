@@ -1,6 +1,6 @@
 // The creators of the design services: each makes the component a test installed for its
-// interface in this session, and fails while none is; the aggregation services then fall back on
-// the host's own.
+// interface in this session, and fails while none is; the aggregation and functional services
+// then fall back on the host's own.
 #include <map>
 #include <string>
 
@@ -9,6 +9,7 @@
 QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalServices, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalRVQServices, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtAggregationServices, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIFunctionalServices, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIPrtDisplayOnlyParentsManager, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMmiSetServices, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARI3DMMIFrmFactoryServices, QARBaseUnknown)
@@ -47,6 +48,22 @@ class HostAggregationServices : public QARIPrtAggregationServices {
   }
 };
 
+// The host's functional tests (qar/services.h).
+class HostFunctionalServices : public QARIFunctionalServices {
+ public:
+  HRESULT TestElement(QARBaseUnknown* element, int code, int& answer) override {
+    if (code != kSurfaceSupportTest) return E_INVALIDARG;
+    QARSpecObject* spec = QARSpecObject::From(element);
+    const QARIMf3DBehavior_var behavior(element);
+    const bool surface = behavior && behavior->IsASurface() == S_OK;
+    answer = spec && surface && spec->GetObject("Body") ? 0 : 1;
+    return S_OK;
+  }
+
+ private:
+  static constexpr int kSurfaceSupportTest = 12;
+};
+
 }  // namespace
 
 void QARInstallService(const char* interfaceName, QARNamedCreationFunction creator) {
@@ -70,6 +87,12 @@ HRESULT QARCreateQARIPrtAggregationServices(QARIPrtAggregationServices** out) {
   const HRESULT installedOne = createService(out);
   if (installedOne != E_FAIL) return installedOne;
   *out = new HostAggregationServices;
+  return S_OK;
+}
+HRESULT QARCreateQARIFunctionalServices(QARIFunctionalServices** out) {
+  const HRESULT installedOne = createService(out);
+  if (installedOne != E_FAIL) return installedOne;
+  *out = new HostFunctionalServices;
   return S_OK;
 }
 HRESULT QARCreateQARIPrtDisplayOnlyParentsManager(QARIPrtDisplayOnlyParentsManager** out) { return createService(out); }

@@ -57,6 +57,10 @@ class QARIPrtAutoFillet : public QARBaseUnknown {
   virtual QARIQvoParm_var GetFilletRadiusParameter() = 0;
   virtual QARIQvoParm_var GetRoundRadiusParameter() = 0;
   virtual QARIQvoParm_var GetThresholdParameter() = 0;
+  // The fillet feature the rounds are computed with ("AssociatedFillet"), null while there is
+  // none; the command keeps it related to the automatic fillet under
+  // QARKeySetVelmor::GetKeyAutoFilletFilletRelation and among its children.
+  virtual QARISpecObject_var GetAssociatedFillet() = 0;
 
   // The defaults the next automatic fillet starts from, kept for the session. A reader leaves its
   // variable as it was and answers S_FALSE while nothing was stored.

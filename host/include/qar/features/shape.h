@@ -42,6 +42,13 @@ class QARIMf3DBehavior2 : public QARBaseUnknown {
 };
 using QARIMf3DBehavior2_var = QARHandle<QARIMf3DBehavior2>;
 
+// A two-dimensional result: a surface element that a surfacic feature can be built on. The
+// surface features of the shape design that hold a body answer it; it has no operation of its own.
+class QARIMfBiDimResult : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMfBiDimResult)
+};
+using QARIMfBiDimResult_var = QARHandle<QARIMfBiDimResult>;
+
 // Whether the feature works on the shape that precedes it in its body, and its polarity.
 #define QARIShapeFeatureProperties_MEMBERS(X)                      \
   X(Int, IsAContextualFeature, SetContextualFeature, "Contextual") \

@@ -1,0 +1,215 @@
+// The support surface of an automatic fillet made in the shape context, through the host with
+// either panel: the command starts in the support field, a surface picked there (or the surface
+// of the first face picked) becomes the support and is journaled, the faces of the lists must lie
+// on it, a face of a solid is refused with its key, and the journal replays the same fillet.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autofillet/QARPrtAutoFilletInvertor.h"
+#include "autofillet/QARPrtAutoFilletPanel.h"
+#include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
+#include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/autofillet.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+class AutoFilletSupportTest : public QARBoxPartUserTest, public testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    QARBoxPartUserTest::SetUp();
+    MakeSurfaces();
+  }
+  void MakeSurfaces() {
+    QARAddSurface(box.part, "Surface.1", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+    QARAddSurface(box.part, "Surface.2", QARMathPlane({0, 0, 30}, {1, 0, 0}, {0, 1, 0}), 10, 10);
+    QARAddTestFeature(box.part, "GSMFeature", "Bodiless.1");
+  }
+  // The automatic fillet command of the shape context, started by its dictionary name.
+  void Start() {
+    QARSetVidDisplayRequired(GetParam());
+    auto* made = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtModifyAutoFilletCommand", const_cast<char*>("SHAPE")));
+    ASSERT_TRUE(made);
+    command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(QARCommandSelector::Get().StartCommand(made));
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->GetWidget() != nullptr, GetParam());
+  }
+  QARIPrtAutoFillet_var AutoFillet() const {
+    for (const auto& child : box.part->GetChildren())
+      if (child->IsSubTypeOf("AutoFillet")) return QARIPrtAutoFillet_var(child.get());
+    return FindInBody<QARIPrtAutoFillet>("AutoFillet");
+  }
+  std::string Support() const {
+    const QARISpecObject_var support = AutoFillet() ? AutoFillet()->GetSupportSurface() : QARISpecObject_var();
+    return support ? support->GetName().str() : "";
+  }
+  // What the support field of the panel shown names.
+  std::string SupportField() const {
+    QARBaseUnknown* shown = nullptr;
+    if (QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget()) {
+      auto* field = dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SupportSelector"));
+      shown = field ? field->GetFeatureInSelector() : nullptr;
+    } else {
+      shown = command->GetPanel()->GetSuppSurfSelector()->GetShownElement();
+    }
+    const QARISpecObject_var spec(shown);
+    return spec ? spec->GetName().str() : "";
+  }
+  int Count(int state) const {
+    QARListValQARISpecObject_var elements;
+    if (state == AutoFilletFunctionalFaces) AutoFillet()->GetFunctionalFaces(elements);
+    if (state == AutoFilletFacesToFillet) AutoFillet()->GetFacesToFillet(elements);
+    return elements.Size();
+  }
+  std::string State() const { return command->GetCurrentStateName(); }
+  void ChooseFacesToFillet() { user->Select(GetParam() ? "ComboSelectionType" : "_CmbSelectionType", "1"); }
+  void ClickSupportField() {
+    if (QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget())
+      EXPECT_TRUE(dynamic_cast<QARKstVidSelector*>(widget->RetrieveSypNamedObject("SupportSelector"))->ClickEditor());
+    else
+      command->GetPanel()->GetSuppSurfSelector()->Click();
+  }
+  void ClickFunctionalFacesField() {
+    if (QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget())
+      EXPECT_TRUE(dynamic_cast<QARKstVidMultiSelector*>(widget->RetrieveSypNamedObject("SelectorFunctionalFaces"))
+                      ->ClickEditor());
+    else
+      command->GetPanel()->GetFuncSurfSelector()->Click();
+  }
+  static std::vector<std::string> SupportEntries() {
+    std::vector<std::string> entries;
+    for (const std::string& line : QARMacroJournal::GetLines())
+      if (line.find("put_SupportSurface") != std::string::npos) entries.push_back(line);
+    return entries;
+  }
+
+  QARPrtModifyAutoFilletCommand* command = nullptr;
+};
+
+// The support field leads to the list of the selection type; a pick the support test refuses
+// (a solid, a surface without a body) leaves the command where it was.
+TEST_P(AutoFilletSupportTest, TheSurfacePickedInTheSupportFieldBecomesTheSupport) {
+  struct Case {
+    const char* picked;
+    bool facesToFillet;
+    const char* support;
+    const char* state;
+  };
+  for (const Case& c : {Case{"Surface.1", false, "Surface.1", "FuncSurfState"},
+                        Case{"Surface.2", true, "Surface.2", "FacesToFilletState"},
+                        Case{"Bodiless.1", false, "", "SuppSurfState"}, Case{"Pad.1", false, "", "SuppSurfState"}}) {
+    SCOPED_TRACE(c.picked);
+    Open();
+    MakeSurfaces();
+    QARMacroJournal::StartRecording();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(State(), "SuppSurfState");
+    if (c.facesToFillet) ChooseFacesToFillet();
+    ClickSupportField();
+    user->Pick(c.picked);
+    EXPECT_EQ(Support(), c.support);
+    EXPECT_EQ(SupportField(), c.support);
+    EXPECT_EQ(State(), c.state);
+    EXPECT_EQ(SupportEntries().size(), *c.support ? 1u : 0u) << "only a support set is journaled";
+    user->Cancel();
+  }
+}
+
+// Before there is a support, the first face picked gives it when it lies on a surface; a face of
+// the solid is refused with its key and nothing is kept.
+TEST_P(AutoFilletSupportTest, TheFirstFacePickedGivesTheSupportOrIsRefused) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ClickFunctionalFacesField();
+  ASSERT_EQ(State(), "FuncSurfState");
+  const size_t shown = QARShownMessages().size();
+  user->PickCell("face", "Top", "Pad.1");
+  ASSERT_EQ(QARShownMessages().size(), shown + 1);
+  EXPECT_EQ(QARShownMessages().back(), QARErrorText("PrtAutoFilletInp4"));
+  EXPECT_EQ(Support(), "");
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
+
+  user->PickCell("face", "Face", "Surface.1");
+  EXPECT_EQ(Support(), "Surface.1");
+  EXPECT_EQ(SupportField(), "Surface.1");
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  // The arrow stands on the support the pick gave, once the rounds have their own radius.
+  user->Check(GetParam() ? "RoundRadiusChkBx" : "_pSameRadius", true);
+  ASSERT_TRUE(command->GetArrow());
+  EXPECT_NEAR(command->GetArrow()->GetPosition().DistanceTo({20, 10, 10}), 0.0, 1e-9);
+  // Once there is a support, faces elsewhere are not taken.
+  user->PickCell("face", "Face", "Surface.2");
+  user->PickCell("face", "Front", "Pad.1");
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  EXPECT_EQ(QARShownMessages().size(), shown + 1) << "the filter, not an error, keeps them out";
+  EXPECT_EQ(Support(), "Surface.1");
+  user->OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+}
+
+// The support is journaled once, whether it was picked in its field or given by the first face.
+TEST_P(AutoFilletSupportTest, TheJournalOfASurfacicAutoFilletReplaysIt) {
+  for (bool inField : {true, false}) {
+    SCOPED_TRACE(inField ? "support picked in its field" : "support given by the first face");
+    Open();
+    MakeSurfaces();
+    QARMacroJournal::StartRecording();
+    ASSERT_NO_FATAL_FAILURE(Start());
+    if (inField) {
+      ClickSupportField();
+      user->Pick("Surface.1");
+    } else {
+      ClickFunctionalFacesField();
+    }
+    user->PickCell("face", "Face", "Surface.1");
+    user->OK();
+    ASSERT_TRUE(AutoFillet());
+    EXPECT_EQ(SupportEntries().size(), 1u);
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    QARMacroJournal::StopRecording();
+    QARResetSession();
+    Open();
+    MakeSurfaces();
+    EXPECT_EQ(script.Replay(box.part), "");
+    ASSERT_TRUE(AutoFillet());
+    EXPECT_EQ(AutoFillet()->GetContextType(), 1);
+    EXPECT_EQ(Support(), "Surface.1");
+    EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  }
+}
+
+// Edited, the automatic fillet shows its support, which its faces keep from being changed; Cancel
+// gives the faces taken out back.
+TEST_P(AutoFilletSupportTest, AnEditCancelledRestoresTheSurfacicAutoFillet) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ClickSupportField();
+  user->Pick("Surface.1");
+  user->PickCell("face", "Face", "Surface.1");
+  user->OK();
+  const std::string fingerprint = QARModelFingerprint(box.part);
+  const std::string name = QARISpecObject_var(AutoFillet())->GetName().str();
+  command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(user->Edit(name));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(SupportField(), "Surface.1");
+  ClickFunctionalFacesField();
+  user->PickCell("face", "Face", "Surface.1");
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), fingerprint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletSupportTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
+
+}  // namespace
