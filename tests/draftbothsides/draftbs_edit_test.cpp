@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DraftBSScenario.h"
+#include "qar/features/prism.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -127,3 +128,40 @@ TEST_F(DraftBSEditTest, AnAdoptedPullingDirectionIsNotStoredAsDefault) {
 }
 
 }  // namespace
+
+// The parting adjustment typed on the More tab is the draft's tolerance, kept by OK: the draft's
+// own tolerance, or for a draft made without one the panel's scratch length, whose value the
+// draft then takes.
+TEST_F(DraftBSEditTest, ThePartingAdjustmentTypedIsTheDraftsToleranceKeptByOK) {
+  struct Case {
+    const char* name;
+    bool ownTolerance;
+  };
+  for (const Case& c : {Case{"a draft with its own tolerance", true}, Case{"a draft made without tolerance", false}}) {
+    SCOPED_TRACE(c.name);
+    if (c.ownTolerance) {
+      ASSERT_NO_FATAL_FAILURE(MakeDraft());
+    } else {
+      QARIPrtDraft_var made(QARIPrtFactory_var(box.part)->CreateDraft());
+      ASSERT_TRUE(made);
+      QARSpecObject::From(made.get())->SetName("Draft.2");
+      QARListValQARISpecObject_var faces;
+      faces.Append(QARPreselectCell(box.pad, "Front"));
+      QARIDraft_var(made)->AddFaces(faces);
+      QARIDraft_var(made)->SetPartingElement(QARPreselectCell(box.pad, "Top"));
+      made->SetNeutralElement(QARPreselectCell(box.pad, "Bottom"), 1);
+      made->SetNeutralElement(QARPreselectCell(box.pad, "Back"), 2);
+      made->SetBothSidesMode(2);
+      made->SetMode(0, 2);
+      ASSERT_FALSE(made->GetToleranceParameter());
+    }
+    ASSERT_TRUE(EditDraft());
+    user->Type("DraftBSMorePartingAdjustValue", "0.05");
+    const QARIQvoParm_var tolerance = Draft()->GetToleranceParameter();
+    ASSERT_TRUE(tolerance) << "the draft takes the value typed";
+    EXPECT_DOUBLE_EQ(tolerance->GetRealValue(), 0.05);
+    user->OK();
+    ASSERT_TRUE(Draft()->GetToleranceParameter());
+    EXPECT_DOUBLE_EQ(Draft()->GetToleranceParameter()->GetRealValue(), 0.05);
+  }
+}
