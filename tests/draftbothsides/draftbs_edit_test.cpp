@@ -127,8 +127,6 @@ TEST_F(DraftBSEditTest, AnAdoptedPullingDirectionIsNotStoredAsDefault) {
   EXPECT_DOUBLE_EQ(draft->GetDefaultAngle(), 8.0);
 }
 
-}  // namespace
-
 // The parting adjustment typed on the More tab is the draft's tolerance, kept by OK: the draft's
 // own tolerance, or for a draft made without one the panel's scratch length, whose value the
 // draft then takes.
@@ -165,3 +163,23 @@ TEST_F(DraftBSEditTest, ThePartingAdjustmentTypedIsTheDraftsToleranceKeptByOK) {
     EXPECT_DOUBLE_EQ(Draft()->GetToleranceParameter()->GetRealValue(), 0.05);
   }
 }
+
+// The inputs an edit mends or takes out when it opens come back with Cancel: the draft is given
+// back as it was before the edit, however odd.
+TEST_F(DraftBSEditTest, CancelGivesBackWhatOpeningTheEditMended) {
+  ASSERT_NO_FATAL_FAILURE(MakeDraft());
+  const QARTestBoxPart other = QARBuildBoxPart("Part2");
+  QARListValQARISpecObject_var faces;
+  faces.Append(QARPreselectCell(other.pad, "Right"));
+  Draft1()->AddFaces(faces);
+  Draft()->SetMode(-1, 1);
+  Draft()->SetPullingDirectionElement(QARPreselectCell(box.pad, "Left"), 2);
+  const std::string before = QARModelFingerprint(box.part);
+  ASSERT_TRUE(EditDraft());
+  ASSERT_NE(QARModelFingerprint(box.part), before) << "the edit mends the draft as it opens";
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(Draft1()->GetFaces().Size(), 2);
+}
+
+}  // namespace
