@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "DraftBSScenario.h"
+#include "qar/features/prism.h"
 #include "testkit/QARModelFingerprint.h"
 
 namespace {
@@ -124,6 +125,61 @@ TEST_F(DraftBSEditTest, AnAdoptedPullingDirectionIsNotStoredAsDefault) {
   ASSERT_TRUE(draft->GetPullingDirectionElement(1));
   user->OK();
   EXPECT_DOUBLE_EQ(draft->GetDefaultAngle(), 8.0);
+}
+
+// The parting adjustment typed on the More tab is the draft's tolerance, kept by OK: the draft's
+// own tolerance, or for a draft made without one the panel's scratch length, whose value the
+// draft then takes.
+TEST_F(DraftBSEditTest, ThePartingAdjustmentTypedIsTheDraftsToleranceKeptByOK) {
+  struct Case {
+    const char* name;
+    bool ownTolerance;
+  };
+  for (const Case& c : {Case{"a draft with its own tolerance", true}, Case{"a draft made without tolerance", false}}) {
+    SCOPED_TRACE(c.name);
+    if (c.ownTolerance) {
+      ASSERT_NO_FATAL_FAILURE(MakeDraft());
+    } else {
+      QARIPrtDraft_var made(QARIPrtFactory_var(box.part)->CreateDraft());
+      ASSERT_TRUE(made);
+      QARSpecObject::From(made.get())->SetName("Draft.2");
+      QARListValQARISpecObject_var faces;
+      faces.Append(QARPreselectCell(box.pad, "Front"));
+      QARIDraft_var(made)->AddFaces(faces);
+      QARIDraft_var(made)->SetPartingElement(QARPreselectCell(box.pad, "Top"));
+      made->SetNeutralElement(QARPreselectCell(box.pad, "Bottom"), 1);
+      made->SetNeutralElement(QARPreselectCell(box.pad, "Back"), 2);
+      made->SetBothSidesMode(2);
+      made->SetMode(0, 2);
+      ASSERT_FALSE(made->GetToleranceParameter());
+    }
+    ASSERT_TRUE(EditDraft());
+    user->Type("DraftBSMorePartingAdjustValue", "0.05");
+    const QARIQvoParm_var tolerance = Draft()->GetToleranceParameter();
+    ASSERT_TRUE(tolerance) << "the draft takes the value typed";
+    EXPECT_DOUBLE_EQ(tolerance->GetRealValue(), 0.05);
+    user->OK();
+    ASSERT_TRUE(Draft()->GetToleranceParameter());
+    EXPECT_DOUBLE_EQ(Draft()->GetToleranceParameter()->GetRealValue(), 0.05);
+  }
+}
+
+// The inputs an edit mends or takes out when it opens come back with Cancel: the draft is given
+// back as it was before the edit, however odd.
+TEST_F(DraftBSEditTest, CancelGivesBackWhatOpeningTheEditMended) {
+  ASSERT_NO_FATAL_FAILURE(MakeDraft());
+  const QARTestBoxPart other = QARBuildBoxPart("Part2");
+  QARListValQARISpecObject_var faces;
+  faces.Append(QARPreselectCell(other.pad, "Right"));
+  Draft1()->AddFaces(faces);
+  Draft()->SetMode(-1, 1);
+  Draft()->SetPullingDirectionElement(QARPreselectCell(box.pad, "Left"), 2);
+  const std::string before = QARModelFingerprint(box.part);
+  ASSERT_TRUE(EditDraft());
+  ASSERT_NE(QARModelFingerprint(box.part), before) << "the edit mends the draft as it opens";
+  user->Cancel();
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(Draft1()->GetFaces().Size(), 2);
 }
 
 }  // namespace
