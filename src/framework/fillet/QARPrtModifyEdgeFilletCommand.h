@@ -11,6 +11,7 @@
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/features/part.h"
 
+class QARPrtEdgeFilletPanelVidWidget;
 class QARPrtSetbackPointManipulator;
 class QARPrtUserFilterToolbarListener;
 
@@ -168,6 +169,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
  protected:
   // The fillet's software level of "ModifFillet1" (0 without a configuration).
   int SoftwareLevel() const;
+  // The widget panel's widget as the edge fillet widget it is; null with the classic panel.
+  QARPrtEdgeFilletPanelVidWidget* EdgeVidWidget() const;
 
   QARPathElementAgent* vertexBlendAgent_ = nullptr;  // "VertexBlend"
   QARDialogAgent* trimTypeAgent_ = nullptr;          // "_TrimType", made by the subclasses

@@ -16,6 +16,10 @@ class QARFeatureImportAgent;
 class QARPathElement;
 class QARPathElementAgent;
 class QARPrtCreateVarFilletPanel;
+class QARPrtDressUpIntersectPanelVid;
+class QARPrtDressUpIntersectPanelVidWidget;
+class QARPrtEdgeFilletPanelVid;
+class QARPrtEdgeFilletPanelVidWidget;
 
 class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QAR_DECLARE_CLASS(QARPrtModifyVarFilletCommand)
@@ -208,4 +212,79 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogState* pointState_ = nullptr;     // "SelVertexPoint"
   QARDialogState* limitingState_ = nullptr;  // "PartingState"
   QARDialogState* spineState_ = nullptr;     // "SpineState"
+
+  // ---- The widget panel ------------------------------------------------------------------------
+  // With the widget display the command shows the edge fillet widget panel and the widget intersect
+  // panel instead of the classic panels; the widget's events are turned into the notifications
+  // the classic panel sends, so that one state graph serves both.
+ public:
+  QARVidFraDialog* GiveMyVidPanel() override;
+  void ClickInVariableBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInConstantBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInnValuesBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInChordalOrRadiusBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInEdgeEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInVariationPointEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInComboVariationModeVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInComboPropagationVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInSelectedFeatureEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInPartingElementEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInRemovePartingElementIndicatorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInSpineEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInSpineCircleCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInConicParameterCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInTrimRibbonCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInInternalEdgeCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInBlendEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInTracksActivationVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInG1RibbonBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInRelativeSetbackCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickOkInIntersectPanelVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickCancelInIntersectPanelVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInIntersectSelectorPanelVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The removal and replacement events of the widget's lists.
+  void RemoveObjectToFilletVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceObjectToFilletVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveSelectedFeatureVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceSelectedFeatureVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveVariationPointVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceVariationPointVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveBlendCornerVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The context-menu notifications of the widget's lists, from any sender.
+  void EditBlendCornerValuesPanelVID(QARCommand* sender, QARNotification* notification, void* data);
+  void RemoveAllBlendCornerPanelVID(QARCommand* sender, QARNotification* notification, void* data);
+  void CreateBlendFromCtxMenuVID(QARCommand* sender, QARNotification* notification, void* data);
+  void RemoveAllVariationPointsPanelVID(QARCommand* sender, QARNotification* notification, void* data);
+
+ private:
+  // Builds the panel that exists and, for the widget panel, subscribes the command to its events.
+  void InitializePanelDisplay();
+  void AddEventHandlers();
+  void AddPanelVidNotification();
+  // Each reader asks the classic panel when there is one, then the widget, whose answer wins.
+  int GetDialogVidCurrentPropagation();
+  double GetDialogVidCurrentValue();
+  int GetDialogVidCurrentVariationMode();
+  // The tracks and G1 checks of the panel shown.
+  bool GetDialogVidTracks();
+  bool GetDialogVidG1Ribbon();
+  // Each setter forwards to whichever panel exists.
+  void SetDialogVidButtonVariationType(int type);
+  void SetDialogVidComboCurrentPropagation(int& propagation);
+  void UpdateDialogVidComboCurrentPropagation(int& listType);
+  // A null spine empties the spine field.
+  void SetDialogVidSpine(const QARISpecObject_var& spine);
+  void SetDialogVidObjectToFilletList(const QARString& listType);
+  void SetDialogVidPointList(const QARString& listType);
+  void SetDialogVidKeepEdgeList();
+  // Sends a notification of class N from the command to itself, as the classic panel would.
+  template <class N, class... A>
+  void Notify(A&&... args);
+
+  QARPrtEdgeFilletPanelVid* vidPanel_ = nullptr;                             // owned; null with the classic panel
+  QARPrtEdgeFilletPanelVidWidget* edgeVidWidget_ = nullptr;                  // its widget, not owned
+  QARPrtDressUpIntersectPanelVid* intersectPanelVid_ = nullptr;              // owned; null with the classic panel
+  QARPrtDressUpIntersectPanelVidWidget* intersectPanelVidWidget_ = nullptr;  // its widget, not owned
 };

@@ -65,7 +65,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateSpine(void*) {
   filletTypeAgent_->InitializeAcquisition();
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return true;
-  if (spine && filletPanel_) filletPanel_->SetSpine(spine);
+  if (spine) SetDialogVidSpine(spine);
   // A spine makes the fillet a circle swept along it.
   edge->SetSpine(spine);
   edge->SetCircle(1);
@@ -75,10 +75,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateSpine(void*) {
 }
 
 bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
-  if (filletPanel_) {
-    filletPanel_->UnsetSpine();
-    filletPanel_->ClearSpineFieldSelection();
-  }
+  SetDialogVidSpine(nullptr);
   if (QARIEdgeFillet_var edge{GetFillet().get()}) edge->SetSpine(nullptr);
   clearSpineAgent_->InitializeAcquisition();
   RefreshByCompatibility();
@@ -87,7 +84,8 @@ bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
 
 void QARPrtModifyVarFilletCommand::JournalSpine() {
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge || edge->GetRadiusType() != 1) return;
+  // Journaled for either radius kind, so that the replay of a constant fillet keeps its spine.
+  if (!edge) return;
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!item) return;
   item->SetMethod("put_FilletSpine", 1);
@@ -108,8 +106,8 @@ bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
       (new QARPrtInputError(0x20001, "PrtInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
     }
     // The bitangency type is 1 for a circle swept along the spine; the journal tells whether the
-    // fillet is bitangent.
-    if (edge->GetRadiusType() == 1) JournalBoolean("put_BitangencyType", edge->GetCircle() != 1);
+    // fillet is bitangent, whatever its radius kind.
+    JournalBoolean("put_BitangencyType", edge->GetCircle() != 1);
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -119,25 +117,21 @@ bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
 bool QARPrtModifyVarFilletCommand::ActActivateInternalSharpEdge(void*) {
   internalSharpEdgeAgent_->InitializeAcquisition();
   RefreshByCompatibility();
-  QARIPrtEdgeFillet_var prt(GetFillet().get());
-  if (prt && QARIEdgeFillet_var(prt.get())->GetRadiusType() == 1)
+  // Journaled for either radius kind: the replay gives a constant fillet its mode too.
+  if (QARIPrtEdgeFillet_var prt{GetFillet().get()})
     JournalInteger("put_SharpEdgeRemovalMode", prt->GetSharpEdgeRemovalMode());
   return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActTracksActivation(void*) {
   tracksActivationAgent_->InitializeAcquisition();
-  bool on = false;
-  if (filletPanel_) filletPanel_->GetTracks(on);
-  WriteHeldSetting("TrackActivation", on);
+  WriteHeldSetting("TrackActivation", GetDialogVidTracks());
   return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActG1Activation(void*) {
   g1ActivationAgent_->InitializeAcquisition();
-  bool on = false;
-  if (filletPanel_) filletPanel_->GetG1Ribbon(on);
-  WriteHeldSetting("G1Activation", on);
+  WriteHeldSetting("G1Activation", GetDialogVidG1Ribbon());
   return true;
 }
 

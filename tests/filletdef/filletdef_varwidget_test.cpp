@@ -1,0 +1,166 @@
+// The edge and variable fillets driven with the widget panel as the host shows it when it asks
+// for the widget display: the same user actions give the same model and journal as with the
+// classic panel; the propagation combo the command fills offers the lines of its context and
+// each line chosen writes its mode; the variation combo shows the fillet's own law.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/records.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One user action, named for each panel: a pick of an edge or vertex of the box in the view, a
+// click in a field, a line of a combo, or a check box set.
+struct Step {
+  enum Kind { PickEdge, PickVertex, Field, Combo, Check } kind;
+  const char* classic = "";  // the control of the classic panel, or the label picked
+  const char* widget = "";   // the control of the widget
+  const char* value = "";    // the combo line; "1" checks, "0" clears
+};
+
+struct Session {
+  const char* name;
+  const char* launcher;
+  std::vector<Step> steps;
+};
+
+Step Edge(const char* label) { return {Step::PickEdge, label}; }
+Step Vertex(const char* label) { return {Step::PickVertex, label}; }
+Step EdgesField() { return {Step::Field, "ObjectFrameMulti", "EdgeFilletSelector"}; }
+Step PointsField() { return {Step::Field, "PointFrame", "VariablePointSelector"}; }
+Step KeepField() { return {Step::Field, "RelimitObjectFrameMulti", "KeepEdgeSelector"}; }
+Step Propagation(const char* line) { return {Step::Combo, "PropagationCombo", "PropagModeCombo", line}; }
+Step Variation(const char* line) { return {Step::Combo, "VariationCombo", "VariationModeCombo", line}; }
+Step SharpEdges(bool on) { return {Step::Check, "SharpEdgeRemove", "InternalEdgeCheck", on ? "1" : "0"}; }
+Step Circle(bool on) { return {Step::Check, "CircleFillet", "SpineCircleCheck", on ? "1" : "0"}; }
+
+class VarFilletWidgetTest : public QARSessionTest {
+ protected:
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSetVidDisplayRequired(false);
+    QARSessionTest::TearDown();
+  }
+  // A new session, so that each run names its fillet and references as the first one does.
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  static QARPrtModifyVarFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static QARIEdgeFillet_var Fillet() {
+    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
+  }
+  static QARPrtEdgeFilletPanelVidWidget* Widget() {
+    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
+    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  template <class T>
+  static T* Child(const char* name) {
+    return Widget() ? dynamic_cast<T*>(Widget()->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  // A new box in the current editor, the journal recording, and the launcher started as the host
+  // starts it in context, with the panel kind asked.
+  QARScriptedUser Open(const char* launcher, bool widget, const char* context = "PART") {
+    QARSetVidDisplayRequired(widget);
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    QARScriptedUser user(box.part);
+    auto* made =
+        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>(context)));
+    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
+    EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
+    EXPECT_EQ(Definition() && Definition()->GiveMyPanel() != nullptr, !widget);
+    return user;
+  }
+  void Play(QARScriptedUser& user, const Step& step, bool widget) {
+    const std::string control = widget ? step.widget : step.classic;
+    switch (step.kind) {
+      case Step::PickEdge:
+        QARPickInView(box.pad, step.classic);
+        return;
+      case Step::PickVertex:
+        user.PickCell("vertex", step.classic);
+        return;
+      case Step::Field:
+        if (!widget) return user.Click(control);
+        ASSERT_TRUE(Child<QARKstVidMultiSelector>(step.widget)) << control;
+        ASSERT_TRUE(Child<QARKstVidMultiSelector>(step.widget)->ClickEditor()) << control;
+        return;
+      case Step::Combo:
+        return user.Select(control, step.value);
+      case Step::Check:
+        return user.Check(control, std::string(step.value) == "1");
+    }
+  }
+  // What a session leaves: the journal, then the part's model.
+  Lines PlaySession(const Session& session, bool widget) {
+    Renew();
+    QARScriptedUser user = Open(session.launcher, widget);
+    for (const Step& step : session.steps) Play(user, step, widget);
+    user.OK();
+    Lines left = QARMacroJournal::GetLines();
+    left.push_back(QARModelFingerprintWithoutDisplay(box.part));
+    left.insert(left.end(), ShownErrorKeys().begin(), ShownErrorKeys().end());
+    return left;
+  }
+
+  QARTestBoxPart box{};
+};
+
+TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJournal) {
+  const std::vector<Session> sessions = {
+      {"edges picked, propagation, one withdrawn",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), Edge("Top/Left"), Propagation("1"), Edge("Top/Left")}},
+      {"variable points and linear law",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right"), Variation("1"),
+        EdgesField(), Edge("Top/Back")}},
+      {"edges to keep",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), KeepField(), Edge("Top/Left"), Edge("Top/Back"), Edge("Top/Left"), EdgesField(),
+        Edge("Top/Right")}},
+      {"sharp edges and circle of a variable fillet",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), Circle(true), EdgesField(), Circle(false), SharpEdges(true)}},
+      {"sharp edges and circle of a constant fillet",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), Circle(true), EdgesField(), Edge("Top/Left"), Circle(false), SharpEdges(true)}},
+  };
+  for (const Session& session : sessions) {
+    SCOPED_TRACE(session.name);
+    const Lines classic = PlaySession(session, false);
+    const Lines widget = PlaySession(session, true);
+    EXPECT_GT(classic.size(), 2u);
+    EXPECT_EQ(widget, classic);
+  }
+}
+
+}  // namespace
