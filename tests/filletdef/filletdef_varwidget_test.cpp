@@ -9,11 +9,13 @@
 
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/path.h"
 #include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
@@ -160,6 +162,87 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
     const Lines widget = PlaySession(session, true);
     EXPECT_GT(classic.size(), 2u);
     EXPECT_EQ(widget, classic);
+  }
+}
+
+// The lines the command has the widget offer follow the fillet's context and switches; tangency
+// and minimal chosen are written and journaled, the minimal line clearing and hiding the
+// trim-ribbon check, the tangency line showing it again.
+TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfTheContextAndWritesTheChoice) {
+  struct Case {
+    const char* name;
+    const char* context;
+    int rulesBased;     // prt_rules_based
+    int internalEdges;  // f_internal_edges
+    Lines lines;
+  };
+  const std::vector<Case> cases = {
+      {"part", "PART", 0, 0, {"Tangency", "Minimal"}},
+      {"part, internal edges", "PART", 0, 1, {"Tangency", "Minimal"}},
+      {"rules-based part", "PART", 1, 0, {"Tangency", "Minimal", "Intersection"}},
+      {"rules-based part, internal edges", "PART", 1, 1, {"Tangency", "Minimal", "Intersection", "Free edges"}},
+      {"shape design", "SHAPE", 0, 0, {"Tangency", "Minimal"}},
+      {"shape design, internal edges", "SHAPE", 0, 1, {"Tangency", "Minimal", "Free edges"}},
+  };
+  const int savedRules = prt_rules_based;
+  const int savedInternal = f_internal_edges;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    prt_rules_based = c.rulesBased;
+    f_internal_edges = c.internalEdges;
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true, c.context);
+    QARPickInView(box.pad, "Top/Front");
+    auto* combo = Child<QARVidCtlSimpleCombo>("PropagModeCombo");
+    ASSERT_TRUE(combo);
+    Lines shown;
+    for (int i = 0; i < combo->GetLineCount(); ++i) shown.push_back(combo->GetLineText(i).str());
+    EXPECT_EQ(shown, c.lines);
+    EXPECT_EQ(combo->GetSelectedIndex(), 0);
+    auto* trimRibbon = Child<QARVidCtlCheckBox>("TrimRibbonCheck");
+    ASSERT_TRUE(trimRibbon);
+    user.Select("PropagModeCombo", "Minimal");
+    EXPECT_EQ(Fillet()->GetPropagation(), 1);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_EdgePropagation 0");
+    EXPECT_EQ(trimRibbon->GetVisibleFlag(), 0);
+    EXPECT_NE(trimRibbon->GetCheckState(), QARVidChecked);
+    user.Select("PropagModeCombo", "Tangency");
+    EXPECT_EQ(Fillet()->GetPropagation(), 0);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_EdgePropagation 1");
+    EXPECT_EQ(trimRibbon->GetVisibleFlag(), 1);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.Cancel();
+  }
+  prt_rules_based = savedRules;
+  f_internal_edges = savedInternal;
+}
+
+// An edited linear fillet shows its law in the variation combo from the start, so that an edge
+// picked before the user touches the combo leaves the law as it is.
+TEST_F(VarFilletWidgetTest, TheVariationComboShowsTheFilletsOwnLawFromTheStart) {
+  for (const char* law : {"0", "1"}) {
+    SCOPED_TRACE(law);
+    const Session made = {"", "QARPrtCreateVarFilletCommand", {Edge("Top/Front"), Variation(law)}};
+    PlaySession(made, true);
+    QARSpecObject* fillet = box.part->FindByName("VarRadEdgeFillet.1");
+    ASSERT_TRUE(fillet);
+    const int expected = std::string(law) == "1" ? 1 : 0;
+    ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetVariationLaw(), expected);
+    QARPathElement* path = QARPickPathOfFeature(fillet);
+    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
+    path->Release();
+    const size_t before = QARMacroJournal::GetLines().size();
+    ASSERT_TRUE(edition && QARCommandSelector::Get().StartCommand(edition));
+    ASSERT_TRUE(Child<QARVidCtlSimpleCombo>("VariationModeCombo"));
+    EXPECT_EQ(Child<QARVidCtlSimpleCombo>("VariationModeCombo")->GetSelectedIndex(), expected);
+    QARPickInView(box.pad, "Top/Back");
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetVariationLaw(), expected);
+    const Lines journal = QARMacroJournal::GetLines();
+    ASSERT_GT(journal.size(), before);
+    for (size_t i = before; i < journal.size(); ++i)
+      EXPECT_EQ(journal[i].find("put_FilletVariation"), std::string::npos) << journal[i];
+    QARScriptedUser(box.part).OK();
+    EXPECT_TRUE(ShownErrorKeys().empty());
   }
 }
 
