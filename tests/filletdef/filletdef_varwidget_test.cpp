@@ -246,4 +246,41 @@ TEST_F(VarFilletWidgetTest, TheVariationComboShowsTheFilletsOwnLawFromTheStart) 
   }
 }
 
+// The widget's remove buttons withdraw the rows' points and edges to keep from the fillet,
+// journaled, and the lists show what the fillet keeps; the replace button remembers the point the
+// next selection replaces until the field is clicked again.
+TEST_F(VarFilletWidgetTest, TheWidgetsListsRemoveAndReplaceTheirElementsInTheFillet) {
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  for (const Step& step : {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right"),
+                           KeepField(), Edge("Top/Left"), Edge("Top/Back")})
+    Play(user, step, true);
+  auto* points = Child<QARKstVidMultiSelector>("VariablePointSelector");
+  auto* kept = Child<QARKstVidMultiSelector>("KeepEdgeSelector");
+  ASSERT_TRUE(points && kept);
+  ASSERT_EQ(points->GetObjectList().Size(), 2);
+  ASSERT_EQ(kept->GetObjectList().Size(), 2);
+  const QARISpecObject_var second = Fillet()->GetVariationPoints()[2];
+
+  ASSERT_TRUE(points->ClickReplaceButton(2));
+  EXPECT_EQ(Definition()->GetPointToReplace().get(), second.get());
+  ASSERT_TRUE(points->ClickEditor());
+  EXPECT_FALSE(Definition()->GetPointToReplace());
+
+  const size_t before = QARMacroJournal::GetLines().size();
+  QARRawCollint first;
+  first.Append(1);
+  ASSERT_TRUE(points->ClickRemoveButton(first));
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+  EXPECT_EQ(Fillet()->GetVariationPoints()[1].get(), second.get());
+  EXPECT_EQ(points->GetObjectList().Size(), 1);
+  ASSERT_TRUE(kept->ClickRemoveButton(first));
+  EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 1);
+  EXPECT_EQ(kept->GetObjectList().Size(), 1);
+  const Lines journal = QARMacroJournal::GetLines();
+  ASSERT_EQ(journal.size(), before + 2);
+  EXPECT_EQ(journal[before].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << journal[before];
+  EXPECT_EQ(journal[before + 1], "varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference2)");
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
 }  // namespace
