@@ -51,6 +51,10 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
     filletPanel_ = panel;
   }
   AcceptNotifications();
+  AddAnalyseNotificationCB(nullptr, QARPrtInternalSharpEdgeNotification::ClassName(),
+                           &QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval, nullptr);
+  AddAnalyseNotificationCB(nullptr, QARPrtFilletTypeNotification::ClassName(),
+                           &QARPrtModifyVarFilletCommand::CheckFilletType, nullptr);
   SetBehavior(0x404000);
 }
 

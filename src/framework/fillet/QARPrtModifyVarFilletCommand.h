@@ -120,11 +120,15 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The spine field emptied: the fillet loses its spine, its circle stays; not journaled.
   bool ActClearSpineSelection(void* data);
   void JournalSpine();
+  // The circle check changed the fillet's type: the spine state follows.
+  bool ActSelectFilletType(void* data);
   // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
   // journaled otherwise.
-  bool ActSelectFilletType(void* data);
-  // The panel wrote the sharp-edge removal: the panel's lines follow, the mode is journaled.
+  void CheckFilletType(QARCommand* sender, QARNotification* notification, void* data);
+  // The sharp-edge removal checked or cleared: the panel's lines follow.
   bool ActActivateInternalSharpEdge(void* data);
+  // The panel's sharp-edge removal written into the fillet and journaled.
+  void WriteSharpEdgeRemoval(QARCommand* sender, QARNotification* notification, void* data);
   // The tracks and G1 checks, written into the fillet's settings when it has them.
   bool ActTracksActivation(void* data);
   bool ActG1Activation(void* data);
@@ -267,8 +271,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   int GetDialogVidCurrentPropagation();
   double GetDialogVidCurrentValue();
   int GetDialogVidCurrentVariationMode();
-  // The tracks and G1 checks of the panel shown.
+  // The tracks, G1 and sharp-edge removal checks of the panel shown.
   bool GetDialogVidTracks();
+  bool GetDialogVidSharpEdgeRemoval();
   bool GetDialogVidG1Ribbon();
   // Each setter forwards to whichever panel exists.
   void SetDialogVidButtonVariationType(int type);

@@ -97,8 +97,14 @@ void QARPrtModifyVarFilletCommand::JournalSpine() {
 
 bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
   filletTypeAgent_->InitializeAcquisition();
+  return true;
+}
+
+// Heard whatever state the command is in, also while a command stacked on it runs, so that the
+// circle the panel wrote is never in the fillet without its journal entry.
+void QARPrtModifyVarFilletCommand::CheckFilletType(QARCommand*, QARNotification*, void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge) return true;
+  if (!edge) return;
   try {
     // A circle fillet keeps no edge: the circle the panel wrote is taken back with the refusal.
     if (QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() > 0) {
@@ -111,16 +117,24 @@ bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
   } catch (QARError* error) {
     ManageError(error);
   }
-  return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActActivateInternalSharpEdge(void*) {
   internalSharpEdgeAgent_->InitializeAcquisition();
   RefreshByCompatibility();
-  // Journaled for either radius kind: the replay gives a constant fillet its mode too.
-  if (QARIPrtEdgeFillet_var prt{GetFillet().get()})
-    JournalInteger("put_SharpEdgeRemovalMode", prt->GetSharpEdgeRemovalMode());
   return true;
+}
+
+// Heard whatever state the command is in, also while a command stacked on it runs, so that the
+// mode the panel shows is never in the fillet without its journal entry.
+void QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval(QARCommand*, QARNotification*, void*) {
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!prt) return;
+  // A mode the fillet has already is not written again.
+  if (const int mode = GetDialogVidSharpEdgeRemoval() ? 1 : 0; prt->GetSharpEdgeRemovalMode() != mode)
+    prt->SetSharpEdgeRemovalMode(mode);
+  // Journaled for either radius kind: the replay gives a constant fillet its mode too.
+  JournalInteger("put_SharpEdgeRemovalMode", prt->GetSharpEdgeRemovalMode());
 }
 
 bool QARPrtModifyVarFilletCommand::ActTracksActivation(void*) {

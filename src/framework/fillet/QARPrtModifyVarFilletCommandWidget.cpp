@@ -207,8 +207,8 @@ void QARPrtModifyVarFilletCommand::ClickInTrimRibbonCheckVID(QARBaseUnknown*, QA
 
 void QARPrtModifyVarFilletCommand::ClickInInternalEdgeCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
   UpgradeOldFillet(GetContextType());
-  const int removal = edgeVidWidget_ && edgeVidWidget_->GetVidFilletInternalEdge() == 1 ? 1 : 0;
-  if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) prt->SetSharpEdgeRemovalMode(removal);
+  // The command writes the check's state into the fillet when the notification reaches its
+  // state, with the journal entry, so that neither is made without the other.
   Notify<QARPrtInternalSharpEdgeNotification>();
 }
 
@@ -336,6 +336,13 @@ bool QARPrtModifyVarFilletCommand::GetDialogVidTracks() {
   bool on = false;
   if (filletPanel_) filletPanel_->GetTracks(on);
   if (edgeVidWidget_) on = edgeVidWidget_->GetVidFilletTracksEdge() != 0;
+  return on;
+}
+
+bool QARPrtModifyVarFilletCommand::GetDialogVidSharpEdgeRemoval() {
+  bool on = false;
+  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) panel->GetSharpEdgeRemoval(on);
+  if (edgeVidWidget_) on = edgeVidWidget_->GetVidFilletInternalEdge() == 1;
   return on;
 }
 
