@@ -9,10 +9,13 @@
 
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
@@ -20,6 +23,7 @@
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
+#include "qar/zvnruncommand.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -88,10 +92,11 @@ class VarFilletWidgetTest : public QARSessionTest {
   }
   // A new box in the current editor, the journal recording, and the launcher started as the host
   // starts it in context, with the panel kind asked.
-  QARScriptedUser Open(const char* launcher, bool widget, const char* context = "PART") {
+  QARScriptedUser Open(const char* launcher, bool widget, const char* context = "PART", bool withProfile = false) {
     QARSetVidDisplayRequired(widget);
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
+    if (withProfile) AddPadWithProfile();
     QARMacroJournal::StartRecording();
     QARScriptedUser user(box.part);
     auto* made =
@@ -121,6 +126,15 @@ class VarFilletWidgetTest : public QARSessionTest {
         return user.Check(control, std::string(step.value) == "1");
     }
   }
+  // A second pad of a sketch beside the box, whose profile a command can edit over another.
+  void AddPadWithProfile() {
+    QARSpecObject* side = QARAddSketch(box.body, "Sketch.2", QARMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}), 20.0, 10.0);
+    QARSpecObject* pad = QARSpecObject::From(QARIPrtFactory_var(box.part)->CreatePad(QARISpecObject_var(side)).get());
+    if (!pad) return;
+    pad->Update();
+    for (const auto& child : pad->GetChildren())
+      if (child->IsSubTypeOf("Profile")) profile = child.get();
+  }
   // What a session leaves: the journal, then the part's model.
   Lines PlaySession(const Session& session, bool widget) {
     Renew();
@@ -134,6 +148,7 @@ class VarFilletWidgetTest : public QARSessionTest {
   }
 
   QARTestBoxPart box{};
+  QARSpecObject* profile = nullptr;
 };
 
 TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJournal) {
@@ -281,6 +296,39 @@ TEST_F(VarFilletWidgetTest, TheWidgetsListsRemoveAndReplaceTheirElementsInTheFil
   EXPECT_EQ(journal[before].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << journal[before];
   EXPECT_EQ(journal[before + 1], "varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference2)");
   EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+// The options the classic panel writes into the fillet itself are journaled also when the user
+// sets them while a command stacked on the fillet's runs (the profile of a pad edited): the replay
+// gives the fillet what the user set. (The widget panel takes no click meanwhile.)
+TEST_F(VarFilletWidgetTest, OptionsSetUnderAStackedCommandAreJournaled) {
+  struct Case {
+    const char* check;
+    const char* entry;
+  };
+  const std::vector<Case> cases = {
+      {"SharpEdgeRemove", "varRadEdgeFillet1.put_SharpEdgeRemovalMode 1"},
+      {"CircleFillet", "varRadEdgeFillet1.put_BitangencyType False"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check);
+    Renew();
+    profile = nullptr;
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", false, "PART", true);
+    QARPickInView(box.pad, "Top/Front");
+    QARPrtModifyVarFilletCommand* definition = Definition();
+    ASSERT_TRUE(definition);
+    ASSERT_TRUE(profile);
+    QARBaseUnknown_var edited(profile);
+    QARCommand* stacked = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+    ASSERT_TRUE(stacked && QARCommandSelector::Get().StartCommand(stacked));
+    auto* control = dynamic_cast<QARDlgCheckButton*>(definition->GiveMyPanel()->FindDialog(c.check));
+    ASSERT_TRUE(control && control->Click());
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), c.entry);
+    user.OK();  // the profile
+    user.OK();  // the fillet
+    EXPECT_TRUE(ShownErrorKeys().empty());
+  }
 }
 
 }  // namespace
