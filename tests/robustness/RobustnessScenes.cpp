@@ -187,6 +187,28 @@ QARSpecObject* AddFaceFillet(QARSpecObject* part) {
   return fillet;
 }
 
+// A variable fillet of the box's top left edge with one imposed point at its middle and the linear
+// law, as its definition command leaves it, made where the user left off.
+void AddVariableFillet(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* fillet = Made(QARIPrtFilletFactory_var(part)->CreateVarRadEdgeFillet(0), "VarRadEdgeFillet.1");
+  QARIEdgeFillet_var edge(fillet);
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  QARCell* cell = body ? body->FindCell("Top/Left") : nullptr;
+  if (edge && cell) {
+    QARListValQARISpecObject_var edges;
+    edges.Append(QARIFeaturize_var(QARBRepDecode(box, cell, body).get())->Featurize(MfTemporaryBody));
+    edge->AddEdges(edges);
+    const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(edge.get(), edges[1], 10.0);
+    if (point) edge->AddVariationPoint(point, 3.0);
+    edge->SetVariationLaw(1);
+  }
+  if (QARIPrtEdgeFilletStatus_var status{fillet}) status->SetUpdateStatus(0);
+  tree->SetCurrentFeature(current);
+}
+
 // An automatic fillet of the box with its top as functional face and its bottom as sliver, as its
 // definition command leaves it (the rounds with the fillet radius, the threshold half of it), made
 // where the user left off.
@@ -266,10 +288,11 @@ QARUserEventDriver::Scene EditedPart() {
   AddChamfer(part);
   AddTritangentFillet(part);
   AddFaceFillet(part);
+  AddVariableFillet(part);
   AddAutoFillet(part);
   AddAutoDraft(part);
   for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1",
-                           "TritangentFillet.1", "FaceFillet.1", "AutoFillet.1", "AutoDraft.1"})
+                           "TritangentFillet.1", "FaceFillet.1", "VarRadEdgeFillet.1", "AutoFillet.1", "AutoDraft.1"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

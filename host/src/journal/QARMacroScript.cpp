@@ -1263,11 +1263,17 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->SetSpine(p.Spec(Argument(c, 0)));
       });
-  table[variable + "put_SharpEdgeRemovalMode"] =
+  auto sharpEdgeRemoval =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
         const int mode = IntegerOf(Argument(c, 0));
         return f->GetSharpEdgeRemovalMode() == mode ? S_OK : f->SetSharpEdgeRemovalMode(mode);
       });
+  table[variable + "put_SharpEdgeRemovalMode"] = sharpEdgeRemoval;
+  // A constant radius takes the same circle, spine and sharp-edge options.
+  const std::string constant = std::string(OrvekConstRadEdgeFillet::ClassName()) + ".";
+  for (const char* method : {"put_BitangencyType", "put_FilletSpine"})
+    table[constant + method] = table[variable + method];
+  table[constant + "put_SharpEdgeRemovalMode"] = sharpEdgeRemoval;
   table[variable + "AddImposedVertex"] =
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->AddVariationPoint(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));

@@ -805,6 +805,9 @@ void QARPrtCreateVarFilletPanel::SetSharpEdgeRemovalState(int state, int notify)
 
 void QARPrtCreateVarFilletPanel::GetTracks(bool& on) { on = tracksCheck_ && tracksCheck_->GetState() == QARDlgCheck; }
 void QARPrtCreateVarFilletPanel::GetG1Ribbon(bool& on) { on = g1Check_ && g1Check_->GetState() == QARDlgCheck; }
+void QARPrtCreateVarFilletPanel::GetSharpEdgeRemoval(bool& on) {
+  on = sharpEdgeCheck_ && sharpEdgeCheck_->GetState() == QARDlgCheck;
+}
 
 void QARPrtCreateVarFilletPanel::SetTrimRibbonSensitivity(unsigned sensitivity) {
   if (trimRibbonCheck_) trimRibbonCheck_->SetSensitivity(static_cast<int>(sensitivity));

@@ -97,6 +97,7 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void SetSharpEdgeRemovalState(int state, int notify) override;
   void GetTracks(bool& on) override;
   void GetG1Ribbon(bool& on) override;
+  void GetSharpEdgeRemoval(bool& on);
   void SetTrimRibbonSensitivity(unsigned sensitivity) override;
   void SetFilletTypeSensitivity(unsigned sensitivity) override;
   void SetSharpEdgeRemovalSensitivity(unsigned sensitivity) override;

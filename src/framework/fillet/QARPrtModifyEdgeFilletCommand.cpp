@@ -3,6 +3,7 @@
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "library/VelmorUIFramework.h"
 #include "notifications/QARPrtNotifications.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
@@ -186,10 +187,16 @@ bool QARPrtModifyEdgeFilletCommand::PREVIEWAllowed() {
 void QARPrtModifyEdgeFilletCommand::GetDialogVidRadioButtonVariationType(int& type) {
   type = 0;
   if (filletPanel_) filletPanel_->GetButtonVariationType(type);
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) type = widget->GetButtonVariationType();
 }
 
 void QARPrtModifyEdgeFilletCommand::UpdateDialogVidPanelDisplay(int& mode) {
   if (filletPanel_) filletPanel_->UpdatePanelDisplay(mode);
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) widget->UpdateVidPanelDisplay(mode);
+}
+
+QARPrtEdgeFilletPanelVidWidget* QARPrtModifyEdgeFilletCommand::EdgeVidWidget() const {
+  return dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(masterVidWidget_);
 }
 
 int QARPrtModifyEdgeFilletCommand::GetModelCurrentMode() {

@@ -14,6 +14,7 @@
 #include "qar/features/part.h"
 #include "qar/path.h"
 
+class QARPrtEdgeFilletPanelVidWidget;
 class QARPrtSetbackPointManipulator;
 class QARPrtUserFilterToolbarListener;
 
@@ -177,6 +178,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
  protected:
   // The fillet's software level of "ModifFillet1" (0 without a configuration).
   int SoftwareLevel() const;
+  // The widget panel's widget as the edge fillet widget it is; null with the classic panel.
+  QARPrtEdgeFilletPanelVidWidget* EdgeVidWidget() const;
 
   QARPathElementAgent* vertexBlendAgent_ = nullptr;  // "VertexBlend"
   QARDialogAgent* trimTypeAgent_ = nullptr;          // "_TrimType", made by the subclasses

@@ -1,6 +1,7 @@
 // The edge fillet command base: the propagation lines the panels offer, the trim options written
 // to the fillet, and the support of a fillet left without inputs.
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/brep.h"
@@ -67,7 +68,9 @@ bool QARPrtModifyEdgeFilletCommand::ActSelectTrimType(void*) {
 }
 
 int QARPrtModifyEdgeFilletCommand::GetDialogVidFilletTrimRibbon() {
-  return filletPanel_ && filletPanel_->GetTrimRibbon() ? 1 : 0;
+  int on = filletPanel_ && filletPanel_->GetTrimRibbon() ? 1 : 0;
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) on = widget->GetVidFilletTrimRibbon();
+  return on;
 }
 
 bool QARPrtModifyEdgeFilletCommand::ActTrim(void*) {

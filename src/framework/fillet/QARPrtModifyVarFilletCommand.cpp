@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -15,6 +17,7 @@
 #include "qar/features/facades.h"
 #include "qar/features/functionalfillet.h"
 #include "qar/path.h"
+#include "qar/widgets.h"
 #include "qar/zvnselector.h"
 
 QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyVarFilletCommand, QARPrtModifyEdgeFilletCommand, TypeOfClass_Implementation,
@@ -34,11 +37,24 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(const QARPrtFilletDef
 QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const QARString* context)
     : QARPrtModifyEdgeFilletCommand("ModifyVariableFillet", createFlag, context) {
   MakeAgents();
-  auto* panel = new QARPrtCreateVarFilletPanel("EdgeFilletPanel", context ? *context : QARString(), 1);
-  panel->SetFather(this);
-  panel->SetFatherCommand(this);
-  filletPanel_ = panel;
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtEdgeFilletPanelVid(this, context);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+    intersectPanelVid_ = new QARPrtDressUpIntersectPanelVid(this);
+    intersectPanelVid_->SetFatherCommand(this);
+    AddPanelVidNotification();
+  } else {
+    auto* panel = new QARPrtCreateVarFilletPanel("EdgeFilletPanel", context ? *context : QARString(), 1);
+    panel->SetFather(this);
+    panel->SetFatherCommand(this);
+    filletPanel_ = panel;
+  }
   AcceptNotifications();
+  AddAnalyseNotificationCB(nullptr, QARPrtInternalSharpEdgeNotification::ClassName(),
+                           &QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval, nullptr);
+  AddAnalyseNotificationCB(nullptr, QARPrtFilletTypeNotification::ClassName(),
+                           &QARPrtModifyVarFilletCommand::CheckFilletType, nullptr);
   SetBehavior(0x404000);
 }
 
@@ -56,6 +72,13 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(selectedFeaturesPanelAgent_);
   DestroyAgent(editValuesPanelAgent_);
   pointToReplace_ = nullptr;
+  for (QARKstMasterPanelVid* panel :
+       {static_cast<QARKstMasterPanelVid*>(vidPanel_), static_cast<QARKstMasterPanelVid*>(intersectPanelVid_)})
+    if (panel) panel->RequestDelayedDestruction();
+  vidPanel_ = nullptr;
+  intersectPanelVid_ = nullptr;
+  edgeVidWidget_ = nullptr;
+  intersectPanelVidWidget_ = nullptr;
 }
 
 void QARPrtModifyVarFilletCommand::MakeAgents() {
@@ -93,6 +116,9 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
 }
 
 void QARPrtModifyVarFilletCommand::AcceptNotifications() {
+  // The panel's notifications come from the classic panel, or from the command itself, which
+  // sends them from its widget handlers.
+  QARCommand* panel = filletPanel_ ? static_cast<QARCommand*>(filletPanel_) : this;
   const std::pair<QARDialogAgent*, std::vector<const char*>> accepted[] = {
       {trimTypeAgent_, {QARPrtTrimRibbonNotification::ClassName()}},
       {propagationModeAgent_,
@@ -110,7 +136,7 @@ void QARPrtModifyVarFilletCommand::AcceptNotifications() {
       {g1ActivationAgent_, {QARPrtG1Notification::ClassName()}},
   };
   for (const auto& [agent, notifications] : accepted) {
-    for (const char* notification : notifications) agent->AcceptOnNotify(filletPanel_, notification);
+    for (const char* notification : notifications) agent->AcceptOnNotify(panel, notification);
     agent->SetRepeatMode(1);
   }
 }
@@ -173,7 +199,7 @@ void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_v
     JournalPoint("WithdrawImposedVertex", points[i], nullptr);
     edge->WithdrawVariationPoint(points[i]);
   }
-  if (filletPanel_) filletPanel_->SetPointList();
+  SetDialogVidPointList("");
 }
 
 void QARPrtModifyVarFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {

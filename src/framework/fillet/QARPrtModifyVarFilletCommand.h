@@ -16,6 +16,10 @@ class QARFeatureImportAgent;
 class QARPathElement;
 class QARPathElementAgent;
 class QARPrtCreateVarFilletPanel;
+class QARPrtDressUpIntersectPanelVid;
+class QARPrtDressUpIntersectPanelVidWidget;
+class QARPrtEdgeFilletPanelVid;
+class QARPrtEdgeFilletPanelVidWidget;
 
 class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QAR_DECLARE_CLASS(QARPrtModifyVarFilletCommand)
@@ -116,11 +120,15 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The spine field emptied: the fillet loses its spine, its circle stays; not journaled.
   bool ActClearSpineSelection(void* data);
   void JournalSpine();
+  // The circle check changed the fillet's type: the spine state follows.
+  bool ActSelectFilletType(void* data);
   // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
   // journaled otherwise.
-  bool ActSelectFilletType(void* data);
-  // The panel wrote the sharp-edge removal: the panel's lines follow, the mode is journaled.
+  void CheckFilletType(QARCommand* sender, QARNotification* notification, void* data);
+  // The sharp-edge removal checked or cleared: the panel's lines follow.
   bool ActActivateInternalSharpEdge(void* data);
+  // The panel's sharp-edge removal written into the fillet and journaled.
+  void WriteSharpEdgeRemoval(QARCommand* sender, QARNotification* notification, void* data);
   // The tracks and G1 checks, written into the fillet's settings when it has them.
   bool ActTracksActivation(void* data);
   bool ActG1Activation(void* data);
@@ -227,4 +235,79 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Starts the values command on the fillet.
   bool ActEditValuesPanelLaunch(void* data);
   QARDialogAgent* editValuesPanelAgent_ = nullptr;  // "_EditValuesPanel"
+  // ---- The widget panel ------------------------------------------------------------------------
+  // With the widget display the command shows the edge fillet widget panel and the widget intersect
+  // panel instead of the classic panels; the widget's events are turned into the notifications
+  // the classic panel sends, so that one state graph serves both.
+ public:
+  QARVidFraDialog* GiveMyVidPanel() override;
+  void ClickInVariableBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInConstantBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInnValuesBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInChordalOrRadiusBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInEdgeEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInVariationPointEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInComboVariationModeVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInComboPropagationVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInSelectedFeatureEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInPartingElementEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInRemovePartingElementIndicatorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInSpineEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInSpineCircleCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInConicParameterCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInTrimRibbonCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInInternalEdgeCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInBlendEditorVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInTracksActivationVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInG1RibbonBtnVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInRelativeSetbackCheckVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickOkInIntersectPanelVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickCancelInIntersectPanelVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ClickInIntersectSelectorPanelVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The removal and replacement events of the widget's lists.
+  void RemoveObjectToFilletVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceObjectToFilletVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveSelectedFeatureVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceSelectedFeatureVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveVariationPointVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceVariationPointVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void ReplaceKeepEdgeFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void RemoveBlendCornerVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  // The context-menu notifications of the widget's lists, from any sender.
+  void EditBlendCornerValuesPanelVID(QARCommand* sender, QARNotification* notification, void* data);
+  void RemoveAllBlendCornerPanelVID(QARCommand* sender, QARNotification* notification, void* data);
+  void CreateBlendFromCtxMenuVID(QARCommand* sender, QARNotification* notification, void* data);
+  void RemoveAllVariationPointsPanelVID(QARCommand* sender, QARNotification* notification, void* data);
+
+ private:
+  // Builds the panel that exists and, for the widget panel, subscribes the command to its events.
+  void InitializePanelDisplay();
+  void AddEventHandlers();
+  void AddPanelVidNotification();
+  // Each reader asks the classic panel when there is one, then the widget, whose answer wins.
+  int GetDialogVidCurrentPropagation();
+  double GetDialogVidCurrentValue();
+  int GetDialogVidCurrentVariationMode();
+  // The tracks, G1 and sharp-edge removal checks of the panel shown.
+  bool GetDialogVidTracks();
+  bool GetDialogVidSharpEdgeRemoval();
+  bool GetDialogVidG1Ribbon();
+  // Each setter forwards to whichever panel exists.
+  void SetDialogVidButtonVariationType(int type);
+  void SetDialogVidComboCurrentPropagation(int& propagation);
+  void UpdateDialogVidComboCurrentPropagation(int& listType);
+  // A null spine empties the spine field.
+  void SetDialogVidSpine(const QARISpecObject_var& spine);
+  void SetDialogVidObjectToFilletList(const QARString& listType);
+  void SetDialogVidPointList(const QARString& listType);
+  void SetDialogVidKeepEdgeList();
+  // Sends a notification of class N from the command to itself, as the classic panel would.
+  template <class N, class... A>
+  void Notify(A&&... args);
+
+  QARPrtEdgeFilletPanelVid* vidPanel_ = nullptr;                             // owned; null with the classic panel
+  QARPrtEdgeFilletPanelVidWidget* edgeVidWidget_ = nullptr;                  // its widget, not owned
+  QARPrtDressUpIntersectPanelVid* intersectPanelVid_ = nullptr;              // owned; null with the classic panel
+  QARPrtDressUpIntersectPanelVidWidget* intersectPanelVidWidget_ = nullptr;  // its widget, not owned
 };

@@ -136,10 +136,8 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
       JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", added, variable);
     }
     ActCreateDimensions(ActivePart());
-    if (filletPanel_) {
-      filletPanel_->SetPointList();
-      filletPanel_->ClearPointSelection();
-    }
+    SetDialogVidPointList("");
+    if (filletPanel_) filletPanel_->ClearPointSelection();
   } catch (QARError* error) {
     if (filletPanel_) filletPanel_->ClearObjectList();
     RefreshEdgesField();
@@ -168,15 +166,15 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::FeatureToAdd(QARPathElement* pa
 
 void QARPrtModifyVarFilletCommand::WritePanelOptions() {
   QARIEdgeFillet_var edge(GetFillet().get());
-  QARPrtCreateVarFilletPanel* panel = VarPanel();
-  if (!edge || !panel) return;
+  if (!edge) return;
   // A value the fillet already has is no change: neither written again nor journaled.
-  if (const int propagation = panel->GetCurrentPropagation(); propagation != edge->GetPropagation()) {
+  if (const int propagation = GetDialogVidCurrentPropagation(); propagation != edge->GetPropagation()) {
     edge->SetPropagation(propagation);
     JournalPropagation(propagation);
   }
   // Only a variable radius follows a law between its points.
-  if (const int law = panel->GetCurrentVariationMode(); edge->GetRadiusType() == 1 && law != edge->GetVariationLaw()) {
+  if (const int law = GetDialogVidCurrentVariationMode();
+      edge->GetRadiusType() == 1 && law != edge->GetVariationLaw()) {
     edge->SetVariationLaw(law);
     JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
   }
@@ -216,7 +214,7 @@ const char* QARPrtModifyVarFilletCommand::ReceiverClass() const {
 
 void QARPrtModifyVarFilletCommand::JournalObjects(const char* method, const QARListValQARISpecObject_var& objects,
                                                   bool withValue) {
-  const double value = filletPanel_ ? filletPanel_->GetCurrentValue() : 0.0;
+  const double value = GetDialogVidCurrentValue();
   for (int i = 1; i <= objects.Size(); ++i) {
     QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
     if (!item) return;
@@ -229,6 +227,6 @@ void QARPrtModifyVarFilletCommand::JournalObjects(const char* method, const QARL
 }
 
 void QARPrtModifyVarFilletCommand::RefreshEdgesField() {
-  if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
+  SetDialogVidObjectToFilletList("Edge");
   EmptyFilletHSO();
 }

@@ -82,21 +82,22 @@ bool QARPrtModifyVarFilletCommand::ActInEdgeState(void*) {
 void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
-  QARPrtCreateVarFilletPanel* panel = VarPanel();
-  if (!edge || !prt || !panel) return;
-  panel->Build();
-  const QARIQvoParm_var radius = edge->GetRadiusParameter();
-  panel->SetRadiusParameter(radius);
-  panel->SetCurrentValueParm(radius);
-  int kind = edge->GetRadiusType() == 0 ? 0 : prt->GetVariationType() == 2 ? 2 : 1;
-  panel->SetButtonVariationType(kind);
+  if (!edge || !prt) return;
+  InitializePanelDisplay();
+  // The widget shows the fillet's radius and radius type from the fillet itself.
+  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) {
+    const QARIQvoParm_var radius = edge->GetRadiusParameter();
+    panel->SetRadiusParameter(radius);
+    panel->SetCurrentValueParm(radius);
+    int chordal = prt->GetChordal() == 1 ? 0 : 1;
+    panel->SetChordalRadiusType(chordal);
+  }
+  SetDialogVidButtonVariationType(edge->GetRadiusType() == 0 ? 0 : prt->GetVariationType() == 2 ? 2 : 1);
   // The propagation lines the fillet's context offers, the fillet's own shown.
-  const int listType = GetPropagModeType();
-  panel->UpdateComboCurrentPropagation(listType);
+  int listType = GetPropagModeType();
+  UpdateDialogVidComboCurrentPropagation(listType);
   int shown = listType == 7 ? 8 : edge->GetPropagation();
-  panel->SetComboCurrentPropagation(shown);
-  int chordal = prt->GetChordal() == 1 ? 0 : 1;
-  panel->SetChordalRadiusType(chordal);
+  SetDialogVidComboCurrentPropagation(shown);
   if (GetMode() == 0) ManageTrimSupportSensitivity();
   ActCreateDimensions(ActivePart());
   // An edited fillet whose edges no longer resolve loses them now; the user is told how many.
@@ -111,7 +112,7 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
     edge->RemoveEdges(lost);
   }
   RefreshEdgesField();
-  panel->SetPointList();
+  SetDialogVidPointList("");
   if (lost.Size() == 0) return;
   // The count of lost points (variable) or faces (constant) follows the lost edges; an edge
   // fillet's objects are edges.

@@ -65,7 +65,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateSpine(void*) {
   filletTypeAgent_->InitializeAcquisition();
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return true;
-  if (spine && filletPanel_) filletPanel_->SetSpine(spine);
+  if (spine) SetDialogVidSpine(spine);
   // A spine makes the fillet a circle swept along it.
   edge->SetSpine(spine);
   edge->SetCircle(1);
@@ -75,10 +75,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateSpine(void*) {
 }
 
 bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
-  if (filletPanel_) {
-    filletPanel_->UnsetSpine();
-    filletPanel_->ClearSpineFieldSelection();
-  }
+  SetDialogVidSpine(nullptr);
   if (QARIEdgeFillet_var edge{GetFillet().get()}) edge->SetSpine(nullptr);
   clearSpineAgent_->InitializeAcquisition();
   RefreshByCompatibility();
@@ -87,7 +84,8 @@ bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
 
 void QARPrtModifyVarFilletCommand::JournalSpine() {
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge || edge->GetRadiusType() != 1) return;
+  // Journaled for either radius kind, so that the replay of a constant fillet keeps its spine.
+  if (!edge) return;
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!item) return;
   item->SetMethod("put_FilletSpine", 1);
@@ -99,8 +97,14 @@ void QARPrtModifyVarFilletCommand::JournalSpine() {
 
 bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
   filletTypeAgent_->InitializeAcquisition();
+  return true;
+}
+
+// Heard whatever state the command is in, also while a command stacked on it runs, so that the
+// circle the panel wrote is never in the fillet without its journal entry.
+void QARPrtModifyVarFilletCommand::CheckFilletType(QARCommand*, QARNotification*, void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge) return true;
+  if (!edge) return;
   try {
     // A circle fillet keeps no edge: the circle the panel wrote is taken back with the refusal.
     if (QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() > 0) {
@@ -108,36 +112,40 @@ bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
       (new QARPrtInputError(0x20001, "PrtInp1", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
     }
     // The bitangency type is 1 for a circle swept along the spine; the journal tells whether the
-    // fillet is bitangent.
-    if (edge->GetRadiusType() == 1) JournalBoolean("put_BitangencyType", edge->GetCircle() != 1);
+    // fillet is bitangent, whatever its radius kind.
+    JournalBoolean("put_BitangencyType", edge->GetCircle() != 1);
   } catch (QARError* error) {
     ManageError(error);
   }
-  return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActActivateInternalSharpEdge(void*) {
   internalSharpEdgeAgent_->InitializeAcquisition();
   RefreshByCompatibility();
-  QARIPrtEdgeFillet_var prt(GetFillet().get());
-  if (prt && QARIEdgeFillet_var(prt.get())->GetRadiusType() == 1)
-    JournalInteger("put_SharpEdgeRemovalMode", prt->GetSharpEdgeRemovalMode());
   return true;
+}
+
+// Heard whatever state the command is in, also while a command stacked on it runs, so that the
+// mode the panel shows is never in the fillet without its journal entry.
+void QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval(QARCommand*, QARNotification*, void*) {
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!prt) return;
+  // A mode the fillet has already is not written again.
+  if (const int mode = GetDialogVidSharpEdgeRemoval() ? 1 : 0; prt->GetSharpEdgeRemovalMode() != mode)
+    prt->SetSharpEdgeRemovalMode(mode);
+  // Journaled for either radius kind: the replay gives a constant fillet its mode too.
+  JournalInteger("put_SharpEdgeRemovalMode", prt->GetSharpEdgeRemovalMode());
 }
 
 bool QARPrtModifyVarFilletCommand::ActTracksActivation(void*) {
   tracksActivationAgent_->InitializeAcquisition();
-  bool on = false;
-  if (filletPanel_) filletPanel_->GetTracks(on);
-  WriteHeldSetting("TrackActivation", on);
+  WriteHeldSetting("TrackActivation", GetDialogVidTracks());
   return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActG1Activation(void*) {
   g1ActivationAgent_->InitializeAcquisition();
-  bool on = false;
-  if (filletPanel_) filletPanel_->GetG1Ribbon(on);
-  WriteHeldSetting("G1Activation", on);
+  WriteHeldSetting("G1Activation", GetDialogVidG1Ribbon());
   return true;
 }
 

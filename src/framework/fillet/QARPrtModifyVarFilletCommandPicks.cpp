@@ -63,7 +63,7 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
         fillet->AddKeepEdges(one);
         JournalKeepEdge("AddEdgeToKeep", made);
       }
-      if (filletPanel_) filletPanel_->SetKeepEdgeList();
+      SetDialogVidKeepEdgeList();
     }
   } catch (QARError* error) {
     ManageError(error);
@@ -85,10 +85,9 @@ bool QARPrtModifyVarFilletCommand::ActClearKeepEdges(void*) {
 
 void QARPrtModifyVarFilletCommand::RefreshByCompatibility() {
   int mode = CheckCompatibilityMode();
-  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) {
-    panel->UpdateComboCurrentPropagation(GetPropagModeType());
-    panel->UpdatePanelDisplay(mode);
-  }
+  int listType = GetPropagModeType();
+  UpdateDialogVidComboCurrentPropagation(listType);
+  UpdateDialogVidPanelDisplay(mode);
 }
 
 void QARPrtModifyVarFilletCommand::JournalKeepEdge(const char* method, const QARISpecObject_var& edge) {
@@ -118,7 +117,7 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
         edge->AddVariationPoint(point, value);
         JournalPoint("AddImposedVertex", point, &value);
       }
-      if (filletPanel_) filletPanel_->SetPointList();
+      SetDialogVidPointList("");
     }
   } catch (QARError* error) {
     ManageError(error);
@@ -183,7 +182,7 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::PointAt(const PointPlace& place
 }
 
 double QARPrtModifyVarFilletCommand::NewPointValue() {
-  const double shown = filletPanel_ ? filletPanel_->GetCurrentValue() : 0.0;
+  const double shown = GetDialogVidCurrentValue();
   return shown > 0.0 ? shown : QARIEdgeFillet_var(GetFillet().get())->GetRadius();
 }
 

@@ -48,7 +48,7 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
 }
 
 bool QARPrtModifyVarFilletCommand::ActOutKeepEdgeState(void*) {
-  if (filletPanel_) filletPanel_->SetKeepEdgeList();
+  SetDialogVidKeepEdgeList();
   return true;
 }
 
@@ -100,7 +100,7 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
   propagationModeAgent_->InitializeAcquisition();
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
-  const int propagation = filletPanel_ ? filletPanel_->GetCurrentPropagation() : 0;
+  const int propagation = GetDialogVidCurrentPropagation();
   if (propagation != edge->GetPropagation()) {
     edge->SetPropagation(propagation);
     JournalPropagation(propagation);
@@ -124,8 +124,8 @@ bool QARPrtModifyVarFilletCommand::ActVariation(void*) {
   variationModeAgent_->InitializeAcquisition();
   QARIEdgeFillet_var edge(GetFillet().get());
   // Only a variable radius follows a law between its points.
-  if (!edge || !filletPanel_ || edge->GetRadiusType() != 1) return true;
-  const int law = filletPanel_->GetCurrentVariationMode();
+  if (!edge || edge->GetRadiusType() != 1) return true;
+  const int law = GetDialogVidCurrentVariationMode();
   if (law == edge->GetVariationLaw()) return true;
   edge->SetVariationLaw(law);
   JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);

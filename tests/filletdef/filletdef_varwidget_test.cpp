@@ -1,0 +1,334 @@
+// The edge and variable fillets driven with the widget panel as the host shows it when it asks
+// for the widget display: the same user actions give the same model and journal as with the
+// classic panel; the propagation combo the command fills offers the lines of its context and
+// each line chosen writes its mode; the variation combo shows the fillet's own law.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/dialog.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/part.h"
+#include "qar/features/prism.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/path.h"
+#include "qar/records.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "qar/widgets.h"
+#include "qar/zvnruncommand.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// One user action, named for each panel: a pick of an edge or vertex of the box in the view, a
+// click in a field, a line of a combo, or a check box set.
+struct Step {
+  enum Kind { PickEdge, PickVertex, Field, Combo, Check } kind;
+  const char* classic = "";  // the control of the classic panel, or the label picked
+  const char* widget = "";   // the control of the widget
+  const char* value = "";    // the combo line; "1" checks, "0" clears
+};
+
+struct Session {
+  const char* name;
+  const char* launcher;
+  std::vector<Step> steps;
+};
+
+Step Edge(const char* label) { return {Step::PickEdge, label}; }
+Step Vertex(const char* label) { return {Step::PickVertex, label}; }
+Step EdgesField() { return {Step::Field, "ObjectFrameMulti", "EdgeFilletSelector"}; }
+Step PointsField() { return {Step::Field, "PointFrame", "VariablePointSelector"}; }
+Step KeepField() { return {Step::Field, "RelimitObjectFrameMulti", "KeepEdgeSelector"}; }
+Step Propagation(const char* line) { return {Step::Combo, "PropagationCombo", "PropagModeCombo", line}; }
+Step Variation(const char* line) { return {Step::Combo, "VariationCombo", "VariationModeCombo", line}; }
+Step SharpEdges(bool on) { return {Step::Check, "SharpEdgeRemove", "InternalEdgeCheck", on ? "1" : "0"}; }
+Step Circle(bool on) { return {Step::Check, "CircleFillet", "SpineCircleCheck", on ? "1" : "0"}; }
+
+class VarFilletWidgetTest : public QARSessionTest {
+ protected:
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSetVidDisplayRequired(false);
+    QARSessionTest::TearDown();
+  }
+  // A new session, so that each run names its fillet and references as the first one does.
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  static QARPrtModifyVarFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static QARIEdgeFillet_var Fillet() {
+    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
+  }
+  static QARPrtEdgeFilletPanelVidWidget* Widget() {
+    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
+    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  template <class T>
+  static T* Child(const char* name) {
+    return Widget() ? dynamic_cast<T*>(Widget()->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  // A new box in the current editor, the journal recording, and the launcher started as the host
+  // starts it in context, with the panel kind asked.
+  QARScriptedUser Open(const char* launcher, bool widget, const char* context = "PART", bool withProfile = false) {
+    QARSetVidDisplayRequired(widget);
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    if (withProfile) AddPadWithProfile();
+    QARMacroJournal::StartRecording();
+    QARScriptedUser user(box.part);
+    auto* made =
+        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>(context)));
+    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
+    EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
+    EXPECT_EQ(Definition() && Definition()->GiveMyPanel() != nullptr, !widget);
+    return user;
+  }
+  void Play(QARScriptedUser& user, const Step& step, bool widget) {
+    const std::string control = widget ? step.widget : step.classic;
+    switch (step.kind) {
+      case Step::PickEdge:
+        QARPickInView(box.pad, step.classic);
+        return;
+      case Step::PickVertex:
+        user.PickCell("vertex", step.classic);
+        return;
+      case Step::Field:
+        if (!widget) return user.Click(control);
+        ASSERT_TRUE(Child<QARKstVidMultiSelector>(step.widget)) << control;
+        ASSERT_TRUE(Child<QARKstVidMultiSelector>(step.widget)->ClickEditor()) << control;
+        return;
+      case Step::Combo:
+        return user.Select(control, step.value);
+      case Step::Check:
+        return user.Check(control, std::string(step.value) == "1");
+    }
+  }
+  // A second pad of a sketch beside the box, whose profile a command can edit over another.
+  void AddPadWithProfile() {
+    QARSpecObject* side = QARAddSketch(box.body, "Sketch.2", QARMathPlane({0, 0, 0}, {0, 1, 0}, {0, 0, 1}), 20.0, 10.0);
+    QARSpecObject* pad = QARSpecObject::From(QARIPrtFactory_var(box.part)->CreatePad(QARISpecObject_var(side)).get());
+    if (!pad) return;
+    pad->Update();
+    for (const auto& child : pad->GetChildren())
+      if (child->IsSubTypeOf("Profile")) profile = child.get();
+  }
+  // What a session leaves: the journal, then the part's model.
+  Lines PlaySession(const Session& session, bool widget) {
+    Renew();
+    QARScriptedUser user = Open(session.launcher, widget);
+    for (const Step& step : session.steps) Play(user, step, widget);
+    user.OK();
+    Lines left = QARMacroJournal::GetLines();
+    left.push_back(QARModelFingerprintWithoutDisplay(box.part));
+    left.insert(left.end(), ShownErrorKeys().begin(), ShownErrorKeys().end());
+    return left;
+  }
+
+  QARTestBoxPart box{};
+  QARSpecObject* profile = nullptr;
+};
+
+TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJournal) {
+  const std::vector<Session> sessions = {
+      {"edges picked, propagation, one withdrawn",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), Edge("Top/Left"), Propagation("1"), Edge("Top/Left")}},
+      {"variable points and linear law",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right"), Variation("1"),
+        EdgesField(), Edge("Top/Back")}},
+      {"edges to keep",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), KeepField(), Edge("Top/Left"), Edge("Top/Back"), Edge("Top/Left"), EdgesField(),
+        Edge("Top/Right")}},
+      {"sharp edges and circle of a variable fillet",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), Circle(true), EdgesField(), Circle(false), SharpEdges(true)}},
+      {"sharp edges and circle of a constant fillet",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), Circle(true), EdgesField(), Edge("Top/Left"), Circle(false), SharpEdges(true)}},
+  };
+  for (const Session& session : sessions) {
+    SCOPED_TRACE(session.name);
+    const Lines classic = PlaySession(session, false);
+    const Lines widget = PlaySession(session, true);
+    EXPECT_GT(classic.size(), 2u);
+    EXPECT_EQ(widget, classic);
+  }
+}
+
+// The lines the command has the widget offer follow the fillet's context and switches; tangency
+// and minimal chosen are written and journaled, the minimal line clearing and hiding the
+// trim-ribbon check, the tangency line showing it again.
+TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfTheContextAndWritesTheChoice) {
+  struct Case {
+    const char* name;
+    const char* context;
+    int rulesBased;     // prt_rules_based
+    int internalEdges;  // f_internal_edges
+    Lines lines;
+  };
+  const std::vector<Case> cases = {
+      {"part", "PART", 0, 0, {"Tangency", "Minimal"}},
+      {"part, internal edges", "PART", 0, 1, {"Tangency", "Minimal"}},
+      {"rules-based part", "PART", 1, 0, {"Tangency", "Minimal", "Intersection"}},
+      {"rules-based part, internal edges", "PART", 1, 1, {"Tangency", "Minimal", "Intersection", "Free edges"}},
+      {"shape design", "SHAPE", 0, 0, {"Tangency", "Minimal"}},
+      {"shape design, internal edges", "SHAPE", 0, 1, {"Tangency", "Minimal", "Free edges"}},
+  };
+  const int savedRules = prt_rules_based;
+  const int savedInternal = f_internal_edges;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    prt_rules_based = c.rulesBased;
+    f_internal_edges = c.internalEdges;
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true, c.context);
+    QARPickInView(box.pad, "Top/Front");
+    auto* combo = Child<QARVidCtlSimpleCombo>("PropagModeCombo");
+    ASSERT_TRUE(combo);
+    Lines shown;
+    for (int i = 0; i < combo->GetLineCount(); ++i) shown.push_back(combo->GetLineText(i).str());
+    EXPECT_EQ(shown, c.lines);
+    EXPECT_EQ(combo->GetSelectedIndex(), 0);
+    auto* trimRibbon = Child<QARVidCtlCheckBox>("TrimRibbonCheck");
+    ASSERT_TRUE(trimRibbon);
+    user.Select("PropagModeCombo", "Minimal");
+    EXPECT_EQ(Fillet()->GetPropagation(), 1);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_EdgePropagation 0");
+    EXPECT_EQ(trimRibbon->GetVisibleFlag(), 0);
+    EXPECT_NE(trimRibbon->GetCheckState(), QARVidChecked);
+    user.Select("PropagModeCombo", "Tangency");
+    EXPECT_EQ(Fillet()->GetPropagation(), 0);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_EdgePropagation 1");
+    EXPECT_EQ(trimRibbon->GetVisibleFlag(), 1);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.Cancel();
+  }
+  prt_rules_based = savedRules;
+  f_internal_edges = savedInternal;
+}
+
+// An edited linear fillet shows its law in the variation combo from the start, so that an edge
+// picked before the user touches the combo leaves the law as it is.
+TEST_F(VarFilletWidgetTest, TheVariationComboShowsTheFilletsOwnLawFromTheStart) {
+  for (const char* law : {"0", "1"}) {
+    SCOPED_TRACE(law);
+    const Session made = {"", "QARPrtCreateVarFilletCommand", {Edge("Top/Front"), Variation(law)}};
+    PlaySession(made, true);
+    QARSpecObject* fillet = box.part->FindByName("VarRadEdgeFillet.1");
+    ASSERT_TRUE(fillet);
+    const int expected = std::string(law) == "1" ? 1 : 0;
+    ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetVariationLaw(), expected);
+    QARPathElement* path = QARPickPathOfFeature(fillet);
+    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
+    path->Release();
+    const size_t before = QARMacroJournal::GetLines().size();
+    ASSERT_TRUE(edition && QARCommandSelector::Get().StartCommand(edition));
+    ASSERT_TRUE(Child<QARVidCtlSimpleCombo>("VariationModeCombo"));
+    EXPECT_EQ(Child<QARVidCtlSimpleCombo>("VariationModeCombo")->GetSelectedIndex(), expected);
+    QARPickInView(box.pad, "Top/Back");
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetVariationLaw(), expected);
+    const Lines journal = QARMacroJournal::GetLines();
+    ASSERT_GT(journal.size(), before);
+    for (size_t i = before; i < journal.size(); ++i)
+      EXPECT_EQ(journal[i].find("put_FilletVariation"), std::string::npos) << journal[i];
+    QARScriptedUser(box.part).OK();
+    EXPECT_TRUE(ShownErrorKeys().empty());
+  }
+}
+
+// The widget's remove buttons withdraw the rows' points and edges to keep from the fillet,
+// journaled, and the lists show what the fillet keeps; the replace button remembers the point the
+// next selection replaces until the field is clicked again.
+TEST_F(VarFilletWidgetTest, TheWidgetsListsRemoveAndReplaceTheirElementsInTheFillet) {
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  for (const Step& step : {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right"),
+                           KeepField(), Edge("Top/Left"), Edge("Top/Back")})
+    Play(user, step, true);
+  auto* points = Child<QARKstVidMultiSelector>("VariablePointSelector");
+  auto* kept = Child<QARKstVidMultiSelector>("KeepEdgeSelector");
+  ASSERT_TRUE(points && kept);
+  ASSERT_EQ(points->GetObjectList().Size(), 2);
+  ASSERT_EQ(kept->GetObjectList().Size(), 2);
+  const QARISpecObject_var second = Fillet()->GetVariationPoints()[2];
+
+  ASSERT_TRUE(points->ClickReplaceButton(2));
+  EXPECT_EQ(Definition()->GetPointToReplace().get(), second.get());
+  ASSERT_TRUE(points->ClickEditor());
+  EXPECT_FALSE(Definition()->GetPointToReplace());
+
+  const size_t before = QARMacroJournal::GetLines().size();
+  QARRawCollint first;
+  first.Append(1);
+  ASSERT_TRUE(points->ClickRemoveButton(first));
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+  EXPECT_EQ(Fillet()->GetVariationPoints()[1].get(), second.get());
+  EXPECT_EQ(points->GetObjectList().Size(), 1);
+  ASSERT_TRUE(kept->ClickRemoveButton(first));
+  EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 1);
+  EXPECT_EQ(kept->GetObjectList().Size(), 1);
+  const Lines journal = QARMacroJournal::GetLines();
+  ASSERT_EQ(journal.size(), before + 2);
+  EXPECT_EQ(journal[before].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << journal[before];
+  EXPECT_EQ(journal[before + 1], "varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference2)");
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+// The options the classic panel writes into the fillet itself are journaled also when the user
+// sets them while a command stacked on the fillet's runs (the profile of a pad edited): the replay
+// gives the fillet what the user set. (The widget panel takes no click meanwhile.)
+TEST_F(VarFilletWidgetTest, OptionsSetUnderAStackedCommandAreJournaled) {
+  struct Case {
+    const char* check;
+    const char* entry;
+  };
+  const std::vector<Case> cases = {
+      {"SharpEdgeRemove", "varRadEdgeFillet1.put_SharpEdgeRemovalMode 1"},
+      {"CircleFillet", "varRadEdgeFillet1.put_BitangencyType False"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.check);
+    Renew();
+    profile = nullptr;
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", false, "PART", true);
+    QARPickInView(box.pad, "Top/Front");
+    QARPrtModifyVarFilletCommand* definition = Definition();
+    ASSERT_TRUE(definition);
+    ASSERT_TRUE(profile);
+    QARBaseUnknown_var edited(profile);
+    QARCommand* stacked = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+    ASSERT_TRUE(stacked && QARCommandSelector::Get().StartCommand(stacked));
+    auto* control = dynamic_cast<QARDlgCheckButton*>(definition->GiveMyPanel()->FindDialog(c.check));
+    ASSERT_TRUE(control && control->Click());
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), c.entry);
+    user.OK();  // the profile
+    user.OK();  // the fillet
+    EXPECT_TRUE(ShownErrorKeys().empty());
+  }
+}
+
+}  // namespace
