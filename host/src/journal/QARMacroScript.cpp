@@ -1414,6 +1414,16 @@ void AddFaceFilletOperations(std::map<std::string, Operation>& table) {
       });
 }
 
+// The parting element of an edge fillet of either radius kind; Nothing takes it away.
+void AddEdgeFilletPartingOperations(std::map<std::string, Operation>& table) {
+  auto parting =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetPartingElement(p.Spec(Argument(c, 0)));
+      });
+  for (const char* kind : {OrvekVarRadEdgeFillet::ClassName(), OrvekConstRadEdgeFillet::ClassName()})
+    table[std::string(kind) + ".put_PartingElement"] = parting;
+}
+
 // The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
@@ -1441,6 +1451,7 @@ const std::map<std::string, Operation>& Operations() {
     AddTritangentFilletOperations(table);
     AddFaceFilletOperations(table);
     AddFilletLimitingOperations(table);
+    AddEdgeFilletPartingOperations(table);
     return table;
   }();
   return operations;

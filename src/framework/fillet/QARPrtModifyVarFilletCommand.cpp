@@ -39,6 +39,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
   panel->SetFatherCommand(this);
   filletPanel_ = panel;
   AcceptNotifications();
+  MakePartingAgents();
   SetBehavior(0x404000);
 }
 
@@ -54,6 +55,7 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(spineAgent_);
   DestroyAgent(clearSpineAgent_);
   pointToReplace_ = nullptr;
+  DestroyPartingAgents();
 }
 
 void QARPrtModifyVarFilletCommand::MakeAgents() {

@@ -208,4 +208,31 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogState* pointState_ = nullptr;     // "SelVertexPoint"
   QARDialogState* limitingState_ = nullptr;  // "PartingState"
   QARDialogState* spineState_ = nullptr;     // "SpineState"
+
+  // ---- Parting element ----------------------------------------------------------------------
+  // Its agents, made and destroyed with the command, and its field state.
+  void MakePartingAgents();
+  void DestroyPartingAgents();
+  void BuildPartingFieldState();
+  // The parting-element field clicked: the next face or surface picked becomes the element.
+  bool ActPartingField(void* data);
+  // A face or surface feature picked sets the parting element, replaces it, or clears it when it is
+  // the element already; a face the fillet cannot take is refused ("PrtFilletInp7"). Journaled.
+  bool ActPartingElementSel(void* data);
+  // The parting field emptied: the fillet has no parting element; journaled.
+  bool ActClearPartingField(void* data);
+  // The element a picked face makes: its feature, or null when it is the parting element already.
+  QARISpecObject_var FaceAsPartingElement(QARPathElement* picked, const QARISpecObject_var& current);
+  // Writes the parting element into the fillet, shows and highlights it, journals it.
+  void ChangePartingElement(const QARISpecObject_var& element, QARPathElement* picked);
+  // The panels' display for what the fillet now holds.
+  void UpdatePanelDisplayByCompatibility();
+  // One entry of method on the fillet with the reference of element (Nothing when null).
+  void JournalReference(const char* method, const QARISpecObject_var& element);
+
+  QARDialogAgent* partingElementAgent_ = nullptr;                  // "_PartingElement"
+  QARDialogAgent* clearPartingElementAgent_ = nullptr;             // "ClearSelectPartingElt"
+  QARFeatureImportAgent* partingElementSelectionAgent_ = nullptr;  // "PartingElementSelAgent"
+  QARHandle<QARPathElement> partingHighlight_;                     // the path that shows the parting element
+  QARDialogState* partingFieldState_ = nullptr;                    // "PartingFieldState"
 };

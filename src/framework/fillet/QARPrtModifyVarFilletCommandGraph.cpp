@@ -40,6 +40,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildEdgeState();
     BuildFieldStates();
     BuildOptionTransitions();
+    BuildPartingFieldState();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();
