@@ -40,6 +40,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
   filletPanel_ = panel;
   AcceptNotifications();
   MakePartingAgents();
+  MakeBlendAgents();
   SetBehavior(0x404000);
 }
 
@@ -56,6 +57,7 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(clearSpineAgent_);
   pointToReplace_ = nullptr;
   DestroyPartingAgents();
+  DestroyBlendAgents();
 }
 
 void QARPrtModifyVarFilletCommand::MakeAgents() {

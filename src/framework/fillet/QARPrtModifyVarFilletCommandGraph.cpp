@@ -41,6 +41,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildFieldStates();
     BuildOptionTransitions();
     BuildPartingFieldState();
+    BuildBlendState();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();
