@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
@@ -55,10 +56,10 @@ class VarFilletBlendTest : public QARSessionTest {
     QARSessionTest::TearDown();
   }
   // The variable-radius launcher started in the part context, where the panel has its blend
-  // field, and the edge "Top/Front" picked.
-  void Begin() {
+  // field, or in another, and the edge "Top/Front" picked.
+  void Begin(const char* context = "PART") {
     auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
     ASSERT_TRUE(made);
     QARCommandSelector::Get().StartCommand(made);
     QARPickInView(box.pad, "Top/Front");
@@ -206,6 +207,27 @@ TEST_F(VarFilletBlendTest, TheRelativeSetbackCheckIsWrittenAndEveryBlendRecomput
   user.Check("SetbackTypeButton", false);
   EXPECT_EQ(QARIPrtEdgeFilletOptions_var(Fillet().get())->GetRelativeSetbackMode(), 0);
   EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+TEST_F(VarFilletBlendTest, InTheFunctionalContextAVertexForABlendIsResolvedIntoTheFunctionalSupport) {
+  EnterAFunctionalBodyResolvingToASupport(box.part);
+  user = QARScriptedUser(box.part);
+  Begin("Functional");
+  user.Click("BlendObjectFrame");
+  ASSERT_EQ(State(), "BlendState");
+  const size_t given = SupportScript().given.size();
+  PickVertex("Top/Front/Left");
+  ASSERT_EQ(SupportScript().given.size(), given + 1);
+  EXPECT_EQ(SupportScript().given.back(), SupportScript().support);
+  EXPECT_EQ(ShownSupportOf(Definition(), false), SupportScript().support);
+  // The edge fillet the functional fillet holds.
+  const QARIEdgeFillet_var fillet(box.part->FindByName("VarRadEdgeFillet.1"));
+  ASSERT_TRUE(fillet);
+  EXPECT_EQ(fillet->GetEdges().Size(), 3);
+  EXPECT_EQ(fillet->GetBlendCount(), 1);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  user.Cancel();
+  SupportScript() = {};
 }
 
 }  // namespace
