@@ -12,6 +12,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/geometricelements.h"
 #include "qar/journal.h"
 #include "qar/records.h"
 #include "qar/selection.h"
@@ -36,6 +37,10 @@ class VarFilletPartingTest : public QARSessionTest {
     // A solid of a geometrical set gives surface inputs: a solid fillet takes none of its faces.
     QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
     QARSceneBuilder::AddBox("Box.2", set, 10, 10, 10);
+    QARSpecObject_var surface = QARSpecObject_var::Adopt(QARCreateGeometricSurface(
+        "Surface.1", QARMathPlane(QARMathPoint(0, 0, 30), QARMathVector(1, 0, 0), QARMathVector(0, 1, 0))));
+    set->InsertChild(surface.get());
+    QARSceneBuilder::SetUpToDate(surface.get());
     QARFrmEditor::OpenEditor(box.part);
     QARMacroJournal::StartRecording();
   }
@@ -123,6 +128,23 @@ TEST_F(VarFilletPartingTest, FacesPickedInTheFieldSetReplaceAndToggleThePartingE
   ASSERT_EQ(script.Replay(fresh.part, &made), "");
   ASSERT_EQ(made.size(), 1u);
   EXPECT_EQ(Label(QARIPrtEdgeFillet_var(fresh.part->FindByName(made[0].second.c_str()))->GetPartingElement()), "Back");
+}
+
+TEST_F(VarFilletPartingTest, ASurfaceFeaturePickedIsThePartingElementWholeAndPickedAgainLeaves) {
+  Begin();
+  user.Click("PartingObjectElementFrame");
+  QARSpecObject* surface = box.part->FindByName("Surface.1");
+  // Its feature picked in the tree, or its face in the view: the surface is the element.
+  user.Pick("Surface.1");
+  EXPECT_EQ(QARSpecObject::From(Parting().get()), surface);
+  user.PickCell("face", "Surface", "Surface.1");
+  EXPECT_FALSE(Parting());
+  user.PickCell("face", "Front", "Pad.1");
+  user.Pick("Surface.1");
+  EXPECT_EQ(QARSpecObject::From(Parting().get()), surface);
+  EXPECT_EQ(PartingEntries().size(), 4u);
+  EXPECT_EQ(PartingEntries().back().rfind("varRadEdgeFillet1.put_PartingElement ref(", 0), 0u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 TEST_F(VarFilletPartingTest, TheHighlightFollowsThePartingElementAndClearingTheFieldRemovesItJournaled) {
