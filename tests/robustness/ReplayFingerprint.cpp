@@ -37,8 +37,16 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
-      (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon"))
+      (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon" || key == "SetbackParameter" ||
+       key == "Blends" || key == "RelativeSetback"))
     return true;
+  return false;
+}
+
+// Whether the object last opened lies in an edge fillet's blend, which no macro line rebuilds.
+bool InBlend(const std::vector<Owner>& owners) {
+  for (const Owner& owner : owners)
+    if (owner.type == "Blend") return true;
   return false;
 }
 
@@ -83,11 +91,13 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         if (IsRevolution(owner.type) && match[2] == "UpToCapable")
           owner.kindsFollowed = prt_revol_upto != 0 && match[3] != "0";
         if (Unjournaled(match[2], match[3], owner, father, profileDefined)) continue;
+        if (InBlend(owners)) continue;
       }
     } else if (std::regex_match(line, match, header)) {
       const size_t indent = static_cast<size_t>(match.length(1));
       while (!owners.empty() && owners.back().indent >= indent) owners.pop_back();
       owners.push_back({indent, match[3]});
+      if (InBlend(owners)) continue;
       // A profile edited by another command's OK on the way needs its update as that edition
       // left it, which the replay does not make either.
       if (updateStopped || (profileDefined && match[3] == "Profile"))

@@ -17,6 +17,10 @@
 // - an edge fillet's conic option ("ConicMode"), implicit cliff edges ("ImplicitMode") and trim of
 //   its ribbons ("TrimRibbon"): its panel and definition command write them with no macro line
 //   (the edge fillet's automation has entries for its edges, propagation and variation law);
+// - an edge fillet's blends ("Blends", its "Blend" children with their setbacks), their setback
+//   value ("SetbackParameter") and relative-setback mode ("RelativeSetback"): the blend field,
+//   the setback editor and the relative-setback check write them with no macro line (the edge
+//   fillet's automation has no entry for its corners);
 // - a flag the host reads as off when it is not set, stored off: a direction's reversal
 //   ("Reversed") or a feature's deactivation ("Inactive") set and set back, which no line records;
 // - the numbers in the names of the features the macro makes: the factory numbers them after the

@@ -14,6 +14,7 @@ const bool familiesDeclared = [] {
   QAREnsureFeatureFamilies();
   QARDeclareFeatureFamily(QARGeometricLineType, "GSMFeature", "line");
   QARDeclareFeatureFamily(QARGeometricPlaneType, "GSMFeature", "plane");
+  QARDeclareFeatureFamily(QARGeometricSurfaceType, "GSMFeature", "surface");
   return true;
 }();
 
@@ -115,3 +116,11 @@ QARSpecObject* QARCreateGeometricPlane(const char* name, const QARMathPlane& pla
 }
 
 QAR_IMPLEMENT_FACADE(QARIMfMonoDimResult, QARIMfMonoDimResult_MEMBERS, QARGeometricLineType)
+
+QARSpecObject* QARCreateGeometricSurface(const char* name, const QARMathPlane& plane) {
+  auto* result = new QARBody;
+  result->AddFace(new QARPlane(plane), {}, QARGeometricSurfaceCell);
+  return MakeGeometricElement(QARGeometricSurfaceType, name, result);
+}
+
+QAR_IMPLEMENT_FACADE(QARIMfBiDimResult, QARIMfBiDimResult_MEMBERS, QARGeometricSurfaceType)

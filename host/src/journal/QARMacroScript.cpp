@@ -1230,16 +1230,6 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
     table[kind + "AddEdgeToKeep"] = keep;
     table[kind + "WithdrawEdgeToKeep"] = release;
   }
-  // The element that parts a constant-radius fillet; Nothing takes it away.
-  table[constant + "put_PartingElement"] =
-      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
-        return f->SetPartingElement(p.Spec(Argument(c, 0)));
-      });
-  // The spine of a constant-radius fillet.
-  table[constant + "put_FilletSpine"] =
-      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
-        return f->SetSpine(p.Spec(Argument(c, 0)));
-      });
 }
 
 // The writes of a variable-radius edge fillet's options: its variation law, circle, spine,
@@ -1430,6 +1420,16 @@ void AddFaceFilletOperations(std::map<std::string, Operation>& table) {
       });
 }
 
+// The parting element of an edge fillet of either radius kind; Nothing takes it away.
+void AddEdgeFilletPartingOperations(std::map<std::string, Operation>& table) {
+  auto parting =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetPartingElement(p.Spec(Argument(c, 0)));
+      });
+  for (const char* kind : {OrvekVarRadEdgeFillet::ClassName(), OrvekConstRadEdgeFillet::ClassName()})
+    table[std::string(kind) + ".put_PartingElement"] = parting;
+}
+
 // The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
@@ -1457,6 +1457,7 @@ const std::map<std::string, Operation>& Operations() {
     AddTritangentFilletOperations(table);
     AddFaceFilletOperations(table);
     AddFilletLimitingOperations(table);
+    AddEdgeFilletPartingOperations(table);
     return table;
   }();
   return operations;

@@ -119,6 +119,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // fillet cannot take refuses the whole pick ("PrtFilletInp34" in the part context,
   // "PrtFilletInp35" in the others). The edges added, in the vertex's order.
   QARListValQARISpecObject_var AddEdgesFromVertex();
+  // In the functional context, the vertex the vertex-blend agent holds is checked as an input of
+  // the functional fillet (a refusal raises its error, the vertex taken out of the highlight) and
+  // resolved into the functional support; E_FAIL when nothing was done.
+  HRESULT SetSupportForVertexBlend();
   // Makes the handle of every setback of the fillet's blends again and marks each blend in the
   // viewer; the panel's setback editor shows the setback of the longest edge. A setback whose
   // edge no longer resolves removes every blend and answers 1; else 0. select is the caller's

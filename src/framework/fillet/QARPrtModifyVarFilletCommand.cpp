@@ -55,6 +55,8 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
                            &QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval, nullptr);
   AddAnalyseNotificationCB(nullptr, QARPrtFilletTypeNotification::ClassName(),
                            &QARPrtModifyVarFilletCommand::CheckFilletType, nullptr);
+  MakePartingAgents();
+  MakeBlendAgents();
   SetBehavior(0x404000);
 }
 
@@ -79,6 +81,8 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   intersectPanelVid_ = nullptr;
   edgeVidWidget_ = nullptr;
   intersectPanelVidWidget_ = nullptr;
+  DestroyPartingAgents();
+  DestroyBlendAgents();
 }
 
 void QARPrtModifyVarFilletCommand::MakeAgents() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "qar/settings.h"
 
 class QARCell;
 class QARDialogState;
@@ -56,9 +57,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void CloseSelectorPoint() override;
   // No variation point is shown by a handle yet: nothing to highlight.
   void ManagePointHighlight(const QARListValQARISpecObject_var&) override {}
-  // Blends are made from edges only in this command: a vertex pick makes none.
-  void CreateBlendFromVertex() override {}
-  void DoNotCreateBlendFromVertex() override {}
+  // The next vertex picked makes a blend, or no longer.
+  void CreateBlendFromVertex() override { inBlendSelection_ = 1; }
+  void DoNotCreateBlendFromVertex() override { inBlendSelection_ = 0; }
   // The fillet is written as this release writes it: nothing to bring up to date.
   void UpgradeOldFillet(int) override {}
 
@@ -310,4 +311,60 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARPrtEdgeFilletPanelVidWidget* edgeVidWidget_ = nullptr;                  // its widget, not owned
   QARPrtDressUpIntersectPanelVid* intersectPanelVid_ = nullptr;              // owned; null with the classic panel
   QARPrtDressUpIntersectPanelVidWidget* intersectPanelVidWidget_ = nullptr;  // its widget, not owned
+  // ---- Parting element ----------------------------------------------------------------------
+  // Its agents, made and destroyed with the command, and its field state.
+  void MakePartingAgents();
+  void DestroyPartingAgents();
+  void BuildPartingFieldState();
+  // The parting-element field clicked: the next face or surface picked becomes the element.
+  bool ActPartingField(void* data);
+  // A face or surface feature picked sets the parting element, replaces it, or clears it when it is
+  // the element already; a face the fillet cannot take is refused ("PrtFilletInp7"). Journaled.
+  bool ActPartingElementSel(void* data);
+  // The parting field emptied: the fillet has no parting element; journaled.
+  bool ActClearPartingField(void* data);
+  // The element a picked face makes: its feature, or null when it is the parting element already.
+  QARISpecObject_var FaceAsPartingElement(QARPathElement* picked, const QARISpecObject_var& current);
+  // Writes the parting element into the fillet, shows and highlights it, journals it.
+  void ChangePartingElement(const QARISpecObject_var& element, QARPathElement* picked);
+  // The panels' display for what the fillet now holds.
+  void UpdatePanelDisplayByCompatibility();
+  // One entry of method on the fillet with the reference of element (Nothing when null).
+  void JournalReference(const char* method, const QARISpecObject_var& element);
+
+  QARDialogAgent* partingElementAgent_ = nullptr;                  // "_PartingElement"
+  QARDialogAgent* clearPartingElementAgent_ = nullptr;             // "ClearSelectPartingElt"
+  QARFeatureImportAgent* partingElementSelectionAgent_ = nullptr;  // "PartingElementSelAgent"
+  QARHandle<QARPathElement> partingHighlight_;                     // the path that shows the parting element
+  QARDialogState* partingFieldState_ = nullptr;                    // "PartingFieldState"
+
+  // ---- Blends -------------------------------------------------------------------------------
+  // Their agents, made and destroyed with the command, and the blend state.
+  void MakeBlendAgents();
+  void DestroyBlendAgents();
+  void BuildBlendState();
+  // The blend field holds the blend selection while it is the current state.
+  bool ActInBlendState(void* data);
+  bool ActOutBlendState(void* data);
+  // A vertex makes a blend while the blend field is active, or with creation by vertex.
+  bool IsVertexSelectionOK(void* data);
+  // A picked vertex: its edges join the fillet with the panel's options, the new edges take the
+  // panel's value at their vertices when the older edge mode asks for it, and a blend is made
+  // there (with creation by vertex outside the blend field, only the edges). False when refused.
+  bool CreateBlend(void* data);
+  // The blend setback value entered: the blends are made again from the panel's setback.
+  bool ActBlend(void* data);
+  // The relative-setback check changed: written into the fillet, every blend vertex recomputed.
+  bool ActChangeBlendActivation(void* data);
+  // The blend field clicked.
+  bool ActSelectBlend(void* data);
+  // The points the vertex added: the last one's radius shown in the panel's editor.
+  void ShowNewPoints(const QARListValQARISpecObject_var& before);
+
+  QARDialogAgent* blendPanelAgent_ = nullptr;       // "_BlendAgent": the blend field clicked
+  QARDialogAgent* blendEditAgent_ = nullptr;        // "_Blend": a blend asked for
+  QARDialogAgent* blendModeChangeAgent_ = nullptr;  // "BlendModeChange": the relative-setback check
+  QARDialogState* blendState_ = nullptr;            // "BlendState"
+  // The edges a vertex adds take the panel's value at their vertices.
+  const int oldVariableEdges_ = force_old_var_edges != 0 ? 1 : 0;
 };

@@ -42,6 +42,8 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildOptionTransitions();
     BuildFeatureStates();
     BuildEditValuesTransitions();
+    BuildPartingFieldState();
+    BuildBlendState();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();

@@ -281,8 +281,17 @@ class QARIPrtBlendVertex : public QARBaseUnknown {
  public:
   virtual HRESULT GetPoint(double& x, double& y, double& z) = 0;
   virtual QARListValQARIQvoParm_var GetSetBackParameters() = 0;
+  // Computes the blend again where the edges of its setbacks now meet; raises a QARError when
+  // they meet at no vertex any more.
+  virtual HRESULT Recompute() = 0;
 };
 using QARIPrtBlendVertex_var = QARHandle<QARIPrtBlendVertex>;
+
+// The edge fillet imposes value at both vertices of edge, one of its objects to fillet: each
+// vertex where none of its variation points lies gets one, a point on the edge at that end. E_FAIL,
+// nothing imposed, for an edge that designates no edge cell.
+HRESULT QARImposeFilletRadiusAtEdgeVertices(const QARISpecObject_var& fillet, const QARISpecObject_var& edge,
+                                            double value);
 
 // ---------------------------------------------------------------------------------------------
 // What the fillet definition commands keep on a fillet

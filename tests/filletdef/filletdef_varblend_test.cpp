@@ -1,0 +1,233 @@
+// The blends of the variable fillet as the host drives it: the fillet started by its launcher, the
+// blend field clicked, box vertices picked (their edges joining the fillet, a blend made there),
+// creation by vertex, the older edge mode's points at the new edges' vertices, the setback value
+// entered for every corner and the relative-setback check; the fillet, the panel, the journal and
+// the messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FunctionalSupportServices.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/brep.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/journal.h"
+#include "qar/records.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "qar/zvnselector.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A base-library switch set for one test.
+class Switch {
+ public:
+  Switch(int& value, int on) : value_(value), saved_(value) { value_ = on; }
+  ~Switch() { value_ = saved_; }
+  Switch(const Switch&) = delete;
+  Switch& operator=(const Switch&) = delete;
+
+ private:
+  int& value_;
+  int saved_;
+};
+
+class VarFilletBlendTest : public QARSessionTest {
+ protected:
+  void SetUp() override {
+    QARSessionTest::SetUp();
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+  }
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSessionTest::TearDown();
+  }
+  // The variable-radius launcher started in the part context, where the panel has its blend
+  // field, or in another, and the edge "Top/Front" picked.
+  void Begin(const char* context = "PART") {
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
+    ASSERT_TRUE(made);
+    QARCommandSelector::Get().StartCommand(made);
+    QARPickInView(box.pad, "Top/Front");
+  }
+  static QARPrtModifyVarFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
+  static QARIEdgeFillet_var Fillet() { return QARIEdgeFillet_var(Definition()->GiveMyFeature().get()); }
+  static int BlendField() {
+    auto* field = dynamic_cast<QARZVNUISelectorList*>(Definition()->GiveMyPanel()->FindDialog("BlendObjectFrame"));
+    return field ? field->GetElementCount() : -1;
+  }
+  static Lines Journal() { return QARMacroJournal::GetLines(); }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  void PickVertex(const char* vertex) { user.PickCell("vertex", vertex, "Pad.1"); }
+
+  QARTestBoxPart box{};
+  QARScriptedUser user{nullptr};
+};
+
+TEST_F(VarFilletBlendTest, AVertexPickedInTheBlendFieldBringsItsEdgesJournaledAndMakesOneBlend) {
+  user = QARScriptedUser(box.part);
+  Begin();
+  user.Click("BlendObjectFrame");
+  ASSERT_EQ(State(), "BlendState");
+  const size_t journaled = Journal().size();
+  PickVertex("Top/Front/Left");
+  EXPECT_EQ(State(), "BlendState");
+  // The vertex's two other edges joined the fillet, each journaled as a pick of it would be.
+  EXPECT_EQ(Fillet()->GetEdges().Size(), 3);
+  const Lines journal = Journal();
+  ASSERT_EQ(journal.size(), journaled + 2);
+  for (size_t i = journaled; i < journal.size(); ++i)
+    EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journal[i];
+  EXPECT_EQ(Fillet()->GetBlendCount(), 1);
+  EXPECT_EQ(BlendField(), 1);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  // The blend field is used up: another vertex adds nothing until it is clicked again.
+  PickVertex("Top/Back/Left");
+  EXPECT_EQ(Fillet()->GetEdges().Size(), 3);
+  user.Click("BlendObjectFrame");
+  user.Click("ObjectFrameMulti");
+  user.Click("BlendObjectFrame");
+  PickVertex("Top/Back/Left");
+  EXPECT_EQ(Fillet()->GetEdges().Size(), 5);
+  EXPECT_EQ(Fillet()->GetBlendCount(), 2);
+  user.OK();
+  // The journal played on a new box fillets the same edges.
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  QARTestBoxPart fresh = QARBuildBoxPart();
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(QARIEdgeFillet_var(fresh.part->FindByName(made[0].second.c_str()))->GetEdges().Size(), 5);
+}
+
+TEST_F(VarFilletBlendTest, OutsideTheBlendFieldAVertexMakesNothingUnlessCreationByVertexAddsItsEdges) {
+  struct Case {
+    int byVertex;
+    int edges;  // after the pick
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 3}}) {
+    SCOPED_TRACE(c.byVertex);
+    Switch byVertex(prt_create_by_vertex, c.byVertex);
+    user = QARScriptedUser(box.part);
+    Begin();
+    ASSERT_EQ(State(), "VarFillet");
+    PickVertex("Top/Front/Left");
+    EXPECT_EQ(Fillet()->GetEdges().Size(), c.edges);
+    // Creation by vertex outside the blend field only adds the edges.
+    EXPECT_EQ(Fillet()->GetBlendCount(), 0);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.Cancel();
+  }
+}
+
+TEST_F(VarFilletBlendTest, TheOlderEdgeModeImposesThePanelsValueAtTheNewEdgesVerticesOnce) {
+  Switch oldEdges(force_old_var_edges, 1);
+  user = QARScriptedUser(box.part);
+  Begin();
+  // A point already at one of the vertices is not imposed twice.
+  user.Click("PointFrame");
+  user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+  user.Click("BlendObjectFrame");
+  PickVertex("Top/Front/Left");
+  // Top/Left and Front/Left bring their far vertices; the near one holds its point already.
+  EXPECT_EQ(Fillet()->GetEdges().Size(), 3);
+  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+  const double radius = Fillet()->GetPointValueParameter(1)->GetRealValue();
+  for (int i = 2; i <= 3; ++i) EXPECT_DOUBLE_EQ(Fillet()->GetPointValueParameter(i)->GetRealValue(), radius);
+  EXPECT_EQ(Fillet()->GetBlendCount(), 1);
+}
+
+TEST_F(VarFilletBlendTest, TheSetbackValueMakesTheBlendsAgainAndMoreThanFourAreRefused) {
+  user = QARScriptedUser(box.part);
+  Begin();
+  // The four edges of the top: four corners of three edges once the sides join.
+  for (const char* edge : {"Top/Left", "Top/Back", "Top/Right"}) QARPickInView(box.pad, edge);
+  struct Step {
+    const char* edge;  // a side edge picked, null for none
+    int blends;
+    const char* key;  // the refusal shown, null for none
+  };
+  for (const Step& step : {Step{"Front/Left", 1, nullptr}, Step{"Back/Left", 2, nullptr},
+                           Step{"Back/Right", 3, nullptr}, Step{"Front/Right", 4, nullptr}}) {
+    if (step.edge) QARPickInView(box.pad, step.edge);
+    user.Click("BlendVertex");
+    EXPECT_EQ(State(), "BlendState");
+    EXPECT_EQ(Fillet()->GetBlendCount(), step.blends) << step.edge;
+    EXPECT_EQ(BlendField(), step.blends) << step.edge;
+    user.Click("ObjectFrameMulti");
+  }
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  // A bottom corner makes a fifth blend: all are taken away.
+  for (const char* edge : {"Bottom/Front", "Bottom/Left"}) QARPickInView(box.pad, edge);
+  user.Click("BlendVertex");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp23"});
+  EXPECT_EQ(Fillet()->GetBlendCount(), 0);
+  EXPECT_EQ(BlendField(), 0);
+}
+
+TEST_F(VarFilletBlendTest, TheRelativeSetbackCheckIsWrittenAndEveryBlendRecomputedTheListKept) {
+  Switch relative(prt_RelativeSetback, 1);
+  user = QARScriptedUser(box.part);
+  Begin();
+  user.Click("BlendObjectFrame");
+  PickVertex("Top/Front/Left");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  // The blend moved off its vertex comes back to it when it is computed again.
+  QARSpecObject* blend = QARSpecObject::From(Fillet()->GetBlends()[1].get());
+  const double x = blend->GetDouble("X");
+  blend->SetAttribute("X", x + 7.0);
+  user.Check("SetbackTypeButton", true);
+  EXPECT_EQ(QARIPrtEdgeFilletOptions_var(Fillet().get())->GetRelativeSetbackMode(), 1);
+  EXPECT_DOUBLE_EQ(blend->GetDouble("X"), x);
+  EXPECT_EQ(Fillet()->GetBlendCount(), 1);
+  EXPECT_EQ(BlendField(), 1);
+  EXPECT_EQ(State(), "BlendState");
+  user.Check("SetbackTypeButton", false);
+  EXPECT_EQ(QARIPrtEdgeFilletOptions_var(Fillet().get())->GetRelativeSetbackMode(), 0);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+TEST_F(VarFilletBlendTest, InTheFunctionalContextAVertexForABlendIsResolvedIntoTheFunctionalSupport) {
+  EnterAFunctionalBodyResolvingToASupport(box.part);
+  user = QARScriptedUser(box.part);
+  Begin("Functional");
+  user.Click("BlendObjectFrame");
+  ASSERT_EQ(State(), "BlendState");
+  const size_t given = SupportScript().given.size();
+  PickVertex("Top/Front/Left");
+  ASSERT_EQ(SupportScript().given.size(), given + 1);
+  EXPECT_EQ(SupportScript().given.back(), SupportScript().support);
+  EXPECT_EQ(ShownSupportOf(Definition(), false), SupportScript().support);
+  // The edge fillet the functional fillet holds.
+  const QARIEdgeFillet_var fillet(box.part->FindByName("VarRadEdgeFillet.1"));
+  ASSERT_TRUE(fillet);
+  EXPECT_EQ(fillet->GetEdges().Size(), 3);
+  EXPECT_EQ(fillet->GetBlendCount(), 1);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  user.Cancel();
+  SupportScript() = {};
+}
+
+}  // namespace
