@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -39,6 +40,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
   panel->SetFatherCommand(this);
   filletPanel_ = panel;
   AcceptNotifications();
+  MakePointHandleAgent();
   SetBehavior(0x404000);
 }
 
@@ -53,6 +55,9 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(trimTypeAgent_);
   DestroyAgent(spineAgent_);
   DestroyAgent(clearSpineAgent_);
+  DestroyAgent(pointManipAgent_);
+  DestroyPointHandles();
+  ResetDimensionHighlight();
   pointToReplace_ = nullptr;
 }
 
@@ -132,12 +137,9 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::GiveMyFeature() {
 
 QARDlgDialog* QARPrtModifyVarFilletCommand::GiveMyPanel() { return filletPanel_; }
 
-void QARPrtModifyVarFilletCommand::SetFillet(QARISpecObject_var fillet) {
-  HoldFillet(QARIEdgeFillet_var(fillet.get()) ? fillet : nullptr);
-  if (filletPanel_) filletPanel_->SetFillet(GetFillet());
-}
-
 QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  ManageConstraintView(1, 1);
+  ManageConstraintView(2, 1);
   if (GetFillet()) {
     try {
       RemoveElementsFromISO();
@@ -165,13 +167,19 @@ void QARPrtModifyVarFilletCommand::RemoveIntersectedFeatures(const QARListValQAR
 }
 
 void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_var& points) {
+  pointToReplace_ = nullptr;
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
-  for (int i = 1; i <= points.Size(); ++i) {
+  for (int i = points.Size(); i >= 1; --i) {
+    // The handle withdraws its point, journaled, and leaves the list; a point without one goes alike.
+    if (QARPrtVarFilletPoint* handle = PointHandleOf(points[i])) {
+      handle->WithdrawFromFillet();
+      continue;
+    }
     JournalPoint("WithdrawImposedVertex", points[i], nullptr);
     edge->WithdrawVariationPoint(points[i]);
   }
-  if (filletPanel_) filletPanel_->SetPointList();
+  ActRemovePoint(nullptr);
 }
 
 void QARPrtModifyVarFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {

@@ -73,6 +73,7 @@ bool QARPrtModifyVarFilletCommand::CondByPass(void*) {
 }
 
 bool QARPrtModifyVarFilletCommand::ActInEdgeState(void*) {
+  EnterAction(nullptr);
   RefreshEdgesField();
   return true;
 }
@@ -110,6 +111,7 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   }
   RefreshEdgesField();
   panel->SetPointList();
+  MakePointHandles();
   if (lost.Size() == 0) return;
   // The count of lost points (variable) or faces (constant) follows the lost edges; an edge
   // fillet's objects are edges.

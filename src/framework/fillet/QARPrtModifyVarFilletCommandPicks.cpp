@@ -117,6 +117,7 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
         const double value = NewPointValue();
         edge->AddVariationPoint(point, value);
         JournalPoint("AddImposedVertex", point, &value);
+        ShowNewPoint(point, place.position);
       }
       if (filletPanel_) filletPanel_->SetPointList();
     }
