@@ -12,6 +12,7 @@
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
+#include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -352,6 +353,74 @@ TEST_F(VarFilletEndTest, TheRadiusDimensionsAreShownOrHiddenPointByPointAndCance
   for (QARSpecObject* dimension : Dimensions()) dimensions.push_back(QARSpecObject_var(dimension));
   user.Cancel();
   for (const QARSpecObject_var& dimension : dimensions) EXPECT_EQ(dimension->Host().showAttribute, 0);
+}
+
+TEST_F(VarFilletEndTest, ThePointsFieldHidesTheSetbackDimensionsOfTheBlendsAndTheEdgesFieldShowsThem) {
+  Start("QARPrtCreateVarFilletCommand");
+  for (const char* edge : {"Top/Front", "Top/Left", "Front/Left"}) QARPickInView(box.pad, edge);
+  double setback = 3.0;
+  ASSERT_EQ(Fillet()->SetSetBackValue(setback), S_OK);
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  QARScriptedUser user(box.part);
+  user.Click("PointFrame");
+  // One dimension per setback of the corner, hidden while points are picked.
+  EXPECT_EQ(ShowAttributes(), (std::vector<int>{1, 1, 1}));
+  user.Click("ObjectFrameMulti");
+  EXPECT_EQ(ShowAttributes(), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(VarFilletEndTest, ThePointsChosenInThePanelPreHighlightTheirHandlesOnly) {
+  QARScriptedUser user(box.part);
+  ThreePoints(user);
+  const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+  auto prehighlighted = [] {
+    std::vector<int> on;
+    for (QARPrtVarFilletPoint* handle : Handles()) on.push_back(handle->IsPrehighlighted());
+    return on;
+  };
+  QARListValQARISpecObject_var second;
+  second.Append(points[2]);
+  Definition()->ManagePointHighlight(second);
+  EXPECT_EQ(prehighlighted(), (std::vector<int>{0, 1, 0}));
+  Definition()->ManagePointHighlight(QARListValQARISpecObject_var());
+  EXPECT_EQ(prehighlighted(), (std::vector<int>{0, 0, 0}));
+  // The handles of a fillet of several values stay hidden.
+  Definition()->HighlightVarPoint(0);
+  for (QARPrtVarFilletPoint* handle : Handles()) EXPECT_EQ(handle->GetVisibility(), 0);
+  Fillet()->SetRadiusType(2);
+  Definition()->ManagePointHighlight(second);
+  Definition()->HighlightVarPoint(1);
+  for (QARPrtVarFilletPoint* handle : Handles()) EXPECT_EQ(handle->GetVisibility(), 0);
+  EXPECT_EQ(prehighlighted(), (std::vector<int>{0, 1, 0}));
+  Fillet()->SetRadiusType(1);
+  Definition()->HighlightVarPoint(1);
+  for (QARPrtVarFilletPoint* handle : Handles()) EXPECT_EQ(handle->GetVisibility(), 1);
+}
+
+TEST_F(VarFilletEndTest, EditingAFilletWithPointsShowsAHandleOnEachPoint) {
+  QARScriptedUser user(box.part);
+  ThreePoints(user);
+  QARSpecObject* fillet = FilletSpec();
+  user.OK();
+  ASSERT_FALSE(Definition());
+  QARProcessDelayedDestructions();
+  QARPathElement* path = QARPickPathOfFeature(fillet);
+  QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
+  path->Release();
+  ASSERT_TRUE(edition && QARCommandSelector::Get().StartCommand(edition));
+  ASSERT_TRUE(Definition());
+  const std::vector<QARPrtVarFilletPoint*> handles = Handles();
+  ASSERT_EQ(handles.size(), 3u);
+  const QARMathPoint right = box.box->FindCell("Top/Front/Right")->GetPoint();
+  EXPECT_NEAR((handles[1]->GetPosition() - right).Norm(), 0.0, 1e-9);
+  // Outside the points field a click on them does nothing.
+  for (QARPrtVarFilletPoint* handle : handles) EXPECT_EQ(handle->GetMode(), 0);
+  user.Click("PointFrame");
+  for (QARPrtVarFilletPoint* handle : handles) EXPECT_EQ(handle->GetMode(), 1);
+  ASSERT_TRUE(handles[0]->Click());
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetVariationPoints().Size(), 2);
+  user.Cancel();
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetVariationPoints().Size(), 3);
 }
 
 TEST_F(VarFilletEndTest, CancelAfterPointsAndHandlesGivesThePartBackAndLeavesNoHandle) {
