@@ -494,6 +494,8 @@ TEST_F(VarFilletCommandTest, TheSharpEdgeRemovalIsJournaledAndLeavesTheKeepField
     QARMacroJournal::StartRecording();
     Start("QARPrtCreateVarFilletCommand");
     Pick("Top/Front");
+    // A fillet of a level that takes the sharp-edge removal.
+    QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", 13);
     QARScriptedUser user(box.part);
     user.Click(c.field);
     user.Check("SharpEdgeRemove", true);

@@ -19,6 +19,8 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   const std::string chamfer = std::string("CreationLevel.") + QARModifChamfer;
   const int chamferDefault = level == QARMfCurrentModificationLevel ? QARModifChamferCurrentLevel : level;
   levels[QARModifChamfer] = spec->GetInteger(chamfer, chamferDefault);
+  // The fillets' modification keeps the feature's level unless the feature says otherwise.
+  levels["ModifFillet1"] = spec->GetInteger("CreationLevel.ModifFillet1", level);
   return new QARMfAlgoConfig(level, std::move(levels));
 }
 

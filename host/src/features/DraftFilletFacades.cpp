@@ -46,6 +46,7 @@ struct Extrusion {
 };
 struct Session {
   double defaultRadius = kDefaultRadius;
+  double recordedRadius = 0.0;
   std::map<const QARSpecObject*, Extrusion> extrusions;
   std::vector<QARISpecObject_var> updateStarts;
   bool failNextUpdateCom = false;
@@ -509,6 +510,14 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   HRESULT SetConicMode(int on) override { return qar_facade::Int::Set(Spec(), "ConicMode", on); }
   int GetSharpEdgeRemovalMode() override { return Spec().GetInteger("SharpEdgeRemoval"); }
   HRESULT SetSharpEdgeRemovalMode(int on) override { return qar_facade::Int::Set(Spec(), "SharpEdgeRemoval", on); }
+  int GetSharpEdgeStatus() override { return Spec().GetInteger("SharpEdgeStatus"); }
+  HRESULT RecordRadius(double radius) override { return store(session().recordedRadius, radius); }
+  double GetRecordedRadius() override { return session().recordedRadius; }
+  int GetOKUpdateSetting() override { return Spec().GetInteger("OKUpdateSetting"); }
+  // The same value written back leaves the model as it is.
+  HRESULT SetOKUpdateSetting(int setting) override {
+    return setting == GetOKUpdateSetting() ? S_OK : qar_facade::Int::Set(Spec(), "OKUpdateSetting", setting);
+  }
   QARIQvoParm_var GetConicParameter() override { return QARIQvoParm_var(Spec().GetObject("ConicParameter")); }
   QARISpecObject_var GetPartingElement() override { return QARISpecObject_var(Spec().GetObject("PartingElement")); }
   HRESULT SetPartingElement(const QARISpecObject_var& element) override {

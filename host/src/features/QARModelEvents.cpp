@@ -13,6 +13,7 @@ QAR_IMPLEMENT_CLASS(QARMuiAppendConstraint, QARModelEntityNotification, TypeOfCl
                     "QARHost")
 QAR_IMPLEMENT_CLASS(QARMuiRemoveConstraint, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull",
                     "QARHost")
+QAR_IMPLEMENT_CLASS(QARModifyShowAttribut, QARModelEntityNotification, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARNotificationDispatcher, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_INTERFACE(QARIModelEvents, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIRedrawEvent, QARBaseUnknown)
@@ -25,6 +26,8 @@ QARMuiAppendConstraint::QARMuiAppendConstraint(QARBaseUnknown* implementation)
     : QARModelEntityNotification(implementation) {}
 QARMuiRemoveConstraint::QARMuiRemoveConstraint(QARBaseUnknown* implementation)
     : QARModelEntityNotification(implementation) {}
+QARModifyShowAttribut::QARModifyShowAttribut(QARBaseUnknown* object, int attribute, int, int)
+    : QARModelEntityNotification(object), attribute_(attribute) {}
 
 // ---------------------------------------------------------------------------------------------
 // QARNotificationDispatcher
@@ -112,12 +115,13 @@ class QARModelEventsFacade : public QARSpecFacade<QARIModelEvents> {
 
  private:
   // The host shows the constraints of the object an append-constraint event is about, and hides
-  // them on a remove-constraint event.
+  // them on a remove-constraint event; a show-attribute event shows or hides the object itself.
   static void ShowConstraints(QARModelEntityNotification* event) {
     QARSpecObject* about = QARSpecObject::From(event->GetObject());
     if (!about) return;
     if (event->IsAKindOf(QARMuiAppendConstraint::ClassName())) about->Host().constraintsShown = true;
     if (event->IsAKindOf(QARMuiRemoveConstraint::ClassName())) about->Host().constraintsShown = false;
+    if (auto* show = dynamic_cast<QARModifyShowAttribut*>(event)) about->Host().showAttribute = show->GetAttribute();
   }
 };
 QAR_IMPLEMENT_CLASS(QARModelEventsFacade, QARIModelEvents, TypeOfClass_CodeExtension, "SpecObject", "QARHost")

@@ -102,6 +102,8 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void ActChangeDirection();
   // Shows the fillet's radius dimensions through the part's dimension provider.
   void ActCreateDimensions(QARISpecObject_var part);
+  // A functional fillet's shape is told to show its constraints.
+  void AppendFunctionalConstraint();
   // The condition of the agents that pick the objects to fillet: a face is refused once the
   // fillet's options (chordal, variable, spine, sharp-edge removal or the model's own mode) only
   // allow edges.

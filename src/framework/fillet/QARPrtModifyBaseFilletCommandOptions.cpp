@@ -143,7 +143,11 @@ void QARPrtModifyBaseFilletCommand::ActCreateDimensions(QARISpecObject_var part)
   QARIDimProvider_var provider(part.get());
   QARIDimVisualization_var visualization(fillet.get());
   if (provider && visualization) visualization->SetDimProvider(provider.get());
-  QARIFilletContext_var context(fillet.get());
+  AppendFunctionalConstraint();
+}
+
+void QARPrtModifyBaseFilletCommand::AppendFunctionalConstraint() {
+  QARIFilletContext_var context(GetFillet().get());
   if (!context || context->GetContextCode() != QARPrtPanelCmd::FunctionalContext) return;
   QARIPrtFunctionalShape_var functional(GiveMyFeature().get());
   const QARISpecObject_var result = functional ? functional->GetShapeFeature() : nullptr;

@@ -8,6 +8,7 @@
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
+#include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -57,6 +58,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
                            &QARPrtModifyVarFilletCommand::CheckFilletType, nullptr);
   MakePartingAgents();
   MakeBlendAgents();
+  MakePointHandleAgent();
   SetBehavior(0x404000);
 }
 
@@ -73,6 +75,9 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyAgent(clearSpineAgent_);
   DestroyAgent(selectedFeaturesPanelAgent_);
   DestroyAgent(editValuesPanelAgent_);
+  DestroyAgent(pointManipAgent_);
+  DestroyPointHandles();
+  ResetDimensionHighlight();
   pointToReplace_ = nullptr;
   for (QARKstMasterPanelVid* panel :
        {static_cast<QARKstMasterPanelVid*>(vidPanel_), static_cast<QARKstMasterPanelVid*>(intersectPanelVid_)})
@@ -164,12 +169,9 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::GiveMyFeature() {
 
 QARDlgDialog* QARPrtModifyVarFilletCommand::GiveMyPanel() { return filletPanel_; }
 
-void QARPrtModifyVarFilletCommand::SetFillet(QARISpecObject_var fillet) {
-  HoldFillet(QARIEdgeFillet_var(fillet.get()) ? fillet : nullptr);
-  if (filletPanel_) filletPanel_->SetFillet(GetFillet());
-}
-
 QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  ManageConstraintView(1, 1);
+  ManageConstraintView(2, 1);
   if (GetFillet()) {
     try {
       RemoveElementsFromISO();
@@ -197,13 +199,19 @@ void QARPrtModifyVarFilletCommand::RemoveIntersectedFeatures(const QARListValQAR
 }
 
 void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_var& points) {
+  pointToReplace_ = nullptr;
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
-  for (int i = 1; i <= points.Size(); ++i) {
+  for (int i = points.Size(); i >= 1; --i) {
+    // The handle withdraws its point, journaled, and leaves the list; a point without one goes alike.
+    if (QARPrtVarFilletPoint* handle = PointHandleOf(points[i])) {
+      handle->WithdrawFromFillet();
+      continue;
+    }
     JournalPoint("WithdrawImposedVertex", points[i], nullptr);
     edge->WithdrawVariationPoint(points[i]);
   }
-  SetDialogVidPointList("");
+  ActRemovePoint(nullptr);
 }
 
 void QARPrtModifyVarFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {

@@ -6,10 +6,12 @@
 // added and withdrawn, and ends with OK or Cancel of its classic panel.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "qar/settings.h"
+#include "qar/features/dimensions.h"
 
 class QARCell;
 class QARDialogState;
@@ -21,6 +23,7 @@ class QARPrtDressUpIntersectPanelVid;
 class QARPrtDressUpIntersectPanelVidWidget;
 class QARPrtEdgeFilletPanelVid;
 class QARPrtEdgeFilletPanelVidWidget;
+class QARPrtVarFilletPoint;
 
 class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QAR_DECLARE_CLASS(QARPrtModifyVarFilletCommand)
@@ -55,19 +58,53 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void RemoveKeepElts(const QARListValQARISpecObject_var& edges) override;
   void ReplacePoint(const QARISpecObject_var& point) override;
   void CloseSelectorPoint() override;
-  // No variation point is shown by a handle yet: nothing to highlight.
-  void ManagePointHighlight(const QARListValQARISpecObject_var&) override {}
   // The next vertex picked makes a blend, or no longer.
   void CreateBlendFromVertex() override { inBlendSelection_ = 1; }
   void DoNotCreateBlendFromVertex() override { inBlendSelection_ = 0; }
-  // The fillet is written as this release writes it: nothing to bring up to date.
-  void UpgradeOldFillet(int) override {}
 
   // The 1-based index of the object of objects that designates cell, 0 for none.
   static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
 
   // The element the next point selection replaces (null: the selection adds a point).
   const QARISpecObject_var& GetPointToReplace() const { return pointToReplace_; }
+
+  // ---- OK, the upgrade of older fillets, dimensions and variation point handles ----------------
+  // Withdraws the objects the propagation does not fillet, records the constant radius, runs the
+  // edge fillet base's OK, then asks again about the sharp edges when the fillet calls for it and
+  // updates it. A failure of that update refuses OK, shown in the error panel.
+  bool OkAction(void* data) override;
+  // The fillet's OK-update setting written back before the base's OK update.
+  bool UpdateOKAction(void* data) override;
+  // The sharp-edge removal is refused on fillets of level 12 or less in the part ("PrtFilletInp46")
+  // and shape ("PrtFilletInp47") contexts: the option goes off on the fillet and the panel.
+  void UpgradeOldFillet(int contextType) override;
+  // Kind 1 the radius dimensions of the variation points, kind 2 the setback dimensions of the
+  // blends: show 1 shows them, 0 hides them, any other value changes nothing.
+  void ManageConstraintView(int kind, int show);
+  // Makes or refreshes the dimension of a radius parameter of the fillet.
+  void UpdateParmDimensions(const QARIQvoParm_var& parameter);
+  // Takes the highlighted radius dimension and the dimensions of the parameters edited together
+  // out of the highlighted set, and forgets the parameters edited together.
+  void ResetDimensionHighlight();
+  // Highlights the dimension of parameter, or, while parameters are edited together, each of theirs.
+  void DimensionHighlight(const QARIQvoParm_var& parameter);
+  // Pre-highlights the handles of the points given and clears the others'; shows the handles.
+  void ManagePointHighlight(const QARListValQARISpecObject_var& points) override;
+  // Shows (on not 0) or hides the handles of the points on edges and vertices.
+  void HighlightVarPoint(int on);
+  void SetCurrentHighlightedSetbacks(const QARListValQARBaseUnknown_var& setbacks);
+  // The handle of a variation point, placed at position, in the command's list of handles.
+  QARPrtVarFilletPoint* CreateVarFilletPoint(const QARMathPoint& position, const QARIQvoParm_var& parameter,
+                                             const QARISpecObject_var& point);
+  // The entry action of the field states: the handles of the points on edges and vertices shown
+  // (not for several values) and of the limiting points, all of them answering no click.
+  bool EnterAction(void* data);
+  // After points left the fillet: the panel's points and value, the dimension highlighted and OK.
+  bool ActRemovePoint(void* data);
+
+  const QARRawCollPV& GetPointHandles() const { return pointHandles_; }
+  QARPathElement* GetHighlightedDimension() const { return highlightedDimension_; }
+  int GetHighlightedDimensionCount() const { return static_cast<int>(highlightedDimensions_.size()); }
 
  private:
   void MakeAgents();
@@ -194,6 +231,36 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   static QARISpecObject_var ActivePart();
 
   QARPrtCreateVarFilletPanel* VarPanel() const;
+
+  // ---- OK, dimensions and point handles ----------------------------------------------------------
+  // The objects the fillet's propagation does not fillet, which OK withdraws.
+  QARListValQARISpecObject_var ObjectsOffPropagation();
+  // The sharp-edge question of OK and the update after it; false when that update failed.
+  bool ConfirmSharpEdges();
+  // The dimension provider of the fillet's container, null without one.
+  QARIDimProvider_var DimensionProvider();
+  // Shows (show 1) or hides (show 0) the dimension of parameter.
+  void ShowDimension(const QARIDimProvider_var& provider, const QARIQvoParm_var& parameter, int show);
+  // The dimension of parameter put in the highlighted set; one reference for the caller, or null.
+  QARPathElement* HighlightDimensionOf(const QARIDimProvider_var& provider, const QARIQvoParm_var& parameter);
+  void SetPointHandlesMode(int mode);
+  // The handle of point, or null.
+  QARPrtVarFilletPoint* PointHandleOf(const QARISpecObject_var& point);
+  // Every point handle hidden and destroyed.
+  void DestroyPointHandles();
+  void MakePointHandleAgent();
+  // One handle per variation point of the fillet, in the fillet's order, at the point's place.
+  void MakePointHandles();
+  // The handle of a point the fillet took: placed, answering clicks, shown when it stands on an
+  // edge (a fillet of several values keeps it hidden); the point's dimension highlighted.
+  void ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position);
+
+  QARRawCollPV pointHandles_;                                // one QARPrtVarFilletPoint per variation point
+  QARPathElement* highlightedDimension_ = nullptr;           // one reference
+  std::vector<QARPathElement*> highlightedDimensions_;       // one reference each
+  std::optional<std::vector<QARIQvoParm_var>> radiusParms_;  // the parameters edited together
+  QARListValQARBaseUnknown_var highlightedSetbacks_;
+  QARDialogAgent* pointManipAgent_ = nullptr;  // "_PointManip": a point handle clicked
 
   QARPathElementAgent* edgeSelectionAgent_ = nullptr;      // "Edge": edges or faces to fillet
   QARPathElementAgent* keepEdgeSelectionAgent_ = nullptr;  // "KeepEdge"

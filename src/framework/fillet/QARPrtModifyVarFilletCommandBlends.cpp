@@ -110,7 +110,7 @@ bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {
       const double value = NewPointValue();
       for (int i = 1; i <= added.Size() && oldVariableEdges_; ++i)
         QARXHContext::Guard([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), added[i], value); });
-      if (filletPanel_) filletPanel_->SetPointList();
+      SetDialogVidPointList("");
     }
     ManagePointHighlight(QARListValQARISpecObject_var());
     if (added.Size() > 0 && edge->GetVariationPoints().Size() != before.Size()) ShowNewPoints(before);

@@ -77,6 +77,7 @@ bool QARPrtModifyVarFilletCommand::CondByPass(void*) {
 }
 
 bool QARPrtModifyVarFilletCommand::ActInEdgeState(void*) {
+  EnterAction(nullptr);
   RefreshEdgesField();
   return true;
 }
@@ -115,6 +116,7 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   }
   RefreshEdgesField();
   SetDialogVidPointList("");
+  MakePointHandles();
   if (lost.Size() == 0) return;
   // The count of lost points (variable) or faces (constant) follows the lost edges; an edge
   // fillet's objects are edges.

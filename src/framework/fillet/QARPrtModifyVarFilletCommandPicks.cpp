@@ -116,6 +116,7 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
         const double value = NewPointValue();
         edge->AddVariationPoint(point, value);
         JournalPoint("AddImposedVertex", point, &value);
+        ShowNewPoint(point, place.position);
       }
       SetDialogVidPointList("");
     }

@@ -38,6 +38,7 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   Stay(keepEdgeState_, clearSelectKeepEdgesAgent_, Action(&C::ActClearKeepEdges));
   Stay(pointState_, vertexAgent_, Action(&C::ActPointn));
   Stay(pointState_, clearSelectPointAgent_, Action(&C::ActClearSelectPoints));
+  Stay(pointState_, pointManipAgent_, Action(&C::ActRemovePoint));
   Stay(limitingState_, partingAgentBidim_, Action(&C::ActSelectLimitingBidim));
   Stay(limitingState_, partingAgentRsur_, Action(&C::ActSelectLimitingRsur));
   Stay(limitingState_, partingAgentPoint_, Action(&C::ActSelectLimitingPoint));
@@ -54,11 +55,17 @@ bool QARPrtModifyVarFilletCommand::ActOutKeepEdgeState(void*) {
 
 bool QARPrtModifyVarFilletCommand::ActEdge(void*) {
   edgeAgent_->InitializeAcquisition();
+  ManageConstraintView(1, 1);
+  ManageConstraintView(2, 1);
+  SetPointHandlesMode(0);
   return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActSelectKeepEdge(void*) {
   keepEdgeAgent_->InitializeAcquisition();
+  ManageConstraintView(1, 1);
+  ManageConstraintView(2, 1);
+  SetPointHandlesMode(0);
   // The limiting points' handles stop answering clicks while edges to keep are picked.
   SetLimitingHandlesMode(0);
   return true;
@@ -71,6 +78,13 @@ void QARPrtModifyVarFilletCommand::SetLimitingHandlesMode(int mode) {
 
 bool QARPrtModifyVarFilletCommand::ActPoint(void*) {
   pointAgent_->InitializeAcquisition();
+  // While points are picked their handles withdraw them when clicked, and their radii are shown.
+  SetLimitingHandlesMode(0);
+  ManageConstraintView(1, 1);
+  ManageConstraintView(2, 0);
+  SetPointHandlesMode(1);
+  ResetDimensionHighlight();
+  DimensionHighlight(nullptr);
   return true;
 }
 
@@ -81,6 +95,9 @@ bool QARPrtModifyVarFilletCommand::ActSelectParting(void*) {
         partingAgent_})
     agent->InitializeAcquisition();
   DisplayPointLimiting(1);
+  ManageConstraintView(1, 1);
+  ManageConstraintView(2, 1);
+  SetPointHandlesMode(0);
   return true;
 }
 

@@ -9,8 +9,10 @@
 void QARPrtVarFilletPoint::ActivateCB(QARCommand*, QARNotification*, void*) {
   RefreshRep();
   if (GetMode() != 1) return;
-  SendAndDelete(new QARPrtPointManipulatorNotification(this));
+  // The point leaves first: the command that hears the click refreshes from the fillet without it.
+  // The handle's destruction is delayed, so it may still send.
   WithdrawFromFillet();
+  SendAndDelete(new QARPrtPointManipulatorNotification(this));
 }
 
 void QARPrtVarFilletPoint::WithdrawFromFillet() {

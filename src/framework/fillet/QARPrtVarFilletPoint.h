@@ -1,5 +1,5 @@
 // QARPrtVarFilletPoint: the handle on a variation point of a variable-radius edge fillet. In mode 1
-// a click tells the command which handle it was and withdraws the point from the fillet.
+// a click withdraws the point from the fillet and tells the command which handle it was.
 #pragma once
 
 #include "framework/fillet/QARPrtFilletValuePointManipulator.h"

@@ -225,6 +225,15 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   // Whether the sharp edges met on the way are removed ("SharpEdgeRemoval", 0 or 1).
   virtual int GetSharpEdgeRemovalMode() = 0;
   virtual HRESULT SetSharpEdgeRemovalMode(int on) = 0;
+  // What OK reads and writes: the status of the sharp edges the last update met ("SharpEdgeStatus";
+  // 5 when their removal asks the user's confirmation), the constant radius a fillet records for
+  // the session (outside the model; 0 until one is recorded) and the setting the OK update writes
+  // back ("OKUpdateSetting").
+  virtual int GetSharpEdgeStatus() = 0;
+  virtual HRESULT RecordRadius(double radius) = 0;
+  virtual double GetRecordedRadius() = 0;
+  virtual int GetOKUpdateSetting() = 0;
+  virtual HRESULT SetOKUpdateSetting(int setting) = 0;
   // The parameter of the conic section ("ConicParameter"), null without one.
   virtual QARIQvoParm_var GetConicParameter() = 0;
   // The element that parts the fillet ("PartingElement"), null without one.

@@ -57,6 +57,18 @@ class QARMuiRemoveConstraint : public QARModelEntityNotification {
   explicit QARMuiRemoveConstraint(QARBaseUnknown* implementation = nullptr);
 };
 
+// The show attribute of the object the event is about changed: 0 shown, 1 hidden. The two flags
+// are the sender's and are passed on unread.
+class QARModifyShowAttribut : public QARModelEntityNotification {
+  QAR_DECLARE_CLASS(QARModifyShowAttribut)
+ public:
+  explicit QARModifyShowAttribut(QARBaseUnknown* object = nullptr, int attribute = 0, int first = 1, int second = 0);
+  int GetAttribute() const { return attribute_; }
+
+ private:
+  int attribute_;
+};
+
 // The event connexion of one object. Dispatch calls the callbacks present when it starts, in the
 // order they were added, skipping those removed meanwhile; the caller keeps the event.
 class QARNotificationDispatcher : public QARBaseUnknown {

@@ -206,6 +206,7 @@ class QARSpecObject : public QARISpecObject {
     QARBaseUnknown_var dispatcher;    // its QARNotificationDispatcher, made on first use
     QARBaseUnknown_var progressTask;  // the progress task given to it through QARIInterrupt
     bool constraintsShown = false;    // between an append- and a remove-constraint event
+    int showAttribute = 0;            // of the last show-attribute event about it: 0 shown, 1 hidden
     bool openDocument = false;        // see OpenAsDocument
     int dimensionUpdates = 0;         // QARPrtFeatureServices::UpdateFeatDim calls
     bool featConstraint = false;      // its dimension constraints, see QARPrtFeatureServices
