@@ -70,9 +70,24 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   using States = std::map<std::string, QARDialogState*>;
   States BuildStates();
   void BuildTransitions(const States& states);
-  // The inputs of an edited fillet it can no longer find leave it, shown as unresolved, and the
-  // user is told how many ("PrtFilletInp8", or "PrtFilletInp19" with edges to keep).
+  // The inputs of an edited fillet it can no longer find, or that its last update found sick, leave
+  // it, shown as unresolved, and the user is told how many ("PrtFilletInp8", or "PrtFilletInp19"
+  // with edges to keep; "PrtFilletInp40" when only limiting points or blends were lost).
   void CheckInputs();
+  struct LostInputs {
+    QARListValQARISpecObject_var objects;
+    QARListValQARISpecObject_var kept;
+    int edges = 0;
+    int faces = 0;
+    int limiting = 0;
+    int points = 0;
+  };
+  // The limiting faces and points whose elements are gone leave the fillet, the last first.
+  void CheckLimitingElements(LostInputs& lost);
+  // A sick feature is lost as the edge to keep, the limiting face or the object it is.
+  void ClassifySickFeature(const QARISpecObject_var& feature, LostInputs& lost);
+  // The limiting element at index leaves the fillet, its panel row and its handles.
+  void RemoveLimitingAt(int index);
   // The question about the intersection edges of an intersection fillet that tangency would
   // fillet as their edges; true when it was asked. Unless the user takes tangency, those edges
   // join lost, counted in lostEdges.
