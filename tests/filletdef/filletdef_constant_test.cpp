@@ -718,4 +718,29 @@ TEST_F(ConstFilletCommandTest, EditingAFilletWithSickInputsOrLostLimitsWithdraws
   }
 }
 
+TEST_F(ConstFilletCommandTest, ARadiusChangedOutsideThePanelMakesThePreviewStaleUntilTheEditEnds) {
+  Start();
+  Pick("Top/Front");
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  QARScriptedUser user(box.part);
+  user.OK();
+  const QARIQvoParm_var radius = QARIEdgeFillet_var(fillet)->GetRadiusParameter();
+  ASSERT_TRUE(radius);
+  Edit(fillet);
+  ASSERT_TRUE(Definition());
+  auto previewable = [] {
+    return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnPreview) == QARDlgEnable;
+  };
+  // The user previews: the preview shown is that of the fillet as it stands.
+  ASSERT_TRUE(Definition()->GiveMyPanel()->PushPreview());
+  ASSERT_FALSE(previewable());
+  radius->Valuate(7.0);
+  EXPECT_TRUE(previewable());
+  user.Cancel();
+  EXPECT_FALSE(Definition());
+  // The ended edit no longer listens: a later change reaches nothing.
+  radius->Valuate(8.0);
+  EXPECT_DOUBLE_EQ(QARIEdgeFillet_var(fillet)->GetRadius(), 8.0);
+}
+
 }  // namespace

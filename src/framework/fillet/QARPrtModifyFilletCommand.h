@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/agents/ModelCallbackSet.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 
 class QARDialogState;
@@ -74,6 +75,10 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // it, shown as unresolved, and the user is told how many ("PrtFilletInp8", or "PrtFilletInp19"
   // with edges to keep; "PrtFilletInp40" when only limiting points or blends were lost).
   void CheckInputs();
+  // A radius or conic parameter changed by other means than the panel makes the preview stale.
+  void SubscribeParameters();
+  void UpdateRadiusParm();
+  void UpdateConicParm();
   struct LostInputs {
     QARListValQARISpecObject_var objects;
     QARListValQARISpecObject_var kept;
@@ -199,4 +204,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARPathElement* partingHighlight_ = nullptr;                     // one reference, in the highlighted set
   std::vector<QARPathElement*> selectedPaths_;                     // one reference each; emptied by each run
   int createMode_ = 0;
+  // The fillet's radius (slot 0) and conic (slot 1) parameters call back while the fillet is held.
+  ModelCallbackSet parameterCallbacks_{2};
 };

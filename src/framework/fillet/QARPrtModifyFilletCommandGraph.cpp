@@ -52,6 +52,7 @@ void QARPrtModifyFilletCommand::BuildGraph() {
       filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
       if (GetMode() == 0) ManageTrimSupportSensitivity();
     }
+    SubscribeParameters();
     UpdatePanelWithToolbar();
     CheckInputs();
   } catch (QARError* error) {
@@ -362,6 +363,22 @@ void QARPrtModifyFilletCommand::CheckInputs() {
     error->SetNLSParameters(1, counts);
   }
   if (error) error->Throw(__FILE__, __LINE__);
+}
+
+void QARPrtModifyFilletCommand::SubscribeParameters() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (edge) parameterCallbacks_.Add(0, edge->GetRadiusParameter().get(), nullptr, [this] { UpdateRadiusParm(); });
+  if (prt) parameterCallbacks_.Add(1, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
+}
+
+void QARPrtModifyFilletCommand::UpdateRadiusParm() {
+  QARPrtModifyBaseFilletCommand::UpdateRadiusParm();
+  ManagePREVIEWSensitivity(1);
+}
+
+void QARPrtModifyFilletCommand::UpdateConicParm() {
+  if (filletPanel_) ManagePREVIEWSensitivity(1);
 }
 
 void QARPrtModifyFilletCommand::CheckLimitingElements(LostInputs& lost) {
