@@ -15,6 +15,7 @@
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/geometricelements.h"
@@ -652,6 +653,94 @@ TEST_F(ConstFilletCommandTest, EditingAFilletWhoseInputsAreGoneWithdrawsThemAndS
     user.OK();
     EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), Lines{"Top/Front"});
   }
+}
+
+TEST_F(ConstFilletCommandTest, EditingAFilletWithSickInputsOrLostLimitsWithdrawsThemAndSaysWhat) {
+  enum class Lost { SickEdge, SickFace, LimitingFace, LimitingPoint };
+  struct Case {
+    Lost lost;
+    const char* key;
+    const char* says;
+    Lines objectsAfter;
+  };
+  const Case cases[] = {
+      {Lost::SickEdge, "PrtFilletInp8", "1 edge(s) and 0 face(s)", {"Top/Front"}},
+      {Lost::SickFace, "PrtFilletInp8", "0 edge(s) and 1 face(s)", {"Top/Front", "Top/Back"}},
+      {Lost::LimitingFace, "PrtFilletInp8", "0 edge(s) and 0 face(s)", {"Top/Front", "Top/Back"}},
+      {Lost::LimitingPoint, "PrtFilletInp40", "1 limiting point(s)", {"Top/Front", "Top/Back"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key + std::string(" ") + c.says);
+    QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+    Start();
+    Pick("Top/Front");
+    Pick("Top/Back");
+    if (c.lost == Lost::SickFace) Pick("Left");
+    QARScriptedUser user(box.part);
+    if (c.lost == Lost::LimitingFace) {
+      user.Click("PartingObjectFrame");
+      QARPickInView(seamed, "TopLeft");
+    }
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    user.OK();
+    const QARListValQARISpecObject_var objects = QARIEdgeFillet_var(fillet)->GetEdges();
+    auto error = QARHandle<QARMfErrUpdate>::Adopt(new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"));
+    if (c.lost == Lost::SickEdge || c.lost == Lost::SickFace) {
+      error->AddSickFeature(objects[objects.Size()].get());
+      fillet->SetUpdateState(false, error.get());
+    }
+    if (c.lost == Lost::LimitingPoint) {
+      QARPathElement* cell = QARPickPathOfCell(seamed, "Top/Front/Left");
+      QARSpecObject* onEdge = QARAddTestFeature(fillet, "PointOnEdge", "PointOnEdge.1");
+      onEdge->SetAttribute("Edge", QARBaseUnknown_var(QARIFeaturize_var(cell->GetLeafElement())->Featurize().get()));
+      onEdge->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, 3.0)));
+      cell->Release();
+      QARAddFilletLimitingElement(QARISpecObject_var(fillet), QARISpecObject_var(onEdge));
+    }
+    // The seamed solid is rebuilt without its cells.
+    seamed->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+    const size_t windows = ShownErrorKeys().size();
+    const size_t shown = QARShownMessages().size();
+    Edit(fillet);
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(ShownErrorKeys().size(), windows + 1);
+    EXPECT_EQ(ShownErrorKeys().back(), c.key);
+    const std::vector<std::string> messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_NE(messages.back().find(c.says), std::string::npos) << messages.back();
+    // The update's sick features were dealt with: a second edit finds nothing to say.
+    EXPECT_TRUE(error->GetSickFeatures().Size() == 0);
+    EXPECT_EQ(QARIFillet_var(fillet)->GetLimitingElements().Size(), 0);
+    EXPECT_EQ(Objects(), c.objectsAfter);
+    user.OK();
+    EXPECT_EQ(Labels(QARIEdgeFillet_var(fillet)->GetEdges()), c.objectsAfter);
+    fillet->SetUpdateState(true, nullptr);
+  }
+}
+
+TEST_F(ConstFilletCommandTest, ARadiusChangedOutsideThePanelMakesThePreviewStaleUntilTheEditEnds) {
+  Start();
+  Pick("Top/Front");
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  QARScriptedUser user(box.part);
+  user.OK();
+  const QARIQvoParm_var radius = QARIEdgeFillet_var(fillet)->GetRadiusParameter();
+  ASSERT_TRUE(radius);
+  Edit(fillet);
+  ASSERT_TRUE(Definition());
+  auto previewable = [] {
+    return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnPreview) == QARDlgEnable;
+  };
+  // The user previews: the preview shown is that of the fillet as it stands.
+  ASSERT_TRUE(Definition()->GiveMyPanel()->PushPreview());
+  ASSERT_FALSE(previewable());
+  radius->Valuate(7.0);
+  EXPECT_TRUE(previewable());
+  user.Cancel();
+  EXPECT_FALSE(Definition());
+  // The ended edit no longer listens: a later change reaches nothing.
+  radius->Valuate(8.0);
+  EXPECT_DOUBLE_EQ(QARIEdgeFillet_var(fillet)->GetRadius(), 8.0);
 }
 
 }  // namespace

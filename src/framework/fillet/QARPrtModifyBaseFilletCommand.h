@@ -223,13 +223,14 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   bool clearAllLimitingHeard_ = false;                     // RemoveAllLimitingElementPanelVID registered
   int creationFlag_ = 0;
   int compatibilityMode_ = 0;
+  // The handles of the limiting points of a limiting element.
+  void RemoveLimitingPointHandlesOf(const QARISpecObject_var& element);
 
  private:
   void RemoveArrow(size_t index);
   // The handle of a limiting point (a point on an edge or a vertex) at its place; nothing for
   // another element or a point that cannot be placed.
   void AddLimitingPointHandle(const QARISpecObject_var& element);
-  void RemoveLimitingPointHandlesOf(const QARISpecObject_var& element);
   void DestroyLimitingPointHandles();
 
   QARISpecObject_var fillet_;

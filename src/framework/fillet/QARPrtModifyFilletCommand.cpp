@@ -192,6 +192,7 @@ QARISpecObject_var QARPrtModifyFilletCommand::GiveMyFeature() {
 QARDlgDialog* QARPrtModifyFilletCommand::GiveMyPanel() { return filletPanel_; }
 
 void QARPrtModifyFilletCommand::SetFillet(QARISpecObject_var fillet) {
+  if (!fillet) parameterCallbacks_.RemoveAll();
   HoldFillet(fillet);
   if (filletPanel_) filletPanel_->SetFillet(GetFillet());
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/agents/ModelCallbackSet.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 
 class QARDialogState;
@@ -70,9 +71,28 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   using States = std::map<std::string, QARDialogState*>;
   States BuildStates();
   void BuildTransitions(const States& states);
-  // The inputs of an edited fillet it can no longer find leave it, shown as unresolved, and the
-  // user is told how many ("PrtFilletInp8", or "PrtFilletInp19" with edges to keep).
+  // The inputs of an edited fillet it can no longer find, or that its last update found sick, leave
+  // it, shown as unresolved, and the user is told how many ("PrtFilletInp8", or "PrtFilletInp19"
+  // with edges to keep; "PrtFilletInp40" when only limiting points or blends were lost).
   void CheckInputs();
+  // A radius or conic parameter changed by other means than the panel makes the preview stale.
+  void SubscribeParameters();
+  void UpdateRadiusParm();
+  void UpdateConicParm();
+  struct LostInputs {
+    QARListValQARISpecObject_var objects;
+    QARListValQARISpecObject_var kept;
+    int edges = 0;
+    int faces = 0;
+    int limiting = 0;
+    int points = 0;
+  };
+  // The limiting faces and points whose elements are gone leave the fillet, the last first.
+  void CheckLimitingElements(LostInputs& lost);
+  // A sick feature is lost as the edge to keep, the limiting face or the object it is.
+  void ClassifySickFeature(const QARISpecObject_var& feature, LostInputs& lost);
+  // The limiting element at index leaves the fillet, its panel row and its handles.
+  void RemoveLimitingAt(int index);
   // The question about the intersection edges of an intersection fillet that tangency would
   // fillet as their edges; true when it was asked. Unless the user takes tangency, those edges
   // join lost, counted in lostEdges.
@@ -184,4 +204,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARPathElement* partingHighlight_ = nullptr;                     // one reference, in the highlighted set
   std::vector<QARPathElement*> selectedPaths_;                     // one reference each; emptied by each run
   int createMode_ = 0;
+  // The fillet's radius (slot 0) and conic (slot 1) parameters call back while the fillet is held.
+  ModelCallbackSet parameterCallbacks_{2};
 };

@@ -24,6 +24,13 @@ bool IsUnresolved(const QARISpecObject_var& element) {
   return element && (!brep || FAILED(brep->IsAvailable()));
 }
 
+bool IsOfType(const QARISpecObject_var& element, const char* type) {
+  QARSpecObject* spec = QARSpecObject::From(element.get());
+  return spec && spec->IsSubTypeOf(type);
+}
+
+bool IsFace(const QARISpecObject_var& element) { return IsOfType(element, "MfRSur"); }
+
 enum class When { Always, ByPass, NotByPass };
 
 }  // namespace
@@ -45,6 +52,7 @@ void QARPrtModifyFilletCommand::BuildGraph() {
       filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
       if (GetMode() == 0) ManageTrimSupportSensitivity();
     }
+    SubscribeParameters();
     UpdatePanelWithToolbar();
     CheckInputs();
   } catch (QARError* error) {
@@ -301,45 +309,138 @@ void QARPrtModifyFilletCommand::CheckInputs() {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt || createMode_ != 0) return;
-  // The objects and edges to keep an edited fillet can no longer find in the part.
-  QARListValQARISpecObject_var lost;
-  int lostEdges = 0;
-  int lostFaces = 0;
+  const bool blendBroken = ComputeBlend(0) != 0;
+  // The last update names the inputs it found sick; without such a list every input is looked up.
+  QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
+  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
+  const QARListValQARBaseUnknown_var sick =
+      updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
+  const bool lookUp = sick.Size() == 0;
+  LostInputs lost;
+  if (lookUp) CheckLimitingElements(lost);
+  lost.limiting += RemoveUnresolvedLimitingElements(GetFillet());
   const QARListValQARISpecObject_var objects = edge->GetEdges();
-  for (int i = 1; i <= objects.Size(); ++i) {
+  for (int i = 1; lookUp && i <= objects.Size(); ++i) {
     if (QARIMfIntersectionEdge_var(objects[i].get()) || !IsUnresolved(objects[i])) continue;
-    lost.Append(objects[i]);
-    ++(QARSpecObject::From(objects[i].get())->GetType().str() == "MfRSur" ? lostFaces : lostEdges);
+    lost.objects.Append(objects[i]);
+    ++(IsFace(objects[i]) ? lost.faces : lost.edges);
   }
-  QARListValQARISpecObject_var lostKept;
   const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
-  for (int i = 1; i <= kept.Size(); ++i)
+  for (int i = 1; lookUp && i <= kept.Size(); ++i)
     if (IsUnresolved(kept[i])) {
-      lostKept.Append(kept[i]);
+      lost.kept.Append(kept[i]);
       AddUnresolvedInISO(kept[i]);
     }
-  const bool asked = ConfirmIntersectionEdges(lost, lostEdges);
-  for (int i = 1; i <= lost.Size(); ++i) {
-    RemoveAssociatedBlend(lost[i]);
-    RemovePointLimiting(lost[i]);
-    AddUnresolvedInISO(lost[i]);
+  for (int i = 1; i <= sick.Size(); ++i) {
+    updateError->RemoveSickFeature(sick[i].get());
+    ClassifySickFeature(QARISpecObject_var(sick[i].get()), lost);
   }
-  if (lost.Size() > 0) edge->RemoveEdges(lost);
-  if (asked || lost.Size() + lostKept.Size() == 0) return;
+  const bool asked = ConfirmIntersectionEdges(lost.objects, lost.edges);
+  for (int i = 1; i <= lost.objects.Size(); ++i) {
+    RemoveAssociatedBlend(lost.objects[i]);
+    RemovePointLimiting(lost.objects[i]);
+    AddUnresolvedInISO(lost.objects[i]);
+  }
+  if (lost.objects.Size() > 0) edge->RemoveEdges(lost.objects);
+  if (asked) return;
   auto count = [](int value) { return QARUnicodeString(std::to_string(value).c_str()); };
   QARPrtFilletInputError* error = nullptr;
-  if (lostKept.Size() == 0) {
-    error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
-    const QARUnicodeString counts[] = {count(lostEdges), count(lostFaces)};
-    error->SetNLSParameters(2, counts);
-  } else {
-    prt->WithdrawKeepEdges(lostKept);
-    error = new QARPrtFilletInputError(0x20019, "PrtFilletInp19", "QARPrtErrorMsg");
-    const QARUnicodeString counts[] = {count(lostEdges), count(lostFaces), count(lostKept.Size())};
-    error->SetNLSParameters(3, counts);
+  if (lost.objects.Size() + lost.kept.Size() + lost.limiting > 0) {
+    if (lost.kept.Size() == 0) {
+      error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
+      const QARUnicodeString counts[] = {count(lost.edges), count(lost.faces)};
+      error->SetNLSParameters(2, counts);
+    } else {
+      prt->WithdrawKeepEdges(lost.kept);
+      error = new QARPrtFilletInputError(0x20019, "PrtFilletInp19", "QARPrtErrorMsg");
+      const QARUnicodeString counts[] = {count(lost.edges), count(lost.faces), count(lost.kept.Size())};
+      error->SetNLSParameters(3, counts);
+    }
+    UpdateReferenceElementInCaseUnresolved();
+  } else if (blendBroken || lost.points > 0) {
+    error = new QARPrtFilletInputError(0x20040, "PrtFilletInp40", "QARPrtErrorMsg");
+    const QARUnicodeString counts[] = {count(lost.points)};
+    error->SetNLSParameters(1, counts);
   }
-  UpdateReferenceElementInCaseUnresolved();
-  error->Throw(__FILE__, __LINE__);
+  if (error) error->Throw(__FILE__, __LINE__);
+}
+
+void QARPrtModifyFilletCommand::SubscribeParameters() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (edge) parameterCallbacks_.Add(0, edge->GetRadiusParameter().get(), nullptr, [this] { UpdateRadiusParm(); });
+  if (prt) parameterCallbacks_.Add(1, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
+}
+
+void QARPrtModifyFilletCommand::UpdateRadiusParm() {
+  QARPrtModifyBaseFilletCommand::UpdateRadiusParm();
+  ManagePREVIEWSensitivity(1);
+}
+
+void QARPrtModifyFilletCommand::UpdateConicParm() {
+  if (filletPanel_) ManagePREVIEWSensitivity(1);
+}
+
+void QARPrtModifyFilletCommand::CheckLimitingElements(LostInputs& lost) {
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (int i = limits.Size(); i >= 1; --i) {
+    const QARIPrtLimitingElement_var limit(limits[i].get());
+    const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
+    const QARIMfPointOnEdge_var onEdge(element.get());
+    if (onEdge && IsUnresolved(onEdge->GetSupport())) {
+      ++lost.points;
+    } else if (IsFace(element) && IsUnresolved(element)) {
+      ++lost.limiting;
+      AddUnresolvedInISO(element);
+    } else {
+      continue;
+    }
+    RemoveLimitingAt(i);
+  }
+}
+
+void QARPrtModifyFilletCommand::ClassifySickFeature(const QARISpecObject_var& feature, LostInputs& lost) {
+  auto sameAs = [&](const QARISpecObject_var& input) {
+    if (input.get() == feature.get()) return true;
+    return prt_blend_corner && QARIMfIntersectionEdge_var(feature.get()) && QARIMfIntersectionEdge_var(input.get()) &&
+           IsIntersectionSameResult(feature, input) == S_OK;
+  };
+  const bool edge = IsOfType(feature, "MfREdge") || QARIMfIntersectionEdge_var(feature.get());
+  if (edge) {
+    const QARListValQARISpecObject_var kept = QARIPrtEdgeFillet_var(GetFillet().get())->GetKeepEdges();
+    for (int i = 1; i <= kept.Size(); ++i)
+      if (sameAs(kept[i])) {
+        lost.kept.Append(kept[i]);
+        if (filletPanel_) filletPanel_->RemoveElementFromKeepEdgeList(kept[i]);
+        return;
+      }
+  } else if (IsFace(feature)) {
+    const QARListValQARISpecObject_var limits = LimitingElements();
+    for (int i = 1; i <= limits.Size(); ++i) {
+      const QARIPrtLimitingElement_var limit(limits[i].get());
+      if (!limit || !sameAs(limit->GetElement())) continue;
+      ++lost.limiting;
+      AddUnresolvedInISO(feature);
+      RemoveLimitingAt(i);
+      return;
+    }
+  } else {
+    return;
+  }
+  if (lost.objects.Locate(feature) != 0) return;
+  if (filletPanel_) filletPanel_->RemoveElementFromObjectList(feature);
+  ++(edge ? lost.edges : lost.faces);
+  lost.objects.Append(feature);
+}
+
+void QARPrtModifyFilletCommand::RemoveLimitingAt(int index) {
+  QARISpecAttrAccess_var attributes(GetFillet().get());
+  if (!attributes) return;
+  const QARISpecObject_var limit(
+      attributes->GetSpecObjectFromList(QARKeySetFillet::GetKeyFilletLimitingElements(), index).get());
+  attributes->RemoveFromList(QARKeySetFillet::GetKeyFilletLimitingElements(), index);
+  if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
+  RemoveLimitingPointHandlesOf(limit);
 }
 
 bool QARPrtModifyFilletCommand::ConfirmIntersectionEdges(QARListValQARISpecObject_var& lost, int& lostEdges) {
