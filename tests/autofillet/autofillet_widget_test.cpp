@@ -19,6 +19,7 @@
 #include "qar/features/autofillet.h"
 #include "qar/features/part.h"
 #include "qar/graphicproperties.h"
+#include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/kst.h"
@@ -602,7 +603,7 @@ TEST_F(AutoFilletColourTest, TheFacesAListedFaceReachesShowTheListsColourWithEit
 }
 
 // A parting element has no colour; a pick refused as a sliver leaves the colour of the list that
-// holds the face.
+// holds the face, and clearing that list takes it away.
 TEST_F(AutoFilletColourTest, APartingElementIsNotColouredAndARefusalKeepsTheColours) {
   for (bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget panel" : "classic panel");
@@ -618,6 +619,11 @@ TEST_F(AutoFilletColourTest, APartingElementIsNotColouredAndARefusalKeepsTheColo
     Pick("TopLeft");
     EXPECT_EQ(Count(AutoFilletSlivers), 0) << "a functional face is refused as a sliver";
     EXPECT_EQ(ColourOf("TopRight"), (Colour{200, 0, 120}));
+    // The field's clear takes the colour away with the list.
+    Play({Act::FuncField, nullptr});
+    command->SendNotification(command, new QARZVNUISelectorRemoveNotification());
+    EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
+    EXPECT_EQ(ColourOf("TopRight"), kNone);
     user->Cancel();
   }
 }
