@@ -127,6 +127,14 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   bool ActClearFacesToFillet(void* data);
   void ClearList(int state);
 
+  // ---- The colour of the faces reached from a list (QARPrtModifyAutoFilletCommandColors.cpp) ---
+  // Shown (show 1) or taken away (0) for the list of state; the other states have no colour.
+  HRESULT ColorPropagatedFaces(int show, int state);
+  void ApplyFaceColor(int show, const QARListValQARBaseUnknown_var& cells, QARBody* body, int state);
+  // The cells of the elements of state's list taken out of cells, without a temporary colour.
+  void RemoveListedCells(QARListValQARBaseUnknown_var& cells, int state);
+  static QARBody_var GetSurfaceBody(const QARISpecObject_var& surface);
+
   bool ActGoToFunctionalFaces(void* data);
   bool ActGoToSlivers(void* data);
   bool ActGoToPartingElement(void* data);

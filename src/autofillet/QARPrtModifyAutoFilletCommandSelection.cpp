@@ -136,6 +136,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
   const QARListValQARISpecObject_var elements = ListOf(state);
   HRESULT result = S_FALSE;
   if (const int found = PickedElementPosition(elements, path, leaf)) {
+    ColorPropagatedFaces(0, state);
     WithdrawElement(elements[found], state);
   } else if (const Exclusion exclusion = ExclusionOf(state); ExcludingList(state, path, leaf) >= 0) {
     ManageError(new QARPrtAutoFilletInputError(exclusion.id, exclusion.key, "QARPrtErrorMsg"));
@@ -162,6 +163,7 @@ HRESULT QARPrtModifyAutoFilletCommand::ToggleElement(int state) {
   }
   if (state != AutoFilletPartingElement) EmptySO();
   HighlightLists();
+  ColorPropagatedFaces(1, state);
   agent->InitializeAcquisition();
   return result;
 }
@@ -207,16 +209,19 @@ int QARPrtModifyAutoFilletCommand::ExcludingList(int state, QARPathElement* path
 // ---------------------------------------------------------------------------------------------
 HRESULT QARPrtModifyAutoFilletCommand::RemoveElement(const QARISpecObject_var& element, int state) {
   if (!element || !feature_) return E_FAIL;
+  ColorPropagatedFaces(0, state);
   const HRESULT result = WithdrawElement(element, state);
   if (state != AutoFilletPartingElement) RefreshMoreFrame(state);
   RefreshPanel(state);
   UpdateSuppSurfFieldStatus();
   if (state != AutoFilletPartingElement) EmptySO();
   HighlightLists();
+  ColorPropagatedFaces(1, state);
   return result;
 }
 
 void QARPrtModifyAutoFilletCommand::SetElementToReplace(const QARISpecObject_var& element, int state) {
+  ColorPropagatedFaces(0, state);
   elementToReplace_ = element;
   replaceState_ = state;
 }
@@ -246,6 +251,7 @@ void QARPrtModifyAutoFilletCommand::AddAutomaticSlivers() {
   computedSlivers_ = QARListValQARBaseUnknown_var();
   EmptySO();
   HighlightLists();
+  ColorPropagatedFaces(1, AutoFilletSlivers);
   RefreshPanel(AutoFilletSlivers);
   RefreshMoreFrame(AutoFilletSlivers);
 }

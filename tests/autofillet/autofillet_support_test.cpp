@@ -11,14 +11,17 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
+#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -207,6 +210,33 @@ TEST_P(AutoFilletSupportTest, AnEditCancelledRestoresTheSurfacicAutoFillet) {
   EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), fingerprint);
+}
+
+// On a support made of two faces that continue each other, the face the listed face reaches shows
+// the functional faces' colour.
+TEST_P(AutoFilletSupportTest, TheFaceAListedFaceReachesOnTheSupportShowsTheListsColour) {
+  QARSpecObject* sheet = QARAddTestFeature(box.part, "GSMFeature", "Seamed.1");
+  ASSERT_TRUE(sheet);
+  QARBody* body = QARSceneBuilder::SeamedBoxBody(100.0, 50.0, 20.0);
+  sheet->SetAttribute("Body", QARBaseUnknown_var::Adopt(body));
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ClickFunctionalFacesField();
+  user->PickCell("face", "TopLeft", "Seamed.1");
+  ASSERT_EQ(Support(), "Seamed.1");
+  ASSERT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  auto colourOf = [body](const char* label) {
+    QARIMmiTemporaryVisProperties_var properties(QARBRepDecode(nullptr, body->FindCell(label), body));
+    QARVisPropertiesValues values;
+    std::vector<int> colour{-1, -1, -1};
+    if (properties && properties->GetTemporaryVisProperties(values) == S_OK && values.HasColor())
+      values.GetColor(colour[0], colour[1], colour[2]);
+    return colour;
+  };
+  EXPECT_EQ(colourOf("TopRight"), (std::vector<int>{200, 0, 120}));
+  EXPECT_EQ(colourOf("TopLeft"), (std::vector<int>{-1, -1, -1}));
+  user->PickCell("face", "TopLeft", "Seamed.1");
+  EXPECT_EQ(colourOf("TopRight"), (std::vector<int>{-1, -1, -1}));
+  user->Cancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletSupportTest, testing::Bool(),

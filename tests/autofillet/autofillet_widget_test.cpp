@@ -4,6 +4,7 @@
 // selection type's needs, the radii stay consistent, and the help viewer names the missing lists.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,11 +12,14 @@
 #include "autofillet/QARPrtAutoFilletPanel.h"
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
+#include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
 #include "qar/features/part.h"
+#include "qar/graphicproperties.h"
+#include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/kst.h"
@@ -28,6 +32,7 @@
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGenerationsTest.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
@@ -532,6 +537,94 @@ TEST_F(AutoFilletWidgetPanelTest, TheRadiusCallbacksGoWithThePanel) {
       EXPECT_EQ(QARIParmEvents_var(parameter)->GetDispatcher()->GetCallbackCount(), 0);
     ASSERT_TRUE(SUCCEEDED(fillet->GetFilletRadiusParameter()->Valuate(9.0)));
     EXPECT_DOUBLE_EQ(fillet->GetRoundRadius(), 3.0);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+using Colour = std::array<int, 3>;
+constexpr Colour kNone{-1, -1, -1};
+
+// A solid whose top is made of two faces that continue each other, "TopLeft" and "TopRight": a
+// listed face reaches the other by tangency.
+class AutoFilletColourTest : public AutoFilletWidgetTest {
+ protected:
+  void StartOnSeamedSolid(bool widget) {
+    Open();
+    seamed = QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(seamed));
+    ASSERT_NO_FATAL_FAILURE(Start(widget));
+  }
+  void Pick(const char* label) { user->PickCell("face", label, "Solid"); }
+  // The temporary colour the view shows over a face of the seamed solid, kNone without one.
+  Colour ColourOf(const char* label) const {
+    auto* body = dynamic_cast<QARBody*>(seamed->GetObject("Body"));
+    QARIMmiTemporaryVisProperties_var properties(QARBRepDecode(nullptr, body->FindCell(label), body));
+    QARVisPropertiesValues values;
+    if (!properties || properties->GetTemporaryVisProperties(values) != S_OK || !values.HasColor()) return kNone;
+    Colour colour;
+    values.GetColor(colour[0], colour[1], colour[2]);
+    return colour;
+  }
+
+  QARSpecObject* seamed = nullptr;
+};
+
+// The face a listed face reaches takes the list's colour while the listed face keeps its
+// highlight; listed too, it loses the colour; taken out of the list the colour goes.
+TEST_F(AutoFilletColourTest, TheFacesAListedFaceReachesShowTheListsColourWithEitherPanel) {
+  struct Case {
+    const char* name;
+    Act field;  // the act that leads to the list's field
+    Colour colour;
+  };
+  const Case cases[] = {{"functional faces", Act::FuncField, {200, 0, 120}},
+                        {"slivers", Act::SliversField, {0, 150, 0}},
+                        {"faces to fillet", Act::FacesSelection, {200, 140, 140}}};
+  for (const Case& c : cases)
+    for (bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget panel" : ", classic panel"));
+      ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid(widget));
+      Play({c.field, nullptr});
+      Pick("TopLeft");
+      EXPECT_EQ(ColourOf("TopRight"), c.colour);
+      EXPECT_EQ(ColourOf("TopLeft"), kNone) << "a listed face keeps its highlight colour";
+      EXPECT_EQ(ColourOf("Front"), kNone) << "no face reached";
+      Pick("TopRight");
+      EXPECT_EQ(ColourOf("TopRight"), kNone) << "listed itself";
+      Pick("TopRight");
+      EXPECT_EQ(ColourOf("TopRight"), c.colour) << "taken out, reached again";
+      Pick("TopLeft");
+      EXPECT_EQ(ColourOf("TopRight"), kNone) << "no listed face reaches it any more";
+      user->Cancel();
+    }
+}
+
+// A parting element has no colour; a pick refused as a sliver leaves the colour of the list that
+// holds the face, and clearing that list takes it away.
+TEST_F(AutoFilletColourTest, APartingElementIsNotColouredAndARefusalKeepsTheColours) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid(widget));
+    Play({Act::PartingField, nullptr});
+    Pick("TopLeft");
+    EXPECT_EQ(Count(AutoFilletPartingElement), 1);
+    EXPECT_EQ(ColourOf("TopRight"), kNone);
+    Pick("TopLeft");
+    Play({Act::FuncField, nullptr});
+    Pick("TopLeft");
+    Play({Act::SliversField, nullptr});
+    Pick("TopLeft");
+    EXPECT_EQ(Count(AutoFilletSlivers), 0) << "a functional face is refused as a sliver";
+    EXPECT_EQ(ColourOf("TopRight"), (Colour{200, 0, 120}));
+    // The field's clear takes the colour away with the list.
+    Play({Act::FuncField, nullptr});
+    command->SendNotification(command, new QARZVNUISelectorRemoveNotification());
+    EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
+    EXPECT_EQ(ColourOf("TopRight"), kNone);
+    user->Cancel();
   }
 }
 

@@ -9,6 +9,7 @@
 #include "qar/features/autodraft.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/part.h"
 #include "qar/knowledge.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtPrivateFactory, QARBaseUnknown)
@@ -26,9 +27,13 @@ class PrtPrivateFactoryFacade : public QARSpecFacade<QARIPrtPrivateFactory> {
   QARISpecObject_var CreateAutoFillet(const QARISpecObject_var& support, double filletRadius, double roundRadius,
                                       const QARISpecObject_var&, QARBaseUnknown_var&, QARBaseUnknown_var&,
                                       int contextCode) override {
+    // In a part the automatic fillet builds on the result of the feature it follows.
+    const QARIPrtPart_var part(&Spec());
+    QARSpecObject* input = part ? QARSpecObject::From(part->GetCurrentFeature().get()) : nullptr;
     QARSpecObject* fillet = QARInsertFactoryFeature(Spec(), "AutoFillet");
     if (!fillet) return QARISpecObject_var();
     fillet->SetAttribute("ContextType", contextCode);
+    if (contextCode == 0 && input && input->GetObject("Body")) fillet->SetAttribute("ResultIN", input);
     if (support) fillet->SetAttribute("SupportSurface", QARBaseUnknown_var(support->GetImpl()));
     for (auto [key, value] :
          {std::pair{"FilletRadius", filletRadius}, {"RoundRadius", roundRadius}, {"Threshold", 0.0}})
