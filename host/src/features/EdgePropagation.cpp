@@ -5,6 +5,8 @@
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
+#include "qar/shapedesign.h"
 
 namespace {
 
@@ -105,6 +107,22 @@ QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARI
     for (int c = 1; c <= filled.Size(); ++c) ribbon.Append(filled[c]);
     for (int c = 1; c <= ribbon.Size(); ++c)
       if (ribbon[c] == cell) return objects[i];
+  }
+  return nullptr;
+}
+
+QARIBRepAccess_var GetBRepUnderPoint(const QARISpecObject_var& fillet, const QARISpecObject_var& point) {
+  const QARIZVNPoint_var at(point.get());
+  const QARIEdgeFillet_var edgeFillet(fillet.get());
+  const QARIShapeInOutAccess_var inOut(fillet.get());
+  const QARBody_var body = inOut ? inOut->GetInputBody() : QARBody_var();
+  if (!at || !edgeFillet || !body) return nullptr;
+  const QARMathPoint where(at->GetX(), at->GetY(), at->GetZ());
+  for (const QARHandle<QAREdge>& edge : body->GetEdges()) {
+    double along = 0.0;
+    QARMathPoint nearest;
+    if (QARMfPointOnEdgeServices::Project(*edge, where, along, nearest) <= edgeFillet->GetLengthTolerance())
+      return QARBRepDecode(fillet->GetFeatContainer().get(), edge.get(), body.get());
   }
   return nullptr;
 }
