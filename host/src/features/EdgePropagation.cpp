@@ -6,7 +6,6 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
-#include "qar/shapedesign.h"
 
 namespace {
 
@@ -111,13 +110,25 @@ QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARI
   return nullptr;
 }
 
-QARIBRepAccess_var GetBRepUnderPoint(const QARISpecObject_var& fillet, const QARISpecObject_var& point) {
-  const QARIZVNPoint_var at(point.get());
-  const QARIEdgeFillet_var edgeFillet(fillet.get());
+namespace {
+
+// The body a fillet works on: the previous shape's result, or the fillet's input.
+QARBody_var BodyFilletWorksOn(const QARISpecObject_var& fillet) {
+  const QARIShapeFeatureBody_var around(fillet.get());
+  const QARIShapeFeatureBody_var previous(around ? around->GetPreviousShape().get() : nullptr);
+  if (QARBody_var body = previous ? previous->GetBodyOUT() : QARBody_var()) return body;
   const QARIShapeInOutAccess_var inOut(fillet.get());
-  const QARBody_var body = inOut ? inOut->GetInputBody() : QARBody_var();
-  if (!at || !edgeFillet || !body) return nullptr;
-  const QARMathPoint where(at->GetX(), at->GetY(), at->GetZ());
+  return inOut ? inOut->GetInputBody() : QARBody_var();
+}
+
+}  // namespace
+
+QARIBRepAccess_var GetBRepUnderPoint(const QARISpecObject_var& fillet, const QARISpecObject_var& point) {
+  const QARPoint_var at(point.get());
+  const QARIEdgeFillet_var edgeFillet(fillet.get());
+  const QARBody_var body = BodyFilletWorksOn(fillet);
+  QARMathPoint where;
+  if (!at || !edgeFillet || !body || FAILED(at->GetCoordinates(where))) return nullptr;
   for (const QARHandle<QAREdge>& edge : body->GetEdges()) {
     double along = 0.0;
     QARMathPoint nearest;

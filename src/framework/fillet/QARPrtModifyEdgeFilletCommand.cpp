@@ -234,6 +234,7 @@ bool QARPrtModifyEdgeFilletCommand::_IsValidSelectionPartingPoint(QARDialogAgent
   // rather than edges, cannot place.
   if (agent == partingAgentPoint_)
     return (QARIZVNPointOnCurve_var(point) && level < 7) || (QARIZVNPoint_var(point) && level >= 7) ||
-           QARIFVertex_var(point) || (PickedEdgeAccess(partingAgentPoint_->GetValue()) && propagation != 4 && propagation != 7);
+           QARIFVertex_var(point) ||
+           (PickedEdgeAccess(partingAgentPoint_->GetValue()) && propagation != 4 && propagation != 7);
   return agent == partingAgentZeroDim_ && QARIMfZeroDimResult_var(zeroDim);
 }
