@@ -19,6 +19,8 @@
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/shapedesign.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -75,6 +77,38 @@ class LimitingPointTest : public QARSessionTest {
       points.push_back(at);
     }
     return points;
+  }
+  // A shape-design point of the part (or a zero-dimension result) picked in the tree; on the
+  // featurized edge of solid when curve names one.
+  void PickDesignPoint(QARSpecObject* part, const QARMathPoint& at, const char* curve = nullptr,
+                       bool zeroDim = false) const {
+    QARISpecObject_var support;
+    if (curve) {
+      auto edge = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(solid, curve));
+      support = QARIFeaturize_var(edge->GetLeafElement())->Featurize(MfTemporaryBody);
+    }
+    auto point = QARSpecObject_var::Adopt(
+        zeroDim ? QARCreateZeroDimResult("Intersect.1", at.GetX(), at.GetY(), at.GetZ())
+                : QARCreateShapeDesignPoint("Point.1", at.GetX(), at.GetY(), at.GetZ(), support));
+    part->InsertChild(point.get());
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(point.get()));
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
+  // The cells the fillet's edges designate.
+  static Lines FilletEdges() {
+    Lines edges;
+    const QARListValQARISpecObject_var held = QARIEdgeFillet_var(Fillet().get())->GetEdges();
+    for (int i = 1; i <= held.Size(); ++i) {
+      QARListValQARBaseUnknown_var accesses;
+      QARIMfBRep_var(held[i].get())->GetBRepElements(accesses);
+      edges.push_back(QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel());
+    }
+    return edges;
+  }
+  // The rows of the classic panel's edges field.
+  static int EdgesFieldRows() {
+    auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
+    return field ? field->GetFeatureCount() : -1;
   }
   static std::vector<QARPrtLimitingPointManipulator*> Handles() {
     std::vector<QARPrtLimitingPointManipulator*> handles;
@@ -169,14 +203,7 @@ TEST_F(LimitingPointTest, AnEdgeTheFilletsRibbonRunsAlongJoinsItsEdgesAndCarries
     QARIEdgeFillet_var(Fillet().get())->SetPropagation(c.propagation);
     const size_t shown = ShownErrorKeys().size();
     PickEdgeAt("Top/Front/Right", QARMathPoint(70.0, 0.0, 20.0));
-    Lines edges;
-    const QARListValQARISpecObject_var held = QARIEdgeFillet_var(Fillet().get())->GetEdges();
-    for (int i = 1; i <= held.Size(); ++i) {
-      QARListValQARBaseUnknown_var accesses;
-      QARIMfBRep_var(held[i].get())->GetBRepElements(accesses);
-      edges.push_back(QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel());
-    }
-    EXPECT_EQ(edges, c.edges) << "propagation " << c.propagation;
+    EXPECT_EQ(FilletEdges(), c.edges) << "propagation " << c.propagation;
     const std::vector<QARMathPoint> points = LimitingPoints(Fillet());
     ASSERT_EQ(points.size(), c.limits) << "propagation " << c.propagation;
     if (c.limits) {
@@ -239,6 +266,69 @@ TEST_F(LimitingPointTest, WithdrawingTheEdgeTakesAwayTheLimitingPointsOnItAndThe
   ASSERT_EQ(handles.size(), 1u);
   EXPECT_NEAR(handles[0]->GetPosition().DistanceTo(QARMathPoint(60, 50, 20)), 0.0, 1e-6);
   EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+TEST_F(LimitingPointTest, AShapeDesignPointLimitsTheFilletWhereItLiesOnARibbonAtTheLevelsThatKnowIt) {
+  const struct {
+    const char* name;
+    int level;          // of the fillet
+    const char* curve;  // the point is placed on, or none
+    QARMathPoint at;
+    bool zeroDim;    // a zero-dimension result rather than a point
+    int limits;      // limiting elements after the pick
+    Lines refusals;  // shown
+  } cases[] = {
+      {"on a curve, older level", 4, "Top/Front", {30, 0, 20}, false, 1, {}},
+      {"on a curve, newer level", 8, "Top/Front", {30, 0, 20}, false, 1, {}},
+      {"free point, newer level", 8, nullptr, {30, 0, 20}, false, 1, {}},
+      {"free point, older level: not offered", 4, nullptr, {30, 0, 20}, false, 0, {}},
+      {"zero-dimension result, older level", 4, nullptr, {30, 0, 20}, true, 1, {}},
+      {"off the fillet's ribbons", 8, nullptr, {30, 50, 0}, false, 0, {"PrtFilletInp3"}},
+      {"zero-dimension result in the air", 8, nullptr, {30, 25, 40}, true, 0, {"PrtFilletInp3"}},
+  };
+  for (const auto& c : cases) {
+    StartLimiting({"Top/Front"});
+    QARSpecObject::From(Fillet()->GetImpl())->SetAttribute("CreationLevel", c.level);
+    const size_t shown = ShownErrorKeys().size();
+    PickDesignPoint(box.part, c.at, c.curve, c.zeroDim);
+    EXPECT_EQ(Fillet()->GetLimitingElements().Size(), c.limits) << c.name;
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), c.refusals) << c.name;
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"}) << c.name;
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+}
+
+TEST_F(LimitingPointTest, AnEdgeJoiningTheFilletForALimitingPointIsShownInTheEdgesFieldAndJournaledBeforeIt) {
+  const struct {
+    const char* name;
+    bool designPoint;  // a shape-design point on the continuing edge, else a pick of that edge
+  } cases[] = {{"shape-design point", true}, {"point on the picked edge", false}};
+  for (const auto& c : cases) {
+    QARSceneBuilder scene("Part2");
+    solid = QARSceneBuilder::AddSeamedBox("Box.1", scene.MainBody(), 100, 50, 20);
+    QARFrmEditor::OpenEditor(scene.Part());
+    StartLimiting({"Top/Front/Left"});
+    QARSpecObject::From(Fillet()->GetImpl())->SetAttribute("CreationLevel", 8);
+    QARScriptedUser user(scene.Part());
+    ASSERT_EQ(EdgesFieldRows(), 1) << c.name;
+    const size_t before = QARMacroJournal::GetLines().size();
+    if (c.designPoint)
+      PickDesignPoint(scene.Part(), QARMathPoint(70, 0, 20));
+    else
+      PickEdgeAt("Top/Front/Right", QARMathPoint(70.0, 0.0, 20.0));
+    EXPECT_EQ(FilletEdges(), (Lines{"Top/Front/Left", "Top/Front/Right"})) << c.name;
+    EXPECT_EQ(EdgesFieldRows(), 2) << c.name;
+    const Lines journal = QARMacroJournal::GetLines();
+    ASSERT_EQ(journal.size(), before + 2) << c.name;
+    EXPECT_NE(journal[before].find(".AddEdgeToFillet ref("), std::string::npos) << journal[before];
+    EXPECT_NE(journal[before + 1].find(".AddLimitingElement ref("), std::string::npos) << journal[before + 1];
+    EXPECT_EQ(Fillet()->GetLimitingElements().Size(), 1) << c.name;
+    EXPECT_TRUE(ShownErrorKeys().empty()) << c.name;
+    user.Cancel();
+    QARProcessDelayedDestructions();
+  }
 }
 
 }  // namespace

@@ -152,3 +152,22 @@ struct QARReplaceRecord {
   std::string how;  // "DoReplace" or "Valuator"
 };
 const std::vector<QARReplaceRecord>& QARGetReplaceRecords();
+
+// A shape-design point ("GSMPoint", a wire "GSMFeature"): where it lies ("X", "Y", "Z"). A point on
+// a curve ("GSMPointOnCurve", a kind of point) also holds the curve it was placed on ("Curve").
+#define QARIZVNPoint_MEMBERS(X) X(Real, GetX, SetX, "X") X(Real, GetY, SetY, "Y") X(Real, GetZ, SetZ, "Z")
+QAR_DECLARE_FACADE_INTERFACE(QARIZVNPoint, QARIZVNPoint_MEMBERS)
+#define QARIZVNPointOnCurve_MEMBERS(X) X(Spec, GetCurve, SetCurve, "Curve")
+QAR_DECLARE_FACADE_INTERFACE(QARIZVNPointOnCurve, QARIZVNPointOnCurve_MEMBERS)
+// A shape-design feature whose result is a single point without being a point feature, as an
+// intersection of two curves gives ("GSMZeroDimResult"; where it lies: "X", "Y", "Z").
+#define QARIMfZeroDimResult_MEMBERS(X)
+QAR_DECLARE_FACADE_INTERFACE(QARIMfZeroDimResult, QARIMfZeroDimResult_MEMBERS)
+
+// Picked, a shape-design point or a zero-dimension result is the point of space where it lies
+// (QARPoint). Each is made up to date, with one reference for the caller: a shape-design point
+// named name at (x, y, z), on curve (a point on a curve) when curve is given; a zero-dimension
+// result named name at (x, y, z).
+QARSpecObject* QARCreateShapeDesignPoint(const char* name, double x, double y, double z,
+                                         const QARISpecObject_var& curve = nullptr);
+QARSpecObject* QARCreateZeroDimResult(const char* name, double x, double y, double z);

@@ -5,6 +5,7 @@
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 
 namespace {
 
@@ -105,6 +106,34 @@ QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARI
     for (int c = 1; c <= filled.Size(); ++c) ribbon.Append(filled[c]);
     for (int c = 1; c <= ribbon.Size(); ++c)
       if (ribbon[c] == cell) return objects[i];
+  }
+  return nullptr;
+}
+
+namespace {
+
+// The body a fillet works on: the previous shape's result, or the fillet's input.
+QARBody_var BodyFilletWorksOn(const QARISpecObject_var& fillet) {
+  const QARIShapeFeatureBody_var around(fillet.get());
+  const QARIShapeFeatureBody_var previous(around ? around->GetPreviousShape().get() : nullptr);
+  if (QARBody_var body = previous ? previous->GetBodyOUT() : QARBody_var()) return body;
+  const QARIShapeInOutAccess_var inOut(fillet.get());
+  return inOut ? inOut->GetInputBody() : QARBody_var();
+}
+
+}  // namespace
+
+QARIBRepAccess_var GetBRepUnderPoint(const QARISpecObject_var& fillet, const QARISpecObject_var& point) {
+  const QARPoint_var at(point.get());
+  const QARIEdgeFillet_var edgeFillet(fillet.get());
+  const QARBody_var body = BodyFilletWorksOn(fillet);
+  QARMathPoint where;
+  if (!at || !edgeFillet || !body || FAILED(at->GetCoordinates(where))) return nullptr;
+  for (const QARHandle<QAREdge>& edge : body->GetEdges()) {
+    double along = 0.0;
+    QARMathPoint nearest;
+    if (QARMfPointOnEdgeServices::Project(*edge, where, along, nearest) <= edgeFillet->GetLengthTolerance())
+      return QARBRepDecode(fillet->GetFeatContainer().get(), edge.get(), body.get());
   }
   return nullptr;
 }

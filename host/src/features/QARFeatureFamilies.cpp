@@ -49,6 +49,9 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("BooleanOperation", "ShapeFeature", "booleanOperation");
   QARDeclareFeatureFamily("GSMFeature", "MechanicalFeature", "hybridShape", {{"Behavior", QARMfBehaviorSurface}});
   QARDeclareFeatureFamily("PointOnEdge", "GSMFeature", "pointOnEdge");
+  QARDeclareFeatureFamily("GSMPoint", "GSMFeature", "point", {{"Behavior", QARMfBehaviorWire}});
+  QARDeclareFeatureFamily("GSMPointOnCurve", "GSMPoint", "pointOnCurve");
+  QARDeclareFeatureFamily("GSMZeroDimResult", "GSMFeature", "zeroDimResult", {{"Behavior", QARMfBehaviorWire}});
   QARDeclareFeatureFamily("Sketch", "MechanicalFeature", "sketch", {{"Behavior", QARMfBehaviorWire}});
   QARDeclareFeatureFamily("2DPoint", "SpecObject", "point2D");
   QARDeclareFeatureFamily("AxisSystem", "MechanicalFeature", "axisSystem");

@@ -192,6 +192,16 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   QARISpecObject_var MakeLimitingPointOnEdge(QARPathElement* picked);
   // A point made for a pick the fillet then refused leaves the fillet again.
   void ForgetLimitingPoint(const QARISpecObject_var& point);
+  // A shape-design point picked to limit an edge fillet must lie on one of its ribbons: an edge
+  // of the ribbon under it that is none of the fillet's edges joins them. Raises "PrtFilletInp3"
+  // when no ribbon lies under the point.
+  void LayPointOnFillet(const QARISpecObject_var& point);
+  // The edge access designates, featurized, joins the fillet's edges (raises "PrtFilletInp3"
+  // when it cannot); the new edge feature.
+  QARISpecObject_var JoinEdgeToFillet(const QARIBRepAccess_var& access);
+  // An edge that joined the fillet for a limiting point is journaled, so that a macro adds it
+  // before the point, and shown in the classic panel's edges field.
+  void AnnounceJoinedEdge(const QARISpecObject_var& edge);
 
   // The panels' options, read from the classic panel.
   QARPrtBoundariesRelimitationMode GetCurrentBoundaryRelimitationVidDialog();

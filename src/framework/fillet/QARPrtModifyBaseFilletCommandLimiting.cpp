@@ -13,6 +13,7 @@
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/shapedesign.h"
 
 namespace {
 
@@ -247,13 +248,27 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
     removed.Append(limits[found]);
     RemovePartingElements(removed);
   } else {
+    const auto refuse = [this](QARError* error) {
+      InitializePartingAgentRemoveFromHSO();
+      ManageError(error);
+      return false;
+    };
+    const auto refusedElement = [] { return new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"); };
+    // A shape-design point limits an edge fillet only where it lies on one of its ribbons.
+    if (QARIPrtEdgeFillet_var(fillet_.get()) &&
+        (QARIZVNPoint_var(element.get()) || QARIMfZeroDimResult_var(element.get()))) {
+      if (IsLimitingElementValid(fillet_, element) == S_FALSE) return refuse(refusedElement());
+      try {
+        LayPointOnFillet(element);
+      } catch (QARError* error) {
+        return refuse(error);
+      }
+    }
     const QARISpecObject_var limit =
         MakeRoomForLimitingElement(element) ? QARAddFilletLimitingElement(fillet_, element) : nullptr;
     if (!limit) {
       if (pointOnEdge) ForgetLimitingPoint(element);
-      InitializePartingAgentRemoveFromHSO();
-      ManageError(new QARPrtFilletInputError(0x20029, "PrtFilletInp29", "QARPrtErrorMsg"));
-      return false;
+      return refuse(refusedElement());
     }
     picked->AddRef();
     partingPathList_.push_back(picked.get());

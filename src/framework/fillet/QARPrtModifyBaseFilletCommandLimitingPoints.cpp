@@ -1,5 +1,6 @@
 // The fillet definition command base: a limiting point asked on an edge of the fillet, where the
 // pointer met the edge.
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -66,8 +67,7 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::MakeLimitingPointOnEdge(QARPat
     if (!GetFilletRibbonEdge(QARIREdge_var(access.get()))) {
       // An edge the fillet's ribbon runs along without being one of its objects joins them.
       if (!GetRibbonForBrep(GetFillet(), access)) Refuse(0x20003, "PrtFilletInp3");
-      added = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody);
-      if (!added || FAILED(fillet->AddEdges(Listed(added)))) Refuse(0x20003, "PrtFilletInp3");
+      added = JoinEdgeToFillet(access);
     }
     support = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody);
   } catch (QARError*) {
@@ -83,8 +83,28 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::MakeLimitingPointOnEdge(QARPat
   const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), support, along);
   if (added && !point) fillet->RemoveEdges(Listed(added));
   if (!point) Refuse(0x20025, "PrtFilletInp25");
-  if (added) JournalJoinedEdge(GetFillet(), added);
+  if (added) AnnounceJoinedEdge(added);
   return point;
+}
+
+void QARPrtModifyBaseFilletCommand::LayPointOnFillet(const QARISpecObject_var& point) {
+  const QARIBRepAccess_var under = GetBRepUnderPoint(GetFillet(), point);
+  if (!GetRibbonForBrep(GetFillet(), under)) Refuse(0x20003, "PrtFilletInp3");
+  if (GetFilletRibbonEdge(QARIREdge_var(under.get()))) return;
+  AnnounceJoinedEdge(JoinEdgeToFillet(under));
+}
+
+QARISpecObject_var QARPrtModifyBaseFilletCommand::JoinEdgeToFillet(const QARIBRepAccess_var& access) {
+  const QARIFeaturize_var featurize(access.get());
+  const QARISpecObject_var added = featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
+  QARIEdgeFillet_var fillet(GetFillet().get());
+  if (!added || !fillet || FAILED(fillet->AddEdges(Listed(added)))) Refuse(0x20003, "PrtFilletInp3");
+  return added;
+}
+
+void QARPrtModifyBaseFilletCommand::AnnounceJoinedEdge(const QARISpecObject_var& edge) {
+  JournalJoinedEdge(GetFillet(), edge);
+  if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
 }
 
 void QARPrtModifyBaseFilletCommand::ForgetLimitingPoint(const QARISpecObject_var& point) {

@@ -16,6 +16,7 @@
 #include "qar/features/update.h"
 #include "qar/guimenus.h"
 #include "qar/settings.h"
+#include "qar/shapedesign.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifyEdgeFilletCommand, QARPrtModifyBaseFilletCommand, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -230,10 +231,17 @@ int QARPrtModifyEdgeFilletCommand::CheckCompatibilityMode() {
 }
 
 bool QARPrtModifyEdgeFilletCommand::_IsValidSelectionPartingPoint(QARDialogAgent* agent, void*) {
-  // An edge stands for a point on it, which the propagations 4 and 7, whose objects are features
-  // rather than edges, cannot place; every other point limits any edge fillet.
-  if (agent != partingAgentPoint_ || !PickedEdgeAccess(partingAgentPoint_->GetValue())) return true;
   QARIEdgeFillet_var edge(GetFillet().get());
   const int propagation = edge ? edge->GetPropagation() : 0;
-  return propagation != 4 && propagation != 7;
+  const int level = SoftwareLevel();
+  QARBaseUnknown* point = partingAgentPoint_ ? partingAgentPoint_->GetElementValue() : nullptr;
+  QARBaseUnknown* zeroDim = partingAgentZeroDim_ ? partingAgentZeroDim_->GetElementValue() : nullptr;
+  // Fillets made before the seventh level know no shape-design point but those on a curve. An
+  // edge stands for a point on it, which the propagations 4 and 7, whose objects are features
+  // rather than edges, cannot place.
+  if (agent == partingAgentPoint_)
+    return (QARIZVNPointOnCurve_var(point) && level < 7) || (QARIZVNPoint_var(point) && level >= 7) ||
+           QARIFVertex_var(point) ||
+           (PickedEdgeAccess(partingAgentPoint_->GetValue()) && propagation != 4 && propagation != 7);
+  return agent == partingAgentZeroDim_ && QARIMfZeroDimResult_var(zeroDim);
 }

@@ -210,6 +210,11 @@ QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, in
 // object to fillet whose ribbon (the edges its propagation by the fillet's propagation goes along,
 // its edges to keep left out) holds the edge's cell; null when none does, or for another element.
 QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element);
+// The edge under point (a shape-design point or a zero-dimension result) in the body fillet works
+// on (the previous shape's result, or its input): the access to the first edge cell of that body
+// passing within the fillet's length tolerance of the point, decoded in the fillet's part. Null
+// when no edge lies there, or for another element.
+QARIBRepAccess_var GetBRepUnderPoint(const QARISpecObject_var& fillet, const QARISpecObject_var& point);
 
 // ---------------------------------------------------------------------------------------------
 // The topology services of fillets over intersection edges and faces
