@@ -122,5 +122,3 @@ QARSpecObject* QARCreateGeometricSurface(const char* name, const QARMathPlane& p
   result->AddFace(new QARPlane(plane), {}, QARGeometricSurfaceCell);
   return MakeGeometricElement(QARGeometricSurfaceType, name, result);
 }
-
-QAR_IMPLEMENT_FACADE(QARIMfBiDimResult, QARIMfBiDimResult_MEMBERS, QARGeometricSurfaceType)

@@ -30,10 +30,8 @@ QARSpecObject* QARCreateGeometricPlane(const char* name, const QARMathPlane& pla
 QAR_DECLARE_FACADE_INTERFACE(QARIMfMonoDimResult, QARIMfMonoDimResult_MEMBERS)
 
 // A surface feature: a shape of one planar face "Surface" (late type "GSMSurface", a "GSMFeature"),
-// which answers the agents that pick surfaces as a whole (QARIMfBiDimResult). Up to date; one
-// reference for the caller.
+// which answers the agents that pick surfaces as a whole (QARIMfBiDimResult, qar/features/shape.h).
+// Up to date; one reference for the caller.
 inline constexpr const char* QARGeometricSurfaceType = "GSMSurface";
 inline constexpr const char* QARGeometricSurfaceCell = "Surface";
 QARSpecObject* QARCreateGeometricSurface(const char* name, const QARMathPlane& plane);
-#define QARIMfBiDimResult_MEMBERS(X)
-QAR_DECLARE_FACADE_INTERFACE(QARIMfBiDimResult, QARIMfBiDimResult_MEMBERS)
