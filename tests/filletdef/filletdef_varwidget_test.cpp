@@ -85,6 +85,13 @@ class VarFilletWidgetTest : public QARSessionTest {
   static T* Child(const char* name) {
     return Widget() ? dynamic_cast<T*>(Widget()->RetrieveSypNamedObject(name)) : nullptr;
   }
+  // The fillet made of a level that takes the sharp-edge removal, in implicit mode as such a fillet
+  // is made, so that no activation asks about it.
+  static void TakeSharpEdgeRemoval() {
+    if (!Fillet()) return;
+    QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", 13);
+    Fillet()->SetImplicitMode(1);
+  }
   static Lines ShownErrorKeys() {
     Lines keys;
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
@@ -139,11 +146,13 @@ class VarFilletWidgetTest : public QARSessionTest {
   Lines PlaySession(const Session& session, bool widget) {
     Renew();
     QARScriptedUser user = Open(session.launcher, widget);
+    TakeSharpEdgeRemoval();
     for (const Step& step : session.steps) Play(user, step, widget);
     user.OK();
     Lines left = QARMacroJournal::GetLines();
     left.push_back(QARModelFingerprintWithoutDisplay(box.part));
-    left.insert(left.end(), ShownErrorKeys().begin(), ShownErrorKeys().end());
+    const Lines shown = ShownErrorKeys();
+    left.insert(left.end(), shown.begin(), shown.end());
     return left;
   }
 
@@ -225,7 +234,7 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfTheContextAndWrit
     EXPECT_EQ(Fillet()->GetPropagation(), 0);
     EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_EdgePropagation 1");
     EXPECT_EQ(trimRibbon->GetVisibleFlag(), 1);
-    EXPECT_TRUE(ShownErrorKeys().empty());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
     user.Cancel();
   }
   prt_rules_based = savedRules;
@@ -257,7 +266,7 @@ TEST_F(VarFilletWidgetTest, TheVariationComboShowsTheFilletsOwnLawFromTheStart) 
     for (size_t i = before; i < journal.size(); ++i)
       EXPECT_EQ(journal[i].find("put_FilletVariation"), std::string::npos) << journal[i];
     QARScriptedUser(box.part).OK();
-    EXPECT_TRUE(ShownErrorKeys().empty());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
 }
 
@@ -295,7 +304,7 @@ TEST_F(VarFilletWidgetTest, TheWidgetsListsRemoveAndReplaceTheirElementsInTheFil
   ASSERT_EQ(journal.size(), before + 2);
   EXPECT_EQ(journal[before].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << journal[before];
   EXPECT_EQ(journal[before + 1], "varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference2)");
-  EXPECT_TRUE(ShownErrorKeys().empty());
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 
 // The options the classic panel writes into the fillet itself are journaled also when the user
@@ -319,6 +328,7 @@ TEST_F(VarFilletWidgetTest, OptionsSetUnderAStackedCommandAreJournaled) {
     QARPrtModifyVarFilletCommand* definition = Definition();
     ASSERT_TRUE(definition);
     ASSERT_TRUE(profile);
+    TakeSharpEdgeRemoval();
     QARBaseUnknown_var edited(profile);
     QARCommand* stacked = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
     ASSERT_TRUE(stacked && QARCommandSelector::Get().StartCommand(stacked));
@@ -327,7 +337,7 @@ TEST_F(VarFilletWidgetTest, OptionsSetUnderAStackedCommandAreJournaled) {
     EXPECT_EQ(QARMacroJournal::GetLines().back(), c.entry);
     user.OK();  // the profile
     user.OK();  // the fillet
-    EXPECT_TRUE(ShownErrorKeys().empty());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
 }
 

@@ -28,7 +28,10 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // out of the profile.
   if ((key == "Elements" && owner.type == "Profile") || key == "Inputs" || key == "_OutOfProfile")
     return profileDefined;
-  if ((key == "Reversed" || key == "Inactive") && value == "0") return true;
+  if ((key == "Reversed" || key == "Inactive" || key == "SharpEdgeRemoval" || key == "Circle") && value == "0")
+    return true;
+  // An emptied list holds what no list holds.
+  if (value == "[]") return true;
   if (key == "OuterSide") return true;
   if (key == "Reversed" && owner.type == "RevolAxis") return true;
   if (key == "LimitType" && owner.type == "AngularLimit") return !(father && father->kindsFollowed);
@@ -43,10 +46,11 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   return false;
 }
 
-// Whether the object last opened lies in an edge fillet's blend, which no macro line rebuilds.
-bool InBlend(const std::vector<Owner>& owners) {
+// Whether the object last opened lies in what no macro line rebuilds: an edge fillet's blend, or a
+// dimension a command made to show a value.
+bool Unrebuilt(const std::vector<Owner>& owners) {
   for (const Owner& owner : owners)
-    if (owner.type == "Blend") return true;
+    if (owner.type == "Blend" || owner.type == "DimCst") return true;
   return false;
 }
 
@@ -91,13 +95,13 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         if (IsRevolution(owner.type) && match[2] == "UpToCapable")
           owner.kindsFollowed = prt_revol_upto != 0 && match[3] != "0";
         if (Unjournaled(match[2], match[3], owner, father, profileDefined)) continue;
-        if (InBlend(owners)) continue;
+        if (Unrebuilt(owners)) continue;
       }
     } else if (std::regex_match(line, match, header)) {
       const size_t indent = static_cast<size_t>(match.length(1));
       while (!owners.empty() && owners.back().indent >= indent) owners.pop_back();
       owners.push_back({indent, match[3]});
-      if (InBlend(owners)) continue;
+      if (Unrebuilt(owners)) continue;
       // A profile edited by another command's OK on the way needs its update as that edition
       // left it, which the replay does not make either.
       if (updateStopped || (profileDefined && match[3] == "Profile"))

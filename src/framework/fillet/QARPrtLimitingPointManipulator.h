@@ -28,6 +28,9 @@ class QARPrtLimitingPointManipulator : public QARPrtFilletPointManipulator {
   int GetCallbackId() const { return callbackId_; }
 
  private:
+  // Whether a limiting element of fillet designates the point.
+  bool LimitsWithThePoint(const QARIFillet_var& fillet) const;
+
   QARIQvoParm_var parameter_;
   QARISpecObject_var element_;
   int callbackId_ = 0;

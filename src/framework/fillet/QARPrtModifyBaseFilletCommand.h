@@ -177,7 +177,16 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void RebuildArrows(int configuration);
   void InitializePartingAgentRemoveFromHSO();
   // Journals method on the fillet for a limiting element (with its side when given).
-  void JournalLimiting(const char* method, const QARISpecObject_var& element, const int* side = nullptr);
+  void JournalLimiting(const char* method, const QARISpecObject_var& element, const int* side = nullptr) {
+    JournalLimiting(fillet_.get(), method, element, side);
+  }
+
+ public:
+  // One journal line of method on fillet's automation object for element, with its side if given.
+  static void JournalLimiting(QARBaseUnknown* fillet, const char* method, const QARISpecObject_var& element,
+                              const int* side = nullptr);
+
+ protected:
   // Throws the input error of a pick the fillet cannot take, partKey in the part context, otherKey
   // in the others (the element taken out of the highlight): a fillet of a geometrical set tests
   // its input's status, any other whether it accepts it.

@@ -284,9 +284,9 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
   return true;
 }
 
-void QARPrtModifyBaseFilletCommand::JournalLimiting(const char* method, const QARISpecObject_var& element,
-                                                    const int* side) {
-  OrvekFillet_var automation(fillet_.get());
+void QARPrtModifyBaseFilletCommand::JournalLimiting(QARBaseUnknown* fillet, const char* method,
+                                                    const QARISpecObject_var& element, const int* side) {
+  OrvekFillet_var automation(fillet);
   if (!automation || !element) return;
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!item) return;
