@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
-#include "qar/settings.h"
 #include "qar/features/dimensions.h"
+#include "qar/settings.h"
 
 class QARCell;
 class QARDialogState;
