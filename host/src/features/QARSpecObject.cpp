@@ -37,9 +37,11 @@ void resetSpecObjects() {
   openDocuments().clear();
   // Hold every live object while emptying them all, so that none dies half-way.
   std::vector<std::pair<std::uint64_t, QARSpecObject*>> ranked;
+  ranked.reserve(liveObjects().size());
   for (const auto& [object, rank] : liveObjects()) ranked.emplace_back(rank, object);
   std::sort(ranked.begin(), ranked.end());
   std::vector<QARSpecObject_var> live;
+  live.reserve(ranked.size());
   for (const auto& [rank, object] : ranked) live.emplace_back(object);
   for (const auto& object : live) object->Dispose();
 }

@@ -80,7 +80,7 @@ QARISpecObject_var QARPrtModifyBaseFilletCommand::MakeLimitingPointOnEdge(QARPat
   QARMathPoint nearest;
   QARMfPointOnEdgeServices::Project(*edge, met, along, nearest);
   // A closed chain of several edges with a single end carries no point.
-  const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), support, along);
+  QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), support, along);
   if (added && !point) fillet->RemoveEdges(Listed(added));
   if (!point) Refuse(0x20025, "PrtFilletInp25");
   if (added) AnnounceJoinedEdge(added);
@@ -96,7 +96,7 @@ void QARPrtModifyBaseFilletCommand::LayPointOnFillet(const QARISpecObject_var& p
 
 QARISpecObject_var QARPrtModifyBaseFilletCommand::JoinEdgeToFillet(const QARIBRepAccess_var& access) {
   const QARIFeaturize_var featurize(access.get());
-  const QARISpecObject_var added = featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
+  QARISpecObject_var added = featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
   QARIEdgeFillet_var fillet(GetFillet().get());
   if (!added || !fillet || FAILED(fillet->AddEdges(Listed(added)))) Refuse(0x20003, "PrtFilletInp3");
   return added;

@@ -214,6 +214,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
 
  private:
   void DestroySetbackHandles();
+  // A handle on a setback, following its parameter, kept with the others.
+  void MakeSetbackHandle(const QARISpecObject_var& setback, const QARIQvoParm_var& parm);
   bool placingSetbacks_ = false;                                // the setbacks' own writes call UpdateSetbackParm back
   std::vector<QARHandle<QARPathElement>> blendHighlightPaths_;  // setback dimensions highlighted
   std::vector<QARHandle<QARPathElement>> releasedHighlightPaths_;  // let go of, still highlighted

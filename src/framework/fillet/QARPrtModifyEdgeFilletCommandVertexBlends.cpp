@@ -208,6 +208,20 @@ void QARPrtModifyEdgeFilletCommand::DestroySetbackHandles() {
   setbackHandles_.clear();
 }
 
+void QARPrtModifyEdgeFilletCommand::MakeSetbackHandle(const QARISpecObject_var& setback, const QARIQvoParm_var& parm) {
+  auto* handle = new QARPrtSetbackPointManipulator;
+  handle->SetFather(this);
+  handle->SetParm(parm);
+  handle->SetElement(setback);
+  handle->SetFillet(QARIFillet_var(GetFillet().get()));
+  // A handle whose point cannot be placed stays hidden rather than show a place that means nothing.
+  handle->SetVisibility(handle->UpdateFromParm() ? 1 : 0, 0);
+  if (QARIParmEvents_var events{parm.get()})
+    handle->SetCallbackId(
+        static_cast<int>(events->GetDispatcher()->AddCallback([this](QARNotification*) { UpdateSetbackParm(); })));
+  setbackHandles_.push_back(handle);
+}
+
 int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
@@ -251,17 +265,7 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
         continue;
       }
       if (highlightAll) HighlightSetbackDimension(parm);
-      auto* handle = new QARPrtSetbackPointManipulator;
-      handle->SetFather(this);
-      handle->SetParm(parm);
-      handle->SetElement(setbacks[s]);
-      handle->SetFillet(QARIFillet_var(GetFillet().get()));
-      // A handle whose point cannot be placed stays hidden rather than show a place that means nothing.
-      handle->SetVisibility(handle->UpdateFromParm() ? 1 : 0, 0);
-      if (QARIParmEvents_var events{parm.get()})
-        handle->SetCallbackId(
-            static_cast<int>(events->GetDispatcher()->AddCallback([this](QARNotification*) { UpdateSetbackParm(); })));
-      setbackHandles_.push_back(handle);
+      MakeSetbackHandle(setbacks[s], parm);
     }
   }
   if (broken) {

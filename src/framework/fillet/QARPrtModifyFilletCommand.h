@@ -71,6 +71,12 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   using States = std::map<std::string, QARDialogState*>;
   States BuildStates();
   void BuildTransitions(const States& states);
+  struct TransitionRow;
+  // The transitions of the edges' field states, the limiting elements' and the features' states; the ends'
+  // relimitation agents are null outside the shape-design and functional contexts.
+  std::vector<TransitionRow> FieldTransitions(QARDialogAgent* boundary, QARDialogAgent* trimMode);
+  std::vector<TransitionRow> LimitingTransitions(QARDialogAgent* boundary, QARDialogAgent* trimMode);
+  std::vector<TransitionRow> FeatureTransitions(QARDialogAgent* boundary, QARDialogAgent* trimMode);
   // The inputs of an edited fillet it can no longer find, or that its last update found sick, leave
   // it, shown as unresolved, and the user is told how many ("PrtFilletInp8", or "PrtFilletInp19"
   // with edges to keep; "PrtFilletInp40" when only limiting points or blends were lost).
@@ -125,6 +131,9 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // functional contexts entering or leaving the intersection mode withdraws what it no longer takes.
   bool ActPropagation(void* data);
   void LeaveIntersection(const char* warning);
+  // Minimal propagation chosen: the fillet takes the first edges of its chains again, leaving the
+  // intersection mode (old) with its warning when nothing was replaced.
+  void TakeInitialEdges(int old);
   // Journals the propagation: 0 for minimal, 1 for any other.
   void SetPropagation(int propagation);
   // The toolbar's intersect-edge mode changed: the propagation follows it, the objects leave.

@@ -3,6 +3,7 @@
 // fillet's inputs: those it can no longer find, and the intersection edges that tangency would take
 // as their edges.
 #include <string>
+#include <vector>
 
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
@@ -130,34 +131,36 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
   return states;
 }
 
-void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
+namespace {
+
+const char* const nul = "NulState";
+const char* const keep = "KeepEdgeState";
+const char* const spine = "SpineState";
+const char* const parting = "PartingState";
+const char* const field = "PartingFieldState";
+const char* const blend = "BlendState";
+const char* const features = "SelectedFeaturesState";
+const char* const against = "SelectedAgainstFeaturesState";
+
+}  // namespace
+
+struct QARPrtModifyFilletCommand::TransitionRow {
+  const char* from;
+  const char* to;
+  QARDialogAgent* agent;
+  bool (QARPrtModifyFilletCommand::*action)(void*);
+  When when = When::Always;
+};
+
+// Every field state answers the options of the panel in place; the transitions into each field
+// state are those of its field, from every other state.
+std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::FieldTransitions(
+    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
   using C = QARPrtModifyFilletCommand;
   using Act = bool (C::*)(void*);
-  const bool relimits = IsInShapeContext() || IsInFunctionalContext();
-  QARDialogAgent* const boundary = relimits ? boundaryModeAgent_ : nullptr;
-  QARDialogAgent* const trimMode = relimits ? trimModeAgent_ : nullptr;
-  const char* const nul = "NulState";
-  const char* const keep = "KeepEdgeState";
-  const char* const spine = "SpineState";
-  const char* const parting = "PartingState";
-  const char* const field = "PartingFieldState";
-  const char* const blend = "BlendState";
-  const char* const features = "SelectedFeaturesState";
-  const char* const against = "SelectedAgainstFeaturesState";
-  struct Row {
-    const char* from;
-    const char* to;
-    QARDialogAgent* agent;
-    Act action;
-    When when = When::Always;
-  };
   const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
   const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
-  const Act clearLimiting = &QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList;
-  const Act limitingVisu = &QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu;
-  // Every field state answers the options of the panel in place; the transitions into each field
-  // state are those of its field, from every other state.
-  const Row rows[] = {
+  return {
       {nul, nul, propagationModeAgent_, &C::ActPropagation},
       {nul, nul, boundary, &C::ActBoundary},
       {nul, nul, trimMode, trim},
@@ -189,6 +192,19 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {spine, spine, dimensionAgent_, &C::ActDim},
       {spine, spine, boundary, &C::ActBoundary},
       {spine, spine, trimMode, trim},
+  };
+}
+
+// The limiting elements' fields: the limiting elements and points, the parting element and the blends.
+std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::LimitingTransitions(
+    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
+  using C = QARPrtModifyFilletCommand;
+  using Act = bool (C::*)(void*);
+  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
+  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
+  const Act clearLimiting = &QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList;
+  const Act limitingVisu = &QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu;
+  return {
       {parting, parting, partingAgentBidim_, &C::ActSelectPartingBidim},
       {parting, parting, partingAgentPoint_, &C::ActSelectPartingPoint},
       {parting, parting, partingAgentZeroDim_, &C::ActSelectPartingZeroDim},
@@ -237,6 +253,18 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {blend, blend, trimMode, trim},
       {blend, blend, axisRevAgent_, &C::ActChangeDirection},
       {blend, field, partingElementAgent_, &C::ActPartingField},
+  };
+}
+
+// The states of the features whose intersection edges are filleted, and of the features they are
+// filleted against.
+std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::FeatureTransitions(
+    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
+  using C = QARPrtModifyFilletCommand;
+  using Act = bool (C::*)(void*);
+  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
+  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
+  return {
       {nul, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
       {keep, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
       {keep, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
@@ -285,10 +313,20 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
       {against, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
       {against, field, partingElementAgent_, &C::ActPartingField},
   };
+}
+
+void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
+  using C = QARPrtModifyFilletCommand;
+  const bool relimits = IsInShapeContext() || IsInFunctionalContext();
+  QARDialogAgent* const boundary = relimits ? boundaryModeAgent_ : nullptr;
+  QARDialogAgent* const trimMode = relimits ? trimModeAgent_ : nullptr;
+  std::vector<TransitionRow> rows = FieldTransitions(boundary, trimMode);
+  for (const TransitionRow& row : LimitingTransitions(boundary, trimMode)) rows.push_back(row);
+  for (const TransitionRow& row : FeatureTransitions(boundary, trimMode)) rows.push_back(row);
   auto state = [&](const char* name) { return states.at(name); };
   AddTransition(GetInitialState(""), state(nul), Condition(&C::CondByPass), Action(&C::ActReadCSO));
   AddTransition(GetInitialState(""), state(features), Condition(&C::CondNotByPass), Action(&C::ActReadCSO));
-  for (const Row& row : rows) {
+  for (const TransitionRow& row : rows) {
     if (!row.agent) continue;
     QARDialogCondition* condition = IsOutputSetCondition(row.agent);
     if (row.when == When::ByPass) condition = AndCondition(condition, Condition(&C::CondByPass));

@@ -34,19 +34,7 @@ bool QARPrtModifyFilletCommand::ActPropagation(void*) {
       // left here.)
       if (IsInPartContext() || IsInFunctionalContext()) {
         if (chosen == 1 && old != 1 && prt_blend_corner) {
-          QARListValQARISpecObject_var initialEdges;
-          QARListValQARISpecObject_var replaced;
-          QARIREdge_var last;
-          const QARListValQARISpecObject_var objects = edge->GetEdges();
-          CreateInitEdges(objects, &initialEdges, &replaced, last);
-          if (replaced.Size() > 0)
-            RemoveFilletElts(replaced);
-          else if (old == kIntersection && objects.Size() > 0)
-            LeaveIntersection("InterToMinPropagation");
-          if (initialEdges.Size() > 0) {
-            edge->AddEdges(initialEdges);
-            Journal("AddObjectToFillet", initialEdges);
-          }
+          TakeInitialEdges(old);
         } else if (chosen == 0 && old == kIntersection && edge->GetEdges().Size() > 0) {
           LeaveIntersection("TangencyPropagation");
         }
@@ -58,6 +46,23 @@ bool QARPrtModifyFilletCommand::ActPropagation(void*) {
   RefreshObjectsField();
   ActCreateDimensions(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
   return true;
+}
+
+void QARPrtModifyFilletCommand::TakeInitialEdges(int old) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARListValQARISpecObject_var initialEdges;
+  QARListValQARISpecObject_var replaced;
+  QARIREdge_var last;
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  CreateInitEdges(objects, &initialEdges, &replaced, last);
+  if (replaced.Size() > 0)
+    RemoveFilletElts(replaced);
+  else if (old == kIntersection && objects.Size() > 0)
+    LeaveIntersection("InterToMinPropagation");
+  if (initialEdges.Size() > 0) {
+    edge->AddEdges(initialEdges);
+    Journal("AddObjectToFillet", initialEdges);
+  }
 }
 
 void QARPrtModifyFilletCommand::LeaveIntersection(const char* warning) {
