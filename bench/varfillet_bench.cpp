@@ -25,12 +25,9 @@
 
 namespace {
 
-void BM_VariationPointPickedAndTakenBack(benchmark::State& state) {
-  const int points = static_cast<int>(state.range(0));
-  QARResetSession();
-  QARTestBoxPart box = QARBuildBoxPart();
-  QARFrmEditor::OpenEditor(box.part);
-  QARScriptedUser user(box.part);
+// The variable fillet command started on the box's top front edge with that many points already on
+// it, inside the edge away from its ends; null (the benchmark skipped) when it did not start there.
+QARIEdgeFillet_var StartWithPoints(benchmark::State& state, int points, QARTestBoxPart& box, QARScriptedUser& user) {
   user.Start("QARPrtCreateVarFilletCommand");
   QARPickInView(box.pad, "Top/Front");
   QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
@@ -38,13 +35,23 @@ void BM_VariationPointPickedAndTakenBack(benchmark::State& state) {
   QARIEdgeFillet_var edge(fillet.get());
   if (!edge || edge->GetEdges().Size() != 1) {
     state.SkipWithError("the variable fillet did not start on its edge");
-    return;
+    return nullptr;
   }
-  // The points already there lie inside the edge, away from its ends.
   const QARISpecObject_var support = edge->GetEdges()[1];
   for (int i = 1; i <= points; ++i)
     edge->AddVariationPoint(
         QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, support, 1.0 + 8.0 * i / (points + 1.0)), 2.0);
+  return edge;
+}
+
+void BM_VariationPointPickedAndTakenBack(benchmark::State& state) {
+  const int points = static_cast<int>(state.range(0));
+  QARResetSession();
+  QARTestBoxPart box = QARBuildBoxPart();
+  QARFrmEditor::OpenEditor(box.part);
+  QARScriptedUser user(box.part);
+  const QARIEdgeFillet_var edge = StartWithPoints(state, points, box, user);
+  if (!edge) return;
   user.Click("PointFrame");
   for (auto _ : state) {
     user.PickCell("vertex", "Top/Front/Left");
@@ -64,21 +71,10 @@ void BM_ValuesTableRefreshedByApplyToAll(benchmark::State& state) {
   QARTestBoxPart box = QARBuildBoxPart();
   QARFrmEditor::OpenEditor(box.part);
   QARScriptedUser user(box.part);
-  user.Start("QARPrtCreateVarFilletCommand");
-  QARPickInView(box.pad, "Top/Front");
-  QARPrtModifyCmd* command = QARPrtModifyCmd::GetCurrent();
-  const QARISpecObject_var fillet = command ? command->GiveMyFeature() : nullptr;
-  QARIEdgeFillet_var edge(fillet.get());
-  if (!edge || edge->GetEdges().Size() != 1) {
-    state.SkipWithError("the variable fillet did not start on its edge");
-    return;
-  }
-  const QARISpecObject_var support = edge->GetEdges()[1];
-  for (int i = 1; i <= points; ++i)
-    edge->AddVariationPoint(
-        QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, support, 1.0 + 8.0 * i / (points + 1.0)), 2.0);
+  const QARIEdgeFillet_var edge = StartWithPoints(state, points, box, user);
+  if (!edge) return;
   // Started as the variable fillet command starts it on its fillet.
-  auto* values = new QARPrtModifyVarFilletEditValuesCom(1, fillet, nullptr);
+  auto* values = new QARPrtModifyVarFilletEditValuesCom(1, QARISpecObject_var(edge.get()), nullptr);
   QARCommandSelector::Get().StartCommand(values);
   QARPrtCreateVarFilletEditValuesPanel* panel = values->GetValuesPanel();
   if (!panel || !panel->GetRowList()->SelectLine(0)) {
