@@ -8,10 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
@@ -436,3 +440,43 @@ TEST_F(VarFilletEndTest, CancelAfterPointsAndHandlesGivesThePartBackAndLeavesNoH
 }
 
 }  // namespace
+
+// The values table opened from the panel: the dimensions of the rows picked in it stay highlighted
+// once it ends, the last one's value current in the panel; points removed while it is open make it
+// again on the points left.
+TEST_F(VarFilletEndTest, TheValuesTableHandsBackItsPickedDimensionsAndIsMadeAgainWhenPointsGo) {
+  prt_edit_variable_fillet = 1;
+  QARScriptedUser user(box.part);
+  ThreePoints(user);
+  QARPrtModifyVarFilletCommand* definition = Definition();
+  const QARIEdgeFillet_var fillet = Fillet();
+  auto values = [] {
+    return dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+  };
+  user.Click("EditValuesPanel");
+  ASSERT_TRUE(values());
+  QARDlgMultiList* rows = values()->GetValuesPanel()->GetRowList();
+  ASSERT_TRUE(rows->SelectLine(0));
+  ASSERT_TRUE(rows->AddLineToSelection(2));
+  ASSERT_TRUE(values()->PushOKButton());
+  EXPECT_FALSE(values());
+  EXPECT_EQ(definition->GetHighlightedDimensionCount(), 2);
+  EXPECT_EQ(HighlightedDimensions(), 2);
+  auto* panel = dynamic_cast<QARPrtCreateVarFilletPanel*>(definition->GiveMyPanel());
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->GetRadiusParameter().get(), fillet->GetPointValueParameter(3).get());
+
+  user.Click("EditValuesPanel");
+  QARPrtModifyVarFilletEditValuesCom* first = values();
+  ASSERT_TRUE(first);
+  QARListValQARISpecObject_var gone;
+  gone.Append(fillet->GetVariationPoints()[1]);
+  definition->RemovePoints(gone);
+  ASSERT_TRUE(values());
+  EXPECT_NE(values(), first);
+  EXPECT_EQ(QARCommandSelector::Get().GetRunningCommands().size(), 2u);
+  EXPECT_EQ(values()->GetValuesPanel()->GetRowList()->GetLineCount(), 2);
+  ASSERT_TRUE(values()->PushCancelButton());
+  EXPECT_EQ(Definition(), definition);
+  EXPECT_EQ(fillet->GetVariationPoints().Size(), 2);
+}

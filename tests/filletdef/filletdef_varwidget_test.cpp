@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -20,6 +23,7 @@
 #include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
@@ -342,3 +346,28 @@ TEST_F(VarFilletWidgetTest, OptionsSetUnderAStackedCommandAreJournaled) {
 }
 
 }  // namespace
+
+// The widget's edit-values entry opens the values table, whose current row is the point whose
+// value the widget shows (the classic panel gives none).
+TEST_F(VarFilletWidgetTest, TheEditValuesEntryOpensTheValuesTableOnTheWidgetsCurrentPoint) {
+  prt_edit_variable_fillet = 1;
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  for (const Step& step : {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right")})
+    Play(user, step, true);
+  const QARIEdgeFillet_var fillet = Fillet();
+  // The widget shows the first point's value, as it does once that point's dimension was picked.
+  QARIQvoParm_var first = fillet->GetPointValueParameter(1);
+  Widget()->ModifyVidRadiusParameter(first);
+  ASSERT_EQ(Widget()->GetVidCurrentValueParm()->GetImpl(), first->GetImpl());
+  // No dimension highlighted: the table's rows of highlighted dimensions do not choose the row.
+  QARFrmEditor::GetCurrentEditor()->GetHSO()->Empty();
+  Definition()->SendNotification(Definition(), new QARKstEditValuesNotificationCtx(0));
+  auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+  ASSERT_TRUE(values);
+  ASSERT_TRUE(values->GetValuesWidget());
+  int row = 0;
+  QARISpecObject_var point;
+  values->GetValuesWidget()->GiveVidCurrentPointSpecAndIndex(row, point);
+  EXPECT_EQ(point.get(), fillet->GetVariationPoints()[1].get());
+  EXPECT_EQ(row, 1);
+}

@@ -63,6 +63,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
 }
 
 QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
+  ReleaseEditValuesCommand(false);
   ReleaseSelectedPaths();
   DestroyAgent(edgeSelectionAgent_);
   for (QARPathElementAgent** agent : {&keepEdgeSelectionAgent_, &vertexAgent_}) DestroyAgent(*agent);
@@ -172,6 +173,7 @@ QARDlgDialog* QARPrtModifyVarFilletCommand::GiveMyPanel() { return filletPanel_;
 QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   ManageConstraintView(1, 1);
   ManageConstraintView(2, 1);
+  ReleaseEditValuesCommand(false);
   if (GetFillet()) {
     try {
       RemoveElementsFromISO();
@@ -212,6 +214,11 @@ void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_v
     edge->WithdrawVariationPoint(points[i]);
   }
   ActRemovePoint(nullptr);
+  // A values table that is open lists the points removed: it is made again on the points left.
+  if (editValuesCommand_) {
+    ReleaseEditValuesCommand(true);
+    StartEditValuesCommand(nullptr);
+  }
 }
 
 void QARPrtModifyVarFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {

@@ -23,6 +23,7 @@ class QARPrtDressUpIntersectPanelVid;
 class QARPrtDressUpIntersectPanelVidWidget;
 class QARPrtEdgeFilletPanelVid;
 class QARPrtEdgeFilletPanelVidWidget;
+class QARPrtModifyVarFilletEditValuesCom;
 class QARPrtVarFilletPoint;
 
 class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
@@ -45,6 +46,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void SetFillet(QARISpecObject_var fillet) override;
   // Takes the dimensions shown for the edges being picked away, then the base's cancel.
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
+  // Taking over from the values command, then the edge fillet base's activation.
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
 
   // An edge fillet has no faces of its own to remove or replace.
   int RemoveFace(const QARListValQARISpecObject_var*) override { return 0; }
@@ -300,9 +303,19 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // ---- The values command -------------------------------------------------------------------
   // The values button answered in every field state (with prt_edit_variable_fillet).
   void BuildEditValuesTransitions();
-  // Starts the values command on the fillet.
+  // Starts the values command on the fillet, on the widget's current value parameter when there is one.
   bool ActEditValuesPanelLaunch(void* data);
-  QARDialogAgent* editValuesPanelAgent_ = nullptr;  // "_EditValuesPanel"
+  void StartEditValuesCommand(const QARIQvoParm_var& currentParameter);
+  // The values command is let go; with endItsRun, one still running over this command is ended
+  // first, as a cancel.
+  void ReleaseEditValuesCommand(bool endItsRun);
+  // Back from the values command: the dimensions of the points picked in its table stay highlighted
+  // and the last one's value is the panel's current value.
+  void TakeOverFromEditValuesCommand();
+  // Whether parameter is the value of one of the fillet's variation points.
+  bool IsPointValueParameter(const QARIQvoParm_var& parameter);
+  QARDialogAgent* editValuesPanelAgent_ = nullptr;                   // "_EditValuesPanel"
+  QARPrtModifyVarFilletEditValuesCom* editValuesCommand_ = nullptr;  // one reference, until the next activation
   // ---- The widget panel ------------------------------------------------------------------------
   // With the widget display the command shows the edge fillet widget panel and the widget intersect
   // panel instead of the classic panels; the widget's events are turned into the notifications

@@ -123,6 +123,12 @@ bool QARPrtModifyVarFilletEditValuesCom::CancelAction(void* data) {
   return QARPrtModifyCmd::CancelAction(data);
 }
 
+QARStatusChangeRC QARPrtModifyVarFilletEditValuesCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  // The variable fillet command, when it takes over again, highlights the dimensions it is given.
+  if (QARHSO* hso = GetHSO(); hso && selectedDimensions_.Size() > 0) hso->Empty();
+  return QARPrtModifyCmd::Cancel(cmd, notification);
+}
+
 void QARPrtModifyVarFilletEditValuesCom::GiveSelectedPointDimensions(QARListValQARBaseUnknown_var& dimensions) const {
   for (int i = 1; i <= selectedDimensions_.Size(); ++i) dimensions.Append(selectedDimensions_[i]);
 }

@@ -35,6 +35,8 @@ class QARPrtModifyVarFilletEditValuesCom : public QARPrtModifyCmd {
   QARISpecObject_var GiveMyFeature() override { return fillet_; }
   bool OkAction(void* data) override;
   bool CancelAction(void* data) override;
+  // Interrupted or cancelled, the command takes away the highlight of the rows picked in its table.
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
 
