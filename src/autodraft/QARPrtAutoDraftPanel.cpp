@@ -114,7 +114,8 @@ HRESULT QARPrtAutoDraftPanel::SetAutoDraft(QARIPrtAutoDraft* draft) {
 HRESULT QARPrtAutoDraftPanel::Initialize() {
   Build();
   if (!feature_) return S_OK;
-  unsigned char visible = 0;
+  // The help picture is shown until the user hides it and ends with OK.
+  unsigned char visible = 1;
   if (QARSysPreferenceRepository* repository = QARSysPreferenceRepository::GetPreferenceRepository(kMoreRepository))
     repository->ReadSetting(kMoreKey, visible);
   SetMoreVisibility(visible != 0 ? kShowMore : kHideMore);

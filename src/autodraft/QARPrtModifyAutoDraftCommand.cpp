@@ -73,7 +73,7 @@ void QARPrtModifyAutoDraftCommand::BuildGraph() {
   arrow_->SetVisibility(0, 0);
   MakeAgents();
   if (feature_) {
-    HighlightField(1, FunctionalFacesField);
+    ShowField(1, FunctionalFacesField);
     QARISpecObject_var element;
     feature_->GetMainPullingDirection(element);
     double x = 0.0, y = 0.0, z = 0.0;
@@ -214,6 +214,11 @@ HRESULT QARPrtModifyAutoDraftCommand::CreateAutoDraft() {
 // ---------------------------------------------------------------------------------------------
 // Life cycle
 // ---------------------------------------------------------------------------------------------
+void QARPrtModifyAutoDraftCommand::RequestDelayedDestruction() {
+  ShowField(0, FunctionalFacesField);
+  QARPrtModifyCmd::RequestDelayedDestruction();
+}
+
 bool QARPrtModifyAutoDraftCommand::OkAction(void* data) {
   if (feature_) feature_->BeforeValidation();
   if (QARIAutoDraftAuto_var journal{QARISpecObject_var(feature_)}) journal->Validate();
@@ -233,13 +238,13 @@ bool QARPrtModifyAutoDraftCommand::UpdateKOAction(void* data) {
 }
 
 bool QARPrtModifyAutoDraftCommand::CancelAction(void* data) {
-  HighlightField(0, FunctionalFacesField);
+  ShowField(0, FunctionalFacesField);
   QARPrtModifyCmd::CancelAction(data);
   return true;
 }
 
 QARStatusChangeRC QARPrtModifyAutoDraftCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
-  HighlightField(0, FunctionalFacesField);
+  ShowField(0, FunctionalFacesField);
   if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
       cancel && static_cast<int>(cancel->GetType()) == 1)
     ExecuteUndoAtEnd();

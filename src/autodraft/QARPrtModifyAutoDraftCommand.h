@@ -37,6 +37,7 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   const char* GetResourceFilename(int index) const override;
   QARPrtAutoDraftInvertor* GetArrow() const { return arrow_; }
 
+  void RequestDelayedDestruction() override;
   void BuildGraph() override;
   bool OkAction(void* data) override;
   bool ApplyAction(void* data) override;
@@ -54,6 +55,9 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
 
   // ---- Pulling direction and highlighting (QARPrtModifyAutoDraftCommandPullDir.cpp) ----------
   HRESULT HighlightField(int show, int field);
+  // The faces the field's elements reach by tangency, besides those elements: coloured for the
+  // functional faces (show 1) or reset.
+  HRESULT ShowPropagatedFaces(int show, int field);
 
  private:
   void Construct();
@@ -73,7 +77,6 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool ClearFunctionalFacesAction(void* data);
   bool ClearPartingElementAction(void* data);
   HRESULT SelectFieldElement(int field);
-  // The journal's entry of an element the draft took.
   // element out of field's list, journaled; S_OK when it was there.
   HRESULT WithdrawElement(const QARISpecObject_var& element, int field);
   void JournalElement(void (QARIAutoDraftAuto::*entry)(const QARISpecObject_var&), const QARISpecObject_var& element);
@@ -87,6 +90,10 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool DirectionFromLine(QARBaseUnknown* element, QARPathElement* path);
   // The arrow along the draft's pulling direction at the arrow position, shown.
   void ShowArrow();
+  // HighlightField and ShowPropagatedFaces together.
+  void ShowField(int show, int field);
+  // cells without those of elements.
+  static void RemoveOwnCells(QARListValQARBaseUnknown_var& cells, const QARListValQARISpecObject_var& elements);
   void MakePanel();
   // The panel's fields and help picture after a change of field's elements.
   void RefreshPanel(int field);

@@ -10,6 +10,8 @@
 #include "qar/features/draft.h"
 #include "qar/features/hole.h"
 #include "qar/features/prism.h"
+#include "qar/features/shape.h"
+#include "qar/graphicproperties.h"
 #include "qar/path.h"
 
 namespace {
@@ -22,6 +24,14 @@ QARCell* CellOf(QARBaseUnknown* element) {
 QARPlane* PlaneOf(QARBaseUnknown* element) {
   auto* face = dynamic_cast<QARFace*>(CellOf(element));
   return face ? dynamic_cast<QARPlane*>(face->GetSurface()) : nullptr;
+}
+
+QARListValQARBaseUnknown_var BRepCellsOf(const QARISpecObject_var& element) {
+  QARListValQARBaseUnknown_var cells;
+  QARXHContext::Guard([&] {
+    if (QARIMfBRep_var brep{element}) brep->GetBRepElements(cells);
+  });
+  return cells;
 }
 
 QARLine* LineOf(QARBaseUnknown* element) {
@@ -116,4 +126,50 @@ HRESULT QARPrtModifyAutoDraftCommand::HighlightField(int show, int field) {
   if (elements.Size() == 0) EmptySO();
   Reinitialize(coloured);
   return S_OK;
+}
+
+HRESULT QARPrtModifyAutoDraftCommand::ShowPropagatedFaces(int show, int field) {
+  const QARIShapeInOutAccess_var inOut(QARISpecObject_var(feature_).get());
+  const QARBody_var body = inOut ? inOut->GetInputBody() : QARBody_var();
+  if (!body) return S_OK;
+  const QARListValQARISpecObject_var elements = FieldElements(field);
+  for (int i = 1; i <= elements.Size(); ++i) {
+    const QARListValQARBaseUnknown_var faces = BRepCellsOf(elements[i]);
+    if (faces.Size() == 0 || !QARIRSur_var(faces[1].get())) continue;
+    QARListValQARBaseUnknown_var seed, cells;
+    seed.Append(faces[1]);
+    QARXHContext::Guard([&] { GetOnlyPropagation(nullptr, seed, 1, body.get(), cells); });
+    RemoveOwnCells(cells, elements);
+    // The parting element's propagation is reached but shown in no colour of its own.
+    if (field != FunctionalFacesField) continue;
+    for (int c = 1; c <= cells.Size(); ++c) {
+      QARIBRepAccess_var face;
+      QARXHContext::Guard([&] { face = QARBRepDecode(nullptr, CellOf(cells[c].get()), body.get()); });
+      QARIMmiTemporaryVisProperties_var temporary(face);
+      if (!temporary) continue;
+      if (show != 1) {
+        temporary->ResetTemporaryVisProperties(1);
+        continue;
+      }
+      QARVisPropertiesValues values;
+      values.SetColor(200, 0, 120, 0);
+      temporary->SetTemporaryVisProperties(values, 0, 1);
+    }
+  }
+  return S_OK;
+}
+
+void QARPrtModifyAutoDraftCommand::RemoveOwnCells(QARListValQARBaseUnknown_var& cells,
+                                                  const QARListValQARISpecObject_var& elements) {
+  for (int i = 1; i <= elements.Size(); ++i) {
+    const QARListValQARBaseUnknown_var own = BRepCellsOf(elements[i]);
+    for (int j = 1; j <= own.Size(); ++j)
+      for (int k = cells.Size(); k >= 1; --k)
+        if (QARCell* cell = CellOf(own[j].get()); cell && CellOf(cells[k].get()) == cell) cells.RemovePosition(k);
+  }
+}
+
+void QARPrtModifyAutoDraftCommand::ShowField(int show, int field) {
+  HighlightField(show, field);
+  ShowPropagatedFaces(show, field);
 }

@@ -65,7 +65,7 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
     if (agent) agent->InitializeAcquisition();
     return E_FAIL;
   }
-  HighlightField(0, field);
+  ShowField(0, field);
   ManagePREVIEWSensitivity(1);
   QARBaseUnknown* leaf = agent->GetElementValue();
   int fromFace = 0;
@@ -90,13 +90,13 @@ HRESULT QARPrtModifyAutoDraftCommand::SelectFieldElement(int field) {
     if (!found && picked && SUCCEEDED(feature_->SetPartingElement(picked, fromFace)))
       JournalElement(&QARIAutoDraftAuto::put_PartingElement, picked);
   }
-  HighlightField(1, field);
+  ShowField(1, field);
   agent->InitializeAcquisition();
   return S_OK;
 }
 
 bool QARPrtModifyAutoDraftCommand::ClearFunctionalFacesAction(void*) {
-  HighlightField(0, FunctionalFacesField);
+  ShowField(0, FunctionalFacesField);
   EmptySO();
   const QARListValQARISpecObject_var faces = FieldElements(FunctionalFacesField);
   for (int i = 1; i <= faces.Size(); ++i) WithdrawElement(faces[i], FunctionalFacesField);
@@ -106,7 +106,7 @@ bool QARPrtModifyAutoDraftCommand::ClearFunctionalFacesAction(void*) {
 }
 
 bool QARPrtModifyAutoDraftCommand::ClearPartingElementAction(void*) {
-  HighlightField(0, PartingElementField);
+  ShowField(0, PartingElementField);
   const QARListValQARISpecObject_var parting = FieldElements(PartingElementField);
   if (parting.Size() > 0) WithdrawElement(parting[1], PartingElementField);
   clearPartingElement_->InitializeAcquisition();
@@ -118,10 +118,10 @@ bool QARPrtModifyAutoDraftCommand::ClearPartingElementAction(void*) {
 HRESULT QARPrtModifyAutoDraftCommand::RemoveFieldElement(const QARISpecObject_var& element, int field) {
   elementToReplace_ = nullptr;
   if (!element || !feature_) return E_FAIL;
-  HighlightField(0, field);
+  ShowField(0, field);
   if (field == FunctionalFacesField) EmptySO();
   const HRESULT result = WithdrawElement(element, field);
-  HighlightField(1, field);
+  ShowField(1, field);
   RefreshPanel(field);
   return result;
 }
@@ -133,7 +133,8 @@ void QARPrtModifyAutoDraftCommand::RefreshPanel(int field) {
   panel_->UpdateMoreFrame();
 }
 
-void QARPrtModifyAutoDraftCommand::MarkElementForReplace(const QARISpecObject_var& element, int) {
+void QARPrtModifyAutoDraftCommand::MarkElementForReplace(const QARISpecObject_var& element, int field) {
+  ShowPropagatedFaces(0, field);
   elementToReplace_ = element;
 }
 

@@ -8,6 +8,7 @@
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/revol.h"
+#include "qar/graphicproperties.h"
 #include "qar/knowledge.h"
 
 namespace {
@@ -233,4 +234,15 @@ QARBody* QARSceneBuilder::SeamedBoxBody(double l, double w, double h) {
   box->AddFace(plane({0, 0, 0}, {0, 0, 1}, {0, 1, 0}), {bottomLeft, topLeft, frontLeft, backLeft}, "Left");
   box->AddFace(plane({l, 0, 0}, {0, 1, 0}, {0, 0, 1}), {bottomRight, topRight, frontRight, backRight}, "Right");
   return box;
+}
+
+std::array<int, 3> QARSceneBuilder::TemporaryColourOf(QARSpecObject* solid, const char* label) {
+  std::array<int, 3> colour{-1, -1, -1};
+  auto* body = solid ? dynamic_cast<QARBody*>(solid->GetObject("Body")) : nullptr;
+  if (!body) return colour;
+  QARIMmiTemporaryVisProperties_var properties(QARBRepDecode(nullptr, body->FindCell(label), body));
+  QARVisPropertiesValues values;
+  if (!properties || properties->GetTemporaryVisProperties(values) != S_OK || !values.HasColor()) return colour;
+  values.GetColor(colour[0], colour[1], colour[2]);
+  return colour;
 }

@@ -171,6 +171,15 @@ TEST_F(AutoDraftPanelTest, TheHelpPictureShowsTheModeAndTheMissingInputsInRed) {
 }
 
 TEST_F(AutoDraftPanelTest, TheMoreVisibilityOfOKIsRestoredNextTime) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  EXPECT_EQ(panel->GetMoreFrame()->GetVisibility(), QARDlgShow) << "shown without a preference";
+  panel->GetMoreFrame()->SetVisibility(QARDlgHide);
+  user->Cancel();
+  unsigned char visible = 9;
+  EXPECT_NE(QARSysPreferenceRepository::GetPreferenceRepository("AutoDraftMore")
+                ->ReadSetting("AutoDraftMoreVisible", visible),
+            S_OK)
+      << "a Cancel writes no preference";
   for (unsigned shown : {2u, 4u}) {
     ASSERT_NO_FATAL_FAILURE(Start());
     panel->GetMoreFrame()->SetVisibility(static_cast<int>(shown));

@@ -3,17 +3,20 @@
 // command, OK and Preview follow the inputs, and the help picture colours the missing inputs.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
+#include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/part.h"
+#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
@@ -25,6 +28,7 @@
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGenerationsTest.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 
@@ -298,6 +302,55 @@ TEST_F(AutoDraftWidgetPanelTest, TheHelpPictureExpanderIsKeptAtOKUnlessRecordedB
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
   }
   QARSetSoftwareRecordLevelForVidPanelKst(0, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Colour = std::array<int, 3>;
+constexpr Colour kNone{-1, -1, -1};
+
+// A solid whose top is made of two faces that continue each other, "TopLeft" and "TopRight": a
+// functional face reaches the other by tangency.
+class AutoDraftColourTest : public AutoDraftWidgetTest {
+ protected:
+  void StartOnSeamedSolid(bool widget) {
+    Open();
+    seamed = QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(seamed));
+    ASSERT_NO_FATAL_FAILURE(Start(widget));
+  }
+  void Pick(const char* label) { user->PickCell("face", label, "Solid"); }
+  Colour ColourOf(const char* label) const { return QARSceneBuilder::TemporaryColourOf(seamed, label); }
+
+  QARSpecObject* seamed = nullptr;
+};
+
+// The face a functional face reaches shows the propagation colour while the functional face keeps
+// its highlight; the parting element's reach is not coloured; the colour goes with the face and
+// with Cancel.
+TEST_F(AutoDraftColourTest, TheFacesAFunctionalFaceReachesAreColouredWithEitherPanel) {
+  constexpr Colour kReached{200, 0, 120};
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid(widget));
+    Pick("Front");
+    Play({Act::PartingField, nullptr});
+    Pick("TopLeft");
+    EXPECT_EQ(ColourOf("TopRight"), kNone) << "the parting element's reach";
+    Play({Act::FacesField, nullptr});
+    Pick("TopLeft");
+    EXPECT_EQ(ColourOf("TopRight"), kReached);
+    EXPECT_EQ(ColourOf("TopLeft"), (Colour{255, 0, 255})) << "a functional face keeps its highlight colour";
+    EXPECT_EQ(ColourOf("Back"), kNone) << "no face reached";
+    Pick("TopLeft");
+    EXPECT_EQ(ColourOf("TopRight"), kNone) << "taken out, its reach goes";
+    Pick("TopLeft");
+    ASSERT_EQ(ColourOf("TopRight"), kReached);
+    user->Cancel();
+    EXPECT_EQ(ColourOf("TopRight"), kNone) << "Cancel takes the colours away";
+  }
 }
 
 }  // namespace

@@ -559,15 +559,7 @@ class AutoFilletColourTest : public AutoFilletWidgetTest {
   }
   void Pick(const char* label) { user->PickCell("face", label, "Solid"); }
   // The temporary colour the view shows over a face of the seamed solid, kNone without one.
-  Colour ColourOf(const char* label) const {
-    auto* body = dynamic_cast<QARBody*>(seamed->GetObject("Body"));
-    QARIMmiTemporaryVisProperties_var properties(QARBRepDecode(nullptr, body->FindCell(label), body));
-    QARVisPropertiesValues values;
-    if (!properties || properties->GetTemporaryVisProperties(values) != S_OK || !values.HasColor()) return kNone;
-    Colour colour;
-    values.GetColor(colour[0], colour[1], colour[2]);
-    return colour;
-  }
+  Colour ColourOf(const char* label) const { return QARSceneBuilder::TemporaryColourOf(seamed, label); }
 
   QARSpecObject* seamed = nullptr;
 };

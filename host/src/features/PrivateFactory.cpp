@@ -42,8 +42,12 @@ class PrtPrivateFactoryFacade : public QARSpecFacade<QARIPrtPrivateFactory> {
   }
   QARISpecObject_var CreateAutoDraft(const QARISpecObject_var& face, double angle, int mode,
                                      const QARMathVector& direction, const QARISpecObject_var& element) override {
+    // Like the automatic fillet, it builds on the result of the feature it follows.
+    const QARIPrtPart_var part(&Spec());
+    QARSpecObject* input = part ? QARSpecObject::From(part->GetCurrentFeature().get()) : nullptr;
     QARSpecObject* draft = QARInsertFactoryFeature(Spec(), "AutoDraft");
     if (!draft) return QARISpecObject_var();
+    if (input && input->GetObject("Body")) draft->SetAttribute("ResultIN", input);
     draft->SetAttribute("Angle", QARBaseUnknown_var::Adopt(QARCreateParameter("Angle", QARParmAngle, angle)));
     draft->SetAttribute("Mode", mode);
     draft->SetAttribute("PullingDirection", std::vector<double>{direction.GetX(), direction.GetY(), direction.GetZ()});

@@ -7,6 +7,8 @@
 // reset.
 #pragma once
 
+#include <array>
+
 #include "qar/brep.h"
 #include "qar/features/spec.h"
 #include "qar/mathematics.h"
@@ -51,6 +53,9 @@ class QARSceneBuilder {
   // caps' edges along x are split at the seam ("Top/Front/Left", "Top/Front/Right", and the same
   // for "Top/Back").
   static QARSpecObject* AddSeamedBox(const char* name, QARSpecObject* body, double length, double width, double height);
+  // The temporary colour the view shows over the face label of solid (red, green, blue), or
+  // {-1, -1, -1} when the face has none.
+  static std::array<int, 3> TemporaryColourOf(QARSpecObject* solid, const char* label);
   // A solid at the end of body built on base (its input result), whose result is a 10 x 10 box
   // from the origin whose top face "Top" lies at z = 40.
   static QARSpecObject* AddSolidBuiltOn(const char* name, QARSpecObject* body, QARSpecObject* base);
