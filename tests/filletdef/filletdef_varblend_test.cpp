@@ -5,11 +5,13 @@
 // the messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -17,8 +19,11 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
+#include "qar/path.h"
 #include "qar/records.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/sketch.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
@@ -80,7 +85,37 @@ class VarFilletBlendTest : public QARSessionTest {
     return keys;
   }
   void PickVertex(const char* vertex) { user.PickCell("vertex", vertex, "Pad.1"); }
-
+  // The handles of the variation points, and how many of them are shown.
+  static std::vector<QARPrtVarFilletPoint*> Handles() {
+    std::vector<QARPrtVarFilletPoint*> handles;
+    const QARRawCollPV& held = Definition()->GetPointHandles();
+    for (int i = 1; i <= held.Size(); ++i) handles.push_back(static_cast<QARPrtVarFilletPoint*>(held[i]));
+    return handles;
+  }
+  static int ShownHandles() {
+    int shown = 0;
+    for (QARPrtVarFilletPoint* handle : Handles()) shown += handle->GetVisibility();
+    return shown;
+  }
+  // How many radius dimensions of the fillet's points are in the highlighted set.
+  static int HighlightedRadiusDimensions() {
+    int count = 0;
+    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    for (int i = 1; i <= hso->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+      QARSpecObject* dimension = path ? QARSpecObject::From(path->FindElement(QARIDimCst::ClassName())) : nullptr;
+      for (int p = 1; dimension && p <= Fillet()->GetVariationPoints().Size(); ++p)
+        count += dimension->GetObject("Parameter") == Fillet()->GetPointValueParameter(p)->GetImpl() ? 1 : 0;
+    }
+    return count;
+  }
+  // The show attributes of every dimension of the fillet (0 shown, 1 hidden).
+  static std::vector<int> DimensionsShown() {
+    std::vector<int> shown;
+    for (const auto& child : QARSpecObject::From(Fillet().get())->GetChildren())
+      if (child->IsSubTypeOf("DimCst")) shown.push_back(child->Host().showAttribute);
+    return shown;
+  }
   QARTestBoxPart box{};
   QARScriptedUser user{nullptr};
 };
@@ -157,6 +192,76 @@ TEST_F(VarFilletBlendTest, TheOlderEdgeModeImposesThePanelsValueAtTheNewEdgesVer
   const double radius = Fillet()->GetPointValueParameter(1)->GetRealValue();
   for (int i = 2; i <= 3; ++i) EXPECT_DOUBLE_EQ(Fillet()->GetPointValueParameter(i)->GetRealValue(), radius);
   EXPECT_EQ(Fillet()->GetBlendCount(), 1);
+}
+
+TEST_F(VarFilletBlendTest, TheNewPointsOfAVertexGetOneHandleEachShownUnlessSeveralValuesAndTheirDimensionsLit) {
+  struct Case {
+    int radiusKind;
+    int shownNewHandles;
+  };
+  Switch oldEdges(force_old_var_edges, 1);
+  for (const Case& c : {Case{1, 2}, Case{2, 0}}) {
+    SCOPED_TRACE(c.radiusKind);
+    user = QARScriptedUser(box.part);
+    Begin();
+    user.Click("PointFrame");
+    user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+    ASSERT_EQ(Handles().size(), 1u);
+    Fillet()->SetRadiusType(c.radiusKind);
+    const int shownBefore = ShownHandles();
+    user.Click("BlendObjectFrame");
+    PickVertex("Top/Front/Left");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+    // One handle per point, each on its own point: the point held before keeps its only handle.
+    const std::vector<QARPrtVarFilletPoint*> handles = Handles();
+    ASSERT_EQ(handles.size(), 3u);
+    for (int i = 1; i <= 3; ++i) {
+      int on = 0;
+      for (QARPrtVarFilletPoint* handle : handles)
+        on += QARSpecObject::From(handle->GetElement().get()) ==
+                      QARSpecObject::From(Fillet()->GetVariationPoints()[i].get())
+                  ? 1
+                  : 0;
+      EXPECT_EQ(on, 1) << i;
+    }
+    EXPECT_EQ(Fillet()->GetRadiusType(), c.radiusKind);
+    EXPECT_EQ(ShownHandles(), shownBefore + c.shownNewHandles);
+    // The two new points are edited together: both their radius dimensions are highlighted.
+    EXPECT_EQ(HighlightedRadiusDimensions(), 2);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.Cancel();
+    QARProcessDelayedDestructions();
+  }
+}
+
+TEST_F(VarFilletBlendTest, TheBlendGesturesShowTheSetbackDimensionsThePointsFieldHid) {
+  struct Case {
+    const char* gesture;
+    void (*play)(QARScriptedUser&);
+  };
+  const Case cases[] = {
+      {"blend field", [](QARScriptedUser& u) { u.Click("BlendObjectFrame"); }},
+      {"setback value", [](QARScriptedUser& u) { u.Click("BlendVertex"); }},
+      {"relative setback", [](QARScriptedUser& u) { u.Check("SetbackTypeButton", true); }},
+  };
+  Switch relative(prt_RelativeSetback, 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gesture);
+    user = QARScriptedUser(box.part);
+    Begin();
+    user.Click("BlendObjectFrame");
+    PickVertex("Top/Front/Left");
+    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+    user.Click("PointFrame");
+    const std::vector<int> hidden = DimensionsShown();
+    ASSERT_NE(std::count(hidden.begin(), hidden.end(), 1), 0);
+    c.play(user);
+    const std::vector<int> shown = DimensionsShown();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), 1), 0);
+    EXPECT_EQ(Fillet()->GetBlendCount(), 1);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.Cancel();
+  }
 }
 
 TEST_F(VarFilletBlendTest, TheSetbackValueMakesTheBlendsAgainAndMoreThanFourAreRefused) {

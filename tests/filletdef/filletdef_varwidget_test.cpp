@@ -345,6 +345,20 @@ TEST_F(VarFilletWidgetTest, OptionsSetUnderAStackedCommandAreJournaled) {
   }
 }
 
+// The widget's relative-setback check is the one the fillet takes, without a classic panel to ask.
+TEST_F(VarFilletWidgetTest, TheWidgetsRelativeSetbackCheckIsWrittenIntoTheFillet) {
+  const int saved = prt_RelativeSetback;
+  prt_RelativeSetback = 1;
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  QARPickInView(box.pad, "Top/Front");
+  for (int on : {1, 0}) {
+    user.Check("RelativeSetbackCheck", on == 1);
+    EXPECT_EQ(QARIPrtEdgeFilletOptions_var(Fillet().get())->GetRelativeSetbackMode(), on);
+  }
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  prt_RelativeSetback = saved;
+}
+
 }  // namespace
 
 // The widget's edit-values entry opens the values table, whose current row is the point whose

@@ -54,6 +54,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // 5 when the body, or a body one of its boolean operations works with, holds a functional solid.
   int IsAFunctionalSolidInBody(const QARIBasicTool_var& body);
 
+  // Both edge fillet commands' condition on a picked vertex: it makes a blend while the blend
+  // field is active, or with creation by vertex.
+  bool IsVertexSelectionOK(void* data);
   // The trim-ribbons option of the panel written to the fillet; its agent is armed again.
   bool ActSelectTrimType(void* data);
   // The panel's trim-support mode written to the fillet, which makes a preview worth asking.

@@ -61,6 +61,10 @@ int QARPrtModifyEdgeFilletCommand::GetPropagModeType() {
   return 0;
 }
 
+bool QARPrtModifyEdgeFilletCommand::IsVertexSelectionOK(void*) {
+  return inBlendSelection_ != 0 || prt_create_by_vertex;
+}
+
 bool QARPrtModifyEdgeFilletCommand::ActSelectTrimType(void*) {
   if (trimTypeAgent_) trimTypeAgent_->InitializeAcquisition();
   if (QARIEdgeFillet_var edge{GetFillet().get()}) edge->SetTrimRibbon(GetDialogVidFilletTrimRibbon());

@@ -171,8 +171,7 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::GiveMyFeature() {
 QARDlgDialog* QARPrtModifyVarFilletCommand::GiveMyPanel() { return filletPanel_; }
 
 QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
-  ManageConstraintView(1, 1);
-  ManageConstraintView(2, 1);
+  ShowAllDimensions();
   ReleaseEditValuesCommand(false);
   if (GetFillet()) {
     try {

@@ -254,6 +254,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void MakePointHandleAgent();
   // One handle per variation point of the fillet, in the fillet's order, at the point's place.
   void MakePointHandles();
+  // One handle per point the fillet holds that is not in before, at the point's place, its
+  // dimension made; shown when it stands on an edge, unless the fillet has several values. The
+  // new points' radius parameters, in the fillet's order.
+  std::vector<QARIQvoParm_var> MakeHandlesOfNewPoints(const QARListValQARISpecObject_var& before);
   // The handle of a point the fillet took: placed, answering clicks, shown when it stands on an
   // edge (a fillet of several values keeps it hidden); the point's dimension highlighted.
   void ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position);
@@ -426,8 +430,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The blend field holds the blend selection while it is the current state.
   bool ActInBlendState(void* data);
   bool ActOutBlendState(void* data);
-  // A vertex makes a blend while the blend field is active, or with creation by vertex.
-  bool IsVertexSelectionOK(void* data);
   // A picked vertex: its edges join the fillet with the panel's options, the new edges take the
   // panel's value at their vertices when the older edge mode asks for it, and a blend is made
   // there (with creation by vertex outside the blend field, only the edges). False when refused.
@@ -438,8 +440,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActChangeBlendActivation(void* data);
   // The blend field clicked.
   bool ActSelectBlend(void* data);
-  // The points the vertex added: the last one's radius shown in the panel's editor.
-  void ShowNewPoints(const QARListValQARISpecObject_var& before);
+  // The points a vertex added: the last one's radius shown in the panel's editor, all their
+  // dimensions highlighted as parameters edited together.
+  void ShowNewPoints(std::vector<QARIQvoParm_var> made);
+  // The radius dimensions of the points and the setback dimensions of the blends shown.
+  void ShowAllDimensions();
 
   QARDialogAgent* blendPanelAgent_ = nullptr;       // "_BlendAgent": the blend field clicked
   QARDialogAgent* blendEditAgent_ = nullptr;        // "_Blend": a blend asked for

@@ -3,8 +3,11 @@
 // mode, the panel's value at their vertices), the setback value entered and the relative-setback
 // check.
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -92,8 +95,6 @@ bool QARPrtModifyVarFilletCommand::ActOutBlendState(void*) {
   return true;
 }
 
-bool QARPrtModifyVarFilletCommand::IsVertexSelectionOK(void*) { return inBlendSelection_ != 0 || prt_create_by_vertex; }
-
 bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
@@ -104,17 +105,24 @@ bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {
     const bool variable = edge->GetRadiusType() == 1;
     JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", added, variable);
     SetLimitingHandlesMode(0);
+    const bool edgesOnly = prt_create_by_vertex && inBlendSelection_ == 0;
+    if (!edgesOnly) {
+      ManageConstraintView(1, 0);
+      ManageConstraintView(2, 1);
+    }
     const QARListValQARISpecObject_var before = edge->GetVariationPoints();
     WritePanelOptions();
+    std::vector<QARIQvoParm_var> made;
     if (added.Size() > 0) {
       const double value = NewPointValue();
       for (int i = 1; i <= added.Size() && oldVariableEdges_; ++i)
         QARXHContext::Guard([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), added[i], value); });
-      SetDialogVidPointList("");
+      made = MakeHandlesOfNewPoints(before);
+      SetDialogVidPointList("Vertex");
     }
     ManagePointHighlight(QARListValQARISpecObject_var());
-    if (added.Size() > 0 && edge->GetVariationPoints().Size() != before.Size()) ShowNewPoints(before);
-    if (prt_create_by_vertex && inBlendSelection_ == 0)
+    if (!made.empty()) ShowNewPoints(std::move(made));
+    if (edgesOnly)
       ActCreateDimensions(ActivePart());
     else
       ManageBlend();
@@ -128,22 +136,21 @@ bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {
   return true;
 }
 
-void QARPrtModifyVarFilletCommand::ShowNewPoints(const QARListValQARISpecObject_var& before) {
+void QARPrtModifyVarFilletCommand::ShowNewPoints(std::vector<QARIQvoParm_var> made) {
   QARIEdgeFillet_var edge(GetFillet().get());
-  const QARListValQARISpecObject_var points = edge->GetVariationPoints();
-  QARIQvoParm_var last;
-  for (int i = 1; i <= points.Size(); ++i) {
-    bool old = false;
-    for (int j = 1; j <= before.Size() && !old; ++j) old = IsSameObject(points[i].get(), before[j].get());
-    if (!old) last = edge->GetPointValueParameter(i);
-  }
-  if (!filletPanel_) return;
-  if (last) filletPanel_->ModifyRadiusParameter(last);
-  filletPanel_->SetCurrentValueParm(edge->GetRadiusParameter());
+  ResetDimensionHighlight();
+  QARIQvoParm_var last = made.back();
+  if (filletPanel_) filletPanel_->ModifyRadiusParameter(last);
+  if (edgeVidWidget_) edgeVidWidget_->ModifyVidRadiusParameter(last);
+  // The new points are edited together: each one's radius dimension is highlighted.
+  radiusParms_ = std::move(made);
+  DimensionHighlight(nullptr);
+  if (filletPanel_) filletPanel_->SetCurrentValueParm(edge->GetRadiusParameter());
 }
 
 bool QARPrtModifyVarFilletCommand::ActBlend(void*) {
   SetLimitingHandlesMode(0);
+  ShowAllDimensions();
   blendEditAgent_->InitializeAcquisition();
   UnsetBlendPanel();
   // Without the blend-corner interface the blends are all made again from the setback value.
@@ -161,6 +168,7 @@ bool QARPrtModifyVarFilletCommand::ActChangeBlendActivation(void*) {
   if (!edge || !options) return true;
   int relative = 0;
   if (filletPanel_) filletPanel_->GetSetbackMode(relative);
+  if (edgeVidWidget_) edgeVidWidget_->GetbackModeVID(relative);
   options->SetRelativeSetbackMode(relative);
   const QARListValQARISpecObject_var blends = edge->GetBlends();
   for (int b = 1; b <= blends.Size(); ++b) {
@@ -172,6 +180,7 @@ bool QARPrtModifyVarFilletCommand::ActChangeBlendActivation(void*) {
       ManageError(error);
     }
   }
+  ShowAllDimensions();
   ManagePREVIEWSensitivity(1);
   return true;
 }
@@ -180,5 +189,11 @@ bool QARPrtModifyVarFilletCommand::ActSelectBlend(void*) {
   blendPanelAgent_->InitializeAcquisition();
   if (vertexBlendAgent_) vertexBlendAgent_->InitializeAcquisition();
   if (!prt_create_by_vertex) inBlendSelection_ = 0;
+  ShowAllDimensions();
   return true;
+}
+
+void QARPrtModifyVarFilletCommand::ShowAllDimensions() {
+  ManageConstraintView(1, 1);
+  ManageConstraintView(2, 1);
 }

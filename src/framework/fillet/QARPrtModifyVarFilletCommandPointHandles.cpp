@@ -49,6 +49,8 @@ QARPrtVarFilletPoint* QARPrtModifyVarFilletCommand::CreateVarFilletPoint(const Q
   handle->SetElement(point);
   handle->SetFillet(QARIFillet_var(GetFillet().get()));
   handle->SetOwnerList(&pointHandles_);
+  // Hidden until its caller knows it stands on an edge of a fillet whose points are dragged.
+  handle->SetVisibility(0, 0);
   pointHandles_.Append(handle);
   return handle;
 }
@@ -161,12 +163,19 @@ void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point,
   DimensionHighlight(parameter);
 }
 
-void QARPrtModifyVarFilletCommand::MakePointHandles() {
+void QARPrtModifyVarFilletCommand::MakePointHandles() { MakeHandlesOfNewPoints(QARListValQARISpecObject_var()); }
+
+std::vector<QARIQvoParm_var> QARPrtModifyVarFilletCommand::MakeHandlesOfNewPoints(
+    const QARListValQARISpecObject_var& before) {
+  std::vector<QARIQvoParm_var> made;
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge) return;
+  if (!edge) return made;
   const bool several = IsSeveralValues(GetFillet());
   const QARListValQARISpecObject_var points = edge->GetVariationPoints();
   for (int i = 1; i <= points.Size(); ++i) {
+    bool old = false;
+    for (int j = 1; j <= before.Size() && !old; ++j) old = IsSameObject(points[i].get(), before[j].get());
+    if (old) continue;
     QARMathPoint position;
     if (QARIMfPointOnEdge_var onEdge = QARIMfPointOnEdge_var(points[i].get())) {
       try {
@@ -177,8 +186,10 @@ void QARPrtModifyVarFilletCommand::MakePointHandles() {
       }
     }
     const QARIQvoParm_var parameter = edge->GetPointValueParameter(i);
+    made.push_back(parameter);
     UpdateParmDimensions(parameter);
     QARPrtVarFilletPoint* handle = CreateVarFilletPoint(position, parameter, points[i]);
     if (StandsOnEdge(points[i]) && !several) handle->SetVisibility(1, 0);
   }
+  return made;
 }

@@ -55,16 +55,14 @@ bool QARPrtModifyVarFilletCommand::ActOutKeepEdgeState(void*) {
 
 bool QARPrtModifyVarFilletCommand::ActEdge(void*) {
   edgeAgent_->InitializeAcquisition();
-  ManageConstraintView(1, 1);
-  ManageConstraintView(2, 1);
+  ShowAllDimensions();
   SetPointHandlesMode(0);
   return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActSelectKeepEdge(void*) {
   keepEdgeAgent_->InitializeAcquisition();
-  ManageConstraintView(1, 1);
-  ManageConstraintView(2, 1);
+  ShowAllDimensions();
   SetPointHandlesMode(0);
   // The limiting points' handles stop answering clicks while edges to keep are picked.
   SetLimitingHandlesMode(0);
@@ -95,8 +93,7 @@ bool QARPrtModifyVarFilletCommand::ActSelectParting(void*) {
         partingAgent_})
     agent->InitializeAcquisition();
   DisplayPointLimiting(1);
-  ManageConstraintView(1, 1);
-  ManageConstraintView(2, 1);
+  ShowAllDimensions();
   SetPointHandlesMode(0);
   return true;
 }
