@@ -5,7 +5,6 @@
 #include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -16,15 +15,6 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
-
-namespace {
-
-// The 1-based index of the object of objects that designates the cell of access, 0 for none.
-int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARIBRepAccess_var& access) {
-  return access ? QARPrtModifyVarFilletCommand::IndexOfCell(objects, access->GetCell()) : 0;
-}
-
-}  // namespace
 
 void QARPrtModifyFilletCommand::SetLimitingActivity(int activity) {
   for (int i = limitingPointHandles_.Size(); i >= 1; --i)
@@ -58,7 +48,7 @@ bool QARPrtModifyFilletCommand::ActKeepEdge(void*) {
       RemoveElementsFromISO();
       const QARListValQARISpecObject_var kept = fillet->GetKeepEdges();
       QARListValQARISpecObject_var one;
-      if (const int at = IndexOfCell(kept, access)) {
+      if (const int at = IndexOfCell(kept, access->GetCell())) {
         one.Append(kept[at]);
         RemoveKeepElts(one);
         if (filletPanel_) filletPanel_->ClearKeepEdgeList();
@@ -175,7 +165,7 @@ bool QARPrtModifyFilletCommand::ActPartingElementSel(void*) {
       // The same face again clears the parting element.
       QARListValQARISpecObject_var held;
       if (current) held.Append(current);
-      const bool same = IndexOfCell(held, access) != 0;
+      const bool same = access && IndexOfCell(held, access->GetCell()) != 0;
       element = same ? QARISpecObject_var() : made;
     } else if (QARISpecObject_var surface{picked->FindElement("QARIMfBiDimResult")}) {
       element = IsSameObject(surface.get(), current.get()) ? QARISpecObject_var() : surface;
