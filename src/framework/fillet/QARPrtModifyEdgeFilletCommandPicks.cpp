@@ -5,6 +5,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
@@ -59,6 +60,26 @@ QARISpecObject_var QARPrtModifyEdgeFilletCommand::FeatureToAdd(QARPathElement* p
   }
   QARIFeaturize_var featurize(access.get());
   return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
+}
+
+bool QARPrtModifyEdgeFilletCommand::ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access,
+                                                   QARISpecObject_var& added) {
+  CheckPickedElement(picked, "PrtFilletInp34", 0x20034, "PrtFilletInp35", 0x20035);
+  RemoveElementsFromISO();
+  QARIPrtEdgeFillet_var fillet(GetFillet().get());
+  const QARListValQARISpecObject_var kept = fillet->GetKeepEdges();
+  QARListValQARISpecObject_var one;
+  if (const int at = IndexOfCell(kept, access->GetCell())) {
+    one.Append(kept[at]);
+    RemoveKeepElts(one);
+    return true;
+  }
+  added = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody);
+  if (!added) return false;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(picked);
+  one.Append(added);
+  fillet->AddKeepEdges(one);
+  return true;
 }
 
 bool QARPrtModifyEdgeFilletCommand::IsUnresolvedInput(const QARISpecObject_var& element) {

@@ -44,19 +44,15 @@ bool QARPrtModifyFilletCommand::ActKeepEdge(void*) {
     keepEdgeSelectionAgent_->InitializeAcquisition();
     QARIBRepAccess_var access(picked ? picked->FindElement("QARIBRepAccess") : nullptr);
     if (fillet && access) {
-      CheckPickedElement(picked.get(), "PrtFilletInp34", 0x20034, "PrtFilletInp35", 0x20035);
-      RemoveElementsFromISO();
-      const QARListValQARISpecObject_var kept = fillet->GetKeepEdges();
-      QARListValQARISpecObject_var one;
-      if (const int at = IndexOfCell(kept, access->GetCell())) {
-        one.Append(kept[at]);
-        RemoveKeepElts(one);
-        if (filletPanel_) filletPanel_->ClearKeepEdgeList();
-      } else if (QARISpecObject_var made = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody)) {
-        if (QARHSO* hso = GetHSO()) hso->RemoveElement(picked.get());
-        one.Append(made);
-        fillet->AddKeepEdges(one);
+      QARISpecObject_var added;
+      const bool toggled = ToggleKeepEdge(picked.get(), access, added);
+      if (added) {
+        QARListValQARISpecObject_var one;
+        one.Append(added);
         JournalKeepEdge("AddEdgeToKeep", one);
+      } else if (toggled && filletPanel_) {
+        // The edge left the edges to keep.
+        filletPanel_->ClearKeepEdgeList();
       }
       if (filletPanel_) filletPanel_->SetKeepEdgeList();
     }
