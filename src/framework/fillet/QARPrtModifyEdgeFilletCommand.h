@@ -203,6 +203,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access, QARISpecObject_var& added);
   // Whether an input of an edited fillet no longer designates a cell.
   static bool IsUnresolvedInput(const QARISpecObject_var& element);
+  // One journal entry of method on the fillet, named by the automation interface receiver, per
+  // object given: the object's reference and, when value is given, that value.
+  void JournalEachObject(const char* receiver, const char* method, const QARListValQARISpecObject_var& objects,
+                         const double* value);
   // The code "put_EdgePropagation" journals a propagation with.
   static int JournaledPropagation(int propagation);
 

@@ -2,10 +2,12 @@
 // of the fillet a picked cell stands for, the feature a new pick becomes with its refusals, the
 // inputs of an edited fillet that no longer resolve, and the code a propagation is journaled with.
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
@@ -85,6 +87,20 @@ bool QARPrtModifyEdgeFilletCommand::ToggleKeepEdge(QARPathElement* picked, const
 bool QARPrtModifyEdgeFilletCommand::IsUnresolvedInput(const QARISpecObject_var& element) {
   QARIMfBRep_var brep(element.get());
   return element && (!brep || FAILED(brep->IsAvailable()));
+}
+
+void QARPrtModifyEdgeFilletCommand::JournalEachObject(const char* receiver, const char* method,
+                                                      const QARListValQARISpecObject_var& objects,
+                                                      const double* value) {
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+    if (!item) return;
+    item->SetMethod(method, value ? 2 : 1);
+    item->SetReceiver(receiver, GetFillet().get());
+    item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(objects[i].get()).get()).get(), 1, 1);
+    if (value) item->SetRealArgument(2, *value);
+    QARIExecLogEnv::InsertLogItem(item);
+  }
 }
 
 int QARPrtModifyEdgeFilletCommand::JournaledPropagation(int propagation) {

@@ -78,14 +78,7 @@ void QARPrtModifyFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_
 }
 
 void QARPrtModifyFilletCommand::Journal(const char* method, const QARListValQARISpecObject_var& objects) {
-  for (int i = 1; i <= objects.Size(); ++i) {
-    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-    if (!item) return;
-    item->SetMethod(method, 1);
-    item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
-    item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(objects[i].get()).get()).get(), 1, 1);
-    QARIExecLogEnv::InsertLogItem(item);
-  }
+  JournalEachObject(OrvekConstRadEdgeFillet::ClassName(), method, objects, nullptr);
 }
 
 void QARPrtModifyFilletCommand::RefreshObjectsField() {

@@ -158,15 +158,7 @@ const char* QARPrtModifyVarFilletCommand::ReceiverClass() const {
 void QARPrtModifyVarFilletCommand::JournalObjects(const char* method, const QARListValQARISpecObject_var& objects,
                                                   bool withValue) {
   const double value = GetDialogVidCurrentValue();
-  for (int i = 1; i <= objects.Size(); ++i) {
-    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-    if (!item) return;
-    item->SetMethod(method, withValue ? 2 : 1);
-    item->SetReceiver(ReceiverClass(), GetFillet().get());
-    item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(objects[i].get()).get()).get(), 1, 1);
-    if (withValue) item->SetRealArgument(2, value);
-    QARIExecLogEnv::InsertLogItem(item);
-  }
+  JournalEachObject(ReceiverClass(), method, objects, withValue ? &value : nullptr);
 }
 
 void QARPrtModifyVarFilletCommand::RefreshEdgesField() {

@@ -180,11 +180,7 @@ void QARPrtModifyVarFilletCommand::JournalPoint(const char* method, const QARISp
                                                 const double* value) {
   // Only a variable-radius fillet answers its points in the journal.
   if (QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() != 1) return;
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod(method, value ? 2 : 1);
-  item->SetReceiver(OrvekVarRadEdgeFillet::ClassName(), GetFillet().get());
-  item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(point.get()).get()).get(), 1, 1);
-  if (value) item->SetRealArgument(2, *value);
-  QARIExecLogEnv::InsertLogItem(item);
+  QARListValQARISpecObject_var one;
+  one.Append(point);
+  JournalEachObject(OrvekVarRadEdgeFillet::ClassName(), method, one, value);
 }
