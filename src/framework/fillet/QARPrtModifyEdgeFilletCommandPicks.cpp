@@ -1,6 +1,7 @@
 // The edge fillet definition commands' shared picks: the preselection taken at start, the object
 // of the fillet a picked cell stands for, the feature a new pick becomes with its refusals, the
-// inputs of an edited fillet that no longer resolve, and the code a propagation is journaled with.
+// toggle of an edge to keep, the inputs of an edited fillet that no longer resolve, and the journal
+// entries of picked objects with the code a propagation is journaled with.
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
