@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EdgeFilletCommandTest.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -37,20 +38,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class ConstFilletCommandTest : public QARSessionTest {
+class ConstFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyFilletCommand> {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    EdgeFilletCommandTest::SetUp();
     kept = force_old_cst_fillet_cmd;
     force_old_cst_fillet_cmd = 1;
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
   }
   void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    CancelRunningCommands();
     force_old_cst_fillet_cmd = kept;
-    QARSessionTest::TearDown();
+    EdgeFilletCommandTest::TearDown();
   }
 
   static QARCommand* Start() {
@@ -58,43 +56,8 @@ class ConstFilletCommandTest : public QARSessionTest {
         QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
     return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
   }
-  static QARPrtModifyFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
-  static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
-  static QARIEdgeFillet_var Fillet() {
-    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
-  }
-  static Lines Labels(const QARListValQARISpecObject_var& objects) {
-    Lines labels;
-    for (int i = 1; i <= objects.Size(); ++i) {
-      QARListValQARBaseUnknown_var accesses;
-      QARIMfBRep_var(objects[i].get())->GetBRepElements(accesses);
-      labels.push_back(accesses.Size() ? QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel() : "?");
-    }
-    return labels;
-  }
-  static Lines Objects() { return Fillet() ? Labels(Fillet()->GetEdges()) : Lines{"no fillet"}; }
-  static Lines ObjectsField() {
-    auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
-    if (!field) return {"no field"};
-    QARListValQARISpecObject_var shown;
-    for (int i = 1; i <= field->GetFeatureCount(); ++i) shown.Append(field->GetFeature(i));
-    return Labels(shown);
-  }
-  static Lines Journal() { return QARMacroJournal::GetLines(); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
-  void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
-  static QARCommand* Edit(QARSpecObject* fillet) {
-    QARPathElement* path = QARPickPathOfFeature(fillet);
-    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
-    path->Release();
-    return edition ? QARCommandSelector::Get().StartCommand(edition) : nullptr;
-  }
+  static Lines Objects() { return FilletEdges(); }
+  static Lines ObjectsField() { return ObjectsFieldLabels(); }
 
   static QARDlgDialog* IntersectPanel() {
     for (QARCommand* child : Definition()->GetChildren())
@@ -128,7 +91,6 @@ class ConstFilletCommandTest : public QARSessionTest {
     return count;
   }
 
-  QARTestBoxPart box{};
   int kept = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EdgeFilletCommandTest.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -24,21 +25,18 @@
 
 namespace {
 
-class VarFilletFeaturesTest : public QARSessionTest {
+class VarFilletFeaturesTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
+    EdgeFilletCommandTest::SetUp();
     // The part context then offers the intersection line among the propagations.
     savedRulesBased = prt_rules_based;
     prt_rules_based = 1;
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
   }
   void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    CancelRunningCommands();
     prt_rules_based = savedRulesBased;
-    QARSessionTest::TearDown();
+    EdgeFilletCommandTest::TearDown();
   }
   // The variable fillet's creation as the host starts it, on the box's top front edge.
   void StartOnAnEdge() {
@@ -49,21 +47,11 @@ class VarFilletFeaturesTest : public QARSessionTest {
     QARPickInView(box.pad, "Top/Front");
     ASSERT_NE(Definition(), nullptr);
   }
-  static QARPrtModifyVarFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : "no command"; }
   static QARSpecObject* Fillet() {
     return Definition() ? QARSpecObject::From(Definition()->GiveMyFeature().get()) : nullptr;
   }
-  static QARCommand* Edit(QARSpecObject* fillet) {
-    QARPathElement* path = QARPickPathOfFeature(fillet);
-    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
-    path->Release();
-    return edition ? QARCommandSelector::Get().StartCommand(edition) : nullptr;
-  }
 
-  QARTestBoxPart box{};
   int savedRulesBased = 0;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EdgeFilletCommandTest.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
@@ -34,19 +35,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarFilletCommandTest : public QARSessionTest {
+class VarFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    AddCurves(box);
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
-    QARSessionTest::TearDown();
-  }
+  void DressBox(const QARTestBoxPart& part) override { AddCurves(part); }
 
   // Two curves beside the box, to be picked as spines.
   static void AddCurves(const QARTestBoxPart& part) {
@@ -59,45 +50,8 @@ class VarFilletCommandTest : public QARSessionTest {
     auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(name, const_cast<char*>(context)));
     return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
   }
-  static QARPrtModifyVarFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
-  static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
-  static QARIEdgeFillet_var Fillet() {
-    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
-  }
-  // The labels of the cells the fillet's edges designate, in order.
-  static Lines Labels(const QARListValQARISpecObject_var& edges) {
-    Lines labels;
-    for (int i = 1; i <= edges.Size(); ++i) {
-      QARListValQARBaseUnknown_var accesses;
-      QARIMfBRep_var(edges[i].get())->GetBRepElements(accesses);
-      labels.push_back(accesses.Size() ? QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel() : "?");
-    }
-    return labels;
-  }
-  static Lines Edges() { return Fillet() ? Labels(Fillet()->GetEdges()) : Lines{"no fillet"}; }
-  // What the panel's edges field shows, by label.
-  static Lines EdgesField() {
-    auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
-    if (!field) return {"no field"};
-    QARListValQARISpecObject_var shown;
-    for (int i = 1; i <= field->GetFeatureCount(); ++i) shown.Append(field->GetFeature(i));
-    return Labels(shown);
-  }
-  static Lines Journal() { return QARMacroJournal::GetLines(); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
-  void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
-  QARCommand* Edit(QARSpecObject* fillet) const {
-    QARPathElement* path = QARPickPathOfFeature(fillet);
-    QARCommand* edition = QARIEdit_var(fillet)->Activate(path);
-    path->Release();
-    return edition ? QARCommandSelector::Get().StartCommand(edition) : nullptr;
-  }
+  static Lines Edges() { return FilletEdges(); }
+  static Lines EdgesField() { return ObjectsFieldLabels(); }
 
   // The session's journal played on a new box: the one fillet it made, or null.
   QARSpecObject* Replayed() {
@@ -110,7 +64,6 @@ class VarFilletCommandTest : public QARSessionTest {
     return failure.empty() && made.size() == 1 ? fresh.part->FindByName(made[0].second.c_str()) : nullptr;
   }
 
-  QARTestBoxPart box{};
   QARTestBoxPart fresh{};
 };
 

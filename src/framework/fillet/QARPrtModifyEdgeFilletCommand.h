@@ -183,6 +183,36 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool UpdateLimitingVisu(void* data);
 
  protected:
+  // ---- Picks of objects to fillet ---------------------------------------------------------------
+  // The preselection's picks of cells join selectedPaths_, which ToggleSelectedPaths then applies
+  // to the fillet; the selection is emptied. True.
+  bool ActReadCSO(void* data);
+  // Toggles each path of selectedPaths_ in the fillet, as a pick in the view does; a command
+  // without objects of its own to pick lets the paths go.
+  virtual void ToggleSelectedPaths() { ReleaseSelectedPaths(); }
+  void ReleaseSelectedPaths();
+  // The 1-based index of the object of objects that designates cell, or the cell path picks; 0
+  // for none.
+  static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
+  static int IndexOfPick(QARPathElement* path, const QARListValQARISpecObject_var& objects);
+  // The feature the fillet takes for the edge or face that path designates (null: nothing to
+  // add); an edge or face that is not sharp leaves the highlight and is refused ("PrtFilletInp1",
+  // "PrtFilletInp2").
+  QARISpecObject_var FeatureToAdd(QARPathElement* path);
+  // The edge of access that picked designates joins the edges to keep (added, out of the
+  // highlight), or leaves them when it is kept already (added left null); false when the edge
+  // could not be made a feature. A pick the fillet refuses raises "PrtFilletInp34" in the part
+  // context, "PrtFilletInp35" in the others. The caller journals and refreshes the panel.
+  bool ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access, QARISpecObject_var& added);
+  // Whether an input of an edited fillet no longer designates a cell.
+  static bool IsUnresolvedInput(const QARISpecObject_var& element);
+  // One journal entry of method on the fillet, named by the automation interface receiver, per
+  // object given: the object's reference and, when value is given, that value.
+  void JournalEachObject(const char* receiver, const char* method, const QARListValQARISpecObject_var& objects,
+                         const double* value);
+  // The code "put_EdgePropagation" journals a propagation with.
+  static int JournaledPropagation(int propagation);
+
   // The fillet's software level of "ModifFillet1" (0 without a configuration).
   int SoftwareLevel() const;
   // The widget panel's widget as the edge fillet widget it is; null with the classic panel.
@@ -202,6 +232,7 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   std::vector<QARPrtSetbackPointManipulator*> setbackHandles_;  // one per setback, owned
   // Follows the user's intersect-edge filter; null where the filter does not apply.
   QARPrtUserFilterToolbarListener* userFilterListener_ = nullptr;
+  std::vector<QARPathElement*> selectedPaths_;  // one reference each; emptied by each run
 
   // ---- Setback highlights ----------------------------------------------------------------------
   // The dimension of a setback's distance put in the highlighted set and kept; all those kept

@@ -110,7 +110,7 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool CondNotByPass(void* data) { return !CondByPass(data); }
 
   // ---- Objects to fillet --------------------------------------------------------------------------
-  bool ActReadCSO(void* data);
+  void ToggleSelectedPaths() override { ActCreateFillet(nullptr); }
   // A pick in the view: the picked object toggles in the fillet.
   bool ActObject(void* data);
   // Back to the objects field: the limiting handles stop answering clicks.
@@ -119,12 +119,8 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Toggles each path of selectedPaths_ in the fillet and journals what joined and left it;
   // errors are shown, not returned.
   bool ActCreateFillet(void* data);
-  // The feature the fillet takes for a picked path; raises the refusal of an element that
-  // cannot be filleted.
-  QARISpecObject_var FeatureToAdd(QARPathElement* path);
   void Journal(const char* method, const QARListValQARISpecObject_var& objects);
   void RefreshObjectsField();
-  void ReleaseSelectedPaths();
 
   // ---- Propagation ------------------------------------------------------------------------------
   // The propagation chosen in the panel is written into the fillet and journaled; in the part and
@@ -211,7 +207,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARFeatureImportAgent* partingElementSelectionAgent_ = nullptr;  // "PartingElementSelAgent"
   QARDialogAgent* userFilterAgent_ = nullptr;                      // "UserFilterAgent": shape and volume contexts
   QARPathElement* partingHighlight_ = nullptr;                     // one reference, in the highlighted set
-  std::vector<QARPathElement*> selectedPaths_;                     // one reference each; emptied by each run
   int createMode_ = 0;
   // The fillet's radius (slot 0) and conic (slot 1) parameters call back while the fillet is held.
   ModelCallbackSet parameterCallbacks_{2};

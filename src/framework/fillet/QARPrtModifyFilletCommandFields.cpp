@@ -5,7 +5,6 @@
 #include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -16,15 +15,6 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
-
-namespace {
-
-// The 1-based index of the object of objects that designates the cell of access, 0 for none.
-int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARIBRepAccess_var& access) {
-  return access ? QARPrtModifyVarFilletCommand::IndexOfCell(objects, access->GetCell()) : 0;
-}
-
-}  // namespace
 
 void QARPrtModifyFilletCommand::SetLimitingActivity(int activity) {
   for (int i = limitingPointHandles_.Size(); i >= 1; --i)
@@ -54,19 +44,15 @@ bool QARPrtModifyFilletCommand::ActKeepEdge(void*) {
     keepEdgeSelectionAgent_->InitializeAcquisition();
     QARIBRepAccess_var access(picked ? picked->FindElement("QARIBRepAccess") : nullptr);
     if (fillet && access) {
-      CheckPickedElement(picked.get(), "PrtFilletInp34", 0x20034, "PrtFilletInp35", 0x20035);
-      RemoveElementsFromISO();
-      const QARListValQARISpecObject_var kept = fillet->GetKeepEdges();
-      QARListValQARISpecObject_var one;
-      if (const int at = IndexOfCell(kept, access)) {
-        one.Append(kept[at]);
-        RemoveKeepElts(one);
-        if (filletPanel_) filletPanel_->ClearKeepEdgeList();
-      } else if (QARISpecObject_var made = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody)) {
-        if (QARHSO* hso = GetHSO()) hso->RemoveElement(picked.get());
-        one.Append(made);
-        fillet->AddKeepEdges(one);
+      QARISpecObject_var added;
+      const bool toggled = ToggleKeepEdge(picked.get(), access, added);
+      if (added) {
+        QARListValQARISpecObject_var one;
+        one.Append(added);
         JournalKeepEdge("AddEdgeToKeep", one);
+      } else if (toggled && filletPanel_) {
+        // The edge left the edges to keep.
+        filletPanel_->ClearKeepEdgeList();
       }
       if (filletPanel_) filletPanel_->SetKeepEdgeList();
     }
@@ -175,7 +161,7 @@ bool QARPrtModifyFilletCommand::ActPartingElementSel(void*) {
       // The same face again clears the parting element.
       QARListValQARISpecObject_var held;
       if (current) held.Append(current);
-      const bool same = IndexOfCell(held, access) != 0;
+      const bool same = access && IndexOfCell(held, access->GetCell()) != 0;
       element = same ? QARISpecObject_var() : made;
     } else if (QARISpecObject_var surface{picked->FindElement("QARIMfBiDimResult")}) {
       element = IsSameObject(surface.get(), current.get()) ? QARISpecObject_var() : surface;

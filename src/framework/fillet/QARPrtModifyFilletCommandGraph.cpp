@@ -20,11 +20,6 @@
 
 namespace {
 
-bool IsUnresolved(const QARISpecObject_var& element) {
-  QARIMfBRep_var brep(element.get());
-  return element && (!brep || FAILED(brep->IsAvailable()));
-}
-
 bool IsOfType(const QARISpecObject_var& element, const char* type) {
   QARSpecObject* spec = QARSpecObject::From(element.get());
   return spec && spec->IsSubTypeOf(type);
@@ -359,13 +354,13 @@ void QARPrtModifyFilletCommand::CheckInputs() {
   lost.limiting += RemoveUnresolvedLimitingElements(GetFillet());
   const QARListValQARISpecObject_var objects = edge->GetEdges();
   for (int i = 1; lookUp && i <= objects.Size(); ++i) {
-    if (QARIMfIntersectionEdge_var(objects[i].get()) || !IsUnresolved(objects[i])) continue;
+    if (QARIMfIntersectionEdge_var(objects[i].get()) || !IsUnresolvedInput(objects[i])) continue;
     lost.objects.Append(objects[i]);
     ++(IsFace(objects[i]) ? lost.faces : lost.edges);
   }
   const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
   for (int i = 1; lookUp && i <= kept.Size(); ++i)
-    if (IsUnresolved(kept[i])) {
+    if (IsUnresolvedInput(kept[i])) {
       lost.kept.Append(kept[i]);
       AddUnresolvedInISO(kept[i]);
     }
@@ -425,9 +420,9 @@ void QARPrtModifyFilletCommand::CheckLimitingElements(LostInputs& lost) {
     const QARIPrtLimitingElement_var limit(limits[i].get());
     const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
     const QARIMfPointOnEdge_var onEdge(element.get());
-    if (onEdge && IsUnresolved(onEdge->GetSupport())) {
+    if (onEdge && IsUnresolvedInput(onEdge->GetSupport())) {
       ++lost.points;
-    } else if (IsFace(element) && IsUnresolved(element)) {
+    } else if (IsFace(element) && IsUnresolvedInput(element)) {
       ++lost.limiting;
       AddUnresolvedInISO(element);
     } else {

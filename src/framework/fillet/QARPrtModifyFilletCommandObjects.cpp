@@ -4,7 +4,6 @@
 // of the objects the propagation does not fillet.
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
@@ -15,30 +14,6 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
-
-namespace {
-
-// The 1-based index of the object of objects whose cell the path designates, 0 for none.
-int LocatePath(QARPathElement* path, const QARListValQARISpecObject_var& objects) {
-  QARIBRepAccess_var picked(path ? path->FindElement("QARIBRepAccess") : nullptr);
-  return picked ? QARPrtModifyVarFilletCommand::IndexOfCell(objects, picked->GetCell()) : 0;
-}
-
-}  // namespace
-
-bool QARPrtModifyFilletCommand::ActReadCSO(void*) {
-  QARCSO* cso = GetCSO();
-  if (!cso) return true;
-  for (int i = 1; i <= cso->GetSize(); ++i) {
-    auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
-    if (!path || !path->FindElement("QARIBRepAccess")) continue;
-    path->AddRef();
-    selectedPaths_.push_back(path);
-  }
-  if (!selectedPaths_.empty()) ActCreateFillet(nullptr);
-  cso->Empty();
-  return true;
-}
 
 bool QARPrtModifyFilletCommand::ActObject(void*) {
   try {
@@ -77,7 +52,7 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
     QARListValQARISpecObject_var added;
     QARListValQARISpecObject_var withdrawn;
     for (QARPathElement* path : selectedPaths_) {
-      if (const int at = LocatePath(path, objects)) {
+      if (const int at = IndexOfPick(path, objects)) {
         withdrawn.Append(objects[at]);
         continue;
       }
@@ -97,46 +72,18 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
   return true;
 }
 
-QARISpecObject_var QARPrtModifyFilletCommand::FeatureToAdd(QARPathElement* path) {
-  QARIBRepAccess_var access(path->FindElement("QARIBRepAccess"));
-  if (!access) return nullptr;
-  const bool isEdge = path->FindElement("QARIREdge") != nullptr;
-  if (!isEdge && !path->FindElement("QARIRSur")) return nullptr;
-  if (!QARIsBrepSharp(access->GetCell())) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    (new QARPrtFilletInputError(isEdge ? 0x20001 : 0x20002, isEdge ? "PrtFilletInp1" : "PrtFilletInp2",
-                                "QARPrtErrorMsg"))
-        ->Throw(__FILE__, __LINE__);
-  }
-  QARIFeaturize_var featurize(access.get());
-  return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
-}
-
 void QARPrtModifyFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
   Journal("WithdrawObjectToFillet", objects);
   QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
 }
 
 void QARPrtModifyFilletCommand::Journal(const char* method, const QARListValQARISpecObject_var& objects) {
-  for (int i = 1; i <= objects.Size(); ++i) {
-    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-    if (!item) return;
-    item->SetMethod(method, 1);
-    item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
-    item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(objects[i].get()).get()).get(), 1, 1);
-    QARIExecLogEnv::InsertLogItem(item);
-  }
+  JournalEachObject(OrvekConstRadEdgeFillet::ClassName(), method, objects, nullptr);
 }
 
 void QARPrtModifyFilletCommand::RefreshObjectsField() {
   if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
   EmptyFilletHSO();
-}
-
-void QARPrtModifyFilletCommand::ReleaseSelectedPaths() {
-  for (QARPathElement* path : selectedPaths_)
-    if (path) path->Release();
-  selectedPaths_.clear();
 }
 
 bool QARPrtModifyFilletCommand::OkAction(void* data) {

@@ -78,9 +78,7 @@ void QARPrtModifyFilletCommand::SetPropagation(int propagation) {
   if (!item) return;
   item->SetMethod("put_EdgePropagation", 1);
   item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
-  // Minimal and tangency swap their codes; every other propagation is written as itself, so that
-  // the replay gives the fillet the propagation it had.
-  item->SetIntegerArgument(1, propagation == 0 ? 1 : propagation == 1 ? 0 : propagation);
+  item->SetIntegerArgument(1, JournaledPropagation(propagation));
   QARIExecLogEnv::InsertLogItem(item);
 }
 

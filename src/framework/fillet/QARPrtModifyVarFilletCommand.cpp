@@ -234,9 +234,3 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::ActivePart() {
   QARBaseUnknown* part = editor ? editor->GetActiveObjectPath().FindElement(QARIPrtPart::ClassName()) : nullptr;
   return QARISpecObject_var(part);
 }
-
-void QARPrtModifyVarFilletCommand::ReleaseSelectedPaths() {
-  for (QARPathElement* path : selectedPaths_)
-    if (path) path->Release();
-  selectedPaths_.clear();
-}

@@ -65,9 +65,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void CreateBlendFromVertex() override { inBlendSelection_ = 1; }
   void DoNotCreateBlendFromVertex() override { inBlendSelection_ = 0; }
 
-  // The 1-based index of the object of objects that designates cell, 0 for none.
-  static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
-
   // The element the next point selection replaces (null: the selection adds a point).
   const QARISpecObject_var& GetPointToReplace() const { return pointToReplace_; }
 
@@ -128,7 +125,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // ---- The state graph's conditions and actions ------------------------------------------------
   // True when the fillet fillets edges rather than the intersection edges of features.
   bool CondByPass(void* data);
-  bool ActReadCSO(void* data);
+  void ToggleSelectedPaths() override { ActCreateVarFillet(nullptr); }
   bool ActEdgen(void* data);
   bool ActClearFilletElements(void* data);
   // Entering the edges state refreshes the panel's edges field.
@@ -211,9 +208,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Toggles each path of selectedPaths_ in the fillet, writes the panel's options into it,
   // journals what joined and left it and refreshes the panel; errors are shown, not returned.
   bool ActCreateVarFillet(void* data);
-  // The feature the fillet takes for the cell that path designates (null: nothing to add); raises
-  // the refusal of an edge or face that cannot be filleted.
-  QARISpecObject_var FeatureToAdd(QARPathElement* path);
   // The panel's propagation and variation law (journaled) and, in the shape context, its ends
   // relimitation and trim mode written into the fillet.
   void WritePanelOptions();
@@ -229,7 +223,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   const char* ReceiverClass() const;
   void JournalObjects(const char* method, const QARListValQARISpecObject_var& objects, bool withValue);
   void RefreshEdgesField();
-  void ReleaseSelectedPaths();
   // The part of the editor's active path, or null.
   static QARISpecObject_var ActivePart();
 
@@ -284,7 +277,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* internalSharpEdgeAgent_ = nullptr;       // "InternalSharpEdgeAgent"
   QARDialogAgent* tracksActivationAgent_ = nullptr;        // "TracksActivation"
   QARDialogAgent* g1ActivationAgent_ = nullptr;            // "G1Activation"
-  std::vector<QARPathElement*> selectedPaths_;             // one reference each; emptied by each run
   QARISpecObject_var pointToReplace_;
   QARDialogState* edgeState_ = nullptr;
   QARDialogState* keepEdgeState_ = nullptr;  // "KeepEdgeState"

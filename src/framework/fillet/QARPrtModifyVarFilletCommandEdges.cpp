@@ -15,46 +15,6 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 
-namespace {
-
-// The 1-based index of the object of objects whose cell path designates, 0 for none.
-int LocatePath(QARPathElement* path, const QARListValQARISpecObject_var& objects) {
-  QARIBRepAccess_var picked(path ? path->FindElement("QARIBRepAccess") : nullptr);
-  return picked ? QARPrtModifyVarFilletCommand::IndexOfCell(objects, picked->GetCell()) : 0;
-}
-
-void Throw(int id, const char* key) {
-  (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-}
-
-}  // namespace
-
-int QARPrtModifyVarFilletCommand::IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell) {
-  for (int i = 1; i <= objects.Size(); ++i) {
-    QARIMfBRep_var brep(objects[i].get());
-    if (!brep) continue;
-    QARListValQARBaseUnknown_var accesses;
-    brep->GetBRepElements(accesses);
-    for (int j = 1; j <= accesses.Size(); ++j)
-      if (QARIBRepAccess_var held = QARIBRepAccess_var(accesses[j].get()); held && held->GetCell() == cell) return i;
-  }
-  return 0;
-}
-
-bool QARPrtModifyVarFilletCommand::ActReadCSO(void*) {
-  QARCSO* cso = GetCSO();
-  if (!cso) return true;
-  for (int i = 1; i <= cso->GetSize(); ++i) {
-    auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
-    if (!path || !path->FindElement("QARIBRepAccess")) continue;
-    path->AddRef();
-    selectedPaths_.push_back(path);
-  }
-  if (!selectedPaths_.empty()) ActCreateVarFillet(nullptr);
-  cso->Empty();
-  return true;
-}
-
 bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
@@ -112,7 +72,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     QARListValQARISpecObject_var added;
     QARListValQARISpecObject_var withdrawn;
     for (QARPathElement* path : selectedPaths_) {
-      if (const int at = LocatePath(path, objects)) {
+      if (const int at = IndexOfPick(path, objects)) {
         withdrawn.Append(objects[at]);
         RemovePointLimiting(objects[at]);
         continue;
@@ -145,23 +105,6 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
   }
   ReleaseSelectedPaths();
   return true;
-}
-
-QARISpecObject_var QARPrtModifyVarFilletCommand::FeatureToAdd(QARPathElement* path) {
-  QARIBRepAccess_var access(path->FindElement("QARIBRepAccess"));
-  QARIFeaturize_var featurize(access.get());
-  auto refuse = [this, path](int id, const char* key) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    Throw(id, key);
-  };
-  if (path->FindElement("QARIREdge")) {
-    if (!QARIsBrepSharp(access->GetCell())) refuse(0x20001, "PrtFilletInp1");
-    return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
-  }
-  if (!path->FindElement("QARIRSur")) return nullptr;
-  // A face is taken when one of its edges is sharp.
-  if (!QARIsBrepSharp(access->GetCell())) refuse(0x20002, "PrtFilletInp2");
-  return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
 }
 
 void QARPrtModifyVarFilletCommand::WritePanelOptions() {
@@ -215,15 +158,7 @@ const char* QARPrtModifyVarFilletCommand::ReceiverClass() const {
 void QARPrtModifyVarFilletCommand::JournalObjects(const char* method, const QARListValQARISpecObject_var& objects,
                                                   bool withValue) {
   const double value = GetDialogVidCurrentValue();
-  for (int i = 1; i <= objects.Size(); ++i) {
-    QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-    if (!item) return;
-    item->SetMethod(method, withValue ? 2 : 1);
-    item->SetReceiver(ReceiverClass(), GetFillet().get());
-    item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(objects[i].get()).get()).get(), 1, 1);
-    if (withValue) item->SetRealArgument(2, value);
-    QARIExecLogEnv::InsertLogItem(item);
-  }
+  JournalEachObject(ReceiverClass(), method, objects, withValue ? &value : nullptr);
 }
 
 void QARPrtModifyVarFilletCommand::RefreshEdgesField() {

@@ -15,12 +15,6 @@
 
 namespace {
 
-// Whether an element to fillet of an edited fillet no longer designates a cell.
-bool IsUnresolved(const QARISpecObject_var& element) {
-  QARIMfBRep_var brep(element.get());
-  return element && (!brep || FAILED(brep->IsAvailable()));
-}
-
 QARUnicodeString Count(int value) { return QARUnicodeString(std::to_string(value).c_str()); }
 
 }  // namespace
@@ -107,7 +101,7 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   QARListValQARISpecObject_var lost;
   const QARListValQARISpecObject_var objects = edge->GetEdges();
   for (int i = 1; i <= objects.Size() && creationFlag_ == 0; ++i) {
-    if (!IsUnresolved(objects[i])) continue;
+    if (!IsUnresolvedInput(objects[i])) continue;
     lost.Append(objects[i]);
   }
   if (lost.Size() > 0) {

@@ -50,19 +50,8 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
     QARHandle<QARPathElement> picked(keepEdgeSelectionAgent_->GetValue());
     QARIBRepAccess_var access(picked ? PickedAccess(picked.get()) : nullptr);
     if (fillet && access && picked->FindElement("QARIREdge")) {
-      CheckPickedElement(picked.get(), "PrtFilletInp34", 0x20034, "PrtFilletInp35", 0x20035);
-      RemoveElementsFromISO();
-      const QARListValQARISpecObject_var kept = fillet->GetKeepEdges();
-      QARListValQARISpecObject_var one;
-      if (const int at = IndexOfCell(kept, access->GetCell())) {
-        one.Append(kept[at]);
-        RemoveKeepElts(one);
-      } else if (QARISpecObject_var made = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody)) {
-        if (QARHSO* hso = GetHSO()) hso->RemoveElement(picked.get());
-        one.Append(made);
-        fillet->AddKeepEdges(one);
-        JournalKeepEdge("AddEdgeToKeep", made);
-      }
+      QARISpecObject_var added;
+      if (ToggleKeepEdge(picked.get(), access, added) && added) JournalKeepEdge("AddEdgeToKeep", added);
       SetDialogVidKeepEdgeList();
     }
   } catch (QARError* error) {
@@ -191,11 +180,7 @@ void QARPrtModifyVarFilletCommand::JournalPoint(const char* method, const QARISp
                                                 const double* value) {
   // Only a variable-radius fillet answers its points in the journal.
   if (QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() != 1) return;
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod(method, value ? 2 : 1);
-  item->SetReceiver(OrvekVarRadEdgeFillet::ClassName(), GetFillet().get());
-  item->SetObjectArgument(1, QARBaseUnknown_var(GetReferenceFromSpec(point.get()).get()).get(), 1, 1);
-  if (value) item->SetRealArgument(2, *value);
-  QARIExecLogEnv::InsertLogItem(item);
+  QARListValQARISpecObject_var one;
+  one.Append(point);
+  JournalEachObject(OrvekVarRadEdgeFillet::ClassName(), method, one, value);
 }

@@ -129,9 +129,7 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
 }
 
 void QARPrtModifyVarFilletCommand::JournalPropagation(int propagation) {
-  // Minimal and tangency swap their codes; every other propagation is written as itself, so that
-  // the replay gives the fillet the propagation it had.
-  JournalInteger("put_EdgePropagation", propagation == 0 ? 1 : propagation == 1 ? 0 : propagation);
+  JournalInteger("put_EdgePropagation", JournaledPropagation(propagation));
 }
 
 bool QARPrtModifyVarFilletCommand::ActVariation(void*) {
