@@ -4,6 +4,7 @@
 
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
+#include "autodraft/QARPrtAutoDraftPanelVid.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "interfaces/QARIAutoDraftAuto.h"
 #include "library/VelmorUIFramework.h"
@@ -12,6 +13,8 @@
 #include "qar/errors.h"
 #include "qar/features/draft.h"
 #include "qar/features/privatefactory.h"
+#include "qar/features/update.h"
+#include "qar/settings.h"
 #include "qar/widgets.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifyAutoDraftCommand, QARPrtModifyCmd, TypeOfClass_Implementation, "QARNull",
@@ -121,6 +124,9 @@ void QARPrtModifyAutoDraftCommand::MakeAgents() {
   funcSurfPick_->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtModifyAutoDraftCommand::FuncSurfFilter)));
   partElemPick_ = new QARFeatureImportAgent("_pPartElemAgent", "QARIMfBiDimResult");
   for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) partElemPick_->AddOrderedElementType(type);
+  if (prt_cfo_autodraft_noplane)
+    partElemPick_->SetFilter(
+        Filter(static_cast<QARFilterMethod>(&QARPrtModifyAutoDraftCommand::PartingElementFilter)));
   for (QARFeatureImportAgent* pick : {pullingDirectionBiDim_, funcSurfPick_, partElemPick_}) {
     pick->SetBehavior(kPickBehavior);
     pick->SetRepeatMode(1);
@@ -232,6 +238,15 @@ bool QARPrtModifyAutoDraftCommand::ApplyAction(void* data) {
   return true;
 }
 
+// After a preview the field agents wait again for the user's next field.
+bool QARPrtModifyAutoDraftCommand::InternalPreviewAction(void* data) {
+  if (!feature_) return true;
+  QARPrtModifyCmd::InternalPreviewAction(data);
+  for (QARDialogAgent* agent : {funcSurfAgent_, pullDirAgent_, partElemAgent_})
+    if (agent) agent->InitializeAcquisition();
+  return true;
+}
+
 bool QARPrtModifyAutoDraftCommand::UpdateKOAction(void* data) {
   ShowUpdateError();
   return QARPrtModifyCmd::UpdateKOAction(data);
@@ -243,16 +258,20 @@ bool QARPrtModifyAutoDraftCommand::CancelAction(void* data) {
   return true;
 }
 
+// What a failed preview left shown goes with the command.
 QARStatusChangeRC QARPrtModifyAutoDraftCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   ShowField(0, FunctionalFacesField);
+  DeleteTopoBody(QARIUpdateError_var(QARISpecObject_var(feature_)).get(), nullptr);
   if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
       cancel && static_cast<int>(cancel->GetType()) == 1)
     ExecuteUndoAtEnd();
+  if (vidPanel_) vidPanel_->SetVisibleFlag(0);
   if (panel_) panel_->SetVisibility(QARDlgHide);
   return QARPrtModifyCmd::Cancel(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyAutoDraftCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  if (vidPanel_) vidPanel_->SetVisibleFlag(1);
   if (panel_) panel_->SetVisibility(QARDlgShow);
   return QARPrtModifyCmd::Activate(cmd, notification);
 }

@@ -41,6 +41,7 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   void BuildGraph() override;
   bool OkAction(void* data) override;
   bool ApplyAction(void* data) override;
+  bool InternalPreviewAction(void* data) override;
   bool CancelAction(void* data) override;
   // An OK whose update failed keeps the command running and says why in the error panel.
   bool UpdateKOAction(void* data) override;
@@ -81,6 +82,7 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   HRESULT WithdrawElement(const QARISpecObject_var& element, int field);
   void JournalElement(void (QARIAutoDraftAuto::*entry)(const QARISpecObject_var&), const QARISpecObject_var& element);
   bool FuncSurfFilter(QARDialogAgent* agent, void* data);
+  bool PartingElementFilter(QARDialogAgent* agent, void* data);
 
   bool SelectPullingDirectionAction(void* data);
   bool ReversePullingDirAction(void* data);

@@ -8,6 +8,7 @@
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/path.h"
+#include "qar/shapedesign.h"
 
 QARListValQARISpecObject_var QARPrtModifyAutoDraftCommand::FieldElements(int field) {
   QARListValQARISpecObject_var elements;
@@ -141,6 +142,19 @@ void QARPrtModifyAutoDraftCommand::MarkElementForReplace(const QARISpecObject_va
 bool QARPrtModifyAutoDraftCommand::FuncSurfFilter(QARDialogAgent* agent, void*) {
   auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
   return pick && pick->GetValue() && feature_ && feature_->IsValidFunctionalFace(pick->GetElementValue()) != 0;
+}
+
+// With the switch set, a shape-design plane or a face of an axis system cannot part the draft. A
+// plane reaches the agent through its face (it is no two-dimensional result): the face's owner is
+// the plane.
+bool QARPrtModifyAutoDraftCommand::PartingElementFilter(QARDialogAgent* agent, void*) {
+  auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
+  QARBaseUnknown* candidate = pick ? pick->GetElementValue() : nullptr;
+  if (QARIZVNPlane_var(candidate)) return false;
+  const QARIRSur_var face(candidate);
+  if (!face) return true;
+  const QARISpecObject_var owner = face->GetFeature();
+  return !QARIZVNPlane_var(owner.get()) && !QARIMf3DAxisSystem_var(owner.get());
 }
 
 // Every element the user takes out of the draft is journaled, or a macro would keep it.

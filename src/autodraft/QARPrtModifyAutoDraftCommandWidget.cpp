@@ -12,7 +12,9 @@
 
 using QARPrtAutoDraftWidget = QARPrtAutoDraftPanelVidWidget;
 
+// The host hides the widget panel while another command interrupts this one.
 void QARPrtModifyAutoDraftCommand::StartWidgetPanel() {
+  SetVidStatus(1);
   vidPanel_ = new QARPrtAutoDraftPanelVid(this);
   vidPanel_->SetFatherCommand(this);
   vidPanel_->SetFeature(QARISpecObject_var(feature_));

@@ -13,6 +13,7 @@
 // The command listens before the widget starts: the faces of the other selection type that the
 // widget's first switch takes out must leave the fillet, which keeps one kind only.
 void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
+  SetVidStatus(1);
   vidPanel_ = new QARPrtAutoFilletPanelVid(this);
   vidPanel_->SetFatherCommand(this);
   const int context = GetContextType();

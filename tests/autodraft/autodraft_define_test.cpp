@@ -1,6 +1,7 @@
 // Defining an automatic draft: the draft made as the command starts (or not, when the part's
 // factory refuses), the main pulling direction picked, refused and reversed with its arrow, and
-// the functional faces and the parting element picked, taken back and replaced.
+// the functional faces and the parting element picked, taken back and replaced; an edit whose
+// update fails, cancelled after a failed preview, or interrupted by a stacked command.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "autodraft/QARPrtAutoDraftInvertor.h"
+#include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -15,6 +17,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autodraft.h"
+#include "qar/features/featbuild.h"
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/update.h"
@@ -22,6 +25,7 @@
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARScriptedUser.h"
+#include "testkit/QARStackedCommand.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -184,14 +188,16 @@ TEST_F(AutoDraftDefineTest, EditingShowsTheArrowOnTheDraftOnlyWithAPullingDirect
 
 // An edit whose OK update fails stays open and tells why in the error panel, with either panel: a
 // command that interrupts it afterwards does not leave the draft in error unseen.
-TEST_F(AutoDraftDefineTest, AnEditWhoseOKUpdateFailsStaysOpenAndTellsWhy) {
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+class AutoDraftEditTest : public AutoDraftDefineTest {
+ protected:
+  // A draft of one face along the top's normal, edited through its edit extension with the widget
+  // panel when widget, else with the classic one.
+  void EditNewDraft(bool widget) {
     QARSetVidDisplayRequired(widget);
     const QARIPrtAutoDraft_var draft(QARIPrtPrivateFactory_var(box.part)->CreateAutoDraft(
         FaceFeature(box.pad, "Front"), 5.0, 1, QARMathVector(1, 0, 0), FaceFeature(box.pad, "Top")));
     ASSERT_TRUE(draft);
-    QARSpecObject* feature = QARSpecObject::From(draft.get());
+    feature = QARSpecObject::From(draft.get());
     const QARIEdit_var edit(feature);
     ASSERT_TRUE(edit);
     const auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(feature));
@@ -199,6 +205,20 @@ TEST_F(AutoDraftDefineTest, AnEditWhoseOKUpdateFailsStaysOpenAndTellsWhy) {
     command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(QARPrtModifyCmd::GetCurrent());
     ASSERT_TRUE(command);
     ASSERT_EQ(command->GetWidget() != nullptr, widget);
+  }
+  // Whether the panel of the command is shown.
+  bool PanelShown() const {
+    if (QARVidFraDialog* dialog = command->GiveMyVidPanel()) return dialog->GetVisibleFlag() != 0;
+    return command->GetPanel()->GetVisibility() == QARDlgShow;
+  }
+
+  QARSpecObject* feature = nullptr;
+};
+
+TEST_F(AutoDraftEditTest, AnEditWhoseOKUpdateFailsStaysOpenAndTellsWhy) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    ASSERT_NO_FATAL_FAILURE(EditNewDraft(widget));
     QARMfUpdateControl::FailNextUpdates(feature, "The draft cannot be built.");
     const size_t shown = QARShownMessages().size();
 
@@ -215,6 +235,41 @@ TEST_F(AutoDraftDefineTest, AnEditWhoseOKUpdateFailsStaysOpenAndTellsWhy) {
     EXPECT_EQ(QARShownMessages().size(), shown + 1);
     while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
     QARProcessDelayedDestructions();
+  }
+}
+
+// What a failed preview left of the draft's result goes with Cancel, with either panel; Preview
+// leaves the fields working.
+TEST_F(AutoDraftEditTest, ACancelAfterAFailedPreviewLeavesNothingOfIt) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    ASSERT_NO_FATAL_FAILURE(EditNewDraft(widget));
+    const QARISpecObject_var reached = FaceFeature(box.pad, "Left");
+    QARMfUpdateControl::FailNextUpdateWith(feature, new QARError("PrtDraftInp2", "QARPrtErrorMsg"), reached.get());
+    ASSERT_TRUE(command->PushPreviewButton());
+    const QARIPrtManageFeatBuild_var builds(feature);
+    ASSERT_TRUE(builds);
+    EXPECT_EQ(builds->GetBuildObject(1).get(), reached.get()) << "the failed preview left what it reached";
+    Field(new QARPrtFuncSurfNotification());
+    EXPECT_STREQ(command->GetCurrentStateName(), "FuncSurfState");
+    user->Cancel();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+    EXPECT_FALSE(builds->GetBuildObject(1)) << "Cancel deletes it";
+  }
+}
+
+// A command the user starts over the edit hides its panel until the user escapes it.
+TEST_F(AutoDraftEditTest, AStackedCommandHidesEitherPanelUntilItEnds) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    ASSERT_NO_FATAL_FAILURE(EditNewDraft(widget));
+    ASSERT_TRUE(PanelShown());
+    QARStackedCommand::StartOverRunning();
+    EXPECT_FALSE(PanelShown());
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command));
+    user->Cancel();
   }
 }
 

@@ -1,6 +1,7 @@
 // The automatic draft with its widget panel, through the host: the same user actions give the same
 // draft with either panel generation; the widget's buttons write the mode, its fields follow the
-// command, OK and Preview follow the inputs, and the help picture colours the missing inputs.
+// command, OK and Preview follow the inputs, the help picture colours the missing inputs, and the
+// switch that keeps planes from parting the draft.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -22,6 +23,7 @@
 #include "qar/kstselectors.h"
 #include "qar/layout.h"
 #include "qar/preferences.h"
+#include "qar/settings.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
@@ -351,6 +353,67 @@ TEST_F(AutoDraftColourTest, TheFacesAFunctionalFaceReachesAreColouredWithEitherP
     user->Cancel();
     EXPECT_EQ(ColourOf("TopRight"), kNone) << "Cancel takes the colours away";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Parting elements of each kind: a plane of its own, a face of an axis system, a surface, a face
+// of the solid.
+class AutoDraftPartingTest : public AutoDraftWidgetTest {
+ protected:
+  void SetUp() override {
+    AutoDraftWidgetTest::SetUp();
+    QARSceneBuilder::AddPlane("Plane.9", box.part, QARMathPlane({0, 0, 5}, {1, 0, 0}, {0, 1, 0}));
+    QARAddSurface(box.part, "Surface.1", QARMathPlane({0, 0, 10}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+    QARSpecObject* axes = QARAddTestFeature(box.part, "AxisSystem", "Axis System.1");
+    auto* planes = new QARBody;
+    planes->AddFace(new QARPlane(QARMathPlane()), {}, "XY");
+    axes->SetAttribute("Body", QARBaseUnknown_var::Adopt(planes));
+  }
+  void TearDown() override {
+    prt_cfo_autodraft_noplane = 0;
+    AutoDraftWidgetTest::TearDown();
+  }
+  bool HasPartingElement() const {
+    QARISpecObject_var parting;
+    Draft()->GetPartingElement(parting);
+    return parting != nullptr;
+  }
+};
+
+// The switch keeps planes and the faces of axis systems from parting the draft, with either
+// panel; without it anything of the kinds the field takes is set.
+TEST_F(AutoDraftPartingTest, WithTheSwitchPlanesAndAxisSystemFacesCannotPartTheDraft) {
+  struct Case {
+    const char* name;
+    const char* feature;  // picked in the tree, or the owner of the face
+    const char* face;     // null: the feature itself
+    bool refusedWithSwitch;
+  };
+  const Case cases[] = {{"a plane", "Plane.9", "Plane", true},
+                        {"a face of an axis system", "Axis System.1", "XY", true},
+                        {"a surface", "Surface.1", nullptr, false},
+                        {"a face of the solid", "Pad.1", "Bottom", false}};
+  for (bool noPlane : {false, true})
+    for (const Case& c : cases)
+      for (bool widget : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + (noPlane ? ", switch set" : "") + (widget ? ", widget" : ", classic"));
+        prt_cfo_autodraft_noplane = noPlane ? 1 : 0;
+        ASSERT_NO_FATAL_FAILURE(Start(widget));
+        Play({Act::PartingField, nullptr});
+        const size_t mark = QARMacroJournal::GetLines().size();
+        if (c.face)
+          user->PickCell("face", c.face, c.feature);
+        else
+          user->Pick(c.feature);
+        const bool refused = noPlane && c.refusedWithSwitch;
+        EXPECT_EQ(HasPartingElement(), !refused);
+        EXPECT_EQ(JournalSince(mark).find("put_PartingElement") != std::string::npos, !refused);
+        EXPECT_STREQ(command->GetCurrentStateName(), "PartingState") << "the field stays current";
+        user->Cancel();
+      }
 }
 
 }  // namespace

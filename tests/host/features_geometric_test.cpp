@@ -1,5 +1,6 @@
 // Geometric line and plane features: each answers its geometry, its feature interface and the
-// access to its one cell, and a plane is known to the feature library as an output plane.
+// access to its one cell, a plane is known to the feature library as an output plane and
+// is the one shape-design plane.
 #include <gtest/gtest.h>
 
 #include "qar/brep.h"
@@ -7,6 +8,7 @@
 #include "qar/features/geometricelements.h"
 #include "qar/features/outputplane.h"
 #include "qar/features/prism.h"
+#include "qar/shapedesign.h"
 #include "testkit/QARSessionTest.h"
 
 namespace {
@@ -63,6 +65,20 @@ TEST_F(GeometricElementsTest, AGeometricElementGivesItsOwnDirection) {
   EXPECT_EQ(QARMathDirection(direction), xz.GetNormal());
   QARSwitchInterfaceOff(line.get(), "QARLine");
   EXPECT_EQ(QARGetElementDirection(line.get(), direction), E_FAIL) << "the line feature alone gives none";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GeometricElementsTest, OnlyAPlaneFeatureIsAShapeDesignPlane) {
+  const QARMathPlane xy({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+  auto plane = QARSpecObject_var::Adopt(QARCreateGeometricPlane("Plane.1", xy));
+  auto surface = QARSpecObject_var::Adopt(QARCreateGeometricSurface("Surface.1", xy));
+  auto line = QARSpecObject_var::Adopt(QARCreateGeometricLine("Line.1", {0, 0, 0}, {1, 0, 0}));
+  EXPECT_TRUE(QARIZVNPlane_var(plane.get()));
+  EXPECT_FALSE(QARIZVNPlane_var(surface.get())) << "a planar surface is no plane of its own";
+  EXPECT_FALSE(QARIZVNPlane_var(line.get()));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The update: what it counts, what it builds, injected failures with their diagnostic or an error
 // of their own with what the build reached, the user's interruption through a progress task, and
-// the end-of-edition reports of the update error.
+// the end-of-edition reports of the update error and the deletion of what a failed build left.
 #include <gtest/gtest.h>
 
 #include "qar/errors.h"
@@ -141,6 +141,20 @@ TEST_F(UpdateTest, AFailureWithAnErrorOfItsOwnRaisesItAndLeavesWhatTheBuildReach
 
   EXPECT_EQ(updateOf(box_.pad), "no error");
   EXPECT_FALSE(builds->GetBuildObject(1));
+}
+
+TEST_F(UpdateTest, DeletingTheTopologicalBodyOfAFailedUpdateDropsWhatItsBuildReached) {
+  QARIUpdateError_var updateError(box_.pad);
+  ASSERT_TRUE(updateError);
+  EXPECT_EQ(DeleteTopoBody(updateError.get(), nullptr), S_FALSE) << "no failed build, no body";
+  EXPECT_EQ(DeleteTopoBody(nullptr, nullptr), E_FAIL);
+  QARMfUpdateControl::FailNextUpdateWith(box_.pad, new QARError("PrtSweepInp8", "QARPrtErrorMsg"), box_.sketch);
+  EXPECT_EQ(updateOf(box_.pad), "not an update error");
+  QARIPrtManageFeatBuild_var builds(box_.pad);
+  ASSERT_TRUE(builds->GetBuildObject(1));
+  EXPECT_EQ(DeleteTopoBody(updateError.get(), nullptr), S_OK);
+  EXPECT_FALSE(builds->GetBuildObject(1));
+  EXPECT_FALSE(box_.pad->IsUpToDate()) << "the feature still needs its update";
 }
 
 TEST_F(UpdateTest, AFailureInsideAPartStopsItsUpdateAndStaysUntilCleared) {

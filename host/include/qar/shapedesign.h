@@ -1,7 +1,8 @@
 // What the host offers for placing shape-design features: the keep mode a feature takes, the
 // grouping of a new feature's inputs, the procedural view out of which a feature becomes a datum,
-// the shape-design factory that makes datums, the input a modification modifies, and the replace
-// services that make every user of one object use another. Each records what it was asked in the
+// the shape-design factory that makes datums, the input a modification modifies, the
+// shape-design points and planes, and the replace services that make every user of one object
+// use another. Each records what it was asked in the
 // session, for tests.
 #pragma once
 
@@ -152,6 +153,11 @@ struct QARReplaceRecord {
   std::string how;  // "DoReplace" or "Valuator"
 };
 const std::vector<QARReplaceRecord>& QARGetReplaceRecords();
+
+// A shape-design plane: a geometric plane feature ("GSMPlane", qar/features/geometricelements.h),
+// a plane of its own rather than a face of a result.
+#define QARIZVNPlane_MEMBERS(X)
+QAR_DECLARE_FACADE_INTERFACE(QARIZVNPlane, QARIZVNPlane_MEMBERS)
 
 // A shape-design point ("GSMPoint", a wire "GSMFeature"): where it lies ("X", "Y", "Z"). A point on
 // a curve ("GSMPointOnCurve", a kind of point) also holds the curve it was placed on ("Curve").

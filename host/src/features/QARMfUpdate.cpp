@@ -180,6 +180,14 @@ const QARFacadeRegistration<QARUpdateErrorFacade, QARIUpdateError> updateErrorRe
 
 }  // namespace qar_facades
 
+HRESULT DeleteTopoBody(QARIUpdateError* updateError, QARError*) {
+  QARSpecObject* feature = QARSpecObject::From(updateError);
+  if (!feature) return E_FAIL;
+  if (!feature->Host().failedBuildReach) return S_FALSE;
+  feature->Host().failedBuildReach = nullptr;
+  return S_OK;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Progress task and interrupt base
 // ---------------------------------------------------------------------------------------------

@@ -30,6 +30,12 @@ class QARIUpdateError : public QARBaseUnknown {
 };
 using QARIUpdateError_var = QARHandle<QARIUpdateError>;
 
+// Deletes the topological body that the last failed update of updateError's feature left shown:
+// the part of the result its build reached (QARIPrtManageFeatBuild::GetBuildObject(1) is null
+// afterwards). error, when given, is the error of that update, which the caller keeps. E_FAIL
+// without an update error; S_FALSE when the update left no such body.
+HRESULT DeleteTopoBody(QARIUpdateError* updateError, QARError* error);
+
 // The progress of a long update, through which the user can interrupt it.
 class QARIProgressTaskUI : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIProgressTaskUI)
