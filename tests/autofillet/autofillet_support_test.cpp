@@ -12,9 +12,11 @@
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "qar/brep.h"
+#include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
+#include "qar/features/update.h"
 #include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
@@ -210,6 +212,27 @@ TEST_P(AutoFilletSupportTest, AnEditCancelledRestoresTheSurfacicAutoFillet) {
   EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
   user->Cancel();
   EXPECT_EQ(QARModelFingerprint(box.part), fingerprint);
+}
+
+// An edit whose OK update fails stays open and says why, so that a command interrupting it
+// afterwards does not leave the automatic fillet in error unseen.
+TEST_P(AutoFilletSupportTest, AnEditWhoseOKUpdateFailsStaysOpenAndTellsWhy) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ClickSupportField();
+  user->Pick("Surface.1");
+  user->PickCell("face", "Face", "Surface.1");
+  user->OK();
+  QARSpecObject* autoFillet = QARSpecObject::From(AutoFillet().get());
+  command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(user->Edit(autoFillet->GetName().str()));
+  ASSERT_TRUE(command);
+  QARMfUpdateControl::FailNextUpdates(autoFillet, "The fillet cannot be built.");
+  const size_t shown = QARShownMessages().size();
+  command->SendNotification(command, new QARDlgDiaOKNotification);
+  EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command)) << "a failed update keeps the edit open";
+  const std::vector<std::string> messages = QARShownMessages();
+  ASSERT_EQ(messages.size(), shown + 1);
+  EXPECT_EQ(messages.back(), "The fillet cannot be built.");
+  user->Cancel();
 }
 
 // On a support made of two faces that continue each other, the face the listed face reaches shows

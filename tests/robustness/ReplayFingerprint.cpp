@@ -10,12 +10,14 @@
 namespace robustness {
 namespace {
 
-// An object of the fingerprint: its indentation and late type, and for a revolution whether its
-// definition command follows the limits' kinds.
+// An object of the fingerprint: its indentation and late type, for a revolution whether its
+// definition command follows the limits' kinds, for an automatic fillet whether it was made in
+// the shape context.
 struct Owner {
   size_t indent;
   std::string type;
   bool kindsFollowed = false;
+  bool shapeContext = false;
 };
 
 bool IsRevolution(const std::string& type) { return type == "Shaft" || type == "Groove"; }
@@ -33,6 +35,9 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // An emptied list holds what no list holds.
   if (value == "[]") return true;
   if (key == "OuterSide") return true;
+  // In the shape context no entry journals an automatic fillet's same-radius flag, nor the
+  // material side its arrow inverts while the rounds have their own radius.
+  if ((key == "SameRadius" || key == "MaterialSide") && owner.type == "AutoFillet") return owner.shapeContext;
   if (key == "Reversed" && owner.type == "RevolAxis") return true;
   if (key == "LimitType" && owner.type == "AngularLimit") return !(father && father->kindsFollowed);
   if (key == "Vector" && owner.type == "PrismDirection") return true;
@@ -94,6 +99,7 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         const Owner* father = owners.size() > 1 ? &owners[owners.size() - 2] : nullptr;
         if (IsRevolution(owner.type) && match[2] == "UpToCapable")
           owner.kindsFollowed = prt_revol_upto != 0 && match[3] != "0";
+        if (owner.type == "AutoFillet" && match[2] == "ContextType") owner.shapeContext = match[3] == "1";
         if (Unjournaled(match[2], match[3], owner, father, profileDefined)) continue;
         if (Unrebuilt(owners)) continue;
       }

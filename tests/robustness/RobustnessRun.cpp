@@ -74,9 +74,17 @@ void Walk(QARSpecObject* object, const std::function<void(QARSpecObject*)>& visi
   for (const auto& child : object->GetChildren()) Walk(child.get(), visit);
 }
 
-// Starts a command by its dictionary name, or a feature's edit command as the host does when the
+// Starts a command by its dictionary name (followed by the argument the host gives it, as "SHAPE"
+// in a shape context, when there is one), or a feature's edit command as the host does when the
 // user double-clicks it.
 QARCommand* Start(const std::string& command, QARSpecObject* part) {
+  if (const size_t space = command.find(' '); !command.starts_with(kEditPrefix) && space != std::string::npos) {
+    std::string argument = command.substr(space + 1);
+    QARBaseUnknown* made = QARClassDictionary::Get().CreateByName(command.substr(0, space).c_str(), argument.data());
+    if (auto* madeCommand = dynamic_cast<QARCommand*>(made)) return QARCommandSelector::Get().StartCommand(madeCommand);
+    if (made) made->Release();
+    return nullptr;
+  }
   if (!command.starts_with(kEditPrefix)) return QARCommandSelector::Get().StartCommand(command.c_str());
   QARSpecObject* feature = part->FindByName(command.substr(kEditPrefix.size()).c_str());
   QARIEdit_var edit(feature);

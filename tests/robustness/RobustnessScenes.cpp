@@ -253,6 +253,22 @@ void AddAutoDraft(QARSpecObject* part) {
   tree->SetCurrentFeature(current);
 }
 
+// An automatic fillet of the shape context on a surface of the part ("Surface.1"), as its
+// definition command leaves it, made where the user left off.
+void AddShapeAutoFillet(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* surface = QARAddSurface(part, "Surface.1", QARMathPlane({0, 0, 60}, {1, 0, 0}, {0, 1, 0}), 40, 20);
+  QARIPrtPrivateFactory_var factory(QARISpecObject_var(part)->GetFeatContainer().get());
+  QARBaseUnknown_var first, second;
+  QARIPrtAutoFillet_var autoFillet(Made(factory ? factory->CreateAutoFillet(QARISpecObject_var(surface), 3.0, 3.0,
+                                                                            QARISpecObject_var(), first, second, 1)
+                                                : QARISpecObject_var(),
+                                        "AutoFillet.2"));
+  if (autoFillet) autoFillet->SetSameRadius(1);
+  tree->SetCurrentFeature(current);
+}
+
 // The sample part with a pocket and a groove more, and every factory-made feature changed as a
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
@@ -291,8 +307,10 @@ QARUserEventDriver::Scene EditedPart() {
   AddVariableFillet(part);
   AddAutoFillet(part);
   AddAutoDraft(part);
+  AddShapeAutoFillet(part);
   for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1",
-                           "TritangentFillet.1", "FaceFillet.1", "VarRadEdgeFillet.1", "AutoFillet.1", "AutoDraft.1"})
+                           "TritangentFillet.1", "FaceFillet.1", "VarRadEdgeFillet.1", "AutoFillet.1", "AutoDraft.1",
+                           "Surface.1", "AutoFillet.2"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

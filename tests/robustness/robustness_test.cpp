@@ -167,4 +167,31 @@ TEST_F(RobustnessTest, TheOlderConstantFilletCommandSurvivesRandomUserSequencesU
   EXPECT_TRUE(reached);
 }
 
+// The host starts the automatic fillet command with the shape context's argument where the user
+// works on surfaces: the random user plays it on the edited part, whose surface it can pick; the
+// edited part's shape-context automatic fillet has its edit played with the scene.
+TEST_F(RobustnessTest, TheShapeContextAutomaticFilletSurvivesRandomUserSequences) {
+  InstallCrashReport();
+  const robustness::SceneKind scene{"edited part, shape context",
+                                    +[] {
+                                      QARUserEventDriver::Scene edited = robustness::FindScene("edited part")->build();
+                                      edited.pickables.push_back({edited.part->FindByName("Surface.1"), {}});
+                                      return edited;
+                                    },
+                                    1,
+                                    {}};
+  const char* const command = "QARPrtModifyAutoFilletCommand SHAPE";
+  bool endedByOK = false;
+  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(kDefaultSequences / 4); ++seed) {
+    const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
+    endedByOK |= result.ending == "OK";
+    if (!result.failure) continue;
+    const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
+    ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
+                  << robustness::Describe(scene, command, seed, shortest);
+    break;
+  }
+  EXPECT_TRUE(endedByOK);
+}
+
 }  // namespace
