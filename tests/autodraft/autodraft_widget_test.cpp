@@ -315,19 +315,7 @@ constexpr Colour kNone{-1, -1, -1};
 
 // A solid whose top is made of two faces that continue each other, "TopLeft" and "TopRight": a
 // functional face reaches the other by tangency.
-class AutoDraftColourTest : public AutoDraftWidgetTest {
- protected:
-  void StartOnSeamedSolid(bool widget) {
-    Open();
-    seamed = QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0);
-    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(seamed));
-    ASSERT_NO_FATAL_FAILURE(Start(widget));
-  }
-  void Pick(const char* label) { user->PickCell("face", label, "Solid"); }
-  Colour ColourOf(const char* label) const { return QARSceneBuilder::TemporaryColourOf(seamed, label); }
-
-  QARSpecObject* seamed = nullptr;
-};
+class AutoDraftColourTest : public AutoDraftWidgetTest {};
 
 // The face a functional face reaches shows the propagation colour while the functional face keeps
 // its highlight; the parting element's reach is not coloured; the colour goes with the face and
@@ -336,22 +324,22 @@ TEST_F(AutoDraftColourTest, TheFacesAFunctionalFaceReachesAreColouredWithEitherP
   constexpr Colour kReached{200, 0, 120};
   for (bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget panel" : "classic panel");
-    ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid(widget));
-    Pick("Front");
+    ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid("QARPrtModifyAutoDraftCommand", widget));
+    PickOnSeamedSolid("Front");
     Play({Act::PartingField, nullptr});
-    Pick("TopLeft");
-    EXPECT_EQ(ColourOf("TopRight"), kNone) << "the parting element's reach";
+    PickOnSeamedSolid("TopLeft");
+    EXPECT_EQ(SeamedSolidColourOf("TopRight"), kNone) << "the parting element's reach";
     Play({Act::FacesField, nullptr});
-    Pick("TopLeft");
-    EXPECT_EQ(ColourOf("TopRight"), kReached);
-    EXPECT_EQ(ColourOf("TopLeft"), (Colour{255, 0, 255})) << "a functional face keeps its highlight colour";
-    EXPECT_EQ(ColourOf("Back"), kNone) << "no face reached";
-    Pick("TopLeft");
-    EXPECT_EQ(ColourOf("TopRight"), kNone) << "taken out, its reach goes";
-    Pick("TopLeft");
-    ASSERT_EQ(ColourOf("TopRight"), kReached);
+    PickOnSeamedSolid("TopLeft");
+    EXPECT_EQ(SeamedSolidColourOf("TopRight"), kReached);
+    EXPECT_EQ(SeamedSolidColourOf("TopLeft"), (Colour{255, 0, 255})) << "a functional face keeps its highlight colour";
+    EXPECT_EQ(SeamedSolidColourOf("Back"), kNone) << "no face reached";
+    PickOnSeamedSolid("TopLeft");
+    EXPECT_EQ(SeamedSolidColourOf("TopRight"), kNone) << "taken out, its reach goes";
+    PickOnSeamedSolid("TopLeft");
+    ASSERT_EQ(SeamedSolidColourOf("TopRight"), kReached);
     user->Cancel();
-    EXPECT_EQ(ColourOf("TopRight"), kNone) << "Cancel takes the colours away";
+    EXPECT_EQ(SeamedSolidColourOf("TopRight"), kNone) << "Cancel takes the colours away";
   }
 }
 

@@ -32,7 +32,6 @@
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGenerationsTest.h"
-#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
@@ -549,20 +548,7 @@ constexpr Colour kNone{-1, -1, -1};
 
 // A solid whose top is made of two faces that continue each other, "TopLeft" and "TopRight": a
 // listed face reaches the other by tangency.
-class AutoFilletColourTest : public AutoFilletWidgetTest {
- protected:
-  void StartOnSeamedSolid(bool widget) {
-    Open();
-    seamed = QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0);
-    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(seamed));
-    ASSERT_NO_FATAL_FAILURE(Start(widget));
-  }
-  void Pick(const char* label) { user->PickCell("face", label, "Solid"); }
-  // The temporary colour the view shows over a face of the seamed solid, kNone without one.
-  Colour ColourOf(const char* label) const { return QARSceneBuilder::TemporaryColourOf(seamed, label); }
-
-  QARSpecObject* seamed = nullptr;
-};
+class AutoFilletColourTest : public AutoFilletWidgetTest {};
 
 // The face a listed face reaches takes the list's colour while the listed face keeps its
 // highlight; listed too, it loses the colour; taken out of the list the colour goes.
@@ -578,18 +564,18 @@ TEST_F(AutoFilletColourTest, TheFacesAListedFaceReachesShowTheListsColourWithEit
   for (const Case& c : cases)
     for (bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (widget ? ", widget panel" : ", classic panel"));
-      ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid(widget));
+      ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid("QARPrtModifyAutoFilletCommand", widget));
       Play({c.field, nullptr});
-      Pick("TopLeft");
-      EXPECT_EQ(ColourOf("TopRight"), c.colour);
-      EXPECT_EQ(ColourOf("TopLeft"), kNone) << "a listed face keeps its highlight colour";
-      EXPECT_EQ(ColourOf("Front"), kNone) << "no face reached";
-      Pick("TopRight");
-      EXPECT_EQ(ColourOf("TopRight"), kNone) << "listed itself";
-      Pick("TopRight");
-      EXPECT_EQ(ColourOf("TopRight"), c.colour) << "taken out, reached again";
-      Pick("TopLeft");
-      EXPECT_EQ(ColourOf("TopRight"), kNone) << "no listed face reaches it any more";
+      PickOnSeamedSolid("TopLeft");
+      EXPECT_EQ(SeamedSolidColourOf("TopRight"), c.colour);
+      EXPECT_EQ(SeamedSolidColourOf("TopLeft"), kNone) << "a listed face keeps its highlight colour";
+      EXPECT_EQ(SeamedSolidColourOf("Front"), kNone) << "no face reached";
+      PickOnSeamedSolid("TopRight");
+      EXPECT_EQ(SeamedSolidColourOf("TopRight"), kNone) << "listed itself";
+      PickOnSeamedSolid("TopRight");
+      EXPECT_EQ(SeamedSolidColourOf("TopRight"), c.colour) << "taken out, reached again";
+      PickOnSeamedSolid("TopLeft");
+      EXPECT_EQ(SeamedSolidColourOf("TopRight"), kNone) << "no listed face reaches it any more";
       user->Cancel();
     }
 }
@@ -599,23 +585,23 @@ TEST_F(AutoFilletColourTest, TheFacesAListedFaceReachesShowTheListsColourWithEit
 TEST_F(AutoFilletColourTest, APartingElementIsNotColouredAndARefusalKeepsTheColours) {
   for (bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget panel" : "classic panel");
-    ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid(widget));
+    ASSERT_NO_FATAL_FAILURE(StartOnSeamedSolid("QARPrtModifyAutoFilletCommand", widget));
     Play({Act::PartingField, nullptr});
-    Pick("TopLeft");
+    PickOnSeamedSolid("TopLeft");
     EXPECT_EQ(Count(AutoFilletPartingElement), 1);
-    EXPECT_EQ(ColourOf("TopRight"), kNone);
-    Pick("TopLeft");
+    EXPECT_EQ(SeamedSolidColourOf("TopRight"), kNone);
+    PickOnSeamedSolid("TopLeft");
     Play({Act::FuncField, nullptr});
-    Pick("TopLeft");
+    PickOnSeamedSolid("TopLeft");
     Play({Act::SliversField, nullptr});
-    Pick("TopLeft");
+    PickOnSeamedSolid("TopLeft");
     EXPECT_EQ(Count(AutoFilletSlivers), 0) << "a functional face is refused as a sliver";
-    EXPECT_EQ(ColourOf("TopRight"), (Colour{200, 0, 120}));
+    EXPECT_EQ(SeamedSolidColourOf("TopRight"), (Colour{200, 0, 120}));
     // The field's clear takes the colour away with the list.
     Play({Act::FuncField, nullptr});
     command->SendNotification(command, new QARZVNUISelectorRemoveNotification());
     EXPECT_EQ(Count(AutoFilletFunctionalFaces), 0);
-    EXPECT_EQ(ColourOf("TopRight"), kNone);
+    EXPECT_EQ(SeamedSolidColourOf("TopRight"), kNone);
     user->Cancel();
   }
 }

@@ -1,19 +1,24 @@
 // The scene of the tests that play one command with either panel generation: the box part with a
 // recording journal, the command started by its dictionary name with the classic or the widget
-// panel, the widget's named children and the journal written since a mark. Command gives its
-// classic panel (GetPanel) and its widget (GetWidget).
+// panel, the widget's named children and the journal written since a mark, and the command started
+// on a solid whose top is made of two faces that continue each other (the seamed solid) with the
+// temporary colours of its faces. Command gives its classic panel (GetPanel) and its widget
+// (GetWidget).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "qar/features/part.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARSceneBuilder.h"
 
 template <class Command>
 class QARPanelGenerationsTest : public QARBoxPartUserTest {
@@ -36,6 +41,21 @@ class QARPanelGenerationsTest : public QARBoxPartUserTest {
     ASSERT_EQ(command->GetWidget() != nullptr, widget);
     ASSERT_EQ(command->GetPanel() != nullptr, !widget);
   }
+  // In a part of its own, the seamed solid "Solid" (QARSceneBuilder::AddSeamedBox) at the end of
+  // the box's body, current, and the command of that name started on it as StartWith does.
+  void StartOnSeamedSolid(const char* dictionaryName, bool widget) {
+    Open();
+    seamedSolid = QARSceneBuilder::AddSeamedBox("Solid", box.body, 100.0, 50.0, 20.0);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(seamedSolid));
+    StartWith(dictionaryName, widget);
+  }
+  // A pick of the seamed solid's face of that label.
+  void PickOnSeamedSolid(const char* label) { user->PickCell("face", label, "Solid"); }
+  // The temporary colour the view shows over that face of the seamed solid, {-1, -1, -1} without
+  // one.
+  std::array<int, 3> SeamedSolidColourOf(const char* label) const {
+    return QARSceneBuilder::TemporaryColourOf(seamedSolid, label);
+  }
   // The widget's child of that name, as Control (null when it is not one).
   template <class Control>
   Control* Child(const char* name) const {
@@ -54,4 +74,5 @@ class QARPanelGenerationsTest : public QARBoxPartUserTest {
   }
 
   Command* command = nullptr;
+  QARSpecObject* seamedSolid = nullptr;
 };
