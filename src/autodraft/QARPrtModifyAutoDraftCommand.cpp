@@ -125,8 +125,7 @@ void QARPrtModifyAutoDraftCommand::MakeAgents() {
   partElemPick_ = new QARFeatureImportAgent("_pPartElemAgent", "QARIMfBiDimResult");
   for (const char* type : {"QARIMfBiDimResult", "QARIRSur"}) partElemPick_->AddOrderedElementType(type);
   if (prt_cfo_autodraft_noplane)
-    partElemPick_->SetFilter(
-        Filter(static_cast<QARFilterMethod>(&QARPrtModifyAutoDraftCommand::PartingElementFilter)));
+    partElemPick_->SetFilter(Filter(static_cast<QARFilterMethod>(&QARPrtModifyAutoDraftCommand::PartingElementFilter)));
   for (QARFeatureImportAgent* pick : {pullingDirectionBiDim_, funcSurfPick_, partElemPick_}) {
     pick->SetBehavior(kPickBehavior);
     pick->SetRepeatMode(1);

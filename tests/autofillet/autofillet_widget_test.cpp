@@ -33,6 +33,7 @@
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARScriptedUser.h"
+#include "testkit/QARStackedCommand.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
 #include "testkit/ScriptFailure.h"
@@ -126,6 +127,22 @@ class AutoFilletWidgetTest : public QARPanelGenerationsTest<QARPrtModifyAutoFill
     return command->GetPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
   }
 };
+
+// A command the user starts over the automatic fillet hides its panel, of either generation,
+// until the user escapes it.
+TEST_F(AutoFilletWidgetTest, AStackedCommandHidesEitherPanelUntilItEnds) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    ASSERT_NO_FATAL_FAILURE(Start(widget));
+    ASSERT_TRUE(PanelShown());
+    QARStackedCommand::StartOverRunning();
+    EXPECT_FALSE(PanelShown());
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_TRUE(PanelShown());
+    user->Cancel();
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+  }
+}
 
 TEST_F(AutoFilletWidgetTest, TheSameActsGiveTheSameAutoFilletAndJournalWithEitherPanel) {
   struct Scenario {

@@ -261,10 +261,10 @@ void AddShapeAutoFillet(QARSpecObject* part) {
   QARSpecObject* surface = QARAddSurface(part, "Surface.1", QARMathPlane({0, 0, 60}, {1, 0, 0}, {0, 1, 0}), 40, 20);
   QARIPrtPrivateFactory_var factory(QARISpecObject_var(part)->GetFeatContainer().get());
   QARBaseUnknown_var first, second;
-  QARIPrtAutoFillet_var autoFillet(Made(factory ? factory->CreateAutoFillet(QARISpecObject_var(surface), 3.0, 3.0,
-                                                                            QARISpecObject_var(), first, second, 1)
-                                                : QARISpecObject_var(),
-                                        "AutoFillet.2"));
+  QARIPrtAutoFillet_var autoFillet(Made(
+      factory ? factory->CreateAutoFillet(QARISpecObject_var(surface), 3.0, 3.0, QARISpecObject_var(), first, second, 1)
+              : QARISpecObject_var(),
+      "AutoFillet.2"));
   if (autoFillet) autoFillet->SetSameRadius(1);
   tree->SetCurrentFeature(current);
 }
@@ -308,9 +308,9 @@ QARUserEventDriver::Scene EditedPart() {
   AddAutoFillet(part);
   AddAutoDraft(part);
   AddShapeAutoFillet(part);
-  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1",
-                           "TritangentFillet.1", "FaceFillet.1", "VarRadEdgeFillet.1", "AutoFillet.1", "AutoDraft.1",
-                           "Surface.1", "AutoFillet.2"})
+  for (const char* name :
+       {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1", "TritangentFillet.1",
+        "FaceFillet.1", "VarRadEdgeFillet.1", "AutoFillet.1", "AutoDraft.1", "Surface.1", "AutoFillet.2"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

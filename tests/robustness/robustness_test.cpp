@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,21 @@ int EnvInt(const char* name, int otherwise) {
   return value && *value ? std::atoi(value) : otherwise;
 }
 
+// Plays a quarter of the run's sequences of command on scene, each result seen as it comes; the
+// first failing sequence is reported with its shortest form and ends the play.
+void PlayQuarterRun(const robustness::SceneKind& scene, const char* command,
+                    const std::function<void(const robustness::SequenceResult&)>& seen) {
+  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(kDefaultSequences / 4); ++seed) {
+    const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
+    seen(result);
+    if (!result.failure) continue;
+    const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
+    ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
+                  << robustness::Describe(scene, command, seed, shortest);
+    return;
+  }
+}
+
 class RobustnessTest : public QARSessionTest {};
 
 TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequencesInEveryScene) {
@@ -155,15 +171,9 @@ TEST_F(RobustnessTest, TheOlderConstantFilletCommandSurvivesRandomUserSequencesU
                                     {}};
   const char* const command = "QARPrtCreateFilletCommand";
   bool reached = false;
-  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(kDefaultSequences / 4); ++seed) {
-    const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
+  PlayQuarterRun(scene, command, [&reached](const robustness::SequenceResult& result) {
     for (const auto& [control, owner] : result.panelOwners) reached |= owner == "QARPrtModifyFilletCommand";
-    if (!result.failure) continue;
-    const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
-    ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
-                  << robustness::Describe(scene, command, seed, shortest);
-    break;
-  }
+  });
   EXPECT_TRUE(reached);
 }
 
@@ -182,15 +192,8 @@ TEST_F(RobustnessTest, TheShapeContextAutomaticFilletSurvivesRandomUserSequences
                                     {}};
   const char* const command = "QARPrtModifyAutoFilletCommand SHAPE";
   bool endedByOK = false;
-  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(kDefaultSequences / 4); ++seed) {
-    const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
-    endedByOK |= result.ending == "OK";
-    if (!result.failure) continue;
-    const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);
-    ADD_FAILURE() << robustness::Describe(scene, command, seed, result) << "shortest failing sequence:\n"
-                  << robustness::Describe(scene, command, seed, shortest);
-    break;
-  }
+  PlayQuarterRun(scene, command,
+                 [&endedByOK](const robustness::SequenceResult& result) { endedByOK |= result.ending == "OK"; });
   EXPECT_TRUE(endedByOK);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "qar/dialog.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
@@ -55,6 +56,11 @@ class QARPanelGenerationsTest : public QARBoxPartUserTest {
   // one.
   std::array<int, 3> SeamedSolidColourOf(const char* label) const {
     return QARSceneBuilder::TemporaryColourOf(seamedSolid, label);
+  }
+  // Whether the command's panel, of either generation, is shown.
+  bool PanelShown() const {
+    if (QARVidFraDialog* dialog = command->GiveMyVidPanel()) return dialog->GetVisibleFlag() != 0;
+    return command->GetPanel()->GetVisibility() == QARDlgShow;
   }
   // The widget's child of that name, as Control (null when it is not one).
   template <class Control>
