@@ -1,7 +1,7 @@
 // Defining an automatic draft: the draft made as the command starts (or not, when the part's
 // factory refuses), the main pulling direction picked, refused and reversed with its arrow, and
 // the functional faces and the parting element picked, taken back and replaced; an edit whose
-// update fails, cancelled after a failed preview, or interrupted by a stacked command.
+// update fails or cancelled after a failed preview.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "autodraft/QARPrtAutoDraftInvertor.h"
-#include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -25,7 +24,6 @@
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARStackedCommand.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
@@ -206,12 +204,6 @@ class AutoDraftEditTest : public AutoDraftDefineTest {
     ASSERT_TRUE(command);
     ASSERT_EQ(command->GetWidget() != nullptr, widget);
   }
-  // Whether the panel of the command is shown.
-  bool PanelShown() const {
-    if (QARVidFraDialog* dialog = command->GiveMyVidPanel()) return dialog->GetVisibleFlag() != 0;
-    return command->GetPanel()->GetVisibility() == QARDlgShow;
-  }
-
   QARSpecObject* feature = nullptr;
 };
 
@@ -255,21 +247,6 @@ TEST_F(AutoDraftEditTest, ACancelAfterAFailedPreviewLeavesNothingOfIt) {
     user->Cancel();
     EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
     EXPECT_FALSE(builds->GetBuildObject(1)) << "Cancel deletes it";
-  }
-}
-
-// A command the user starts over the edit hides its panel until the user escapes it.
-TEST_F(AutoDraftEditTest, AStackedCommandHidesEitherPanelUntilItEnds) {
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
-    ASSERT_NO_FATAL_FAILURE(EditNewDraft(widget));
-    ASSERT_TRUE(PanelShown());
-    QARStackedCommand::StartOverRunning();
-    EXPECT_FALSE(PanelShown());
-    QARCommandSelector::Get().CancelInnermostCommand();
-    EXPECT_TRUE(PanelShown());
-    EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command));
-    user->Cancel();
   }
 }
 

@@ -92,6 +92,18 @@ class AutoDraftWidgetTest : public QARPanelGenerationsTest<QARPrtModifyAutoDraft
   }
 };
 
+// A command the user starts over the automatic draft hides its panel, of either generation,
+// until the user escapes it.
+TEST_F(AutoDraftWidgetTest, AStackedCommandHidesEitherPanelUntilItEnds) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    ASSERT_NO_FATAL_FAILURE(Start(widget));
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelHiddenUnderAStackedCommand());
+    user->Cancel();
+    EXPECT_FALSE(Draft()) << "the cancelled draft goes";
+  }
+}
+
 TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
   struct Scenario {
     const char* name;

@@ -33,7 +33,6 @@
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARPanelGenerationsTest.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARStackedCommand.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
 #include "testkit/ScriptFailure.h"
@@ -134,11 +133,7 @@ TEST_F(AutoFilletWidgetTest, AStackedCommandHidesEitherPanelUntilItEnds) {
   for (bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget panel" : "classic panel");
     ASSERT_NO_FATAL_FAILURE(Start(widget));
-    ASSERT_TRUE(PanelShown());
-    QARStackedCommand::StartOverRunning();
-    EXPECT_FALSE(PanelShown());
-    QARCommandSelector::Get().CancelInnermostCommand();
-    EXPECT_TRUE(PanelShown());
+    ASSERT_NO_FATAL_FAILURE(ExpectPanelHiddenUnderAStackedCommand());
     user->Cancel();
     EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
   }

@@ -2,8 +2,8 @@
 // recording journal, the command started by its dictionary name with the classic or the widget
 // panel, the widget's named children and the journal written since a mark, and the command started
 // on a solid whose top is made of two faces that continue each other (the seamed solid) with the
-// temporary colours of its faces. Command gives its classic panel (GetPanel) and its widget
-// (GetWidget).
+// temporary colours of its faces, and whether its panel is shown. Command gives its classic panel (GetPanel) and its
+// widget (GetWidget).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "qar/dialog.h"
+#include "qar/engine.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
 #include "testkit/QARSceneBuilder.h"
+#include "testkit/QARStackedCommand.h"
 
 template <class Command>
 class QARPanelGenerationsTest : public QARBoxPartUserTest {
@@ -61,6 +63,16 @@ class QARPanelGenerationsTest : public QARBoxPartUserTest {
   bool PanelShown() const {
     if (QARVidFraDialog* dialog = command->GiveMyVidPanel()) return dialog->GetVisibleFlag() != 0;
     return command->GetPanel()->GetVisibility() == QARDlgShow;
+  }
+  // A command the user starts over the running one hides its panel until the user escapes it;
+  // the command runs on.
+  void ExpectPanelHiddenUnderAStackedCommand() {
+    ASSERT_TRUE(PanelShown());
+    QARStackedCommand::StartOverRunning();
+    EXPECT_FALSE(PanelShown());
+    QARCommandSelector::Get().CancelInnermostCommand();
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command));
   }
   // The widget's child of that name, as Control (null when it is not one).
   template <class Control>
