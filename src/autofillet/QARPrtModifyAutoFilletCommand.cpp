@@ -15,6 +15,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/privatefactory.h"
+#include "qar/features/update.h"
 #include "qar/knowledge.h"
 #include "qar/widgets.h"
 
@@ -68,6 +69,12 @@ QARPrtModifyAutoFilletCommand::~QARPrtModifyAutoFilletCommand() {
   EndWidgetPanel();
 }
 
+// The temporary colours are the command's: they end with it, however it ends.
+void QARPrtModifyAutoFilletCommand::RequestDelayedDestruction() {
+  ColorAllPropagatedFaces(0);
+  QARPrtModifyCmd::RequestDelayedDestruction();
+}
+
 QARDlgDialog* QARPrtModifyAutoFilletCommand::GiveMyPanel() { return panel_; }
 
 const char* QARPrtModifyAutoFilletCommand::GetResourceFilename(int level) const {
@@ -87,6 +94,7 @@ void QARPrtModifyAutoFilletCommand::BuildGraph() {
     RecordGraphicProperties(spec);
     EmptySO();
     HighlightLists();
+    ColorAllPropagatedFaces(1);
   } else {
     ManageInWorkObjectWarning(this, GetContextType());
     CreateAutoFillet();
@@ -338,18 +346,27 @@ bool QARPrtModifyAutoFilletCommand::ApplyAction(void* data) {
   return true;
 }
 
-// The lists are not highlighted again: the cancelled changes are undone after the command.
+bool QARPrtModifyAutoFilletCommand::UpdateOKAction(void* data) {
+  ClearListColours();
+  return QARPrtPanelCmd::UpdateOKAction(data);
+}
+
 bool QARPrtModifyAutoFilletCommand::CancelAction(void* data) {
-  EmptySO();
+  ClearListColours();
   QARPrtModifyCmd::CancelAction(data);
   return true;
 }
 
 QARStatusChangeRC QARPrtModifyAutoFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
-  EmptySO();
-  if (auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
-      cancel && static_cast<int>(cancel->GetType()) == 1)
-    ExecuteUndoAtEnd();
+  auto* cancel = dynamic_cast<QARStateCancelNotification*>(notification);
+  // An edition of the shape context gives back the look BuildGraph took from the surfaces.
+  if (GetMode() == 0 && GetContextType() == 1 && cancel && static_cast<int>(cancel->GetType()) != 2) {
+    QARISpecObject_var spec(feature_);
+    RestoreGraphicProperties(spec);
+  }
+  ClearListColours();
+  if (QARIUpdateError_var update{QARISpecObject_var(feature_)}) update->DeleteTopoBody(nullptr);
+  if (cancel && static_cast<int>(cancel->GetType()) == 1) ExecuteUndoAtEnd();
   if (panel_) panel_->SetVisibility(QARDlgHide);
   if (vidPanel_) vidPanel_->SetVisibleFlag(0);
   return QARPrtModifyCmd::Cancel(cmd, notification);

@@ -44,8 +44,10 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   // The arrow on the support surface, in the shape context while the rounds have their own radius.
   QARPrtAutoFilletInvertor* GetArrow() const { return arrow_; }
 
+  void RequestDelayedDestruction() override;
   void BuildGraph() override;
   bool OkAction(void* data) override;
+  bool UpdateOKAction(void* data) override;
   bool ApplyAction(void* data) override;
   // An OK whose update failed keeps the command running and says why in the error panel.
   bool UpdateKOAction(void* data) override;
@@ -105,6 +107,9 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARListValQARISpecObject_var ListOf(int state);
   QARFeatureImportAgent* PickAgentOf(int state) const;
   HRESULT HighlightLists();
+  // The lists highlighted alone again and the faces they reach without their temporary colour:
+  // what OK and Cancel leave on the model.
+  void ClearListColours();
 
   bool FilterFace(QARDialogAgent* agent, void* data);
   bool ActSelectFace(void* data);
@@ -132,6 +137,8 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   // ---- The colour of the faces reached from a list (QARPrtModifyAutoFilletCommandColors.cpp) ---
   // Shown (show 1) or taken away (0) for the list of state; the other states have no colour.
   HRESULT ColorPropagatedFaces(int show, int state);
+  // The same for the three lists that colour the faces they reach.
+  void ColorAllPropagatedFaces(int show);
   void ApplyFaceColor(int show, const QARListValQARBaseUnknown_var& cells, QARBody* body, int state);
   // The cells of the elements of state's list taken out of cells, without a temporary colour.
   void RemoveListedCells(QARListValQARBaseUnknown_var& cells, int state);

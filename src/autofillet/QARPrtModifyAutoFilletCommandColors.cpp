@@ -70,6 +70,17 @@ HRESULT QARPrtModifyAutoFilletCommand::ColorPropagatedFaces(int show, int state)
   return S_OK;
 }
 
+void QARPrtModifyAutoFilletCommand::ColorAllPropagatedFaces(int show) {
+  for (int state : {AutoFilletFunctionalFaces, AutoFilletSlivers, AutoFilletFacesToFillet})
+    ColorPropagatedFaces(show, state);
+}
+
+void QARPrtModifyAutoFilletCommand::ClearListColours() {
+  EmptySO();
+  HighlightLists();
+  ColorAllPropagatedFaces(0);
+}
+
 void QARPrtModifyAutoFilletCommand::ApplyFaceColor(int show, const QARListValQARBaseUnknown_var& cells, QARBody* body,
                                                    int state) {
   const Colour* colour = PropagationColourOf(state);

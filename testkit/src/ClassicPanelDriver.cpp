@@ -168,7 +168,7 @@ void ClassicPanelDriver::Select(const std::string& name, const std::string& line
 void ClassicPanelDriver::Press(Button button) {
   QARDlgDialog& panel = Panel();
   const bool pressed = button == Button::OK      ? panel.PushOK()
-                       : button == Button::Apply ? panel.PushApply()
+                       : button == Button::Apply ? panel.PushApply() || panel.PushPreview()
                                                  : panel.PushCancel();
   if (!pressed)
     throw ScriptFailure(std::string("the ") + ButtonName(button) + " button of panel " + panel.GetName() +

@@ -38,10 +38,6 @@ constexpr const char* kTexts[] = {"NlsFacesToFilletId", "NlsTextFuncSurfId", "Nl
 
 class AutoFilletPanelTest : public QARBoxPartUserTest {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    for (const char* key : kTexts) QARSetSessionMessage(kCatalog, key, key);
-  }
   void Start() {
     command = dynamic_cast<QARPrtModifyAutoFilletCommand*>(
         QARCommandSelector::Get().StartCommand("QARPrtModifyAutoFilletCommand"));
@@ -70,7 +66,7 @@ class AutoFilletPanelTest : public QARBoxPartUserTest {
     for (const char* text : kTexts) {
       char colour = '-';
       for (QAR2DRep* rep : viewer->GetShownReps())
-        if (auto* label = dynamic_cast<QAR2DAnnotationTextRep*>(rep); label && label->GetText().str() == text) {
+        if (auto* label = dynamic_cast<QAR2DAnnotationTextRep*>(rep); label && label->GetText() == QARMsgCatalog::BuildMessage(kCatalog, text)) {
           int r = 0, g = 0, b = 0, a = 0;
           label->GetColorRGBA(r, g, b, a);
           colour = r == 255 && g == 0 ? 'r' : r == 0 && g == 255 ? 'g' : '?';
@@ -222,23 +218,23 @@ TEST_F(AutoFilletPanelTest, TheListsRemoveAndReplaceAsTheirFieldsSay) {
 }
 
 // The faces a preview recognised as slivers are offered by the button once, then taken and
-// journaled.
+// journaled. With a fillet radius of 25 the box's four side faces, 20 high, are too narrow.
 TEST_F(AutoFilletPanelTest, ThePreviewsSliversAreTakenByTheButton) {
   ASSERT_NO_FATAL_FAILURE(Start());
   user->PickCell("face", "Top", "Pad.1");
-  QARISpecObject_var fillet(AutoFillet());
-  QARPathElement* path = QARPickPathOfCell(box.pad, "Front");
-  QARBaseUnknown_var face = QARBaseUnknown_var::Adopt(path->SearchObject("QARIRSur"));
-  path->Release();
-  QARSpecObject::From(fillet.get())->SetAttribute("ComputedSlivers", QARSpecObjectList{face});
+  user->Type("AutoFilletFilletRadius", "25");
   EXPECT_THROW(user->Click("_pSliversAutoButton"), ScriptFailure) << "no preview yet";
-  ASSERT_TRUE(panel->PushPreview());
+  user->Apply();
   QARMacroJournal::StartRecording();
   user->Click("_pSliversAutoButton");
-  EXPECT_EQ(Count(AutoFilletSlivers), 1);
-  EXPECT_EQ(QARMacroJournal::GetLines(), std::vector<std::string>{"autoFillet1.put_SliversAndCrack ref(reference1)"})
+  EXPECT_EQ(Count(AutoFilletSlivers), 4);
+  EXPECT_EQ(QARMacroJournal::GetLines(),
+            (std::vector<std::string>{"autoFillet1.put_SliversAndCrack ref(reference1)",
+                                      "autoFillet1.put_SliversAndCrack ref(reference2)",
+                                      "autoFillet1.put_SliversAndCrack ref(reference3)",
+                                      "autoFillet1.put_SliversAndCrack ref(reference4)"}))
       << "journaled, so that a macro makes the same slivers";
-  EXPECT_EQ(panel->GetSliversSelector()->GetFeatureCount(), 1);
+  EXPECT_EQ(panel->GetSliversSelector()->GetFeatureCount(), 4);
   EXPECT_EQ(std::string(command->GetCurrentStateName()), "FuncSurfState") << "back to the field of the selection type";
   EXPECT_EQ(panel->GetSliversAutoButton()->GetSensitivity(), QARDlgDisable);
 }

@@ -386,12 +386,10 @@ class AutoFilletHelpViewerTest : public AutoFilletWidgetPanelTest {
     AutoFilletWidgetPanelTest::SetUp();
     Prepare();
   }
-  // The help viewer opens when its stored state is 1; its labels read their texts from the classic
-  // panel's catalog.
+  // The help viewer opens when its stored state is 1; its labels read their texts and positions
+  // from the classic panel's catalog.
   void Prepare() {
     QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid")->WriteSetting("AutoFillet_HelpPictureExp", 1);
-    for (const char* key : {"NlsTextFuncSurfId", "NlsSliverCrackId", "NlsFacesToFilletId"})
-      QARSetSessionMessage("QARPrtAutoFilletPanel", key, key);
     QARSetSessionResource("QARPrtAutoFilletPanel", "NlsSliverCrackXPosId", "12.5");
     QARSetSessionResource("QARPrtAutoFilletPanel", "NlsSliverCrackYPosId", "high");
   }

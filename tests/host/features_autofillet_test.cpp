@@ -161,7 +161,7 @@ TEST_F(AutoFilletHostTest, OnlyFacesOfABodyCanBeSelected) {
 TEST_F(AutoFilletHostTest, StartingAnEditionForgetsTheComputedSlivers) {
   QARListValQARBaseUnknown_var computed;
   computed.Append(QARBaseUnknown_var(Featurized("Top").get()));
-  QARSpecObject::From(made.get())->SetAttribute("ComputedSlivers", QARSpecObjectList{computed[1]});
+  QARSpecObject::From(made.get())->SetAttribute("_ComputedSlivers", QARSpecObjectList{computed[1]});
   QARListValQARBaseUnknown_var before;
   fillet->GetComputedSlivers(before);
   EXPECT_EQ(before.Size(), 1);

@@ -1,20 +1,44 @@
 // Automatic fillets: their late type, the part design's view of an automatic fillet with its face
-// lists, radii, threshold and session defaults.
+// lists, radii, threshold and session defaults, and their computation (the slivers it finds),
+// which their preview runs.
 #include <algorithm>
 #include <optional>
 
 #include "SameElement.h"
 #include "qar/features/autofillet.h"
 #include "qar/features/facades.h"
+#include "qar/features/shape.h"
+#include "qar/features/update.h"
+#include "qar/previewvisu.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtAutoFillet, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(OrvekAutoFillet, QARBaseUnknown)
 
 namespace {
 
+// The faces of the input body too narrow for the fillet radius: a face with an edge shorter than
+// the radius cannot take a fillet of that radius along its other edges and is left as a sliver.
+void computeSlivers(QARSpecObject& autoFillet) {
+  QARSpecObjectList slivers;
+  const QARIShapeInOutAccess_var inOut(&autoFillet);
+  const QARBody_var body = inOut ? inOut->GetInputBody() : QARBody_var();
+  const QARIPrtAutoFillet_var fillet(&autoFillet);
+  const double radius = fillet ? fillet->GetFilletRadius() : 0.0;
+  for (const auto& face : body ? body->GetFaces() : std::vector<QARHandle<QARFace>>()) {
+    const auto& edges = face->GetEdges();
+    const bool narrow = std::any_of(edges.begin(), edges.end(), [radius](const QAREdge* edge) {
+      return edge->GetStartVertex() && edge->GetLength() < radius;
+    });
+    if (QARIBRepAccess_var access = narrow ? QARBRepDecode(nullptr, face.get(), body.get()) : nullptr)
+      slivers.push_back(QARBaseUnknown_var(access.get()));
+  }
+  autoFillet.SetAttribute("_ComputedSlivers", slivers);
+}
+
 const bool autoFilletFamilyDeclared = [] {
   QAREnsureFeatureFamilies();
   QARDeclareFeatureFamily("AutoFillet", "ShapeFeature", "autoFillet", {{"SameRadius", 1}});
+  QARMfDeclareBuildStep("AutoFillet", computeSlivers);
   return true;
 }();
 
@@ -118,12 +142,12 @@ class QARPrtAutoFilletFacade : public QARSpecFacade<QARIPrtAutoFillet> {
     return dynamic_cast<QARFace*>(cell) ? 1 : 0;
   }
   HRESULT GetComputedSlivers(QARListValQARBaseUnknown_var& faces) override {
-    faces = qar_facade::List::Get(Spec(), "ComputedSlivers");
+    faces = qar_facade::List::Get(Spec(), "_ComputedSlivers");
     return S_OK;
   }
   HRESULT StartEdition() override {
-    if (Spec().GetObjectList("ComputedSlivers").empty()) return S_OK;
-    return qar_facade::List::Set(Spec(), "ComputedSlivers", QARListValQARBaseUnknown_var());
+    if (Spec().GetObjectList("_ComputedSlivers").empty()) return S_OK;
+    return qar_facade::List::Set(Spec(), "_ComputedSlivers", QARListValQARBaseUnknown_var());
   }
 
  private:
@@ -172,5 +196,14 @@ class QARAutomationAutoFillet : public QARSpecFacade<OrvekAutoFillet> {
 };
 QAR_IMPLEMENT_CLASS(QARAutomationAutoFillet, OrvekAutoFillet, TypeOfClass_CodeExtension, "AutoFillet", "QARHost")
 const QARFacadeRegistration<QARAutomationAutoFillet, OrvekAutoFillet> autoFilletAutomationRegistration;
+
+// The preview of an automatic fillet is its computation: the update, which finds its slivers.
+class QARAutoFilletPreviewVisu : public QARExtPrtPreviewVisu {
+  QAR_DECLARE_CLASS(QARAutoFilletPreviewVisu)
+ protected:
+  bool HasPreview() override { return true; }
+};
+QAR_IMPLEMENT_CLASS(QARAutoFilletPreviewVisu, QARExtPrtPreviewVisu, TypeOfClass_DataExtension, "AutoFillet", "QARHost")
+const QARFacadeRegistration<QARAutoFilletPreviewVisu, QARIPrtPreviewVisu> autoFilletPreviewRegistration;
 
 }  // namespace qar_facades

@@ -3,6 +3,9 @@
 // (or a test made them fail). A build fails or is interrupted as the test asked. Also the update
 // error facade, the progress task and the interrupt extension base.
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "qar/features/facades.h"
 #include "qar/features/featbuild.h"
@@ -15,6 +18,12 @@ int totalUpdates = 0;
 
 void resetUpdateCounters() { totalUpdates = 0; }
 const bool resetHooked = (QARAddSessionResetHook(resetUpdateCounters), true);
+
+// The build steps of the families, by late type; declared at load time, kept for the process.
+std::vector<std::pair<std::string, std::function<void(QARSpecObject&)>>>& buildSteps() {
+  static std::vector<std::pair<std::string, std::function<void(QARSpecObject&)>>> steps;
+  return steps;
+}
 
 // Raised through the update when the user interrupted it.
 struct Interrupted {};
@@ -56,6 +65,8 @@ void build(QARSpecObject* object) {
     error->Throw(__FILE__, __LINE__);
   }
   object->SetUpdateState(true, nullptr);
+  for (const auto& [lateType, step] : buildSteps())
+    if (object->IsSubTypeOf(lateType.c_str())) step(*object);
   // An edge fillet's build leaves the status a test asked of it (see QARIPrtEdgeFilletStatus).
   if (object->HasAttribute("NextUpdateStatus")) {
     object->SetAttribute("UpdateStatus", object->GetInteger("NextUpdateStatus"));
@@ -95,6 +106,10 @@ void QARMfRunUpdate(QARSpecObject* object) {
   } catch (const Interrupted&) {
     // The update stops where the user interrupted it; nothing is raised.
   }
+}
+
+void QARMfDeclareBuildStep(const char* lateType, std::function<void(QARSpecObject&)> step) {
+  if (lateType && step) buildSteps().emplace_back(lateType, std::move(step));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,6 +183,11 @@ class QARUpdateErrorFacade : public QARSpecFacade<QARIUpdateError> {
   HRESULT UpdateInterrupted() override { return Report("interrupted"); }
   HRESULT UpdateCompleted() override { return Report("completed"); }
   HRESULT EditionCancelled() override { return Report("cancelled"); }
+  HRESULT DeleteTopoBody(QARError*) override {
+    if (!Spec().Host().failedBuildReach) return S_FALSE;
+    Spec().Host().failedBuildReach = nullptr;
+    return S_OK;
+  }
 
  private:
   HRESULT Report(const char* what) {

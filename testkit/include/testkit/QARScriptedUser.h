@@ -42,6 +42,7 @@ class QARScriptedUser {
   void Check(const std::string& control, bool on) { Panel().Check(control, on); }
   void Select(const std::string& control, const std::string& line) { Panel().Select(control, line); }
   void OK() { Panel().Press(PanelDriver::Button::OK); }
+  // Apply, or Preview on a panel that shows a Preview button in its place.
   void Apply() { Panel().Press(PanelDriver::Button::Apply); }
   void Cancel() { Panel().Press(PanelDriver::Button::Cancel); }
   // A right-click on the handle and its contextual-menu item of that name chosen.

@@ -78,7 +78,8 @@ class QARIPrtAutoFillet : public QARBaseUnknown {
   // Non-zero when the picked element is a face the automatic fillet can use: a face of a body,
   // not of the automatic fillet's own result.
   virtual int IsSelectable(QARPathElement* picked) = 0;
-  // The faces the last computation recognised as slivers (cells of the input body).
+  // The faces the last computation recognised as slivers: the faces of the input body with an
+  // edge shorter than the fillet radius (B-rep accesses of the input body's faces).
   virtual HRESULT GetComputedSlivers(QARListValQARBaseUnknown_var& faces) = 0;
   // Called once by a command that starts on an existing automatic fillet: the computed slivers of
   // an earlier session are forgotten.

@@ -4,6 +4,7 @@
 // progress task, and it can count the updates asked of each object.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class QARIUpdateError : public QARBaseUnknown {
   virtual HRESULT UpdateInterrupted() = 0;
   virtual HRESULT UpdateCompleted() = 0;
   virtual HRESULT EditionCancelled() = 0;
+  // Drops the topological body that the last failed update left built (what the build reached,
+  // QARIPrtManageFeatBuild::GetBuildObject(1)); S_FALSE when there was none. error is not used.
+  virtual HRESULT DeleteTopoBody(QARError* error) = 0;
 };
 using QARIUpdateError_var = QARHandle<QARIUpdateError>;
 
@@ -93,6 +97,10 @@ class QARExtInterrupt : public QARIInterrupt {
 
 // Runs the update of an object (what QARISpecObject::Update does).
 void QARMfRunUpdate(QARSpecObject* object);
+
+// What a successful build of an object of lateType (or of a type derived from it) computes once
+// the object is up to date: the feature library's computation, declared by the host families.
+void QARMfDeclareBuildStep(const char* lateType, std::function<void(QARSpecObject&)> step);
 
 // The test's side of the update.
 class QARMfUpdateControl {
