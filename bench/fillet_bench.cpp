@@ -10,9 +10,9 @@
 
 #include "RatioReporter.h"
 #include "fillet/FilletCreationLauncher.h"
-#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"

@@ -3,7 +3,6 @@
 
 #include "fillet/FilletCreationLauncher.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
-
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

@@ -9,10 +9,10 @@
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
-#include "qar/errors.h"
 #include "qar/commandheader.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
@@ -73,36 +73,36 @@ TEST_P(FilletPartContextTest, CancelInTheDefinitionCommandTakesTheFilletAndItsJo
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FilletPartContextTest,
-    testing::Values(PartCase{"QARPrtCreateFilletCommand",
-                             "PART",
-                             "QARPrtModifyVarFilletCommand",
-                             "ConstRadEdgeFillet.1",
-                             {"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)"},
-                             {"Top/Front"},
-                             {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)"}},
-                    PartCase{"QARPrtCreateVarFilletCommand",
-                             "PARTCHORDAL",
-                             "QARPrtModifyVarFilletCommand",
-                             "VarRadEdgeFillet.1",
-                             {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"},
-                             {"Top/Front"},
-                             {"varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2"}},
-                    PartCase{"QARPrtCreateFaceFilletCommand",
-                             "PART",
-                             "QARPrtModifyFaceFilletCommand",
-                             "FaceFillet.1",
-                             {"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)"},
-                             {"Top", "Front"},
-                             {"faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)"}},
-                    PartCase{"QARPrtCreateTriFilletCommand",
-                             nullptr,
-                             "QARPrtModifyTriFilletCommand",
-                             "TritangentFillet.1",
-                             {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"},
-                             {"Top", "Bottom", "Front"},
-                             {"tritangentFillet1.put_FirstFace ref(reference1)",
-                              "tritangentFillet1.put_SecondFace ref(reference2)",
-                              "tritangentFillet1.put_FaceToRemove ref(reference3)"}}));
+    testing::Values(
+        PartCase{"QARPrtCreateFilletCommand",
+                 "PART",
+                 "QARPrtModifyVarFilletCommand",
+                 "ConstRadEdgeFillet.1",
+                 {"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)"},
+                 {"Top/Front"},
+                 {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)"}},
+        PartCase{"QARPrtCreateVarFilletCommand",
+                 "PARTCHORDAL",
+                 "QARPrtModifyVarFilletCommand",
+                 "VarRadEdgeFillet.1",
+                 {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"},
+                 {"Top/Front"},
+                 {"varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2"}},
+        PartCase{"QARPrtCreateFaceFilletCommand",
+                 "PART",
+                 "QARPrtModifyFaceFilletCommand",
+                 "FaceFillet.1",
+                 {"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)"},
+                 {"Top", "Front"},
+                 {"faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)"}},
+        PartCase{"QARPrtCreateTriFilletCommand",
+                 nullptr,
+                 "QARPrtModifyTriFilletCommand",
+                 "TritangentFillet.1",
+                 {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"},
+                 {"Top", "Bottom", "Front"},
+                 {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+                  "tritangentFillet1.put_FaceToRemove ref(reference3)"}}));
 
 }  // namespace
 
@@ -330,7 +330,7 @@ TEST_F(FilletSelectionTest, AFilletRefusedByItsDefinitionCommandIsRemovedAndLetG
 }
 
 TEST_F(FilletSelectionTest, WithoutARegisteredDefinitionCommandTheLauncherEndsInTheErrorPanel) {
-    // The constant-radius definition command taken out of the dictionary for this test.
+  // The constant-radius definition command taken out of the dictionary for this test.
   const QARCreationFunction registered = QARClassDictionary::Get().GetNamedCreation("QARPrtModifyFilletCommand");
   QARClassDictionary::Get().RemoveNamedCreation("QARPrtModifyFilletCommand");
   const int kept = force_old_cst_fillet_cmd;

@@ -58,7 +58,6 @@ class LimitingVertexTest : public FilletLauncherTest {
     return types;
   }
   QARMathPoint VertexAt(const char* label) const { return box.box->FindCell(label)->GetPoint(); }
-
 };
 
 TEST_F(LimitingVertexTest, APickedVertexLimitsTheFilletWithAHandleAtItsPointAndAPickAgainTakesBothAway) {

@@ -109,7 +109,6 @@ class VarFilletEndTest : public FilletLauncherTest {
     user.PickCell("vertex", "Top/Front/Right");
     user.PickCell("edge", "Top/Left");
   }
-
 };
 
 TEST_F(VarFilletEndTest, OKWithdrawsTheObjectsThePropagationDoesNotFilletJournaled) {

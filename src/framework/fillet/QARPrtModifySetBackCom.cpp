@@ -56,8 +56,7 @@ QARPrtModifySetBackCom::QARPrtModifySetBackCom(int createFlag, const QARISpecObj
       filletOwner_(ownerKind == "FilletCom"),
       setbackParameter_(setbackParameter) {
   dimensionAgent_ = MakeDressUpDimensionAgent();
-  selectCornerAgent_ =
-      new QARDialogAgent("_SelectCornerAgent", kDressUpValuesDialogBehavior, QARCommandModeUndefined);
+  selectCornerAgent_ = new QARDialogAgent("_SelectCornerAgent", kDressUpValuesDialogBehavior, QARCommandModeUndefined);
   if (IsVidDisplayRequired()) {
     const int tableKind = kSetBackTable;
     const int ownerCode = filletOwner_ ? kFilletOwnerCode : kChamferOwnerCode;

@@ -44,8 +44,7 @@ QARPrtModifyVarFilletEditValuesCom::QARPrtModifyVarFilletEditValuesCom(int creat
       currentParameter_(std::move(currentParameter)) {
   applyToAllAgent_ = new QARPrtEditFilletAgent("_ApplyToAllAgent", this, fillet_);
   applyToSelectedAgent_ = new QARPrtEditFilletAgent("_ApplyToSelectedAgent", this, fillet_);
-  selectPointAgent_ =
-      new QARDialogAgent("_SelectPointAgent", kDressUpValuesDialogBehavior, QARCommandModeUndefined);
+  selectPointAgent_ = new QARDialogAgent("_SelectPointAgent", kDressUpValuesDialogBehavior, QARCommandModeUndefined);
   handleAgent_ = new QARDialogAgent("_PointManipOnEdit", kDressUpValuesDialogBehavior, QARCommandModeUndefined);
   dimensionAgent_ = MakeDressUpDimensionAgent();
   ArmDressUpApplyAgents(applyToAllAgent_, applyToSelectedAgent_);
