@@ -5,14 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <memory>
 #include <numbers>
 #include <string>
 
-#include "../tests/fillet/FilletDefinitionStandIn.h"
 #include "RatioReporter.h"
+#include "fillet/FilletCreationLauncher.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -64,7 +64,6 @@ void BM_FilletEdgesPicked(benchmark::State& state) {
   QARSpecObject* prism = QARSceneBuilder::AddBox("Surface.1", set, 1, 1, 1);
   prism->SetAttribute("Body", QARBaseUnknown_var::Adopt(PrismBody(sides)));
   QARFrmEditor::OpenEditor(box.part);
-  auto standIns = std::make_unique<FilletStandInRegistration>(std::vector<std::string>{"QARPrtModifyVarFilletCommand"});
   for (auto _ : state) {
     state.PauseTiming();
     for (int i = 0; i < sides; ++i) QARPreselectInView(prism, ("Edge." + std::to_string(i)).c_str());
@@ -73,15 +72,14 @@ void BM_FilletEdgesPicked(benchmark::State& state) {
         QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("SHAPE")));
     QARCommand* started = QARCommandSelector::Get().StartCommand(made);
     state.PauseTiming();
-    const FilletDefinitionStandIn* definition = FilletDefinitionStandIn::Living().back();
-    if (definition->handed.empty() || QARIEdgeFillet_var(definition->handed.back())->GetEdges().Size() != sides)
-      state.SkipWithError("the fillet did not get every edge");
+    auto* launcher = dynamic_cast<FilletCreationLauncher*>(started);
+    QARPrtModifyBaseFilletCommand* definition = launcher ? launcher->GetDefinition() : nullptr;
+    const QARIEdgeFillet_var fillet(definition ? definition->GiveMyFeature() : nullptr);
+    if (!fillet || fillet->GetEdges().Size() != sides) state.SkipWithError("the fillet did not get every edge");
     QARCommandSelector::Get().CancelInnermostCommand();
-    (void)started;
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * sides);
-  standIns.reset();
   QARResetSession();
 }
 BENCHMARK(BM_FilletEdgesPicked)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

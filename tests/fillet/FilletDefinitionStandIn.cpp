@@ -1,10 +1,9 @@
-// The fillet definition commands' stand-ins.
+// The recording father of the classic fillet panels under test.
 #include "FilletDefinitionStandIn.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "qar/errors.h"
 #include "qar/objectmodeler.h"
 #include "qar/zvnselector.h"
 
@@ -38,52 +37,21 @@ QARListValQARISpecObject_var One(const QARISpecObject_var& object) {
 
 }  // namespace
 
-std::vector<FilletStandInRecord>& FilletStandInRecords() {
-  static std::vector<FilletStandInRecord> records;
-  return records;
-}
-
-std::vector<FilletDefinitionStandIn*>& FilletDefinitionStandIn::Living() {
-  static std::vector<FilletDefinitionStandIn*> living;
-  return living;
-}
-
 FilletDefinitionStandIn::FilletDefinitionStandIn(const char* name, const QARPrtFilletDefinitionRequest& request)
     : QARPrtModifyEdgeFilletCommand("StandIn", request.createFlag,
                                     ContextOf(QARString(request.context ? request.context : ""), request.context)),
-      className(name),
-      createFlag(request.createFlag),
-      context(request.context ? request.context : "") {
+      className(name) {
   panel_ = new QARDlgDialog(this, "FilletStandInPanel", QARDlgWndBtnOK | QARDlgWndBtnCancel);
-  Living().push_back(this);
-  FilletStandInRecords().push_back({className, createFlag, context, {}, false});
 }
 
-FilletDefinitionStandIn::~FilletDefinitionStandIn() {
-  panel_->RequestDelayedDestruction();
-  const auto at = std::find(Living().begin(), Living().end(), this);
-  if (at == Living().end()) return;  // built before the records were last cleared
-  FilletStandInRecords()[at - Living().begin()].destroyed = true;
-  *at = nullptr;
-}
+FilletDefinitionStandIn::~FilletDefinitionStandIn() { panel_->RequestDelayedDestruction(); }
 
 void FilletDefinitionStandIn::BuildGraph() {
   QARPrtModifyEdgeFilletCommand::BuildGraph();
   GetInitialPanelState("Edit");
 }
 
-void FilletDefinitionStandIn::SetFillet(QARISpecObject_var fillet) {
-  fillet_ = fillet;
-  handed.push_back(fillet);
-  const auto at = std::find(Living().begin(), Living().end(), this);
-  if (at == Living().end()) return;
-  QARSpecObject* spec = QARSpecObject::From(fillet.get());
-  FilletStandInRecords()[at - Living().begin()].handed.push_back(spec ? spec->GetName().str() : "");
-  if (fillet && RefuseNextFillet()) {
-    RefuseNextFillet() = false;
-    (new QARPrtFilletInputError(0x20003, "PrtFilletInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-  }
-}
+void FilletDefinitionStandIn::SetFillet(QARISpecObject_var fillet) { fillet_ = fillet; }
 
 int FilletDefinitionStandIn::IsAKindOf(const char* name) const {
   return className == name || QARPrtModifyEdgeFilletCommand::IsAKindOf(name);
@@ -161,15 +129,8 @@ void FilletDefinitionStandIn::UpgradeOldFillet(int contextCode) {
   calls.push_back("UpgradeOldFillet(" + std::to_string(contextCode) + ")");
 }
 
-bool& FilletDefinitionStandIn::RefuseNextFillet() {
-  static bool refuse = false;
-  return refuse;
-}
-
 FilletStandInRegistration::FilletStandInRegistration(std::vector<std::string> names)
     : names_(names.empty() ? kDefinitionClasses : std::move(names)) {
-  FilletDefinitionStandIn::Living().clear();
-  FilletStandInRecords().clear();
   for (const std::string& name : names_) {
     replaced_.push_back(QARClassDictionary::Get().GetNamedCreation(name.c_str()));
     QARClassDictionary::Get().AddNamedCreation(name.c_str(), CreatorOf(name));

@@ -1,6 +1,8 @@
-// The fillet scenarios' part, stand-ins and starts.
+// The fillet scenarios' part and starts.
 #include "FilletScenarioFixture.h"
 
+#include "fillet/FilletCreationLauncher.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
@@ -17,19 +19,18 @@ void FilletScenarioTest::SetUp() {
   seamed = QARSceneBuilder::AddSeamedBox("Surface.1", surfaces, 40.0, 20.0, 10.0);
   other = QARSceneBuilder::AddBox("Surface.2", surfaces, 10.0, 10.0, 10.0);
   QARFrmEditor::OpenEditor(box.part);
-  standIns = std::make_unique<FilletStandInRegistration>();
   QARMacroJournal::StartRecording();
 }
 
 void FilletScenarioTest::TearDown() {
   while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
-  standIns.reset();
   QARSessionTest::TearDown();
 }
 
 QARCommand* FilletScenarioTest::Start(const char* name, const char* context) {
   auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(name, const_cast<char*>(context)));
-  return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
+  started_ = made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
+  return started_;
 }
 
 bool FilletScenarioTest::IsRunning(QARCommand* command) const { return QARCommandSelector::Get().IsRunning(command); }
@@ -59,9 +60,16 @@ std::vector<std::string> FilletScenarioTest::ShownErrorKeys() const {
 int FilletScenarioTest::HighlightedCount() const { return QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(); }
 int FilletScenarioTest::SelectedCount() const { return QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(); }
 
-FilletDefinitionStandIn* FilletScenarioTest::StandIn() const {
-  const auto& living = FilletDefinitionStandIn::Living();
-  return living.empty() ? nullptr : living.back();
+FilletCreationLauncher* FilletScenarioTest::Launcher() const {
+  return started_ && IsRunning(started_) ? dynamic_cast<FilletCreationLauncher*>(started_) : nullptr;
+}
+
+QARPrtModifyBaseFilletCommand* FilletScenarioTest::Definition() const {
+  return Launcher() ? Launcher()->GetDefinition() : nullptr;
+}
+
+QARISpecObject_var FilletScenarioTest::HandedFillet() const {
+  return Definition() && Definition()->GiveMyFeature() ? Launcher()->GetFillet() : QARISpecObject_var();
 }
 
 void FilletScenarioTest::PressOK() { QARScriptedUser(box.part).OK(); }

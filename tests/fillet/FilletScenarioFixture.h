@@ -1,19 +1,19 @@
 // What the fillet command scenarios share: the box part opened in an editor with the macro
 // journal recording, a geometrical set holding a seamed box (a surface-design feature whose top
-// has one smooth edge) and a second one, the definition command stand-ins registered, and the
-// starts of the launchers by dictionary name with a context string as the host passes it.
+// has one smooth edge) and a second one, and the starts of the launchers by dictionary name with a
+// context string as the host passes it; the definition commands they drive are the library's own.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "FilletDefinitionStandIn.h"
 #include "qar/features/spec.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
+class FilletCreationLauncher;
 class QARCommand;
+class QARPrtModifyBaseFilletCommand;
 
 class FilletScenarioTest : public QARSessionTest {
  protected:
@@ -35,9 +35,12 @@ class FilletScenarioTest : public QARSessionTest {
   std::vector<std::string> ShownErrorKeys() const;
   int HighlightedCount() const;
   int SelectedCount() const;
-  // The stand-in the running launcher drives (the last one built).
-  FilletDefinitionStandIn* StandIn() const;
-  // Ends the running stand-in as the user would: OK or Cancel in its panel.
+  // The launcher last started while it runs, and the definition command it drives; null otherwise.
+  FilletCreationLauncher* Launcher() const;
+  QARPrtModifyBaseFilletCommand* Definition() const;
+  // The fillet the definition command works on: the launcher's, once handed over; else null.
+  QARISpecObject_var HandedFillet() const;
+  // Ends the running definition command as the user would: OK or Cancel in its panel.
   void PressOK();
   void PressCancel();
 
@@ -45,5 +48,7 @@ class FilletScenarioTest : public QARSessionTest {
   QARSpecObject* surfaces = nullptr;  // "Geometrical Set.1"
   QARSpecObject* seamed = nullptr;    // "Surface.1" in it: the seamed box
   QARSpecObject* other = nullptr;     // "Surface.2" in it: a plain box
-  std::unique_ptr<FilletStandInRegistration> standIns;
+
+ private:
+  QARCommand* started_ = nullptr;
 };

@@ -6,9 +6,13 @@
 
 #include "FilletScenarioFixture.h"
 #include "fillet/QARPrtCreateFilletCommand.h"
+#include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
+#include "framework/fillet/QARPrtModifyTriFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/commandheader.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
@@ -28,34 +32,39 @@ struct PartCase {
   const char* definition;
   const char* fillet;
   Lines journal;
+  std::vector<const char*> preselected;  // cells of the pad
+  Lines taken;                           // the definition command's journal of the preselection
 };
 
 class FilletPartContextTest : public FilletScenarioTest, public testing::WithParamInterface<PartCase> {};
 
-TEST_P(FilletPartContextTest, MakesASolidFilletWithoutInputsLeavesTheSelectionAndOKKeepsIt) {
+// The launcher makes the fillet without inputs and leaves the selection to the definition
+// command, which takes it as its own picks.
+TEST_P(FilletPartContextTest, MakesASolidFilletWithoutInputsLeavesTheSelectionToTheDefinitionAndOKKeepsIt) {
   const PartCase& c = GetParam();
-  QARPreselectInView(box.pad, "Top/Front");
+  for (const char* cell : c.preselected) QARPreselectInView(box.pad, cell);
   QARCommand* started = Start(c.command, c.context);
   ASSERT_TRUE(IsRunning(started));
   EXPECT_EQ(ResourceChain(started), Lines{c.command});
-  ASSERT_TRUE(StandIn());
-  EXPECT_EQ(StandIn()->className, c.definition);
-  EXPECT_EQ(StandIn()->createFlag, 1);
-  ASSERT_EQ(StandIn()->handed.size(), 1u);
-  EXPECT_EQ(QARSpecObject::From(StandIn()->handed[0].get())->GetName().str(), c.fillet);
-  EXPECT_EQ(QARIMf3DBehavior_var(StandIn()->handed[0])->IsASolid(), S_OK);
-  EXPECT_EQ(SelectedCount(), 1);  // left to the definition command
-  EXPECT_EQ(Journal(), c.journal);
+  ASSERT_TRUE(Definition());
+  EXPECT_STREQ(Definition()->IsA(), c.definition);
+  const QARISpecObject_var fillet = HandedFillet();
+  ASSERT_TRUE(fillet);
+  EXPECT_EQ(QARSpecObject::From(fillet.get())->GetName().str(), c.fillet);
+  EXPECT_EQ(QARIMf3DBehavior_var(fillet)->IsASolid(), S_OK);
+  Lines journal = c.journal;
+  journal.insert(journal.end(), c.taken.begin(), c.taken.end());
+  EXPECT_EQ(Journal(), journal);
   PressOK();
   EXPECT_FALSE(IsRunning(started));
   EXPECT_EQ(Fillets(), Lines{c.fillet});
-  EXPECT_EQ(Journal(), c.journal);
+  EXPECT_EQ(Journal(), journal);
 }
 
 TEST_P(FilletPartContextTest, CancelInTheDefinitionCommandTakesTheFilletAndItsJournalBack) {
   const PartCase& c = GetParam();
   QARCommand* started = Start(c.command, c.context);
-  ASSERT_TRUE(StandIn());
+  ASSERT_TRUE(HandedFillet());
   PressCancel();
   EXPECT_FALSE(IsRunning(started));
   EXPECT_TRUE(Fillets().empty());
@@ -64,26 +73,36 @@ TEST_P(FilletPartContextTest, CancelInTheDefinitionCommandTakesTheFilletAndItsJo
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FilletPartContextTest,
-    testing::Values(PartCase{"QARPrtCreateFilletCommand",
-                             "PART",
-                             "QARPrtModifyVarFilletCommand",
-                             "ConstRadEdgeFillet.1",
-                             {"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)"}},
-                    PartCase{"QARPrtCreateVarFilletCommand",
-                             "PARTCHORDAL",
-                             "QARPrtModifyVarFilletCommand",
-                             "VarRadEdgeFillet.1",
-                             {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"}},
-                    PartCase{"QARPrtCreateFaceFilletCommand",
-                             "PART",
-                             "QARPrtModifyFaceFilletCommand",
-                             "FaceFillet.1",
-                             {"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)"}},
-                    PartCase{"QARPrtCreateTriFilletCommand",
-                             nullptr,
-                             "QARPrtModifyTriFilletCommand",
-                             "TritangentFillet.1",
-                             {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"}}));
+    testing::Values(
+        PartCase{"QARPrtCreateFilletCommand",
+                 "PART",
+                 "QARPrtModifyVarFilletCommand",
+                 "ConstRadEdgeFillet.1",
+                 {"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)"},
+                 {"Top/Front"},
+                 {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)"}},
+        PartCase{"QARPrtCreateVarFilletCommand",
+                 "PARTCHORDAL",
+                 "QARPrtModifyVarFilletCommand",
+                 "VarRadEdgeFillet.1",
+                 {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"},
+                 {"Top/Front"},
+                 {"varRadEdgeFillet1.AddEdgeToFillet ref(reference1), 2"}},
+        PartCase{"QARPrtCreateFaceFilletCommand",
+                 "PART",
+                 "QARPrtModifyFaceFilletCommand",
+                 "FaceFillet.1",
+                 {"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)"},
+                 {"Top", "Front"},
+                 {"faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)"}},
+        PartCase{"QARPrtCreateTriFilletCommand",
+                 nullptr,
+                 "QARPrtModifyTriFilletCommand",
+                 "TritangentFillet.1",
+                 {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"},
+                 {"Top", "Bottom", "Front"},
+                 {"tritangentFillet1.put_FirstFace ref(reference1)", "tritangentFillet1.put_SecondFace ref(reference2)",
+                  "tritangentFillet1.put_FaceToRemove ref(reference3)"}}));
 
 }  // namespace
 
@@ -91,9 +110,6 @@ namespace {
 
 class FilletSelectionTest : public FilletScenarioTest {
  protected:
-  QARISpecObject_var HandedFillet() const {
-    return StandIn() && !StandIn()->handed.empty() ? StandIn()->handed.back() : QARISpecObject_var();
-  }
   // The labels of the cells the featurized elements designate.
   static Lines Labels(const QARListValQARISpecObject_var& elements) {
     Lines labels;
@@ -160,9 +176,8 @@ TEST_P(FilletRefusalTest, TheErrorIsShownTheElementHighlightedAndNoFilletIsLeft)
   f_sharp_cso = c.sharpSwitch;
   for (const char* cell : c.cells) QARPreselectInView(c.solid ? box.pad : seamed, cell);
   QARCommand* started = Start(c.command, c.context);
-  EXPECT_TRUE(IsRunning(started));  // the definition command still starts, without a fillet
-  ASSERT_TRUE(StandIn());
-  EXPECT_TRUE(StandIn()->handed.empty());
+  // The definition command, handed no fillet, has nothing to define and ends the launcher.
+  EXPECT_FALSE(IsRunning(started));
   EXPECT_EQ(ShownErrorKeys(), Lines{c.key});
   EXPECT_EQ(HighlightedCount(), c.highlighted);
   EXPECT_TRUE(Fillets().empty());
@@ -194,7 +209,7 @@ TEST_F(FilletSelectionTest, TheVariableRadiusCommandDropsLaterSmoothEdgesAndGive
   EXPECT_EQ(QARIPrtEdgeFillet_var(fillet)->GetChordal(), 1);
   // A variable-radius fillet in every context.
   EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetRadiusType(), 1);
-  EXPECT_EQ(StandIn()->context, "SHAPECHORDAL");
+  EXPECT_TRUE(Definition()->IsInShapeContext());
   EXPECT_EQ(Journal(),
             (Lines{"varRadEdgeFillet1 = part1.AddNewSurfaceEdgeFilletWithVaryingRadius(ref(reference1), 1, 1, 2)",
                    "varRadEdgeFillet1.put_FilletBoundaryRelimitation 2"}));
@@ -213,7 +228,9 @@ TEST_F(FilletSelectionTest, FaceAndTritangentFilletsTakeTheFacesOfTheFirstFeatur
   EXPECT_EQ(Label(tritangent->GetFaceToRemove()), "Front");
   EXPECT_EQ(Journal(), (Lines{"tritangentFillet1 = part1.AddNewSurfaceTritangentFillet(ref(reference1), Nothing, "
                               "ref(reference2))",
-                              "tritangentFillet1.put_FilletBoundaryRelimitation 2"}));
+                              "tritangentFillet1.put_FilletBoundaryRelimitation 2",
+                              // the definition command's own trim option of a shape fillet
+                              "tritangentFillet1.put_FilletTrimSupport 0"}));
   PressCancel();
 
   QARMacroJournal::StartRecording();
@@ -250,27 +267,69 @@ TEST_F(FilletSelectionTest, TheFunctionalContextWithoutAFunctionalBodyEndsCancel
   EXPECT_EQ(ShownErrorKeys(), (Lines{"PrtInp15", "PrtInp15", "PrtInp15", "PrtInp15"}));
 }
 
-// The definition command refuses the fillet it is handed: the fillet is removed and the command
-// lets go of it.
+// A definition command whose checks refuse the first fillet it is handed, as with a fillet the
+// command cannot work on: the library's command takes it, then raises the host error.
+template <class Command>
+class RefusingDefinition : public Command {
+ public:
+  using Command::Command;
+  void SetFillet(QARISpecObject_var fillet) override {
+    Command::SetFillet(fillet);
+    if (!fillet || refused_) return;
+    refused_ = true;
+    (new QARPrtFilletInputError(0x20003, "PrtFilletInp3", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  }
+
+ private:
+  bool refused_ = false;
+};
+
+template <class Command>
+QARBaseUnknown* MakeRefusing(void* argument) {
+  return new RefusingDefinition<Command>(static_cast<const QARPrtFilletDefinitionRequest*>(argument));
+}
+
+// The refusing definition commands under the library's names for the life of the object.
+class RefusingDefinitions {
+ public:
+  RefusingDefinitions() {
+    for (const auto& [name, creation] : kRefusing) {
+      registered_.push_back(QARClassDictionary::Get().GetNamedCreation(name));
+      QARClassDictionary::Get().AddNamedCreation(name, creation);
+    }
+  }
+  ~RefusingDefinitions() {
+    for (size_t i = 0; i < registered_.size(); ++i)
+      QARClassDictionary::Get().AddNamedCreation(kRefusing[i].first, registered_[i]);
+  }
+  RefusingDefinitions(const RefusingDefinitions&) = delete;
+  RefusingDefinitions& operator=(const RefusingDefinitions&) = delete;
+
+ private:
+  static constexpr std::pair<const char*, QARCreationFunction> kRefusing[] = {
+      {"QARPrtModifyVarFilletCommand", &MakeRefusing<QARPrtModifyVarFilletCommand>},
+      {"QARPrtModifyFaceFilletCommand", &MakeRefusing<QARPrtModifyFaceFilletCommand>},
+      {"QARPrtModifyTriFilletCommand", &MakeRefusing<QARPrtModifyTriFilletCommand>}};
+  std::vector<QARCreationFunction> registered_;
+};
+
+// The definition command refuses the fillet it is handed: the error is shown, the fillet and its
+// journal are taken back, and the command, left without a fillet, ends the launcher.
 TEST_F(FilletSelectionTest, AFilletRefusedByItsDefinitionCommandIsRemovedAndLetGo) {
+  const RefusingDefinitions refusing;
   Lines shown;
   for (const char* command : {"QARPrtCreateFilletCommand", "QARPrtCreateVarFilletCommand",
                               "QARPrtCreateFaceFilletCommand", "QARPrtCreateTriFilletCommand"}) {
-    FilletDefinitionStandIn::RefuseNextFillet() = true;
     shown.push_back("PrtFilletInp3");
     QARCommand* started = Start(command, "PART");
-    ASSERT_TRUE(StandIn()) << command;
-    EXPECT_EQ(StandIn()->handed.size(), 2u) << command;
-    EXPECT_FALSE(StandIn()->GiveMyFeature()) << command;
+    EXPECT_FALSE(IsRunning(started)) << command;
     EXPECT_EQ(ShownErrorKeys(), shown) << command;
     EXPECT_TRUE(Fillets().empty()) << command;
-    PressCancel();
-    EXPECT_FALSE(IsRunning(started)) << command;
+    EXPECT_TRUE(Journal().empty()) << command;
   }
 }
 
 TEST_F(FilletSelectionTest, WithoutARegisteredDefinitionCommandTheLauncherEndsInTheErrorPanel) {
-  standIns.reset();
   // The constant-radius definition command taken out of the dictionary for this test.
   const QARCreationFunction registered = QARClassDictionary::Get().GetNamedCreation("QARPrtModifyFilletCommand");
   QARClassDictionary::Get().RemoveNamedCreation("QARPrtModifyFilletCommand");
@@ -287,13 +346,14 @@ TEST_F(FilletSelectionTest, WithoutARegisteredDefinitionCommandTheLauncherEndsIn
 TEST_F(FilletSelectionTest, AReplacedDefinitionCommandIsDestroyed) {
   auto* command = static_cast<QARPrtCreateFilletCommand*>(
       QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
-  command->SetModifyFilletCommand(QARPrtMakeFilletDefinition("QARPrtModifyFilletCommand", 1, "PART"));
+  QARPrtModifyBaseFilletCommand* replacement = QARPrtMakeFilletDefinition("QARPrtModifyFilletCommand", 1, "PART");
+  command->SetModifyFilletCommand(replacement);
   QARCommandSelector::Get().StartCommand(command);
   QARProcessDelayedDestructions();
-  ASSERT_EQ(FilletStandInRecords().size(), 2u);
-  EXPECT_TRUE(FilletStandInRecords()[0].destroyed);
-  EXPECT_EQ(StandIn()->className, "QARPrtModifyFilletCommand");
-  EXPECT_EQ(FilletStandInRecords()[1].handed, Lines{"ConstRadEdgeFillet.1"});
+  // The definition command replaced is gone (the session's leak check sees any left alive).
+  EXPECT_EQ(command->GetDefinition(), replacement);
+  EXPECT_STREQ(replacement->IsA(), "QARPrtModifyFilletCommand");
+  EXPECT_EQ(QARSpecObject::From(replacement->GiveMyFeature().get())->GetName().str(), "ConstRadEdgeFillet.1");
 }
 
 }  // namespace

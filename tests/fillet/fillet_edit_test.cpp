@@ -6,6 +6,7 @@
 
 #include "FilletScenarioFixture.h"
 #include "fillet/FilletEditCommand.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/editextensions.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -36,31 +37,30 @@ TEST_F(FilletEditTest, TheDefinitionCommandFollowsTheRadiusKindTheSwitchAndTheFi
     int radiusType;
     int oldConstantCommand;
     const char* definition;
-    const char* context;
+    int context;
   };
   const std::vector<Case> cases = {
-      {Made(factory->CreateVarRadEdgeFillet(0)), 1, 1, "QARPrtModifyVarFilletCommand", "PART"},
-      {Made(factory->CreateConstRadEdgeFillet(0)), 0, 0, "QARPrtModifyVarFilletCommand", "PART"},
-      {Made(factory->CreateConstRadEdgeFillet(0)), 2, 1, "QARPrtModifyFilletCommand", "PART"},
-      {Made(factory->CreateConstRadEdgeFillet(1)), 0, 1, "QARPrtModifyFilletCommand", "SHAPE"},
+      {Made(factory->CreateVarRadEdgeFillet(0)), 1, 1, "QARPrtModifyVarFilletCommand", QARPrtPanelCmd::PartContext},
+      {Made(factory->CreateConstRadEdgeFillet(0)), 0, 0, "QARPrtModifyVarFilletCommand", QARPrtPanelCmd::PartContext},
+      {Made(factory->CreateConstRadEdgeFillet(0)), 2, 1, "QARPrtModifyFilletCommand", QARPrtPanelCmd::PartContext},
+      {Made(factory->CreateConstRadEdgeFillet(1)), 0, 1, "QARPrtModifyFilletCommand", QARPrtPanelCmd::ShapeContext},
       {Made(factory->CreateSolidFaceFillet(nullptr, nullptr, 2.0, nullptr)), 0, 0, "QARPrtModifyFaceFilletCommand",
-       "PART"},
+       QARPrtPanelCmd::PartContext},
       {Made(factory->CreateSurfaceTritangentFillet(nullptr, nullptr, nullptr, nullptr)), 0, 0,
-       "QARPrtModifyTriFilletCommand", "SHAPE"},
+       "QARPrtModifyTriFilletCommand", QARPrtPanelCmd::ShapeContext},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.definition + std::string(" on ") + c.fillet->GetName().str());
     if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(c.fillet)) edge->SetRadiusType(c.radiusType);
     force_old_cst_fillet_cmd = c.oldConstantCommand;
-    FilletStandInRecords().clear();
-    FilletDefinitionStandIn::Living().clear();
     QARCommand* command = Edit(c.fillet);
-    ASSERT_TRUE(command);
-    ASSERT_EQ(FilletStandInRecords().size(), 1u);
-    EXPECT_EQ(FilletStandInRecords()[0].className, c.definition);
-    EXPECT_EQ(FilletStandInRecords()[0].createFlag, 0);
-    EXPECT_EQ(FilletStandInRecords()[0].context, c.context);
-    EXPECT_EQ(FilletStandInRecords()[0].handed, Lines{c.fillet->GetName().str()});
+    auto* edit = dynamic_cast<FilletEditCommand*>(command);
+    ASSERT_TRUE(edit);
+    QARPrtModifyBaseFilletCommand* definition = edit->GetDefinition();
+    ASSERT_TRUE(definition);
+    EXPECT_STREQ(definition->IsA(), c.definition);
+    EXPECT_EQ(definition->GetContextType(), c.context);
+    EXPECT_EQ(Made(definition->GiveMyFeature()), c.fillet);
     const char* edition = c.fillet->IsSubTypeOf("FaceFillet")         ? "QARPrtEditFaceFilletCommand"
                           : c.fillet->IsSubTypeOf("TritangentFillet") ? "QARPrtEditTriFilletCommand"
                                                                       : "QARPrtEditFilletCommand";
@@ -74,7 +74,6 @@ TEST_F(FilletEditTest, AFilletOfAnUnknownRadiusKindEndsItsEditionInTheErrorPanel
   QARIEdgeFillet_var(fillet)->SetRadiusType(3);
   QARCommand* command = QARCommandSelector::Get().StartCommand(Edit(fillet));
   EXPECT_FALSE(IsRunning(command));
-  EXPECT_TRUE(FilletStandInRecords().empty());
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletNoDefinition"});
   EXPECT_EQ(Fillets(), Lines{"ConstRadEdgeFillet.1"});
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "FilletScenarioFixture.h"
+#include "fillet/FilletEditCommand.h"
+#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/features/draftfillet.h"
@@ -17,6 +19,7 @@
 #include "testkit/FunctionalElementStub.h"
 #include "testkit/ProductContextStub.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 namespace {
 
@@ -96,9 +99,7 @@ class FilletFunctionalTest : public FilletScenarioTest {
     }
     return names;
   }
-  QARSpecObject* Handed() const {
-    return StandIn() && !StandIn()->handed.empty() ? QARSpecObject::From(StandIn()->handed.back().get()) : nullptr;
-  }
+  QARSpecObject* Handed() const { return QARSpecObject::From(HandedFillet().get()); }
 
   QARSpecObject* body = nullptr;
 };
@@ -109,17 +110,19 @@ struct FunctionalCase {
   const char* definition;
   const char* held;  // the functional fillet and the fillet it holds
   Lines journal;
+  std::vector<const char*> preselected;  // cells of the pad the definition command takes (journaled)
 };
 
 class FilletFunctionalCreationTest : public FilletFunctionalTest, public testing::WithParamInterface<FunctionalCase> {};
 
 TEST_P(FilletFunctionalCreationTest, TheFunctionalBodysFilletGoesToTheDefinitionCommandAndOKKeepsIt) {
   const FunctionalCase& c = GetParam();
+  for (const char* cell : c.preselected) QARPreselectInView(box.pad, cell);
   QARCommand* started = Start(c.command, c.context);
   ASSERT_TRUE(IsRunning(started));
-  ASSERT_TRUE(StandIn());
-  EXPECT_EQ(StandIn()->className, c.definition);
-  EXPECT_EQ(StandIn()->context, c.context);
+  ASSERT_TRUE(Definition());
+  EXPECT_STREQ(Definition()->IsA(), c.definition);
+  EXPECT_TRUE(Definition()->IsInFunctionalContext());
   EXPECT_EQ(BodyContents(), Lines{c.held});
   ASSERT_TRUE(Handed());
   EXPECT_EQ(Handed()->GetFatherObject()->GetName().str() + "/" + Handed()->GetName().str(), c.held);
@@ -136,7 +139,7 @@ TEST_P(FilletFunctionalCreationTest, TheFunctionalBodysFilletGoesToTheDefinition
 TEST_P(FilletFunctionalCreationTest, CancelTakesTheFunctionalFilletAndItsJournalBack) {
   const FunctionalCase& c = GetParam();
   QARCommand* started = Start(c.command, c.context);
-  ASSERT_TRUE(StandIn());
+  ASSERT_TRUE(Handed());
   PressCancel();
   EXPECT_FALSE(IsRunning(started));
   EXPECT_TRUE(BodyContents().empty());
@@ -151,22 +154,27 @@ INSTANTIATE_TEST_SUITE_P(
                        "Functional",
                        "QARPrtModifyVarFilletCommand",
                        "FunctionalEdgeFillet.1/ConstRadEdgeFillet.1",
-                       {"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)"}},
+                       {"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)"},
+                       {}},
         FunctionalCase{"QARPrtCreateVarFilletCommand",
                        "FunctionalCHORDAL",
                        "QARPrtModifyVarFilletCommand",
                        "FunctionalEdgeFillet.1/VarRadEdgeFillet.1",
-                       {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"}},
+                       {"varRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithVaryingRadius(Nothing, 1, 1, 5)"},
+                       {}},
         FunctionalCase{"QARPrtCreateFaceFilletCommand",
                        "Functional",
                        "QARPrtModifyFaceFilletCommand",
                        "FunctionalFaceFillet.1/FaceFillet.1",
-                       {"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)"}},
+                       {"faceFillet1 = part1.AddNewSolidFaceFillet(Nothing, Nothing, 5)",
+                        "faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)"},
+                       {"Top", "Front"}},
         FunctionalCase{"QARPrtCreateTriFilletCommand",
                        "Functional",
                        "QARPrtModifyTriFilletCommand",
                        "FunctionalTritangentFillet.1/TritangentFillet.1",
-                       {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"}}));
+                       {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"},
+                       {}}));
 
 TEST_F(FilletFunctionalTest, TheVariableFilletKeepsItsChordalFlagAndItsKindAndTheFaceFilletTheUnscaledRadius) {
   box.part->SetAttribute("ModelScale", 10.0);
@@ -187,17 +195,16 @@ TEST_F(FilletFunctionalTest, WithoutAFunctionalFilletEveryCommandSaysSoAndLeaves
   struct Case {
     const char* name;
     void (*arrange)(FilletFunctionalTest&);
-    bool endsAtOnce;
   };
   const std::vector<Case> cases = {
-      {"no services", [](FilletFunctionalTest&) { QARInstallService("QARIPrtFunctionalServices", nullptr); }, true},
-      {"no body on the path", [](FilletFunctionalTest& test) { test.LeaveTheBody(); }, true},
-      {"body unknown to the product", [](FilletFunctionalTest&) { ProductServices::RefusesBodies() = true; }, true},
+      {"no services", [](FilletFunctionalTest&) { QARInstallService("QARIPrtFunctionalServices", nullptr); }},
+      {"no body on the path", [](FilletFunctionalTest& test) { test.LeaveTheBody(); }},
+      {"body unknown to the product", [](FilletFunctionalTest&) { ProductServices::RefusesBodies() = true; }},
+      // The definition command starts without a fillet and, having nothing to define, ends too.
       {"barren maker",
        [](FilletFunctionalTest&) {
          QARInstallService("QARIPrtFunctionalServices", []() -> QARBaseUnknown* { return new BarrenServices; });
-       },
-       false},
+       }},
   };
   for (const Case& c : cases) {
     for (const char* command : {"QARPrtCreateFilletCommand", "QARPrtCreateVarFilletCommand",
@@ -209,15 +216,9 @@ TEST_F(FilletFunctionalTest, WithoutAFunctionalFilletEveryCommandSaysSoAndLeaves
       c.arrange(*this);
       const size_t shown = ShownErrorKeys().size();
       QARCommand* started = Start(command, "Functional");
-      EXPECT_EQ(IsRunning(started), !c.endsAtOnce);
+      EXPECT_FALSE(IsRunning(started));
       ASSERT_EQ(ShownErrorKeys().size(), shown + 1);
       EXPECT_EQ(ShownErrorKeys().back(), "PrtInp15");
-      if (!c.endsAtOnce) {
-        ASSERT_TRUE(StandIn());
-        EXPECT_FALSE(StandIn()->GiveMyFeature());
-        PressCancel();
-        EXPECT_FALSE(IsRunning(started));
-      }
       EXPECT_TRUE(BodyContents().empty());
       EXPECT_TRUE(Fillets().empty());
       EXPECT_TRUE(Journal().empty());
@@ -249,16 +250,19 @@ TEST_F(FilletFunctionalTest, TheEditionOfAFunctionalFilletWorksOnTheFilletItHold
   for (const Case& c : cases) {
     QARSpecObject* edited = QARSpecObject::From(c.edited.get());
     SCOPED_TRACE(edited->GetName().str());
-    FilletStandInRecords().clear();
-    FilletDefinitionStandIn::Living().clear();
     QARPathElement* path = QARPickPathOfFeature(edited);
     QARCommand* command = QARIEdit_var(c.edited)->Activate(path);
     path->Release();
-    ASSERT_TRUE(command);
-    ASSERT_EQ(FilletStandInRecords().size(), 1u);
-    EXPECT_EQ(FilletStandInRecords()[0].className, c.definition);
-    EXPECT_EQ(FilletStandInRecords()[0].context, "Functional");
-    EXPECT_EQ(FilletStandInRecords()[0].handed, Lines{c.handed});
+    auto* edit = dynamic_cast<FilletEditCommand*>(command);
+    ASSERT_TRUE(edit);
+    QARPrtModifyBaseFilletCommand* definition = edit->GetDefinition();
+    ASSERT_TRUE(definition);
+    EXPECT_STREQ(definition->IsA(), c.definition);
+    EXPECT_TRUE(definition->IsInFunctionalContext());
+    // The command offers the functional fillet as its feature and works on the fillet it holds.
+    const QARISpecObject_var worked = FilletEditCommand::EditedFillet(definition->GiveMyFeature());
+    ASSERT_TRUE(worked);
+    EXPECT_EQ(QARSpecObject::From(worked.get())->GetName().str(), c.handed);
     command->Release();
   }
 }

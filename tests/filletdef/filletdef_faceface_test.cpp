@@ -14,6 +14,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/events.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
 #include "qar/features/functionalfillet.h"
@@ -97,6 +98,16 @@ class FaceFilletCommandTest : public QARSessionTest {
     if (!lines.empty()) lines.erase(lines.begin());
     return lines;
   }
+  // The callbacks on the events of the fillet's radius parameter, of either kind; -1 without one.
+  static int RadiusListeners(const QARISpecObject_var& fillet) {
+    return Listeners(QARIPrtFaceFillet_var(fillet)->GetRadiusParameter());
+  }
+  static int Listeners(const QARIQvoParm_var& radius) {
+    if (!radius) return -1;
+    int count = QARIParmEvents_var(radius)->GetDispatcher()->GetCallbackCount();
+    if (const QARIModelEvents_var model{radius.get()}) count += model->GetDispatcher()->GetCallbackCount();
+    return count;
+  }
   static Lines ShownErrorKeys() {
     Lines keys;
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
@@ -128,6 +139,51 @@ TEST_F(FaceFilletCommandTest, TwoPickedFacesMakeTheFilletOKIsOfferedOnlyThenAndE
   EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started));
   ASSERT_TRUE(Fillet());
   EXPECT_EQ(Label(Faces()->GetSecondFace()), "Front");
+}
+
+// The command listens to the radius of the fillet it defines and of that fillet only: handed
+// another fillet it leaves the first one's radius, and once ended it leaves every radius, so that
+// a later change of a radius reaches no command.
+TEST_F(FaceFilletCommandTest, TheRadiusListenersLeaveWithTheFilletHeldAndWithTheCommand) {
+  const QARISpecObject_var second =
+      QARIPrtFilletFactory_var(box.part)->CreateSolidFaceFillet(nullptr, nullptr, 3.0, nullptr);
+  user = QARScriptedUser(box.part);
+  QARCommand* started = Start("PART");
+  ASSERT_TRUE(Definition());
+  const QARISpecObject_var first = Definition()->GiveMyFeature();
+  ASSERT_NE(first.get(), second.get());
+  const QARIQvoParm_var firstRadius = QARIPrtFaceFillet_var(first)->GetRadiusParameter();
+  EXPECT_EQ(RadiusListeners(first), 1);
+  EXPECT_EQ(RadiusListeners(second), 0);
+  Definition()->SetFillet(second);
+  EXPECT_EQ(RadiusListeners(first), 0);
+  QARIFaceFillet_var(first)->SetRadius(8.0);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  Definition()->SetFillet(first);
+  user.Cancel();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(started));
+  QARProcessDelayedDestructions();
+  EXPECT_EQ(Listeners(firstRadius), 0);
+  EXPECT_EQ(RadiusListeners(second), 0);
+  // The change of a radius after the command is gone reaches nothing.
+  QARIFaceFillet_var(second)->SetRadius(9.0);
+  EXPECT_DOUBLE_EQ(QARIFaceFillet_var(second)->GetRadius(), 9.0);
+}
+
+// Ended by OK, the command leaves the radius of the fillet it made.
+TEST_F(FaceFilletCommandTest, TheRadiusOfAFilletMadeAndKeptByOKHasNoListenerLeft) {
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  const QARIQvoParm_var radius = QARIPrtFaceFillet_var(Fillet())->GetRadiusParameter();
+  ASSERT_TRUE(radius);
+  EXPECT_EQ(RadiusListeners(Fillet()), 1);
+  user.OK();
+  QARProcessDelayedDestructions();
+  EXPECT_EQ(RadiusListeners(Fillet()), 0);
+  radius->Valuate(4.0);
+  EXPECT_DOUBLE_EQ(QARIFaceFillet_var(Fillet())->GetRadius(), 4.0);
 }
 
 TEST_F(FaceFilletCommandTest, PickingASetFaceAgainWithdrawsItAndJournalsTheEmptyPlace) {

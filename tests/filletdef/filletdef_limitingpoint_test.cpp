@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FilletLauncherFixture.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
@@ -32,28 +33,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class LimitingPointTest : public QARSessionTest {
+class LimitingPointTest : public FilletLauncherTest {
  protected:
   void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
+    FilletLauncherTest::SetUp();
     solid = box.pad;
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
   }
-  void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
-    QARSessionTest::TearDown();
-  }
-  static QARPrtModifyVarFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
+  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
   static QARIFillet_var Fillet() { return QARIFillet_var(Definition()->GiveMyFeature().get()); }
   // The variable fillet launcher with the given edges picked, its limiting field current.
   void StartLimiting(const Lines& edges) {
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    ASSERT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand"));
     for (const std::string& edge : edges) QARPickInView(solid, edge.c_str());
     ASSERT_TRUE(Definition());
     QARScriptedUser(box.part).Click("PartingObjectFrame");
@@ -123,7 +113,6 @@ class LimitingPointTest : public QARSessionTest {
     return keys;
   }
 
-  QARTestBoxPart box{};
   QARSpecObject* solid = nullptr;  // whose edges are picked
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FilletLauncherFixture.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
 #include "qar/brep.h"
@@ -26,26 +27,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class LimitingVertexTest : public QARSessionTest {
+class LimitingVertexTest : public FilletLauncherTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
-    QARSessionTest::TearDown();
-  }
-  static QARPrtModifyTriFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyTriFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
+  static QARPrtModifyTriFilletCommand* Definition() { return Running<QARPrtModifyTriFilletCommand>(); }
   // The tritangent launcher with its three faces picked, its limiting field current.
   void StartLimiting() {
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    ASSERT_TRUE(StartLauncher("QARPrtCreateTriFilletCommand"));
     for (const char* face : {"Top", "Bottom", "Front"}) QARPickInView(box.pad, face);
     ASSERT_TRUE(Definition());
     auto* field = dynamic_cast<QARZVNUISelector*>(Definition()->GiveMyPanel()->FindDialog("PartingObjectFrame"));
@@ -71,8 +58,6 @@ class LimitingVertexTest : public QARSessionTest {
     return types;
   }
   QARMathPoint VertexAt(const char* label) const { return box.box->FindCell(label)->GetPoint(); }
-
-  QARTestBoxPart box{};
 };
 
 TEST_F(LimitingVertexTest, APickedVertexLimitsTheFilletWithAHandleAtItsPointAndAPickAgainTakesBothAway) {

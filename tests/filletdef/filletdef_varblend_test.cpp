@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FilletLauncherFixture.h"
 #include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
@@ -48,30 +49,15 @@ class Switch {
   int saved_;
 };
 
-class VarFilletBlendTest : public QARSessionTest {
+class VarFilletBlendTest : public FilletLauncherTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
-    QARSessionTest::TearDown();
-  }
   // The variable-radius launcher started in the part context, where the panel has its blend
   // field, or in another, and the edge "Top/Front" picked.
   void Begin(const char* context = "PART") {
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
-    ASSERT_TRUE(made);
-    QARCommandSelector::Get().StartCommand(made);
+    ASSERT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand", context));
     QARPickInView(box.pad, "Top/Front");
   }
-  static QARPrtModifyVarFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
+  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
   static QARIEdgeFillet_var Fillet() { return QARIEdgeFillet_var(Definition()->GiveMyFeature().get()); }
   static int BlendField() {
@@ -116,7 +102,6 @@ class VarFilletBlendTest : public QARSessionTest {
       if (child->IsSubTypeOf("DimCst")) shown.push_back(child->Host().showAttribute);
     return shown;
   }
-  QARTestBoxPart box{};
   QARScriptedUser user{nullptr};
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FilletLauncherFixture.h"
 #include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -41,26 +42,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarFilletEndTest : public QARSessionTest {
+class VarFilletEndTest : public FilletLauncherTest {
  protected:
-  void SetUp() override {
-    QARSessionTest::SetUp();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-  }
-  void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
-    QARProcessDelayedDestructions();
-    QARSessionTest::TearDown();
-  }
-  static QARCommand* Start(const char* name, const char* context = "PART") {
-    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(name, const_cast<char*>(context)));
-    return made ? QARCommandSelector::Get().StartCommand(made) : nullptr;
-  }
-  static QARPrtModifyVarFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
+  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
   static QARIEdgeFillet_var Fillet() {
     return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
   }
@@ -117,7 +101,7 @@ class VarFilletEndTest : public QARSessionTest {
   // A variable fillet on the top front edge with points picked at its two ends and at the middle
   // of the top left edge, the points field active.
   void ThreePoints(QARScriptedUser& user) const {
-    Start("QARPrtCreateVarFilletCommand");
+    StartLauncher("QARPrtCreateVarFilletCommand");
     QARPickInView(box.pad, "Top/Front");
     QARPickInView(box.pad, "Top/Left");
     user.Click("PointFrame");
@@ -125,8 +109,6 @@ class VarFilletEndTest : public QARSessionTest {
     user.PickCell("vertex", "Top/Front/Right");
     user.PickCell("edge", "Top/Left");
   }
-
-  QARTestBoxPart box{};
 };
 
 TEST_F(VarFilletEndTest, OKWithdrawsTheObjectsThePropagationDoesNotFilletJournaled) {
@@ -150,7 +132,7 @@ TEST_F(VarFilletEndTest, OKWithdrawsTheObjectsThePropagationDoesNotFilletJournal
     SCOPED_TRACE(c.name);
     prt_blend_corner = c.blendCorner;
     QARMacroJournal::StartRecording();
-    Start("QARPrtCreateVarFilletCommand");
+    StartLauncher("QARPrtCreateVarFilletCommand");
     QARPickInView(box.pad, "Top/Front");
     QARSpecObject* fillet = FilletSpec();
     QARListValQARISpecObject_var intersection;
@@ -182,7 +164,7 @@ TEST_F(VarFilletEndTest, OKRecordsThePositiveRadiusOfAConstantFilletOnly) {
   for (const Case& c : {Case{"QARPrtCreateFilletCommand", 0.0, 0.0}, Case{"QARPrtCreateVarFilletCommand", 3.0, 0.0},
                         Case{"QARPrtCreateFilletCommand", 3.0, 3.0}}) {
     SCOPED_TRACE(std::string(c.launcher) + " " + std::to_string(c.radius));
-    Start(c.launcher);
+    StartLauncher(c.launcher);
     QARPickInView(box.pad, "Top/Front");
     QARSpecObject* fillet = FilletSpec();
     Fillet()->SetRadius(c.radius);
@@ -207,7 +189,7 @@ TEST_F(VarFilletEndTest, ASharpEdgeStatusOfFiveAsksAgainAndOnlyAGivenAnswerChang
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    QARCommand* launcher = Start("QARPrtCreateVarFilletCommand");
+    QARCommand* launcher = StartLauncher("QARPrtCreateVarFilletCommand");
     QARPickInView(box.pad, "Top/Front");
     QARSpecObject* fillet = FilletSpec();
     fillet->SetAttribute("SharpEdgeRemoval", c.answer == QARDlgYesAnswer ? 0 : 1);
@@ -224,7 +206,7 @@ TEST_F(VarFilletEndTest, ASharpEdgeStatusOfFiveAsksAgainAndOnlyAGivenAnswerChang
 }
 
 TEST_F(VarFilletEndTest, AFailedUpdateAfterTheSharpEdgeAnswerRefusesOKAndSaysWhy) {
-  QARCommand* launcher = Start("QARPrtCreateVarFilletCommand");
+  QARCommand* launcher = StartLauncher("QARPrtCreateVarFilletCommand");
   QARPickInView(box.pad, "Top/Front");
   QARSpecObject* fillet = FilletSpec();
   fillet->SetAttribute("SharpEdgeStatus", 5);
@@ -247,7 +229,7 @@ TEST_F(VarFilletEndTest, AFailedUpdateAfterTheSharpEdgeAnswerRefusesOKAndSaysWhy
 }
 
 TEST_F(VarFilletEndTest, InTheVolumeContextTheSharpEdgeRemovalIsNeverRefused) {
-  Start("QARPrtCreateVarFilletCommand", "Volume");
+  StartLauncher("QARPrtCreateVarFilletCommand", "Volume");
   ASSERT_TRUE(Definition());
   QARPickInView(box.pad, "Top/Front");
   FilletSpec()->SetAttribute("CreationLevel.ModifFillet1", 12);
@@ -271,7 +253,7 @@ TEST_F(VarFilletEndTest, TheSharpEdgeRemovalOfAnOlderFilletIsRefusedInThePartAnd
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.context) + " " + std::to_string(c.level));
-    Start("QARPrtCreateVarFilletCommand", c.context);
+    StartLauncher("QARPrtCreateVarFilletCommand", c.context);
     ASSERT_TRUE(Definition());
     QARPickInView(box.pad, "Top/Front");
     FilletSpec()->SetAttribute("CreationLevel.ModifFillet1", c.level);
@@ -360,7 +342,7 @@ TEST_F(VarFilletEndTest, TheRadiusDimensionsAreShownOrHiddenPointByPointAndCance
 }
 
 TEST_F(VarFilletEndTest, ThePointsFieldHidesTheSetbackDimensionsOfTheBlendsAndTheEdgesFieldShowsThem) {
-  Start("QARPrtCreateVarFilletCommand");
+  StartLauncher("QARPrtCreateVarFilletCommand");
   for (const char* edge : {"Top/Front", "Top/Left", "Front/Left"}) QARPickInView(box.pad, edge);
   double setback = 3.0;
   ASSERT_EQ(Fillet()->SetSetBackValue(setback), S_OK);

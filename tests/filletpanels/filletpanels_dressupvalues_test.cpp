@@ -87,6 +87,33 @@ TEST_F(DressUpValuesPanelTest, AClickMakesItsRowCurrentAndApplyToAllThenFollowsV
   EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 5);
 }
 
+// A setback without a distance has a row of its own but no value to follow: a value changed in
+// a later row still makes that very row current.
+TEST_F(DressUpValuesPanelTest, ARowWithoutADistanceLeavesTheRowsAfterItFollowingTheirOwnValues) {
+  QARSpecObject* blend = QARSpecObject::From(QARIEdgeFillet_var(fillet)->GetBlends()[1].get());
+  QARSpecObject::From(blend->GetObjectList("SetBacks")[1].get())->EraseAttribute("Distance");
+  StartOn(fillet, "FilletCom", 1);
+  ASSERT_EQ(Table()->GetNumberOfRows(), 5);
+  const QARListValQARIQvoParm_var corners = Corners(fillet);
+  ASSERT_EQ(corners.Size(), 5);
+  ASSERT_FALSE(corners[2]);
+  for (int row : {3, 5, 4}) {
+    ASSERT_EQ(corners[row]->Valuate(6.0 + row), S_OK);
+    EXPECT_EQ(Widget()->GetCurrentSelectedRow(), row);
+  }
+}
+
+// A setback without alias is labelled with its corner alone, never with its neighbour's.
+TEST_F(DressUpValuesPanelTest, ASetbackWithoutAliasIsLabelledWithItsCornerOnly) {
+  QARSpecObject* blend = QARSpecObject::From(QARIEdgeFillet_var(fillet)->GetBlends()[1].get());
+  QARSpecObject* unnamed = QARSpecObject::From(blend->GetObjectList("SetBacks")[1].get());
+  QARSwitchInterfaceOff(unnamed, "QARIAlias");
+  StartOn(fillet, "FilletCom", 1);
+  EXPECT_EQ(Labels(), (Texts{"Blend.1/SetBack.1.1", "Blend.1/", "Blend.1/SetBack.1.3", "Blend.2/SetBack.2.1",
+                             "Blend.2/SetBack.2.2"}));
+  QARSwitchInterfaceOn(unnamed, "QARIAlias");
+}
+
 TEST_F(DressUpValuesPanelTest, ApplyToSelectedWritesTheSelectedRowsFromTheCurrentOne) {
   StartOn(fillet, "FilletCom", 2);
   QARRawCollint rows;

@@ -3,8 +3,11 @@
 // key, and the tree.
 #include <gtest/gtest.h>
 
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/knowledge.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -122,6 +125,27 @@ TEST_F(SpecObjectTest, FacadesReadAndWriteTheObjectsAttributesAndFallBackOnFamil
     EXPECT_EQ(tool->GetType(), t.kind) << t.lateType;
   }
   EXPECT_FALSE(QARIZVNTool_var(box_.body)) << "a solid body is not a shape-design tool";
+}
+
+// A face-face fillet's radius is its length parameter: made by the first write, valuated by the
+// next ones, and what the part design's radius parameter and the radius read.
+TEST_F(SpecObjectTest, TheFaceFilletsRadiusIsTheLengthParameterItHolds) {
+  QARSpecObject* fillet = QARSpecObject::From(
+      QARIPrtFilletFactory_var(box_.part)->CreateSolidFaceFillet(nullptr, nullptr, 5.0, nullptr).get());
+  ASSERT_TRUE(fillet);
+  const QARIQvoParm_var radius = QARIPrtFaceFillet_var(fillet)->GetRadiusParameter();
+  ASSERT_TRUE(radius);
+  EXPECT_DOUBLE_EQ(radius->GetRealValue(), 5.0);
+  EXPECT_EQ(radius->GetMagnitude(), QARParmLength);
+  EXPECT_EQ(QARIFaceFillet_var(fillet)->SetRadius(7.0), S_OK);
+  EXPECT_EQ(QARIPrtFaceFillet_var(fillet)->GetRadiusParameter().get(), radius.get());
+  EXPECT_DOUBLE_EQ(radius->GetRealValue(), 7.0);
+  radius->Valuate(3.0);
+  EXPECT_DOUBLE_EQ(QARIFaceFillet_var(fillet)->GetRadius(), 3.0);
+  // A fillet given no radius holds no parameter and reads 0.
+  QARSpecObject* bare = QARAddTestFeature(box_.body, "FaceFillet", "FaceFillet.9");
+  EXPECT_FALSE(QARIPrtFaceFillet_var(bare)->GetRadiusParameter());
+  EXPECT_EQ(QARIFaceFillet_var(bare)->GetRadius(), 0.0);
 }
 
 TEST_F(SpecObjectTest, TheAliasIsTheNameTheUserSeesUntilAnotherIsGiven) {

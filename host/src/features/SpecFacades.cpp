@@ -19,6 +19,17 @@ HRESULT qar_facade::Real::Set(QARSpecObject& spec, const char* key, const Type& 
   return S_OK;
 }
 
+qar_facade::Length::Type qar_facade::Length::Get(const QARSpecObject& spec, const char* key) {
+  const QARIQvoParm_var parameter(spec.GetObject(key));
+  return parameter ? parameter->GetRealValue() : 0.0;
+}
+
+HRESULT qar_facade::Length::Set(QARSpecObject& spec, const char* key, const Type& value) {
+  if (const QARIQvoParm_var parameter{spec.GetObject(key)}) return parameter->Valuate(value);
+  spec.SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(key, QARParmLength, value)));
+  return S_OK;
+}
+
 HRESULT qar_facade::Text::Set(QARSpecObject& spec, const char* key, const Type& value) {
   spec.SetAttribute(key, value);
   return S_OK;

@@ -2,7 +2,9 @@
 // of the current corner's distance to the other corners.
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 
+#include "framework/commands/SameObject.h"
 #include "framework/fillet/BlendCornerServices.h"
+#include "framework/fillet/DressUpValuesCommandSetUp.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVid.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/fillet/QARPrtEditFilletAgent.h"
@@ -23,9 +25,6 @@ QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifySetBackCom, QAR
 
 namespace {
 
-constexpr QARAgentBehavior kSelectCornerBehavior = 16;
-constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
-constexpr QARDlgStyle kPanelStyle = 0x2000000;
 constexpr int kApplyToAll = 1;
 constexpr int kApplyToSelected = 0;
 constexpr int kSetBackTable = 2;
@@ -49,10 +48,6 @@ QARListValQARBaseUnknown_var AsTargets(const QARListValQARIQvoParm_var& corners)
   return targets;
 }
 
-bool SameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
-  return first && second && first->GetImpl() == second->GetImpl();
-}
-
 }  // namespace
 
 QARPrtModifySetBackCom::QARPrtModifySetBackCom(int createFlag, const QARISpecObject_var& blend,
@@ -60,8 +55,8 @@ QARPrtModifySetBackCom::QARPrtModifySetBackCom(int createFlag, const QARISpecObj
     : QARPrtModifyCmd("ModifySetBack", createFlag, QARCommandModeShared, nullptr, nullptr, QARString()),
       filletOwner_(ownerKind == "FilletCom"),
       setbackParameter_(setbackParameter) {
-  dimensionAgent_ = new QARPathElementAgent("Dimension");
-  selectCornerAgent_ = new QARDialogAgent("_SelectCornerAgent", kSelectCornerBehavior, QARCommandModeUndefined);
+  dimensionAgent_ = MakeDressUpDimensionAgent();
+  selectCornerAgent_ = new QARDialogAgent("_SelectCornerAgent", kDressUpValuesDialogBehavior, QARCommandModeUndefined);
   if (IsVidDisplayRequired()) {
     const int tableKind = kSetBackTable;
     const int ownerCode = filletOwner_ ? kFilletOwnerCode : kChamferOwnerCode;
@@ -71,7 +66,7 @@ QARPrtModifySetBackCom::QARPrtModifySetBackCom(int createFlag, const QARISpecObj
   }
   blend_ = blend;
   if (!valuesPanel_) {
-    setBackPanel_ = new QARPrtSetBackPanel("Corner Definition", kPanelStyle, blend_, ownerKind);
+    setBackPanel_ = new QARPrtSetBackPanel("Corner Definition", kDressUpValuesPanelWithoutMore, blend_, ownerKind);
     setBackPanel_->SetFather(this);
     setBackPanel_->SetFatherCommand(this);
     setBackPanel_->SetVisibility(QARDlgShow);
@@ -79,12 +74,8 @@ QARPrtModifySetBackCom::QARPrtModifySetBackCom(int createFlag, const QARISpecObj
   const QARISpecObject_var owner = Owner();
   applyToAllAgent_ = new QARPrtEditFilletAgent("_ApplyToAllAgent", this, owner);
   applyToSelectedAgent_ = new QARPrtEditFilletAgent("_ApplyToSelectedAgent", this, owner);
-  applyToAllAgent_->AcceptOnNotify(nullptr, "QARPrtApplyToAllNotification");
-  applyToSelectedAgent_->AcceptOnNotify(nullptr, "QARPrtApplyToSelectedNotification");
+  ArmDressUpApplyAgents(applyToAllAgent_, applyToSelectedAgent_);
   selectCornerAgent_->AcceptOnNotify(nullptr, "QARPrtSelectSetBackNotification");
-  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  dimensionAgent_->SetElementType("QARIDimCst");
-  dimensionAgent_->SetBehavior(kDimensionBehavior);
 }
 
 QARPrtModifySetBackCom::QARPrtModifySetBackCom(const QARPrtSetBackRequest* request)
@@ -112,9 +103,7 @@ QARPrtModifySetBackCom::~QARPrtModifySetBackCom() {
 }
 
 const char* QARPrtModifySetBackCom::GetResourceFilename(int index) const {
-  if (index <= 0) return "QARPrtModifySetBackCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
+  return DressUpValuesResourceFilename(*this, "QARPrtModifySetBackCom", index);
 }
 
 QARDlgDialog* QARPrtModifySetBackCom::GiveMyPanel() { return setBackPanel_; }
@@ -199,7 +188,7 @@ int QARPrtModifySetBackCom::RowOfDimension(QARBaseUnknown* dimension) const {
   QARBaseUnknown* parameter = constraint ? constraint->GetObject("Parameter") : nullptr;
   const QARListValQARIQvoParm_var corners = Corners();
   for (int i = 1; i <= corners.Size(); ++i)
-    if (SameObject(corners[i].get(), parameter)) return i;
+    if (IsSameObject(corners[i].get(), parameter)) return i;
   return 0;
 }
 
@@ -218,12 +207,8 @@ bool QARPrtModifySetBackCom::ActApply(void* data) {
   QARIApplyQvoParmToMultiple_var apply(static_cast<QARBaseUnknown*>(this));
   const QARISpecObject_var owner = Owner();
   if (!apply || !owner) return true;
-  HRESULT rc = apply->SetSourceFeature(QARBaseUnknown_var(current.get()), current);
-  if (SUCCEEDED(rc)) rc = apply->SetFeatureContainer(owner->GetFeatContainer());
-  if (SUCCEEDED(rc)) rc = apply->SetTargetFeatureList(AsTargets(targets));
-  if (SUCCEEDED(rc) && !toAll) rc = apply->SetTargetFeatureIndexList(rows);
-  if (SUCCEEDED(rc)) apply->ExecuteApplyToMultipleAlgorithm();
-  apply->ResetApplyToMultipleData();
+  ApplyDressUpValue(apply.get(), QARBaseUnknown_var(current.get()), current, owner->GetFeatContainer(),
+                    AsTargets(targets), rows, toAll);
   // The widget follows value changes again (its apply buttons stopped it).
   if (valuesWidget_) valuesWidget_->ResetApplyAllFlag();
   return true;

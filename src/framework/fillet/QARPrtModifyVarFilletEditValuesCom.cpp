@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "framework/commands/SameObject.h"
+#include "framework/fillet/DressUpValuesCommandSetUp.h"
 #include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVid.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
@@ -25,15 +27,7 @@ QAR_PRT_IMPLEMENT_CLASS(TIEQARIApplyQvoParmToMultipleQARPrtModifyVarFilletEditVa
 
 namespace {
 
-constexpr QARAgentBehavior kDialogAgentBehavior = 16;
-constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
-// The classic panel's More-part argument that makes no More part.
-constexpr int kPanelWithoutMore = 0x2000000;
 constexpr int kFunctionalContext = 5;
-
-bool SameObject(QARBaseUnknown* first, QARBaseUnknown* second) {
-  return first && second && first->GetImpl() == second->GetImpl();
-}
 
 // The parameter a dimension constraint shows, as the constraint holds it.
 QARBaseUnknown* ParameterOfDimension(QARBaseUnknown* dimension) {
@@ -50,21 +44,17 @@ QARPrtModifyVarFilletEditValuesCom::QARPrtModifyVarFilletEditValuesCom(int creat
       currentParameter_(std::move(currentParameter)) {
   applyToAllAgent_ = new QARPrtEditFilletAgent("_ApplyToAllAgent", this, fillet_);
   applyToSelectedAgent_ = new QARPrtEditFilletAgent("_ApplyToSelectedAgent", this, fillet_);
-  selectPointAgent_ = new QARDialogAgent("_SelectPointAgent", kDialogAgentBehavior, QARCommandModeUndefined);
-  handleAgent_ = new QARDialogAgent("_PointManipOnEdit", kDialogAgentBehavior, QARCommandModeUndefined);
-  dimensionAgent_ = new QARPathElementAgent("Dimension");
-  applyToAllAgent_->AcceptOnNotify(nullptr, "QARPrtApplyToAllNotification");
-  applyToSelectedAgent_->AcceptOnNotify(nullptr, "QARPrtApplyToSelectedNotification");
+  selectPointAgent_ = new QARDialogAgent("_SelectPointAgent", kDressUpValuesDialogBehavior, QARCommandModeUndefined);
+  handleAgent_ = new QARDialogAgent("_PointManipOnEdit", kDressUpValuesDialogBehavior, QARCommandModeUndefined);
+  dimensionAgent_ = MakeDressUpDimensionAgent();
+  ArmDressUpApplyAgents(applyToAllAgent_, applyToSelectedAgent_);
   selectPointAgent_->AcceptOnNotify(nullptr, "QARPrtSelectPointNotification");
   handleAgent_->AcceptOnNotify(nullptr, "QARPrtPointManipulatorNotification");
   handleAgent_->SetRepeatMode(1);
-  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
-  dimensionAgent_->SetElementType("QARIDimCst");
-  dimensionAgent_->SetBehavior(kDimensionBehavior);
   if (IsVidDisplayRequired()) {
     BuildVidPanel();
   } else {
-    panel_ = new QARPrtCreateVarFilletEditValuesPanel("Edit Values", kPanelWithoutMore, fillet_);
+    panel_ = new QARPrtCreateVarFilletEditValuesPanel("Edit Values", kDressUpValuesPanelWithoutMore, fillet_);
     panel_->SetFather(this);
     panel_->SetFatherCommand(this);
     panel_->SetVisibility(QARDlgShow);
@@ -104,9 +94,7 @@ QARStatusChangeRC QARPrtModifyVarFilletEditValuesCom::Activate(QARCommand* cmd, 
 }
 
 const char* QARPrtModifyVarFilletEditValuesCom::GetResourceFilename(int index) const {
-  if (index < 1) return "QARPrtModifyVarFilletEditValuesCom";
-  if (index == 1) return "QARPrtModifyCmd";
-  return QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
+  return DressUpValuesResourceFilename(*this, "QARPrtModifyVarFilletEditValuesCom", index);
 }
 
 QARDlgDialog* QARPrtModifyVarFilletEditValuesCom::GiveMyPanel() { return panel_; }
@@ -160,7 +148,7 @@ int QARPrtModifyVarFilletEditValuesCom::RowOfParameter(QARBaseUnknown* parameter
   if (!fillet || !parameter) return 0;
   const int points = fillet->GetVariationPoints().Size();
   for (int row = 1; row <= points; ++row)
-    if (SameObject(fillet->GetPointValueParameter(row).get(), parameter)) return row;
+    if (IsSameObject(fillet->GetPointValueParameter(row).get(), parameter)) return row;
   return 0;
 }
 
@@ -173,7 +161,7 @@ int QARPrtModifyVarFilletEditValuesCom::RowOfPoint(const QARBaseUnknown_var& poi
   QARIEdgeFillet_var fillet(fillet_);
   const QARListValQARISpecObject_var points = fillet ? fillet->GetVariationPoints() : QARListValQARISpecObject_var();
   for (int row = 1; row <= points.Size(); ++row)
-    if (SameObject(points[row].get(), point.get())) return row;
+    if (IsSameObject(points[row].get(), point.get())) return row;
   return 0;
 }
 
@@ -200,12 +188,8 @@ bool QARPrtModifyVarFilletEditValuesCom::ActApplyValues(void* data) {
     const QARListValQARISpecObject_var all = fillet->GetVariationPoints();
     for (int row = 1; row <= all.Size(); ++row)
       if (all[row]) applyRows_.emplace(all[row]->GetImpl(), row);
-    HRESULT rc = apply->SetSourceFeature(QARBaseUnknown_var(current.get()), source);
-    if (SUCCEEDED(rc)) rc = apply->SetFeatureContainer(fillet_->GetFeatContainer());
-    if (SUCCEEDED(rc)) rc = apply->SetTargetFeatureList(targets);
-    if (SUCCEEDED(rc) && !toAll) rc = apply->SetTargetFeatureIndexList(rows);
-    if (SUCCEEDED(rc)) apply->ExecuteApplyToMultipleAlgorithm();
-    apply->ResetApplyToMultipleData();
+    ApplyDressUpValue(apply.get(), QARBaseUnknown_var(current.get()), source, fillet_->GetFeatContainer(), targets,
+                      rows, toAll);
     applyRows_.clear();
   }
   // The widget follows value changes again (its apply buttons stopped it).

@@ -56,6 +56,13 @@ struct Real {
   static Type Get(const QARSpecObject& spec, const char* key) { return spec.GetDouble(key); }
   static HRESULT Set(QARSpecObject& spec, const char* key, const Type& value);
 };
+// A length held as the parameter of the key: read as its value (0 without one), written by
+// valuating it, the parameter made by the first write.
+struct Length {
+  using Type = double;
+  static Type Get(const QARSpecObject& spec, const char* key);
+  static HRESULT Set(QARSpecObject& spec, const char* key, const Type& value);
+};
 struct Text {
   using Type = QARUnicodeString;
   static Type Get(const QARSpecObject& spec, const char* key) { return spec.GetString(key); }

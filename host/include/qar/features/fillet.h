@@ -80,17 +80,18 @@ QAR_DECLARE_FACADE_INTERFACE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMB
   X(Int, GetTrackActivation, SetTrackActivation, "TrackActivation")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletOptions, QARIPrtEdgeFilletOptions_MEMBERS)
 
-// A face-face fillet: its two faces (featurized faces) and its radius.
+// A face-face fillet: its two faces (featurized faces) and its radius, the value of its length
+// parameter "Radius".
 #define QARIFaceFillet_MEMBERS(X)                     \
   X(Spec, GetFirstFace, SetFirstFace, "FirstFace")    \
   X(Spec, GetSecondFace, SetSecondFace, "SecondFace") \
-  X(Real, GetRadius, SetRadius, "Radius")
+  X(Length, GetRadius, SetRadius, "Radius")
 QAR_DECLARE_FACADE_INTERFACE(QARIFaceFillet, QARIFaceFillet_MEMBERS)
 
 // What the part design adds to a face-face fillet: its conic section ("Conic", 0 or 1) and the
 // conic parameter ("ConicParameter"), the edges it keeps ("KeepEdges"), the hold curve and spine
 // that drive its radius ("HoldCurve", "Spine") and the point that chooses among its solutions
-// ("NearPoint"). The radius parameter is the parameter "Radius" holds, null while it holds a value.
+// ("NearPoint"). The radius parameter is the parameter "Radius" holds, null until a radius is set.
 class QARIPrtFaceFillet : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIPrtFaceFillet)
  public:

@@ -1,0 +1,32 @@
+// What the commands that edit a dress-up's values in a table share (the values of a variable
+// fillet's points, the distances of corner setbacks): their agents' behaviours, the making of the
+// apply and dimension agents, their resource chain and the application of the current value to
+// several rows.
+#pragma once
+
+#include "qar/agents.h"
+#include "qar/knowledge.h"
+#include "qar/lists.h"
+
+class QARIApplyQvoParmToMultiple;
+class QARMMUIPanelStateCmd;
+class QARPathElementAgent;
+class QARPrtEditFilletAgent;
+
+// The dialog agents that take a row's selection or a handle's click.
+constexpr QARAgentBehavior kDressUpValuesDialogBehavior = 16;
+// The classic panel's More-part argument that makes no More part.
+constexpr int kDressUpValuesPanelWithoutMore = 0x2000000;
+
+// The apply-to-all and apply-to-selected agents listen to their panels' notifications.
+void ArmDressUpApplyAgents(QARPrtEditFilletAgent* applyToAll, QARPrtEditFilletAgent* applyToSelected);
+// The agent that picks a dimension of the view; one reference for the caller.
+QARPathElementAgent* MakeDressUpDimensionAgent();
+// The command's own resource file at index 0, then "QARPrtModifyCmd", then the chain of the
+// panel state command the command is.
+const char* DressUpValuesResourceFilename(const QARMMUIPanelStateCmd& command, const char* own, int index);
+// Copies source's value to the targets (to the rows given as well unless toAll) through apply,
+// then resets apply's data.
+void ApplyDressUpValue(QARIApplyQvoParmToMultiple* apply, const QARBaseUnknown_var& sourceFeature,
+                       const QARIQvoParm_var& source, const QARBaseUnknown_var& container,
+                       const QARListValQARBaseUnknown_var& targets, const QARRawCollint& rows, bool toAll);
