@@ -111,6 +111,8 @@ QARDialog& ClassicPanelDriver::Control(const std::string& name) {
   QARDialog* control = &panel;
   std::stringstream steps(name);
   for (std::string step; control && std::getline(steps, step, '/');) control = control->FindDialog(step.c_str());
+  // "Frame/" is the control without a name in that frame.
+  if (control && name.size() > 1 && name.back() == '/') control = control->FindDialog("");
   if (!control) throw ScriptFailure(std::string("panel ") + panel.GetName() + " has no control " + name);
   return *control;
 }

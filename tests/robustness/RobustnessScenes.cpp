@@ -21,6 +21,7 @@
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
+#include "qar/settings.h"
 #include "qar/standards.h"
 #include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARSceneBuilder.h"
@@ -209,6 +210,29 @@ void AddVariableFillet(QARSpecObject* part) {
   tree->SetCurrentFeature(current);
 }
 
+// A constant-radius fillet of the three edges that meet at the box's top front left corner,
+// with the blend its setback value makes there, as its definition command leaves it, made where the user left off.
+void AddBlendedFillet(QARSpecObject* part) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* fillet = Made(QARIPrtFilletFactory_var(part)->CreateConstRadEdgeFillet(0), "EdgeFillet.1");
+  QARIEdgeFillet_var edge(fillet);
+  QARSpecObject* box = part->FindByName("Pad.1");
+  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
+  if (edge && body) {
+    QARListValQARISpecObject_var edges;
+    for (const char* label : {"Top/Front", "Top/Left", "Front/Left"})
+      if (QARCell* cell = body->FindCell(label))
+        edges.Append(QARIFeaturize_var(QARBRepDecode(box, cell, body).get())->Featurize(MfTemporaryBody));
+    edge->SetRadius(2.0);
+    edge->AddEdges(edges);
+    double setback = 4.0;
+    edge->SetSetBackValue(setback);
+  }
+  if (QARIPrtEdgeFilletStatus_var status{fillet}) status->SetUpdateStatus(0);
+  tree->SetCurrentFeature(current);
+}
+
 // An automatic fillet of the box with its top as functional face and its bottom as sliver, as its
 // definition command leaves it (the rounds with the fillet radius, the threshold half of it), made
 // where the user left off.
@@ -273,6 +297,8 @@ void AddShapeAutoFillet(QARSpecObject* part) {
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
 QARUserEventDriver::Scene EditedPart() {
+  // The variable fillet's panel offers its values button, so that its values command is played.
+  prt_edit_variable_fillet = 1;
   QARUserEventDriver::Scene scene = SamplePart();
   QARSpecObject* part = scene.part;
   QARSpecObject* side = part->FindByName("Sketch.2");
@@ -305,12 +331,13 @@ QARUserEventDriver::Scene EditedPart() {
   AddTritangentFillet(part);
   AddFaceFillet(part);
   AddVariableFillet(part);
+  AddBlendedFillet(part);
   AddAutoFillet(part);
   AddAutoDraft(part);
   AddShapeAutoFillet(part);
   for (const char* name :
        {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1", "TritangentFillet.1",
-        "FaceFillet.1", "VarRadEdgeFillet.1", "AutoFillet.1", "AutoDraft.1", "Surface.1", "AutoFillet.2"})
+        "FaceFillet.1", "VarRadEdgeFillet.1", "EdgeFillet.1", "AutoFillet.1", "AutoDraft.1", "Surface.1", "AutoFillet.2"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});

@@ -75,9 +75,24 @@ class QARCallTrac2 : public QARICallTrac2 {
   const std::vector<Argument>& GetArguments() const { return arguments_; }
   QARBaseUnknown* GetReturnedObject() const { return returned_.get(); }
 
+  // Where a parameter the call names (its receiver or an argument) lay when the call was given
+  // it, as the host's journal names it then: the feature whose attribute held it (the attribute's
+  // key and, for a list, its 1-based rank), then that feature's fathers, each with the name it had.
+  // A later edit may take the parameter's feature out of the model; the macro still names the
+  // place the call was made on.
+  struct ParameterPlace {
+    QARBaseUnknown_var parameter;
+    std::vector<std::pair<QARBaseUnknown_var, std::string>> holders;
+    std::string key;
+    int rank = 0;
+  };
+  // Null for an object that is no parameter held by a feature when the call was given it.
+  const ParameterPlace* GetParameterPlace(QARBaseUnknown* parameter) const;
+
  private:
   HRESULT Set(int position, Argument argument, int flag = 1);
   static std::string Print(const Argument& argument, const Namer& name);
+  void NoteParameterPlace(QARBaseUnknown* object);
 
   std::string method_;
   std::string receiverInterface_;
@@ -87,6 +102,7 @@ class QARCallTrac2 : public QARICallTrac2 {
   int returnPosition_ = 0;
   QARBaseUnknown_var returned_;
   HRESULT result_ = S_OK;
+  std::vector<ParameterPlace> parameterPlaces_;
 };
 
 // The host's access to the active journal.
@@ -125,9 +141,9 @@ class QARMacroJournal {
 // method name. Objects are named by where they lie, not by identity: a spec object by its name
 // and its fathers' from the part down (or from an object a call of the macro returned), a cell of a result by its
 // feature and its label, a featurized cell by its support, its cell's label and its mode (and the feature whose
-// result holds the cell when that is not the support), a parameter by the spec object that holds it and the
-// attribute it is held in. A cell is found on its feature's result as built, the feature built first when it has
-// none yet.
+// result holds the cell when that is not the support), a parameter by the spec object that held it and the
+// attribute (and rank in a list) it was held in when its call was written. A cell is found on its feature's result as
+// built, the feature built first when it has none yet.
 class QARMacroScript {
  public:
   // The journal's items from the 1-based position first on, their objects named within part.
@@ -149,6 +165,7 @@ class QARMacroScript {
     bool underReturned = false;
     size_t call = 0;
     std::string label;  // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
+    int rank = 0;       // kParameter: its 1-based rank in a list attribute, 0 when held alone
     int mode = 0;       // kFeaturized: the featurization mode
     // kFeaturized, when the cell lies on the result of another feature than its support: where
     // that feature lies, named as path is.

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <iterator>
 
+#include "qar/features/spec.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 
 QAR_IMPLEMENT_INTERFACE(QARICallTrac2, QARBaseUnknown)
 QAR_IMPLEMENT_CLASS(QARCallTrac2, QARICallTrac2, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -20,6 +22,7 @@ HRESULT QARCallTrac2::SetMethod(const char* name, int argumentCount, int returnP
 HRESULT QARCallTrac2::SetReceiver(const char* interfaceName, QARBaseUnknown* object) {
   receiverInterface_ = interfaceName ? interfaceName : "";
   receiver_ = object;
+  NoteParameterPlace(object);
   return S_OK;
 }
 
@@ -37,6 +40,7 @@ HRESULT QARCallTrac2::Set(int position, Argument argument, int flag) {
 }
 
 HRESULT QARCallTrac2::SetObjectArgument(int position, QARBaseUnknown* object, int, int flag) {
+  NoteParameterPlace(object);
   return Set(position, QARBaseUnknown_var(object), flag);
 }
 HRESULT QARCallTrac2::SetBooleanArgument(int position, bool value) { return Set(position, value); }
@@ -55,6 +59,48 @@ HRESULT QARCallTrac2::SetReturnedObject(int, QARBaseUnknown* object, int) {
 HRESULT QARCallTrac2::SetResult(HRESULT result) {
   result_ = result;
   return S_OK;
+}
+
+namespace {
+
+// The attribute of holder that holds parameter: its key and, in a list, its 1-based rank (0 for
+// a single value); false when none does.
+bool AttributeHolding(const QARSpecObject& holder, const QARBaseUnknown* parameter, std::string& key, int& rank) {
+  for (const auto& [attribute, value] : holder.GetOwnAttributes()) {
+    if (const auto* held = std::get_if<QARBaseUnknown_var>(&value); held && held->get() == parameter) {
+      key = attribute;
+      rank = 0;
+      return true;
+    }
+    if (const auto* list = std::get_if<QARSpecObjectList>(&value))
+      for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == parameter) {
+          key = attribute;
+          rank = static_cast<int>(i + 1);
+          return true;
+        }
+  }
+  return false;
+}
+
+}  // namespace
+
+void QARCallTrac2::NoteParameterPlace(QARBaseUnknown* object) {
+  auto* parameter = dynamic_cast<QARQvoParm*>(object ? object->GetImpl() : nullptr);
+  QARSpecObject* holder = parameter ? parameter->GetOwner() : nullptr;
+  if (!holder || GetParameterPlace(parameter)) return;
+  ParameterPlace place{QARBaseUnknown_var(parameter), {}, {}, 0};
+  if (!AttributeHolding(*holder, parameter, place.key, place.rank)) return;
+  for (QARSpecObject* o = holder; o; o = o->GetFatherObject())
+    place.holders.emplace_back(QARBaseUnknown_var(o), o->GetName().str());
+  parameterPlaces_.push_back(std::move(place));
+}
+
+const QARCallTrac2::ParameterPlace* QARCallTrac2::GetParameterPlace(QARBaseUnknown* parameter) const {
+  QARBaseUnknown* impl = parameter ? parameter->GetImpl() : nullptr;
+  for (const ParameterPlace& place : parameterPlaces_)
+    if (place.parameter.get() == impl) return &place;
+  return nullptr;
 }
 
 std::string QARCallTrac2::ToLine(const Namer& name) const {

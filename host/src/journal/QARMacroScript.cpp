@@ -48,21 +48,32 @@ bool PathIn(const std::function<bool(QARSpecObject*)>& isBase, QARSpecObject* ob
   return false;
 }
 
-// The spec object of part that holds parameter in one of its attributes.
-QARSpecObject* HolderOf(QARSpecObject* object, QARBaseUnknown* parameter, std::string& key) {
-  for (const auto& [attribute, value] : object->GetOwnAttributes())
+// The spec object of part that holds parameter in one of its attributes, alone or at a 1-based
+// rank of a list.
+QARSpecObject* HolderOf(QARSpecObject* object, QARBaseUnknown* parameter, std::string& key, int& rank) {
+  for (const auto& [attribute, value] : object->GetOwnAttributes()) {
     if (const auto* held = std::get_if<QARBaseUnknown_var>(&value); held && held->get() == parameter) {
       key = attribute;
       return object;
     }
+    if (const auto* list = std::get_if<QARSpecObjectList>(&value))
+      if (auto at = std::find(list->begin(), list->end(), QARBaseUnknown_var(parameter)); at != list->end()) {
+        key = attribute;
+        rank = static_cast<int>(at - list->begin()) + 1;
+        return object;
+      }
+  }
   for (const auto& child : object->GetChildren())
-    if (QARSpecObject* holder = HolderOf(child.get(), parameter, key)) return holder;
+    if (QARSpecObject* holder = HolderOf(child.get(), parameter, key, rank)) return holder;
   return nullptr;
 }
 
 class Capturer {
  public:
   explicit Capturer(QARSpecObject* part) : part_(part) {}
+
+  // The call whose objects are named next.
+  void Naming(const QARCallTrac2* item) { item_ = item; }
 
   Name NameOf(QARBaseUnknown* object, std::string& failure) {
     Name name;
@@ -97,8 +108,7 @@ class Capturer {
       return name;
     }
     if (QARIQvoParm_var(impl)) {
-      QARSpecObject* holder = HolderOf(part_, impl, name.label);
-      if (!holder || !Place(holder, name)) failure = "a parameter no feature of the part holds";
+      if (!NameParameter(impl, name)) failure = "a parameter no feature of the part holds";
       name.kind = Name::kParameter;
       return name;
     }
@@ -111,6 +121,32 @@ class Capturer {
   }
 
  private:
+  // A parameter where it lay when the call was given it, else where it lies now.
+  bool NameParameter(QARBaseUnknown* parameter, Name& name) const {
+    if (const QARCallTrac2::ParameterPlace* place = item_ ? item_->GetParameterPlace(parameter) : nullptr) {
+      name.label = place->key;
+      name.rank = place->rank;
+      return PlaceAlong(place->holders, name);
+    }
+    QARSpecObject* holder = HolderOf(part_, parameter, name.label, name.rank);
+    return holder && Place(holder, name);
+  }
+
+  // Names where the first of holders lay, by the names its fathers had then, as Place names it.
+  bool PlaceAlong(const std::vector<std::pair<QARBaseUnknown_var, std::string>>& holders, Name& name) const {
+    name.path.clear();
+    for (const auto& [object, objectName] : holders) {
+      if (object.get() == static_cast<QARBaseUnknown*>(part_)) return true;
+      if (auto it = returned_.find(object.get()); it != returned_.end()) {
+        name.underReturned = true;
+        name.call = it->second;
+        return true;
+      }
+      name.path.insert(name.path.begin(), objectName);
+    }
+    return false;
+  }
+
   // A featurized cell: its support in the part, its one cell's label, its mode.
   bool NameFeaturized(const QARSpecObject& spec, Name& name) const {
     QARSpecObject* support = QARSpecObject::From(spec.GetObject("Support"));
@@ -168,6 +204,7 @@ class Capturer {
   }
 
   QARSpecObject* part_;
+  const QARCallTrac2* item_ = nullptr;
   std::map<QARBaseUnknown*, size_t> returned_;
 };
 
@@ -207,14 +244,21 @@ class Player {
       case Name::kPointOnEdge:
         object = PointOnEdge(name);
         break;
-      case Name::kParameter: {
-        QARSpecObject* holder = At(name);
-        if (holder) object = QARBaseUnknown_var(holder->GetObject(name.label));
+      case Name::kParameter:
+        object = Parameter(name);
         break;
-      }
     }
     if (object && name.reference) return QARBaseUnknown_var(GetReferenceFromSpec(object.get()).get());
     return object;
+  }
+
+  // The parameter its holder keeps in the attribute, alone or at its rank of a list.
+  QARBaseUnknown_var Parameter(const Name& name) const {
+    QARSpecObject* holder = At(name);
+    if (!holder) return nullptr;
+    if (name.rank == 0) return QARBaseUnknown_var(holder->GetObject(name.label));
+    const QARSpecObjectList list = holder->GetObjectList(name.label);
+    return name.rank <= static_cast<int>(list.size()) ? list[static_cast<size_t>(name.rank - 1)] : nullptr;
   }
 
   // The point the owner holds under the name, made on its edge when the owner has none yet.
@@ -1477,6 +1521,7 @@ QARMacroScript QARMacroScript::Capture(QARBaseUnknown* part, int first) {
     QARCallTrac2* item = QARMacroJournal::GetItem(position);
     Call call{item->GetReceiverInterface(), item->GetMethod(), {}, {}, {}};
     std::string failure;
+    capturer.Naming(item);
     call.receiver = capturer.NameOf(item->GetReceiver(), failure);
     for (const QARCallTrac2::Argument& argument : item->GetArguments()) {
       std::visit(

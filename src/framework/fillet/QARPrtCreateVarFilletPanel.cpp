@@ -618,6 +618,7 @@ void QARPrtCreateVarFilletPanel::ModifyRadiusParameter(const QARIQvoParm_var& pa
     radiusEditor_->RequestDelayedDestruction();
   }
   radiusEditor_ = new QARQvoParamFrame(parent, "RadiusEditor", radiusParm_, kEditorStyle, "");
+  if (!radiusEditor_) return;
   if (radiusFrame_)
     radiusFrame_->InsertAlongHorizontalTab(radiusEditor_, chordRadio_, QARDlgInsertBefore);
   else

@@ -172,7 +172,7 @@ void QARPrtValuesTablePanel::SetSelectRowInList(int row) {
 void QARPrtValuesTablePanel::MakeValueEditor() {
   if (!currentParameter_ || !currentFrame_) return;
   valueEditor_ = new QARQvoParamFrame(currentFrame_, "SpinCurrentValue", currentParameter_, kEditorStyle, "");
-  valueEditor_->SetVisibility(QARDlgShow);
+  if (valueEditor_) valueEditor_->SetVisibility(QARDlgShow);
 }
 
 // The old editor goes whether it was shown or not: an editor left in the frame would stay bound to

@@ -35,7 +35,8 @@ class QARScriptedUser {
   QARDialogAgent* Pick(const std::string& feature);
   QARDialogAgent* PickCell(const std::string& kind, const std::string& label, const std::string& owner = "");
 
-  // On the open panel's control of that name ("Frame/Control" when a name repeats): a line is its
+  // On the open panel's control of that name ("Frame/Control" when a name repeats, "Frame/" for
+  // the control without a name in that frame): a line is its
   // text, else its 0-based number.
   void Type(const std::string& control, const std::string& text) { Panel().Type(control, text); }
   void Click(const std::string& control) { Panel().Click(control); }
