@@ -21,11 +21,13 @@
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/mmui.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
+#include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "qar/zvnruncommand.h"
 #include "testkit/QARModelFingerprint.h"
@@ -160,9 +162,123 @@ class VarFilletWidgetTest : public QARSessionTest {
     return left;
   }
 
+  // The edges the propagation display draws in a colour.
+  static int EdgesDrawn(int red, int green, int blue) {
+    int drawn = 0;
+    QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
+    for (int i = 1; i <= iso->GetSize(); ++i) {
+      auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
+      auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
+      for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
+        int r = 0, g = 0, b = 0, alpha = 0;
+        rep->GetColorRGBA(r, g, b, alpha);
+        drawn += r == red && g == green && b == blue ? 1 : 0;
+      }
+    }
+    return drawn;
+  }
+  static int RedEdges() { return EdgesDrawn(255, 0, 0); }
+  static int MagentaEdges() { return EdgesDrawn(255, 0, 255); }
+  // Whether the panel shown lets the user press OK.
+  static bool OKEnabled(bool widget) {
+    if (widget) return Definition()->GiveMyVidPanel()->GetButtonEnableFlag(2);
+    return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
+  }
+  // Whether the panel shown offers the removal of the sharp edges.
+  static bool SharpEdgeRemovalOffered(bool widget) {
+    if (widget) return Widget()->GetVidSharpEdgeRemovalVisibility() != 0;
+    auto* check = dynamic_cast<QARDlgCheckButton*>(Definition()->GiveMyPanel()->FindDialog("SharpEdgeRemove"));
+    return check && check->GetSensitivity() == QARDlgEnable;
+  }
+
   QARTestBoxPart box{};
   QARSpecObject* profile = nullptr;
 };
+
+// After each change the view shows the edges the fillet follows in red and the edges it keeps in
+// magenta, nothing of what left it; OK is offered only while the propagation reaches an edge and,
+// for a variable radius, while the fillet has a point; kept edges withdraw the sharp-edge removal.
+// Both panels show the same.
+TEST_F(VarFilletWidgetTest, ThePropagationDisplayAndOKFollowEachChangeInEitherPanel) {
+  struct Expected {
+    int red;
+    int magenta;
+    bool ok;
+    bool sharpEdges;
+  };
+  struct Case {
+    const char* name;
+    const char* launcher;
+    int variationType;  // as the fillet stores it
+    std::vector<std::pair<Step, Expected>> steps;
+  };
+  const std::vector<Case> cases = {
+      {"constant radius, an edge kept, the edge to fillet withdrawn",
+       "QARPrtCreateFilletCommand",
+       0,
+       {{Edge("Top/Front"), {1, 0, true, true}},
+        {Edge("Top/Back"), {2, 0, true, true}},
+        {KeepField(), {2, 0, true, true}},
+        {Edge("Top/Left"), {2, 1, true, false}},
+        {EdgesField(), {2, 1, true, false}},
+        {Edge("Top/Front"), {1, 1, true, false}},
+        {Edge("Top/Back"), {0, 1, false, false}},
+        {KeepField(), {0, 1, false, false}},
+        {Edge("Top/Left"), {0, 0, false, true}}}},
+      {"variable radius stored as such, waiting for its point",
+       "QARPrtCreateVarFilletCommand",
+       1,
+       {{Edge("Top/Front"), {1, 0, false, true}},
+        {PointsField(), {1, 0, false, true}},
+        {Vertex("Top/Front/Left"), {1, 0, true, true}},
+        {Vertex("Top/Front/Left"), {1, 0, false, true}}}},
+  };
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew();
+      QARScriptedUser user = Open(c.launcher, widget);
+      QARIPrtEdgeFillet_var(Fillet().get())->SetVariationType(c.variationType);
+      EXPECT_EQ(RedEdges(), 0);
+      EXPECT_FALSE(OKEnabled(widget));
+      int played = 0;
+      for (const auto& [step, expected] : c.steps) {
+        SCOPED_TRACE(++played);
+        Play(user, step, widget);
+        EXPECT_EQ(RedEdges(), expected.red);
+        EXPECT_EQ(MagentaEdges(), expected.magenta);
+        EXPECT_EQ(OKEnabled(widget), expected.ok);
+        EXPECT_EQ(SharpEdgeRemovalOffered(widget), expected.sharpEdges);
+      }
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+    }
+  }
+}
+
+// While the values command runs over the fillet's, the widget's indicators are hidden; back on the
+// fillet's command they are shown again, the propagation is drawn again and the dimension picked in
+// the values table stays highlighted.
+TEST_F(VarFilletWidgetTest, BackFromTheValuesCommandThePropagationAndIndicatorsAreShownAgain) {
+  prt_edit_variable_fillet = 1;
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  for (const Step& step : {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right")})
+    Play(user, step, true);
+  auto* edges = Child<QARKstVidMultiSelector>("EdgeFilletSelector");
+  ASSERT_TRUE(edges);
+  EXPECT_EQ(edges->GetIndicatorVisibility(), 1);
+  QARPrtModifyVarFilletCommand* definition = Definition();
+  definition->SendNotification(definition, new QARKstEditValuesNotificationCtx(0));
+  auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+  ASSERT_TRUE(values);
+  EXPECT_EQ(edges->GetIndicatorVisibility(), 0);
+  ASSERT_TRUE(values->PushOKButton());
+  ASSERT_EQ(Definition(), definition);
+  EXPECT_FALSE(dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand()));
+  EXPECT_EQ(edges->GetIndicatorVisibility(), 1);
+  EXPECT_EQ(RedEdges(), 1);
+  EXPECT_TRUE(OKEnabled(true));
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
 
 TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJournal) {
   const std::vector<Session> sessions = {

@@ -138,6 +138,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // than four blends without the blend-corner interface are refused ("PrtFilletInp23") and every
   // blend removed.
   void ManageBlend();
+  // The value of the panel's setback editor; a command with a widget panel reads the widget's.
+  virtual double GetDialogVidSetbackValue();
   // Every blend leaves the fillet with its setback handles and indicators; the setback editor
   // falls back on the fillet's own setback. caller is not read.
   void RemoveBlend(QARBaseUnknown* caller);
@@ -245,6 +247,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The distance of every setback of the blends, in order, before the corner setback command edits
   // them: a distance it then changes is the one highlighted.
   void SaveSetbackValues();
+  // The paths of the setback dimensions shown highlighted.
+  const std::vector<QARHandle<QARPathElement>>& GetBlendHighlightPaths() const { return blendHighlightPaths_; }
 
  private:
   void DestroySetbackHandles();

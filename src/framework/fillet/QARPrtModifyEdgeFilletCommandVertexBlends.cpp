@@ -300,10 +300,14 @@ void QARPrtModifyEdgeFilletCommand::AddBlendIndicators() {
   }
 }
 
+double QARPrtModifyEdgeFilletCommand::GetDialogVidSetbackValue() {
+  return filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+}
+
 void QARPrtModifyEdgeFilletCommand::ManageBlend() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
-  double value = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  double value = GetDialogVidSetbackValue();
   try {
     edge->SetSetBackValue(value);
   } catch (QARError* error) {
@@ -348,7 +352,7 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt || placingSetbacks_) return;
   placingSetbacks_ = true;
-  const double editorValue = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  const double editorValue = GetDialogVidSetbackValue();
   const double tolerance = edge->GetLengthTolerance();
   size_t treated = 0;
   for (int b = 1; b <= edge->GetBlendCount(); ++b) {

@@ -197,6 +197,7 @@ void QARPrtModifyVarFilletCommand::RemoveIntersectedFeatures(const QARListValQAR
     if (!removed) kept.Append(held[i]);
   }
   qar_facade::List::Set(*fillet, "SelectedFeatures", kept);
+  PropagateFillet();
 }
 
 void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_var& points) {
@@ -223,6 +224,7 @@ void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_v
 void QARPrtModifyVarFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
   if (GetFillet()) JournalObjects("WithdrawEdgeToKeep", edges, false);
   QARPrtModifyEdgeFilletCommand::RemoveKeepElts(edges);
+  PropagateFillet();
 }
 
 void QARPrtModifyVarFilletCommand::ReplacePoint(const QARISpecObject_var& point) { pointToReplace_ = point; }

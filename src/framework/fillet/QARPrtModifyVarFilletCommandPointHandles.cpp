@@ -121,6 +121,7 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
   if (pointManipAgent_) pointManipAgent_->InitializeAcquisition();
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
+  RefreshPointDependentControls();
   SetDialogVidPointList("");
   const int count = edge->GetVariationPoints().Size();
   ResetDimensionHighlight();
@@ -131,17 +132,15 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
     radiusParms_.emplace();
     for (int i = 1; i <= count; ++i) radiusParms_->push_back(edge->GetPointValueParameter(i));
     DimensionHighlight(shown);
-    if (filletPanel_) filletPanel_->SetOKSensitivity(QARDlgEnable);
   } else {
     if (filletPanel_) filletPanel_->SetCurrentValueParm(shown);
     // A variable radius needs a point: OK and the preview wait for one.
     if (edge->GetRadiusType() == 1) {
-      if (filletPanel_) filletPanel_->SetOKSensitivity(QARDlgDisable);
-      ManagePREVIEWSensitivity(0);
+      SetOKAndPreviewSensitivity(false);
       return true;
     }
   }
-  ManagePREVIEWSensitivity(1);
+  SetOKAndPreviewSensitivity(true);
   return true;
 }
 
@@ -154,8 +153,7 @@ void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point,
   QARPrtVarFilletPoint* handle = CreateVarFilletPoint(position, parameter, point);
   handle->SetMode(1);
   if (StandsOnEdge(point) && !IsSeveralValues(GetFillet())) handle->SetVisibility(1, 0);
-  if (filletPanel_) filletPanel_->SetOKSensitivity(QARDlgEnable);
-  ManagePREVIEWSensitivity(1);
+  SetOKAndPreviewSensitivity(true);
   ResetDimensionHighlight();
   UpdateParmDimensions(parameter);
   ManagePointHighlight(QARListValQARISpecObject_var());

@@ -124,7 +124,7 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
     filletPanel_->ClearObjectList();
     filletPanel_->SetFaceToFilletField("");
   }
-  EmptyFilletHSO();
+  PropagateFillet();
   return true;
 }
 
