@@ -30,6 +30,7 @@
 #include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "qar/zvnruncommand.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -501,3 +502,37 @@ TEST_F(VarFilletWidgetTest, TheEditValuesEntryOpensTheValuesTableOnTheWidgetsCur
   EXPECT_EQ(point.get(), fillet->GetVariationPoints()[1].get());
   EXPECT_EQ(row, 1);
 }
+
+namespace {
+
+// An edge taken out of the fillet through the list of either panel's edges field leaves the
+// fillet journaled and is no longer drawn: both panels give the same journal.
+TEST_F(VarFilletWidgetTest, AnEdgeRemovedThroughEitherPanelsListIsJournaledAndNoLongerDrawn) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    for (const Step& step : {Edge("Top/Front"), Edge("Top/Left")}) Play(user, step, widget);
+    ASSERT_EQ(RedEdges(), 2);
+    if (widget) {
+      QARRawCollint second;
+      second.Append(2);
+      ASSERT_TRUE(Child<QARKstVidMultiSelector>("EdgeFilletSelector")->ClickRemoveButton(second));
+    } else {
+      auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
+      ASSERT_TRUE(field && field->PushBag());
+      const int second[] = {1};
+      field->GetZVNSelectorList()->SetSelect(second, 1);
+      ASSERT_TRUE(field->RemoveSelected());
+    }
+    EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
+    EXPECT_EQ(RedEdges(), 1);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)");
+    journals.push_back(QARMacroJournal::GetLines());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/FilletEdgeLength.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "framework/fillet/QARPrtSetbackPointManipulator.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
@@ -277,7 +278,7 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
     UnhighlightSetbackDimensions();
     HighlightSetbackDimension(longestParm);
   }
-  if (longestParm && filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(longestParm.get()));
+  if (longestParm) ModifyDialogVidSetbackParm(longestParm);
   if (!allEqual && select == 0) {
     LetGoOfSetbackDimensions();
     HighlightSetbackDimension(longestParm);
@@ -301,7 +302,14 @@ void QARPrtModifyEdgeFilletCommand::AddBlendIndicators() {
 }
 
 double QARPrtModifyEdgeFilletCommand::GetDialogVidSetbackValue() {
-  return filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  double value = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) value = widget->GetVidCurrentValueSetBackValue();
+  return value;
+}
+
+void QARPrtModifyEdgeFilletCommand::ModifyDialogVidSetbackParm(QARIQvoParm_var parameter) {
+  if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(parameter.get()));
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) widget->ModifyVidSetbackParm(parameter);
 }
 
 void QARPrtModifyEdgeFilletCommand::ManageBlend() {
@@ -342,8 +350,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
     blend.Append(blends[b]);
     edge->RemoveBlends(blend);
   }
-  if (QARIPrtEdgeFillet_var prt(GetFillet().get()); prt && filletPanel_)
-    filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
+  if (QARIPrtEdgeFillet_var prt(GetFillet().get()); prt) ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
   RemoveIndicators();
 }
 
@@ -378,7 +385,7 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
         UnhighlightSetbackDimensions();
         HighlightSetbackDimension(parm);
         savedSetbackValues_[at] = parm->GetRealValue();
-        if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(parm.get()));
+        ModifyDialogVidSetbackParm(parm);
       }
     }
   }

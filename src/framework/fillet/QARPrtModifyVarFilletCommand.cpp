@@ -181,6 +181,8 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
       error->Release();
     }
   }
+  // What the command highlighted goes with it.
+  EmptyFilletHSO();
   const QARStatusChangeRC result = QARPrtModifyEdgeFilletCommand::Cancel(cmd, notification);
   SetFillet(nullptr);
   return result;

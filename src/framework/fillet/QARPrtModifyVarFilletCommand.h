@@ -408,8 +408,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool GetDialogVidTracks();
   bool GetDialogVidSharpEdgeRemoval();
   bool GetDialogVidG1Ribbon();
-  // The classic panel's setback value, replaced by the widget's when the widget exists.
-  double GetDialogVidSetbackValue() override;
   // Each setter forwards to whichever panel exists.
   void SetDialogVidButtonVariationType(int type);
   // The blends' context menus and the widget's current setback follow the fillet's blends.

@@ -393,11 +393,6 @@ void QARPrtModifyVarFilletCommand::SetDialogVidObjectToFilletList(const QARStrin
   EmptyFilletHSO();
 }
 
-double QARPrtModifyVarFilletCommand::GetDialogVidSetbackValue() {
-  const double classic = QARPrtModifyEdgeFilletCommand::GetDialogVidSetbackValue();
-  return edgeVidWidget_ ? edgeVidWidget_->GetVidCurrentValueSetBackValue() : classic;
-}
-
 void QARPrtModifyVarFilletCommand::UpdateDialogVidBlendCtxMenu() {
   if (filletPanel_) filletPanel_->UpdateBlendList();
   if (edgeVidWidget_) edgeVidWidget_->UpdateVidBlendCtxMenuAndCurrentSetBack();
