@@ -11,12 +11,14 @@
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/geometricelements.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
@@ -32,6 +34,7 @@
 #include "qar/zvnruncommand.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -529,6 +532,51 @@ TEST_F(VarFilletWidgetTest, AnEdgeRemovedThroughEitherPanelsListIsJournaledAndNo
     EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
     EXPECT_EQ(RedEdges(), 1);
     EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)");
+    journals.push_back(QARMacroJournal::GetLines());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// A planar surface picked in the points field of either panel becomes a variation point, journaled, its
+// handle hidden and the surface highlighted instead; picked again it leaves the fillet, journaled,
+// and the highlight with it. Both panels give the same journal.
+TEST_F(VarFilletWidgetTest, APlanePickedInThePointsFieldIsImposedWithAHiddenHandleAndLeavesWhenPickedAgain) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    // A planar surface feature across the edge.
+    QARSpecObject_var surface = QARSpecObject_var::Adopt(
+        QARCreateGeometricSurface("Surface.1", QARMathPlane({50, 0, 0}, {0, 1, 0}, {0, 0, 1})));
+    set->InsertChild(surface.get());
+    QARSceneBuilder::SetUpToDate(surface.get());
+    QARSpecObject* plane = surface.get();
+    for (const Step& step : {Edge("Top/Front"), PointsField()}) Play(user, step, widget);
+    ASSERT_TRUE(QARPickInTree(plane));
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+    EXPECT_EQ(QARSpecObject::From(Fillet()->GetVariationPoints()[1].get()), plane);
+    const QARRawCollPV& handles = Definition()->GetPointHandles();
+    ASSERT_EQ(handles.Size(), 1);
+    auto* handle = static_cast<QARPrtVarFilletPoint*>(handles[1]);
+    EXPECT_EQ(handle->GetVisibility(), 0);
+    ASSERT_TRUE(handle->GetHighlightedElement());
+    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    EXPECT_TRUE(hso->IsPresent(handle->GetHighlightedElement()));
+    EXPECT_EQ(QARMacroJournal::GetLines().back().rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u)
+        << QARMacroJournal::GetLines().back();
+    EXPECT_TRUE(OKEnabled(widget));
+    ASSERT_TRUE(QARPickInTree(plane));
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+    EXPECT_EQ(Definition()->GetPointHandles().Size(), 0);
+    EXPECT_EQ(QARMacroJournal::GetLines().back().rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u)
+        << QARMacroJournal::GetLines().back();
+    for (int i = 1; i <= hso->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+      EXPECT_NE(path ? QARSpecObject::From(path->GetLeafElement()) : nullptr, plane);
+    }
     journals.push_back(QARMacroJournal::GetLines());
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }

@@ -67,6 +67,7 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   ReleaseSelectedPaths();
   DestroyAgent(edgeSelectionAgent_);
   for (QARPathElementAgent** agent : {&keepEdgeSelectionAgent_, &vertexAgent_}) DestroyAgent(*agent);
+  DestroyImposedElementAgents();
   for (QARDialogAgent** agent :
        {&propagationModeAgent_, &variationModeAgent_, &edgeAgent_, &pointAgent_, &keepEdgeAgent_, &spineDialogAgent_,
         &filletTypeAgent_, &internalSharpEdgeAgent_, &tracksActivationAgent_, &g1ActivationAgent_})
@@ -106,6 +107,7 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   for (const char* type : {"QARPoint", "QARIREdge", "QARGraphicElementIntersection"})
     vertexAgent_->AddElementType(type);
   for (QARPathElementAgent* agent : {keepEdgeSelectionAgent_, vertexAgent_}) agent->SetBehavior(kPickBehavior);
+  MakeImposedElementAgents();
   propagationModeAgent_ = new QARDialogAgent("_PropagationMode", QARAgentBhvNone, kDialogAgentMode);
   variationModeAgent_ = new QARDialogAgent("_VariationMode", QARAgentBhvNone, kDialogAgentMode);
   edgeAgent_ = new QARDialogAgent("_Edge", QARAgentBhvNone, kDialogAgentMode);

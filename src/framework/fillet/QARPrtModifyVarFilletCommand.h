@@ -290,7 +290,23 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   std::vector<QARIQvoParm_var> MakeHandlesOfNewPoints(const QARListValQARISpecObject_var& before);
   // The handle of a point the fillet took: placed, answering clicks, shown when it stands on an
   // edge (a fillet of several values keeps it hidden); the point's dimension highlighted.
-  void ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position);
+  // A highlighted path (a picked point feature or plane) is put in the highlighted set instead, the
+  // handle keeping it and staying hidden.
+  void ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position,
+                    QARPathElement* highlighted = nullptr);
+  // ---- Point features and planes imposed ------------------------------------------------------
+  void MakeImposedElementAgents();
+  void DestroyImposedElementAgents();
+  // Filter of the vertex and point-feature agents: no sketch from the fourth level of the fillet on.
+  bool _IsValidSelectionPoint(QARDialogAgent* agent, void* data);
+  // The point-feature or plane agent that holds a pick, or null.
+  QARPathElementAgent* ImposedElementPicker() const;
+  // The picked point feature or plane becomes a variation point with the panel's value, or leaves
+  // the fillet when it is one already; journaled.
+  bool ImposeElement(QARPathElementAgent* picker);
+  bool IsImposed(const QARISpecObject_var& element);
+  QARPathElementAgent* featurePointAgent_ = nullptr;  // "Feature": point features to impose
+  QARPathElementAgent* planeAgent_ = nullptr;         // "Surface": planes to impose
 
   QARRawCollPV pointHandles_;                                // one QARPrtVarFilletPoint per variation point
   QARPathElement* highlightedDimension_ = nullptr;           // one reference

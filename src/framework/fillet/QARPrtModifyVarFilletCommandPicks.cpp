@@ -95,6 +95,7 @@ void QARPrtModifyVarFilletCommand::JournalKeepEdge(const char* method, const QAR
 // ---- Variation points -------------------------------------------------------------------------
 
 bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
+  if (QARPathElementAgent* picker = ImposedElementPicker()) return ImposeElement(picker);
   QARIEdgeFillet_var edge(GetFillet().get());
   try {
     QARHandle<QARPathElement> picked(vertexAgent_->GetValue());

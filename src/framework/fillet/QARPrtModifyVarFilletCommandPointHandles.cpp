@@ -10,6 +10,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/spec.h"
+#include "qar/selection.h"
 
 namespace {
 
@@ -144,7 +145,8 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
   return true;
 }
 
-void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position) {
+void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position,
+                                                QARPathElement* highlighted) {
   QARIEdgeFillet_var edge(GetFillet().get());
   const QARListValQARISpecObject_var points = edge->GetVariationPoints();
   QARIQvoParm_var parameter;
@@ -152,7 +154,13 @@ void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point,
     if (IsSameObject(points[i].get(), point.get())) parameter = edge->GetPointValueParameter(i);
   QARPrtVarFilletPoint* handle = CreateVarFilletPoint(position, parameter, point);
   handle->SetMode(1);
-  if (StandsOnEdge(point) && !IsSeveralValues(GetFillet())) handle->SetVisibility(1, 0);
+  if (highlighted) {
+    // An element that is no point of an edge shows itself highlighted; its handle stays hidden.
+    if (QARHSO* hso = GetHSO()) hso->AddElement(highlighted);
+    handle->SetHighlightedElement(highlighted);
+  } else if (StandsOnEdge(point) && !IsSeveralValues(GetFillet())) {
+    handle->SetVisibility(1, 0);
+  }
   SetOKAndPreviewSensitivity(true);
   ResetDimensionHighlight();
   UpdateParmDimensions(parameter);
