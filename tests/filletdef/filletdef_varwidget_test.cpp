@@ -168,18 +168,7 @@ class VarFilletWidgetTest : public QARSessionTest {
 
   // The edges the propagation display draws in a colour.
   static int EdgesDrawn(int red, int green, int blue) {
-    int drawn = 0;
-    QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
-    for (int i = 1; i <= iso->GetSize(); ++i) {
-      auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
-      auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
-      for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
-        int r = 0, g = 0, b = 0, alpha = 0;
-        rep->GetColorRGBA(r, g, b, alpha);
-        drawn += r == red && g == green && b == blue ? 1 : 0;
-      }
-    }
-    return drawn;
+    return static_cast<int>(QAREdgesDrawn(red, green, blue).size());
   }
   static int RedEdges() { return EdgesDrawn(255, 0, 0); }
   static int MagentaEdges() { return EdgesDrawn(255, 0, 255); }

@@ -36,8 +36,8 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
       // An empty propagation draws nothing: the edges of a former propagation do not stay shown.
       CreateListEdgeForISO(&firstRep_, propagated, filled, 255, 0, 0, 2, 2);
       // A fillet stored as of a variable radius is made only through its points.
-      const bool waitsForPoint = edge->GetRadiusType() == 1 && prt->GetVariationType() != 0 &&
-                                 edge->GetVariationPoints().Size() == 0;
+      const bool waitsForPoint =
+          edge->GetRadiusType() == 1 && prt->GetVariationType() != 0 && edge->GetVariationPoints().Size() == 0;
       SetOKAndPreviewSensitivity(propagated.Size() > 0 && !waitsForPoint);
       DrawKeepEdges(keep);
     } catch (QARError* error) {
@@ -86,7 +86,8 @@ void QARPrtModifyVarFilletCommand::RefillHighlightedSet() {
     for (const QARHandle<QARPathElement>& path : GetBlendHighlightPaths())
       if (path) hso->AddElement(path.get());
     for (int i = 1; i <= pointHandles_.Size(); ++i)
-      if (auto* handle = static_cast<QARPrtVarFilletPoint*>(pointHandles_[i]); handle && handle->GetHighlightedElement())
+      if (auto* handle = static_cast<QARPrtVarFilletPoint*>(pointHandles_[i]);
+          handle && handle->GetHighlightedElement())
         hso->AddElement(handle->GetHighlightedElement());
     if (partingHighlight_) hso->AddElement(partingHighlight_.get());
   }
