@@ -36,10 +36,11 @@ void QARPrtModifyVarFilletCommand::DestroyImposedElementAgents() {
 }
 
 bool QARPrtModifyVarFilletCommand::_IsValidSelectionPoint(QARDialogAgent* agent, void*) {
-  // The candidate of the agent that filters is examined, whichever of the two it is.
+  // The candidate of the agent that filters is examined, whichever of the two it is: a sketch, or
+  // a point picked in one.
   auto* picker = dynamic_cast<QARPathElementAgent*>(agent);
-  QARBaseUnknown* candidate = picker ? picker->GetElementValue() : nullptr;
-  return !(SoftwareLevel() >= kFirstLevelWithoutSketchPoints && candidate && QARISketch_var(candidate));
+  QARPathElement* candidate = picker ? picker->GetValue() : nullptr;
+  return !(SoftwareLevel() >= kFirstLevelWithoutSketchPoints && candidate && candidate->FindElement("QARISketch"));
 }
 
 QARPathElementAgent* QARPrtModifyVarFilletCommand::ImposedElementPicker() const {
