@@ -7,6 +7,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/selection.h"
+#include "qar/visualization.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -45,6 +46,22 @@ QARDialogAgent* QARPickInTree(QARSpecObject* object) { return Offered(QARPickPat
 
 QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel) {
   return Offered(QARPickPathOfCell(feature, cellLabel));
+}
+
+std::set<QARRep*> QAREdgesDrawn(int red, int green, int blue) {
+  std::set<QARRep*> drawn;
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARISO* iso = editor ? editor->GetISO() : nullptr;
+  for (int i = 1; iso && i <= iso->GetSize(); ++i) {
+    auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
+    auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
+    for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
+      int r = 0, g = 0, b = 0, alpha = 0;
+      rep->GetColorRGBA(r, g, b, alpha);
+      if (r == red && g == green && b == blue) drawn.insert(rep.get());
+    }
+  }
+  return drawn;
 }
 
 std::vector<std::string> QARShownMessages() {

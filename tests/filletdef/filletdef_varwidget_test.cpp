@@ -11,24 +11,30 @@
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/geometricelements.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/mmui.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
+#include "qar/visualization.h"
 #include "qar/widgets.h"
 #include "qar/zvnruncommand.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -160,9 +166,112 @@ class VarFilletWidgetTest : public QARSessionTest {
     return left;
   }
 
+  // The edges the propagation display draws in a colour.
+  static int EdgesDrawn(int red, int green, int blue) {
+    return static_cast<int>(QAREdgesDrawn(red, green, blue).size());
+  }
+  static int RedEdges() { return EdgesDrawn(255, 0, 0); }
+  static int MagentaEdges() { return EdgesDrawn(255, 0, 255); }
+  // Whether the panel shown lets the user press OK.
+  static bool OKEnabled(bool widget) {
+    if (widget) return Definition()->GiveMyVidPanel()->GetButtonEnableFlag(2);
+    return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnOK) == QARDlgEnable;
+  }
+  // Whether the panel shown offers the removal of the sharp edges.
+  static bool SharpEdgeRemovalOffered(bool widget) {
+    if (widget) return Widget()->GetVidSharpEdgeRemovalVisibility() != 0;
+    auto* check = dynamic_cast<QARDlgCheckButton*>(Definition()->GiveMyPanel()->FindDialog("SharpEdgeRemove"));
+    return check && check->GetSensitivity() == QARDlgEnable;
+  }
+
   QARTestBoxPart box{};
   QARSpecObject* profile = nullptr;
 };
+
+// After each change the view shows the edges the fillet follows in red and the edges it keeps in
+// magenta, nothing of what left it; OK is offered only while the propagation reaches an edge and,
+// for a variable radius, while the fillet has a point; kept edges withdraw the sharp-edge removal.
+// Both panels show the same.
+TEST_F(VarFilletWidgetTest, ThePropagationDisplayAndOKFollowEachChangeInEitherPanel) {
+  struct Expected {
+    int red;
+    int magenta;
+    bool ok;
+    bool sharpEdges;
+  };
+  struct Case {
+    const char* name;
+    const char* launcher;
+    int variationType;  // as the fillet stores it
+    std::vector<std::pair<Step, Expected>> steps;
+  };
+  const std::vector<Case> cases = {
+      {"constant radius, an edge kept, the edge to fillet withdrawn",
+       "QARPrtCreateFilletCommand",
+       0,
+       {{Edge("Top/Front"), {1, 0, true, true}},
+        {Edge("Top/Back"), {2, 0, true, true}},
+        {KeepField(), {2, 0, true, true}},
+        {Edge("Top/Left"), {2, 1, true, false}},
+        {EdgesField(), {2, 1, true, false}},
+        {Edge("Top/Front"), {1, 1, true, false}},
+        {Edge("Top/Back"), {0, 1, false, false}},
+        {KeepField(), {0, 1, false, false}},
+        {Edge("Top/Left"), {0, 0, false, true}}}},
+      {"variable radius stored as such, waiting for its point",
+       "QARPrtCreateVarFilletCommand",
+       1,
+       {{Edge("Top/Front"), {1, 0, false, true}},
+        {PointsField(), {1, 0, false, true}},
+        {Vertex("Top/Front/Left"), {1, 0, true, true}},
+        {Vertex("Top/Front/Left"), {1, 0, false, true}}}},
+  };
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew();
+      QARScriptedUser user = Open(c.launcher, widget);
+      QARIPrtEdgeFillet_var(Fillet().get())->SetVariationType(c.variationType);
+      EXPECT_EQ(RedEdges(), 0);
+      EXPECT_FALSE(OKEnabled(widget));
+      int played = 0;
+      for (const auto& [step, expected] : c.steps) {
+        SCOPED_TRACE(++played);
+        Play(user, step, widget);
+        EXPECT_EQ(RedEdges(), expected.red);
+        EXPECT_EQ(MagentaEdges(), expected.magenta);
+        EXPECT_EQ(OKEnabled(widget), expected.ok);
+        EXPECT_EQ(SharpEdgeRemovalOffered(widget), expected.sharpEdges);
+      }
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+    }
+  }
+}
+
+// While the values command runs over the fillet's, the widget's indicators are hidden; back on the
+// fillet's command they are shown again, the propagation is drawn again and the dimension picked in
+// the values table stays highlighted.
+TEST_F(VarFilletWidgetTest, BackFromTheValuesCommandThePropagationAndIndicatorsAreShownAgain) {
+  prt_edit_variable_fillet = 1;
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  for (const Step& step : {Edge("Top/Front"), PointsField(), Vertex("Top/Front/Left"), Vertex("Top/Front/Right")})
+    Play(user, step, true);
+  auto* edges = Child<QARKstVidMultiSelector>("EdgeFilletSelector");
+  ASSERT_TRUE(edges);
+  EXPECT_EQ(edges->GetIndicatorVisibility(), 1);
+  QARPrtModifyVarFilletCommand* definition = Definition();
+  definition->SendNotification(definition, new QARKstEditValuesNotificationCtx(0));
+  auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+  ASSERT_TRUE(values);
+  EXPECT_EQ(edges->GetIndicatorVisibility(), 0);
+  ASSERT_TRUE(values->PushOKButton());
+  ASSERT_EQ(Definition(), definition);
+  EXPECT_FALSE(dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand()));
+  EXPECT_EQ(edges->GetIndicatorVisibility(), 1);
+  EXPECT_EQ(RedEdges(), 1);
+  EXPECT_TRUE(OKEnabled(true));
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
 
 TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJournal) {
   const std::vector<Session> sessions = {
@@ -385,3 +494,82 @@ TEST_F(VarFilletWidgetTest, TheEditValuesEntryOpensTheValuesTableOnTheWidgetsCur
   EXPECT_EQ(point.get(), fillet->GetVariationPoints()[1].get());
   EXPECT_EQ(row, 1);
 }
+
+namespace {
+
+// An edge taken out of the fillet through the list of either panel's edges field leaves the
+// fillet journaled and is no longer drawn: both panels give the same journal.
+TEST_F(VarFilletWidgetTest, AnEdgeRemovedThroughEitherPanelsListIsJournaledAndNoLongerDrawn) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    for (const Step& step : {Edge("Top/Front"), Edge("Top/Left")}) Play(user, step, widget);
+    ASSERT_EQ(RedEdges(), 2);
+    if (widget) {
+      QARRawCollint second;
+      second.Append(2);
+      ASSERT_TRUE(Child<QARKstVidMultiSelector>("EdgeFilletSelector")->ClickRemoveButton(second));
+    } else {
+      auto* field = dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
+      ASSERT_TRUE(field && field->PushBag());
+      const int second[] = {1};
+      field->GetZVNSelectorList()->SetSelect(second, 1);
+      ASSERT_TRUE(field->RemoveSelected());
+    }
+    EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
+    EXPECT_EQ(RedEdges(), 1);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)");
+    journals.push_back(QARMacroJournal::GetLines());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// A planar surface picked in the points field of either panel becomes a variation point, journaled, its
+// handle hidden and the surface highlighted instead; picked again it leaves the fillet, journaled,
+// and the highlight with it. Both panels give the same journal.
+TEST_F(VarFilletWidgetTest, APlanePickedInThePointsFieldIsImposedWithAHiddenHandleAndLeavesWhenPickedAgain) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    // A planar surface feature across the edge.
+    QARSpecObject_var surface = QARSpecObject_var::Adopt(
+        QARCreateGeometricSurface("Surface.1", QARMathPlane({50, 0, 0}, {0, 1, 0}, {0, 0, 1})));
+    set->InsertChild(surface.get());
+    QARSceneBuilder::SetUpToDate(surface.get());
+    QARSpecObject* plane = surface.get();
+    for (const Step& step : {Edge("Top/Front"), PointsField()}) Play(user, step, widget);
+    ASSERT_TRUE(QARPickInTree(plane));
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+    EXPECT_EQ(QARSpecObject::From(Fillet()->GetVariationPoints()[1].get()), plane);
+    const QARRawCollPV& handles = Definition()->GetPointHandles();
+    ASSERT_EQ(handles.Size(), 1);
+    auto* handle = static_cast<QARPrtVarFilletPoint*>(handles[1]);
+    EXPECT_EQ(handle->GetVisibility(), 0);
+    ASSERT_TRUE(handle->GetHighlightedElement());
+    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    EXPECT_TRUE(hso->IsPresent(handle->GetHighlightedElement()));
+    EXPECT_EQ(QARMacroJournal::GetLines().back().rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u)
+        << QARMacroJournal::GetLines().back();
+    EXPECT_TRUE(OKEnabled(widget));
+    ASSERT_TRUE(QARPickInTree(plane));
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+    EXPECT_EQ(Definition()->GetPointHandles().Size(), 0);
+    EXPECT_EQ(QARMacroJournal::GetLines().back().rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u)
+        << QARMacroJournal::GetLines().back();
+    for (int i = 1; i <= hso->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+      EXPECT_NE(path ? QARSpecObject::From(path->GetLeafElement()) : nullptr, plane);
+    }
+    journals.push_back(QARMacroJournal::GetLines());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+}  // namespace

@@ -47,8 +47,8 @@ int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObjec
     blend.Append(blends[b]);
     edge->RemoveBlends(blend);
   }
-  if (QARIPrtEdgeFillet_var prt(GetFillet()); prt && filletPanel_ && edge->GetBlendCount() == 0)
-    filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
+  if (QARIPrtEdgeFillet_var prt(GetFillet()); prt && edge->GetBlendCount() == 0)
+    ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
   FillBlendPanel();
   RemoveIndicators();
   if (blendHighlightPaths_.size() >= 2) UnhighlightSetbackDimensions();

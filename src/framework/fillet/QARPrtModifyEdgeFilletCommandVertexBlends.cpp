@@ -5,6 +5,7 @@
 #include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/FilletEdgeLength.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "framework/fillet/QARPrtSetbackPointManipulator.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
@@ -277,7 +278,7 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
     UnhighlightSetbackDimensions();
     HighlightSetbackDimension(longestParm);
   }
-  if (longestParm && filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(longestParm.get()));
+  if (longestParm) ModifyDialogVidSetbackParm(longestParm);
   if (!allEqual && select == 0) {
     LetGoOfSetbackDimensions();
     HighlightSetbackDimension(longestParm);
@@ -300,10 +301,21 @@ void QARPrtModifyEdgeFilletCommand::AddBlendIndicators() {
   }
 }
 
+double QARPrtModifyEdgeFilletCommand::GetDialogVidSetbackValue() {
+  double value = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) value = widget->GetVidCurrentValueSetBackValue();
+  return value;
+}
+
+void QARPrtModifyEdgeFilletCommand::ModifyDialogVidSetbackParm(QARIQvoParm_var parameter) {
+  if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(parameter.get()));
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) widget->ModifyVidSetbackParm(parameter);
+}
+
 void QARPrtModifyEdgeFilletCommand::ManageBlend() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
-  double value = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  double value = GetDialogVidSetbackValue();
   try {
     edge->SetSetBackValue(value);
   } catch (QARError* error) {
@@ -338,8 +350,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
     blend.Append(blends[b]);
     edge->RemoveBlends(blend);
   }
-  if (QARIPrtEdgeFillet_var prt(GetFillet().get()); prt && filletPanel_)
-    filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
+  if (QARIPrtEdgeFillet_var prt(GetFillet().get()); prt) ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
   RemoveIndicators();
 }
 
@@ -348,7 +359,7 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt || placingSetbacks_) return;
   placingSetbacks_ = true;
-  const double editorValue = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  const double editorValue = GetDialogVidSetbackValue();
   const double tolerance = edge->GetLengthTolerance();
   size_t treated = 0;
   for (int b = 1; b <= edge->GetBlendCount(); ++b) {
@@ -374,7 +385,7 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
         UnhighlightSetbackDimensions();
         HighlightSetbackDimension(parm);
         savedSetbackValues_[at] = parm->GetRealValue();
-        if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(parm.get()));
+        ModifyDialogVidSetbackParm(parm);
       }
     }
   }

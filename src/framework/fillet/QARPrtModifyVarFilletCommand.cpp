@@ -67,6 +67,7 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   ReleaseSelectedPaths();
   DestroyAgent(edgeSelectionAgent_);
   for (QARPathElementAgent** agent : {&keepEdgeSelectionAgent_, &vertexAgent_}) DestroyAgent(*agent);
+  DestroyImposedElementAgents();
   for (QARDialogAgent** agent :
        {&propagationModeAgent_, &variationModeAgent_, &edgeAgent_, &pointAgent_, &keepEdgeAgent_, &spineDialogAgent_,
         &filletTypeAgent_, &internalSharpEdgeAgent_, &tracksActivationAgent_, &g1ActivationAgent_})
@@ -106,6 +107,7 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   for (const char* type : {"QARPoint", "QARIREdge", "QARGraphicElementIntersection"})
     vertexAgent_->AddElementType(type);
   for (QARPathElementAgent* agent : {keepEdgeSelectionAgent_, vertexAgent_}) agent->SetBehavior(kPickBehavior);
+  MakeImposedElementAgents();
   propagationModeAgent_ = new QARDialogAgent("_PropagationMode", QARAgentBhvNone, kDialogAgentMode);
   variationModeAgent_ = new QARDialogAgent("_VariationMode", QARAgentBhvNone, kDialogAgentMode);
   edgeAgent_ = new QARDialogAgent("_Edge", QARAgentBhvNone, kDialogAgentMode);
@@ -181,6 +183,8 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
       error->Release();
     }
   }
+  // What the command highlighted goes with it.
+  EmptyFilletHSO();
   const QARStatusChangeRC result = QARPrtModifyEdgeFilletCommand::Cancel(cmd, notification);
   SetFillet(nullptr);
   return result;
@@ -197,6 +201,7 @@ void QARPrtModifyVarFilletCommand::RemoveIntersectedFeatures(const QARListValQAR
     if (!removed) kept.Append(held[i]);
   }
   qar_facade::List::Set(*fillet, "SelectedFeatures", kept);
+  PropagateFillet();
 }
 
 void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_var& points) {
@@ -223,6 +228,7 @@ void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_v
 void QARPrtModifyVarFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
   if (GetFillet()) JournalObjects("WithdrawEdgeToKeep", edges, false);
   QARPrtModifyEdgeFilletCommand::RemoveKeepElts(edges);
+  PropagateFillet();
 }
 
 void QARPrtModifyVarFilletCommand::ReplacePoint(const QARISpecObject_var& point) { pointToReplace_ = point; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "qar/brep.h"
 #include "qar/features/dimensions.h"
 #include "qar/settings.h"
 
@@ -46,8 +47,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void SetFillet(QARISpecObject_var fillet) override;
   // Takes the dimensions shown for the edges being picked away, then the base's cancel.
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
-  // Taking over from the values command, then the edge fillet base's activation.
+  // Taking over from the values command, the agents armed again, the fillet's propagation and
+  // dimensions shown again, then the edge fillet base's activation; the widget's indicators shown.
   QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  // The widget's indicators hidden, then the panel command's deactivation.
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
 
   // An edge fillet has no faces of its own to remove or replace.
   int RemoveFace(const QARListValQARISpecObject_var*) override { return 0; }
@@ -57,6 +61,16 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The variation points given leave the fillet, each journaled; the next point picked replaces the point given;
   // CloseSelectorPoint forgets it.
   void RemovePoints(const QARListValQARISpecObject_var& points) override;
+  // The edges the fillet really follows shown in red, its edges to keep in magenta, the highlighted
+  // set refilled, OK and the preview offered when the propagation reaches an edge (and a variable
+  // radius has a point), the panels' propagation lines and display refreshed. A modeler's error is
+  // dropped.
+  void PropagateFillet();
+  // The objects given leave the fillet with what lies on them, one journal entry each, whether the
+  // command, the classic panel's menu or the widget removes them; the propagation is shown again.
+  void RemoveFilletElts(const QARListValQARISpecObject_var& objects) override;
+  // The object the next pick replaces, the propagation shown again.
+  void ReplaceFilletElt(const QARISpecObject_var& object) override;
   // The edges to keep given leave the fillet, each journaled.
   void RemoveKeepElts(const QARListValQARISpecObject_var& edges) override;
   void ReplacePoint(const QARISpecObject_var& point) override;
@@ -109,6 +123,14 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
  private:
   void MakeAgents();
   void AcceptNotifications();
+  // At a later activation: the agents armed again, the propagation shown again, the highlighted
+  // dimensions put back and the dimensions made when no unresolved input is shown.
+  void ResumeOnFillet();
+  // The classic panel's values button offered while the fillet has points (with prt_edit_variable_fillet).
+  void RefreshPointDependentControls();
+  // The temporary setback parameter goes from the access mode from to to; any other mode stays.
+  void SwitchTempSetbackAccess(int from, int to);
+  bool graphJustBuilt_ = false;  // the graph just built showed the fillet: the first activation need not
   // The edges-to-fillet state, named after the fillet's kind of radius.
   void BuildEdgeState();
   // The states of the edges to keep, the variation points and the limiting elements, and the
@@ -160,6 +182,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void JournalSpine();
   // The circle check changed the fillet's type: the spine state follows.
   bool ActSelectFilletType(void* data);
+  // The trim of the ribbons chosen, then the propagation shown again.
+  bool ActTrimType(void* data);
   // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
   // journaled otherwise.
   void CheckFilletType(QARCommand* sender, QARNotification* notification, void* data);
@@ -181,6 +205,19 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void CheckKeepEdge(QARPathElement* path);
   // The panels' propagation line and options offered by what the fillet now holds.
   void RefreshByCompatibility();
+  // The propagation lines the panels offer for the fillet's context.
+  void RefreshPropagationLines();
+  // The fillet's objects propagated by the panel's propagation, its edges to keep left out; filled
+  // receives the edges the propagation adds. A failure of the modeler gives no edge.
+  QARListPtrQARCell PropagatedObjects(const QARListValQARISpecObject_var& keep, QARListPtrQARCell& filled);
+  // The fillet type offered while edges are kept; the sharp-edge removal offered only without them.
+  void OfferOptionsForKeepEdges(bool keeping);
+  // The highlighted set holds the fillet's limiting elements, the blend paths, the points' highlights
+  // and the parting element.
+  void RefillHighlightedSet();
+  void SetOKAndPreviewSensitivity(bool ready);
+  // The edges to keep drawn in magenta as far as tangency takes them; none drawn without them.
+  void DrawKeepEdges(const QARListValQARISpecObject_var& keep);
 
   // ---- Variation points ---------------------------------------------------------------------
   // A picked vertex or point of an edge of the fillet becomes a variation point with the panel's
@@ -199,6 +236,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARISpecObject_var PointAt(const PointPlace& place);
   // The value a new point takes: the panel's, the fillet's radius while the panel shows none.
   double NewPointValue();
+  // The value editor's parameter takes value, the one the new points of a vertex's edges take.
+  void StoreInValueEditor(double value);
   void JournalPoint(const char* method, const QARISpecObject_var& point, const double* value);
   void JournalKeepEdge(const char* method, const QARISpecObject_var& edge);
   // The journal entry of a propagation, which keeps every propagation for the replay.
@@ -213,8 +252,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void WritePanelOptions();
   // One entry per object: method on the fillet's automation object, with the object's reference
   // and, when withValue, the panel's current value.
-  // The objects given leave the fillet with what lies on them, one journal entry each.
-  void WithdrawFilletElts(const QARListValQARISpecObject_var& objects);
   // The journal method of a withdrawal: that of the fillet's radius kind.
   const char* WithdrawMethod() const;
   // One entry of method on the fillet with an integer argument.
@@ -253,7 +290,23 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   std::vector<QARIQvoParm_var> MakeHandlesOfNewPoints(const QARListValQARISpecObject_var& before);
   // The handle of a point the fillet took: placed, answering clicks, shown when it stands on an
   // edge (a fillet of several values keeps it hidden); the point's dimension highlighted.
-  void ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position);
+  // A highlighted path (a picked point feature or plane) is put in the highlighted set instead, the
+  // handle keeping it and staying hidden.
+  void ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position,
+                    QARPathElement* highlighted = nullptr);
+  // ---- Point features and planes imposed ------------------------------------------------------
+  void MakeImposedElementAgents();
+  void DestroyImposedElementAgents();
+  // Filter of the vertex and point-feature agents: no sketch from the fourth level of the fillet on.
+  bool _IsValidSelectionPoint(QARDialogAgent* agent, void* data);
+  // The point-feature or plane agent that holds a pick, or null.
+  QARPathElementAgent* ImposedElementPicker() const;
+  // The picked point feature or plane becomes a variation point with the panel's value, or leaves
+  // the fillet when it is one already; journaled.
+  bool ImposeElement(QARPathElementAgent* picker);
+  bool IsImposed(const QARISpecObject_var& element);
+  QARPathElementAgent* featurePointAgent_ = nullptr;  // "Feature": point features to impose
+  QARPathElementAgent* planeAgent_ = nullptr;         // "Surface": planes to impose
 
   QARRawCollPV pointHandles_;                                // one QARPrtVarFilletPoint per variation point
   QARPathElement* highlightedDimension_ = nullptr;           // one reference
@@ -365,6 +418,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Each reader asks the classic panel when there is one, then the widget, whose answer wins.
   int GetDialogVidCurrentPropagation();
   double GetDialogVidCurrentValue();
+  QARIQvoParm_var GetDialogVidCurrentValueParm();
   int GetDialogVidCurrentVariationMode();
   // The tracks, G1 and sharp-edge removal checks of the panel shown.
   bool GetDialogVidTracks();
@@ -372,6 +426,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool GetDialogVidG1Ribbon();
   // Each setter forwards to whichever panel exists.
   void SetDialogVidButtonVariationType(int type);
+  // The blends' context menus and the widget's current setback follow the fillet's blends.
+  void UpdateDialogVidBlendCtxMenu();
   void SetDialogVidComboCurrentPropagation(int& propagation);
   void UpdateDialogVidComboCurrentPropagation(int& listType);
   // A null spine empties the spine field.

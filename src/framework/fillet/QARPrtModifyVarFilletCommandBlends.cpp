@@ -79,7 +79,7 @@ void QARPrtModifyVarFilletCommand::BuildBlendState() {
   }
   Stay(blendState_, propagationModeAgent_, Action(&C::ActPropagation));
   Stay(blendState_, variationModeAgent_, Action(&C::ActVariation));
-  Stay(blendState_, trimTypeAgent_, Action(&QARPrtModifyEdgeFilletCommand::ActSelectTrimType));
+  Stay(blendState_, trimTypeAgent_, Action(&QARPrtModifyVarFilletCommand::ActTrimType));
   Stay(blendState_, tracksActivationAgent_, Action(&C::ActTracksActivation));
   Stay(blendState_, g1ActivationAgent_, Action(&C::ActG1Activation));
   Stay(blendState_, internalSharpEdgeAgent_, Action(&C::ActActivateInternalSharpEdge));
@@ -112,9 +112,11 @@ bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {
     }
     const QARListValQARISpecObject_var before = edge->GetVariationPoints();
     WritePanelOptions();
+    PropagateFillet();
     std::vector<QARIQvoParm_var> made;
     if (added.Size() > 0) {
       const double value = NewPointValue();
+      StoreInValueEditor(value);
       for (int i = 1; i <= added.Size() && oldVariableEdges_; ++i)
         QARXHContext::Guard([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), added[i], value); });
       made = MakeHandlesOfNewPoints(before);
@@ -157,6 +159,7 @@ bool QARPrtModifyVarFilletCommand::ActBlend(void*) {
   if (!prt_blend_corner_ui) RemoveBlend(this);
   ManageBlend();
   if (!prt_blend_corner_ui) ActCreateDimensions(ActivePart());
+  if (prt_blend_corner_ui) UpdateDialogVidBlendCtxMenu();
   UpdatePanelDisplayByCompatibility();
   return true;
 }

@@ -21,7 +21,7 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
   if (filletEltToReplace_) {
     QARListValQARISpecObject_var replaced;
     replaced.Append(filletEltToReplace_);
-    WithdrawFilletElts(replaced);
+    RemoveFilletElts(replaced);
     filletEltToReplace_ = nullptr;
   }
   try {
@@ -37,6 +37,7 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
     if (path) selectedPaths_.push_back(path);
     ActCreateVarFillet(nullptr);
     DisplayPointLimiting(1);
+    UpdateDialogVidBlendCtxMenu();
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -46,10 +47,11 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
 bool QARPrtModifyVarFilletCommand::ActClearFilletElements(void*) {
   if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get())) {
     const QARListValQARISpecObject_var objects = QARIPrtEdgeFillet_var(edge.get())->GetObjects();
-    if (objects.Size() > 0) WithdrawFilletElts(objects);
+    if (objects.Size() > 0) RemoveFilletElts(objects);
   }
   if (filletPanel_) filletPanel_->ClearObjectList();
   clearSelectFilletElementsAgent_->InitializeAcquisition();
+  PropagateFillet();
   RefreshByCompatibility();
   return true;
 }
@@ -95,12 +97,14 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
       const bool variable = edge->GetRadiusType() == 1;
       JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", added, variable);
     }
+    PropagateFillet();
     ActCreateDimensions(ActivePart());
     SetDialogVidPointList("");
     if (filletPanel_) filletPanel_->ClearPointSelection();
   } catch (QARError* error) {
     if (filletPanel_) filletPanel_->ClearObjectList();
     RefreshEdgesField();
+    PropagateFillet();
     ManageError(error);
   }
   ReleaseSelectedPaths();
@@ -131,9 +135,15 @@ void QARPrtModifyVarFilletCommand::WritePanelOptions() {
   if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), surface ? GetCurrentTrimModeVidDialog() : 0);
 }
 
-void QARPrtModifyVarFilletCommand::WithdrawFilletElts(const QARListValQARISpecObject_var& objects) {
-  JournalObjects(WithdrawMethod(), objects, false);
-  RemoveFilletElts(objects);
+void QARPrtModifyVarFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
+  if (GetFillet()) JournalObjects(WithdrawMethod(), objects, false);
+  QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
+  PropagateFillet();
+}
+
+void QARPrtModifyVarFilletCommand::ReplaceFilletElt(const QARISpecObject_var& object) {
+  QARPrtModifyEdgeFilletCommand::ReplaceFilletElt(object);
+  PropagateFillet();
 }
 
 const char* QARPrtModifyVarFilletCommand::WithdrawMethod() const {

@@ -45,6 +45,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     ManageError(error);
   }
   QARPrtModifyBaseFilletCommand::BuildGraph();
+  graphJustBuilt_ = true;
 }
 
 void QARPrtModifyVarFilletCommand::BuildEdgeState() {
@@ -59,7 +60,7 @@ void QARPrtModifyVarFilletCommand::BuildEdgeState() {
     AddTransition(edgeState_, edgeState_, IsOutputSetCondition(agent), action);
   };
   stay(edgeSelectionAgent_, Action(&C::ActEdgen));
-  stay(trimTypeAgent_, Action(&QARPrtModifyEdgeFilletCommand::ActSelectTrimType));
+  stay(trimTypeAgent_, Action(&QARPrtModifyVarFilletCommand::ActTrimType));
   stay(clearSelectFilletElementsAgent_, Action(&C::ActClearFilletElements));
 }
 
@@ -111,6 +112,7 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   RefreshEdgesField();
   SetDialogVidPointList("");
   MakePointHandles();
+  PropagateFillet();
   if (lost.Size() == 0) return;
   // The count of lost points (variable) or faces (constant) follows the lost edges; an edge
   // fillet's objects are edges.

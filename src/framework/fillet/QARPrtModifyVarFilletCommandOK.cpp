@@ -50,6 +50,8 @@ bool QARPrtModifyVarFilletCommand::OkAction(void* data) {
   if (edge && prt && edge->GetRadiusType() == 0 && edge->GetRadius() > 0.0) prt->RecordRadius(edge->GetRadius());
   const bool result = QARPrtModifyEdgeFilletCommand::OkAction(data);
   if (edge && prt && prt->GetSharpEdgeStatus() == 5 && !ConfirmSharpEdges()) return false;
+  // What the command highlighted goes with it.
+  if (result) EmptyFilletHSO();
   return result;
 }
 

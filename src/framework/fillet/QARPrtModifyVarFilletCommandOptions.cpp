@@ -39,7 +39,7 @@ void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
     Stay(state, variationModeAgent_, Action(&C::ActVariation));
     Stay(state, tracksActivationAgent_, Action(&C::ActTracksActivation));
     Stay(state, g1ActivationAgent_, Action(&C::ActG1Activation));
-    if (state != edgeState_) Stay(state, trimTypeAgent_, Action(&QARPrtModifyEdgeFilletCommand::ActSelectTrimType));
+    if (state != edgeState_) Stay(state, trimTypeAgent_, Action(&QARPrtModifyVarFilletCommand::ActTrimType));
     if (state == keepEdgeState_) continue;
     Stay(state, internalSharpEdgeAgent_, Action(&C::ActActivateInternalSharpEdge));
   }
@@ -54,6 +54,7 @@ bool QARPrtModifyVarFilletCommand::ActSelectSpine(void*) {
   SetLimitingHandlesMode(0);
   spineDialogAgent_->InitializeAcquisition();
   filletTypeAgent_->InitializeAcquisition();
+  PropagateFillet();
   JournalSpine();
   return true;
 }
@@ -70,6 +71,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateSpine(void*) {
   edge->SetSpine(spine);
   edge->SetCircle(1);
   JournalSpine();
+  PropagateFillet();
   RefreshByCompatibility();
   return true;
 }
@@ -78,6 +80,7 @@ bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
   SetDialogVidSpine(nullptr);
   if (QARIEdgeFillet_var edge{GetFillet().get()}) edge->SetSpine(nullptr);
   clearSpineAgent_->InitializeAcquisition();
+  PropagateFillet();
   RefreshByCompatibility();
   return true;
 }
@@ -95,8 +98,15 @@ void QARPrtModifyVarFilletCommand::JournalSpine() {
   QARIExecLogEnv::InsertLogItem(item);
 }
 
+bool QARPrtModifyVarFilletCommand::ActTrimType(void* data) {
+  ActSelectTrimType(data);
+  PropagateFillet();
+  return true;
+}
+
 bool QARPrtModifyVarFilletCommand::ActSelectFilletType(void*) {
   filletTypeAgent_->InitializeAcquisition();
+  PropagateFillet();
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/hole.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
@@ -58,6 +59,7 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
     ManageError(error);
   }
   keepEdgeSelectionAgent_->InitializeAcquisition();
+  PropagateFillet();
   return true;
 }
 
@@ -68,15 +70,20 @@ bool QARPrtModifyVarFilletCommand::ActClearKeepEdges(void*) {
   }
   if (filletPanel_) filletPanel_->ClearKeepEdgeList();
   clearSelectKeepEdgesAgent_->InitializeAcquisition();
+  PropagateFillet();
   RefreshByCompatibility();
   return true;
 }
 
 void QARPrtModifyVarFilletCommand::RefreshByCompatibility() {
+  RefreshPropagationLines();
   int mode = CheckCompatibilityMode();
+  UpdateDialogVidPanelDisplay(mode);
+}
+
+void QARPrtModifyVarFilletCommand::RefreshPropagationLines() {
   int listType = GetPropagModeType();
   UpdateDialogVidComboCurrentPropagation(listType);
-  UpdateDialogVidPanelDisplay(mode);
 }
 
 void QARPrtModifyVarFilletCommand::JournalKeepEdge(const char* method, const QARISpecObject_var& edge) {
@@ -88,6 +95,7 @@ void QARPrtModifyVarFilletCommand::JournalKeepEdge(const char* method, const QAR
 // ---- Variation points -------------------------------------------------------------------------
 
 bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
+  if (QARPathElementAgent* picker = ImposedElementPicker()) return ImposeElement(picker);
   QARIEdgeFillet_var edge(GetFillet().get());
   try {
     QARHandle<QARPathElement> picked(vertexAgent_->GetValue());
@@ -112,6 +120,7 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
   } catch (QARError* error) {
     ManageError(error);
   }
+  RefreshPointDependentControls();
   vertexAgent_->InitializeAcquisition();
   return true;
 }
@@ -169,6 +178,11 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::PointAt(const PointPlace& place
     if (at.DistanceTo(place.position) <= edge->GetLengthTolerance()) return points[i];
   }
   return nullptr;
+}
+
+void QARPrtModifyVarFilletCommand::StoreInValueEditor(double value) {
+  const QARIQvoParm_var parameter = GetDialogVidCurrentValueParm();
+  if (parameter && parameter->GetRealValue() != value) parameter->Valuate(value);
 }
 
 double QARPrtModifyVarFilletCommand::NewPointValue() {

@@ -10,6 +10,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/spec.h"
+#include "qar/selection.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
   if (pointManipAgent_) pointManipAgent_->InitializeAcquisition();
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
+  RefreshPointDependentControls();
   SetDialogVidPointList("");
   const int count = edge->GetVariationPoints().Size();
   ResetDimensionHighlight();
@@ -131,21 +133,20 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
     radiusParms_.emplace();
     for (int i = 1; i <= count; ++i) radiusParms_->push_back(edge->GetPointValueParameter(i));
     DimensionHighlight(shown);
-    if (filletPanel_) filletPanel_->SetOKSensitivity(QARDlgEnable);
   } else {
     if (filletPanel_) filletPanel_->SetCurrentValueParm(shown);
     // A variable radius needs a point: OK and the preview wait for one.
     if (edge->GetRadiusType() == 1) {
-      if (filletPanel_) filletPanel_->SetOKSensitivity(QARDlgDisable);
-      ManagePREVIEWSensitivity(0);
+      SetOKAndPreviewSensitivity(false);
       return true;
     }
   }
-  ManagePREVIEWSensitivity(1);
+  SetOKAndPreviewSensitivity(true);
   return true;
 }
 
-void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position) {
+void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position,
+                                                QARPathElement* highlighted) {
   QARIEdgeFillet_var edge(GetFillet().get());
   const QARListValQARISpecObject_var points = edge->GetVariationPoints();
   QARIQvoParm_var parameter;
@@ -153,9 +154,14 @@ void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point,
     if (IsSameObject(points[i].get(), point.get())) parameter = edge->GetPointValueParameter(i);
   QARPrtVarFilletPoint* handle = CreateVarFilletPoint(position, parameter, point);
   handle->SetMode(1);
-  if (StandsOnEdge(point) && !IsSeveralValues(GetFillet())) handle->SetVisibility(1, 0);
-  if (filletPanel_) filletPanel_->SetOKSensitivity(QARDlgEnable);
-  ManagePREVIEWSensitivity(1);
+  if (highlighted) {
+    // An element that is no point of an edge shows itself highlighted; its handle stays hidden.
+    if (QARHSO* hso = GetHSO()) hso->AddElement(highlighted);
+    handle->SetHighlightedElement(highlighted);
+  } else if (StandsOnEdge(point) && !IsSeveralValues(GetFillet())) {
+    handle->SetVisibility(1, 0);
+  }
+  SetOKAndPreviewSensitivity(true);
   ResetDimensionHighlight();
   UpdateParmDimensions(parameter);
   ManagePointHighlight(QARListValQARISpecObject_var());

@@ -36,7 +36,8 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   enter(partingAgent_, limitingState_, &C::ActSelectParting);
   Stay(keepEdgeState_, keepEdgeSelectionAgent_, Action(&C::ActKeepEdge));
   Stay(keepEdgeState_, clearSelectKeepEdgesAgent_, Action(&C::ActClearKeepEdges));
-  Stay(pointState_, vertexAgent_, Action(&C::ActPointn));
+  for (QARDialogAgent* picker : std::initializer_list<QARDialogAgent*>{vertexAgent_, featurePointAgent_, planeAgent_})
+    Stay(pointState_, picker, Action(&C::ActPointn));
   Stay(pointState_, clearSelectPointAgent_, Action(&C::ActClearSelectPoints));
   Stay(pointState_, pointManipAgent_, Action(&C::ActRemovePoint));
   Stay(limitingState_, partingAgentBidim_, Action(&C::ActSelectLimitingBidim));
@@ -124,7 +125,7 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
     filletPanel_->ClearObjectList();
     filletPanel_->SetFaceToFilletField("");
   }
-  EmptyFilletHSO();
+  PropagateFillet();
   return true;
 }
 

@@ -79,11 +79,6 @@ void QARPrtModifyVarFilletCommand::ReleaseEditValuesCommand(bool endItsRun) {
   values->RequestDelayedDestruction();
 }
 
-QARStatusChangeRC QARPrtModifyVarFilletCommand::Activate(QARCommand* cmd, QARNotification* notification) {
-  TakeOverFromEditValuesCommand();
-  return QARPrtModifyEdgeFilletCommand::Activate(cmd, notification);
-}
-
 void QARPrtModifyVarFilletCommand::TakeOverFromEditValuesCommand() {
   if (!editValuesCommand_) return;
   QARListValQARBaseUnknown_var dimensions;

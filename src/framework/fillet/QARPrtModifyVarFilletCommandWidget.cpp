@@ -246,7 +246,6 @@ void QARPrtModifyVarFilletCommand::ReplaceObjectToFilletVID(QARBaseUnknown*, QAR
   const QARISpecObject_var chosen = edgeVidWidget_ ? edgeVidWidget_->GetObjectToFilletToReplace() : nullptr;
   if (!chosen) return;
   ReplaceFilletElt(chosen);
-  RefreshEdgesField();
 }
 
 void QARPrtModifyVarFilletCommand::RemoveSelectedFeatureVID(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -326,6 +325,12 @@ double QARPrtModifyVarFilletCommand::GetDialogVidCurrentValue() {
   return value;
 }
 
+QARIQvoParm_var QARPrtModifyVarFilletCommand::GetDialogVidCurrentValueParm() {
+  QARIQvoParm_var parameter = filletPanel_ ? filletPanel_->GetCurrentValueParm() : QARIQvoParm_var();
+  if (edgeVidWidget_) parameter = edgeVidWidget_->GetVidCurrentValueParm();
+  return parameter;
+}
+
 int QARPrtModifyVarFilletCommand::GetDialogVidCurrentVariationMode() {
   int law = filletPanel_ ? filletPanel_->GetCurrentVariationMode() : 0;
   if (edgeVidWidget_) law = edgeVidWidget_->GetVidComboCurrentVariationMode();
@@ -386,6 +391,11 @@ void QARPrtModifyVarFilletCommand::SetDialogVidObjectToFilletList(const QARStrin
   if (!edgeVidWidget_) return;
   edgeVidWidget_->SetObjectToFilletMultiSelector();
   EmptyFilletHSO();
+}
+
+void QARPrtModifyVarFilletCommand::UpdateDialogVidBlendCtxMenu() {
+  if (filletPanel_) filletPanel_->UpdateBlendList();
+  if (edgeVidWidget_) edgeVidWidget_->UpdateVidBlendCtxMenuAndCurrentSetBack();
 }
 
 void QARPrtModifyVarFilletCommand::SetDialogVidPointList(const QARString&) {

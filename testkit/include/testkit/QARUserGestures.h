@@ -4,12 +4,14 @@
 // user then reads in the blocking windows.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "qar/features/spec.h"
 
 class QARDialogAgent;
+class QARRep;
 
 // The feature's path in the current selection.
 void QARPreselect(QARSpecObject* object);
@@ -23,6 +25,10 @@ void QARPreselectInView(QARSpecObject* feature, const char* cellLabel);
 // it, or null (also when there is no such cell).
 QARDialogAgent* QARPickInTree(QARSpecObject* object);
 QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel);
+
+// The edges the current editor's interactive set draws in a colour, each once however many of its
+// models hold it.
+std::set<QARRep*> QAREdgesDrawn(int red, int green, int blue);
 
 // The texts of the blocking windows shown in the session, in order, and an input error's text as
 // the user reads it.

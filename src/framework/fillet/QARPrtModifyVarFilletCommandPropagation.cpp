@@ -1,0 +1,115 @@
+// The variable fillet definition command's propagation display: the edges the fillet really
+// follows drawn in red, the edges it keeps in magenta, the highlighted set refilled with what the
+// fillet shows of its own, the options its edges to keep allow, and OK and the preview offered
+// only when the fillet can be made.
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "qar/widgets.h"
+
+namespace {
+
+constexpr int kVidOKButton = 2;
+
+}  // namespace
+
+void QARPrtModifyVarFilletCommand::PropagateFillet() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (edge && prt) {
+    try {
+      const QARListValQARISpecObject_var keep = prt->GetKeepEdges();
+      OfferOptionsForKeepEdges(keep.Size() > 0);
+      QARListPtrQARCell filled;
+      QARListPtrQARCell propagated = PropagatedObjects(keep, filled);
+      RefillHighlightedSet();
+      // An empty propagation draws nothing: the edges of a former propagation do not stay shown.
+      CreateListEdgeForISO(&firstRep_, propagated, filled, 255, 0, 0, 2, 2);
+      // A fillet stored as of a variable radius is made only through its points.
+      const bool waitsForPoint =
+          edge->GetRadiusType() == 1 && prt->GetVariationType() != 0 && edge->GetVariationPoints().Size() == 0;
+      SetOKAndPreviewSensitivity(propagated.Size() > 0 && !waitsForPoint);
+      DrawKeepEdges(keep);
+    } catch (QARError* error) {
+      error->Release();
+    }
+  }
+  RefreshPropagationLines();
+}
+
+QARListPtrQARCell QARPrtModifyVarFilletCommand::PropagatedObjects(const QARListValQARISpecObject_var& keep,
+                                                                  QARListPtrQARCell& filled) {
+  QARListPtrQARCell propagated;
+  const QARListValQARISpecObject_var objects = QARIPrtEdgeFillet_var(GetFillet().get())->GetObjects();
+  const int propagation = GetDialogVidCurrentPropagation();
+  // A propagation the modeler cannot make leaves no edge shown; OK stays offered.
+  if (QARError* error = QARXHContext::Catch([&] {
+        const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
+        propagated = PropagateSpecs(objects, propagation, container.get(), filled, GetFillet(), keep);
+      })) {
+    error->Flush();
+    filled = QARListPtrQARCell();
+    return QARListPtrQARCell();
+  }
+  return propagated;
+}
+
+void QARPrtModifyVarFilletCommand::OfferOptionsForKeepEdges(bool keeping) {
+  if (keeping) {
+    unsigned char on = 1;
+    if (filletPanel_) filletPanel_->SetFilletTypeSensitivity(QARDlgEnable);
+    if (edgeVidWidget_) edgeVidWidget_->SetVidFilletTypeSensitivity(on);
+  }
+  // Kept edges and the removal of sharp edges exclude each other, unless the removal is forced.
+  if (keeping && prt_force_Sharp_removal) return;
+  unsigned char visible = keeping ? 0 : 1;
+  if (filletPanel_) filletPanel_->SetSharpEdgeRemovalSensitivity(keeping ? QARDlgDisable : QARDlgEnable);
+  if (edgeVidWidget_) edgeVidWidget_->SetVidSharpEdgeRemovalVisibility(visible);
+}
+
+void QARPrtModifyVarFilletCommand::RefillHighlightedSet() {
+  HidePreviewVisu();
+  if (QARHSO* hso = GetHSO()) {
+    hso->Empty();
+    const QARListValQARISpecObject_var limits = LimitingElements();
+    for (int i = 1; i <= limits.Size(); ++i) hso->AddElement(limits[i].get());
+    for (const QARHandle<QARPathElement>& path : GetBlendHighlightPaths())
+      if (path) hso->AddElement(path.get());
+    for (int i = 1; i <= pointHandles_.Size(); ++i)
+      if (auto* handle = static_cast<QARPrtVarFilletPoint*>(pointHandles_[i]);
+          handle && handle->GetHighlightedElement())
+        hso->AddElement(handle->GetHighlightedElement());
+    if (partingHighlight_) hso->AddElement(partingHighlight_.get());
+  }
+  ShowPreviewVisu(1);
+}
+
+void QARPrtModifyVarFilletCommand::SetOKAndPreviewSensitivity(bool ready) {
+  if (filletPanel_) filletPanel_->SetOKSensitivity(ready ? QARDlgEnable : QARDlgDisable);
+  if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, ready ? 1 : 0);
+  ManagePREVIEWSensitivity(ready ? 1 : 0);
+}
+
+void QARPrtModifyVarFilletCommand::DrawKeepEdges(const QARListValQARISpecObject_var& keep) {
+  QARListPtrQARCell kept;
+  QARListPtrQARCell filled;
+  if (keep.Size() > 0) {
+    // The kept edges are shown as far as they go on by tangency.
+    if (QARError* error = QARXHContext::Catch([&] {
+          const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
+          kept = PropagateSpecs(keep, 0, container.get(), filled, GetFillet());
+        }))
+      error->Flush();
+  }
+  CreateListEdgeForISO(&secondRep_, kept, filled, 255, 0, 255, 2, 2);
+}
