@@ -109,6 +109,15 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet's blends shown in the panel's blend field, and taken away from it.
   void FillBlendPanel();
   void UnsetBlendPanel();
+  // The value of the setback editor: the classic panel's, the widget's where the widget is shown.
+  double GetDialogVidSetbackValue();
+  // The setback editors of both panels show parm.
+  void ModifyDialogVidSetbackParm(const QARIQvoParm_var& parm);
+  // A blend shown in the blend field of both panels; the fields emptied; their blend menus (and the
+  // widget's setback editor) following the fillet's blends.
+  void SetDialogVidBlend(const QARISpecObject_var& blend);
+  void UnsetDialogVidBlend();
+  void UpdateDialogVidBlendCtxMenu();
   // Removing takes the blends given out of the fillet and refills the blend field; the panel's
   // setback editor falls back on the fillet's own setback once no blend remains. S_OK.
   virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends);

@@ -145,6 +145,5 @@ void QARPrtModifyEdgeFilletCommand::RemoveAssociatedBlend(const QARISpecObject_v
     }
   }
   if (associated.Size() > 0) fillet->RemoveBlends(associated);
-  if (fillet->GetBlendCount() == 0 && filletPanel_)
-    filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
+  if (fillet->GetBlendCount() == 0) ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
 }

@@ -277,7 +277,7 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
     UnhighlightSetbackDimensions();
     HighlightSetbackDimension(longestParm);
   }
-  if (longestParm && filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(longestParm.get()));
+  if (longestParm) ModifyDialogVidSetbackParm(longestParm);
   if (!allEqual && select == 0) {
     LetGoOfSetbackDimensions();
     HighlightSetbackDimension(longestParm);
@@ -303,7 +303,7 @@ void QARPrtModifyEdgeFilletCommand::AddBlendIndicators() {
 void QARPrtModifyEdgeFilletCommand::ManageBlend() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
-  double value = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  double value = GetDialogVidSetbackValue();
   try {
     edge->SetSetBackValue(value);
   } catch (QARError* error) {
@@ -317,13 +317,11 @@ void QARPrtModifyEdgeFilletCommand::ManageBlend() {
     if (edge->GetBlendCount() > 0) ManagePREVIEWSensitivity(1);
   } else {
     RemoveBlend(this);
-    if (filletPanel_) filletPanel_->UpdateBlendList();
+    UpdateDialogVidBlendCtxMenu();
     ManageError(new QARPrtFilletInputError(0x20023, "PrtFilletInp23", "QARPrtErrorMsg"));
   }
-  if (filletPanel_) {
-    filletPanel_->ClearBlendSelection();
-    filletPanel_->UpdateBlendList();
-  }
+  if (filletPanel_) filletPanel_->ClearBlendSelection();
+  UpdateDialogVidBlendCtxMenu();
 }
 
 void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
@@ -338,8 +336,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
     blend.Append(blends[b]);
     edge->RemoveBlends(blend);
   }
-  if (QARIPrtEdgeFillet_var prt(GetFillet().get()); prt && filletPanel_)
-    filletPanel_->ModifySetbackParm(QARBaseUnknown_var(prt->GetSetbackParameter().get()));
+  if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
   RemoveIndicators();
 }
 
@@ -348,7 +345,7 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt || placingSetbacks_) return;
   placingSetbacks_ = true;
-  const double editorValue = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+  const double editorValue = GetDialogVidSetbackValue();
   const double tolerance = edge->GetLengthTolerance();
   size_t treated = 0;
   for (int b = 1; b <= edge->GetBlendCount(); ++b) {
@@ -374,7 +371,7 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
         UnhighlightSetbackDimensions();
         HighlightSetbackDimension(parm);
         savedSetbackValues_[at] = parm->GetRealValue();
-        if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(parm.get()));
+        ModifyDialogVidSetbackParm(parm);
       }
     }
   }
