@@ -276,5 +276,13 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The question of OK on an update that needed implicit cliff edges.
   void AskSharpEdgeRemoval();
   // The question of OK on a failed update: extract its geometry; answers OK's new result, or r.
-  bool AskExtraction(bool r);
+  bool AskExtraction(void* data, bool r);
+  // The command's feature updated as the user interface updates it, its report shown when an
+  // edited feature is left in error; an error of the update is dropped.
+  void UpdateWithReport();
+  // The bits of the objects to fillet: a face among them (0x10000), edges to keep (0x10), no
+  // implicit cliff edges (0x200).
+  int ObjectsMode(const QARListValQARISpecObject_var& objects);
+  // Whether one of the objects designates a face.
+  static bool HoldsAFace(const QARListValQARISpecObject_var& objects);
 };
