@@ -29,6 +29,8 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
+#include "qar/updateui.h"
+#include "qar/features/update.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -199,6 +201,100 @@ TEST_F(EdgeFilletDefinitionTest, TheCompatibilityModeFollowsTheFilletAlsoOnceThe
   EXPECT_EQ(command->CompatibilityMode(), plain | 0x808 | 0x80);
   QARIPrtEdgeFillet_var(fillet)->SetChordal(1);
   EXPECT_EQ(command->CheckCompatibilityMode(), plain | 0x800 | 0x80 | 0x2);
+}
+
+// The bits the panels read of the fillet's model: in the part context an intersection-edge
+// element alone tells nothing (the propagation does), vertex blends and a face among the objects
+// each have their bit.
+TEST_F(EdgeFilletDefinitionTest, TheCompatibilityBitsTellVertexBlendsFacesAndIntersectionElements) {
+  struct Case {
+    const char* name;
+    const char* face;  // a face among the objects, null for none
+    bool intersectionElement;
+    int vertexBlend;
+    int propagation;
+    int bitsSet;
+    int bitsClear;
+  };
+  const std::vector<Case> cases = {
+      {"an edge", nullptr, false, 0, 0, 0, 0x8 | 0x4000 | 0x10000},
+      {"a face among the edges", "Top", false, 0, 0, 0x10000, 0x8 | 0x4000},
+      {"vertex blends", nullptr, false, 1, 0, 0x4000, 0x8 | 0x10000},
+      {"an intersection element in the part", nullptr, true, 0, 0, 0, 0x8},
+      {"an intersection element, propagated", nullptr, true, 0, 4, 0x8, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    if (c.face) {
+      QARListValQARISpecObject_var face;
+      face.Append(Featurized(c.face));
+      QARIEdgeFillet_var(fillet)->AddEdges(face);
+    }
+    QARIEdgeFillet_var(fillet)->SetImplicitMode(1);
+    QARIEdgeFillet_var(fillet)->SetPropagation(c.propagation);
+    QARIPrtEdgeFilletStatus_var status(fillet);
+    status->SetVertexBlendFlag(c.vertexBlend);
+    if (c.intersectionElement) status->SetIntersectionEdgeElement(QARISpecObject_var(box.pad));
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    const int mode = command->CheckCompatibilityMode();
+    EXPECT_EQ(mode & c.bitsSet, c.bitsSet);
+    EXPECT_EQ(mode & c.bitsClear, 0);
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
+// With no implicit cliff edges and no objects to fillet left, the implicit bit is still told; an
+// edge kept is told whatever the objects.
+TEST_F(EdgeFilletDefinitionTest, TheObjectsBitsAreReadFromTheObjectsToFillet) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  QARIEdgeFillet_var(fillet)->SetImplicitMode(0);
+  QARListValQARISpecObject_var kept;
+  kept.Append(Featurized("Top/Left"));
+  QARIPrtEdgeFillet_var(fillet)->AddKeepEdges(kept);
+  QARDlgQueueModalAnswer(kNo);  // the implicit cliff-edge question at the start
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  QARIEdgeFillet_var(fillet)->SetImplicitMode(0);
+  EXPECT_EQ(command->CheckCompatibilityMode() & (0x10 | 0x200), 0x10 | 0x200);
+}
+
+// The No to the sharp-edge question updates the fillet as the user interface does, with its
+// report; the extraction forgets the failure of the update that asked for it.
+TEST_F(EdgeFilletDefinitionTest, OKsAnswersUpdateTheFilletWithTheirReportAndForgetItsFailure) {
+  struct Case {
+    const char* name;
+    int status;
+    int answer;
+    size_t reports;   // update reports of the fillet: the edition's own at OK, and the question's
+    int failures;     // updates of the fillet that fail from OK on
+    bool errorAfter;  // the fillet's update error once OK ended
+  };
+  const std::vector<Case> cases = {
+      {"implicit cliff edges, no", 3, kNo, 2, 0, false},
+      {"implicit cliff edges, yes", 3, kYes, 1, 0, false},
+      {"failed update, extracted", 1, kYes, 1, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+    QARIEdgeFillet_var(fillet)->SetImplicitMode(1);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARIPrtEdgeFilletStatus_var(fillet)->SetNextUpdateStatus(c.status);
+    if (c.failures) QARMfUpdateControl::FailNextUpdates(fillet, "broken", c.failures);
+    const size_t before = QARGetUpdateReports().size();
+    QARDlgQueueModalAnswer(c.answer);
+    QARScriptedUser(box.part).OK();
+    const std::vector<QARUpdateReport>& reports = QARGetUpdateReports();
+    size_t made = 0;
+    for (size_t i = before; i < reports.size(); ++i) made += reports[i].element == fillet->GetName().str() ? 1 : 0;
+    EXPECT_EQ(made, c.reports);
+    EXPECT_EQ(QARIUpdateError_var(fillet)->IsInError() != 0, c.errorAfter);
+    QARMfUpdateControl::ClearFailures(fillet);
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+  }
 }
 
 TEST_F(EdgeFilletDefinitionTest, APreviewNeedsAnObjectToFilletAndAPositiveRadius) {

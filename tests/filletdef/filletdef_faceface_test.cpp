@@ -186,6 +186,50 @@ TEST_F(FaceFilletCommandTest, TheRadiusOfAFilletMadeAndKeptByOKHasNoListenerLeft
   EXPECT_DOUBLE_EQ(QARIFaceFillet_var(Fillet())->GetRadius(), 4.0);
 }
 
+// The near point picked, picked again and cleared is journaled each time: a replay of what the
+// user did gives the fillet the near point the command left.
+TEST_F(FaceFilletCommandTest, TheNearPointPickedAndClearedIsJournaledAndReplayed) {
+  const int saved = prt_face_fillet_near_point;
+  prt_face_fillet_near_point = 1;
+  struct Case {
+    const char* name;
+    int picks;   // of the same vertex
+    bool clear;  // the field's remove afterwards
+    bool kept;
+    size_t entries;
+  };
+  for (const Case& c : {Case{"picked", 1, false, true, 1}, Case{"picked again", 2, false, false, 2},
+                        Case{"picked, cleared", 1, true, false, 2}, Case{"cleared when empty", 0, true, false, 0}}) {
+    SCOPED_TRACE(c.name);
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    PickFace("Top");
+    PickFace("Front");
+    ClickField("NearPointFrame");
+    const int first = QARMacroJournal::GetItemCount() + 1;
+    for (int i = 0; i < c.picks; ++i) user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+    if (c.clear) Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+    EXPECT_EQ(Options()->GetNearPoint() != nullptr, c.kept);
+    const Lines edits = Edits();
+    size_t entries = 0;
+    for (const std::string& line : edits) entries += line.rfind("faceFillet1.put_NearPoint ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(entries, c.entries);
+    if (entries > 0) {
+      // The replay starts from the other state: with no near point, or one elsewhere.
+      const QARMacroScript script = QARMacroScript::Capture(box.part, first);
+      Options()->SetNearPoint(c.kept ? nullptr : QARISpecObject_var(box.pad));
+      EXPECT_EQ(script.Replay(box.part), "");
+      EXPECT_EQ(Options()->GetNearPoint() != nullptr, c.kept);
+      if (c.kept) {
+        EXPECT_EQ(Label(Options()->GetNearPoint()), "Top/Front/Left");
+      }
+    }
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    user.Cancel();
+  }
+  prt_face_fillet_near_point = saved;
+}
+
 TEST_F(FaceFilletCommandTest, PickingASetFaceAgainWithdrawsItAndJournalsTheEmptyPlace) {
   user = QARScriptedUser(box.part);
   Start("PART");

@@ -1454,6 +1454,11 @@ void AddFaceFilletOperations(std::map<std::string, Operation>& table) {
       });
   table[fillet + "Remove_Spine"] = FeatureWrite<QARIPrtFaceFillet>(
       [](QARIPrtFaceFillet* f, const Player&, const QARMacroScript::Call&) { return f->SetSpine(nullptr); });
+  // A near point of Nothing takes the fillet's near point away.
+  table[fillet + "put_NearPoint"] =
+      FeatureWrite<QARIPrtFaceFillet>([](QARIPrtFaceFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->SetNearPoint(p.Spec(Argument(c, 0)));
+      });
   table[fillet + "AddEdgeToKeep"] =
       FeatureWrite<QARIPrtFaceFillet>([](QARIPrtFaceFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->AddKeepEdges(Listed(p.Spec(Argument(c, 0))));

@@ -17,6 +17,7 @@
 #include "qar/guimenus.h"
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
+#include "qar/updateui.h"
 
 QAR_IMPLEMENT_CLASS(QARPrtModifyEdgeFilletCommand, QARPrtModifyBaseFilletCommand, TypeOfClass_Implementation, "QARNull",
                     kVelmorUIFramework)
@@ -126,22 +127,26 @@ bool QARPrtModifyEdgeFilletCommand::OkAction(void* data) {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFilletStatus_var status(GetFillet().get());
   const int updateStatus = status ? status->GetUpdateStatus() : 0;
-  if (updateStatus == 1) return AskExtraction(r);
+  if (updateStatus == 1) return AskExtraction(data, r);
   if (chordal != 1 && updateStatus == 3 && SoftwareLevel() >= 8 && edge && edge->GetBlendCount() == 0)
     AskSharpEdgeRemoval();
   return r;
 }
 
-bool QARPrtModifyEdgeFilletCommand::AskExtraction(bool r) {
+bool QARPrtModifyEdgeFilletCommand::AskExtraction(void* data, bool r) {
   if (ManageErrorYesNo("Extract Geometry", kQuestions, "Extract") != QARDlgYesAnswer) return r;
+  // The failure of the update that asked is forgotten: the extraction is a new update.
+  QARIUpdateError_var updateError(GetFillet().get());
+  if (updateError) updateError->ResetUpdateError();
   QARIPrtEdgeFilletStatus_var(GetFillet().get())->SetUpdateStatus(2);
   try {
     GetFillet()->Update();
   } catch (QARError* error) {
+    if (updateError) updateError->ResetUpdateError();
     error->Release();
   }
   if (QARIMechanicalProperties_var properties = QARIMechanicalProperties_var(GetFillet().get())) properties->Activate();
-  return r;
+  return QARMMUIPanelStateCmd::OkAction(data);
 }
 
 void QARPrtModifyEdgeFilletCommand::AskSharpEdgeRemoval() {
@@ -167,8 +172,18 @@ void QARPrtModifyEdgeFilletCommand::AskSharpEdgeRemoval() {
     filletPanel_->SetSharpEdgeRemovalSensitivity(QARDlgDisable);
     filletPanel_->SetKeepEdgeSensitivity(QARDlgEnable);
   }
+  UpdateWithReport();
+}
+
+void QARPrtModifyEdgeFilletCommand::UpdateWithReport() {
   try {
-    GetFillet()->Update();
+    auto update = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());
+    if (!update) return;
+    update->SetUpdateAction(QARUpdateActionUpdate);
+    update->SetElement(GiveMyFeature().get());
+    update->Run();
+    update->SetReportMode(GetMode() != 0 && update->IsElementInError(1) != 0 ? 1 : 3);
+    update->CreateReport();
   } catch (QARError* error) {
     error->Release();
   }
@@ -204,22 +219,47 @@ int QARPrtModifyEdgeFilletCommand::GetModelCurrentMode() {
   const QARISpecObject_var fillet = GetFillet();
   QARIEdgeFillet_var edge(fillet.get());
   QARIPrtEdgeFillet_var prt(fillet.get());
+  QARIPrtEdgeFilletStatus_var status(fillet.get());
   int type = 0;
   GetDialogVidRadioButtonVariationType(type);
   int mode = 0;
   if (prt && prt->GetChordal() != 0) mode |= 0x2;
   if (type == 1 || (edge && edge->GetVariationPoints().Size() > 0 && type != 2)) mode |= 0x4;
+  // An intersection-edge element tells of the generated-edges options outside the part and the
+  // functional contexts; there the propagation alone tells.
+  if (status && status->GetIntersectionEdgeElement() && !IsInPartContext() && !IsInFunctionalContext()) mode |= 0x8;
   if (prt && prt->GetPartingElement()) mode |= 0x100;
   if (prt && prt->GetSharpEdgeRemovalMode() != 0) mode |= 0x80;
   if (prt && prt->GetConicMode() != 0) mode |= 0x40;
+  if (status && status->GetVertexBlendFlag() != 0) mode |= 0x4000;
   if (edge && static_cast<unsigned>(edge->GetPropagation()) > 1) mode |= 0x8;
   if (edge && edge->GetSpine()) mode |= 0x20;
-  if (prt && prt->GetKeepEdges().Size() > 0) mode |= 0x10;
-  if (edge && edge->GetImplicitMode() == 0) mode |= 0x200;
+  if (edge) mode |= ObjectsMode(edge->GetEdges());
   if (edge && edge->GetBlendCount() > 0) mode |= 0x400;
   if (type == 0) mode |= 0x2000;
   if (type == 2) mode |= 0x8000;
   return mode;
+}
+
+int QARPrtModifyEdgeFilletCommand::ObjectsMode(const QARListValQARISpecObject_var& objects) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  int mode = 0;
+  if (HoldsAFace(objects)) mode |= 0x10000;
+  if (prt && prt->GetKeepEdges().Size() > 0) mode |= 0x10;
+  if (edge && edge->GetImplicitMode() == 0) mode |= 0x200;
+  return mode;
+}
+
+bool QARPrtModifyEdgeFilletCommand::HoldsAFace(const QARListValQARISpecObject_var& objects) {
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARIMfBRep_var brep(objects[i].get());
+    QARListValQARBaseUnknown_var accesses;
+    if (brep) brep->GetBRepElements(accesses);
+    for (int a = 1; a <= accesses.Size(); ++a)
+      if (QARIRSur_var(accesses[a].get())) return true;
+  }
+  return false;
 }
 
 int QARPrtModifyEdgeFilletCommand::CheckCompatibilityMode() {

@@ -109,6 +109,15 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet's blends shown in the panel's blend field, and taken away from it.
   void FillBlendPanel();
   void UnsetBlendPanel();
+  // The value of the setback editor: the classic panel's, the widget's where the widget is shown.
+  double GetDialogVidSetbackValue();
+  // The setback editors of both panels show parm.
+  void ModifyDialogVidSetbackParm(const QARIQvoParm_var& parm);
+  // A blend shown in the blend field of both panels; the fields emptied; their blend menus (and the
+  // widget's setback editor) following the fillet's blends.
+  void SetDialogVidBlend(const QARISpecObject_var& blend);
+  void UnsetDialogVidBlend();
+  void UpdateDialogVidBlendCtxMenu();
   // Removing takes the blends given out of the fillet and refills the blend field; the panel's
   // setback editor falls back on the fillet's own setback once no blend remains. S_OK.
   virtual int RemoveBlendSpec(const QARListValQARISpecObject_var& blends);
@@ -273,5 +282,13 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The question of OK on an update that needed implicit cliff edges.
   void AskSharpEdgeRemoval();
   // The question of OK on a failed update: extract its geometry; answers OK's new result, or r.
-  bool AskExtraction(bool r);
+  bool AskExtraction(void* data, bool r);
+  // The command's feature updated as the user interface updates it, its report shown when an
+  // edited feature is left in error; an error of the update is dropped.
+  void UpdateWithReport();
+  // The bits of the objects to fillet: a face among them (0x10000), edges to keep (0x10), no
+  // implicit cliff edges (0x200).
+  int ObjectsMode(const QARListValQARISpecObject_var& objects);
+  // Whether one of the objects designates a face.
+  static bool HoldsAFace(const QARListValQARISpecObject_var& objects);
 };

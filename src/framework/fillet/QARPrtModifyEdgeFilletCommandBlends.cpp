@@ -1,5 +1,6 @@
 // QARPrtModifyEdgeFilletCommand: the edition of the fillet's blends in the corner setback command.
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "qar/dialog.h"
@@ -18,9 +19,11 @@ HRESULT QARPrtModifyEdgeFilletCommand::EditBlend(const QARListValQARISpecObject_
   SaveSetbackValues();
   setbackEditionRunning_ = 1;
   if (blends.Size() < 1) return S_OK;
-  // The classic panel edits no setback parameter of its own: the corner setback command starts on
-  // the blend's first setback.
-  QARPrtSetBackRequest request{0, blends[1], "FilletCom", nullptr};
+  // The widget hands over the setback parameter its editor shows; the classic panel edits none of
+  // its own, and the corner setback command starts on the blend's first setback.
+  QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget();
+  QARPrtSetBackRequest request{0, blends[1], "FilletCom",
+                               widget ? widget->GetVidCurrentValueSetBackParm() : QARIQvoParm_var()};
   auto* setback = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName("QARPrtModifySetBackCom", &request));
   if (setback) QARCommandSelector::Get().StartCommand(setback);
   return S_OK;
@@ -28,14 +31,45 @@ HRESULT QARPrtModifyEdgeFilletCommand::EditBlend(const QARListValQARISpecObject_
 
 void QARPrtModifyEdgeFilletCommand::FillBlendPanel() {
   QARIEdgeFillet_var edge(GetFillet());
-  if (!edge || !filletPanel_) return;
+  if (!edge) return;
   const QARListValQARISpecObject_var blends = edge->GetBlends();
-  for (int b = 1; b <= blends.Size(); ++b) filletPanel_->SetBlend(blends[b]);
+  for (int b = 1; b <= blends.Size(); ++b) SetDialogVidBlend(blends[b]);
 }
 
 void QARPrtModifyEdgeFilletCommand::UnsetBlendPanel() {
   QARIEdgeFillet_var edge(GetFillet());
-  if (edge && filletPanel_ && edge->GetBlendCount() > 0) filletPanel_->UnsetBlend();
+  if (edge && edge->GetBlendCount() > 0) UnsetDialogVidBlend();
+}
+
+void QARPrtModifyEdgeFilletCommand::SetDialogVidBlend(const QARISpecObject_var& blend) {
+  if (filletPanel_) filletPanel_->SetBlend(blend);
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) {
+    QARISpecObject_var shown = blend;
+    widget->SetVidBlend(shown);
+  }
+}
+
+void QARPrtModifyEdgeFilletCommand::UnsetDialogVidBlend() {
+  if (filletPanel_) filletPanel_->UnsetBlend();
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) widget->UnsetVidBlend();
+}
+
+void QARPrtModifyEdgeFilletCommand::UpdateDialogVidBlendCtxMenu() {
+  if (filletPanel_) filletPanel_->UpdateBlendList();
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) widget->UpdateVidBlendCtxMenuAndCurrentSetBack();
+}
+
+double QARPrtModifyEdgeFilletCommand::GetDialogVidSetbackValue() {
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) return widget->GetVidCurrentValueSetBackValue();
+  return filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
+}
+
+void QARPrtModifyEdgeFilletCommand::ModifyDialogVidSetbackParm(const QARIQvoParm_var& parm) {
+  if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(parm.get()));
+  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) {
+    QARIQvoParm_var shown = parm;
+    widget->ModifyVidSetbackParm(shown);
+  }
 }
 
 int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObject_var& blends) {
@@ -55,11 +89,9 @@ int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObjec
   // The handles and indicators of the blends that remain are made again; those of the removed
   // blends go.
   ComputeBlend(1);
-  if (filletPanel_) {
-    filletPanel_->SetPREVIEWSensitivity(QARDlgEnable);
-    int mode = CheckCompatibilityMode();
-    filletPanel_->UpdatePanelDisplay(mode);
-  }
+  if (filletPanel_) filletPanel_->SetPREVIEWSensitivity(QARDlgEnable);
+  int mode = CheckCompatibilityMode();
+  UpdateDialogVidPanelDisplay(mode);
   return S_OK;
 }
 

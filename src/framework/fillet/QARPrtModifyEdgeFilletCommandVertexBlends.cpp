@@ -329,13 +329,11 @@ void QARPrtModifyEdgeFilletCommand::ManageBlend() {
     if (edge->GetBlendCount() > 0) ManagePREVIEWSensitivity(1);
   } else {
     RemoveBlend(this);
-    if (filletPanel_) filletPanel_->UpdateBlendList();
+    UpdateDialogVidBlendCtxMenu();
     ManageError(new QARPrtFilletInputError(0x20023, "PrtFilletInp23", "QARPrtErrorMsg"));
   }
-  if (filletPanel_) {
-    filletPanel_->ClearBlendSelection();
-    filletPanel_->UpdateBlendList();
-  }
+  if (filletPanel_) filletPanel_->ClearBlendSelection();
+  UpdateDialogVidBlendCtxMenu();
 }
 
 void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {

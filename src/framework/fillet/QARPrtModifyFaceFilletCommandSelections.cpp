@@ -421,12 +421,15 @@ bool QARPrtModifyFaceFilletCommand::ActNearPoint(void*) {
       point = QARISpecObject_var(picked->GetLeafElement());
     }
     if (!point) return;
+    // The point picked again is taken away; a replay of the journal does the same.
     if (SameDesignation(prt->GetNearPoint(), point)) {
       prt->SetNearPoint(nullptr);
       UnsetNearPointFieldDialogVid();
+      WriteEntry("put_NearPoint", nullptr, true);
     } else {
       prt->SetNearPoint(point);
       SetNearPointFieldDialogVid(point);
+      WriteEntry("put_NearPoint", point, true);
     }
   });
   if (error) ManageError(error);
@@ -438,7 +441,11 @@ bool QARPrtModifyFaceFilletCommand::ActNearPoint(void*) {
 
 bool QARPrtModifyFaceFilletCommand::ActClearNearPointSelection(void*) {
   clearNearPointAgent_->InitializeAcquisition();
-  if (QARIPrtFaceFillet_var prt = QARIPrtFaceFillet_var(GetFillet().get())) prt->SetNearPoint(nullptr);
+  QARIPrtFaceFillet_var prt(GetFillet().get());
+  if (prt && prt->GetNearPoint()) {
+    prt->SetNearPoint(nullptr);
+    WriteEntry("put_NearPoint", nullptr, true);
+  }
   UnsetNearPointFieldDialogVid();
   return true;
 }

@@ -360,11 +360,15 @@ class QARPrtUpdateCom {
 // and its geometry can be extracted; 2 extracted; 3 the update needed implicit cliff edges) and the
 // model flag of fillets of the current model ("ModelFlag", not 0: the panels keep the options of
 // older fillets apart). The next build of the fillet leaves the status
-// set with SetNextUpdateStatus, as the modeler's update would.
-#define QARIPrtEdgeFilletStatus_MEMBERS(X)                             \
-  X(Int, GetUpdateStatus, SetUpdateStatus, "UpdateStatus")             \
-  X(Int, GetNextUpdateStatus, SetNextUpdateStatus, "NextUpdateStatus") \
-  X(Int, GetModelFlag, SetModelFlag, "ModelFlag")
+// set with SetNextUpdateStatus, as the modeler's update would. What the options of the panels
+// also read: the element whose intersection edges the fillet follows ("IntersectionEdgeElement",
+// null without one) and whether its corners are vertex blends ("VertexBlend", 0 or 1).
+#define QARIPrtEdgeFilletStatus_MEMBERS(X)                                                  \
+  X(Int, GetUpdateStatus, SetUpdateStatus, "UpdateStatus")                                  \
+  X(Int, GetNextUpdateStatus, SetNextUpdateStatus, "NextUpdateStatus")                      \
+  X(Int, GetModelFlag, SetModelFlag, "ModelFlag")                                           \
+  X(Spec, GetIntersectionEdgeElement, SetIntersectionEdgeElement, "IntersectionEdgeElement") \
+  X(Int, GetVertexBlendFlag, SetVertexBlendFlag, "VertexBlend")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletStatus, QARIPrtEdgeFilletStatus_MEMBERS)
 
 // ---------------------------------------------------------------------------------------------
