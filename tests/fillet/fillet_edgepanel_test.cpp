@@ -322,7 +322,7 @@ TEST_F(FilletEdgePanelTest, TheCommandsHaveThePanelShowTheFilletAgain) {
 
   QARListValQARBaseUnknown_var selected;
   selected.Append(QARBaseUnknown_var(box.pad));
-  qar_facade::List::Set(*QARSpecObject::From(fillet.get()), "SelectedFeatures", selected);
+  qar_facade::List::Set(*QARSpecObject::From(fillet.get()), "IntersectedFeatures", selected);
   EXPECT_EQ(Find("EditValuesPanel")->GetSensitivity(), QARDlgEnable);
   Find("EditValuesPanel")->SetSensitivity(QARDlgDisable);
   panel->UpdatePanel();

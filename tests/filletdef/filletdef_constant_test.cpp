@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -66,6 +68,19 @@ class ConstFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyFilletCo
     return nullptr;
   }
   static bool IntersectPanelShown() { return IntersectPanel() && IntersectPanel()->GetVisibility() == QARDlgShow; }
+  // A click on a row (1-based) of the intersect panel selects it alone.
+  static void ClickIntersectRow(int row) {
+    auto* list = dynamic_cast<QARZVNUISelectorList*>(IntersectPanel()->FindDialog("BlendObjectFrame"));
+    ASSERT_TRUE(list);
+    const int line = row - 1;
+    list->GetEditor()->ClearSelect();
+    list->GetEditor()->SetSelect(&line, 1, 1);
+  }
+  static Lines Names(const QARListValQARISpecObject_var& features) {
+    Lines names;
+    for (int i = 1; i <= features.Size(); ++i) names.push_back(QARSpecObject::From(features[i].get())->GetName().str());
+    return names;
+  }
   static Lines KeepEdges() { return Labels(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges()); }
   // Makes an OK'd fillet of the edge given whose objects are then those given, with the propagation given.
   QARSpecObject* MadeFillet(int propagation, const std::vector<int>& intersectionKinds) {
@@ -703,6 +718,91 @@ TEST_F(ConstFilletCommandTest, ARadiusChangedOutsideThePanelMakesThePreviewStale
   // The ended edit no longer listens: a later change reaches nothing.
   radius->Valuate(8.0);
   EXPECT_DOUBLE_EQ(QARIEdgeFillet_var(fillet)->GetRadius(), 8.0);
+}
+
+// The features of an intersection fillet: the intersect panel proposes the feature of the edges
+// picked once, its row toggles it among the selected features, a pick in the view toggles it too,
+// the intersected-features state picks, refuses and clears the features they are intersected
+// against; OK keeps both lists and the journal replays them on another part.
+TEST_F(ConstFilletCommandTest, TheFeaturesOfAnIntersectionFilletArePickedToggledClearedAndReplayed) {
+  const int keptRules = prt_rules_based;
+  const int keptAgainst = f_against_features;
+  prt_rules_based = 1;
+  f_against_features = 1;  // the propagation line 3 then fillets against selected features
+  const QARTestSecondBody second = QARAddSecondBody(box.part);
+  const int first = QARMacroJournal::GetItemCount() + 1;
+  Start();
+  Pick("Top/Front");
+  QARScriptedUser user(box.part);
+  user.Select("PropagationCombo", "3");
+  ASSERT_EQ(State(), "SelectedFeaturesState");
+  ASSERT_TRUE(IntersectPanelShown());
+  QARListValQARISpecObject_var* listed = nullptr;
+  dynamic_cast<QARPrtIntersectPanel*>(IntersectPanel())->GetFeatures(listed);
+  EXPECT_EQ(Names(*listed), Lines{"Pad.1"});
+  delete listed;
+  const QARIPrtEdgeFillet_var prt(Fillet().get());
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    Lines selected;
+    Lines intersected;
+    const char* journaled;  // the last journal line, "" when the action journals nothing
+    const char* state;
+  };
+  const char* const features = "SelectedFeaturesState";
+  const char* const against = "SelectedAgainstFeaturesState";
+  const std::vector<Case> cases = {
+      {"the panel's row", [] { ClickIntersectRow(1); }, {"Pad.1"}, {},
+       "constRadEdgeFillet1.AddObjectToFillet ref(pad1)", features},
+      {"the panel's row again", [] { ClickIntersectRow(1); }, {}, {},
+       "constRadEdgeFillet1.WithdrawObjectToFillet ref(pad1)", features},
+      {"the panel closed by OK", [] { ASSERT_TRUE(IntersectPanel()->PushOK()); }, {}, {}, "", features},
+      {"a face of the pad picked", [this] { Pick("Top"); }, {"Pad.1"}, {},
+       "constRadEdgeFillet1.AddObjectToFillet ref(pad1)", features},
+      {"the intersected-features field", [&user] { user.Click("SelectedFeaturesFrame"); }, {"Pad.1"}, {}, "",
+       against},
+      {"a face of the pad picked there", [this] { Pick("Left"); }, {"Pad.1"}, {"Pad.1"},
+       "constRadEdgeFillet1.AddIntersectedFeature ref(pad1)", against},
+      {"a feature of another body", [&second] { QARPickInView(second.pad, "Top"); }, {"Pad.1"}, {"Pad.1"}, "",
+       against},
+      {"the field cleared",
+       [] { Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification()); }, {"Pad.1"},
+       {}, "constRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)", against},
+      {"a face picked again", [this] { Pick("Front"); }, {"Pad.1"}, {"Pad.1"},
+       "constRadEdgeFillet1.AddIntersectedFeature ref(pad1)", against},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const size_t before = Journal().size();
+    c.act();
+    EXPECT_EQ(Names(prt->GetSelectedFeatures()), c.selected);
+    EXPECT_EQ(Names(prt->GetIntersectedFeatures()), c.intersected);
+    if (*c.journaled) {
+      EXPECT_EQ(Journal().back(), c.journaled);
+    } else {
+      EXPECT_EQ(Journal().size(), before);
+    }
+    EXPECT_EQ(State(), c.state);
+  }
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp34"});
+  QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+  user.OK();
+  EXPECT_EQ(Names(QARIPrtEdgeFillet_var(fillet)->GetSelectedFeatures()), Lines{"Pad.1"});
+  EXPECT_EQ(Names(QARIPrtEdgeFillet_var(fillet)->GetIntersectedFeatures()), Lines{"Pad.1"});
+
+  const QARMacroScript script = QARMacroScript::Capture(box.part, first);
+  QARTestBoxPart fresh = QARBuildBoxPart("Part2");
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(Names(QARIPrtEdgeFillet_var(replayed)->GetSelectedFeatures()), Lines{"Pad.1"});
+  EXPECT_EQ(Names(QARIPrtEdgeFillet_var(replayed)->GetIntersectedFeatures()), Lines{"Pad.1"});
+  EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetPropagation(), 7);
+  prt_rules_based = keptRules;
+  f_against_features = keptAgainst;
 }
 
 }  // namespace

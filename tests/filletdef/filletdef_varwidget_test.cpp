@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
+#include "framework/fillet/QARPrtDressUpIntersectPanelVidWidget.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
@@ -24,6 +27,7 @@
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/mmui.h"
+#include "qar/ksttable.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
@@ -47,7 +51,7 @@ using Lines = std::vector<std::string>;
 // One user action, named for each panel: a pick of an edge or vertex of the box in the view, a
 // click in a field, a line of a combo, or a check box set.
 struct Step {
-  enum Kind { PickEdge, PickVertex, Field, Combo, Check } kind;
+  enum Kind { PickEdge, PickVertex, Field, Combo, Check, IntersectRow, IntersectOK, IntersectCancel } kind;
   const char* classic = "";  // the control of the classic panel, or the label picked
   const char* widget = "";   // the control of the widget
   const char* value = "";    // the combo line; "1" checks, "0" clears
@@ -68,6 +72,13 @@ Step Propagation(const char* line) { return {Step::Combo, "PropagationCombo", "P
 Step Variation(const char* line) { return {Step::Combo, "VariationCombo", "VariationModeCombo", line}; }
 Step SharpEdges(bool on) { return {Step::Check, "SharpEdgeRemove", "InternalEdgeCheck", on ? "1" : "0"}; }
 Step Circle(bool on) { return {Step::Check, "CircleFillet", "SpineCircleCheck", on ? "1" : "0"}; }
+// A pick in the view while features are chosen takes the feature of the face or edge picked.
+Step Feature(const char* label) { return {Step::PickEdge, label}; }
+Step AgainstField() { return {Step::Field, "SelectedFeaturesFrame", "SelectedFeatureSelector"}; }
+// The intersect panel's row (1-based), OK and Cancel.
+Step IntersectRow(const char* row) { return {Step::IntersectRow, "", "", row}; }
+Step IntersectOK() { return {Step::IntersectOK}; }
+Step IntersectCancel() { return {Step::IntersectCancel}; }
 
 class VarFilletWidgetTest : public QARSessionTest {
  protected:
@@ -111,6 +122,9 @@ class VarFilletWidgetTest : public QARSessionTest {
   // starts it in context, with the panel kind asked.
   QARScriptedUser Open(const char* launcher, bool widget, const char* context = "PART", bool withProfile = false) {
     QARSetVidDisplayRequired(widget);
+    // The part context then offers the feature propagations: the intersection (line 2) and the
+    // features against selected features (line 3). A session reset clears the switches.
+    if (featureLines) prt_rules_based = f_against_features = 1;
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
     if (withProfile) AddPadWithProfile();
@@ -141,7 +155,64 @@ class VarFilletWidgetTest : public QARSessionTest {
         return user.Select(control, step.value);
       case Step::Check:
         return user.Check(control, std::string(step.value) == "1");
+      case Step::IntersectRow:
+        return ClickIntersectRow(std::stoi(step.value), widget);
+      case Step::IntersectOK:
+      case Step::IntersectCancel:
+        return PressIntersectButton(step.kind == Step::IntersectOK, widget);
     }
+  }
+  // The intersect panel of either generation: its rows, its OK and Cancel, whether it is shown.
+  template <class Panel>
+  static Panel* IntersectPanel() {
+    for (QARCommand* child : Definition() ? Definition()->GetChildren() : std::vector<QARCommand*>{})
+      if (auto* panel = dynamic_cast<Panel*>(child)) return panel;
+    return nullptr;
+  }
+  static QARPrtDressUpIntersectPanelVidWidget* IntersectWidget() {
+    auto* dialog = IntersectPanel<QARPrtDressUpIntersectPanelVid>();
+    return dialog ? dynamic_cast<QARPrtDressUpIntersectPanelVidWidget*>(dialog->GetApplicativeWidget()) : nullptr;
+  }
+  static bool IntersectPanelShown(bool widget) {
+    if (widget) return IntersectPanel<QARPrtDressUpIntersectPanelVid>()->GetVisibleFlag() == 1;
+    return IntersectPanel<QARPrtIntersectPanel>()->GetVisibility() == QARDlgShow;
+  }
+  // The features the intersect panel lists, by name.
+  static Lines IntersectRows(bool widget) {
+    QARListValQARISpecObject_var* listed = nullptr;
+    if (widget) IntersectWidget()->GetVidStoredSpecs(listed);
+    if (!widget) IntersectPanel<QARPrtIntersectPanel>()->GetFeatures(listed);
+    Lines names;
+    for (int i = 1; listed && i <= listed->Size(); ++i)
+      names.push_back(QARSpecObject::From((*listed)[i].get())->GetName().str());
+    delete listed;
+    return names;
+  }
+  static void ClickIntersectRow(int row, bool widget) {
+    if (widget) {
+      ASSERT_TRUE(IntersectWidget()->GetIntersectTable()->ClickCell(row, "Intersect_Object"));
+      return;
+    }
+    auto* list = dynamic_cast<QARZVNUISelectorList*>(IntersectPanel<QARPrtIntersectPanel>()->FindDialog("BlendObjectFrame"));
+    ASSERT_TRUE(list);
+    // A click selects the line clicked alone.
+    const int line = row - 1;
+    list->GetEditor()->ClearSelect();
+    list->GetEditor()->SetSelect(&line, 1, 1);
+  }
+  static void PressIntersectButton(bool ok, bool widget) {
+    if (widget) {
+      auto* dialog = IntersectPanel<QARPrtDressUpIntersectPanelVid>();
+      ASSERT_TRUE(ok ? dialog->PressOK() : dialog->PressCancel());
+      return;
+    }
+    auto* panel = IntersectPanel<QARPrtIntersectPanel>();
+    ASSERT_TRUE(ok ? panel->PushOK() : panel->PushCancel());
+  }
+  static Lines Names(const QARListValQARISpecObject_var& features) {
+    Lines names;
+    for (int i = 1; i <= features.Size(); ++i) names.push_back(QARSpecObject::From(features[i].get())->GetName().str());
+    return names;
   }
   // A second pad of a sketch beside the box, whose profile a command can edit over another.
   void AddPadWithProfile() {
@@ -186,6 +257,7 @@ class VarFilletWidgetTest : public QARSessionTest {
 
   QARTestBoxPart box{};
   QARSpecObject* profile = nullptr;
+  bool featureLines = false;
 };
 
 // After each change the view shows the edges the fillet follows in red and the edges it keeps in
@@ -466,6 +538,105 @@ TEST_F(VarFilletWidgetTest, TheWidgetsRelativeSetbackCheckIsWrittenIntoTheFillet
   }
   EXPECT_TRUE(ShownErrorKeys().empty());
   prt_RelativeSetback = saved;
+}
+
+TEST_F(VarFilletWidgetTest, FeaturesChosenInEitherPanelGiveTheSameModelAndJournal) {
+  featureLines = true;
+  const std::vector<Session> sessions = {
+      {"a candidate of the intersect panel taken, OK",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), Propagation("2"), IntersectRow("1"), IntersectOK()}},
+      {"a candidate taken, the panel cancelled, then a feature picked",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), Propagation("2"), IntersectRow("1"), IntersectCancel(), Feature("Top")}},
+      {"a feature picked twice, then an intersected feature",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), Propagation("3"), IntersectOK(), Feature("Top"), Feature("Front"), Feature("Top"),
+        AgainstField(), Feature("Left")}},
+  };
+  for (const Session& session : sessions) {
+    SCOPED_TRACE(session.name);
+    const Lines classic = PlaySession(session, false);
+    const Lines widget = PlaySession(session, true);
+    EXPECT_GT(classic.size(), 2u);
+    EXPECT_EQ(widget, classic);
+  }
+}
+
+// The intersect panel proposes the feature of the edges filleted once; a row clicked toggles its
+// feature among the selected features; OK keeps the choice, Cancel withdraws what the panel lists.
+TEST_F(VarFilletWidgetTest, TheIntersectPanelProposesEachFeatureOnceAndItsRowsToggleThem) {
+  featureLines = true;
+  for (const bool widget : {false, true}) {
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(widget ? "widget" : "classic") + (ok ? ", OK" : ", Cancel"));
+      Renew();
+      QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+      QARPickInView(box.pad, "Top/Front");
+      user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "2");
+      ASSERT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedFeaturesState");
+      EXPECT_TRUE(IntersectPanelShown(widget));
+      EXPECT_EQ(IntersectRows(widget), Lines{"Pad.1"});
+      if (widget) {
+        const std::string title = IntersectPanel<QARPrtDressUpIntersectPanelVid>()->GetTitle().ConvertToString().str();
+        EXPECT_NE(title.find(" < VarRadEdgeFillet.1"), std::string::npos) << title;
+      }
+      const QARIPrtEdgeFillet_var prt(Fillet().get());
+      ClickIntersectRow(1, widget);
+      EXPECT_EQ(Names(prt->GetSelectedFeatures()), Lines{"Pad.1"});
+      ClickIntersectRow(1, widget);
+      EXPECT_TRUE(prt->GetSelectedFeatures().Size() == 0);
+      ClickIntersectRow(1, widget);
+      PressIntersectButton(ok, widget);
+      EXPECT_FALSE(IntersectPanelShown(widget));
+      EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedFeaturesState");
+      EXPECT_EQ(Names(prt->GetSelectedFeatures()), ok ? Lines{"Pad.1"} : Lines{});
+      const Lines journal = QARMacroJournal::GetLines();
+      const Lines added(journal.end() - (ok ? 3 : 4), journal.end() - (ok ? 0 : 1));
+      EXPECT_EQ(added, (Lines{"varRadEdgeFillet1.AddEdgeToFillet ref(pad1), 2",
+                              "varRadEdgeFillet1.WithdrawEdgeToFillet ref(pad1)",
+                              "varRadEdgeFillet1.AddEdgeToFillet ref(pad1), 2"}));
+      if (!ok) {
+        EXPECT_EQ(journal.back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(pad1)");
+      }
+      EXPECT_TRUE(ShownErrorKeys().empty());
+    }
+  }
+}
+
+// In the intersected-features state a feature picked joins the features against which the
+// selected ones are intersected, picked again leaves them, and the field's clear empties them; the
+// panels' field shows them. A feature of another body is refused whatever the context.
+TEST_F(VarFilletWidgetTest, IntersectedFeaturesArePickedToggledClearedAndRefusedFromAnotherBody) {
+  featureLines = true;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    const QARTestSecondBody second = QARAddSecondBody(box.part);
+    QARPickInView(box.pad, "Top/Front");
+    user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "3");
+    PressIntersectButton(true, widget);
+    Play(user, AgainstField(), widget);
+    ASSERT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedAgainstFeaturesState");
+    const QARIPrtEdgeFillet_var prt(Fillet().get());
+    QARPickInView(box.pad, "Top");
+    EXPECT_EQ(Names(prt->GetIntersectedFeatures()), Lines{"Pad.1"});
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.AddIntersectedFeature ref(pad1)");
+    EXPECT_TRUE(prt->GetSelectedFeatures().Size() == 0);
+    QARPickInView(second.pad, "Top");
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp34"});
+    EXPECT_EQ(Names(prt->GetIntersectedFeatures()), Lines{"Pad.1"});
+    QARPickInView(box.pad, "Front");
+    EXPECT_TRUE(prt->GetIntersectedFeatures().Size() == 0);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)");
+    QARPickInView(box.pad, "Top");
+    Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+    EXPECT_TRUE(prt->GetIntersectedFeatures().Size() == 0);
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)");
+    EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedAgainstFeaturesState");
+    user.Cancel();
+  }
 }
 
 }  // namespace

@@ -501,6 +501,24 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
     return S_OK;
   }
   QARListValQARISpecObject_var GetSelectedFeatures() override { return objectsOf(Spec(), "SelectedFeatures"); }
+  HRESULT AddSelectedFeature(const QARISpecObject_var& feature) override {
+    return toggleIn("SelectedFeatures", feature, true);
+  }
+  HRESULT WithdrawSelectedFeature(const QARISpecObject_var& feature) override {
+    return toggleIn("SelectedFeatures", feature, false);
+  }
+  QARListValQARISpecObject_var GetIntersectedFeatures() override { return objectsOf(Spec(), "IntersectedFeatures"); }
+  HRESULT AddIntersectedFeature(const QARISpecObject_var& feature) override {
+    return toggleIn("IntersectedFeatures", feature, true);
+  }
+  HRESULT WithdrawIntersectedFeature(const QARISpecObject_var& feature) override {
+    return toggleIn("IntersectedFeatures", feature, false);
+  }
+  QARISpecObject_var GetBrepIntersection() override { return QARISpecObject_var(Spec().GetObject("BrepIntersection")); }
+  HRESULT CancelIntersectChoices() override {
+    Spec().EraseAttribute("BrepIntersection");
+    return S_OK;
+  }
   QARListValQARISpecObject_var GetObjects() override {
     const int propagation = Spec().GetInteger("Propagation");
     const bool edges = propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
@@ -551,6 +569,20 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   }
   int GetVariationType() override { return Spec().GetInteger("VariationType"); }
   HRESULT SetVariationType(int type) override { return qar_facade::Int::Set(Spec(), "VariationType", type); }
+
+ private:
+  // A feature joins (add) or leaves the list key; S_FALSE when it is there already or not there.
+  HRESULT toggleIn(const char* key, const QARISpecObject_var& feature, bool add) {
+    if (!feature) return E_INVALIDARG;
+    const bool held = holds(Spec().GetObjectList(key), feature.get());
+    if (held == add) return S_FALSE;
+    const QARListValQARISpecObject_var one = [&] {
+      QARListValQARISpecObject_var list;
+      list.Append(feature);
+      return list;
+    }();
+    return add ? addTo(Spec(), key, one) : removeFrom(Spec(), key, one);
+  }
 };
 QAR_IMPLEMENT_CLASS(PrtEdgeFilletFacade, QARIPrtEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
 const QARFacadeRegistration<PrtEdgeFilletFacade, QARIPrtEdgeFillet> prtEdgeFilletRegistration;

@@ -1,5 +1,6 @@
 // Features as shapes: behaviour tests, properties, inputs, the shapes around a feature in its body
 // and its input and result bodies, as facades over its attributes and its place in the tree.
+#include "qar/features/draftfillet.h"
 #include "qar/features/geometricelements.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
@@ -30,6 +31,7 @@ HRESULT passes(bool test) { return test ? S_OK : E_FAIL; }
 QAR_IMPLEMENT_INTERFACE(QARIMf3DBehavior, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMf3DBehavior2, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIMfBiDimResult, QARBaseUnknown)
+QAR_IMPLEMENT_INTERFACE(QARIMfTriDimResult, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShapeFeatureBody, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShapeInOutAccess, QARBaseUnknown)
 QAR_IMPLEMENT_INTERFACE(QARIShape, QARBaseUnknown)
@@ -80,6 +82,18 @@ class QARMfBiDimResultFacade : public QARSpecFacade<QARIMfBiDimResult> {
 };
 QAR_IMPLEMENT_CLASS(QARMfBiDimResultFacade, QARIMfBiDimResult, TypeOfClass_CodeExtension, "GSMFeature", "QARHost")
 const QARFacadeRegistration<QARMfBiDimResultFacade, QARIMfBiDimResult> biDimResultRegistration;
+
+class QARMfTriDimResultFacade : public QARSpecFacade<QARIMfTriDimResult> {
+  QAR_DECLARE_CLASS(QARMfTriDimResultFacade)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) {
+    QARSpecObject* spec = QARSpecObject::From(extended);
+    return spec && spec->GetInteger("Behavior") == QARMfBehaviorSolid && QARResultBodyOf(spec);
+  }
+};
+QAR_IMPLEMENT_CLASS(QARMfTriDimResultFacade, QARIMfTriDimResult, TypeOfClass_CodeExtension, "MechanicalFeature",
+                    "QARHost")
+const QARFacadeRegistration<QARMfTriDimResultFacade, QARIMfTriDimResult> triDimResultRegistration;
 
 class QARShapeFeatureBodyFacade : public QARSpecFacade<QARIShapeFeatureBody> {
   QAR_DECLARE_CLASS(QARShapeFeatureBodyFacade)

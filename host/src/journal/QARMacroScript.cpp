@@ -1243,11 +1243,22 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
   };
   table[factory + "AddNewSolidEdgeFilletWithConstantRadius"] = create(false);
   table[factory + "AddNewSolidEdgeFilletWithVaryingRadius"] = create(true);
-  auto add = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
-    return f->AddEdges(Listed(p.Spec(Argument(c, 0))));
+  // The objects of a fillet whose propagation designates features are its selected features.
+  auto designatesFeatures = [](QARIEdgeFillet* f) {
+    const int propagation = f->GetPropagation();
+    return propagation != 0 && propagation != 1 && propagation != 8 && propagation != 9;
+  };
+  auto add = FeatureWrite<QARIEdgeFillet>([designatesFeatures](QARIEdgeFillet* f, const Player& p,
+                                                               const QARMacroScript::Call& c) {
+    const QARISpecObject_var object = p.Spec(Argument(c, 0));
+    if (designatesFeatures(f)) return QARIPrtEdgeFillet_var(f)->AddSelectedFeature(object);
+    return f->AddEdges(Listed(object));
   });
-  auto withdraw = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
-    return f->RemoveEdges(Listed(p.Spec(Argument(c, 0))));
+  auto withdraw = FeatureWrite<QARIEdgeFillet>([designatesFeatures](QARIEdgeFillet* f, const Player& p,
+                                                                    const QARMacroScript::Call& c) {
+    const QARISpecObject_var object = p.Spec(Argument(c, 0));
+    if (designatesFeatures(f)) return QARIPrtEdgeFillet_var(f)->WithdrawSelectedFeature(object);
+    return f->RemoveEdges(Listed(object));
   });
   const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";
   const std::string constant = std::string(OrvekConstRadEdgeFillet::ClassName()) + ".";
@@ -1270,9 +1281,20 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->WithdrawKeepEdges(Listed(p.Spec(Argument(c, 0))));
       });
+  // The features the selected features are intersected against.
+  auto against =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->AddIntersectedFeature(p.Spec(Argument(c, 0)));
+      });
+  auto notAgainst =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
+        return f->WithdrawIntersectedFeature(p.Spec(Argument(c, 0)));
+      });
   for (const std::string& kind : {variable, constant}) {
     table[kind + "AddEdgeToKeep"] = keep;
     table[kind + "WithdrawEdgeToKeep"] = release;
+    table[kind + "AddIntersectedFeature"] = against;
+    table[kind + "WithdrawIntersectedFeature"] = notAgainst;
   }
 }
 

@@ -667,7 +667,7 @@ void QARPrtCreateVarFilletPanel::UpdatePanel() {
   QARIPrtEdgeFillet_var prt(fillet_);
   if (selectedFeatures_ && prt) {
     selectedFeatures_->RemoveAllFeatures();
-    const QARListValQARISpecObject_var features = prt->GetSelectedFeatures();
+    const QARListValQARISpecObject_var features = prt->GetIntersectedFeatures();
     for (int i = 1; i <= features.Size(); ++i) selectedFeatures_->AddFeature(features[i], "");
   }
   if (prt_edit_variable_fillet && QARIEdgeFillet_var(fillet_)) SetEditValuesSensitivity();

@@ -185,7 +185,7 @@ void QARPrtEdgeFilletPanelVidWidget::RefreshObjectToFilletAfterSelFeat(unsigned 
 void QARPrtEdgeFilletPanelVidWidget::UpdateVidPanel(unsigned char& refreshed) {
   if (!selectedFeaturesSelector_) return;
   if (const QARIPrtEdgeFillet_var prt{feature_}) {
-    const QARListValQARISpecObject_var features = prt->GetSelectedFeatures();
+    const QARListValQARISpecObject_var features = prt->GetIntersectedFeatures();
     Fill(selectedFeaturesSelector_, features);
     selectedFeaturesSelector_->SetContextualMenu(features.Size() > 0 ? ListItemsMenu() : QARGuiContextualMenuData());
   }

@@ -15,6 +15,7 @@
 #include "qar/path.h"
 
 class QARPrtEdgeFilletPanelVidWidget;
+class QARSpecialFeatureAgent;
 class QARPrtSetbackPointManipulator;
 class QARPrtUserFilterToolbarListener;
 
@@ -72,8 +73,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   virtual void RemoveFilletElts(const QARListValQARISpecObject_var& objects);
   virtual void ReplaceFilletElt(const QARISpecObject_var& object);
   virtual void CloseSelectorFilletElt();
-  // The features an intersection fillet works against.
-  virtual void RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) = 0;
+  // The features an intersection fillet works against leave it, the last first, each journaled;
+  // the one the next pick would have replaced is forgotten. The panels show what is left.
+  virtual void RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features);
   virtual void ReplaceIntersectedFeature(const QARISpecObject_var& feature);
   // The points of a variable radius, and the highlight of the handles that show those given.
   virtual void RemovePoints(const QARListValQARISpecObject_var& points) = 0;
@@ -225,6 +227,37 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
                          const double* value);
   // The code "put_EdgePropagation" journals a propagation with.
   static int JournaledPropagation(int propagation);
+
+  // ---- Features of intersection-edge fillets ------------------------------------------------------
+  // The features whose intersection edges are filleted (the fillet's selected features, its
+  // objects then) and the features they are intersected against.
+  enum class FeatureRole { Selected, Intersected };
+  // The agent that takes whole features picked in the view for role, with the pick types of the
+  // command's context.
+  QARSpecialFeatureAgent* MakeFeatureSelectionAgent(const char* name, FeatureRole role);
+  // Whether feature lies in the fillet's body; a fillet of a geometrical set takes any feature.
+  bool IsFeatureUnderSameBody(const QARISpecObject_var& feature);
+  // The features that bound the objects to fillet: for each object in order (an intersection
+  // edge standing for its initial edge with the blend corners), the feature of its first side's
+  // face, then of its second side's; a feature may come more than once.
+  void GetListOfPotentialFeaturesToBeFilleted(QARListValQARISpecObject_var& features);
+  // feature joins role's list of the fillet, or leaves it when the list holds it; journaled.
+  void ToggleFeature(FeatureRole role, const QARISpecObject_var& feature);
+  // The feature agent picked for role: the feature of its value is toggled, the one waiting to be
+  // replaced leaving first; the agent is armed again. A feature outside the fillet's body leaves
+  // the highlight and is refused: "PrtFilletInp34" in the part context, or for an intersected
+  // feature in every context, "PrtFilletInp35" otherwise.
+  void TogglePickedFeature(QARPathElementAgent* agent, FeatureRole role);
+  // The intersect panel cancelled: the selected features it listed leave the fillet, journaled,
+  // and the fillet forgets the intersection it computed.
+  void CancelIntersectChoices(const QARListValQARISpecObject_var& listed);
+  // The journal entry of a selected feature that joined (added) or left the fillet, as the object
+  // to fillet it is: "AddObjectToFillet", "WithdrawObjectToFillet".
+  virtual void JournalObjectToFillet(const QARISpecObject_var& object, bool added);
+  // The automation interface the journal names the fillet by.
+  virtual const char* JournalReceiver() const;
+  // The panels' feature fields show what the fillet now holds.
+  virtual void RefreshFeatureFields() {}
 
   // The fillet's software level of "ModifFillet1" (0 without a configuration).
   int SoftwareLevel() const;

@@ -79,14 +79,8 @@ void QARPrtModifyFilletCommand::MakeAgents() {
   selectedAgainstFeaturesAgent_ = MakeDialogAgent("SelectedAgainstFeatures");
   selectedFeaturesPanelAgent_ = MakeDialogAgent("SelectedFeaturesPanel");
   panelSelectionAgent_ = MakeDialogAgent("PanelSelection");
-  featureSelectionAgent_ = new QARSpecialFeatureAgent("_FeatureSelectionAgent", this);
-  againstFeatureSelectionAgent_ = new QARSpecialFeatureAgent("_AgainstFeatureSelectionAgent", this);
-  MakePickAgent(featureSelectionAgent_, {"QARIPrtFunctionalSpecification", "QARIRSur"}, 0x800800);
-  if (IsInShapeContext() || IsInFunctionalContext()) featureSelectionAgent_->AddElementType("QARIMfBiDimResult");
-  MakePickAgent(againstFeatureSelectionAgent_, {"QARIRSur", "QARIPrtFunctionalSpecification"});
-  if (prt_rules_based || IsInShapeContext() || (IsInVolumeContext() && f_internal_edges))
-    for (const char* type : {"QARIMfTriDimResult", "QARMfSolidGeom"}) featureSelectionAgent_->AddElementType(type);
-  if (prt_rules_based) againstFeatureSelectionAgent_->AddElementType("QARIMfTriDimResult");
+  featureSelectionAgent_ = MakeFeatureSelectionAgent("_FeatureSelectionAgent", FeatureRole::Selected);
+  againstFeatureSelectionAgent_ = MakeFeatureSelectionAgent("_AgainstFeatureSelectionAgent", FeatureRole::Intersected);
   intersectOKAgent_ = new QARDialogAgent("OKAgent", 32);
   intersectCancelAgent_ = new QARDialogAgent("CancelAgent", 32);
   radiusAgent_ = MakeDialogAgent("_Rad");
@@ -210,10 +204,6 @@ QARStatusChangeRC QARPrtModifyFilletCommand::Cancel(QARCommand* cmd, QARNotifica
   const QARStatusChangeRC result = QARPrtModifyEdgeFilletCommand::Cancel(cmd, notification);
   SetFillet(nullptr);
   return result;
-}
-
-void QARPrtModifyFilletCommand::RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) {
-  RemoveFilletElts(features);
 }
 
 bool QARPrtModifyFilletCommand::CondByPass(void*) {

@@ -48,8 +48,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // An edge fillet has no faces of its own to remove or replace.
   int RemoveFace(const QARListValQARISpecObject_var*) override { return 0; }
   void ReplaceFace(const QARISpecObject_var&) override {}
-  // The features given leave the fillet as any of its objects does.
-  void RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) override;
   // A constant radius has no variation points.
   void RemovePoints(const QARListValQARISpecObject_var&) override {}
   void ReplacePoint(const QARISpecObject_var&) override {}
@@ -177,8 +175,21 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActSelectedFeatures(void* data);
   bool ActSelectedAgainstFeatures(void* data);
   bool ActOKIntersect(void* data);
+  // Cancel of the intersect panel withdraws the selected features it lists.
   bool ActCancelIntersect(void* data);
   void HideIntersectPanel();
+  // A feature picked in the view toggles among the selected or the intersected features; the
+  // feature clicked in the intersect panel among the selected ones.
+  bool ActSelectFeatureAgent(void* data);
+  bool ActSelectAgainstFeatureAgent(void* data);
+  bool ActSelectFeature(void* data);
+  // The intersected-features field emptied: every intersected feature leaves the fillet.
+  bool ActClearSelectAgainstFeatureAgent(void* data);
+  // The toggle of a picked feature, errors in the error panel.
+  bool ToggleFeaturePickedWith(QARPathElementAgent* agent, FeatureRole role);
+  // The intersect panel, when shown, lists the fillet's selected features and selects them.
+  void ShowSelectedFeaturesInIntersectPanel();
+  void RefreshFeatureFields() override;
 
   QARPrtCreateVarFilletPanel* VarPanel() const;
 

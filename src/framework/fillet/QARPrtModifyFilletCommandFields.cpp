@@ -263,7 +263,15 @@ bool QARPrtModifyFilletCommand::ActSelectedFeatures(void*) {
     return false;
   }
   if (chosen == 7) filletPanel_->SetSelectedFeaturesFrameVisibility(2);
-  if (intersectPanel_ && edge->GetEdges().Size() > 0) intersectPanel_->SetVisibility(2);
+  // The features that bound the edges filleted so far are proposed, until the fillet has computed
+  // its intersection.
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (intersectPanel_ && prt && !prt->GetBrepIntersection() && edge->GetEdges().Size() > 0) {
+    intersectPanel_->SetVisibility(2);
+    QARListValQARISpecObject_var candidates;
+    GetListOfPotentialFeaturesToBeFilleted(candidates);
+    for (int i = 1; i <= candidates.Size(); ++i) intersectPanel_->AddFeature(candidates[i], "", "");
+  }
   if (chosen != old) {
     const QARListValQARISpecObject_var limiting = LimitingElements();
     if (limiting.Size() > 0) RemovePartingElements(limiting);
@@ -289,8 +297,14 @@ bool QARPrtModifyFilletCommand::ActOKIntersect(void*) {
 
 bool QARPrtModifyFilletCommand::ActCancelIntersect(void*) {
   intersectCancelAgent_->InitializeAcquisition();
+  // The features the panel lists leave the fillet's selected features, then the panel closes.
+  QARListValQARISpecObject_var* listed = nullptr;
+  if (intersectPanel_ && intersectPanel_->GetVisibility() == 2) intersectPanel_->GetFeatures(listed);
+  CancelIntersectChoices(listed ? *listed : QARListValQARISpecObject_var());
+  delete listed;
   HideIntersectPanel();
-  EmptyFilletHSO();
+  RefreshFeatureFields();
+  ActCreateDimensions(GetFillet()->GetFeatContainer());
   return true;
 }
 

@@ -277,7 +277,9 @@ std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand:
       {features, parting, partingAgent_, &C::ActSelectParting},
       // Entering the parting field takes the field's own action, as from every other state.
       {features, field, partingElementAgent_, &C::ActPartingField},
+      {features, features, panelSelectionAgent_, &C::ActSelectFeature},
       {features, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {features, features, featureSelectionAgent_, &C::ActSelectFeatureAgent},
       {features, features, dimensionAgent_, &C::ActDim},
       {features, features, trimTypeAgent_, trimType},
       {features, features, intersectOKAgent_, &C::ActOKIntersect},
@@ -293,6 +295,8 @@ std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand:
       {parting, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
       {blend, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
       {field, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {against, against, againstFeatureSelectionAgent_, &C::ActSelectAgainstFeatureAgent},
+      {against, against, clearSelectedFeaturesAgent_, &C::ActClearSelectAgainstFeatureAgent},
       {against, against, intersectOKAgent_, &C::ActOKIntersect},
       {against, against, dimensionAgent_, &C::ActDim},
       {against, against, trimTypeAgent_, trimType},

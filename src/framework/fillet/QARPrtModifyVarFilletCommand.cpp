@@ -15,7 +15,6 @@
 #include "qar/editor.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
-#include "qar/features/facades.h"
 #include "qar/features/functionalfillet.h"
 #include "qar/path.h"
 #include "qar/widgets.h"
@@ -58,6 +57,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
                            &QARPrtModifyVarFilletCommand::CheckFilletType, nullptr);
   MakePartingAgents();
   MakeBlendAgents();
+  MakeFeatureAgents();
   MakePointHandleAgent();
   SetBehavior(0x404000);
 }
@@ -90,6 +90,7 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   intersectPanelVidWidget_ = nullptr;
   DestroyPartingAgents();
   DestroyBlendAgents();
+  DestroyFeatureAgents();
 }
 
 void QARPrtModifyVarFilletCommand::MakeAgents() {
@@ -188,20 +189,6 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
   const QARStatusChangeRC result = QARPrtModifyEdgeFilletCommand::Cancel(cmd, notification);
   SetFillet(nullptr);
   return result;
-}
-
-void QARPrtModifyVarFilletCommand::RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) {
-  QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
-  if (!fillet) return;
-  const QARListValQARBaseUnknown_var held = qar_facade::List::Get(*fillet, "SelectedFeatures");
-  QARListValQARBaseUnknown_var kept;
-  for (int i = 1; i <= held.Size(); ++i) {
-    bool removed = false;
-    for (int j = 1; j <= features.Size() && !removed; ++j) removed = IsSameObject(held[i].get(), features[j].get());
-    if (!removed) kept.Append(held[i]);
-  }
-  qar_facade::List::Set(*fillet, "SelectedFeatures", kept);
-  PropagateFillet();
 }
 
 void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_var& points) {

@@ -24,6 +24,7 @@ class QARPrtDressUpIntersectPanelVid;
 class QARPrtDressUpIntersectPanelVidWidget;
 class QARPrtEdgeFilletPanelVid;
 class QARPrtEdgeFilletPanelVidWidget;
+class QARPrtIntersectPanel;
 class QARPrtModifyVarFilletEditValuesCom;
 class QARPrtVarFilletPoint;
 
@@ -56,8 +57,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // An edge fillet has no faces of its own to remove or replace.
   int RemoveFace(const QARListValQARISpecObject_var*) override { return 0; }
   void ReplaceFace(const QARISpecObject_var&) override {}
-  // The features an intersection fillet works against leave its list of selected features.
-  void RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) override;
   // The variation points given leave the fillet, each journaled; the next point picked replaces the point given;
   // CloseSelectorPoint forgets it.
   void RemovePoints(const QARListValQARISpecObject_var& points) override;
@@ -348,6 +347,48 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActSelectedFeatures(void* data);
   QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;  // "_SelectedFeaturesPanel"
   QARDialogState* selectedFeaturesState_ = nullptr;       // "SelectedFeaturesState"
+
+  // ---- Features picked, intersected features and the intersect panel ---------------------------
+  // Their agents and the classic intersect panel, made and destroyed with the command.
+  void MakeFeatureAgents();
+  void DestroyFeatureAgents();
+  // The picks and the intersect panel's answers in the features state.
+  void BuildFeaturePicks();
+  // The state of the features the selected ones are intersected against, its entries from the
+  // field states and the features state, and its ways back.
+  void BuildAgainstFeatureState();
+  // The intersected-features field clicked.
+  bool ActSelectedAgainstFeatures(void* data);
+  // A feature picked in the view toggles among the selected or the intersected features.
+  bool ActSelectFeatureAgent(void* data);
+  bool ActSelectAgainstFeatureAgent(void* data);
+  // The feature clicked in the intersect panel toggles among the selected features.
+  bool ActSelectFeature(void* data);
+  // The intersected-features field emptied: every intersected feature leaves the fillet.
+  bool ActClearSelectAgainstFeatureAgent(void* data);
+  // OK of the intersect panel keeps its choices; Cancel withdraws the selected features it lists.
+  bool ActOKIntersect(void* data);
+  bool ActCancelIntersect(void* data);
+  // The intersect panel that exists, shown with the candidate features (each once) or hidden and
+  // emptied; the features it lists.
+  void ShowDialogVidIntersectPanel(const QARListValQARISpecObject_var& candidates);
+  void HideDialogVidIntersectPanel();
+  QARListValQARISpecObject_var IntersectPanelFeatures();
+  // After a toggle: the picked feature shown, errors in the error panel.
+  bool ToggleFeaturePickedWith(QARPathElementAgent* agent, FeatureRole role);
+  void JournalObjectToFillet(const QARISpecObject_var& object, bool added) override;
+  const char* JournalReceiver() const override { return ReceiverClass(); }
+  void RefreshFeatureFields() override;
+
+  QARPrtIntersectPanel* intersectPanel_ = nullptr;  // owned; null with the widget panel
+  QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;
+  QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;
+  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;  // "SelectedAgainstFeatures"
+  QARDialogAgent* panelSelectionAgent_ = nullptr;           // "PanelSelection"
+  QARDialogAgent* intersectOKAgent_ = nullptr;              // "OKAgent"
+  QARDialogAgent* intersectCancelAgent_ = nullptr;          // "CancelAgent"
+  QARDialogAgent* clearSelectedFeaturesAgent_ = nullptr;    // "ClearSelectSelectedFeatures"
+  QARDialogState* againstFeaturesState_ = nullptr;          // "SelectedAgainstFeaturesState"
 
   // ---- The values command -------------------------------------------------------------------
   // The values button answered in every field state (with prt_edit_variable_fillet).

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/agents.h"
@@ -41,6 +42,8 @@ void QARPrtModifyVarFilletCommand::BuildFeatureStates() {
     AddTransition(selectedFeaturesState_, target, IsOutputSetCondition(agent), Action(action));
   }
   AddTransition(GetInitialState(""), selectedFeaturesState_, Condition(&C::CondFeatureMode), Action(&C::ActReadCSO));
+  BuildFeaturePicks();
+  BuildAgainstFeatureState();
 }
 
 bool QARPrtModifyVarFilletCommand::CondFeatureMode(void* data) { return !CondByPass(data); }
@@ -53,7 +56,7 @@ bool QARPrtModifyVarFilletCommand::ActSelectedFeatures(void*) {
   // Only the propagation changes: a fillet of several values keeps its values and its kind of
   // radius when its features are chosen.
   const int old = edge->GetPropagation();
-  const int chosen = filletPanel_ ? filletPanel_->GetCurrentPropagation() : 0;
+  const int chosen = GetDialogVidCurrentPropagation();
   if (chosen != old) {
     edge->SetPropagation(chosen);
     JournalPropagation(chosen);
@@ -62,6 +65,15 @@ bool QARPrtModifyVarFilletCommand::ActSelectedFeatures(void*) {
   if (chosen < 2) return false;
   if (chosen == kAgainstSelectedFeatures && filletPanel_)
     filletPanel_->SetSelectedFeaturesFrameVisibility(kSelectedFeaturesShown);
+  if (chosen == kAgainstSelectedFeatures && edgeVidWidget_) edgeVidWidget_->SetVidSelectedFeaturesFrameVisibility(1);
+  // The features that bound the edges filleted so far are proposed, until the fillet has computed
+  // its intersection.
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (prt && !prt->GetBrepIntersection() && edge->GetEdges().Size() > 0) {
+    QARListValQARISpecObject_var candidates;
+    GetListOfPotentialFeaturesToBeFilleted(candidates);
+    ShowDialogVidIntersectPanel(candidates);
+  }
   // The limiting elements and blends of the edges filleted before belong to no feature's edges.
   if (chosen != old) {
     QARListValQARISpecObject_var limits;
@@ -71,6 +83,7 @@ bool QARPrtModifyVarFilletCommand::ActSelectedFeatures(void*) {
   }
   DisplayPointLimiting(1);
   RemoveBlend(this);
+  RefreshFeatureFields();
   ActCreateDimensions(ActivePart());
   return true;
 }

@@ -214,8 +214,22 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   virtual HRESULT GetSetBacks(int index, QARListValQARISpecObject_var& setbacks, int& kind) = 0;
   // Where the blend lies ("X", "Y", "Z" of the blend); E_FAIL for an object that is no blend.
   virtual HRESULT GetBlendPosition(const QARISpecObject_var& blend, QARMathPoint& position) = 0;
-  // The features an intersection-edge fillet works against (list "SelectedFeatures").
+  // The features whose intersection edges an intersection-edge fillet fillets (list
+  // "SelectedFeatures"). A feature joins them once (S_FALSE when held already) and leaves them
+  // (S_FALSE when not held).
   virtual QARListValQARISpecObject_var GetSelectedFeatures() = 0;
+  virtual HRESULT AddSelectedFeature(const QARISpecObject_var& feature) = 0;
+  virtual HRESULT WithdrawSelectedFeature(const QARISpecObject_var& feature) = 0;
+  // The features the selected features are intersected against (list "IntersectedFeatures"),
+  // kept as the selected features are.
+  virtual QARListValQARISpecObject_var GetIntersectedFeatures() = 0;
+  virtual HRESULT AddIntersectedFeature(const QARISpecObject_var& feature) = 0;
+  virtual HRESULT WithdrawIntersectedFeature(const QARISpecObject_var& feature) = 0;
+  // The intersection of its features the fillet computed ("BrepIntersection"), null until one is.
+  virtual QARISpecObject_var GetBrepIntersection() = 0;
+  // The intersect panel's choices cancelled: the computed intersection is forgotten, so that the
+  // next feature selection proposes candidates again.
+  virtual HRESULT CancelIntersectChoices() = 0;
   // What the fillet fillets: its edges for the propagations 0, 1, 8 and 9, its selected features
   // for the others.
   virtual QARListValQARISpecObject_var GetObjects() = 0;

@@ -49,6 +49,13 @@ class QARIMfBiDimResult : public QARBaseUnknown {
 };
 using QARIMfBiDimResult_var = QARHandle<QARIMfBiDimResult>;
 
+// A three-dimensional result: a solid the features picked whole by their faces are. The solid
+// features that have a result answer it; it has no operation of its own.
+class QARIMfTriDimResult : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMfTriDimResult)
+};
+using QARIMfTriDimResult_var = QARHandle<QARIMfTriDimResult>;
+
 // Whether the feature works on the shape that precedes it in its body, and its polarity.
 #define QARIShapeFeatureProperties_MEMBERS(X)                      \
   X(Int, IsAContextualFeature, SetContextualFeature, "Contextual") \

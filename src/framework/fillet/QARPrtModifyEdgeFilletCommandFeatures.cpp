@@ -1,0 +1,145 @@
+// The edge fillet definition commands' features of intersection-edge fillets, one copy for both
+// commands: the agents that pick whole features, the body a picked feature must share with the
+// fillet, the candidates the intersect panel proposes, and the toggle of a selected or an
+// intersected feature with its journal entry.
+#include <algorithm>
+
+#include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "framework/fillet/QARSpecialFeatureAgent.h"
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/journal.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+
+namespace {
+
+// The body a feature lies in: the body that holds its father body, or that father itself.
+QARISpecObject_var BodyOf(const QARISpecObject_var& feature) {
+  const QARISpecObject_var father = feature ? feature->GetFather() : nullptr;
+  const QARIMechanicalTool_var tool(father.get());
+  if (!tool) return nullptr;
+  const QARISpecObject_var above = tool->GetMechanicalFatherTool();
+  return above ? above : father;
+}
+
+bool IsGeometricalSet(const QARISpecObject_var& tool) {
+  QARSpecObject* spec = QARSpecObject::From(tool.get());
+  return spec && spec->IsSubTypeOf("GeometricalSet");
+}
+
+}  // namespace
+
+QARSpecialFeatureAgent* QARPrtModifyEdgeFilletCommand::MakeFeatureSelectionAgent(const char* name, FeatureRole role) {
+  auto* agent = new QARSpecialFeatureAgent(name, this);
+  const bool selected = role == FeatureRole::Selected;
+  for (const char* type : {"QARIPrtFunctionalSpecification", "QARIRSur"}) agent->AddElementType(type);
+  if (selected && (IsInShapeContext() || IsInFunctionalContext())) agent->AddElementType("QARIMfBiDimResult");
+  if (selected && (prt_rules_based || IsInShapeContext() || (IsInVolumeContext() && f_internal_edges)))
+    for (const char* type : {"QARIMfTriDimResult", "QARMfSolidGeom"}) agent->AddElementType(type);
+  if (!selected && prt_rules_based) agent->AddElementType("QARIMfTriDimResult");
+  agent->SetBehavior(selected ? 0x800800 : 0x800804);
+  agent->SetRepeatMode(1);
+  return agent;
+}
+
+bool QARPrtModifyEdgeFilletCommand::IsFeatureUnderSameBody(const QARISpecObject_var& feature) {
+  const QARISpecObject_var fillet = GetFillet();
+  const QARISpecObject_var body = BodyOf(feature);
+  if (body && body.get() == BodyOf(fillet).get()) return true;
+  return fillet && IsGeometricalSet(fillet->GetFather());
+}
+
+void QARPrtModifyEdgeFilletCommand::GetListOfPotentialFeaturesToBeFilleted(QARListValQARISpecObject_var& features) {
+  const QARIEdgeFillet_var edge(GetFillet().get());
+  const QARListValQARISpecObject_var objects = edge ? edge->GetEdges() : QARListValQARISpecObject_var();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    const bool initial = prt_blend_corner && QARIMfIntersectionEdge_var(objects[i].get());
+    const QARIMfBRep_var brep(initial ? GetIntersectionEdgeInit(objects[i]).get() : objects[i].get());
+    if (!brep) continue;
+    QARListValQARBaseUnknown_var accesses;
+    brep->GetBRepElements(accesses);
+    const QARIBRepAccess_var access(accesses.Size() > 0 ? accesses[1].get() : nullptr);
+    const auto* cell = access ? dynamic_cast<const QAREdge*>(access->GetCell()) : nullptr;
+    if (!cell) continue;
+    // Each side's face is a face of the result of the feature the access reads.
+    const size_t sides = std::min<size_t>(cell->GetFaces().size(), 2);
+    for (size_t side = 0; side < sides; ++side)
+      if (const QARISpecObject_var feature = access->GetSpecObject()) features.Append(feature);
+  }
+}
+
+void QARPrtModifyEdgeFilletCommand::ToggleFeature(FeatureRole role, const QARISpecObject_var& feature) {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!prt || !feature) return;
+  const bool selected = role == FeatureRole::Selected;
+  const QARListValQARISpecObject_var held = selected ? prt->GetSelectedFeatures() : prt->GetIntersectedFeatures();
+  const bool add = held.Locate(feature) == 0;
+  if (selected) {
+    add ? prt->AddSelectedFeature(feature) : prt->WithdrawSelectedFeature(feature);
+    JournalObjectToFillet(feature, add);
+    return;
+  }
+  add ? prt->AddIntersectedFeature(feature) : prt->WithdrawIntersectedFeature(feature);
+  QARListValQARISpecObject_var one;
+  one.Append(feature);
+  JournalEachObject(JournalReceiver(), add ? "AddIntersectedFeature" : "WithdrawIntersectedFeature", one, nullptr);
+}
+
+void QARPrtModifyEdgeFilletCommand::TogglePickedFeature(QARPathElementAgent* agent, FeatureRole role) {
+  QARPathElement* picked = agent->GetValue();
+  const QARISpecObject_var feature(picked ? picked->GetLeafElement() : nullptr);
+  if (picked) picked->AddRef();
+  agent->InitializeAcquisition();
+  const QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(picked);
+  if (!feature) return;
+  if (!IsFeatureUnderSameBody(feature)) {
+    if (QARHSO* hso = GetHSO(); hso && picked) hso->RemoveElement(picked);
+    const bool part = IsInPartContext() || role == FeatureRole::Intersected;
+    (new QARPrtFilletInputError(part ? 0x20034 : 0x20035, part ? "PrtFilletInp34" : "PrtFilletInp35",
+                                "QARPrtErrorMsg"))
+        ->Throw(__FILE__, __LINE__);
+  }
+  QARISpecObject_var& toReplace =
+      role == FeatureRole::Selected ? filletEltToReplace_ : intersectedFeatureToReplace_;
+  // The feature the pick replaces leaves first; picking it again keeps it.
+  if (const QARISpecObject_var replaced = toReplace) {
+    toReplace = nullptr;
+    const QARIPrtEdgeFillet_var prt(GetFillet().get());
+    const QARListValQARISpecObject_var held =
+        role == FeatureRole::Selected ? prt->GetSelectedFeatures() : prt->GetIntersectedFeatures();
+    if (held.Locate(replaced) != 0) ToggleFeature(role, replaced);
+  }
+  ToggleFeature(role, feature);
+}
+
+void QARPrtModifyEdgeFilletCommand::CancelIntersectChoices(const QARListValQARISpecObject_var& listed) {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!prt) return;
+  const QARListValQARISpecObject_var selected = prt->GetSelectedFeatures();
+  for (int i = 1; i <= selected.Size(); ++i)
+    if (listed.Locate(selected[i]) != 0) ToggleFeature(FeatureRole::Selected, selected[i]);
+  prt->CancelIntersectChoices();
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveIntersectedFeatures(const QARListValQARISpecObject_var& features) {
+  intersectedFeatureToReplace_ = nullptr;
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!prt) return;
+  const QARListValQARISpecObject_var held = prt->GetIntersectedFeatures();
+  for (int i = features.Size(); i >= 1; --i)
+    if (held.Locate(features[i]) != 0) ToggleFeature(FeatureRole::Intersected, features[i]);
+  RefreshFeatureFields();
+}
+
+const char* QARPrtModifyEdgeFilletCommand::JournalReceiver() const { return OrvekConstRadEdgeFillet::ClassName(); }
+
+void QARPrtModifyEdgeFilletCommand::JournalObjectToFillet(const QARISpecObject_var& object, bool added) {
+  QARListValQARISpecObject_var one;
+  one.Append(object);
+  JournalEachObject(JournalReceiver(), added ? "AddObjectToFillet" : "WithdrawObjectToFillet", one, nullptr);
+}
