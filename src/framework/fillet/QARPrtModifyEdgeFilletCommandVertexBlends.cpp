@@ -305,7 +305,7 @@ void QARPrtModifyEdgeFilletCommand::ManageBlend() {
   if (!edge) return;
   double value = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
   try {
-    edge->SetSetBackValue(value);
+    if (SUCCEEDED(edge->SetSetBackValue(value))) JournalSetBackValue(value);
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -333,6 +333,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
   if (!edge) return;
   UnsetBlendPanel();
   const QARListValQARISpecObject_var blends = edge->GetBlends();
+  if (blends.Size() > 0) JournalBlendsWithdrawn();
   for (int b = blends.Size(); b >= 1; --b) {
     QARListValQARISpecObject_var blend;
     blend.Append(blends[b]);
