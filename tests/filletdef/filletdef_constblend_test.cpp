@@ -242,6 +242,33 @@ TEST_F(ConstFilletBlendTest, TheTemporarySetbackValueIsMarkedEditedOnceTheComman
   user.Cancel();
 }
 
+TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandSuspendsTheEditionOfTheTemporarySetbackUntilItEnds) {
+  const int keptByVertex = prt_create_by_vertex;
+  prt_create_by_vertex = 1;  // the blend field then offers the edition of a blend
+  Begin(kCorner);
+  QARScriptedUser user(box.part);
+  user.Click("BlendVertex");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  const QARIQvoParm_var setback = QARIQvoParmFactory_var(box.part)->CreateLength(strSetBackValue, 3.0);
+  ASSERT_EQ(QARIDescendants_var(fillet)->AddChild(setback.get()), S_OK);
+  setback->SetState(3);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    user.Click("...");
+    ASSERT_FALSE(Definition());  // the corner setback command runs on top
+    EXPECT_EQ(setback->GetState(), 0);
+    QARCommandSelector::Get().CancelInnermostCommand();
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(setback->GetState(), 3);
+    // Back in the command, the fillet's edges are drawn again.
+    EXPECT_EQ(EdgesDrawn(255, 0, 0).size(), 3u);
+  }
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  user.Cancel();
+  prt_create_by_vertex = keptByVertex;
+}
+
 TEST_F(ConstFilletBlendTest, EditingAFeatureFilletTakesOffItsObjectsOffItsBodyOrNotStraightAndSaysHowMany) {
   const QARTestSecondBody second = QARAddSecondBody(box.part);
   QARSpecObject* cylinder =
