@@ -118,6 +118,10 @@ class QARIQvoParm : public QARBaseUnknown {
   virtual HRESULT SetReadOnly(QARQvo::Boolean readOnly) = 0;
   virtual int GetUserAccessMode() = 0;
   virtual HRESULT SetUserAccessMode(int mode) = 0;
+  // The parameter's state as its editors read it: 0 off (the parameter's own), 3 on (an active
+  // command edits it); any other value is kept as given.
+  virtual int GetState() = 0;
+  virtual HRESULT SetState(int state) = 0;
 
   // The range, or none (null). The parameter holds a reference on it.
   virtual QARIParmManipulator_var GetManipulator() = 0;
@@ -195,6 +199,11 @@ class QARQvoParm : public QARIQvoParm {
   HRESULT SetReadOnly(QARQvo::Boolean readOnly) override;
   int GetUserAccessMode() override { return accessMode_; }
   HRESULT SetUserAccessMode(int mode) override;
+  int GetState() override { return state_; }
+  HRESULT SetState(int state) override {
+    state_ = state;
+    return S_OK;
+  }
   QARIParmManipulator_var GetManipulator() override { return manipulator_; }
   HRESULT SetManipulator(QARIParmManipulator* manipulator) override;
   QARListValQARBaseUnknown_var* ListRelations(int which) override;
@@ -230,6 +239,7 @@ class QARQvoParm : public QARIQvoParm {
   std::vector<std::string> allowedTexts_;
   bool readOnly_ = false;
   int accessMode_ = QARParmAccessEditable;
+  int state_ = 0;
   QARIParmManipulator_var manipulator_;
   QARSpecObject* owner_ = nullptr;
   double modelScale_ = 1.0;

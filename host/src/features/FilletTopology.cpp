@@ -5,6 +5,7 @@
 
 #include "qar/brep.h"
 #include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 
 namespace {
@@ -38,7 +39,43 @@ void AddSharpEdgesOf(QARIRSur* surface, std::vector<QARCell*>& edges) {
   }
 }
 
+bool LiesIn(const QARSpecObject* feature, const QARSpecObject* tool) {
+  for (const QARSpecObject* at = feature; at; at = at->GetFatherObject())
+    if (at == tool) return true;
+  return false;
+}
+
+// Whether one of the cells the object designates is anything but a straight edge; an object that
+// designates none is not found wanting.
+bool DesignatesOtherThanStraightEdges(QARSpecObject* object) {
+  const std::vector<QARCell*> cells = DesignatedCells(object);
+  return std::any_of(cells.begin(), cells.end(), [](QARCell* cell) {
+    const auto* edge = dynamic_cast<const QAREdge*>(cell);
+    return !edge || !dynamic_cast<const QARLine*>(edge->GetCurve());
+  });
+}
+
 }  // namespace
+
+HRESULT CheckSameBodyAndLinearity(const QARISpecObject_var& fillet, QARListValQARISpecObject_var& offBody,
+                                  QARListValQARISpecObject_var& notLinear) {
+  QARSpecObject* spec = QARSpecObject::From(fillet.get());
+  QARIEdgeFillet_var edge(fillet.get());
+  if (!spec || !edge) return E_FAIL;
+  const QARSpecObject* body = spec->GetFatherObject();
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARSpecObject* object = QARSpecObject::From(objects[i].get());
+    if (!object) continue;
+    // An object without a support is taken as lying where the fillet does.
+    const auto* support = QARSpecObject::From(object->GetObject("Support"));
+    if (support && !LiesIn(support, body))
+      offBody.Append(QARISpecObject_var(object));
+    else if (DesignatesOtherThanStraightEdges(object))
+      notLinear.Append(QARISpecObject_var(object));
+  }
+  return S_OK;
+}
 
 HRESULT GetIntersectionEdgesOriented(const QARISpecObject_var& intersectionEdge, QARListPtrQARCell& cells) {
   bool any = false;

@@ -1501,6 +1501,21 @@ void AddEdgeFilletPartingOperations(std::map<std::string, Operation>& table) {
     table[std::string(kind) + ".put_PartingElement"] = parting;
 }
 
+// The blends of a constant-radius edge fillet: the setback value written, which makes a blend at
+// each corner of its edges that has none yet, and every blend withdrawn.
+void AddEdgeFilletBlendOperations(std::map<std::string, Operation>& table) {
+  const std::string constant = std::string(OrvekConstRadEdgeFillet::ClassName()) + ".";
+  table[constant + "put_SetBackValue"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        double value = RealOf(Argument(c, 0));
+        return f->SetSetBackValue(value);
+      });
+  table[constant + "WithdrawBlends"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call&) {
+        return f->GetBlendCount() > 0 ? f->RemoveBlends(f->GetBlends()) : S_OK;
+      });
+}
+
 // The methods a replay knows, by "interface.method".
 const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
@@ -1529,6 +1544,7 @@ const std::map<std::string, Operation>& Operations() {
     AddFaceFilletOperations(table);
     AddFilletLimitingOperations(table);
     AddEdgeFilletPartingOperations(table);
+    AddEdgeFilletBlendOperations(table);
     return table;
   }();
   return operations;

@@ -163,6 +163,11 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The first knowledge parameter among the fillet's children named as the temporary setback
   // value (strSetBackValue), null when none.
   QARIQvoParm_var GetTempSetBackParm();
+  // The blend changes a command journals for its replay: the setback value written, which makes
+  // the blends of every corner the fillet's edges now have, and every blend withdrawn. Nothing by
+  // default.
+  virtual void JournalSetBackValue(double) {}
+  virtual void JournalBlendsWithdrawn() {}
   virtual void CreateBlendFromVertex() = 0;
   virtual void DoNotCreateBlendFromVertex() = 0;
   // Brings a fillet of an older release up to date before its sharp-edge option changes;
@@ -288,6 +293,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void UnhighlightSetbackDimensions();
   void LetGoOfSetbackDimensions();
   void EndSetbackHighlights();
+  // The dimensions kept highlighted put in the highlighted set again, after it was emptied.
+  void RestoreSetbackHighlights();
   // The distance of every setback of the blends, in order, before the corner setback command edits
   // them: a distance it then changes is the one highlighted.
   void SaveSetbackValues();

@@ -51,6 +51,11 @@ void QARPrtModifyEdgeFilletCommand::EndSetbackHighlights() {
   releasedHighlightPaths_.clear();
 }
 
+void QARPrtModifyEdgeFilletCommand::RestoreSetbackHighlights() {
+  if (QARHSO* hso = CurrentHSO())
+    for (auto& path : blendHighlightPaths_) hso->AddElement(path.get());
+}
+
 void QARPrtModifyEdgeFilletCommand::SaveSetbackValues() {
   savedSetbackValues_.clear();
   QARIEdgeFillet_var edge(GetFillet().get());

@@ -317,7 +317,7 @@ void QARPrtModifyEdgeFilletCommand::ManageBlend() {
   if (!edge) return;
   double value = GetDialogVidSetbackValue();
   try {
-    edge->SetSetBackValue(value);
+    if (SUCCEEDED(edge->SetSetBackValue(value))) JournalSetBackValue(value);
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -343,6 +343,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveBlend(QARBaseUnknown*) {
   if (!edge) return;
   UnsetBlendPanel();
   const QARListValQARISpecObject_var blends = edge->GetBlends();
+  if (blends.Size() > 0) JournalBlendsWithdrawn();
   for (int b = blends.Size(); b >= 1; --b) {
     QARListValQARISpecObject_var blend;
     blend.Append(blends[b]);

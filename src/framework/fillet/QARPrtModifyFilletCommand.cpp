@@ -17,6 +17,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/functionalfillet.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -73,6 +74,7 @@ void QARPrtModifyFilletCommand::MakeAgents() {
   spineDialogAgent_ = MakeDialogAgent("_Spine");
   filletTypeAgent_ = MakeDialogAgent("_FilletType");
   blendPanelAgent_ = MakeDialogAgent("_BlendAgent");
+  blendEditAgent_ = MakeDialogAgent("_Blend");
   dimensionAgent_ = MakePickAgent(new QARPathElementAgent("Dimension"), {"QARIDimCst"}, 0x800004);
   dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
   selectedFeaturesAgent_ = MakeDialogAgent("SelectedFeatures");
@@ -136,6 +138,7 @@ void QARPrtModifyFilletCommand::AcceptNotifications() {
     }
   }
   blendPanelAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendPanelNotification::ClassName());
+  blendEditAgent_->AcceptOnNotify(filletPanel_, QARPrtBlendNotification::ClassName());
   intersectOKAgent_->AcceptOnNotify(intersectPanel_, QARPrtFilletOkInIntersectPanelVidNotification::ClassName());
   intersectCancelAgent_->AcceptOnNotify(intersectPanel_,
                                         QARPrtFilletCancelInIntersectPanelVidNotification::ClassName());
@@ -160,9 +163,9 @@ QARPrtModifyFilletCommand::~QARPrtModifyFilletCommand() {
   DestroyAgent(partingElementSelectionAgent_);
   for (QARDialogAgent** agent :
        {&propagationModeAgent_, &objectAgent_, &keepEdgeAgent_, &spineDialogAgent_, &filletTypeAgent_,
-        &blendPanelAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_, &selectedFeaturesPanelAgent_,
-        &intersectOKAgent_, &intersectCancelAgent_, &panelSelectionAgent_, &clearSelectedFeaturesAgent_,
-        &partingElementAgent_, &clearPartingElementAgent_, &userFilterAgent_})
+        &blendPanelAgent_, &blendEditAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_,
+        &selectedFeaturesPanelAgent_, &intersectOKAgent_, &intersectCancelAgent_, &panelSelectionAgent_,
+        &clearSelectedFeaturesAgent_, &partingElementAgent_, &clearPartingElementAgent_, &userFilterAgent_})
     DestroyAgent(*agent);
 }
 
@@ -189,6 +192,33 @@ void QARPrtModifyFilletCommand::SetFillet(QARISpecObject_var fillet) {
   if (!fillet) parameterCallbacks_.RemoveAll();
   HoldFillet(fillet);
   if (filletPanel_) filletPanel_->SetFillet(GetFillet());
+}
+
+QARStatusChangeRC QARPrtModifyFilletCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  if (QARIQvoParm_var setback = GetTempSetBackParm(); setback && setback->GetState() == 0) setback->SetState(3);
+  if (GetFillet()) {
+    try {
+      for (QARDialogAgent* agent :
+           {radiusAgent_, propagationModeAgent_, objectAgent_, static_cast<QARDialogAgent*>(objectSelectionAgent_),
+            keepEdgeAgent_, static_cast<QARDialogAgent*>(keepEdgeSelectionAgent_), boundaryModeAgent_,
+            spineDialogAgent_, static_cast<QARDialogAgent*>(spineAgent_),
+            static_cast<QARDialogAgent*>(vertexBlendAgent_), trimModeAgent_})
+        if (agent) agent->InitializeAcquisition();
+      if (graphBuilt_ == 0) {
+        PropagateFillet();
+        if (GetNumberOfUnresolved() == 0) ActCreateDimensions(GetFillet()->GetFeatContainer());
+      }
+      graphBuilt_ = 0;
+    } catch (QARError* error) {
+      error->Release();
+    }
+  }
+  return QARPrtModifyEdgeFilletCommand::Activate(cmd, notification);
+}
+
+QARStatusChangeRC QARPrtModifyFilletCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  if (QARIQvoParm_var setback = GetTempSetBackParm(); setback && setback->GetState() == 3) setback->SetState(0);
+  return QARPrtPanelCmd::Desactivate(cmd, notification);
 }
 
 QARStatusChangeRC QARPrtModifyFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {

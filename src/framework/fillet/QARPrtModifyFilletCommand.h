@@ -40,6 +40,11 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARISpecObject_var GiveMyFeature() override;
   QARDlgDialog* GiveMyPanel() override;
   void SetFillet(QARISpecObject_var fillet) override;
+  // A re-activation (after a sub-command, or after the input check of an edited fillet reported
+  // what it lost) shows the fillet's edges again and, with nothing unresolved shown, its radius
+  // dimensions; the temporary setback parameter is set editable while the command is active.
+  QARStatusChangeRC Activate(QARCommand* cmd, QARNotification* notification) override;
+  QARStatusChangeRC Desactivate(QARCommand* cmd, QARNotification* notification) override;
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   // Cleans the objects the propagation no longer takes, writes the radius the fillet reports as
   // its own, then the edge base decides.
@@ -102,6 +107,11 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // join lost, counted in lostEdges.
   bool ConfirmIntersectionEdges(QARListValQARISpecObject_var& lost, int& lostEdges);
 
+  // The edges of a fillet of a feature propagation (4 or 7) that are not on its body or not
+  // straight leave it, journaled; their number.
+  int WithdrawObjectsOffBodyOrNotLinear();
+  static bool IsFace(const QARISpecObject_var& element);
+
   // ---- Conditions -------------------------------------------------------------------------------
   // True when the fillet's objects are edges and faces, not the features of an intersection mode.
   bool CondByPass(void* data);
@@ -121,6 +131,9 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void RefreshObjectsField();
 
   // ---- Propagation ------------------------------------------------------------------------------
+  // The edges the fillet goes along drawn in red, its edges to keep in magenta, its limiting
+  // elements and setback dimensions highlighted, the blends' labels shown again.
+  void PropagateFillet();
   // The propagation chosen in the panel is written into the fillet and journaled; in the part and
   // functional contexts entering or leaving the intersection mode withdraws what it no longer takes.
   bool ActPropagation(void* data);
@@ -165,7 +178,18 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActChangeDirection(void* data);
   // The setback of a blend shown in the setback editor when its dimension is picked.
   bool ActDim(void* data);
+  // ---- Blends ------------------------------------------------------------------------------------
   bool ActSelectBlend(void* data);
+  // The setback value entered: the blends of the fillet's corners made again at that value; a
+  // fillet holding faces takes none ("PrtFilletInp24"), nor more than four without the blend-corner
+  // interface ("PrtFilletInp23").
+  bool ActBlend(void* data);
+  // A vertex picked for a blend: its edges join the fillet, journaled, and the blend is made.
+  bool CreateBlend(void* data);
+  // Takes the blends off when the fillet holds a face, saying why; true when it did.
+  bool RefuseBlendsOnFaces();
+  void JournalSetBackValue(double value) override;
+  void JournalBlendsWithdrawn() override;
   bool ClearSelectionPartingList(void* data);
   bool UpdateLimitingVisu(void* data);
   void SetLimitingActivity(int activity);
@@ -202,6 +226,7 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine"
   QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType"
   QARDialogAgent* blendPanelAgent_ = nullptr;              // "_BlendAgent": the blend field clicked
+  QARDialogAgent* blendEditAgent_ = nullptr;               // "_Blend": a setback value entered
   QARPathElementAgent* dimensionAgent_ = nullptr;          // "Dimension"
   QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;
   QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;
@@ -219,6 +244,9 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* userFilterAgent_ = nullptr;                      // "UserFilterAgent": shape and volume contexts
   QARPathElement* partingHighlight_ = nullptr;                     // one reference, in the highlighted set
   int createMode_ = 0;
+  // Set by a graph whose input check reported nothing, cleared by the first activation: any other
+  // activation is a re-activation.
+  int graphBuilt_ = 0;
   // The fillet's radius (slot 0) and conic (slot 1) parameters call back while the fillet is held.
   ModelCallbackSet parameterCallbacks_{2};
 };

@@ -56,6 +56,7 @@ bool QARPrtModifyFilletCommand::ActKeepEdge(void*) {
       }
       if (filletPanel_) filletPanel_->SetKeepEdgeList();
     }
+    PropagateFillet();
   } catch (QARError* error) {
     ManageError(error);
   }
@@ -75,7 +76,7 @@ bool QARPrtModifyFilletCommand::ActClearKeepEdges(void*) {
 void QARPrtModifyFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
   QARPrtModifyEdgeFilletCommand::RemoveKeepElts(edges);
   JournalKeepEdge("WithdrawEdgeToKeep", edges);
-  EmptyFilletHSO();
+  PropagateFillet();
 }
 
 void QARPrtModifyFilletCommand::JournalKeepEdge(const char* method, const QARListValQARISpecObject_var& edges) {
@@ -101,7 +102,7 @@ bool QARPrtModifyFilletCommand::ActCreateSpine(void*) {
     edge->SetSpine(spine);
     JournalElement("put_FilletSpine", spine);
   }
-  EmptyFilletHSO();
+  PropagateFillet();
   return true;
 }
 
@@ -120,7 +121,7 @@ bool QARPrtModifyFilletCommand::ActSelectParting(void*) {
 bool QARPrtModifyFilletCommand::SelectPartingWith(QARPathElementAgent* agent) {
   QARISpecObject_var fillet = GetFillet();
   if (ActSelectPartingElement(agent, QARIPrtPart_var(fillet ? fillet->GetFeatContainer().get() : nullptr)))
-    EmptyFilletHSO();
+    PropagateFillet();
   agent->InitializeAcquisition();
   return true;
 }
@@ -229,22 +230,13 @@ bool QARPrtModifyFilletCommand::ActBoundary(void*) {
 
 bool QARPrtModifyFilletCommand::ActChangeDirection(void*) {
   QARPrtModifyBaseFilletCommand::ActChangeDirection();
-  EmptyFilletHSO();
+  PropagateFillet();
   return true;
 }
 
 bool QARPrtModifyFilletCommand::ActDim(void*) {
   // This host's dimensions carry no setback constraint a pick could match: the pick is let go.
   dimensionAgent_->InitializeAcquisition();
-  return true;
-}
-
-// ---- Blends -----------------------------------------------------------------------------------
-
-bool QARPrtModifyFilletCommand::ActSelectBlend(void*) {
-  blendPanelAgent_->InitializeAcquisition();
-  if (!prt_create_by_vertex) inBlendSelection_ = 0;
-  SetLimitingActivity(0);
   return true;
 }
 

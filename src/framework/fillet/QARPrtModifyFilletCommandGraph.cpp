@@ -25,11 +25,11 @@ bool IsOfType(const QARISpecObject_var& element, const char* type) {
   return spec && spec->IsSubTypeOf(type);
 }
 
-bool IsFace(const QARISpecObject_var& element) { return IsOfType(element, "MfRSur"); }
-
-enum class When { Always, ByPass, NotByPass };
+enum class When { Always, ByPass, NotByPass, VertexOK };
 
 }  // namespace
+
+bool QARPrtModifyFilletCommand::IsFace(const QARISpecObject_var& element) { return IsOfType(element, "MfRSur"); }
 
 void QARPrtModifyFilletCommand::BuildGraph() {
   if (!GetFillet()) {
@@ -51,11 +51,17 @@ void QARPrtModifyFilletCommand::BuildGraph() {
     SubscribeParameters();
     UpdatePanelWithToolbar();
     CheckInputs();
+    // A report of the check leaves the flag clear: the first activation then shows the fillet again.
+    graphBuilt_ = 1;
   } catch (QARError* error) {
     ManageError(error);
   }
   if (filletPanel_) filletPanel_->SetKeepEdgeList();
+  UnsetBlendPanel();
+  FillBlendPanel();
   RefreshObjectsField();
+  ActCreateDimensions(GetFillet()->GetFeatContainer());
+  if (filletPanel_) filletPanel_->UpdateBlendList();
   QARPrtModifyBaseFilletCommand::BuildGraph();
 }
 
@@ -74,14 +80,15 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
   add("NulState", {selectedFeaturesPanelAgent_, selectedAgainstFeaturesAgent_, objectSelectionAgent_, radiusAgent_,
                    propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_,
                    filletTypeAgent_, partingAgent_, trimTypeAgent_, dimensionAgent_, partingElementAgent_,
-                   clearSelectFilletElementsAgent_, blendPanelAgent_});
+                   vertexBlendAgent_, clearSelectFilletElementsAgent_, blendEditAgent_, blendPanelAgent_});
   add("KeepEdgeState", {selectedAgainstFeaturesAgent_, keepEdgeSelectionAgent_, objectAgent_, propagationModeAgent_,
-                        axisRevAgent_, boundary, trimMode, radiusAgent_, spineDialogAgent_, filletTypeAgent_,
-                        partingAgent_, trimTypeAgent_, dimensionAgent_, clearSelectKeepEdgesAgent_,
-                        selectedFeaturesPanelAgent_, partingElementAgent_, blendPanelAgent_});
-  add("SpineState", {selectedAgainstFeaturesAgent_, spineAgent_, spineDialogAgent_, radiusAgent_, keepEdgeAgent_,
-                     objectAgent_, partingAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_,
-                     partingElementAgent_, boundary, trimMode, selectedFeaturesPanelAgent_, blendPanelAgent_});
+                        axisRevAgent_, vertexBlendAgent_, boundary, trimMode, radiusAgent_, spineDialogAgent_,
+                        filletTypeAgent_, partingAgent_, trimTypeAgent_, dimensionAgent_, clearSelectKeepEdgesAgent_,
+                        selectedFeaturesPanelAgent_, partingElementAgent_, blendEditAgent_, blendPanelAgent_});
+  add("SpineState",
+      {selectedAgainstFeaturesAgent_, spineAgent_, spineDialogAgent_, radiusAgent_, keepEdgeAgent_, objectAgent_,
+       partingAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_, vertexBlendAgent_,
+       partingElementAgent_, boundary, trimMode, selectedFeaturesPanelAgent_, blendEditAgent_, blendPanelAgent_});
   add("PartingState", {selectedAgainstFeaturesAgent_,
                        partingAgentZeroDim_,
                        partingAgentPoint_,
@@ -97,7 +104,9 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
                        axisRevAgent_,
                        trimTypeAgent_,
                        dimensionAgent_,
+                       blendEditAgent_,
                        blendPanelAgent_,
+                       vertexBlendAgent_,
                        partingElementAgent_,
                        pointLimitingManipAgent_,
                        clearSelectionAgent_,
@@ -106,13 +115,14 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
                        trimMode,
                        selectedFeaturesAgent_,
                        selectedFeaturesPanelAgent_});
-  add("PartingFieldState",
-      {partingElementSelectionAgent_, selectedAgainstFeaturesAgent_, partingAgent_, radiusAgent_, keepEdgeAgent_,
-       objectAgent_, spineDialogAgent_, filletTypeAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_,
-       dimensionAgent_, blendPanelAgent_, clearPartingElementAgent_, selectedFeaturesPanelAgent_});
-  add("BlendState", {selectedAgainstFeaturesAgent_, spineDialogAgent_, filletTypeAgent_, objectAgent_, dimensionAgent_,
-                     propagationModeAgent_, keepEdgeAgent_, partingAgent_, axisRevAgent_, trimTypeAgent_, radiusAgent_,
-                     partingElementAgent_, selectedFeaturesPanelAgent_, boundary, trimMode});
+  add("PartingFieldState", {partingElementSelectionAgent_, selectedAgainstFeaturesAgent_, partingAgent_, radiusAgent_,
+                            keepEdgeAgent_, objectAgent_, spineDialogAgent_, filletTypeAgent_, propagationModeAgent_,
+                            axisRevAgent_, trimTypeAgent_, dimensionAgent_, blendEditAgent_, blendPanelAgent_,
+                            clearPartingElementAgent_, selectedFeaturesPanelAgent_, vertexBlendAgent_});
+  add("BlendState",
+      {selectedAgainstFeaturesAgent_, blendEditAgent_, spineDialogAgent_, filletTypeAgent_, objectAgent_,
+       dimensionAgent_, propagationModeAgent_, keepEdgeAgent_, partingAgent_, axisRevAgent_, trimTypeAgent_,
+       radiusAgent_, vertexBlendAgent_, partingElementAgent_, selectedFeaturesPanelAgent_, boundary, trimMode});
   add("SelectedFeaturesState",
       {selectedFeaturesPanelAgent_, intersectOKAgent_, intersectCancelAgent_, panelSelectionAgent_, radiusAgent_,
        propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_, partingAgent_,
@@ -164,6 +174,7 @@ std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand:
       {nul, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
       {nul, nul, trimTypeAgent_, trimType},
       {nul, nul, dimensionAgent_, &C::ActDim},
+      {nul, nul, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {nul, nul, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
       {keep, keep, keepEdgeSelectionAgent_, &C::ActKeepEdge},
       {keep, keep, propagationModeAgent_, &C::ActPropagation},
@@ -174,6 +185,7 @@ std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand:
       {keep, keep, trimMode, trim},
       {keep, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
       {keep, keep, clearSelectKeepEdgesAgent_, &C::ActClearKeepEdges},
+      {keep, keep, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {spine, spine, spineAgent_, &C::ActCreateSpine},
       {keep, spine, spineDialogAgent_, &C::ActSelectSpine},
       {keep, spine, filletTypeAgent_, &C::ActSelectSpine},
@@ -185,6 +197,7 @@ std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand:
       {spine, spine, axisRevAgent_, &C::ActChangeDirection},
       {spine, spine, trimTypeAgent_, trimType},
       {spine, spine, dimensionAgent_, &C::ActDim},
+      {spine, spine, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {spine, spine, boundary, &C::ActBoundary},
       {spine, spine, trimMode, trim},
   };
@@ -216,6 +229,7 @@ std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand:
       {parting, spine, spineDialogAgent_, &C::ActSelectSpine},
       {parting, parting, propagationModeAgent_, &C::ActPropagation},
       {parting, parting, trimTypeAgent_, trimType},
+      {parting, parting, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
       {parting, parting, axisRevAgent_, &C::ActChangeDirection},
       {parting, parting, dimensionAgent_, &C::ActDim},
       {parting, parting, boundary, &C::ActBoundary},
@@ -232,6 +246,12 @@ std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand:
       {field, field, partingElementSelectionAgent_, &C::ActPartingElementSel},
       {field, field, clearPartingElementAgent_, &C::ActClearPartingField},
       {field, field, axisRevAgent_, &C::ActChangeDirection},
+      {field, field, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
+      {nul, blend, blendEditAgent_, &C::ActBlend},
+      {spine, blend, blendEditAgent_, &C::ActBlend},
+      {parting, blend, blendEditAgent_, &C::ActBlend},
+      {keep, blend, blendEditAgent_, &C::ActBlend},
+      {field, blend, blendEditAgent_, &C::ActBlend},
       {nul, blend, blendPanelAgent_, &C::ActSelectBlend},
       {spine, blend, blendPanelAgent_, &C::ActSelectBlend},
       {keep, blend, blendPanelAgent_, &C::ActSelectBlend},
@@ -247,7 +267,9 @@ std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand:
       {blend, blend, boundary, &C::ActBoundary},
       {blend, blend, trimMode, trim},
       {blend, blend, axisRevAgent_, &C::ActChangeDirection},
+      {blend, blend, blendEditAgent_, &C::ActBlend},
       {blend, field, partingElementAgent_, &C::ActPartingField},
+      {blend, blend, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
   };
 }
 
@@ -330,6 +352,8 @@ void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
     QARDialogCondition* condition = IsOutputSetCondition(row.agent);
     if (row.when == When::ByPass) condition = AndCondition(condition, Condition(&C::CondByPass));
     if (row.when == When::NotByPass) condition = AndCondition(condition, Condition(&C::CondNotByPass));
+    if (row.when == When::VertexOK)
+      condition = AndCondition(condition, Condition(&QARPrtModifyEdgeFilletCommand::IsVertexSelectionOK));
     AddTransition(state(row.from), state(row.to), condition, Action(row.action));
   }
   for (const char* name : {against, features, nul, keep, spine, parting, field, blend}) AddAcceptOnNotify(state(name));
@@ -362,6 +386,7 @@ void QARPrtModifyFilletCommand::CheckInputs() {
     lost.objects.Append(objects[i]);
     ++(IsFace(objects[i]) ? lost.faces : lost.edges);
   }
+  const int refused = WithdrawObjectsOffBodyOrNotLinear();
   const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
   for (int i = 1; lookUp && i <= kept.Size(); ++i)
     if (IsUnresolvedInput(kept[i])) {
@@ -398,8 +423,29 @@ void QARPrtModifyFilletCommand::CheckInputs() {
     error = new QARPrtFilletInputError(0x20040, "PrtFilletInp40", "QARPrtErrorMsg");
     const QARUnicodeString counts[] = {count(lost.points)};
     error->SetNLSParameters(1, counts);
+  } else if (refused > 0) {
+    error = new QARPrtFilletInputError(0x20053, "PrtFilletInp53", "QARPrtErrorMsg");
+    const QARUnicodeString counts[] = {count(refused)};
+    error->SetNLSParameters(1, counts);
   }
   if (error) error->Throw(__FILE__, __LINE__);
+}
+
+int QARPrtModifyFilletCommand::WithdrawObjectsOffBodyOrNotLinear() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  const int propagation = edge ? edge->GetPropagation() : 0;
+  if (propagation != 4 && propagation != 7) return 0;
+  QARListValQARISpecObject_var refused;
+  QARListValQARISpecObject_var notLinear;
+  if (FAILED(CheckSameBodyAndLinearity(GetFillet(), refused, notLinear))) return 0;
+  for (int i = 1; i <= notLinear.Size(); ++i) refused.Append(notLinear[i]);
+  if (refused.Size() == 0) return 0;
+  // The refused objects are edges of the fillet, not the features a feature propagation selects:
+  // they leave its edges, journaled as any object that leaves it.
+  for (int i = 1; i <= refused.Size(); ++i) RemoveAssociatedBlend(refused[i]);
+  edge->RemoveEdges(refused);
+  Journal("WithdrawObjectToFillet", refused);
+  return refused.Size();
 }
 
 void QARPrtModifyFilletCommand::SubscribeParameters() {

@@ -83,7 +83,7 @@ void QARPrtModifyFilletCommand::Journal(const char* method, const QARListValQARI
 
 void QARPrtModifyFilletCommand::RefreshObjectsField() {
   if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
-  EmptyFilletHSO();
+  PropagateFillet();
 }
 
 bool QARPrtModifyFilletCommand::OkAction(void* data) {

@@ -232,6 +232,13 @@ QARISpecObject_var GetIntersectionEdgeInit(const QARISpecObject_var& intersectio
 // cells (in any order), S_FALSE otherwise. Raises a QARError ("IntersectionEdgeLost") when either
 // is no intersection edge or designates no edge cell.
 HRESULT IsIntersectionSameResult(const QARISpecObject_var& first, const QARISpecObject_var& second);
+// The objects of an edge fillet ("Edges") that a fillet along features cannot take: those whose
+// support does not lie in the body the fillet lies in, appended to offBody, and of the others
+// those that designate anything but straight edges (a face, a curved edge), appended to
+// notLinear. An object without a support or without cells is not refused. E_FAIL, both lists
+// left alone, for an object that is no edge fillet.
+HRESULT CheckSameBodyAndLinearity(const QARISpecObject_var& fillet, QARListValQARISpecObject_var& offBody,
+                                  QARListValQARISpecObject_var& notLinear);
 // The cells of face where a fillet of spec can stop: the sharp edges (QARIsBrepSharp) bounding
 // the faces face designates, appended to cells (no references are added), each once, and reported
 // in the journal of data. The faces of others are bounded the same way; container, the two options
