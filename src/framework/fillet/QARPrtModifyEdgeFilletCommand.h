@@ -149,10 +149,6 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // than four blends without the blend-corner interface are refused ("PrtFilletInp23") and every
   // blend removed.
   void ManageBlend();
-  // The value of the classic panel's setback editor, replaced by the widget's when it exists.
-  double GetDialogVidSetbackValue();
-  // The setback editors of both panels show parameter.
-  void ModifyDialogVidSetbackParm(QARIQvoParm_var parameter);
   // Every blend leaves the fillet with its setback handles and indicators; the setback editor
   // falls back on the fillet's own setback. caller is not read.
   void RemoveBlend(QARBaseUnknown* caller);

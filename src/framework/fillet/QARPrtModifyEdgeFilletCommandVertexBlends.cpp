@@ -301,17 +301,6 @@ void QARPrtModifyEdgeFilletCommand::AddBlendIndicators() {
   }
 }
 
-double QARPrtModifyEdgeFilletCommand::GetDialogVidSetbackValue() {
-  double value = filletPanel_ ? filletPanel_->GetSetbackValue() : 0.0;
-  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) value = widget->GetVidCurrentValueSetBackValue();
-  return value;
-}
-
-void QARPrtModifyEdgeFilletCommand::ModifyDialogVidSetbackParm(QARIQvoParm_var parameter) {
-  if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(parameter.get()));
-  if (QARPrtEdgeFilletPanelVidWidget* widget = EdgeVidWidget()) widget->ModifyVidSetbackParm(parameter);
-}
-
 void QARPrtModifyEdgeFilletCommand::ManageBlend() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
