@@ -129,8 +129,8 @@ void FilletDefinitionStandIn::UpgradeOldFillet(int contextCode) {
   calls.push_back("UpgradeOldFillet(" + std::to_string(contextCode) + ")");
 }
 
-FilletStandInRegistration::FilletStandInRegistration(std::vector<std::string> names)
-    : names_(names.empty() ? kDefinitionClasses : std::move(names)) {
+FilletStandInRegistration::FilletStandInRegistration(std::vector<std::string> names) : names_(std::move(names)) {
+  if (names_.empty()) names_ = kDefinitionClasses;
   for (const std::string& name : names_) {
     replaced_.push_back(QARClassDictionary::Get().GetNamedCreation(name.c_str()));
     QARClassDictionary::Get().AddNamedCreation(name.c_str(), CreatorOf(name));

@@ -64,8 +64,7 @@ class VarFilletEndTest : public FilletLauncherTest {
     QARPathElement* path = QARPickPathOfCell(box.pad, label);
     const QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassId()));
     path->Release();
-    const QARISpecObject_var made =
-        QARIFeaturize_var(found.get())->Featurize(MfFeaturizeIntersection | MfTemporaryBody);
+    QARISpecObject_var made = QARIFeaturize_var(found.get())->Featurize(MfFeaturizeIntersection | MfTemporaryBody);
     QARIMfIntersectionEdge_var(made.get())->SetIntersectionKind(kind);
     return made;
   }

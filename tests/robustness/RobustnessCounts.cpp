@@ -1,6 +1,7 @@
 #include "RobustnessCounts.h"
 
 #include <sstream>
+#include <utility>
 
 namespace robustness {
 namespace {
@@ -50,10 +51,15 @@ std::vector<std::string> RobustnessCounts::Gaps() const {
     if (!counts.endings.contains("OK") && !counts.endings.contains("OK on the way"))
       gaps.push_back(command + " was never ended by OK");
     for (const std::string& control : counts.seenControls) {
-      if (counts.reachedControls.contains(control)) continue;
+      // A control without a name of its own (the face-face fillet's classic radius editor) is acted
+      // on like any other, but its steps cannot name it: it is never counted as reached.
+      if (control.empty() || counts.reachedControls.contains(control)) continue;
       auto owner = counts.panelOwners.find(control);
       if (owner != counts.panelOwners.end() && reachedInPanels_.contains(owner->second + "/" + control)) continue;
-      gaps.push_back(command + " never acted on " + control);
+      std::string gap = command;
+      gap += " never acted on ";
+      gap += control;
+      gaps.push_back(std::move(gap));
     }
   }
   return gaps;

@@ -192,6 +192,17 @@ TEST(RobustnessCountsTest, AControlOfAPanelTwoCommandsOpenIsReachedWhenEitherAct
   EXPECT_EQ(counts.Gaps(), std::vector<std::string>{"create never acted on Other"});
 }
 
+// A control without a name cannot be told apart in the steps that act on it: it is never a gap.
+TEST(RobustnessCountsTest, AControlWithoutANameIsNoGap) {
+  robustness::SequenceResult run;
+  run.ending = "OK";
+  run.seenControls = {"", "Depth"};
+  run.reachedControls = {};
+  robustness::RobustnessCounts counts;
+  counts.Add("create", run);
+  EXPECT_EQ(counts.Gaps(), std::vector<std::string>{"create never acted on Depth"});
+}
+
 }  // namespace
 
 // A sequence that ends while a profile edition is stacked on the command it started leaves the
