@@ -743,4 +743,25 @@ TEST_F(VarFilletWidgetTest, APlanePickedInThePointsFieldIsImposedWithAHiddenHand
   EXPECT_EQ(journals[1], journals[0]);
 }
 
+// A line of a sketch picked in the points field reaches the command only while the fillet is of a
+// level below the fourth, where it is refused for lying on no edge of the fillet; from the fourth
+// level on the pick is not taken at all.
+TEST_F(VarFilletWidgetTest, ASketchPickedInThePointsFieldIsNotTakenFromTheFourthLevelOn) {
+  struct Case {
+    int level;
+    bool taken;
+    Lines keys;
+  };
+  for (const Case& c : {Case{0, true, {"PrtFilletInp3"}}, Case{13, false, {}}}) {
+    SCOPED_TRACE(c.level);
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", false);
+    QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", c.level);
+    for (const Step& step : {Edge("Top/Front"), PointsField()}) Play(user, step, false);
+    EXPECT_EQ(QARPickInView(box.sketch, "Line.1") != nullptr, c.taken);
+    EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+    EXPECT_EQ(ShownErrorKeys(), c.keys);
+  }
+}
+
 }  // namespace
