@@ -80,6 +80,12 @@ TEST_F(FilletEditTest, AFilletOfAnUnknownRadiusKindEndsItsEditionInTheErrorPanel
 
 TEST_F(FilletEditTest, OKInTheEditionKeepsTheFilletAndCancelTakesTheChangesBack) {
   QARSpecObject* fillet = Made(QARIPrtFilletFactory_var(box.part)->CreateVarRadEdgeFillet(0));
+  // A fillet of an edge, which OK can make.
+  QARPathElement* cell = QARPickPathOfCell(box.pad, "Top/Front");
+  QARListValQARISpecObject_var edges;
+  edges.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
+  cell->Release();
+  QARIEdgeFillet_var(fillet)->SetEdges(edges);
   QARCommand* edition = QARCommandSelector::Get().StartCommand(Edit(fillet));
   ASSERT_TRUE(IsRunning(edition));
   QARIEdgeFillet_var(fillet)->SetRadius(7.0);

@@ -184,8 +184,9 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
       error->Release();
     }
   }
-  // What the command highlighted goes with it.
-  EmptyFilletHSO();
+  // What the command highlighted goes with it; without a fillet it highlighted nothing, and what
+  // its launcher highlighted (a refused element) stays.
+  if (GetFillet()) EmptyFilletHSO();
   const QARStatusChangeRC result = QARPrtModifyEdgeFilletCommand::Cancel(cmd, notification);
   SetFillet(nullptr);
   return result;

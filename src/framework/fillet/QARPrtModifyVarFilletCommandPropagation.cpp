@@ -38,7 +38,10 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
       // A fillet stored as of a variable radius is made only through its points.
       const bool waitsForPoint =
           edge->GetRadiusType() == 1 && prt->GetVariationType() != 0 && edge->GetVariationPoints().Size() == 0;
-      SetOKAndPreviewSensitivity(propagated.Size() > 0 && !waitsForPoint);
+      // A fillet of the intersection edges of features is made from its features, whatever edges
+      // it held before they were chosen.
+      const bool ofFeatures = edge->GetPropagation() >= 2 && prt->GetSelectedFeatures().Size() > 0;
+      SetOKAndPreviewSensitivity((propagated.Size() > 0 || ofFeatures) && !waitsForPoint);
       DrawKeepEdges(keep);
     } catch (QARError* error) {
       error->Release();
