@@ -21,6 +21,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"
+#include "qar/features/update.h"
 #include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
@@ -30,7 +31,6 @@
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/updateui.h"
-#include "qar/features/update.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -1168,4 +1168,39 @@ TEST_F(EdgeFilletDefinitionTest, WhileTheCornerSetbackCommandRunsTheSetbackWhose
   QARProcessDelayedDestructions();
   EXPECT_TRUE(HighlightedDistances().empty());
   prt_blend_corner_ui = savedCornerUi;
+}
+
+// A setback whose edge no longer resolves breaks its blend: computing the blends again takes every
+// blend away with its handles, its indicators and its highlighted dimensions, and Cancel gives the
+// fillet back as it was.
+TEST_F(EdgeFilletDefinitionTest, ABlendWhoseSetbackEdgeNoLongerResolvesIsRemovedWithItsHandlesAndIndicators) {
+  QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);
+  fillet->SetAttribute("SetbackParameter",
+                       QARBaseUnknown_var::Adopt(QARCreateParameter("Setback", QARParmLength, 3.0)));
+  const std::string before = QARModelFingerprintWithoutDisplay(box.part);
+  TestEdgeFilletDefinition* command = Edit(fillet);
+  ASSERT_TRUE(command);
+  QARScriptedUser user(box.part);
+  user.PickCell("vertex", "Top/Front/Left");
+  ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 1);
+  ASSERT_EQ(command->SetbackHandles().size(), 3u);
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  ASSERT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSetBacks(1, setbacks, kind), S_OK);
+  QARISpecObject_var point;
+  QARIQvoParm_var distance;
+  QARIPrtSetBack_var(setbacks[2].get())->GetSetBack(point, distance);
+  QARSpecObject* support = QARSpecObject::From(QARIMfPointOnEdge_var(point.get())->GetSupport().get());
+  ASSERT_TRUE(support);
+  const QARSpecObjectList cells = support->GetObjectList("Cells");
+  support->SetAttribute("Cells", QARSpecObjectList{});
+  EXPECT_EQ(command->ComputeBlend(1), 1);
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 0);
+  EXPECT_TRUE(command->SetbackHandles().empty());
+  EXPECT_TRUE(Indicators().empty());
+  EXPECT_TRUE(HighlightedDistances().empty());
+  support->SetAttribute("Cells", cells);
+  user.Cancel();
+  EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetBlendCount(), 0);
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
 }

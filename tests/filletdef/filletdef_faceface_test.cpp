@@ -428,6 +428,40 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndS
   EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 1);
 }
 
+// An edge to keep that no longer resolves is said at the start of the edit ("PrtFilletInp48") and
+// kept; Cancel leaves the model as it was, with either panel.
+TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseKeptEdgeNoLongerResolvesKeepsItAndCancelLeavesTheModel) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget);
+    if (widget) {  // a new session: the fillet made is again the first
+      TearDown();
+      SetUp();
+    }
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    PickFace("Top");
+    PickFace("Front");
+    user.OK();
+    ASSERT_TRUE(Fillet());
+    QARListValQARISpecObject_var kept;
+    QARPathElement* cell = QARPickPathOfCell(box.pad, "Top/Left");
+    kept.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
+    cell->Release();
+    ASSERT_EQ(Options()->AddKeepEdges(kept), S_OK);
+    QARSpecObject::From(kept[1].get())->SetAttribute("Cells", QARSpecObjectList{});
+    const std::string before = QARModelFingerprintWithoutDisplay(box.part);
+    const size_t shown = ShownErrorKeys().size();
+    user.Edit("FaceFillet.1");
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{"PrtFilletInp48"});
+    EXPECT_EQ(Options()->GetKeepEdges().Size(), 1);
+    user.Cancel();
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
+  }
+  QARSetVidDisplayRequired(false);
+}
+
 }  // namespace
 
 namespace {

@@ -22,6 +22,7 @@
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/geometricelements.h"
+#include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
@@ -524,6 +525,32 @@ TEST_F(VarFilletWidgetTest, OptionsSetUnderAStackedCommandAreJournaled) {
     user.OK();  // the fillet
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
+}
+
+// The widget's setback editor is the one the blends read: it shows the setback of a new corner, and
+// a value typed in it is the distance every setback of the corner takes.
+TEST_F(VarFilletWidgetTest, TheSetbackTypedInTheWidgetIsTheDistanceOfEverySetback) {
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  QARPickInView(box.pad, "Top/Front");
+  ASSERT_TRUE(Child<QARKstVidMultiSelector>("BlendCornerSelector"));
+  ASSERT_TRUE(Child<QARKstVidMultiSelector>("BlendCornerSelector")->ClickEditor());
+  user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  ASSERT_TRUE(Widget()->GetVidCurrentValueSetBackParm());
+  user.Type("CurrentSetBackParm", "4");
+  std::vector<double> distances;
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  QARIPrtEdgeFillet_var(Fillet().get())->GetSetBacks(1, setbacks, kind);
+  for (int s = 1; s <= setbacks.Size(); ++s) {
+    QARISpecObject_var point;
+    QARIQvoParm_var distance;
+    QARIPrtSetBack_var(setbacks[s].get())->GetSetBack(point, distance);
+    distances.push_back(distance ? distance->GetRealValue() : -1.0);
+  }
+  EXPECT_EQ(distances, (std::vector<double>{4.0, 4.0, 4.0}));
+  EXPECT_DOUBLE_EQ(Widget()->GetVidCurrentValueSetBackValue(), 4.0);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 
 // The widget's relative-setback check is the one the fillet takes, without a classic panel to ask.

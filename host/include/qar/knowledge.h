@@ -148,6 +148,11 @@ class QARIQvoRelation : public QARBaseUnknown {
   // Writes the formula's value of the inputs into the driven parameter; E_FAIL when turned off or
   // when the parameter refuses the value.
   virtual HRESULT Evaluate() = 0;
+  // The relation drives parameter in place of the one it drove: that one no longer lists it and
+  // is the user's to edit again, parameter holds it, read-only while it is active, and takes the
+  // formula's value. E_INVALIDARG, nothing moved, for a parameter that is not the host's, one of
+  // its inputs, or one another relation drives.
+  virtual HRESULT MoveTo(QARIQvoParm* parameter) = 0;
 };
 using QARIQvoRelation_var = QARHandle<QARIQvoRelation>;
 
@@ -210,6 +215,8 @@ class QARQvoParm : public QARIQvoParm {
   // Host side: a relation made to drive this parameter (QARCreateRelation), and its writes, which
   // the read-only state it sets does not refuse.
   void AddDrivingRelation(QARIQvoRelation* relation);
+  void RemoveDrivingRelation(QARIQvoRelation* relation);
+  bool IsDriven() const { return !drivingRelations_.empty(); }
   HRESULT ValuateDriven(double value);
 
   // The feature whose attribute holds the parameter (no reference), or null. The feature sets it.

@@ -130,7 +130,9 @@ class QARZVNUIStackStateCommand : public QARMMUIPanelStateCmd {
   // Writes value into the target's parameter (its checks and undo apply).
   virtual HRESULT ModifyParmOfTargetFeature(const QARBaseUnknown_var& target, int index,
                                             const QARIQvoParm_var& parameter, double value);
-  // Gives the target's parameter a relation of the source's; the base moves none (E_NOTIMPL).
+  // The relation (a QARIQvoRelation) drives the target's parameter in place of the one it drove
+  // (QARIQvoRelation::MoveTo); E_INVALIDARG without a relation or a parameter, or for a parameter
+  // the relation cannot drive.
   virtual HRESULT ModifyRelationOfTargetFeature(const QARBaseUnknown_var& target, int index,
                                                 const QARBaseUnknown_var& relation, const QARIQvoParm_var& parameter);
   // Shows the target's new value in the command's panel; the base has nothing to show (S_OK).

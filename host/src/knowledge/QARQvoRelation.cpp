@@ -27,6 +27,21 @@ class QARQvoRelation : public QARIQvoRelation {
     for (int i = 1; i <= inputs_.Size(); ++i) values.push_back(inputs_[i] ? inputs_[i]->GetRealValue() : 0.0);
     return driven_->ValuateDriven(formula_(values));
   }
+  HRESULT MoveTo(QARIQvoParm* parameter) override {
+    auto* target = dynamic_cast<QARQvoParm*>(parameter);
+    if (!target || target == driven_ || target->IsDriven()) return E_INVALIDARG;
+    for (int i = 1; i <= inputs_.Size(); ++i)
+      if (inputs_[i].get() == parameter) return E_INVALIDARG;
+    // The reference the old parameter held keeps the relation alive while it moves.
+    const QARIQvoRelation_var self(this);
+    if (active_) driven_->SetReadOnly(QARQvo::False);
+    driven_->RemoveDrivingRelation(this);
+    driven_ = target;
+    target->AddDrivingRelation(this);
+    if (!active_) return S_OK;
+    target->SetReadOnly(QARQvo::True);
+    return Evaluate();
+  }
 
  private:
   QARQvoParm* driven_;  // holds the relation
@@ -52,6 +67,10 @@ QARIQvoRelation_var QARCreateRelation(QARIQvoParm* driven, const QARListValQARIQ
 
 void QARQvoParm::AddDrivingRelation(QARIQvoRelation* relation) {
   drivingRelations_.push_back(QARIQvoRelation_var(relation));
+}
+
+void QARQvoParm::RemoveDrivingRelation(QARIQvoRelation* relation) {
+  std::erase_if(drivingRelations_, [relation](const QARIQvoRelation_var& held) { return held.get() == relation; });
 }
 
 QARListValQARBaseUnknown_var* QARQvoParm::ListRelations(int which) {

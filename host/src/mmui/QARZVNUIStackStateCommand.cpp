@@ -62,8 +62,11 @@ HRESULT QARZVNUIStackStateCommand::ModifyParmOfTargetFeature(const QARBaseUnknow
 }
 
 HRESULT QARZVNUIStackStateCommand::ModifyRelationOfTargetFeature(const QARBaseUnknown_var&, int,
-                                                                 const QARBaseUnknown_var&, const QARIQvoParm_var&) {
-  return E_NOTIMPL;
+                                                                 const QARBaseUnknown_var& relation,
+                                                                 const QARIQvoParm_var& parameter) {
+  QARIQvoRelation_var moved(relation.get());
+  if (!moved || !parameter) return E_INVALIDARG;
+  return moved->MoveTo(parameter.get());
 }
 
 HRESULT QARZVNUIStackStateCommand::UpdatePanelForTargetFeature(const QARBaseUnknown_var&, int) { return S_OK; }

@@ -377,10 +377,10 @@ class QARPrtUpdateCom {
 // set with SetNextUpdateStatus, as the modeler's update would. What the options of the panels
 // also read: the element whose intersection edges the fillet follows ("IntersectionEdgeElement",
 // null without one) and whether its corners are vertex blends ("VertexBlend", 0 or 1).
-#define QARIPrtEdgeFilletStatus_MEMBERS(X)                                                  \
-  X(Int, GetUpdateStatus, SetUpdateStatus, "UpdateStatus")                                  \
-  X(Int, GetNextUpdateStatus, SetNextUpdateStatus, "NextUpdateStatus")                      \
-  X(Int, GetModelFlag, SetModelFlag, "ModelFlag")                                           \
+#define QARIPrtEdgeFilletStatus_MEMBERS(X)                                                   \
+  X(Int, GetUpdateStatus, SetUpdateStatus, "UpdateStatus")                                   \
+  X(Int, GetNextUpdateStatus, SetNextUpdateStatus, "NextUpdateStatus")                       \
+  X(Int, GetModelFlag, SetModelFlag, "ModelFlag")                                            \
   X(Spec, GetIntersectionEdgeElement, SetIntersectionEdgeElement, "IntersectionEdgeElement") \
   X(Int, GetVertexBlendFlag, SetVertexBlendFlag, "VertexBlend")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeFilletStatus, QARIPrtEdgeFilletStatus_MEMBERS)
