@@ -1,12 +1,15 @@
 // The user's gestures: selections, picks and what the blocking windows said.
 #include "testkit/QARUserGestures.h"
 
+#include <algorithm>
+
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/selection.h"
+#include "qar/visualization.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -59,4 +62,21 @@ std::vector<std::string> QARChildNames(QARSpecObject* tool) {
   std::vector<std::string> names;
   for (const auto& child : tool->GetChildren()) names.push_back(child->GetName().str());
   return names;
+}
+
+std::vector<QARRep*> QAREdgesDrawnIn(int red, int green, int blue) {
+  std::vector<QARRep*> drawn;
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  QARISO* iso = editor ? editor->GetISO() : nullptr;
+  for (int i = 1; iso && i <= iso->GetSize(); ++i) {
+    auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
+    auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
+    for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
+      int r = 0, g = 0, b = 0, alpha = 0;
+      rep->GetColorRGBA(r, g, b, alpha);
+      if (r == red && g == green && b == blue && std::find(drawn.begin(), drawn.end(), rep.get()) == drawn.end())
+        drawn.push_back(rep.get());
+    }
+  }
+  return drawn;
 }

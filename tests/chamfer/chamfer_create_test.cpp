@@ -35,18 +35,8 @@ class ChamferCreateTest : public ChamferScenarioTest {
   }
   // The edges the highlight draws in a colour (each edge once, however many highlights hold it).
   static std::set<QARRep*> EdgesDrawn(int red, int green, int blue) {
-    std::set<QARRep*> drawn;
-    QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
-    for (int i = 1; i <= iso->GetSize(); ++i) {
-      auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
-      auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
-      for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
-        int r = 0, g = 0, b = 0, alpha = 0;
-        rep->GetColorRGBA(r, g, b, alpha);
-        if (r == red && g == green && b == blue) drawn.insert(rep.get());
-      }
-    }
-    return drawn;
+    const std::vector<QARRep*> drawn = QAREdgesDrawnIn(red, green, blue);
+    return {drawn.begin(), drawn.end()};
   }
   // The edges the highlight shows in red: all of them, and those drawn apart as reached by the
   // propagation.

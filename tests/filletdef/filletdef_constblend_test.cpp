@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "EdgeFilletCommandTest.h"
+#include "OlderFilletCommandTest.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -37,18 +37,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class ConstFilletBlendTest : public EdgeFilletCommandTest<QARPrtModifyFilletCommand> {
+class ConstFilletBlendTest : public OlderFilletCommandTest {
  protected:
-  void SetUp() override {
-    EdgeFilletCommandTest::SetUp();
-    kept = force_old_cst_fillet_cmd;
-    force_old_cst_fillet_cmd = 1;
-  }
-  void TearDown() override {
-    CancelRunningCommands();
-    force_old_cst_fillet_cmd = kept;
-    EdgeFilletCommandTest::TearDown();
-  }
   // The fillet launcher in the part context, with the edges given picked.
   void Begin(const std::vector<const char*>& edges) {
     auto* made = dynamic_cast<QARCommand*>(
@@ -103,20 +93,9 @@ class ConstFilletBlendTest : public EdgeFilletCommandTest<QARPrtModifyFilletComm
   // The edges the command draws in a colour, with the thickness of each.
   static std::multiset<int> EdgesDrawn(int red, int green, int blue) {
     std::multiset<int> thicknesses;
-    QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
-    for (int i = 1; i <= iso->GetSize(); ++i) {
-      auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
-      auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
-      for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
-        int r = 0, g = 0, b = 0, alpha = 0;
-        rep->GetColorRGBA(r, g, b, alpha);
-        if (r == red && g == green && b == blue) thicknesses.insert(rep->GetThickness());
-      }
-    }
+    for (QARRep* rep : QAREdgesDrawnIn(red, green, blue)) thicknesses.insert(rep->GetThickness());
     return thicknesses;
   }
-
-  int kept = 0;
 };
 
 // The three edges of the box's corner "Top/Front/Left".

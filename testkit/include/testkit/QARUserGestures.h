@@ -10,6 +10,7 @@
 #include "qar/features/spec.h"
 
 class QARDialogAgent;
+class QARRep;
 
 // The feature's path in the current selection.
 void QARPreselect(QARSpecObject* object);
@@ -30,3 +31,6 @@ std::vector<std::string> QARShownMessages();
 std::string QARErrorText(const char* key);
 // The names of a tool's children, in order.
 std::vector<std::string> QARChildNames(QARSpecObject* tool);
+// The edges the running command draws in the current editor's ISO in a colour, each once however
+// many of its models hold it.
+std::vector<QARRep*> QAREdgesDrawnIn(int red, int green, int blue);
