@@ -6,11 +6,13 @@
 // straight edges taken off an edited fillet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "OlderFilletCommandTest.h"
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -25,6 +27,7 @@
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/sketch.h"
 #include "qar/statecommand.h"
 #include "qar/visualization.h"
 #include "qar/zvnselector.h"
@@ -160,6 +163,58 @@ TEST_F(ConstFilletBlendTest, AVertexPickedForABlendBringsItsEdgesJournaledAndThe
   user.OK();
   ExpectTheReplayToMakeTheSameBlends(fillet);
   prt_blend_corner_ui = keptCornerUi;
+}
+
+TEST_F(ConstFilletBlendTest, ASetbackDimensionPickedIsShownInTheSetbackEditorAndHighlightedAlone) {
+  Begin(kCorner);
+  QARScriptedUser user(box.part);
+  user.Click("BlendVertex");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  // The dimensions the fillet holds, by the parameter each shows.
+  QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  QARIPrtEdgeFillet_var(Fillet().get())->GetSetBacks(1, setbacks, kind);
+  ASSERT_EQ(setbacks.Size(), 3);
+  std::vector<QARBaseUnknown*> setbackParameters;
+  for (int i = 1; i <= setbacks.Size(); ++i) {
+    QARISpecObject_var point;
+    QARIQvoParm_var parm;
+    QARIPrtSetBack_var(setbacks[i].get())->GetSetBack(point, parm);
+    setbackParameters.push_back(parm.get());
+  }
+  const QARIQvoParm_var second(setbackParameters[1]);
+  auto parameterOf = [](const QARSpecObject* dimension) {
+    return QARIQvoParm_var(dimension->GetObject("Parameter")).get();
+  };
+  QARSpecObject* setbackDimension = nullptr;
+  QARSpecObject* otherSetbackDimension = nullptr;
+  for (const auto& child : fillet->GetChildren()) {
+    if (!child->IsSubTypeOf("DimCst")) continue;
+    QARBaseUnknown* parameter = parameterOf(child.get());
+    if (parameter == second.get())
+      setbackDimension = child.get();
+    else if (std::find(setbackParameters.begin(), setbackParameters.end(), parameter) != setbackParameters.end())
+      otherSetbackDimension = child.get();
+  }
+  ASSERT_TRUE(setbackDimension);
+  ASSERT_TRUE(otherSetbackDimension);
+  QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  ASSERT_GT(hso->GetSize(), 1);  // every setback's dimension
+  // Each pick shows its own setback and highlights its dimension alone.
+  QARPickInTree(otherSetbackDimension);
+  ASSERT_EQ(hso->GetSize(), 1);
+  QARPickInTree(setbackDimension);
+  ASSERT_EQ(hso->GetSize(), 1);
+  auto* shown = dynamic_cast<QARPathElement*>(hso->GetElement(1));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(parameterOf(QARSpecObject::From(shown->FindElement(QARIDimCst::ClassName()))), second.get());
+  EXPECT_DOUBLE_EQ(Definition()->GiveMyPanel()
+                       ? static_cast<QARPrtCreateFilletPanel*>(Definition()->GiveMyPanel())->GetSetbackValue()
+                       : -1.0,
+                   second->GetRealValue());
+  EXPECT_EQ(Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 TEST_F(ConstFilletBlendTest, ARefusedBlendLeavesTheFilletWithoutBlendsSaysWhyAndTheReplayAgrees) {

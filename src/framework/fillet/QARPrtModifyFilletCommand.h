@@ -184,8 +184,11 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActTrim(void* data);
   bool ActSelectTrimType(void* data);
   bool ActChangeDirection(void* data);
-  // The setback of a blend shown in the setback editor when its dimension is picked.
+  // The setback of a blend shown in the setback editor, its dimension highlighted alone, when its
+  // dimension is picked; any other dimension changes nothing.
   bool ActDim(void* data);
+  // The setback parameter of one of the fillet's blends that parameter is, or null.
+  QARIQvoParm_var SetbackParameterOf(QARBaseUnknown* parameter);
   // ---- Blends ------------------------------------------------------------------------------------
   bool ActSelectBlend(void* data);
   // The setback value entered: the blends of the fillet's corners made again at that value; a
