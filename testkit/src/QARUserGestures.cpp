@@ -1,6 +1,8 @@
 // The user's gestures: selections, picks and what the blocking windows said.
 #include "testkit/QARUserGestures.h"
 
+#include <algorithm>
+
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/dialog.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "EdgeFilletCommandTest.h"
+#include "OlderFilletCommandTest.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
@@ -40,19 +40,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class ConstFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyFilletCommand> {
+class ConstFilletCommandTest : public OlderFilletCommandTest {
  protected:
-  void SetUp() override {
-    EdgeFilletCommandTest::SetUp();
-    kept = force_old_cst_fillet_cmd;
-    force_old_cst_fillet_cmd = 1;
-  }
-  void TearDown() override {
-    CancelRunningCommands();
-    force_old_cst_fillet_cmd = kept;
-    EdgeFilletCommandTest::TearDown();
-  }
-
   static QARCommand* Start() {
     auto* made = dynamic_cast<QARCommand*>(
         QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
@@ -105,8 +94,6 @@ class ConstFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyFilletCo
     for (int i = 1; i <= objects.Size(); ++i) count += QARIMfIntersectionEdge_var(objects[i].get()) ? 1 : 0;
     return count;
   }
-
-  int kept = 0;
 };
 
 TEST_F(ConstFilletCommandTest, TheSwitchBuildsTheOlderCommandWhosePicksJoinTheFilletAndOKKeepsThem) {

@@ -6,11 +6,13 @@
 // straight edges taken off an edited fillet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "EdgeFilletCommandTest.h"
+#include "OlderFilletCommandTest.h"
+#include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
@@ -25,6 +27,7 @@
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/sketch.h"
 #include "qar/statecommand.h"
 #include "qar/visualization.h"
 #include "qar/zvnselector.h"
@@ -37,18 +40,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class ConstFilletBlendTest : public EdgeFilletCommandTest<QARPrtModifyFilletCommand> {
+class ConstFilletBlendTest : public OlderFilletCommandTest {
  protected:
-  void SetUp() override {
-    EdgeFilletCommandTest::SetUp();
-    kept = force_old_cst_fillet_cmd;
-    force_old_cst_fillet_cmd = 1;
-  }
-  void TearDown() override {
-    CancelRunningCommands();
-    force_old_cst_fillet_cmd = kept;
-    EdgeFilletCommandTest::TearDown();
-  }
   // The fillet launcher in the part context, with the edges given picked.
   void Begin(const std::vector<const char*>& edges) {
     auto* made = dynamic_cast<QARCommand*>(
@@ -103,20 +96,9 @@ class ConstFilletBlendTest : public EdgeFilletCommandTest<QARPrtModifyFilletComm
   // The edges the command draws in a colour, with the thickness of each.
   static std::multiset<int> EdgesDrawn(int red, int green, int blue) {
     std::multiset<int> thicknesses;
-    QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
-    for (int i = 1; i <= iso->GetSize(); ++i) {
-      auto* model = dynamic_cast<QARModelForRep3D*>(iso->GetElement(i));
-      auto* bag = model ? dynamic_cast<QAR3DBagRep*>(model->GetRep()) : nullptr;
-      for (const auto& rep : bag ? bag->GetChildren() : std::vector<QARHandle<QARRep>>()) {
-        int r = 0, g = 0, b = 0, alpha = 0;
-        rep->GetColorRGBA(r, g, b, alpha);
-        if (r == red && g == green && b == blue) thicknesses.insert(rep->GetThickness());
-      }
-    }
+    for (QARRep* rep : QAREdgesDrawn(red, green, blue)) thicknesses.insert(rep->GetThickness());
     return thicknesses;
   }
-
-  int kept = 0;
 };
 
 // The three edges of the box's corner "Top/Front/Left".
@@ -181,6 +163,58 @@ TEST_F(ConstFilletBlendTest, AVertexPickedForABlendBringsItsEdgesJournaledAndThe
   user.OK();
   ExpectTheReplayToMakeTheSameBlends(fillet);
   prt_blend_corner_ui = keptCornerUi;
+}
+
+TEST_F(ConstFilletBlendTest, ASetbackDimensionPickedIsShownInTheSetbackEditorAndHighlightedAlone) {
+  Begin(kCorner);
+  QARScriptedUser user(box.part);
+  user.Click("BlendVertex");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  // The dimensions the fillet holds, by the parameter each shows.
+  QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  QARIPrtEdgeFillet_var(Fillet().get())->GetSetBacks(1, setbacks, kind);
+  ASSERT_EQ(setbacks.Size(), 3);
+  std::vector<QARBaseUnknown*> setbackParameters;
+  for (int i = 1; i <= setbacks.Size(); ++i) {
+    QARISpecObject_var point;
+    QARIQvoParm_var parm;
+    QARIPrtSetBack_var(setbacks[i].get())->GetSetBack(point, parm);
+    setbackParameters.push_back(parm.get());
+  }
+  const QARIQvoParm_var second(setbackParameters[1]);
+  auto parameterOf = [](const QARSpecObject* dimension) {
+    return QARIQvoParm_var(dimension->GetObject("Parameter")).get();
+  };
+  QARSpecObject* setbackDimension = nullptr;
+  QARSpecObject* otherSetbackDimension = nullptr;
+  for (const auto& child : fillet->GetChildren()) {
+    if (!child->IsSubTypeOf("DimCst")) continue;
+    QARBaseUnknown* parameter = parameterOf(child.get());
+    if (parameter == second.get())
+      setbackDimension = child.get();
+    else if (std::find(setbackParameters.begin(), setbackParameters.end(), parameter) != setbackParameters.end())
+      otherSetbackDimension = child.get();
+  }
+  ASSERT_TRUE(setbackDimension);
+  ASSERT_TRUE(otherSetbackDimension);
+  QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  ASSERT_GT(hso->GetSize(), 1);  // every setback's dimension
+  // Each pick shows its own setback and highlights its dimension alone.
+  QARPickInTree(otherSetbackDimension);
+  ASSERT_EQ(hso->GetSize(), 1);
+  QARPickInTree(setbackDimension);
+  ASSERT_EQ(hso->GetSize(), 1);
+  auto* shown = dynamic_cast<QARPathElement*>(hso->GetElement(1));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(parameterOf(QARSpecObject::From(shown->FindElement(QARIDimCst::ClassName()))), second.get());
+  EXPECT_DOUBLE_EQ(Definition()->GiveMyPanel()
+                       ? static_cast<QARPrtCreateFilletPanel*>(Definition()->GiveMyPanel())->GetSetbackValue()
+                       : -1.0,
+                   second->GetRealValue());
+  EXPECT_EQ(Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 TEST_F(ConstFilletBlendTest, ARefusedBlendLeavesTheFilletWithoutBlendsSaysWhyAndTheReplayAgrees) {

@@ -49,10 +49,10 @@ TEST_F(SameBodyAndLinearityTest, ObjectsOffTheFilletsBodyAndObjectsNotStraightEd
   const QARISpecObject_var fillet = QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0);
   ASSERT_TRUE(fillet);
   QARListValQARISpecObject_var objects;
-  objects.Append(Featurized(box.pad, "Top/Front"));      // a straight edge of the body: kept
-  objects.Append(Featurized(cylinder, "TopCircle"));     // a circle of the body: not straight
-  objects.Append(Featurized(box.pad, "Top"));            // a face of the body: not an edge
-  objects.Append(Featurized(second.pad, "TopCircle"));   // in the second body
+  objects.Append(Featurized(box.pad, "Top/Front"));     // a straight edge of the body: kept
+  objects.Append(Featurized(cylinder, "TopCircle"));    // a circle of the body: not straight
+  objects.Append(Featurized(box.pad, "Top"));           // a face of the body: not an edge
+  objects.Append(Featurized(second.pad, "TopCircle"));  // in the second body
   objects.Append(QARISpecObject_var(QARAddTestFeature(box.body, "MfIntersectionEdge", "Intersection.1")));
   QARIEdgeFillet_var(fillet.get())->SetEdges(objects);
   QARListValQARISpecObject_var offBody;

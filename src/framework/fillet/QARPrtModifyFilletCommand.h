@@ -19,6 +19,7 @@ class QARFeatureImportAgent;
 class QARPathElement;
 class QARPathElementAgent;
 class QARPrtCreateVarFilletPanel;
+class QARPrtFilletInputError;
 class QARPrtIntersectPanel;
 class QARSpecialFeatureAgent;
 
@@ -95,7 +96,12 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
     int faces = 0;
     int limiting = 0;
     int points = 0;
+    int refused = 0;  // objects of a feature fillet off its body or not straight
   };
+  // The error that tells the user what the check lost ("PrtFilletInp8", "PrtFilletInp19" with edges
+  // to keep, then "PrtFilletInp40" for limiting points or blends, then "PrtFilletInp53" for refused
+  // objects); null when nothing was lost. Lost edges to keep leave the fillet.
+  QARPrtFilletInputError* InputReport(const LostInputs& lost, bool blendBroken);
   // The limiting faces and points whose elements are gone leave the fillet, the last first.
   void CheckLimitingElements(LostInputs& lost);
   // A sick feature is lost as the edge to keep, the limiting face or the object it is.
@@ -176,8 +182,11 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActTrim(void* data);
   bool ActSelectTrimType(void* data);
   bool ActChangeDirection(void* data);
-  // The setback of a blend shown in the setback editor when its dimension is picked.
+  // The setback of a blend shown in the setback editor, its dimension highlighted alone, when its
+  // dimension is picked; any other dimension changes nothing.
   bool ActDim(void* data);
+  // The setback parameter of one of the fillet's blends that parameter is, or null.
+  QARIQvoParm_var SetbackParameterOf(QARBaseUnknown* parameter);
   // ---- Blends ------------------------------------------------------------------------------------
   bool ActSelectBlend(void* data);
   // The setback value entered: the blends of the fillet's corners made again at that value; a

@@ -12,9 +12,11 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/sketch.h"
 
 void QARPrtModifyFilletCommand::SetLimitingActivity(int activity) {
   for (int i = limitingPointHandles_.Size(); i >= 1; --i)
@@ -235,9 +237,40 @@ bool QARPrtModifyFilletCommand::ActChangeDirection(void*) {
 }
 
 bool QARPrtModifyFilletCommand::ActDim(void*) {
-  // This host's dimensions carry no setback constraint a pick could match: the pick is let go.
+  try {
+    QARPathElement* picked = dimensionAgent_->GetValue();
+    // The constraint's "Parameter" is read as it is held: a parameter is not a feature of the tree.
+    const QARSpecObject* constraint =
+        QARSpecObject::From(picked ? picked->FindElement(QARIDimCst::ClassName()) : nullptr);
+    if (const QARIQvoParm_var setback = SetbackParameterOf(constraint ? constraint->GetObject("Parameter") : nullptr)) {
+      if (filletPanel_) filletPanel_->ModifySetbackParm(QARBaseUnknown_var(setback.get()));
+      UnhighlightSetbackDimensions();
+      HighlightSetbackDimension(setback);
+      ManagePREVIEWSensitivity(1);
+    }
+  } catch (QARError* error) {
+    ManageError(error);
+  }
   dimensionAgent_->InitializeAcquisition();
   return true;
+}
+
+QARIQvoParm_var QARPrtModifyFilletCommand::SetbackParameterOf(QARBaseUnknown* parameter) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt || !parameter) return nullptr;
+  for (int b = 1; b <= edge->GetBlendCount(); ++b) {
+    QARListValQARISpecObject_var setbacks;
+    int kind = 0;
+    prt->GetSetBacks(b, setbacks, kind);
+    for (int i = 1; i <= setbacks.Size(); ++i) {
+      QARISpecObject_var point;
+      QARIQvoParm_var parm;
+      if (QARIPrtSetBack_var setback{setbacks[i].get()}) setback->GetSetBack(point, parm);
+      if (parm && parm.get() == QARIQvoParm_var(parameter).get()) return parm;
+    }
+  }
+  return nullptr;
 }
 
 // ---- Fields of the intersection modes ----------------------------------------------------------

@@ -386,7 +386,7 @@ void QARPrtModifyFilletCommand::CheckInputs() {
     lost.objects.Append(objects[i]);
     ++(IsFace(objects[i]) ? lost.faces : lost.edges);
   }
-  const int refused = WithdrawObjectsOffBodyOrNotLinear();
+  lost.refused = WithdrawObjectsOffBodyOrNotLinear();
   const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
   for (int i = 1; lookUp && i <= kept.Size(); ++i)
     if (IsUnresolvedInput(kept[i])) {
@@ -405,6 +405,11 @@ void QARPrtModifyFilletCommand::CheckInputs() {
   }
   if (lost.objects.Size() > 0) edge->RemoveEdges(lost.objects);
   if (asked) return;
+  if (QARPrtFilletInputError* error = InputReport(lost, blendBroken)) error->Throw(__FILE__, __LINE__);
+}
+
+QARPrtFilletInputError* QARPrtModifyFilletCommand::InputReport(const LostInputs& lost, bool blendBroken) {
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
   auto count = [](int value) { return QARUnicodeString(std::to_string(value).c_str()); };
   QARPrtFilletInputError* error = nullptr;
   if (lost.objects.Size() + lost.kept.Size() + lost.limiting > 0) {
@@ -423,12 +428,12 @@ void QARPrtModifyFilletCommand::CheckInputs() {
     error = new QARPrtFilletInputError(0x20040, "PrtFilletInp40", "QARPrtErrorMsg");
     const QARUnicodeString counts[] = {count(lost.points)};
     error->SetNLSParameters(1, counts);
-  } else if (refused > 0) {
+  } else if (lost.refused > 0) {
     error = new QARPrtFilletInputError(0x20053, "PrtFilletInp53", "QARPrtErrorMsg");
-    const QARUnicodeString counts[] = {count(refused)};
+    const QARUnicodeString counts[] = {count(lost.refused)};
     error->SetNLSParameters(1, counts);
   }
-  if (error) error->Throw(__FILE__, __LINE__);
+  return error;
 }
 
 int QARPrtModifyFilletCommand::WithdrawObjectsOffBodyOrNotLinear() {
