@@ -18,6 +18,7 @@
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/settings.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -116,6 +117,7 @@ TEST_F(FilletReplayScenarioTest, APointValueWrittenByOrAfterTheValuesCommandRepl
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     const Lines journal = Record([&c](QARScriptedUser& user, QARSpecObject*) {
+      prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
       user.Edit("VarRadEdgeFillet.1");
       user.Click("EditValuesPanel");
       user.Select("PointsMultiListList", "0");
@@ -158,6 +160,7 @@ TEST_F(FilletReplayScenarioTest, AValueEditorThatCannotBeMadeLeavesThePanelsWith
   for (const Case& c : cases) {
     SCOPED_TRACE(c.editor);
     const Lines journal = Record([&c](QARScriptedUser& user, QARSpecObject* part) {
+      prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
       user.Edit("VarRadEdgeFillet.1");
       user.Click("EditValuesPanel");
       c.steps(user);
