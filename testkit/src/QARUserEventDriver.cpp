@@ -214,9 +214,7 @@ void QARUserEventDriver::NoteSeenControls() {
     available.insert(name);
     if (auto owner = owners.find(control); owner != owners.end()) panelOwners_[name] = owner->second;
   };
-  // A control without a name is acted on like any other, but no report could tell which it was.
-  for (QARDialog* dialog : ActionableControls())
-    if (*dialog->GetName()) note(dialog, dialog->GetName());
+  for (QARDialog* dialog : ActionableControls()) note(dialog, dialog->GetName());
   for (QARVidWidget* widget : ActionableWidgets()) note(widget, std::string("widget ") + widget->GetName());
   std::erase_if(opened_, [&available](const std::string& name) { return !available.contains(name); });
   // A panel that opens makes nothing stand out; what appears in an open one does.

@@ -50,7 +50,8 @@ std::vector<std::string> RobustnessCounts::Gaps() const {
     if (!counts.endings.contains("OK") && !counts.endings.contains("OK on the way"))
       gaps.push_back(command + " was never ended by OK");
     for (const std::string& control : counts.seenControls) {
-      if (counts.reachedControls.contains(control)) continue;
+      // A control without a name is acted on like any other, but nothing tells which one it was.
+      if (control.empty() || counts.reachedControls.contains(control)) continue;
       auto owner = counts.panelOwners.find(control);
       if (owner != counts.panelOwners.end() && reachedInPanels_.contains(owner->second + "/" + control)) continue;
       gaps.push_back(command + " never acted on " + control);
