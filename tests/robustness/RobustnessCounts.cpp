@@ -54,7 +54,8 @@ std::vector<std::string> RobustnessCounts::Gaps() const {
       if (control.empty() || counts.reachedControls.contains(control)) continue;
       auto owner = counts.panelOwners.find(control);
       if (owner != counts.panelOwners.end() && reachedInPanels_.contains(owner->second + "/" + control)) continue;
-      gaps.push_back(command + " never acted on " + control);
+      gaps.push_back(command + " never acted on ");
+      gaps.back() += control;
     }
   }
   return gaps;
