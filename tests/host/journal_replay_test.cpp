@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
+#include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
@@ -142,6 +144,46 @@ TEST_F(JournalReplayTest, OnlyAParameterAFeatureHoldsIsJournaled) {
   ASSERT_TRUE(held);
   QARQvoParamFrame::SaveInMacro(held.get());
   EXPECT_EQ(QARMacroJournal::GetLines().size(), 1u);
+}
+
+// A parameter is named where it lay when its value was journaled: by its rank in a list, and under
+// an object that a later change took out of the model. The replay writes the same parameters.
+TEST_F(JournalReplayTest, AParameterIsNamedWhereItLayWhenItsValueWasJournaled) {
+  auto build = [] {
+    QARSpecObject* part = Scene();
+    auto corner = QARSpecObject_var::Adopt(QARSpecObject::Create("Blend", "Blend.1"));
+    part->FindByName("Pad.1")->InsertChild(corner.get());
+    QARSpecObjectList values;
+    for (double value : {1.0, 2.0})
+      values.push_back(QARBaseUnknown_var::Adopt(QARCreateParameter("Value", QARParmLength, value)));
+    corner->SetAttribute("Values", values);
+    corner->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, 3.0)));
+    return part;
+  };
+  QARMacroJournal::StartRecording();
+  QARSpecObject* part = build();
+  const int before = QARMacroJournal::GetItemCount();
+  QARSpecObject* corner = part->FindByName("Blend.1");
+  ASSERT_NE(corner, nullptr);
+  const QARIQvoParm_var second(corner->GetObjectList("Values")[1].get());
+  const QARIQvoParm_var distance(corner->GetObject("Distance"));
+  for (auto [parameter, value] : {std::pair{second, 5.0}, std::pair{distance, 6.0}}) {
+    ASSERT_EQ(parameter->Valuate(value), S_OK);
+    QARQvoParamFrame::SaveInMacro(parameter.get());
+  }
+  ASSERT_EQ(QARMacroJournal::GetItemCount(), before + 2);
+  ASSERT_EQ(part->FindByName("Pad.1")->RemoveChild(corner), S_OK);
+  const QARMacroScript script = QARMacroScript::Capture(part, before + 1);
+  QARResetSession();
+
+  QARSpecObject* fresh = build();
+  EXPECT_EQ(script.Replay(fresh), "");
+  QARSpecObject* replayed = fresh->FindByName("Blend.1");
+  ASSERT_NE(replayed, nullptr);
+  auto value = [](const QARBaseUnknown_var& parameter) { return QARIQvoParm_var(parameter.get())->GetRealValue(); };
+  EXPECT_EQ(value(replayed->GetObjectList("Values")[0]), 1.0);
+  EXPECT_EQ(value(replayed->GetObjectList("Values")[1]), 5.0);
+  EXPECT_EQ(value(replayed->GetObject("Distance")), 6.0);
 }
 
 }  // namespace

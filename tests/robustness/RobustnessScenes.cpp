@@ -1,6 +1,8 @@
 // The scenes, made with the test kit's parts and the part's own feature factory.
 #include "RobustnessScenes.h"
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,6 @@
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
-#include "qar/settings.h"
 #include "qar/standards.h"
 #include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARSceneBuilder.h"
@@ -188,49 +189,53 @@ QARSpecObject* AddFaceFillet(QARSpecObject* part) {
   return fillet;
 }
 
-// A variable fillet of the box's top left edge with one imposed point at its middle and the linear
-// law, as its definition command leaves it, made where the user left off.
-void AddVariableFillet(QARSpecObject* part) {
-  QARIPrtPart_var tree(part);
-  const QARISpecObject_var current = tree->GetCurrentFeature();
-  QARSpecObject* fillet = Made(QARIPrtFilletFactory_var(part)->CreateVarRadEdgeFillet(0), "VarRadEdgeFillet.1");
-  QARIEdgeFillet_var edge(fillet);
+// The box's edges of labels, as the features an edge fillet's picks make of them.
+QARListValQARISpecObject_var BoxEdges(QARSpecObject* part, std::initializer_list<const char*> labels) {
+  QARListValQARISpecObject_var edges;
   QARSpecObject* box = part->FindByName("Pad.1");
   auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
-  QARCell* cell = body ? body->FindCell("Top/Left") : nullptr;
-  if (edge && cell) {
-    QARListValQARISpecObject_var edges;
-    edges.Append(QARIFeaturize_var(QARBRepDecode(box, cell, body).get())->Featurize(MfTemporaryBody));
-    edge->AddEdges(edges);
-    const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(edge.get(), edges[1], 10.0);
-    if (point) edge->AddVariationPoint(point, 3.0);
-    edge->SetVariationLaw(1);
-  }
+  for (const char* label : labels)
+    if (QARCell* cell = body ? body->FindCell(label) : nullptr)
+      edges.Append(QARIFeaturize_var(QARBRepDecode(box, cell, body).get())->Featurize(MfTemporaryBody));
+  return edges;
+}
+
+// An edge fillet made where the user left off, given its edges by define, and left as its
+// definition command leaves it.
+void AddEdgeFillet(QARSpecObject* part, const QARISpecObject_var& made, const char* name,
+                   const std::function<void(QARIEdgeFillet&)>& define) {
+  QARIPrtPart_var tree(part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARSpecObject* fillet = Made(made, name);
+  if (QARIEdgeFillet_var edge{fillet}) define(*edge);
   if (QARIPrtEdgeFilletStatus_var status{fillet}) status->SetUpdateStatus(0);
   tree->SetCurrentFeature(current);
 }
 
-// A constant-radius fillet of the three edges that meet at the box's top front left corner,
-// with the blend its setback value makes there, as its definition command leaves it, made where the user left off.
+// A variable fillet of the box's top left edge with one imposed point at its middle and the linear
+// law.
+void AddVariableFillet(QARSpecObject* part) {
+  AddEdgeFillet(part, QARIPrtFilletFactory_var(part)->CreateVarRadEdgeFillet(0), "VarRadEdgeFillet.1",
+                [part](QARIEdgeFillet& edge) {
+                  const QARListValQARISpecObject_var edges = BoxEdges(part, {"Top/Left"});
+                  if (edges.Size() != 1) return;
+                  edge.AddEdges(edges);
+                  const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(&edge, edges[1], 10.0);
+                  if (point) edge.AddVariationPoint(point, 3.0);
+                  edge.SetVariationLaw(1);
+                });
+}
+
+// A constant-radius fillet of the three edges that meet at the box's top front left corner, with
+// the blend its setback value makes there.
 void AddBlendedFillet(QARSpecObject* part) {
-  QARIPrtPart_var tree(part);
-  const QARISpecObject_var current = tree->GetCurrentFeature();
-  QARSpecObject* fillet = Made(QARIPrtFilletFactory_var(part)->CreateConstRadEdgeFillet(0), "EdgeFillet.1");
-  QARIEdgeFillet_var edge(fillet);
-  QARSpecObject* box = part->FindByName("Pad.1");
-  auto* body = box ? dynamic_cast<QARBody*>(box->GetObject("Body")) : nullptr;
-  if (edge && body) {
-    QARListValQARISpecObject_var edges;
-    for (const char* label : {"Top/Front", "Top/Left", "Front/Left"})
-      if (QARCell* cell = body->FindCell(label))
-        edges.Append(QARIFeaturize_var(QARBRepDecode(box, cell, body).get())->Featurize(MfTemporaryBody));
-    edge->SetRadius(2.0);
-    edge->AddEdges(edges);
-    double setback = 4.0;
-    edge->SetSetBackValue(setback);
-  }
-  if (QARIPrtEdgeFilletStatus_var status{fillet}) status->SetUpdateStatus(0);
-  tree->SetCurrentFeature(current);
+  AddEdgeFillet(part, QARIPrtFilletFactory_var(part)->CreateConstRadEdgeFillet(0), "EdgeFillet.1",
+                [part](QARIEdgeFillet& edge) {
+                  edge.SetRadius(2.0);
+                  edge.AddEdges(BoxEdges(part, {"Top/Front", "Top/Left", "Front/Left"}));
+                  double setback = 4.0;
+                  edge.SetSetBackValue(setback);
+                });
 }
 
 // An automatic fillet of the box with its top as functional face and its bottom as sliver, as its
@@ -297,8 +302,6 @@ void AddShapeAutoFillet(QARSpecObject* part) {
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
 QARUserEventDriver::Scene EditedPart() {
-  // The variable fillet's panel offers its values button, so that its values command is played.
-  prt_edit_variable_fillet = 1;
   QARUserEventDriver::Scene scene = SamplePart();
   QARSpecObject* part = scene.part;
   QARSpecObject* side = part->FindByName("Sketch.2");

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ReplayFingerprint.h"
+#include "ReplayScenarioTest.h"
 #include "RobustnessScenes.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
@@ -18,6 +18,7 @@
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/settings.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -26,42 +27,9 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class FilletReplayScenarioTest : public QARSessionTest {
+class FilletReplayScenarioTest : public ReplayScenarioTest {
  protected:
-  static QARSpecObject* Scene() { return robustness::FindScene("edited part")->build().part; }
-
-  // Plays the user's steps on a fresh edited part with the journal recording; the journal's lines
-  // of the steps.
-  Lines Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps) {
-    QARMacroJournal::StartRecording();
-    QARSpecObject* part = Scene();
-    const int before = QARMacroJournal::GetItemCount();
-    QARScriptedUser user(part);
-    steps(user, part);
-    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
-    made_ = robustness::ReplayFingerprint(part, false);
-    script_ = QARMacroScript::Capture(part, before + 1);
-    const Lines lines = QARMacroJournal::GetLines();
-    QARResetSession();
-    return Lines(lines.begin() + before, lines.end());
-  }
-
-  // The recorded journal replayed on a fresh edited part: what could not be played, else "" when
-  // the model is the one the user made; check, when given, looks at the replayed part.
-  std::string Replayed(const std::function<void(QARSpecObject*)>& check = nullptr) {
-    QARSpecObject* fresh = Scene();
-    QARMacroScript::Renaming renamed;
-    std::string failure = script_.Replay(fresh, &renamed);
-    if (!failure.empty()) return failure;
-    if (check) check(fresh);
-    return robustness::ReplayFingerprint(fresh, false, renamed) == made_ ? "" : "another model";
-  }
-
- private:
-  std::string made_;
-  QARMacroScript script_ = QARMacroScript::Capture(nullptr, 1);
+  QARSpecObject* Scene() override { return robustness::FindScene("edited part")->build().part; }
 };
 
 // The blend field's button makes the blends again from the setback editor, which then edits a
@@ -116,6 +84,7 @@ TEST_F(FilletReplayScenarioTest, APointValueWrittenByOrAfterTheValuesCommandRepl
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
     const Lines journal = Record([&c](QARScriptedUser& user, QARSpecObject*) {
+      prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
       user.Edit("VarRadEdgeFillet.1");
       user.Click("EditValuesPanel");
       user.Select("PointsMultiListList", "0");
@@ -158,6 +127,7 @@ TEST_F(FilletReplayScenarioTest, AValueEditorThatCannotBeMadeLeavesThePanelsWith
   for (const Case& c : cases) {
     SCOPED_TRACE(c.editor);
     const Lines journal = Record([&c](QARScriptedUser& user, QARSpecObject* part) {
+      prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
       user.Edit("VarRadEdgeFillet.1");
       user.Click("EditValuesPanel");
       c.steps(user);

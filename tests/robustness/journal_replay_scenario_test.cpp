@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ReplayFingerprint.h"
+#include "ReplayScenarioTest.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/multiprism.h"
@@ -23,44 +24,13 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-class JournalReplayScenarioTest : public QARSessionTest {
+class JournalReplayScenarioTest : public ReplayScenarioTest {
  protected:
-  static QARSpecObject* Scene() {
+  QARSpecObject* Scene() override {
     QARSamplePart sample = QARBuildSamplePart();
     QARFrmEditor::OpenEditor(sample.part);
     return sample.part;
   }
-
-  // Plays the user's steps on a fresh scene with the journal recording; the journal's lines.
-  Lines Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps) {
-    QARMacroJournal::StartRecording();
-    QARSpecObject* part = Scene();
-    const int before = QARMacroJournal::GetItemCount();
-    QARScriptedUser user(part);
-    steps(user, part);
-    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
-    made_ = robustness::ReplayFingerprint(part, false);
-    script_ = QARMacroScript::Capture(part, before + 1);
-    const Lines lines = QARMacroJournal::GetLines();
-    QARResetSession();
-    return Lines(lines.begin() + before, lines.end());
-  }
-
-  // The recorded journal replayed on a fresh scene: what could not be played, else "" when the
-  // model is the one the user made.
-  std::string Replayed() {
-    QARSpecObject* fresh = Scene();
-    QARMacroScript::Renaming renamed;
-    std::string failure = script_.Replay(fresh, &renamed);
-    if (!failure.empty()) return failure;
-    return robustness::ReplayFingerprint(fresh, false, renamed) == made_ ? "" : "another model";
-  }
-
- private:
-  std::string made_;
-  QARMacroScript script_ = QARMacroScript::Capture(nullptr, 1);
 };
 
 TEST_F(JournalReplayScenarioTest, APadMadeAfterAFeatureInsideTheBodyReplaysToTheSamePlace) {

@@ -1,0 +1,34 @@
+// The fixture of a scenario whose journal is replayed: the user's steps played on a fresh scene
+// with the journal recording, then the journal replayed as a macro on another fresh scene and the
+// two models compared as the robustness harness compares them.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "qar/journal.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+
+class QARSpecObject;
+
+class ReplayScenarioTest : public QARSessionTest {
+ protected:
+  using Lines = std::vector<std::string>;
+
+  // The scene both copies start from, built in the current session with its part open.
+  virtual QARSpecObject* Scene() = 0;
+
+  // Plays the user's steps on a fresh scene with the journal recording; the journal's lines of
+  // the steps.
+  Lines Record(const std::function<void(QARScriptedUser&, QARSpecObject*)>& steps);
+
+  // The recorded journal replayed on a fresh scene: what could not be played, else "" when the
+  // model is the one the user made; check, when given, looks at the replayed part first.
+  std::string Replayed(const std::function<void(QARSpecObject*)>& check = nullptr);
+
+ private:
+  std::string made_;
+  QARMacroScript script_ = QARMacroScript::Capture(nullptr, 1);
+};
