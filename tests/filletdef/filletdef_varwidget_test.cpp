@@ -188,7 +188,8 @@ class VarFilletWidgetTest : public QARSessionTest {
       ASSERT_TRUE(IntersectWidget()->GetIntersectTable()->ClickCell(row, "Intersect_Object"));
       return;
     }
-    auto* list = dynamic_cast<QARZVNUISelectorList*>(IntersectPanel<QARPrtIntersectPanel>()->FindDialog("BlendObjectFrame"));
+    auto* list =
+        dynamic_cast<QARZVNUISelectorList*>(IntersectPanel<QARPrtIntersectPanel>()->FindDialog("BlendObjectFrame"));
     ASSERT_TRUE(list);
     // A click selects the line clicked alone.
     const int line = row - 1;

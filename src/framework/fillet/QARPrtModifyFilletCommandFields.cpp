@@ -304,7 +304,6 @@ bool QARPrtModifyFilletCommand::ActCancelIntersect(void*) {
   delete listed;
   HideIntersectPanel();
   RefreshFeatureFields();
-  ActCreateDimensions(GetFillet()->GetFeatContainer());
   return true;
 }
 

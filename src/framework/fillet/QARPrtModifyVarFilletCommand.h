@@ -321,8 +321,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void ShowDialogVidIntersectPanel(const QARListValQARISpecObject_var& candidates);
   void HideDialogVidIntersectPanel();
   QARListValQARISpecObject_var IntersectPanelFeatures();
-  // After a toggle: the picked feature shown, errors in the error panel.
-  bool ToggleFeaturePickedWith(QARPathElementAgent* agent, FeatureRole role);
   void JournalObjectToFillet(const QARISpecObject_var& object, bool added) override;
   const char* JournalReceiver() const override { return ReceiverClass(); }
   void RefreshFeatureFields() override;
