@@ -75,12 +75,15 @@ void QARPrtModifyVarFilletCommand::BuildFeaturePicks() {
 void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
   using C = QARPrtModifyVarFilletCommand;
   againstFeaturesState_ = AddPanelState("SelectedAgainstFeaturesState");
+  // The intersected-features field is shown only while the fillet fillets the intersection edges of
+  // features: from the fields of a fillet of edges it leads nowhere.
   for (QARDialogState* state :
        {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, selectedFeaturesState_}) {
     if (!state) continue;
     state->AddDialogAgent(selectedAgainstFeaturesAgent_);
-    AddTransition(state, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
-                  Action(&C::ActSelectedAgainstFeatures));
+    QARDialogCondition* clicked = IsOutputSetCondition(selectedAgainstFeaturesAgent_);
+    if (state != selectedFeaturesState_) clicked = AndCondition(clicked, Condition(&C::CondFeatureMode));
+    AddTransition(state, againstFeaturesState_, clicked, Action(&C::ActSelectedAgainstFeatures));
   }
   QARDialogState* const against = againstFeaturesState_;
   Stay(against, againstFeatureSelectionAgent_, Action(&C::ActSelectAgainstFeatureAgent));
