@@ -301,8 +301,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void DestroyFeatureAgents();
   // The picks and the intersect panel's answers in the features state.
   void BuildFeaturePicks();
-  // The state of the features the selected ones are intersected against, its entries from the
-  // field states and the features state, and its ways back.
+  // The state of the features the selected ones are intersected against, its entry from the
+  // features state, and its ways back.
   void BuildAgainstFeatureState();
   // The intersected-features field clicked.
   bool ActSelectedAgainstFeatures(void* data);

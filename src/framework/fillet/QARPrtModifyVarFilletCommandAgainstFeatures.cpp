@@ -75,16 +75,11 @@ void QARPrtModifyVarFilletCommand::BuildFeaturePicks() {
 void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
   using C = QARPrtModifyVarFilletCommand;
   againstFeaturesState_ = AddPanelState("SelectedAgainstFeaturesState");
-  // The intersected-features field is shown only while the fillet fillets the intersection edges of
-  // features: from the fields of a fillet of edges it leads nowhere.
-  for (QARDialogState* state :
-       {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, selectedFeaturesState_}) {
-    if (!state) continue;
-    state->AddDialogAgent(selectedAgainstFeaturesAgent_);
-    QARDialogCondition* clicked = IsOutputSetCondition(selectedAgainstFeaturesAgent_);
-    if (state != selectedFeaturesState_) clicked = AndCondition(clicked, Condition(&C::CondFeatureMode));
-    AddTransition(state, againstFeaturesState_, clicked, Action(&C::ActSelectedAgainstFeatures));
-  }
+  // The intersected-features field is shown while the fillet fillets against selected features,
+  // its features chosen: it is entered from the features state.
+  selectedFeaturesState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
+  AddTransition(selectedFeaturesState_, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
+                Action(&C::ActSelectedAgainstFeatures));
   QARDialogState* const against = againstFeaturesState_;
   Stay(against, againstFeatureSelectionAgent_, Action(&C::ActSelectAgainstFeatureAgent));
   Stay(against, clearSelectedFeaturesAgent_, Action(&C::ActClearSelectAgainstFeatureAgent));
