@@ -233,6 +233,17 @@ class VarFilletWidgetTest : public QARSessionTest {
     return left;
   }
 
+  // Each session played in the classic panel, then in the widget, leaves the same.
+  void ExpectTheSameInEitherPanel(const std::vector<Session>& sessions) {
+    for (const Session& session : sessions) {
+      SCOPED_TRACE(session.name);
+      const Lines classic = PlaySession(session, false);
+      const Lines widget = PlaySession(session, true);
+      EXPECT_GT(classic.size(), 2u);
+      EXPECT_EQ(widget, classic);
+    }
+  }
+
   QARTestBoxPart box{};
   QARSpecObject* profile = nullptr;
   bool featureLines = false;
@@ -258,13 +269,7 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
        "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), Circle(true), EdgesField(), Edge("Top/Left"), Circle(false), SharpEdges(true)}},
   };
-  for (const Session& session : sessions) {
-    SCOPED_TRACE(session.name);
-    const Lines classic = PlaySession(session, false);
-    const Lines widget = PlaySession(session, true);
-    EXPECT_GT(classic.size(), 2u);
-    EXPECT_EQ(widget, classic);
-  }
+  ExpectTheSameInEitherPanel(sessions);
 }
 
 // The lines the command has the widget offer follow the fillet's context and switches; tangency
@@ -447,13 +452,7 @@ TEST_F(VarFilletWidgetTest, FeaturesChosenInEitherPanelGiveTheSameModelAndJourna
        {Edge("Top/Front"), Propagation("3"), IntersectOK(), Feature("Top"), Feature("Front"), Feature("Top"),
         AgainstField(), Feature("Left")}},
   };
-  for (const Session& session : sessions) {
-    SCOPED_TRACE(session.name);
-    const Lines classic = PlaySession(session, false);
-    const Lines widget = PlaySession(session, true);
-    EXPECT_GT(classic.size(), 2u);
-    EXPECT_EQ(widget, classic);
-  }
+  ExpectTheSameInEitherPanel(sessions);
 }
 
 // The intersect panel proposes the feature of the edges filleted once; a row clicked toggles its
