@@ -194,7 +194,8 @@ class VarFilletWidgetTest : public QARSessionTest {
       ASSERT_TRUE(IntersectWidget()->GetIntersectTable()->ClickCell(row, "Intersect_Object"));
       return;
     }
-    auto* list = dynamic_cast<QARZVNUISelectorList*>(IntersectPanel<QARPrtIntersectPanel>()->FindDialog("BlendObjectFrame"));
+    auto* list =
+        dynamic_cast<QARZVNUISelectorList*>(IntersectPanel<QARPrtIntersectPanel>()->FindDialog("BlendObjectFrame"));
     ASSERT_TRUE(list);
     // A click selects the line clicked alone.
     const int line = row - 1;
@@ -254,6 +255,17 @@ class VarFilletWidgetTest : public QARSessionTest {
     if (widget) return Widget()->GetVidSharpEdgeRemovalVisibility() != 0;
     auto* check = dynamic_cast<QARDlgCheckButton*>(Definition()->GiveMyPanel()->FindDialog("SharpEdgeRemove"));
     return check && check->GetSensitivity() == QARDlgEnable;
+  }
+
+  // Each session played in the classic panel, then in the widget, leaves the same.
+  void ExpectTheSameInEitherPanel(const std::vector<Session>& sessions) {
+    for (const Session& session : sessions) {
+      SCOPED_TRACE(session.name);
+      const Lines classic = PlaySession(session, false);
+      const Lines widget = PlaySession(session, true);
+      EXPECT_GT(classic.size(), 2u);
+      EXPECT_EQ(widget, classic);
+    }
   }
 
   QARTestBoxPart box{};
@@ -366,13 +378,7 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
        "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), Circle(true), EdgesField(), Edge("Top/Left"), Circle(false), SharpEdges(true)}},
   };
-  for (const Session& session : sessions) {
-    SCOPED_TRACE(session.name);
-    const Lines classic = PlaySession(session, false);
-    const Lines widget = PlaySession(session, true);
-    EXPECT_GT(classic.size(), 2u);
-    EXPECT_EQ(widget, classic);
-  }
+  ExpectTheSameInEitherPanel(sessions);
 }
 
 // The lines the command has the widget offer follow the fillet's context and switches; tangency
@@ -581,13 +587,7 @@ TEST_F(VarFilletWidgetTest, FeaturesChosenInEitherPanelGiveTheSameModelAndJourna
        {Edge("Top/Front"), Propagation("3"), IntersectOK(), Feature("Top"), Feature("Front"), Feature("Top"),
         AgainstField(), Feature("Left")}},
   };
-  for (const Session& session : sessions) {
-    SCOPED_TRACE(session.name);
-    const Lines classic = PlaySession(session, false);
-    const Lines widget = PlaySession(session, true);
-    EXPECT_GT(classic.size(), 2u);
-    EXPECT_EQ(widget, classic);
-  }
+  ExpectTheSameInEitherPanel(sessions);
 }
 
 // The intersect panel proposes the feature of the edges filleted once; a row clicked toggles its

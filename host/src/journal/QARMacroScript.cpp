@@ -1212,6 +1212,25 @@ void AddFilletWrites(std::map<std::string, Operation>& table) {
       });
 }
 
+// The objects of a fillet whose propagation designates features are its selected features; the
+// others are its edges.
+bool DesignatesFeatures(QARIEdgeFillet* fillet) {
+  const int propagation = fillet->GetPropagation();
+  return propagation != 0 && propagation != 1 && propagation != 8 && propagation != 9;
+}
+
+HRESULT AddObjectToFillet(QARIEdgeFillet* fillet, const Player& player, const QARMacroScript::Call& call) {
+  const QARISpecObject_var object = player.Spec(Argument(call, 0));
+  if (DesignatesFeatures(fillet)) return QARIPrtEdgeFillet_var(fillet)->AddSelectedFeature(object);
+  return fillet->AddEdges(Listed(object));
+}
+
+HRESULT WithdrawObjectToFillet(QARIEdgeFillet* fillet, const Player& player, const QARMacroScript::Call& call) {
+  const QARISpecObject_var object = player.Spec(Argument(call, 0));
+  if (DesignatesFeatures(fillet)) return QARIPrtEdgeFillet_var(fillet)->WithdrawSelectedFeature(object);
+  return fillet->RemoveEdges(Listed(object));
+}
+
 // The edge fillets in a part: their creations on a first edge (or Nothing) and the edges added
 // and withdrawn. A variable-radius creation makes the fillet with the radius its kind starts with,
 // as the workbench's own creation does.
@@ -1243,23 +1262,8 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
   };
   table[factory + "AddNewSolidEdgeFilletWithConstantRadius"] = create(false);
   table[factory + "AddNewSolidEdgeFilletWithVaryingRadius"] = create(true);
-  // The objects of a fillet whose propagation designates features are its selected features.
-  auto designatesFeatures = [](QARIEdgeFillet* f) {
-    const int propagation = f->GetPropagation();
-    return propagation != 0 && propagation != 1 && propagation != 8 && propagation != 9;
-  };
-  auto add = FeatureWrite<QARIEdgeFillet>([designatesFeatures](QARIEdgeFillet* f, const Player& p,
-                                                               const QARMacroScript::Call& c) {
-    const QARISpecObject_var object = p.Spec(Argument(c, 0));
-    if (designatesFeatures(f)) return QARIPrtEdgeFillet_var(f)->AddSelectedFeature(object);
-    return f->AddEdges(Listed(object));
-  });
-  auto withdraw = FeatureWrite<QARIEdgeFillet>([designatesFeatures](QARIEdgeFillet* f, const Player& p,
-                                                                    const QARMacroScript::Call& c) {
-    const QARISpecObject_var object = p.Spec(Argument(c, 0));
-    if (designatesFeatures(f)) return QARIPrtEdgeFillet_var(f)->WithdrawSelectedFeature(object);
-    return f->RemoveEdges(Listed(object));
-  });
+  const Operation add = FeatureWrite<QARIEdgeFillet>(&AddObjectToFillet);
+  const Operation withdraw = FeatureWrite<QARIEdgeFillet>(&WithdrawObjectToFillet);
   const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";
   const std::string constant = std::string(OrvekConstRadEdgeFillet::ClassName()) + ".";
   table[variable + "AddEdgeToFillet"] = add;
@@ -1281,7 +1285,14 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->WithdrawKeepEdges(Listed(p.Spec(Argument(c, 0))));
       });
-  // The features the selected features are intersected against.
+  for (const std::string& kind : {variable, constant}) {
+    table[kind + "AddEdgeToKeep"] = keep;
+    table[kind + "WithdrawEdgeToKeep"] = release;
+  }
+}
+
+// The features an edge fillet of either radius kind intersects its selected features against.
+void AddEdgeFilletIntersectedFeatureOperations(std::map<std::string, Operation>& table) {
   auto against =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->AddIntersectedFeature(p.Spec(Argument(c, 0)));
@@ -1290,11 +1301,9 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->WithdrawIntersectedFeature(p.Spec(Argument(c, 0)));
       });
-  for (const std::string& kind : {variable, constant}) {
-    table[kind + "AddEdgeToKeep"] = keep;
-    table[kind + "WithdrawEdgeToKeep"] = release;
-    table[kind + "AddIntersectedFeature"] = against;
-    table[kind + "WithdrawIntersectedFeature"] = notAgainst;
+  for (const char* kind : {OrvekVarRadEdgeFillet::ClassName(), OrvekConstRadEdgeFillet::ClassName()}) {
+    table[std::string(kind) + ".AddIntersectedFeature"] = against;
+    table[std::string(kind) + ".WithdrawIntersectedFeature"] = notAgainst;
   }
 }
 
@@ -1521,6 +1530,7 @@ const std::map<std::string, Operation>& Operations() {
   static const std::map<std::string, Operation> operations = [] {
     std::map<std::string, Operation> table;
     AddPartOperations(table);
+    AddEdgeFilletIntersectedFeatureOperations(table);
     AddMultiPrismOperations(table);
     AddFeatureOperations(table);
     AddLimitOperations(table);

@@ -249,6 +249,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // the highlight and is refused: "PrtFilletInp34" in the part context, or for an intersected
   // feature in every context, "PrtFilletInp35" otherwise.
   void TogglePickedFeature(QARPathElementAgent* agent, FeatureRole role);
+  // The pick of agent toggled as above and shown; an error is shown in the error panel.
+  void ShowPickedFeature(QARPathElementAgent* agent, FeatureRole role);
+  // Every intersected feature leaves the fillet.
+  void ClearIntersectedFeatures();
   // The intersect panel cancelled: the selected features it listed leave the fillet, journaled,
   // and the fillet forgets the intersection it computed.
   void CancelIntersectChoices(const QARListValQARISpecObject_var& listed);
@@ -257,7 +261,7 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   virtual void JournalObjectToFillet(const QARISpecObject_var& object, bool added);
   // The automation interface the journal names the fillet by.
   virtual const char* JournalReceiver() const;
-  // The panels' feature fields show what the fillet now holds.
+  // The panels' feature fields and the dimensions show what the fillet now holds.
   virtual void RefreshFeatureFields() {}
 
   // The fillet's software level of "ModifFillet1" (0 without a configuration).

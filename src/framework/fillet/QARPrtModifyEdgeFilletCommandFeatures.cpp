@@ -100,12 +100,10 @@ void QARPrtModifyEdgeFilletCommand::TogglePickedFeature(QARPathElementAgent* age
   if (!IsFeatureUnderSameBody(feature)) {
     if (QARHSO* hso = GetHSO(); hso && picked) hso->RemoveElement(picked);
     const bool part = IsInPartContext() || role == FeatureRole::Intersected;
-    (new QARPrtFilletInputError(part ? 0x20034 : 0x20035, part ? "PrtFilletInp34" : "PrtFilletInp35",
-                                "QARPrtErrorMsg"))
+    (new QARPrtFilletInputError(part ? 0x20034 : 0x20035, part ? "PrtFilletInp34" : "PrtFilletInp35", "QARPrtErrorMsg"))
         ->Throw(__FILE__, __LINE__);
   }
-  QARISpecObject_var& toReplace =
-      role == FeatureRole::Selected ? filletEltToReplace_ : intersectedFeatureToReplace_;
+  QARISpecObject_var& toReplace = role == FeatureRole::Selected ? filletEltToReplace_ : intersectedFeatureToReplace_;
   // The feature the pick replaces leaves first; picking it again keeps it.
   if (const QARISpecObject_var replaced = toReplace) {
     toReplace = nullptr;
@@ -115,6 +113,22 @@ void QARPrtModifyEdgeFilletCommand::TogglePickedFeature(QARPathElementAgent* age
     if (held.Locate(replaced) != 0) ToggleFeature(role, replaced);
   }
   ToggleFeature(role, feature);
+}
+
+void QARPrtModifyEdgeFilletCommand::ShowPickedFeature(QARPathElementAgent* agent, FeatureRole role) {
+  try {
+    TogglePickedFeature(agent, role);
+    RefreshFeatureFields();
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+}
+
+void QARPrtModifyEdgeFilletCommand::ClearIntersectedFeatures() {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (const QARListValQARISpecObject_var held = prt ? prt->GetIntersectedFeatures() : QARListValQARISpecObject_var();
+      held.Size() > 0)
+    RemoveIntersectedFeatures(held);
 }
 
 void QARPrtModifyEdgeFilletCommand::CancelIntersectChoices(const QARListValQARISpecObject_var& listed) {

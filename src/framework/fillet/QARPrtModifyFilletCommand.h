@@ -218,8 +218,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActSelectFeature(void* data);
   // The intersected-features field emptied: every intersected feature leaves the fillet.
   bool ActClearSelectAgainstFeatureAgent(void* data);
-  // The toggle of a picked feature, errors in the error panel.
-  bool ToggleFeaturePickedWith(QARPathElementAgent* agent, FeatureRole role);
   // The intersect panel, when shown, lists the fillet's selected features and selects them.
   void ShowSelectedFeaturesInIntersectPanel();
   void RefreshFeatureFields() override;

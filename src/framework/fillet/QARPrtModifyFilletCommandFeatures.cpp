@@ -13,24 +13,15 @@ namespace {
 constexpr int kShown = 2;
 }  // namespace
 
-bool QARPrtModifyFilletCommand::ToggleFeaturePickedWith(QARPathElementAgent* agent, FeatureRole role) {
-  try {
-    TogglePickedFeature(agent, role);
-    RefreshFeatureFields();
-    ActCreateDimensions(GetFillet()->GetFeatContainer());
-  } catch (QARError* error) {
-    ManageError(error);
-  }
-  return true;
-}
-
 bool QARPrtModifyFilletCommand::ActSelectFeatureAgent(void*) {
-  return ToggleFeaturePickedWith(featureSelectionAgent_, FeatureRole::Selected);
+  ShowPickedFeature(featureSelectionAgent_, FeatureRole::Selected);
+  return true;
 }
 
 bool QARPrtModifyFilletCommand::ActSelectAgainstFeatureAgent(void*) {
   selectedAgainstFeaturesAgent_->InitializeAcquisition();
-  return ToggleFeaturePickedWith(againstFeatureSelectionAgent_, FeatureRole::Intersected);
+  ShowPickedFeature(againstFeatureSelectionAgent_, FeatureRole::Intersected);
+  return true;
 }
 
 bool QARPrtModifyFilletCommand::ActSelectFeature(void*) {
@@ -41,15 +32,11 @@ bool QARPrtModifyFilletCommand::ActSelectFeature(void*) {
   if (intersectPanel_) intersectPanel_->GetCurrentFeature(clicked);
   ToggleFeature(FeatureRole::Selected, clicked);
   RefreshFeatureFields();
-  ActCreateDimensions(GetFillet()->GetFeatContainer());
   return true;
 }
 
 bool QARPrtModifyFilletCommand::ActClearSelectAgainstFeatureAgent(void*) {
-  const QARIPrtEdgeFillet_var prt(GetFillet().get());
-  if (const QARListValQARISpecObject_var held = prt ? prt->GetIntersectedFeatures() : QARListValQARISpecObject_var();
-      held.Size() > 0)
-    RemoveIntersectedFeatures(held);
+  ClearIntersectedFeatures();
   clearSelectedFeaturesAgent_->InitializeAcquisition();
   return true;
 }
@@ -66,4 +53,5 @@ void QARPrtModifyFilletCommand::RefreshFeatureFields() {
   ShowSelectedFeaturesInIntersectPanel();
   if (filletPanel_) filletPanel_->UpdatePanel();
   RefreshObjectsField();
+  if (GetFillet()) ActCreateDimensions(GetFillet()->GetFeatContainer());
 }

@@ -329,7 +329,6 @@ bool QARPrtModifyFilletCommand::ActCancelIntersect(void*) {
   delete listed;
   HideIntersectPanel();
   RefreshFeatureFields();
-  ActCreateDimensions(GetFillet()->GetFeatContainer());
   return true;
 }
 

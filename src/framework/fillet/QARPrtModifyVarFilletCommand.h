@@ -354,8 +354,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void DestroyFeatureAgents();
   // The picks and the intersect panel's answers in the features state.
   void BuildFeaturePicks();
-  // The state of the features the selected ones are intersected against, its entries from the
-  // field states and the features state, and its ways back.
+  // The state of the features the selected ones are intersected against, its entry from the
+  // features state, and its ways back.
   void BuildAgainstFeatureState();
   // The intersected-features field clicked.
   bool ActSelectedAgainstFeatures(void* data);
@@ -374,8 +374,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void ShowDialogVidIntersectPanel(const QARListValQARISpecObject_var& candidates);
   void HideDialogVidIntersectPanel();
   QARListValQARISpecObject_var IntersectPanelFeatures();
-  // After a toggle: the picked feature shown, errors in the error panel.
-  bool ToggleFeaturePickedWith(QARPathElementAgent* agent, FeatureRole role);
   void JournalObjectToFillet(const QARISpecObject_var& object, bool added) override;
   const char* JournalReceiver() const override { return ReceiverClass(); }
   void RefreshFeatureFields() override;

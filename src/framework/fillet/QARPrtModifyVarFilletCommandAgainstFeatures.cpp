@@ -75,13 +75,11 @@ void QARPrtModifyVarFilletCommand::BuildFeaturePicks() {
 void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
   using C = QARPrtModifyVarFilletCommand;
   againstFeaturesState_ = AddPanelState("SelectedAgainstFeaturesState");
-  for (QARDialogState* state :
-       {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, selectedFeaturesState_}) {
-    if (!state) continue;
-    state->AddDialogAgent(selectedAgainstFeaturesAgent_);
-    AddTransition(state, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
-                  Action(&C::ActSelectedAgainstFeatures));
-  }
+  // The intersected-features field is shown while the fillet fillets against selected features,
+  // its features chosen: it is entered from the features state.
+  selectedFeaturesState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
+  AddTransition(selectedFeaturesState_, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
+                Action(&C::ActSelectedAgainstFeatures));
   QARDialogState* const against = againstFeaturesState_;
   Stay(against, againstFeatureSelectionAgent_, Action(&C::ActSelectAgainstFeatureAgent));
   Stay(against, clearSelectedFeaturesAgent_, Action(&C::ActClearSelectAgainstFeatureAgent));
@@ -90,13 +88,13 @@ void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
   Stay(against, selectedAgainstFeaturesAgent_, Action(&C::ActSelectedAgainstFeatures));
   // The other fields lead to their states; the edges field to the features, as the panel's
   // objects of a feature fillet are its features.
-  for (auto [agent, target, action] : {std::tuple{selectedFeaturesPanelAgent_, selectedFeaturesState_,
-                                                  &C::ActSelectedFeatures},
-                                       std::tuple{propagationModeAgent_, edgeState_, &C::ActPropagation},
-                                       std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge},
-                                       std::tuple{spineDialogAgent_, spineState_, &C::ActSelectSpine},
-                                       std::tuple{partingAgent_, limitingState_, &C::ActSelectParting},
-                                       std::tuple{edgeAgent_, selectedFeaturesState_, &C::ActSelectFeature}}) {
+  for (auto [agent, target, action] :
+       {std::tuple{selectedFeaturesPanelAgent_, selectedFeaturesState_, &C::ActSelectedFeatures},
+        std::tuple{propagationModeAgent_, edgeState_, &C::ActPropagation},
+        std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge},
+        std::tuple{spineDialogAgent_, spineState_, &C::ActSelectSpine},
+        std::tuple{partingAgent_, limitingState_, &C::ActSelectParting},
+        std::tuple{edgeAgent_, selectedFeaturesState_, &C::ActSelectFeature}}) {
     against->AddDialogAgent(agent);
     AddTransition(against, target, IsOutputSetCondition(agent), Action(action));
   }
@@ -105,28 +103,18 @@ void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
 bool QARPrtModifyVarFilletCommand::ActSelectedAgainstFeatures(void*) {
   selectedAgainstFeaturesAgent_->InitializeAcquisition();
   RefreshFeatureFields();
-  ActCreateDimensions(ActivePart());
-  return true;
-}
-
-bool QARPrtModifyVarFilletCommand::ToggleFeaturePickedWith(QARPathElementAgent* agent, FeatureRole role) {
-  try {
-    TogglePickedFeature(agent, role);
-    RefreshFeatureFields();
-    ActCreateDimensions(ActivePart());
-  } catch (QARError* error) {
-    ManageError(error);
-  }
   return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActSelectFeatureAgent(void*) {
-  return ToggleFeaturePickedWith(featureSelectionAgent_, FeatureRole::Selected);
+  ShowPickedFeature(featureSelectionAgent_, FeatureRole::Selected);
+  return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActSelectAgainstFeatureAgent(void*) {
   selectedAgainstFeaturesAgent_->InitializeAcquisition();
-  return ToggleFeaturePickedWith(againstFeatureSelectionAgent_, FeatureRole::Intersected);
+  ShowPickedFeature(againstFeatureSelectionAgent_, FeatureRole::Intersected);
+  return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActSelectFeature(void*) {
@@ -137,15 +125,11 @@ bool QARPrtModifyVarFilletCommand::ActSelectFeature(void*) {
   if (intersectPanelVidWidget_) intersectPanelVidWidget_->GetVidSelectedFeature(clicked);
   ToggleFeature(FeatureRole::Selected, clicked);
   RefreshFeatureFields();
-  ActCreateDimensions(ActivePart());
   return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActClearSelectAgainstFeatureAgent(void*) {
-  const QARIPrtEdgeFillet_var prt(GetFillet().get());
-  if (const QARListValQARISpecObject_var held = prt ? prt->GetIntersectedFeatures() : QARListValQARISpecObject_var();
-      held.Size() > 0)
-    RemoveIntersectedFeatures(held);
+  ClearIntersectedFeatures();
   clearSelectedFeaturesAgent_->InitializeAcquisition();
   return true;
 }
@@ -162,7 +146,6 @@ bool QARPrtModifyVarFilletCommand::ActCancelIntersect(void*) {
   CancelIntersectChoices(IntersectPanelFeatures());
   HideDialogVidIntersectPanel();
   RefreshFeatureFields();
-  ActCreateDimensions(ActivePart());
   return true;
 }
 
@@ -216,4 +199,5 @@ void QARPrtModifyVarFilletCommand::RefreshFeatureFields() {
     edgeVidWidget_->UpdateVidPanel(refreshed);
   }
   RefreshEdgesField();
+  ActCreateDimensions(ActivePart());
 }

@@ -84,6 +84,5 @@ bool QARPrtModifyVarFilletCommand::ActSelectedFeatures(void*) {
   DisplayPointLimiting(1);
   RemoveBlend(this);
   RefreshFeatureFields();
-  ActCreateDimensions(ActivePart());
   return true;
 }
