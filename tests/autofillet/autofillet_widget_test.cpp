@@ -36,6 +36,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
+#include "testkit/QARUserGestures.h"
 #include "testkit/ScriptFailure.h"
 
 namespace {
@@ -230,6 +231,37 @@ TEST_F(AutoFilletWidgetTest, TheSameActsGiveTheSameAutoFilletAndJournalWithEithe
       }
     }
     EXPECT_EQ(played[1], played[0]);
+  }
+}
+
+// A face another list holds is refused with that list's key, shown once, with either panel; the
+// lists stay as they were.
+TEST_F(AutoFilletWidgetTest, AFaceAnotherListHoldsIsRefusedWithItsKeyWithEitherPanel) {
+  struct Case {
+    Act holder, target;
+    int held, refused;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{Act::SliversField, Act::FuncField, AutoFilletSlivers, AutoFilletFunctionalFaces, "PrtAutoFilletInp1"},
+        Case{Act::FuncField, Act::SliversField, AutoFilletFunctionalFaces, AutoFilletSlivers, "PrtAutoFilletInp2"},
+        Case{Act::SliversField, Act::PartingField, AutoFilletSlivers, AutoFilletPartingElement, "PrtAutoFilletInp3"}}) {
+    SCOPED_TRACE(c.key);
+    for (bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+      Open();
+      ASSERT_NO_FATAL_FAILURE(Start(widget));
+      Play({c.holder, nullptr});
+      Play({Act::Pick, "Top"});
+      Play({c.target, nullptr});
+      const size_t shown = QARShownMessages().size();
+      Play({Act::Pick, "Top"});
+      ASSERT_EQ(QARShownMessages().size(), shown + 1);
+      EXPECT_EQ(QARShownMessages().back(), QARErrorText(c.key));
+      EXPECT_EQ(Count(c.held), 1);
+      EXPECT_EQ(Count(c.refused), 0);
+      user->Cancel();
+    }
   }
 }
 

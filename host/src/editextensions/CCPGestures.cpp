@@ -20,15 +20,16 @@ const bool clipboardResetHooked = (QARAddSessionResetHook([] { clipboard().clear
 // bookkeeping; a parameter it holds is a parameter of the copy's own, so that the copies' values
 // are edited apart.
 QARSpecObject_var copyOf(QARSpecObject& feature, const std::string& name) {
-  QARSpecObject_var copy = QARSpecObject_var::Adopt(QARSpecObject::Create(feature.GetType().str().c_str(), name.c_str()));
+  QARSpecObject_var copy =
+      QARSpecObject_var::Adopt(QARSpecObject::Create(feature.GetType().str().c_str(), name.c_str()));
   for (const auto& [key, value] : feature.GetOwnAttributes()) {
     if (key.empty() || key[0] == '_') continue;
     const auto* object = std::get_if<QARBaseUnknown_var>(&value);
     auto* parameter = object ? dynamic_cast<QARQvoParm*>(object->get()) : nullptr;
     if (parameter)
-      copy->SetAttribute(key, QARBaseUnknown_var::Adopt(QARCreateParameter(parameter->GetName().str().c_str(),
-                                                                           parameter->GetMagnitude(),
-                                                                           parameter->GetRealValue())));
+      copy->SetAttribute(
+          key, QARBaseUnknown_var::Adopt(QARCreateParameter(parameter->GetName().str().c_str(),
+                                                            parameter->GetMagnitude(), parameter->GetRealValue())));
     else
       copy->SetAttribute(key, value);
   }
