@@ -234,6 +234,24 @@ TEST_F(AutoFilletWidgetTest, TheSameActsGiveTheSameAutoFilletAndJournalWithEithe
   }
 }
 
+// In a part the round radius option only gives the rounds their own radius: no arrow is made and
+// the command stays in its field, with either panel.
+TEST_F(AutoFilletWidgetTest, TheRoundRadiusOptionOfAPartMakesNoArrow) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    Open();
+    ASSERT_NO_FATAL_FAILURE(Start(widget));
+    Play({Act::OwnRound, nullptr});
+    EXPECT_EQ(AutoFillet()->GetSameRadius(), 0);
+    EXPECT_FALSE(command->GetArrow());
+    EXPECT_EQ(std::string(command->GetCurrentStateName()), "FuncSurfState");
+    Play({Act::SameRound, nullptr});
+    EXPECT_EQ(AutoFillet()->GetSameRadius(), 1);
+    EXPECT_FALSE(command->GetArrow());
+    user->Cancel();
+  }
+}
+
 // A face another list holds is refused with that list's key, shown once, with either panel; the
 // lists stay as they were.
 TEST_F(AutoFilletWidgetTest, AFaceAnotherListHoldsIsRefusedWithItsKeyWithEitherPanel) {
