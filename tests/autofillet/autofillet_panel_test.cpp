@@ -239,6 +239,24 @@ TEST_F(AutoFilletPanelTest, ThePreviewsSliversAreTakenByTheButton) {
   EXPECT_EQ(panel->GetSliversAutoButton()->GetSensitivity(), QARDlgDisable);
 }
 
+// Each preview finds the slivers afresh: the faces too narrow for an earlier radius are not
+// offered once a smaller radius has been previewed.
+TEST_F(AutoFilletPanelTest, ASecondPreviewReplacesTheSliversTheFirstFound) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  user->PickCell("face", "Top", "Pad.1");
+  user->Type("AutoFilletFilletRadius", "25");
+  user->Apply();
+  user->Type("AutoFilletFilletRadius", "10");
+  user->Apply();
+  user->Click("_pSliversAutoButton");
+  EXPECT_EQ(Count(AutoFilletSlivers), 0);
+  user->Type("AutoFilletFilletRadius", "25");
+  user->Apply();
+  user->Click("_pSliversAutoButton");
+  EXPECT_EQ(Count(AutoFilletSlivers), 4);
+  user->Cancel();
+}
+
 // The texts of the lists the selection type needs are red while those lists are empty.
 TEST_F(AutoFilletPanelTest, TheHelpPictureNamesTheMissingListsInRed) {
   ASSERT_NO_FATAL_FAILURE(Start());

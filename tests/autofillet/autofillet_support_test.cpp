@@ -181,6 +181,8 @@ TEST_P(AutoFilletSupportTest, TheJournalOfASurfacicAutoFilletReplaysIt) {
     user->OK();
     ASSERT_TRUE(AutoFillet());
     EXPECT_EQ(SupportEntries().size(), 1u);
+    for (const std::string& line : QARMacroJournal::GetLines())
+      EXPECT_EQ(line.find("put_RoundRadiusActivation"), std::string::npos) << "the shape context journals no " << line;
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     QARMacroJournal::StopRecording();
     QARResetSession();
