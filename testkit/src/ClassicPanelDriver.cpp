@@ -81,7 +81,7 @@ std::string Describe(QARDialog& control) {
 
 void PrintControl(std::ostream& out, QARDialog& control, int depth) {
   const std::string name = control.GetName();
-  out << std::string(2 * depth, ' ') << (name.empty() ? "(no name)" : name);
+  out << std::string(static_cast<size_t>(2) * depth, ' ') << (name.empty() ? "(no name)" : name);
   if (!control.GetTitle().str().empty()) out << " " << Quoted(control.GetTitle().str());
   const std::string value = Describe(control);
   if (!value.empty()) out << " " << value;
