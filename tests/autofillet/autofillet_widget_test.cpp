@@ -252,6 +252,22 @@ TEST_F(AutoFilletWidgetTest, TheRoundRadiusOptionOfAPartMakesNoArrow) {
   }
 }
 
+// After a preview the widget's removal offers the preview again, even when it found nothing to
+// remove (the empty parting element field).
+TEST_F(AutoFilletWidgetTest, ARemovalInTheWidgetOffersThePreviewAgainEvenWhenNothingWasRemoved) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  Play({Act::Pick, "Top"});
+  user->Apply();
+  QARVidFraDialog* dialog = command->GiveMyVidPanel();
+  ASSERT_FALSE(dialog->GetButtonEnableFlag(QARVidButtonPreview)) << "previewed already";
+  ASSERT_TRUE(Child<QARKstVidSelector>("SelectorPartingElement")->ClickIndicatorRemoveButton());
+  EXPECT_EQ(Count(AutoFilletPartingElement), 0);
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  EXPECT_TRUE(dialog->GetButtonEnableFlag(QARVidButtonPreview));
+  EXPECT_TRUE(QARShownMessages().empty());
+  user->Cancel();
+}
+
 // A face another list holds is refused with that list's key, shown once, with either panel; the
 // lists stay as they were.
 TEST_F(AutoFilletWidgetTest, AFaceAnotherListHoldsIsRefusedWithItsKeyWithEitherPanel) {
