@@ -143,6 +143,19 @@ TEST_F(UpdateTest, AFailureWithAnErrorOfItsOwnRaisesItAndLeavesWhatTheBuildReach
   EXPECT_FALSE(builds->GetBuildObject(1));
 }
 
+// The topological body a failed build left is dropped on request, once.
+TEST_F(UpdateTest, WhatAFailedBuildReachedIsDroppedByDeleteTopoBody) {
+  QARMfUpdateControl::FailNextUpdateWith(box_.pad, new QARError("PrtSweepInp8", "QARPrtErrorMsg"), box_.sketch);
+  if (QARError* error = QARXHContext::Catch([&] { box_.pad->Update(); })) error->Flush();
+  const QARIPrtManageFeatBuild_var builds(box_.pad);
+  const QARIUpdateError_var update(box_.pad);
+  ASSERT_TRUE(builds && update);
+  ASSERT_TRUE(builds->GetBuildObject(1));
+  EXPECT_EQ(update->DeleteTopoBody(nullptr), S_OK);
+  EXPECT_FALSE(builds->GetBuildObject(1));
+  EXPECT_EQ(update->DeleteTopoBody(nullptr), S_FALSE) << "nothing left to drop";
+}
+
 TEST_F(UpdateTest, AFailureInsideAPartStopsItsUpdateAndStaysUntilCleared) {
   QARSpecObject* pad2 = QARAddTestFeature(box_.body, "Pad", "Pad.2");
   pad2->SetUpdateState(false, nullptr);
