@@ -268,6 +268,18 @@ TEST_F(AutoFilletWidgetTest, ARemovalInTheWidgetOffersThePreviewAgainEvenWhenNot
   user->Cancel();
 }
 
+// Given its automatic fillet again, the widget holds it once: the session's leak check at the end
+// of the test finds nothing left alive.
+TEST_F(AutoFilletWidgetTest, TheWidgetGivenItsAutoFilletTwiceHoldsItOnce) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  const QARISpecObject_var fillet(AutoFillet());
+  command->GetWidget()->SetFeature(fillet);
+  command->GetWidget()->SetFeature(fillet);
+  Play({Act::Pick, "Top"});
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1) << "the widget still works on it";
+  user->OK();
+}
+
 // A face another list holds is refused with that list's key, shown once, with either panel; the
 // lists stay as they were.
 TEST_F(AutoFilletWidgetTest, AFaceAnotherListHoldsIsRefusedWithItsKeyWithEitherPanel) {
