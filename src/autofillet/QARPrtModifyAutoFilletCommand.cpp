@@ -365,7 +365,7 @@ QARStatusChangeRC QARPrtModifyAutoFilletCommand::Cancel(QARCommand* cmd, QARNoti
     RestoreGraphicProperties(spec);
   }
   ClearListColours();
-  if (QARIUpdateError_var update{QARISpecObject_var(feature_)}) update->DeleteTopoBody(nullptr);
+  DeleteTopoBody(QARIUpdateError_var(QARISpecObject_var(feature_)).get(), nullptr);
   if (cancel && static_cast<int>(cancel->GetType()) == 1) ExecuteUndoAtEnd();
   if (panel_) panel_->SetVisibility(QARDlgHide);
   if (vidPanel_) vidPanel_->SetVisibleFlag(0);

@@ -107,8 +107,8 @@ class QARPrtModifyAutoFilletCommand : public QARPrtModifyCmd {
   QARListValQARISpecObject_var ListOf(int state);
   QARFeatureImportAgent* PickAgentOf(int state) const;
   HRESULT HighlightLists();
-  // The lists highlighted alone again and the faces they reach without their temporary colour:
-  // what OK and Cancel leave on the model.
+  // Nothing highlighted and the faces the lists reach without their temporary colour: what OK and
+  // Cancel leave on the model.
   void ClearListColours();
 
   bool FilterFace(QARDialogAgent* agent, void* data);

@@ -75,9 +75,9 @@ void QARPrtModifyAutoFilletCommand::ColorAllPropagatedFaces(int show) {
     ColorPropagatedFaces(show, state);
 }
 
+// The lists are not highlighted again: the command ends, and a highlight would outlive it.
 void QARPrtModifyAutoFilletCommand::ClearListColours() {
   EmptySO();
-  HighlightLists();
   ColorAllPropagatedFaces(0);
 }
 

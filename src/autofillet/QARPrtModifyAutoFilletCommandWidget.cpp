@@ -42,6 +42,9 @@ void QARPrtModifyAutoFilletCommand::StartWidgetPanel() {
   widget_->SetAutoFillet(feature_);
   widget_->Initialize(panelInitialization_);
   widget_->UpdatePanel(context == 1 ? AutoFilletSupport : AutoFilletFunctionalFaces);
+  // The widget judges OK and Preview before its support field shows the support of an edited
+  // surfacic fillet, which would leave them off until the user acts.
+  if (context == 1 && feature_ && feature_->GetSupportSurface()) widget_->UpdateButtons(1);
   widget_->SetFocusInMainParameterEditor(true);
 }
 

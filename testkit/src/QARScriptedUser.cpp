@@ -2,6 +2,7 @@
 // results, the open panel's controls and buttons, handle menus and drags.
 #include "testkit/QARScriptedUser.h"
 
+#include "qar/ccp.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -96,6 +97,35 @@ PanelDriver& QARScriptedUser::Panel() {
   PanelDriver& wanted = IsVidDisplayRequired() ? static_cast<PanelDriver&>(vid_) : classic_;
   PanelDriver& other = IsVidDisplayRequired() ? static_cast<PanelDriver&>(classic_) : vid_;
   return !wanted.IsOpen() && other.IsOpen() ? other : wanted;
+}
+
+namespace {
+
+QARListValQARBaseUnknown_var FeaturesNamed(const QARScriptedUser& user, const std::vector<std::string>& names) {
+  QARListValQARBaseUnknown_var features;
+  for (const std::string& name : names) features.Append(QARBaseUnknown_var(&user.Feature(name)));
+  return features;
+}
+
+}  // namespace
+
+void QARScriptedUser::Copy(const std::vector<std::string>& features) {
+  QARUnicodeString reason;
+  if (QARCopyFeatures(FeaturesNamed(*this, features), reason) != S_OK)
+    throw ScriptFailure("the copy is refused: " + reason.str());
+}
+
+void QARScriptedUser::Cut(const std::vector<std::string>& features) {
+  QARUnicodeString reason;
+  if (QARCutFeatures(FeaturesNamed(*this, features), reason) != S_OK)
+    throw ScriptFailure("the cut is refused: " + reason.str());
+}
+
+QARSpecObject& QARScriptedUser::Paste(const std::string& into) {
+  QARListValQARBaseUnknown_var pasted;
+  if (QARPasteFeatures(&Feature(into), pasted) != S_OK || pasted.Size() == 0)
+    throw ScriptFailure("there is nothing to paste into " + into);
+  return *QARSpecObject::From(pasted[1].get());
 }
 
 QARSpecObject& QARScriptedUser::Feature(const std::string& name) const {

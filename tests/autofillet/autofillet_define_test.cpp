@@ -16,7 +16,9 @@
 #include "qar/features/autofillet.h"
 #include "qar/features/prism.h"
 #include "qar/guimenus.h"
+#include "qar/records.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -98,10 +100,14 @@ TEST_F(AutoFilletDefineTest, StoredDefaultsGiveTheRadiiAndTheThreshold) {
 }
 
 TEST_F(AutoFilletDefineTest, ARefusingFactoryLeavesNoAutoFilletAndTheCommandEnds) {
+  const std::string before = QARModelFingerprint(box.part);
   QARPrtFactoryControl::RefuseNextCreations();
   QARCommandSelector::Get().StartCommand("QARPrtModifyAutoFilletCommand");
   EXPECT_FALSE(AutoFillet());
   EXPECT_FALSE(dynamic_cast<QARPrtModifyAutoFilletCommand*>(QARCommandSelector::Get().GetInnermostCommand()));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_TRUE(QARShownMessages().empty()) << "a factory that makes nothing raises no error to show";
+  EXPECT_TRUE(QARGetRecords(QARRecordKind::DialogShown).empty()) << "no panel opens";
 }
 
 // Each field is reached from every other, and its own field click moves nothing.

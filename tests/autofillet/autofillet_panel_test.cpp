@@ -66,7 +66,8 @@ class AutoFilletPanelTest : public QARBoxPartUserTest {
     for (const char* text : kTexts) {
       char colour = '-';
       for (QAR2DRep* rep : viewer->GetShownReps())
-        if (auto* label = dynamic_cast<QAR2DAnnotationTextRep*>(rep); label && label->GetText() == QARMsgCatalog::BuildMessage(kCatalog, text)) {
+        if (auto* label = dynamic_cast<QAR2DAnnotationTextRep*>(rep);
+            label && label->GetText() == QARMsgCatalog::BuildMessage(kCatalog, text)) {
           int r = 0, g = 0, b = 0, a = 0;
           label->GetColorRGBA(r, g, b, a);
           colour = r == 255 && g == 0 ? 'r' : r == 0 && g == 255 ? 'g' : '?';
@@ -229,14 +230,31 @@ TEST_F(AutoFilletPanelTest, ThePreviewsSliversAreTakenByTheButton) {
   user->Click("_pSliversAutoButton");
   EXPECT_EQ(Count(AutoFilletSlivers), 4);
   EXPECT_EQ(QARMacroJournal::GetLines(),
-            (std::vector<std::string>{"autoFillet1.put_SliversAndCrack ref(reference1)",
-                                      "autoFillet1.put_SliversAndCrack ref(reference2)",
-                                      "autoFillet1.put_SliversAndCrack ref(reference3)",
-                                      "autoFillet1.put_SliversAndCrack ref(reference4)"}))
+            (std::vector<std::string>{
+                "autoFillet1.put_SliversAndCrack ref(reference1)", "autoFillet1.put_SliversAndCrack ref(reference2)",
+                "autoFillet1.put_SliversAndCrack ref(reference3)", "autoFillet1.put_SliversAndCrack ref(reference4)"}))
       << "journaled, so that a macro makes the same slivers";
   EXPECT_EQ(panel->GetSliversSelector()->GetFeatureCount(), 4);
   EXPECT_EQ(std::string(command->GetCurrentStateName()), "FuncSurfState") << "back to the field of the selection type";
   EXPECT_EQ(panel->GetSliversAutoButton()->GetSensitivity(), QARDlgDisable);
+}
+
+// Each preview finds the slivers afresh: the faces too narrow for an earlier radius are not
+// offered once a smaller radius has been previewed.
+TEST_F(AutoFilletPanelTest, ASecondPreviewReplacesTheSliversTheFirstFound) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  user->PickCell("face", "Top", "Pad.1");
+  user->Type("AutoFilletFilletRadius", "25");
+  user->Apply();
+  user->Type("AutoFilletFilletRadius", "10");
+  user->Apply();
+  user->Click("_pSliversAutoButton");
+  EXPECT_EQ(Count(AutoFilletSlivers), 0);
+  user->Type("AutoFilletFilletRadius", "25");
+  user->Apply();
+  user->Click("_pSliversAutoButton");
+  EXPECT_EQ(Count(AutoFilletSlivers), 4);
+  user->Cancel();
 }
 
 // The texts of the lists the selection type needs are red while those lists are empty.

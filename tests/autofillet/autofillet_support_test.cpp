@@ -16,6 +16,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autofillet.h"
+#include "qar/features/featbuild.h"
 #include "qar/features/update.h"
 #include "qar/graphicproperties.h"
 #include "qar/journal.h"
@@ -181,6 +182,8 @@ TEST_P(AutoFilletSupportTest, TheJournalOfASurfacicAutoFilletReplaysIt) {
     user->OK();
     ASSERT_TRUE(AutoFillet());
     EXPECT_EQ(SupportEntries().size(), 1u);
+    for (const std::string& line : QARMacroJournal::GetLines())
+      EXPECT_EQ(line.find("put_RoundRadiusActivation"), std::string::npos) << "the shape context journals no " << line;
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     QARMacroJournal::StopRecording();
     QARResetSession();
@@ -260,6 +263,51 @@ TEST_P(AutoFilletSupportTest, TheFaceAListedFaceReachesOnTheSupportShowsTheLists
   user->PickCell("face", "TopLeft", "Seamed.1");
   EXPECT_EQ(colourOf("TopRight"), (std::vector<int>{-1, -1, -1}));
   user->Cancel();
+}
+
+// The colour of the faces the lists reach is the command's: OK and Cancel take it away, and an
+// edition shows it again from its start.
+TEST_P(AutoFilletSupportTest, TheListsColourLastsAsLongAsTheCommand) {
+  QARSpecObject* sheet = QARAddTestFeature(box.part, "GSMFeature", "Seamed.1");
+  ASSERT_TRUE(sheet);
+  QARBody* body = QARSceneBuilder::SeamedBoxBody(100.0, 50.0, 20.0);
+  sheet->SetAttribute("Body", QARBaseUnknown_var::Adopt(body));
+  auto coloured = [body] {
+    QARIMmiTemporaryVisProperties_var properties(QARBRepDecode(nullptr, body->FindCell("TopRight"), body));
+    QARVisPropertiesValues values;
+    return properties && properties->GetTemporaryVisProperties(values) == S_OK && values.HasColor();
+  };
+  ASSERT_NO_FATAL_FAILURE(Start());
+  ClickFunctionalFacesField();
+  user->PickCell("face", "TopLeft", "Seamed.1");
+  ASSERT_TRUE(coloured());
+  user->OK();
+  EXPECT_FALSE(coloured()) << "OK";
+  const std::string name = QARISpecObject_var(AutoFillet())->GetName().str();
+  for (const bool ok : {false, true}) {
+    ASSERT_TRUE(user->Edit(name));
+    EXPECT_TRUE(coloured()) << "the edition opens with the colour";
+    ok ? user->OK() : user->Cancel();
+    EXPECT_FALSE(coloured()) << (ok ? "OK" : "Cancel");
+  }
+}
+
+// What a failed update of the edited automatic fillet left built is thrown away by Cancel.
+TEST_P(AutoFilletSupportTest, CancelThrowsAwayWhatAFailedPreviewLeftBuilt) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  user->Pick("Surface.1");
+  user->OK();
+  const QARISpecObject_var fillet(AutoFillet());
+  ASSERT_TRUE(user->Edit(fillet->GetName().str()));
+  // Both panels offer Preview and OK at once on an edited surfacic fillet.
+  QARMfUpdateControl::FailNextUpdateWith(fillet.get(), new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"),
+                                         box.part->FindByName("Surface.1"));
+  user->Apply();
+  const QARIPrtManageFeatBuild_var build(fillet);
+  ASSERT_TRUE(build);
+  ASSERT_TRUE(build->GetBuildObject(1)) << "the failed preview left its build";
+  user->Cancel();
+  EXPECT_FALSE(build->GetBuildObject(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, AutoFilletSupportTest, testing::Bool(),

@@ -35,6 +35,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARTestPictureFolder.h"
+#include "testkit/QARUserGestures.h"
 #include "testkit/ScriptFailure.h"
 
 namespace {
@@ -241,6 +242,83 @@ TEST_F(AutoFilletWidgetTest, TheSameActsGiveTheSameAutoFilletAndJournalWithEithe
       }
     }
     EXPECT_EQ(played[1], played[0]);
+  }
+}
+
+// In a part the round radius option only gives the rounds their own radius: no arrow is made and
+// the command stays in its field, with either panel.
+TEST_F(AutoFilletWidgetTest, TheRoundRadiusOptionOfAPartMakesNoArrow) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    Open();
+    ASSERT_NO_FATAL_FAILURE(Start(widget));
+    Play({Act::OwnRound, nullptr});
+    EXPECT_EQ(AutoFillet()->GetSameRadius(), 0);
+    EXPECT_FALSE(command->GetArrow());
+    EXPECT_EQ(std::string(command->GetCurrentStateName()), "FuncSurfState");
+    Play({Act::SameRound, nullptr});
+    EXPECT_EQ(AutoFillet()->GetSameRadius(), 1);
+    EXPECT_FALSE(command->GetArrow());
+    user->Cancel();
+  }
+}
+
+// After a preview the widget's removal offers the preview again, even when it found nothing to
+// remove (the empty parting element field).
+TEST_F(AutoFilletWidgetTest, ARemovalInTheWidgetOffersThePreviewAgainEvenWhenNothingWasRemoved) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  Play({Act::Pick, "Top"});
+  user->Apply();
+  QARVidFraDialog* dialog = command->GiveMyVidPanel();
+  ASSERT_FALSE(dialog->GetButtonEnableFlag(QARVidButtonPreview)) << "previewed already";
+  ASSERT_TRUE(Child<QARKstVidSelector>("SelectorPartingElement")->ClickIndicatorRemoveButton());
+  EXPECT_EQ(Count(AutoFilletPartingElement), 0);
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1);
+  EXPECT_TRUE(dialog->GetButtonEnableFlag(QARVidButtonPreview));
+  EXPECT_TRUE(QARShownMessages().empty());
+  user->Cancel();
+}
+
+// Given its automatic fillet again, the widget holds it once: the session's leak check at the end
+// of the test finds nothing left alive.
+TEST_F(AutoFilletWidgetTest, TheWidgetGivenItsAutoFilletTwiceHoldsItOnce) {
+  ASSERT_NO_FATAL_FAILURE(Start(true));
+  const QARISpecObject_var fillet(AutoFillet());
+  command->GetWidget()->SetFeature(fillet);
+  command->GetWidget()->SetFeature(fillet);
+  Play({Act::Pick, "Top"});
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1) << "the widget still works on it";
+  user->OK();
+}
+
+// A face another list holds is refused with that list's key, shown once, with either panel; the
+// lists stay as they were.
+TEST_F(AutoFilletWidgetTest, AFaceAnotherListHoldsIsRefusedWithItsKeyWithEitherPanel) {
+  struct Case {
+    Act holder, target;
+    int held, refused;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{Act::SliversField, Act::FuncField, AutoFilletSlivers, AutoFilletFunctionalFaces, "PrtAutoFilletInp1"},
+        Case{Act::FuncField, Act::SliversField, AutoFilletFunctionalFaces, AutoFilletSlivers, "PrtAutoFilletInp2"},
+        Case{Act::SliversField, Act::PartingField, AutoFilletSlivers, AutoFilletPartingElement, "PrtAutoFilletInp3"}}) {
+    SCOPED_TRACE(c.key);
+    for (bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+      Open();
+      ASSERT_NO_FATAL_FAILURE(Start(widget));
+      Play({c.holder, nullptr});
+      Play({Act::Pick, "Top"});
+      Play({c.target, nullptr});
+      const size_t shown = QARShownMessages().size();
+      Play({Act::Pick, "Top"});
+      ASSERT_EQ(QARShownMessages().size(), shown + 1);
+      EXPECT_EQ(QARShownMessages().back(), QARErrorText(c.key));
+      EXPECT_EQ(Count(c.held), 1);
+      EXPECT_EQ(Count(c.refused), 0);
+      user->Cancel();
+    }
   }
 }
 

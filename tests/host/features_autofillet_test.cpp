@@ -1,8 +1,13 @@
 // Automatic fillets as the part design presents them: the private factory's automatic fillet with
 // its radius and threshold parameters, its face lists and parting element, its session defaults,
-// its selection test and its computed slivers.
+// its selection test, its computed slivers and their computation by its build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "qar/brep.h"
 #include "qar/features/autofillet.h"
 #include "qar/features/part.h"
 #include "qar/features/privatefactory.h"
@@ -169,6 +174,34 @@ TEST_F(AutoFilletHostTest, StartingAnEditionForgetsTheComputedSlivers) {
   QARListValQARBaseUnknown_var after;
   fillet->GetComputedSlivers(after);
   EXPECT_EQ(after.Size(), 0);
+}
+
+// The build of an automatic fillet of a part finds the faces of its input with an edge shorter than
+// its fillet radius: with 25, the box's four sides, 20 high.
+TEST_F(AutoFilletHostTest, ItsBuildFindsTheFacesTooNarrowForTheFilletRadius) {
+  struct Case {
+    double radius;
+    std::vector<std::string> slivers;
+  };
+  for (const Case& c : {Case{3.0, {}}, Case{25.0, {"Front", "Right", "Back", "Left"}}}) {
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));  // it builds on the pad
+    QARBaseUnknown_var first;
+    QARBaseUnknown_var second;
+    const QARIPrtAutoFillet_var solid = QARIPrtPrivateFactory_var(box.part)->CreateAutoFillet(
+        QARISpecObject_var(), c.radius, c.radius, QARISpecObject_var(), first, second, 0);
+    ASSERT_TRUE(solid);
+    QARISpecObject_var(solid)->Update();
+    QARListValQARBaseUnknown_var computed;
+    solid->GetComputedSlivers(computed);
+    std::vector<std::string> labels;
+    for (int i = 1; i <= computed.Size(); ++i)
+      if (QARIBRepAccess_var access{computed[i].get()}; access && access->GetCell())
+        labels.push_back(access->GetCell()->GetLabel());
+    std::sort(labels.begin(), labels.end());
+    std::vector<std::string> expected = c.slivers;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(labels, expected) << c.radius;
+  }
 }
 
 }  // namespace

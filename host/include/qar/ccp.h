@@ -1,5 +1,6 @@
 // Cut, copy and paste of features: what the host asks a feature before the user copies it
-// (QARICCPable), with the host base of the mechanical features' answers.
+// (QARICCPable), with the host base of the mechanical features' answers, and the user's gestures
+// of the edit menu that ask it.
 #pragma once
 
 #include "qar/lists.h"
@@ -22,3 +23,15 @@ class QARMechFeatCCPableAdaptor : public QARICCPable {
  public:
   HRESULT CanBeCopied(const QARListValQARBaseUnknown_var& elements, int& copiable, QARUnicodeString& message) override;
 };
+
+// The user's copy: each element is asked (its QARICCPable, with all the elements) whether they can
+// be copied; when all can, the clipboard holds a copy of each as it is now (its attributes, with
+// parameters of its own), else the clipboard is kept and message gives the first refusal's reason
+// (E_FAIL; an element without the extension is refused too). E_INVALIDARG for an empty list.
+HRESULT QARCopyFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message);
+// The copy, then the elements taken out of the feature tree (an undoable change in an open part).
+HRESULT QARCutFeatures(const QARListValQARBaseUnknown_var& elements, QARUnicodeString& message);
+// A new feature made of each copy on the clipboard, appended to target (a body), named after its
+// late type and counted in target's part; the clipboard is kept for further pastes. pasted gets
+// the new features. S_FALSE when the clipboard is empty, E_INVALIDARG without a target.
+HRESULT QARPasteFeatures(QARBaseUnknown* target, QARListValQARBaseUnknown_var& pasted);

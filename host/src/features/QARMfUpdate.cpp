@@ -183,12 +183,6 @@ class QARUpdateErrorFacade : public QARSpecFacade<QARIUpdateError> {
   HRESULT UpdateInterrupted() override { return Report("interrupted"); }
   HRESULT UpdateCompleted() override { return Report("completed"); }
   HRESULT EditionCancelled() override { return Report("cancelled"); }
-  HRESULT DeleteTopoBody(QARError*) override {
-    if (!Spec().Host().failedBuildReach) return S_FALSE;
-    Spec().Host().failedBuildReach = nullptr;
-    return S_OK;
-  }
-
  private:
   HRESULT Report(const char* what) {
     Spec().Host().editionEvents.emplace_back(what);

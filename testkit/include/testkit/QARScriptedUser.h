@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "testkit/ClassicPanelDriver.h"
 #include "testkit/ScriptFailure.h"
@@ -34,6 +35,13 @@ class QARScriptedUser {
   // that took it; null when none did and it became the current selection.
   QARDialogAgent* Pick(const std::string& feature);
   QARDialogAgent* PickCell(const std::string& kind, const std::string& label, const std::string& owner = "");
+
+  // The edit menu on the features of those names picked in the tree: Copy and Cut fail with the
+  // host's reason when the features refuse the copy; Paste puts the clipboard's copies into the
+  // feature (a body) and answers the first one pasted.
+  void Copy(const std::vector<std::string>& features);
+  void Cut(const std::vector<std::string>& features);
+  QARSpecObject& Paste(const std::string& into);
 
   // On the open panel's control of that name ("Frame/Control" when a name repeats, "Frame/" for
   // the control without a name in that frame): a line is its

@@ -28,9 +28,6 @@ class QARIUpdateError : public QARBaseUnknown {
   virtual HRESULT UpdateInterrupted() = 0;
   virtual HRESULT UpdateCompleted() = 0;
   virtual HRESULT EditionCancelled() = 0;
-  // Drops the topological body that the last failed update left built (what the build reached,
-  // QARIPrtManageFeatBuild::GetBuildObject(1)); S_FALSE when there was none. error is not used.
-  virtual HRESULT DeleteTopoBody(QARError* error) = 0;
 };
 using QARIUpdateError_var = QARHandle<QARIUpdateError>;
 
