@@ -338,9 +338,9 @@ QARUserEventDriver::Scene EditedPart() {
   AddAutoFillet(part);
   AddAutoDraft(part);
   AddShapeAutoFillet(part);
-  for (const char* name :
-       {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1", "TritangentFillet.1",
-        "FaceFillet.1", "VarRadEdgeFillet.1", "EdgeFillet.1", "AutoFillet.1", "AutoDraft.1", "Surface.1", "AutoFillet.2"})
+  for (const char* name : {"Pad.3", "Pocket.1", "Shaft.1", "Groove.1", "Hole.1", "Draft.1", "Draft.2", "Chamfer.1",
+                           "TritangentFillet.1", "FaceFillet.1", "VarRadEdgeFillet.1", "EdgeFillet.1", "AutoFillet.1",
+                           "AutoDraft.1", "Surface.1", "AutoFillet.2"})
     if (QARSpecObject* feature = part->FindByName(name)) feature->Update();
   scene.pickables.push_back({pocket, {}});
   scene.pickables.push_back({groove, {}});
