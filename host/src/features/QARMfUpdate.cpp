@@ -183,6 +183,7 @@ class QARUpdateErrorFacade : public QARSpecFacade<QARIUpdateError> {
   HRESULT UpdateInterrupted() override { return Report("interrupted"); }
   HRESULT UpdateCompleted() override { return Report("completed"); }
   HRESULT EditionCancelled() override { return Report("cancelled"); }
+
  private:
   HRESULT Report(const char* what) {
     Spec().Host().editionEvents.emplace_back(what);
