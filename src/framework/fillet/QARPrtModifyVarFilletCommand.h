@@ -298,6 +298,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void DestroyImposedElementAgents();
   // Filter of the vertex and point-feature agents: no sketch from the fourth level of the fillet on.
   bool _IsValidSelectionPoint(QARDialogAgent* agent, void* data);
+  // Filter of the plane agent: a surface whose result is one planar face; a failed test refuses it.
+  bool IsValidSelectionPlane(QARDialogAgent* agent, void* data);
   // The point-feature or plane agent that holds a pick, or null.
   QARPathElementAgent* ImposedElementPicker() const;
   // The picked point feature or plane becomes a variation point with the panel's value, or leaves
