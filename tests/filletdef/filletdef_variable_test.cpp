@@ -477,3 +477,30 @@ TEST_F(VarFilletCommandTest, TheTracksCheckIsWrittenIntoTheFilletsSetting) {
 }
 
 }  // namespace
+
+// While an edited fillet's command runs, a change of its conic parameter offers the preview again;
+// the literals its panels hung on the fillet leave it with Cancel, and the parameter's later
+// changes reach no command.
+TEST_F(VarFilletCommandTest, AConicChangeOffersThePreviewAgainAndCancelLeavesNoPanelLiteralOnTheFillet) {
+  Start("QARPrtCreateVarFilletCommand");
+  Pick("Top/Front");
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  fillet->SetAttribute("ConicParameter", QARBaseUnknown_var::Adopt(QARCreateParameter("Conic", QARParmReal, 0.5)));
+  QARScriptedUser(box.part).OK();
+  Edit(fillet);
+  ASSERT_TRUE(Definition());
+  QARDlgDialog* panel = Definition()->GiveMyPanel();
+  panel->SetPREVIEWSensitivity(QARDlgDisable);
+  QARIQvoParm_var conic = QARIPrtEdgeFillet_var(fillet)->GetConicParameter();
+  ASSERT_TRUE(conic);
+  conic->Valuate(0.7);
+  EXPECT_EQ(panel->GetButtonSensitivity(QARDlgWndBtnPreview), QARDlgEnable);
+  // A literal a panel hung on the fillet for its editor.
+  QARSpecObject* literal = QARAddTestFeature(fillet, "Literal", "Literal.1");
+  fillet->SetAttribute("PanelLiterals", QARSpecObjectList{QARBaseUnknown_var(literal)});
+  QARScriptedUser(box.part).Cancel();
+  for (const QARHandle<QARSpecObject>& child : fillet->GetChildren()) EXPECT_NE(child->GetName(), "Literal.1");
+  EXPECT_FALSE(fillet->FindAttribute("PanelLiterals"));
+  EXPECT_EQ(conic->Valuate(0.6), S_OK);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}

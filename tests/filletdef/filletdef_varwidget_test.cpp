@@ -16,6 +16,7 @@
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -768,6 +769,43 @@ TEST_F(VarFilletWidgetTest, APlanePickedInThePointsFieldIsImposedWithAHiddenHand
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
   EXPECT_EQ(journals[1], journals[0]);
+}
+
+// Only a surface whose result is one planar face is taken by the points field of either panel; a
+// surface of two faces, or of one curved face, is not taken and imposes nothing.
+TEST_F(VarFilletWidgetTest, OnlyASurfaceOfOnePlanarFaceIsTakenByThePointsField) {
+  struct Case {
+    const char* name;
+    bool secondFace;
+    bool curved;
+    bool taken;
+  };
+  for (const bool widget : {false, true}) {
+    for (const Case& c : {Case{"one planar face", false, false, true}, Case{"two faces", true, false, false},
+                          Case{"one curved face", false, true, false}}) {
+      SCOPED_TRACE(std::string(widget ? "widget, " : "classic, ") + c.name);
+      Renew();
+      QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+      QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+      QARSpecObject_var surface = QARSpecObject_var::Adopt(
+          QARCreateGeometricSurface("Surface.1", QARMathPlane({50, 0, 0}, {0, 1, 0}, {0, 0, 1})));
+      auto* body = static_cast<QARBody*>(surface->GetObject("Body"));
+      if (c.secondFace) body->AddFace(new QARPlane(QARMathPlane({50, 0, 0}, {1, 0, 0}, {0, 0, 1})), {}, "Second");
+      if (c.curved) {
+        auto* curved = new QARBody;
+        curved->AddFace(new QARCylinder(QARMathLine({50, 0, 0}, {0, 0, 1}), 5.0), {}, QARGeometricSurfaceCell);
+        surface->SetAttribute("Body", QARBaseUnknown_var::Adopt(curved));
+      }
+      set->InsertChild(surface.get());
+      QARSceneBuilder::SetUpToDate(surface.get());
+      for (const Step& step : {Edge("Top/Front"), PointsField()}) Play(user, step, widget);
+      const Lines before = QARMacroJournal::GetLines();
+      EXPECT_EQ(QARPickInTree(surface.get()) != nullptr, c.taken);
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), c.taken ? 1 : 0);
+      EXPECT_EQ(QARMacroJournal::GetLines().size(), before.size() + (c.taken ? 1 : 0));
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+    }
+  }
 }
 
 // A line of a sketch picked in the points field reaches the command only while the fillet is of a

@@ -529,6 +529,14 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   int GetSharpEdgeRemovalMode() override { return Spec().GetInteger("SharpEdgeRemoval"); }
   HRESULT SetSharpEdgeRemovalMode(int on) override { return qar_facade::Int::Set(Spec(), "SharpEdgeRemoval", on); }
   int GetSharpEdgeStatus() override { return Spec().GetInteger("SharpEdgeStatus"); }
+  HRESULT DeletePanelLiterals() override {
+    if (!Spec().FindAttribute("PanelLiterals")) return S_OK;
+    for (const QARBaseUnknown_var& literal : Spec().GetObjectList("PanelLiterals"))
+      if (QARSpecObject* child = QARSpecObject::From(literal.get()); child && child->GetFatherObject() == &Spec())
+        Spec().RemoveChild(child);
+    Spec().EraseAttribute("PanelLiterals");
+    return S_OK;
+  }
   HRESULT RecordRadius(double radius) override { return store(session().recordedRadius, radius); }
   double GetRecordedRadius() override { return session().recordedRadius; }
   int GetOKUpdateSetting() override { return Spec().GetInteger("OKUpdateSetting"); }

@@ -180,6 +180,8 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
     try {
       RemoveElementsFromISO();
       EmptyISO();
+      ActDeletePanelLitterals(nullptr);
+      conicCallback_.Remove(0);
     } catch (QARError* error) {
       error->Release();
     }
@@ -190,6 +192,11 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
   const QARStatusChangeRC result = QARPrtModifyEdgeFilletCommand::Cancel(cmd, notification);
   SetFillet(nullptr);
   return result;
+}
+
+bool QARPrtModifyVarFilletCommand::ActDeletePanelLitterals(void*) {
+  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) prt->DeletePanelLiterals();
+  return true;
 }
 
 void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_var& points) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "framework/agents/ModelCallbackSet.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/features/dimensions.h"
@@ -204,6 +205,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void CheckKeepEdge(QARPathElement* path);
   // The panels' propagation line and options offered by what the fillet now holds.
   void RefreshByCompatibility();
+  // The conic parameter changed: the fillet may be previewed again, and the propagation lines
+  // and the panels' parts follow the compatibility of the fillet.
+  void UpdateConicParm();
+  // The literals the panels hung on the fillet leave it.
+  bool ActDeletePanelLitterals(void* data);
   // The propagation lines the panels offer for the fillet's context.
   void RefreshPropagationLines();
   // The fillet's objects propagated by the panel's propagation, its edges to keep left out; filled
@@ -298,6 +304,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void DestroyImposedElementAgents();
   // Filter of the vertex and point-feature agents: no sketch from the fourth level of the fillet on.
   bool _IsValidSelectionPoint(QARDialogAgent* agent, void* data);
+  // Filter of the plane agent: a surface whose result is one planar face; a failed test refuses it.
+  bool IsValidSelectionPlane(QARDialogAgent* agent, void* data);
   // The point-feature or plane agent that holds a pick, or null.
   QARPathElementAgent* ImposedElementPicker() const;
   // The picked point feature or plane becomes a variation point with the panel's value, or leaves
@@ -306,6 +314,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool IsImposed(const QARISpecObject_var& element);
   QARPathElementAgent* featurePointAgent_ = nullptr;  // "Feature": point features to impose
   QARPathElementAgent* planeAgent_ = nullptr;         // "Surface": planes to impose
+  ModelCallbackSet conicCallback_{1};                 // on the fillet's conic parameter
 
   QARRawCollPV pointHandles_;                                // one QARPrtVarFilletPoint per variation point
   QARPathElement* highlightedDimension_ = nullptr;           // one reference

@@ -113,6 +113,7 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   SetDialogVidPointList("");
   MakePointHandles();
   PropagateFillet();
+  conicCallback_.Add(0, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
   if (lost.Size() == 0) return;
   // The count of lost points (variable) or faces (constant) follows the lost edges; an edge
   // fillet's objects are edges.

@@ -5,6 +5,7 @@
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "qar/agents.h"
+#include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/path.h"
@@ -16,6 +17,13 @@ constexpr QARAgentBehavior kPickBehavior = 0x800804;
 
 // The level from which a sketch is no point to impose.
 constexpr int kFirstLevelWithoutSketchPoints = 4;
+
+// The result of surface is one face, and that face lies on a plane.
+bool HasOnePlanarFace(QARSpecObject* surface) {
+  const QARBody* body = surface ? QARResultBodyOf(surface) : nullptr;
+  if (!body || body->GetFaces().size() != 1) return false;
+  return dynamic_cast<QARPlane*>(body->GetFaces().front()->GetSurface()) != nullptr;
+}
 
 }  // namespace
 
@@ -29,6 +37,7 @@ void QARPrtModifyVarFilletCommand::MakeImposedElementAgents() {
   for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_}) agent->SetBehavior(kPickBehavior);
   for (QARPathElementAgent* agent : {featurePointAgent_, vertexAgent_})
     agent->SetFilter(Filter(&QARPrtModifyVarFilletCommand::_IsValidSelectionPoint));
+  planeAgent_->SetFilter(Filter(&QARPrtModifyVarFilletCommand::IsValidSelectionPlane));
 }
 
 void QARPrtModifyVarFilletCommand::DestroyImposedElementAgents() {
@@ -41,6 +50,18 @@ bool QARPrtModifyVarFilletCommand::_IsValidSelectionPoint(QARDialogAgent* agent,
   auto* picker = dynamic_cast<QARPathElementAgent*>(agent);
   QARPathElement* candidate = picker ? picker->GetValue() : nullptr;
   return !(SoftwareLevel() >= kFirstLevelWithoutSketchPoints && candidate && candidate->FindElement("QARISketch"));
+}
+
+bool QARPrtModifyVarFilletCommand::IsValidSelectionPlane(QARDialogAgent* agent, void*) {
+  auto* picker = dynamic_cast<QARPathElementAgent*>(agent);
+  QARPathElement* candidate = picker ? picker->GetValue() : nullptr;
+  QARSpecObject* surface = candidate ? QARSpecObject::From(candidate->FindElement("QARIMfBiDimResult")) : nullptr;
+  bool planar = false;
+  if (QARError* error = QARXHContext::Catch([&] { planar = HasOnePlanarFace(surface); })) {
+    error->Flush();
+    return false;
+  }
+  return planar;
 }
 
 QARPathElementAgent* QARPrtModifyVarFilletCommand::ImposedElementPicker() const {

@@ -114,6 +114,7 @@ void QARPrtModifyVarFilletCommand::SetFillet(QARISpecObject_var fillet) {
   if (!fillet) {
     DestroyPointHandles();
     ResetDimensionHighlight();
+    conicCallback_.Remove(0);
   }
   HoldFillet(QARIEdgeFillet_var(fillet.get()) ? fillet : nullptr);
   if (filletPanel_) filletPanel_->SetFillet(GetFillet());

@@ -81,6 +81,11 @@ void QARPrtModifyVarFilletCommand::RefreshByCompatibility() {
   UpdateDialogVidPanelDisplay(mode);
 }
 
+void QARPrtModifyVarFilletCommand::UpdateConicParm() {
+  ManagePREVIEWSensitivity(1);
+  RefreshByCompatibility();
+}
+
 void QARPrtModifyVarFilletCommand::RefreshPropagationLines() {
   int listType = GetPropagModeType();
   UpdateDialogVidComboCurrentPropagation(listType);

@@ -250,6 +250,9 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   virtual HRESULT SetOKUpdateSetting(int setting) = 0;
   // The parameter of the conic section ("ConicParameter"), null without one.
   virtual QARIQvoParm_var GetConicParameter() = 0;
+  // The literals the panels hung on the fillet for their editors ("PanelLiterals", children of the
+  // fillet) leave it, and the list with them.
+  virtual HRESULT DeletePanelLiterals() = 0;
   // The element that parts the fillet ("PartingElement"), null without one.
   virtual QARISpecObject_var GetPartingElement() = 0;
   virtual HRESULT SetPartingElement(const QARISpecObject_var& element) = 0;
