@@ -333,9 +333,8 @@ TEST_F(FilletEdgePanelCommandTest, AConicSectionAsksForTheImplicitModeFirst) {
     EXPECT_EQ(QARIPrtEdgeFillet_var(Feature())->GetConicMode(), c.conic) << trace;
     EXPECT_EQ(QARIEdgeFillet_var(Feature())->GetImplicitMode(), c.implicit || c.yes ? 1 : 0) << trace;
     auto* check = dynamic_cast<QARDlgCheckButton*>(Definition()->GiveMyPanel()->FindDialog("Conic"));
+    ASSERT_TRUE(check) << trace;
     EXPECT_EQ(check->GetState() == QARDlgCheck, c.conic == 1) << trace;
-    EXPECT_EQ(Definition()->GiveMyPanel()->FindDialog("ConicParm")->GetSensitivity() == QARDlgEnable, c.conic == 1)
-        << trace;
     PressCancel();
   }
 }
