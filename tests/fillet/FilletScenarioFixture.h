@@ -14,6 +14,7 @@
 class FilletCreationLauncher;
 class QARCommand;
 class QARPrtModifyBaseFilletCommand;
+class QARZVNUISelectorMulti;
 
 class FilletScenarioTest : public QARSessionTest {
  protected:
@@ -40,6 +41,15 @@ class FilletScenarioTest : public QARSessionTest {
   QARPrtModifyBaseFilletCommand* Definition() const;
   // The fillet the definition command works on: the launcher's, once handed over; else null.
   QARISpecObject_var HandedFillet() const;
+  // The multi-selection field of that name in the definition command's panel; null without one.
+  QARZVNUISelectorMulti* PanelList(const char* name) const;
+  // The labels of the cells the objects designate ("?" for one that designates none), and the
+  // names of the objects.
+  static std::vector<std::string> Labels(const QARListValQARISpecObject_var& objects);
+  static std::vector<std::string> Names(const QARListValQARISpecObject_var& objects);
+  // The journal lines, and the keys of the errors shown, after the first ones.
+  std::vector<std::string> JournalSince(size_t lines) const;
+  std::vector<std::string> ErrorsSince(size_t shown) const;
   // Ends the running definition command as the user would: OK or Cancel in its panel.
   void PressOK();
   void PressCancel();

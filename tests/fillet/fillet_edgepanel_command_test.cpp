@@ -2,7 +2,9 @@
 // through their launchers: what the user does in its list panels reaches the fillet and the
 // journal.
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FilletListPanel.h"
@@ -22,6 +24,7 @@
 #include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
+#include "qar/zvnctx.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
@@ -34,24 +37,7 @@ constexpr const char* kConstant = "QARPrtCreateFilletCommand";
 
 class FilletEdgePanelCommandTest : public FilletScenarioTest {
  protected:
-  QARZVNUISelectorMulti* List(const char* name) const {
-    return dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog(name));
-  }
   QARISpecObject_var Feature() const { return Definition()->GiveMyFeature(); }
-  static Lines Labels(const QARListValQARISpecObject_var& objects) {
-    Lines labels;
-    for (int i = 1; i <= objects.Size(); ++i) {
-      QARListValQARBaseUnknown_var accesses;
-      if (QARIMfBRep_var brep{objects[i].get()}) brep->GetBRepElements(accesses);
-      labels.push_back(accesses.Size() ? QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel() : "?");
-    }
-    return labels;
-  }
-  static Lines Names(const QARListValQARISpecObject_var& objects) {
-    Lines names;
-    for (int i = 1; i <= objects.Size(); ++i) names.push_back(QARSpecObject::From(objects[i].get())->GetName().str());
-    return names;
-  }
   // A pick of the edge where the pointer met it.
   void PickEdgeAt(const char* edge, const QARMathPoint& at) const {
     auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, edge));
@@ -73,10 +59,37 @@ class FilletEdgePanelCommandTest : public FilletScenarioTest {
       if (auto* handle = dynamic_cast<QARPrtLimitingPointManipulator*>(child)) on.push_back(handle->IsPrehighlighted());
     return on;
   }
-  // The keys of the messages shown after the first ones.
-  Lines ErrorsSince(size_t shown) const {
-    const Lines keys = ShownErrorKeys();
-    return Lines(keys.begin() + static_cast<long>(shown), keys.end());
+  // Settings a test changes, given back when it ends.
+  class Switches {
+   public:
+    explicit Switches(std::initializer_list<int*> settings) {
+      for (int* setting : settings) saved_.emplace_back(setting, *setting);
+    }
+    ~Switches() {
+      for (auto& [setting, value] : saved_) *setting = value;
+    }
+    Switches(const Switches&) = delete;
+    Switches& operator=(const Switches&) = delete;
+
+   private:
+    std::vector<std::pair<int*, int>> saved_;
+  };
+  // The contextual-menu item of that name chosen on the list.
+  static bool ChooseMenuItem(QARZVNUISelectorList* list, const char* name) {
+    QARIZVNCtxItem_var item(QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName(name)).get());
+    QARNotification* chosen = nullptr;
+    if (!list || !item || FAILED(item->GetNotification(chosen)) || !chosen) return false;
+    chosen->AddRef();  // the item keeps its own
+    list->SendNotification(list, chosen);
+    return true;
+  }
+  static bool Running(const char* commandClass) {
+    for (QARCommand* command : QARCommandSelector::Get().GetRunningCommands())
+      if (std::string(command->IsA()) == commandClass) return true;
+    return false;
+  }
+  static void CancelAll() {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
   }
   void Pick(const char* cell) const { QARPickInView(box.pad, cell); }
   QARScriptedUser User() const { return QARScriptedUser(box.part); }
@@ -219,10 +232,9 @@ TEST_F(FilletEdgePanelCommandTest, TheListPanelsHandTheChosenEntriesToTheCommand
     ASSERT_TRUE(Definition()) << trace;
     Fill(c.list);
     const size_t before = Journal().size();
-    ASSERT_TRUE(FilletActOnListPanel(List(c.list), c.lines, c.action)) << trace;
+    ASSERT_TRUE(FilletActOnListPanel(PanelList(c.list), c.lines, c.action)) << trace;
     if (c.action != kRemove) PickAgain(c.list);
-    const Lines journal = Journal();
-    EXPECT_EQ(Lines(journal.begin() + static_cast<long>(before), journal.end()), c.journal) << trace;
+    EXPECT_EQ(JournalSince(before), c.journal) << trace;
     EXPECT_EQ(Held(c.list), c.held) << trace;
     EXPECT_TRUE(ShownErrorKeys().empty()) << trace;
     PressCancel();
@@ -250,14 +262,14 @@ TEST_F(FilletEdgePanelCommandTest, TheEntriesChosenInTheOpenListPanelPrehighligh
       PickEdgeAt("Top/Back", QARMathPoint(60.0, 50.0, 20.0));
     }
     ASSERT_EQ(Prehighlighted(list), (std::vector<int>{0, 0}));
-    QARZVNUISelectorMulti* field = List(name);
+    QARZVNUISelectorMulti* field = PanelList(name);
     ASSERT_TRUE(field->PushBag());
     ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(1));
     EXPECT_EQ(Prehighlighted(list), (std::vector<int>{0, 1}));
     field->GetZVNSelectorList()->ClearSelect();
     user.Click(name);
     EXPECT_EQ(Prehighlighted(list), (std::vector<int>{0, 1})) << "nothing chosen: the highlight stays";
-    QARZVNUISelectorMulti* objects = List("ObjectFrameMulti");
+    QARZVNUISelectorMulti* objects = PanelList("ObjectFrameMulti");
     ASSERT_TRUE(objects->PushBag() && objects->PushClose());
     user.Click(name);
     ASSERT_TRUE(field->GetZVNSelectorList()->SelectLine(0));
@@ -299,7 +311,7 @@ TEST_F(FilletEdgePanelCommandTest, RemovingSharpEdgesIsJournaledAndAnOlderFillet
     user.Click("SharpEdgeRemove");
     EXPECT_EQ(QARIPrtEdgeFillet_var(Feature())->GetSharpEdgeRemovalMode(), c.removed) << trace;
     EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.put_SharpEdgeRemovalMode " + std::to_string(c.removed)) << trace;
-    EXPECT_EQ(List("RelimitObjectFrameMulti")->IsSelected(), c.keepCurrent) << trace;
+    EXPECT_EQ(PanelList("RelimitObjectFrameMulti")->IsSelected(), c.keepCurrent) << trace;
     EXPECT_EQ(Definition()->GetCurrentStateName(), std::string("VarFillet")) << trace;
     EXPECT_EQ(ErrorsSince(shown), c.errors) << trace;
     if (c.removed) {
@@ -336,6 +348,111 @@ TEST_F(FilletEdgePanelCommandTest, AConicSectionAsksForTheImplicitModeFirst) {
     ASSERT_TRUE(check) << trace;
     EXPECT_EQ(check->GetState() == QARDlgCheck, c.conic == 1) << trace;
     PressCancel();
+  }
+}
+
+// The blend list's edit button and menu items hand the chosen blends to the command, or every
+// blend when none is chosen and blends are made from vertices: the edit starts the corner setback
+// command, the removal takes the blend off the fillet.
+TEST_F(FilletEdgePanelCommandTest, TheBlendActionsHandTheChosenBlendsToTheCommand) {
+  const Switches switches({&prt_blend_corner_ui, &prt_create_by_vertex});
+  prt_blend_corner_ui = 1;
+  struct Case {
+    int byVertex;
+    bool chosen;
+    const char* item;  // the menu item chosen, null for the button
+    bool edited;       // the corner setback command runs
+    int blends;        // left on the fillet
+  };
+  const std::vector<Case> cases = {
+      {1, true, nullptr, true, 1},
+      {1, false, "QARPrtFilletEditBlendCtxMenu", true, 1},
+      {0, false, "QARPrtFilletEditBlendCtxMenu", false, 1},
+      {0, true, "QARPrtFilletRemoveBlendCtxMenu", false, 0},
+      {0, false, "QARPrtFilletRemoveBlendCtxMenu", false, 1},
+  };
+  for (const Case& c : cases) {
+    const std::string trace =
+        std::to_string(c.byVertex) + " " + std::to_string(c.chosen) + " " + (c.item ? c.item : "button");
+    prt_create_by_vertex = c.byVertex;
+    Start(kVariable, "PART");
+    ASSERT_TRUE(Definition()) << trace;
+    for (const char* edge : {"Top/Front", "Top/Left", "Front/Left"}) Pick(edge);
+    QARScriptedUser user = User();
+    user.Click("BlendObjectFrame");
+    user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+    ASSERT_EQ(QARIEdgeFillet_var(Feature())->GetBlendCount(), 1) << trace;
+    auto* blends = dynamic_cast<QARZVNUISelectorList*>(Definition()->GiveMyPanel()->FindDialog("BlendObjectFrame"));
+    const int line = 0;
+    if (c.chosen) blends->GetEditor()->SetSelect(&line, 1, 0);
+    if (c.item) {
+      ASSERT_TRUE(ChooseMenuItem(blends, c.item)) << trace;
+    } else {
+      user.Click("...");
+    }
+    EXPECT_EQ(Running("QARPrtModifySetBackCom"), c.edited) << trace;
+    EXPECT_EQ(QARIEdgeFillet_var(Feature())->GetBlendCount(), c.blends) << trace;
+    EXPECT_TRUE(ShownErrorKeys().empty()) << trace;
+    CancelAll();
+  }
+}
+
+// Under the vertex switch a picked vertex brings its edges only; the menu's blend by vertex makes
+// the next vertex picked a blend corner too, until a field made current clears the blend choice.
+TEST_F(FilletEdgePanelCommandTest, ABlendByVertexIsMadeOnceChosenFromTheMenuUntilAnotherFieldIsMadeCurrent) {
+  const Switches switches({&prt_blend_corner_ui, &prt_create_by_vertex});
+  prt_blend_corner_ui = 1;
+  prt_create_by_vertex = 1;
+  struct Case {
+    bool chosen, cleared;
+    int blends;
+  };
+  for (const Case& c : std::vector<Case>{{false, false, 0}, {true, false, 1}, {true, true, 0}}) {
+    const std::string trace = std::to_string(c.chosen) + " " + std::to_string(c.cleared);
+    Start(kVariable, "PART");
+    ASSERT_TRUE(Definition()) << trace;
+    auto* blends = dynamic_cast<QARZVNUISelectorList*>(Definition()->GiveMyPanel()->FindDialog("BlendObjectFrame"));
+    if (c.chosen) {
+      ASSERT_TRUE(ChooseMenuItem(blends, "QARPrtFilletCreateByVertexCtxMenu")) << trace;
+    }
+    if (c.cleared) User().Click("ObjectFrameMulti");
+    const size_t before = Journal().size();
+    User().PickCell("vertex", "Top/Front/Left", "Pad.1");
+    EXPECT_EQ(Labels(QARIEdgeFillet_var(Feature())->GetEdges()), (Lines{"Top/Front", "Top/Left", "Front/Left"}))
+        << trace;
+    EXPECT_EQ(JournalSince(before).size(), 3U) << trace;
+    EXPECT_EQ(QARIEdgeFillet_var(Feature())->GetBlendCount(), c.blends) << trace;
+    CancelAll();
+  }
+}
+
+// The pieces radio of a variable-radius command takes the focus off the parting element and gives
+// it to the objects; the constant radio, which holds no variation, leaves it there.
+TEST_F(FilletEdgePanelCommandTest, TheVariationRadiosOfAVariableRadiusCommandGiveTheFocusBackToTheObjects) {
+  const Switches switches({&prt_Constant_By_Pieces});
+  prt_Constant_By_Pieces = 1;
+  struct Case {
+    const char* radio;
+    bool partingKept;
+    const char* state;
+  };
+  const std::vector<Case> cases = {
+      {"pPiecesButton", false, "VarFillet"},
+      {"pConstButton", true, "PartingFieldState"},
+  };
+  for (const Case& c : cases) {
+    const std::string trace = c.radio;
+    Start(kVariable, "PART");
+    ASSERT_TRUE(Definition()) << trace;
+    Pick("Top/Front");
+    QARScriptedUser user = User();
+    user.Click("PartingObjectElementFrame");
+    user.Check(c.radio, true);
+    auto* parting =
+        dynamic_cast<QARZVNUISelector*>(Definition()->GiveMyPanel()->FindDialog("PartingObjectElementFrame"));
+    EXPECT_EQ(parting->IsSelected(), c.partingKept) << trace;
+    EXPECT_EQ(Definition()->GetCurrentStateName(), std::string(c.state)) << trace;
+    CancelAll();
   }
 }
 }  // namespace
