@@ -10,6 +10,7 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/records.h"
 #include "qar/selection.h"
@@ -120,4 +121,21 @@ std::vector<std::string> FilletScenarioTest::JournalSince(size_t lines) const {
 std::vector<std::string> FilletScenarioTest::ErrorsSince(size_t shown) const {
   const std::vector<std::string> all = ShownErrorKeys();
   return {all.begin() + static_cast<long>(std::min(shown, all.size())), all.end()};
+}
+
+std::vector<std::string> FilletScenarioTest::FaceLabels(std::initializer_list<QARISpecObject_var> faces) {
+  std::vector<std::string> labels;
+  for (const QARISpecObject_var& face : faces) {
+    QARListValQARISpecObject_var one;
+    one.Append(face);
+    labels.push_back(face ? Labels(one).front() : "");
+  }
+  return labels;
+}
+
+std::vector<std::string> FilletScenarioTest::LimitingNames(const QARISpecObject_var& fillet) {
+  QARListValQARISpecObject_var limits;
+  const QARListValQARBaseUnknown_var held = QARIFillet_var(fillet.get())->GetLimitingElements();
+  for (int i = 1; i <= held.Size(); ++i) limits.Append(QARISpecObject_var(held[i].get()));
+  return Names(limits);
 }

@@ -4,6 +4,7 @@
 // context string as the host passes it; the definition commands they drive are the library's own.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ class FilletScenarioTest : public QARSessionTest {
   // names of the objects.
   static std::vector<std::string> Labels(const QARListValQARISpecObject_var& objects);
   static std::vector<std::string> Names(const QARListValQARISpecObject_var& objects);
+  // The label of the cell each face designates, "" for a face not given.
+  static std::vector<std::string> FaceLabels(std::initializer_list<QARISpecObject_var> faces);
+  // The names of the fillet's limiting elements.
+  static std::vector<std::string> LimitingNames(const QARISpecObject_var& fillet);
   // The journal lines, and the keys of the errors shown, after the first ones.
   std::vector<std::string> JournalSince(size_t lines) const;
   std::vector<std::string> ErrorsSince(size_t shown) const;

@@ -126,10 +126,7 @@ class FilletEdgePanelCommandTest : public FilletScenarioTest {
     if (list == "ObjectFrameMulti") return Labels(QARIEdgeFillet_var(fillet)->GetEdges());
     if (list == "RelimitObjectFrameMulti") return Labels(QARIPrtEdgeFillet_var(fillet)->GetKeepEdges());
     if (list == "PointFrame") return Names(QARIEdgeFillet_var(fillet)->GetVariationPoints());
-    QARListValQARISpecObject_var limits;
-    const QARListValQARBaseUnknown_var held = QARIFillet_var(fillet)->GetLimitingElements();
-    for (int i = 1; i <= held.Size(); ++i) limits.Append(QARISpecObject_var(held[i].get()));
-    return Names(limits);
+    return LimitingNames(fillet);
   }
 };
 

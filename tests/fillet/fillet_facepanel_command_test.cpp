@@ -49,19 +49,10 @@ class FilletFacePanelCommandTest : public FilletScenarioTest {
   Lines Held(const std::string& list) const {
     if (list == "ObjectFrame") {
       QARIFaceFillet_var faces(FaceFillet());
-      Lines held;
-      for (const QARISpecObject_var& face : {faces->GetFirstFace(), faces->GetSecondFace()}) {
-        QARListValQARISpecObject_var one;
-        if (face) one.Append(face);
-        held.push_back(face ? Labels(one).front() : "");
-      }
-      return held;
+      return FaceLabels({faces->GetFirstFace(), faces->GetSecondFace()});
     }
     if (list == "KeepEdgeFrameMulti") return Labels(QARIPrtFaceFillet_var(FaceFillet())->GetKeepEdges());
-    QARListValQARISpecObject_var limits;
-    const QARListValQARBaseUnknown_var held = QARIFillet_var(FaceFillet())->GetLimitingElements();
-    for (int i = 1; i <= held.Size(); ++i) limits.Append(QARISpecObject_var(held[i].get()));
-    return Names(limits);
+    return LimitingNames(QARISpecObject_var(FaceFillet()));
   }
 };
 

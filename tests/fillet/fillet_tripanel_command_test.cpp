@@ -31,18 +31,9 @@ class FilletTriPanelCommandTest : public FilletScenarioTest {
   Lines Held(const std::string& list) const {
     if (list == "ObjectFrame") {
       QARITritangentFillet_var faces(TriFillet());
-      Lines held;
-      for (const QARISpecObject_var& face : {faces->GetFirstSupport(), faces->GetSecondSupport()}) {
-        QARListValQARISpecObject_var one;
-        if (face) one.Append(face);
-        held.push_back(face ? Labels(one).front() : "");
-      }
-      return held;
+      return FaceLabels({faces->GetFirstSupport(), faces->GetSecondSupport()});
     }
-    QARListValQARISpecObject_var limits;
-    const QARListValQARBaseUnknown_var held = QARIFillet_var(TriFillet())->GetLimitingElements();
-    for (int i = 1; i <= held.Size(); ++i) limits.Append(QARISpecObject_var(held[i].get()));
-    return Names(limits);
+    return LimitingNames(QARISpecObject_var(TriFillet()));
   }
 };
 
