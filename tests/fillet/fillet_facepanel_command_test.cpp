@@ -61,13 +61,7 @@ class FilletFacePanelCommandTest : public FilletScenarioTest {
 // replaced by the next pick; the close button ends a replacement, so the next pick adds.
 TEST_F(FilletFacePanelCommandTest, TheListPanelsHandTheChosenEntriesToTheCommand) {
   using enum FilletListAction;
-  struct Case {
-    const char* list;
-    FilletListAction action;
-    std::vector<int> lines;
-    Lines held;  // what the fillet holds in the list's role afterwards
-    Lines journal;
-  };
+  using Case = FilletListPanelCase;
   const std::vector<Case> cases = {
       {"ObjectFrame",
        kRemove,

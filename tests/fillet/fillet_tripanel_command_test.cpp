@@ -42,13 +42,7 @@ class FilletTriPanelCommandTest : public FilletScenarioTest {
 // the next pick; the close button ends a replacement, so the next pick adds.
 TEST_F(FilletTriPanelCommandTest, TheListPanelsHandTheChosenEntriesToTheCommand) {
   using enum FilletListAction;
-  struct Case {
-    const char* list;
-    FilletListAction action;
-    std::vector<int> lines;
-    Lines held;  // what the fillet holds in the list's role afterwards
-    Lines journal;
-  };
+  using Case = FilletListPanelCase;
   const std::vector<Case> cases = {
       {"ObjectFrame", kRemove, {1}, {"Top", ""}, {"tritangentFillet1.put_SecondFace Nothing"}},
       {"ObjectFrame", kReplace, {0}, {"Back", "Bottom"}, {"tritangentFillet1.put_FirstFace ref(reference4)"}},
