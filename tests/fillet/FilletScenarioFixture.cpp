@@ -1,14 +1,20 @@
 // The fillet scenarios' part and starts.
 #include "FilletScenarioFixture.h"
 
+#include <algorithm>
+
 #include "fillet/FilletCreationLauncher.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 
@@ -84,4 +90,52 @@ std::vector<std::string> FilletScenarioTest::ResourceChain(QARCommand* command) 
     chain.emplace_back(file);
   }
   return chain;
+}
+
+QARZVNUISelectorMulti* FilletScenarioTest::PanelList(const char* name) const {
+  QARDlgDialog* panel = Definition() ? Definition()->GiveMyPanel() : nullptr;
+  return panel ? dynamic_cast<QARZVNUISelectorMulti*>(panel->FindDialog(name)) : nullptr;
+}
+
+std::vector<std::string> FilletScenarioTest::Labels(const QARListValQARISpecObject_var& objects) {
+  std::vector<std::string> labels;
+  for (int i = 1; i <= objects.Size(); ++i) {
+    QARListValQARBaseUnknown_var accesses;
+    if (QARIMfBRep_var brep{objects[i].get()}) brep->GetBRepElements(accesses);
+    labels.push_back(accesses.Size() ? QARIBRepAccess_var(accesses[1].get())->GetCell()->GetLabel() : "?");
+  }
+  return labels;
+}
+
+std::vector<std::string> FilletScenarioTest::Names(const QARListValQARISpecObject_var& objects) {
+  std::vector<std::string> names;
+  for (int i = 1; i <= objects.Size(); ++i) names.push_back(QARSpecObject::From(objects[i].get())->GetName().str());
+  return names;
+}
+
+std::vector<std::string> FilletScenarioTest::JournalSince(size_t lines) const {
+  const std::vector<std::string> all = Journal();
+  return {all.begin() + static_cast<long>(std::min(lines, all.size())), all.end()};
+}
+
+std::vector<std::string> FilletScenarioTest::ErrorsSince(size_t shown) const {
+  const std::vector<std::string> all = ShownErrorKeys();
+  return {all.begin() + static_cast<long>(std::min(shown, all.size())), all.end()};
+}
+
+std::vector<std::string> FilletScenarioTest::FaceLabels(std::initializer_list<QARISpecObject_var> faces) {
+  std::vector<std::string> labels;
+  for (const QARISpecObject_var& face : faces) {
+    QARListValQARISpecObject_var one;
+    one.Append(face);
+    labels.push_back(face ? Labels(one).front() : "");
+  }
+  return labels;
+}
+
+std::vector<std::string> FilletScenarioTest::LimitingNames(const QARISpecObject_var& fillet) {
+  QARListValQARISpecObject_var limits;
+  const QARListValQARBaseUnknown_var held = QARIFillet_var(fillet.get())->GetLimitingElements();
+  for (int i = 1; i <= held.Size(); ++i) limits.Append(QARISpecObject_var(held[i].get()));
+  return Names(limits);
 }

@@ -4,6 +4,7 @@
 // context string as the host passes it; the definition commands they drive are the library's own.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 class FilletCreationLauncher;
 class QARCommand;
 class QARPrtModifyBaseFilletCommand;
+class QARZVNUISelectorMulti;
 
 class FilletScenarioTest : public QARSessionTest {
  protected:
@@ -40,6 +42,19 @@ class FilletScenarioTest : public QARSessionTest {
   QARPrtModifyBaseFilletCommand* Definition() const;
   // The fillet the definition command works on: the launcher's, once handed over; else null.
   QARISpecObject_var HandedFillet() const;
+  // The multi-selection field of that name in the definition command's panel; null without one.
+  QARZVNUISelectorMulti* PanelList(const char* name) const;
+  // The labels of the cells the objects designate ("?" for one that designates none), and the
+  // names of the objects.
+  static std::vector<std::string> Labels(const QARListValQARISpecObject_var& objects);
+  static std::vector<std::string> Names(const QARListValQARISpecObject_var& objects);
+  // The label of the cell each face designates, "" for a face not given.
+  static std::vector<std::string> FaceLabels(std::initializer_list<QARISpecObject_var> faces);
+  // The names of the fillet's limiting elements.
+  static std::vector<std::string> LimitingNames(const QARISpecObject_var& fillet);
+  // The journal lines, and the keys of the errors shown, after the first ones.
+  std::vector<std::string> JournalSince(size_t lines) const;
+  std::vector<std::string> ErrorsSince(size_t shown) const;
   // Ends the running definition command as the user would: OK or Cancel in its panel.
   void PressOK();
   void PressCancel();

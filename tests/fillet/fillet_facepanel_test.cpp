@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "FilletDefinitionStandIn.h"
 #include "FilletHandleFixture.h"
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
 #include "notifications/QARPrtNotifications.h"
@@ -212,56 +211,6 @@ TEST_F(FilletFacePanelTest, OneFaceCanBeDroppedFromTheList) {
     panel->SetFaceToFilletField("");
     panel->RemoveFaceToFilletField(which);
     EXPECT_EQ(Find<QARZVNUISelectorMulti>("ObjectFrame")->GetFeatureCount(), left) << which;
-  }
-}
-
-}  // namespace
-
-namespace {
-
-// The faces, edges to keep and limiting elements chosen in their list panels go to the face-face
-// command: the removal of faces it took tells it that the objects changed; another command's
-// panel hands it no faces and no edges to keep.
-TEST_F(FilletFacePanelTest, TheListPanelsHandTheChosenEntriesToAFaceFaceCommand) {
-  using enum FilletListAction;
-  const FilletStandInRegistration registration;
-  const QARISpecObject_var top = Featurized("Top");
-  const QARISpecObject_var front = Featurized("Front");
-  const std::string both =
-      QARSpecObject::From(top.get())->GetName().str() + "," + QARSpecObject::From(front.get())->GetName().str();
-  const std::string one = QARSpecObject::From(front.get())->GetName().str();
-  constexpr const char* kFace = "QARPrtModifyFaceFilletCommand";
-  constexpr const char* kTri = "QARPrtModifyTriFilletCommand";
-  struct Case {
-    const char* father;
-    const char* list;
-    FilletListAction action;
-    std::vector<int> lines;
-    std::vector<std::string> calls;
-    size_t objectsHeard;
-  };
-  const std::vector<Case> cases = {
-      {kFace, "ObjectFrame", kRemove, {0, 1}, {"RemoveFace(" + both + ")"}, 1},
-      {kFace, "ObjectFrame", kReplace, {1}, {"ReplaceFace(" + one + ")"}, 0},
-      {kFace, "ObjectFrame", kReplace, {0, 1}, {}, 0},
-      {kTri, "ObjectFrame", kRemove, {0}, {}, 0},
-      {kFace, "KeepEdgeFrameMulti", kRemove, {0, 1}, {"RemoveKeepElts(" + both + ")"}, 0},
-      {kFace, "KeepEdgeFrameMulti", kReplace, {1}, {"ReplaceKeepElt(" + one + ")"}, 0},
-      {kFace, "KeepEdgeFrameMulti", kClose, {}, {"CloseSelectorKeepElt()"}, 0},
-      {kTri, "KeepEdgeFrameMulti", kRemove, {0}, {}, 0},
-      {kFace, "PartingObjectFrame", kRemove, {1}, {"RemovePartingElements(" + one + ")"}, 0},
-  };
-  HoldTheRadius();  // the edges to keep are open to change
-  for (const Case& c : cases) {
-    const FilletStandInFather father(c.father, "PART");
-    father->Listen(QARPrtObjectNotification::ClassName());
-    Open("PART");
-    panel->SetFather(father.get());
-    ASSERT_TRUE(FilletActOnListPanel(Find<QARZVNUISelectorMulti>(c.list), {top, front}, c.lines, c.action, father))
-        << c.list;
-    EXPECT_EQ(father.Calls(), c.calls) << c.father << " " << c.list << " " << static_cast<int>(c.action);
-    EXPECT_EQ(father->heard.size(), c.objectsHeard) << c.father << " " << c.list;
-    Close();
   }
 }
 

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "FilletDefinitionStandIn.h"
 #include "FilletHandleFixture.h"
 #include "framework/fillet/QARPrtCreateTriFilletPanel.h"
 #include "notifications/QARPrtNotifications.h"
@@ -188,47 +187,6 @@ TEST_F(FilletTriPanelTest, LimitingElementsOpenTheMorePartUnlessTheStoredVisibil
   EXPECT_EQ(Find<QARZVNUISelectorMulti>("PartingObjectFrame")->GetFeatureCount(), 0);
   panel->AddLimitingElement(QARISpecObject_var(box.pad));
   EXPECT_EQ(Find<QARZVNUISelectorMulti>("PartingObjectFrame")->GetFeatureCount(), 1);
-}
-
-}  // namespace
-
-namespace {
-
-// The faces chosen in their list panel go to the tritangent command, the limiting elements to
-// the definition command that fathers the panel, whose close button ends a replacement.
-TEST_F(FilletTriPanelTest, TheListPanelsHandTheChosenEntriesToTheTritangentCommand) {
-  using enum FilletListAction;
-  const FilletStandInRegistration registration;
-  const QARISpecObject_var top = Featurized("Top");
-  const QARISpecObject_var bottom = Featurized("Bottom");
-  const std::string first = QARSpecObject::From(top.get())->GetName().str();
-  const std::string second = QARSpecObject::From(bottom.get())->GetName().str();
-  constexpr const char* kTri = "QARPrtModifyTriFilletCommand";
-  struct Case {
-    const char* father;
-    const char* list;
-    FilletListAction action;
-    std::vector<int> lines;
-    std::vector<std::string> calls;
-  };
-  const std::vector<Case> cases = {
-      {kTri, "ObjectFrame", kRemove, {1}, {"RemoveFace(" + second + ")"}},
-      {kTri, "ObjectFrame", kReplace, {0}, {"ReplaceFace(" + first + ")"}},
-      {"QARPrtModifyFaceFilletCommand", "ObjectFrame", kReplace, {0}, {}},
-      {kTri, "PartingObjectFrame", kRemove, {0, 1}, {"RemovePartingElements(" + first + "," + second + ")"}},
-      {kTri, "PartingObjectFrame", kReplace, {1}, {"ReplacePartingElement(" + second + ")"}},
-      {kTri, "PartingObjectFrame", kReplace, {0, 1}, {}},
-      {kTri, "PartingObjectFrame", kClose, {}, {"CloseSelectorPartingElement()"}},
-  };
-  for (const Case& c : cases) {
-    const FilletStandInFather father(c.father, "PART");
-    Open("PART");
-    panel->SetFather(father.get());
-    ASSERT_TRUE(FilletActOnListPanel(Find<QARZVNUISelectorMulti>(c.list), {top, bottom}, c.lines, c.action, father))
-        << c.list;
-    EXPECT_EQ(father.Calls(), c.calls) << c.father << " " << c.list << " " << static_cast<int>(c.action);
-    Close();
-  }
 }
 
 }  // namespace

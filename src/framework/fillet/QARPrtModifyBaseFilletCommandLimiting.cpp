@@ -156,8 +156,8 @@ void QARPrtModifyBaseFilletCommand::ManagePartingHighlight(const QARListValQARIS
   for (int i = 1; i <= limitingPointHandles_.Size(); ++i) {
     auto* handle = static_cast<QARPrtLimitingPointManipulator*>(limitingPointHandles_[i]);
     bool chosen = false;
-    for (int j = 1; j <= elements.Size() && !chosen; ++j)
-      chosen = QARPrtModifyBaseFilletCommand::IsSameObject(elements[j].get(), handle->GetElement().get());
+    // The panel lists the fillet's limiting elements; the handle holds the point one designates.
+    for (int j = 1; j <= elements.Size() && !chosen; ++j) chosen = StandsFor(handle->GetElement().get(), elements[j]);
     handle->Prehighlight(chosen ? 1 : 0);
     handle->SetVisibility(1, 0);
     handle->RefreshRep();
