@@ -33,11 +33,6 @@ constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
 
 class AutoDraftPanelTest : public QARBoxPartUserTest {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    for (const char* key : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
-      QARSetSessionMessage(kCatalog, key, key);
-  }
   void Start() {
     command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
         QARCommandSelector::Get().StartCommand("QARPrtModifyAutoDraftCommand"));
@@ -56,8 +51,10 @@ class AutoDraftPanelTest : public QARBoxPartUserTest {
     EXPECT_EQ(ok, panel->GetButtonSensitivity(QARDlgWndBtnPreview) == QARDlgEnable) << "OK and Preview go together";
     return ok;
   }
-  // The colour of a text of the help picture: 'r' red, 'g' green, '?' neither or not shown.
-  char Colour(const char* text) const {
+  // The colour of a text of the help picture, named by its key: 'r' red, 'g' green, '?' neither
+  // or not shown.
+  char Colour(const char* key) const {
+    const std::string text = QARMsgCatalog::BuildMessage(kCatalog, key).str();
     QARPrtHelpingPictureFrame* helper = panel->GetAutoDraftMoreFrame()->GetHelper();
     auto* viewer = dynamic_cast<QARNavigation2DViewer*>(helper->FindDialog("ImageViewerId"));
     for (QAR2DRep* rep : viewer->GetShownReps())

@@ -180,11 +180,6 @@ namespace {
 
 class AutoDraftWidgetPanelTest : public AutoDraftWidgetTest {
  protected:
-  void SetUp() override {
-    AutoDraftWidgetTest::SetUp();
-    for (const char* key : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
-      QARSetSessionMessage("QARPrtAutoDraftPanel", key, key);
-  }
   std::string Colours() const {
     std::string colours;
     for (const char* id : {"TextFuncSurfRepId", "TextFuncSurf1RepId", "TextPullDirRepId", "TextPartElemRepId"}) {
