@@ -201,4 +201,35 @@ TEST_F(AutoDraftPanelTest, ThePartingMenuOffersPlanesUnlessSwitchedOff) {
   prt_cfo_autodraft_noplane = 0;
 }
 
+// The picture's texts and the places they stand at are the shipped catalog's: each label shows
+// its message where the catalog's positions put it.
+TEST_F(AutoDraftPanelTest, ThePicturesTextsStandWhereTheShippedCatalogPutsThem) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  struct Label {
+    const char* key;
+    float x, y;
+  };
+  const Label labels[] = {{"NlsTextFuncSurfId", -110.0f, 90.0f},
+                          {"NlsTextFuncSurf1Id", 20.0f, -70.0f},
+                          {"NlsTextPullDirId", 60.0f, 100.0f},
+                          {"NlsTextPartElemId", -110.0f, -100.0f}};
+  QARPrtHelpingPictureFrame* helper = panel->GetAutoDraftMoreFrame()->GetHelper();
+  auto* viewer = dynamic_cast<QARNavigation2DViewer*>(helper->FindDialog("ImageViewerId"));
+  ASSERT_TRUE(viewer);
+  for (const Label& expected : labels) {
+    SCOPED_TRACE(expected.key);
+    const std::string text = QARMsgCatalog::BuildMessage(kCatalog, expected.key).str();
+    EXPECT_NE(text.front(), '[') << "the catalog has the text";
+    int found = 0;
+    for (QAR2DRep* rep : viewer->GetShownReps())
+      if (auto* label = dynamic_cast<QAR2DAnnotationTextRep*>(rep); label && label->GetText().str() == text) {
+        ++found;
+        EXPECT_FLOAT_EQ(label->GetPosition().x, expected.x);
+        EXPECT_FLOAT_EQ(label->GetPosition().y, expected.y);
+      }
+    EXPECT_EQ(found, 1);
+  }
+  user->Cancel();
+}
+
 }  // namespace
