@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "qar/kst.h"
+#include "qar/kstselectors.h"
 #include "qar/vidcontrols.h"
 #include "qar/vidmodels.h"
 #include "qar/widgets.h"
@@ -129,6 +130,9 @@ void VidPanelDriver::Click(const std::string& name) {
   QARVidWidget& widget = Control(name);
   if (auto* button = dynamic_cast<QARVidCtlButton*>(&widget)) return Done(button->PerformClick(), name);
   if (auto* expander = dynamic_cast<QARVidCtlExpander*>(&widget)) return Done(expander->Toggle(), name);
+  // A click in a selector's editor makes its field the current one.
+  if (auto* selector = dynamic_cast<QARKstVidSelector*>(&widget)) return Done(selector->ClickEditor(), name);
+  if (auto* list = dynamic_cast<QARKstVidMultiSelector*>(&widget)) return Done(list->ClickEditor(), name);
   throw ScriptFailure(name + " is not a button");
 }
 
