@@ -1,6 +1,7 @@
 // Acting on a widget panel's controls and describing them.
 #include "testkit/VidPanelDriver.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -37,6 +38,7 @@ std::vector<QARCommand*> TopWidgets(QARVidFraDialog& panel) {
 
 std::vector<std::string> LinesOf(const QARVidCtlBaseCombo& combo) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::max(combo.GetLineCount(), 0)));
   for (int i = 0; i < combo.GetLineCount(); ++i) lines.push_back(combo.GetLineText(i).str());
   return lines;
 }
@@ -71,7 +73,7 @@ void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
   auto* widget = dynamic_cast<QARVidWidget*>(&node);
   if (widget) {
     const std::string name = widget->GetName();
-    out << std::string(2 * depth, ' ') << (name.empty() ? "(no name)" : name);
+    out << std::string(2 * static_cast<size_t>(depth), ' ') << (name.empty() ? "(no name)" : name);
     const std::string value = Describe(*widget);
     if (!value.empty()) out << " " << value;
     if (!widget->GetEnableFlag()) out << " (disabled)";
