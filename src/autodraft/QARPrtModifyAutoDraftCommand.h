@@ -87,6 +87,8 @@ class QARPrtModifyAutoDraftCommand : public QARPrtModifyCmd {
   bool SelectPullingDirectionAction(void* data);
   bool ReversePullingDirAction(void* data);
   bool PullingDirectionFilter(QARDialogAgent* agent, void* data);
+  // The pulling direction element gives (picked: the pick it came from); false when it gives none.
+  bool PullingDirectionOf(QARBaseUnknown* element, QARBaseUnknown* picked);
   // The direction and the arrow's position a line gives: true when element (or the picked path's
   // element) is a line or a straight edge.
   bool DirectionFromLine(QARBaseUnknown* element, QARPathElement* path);

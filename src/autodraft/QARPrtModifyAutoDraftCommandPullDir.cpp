@@ -1,5 +1,7 @@
 // The automatic draft definition command: the main pulling direction picked and reversed, its
 // arrow, and the colours of the selected elements.
+#include <optional>
+
 #include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
@@ -8,6 +10,7 @@
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draft.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/hole.h"
 #include "qar/features/prism.h"
 #include "qar/features/shape.h"
@@ -39,6 +42,19 @@ QARLine* LineOf(QARBaseUnknown* element) {
   return edge ? dynamic_cast<QARLine*>(edge->GetCurve()) : nullptr;
 }
 
+// The plane an element of the pulling direction stands for: the element itself, else the last
+// planar cell of a plane feature's geometry, else the picked planar face.
+std::optional<QARMathPlane> PlaneOfElement(QARBaseUnknown* element, QARBaseUnknown* picked) {
+  if (QARHandle<QARPlane> plane{element}) return plane->GetMathPlane();
+  QARListValQARBaseUnknown_var cells;
+  if (QARIMfPlane_var(element))
+    if (QARIMfGeometryAccess_var geometry{element}) geometry->GetCellsFromKey("", 3, cells);
+  for (int i = cells.Size(); i >= 1; --i)
+    if (QARPlane* plane = PlaneOf(cells[i].get())) return plane->GetMathPlane();
+  if (QARPlane* plane = PlaneOf(picked)) return plane->GetMathPlane();
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool QARPrtModifyAutoDraftCommand::PullingDirectionFilter(QARDialogAgent* agent, void*) {
@@ -47,6 +63,17 @@ bool QARPrtModifyAutoDraftCommand::PullingDirectionFilter(QARDialogAgent* agent,
   if (QARIRSur_var(candidate)) return PlaneOf(candidate) != nullptr;
   if (QARIREdge_var(candidate)) return LineOf(candidate) != nullptr;
   return true;
+}
+
+// The direction of a plane is the one the draft computes for it, or the plane's normal when the
+// draft cannot; a line gives the draft's computation only.
+bool QARPrtModifyAutoDraftCommand::PullingDirectionOf(QARBaseUnknown* element, QARBaseUnknown* picked) {
+  double x = 0.0, y = 0.0, z = 0.0;
+  const bool computed = SUCCEEDED(feature_->ComputePullingDirection(element, x, y, z));
+  if (computed) pullingDirection_ = QARMathVector(x, y, z);
+  const std::optional<QARMathPlane> plane = PlaneOfElement(element, picked);
+  if (plane && !computed) pullingDirection_ = QARMathVector(plane->GetNormal());
+  return computed || plane.has_value();
 }
 
 // A refused element leaves the draft's main pulling direction as it was: only the error is shown.
@@ -59,13 +86,9 @@ bool QARPrtModifyAutoDraftCommand::SelectPullingDirectionAction(void*) {
   if (picked)
     if (QARIFeaturize_var featurize{value}) element = featurize->Featurize();
   bool found = false;
-  if (element && feature_) {
-    double x = 0.0, y = 0.0, z = 0.0;
-    if (SUCCEEDED(feature_->ComputePullingDirection(element.get(), x, y, z))) {
-      pullingDirection_ = QARMathVector(x, y, z);
-      found = SUCCEEDED(feature_->SetMainPullingDirection(element));
-      if (found) JournalElement(&QARIAutoDraftAuto::put_PullingDirection, element);
-    }
+  if (element && feature_ && PullingDirectionOf(element.get(), value)) {
+    found = SUCCEEDED(feature_->SetMainPullingDirection(element));
+    if (found) JournalElement(&QARIAutoDraftAuto::put_PullingDirection, element);
   }
   if (found) {
     int orientation = 1;

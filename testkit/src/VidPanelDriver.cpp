@@ -1,10 +1,12 @@
 // Acting on a widget panel's controls and describing them.
 #include "testkit/VidPanelDriver.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "qar/kst.h"
+#include "qar/kstselectors.h"
 #include "qar/vidcontrols.h"
 #include "qar/vidmodels.h"
 #include "qar/widgets.h"
@@ -36,6 +38,7 @@ std::vector<QARCommand*> TopWidgets(QARVidFraDialog& panel) {
 
 std::vector<std::string> LinesOf(const QARVidCtlBaseCombo& combo) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<size_t>(std::max(combo.GetLineCount(), 0)));
   for (int i = 0; i < combo.GetLineCount(); ++i) lines.push_back(combo.GetLineText(i).str());
   return lines;
 }
@@ -70,7 +73,7 @@ void PrintWidget(std::ostream& out, QARCommand& node, int depth) {
   auto* widget = dynamic_cast<QARVidWidget*>(&node);
   if (widget) {
     const std::string name = widget->GetName();
-    out << std::string(2 * depth, ' ') << (name.empty() ? "(no name)" : name);
+    out << std::string(2 * static_cast<size_t>(depth), ' ') << (name.empty() ? "(no name)" : name);
     const std::string value = Describe(*widget);
     if (!value.empty()) out << " " << value;
     if (!widget->GetEnableFlag()) out << " (disabled)";
@@ -129,6 +132,9 @@ void VidPanelDriver::Click(const std::string& name) {
   QARVidWidget& widget = Control(name);
   if (auto* button = dynamic_cast<QARVidCtlButton*>(&widget)) return Done(button->PerformClick(), name);
   if (auto* expander = dynamic_cast<QARVidCtlExpander*>(&widget)) return Done(expander->Toggle(), name);
+  // A click in a selector's editor makes its field the current one.
+  if (auto* selector = dynamic_cast<QARKstVidSelector*>(&widget)) return Done(selector->ClickEditor(), name);
+  if (auto* list = dynamic_cast<QARKstVidMultiSelector*>(&widget)) return Done(list->ClickEditor(), name);
   throw ScriptFailure(name + " is not a button");
 }
 

@@ -4,8 +4,10 @@
 // update fails or cancelled after a failed preview.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autodraft/QARPrtAutoDraftInvertor.h"
@@ -17,12 +19,16 @@
 #include "qar/engine.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/featbuild.h"
+#include "qar/features/geometricelements.h"
+#include "qar/features/hole.h"
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/update.h"
+#include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/widgets.h"
 #include "testkit/QARBoxPartUserTest.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -248,6 +254,104 @@ TEST_F(AutoDraftEditTest, ACancelAfterAFailedPreviewLeavesNothingOfIt) {
     EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
     EXPECT_FALSE(builds->GetBuildObject(1)) << "Cancel deletes it";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The pulling direction and the arrow each kind of element gives; the arrow stands at a plane's
+// origin, and at the picked point of a straight edge when the pick carried one.
+class AutoDraftDirectionTest : public AutoDraftDefineTest {
+ protected:
+  void SetUp() override {
+    AutoDraftDefineTest::SetUp();
+    set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    QARSceneBuilder::AddPlane("Plane.1", set, QARMathPlane({5, 6, 7}, {0, 1, 0}, {0, 0, 1}));
+    QARSceneBuilder::AddLine("Line.1", set, {1, 2, 3}, {1, 2, 13});
+    QARSpecObject_var surface = QARSpecObject_var::Adopt(
+        QARCreateGeometricSurface("Surface.1", QARMathPlane({0, 0, 30}, {1, 0, 0}, {0, 1, 0})));
+    set->InsertChild(surface.get());
+    QARSceneBuilder::SetUpToDate(surface.get());
+    QARSceneBuilder::AddCylinder("Cylinder.1", box.body, {200, 0, 0}, 5, 10);
+  }
+  QARSpecObject* set = nullptr;
+};
+
+TEST_F(AutoDraftDirectionTest, EachKindOfElementGivesItsDirectionAndPlacesTheArrow) {
+  struct Case {
+    const char* what;
+    std::function<void(QARScriptedUser&)> pick;
+    QARMathVector direction;
+    QARMathPoint arrowAt;
+  };
+  const Case cases[] = {
+      {"datum plane", [](QARScriptedUser& u) { u.PickCell("face", "Plane", "Plane.1"); }, {1, 0, 0}, {5, 6, 7}},
+      {"line", [](QARScriptedUser& u) { u.Pick("Line.1"); }, {0, 0, 1}, {1, 2, 3}},
+      {"straight edge at the picked point",
+       [this](QARScriptedUser&) {
+         auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, "Front/Right"));
+         auto met = QARHandle<QARGraphicElementIntersection>::Adopt(
+             new QARGraphicElementIntersection(QARMathPoint(100.0, 0.0, 4.0)));
+         path->AddChildElement(met.get());
+         QARCommandSelector::Get().OfferPick(path.get());
+       },
+       {0, 0, 1},
+       {100, 0, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(Start());
+    c.pick(*user);
+    const QARIPrtAutoDraft_var draft = Draft();
+    QARISpecObject_var element;
+    draft->GetMainPullingDirection(element);
+    EXPECT_TRUE(element);
+    EXPECT_NEAR((Direction(draft) - c.direction).Norm(), 0.0, 1e-9);
+    QARPrtAutoDraftInvertor* arrow = command->GetArrow();
+    EXPECT_TRUE(arrow->GetVisibility());
+    EXPECT_NEAR((QARMathVector(arrow->GetDirection()) - c.direction).Norm(), 0.0, 1e-9);
+    EXPECT_NEAR(arrow->GetPosition().DistanceTo(c.arrowAt), 0.0, 1e-9);
+    EXPECT_TRUE(QARShownMessages().empty());
+    user->Cancel();
+  }
+}
+
+// An element that gives no direction is refused with its message: the direction picked before
+// stays, and so do the arrow and the field.
+TEST_F(AutoDraftDirectionTest, AnElementWithoutDirectionIsRefusedAndThePreviousDirectionStays) {
+  ASSERT_TRUE(Start());
+  user->PickCell("face", "Top");
+  const QARIPrtAutoDraft_var draft = Draft();
+  QARISpecObject_var before;
+  draft->GetMainPullingDirection(before);
+  ASSERT_TRUE(before);
+  QARMacroJournal::StartRecording();
+  user->Pick("Surface.1");
+  EXPECT_EQ(QARShownMessages(), std::vector<std::string>{QARErrorText("PrtDraftInp2")});
+  QARISpecObject_var after;
+  draft->GetMainPullingDirection(after);
+  EXPECT_EQ(after.get(), before.get()) << "the refused pick keeps the direction";
+  EXPECT_EQ(Direction(draft), QARMathVector(0, 0, 1));
+  EXPECT_TRUE(command->GetArrow()->GetVisibility());
+  EXPECT_STREQ(command->GetCurrentStateName(), "MainPullDirState");
+  EXPECT_TRUE(QARMacroJournal::GetLines().empty()) << "nothing changed, nothing journaled";
+  user->Cancel();
+}
+
+// Only planar faces and straight edges can give the direction: a curved face or edge never
+// reaches the command.
+TEST_F(AutoDraftDirectionTest, ACurvedFaceOrEdgeIsNotTaken) {
+  ASSERT_TRUE(Start());
+  for (const auto& [kind, label] : {std::pair{"face", "Lateral"}, std::pair{"edge", "TopCircle"}}) {
+    SCOPED_TRACE(label);
+    EXPECT_FALSE(user->PickCell(kind, label, "Cylinder.1"));
+    QARISpecObject_var element;
+    Draft()->GetMainPullingDirection(element);
+    EXPECT_FALSE(element);
+    EXPECT_TRUE(QARShownMessages().empty()) << "a filter refuses without a message";
+  }
+  user->Cancel();
 }
 
 }  // namespace

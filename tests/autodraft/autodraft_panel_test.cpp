@@ -33,11 +33,6 @@ constexpr const char* kCatalog = "QARPrtAutoDraftPanel";
 
 class AutoDraftPanelTest : public QARBoxPartUserTest {
  protected:
-  void SetUp() override {
-    QARBoxPartUserTest::SetUp();
-    for (const char* key : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
-      QARSetSessionMessage(kCatalog, key, key);
-  }
   void Start() {
     command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(
         QARCommandSelector::Get().StartCommand("QARPrtModifyAutoDraftCommand"));
@@ -56,8 +51,10 @@ class AutoDraftPanelTest : public QARBoxPartUserTest {
     EXPECT_EQ(ok, panel->GetButtonSensitivity(QARDlgWndBtnPreview) == QARDlgEnable) << "OK and Preview go together";
     return ok;
   }
-  // The colour of a text of the help picture: 'r' red, 'g' green, '?' neither or not shown.
-  char Colour(const char* text) const {
+  // The colour of a text of the help picture, named by its key: 'r' red, 'g' green, '?' neither
+  // or not shown.
+  char Colour(const char* key) const {
+    const std::string text = QARMsgCatalog::BuildMessage(kCatalog, key).str();
     QARPrtHelpingPictureFrame* helper = panel->GetAutoDraftMoreFrame()->GetHelper();
     auto* viewer = dynamic_cast<QARNavigation2DViewer*>(helper->FindDialog("ImageViewerId"));
     for (QAR2DRep* rep : viewer->GetShownReps())
@@ -202,6 +199,37 @@ TEST_F(AutoDraftPanelTest, ThePartingMenuOffersPlanesUnlessSwitchedOff) {
     user->Cancel();
   }
   prt_cfo_autodraft_noplane = 0;
+}
+
+// The picture's texts and the places they stand at are the shipped catalog's: each label shows
+// its message where the catalog's positions put it.
+TEST_F(AutoDraftPanelTest, ThePicturesTextsStandWhereTheShippedCatalogPutsThem) {
+  ASSERT_NO_FATAL_FAILURE(Start());
+  struct Label {
+    const char* key;
+    float x, y;
+  };
+  const Label labels[] = {{"NlsTextFuncSurfId", -110.0f, 90.0f},
+                          {"NlsTextFuncSurf1Id", 20.0f, -70.0f},
+                          {"NlsTextPullDirId", 60.0f, 100.0f},
+                          {"NlsTextPartElemId", -110.0f, -100.0f}};
+  QARPrtHelpingPictureFrame* helper = panel->GetAutoDraftMoreFrame()->GetHelper();
+  auto* viewer = dynamic_cast<QARNavigation2DViewer*>(helper->FindDialog("ImageViewerId"));
+  ASSERT_TRUE(viewer);
+  for (const Label& expected : labels) {
+    SCOPED_TRACE(expected.key);
+    const std::string text = QARMsgCatalog::BuildMessage(kCatalog, expected.key).str();
+    EXPECT_NE(text.front(), '[') << "the catalog has the text";
+    int found = 0;
+    for (QAR2DRep* rep : viewer->GetShownReps())
+      if (auto* label = dynamic_cast<QAR2DAnnotationTextRep*>(rep); label && label->GetText().str() == text) {
+        ++found;
+        EXPECT_FLOAT_EQ(label->GetPosition().x, expected.x);
+        EXPECT_FLOAT_EQ(label->GetPosition().y, expected.y);
+      }
+    EXPECT_EQ(found, 1);
+  }
+  user->Cancel();
 }
 
 }  // namespace

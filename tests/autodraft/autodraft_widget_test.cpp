@@ -7,18 +7,22 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "autodraft/QARPrtAutoDraftInvertor.h"
 #include "autodraft/QARPrtAutoDraftPanel.h"
 #include "autodraft/QARPrtAutoDraftPanelVidWidget.h"
 #include "autodraft/QARPrtModifyAutoDraftCommand.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
+#include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/autodraft.h"
 #include "qar/features/part.h"
 #include "qar/graphicproperties.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
 #include "qar/layout.h"
@@ -36,11 +40,23 @@
 
 namespace {
 
-enum class Act { PullDirField, FacesField, PartingField, RemoveMaterial, AddMaterial, Pick };
+enum class Act {
+  PullDirField,
+  FacesField,
+  PartingField,
+  RemoveMaterial,
+  AddMaterial,
+  Pick,
+  PickEdge,
+  MarkFirst,
+  Reverse,
+  Angle,
+  Apply
+};
 
 struct Step {
   Act act;
-  const char* face;  // for Pick
+  const char* face;  // for Pick; the value typed for Angle
 };
 
 class AutoDraftWidgetTest : public QARPanelGenerationsTest<QARPrtModifyAutoDraftCommand> {
@@ -84,7 +100,46 @@ class AutoDraftWidgetTest : public QARPanelGenerationsTest<QARPrtModifyAutoDraft
       case Act::Pick:
         user->PickCell("face", step.face);
         break;
+      case Act::PickEdge:
+        user->PickCell("edge", step.face);
+        break;
+      case Act::MarkFirst:
+        MarkFirstFace(widget);
+        break;
+      case Act::Reverse:
+        EXPECT_TRUE(command->GetArrow()->Click());
+        break;
+      case Act::Angle:
+        user->Type(widget ? "AngleParm" : "AutoDraftMainAngle", step.face);
+        break;
+      case Act::Apply:
+        user->Apply();
+        EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command)) << "Apply only previews";
+        break;
     }
+  }
+  // The replace button of the first listed functional face, in the panel shown.
+  void MarkFirstFace(bool widget) {
+    if (widget) {
+      EXPECT_TRUE(Child<QARKstVidMultiSelector>("SelectorFunctionalFaces")->ClickReplaceButton(1));
+      return;
+    }
+    QARZVNUISelectorMulti* faces = command->GetPanel()->GetFuncSurfSelector();
+    ASSERT_TRUE(faces->PushBag());
+    const int first[] = {0};
+    faces->GetZVNSelectorList()->SetSelect(first, 1);
+    EXPECT_TRUE(faces->ReplaceSelected());
+    EXPECT_TRUE(faces->PushClose());
+  }
+  int FaceCount() const {
+    QARListValQARISpecObject_var faces;
+    Draft()->GetFunctionalFaces(faces);
+    return faces.Size();
+  }
+  // Takes the draft that OK kept out of the part, so that the next start makes a new one.
+  void ForgetDraft() {
+    if (QARIPrtAutoDraft_var draft = Draft()) box.body->RemoveChild(QARSpecObject::From(draft.get()));
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
   }
   bool OkEnabled() const {
     if (QARVidFraDialog* dialog = command->GiveMyVidPanel()) return dialog->GetButtonEnableFlag(QARVidButtonOK) != 0;
@@ -110,6 +165,8 @@ TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
     std::vector<Step> steps;
     bool ok;          // OK, else Cancel
     int faces, mode;  // of the draft kept
+    double angle = 5.0;
+    int orientation = 1;
   };
   const Scenario scenarios[] = {
       {"added material, direction and two faces",
@@ -137,6 +194,20 @@ TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
        true,
        0,
        1},
+      {"reversed, angle typed, previewed and applied",
+       {{Act::Pick, "Top"},
+        {Act::Reverse, nullptr},
+        {Act::Angle, "12"},
+        {Act::FacesField, nullptr},
+        {Act::Pick, "Front"},
+        {Act::Apply, nullptr},
+        {Act::Pick, "Back"},
+        {Act::Apply, nullptr}},
+       true,
+       2,
+       1,
+       12.0,
+       -1},
       {"cancelled", {{Act::Pick, "Top"}, {Act::FacesField, nullptr}, {Act::Pick, "Front"}}, false, 0, 0},
   };
   for (const Scenario& scenario : scenarios) {
@@ -161,14 +232,19 @@ TEST_F(AutoDraftWidgetTest, TheSameActsGiveTheSameDraftWithEitherPanel) {
         int mode = 0;
         draft->GetMode(mode);
         EXPECT_EQ(mode, scenario.mode);
+        double angle = 0.0;
+        int orientation = 0;
+        draft->GetDraftAngleValue(angle);
+        draft->GetOrientation(orientation);
+        EXPECT_DOUBLE_EQ(angle, scenario.angle);
+        EXPECT_EQ(orientation, scenario.orientation);
       } else {
         EXPECT_EQ(scenario.ok, false) << "OK keeps the draft";
       }
       if (!scenario.ok) {
         EXPECT_EQ(QARModelFingerprint(box.part), before) << "Cancel takes the new draft back";
       }
-      if (QARIPrtAutoDraft_var draft = Draft()) box.body->RemoveChild(QARSpecObject::From(draft.get()));
-      QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+      ForgetDraft();
     }
     EXPECT_EQ(played[1], played[0]);
   }
@@ -180,11 +256,6 @@ namespace {
 
 class AutoDraftWidgetPanelTest : public AutoDraftWidgetTest {
  protected:
-  void SetUp() override {
-    AutoDraftWidgetTest::SetUp();
-    for (const char* key : {"NlsTextFuncSurfId", "NlsTextFuncSurf1Id", "NlsTextPullDirId", "NlsTextPartElemId"})
-      QARSetSessionMessage("QARPrtAutoDraftPanel", key, key);
-  }
   std::string Colours() const {
     std::string colours;
     for (const char* id : {"TextFuncSurfRepId", "TextFuncSurf1RepId", "TextPullDirRepId", "TextPartElemRepId"}) {
@@ -414,6 +485,115 @@ TEST_F(AutoDraftPartingTest, WithTheSwitchPlanesAndAxisSystemFacesCannotPartTheD
         EXPECT_STREQ(command->GetCurrentStateName(), "PartingState") << "the field stays current";
         user->Cancel();
       }
+}
+
+}  // namespace
+
+namespace {
+
+// A face marked for replacement gives its place to the next face the field takes, with either
+// panel: an element the field does not take leaves the mark, a move to another field forgets it.
+TEST_F(AutoDraftWidgetTest, AMarkedFaceGivesItsPlaceToTheNextFaceTheFieldTakes) {
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int faces;
+  };
+  const std::vector<Step> twoFaces = {{Act::Pick, "Top"},
+                                      {Act::FacesField, nullptr},
+                                      {Act::Pick, "Front"},
+                                      {Act::Pick, "Back"},
+                                      {Act::MarkFirst, nullptr}};
+  const Case cases[] = {
+      {"a new face takes the marked one's place", {{Act::Pick, "Left"}}, 2},
+      {"an edge is not taken: the mark stays for the next face",
+       {{Act::PickEdge, "Front/Right"}, {Act::Pick, "Left"}},
+       2},
+      {"a listed face picked again goes as well", {{Act::Pick, "Back"}}, 0},
+      {"another field in between forgets the mark",
+       {{Act::PullDirField, nullptr}, {Act::FacesField, nullptr}, {Act::Pick, "Left"}},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string played[2];
+    for (bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+      const size_t mark = QARMacroJournal::GetLines().size();
+      ASSERT_NO_FATAL_FAILURE(Start(widget));
+      for (const Step& step : twoFaces) Play(step);
+      ASSERT_EQ(FaceCount(), 2) << "the mark alone removes nothing";
+      for (const Step& step : c.steps) Play(step);
+      EXPECT_EQ(FaceCount(), c.faces);
+      user->OK();
+      played[widget ? 1 : 0] = QARModelFingerprint(box.part) + JournalSince(mark);
+      ForgetDraft();
+    }
+    EXPECT_EQ(played[1], played[0]);
+  }
+}
+
+// An edit cancelled gives the draft back as it was, whatever was changed in either panel.
+TEST_F(AutoDraftWidgetTest, AnEditCancelledLeavesTheDraftAsItWasWithEitherPanel) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    ASSERT_NO_FATAL_FAILURE(Start(widget));
+    for (const Step& step : {Step{Act::Pick, "Top"}, {Act::FacesField, nullptr}, {Act::Pick, "Front"}}) Play(step);
+    user->OK();
+    const std::string fingerprint = QARModelFingerprint(box.part);
+    command = dynamic_cast<QARPrtModifyAutoDraftCommand*>(user->Edit(QARISpecObject_var(Draft())->GetName().str()));
+    ASSERT_TRUE(command);
+    ASSERT_EQ(command->GetWidget() != nullptr, widget);
+    for (const Step& step : {Step{Act::Reverse, nullptr},
+                             {Act::Angle, "9"},
+                             {Act::FacesField, nullptr},
+                             {Act::Pick, "Left"},
+                             {Act::Pick, "Front"},
+                             {Act::RemoveMaterial, nullptr},
+                             {Act::Pick, "Bottom"},
+                             {Act::PullDirField, nullptr},
+                             {Act::Pick, "Right"}})
+      Play(step);
+    EXPECT_NE(QARModelFingerprint(box.part), fingerprint);
+    user->Cancel();
+    EXPECT_EQ(QARModelFingerprint(box.part), fingerprint);
+    ForgetDraft();
+  }
+}
+
+// The widget listens to the angle only while it lives: once the command ended, by OK or by the
+// Cancel of an edit, no callback is left on the angle, and a change of it reaches nothing.
+TEST_F(AutoDraftWidgetTest, TheAngleCallbackGoesWithTheWidget) {
+  for (bool edit : {false, true}) {
+    SCOPED_TRACE(edit ? "made, then edited and cancelled" : "made");
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    QARIQvoParm_var angle;
+    ASSERT_EQ(Draft()->GetDraftAngle(angle), S_OK);
+    EXPECT_GT(QARIParmEvents_var(angle)->GetDispatcher()->GetCallbackCount(), 0) << "the open widget listens";
+    Play({Act::Pick, "Top"});
+    user->OK();
+    if (edit) {
+      ASSERT_TRUE(user->Edit(QARISpecObject_var(Draft())->GetName().str()));
+      user->Cancel();
+    }
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARIParmEvents_var(angle)->GetDispatcher()->GetCallbackCount(), 0);
+    EXPECT_TRUE(SUCCEEDED(angle->Valuate(8.0)));
+    ForgetDraft();
+  }
+}
+
+// The widget's parting menu: remove, assemble and extrapolate, and the seven planes unless the
+// switch keeps planes from parting the draft.
+TEST_F(AutoDraftWidgetTest, TheWidgetsPartingMenuOffersPlanesUnlessSwitchedOff) {
+  for (bool noPlane : {false, true}) {
+    SCOPED_TRACE(noPlane ? "switch set" : "switch off");
+    prt_cfo_autodraft_noplane = noPlane ? 1 : 0;
+    ASSERT_NO_FATAL_FAILURE(Start(true));
+    EXPECT_EQ(MenuSize("PartElementSel"), noPlane ? 3u : 10u);
+    user->Cancel();
+  }
+  prt_cfo_autodraft_noplane = 0;
 }
 
 }  // namespace

@@ -81,4 +81,16 @@ TEST_F(GeometricElementsTest, OnlyAPlaneFeatureIsAShapeDesignPlane) {
   EXPECT_FALSE(QARIZVNPlane_var(line.get()));
 }
 
+// The face of a plane has no boundary to take a point from: it stands at its plane's origin, not
+// at the origin of space.
+TEST_F(GeometricElementsTest, APlanesFaceStandsAtThePlanesOrigin) {
+  auto plane =
+      QARSpecObject_var::Adopt(QARCreateGeometricPlane("Plane.1", QARMathPlane({5, 6, 7}, {1, 0, 0}, {0, 1, 0})));
+  QARListValQARBaseUnknown_var cells;
+  QARIMfGeometryAccess_var(plane.get())->GetCellsFromKey("", 3, cells);
+  ASSERT_EQ(cells.Size(), 1);
+  QARCell* face = QARIBRepAccess_var(cells[1].get())->GetCell();
+  EXPECT_EQ(face->GetPoint().DistanceTo(QARMathPoint(5, 6, 7)), 0.0);
+}
+
 }  // namespace

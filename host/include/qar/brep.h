@@ -171,7 +171,7 @@ class QARFace : public QARCell {
   QAR_DECLARE_CLASS(QARFace)
  public:
   int GetDimension() const override { return 2; }
-  // A point inside the face (the mean of its boundary's points).
+  // A point inside the face (the mean of its boundary's points; an unbounded plane's origin).
   QARMathPoint GetPoint() const override;
   QARSurface* GetSurface() const { return surface_.get(); }
   // The outward normal of the face at a point of it.

@@ -53,7 +53,10 @@ QARMathPoint QARFace::GetPoint() const {
     edge->GetCurve()->GetLimits(low, high);
     for (int i = 0; i < 4; ++i) add(edge->GetCurve()->EvalPoint(low + (high - low) * i / 4.0));
   }
-  return n ? QARMathPoint(x / n, y / n, z / n) : QARMathPoint();
+  if (n) return QARMathPoint(x / n, y / n, z / n);
+  // An unbounded plane (a datum plane's face) stands at its plane's origin.
+  if (auto* plane = dynamic_cast<const QARPlane*>(surface_.get())) return plane->GetMathPlane().GetOrigin();
+  return QARMathPoint();
 }
 
 std::vector<QARFace*> QARFace::GetAdjacentFaces() const {
