@@ -10,6 +10,7 @@
 
 #include "qar/features/spec.h"
 
+class QARCommand;
 class QARDialogAgent;
 class QARRep;
 
@@ -25,6 +26,10 @@ void QARPreselectInView(QARSpecObject* feature, const char* cellLabel);
 // it, or null (also when there is no such cell).
 QARDialogAgent* QARPickInTree(QARSpecObject* object);
 QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel);
+
+// A contextual-menu item, by dictionary name, chosen in the menu of a panel's field: the item's
+// notification goes up from the field as one user event. False when the item hands out none.
+bool QARChooseMenuItem(QARCommand* field, const char* item);
 
 // The edges the current editor's interactive set draws in a colour, each once however many of its
 // models hold it.
