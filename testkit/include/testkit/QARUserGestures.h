@@ -1,7 +1,7 @@
 // The user's gestures as the scenario fixtures state them: a feature (or a cell of a feature's
 // result, featurized as a face picked for a profile is) put in the current selection before a
-// command starts, picks in the tree and the view offered to the running commands, and what the
-// user then reads in the blocking windows.
+// command starts, picks in the tree and the view offered to the running commands, an item chosen
+// in a field's contextual menu, and what the user then reads in the blocking windows.
 #pragma once
 
 #include <set>
