@@ -30,9 +30,9 @@
 #include "qar/vidcontrols.h"
 #include "qar/vidmodels.h"
 #include "qar/widgets.h"
-#include "qar/zvnctx.h"
 #include "qar/zvnruncommand.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 uint32_t QARDecisionTape::Choose(uint32_t count) {
   uint32_t value;
@@ -501,17 +501,9 @@ QARUserStep QARUserEventDriver::ChooseContextualItem() {
   QARCommand* field = fields[tape_.Choose(static_cast<uint32_t>(fields.size()))];
   const std::string& className =
       scene_.contextualItems[tape_.Choose(static_cast<uint32_t>(scene_.contextualItems.size()))];
-  QARIZVNCtxItem_var item(QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName(className.c_str())).get());
-  QARNotification* notification = nullptr;
-  if (item) item->GetNotification(notification);
-  if (!notification) return Idle("contextual item", "contextual item: " + className + " has no notification");
   const std::string done = "choose " + className + " in the menu of " + field->GetName();
-  {
-    QARUserEvent menu;
-    notification->AddRef();  // the item keeps owning it
-    field->SendNotification(field, notification);
-    item = nullptr;  // the menu closes
-  }
+  if (!QARChooseMenuItem(field, className.c_str()))
+    return Idle("contextual item", "contextual item: " + className + " has no notification");
   return Done("contextual item", done);
 }
 

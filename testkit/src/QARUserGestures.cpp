@@ -10,6 +10,7 @@
 #include "qar/engine.h"
 #include "qar/selection.h"
 #include "qar/visualization.h"
+#include "qar/zvnctx.h"
 #include "testkit/QARTestParts.h"
 
 namespace {
@@ -42,6 +43,18 @@ QARISpecObject_var QARPreselectCell(QARSpecObject* feature, const char* cellLabe
 
 void QARPreselectInView(QARSpecObject* feature, const char* cellLabel) {
   if (QARPathElement* cell = QARPickPathOfCell(feature, cellLabel)) Select(cell);
+}
+
+bool QARChooseMenuItem(QARCommand* field, const char* item) {
+  QARIZVNCtxItem_var chosen(QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName(item)).get());
+  QARNotification* notification = nullptr;
+  if (chosen) chosen->GetNotification(notification);
+  if (!notification) return false;
+  QARUserEvent menu;
+  notification->AddRef();  // the item keeps owning it
+  field->SendNotification(field, notification);
+  chosen = nullptr;  // the menu closes
+  return true;
 }
 
 QARDialogAgent* QARPickInTree(QARSpecObject* object) { return Offered(QARPickPathOfFeature(object)); }

@@ -22,6 +22,7 @@
 #include "qar/errors.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
+#include "qar/kstselectors.h"
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -30,6 +31,7 @@
 #include "qar/zvnctx.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 namespace robustness {
 namespace {
@@ -39,6 +41,13 @@ constexpr const char* kWidgetBuilderSuffix = "SYPMetaClassBuilder";
 constexpr uint32_t kMaxSteps = 40;
 // A command run through the edit extension of a feature of the scene is named "edit <feature>".
 constexpr std::string_view kEditPrefix = "edit ";
+// The values command of a variable fillet of the scene, played as a command of its own, is named
+// "values <fillet>": the fillet is edited and its values table opened from the fillet's panel, as
+// the user opens it, before the random user plays on.
+constexpr std::string_view kValuesPrefix = "values ";
+constexpr const char* kVariableFillet = "VarRadEdgeFillet";
+constexpr const char* kValuesButton = "EditValuesPanel";
+constexpr const char* kValuesMenuItem = "QARPrtEditVariableValuesFilletCtxMenu";
 
 // The contextual-menu items the library registers, by dictionary name.
 std::vector<std::string> ContextualItemNames() {
@@ -74,10 +83,45 @@ void Walk(QARSpecObject* object, const std::function<void(QARSpecObject*)>& visi
   for (const auto& child : object->GetChildren()) Walk(child.get(), visit);
 }
 
+// The windows and controls under a command, at any depth.
+void CollectControls(QARCommand* command, std::vector<QARCommand*>& found, int depth = 0) {
+  constexpr int kDeepest = 32;
+  if (!command || depth > kDeepest) return;
+  found.push_back(command);
+  for (QARCommand* child : command->GetChildren()) CollectControls(child, found, depth + 1);
+}
+
+bool OffersValuesEntry(QARCommand* control) {
+  auto* field = dynamic_cast<QARKstVidSelectorBase*>(control);
+  if (!field || !field->GetEnableFlag()) return false;
+  const auto items = field->GetContextualMenu().GetItems();
+  return std::any_of(items.begin(), items.end(), [](const auto& entry) { return entry.second == kValuesMenuItem; });
+}
+
+// The user asks the variable fillet's panel for its values table: the values button of the
+// classic panel, or the edit-values entry in the menu of a widget field.
+void OpenValuesTable() {
+  std::vector<QARCommand*> controls;
+  for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) CollectControls(running, controls);
+  for (QARCommand* control : controls)
+    if (auto* button = dynamic_cast<QARDlgPushButton*>(control);
+        button && button->GetName() == std::string_view(kValuesButton) && button->GetSensitivity() == QARDlgEnable) {
+      button->Push();
+      return;
+    }
+  const auto field = std::find_if(controls.begin(), controls.end(), OffersValuesEntry);
+  if (field != controls.end()) QARChooseMenuItem(*field, kValuesMenuItem);
+}
+
 // Starts a command by its dictionary name (followed by the argument the host gives it, as "SHAPE"
 // in a shape context, when there is one), or a feature's edit command as the host does when the
-// user double-clicks it.
+// user double-clicks it, or a variable fillet's edit with its values table opened.
 QARCommand* Start(const std::string& command, QARSpecObject* part) {
+  if (command.starts_with(kValuesPrefix)) {
+    QARCommand* fillet = Start(std::string(kEditPrefix) + command.substr(kValuesPrefix.size()), part);
+    if (fillet) OpenValuesTable();
+    return fillet;
+  }
   if (const size_t space = command.find(' '); !command.starts_with(kEditPrefix) && space != std::string::npos) {
     std::string argument = command.substr(space + 1);
     QARBaseUnknown* made = QARClassDictionary::Get().CreateByName(command.substr(0, space).c_str(), argument.data());
@@ -388,6 +432,7 @@ std::vector<std::string> StartableCommands(const SceneKind& sceneKind) {
   QARUserEventDriver::Scene scene = sceneKind.build();
   Walk(scene.part, [&names](QARSpecObject* object) {
     if (QARIEdit_var(object)) names.push_back(std::string(kEditPrefix) + object->GetName().str());
+    if (object->IsSubTypeOf(kVariableFillet)) names.push_back(std::string(kValuesPrefix) + object->GetName().str());
   });
   QARResetSession();
   return names;

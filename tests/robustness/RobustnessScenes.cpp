@@ -23,6 +23,7 @@
 #include "qar/features/solidcombine.h"
 #include "qar/features/stiffener.h"
 #include "qar/features/sweep.h"
+#include "qar/settings.h"
 #include "qar/standards.h"
 #include "testkit/QARMultiDomainSketch.h"
 #include "testkit/QARSceneBuilder.h"
@@ -302,6 +303,8 @@ void AddShapeAutoFillet(QARSpecObject* part) {
 // user's edit leaves it: other lengths and angles, a thin pad, a reversed pocket, a groove about
 // an edge of the box.
 QARUserEventDriver::Scene EditedPart() {
+  // The variable fillet's panel offers its values button, so that its values command is played.
+  prt_edit_variable_fillet = 1;
   QARUserEventDriver::Scene scene = SamplePart();
   QARSpecObject* part = scene.part;
   QARSpecObject* side = part->FindByName("Sketch.2");

@@ -7,6 +7,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "RobustnessCounts.h"
 #include "RobustnessRun.h"
@@ -221,4 +222,27 @@ TEST_F(HarnessTest, TheEndingReachesTheStartedCommandThroughAStackedProfileEditi
   }
   EXPECT_TRUE(endings.contains("OK"));
   EXPECT_TRUE(endings.contains("Cancel") || endings.contains("Escape"));
+}
+
+// The variable fillet's values command is played as a command of its own: the edited part's
+// variable fillet is edited and its values table opened from the fillet's panel of either
+// generation, so that the random user's first step already finds the table's controls.
+TEST_F(HarnessTest, TheValuesCommandIsPlayedOverTheVariableFilletsEditInEitherPanel) {
+  const robustness::SceneKind& edited = *robustness::FindScene("edited part");
+  const std::string values = "values VarRadEdgeFillet.1";
+  const std::vector<std::string> startable = robustness::StartableCommands(edited);
+  ASSERT_NE(std::find(startable.begin(), startable.end(), values), startable.end());
+  std::set<bool> generations;
+  for (uint32_t seed = 1; seed <= 24; ++seed) {
+    const robustness::SequenceResult result = robustness::RunSequence(edited, values, seed);
+    ASSERT_FALSE(result.failure) << robustness::Describe(edited, values, seed, result);
+    if (result.played.empty()) continue;
+    const bool widget = result.steps.front().ends_with("(widget panels)");
+    bool tableShown = false;
+    for (const auto& [control, owner] : result.panelOwners)
+      tableShown |= owner == "QARPrtModifyVarFilletEditValuesCom" && control.starts_with("widget ") == widget;
+    EXPECT_TRUE(tableShown) << robustness::Describe(edited, values, seed, result);
+    generations.insert(widget);
+  }
+  EXPECT_EQ(generations, (std::set<bool>{false, true}));
 }

@@ -1,7 +1,7 @@
 // The user's gestures as the scenario fixtures state them: a feature (or a cell of a feature's
 // result, featurized as a face picked for a profile is) put in the current selection before a
-// command starts, picks in the tree and the view offered to the running commands, and what the
-// user then reads in the blocking windows.
+// command starts, picks in the tree and the view offered to the running commands, an item chosen
+// in a field's contextual menu, and what the user then reads in the blocking windows.
 #pragma once
 
 #include <set>
@@ -10,6 +10,7 @@
 
 #include "qar/features/spec.h"
 
+class QARCommand;
 class QARDialogAgent;
 class QARRep;
 
@@ -25,6 +26,10 @@ void QARPreselectInView(QARSpecObject* feature, const char* cellLabel);
 // it, or null (also when there is no such cell).
 QARDialogAgent* QARPickInTree(QARSpecObject* object);
 QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel);
+
+// A contextual-menu item, by dictionary name, chosen in the menu of a panel's field: the item's
+// notification goes up from the field as one user event. False when the item hands out none.
+bool QARChooseMenuItem(QARCommand* field, const char* item);
 
 // The edges the current editor's interactive set draws in a colour, each once however many of its
 // models hold it.
