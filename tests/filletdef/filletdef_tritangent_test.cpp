@@ -584,6 +584,41 @@ TEST_P(TriFilletBothPanelsTest, TheSameActionsGiveTheSameFilletAndJournalInEithe
   }
 }
 
+// An edited fillet whose faces were deselected, picked again and replaced in either panel is
+// given back as it was by Cancel.
+TEST_P(TriFilletBothPanelsTest, AnEditedFilletChangedThenCancelledLeavesTheModelAsItWas) {
+  QARSpecObject* fillet = MadeFillet();
+  const std::string before = QARModelFingerprint(box.part);
+  QARCommand* edition = Edit(fillet);
+  ASSERT_TRUE(Definition());
+  ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, GetParam());
+  for (const char* step : {"Faces", "Top", "Left", "Remove", "Back"}) Play(step);
+  ASSERT_EQ(Faces(Fillet()), (Lines{"Left", "Bottom", "Back"}));
+  QARScriptedUser(box.part).Cancel();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(edition));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+// Outside the part context a face the fillet cannot work on is refused with the shape's key, in
+// either panel, and the fillet and journal stay as they were.
+TEST_P(TriFilletBothPanelsTest, AFaceOfAnotherShapeIsRefusedWithTheShapesKeyInEitherPanel) {
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("SHAPE")));
+  ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+  ASSERT_TRUE(Definition());
+  Pick("Top");
+  ASSERT_EQ(Faces(Fillet()), (Lines{"Top", "", ""}));
+  const std::string before = QARModelFingerprint(box.part);
+  const size_t lines = Journal().size();
+  QARPickInView(second.pad, "Lateral");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp37"});
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", ""}));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(Journal().size(), lines);
+  EXPECT_EQ(State(), "ObjectState");
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 

@@ -381,6 +381,35 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
   ExpectTheSameInEitherPanel(sessions);
 }
 
+// A variable fillet made, then edited in either panel (an edge added, a point picked, the law
+// changed, the propagation changed) and cancelled, leaves the model as it was before the edit.
+TEST_F(VarFilletWidgetTest, AnEditedFilletChangedThenCancelledLeavesTheModelAsItWasInEitherPanel) {
+  const std::vector<Step> steps = {EdgesField(),   Edge("Top/Left"), PointsField(), Vertex("Top/Front/Left"),
+                                   Variation("1"), Propagation("1")};
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    TakeSharpEdgeRemoval();
+    Play(user, Edge("Top/Front"), widget);
+    ASSERT_TRUE(Fillet());
+    const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
+    user.OK();
+    ASSERT_FALSE(Definition());
+    const std::string before = QARModelFingerprint(box.part);
+    user.Edit(name);
+    ASSERT_TRUE(Definition());
+    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+    for (const Step& step : steps) Play(user, step, widget);
+    ASSERT_NE(QARModelFingerprint(box.part), before) << "the edit changed nothing";
+    user.Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_FALSE(Definition());
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+  }
+}
+
 // The lines the command has the widget offer follow the fillet's context and switches; tangency
 // and minimal chosen are written and journaled, the minimal line clearing and hiding the
 // trim-ribbon check, the tangency line showing it again.
