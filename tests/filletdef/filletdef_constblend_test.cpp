@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "OlderFilletCommandTest.h"
+#include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "framework/fillet/QARPrtSetBackPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -297,6 +301,57 @@ TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandSuspendsTheEditionOfTheTempo
     EXPECT_EQ(setback->GetState(), 3);
     // Back in the command, the fillet's edges are drawn again.
     EXPECT_EQ(EdgesDrawn(255, 0, 0).size(), 3u);
+  }
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  user.Cancel();
+  prt_create_by_vertex = keptByVertex;
+}
+
+// The corner setback command opened from the fillet's blend field shows a row per setback of the
+// blend; the current row's distance applied to all is kept by its OK and given back by its Cancel,
+// the fillet command running again either way.
+TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandOpenedFromTheFilletKeepsItsValuesOnOKAndGivesThemBackOnCancel) {
+  const int keptByVertex = prt_create_by_vertex;
+  prt_create_by_vertex = 1;  // the blend field then offers the edition of a blend
+  Begin(kCorner);
+  QARScriptedUser user(box.part);
+  user.Click("BlendVertex");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  QARISpecObject_var fillet = Definition()->GiveMyFeature();
+  auto distances = [&fillet] {
+    QARListValQARIQvoParm_var corners;
+    CollectBlendCorners(fillet, corners);
+    std::vector<double> values;
+    for (int i = 1; i <= corners.Size(); ++i) values.push_back(corners[i]->GetRealValue());
+    return values;
+  };
+  const std::vector<double> before = distances();
+  ASSERT_EQ(before.size(), 3u);
+  const double typed = before[0] + 1.5;
+  struct Case {
+    bool ok;
+    std::vector<double> kept;
+  };
+  for (const Case& c : {Case{false, before}, Case{true, std::vector<double>(3, typed)}}) {
+    SCOPED_TRACE(c.ok ? "OK" : "Cancel");
+    user.Click("...");
+    QARPrtModifySetBackCom* setback = nullptr;
+    for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
+      if (auto* found = dynamic_cast<QARPrtModifySetBackCom*>(running)) setback = found;
+    ASSERT_TRUE(setback);
+    QARDlgMultiList* rows = setback->GetSetBackPanel()->GetRowList();
+    ASSERT_TRUE(rows->SelectLine(0));
+    QARListValQARIQvoParm_var corners;
+    CollectBlendCorners(fillet, corners);
+    corners[1]->Valuate(typed);
+    auto* all = dynamic_cast<QARDlgPushButton*>(setback->GetSetBackPanel()->FindDialog("SetAllPB"));
+    ASSERT_TRUE(all);
+    all->Push();
+    ASSERT_EQ(distances(), std::vector<double>(3, typed));
+    ASSERT_TRUE(c.ok ? setback->PushOKButton() : setback->PushCancelButton());
+    QARProcessDelayedDestructions();
+    ASSERT_TRUE(Definition()) << "the fillet command runs again";
+    EXPECT_EQ(distances(), c.kept);
   }
   EXPECT_TRUE(ShownErrorKeys().empty());
   user.Cancel();
