@@ -410,6 +410,32 @@ TEST_F(VarFilletWidgetTest, AnEditedFilletChangedThenCancelledLeavesTheModelAsIt
   }
 }
 
+// In the part context an edge of a surface picked as an edge to keep of the solid fillet is refused
+// in either panel with its key: the fillet keeps its edges and none to keep, and the model and the
+// journal stay as they were.
+TEST_F(VarFilletWidgetTest, AnEdgeToKeepOfASurfaceIsRefusedWithItsKeyInEitherPanelAndChangesNothing) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateFilletCommand", widget);
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    QARSpecObject* surface = QARSceneBuilder::AddBox("Surface.1", set, 10.0, 10.0, 10.0);
+    Play(user, Edge("Top/Front"), widget);
+    Play(user, KeepField(), widget);
+    ASSERT_TRUE(Fillet());
+    const std::string before = QARModelFingerprint(box.part);
+    const size_t journaled = QARMacroJournal::GetLines().size();
+    QARPickInView(surface, "Top/Front");
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp34"});
+    ASSERT_TRUE(Definition()) << "the command waits for another edge";
+    EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
+    EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 0);
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
+    user.Cancel();
+  }
+}
+
 // The lines the command has the widget offer follow the fillet's context and switches; tangency
 // and minimal chosen are written and journaled, the minimal line clearing and hiding the
 // trim-ribbon check, the tangency line showing it again.
