@@ -55,6 +55,18 @@ class ConstFilletBlendTest : public OlderFilletCommandTest {
     ASSERT_TRUE(Definition());
     for (const char* edge : edges) Pick(edge);
   }
+  void TearDown() override {
+    prt_create_by_vertex = keptByVertex;
+    OlderFilletCommandTest::TearDown();
+  }
+  // The launcher with the edges given picked, under creation by vertex (the blend field then offers
+  // the edition of a blend), and the vertex the blend field holds made a blend.
+  void BeginWithABlend(const std::vector<const char*>& edges) {
+    prt_create_by_vertex = 1;
+    Begin(edges);
+    QARScriptedUser(box.part).Click("BlendVertex");
+    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  }
   static int BlendField() {
     auto* field = dynamic_cast<QARZVNUISelectorList*>(Definition()->GiveMyPanel()->FindDialog("BlendObjectFrame"));
     return field ? field->GetElementCount() : -1;
@@ -103,6 +115,8 @@ class ConstFilletBlendTest : public OlderFilletCommandTest {
     for (QARRep* rep : QAREdgesDrawn(red, green, blue)) thicknesses.insert(rep->GetThickness());
     return thicknesses;
   }
+
+  int keptByVertex = prt_create_by_vertex;
 };
 
 // The three edges of the box's corner "Top/Front/Left".
@@ -281,12 +295,8 @@ TEST_F(ConstFilletBlendTest, TheTemporarySetbackValueIsMarkedEditedOnceTheComman
 }
 
 TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandSuspendsTheEditionOfTheTemporarySetbackUntilItEnds) {
-  const int keptByVertex = prt_create_by_vertex;
-  prt_create_by_vertex = 1;  // the blend field then offers the edition of a blend
-  Begin(kCorner);
+  ASSERT_NO_FATAL_FAILURE(BeginWithABlend(kCorner));
   QARScriptedUser user(box.part);
-  user.Click("BlendVertex");
-  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
   QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
   const QARIQvoParm_var setback = QARIQvoParmFactory_var(box.part)->CreateLength(strSetBackValue, 3.0);
   ASSERT_EQ(QARIDescendants_var(fillet)->AddChild(setback.get()), S_OK);
@@ -304,19 +314,14 @@ TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandSuspendsTheEditionOfTheTempo
   }
   EXPECT_TRUE(ShownErrorKeys().empty());
   user.Cancel();
-  prt_create_by_vertex = keptByVertex;
 }
 
 // The corner setback command opened from the fillet's blend field shows a row per setback of the
 // blend; the current row's distance applied to all is kept by its OK and given back by its Cancel,
 // the fillet command running again either way.
 TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandOpenedFromTheFilletKeepsItsValuesOnOKAndGivesThemBackOnCancel) {
-  const int keptByVertex = prt_create_by_vertex;
-  prt_create_by_vertex = 1;  // the blend field then offers the edition of a blend
-  Begin(kCorner);
+  ASSERT_NO_FATAL_FAILURE(BeginWithABlend(kCorner));
   QARScriptedUser user(box.part);
-  user.Click("BlendVertex");
-  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
   QARISpecObject_var fillet = Definition()->GiveMyFeature();
   auto distances = [&fillet] {
     QARListValQARIQvoParm_var corners;
@@ -355,7 +360,6 @@ TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandOpenedFromTheFilletKeepsItsV
   }
   EXPECT_TRUE(ShownErrorKeys().empty());
   user.Cancel();
-  prt_create_by_vertex = keptByVertex;
 }
 
 TEST_F(ConstFilletBlendTest, EditingAFeatureFilletTakesOffItsObjectsOffItsBodyOrNotStraightAndSaysHowMany) {

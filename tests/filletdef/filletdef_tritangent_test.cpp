@@ -478,35 +478,34 @@ class TriFilletBothPanelsTest : public TriFilletCommandTest, public testing::Wit
       }
       return;
     }
-    if (step == "DropFirst") {
-      if (widget) {
-        QARRawCollint first;
-        first.Append(1);
-        ASSERT_TRUE(Named<QARKstVidMultiSelector>("FacesToFilletSelector")->ClickRemoveButton(first));
-        return;
-      }
-      ASSERT_TRUE(FacesList()->PushBag());
-      const int first[] = {0};
-      FacesList()->GetZVNSelectorList()->SetSelect(first, 1);
-      ASSERT_TRUE(FacesList()->RemoveSelected());
-      return;
-    }
-    if (step == "ClearLimits") {
-      if (!widget) return Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
-      // The item of the limiting list's menu: its notification goes up from the list.
-      QARIZVNCtxItem_var item(
-          QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu"))
-              .get());
-      ASSERT_TRUE(item);
-      QARNotification* notification = nullptr;
-      item->GetNotification(notification);
-      ASSERT_TRUE(notification);
-      notification->AddRef();
-      auto* list = Named<QARKstVidMultiSelector>("LimitingEltSelector");
-      list->SendNotification(list, notification);
-      return;
-    }
+    if (step == "DropFirst") return DropFirstFace(widget);
+    if (step == "ClearLimits") return ClearLimits(widget);
     Pick(step.c_str());
+  }
+  static void DropFirstFace(bool widget) {
+    if (widget) {
+      QARRawCollint first;
+      first.Append(1);
+      ASSERT_TRUE(Named<QARKstVidMultiSelector>("FacesToFilletSelector")->ClickRemoveButton(first));
+      return;
+    }
+    ASSERT_TRUE(FacesList()->PushBag());
+    const int first[] = {0};
+    FacesList()->GetZVNSelectorList()->SetSelect(first, 1);
+    ASSERT_TRUE(FacesList()->RemoveSelected());
+  }
+  static void ClearLimits(bool widget) {
+    if (!widget) return Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+    // The item of the limiting list's menu: its notification goes up from the list.
+    QARIZVNCtxItem_var item(
+        QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu")).get());
+    ASSERT_TRUE(item);
+    QARNotification* notification = nullptr;
+    item->GetNotification(notification);
+    ASSERT_TRUE(notification);
+    notification->AddRef();
+    auto* list = Named<QARKstVidMultiSelector>("LimitingEltSelector");
+    list->SendNotification(list, notification);
   }
 };
 
