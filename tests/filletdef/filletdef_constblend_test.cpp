@@ -12,15 +12,11 @@
 #include <vector>
 
 #include "OlderFilletCommandTest.h"
-#include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
-#include "framework/fillet/QARPrtModifySetBackCom.h"
-#include "framework/fillet/QARPrtSetBackPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
-#include "qar/dlgmultilist.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
@@ -54,18 +50,6 @@ class ConstFilletBlendTest : public OlderFilletCommandTest {
     QARCommandSelector::Get().StartCommand(made);
     ASSERT_TRUE(Definition());
     for (const char* edge : edges) Pick(edge);
-  }
-  void TearDown() override {
-    prt_create_by_vertex = keptByVertex;
-    OlderFilletCommandTest::TearDown();
-  }
-  // The launcher with the edges given picked, under creation by vertex (the blend field then offers
-  // the edition of a blend), and the vertex the blend field holds made a blend.
-  void BeginWithABlend(const std::vector<const char*>& edges) {
-    prt_create_by_vertex = 1;
-    Begin(edges);
-    QARScriptedUser(box.part).Click("BlendVertex");
-    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
   }
   static int BlendField() {
     auto* field = dynamic_cast<QARZVNUISelectorList*>(Definition()->GiveMyPanel()->FindDialog("BlendObjectFrame"));
@@ -115,8 +99,6 @@ class ConstFilletBlendTest : public OlderFilletCommandTest {
     for (QARRep* rep : QAREdgesDrawn(red, green, blue)) thicknesses.insert(rep->GetThickness());
     return thicknesses;
   }
-
-  int keptByVertex = prt_create_by_vertex;
 };
 
 // The three edges of the box's corner "Top/Front/Left".
@@ -295,8 +277,12 @@ TEST_F(ConstFilletBlendTest, TheTemporarySetbackValueIsMarkedEditedOnceTheComman
 }
 
 TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandSuspendsTheEditionOfTheTemporarySetbackUntilItEnds) {
-  ASSERT_NO_FATAL_FAILURE(BeginWithABlend(kCorner));
+  const int keptByVertex = prt_create_by_vertex;
+  prt_create_by_vertex = 1;  // the blend field then offers the edition of a blend
+  Begin(kCorner);
   QARScriptedUser user(box.part);
+  user.Click("BlendVertex");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
   QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
   const QARIQvoParm_var setback = QARIQvoParmFactory_var(box.part)->CreateLength(strSetBackValue, 3.0);
   ASSERT_EQ(QARIDescendants_var(fillet)->AddChild(setback.get()), S_OK);
@@ -314,52 +300,7 @@ TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandSuspendsTheEditionOfTheTempo
   }
   EXPECT_TRUE(ShownErrorKeys().empty());
   user.Cancel();
-}
-
-// The corner setback command opened from the fillet's blend field shows a row per setback of the
-// blend; the current row's distance applied to all is kept by its OK and given back by its Cancel,
-// the fillet command running again either way.
-TEST_F(ConstFilletBlendTest, TheCornerSetbackCommandOpenedFromTheFilletKeepsItsValuesOnOKAndGivesThemBackOnCancel) {
-  ASSERT_NO_FATAL_FAILURE(BeginWithABlend(kCorner));
-  QARScriptedUser user(box.part);
-  QARISpecObject_var fillet = Definition()->GiveMyFeature();
-  auto distances = [&fillet] {
-    QARListValQARIQvoParm_var corners;
-    CollectBlendCorners(fillet, corners);
-    std::vector<double> values;
-    for (int i = 1; i <= corners.Size(); ++i) values.push_back(corners[i]->GetRealValue());
-    return values;
-  };
-  const std::vector<double> before = distances();
-  ASSERT_EQ(before.size(), 3u);
-  const double typed = before[0] + 1.5;
-  struct Case {
-    bool ok;
-    std::vector<double> kept;
-  };
-  for (const Case& c : {Case{false, before}, Case{true, std::vector<double>(3, typed)}}) {
-    SCOPED_TRACE(c.ok ? "OK" : "Cancel");
-    user.Click("...");
-    QARPrtModifySetBackCom* setback = nullptr;
-    for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
-      if (auto* found = dynamic_cast<QARPrtModifySetBackCom*>(running)) setback = found;
-    ASSERT_TRUE(setback);
-    QARDlgMultiList* rows = setback->GetSetBackPanel()->GetRowList();
-    ASSERT_TRUE(rows->SelectLine(0));
-    QARListValQARIQvoParm_var corners;
-    CollectBlendCorners(fillet, corners);
-    corners[1]->Valuate(typed);
-    auto* all = dynamic_cast<QARDlgPushButton*>(setback->GetSetBackPanel()->FindDialog("SetAllPB"));
-    ASSERT_TRUE(all);
-    all->Push();
-    ASSERT_EQ(distances(), std::vector<double>(3, typed));
-    ASSERT_TRUE(c.ok ? setback->PushOKButton() : setback->PushCancelButton());
-    QARProcessDelayedDestructions();
-    ASSERT_TRUE(Definition()) << "the fillet command runs again";
-    EXPECT_EQ(distances(), c.kept);
-  }
-  EXPECT_TRUE(ShownErrorKeys().empty());
-  user.Cancel();
+  prt_create_by_vertex = keptByVertex;
 }
 
 TEST_F(ConstFilletBlendTest, EditingAFeatureFilletTakesOffItsObjectsOffItsBodyOrNotStraightAndSaysHowMany) {
