@@ -1037,6 +1037,97 @@ TEST_F(EdgeFilletDefinitionTest, IntersectionEdgesStandingForTheirEdgesGiveTheir
   }
 }
 
+namespace {
+
+// The object an entry of the replacement table stands for: "Top/Front" an edge of the box part's
+// pad, "Seamed:<label>" an edge of the seamed box, "Joined:<edge entry>" an intersection edge of
+// kind 1 on that edge, "Joined:Lost" one designating nothing.
+QARISpecObject_var ReplacementObject(std::string entry, QARSpecObject* pad, QARSpecObject* seamed,
+                                     QARSpecObject* body) {
+  auto strip = [&entry](const std::string& prefix) {
+    if (entry.rfind(prefix, 0) != 0) return false;
+    entry.erase(0, prefix.size());
+    return true;
+  };
+  const bool joined = strip("Joined:");
+  QARSpecObject* solid = strip("Seamed:") ? seamed : pad;
+  if (joined && entry == "Lost") {
+    QARSpecObject* lost = QARAddTestFeature(body, "MfIntersectionEdge", "Joined:Lost");
+    QARIMfIntersectionEdge_var(lost)->SetIntersectionKind(1);
+    return QARISpecObject_var(lost);
+  }
+  QARPathElement* cell = QARPickPathOfCell(solid, entry.c_str());
+  QARISpecObject_var edge = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
+  cell->Release();
+  if (!joined) return edge;
+  QARSpecObject* intersection = QARAddTestFeature(body, "MfIntersectionEdge", ("Joined:" + entry).c_str());
+  intersection->SetAttribute("Cells", QARSpecObject::From(edge.get())->GetObjectList("Cells"));
+  QARIMfIntersectionEdge_var(intersection)->SetIntersectionKind(1);
+  return QARISpecObject_var(intersection);
+}
+
+}  // namespace
+
+TEST_F(EdgeFilletDefinitionTest, EachIntersectionEdgeWithdrawsTheFirstObjectWhosePropagationCoversIt) {
+  struct Case {
+    const char* name;
+    Lines held;
+    Lines intersections;  // "Held" is the first object held itself
+    Lines left;
+  };
+  const std::vector<Case> cases = {
+      {"the object on the cell leaves",
+       {"Top/Front", "Top/Left", "Bottom/Front"},
+       {"Joined:Top/Left"},
+       {"Top/Front", "Bottom/Front"}},
+      {"each intersection edge takes its own object",
+       {"Top/Front", "Top/Left", "Bottom/Front"},
+       {"Joined:Bottom/Front", "Joined:Top/Front"},
+       {"Top/Left"}},
+      {"a cell no object covers withdraws none",
+       {"Top/Front", "Top/Left"},
+       {"Joined:Bottom/Back"},
+       {"Top/Front", "Top/Left"}},
+      {"the first object whose tangent run covers the cell leaves, not the one on it",
+       {"Seamed:Top/Front/Left", "Seamed:Top/Front/Right"},
+       {"Joined:Seamed:Top/Front/Right"},
+       {"Top/Front/Right"}},
+      {"the intersection edge held itself is passed over",
+       {"Joined:Top/Front", "Top/Front"},
+       {"Held"},
+       {"Joined:Top/Front"}},
+      {"an object withdrawn is not withdrawn again",
+       {"Top/Front", "Top/Left"},
+       {"Joined:Top/Front", "Joined:Top/Front"},
+       {"Top/Left"}},
+      {"an intersection edge the host cannot read is passed over",
+       {"Top/Front", "Top/Left"},
+       {"Joined:Lost", "Joined:Top/Left"},
+       {"Top/Front"}},
+  };
+  QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", box.body, 100.0, 50.0, 20.0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARSpecObject* fillet = EdgeFillet({}, 2.0);
+    QARListValQARISpecObject_var held;
+    for (const std::string& entry : c.held) held.Append(ReplacementObject(entry, box.pad, seamed, box.body));
+    QARIEdgeFillet_var(fillet)->SetEdges(held);
+    TestEdgeFilletDefinition* command = Edit(fillet);
+    ASSERT_TRUE(command);
+    QARListValQARISpecObject_var given;
+    for (const std::string& entry : c.intersections)
+      given.Append(entry == "Held" ? held[1] : ReplacementObject(entry, box.pad, seamed, box.body));
+    command->ReplaceInitEdgeWithIntersectionEdge(given);
+
+    Lines left = EdgeLabels(fillet);
+    const Lines types = EdgeTypes(fillet);
+    for (size_t i = 0; i < left.size(); ++i)
+      if (types[i] == "MfIntersectionEdge") left[i] = "Joined:" + left[i];
+    EXPECT_EQ(left, c.left);
+    QARScriptedUser(box.part).Cancel();
+  }
+}
+
 TEST_F(EdgeFilletDefinitionTest, AFaceIsSharpWhenAFilletCanStopOnOneOfItsEdges) {
   QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", box.body, 100.0, 50.0, 20.0);
   QARSpecObject* fillet = EdgeFillet({"Top/Front"}, 2.0);

@@ -478,35 +478,34 @@ class TriFilletBothPanelsTest : public TriFilletCommandTest, public testing::Wit
       }
       return;
     }
-    if (step == "DropFirst") {
-      if (widget) {
-        QARRawCollint first;
-        first.Append(1);
-        ASSERT_TRUE(Named<QARKstVidMultiSelector>("FacesToFilletSelector")->ClickRemoveButton(first));
-        return;
-      }
-      ASSERT_TRUE(FacesList()->PushBag());
-      const int first[] = {0};
-      FacesList()->GetZVNSelectorList()->SetSelect(first, 1);
-      ASSERT_TRUE(FacesList()->RemoveSelected());
-      return;
-    }
-    if (step == "ClearLimits") {
-      if (!widget) return Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
-      // The item of the limiting list's menu: its notification goes up from the list.
-      QARIZVNCtxItem_var item(
-          QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu"))
-              .get());
-      ASSERT_TRUE(item);
-      QARNotification* notification = nullptr;
-      item->GetNotification(notification);
-      ASSERT_TRUE(notification);
-      notification->AddRef();
-      auto* list = Named<QARKstVidMultiSelector>("LimitingEltSelector");
-      list->SendNotification(list, notification);
-      return;
-    }
+    if (step == "DropFirst") return DropFirstFace(widget);
+    if (step == "ClearLimits") return ClearLimits(widget);
     Pick(step.c_str());
+  }
+  static void DropFirstFace(bool widget) {
+    if (widget) {
+      QARRawCollint first;
+      first.Append(1);
+      ASSERT_TRUE(Named<QARKstVidMultiSelector>("FacesToFilletSelector")->ClickRemoveButton(first));
+      return;
+    }
+    ASSERT_TRUE(FacesList()->PushBag());
+    const int first[] = {0};
+    FacesList()->GetZVNSelectorList()->SetSelect(first, 1);
+    ASSERT_TRUE(FacesList()->RemoveSelected());
+  }
+  static void ClearLimits(bool widget) {
+    if (!widget) return Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+    // The item of the limiting list's menu: its notification goes up from the list.
+    QARIZVNCtxItem_var item(
+        QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu")).get());
+    ASSERT_TRUE(item);
+    QARNotification* notification = nullptr;
+    item->GetNotification(notification);
+    ASSERT_TRUE(notification);
+    notification->AddRef();
+    auto* list = Named<QARKstVidMultiSelector>("LimitingEltSelector");
+    list->SendNotification(list, notification);
   }
 };
 
@@ -582,6 +581,41 @@ TEST_P(TriFilletBothPanelsTest, TheSameActionsGiveTheSameFilletAndJournalInEithe
     EXPECT_TRUE(ShownErrorKeys().empty());
     QARScriptedUser(box.part).Cancel();
   }
+}
+
+// An edited fillet whose faces were deselected, picked again and replaced in either panel is
+// given back as it was by Cancel.
+TEST_P(TriFilletBothPanelsTest, AnEditedFilletChangedThenCancelledLeavesTheModelAsItWas) {
+  QARSpecObject* fillet = MadeFillet();
+  const std::string before = QARModelFingerprint(box.part);
+  QARCommand* edition = Edit(fillet);
+  ASSERT_TRUE(Definition());
+  ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, GetParam());
+  for (const char* step : {"Faces", "Top", "Left", "Remove", "Back"}) Play(step);
+  ASSERT_EQ(Faces(Fillet()), (Lines{"Left", "Bottom", "Back"}));
+  QARScriptedUser(box.part).Cancel();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(edition));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+// Outside the part context a face the fillet cannot work on is refused with the shape's key, in
+// either panel, and the fillet and journal stay as they were.
+TEST_P(TriFilletBothPanelsTest, AFaceOfAnotherShapeIsRefusedWithTheShapesKeyInEitherPanel) {
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("SHAPE")));
+  ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+  ASSERT_TRUE(Definition());
+  Pick("Top");
+  ASSERT_EQ(Faces(Fillet()), (Lines{"Top", "", ""}));
+  const std::string before = QARModelFingerprint(box.part);
+  const size_t lines = Journal().size();
+  QARPickInView(second.pad, "Lateral");
+  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp37"});
+  EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", ""}));
+  EXPECT_EQ(QARModelFingerprint(box.part), before);
+  EXPECT_EQ(Journal().size(), lines);
+  EXPECT_EQ(State(), "ObjectState");
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true),

@@ -11,21 +11,29 @@
 
 #include "FilletLauncherFixture.h"
 #include "FunctionalSupportServices.h"
+#include "framework/fillet/BlendCornerServices.h"
+#include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifySetBackCom.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtSetBackPanel.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
+#include "qar/dlgmultilist.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
+#include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
 #include "qar/statecommand.h"
+#include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -318,6 +326,101 @@ TEST_F(VarFilletBlendTest, InTheFunctionalContextAVertexForABlendIsResolvedIntoT
   EXPECT_TRUE(ShownErrorKeys().empty());
   user.Cancel();
   SupportScript() = {};
+}
+
+}  // namespace
+
+namespace {
+
+// The corner setback command opened from the variable fillet's blend, in either panel generation.
+class VarFilletSetbackTest : public VarFilletBlendTest {
+ protected:
+  void TearDown() override {
+    VarFilletBlendTest::TearDown();
+    QARSetVidDisplayRequired(false);
+  }
+  // The blend field of the panel made current.
+  static void ClickBlendField(QARScriptedUser& user, bool widget) {
+    if (!widget) return user.Click("BlendObjectFrame");
+    auto* panel = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+    ASSERT_TRUE(panel);
+    auto* field = dynamic_cast<QARKstVidMultiSelector*>(panel->RetrieveSypNamedObject("BlendCornerSelector"));
+    ASSERT_TRUE(field);
+    ASSERT_TRUE(field->ClickEditor());
+  }
+  // The corner setback command started on the blend: the classic panel's button, the widget's
+  // edit entry of its blend list.
+  static void OpenSetbackCommand(QARScriptedUser& user, bool widget) {
+    if (!widget) return user.Click("...");
+    Definition()->SendNotification(Definition(), new QARPrtEditBlendNotification());
+  }
+  static QARPrtModifySetBackCom* RunningSetbackCommand() {
+    QARPrtModifySetBackCom* setback = nullptr;
+    for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands())
+      if (auto* found = dynamic_cast<QARPrtModifySetBackCom*>(running)) setback = found;
+    return setback;
+  }
+  // The first row's distance applied to every row of the setback command's values panel.
+  static void ApplyToAll(QARPrtModifySetBackCom& setback, bool widget) {
+    if (widget) {
+      ASSERT_TRUE(setback.GetValuesWidget());
+      ASSERT_TRUE(setback.GetValuesWidget()->GetApplyToAllButton()->PerformClick());
+      return;
+    }
+    ASSERT_TRUE(setback.GetSetBackPanel());
+    ASSERT_TRUE(setback.GetSetBackPanel()->GetRowList()->SelectLine(0));
+    auto* all = dynamic_cast<QARDlgPushButton*>(setback.GetSetBackPanel()->FindDialog("SetAllPB"));
+    ASSERT_TRUE(all);
+    all->Push();
+  }
+  // The distances of the fillet's setbacks.
+  static std::vector<double> Distances(QARISpecObject_var fillet) {
+    QARListValQARIQvoParm_var corners;
+    CollectBlendCorners(fillet, corners);
+    std::vector<double> values;
+    for (int i = 1; i <= corners.Size(); ++i) values.push_back(corners[i]->GetRealValue());
+    return values;
+  }
+};
+
+// The values panel of the setback command shows the blend's setbacks; the first row's distance
+// applied to all is kept by its OK and given back by its Cancel, the fillet command running again
+// either way; both panel generations do the same.
+TEST_F(VarFilletSetbackTest, TheSetbackCommandOpenedFromTheBlendKeepsItsValuesOnOKAndGivesThemBackOnCancel) {
+  const Switch byVertex(prt_create_by_vertex, 1);  // the blend field then offers the edition of a blend
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Begin();
+    ASSERT_TRUE(Definition());
+    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+    ASSERT_NO_FATAL_FAILURE(ClickBlendField(user, widget));
+    PickVertex("Top/Front/Left");
+    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+    QARISpecObject_var fillet = Definition()->GiveMyFeature();
+    const std::vector<double> before = Distances(fillet);
+    ASSERT_EQ(before.size(), 3u);
+    const double typed = before[0] + 1.5;
+    for (const bool ok : {false, true}) {
+      SCOPED_TRACE(ok ? "OK" : "Cancel");
+      ASSERT_NO_FATAL_FAILURE(OpenSetbackCommand(user, widget));
+      QARPrtModifySetBackCom* setback = RunningSetbackCommand();
+      ASSERT_TRUE(setback);
+      QARListValQARIQvoParm_var corners;
+      CollectBlendCorners(fillet, corners);
+      corners[1]->Valuate(typed);
+      ASSERT_NO_FATAL_FAILURE(ApplyToAll(*setback, widget));
+      ASSERT_EQ(Distances(fillet), std::vector<double>(3, typed));
+      ASSERT_TRUE(ok ? setback->PushOKButton() : setback->PushCancelButton());
+      QARProcessDelayedDestructions();
+      ASSERT_TRUE(Definition()) << "the fillet command runs again";
+      EXPECT_EQ(Distances(fillet), ok ? std::vector<double>(3, typed) : before);
+    }
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.Cancel();
+    QARProcessDelayedDestructions();
+  }
 }
 
 }  // namespace

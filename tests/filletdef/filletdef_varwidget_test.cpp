@@ -382,6 +382,61 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
   ExpectTheSameInEitherPanel(sessions);
 }
 
+// A variable fillet made, then edited in either panel (an edge added, a point picked, the law
+// changed, the propagation changed) and cancelled, leaves the model as it was before the edit.
+TEST_F(VarFilletWidgetTest, AnEditedFilletChangedThenCancelledLeavesTheModelAsItWasInEitherPanel) {
+  const std::vector<Step> steps = {EdgesField(),   Edge("Top/Left"), PointsField(), Vertex("Top/Front/Left"),
+                                   Variation("1"), Propagation("1")};
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    TakeSharpEdgeRemoval();
+    Play(user, Edge("Top/Front"), widget);
+    ASSERT_TRUE(Fillet());
+    const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
+    user.OK();
+    ASSERT_FALSE(Definition());
+    const std::string before = QARModelFingerprint(box.part);
+    user.Edit(name);
+    ASSERT_TRUE(Definition());
+    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+    for (const Step& step : steps) Play(user, step, widget);
+    ASSERT_NE(QARModelFingerprint(box.part), before) << "the edit changed nothing";
+    user.Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_FALSE(Definition());
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+  }
+}
+
+// In the part context an edge of a surface picked as an edge to keep of the solid fillet is refused
+// in either panel with its key: the fillet keeps its edges and none to keep, and the model and the
+// journal stay as they were.
+TEST_F(VarFilletWidgetTest, AnEdgeToKeepOfASurfaceIsRefusedWithItsKeyInEitherPanelAndChangesNothing) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateFilletCommand", widget);
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    QARSpecObject* surface = QARSceneBuilder::AddBox("Surface.1", set, 10.0, 10.0, 10.0);
+    Play(user, Edge("Top/Front"), widget);
+    Play(user, KeepField(), widget);
+    ASSERT_TRUE(Fillet());
+    const std::string before = QARModelFingerprint(box.part);
+    const size_t journaled = QARMacroJournal::GetLines().size();
+    QARPickInView(surface, "Top/Front");
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp34"});
+    ASSERT_TRUE(Definition()) << "the command waits for another edge";
+    EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
+    EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 0);
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
+    user.Cancel();
+  }
+}
+
 // The lines the command has the widget offer follow the fillet's context and switches; tangency
 // and minimal chosen are written and journaled, the minimal line clearing and hiding the
 // trim-ribbon check, the tangency line showing it again.

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "DraftBuild.h"
 #include "FilletBlends.h"
@@ -72,23 +73,32 @@ bool holds(const QARSpecObjectList& list, QARBaseUnknown* object) {
   return false;
 }
 
-// The same object, or two featurizations of the same cells on the same support: a replay featurizes
-// a reference anew at each call, and the removal of what it added must still find it.
-bool designatesTheSame(QARBaseUnknown* item, QARBaseUnknown* other) {
-  if (item == other) return true;
-  QARSpecObject* first = QARSpecObject::From(item);
-  QARSpecObject* second = QARSpecObject::From(other);
-  if (!first || !second || !first->HasAttribute("Cells")) return false;
-  return first->GetObject("Support") == second->GetObject("Support") &&
-         first->GetObjectList("Cells") == second->GetObjectList("Cells");
+// What a featurization designates: its support and its cells. The same object, or two
+// featurizations of the same cells on the same support, designate the same: a replay featurizes a
+// reference anew at each call, and the removal of what it added must still find it.
+using Designation = std::pair<const QARBaseUnknown*, std::vector<const QARBaseUnknown*>>;
+
+Designation designationOf(QARSpecObject& spec) {
+  Designation designation{spec.GetObject("Support"), {}};
+  for (const auto& cell : spec.GetObjectList("Cells")) designation.second.push_back(cell.get());
+  return designation;
 }
 
+// The items of the list key of spec that designate what one of gone designates leave it, in one
+// pass over the list whatever the number of items gone.
 HRESULT removeFrom(QARSpecObject& spec, const char* key, const QARListValQARISpecObject_var& gone) {
+  std::set<const QARBaseUnknown*> goneObjects;
+  std::set<Designation> goneDesignations;
+  for (int i = 1; i <= gone.Size(); ++i) {
+    if (!gone[i]) continue;
+    goneObjects.insert(gone[i]->GetImpl());
+    if (QARSpecObject* other = QARSpecObject::From(gone[i]->GetImpl())) goneDesignations.insert(designationOf(*other));
+  }
   QARSpecObjectList kept;
   for (const auto& item : spec.GetObjectList(key)) {
-    bool removed = false;
-    for (int i = 1; i <= gone.Size(); ++i)
-      removed = removed || (gone[i] && designatesTheSame(item.get(), gone[i]->GetImpl()));
+    QARSpecObject* held = QARSpecObject::From(item.get());
+    const bool removed = goneObjects.contains(item.get()) ||
+                         (held && held->HasAttribute("Cells") && goneDesignations.contains(designationOf(*held)));
     if (!removed) kept.push_back(item);
   }
   // A list emptied again reads as one never filled, as a replay that skips the round trip makes it.

@@ -52,18 +52,17 @@ QARMathVector DirectionFrom(const QAREdge& edge, const QARVertex* vertex) {
   return direction;
 }
 
-// The edges of edge's body that continue it tangentially at one of its ends.
+// The edges of edge's body that continue it tangentially at one of its ends: only those bounded by
+// that end are looked at, so a run costs the same on a body of any size.
 std::vector<QAREdge*> Continuations(const QAREdge& edge) {
   std::vector<QAREdge*> next;
-  QARBody* body = edge.GetBody();
-  if (!body || !edge.GetCurve()) return next;
+  if (!edge.GetBody() || !edge.GetCurve()) return next;
   for (const QARVertex* vertex : {edge.GetStartVertex(), edge.GetEndVertex()}) {
     if (!vertex) continue;
     const QARMathVector away = DirectionFrom(edge, vertex);
-    for (const auto& other : body->GetEdges()) {
-      if (other.get() == &edge || !other->GetCurve()) continue;
-      if (other->GetStartVertex() != vertex && other->GetEndVertex() != vertex) continue;
-      if (away * DirectionFrom(*other, vertex) < kTangentCosine) next.push_back(other.get());
+    for (QAREdge* other : vertex->GetEdges()) {
+      if (other == &edge || !other->GetCurve()) continue;
+      if (away * DirectionFrom(*other, vertex) < kTangentCosine) next.push_back(other);
     }
   }
   return next;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/fillet/FilletObjectCoverage.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "qar/brep.h"
@@ -26,12 +27,6 @@ std::vector<const QARCell*> OrientedCells(const QARISpecObject_var& intersection
   std::vector<const QARCell*> oriented;
   for (int i = 1; i <= cells.Size(); ++i) oriented.push_back(cells[i]);
   return oriented;
-}
-
-bool Meets(const QARListPtrQARCell& cells, const std::vector<const QARCell*>& wanted) {
-  for (int i = 1; i <= cells.Size(); ++i)
-    if (std::find(wanted.begin(), wanted.end(), cells[i]) != wanted.end()) return true;
-  return false;
 }
 
 }  // namespace
@@ -71,26 +66,21 @@ void QARPrtModifyEdgeFilletCommand::ReplaceInitEdgeWithIntersectionEdge(
   QARIEdgeFillet_var fillet(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!fillet || !prt) return;
-  const int propagation = fillet->GetPropagation();
-  const QARListValQARISpecObject_var keep = prt->GetKeepEdges();
-  const QARBaseUnknown_var container = GetFillet()->GetFeatContainer();
+  FilletObjectCoverage coverage(fillet->GetEdges(), fillet->GetPropagation(), GetFillet()->GetFeatContainer().get(),
+                                GetFillet(), prt->GetKeepEdges());
+  // The objects withdrawn leave the fillet together, its list rewritten once.
+  QARListValQARISpecObject_var withdrawn;
   for (int i = 1; i <= intersectionEdges.Size(); ++i) {
     QARXHContext::Guard([&] {
-      const std::vector<const QARCell*> oriented = OrientedCells(intersectionEdges[i]);
-      const QARListValQARISpecObject_var objects = fillet->GetEdges();
-      for (int o = 1; o <= objects.Size(); ++o) {
-        if (QARSpecObject::From(objects[o].get()) == QARSpecObject::From(intersectionEdges[i].get())) continue;
-        QARListValQARISpecObject_var alone;
-        alone.Append(objects[o]);
-        QARListPtrQARCell filled;
-        const QARListPtrQARCell cells = PropagateSpecs(alone, propagation, container.get(), filled, GetFillet(), keep);
-        if (!Meets(cells, oriented) && !Meets(filled, oriented)) continue;
-        RemoveAssociatedBlend(objects[o]);
-        fillet->RemoveEdges(alone);
-        return;
-      }
+      const QARISpecObject_var covering =
+          coverage.FirstCovering(OrientedCells(intersectionEdges[i]), QARSpecObject::From(intersectionEdges[i].get()));
+      if (!covering) return;
+      RemoveAssociatedBlend(covering);
+      withdrawn.Append(covering);
+      coverage.Withdraw(covering);
     });
   }
+  if (withdrawn.Size() > 0) QARXHContext::Guard([&] { fillet->RemoveEdges(withdrawn); });
 }
 
 int QARPrtModifyEdgeFilletCommand::IsSame(const QARIMfIntersectionEdge_var& intersectionEdge,
