@@ -15,8 +15,8 @@
 #include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
-#include "framework/fillet/QARPrtSetBackPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtSetBackPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
@@ -236,18 +236,16 @@ TEST_F(BlendReplayScenarioTest, EachBlendChangeInEitherPanelIsJournaledAndReplay
   const Case cases[] = {
       {"a blend made at a picked vertex",
        [](QARScriptedUser& user, bool widget) { BlendAtVertex(user, widget, "Top/Back/Left"); },
-       {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.AddObjectToFillet ref(reference2)",
-        "constRadEdgeFillet1.put_SetBackValue 4"}},
-      {"a blend removed from the list",
-       [](QARScriptedUser&, bool widget) { OnFirstBlend<QARPrtRemoveBlendNotification>(widget); },
-       {"constRadEdgeFillet1.WithdrawBlend 1"}},
+       {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
+        "constRadEdgeFillet1.AddObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_SetBackValue 4"}},
       {"a blend made, then the first removed",
        [](QARScriptedUser& user, bool widget) {
          BlendAtVertex(user, widget, "Top/Back/Left");
          OnFirstBlend<QARPrtRemoveBlendNotification>(widget);
        },
-       {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.AddObjectToFillet ref(reference2)",
-        "constRadEdgeFillet1.put_SetBackValue 4", "constRadEdgeFillet1.WithdrawBlend 1"}},
+       {"constRadEdgeFillet1.AddObjectToFillet ref(reference1)",
+        "constRadEdgeFillet1.AddObjectToFillet ref(reference2)", "constRadEdgeFillet1.put_SetBackValue 4",
+        "constRadEdgeFillet1.WithdrawBlend 1"}},
       {"an edge picked again, withdrawn with its blend",
        [](QARScriptedUser& user, bool widget) {
          if (widget) {
@@ -290,27 +288,42 @@ TEST_F(BlendReplayScenarioTest, EachBlendChangeInEitherPanelIsJournaledAndReplay
 
 // A distance typed for the first corner in the corner setback command the fillet's blend list
 // opens, then applied to every corner: each write is journaled on the setback where it lay, and the
-// replay gives the fillet's setbacks the same distances.
+// replay gives the fillet's setbacks the same distances. Cancelled, the command gives the distances
+// back, and the replay leaves them as they were too.
 TEST_F(BlendReplayScenarioTest, DistancesAppliedInTheCornerSetbackCommandReplayOnTheSameSetbacks) {
-  std::vector<double> made;
-  const Lines journal = Record([&made](QARScriptedUser& user, QARSpecObject* part) {
-    prt_blend_corner_ui = prt_create_by_vertex = 1;  // the blend list's items and the corner table
-    user.Edit("EdgeFillet.1");
-    OnFirstBlend<QARPrtEditBlendNotification>(false);
-    auto* setback = dynamic_cast<QARPrtModifySetBackCom*>(QARCommandSelector::Get().GetRunningCommands().back());
-    ASSERT_TRUE(setback && setback->GetSetBackPanel());
-    ASSERT_TRUE(setback->GetSetBackPanel()->GetRowList()->SelectLine(0));
-    user.Type("SpinCurrentValue", "1");
-    user.Click("SetAllPB");
-    user.OK();
-    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(setback));
-    user.OK();
-    made = Distances(part);
-  });
-  EXPECT_EQ(made, (std::vector<double>{1, 1, 1}));
-  ASSERT_EQ(journal.size(), 3u);
-  for (const std::string& line : journal) EXPECT_EQ(line.substr(line.find('.')), ".put_Value 1") << line;
-  EXPECT_EQ(Replayed([&made](QARSpecObject* part) { EXPECT_EQ(Distances(part), made); }), "");
+  struct Case {
+    bool ok;
+    std::vector<double> distances;
+  };
+  for (const Case& c : {Case{true, {1, 1, 1, 1, 1, 1}}, Case{false, {4, 4, 4, 4, 4, 4}}}) {
+    SCOPED_TRACE(c.ok ? "OK" : "Cancel");
+    std::vector<double> made;
+    const Lines journal = Record([&made, &c](QARScriptedUser& user, QARSpecObject* part) {
+      prt_blend_corner_ui = prt_create_by_vertex = 1;  // the blend list's items and the corner table
+      user.Edit("EdgeFillet.1");
+      BlendAtVertex(user, false, "Top/Back/Left");  // a second blend, both listed
+      OnFirstBlend<QARPrtEditBlendNotification>(false);
+      auto* setback = dynamic_cast<QARPrtModifySetBackCom*>(QARCommandSelector::Get().GetRunningCommands().back());
+      ASSERT_TRUE(setback && setback->GetSetBackPanel());
+      ASSERT_TRUE(setback->GetSetBackPanel()->GetRowList()->SelectLine(0));
+      user.Type("SpinCurrentValue", "1");
+      user.Click("SetAllPB");
+      if (c.ok) {
+        user.OK();
+      } else {
+        user.Cancel();
+      }
+      EXPECT_FALSE(QARCommandSelector::Get().IsRunning(setback));
+      user.OK();
+      made = Distances(part);
+    });
+    EXPECT_EQ(made, c.distances);
+    ASSERT_GE(journal.size(), 3u);
+    EXPECT_EQ(journal[2], "constRadEdgeFillet1.put_SetBackValue 4");
+    for (size_t i = 3; i < journal.size(); ++i)
+      EXPECT_EQ(journal[i].substr(journal[i].find('.')), ".put_Value 1") << journal[i];
+    EXPECT_EQ(Replayed([&made](QARSpecObject* part) { EXPECT_EQ(Distances(part), made); }), "");
+  }
 }
 
 }  // namespace

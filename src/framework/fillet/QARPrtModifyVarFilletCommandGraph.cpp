@@ -98,7 +98,6 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   SetDialogVidComboCurrentPropagation(shown);
   if (GetMode() == 0) ManageTrimSupportSensitivity();
   ActCreateDimensions(ActivePart());
-  FillBlendPanel();
   // An edited fillet whose edges no longer resolve loses them now; the user is told how many.
   QARListValQARISpecObject_var lost;
   const QARListValQARISpecObject_var objects = edge->GetEdges();
