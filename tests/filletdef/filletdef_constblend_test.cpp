@@ -165,6 +165,35 @@ TEST_F(ConstFilletBlendTest, AVertexPickedForABlendBringsItsEdgesJournaledAndThe
   prt_blend_corner_ui = keptCornerUi;
 }
 
+// With the blend-corner interface, an edge picked again leaves the fillet with the blend at its
+// corner, one journal line each, and the replay gives the fillet the same edges and blends.
+TEST_F(ConstFilletBlendTest, AnEdgePickedAgainLeavesWithItsBlendJournaledAndReplayed) {
+  const int keptCornerUi = prt_blend_corner_ui;
+  prt_blend_corner_ui = 1;
+  Begin(kCorner);
+  QARScriptedUser user(box.part);
+  user.Click("BlendObjectFrame");
+  QARDlgDialog* panel = Definition()->GiveMyPanel();
+  panel->SendNotification(panel, new QARPrtCreateBlendByVertexNotification());
+  user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  user.Click("ObjectFrameMulti");
+  const size_t before = Journal().size();
+  Pick("Front/Left");
+  EXPECT_EQ(Fillet()->GetEdges().Size(), 2);
+  EXPECT_EQ(Fillet()->GetBlendCount(), 0);
+  EXPECT_EQ(BlendField(), 0);
+  const Lines journal = JournalSince(before);
+  ASSERT_EQ(journal.size(), 2u);
+  EXPECT_EQ(journal[0], "constRadEdgeFillet1.WithdrawBlend 1");
+  EXPECT_EQ(journal[1].rfind("constRadEdgeFillet1.WithdrawObjectToFillet ref(", 0), 0u) << journal[1];
+  EXPECT_TRUE(ShownErrorKeys().empty());
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  user.OK();
+  ExpectTheReplayToMakeTheSameBlends(fillet);
+  prt_blend_corner_ui = keptCornerUi;
+}
+
 TEST_F(ConstFilletBlendTest, ASetbackDimensionPickedIsShownInTheSetbackEditorAndHighlightedAlone) {
   Begin(kCorner);
   QARScriptedUser user(box.part);

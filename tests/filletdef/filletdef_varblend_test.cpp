@@ -121,12 +121,14 @@ TEST_F(VarFilletBlendTest, AVertexPickedInTheBlendFieldBringsItsEdgesJournaledAn
   const size_t journaled = Journal().size();
   PickVertex("Top/Front/Left");
   EXPECT_EQ(State(), "BlendState");
-  // The vertex's two other edges joined the fillet, each journaled as a pick of it would be.
+  // The vertex's two other edges joined the fillet, each journaled as a pick of it would be, then
+  // the setback value that made the blend.
   EXPECT_EQ(Fillet()->GetEdges().Size(), 3);
   const Lines journal = Journal();
-  ASSERT_EQ(journal.size(), journaled + 2);
-  for (size_t i = journaled; i < journal.size(); ++i)
+  ASSERT_EQ(journal.size(), journaled + 3);
+  for (size_t i = journaled; i < journaled + 2; ++i)
     EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journal[i];
+  EXPECT_EQ(journal.back().rfind("varRadEdgeFillet1.put_SetBackValue ", 0), 0u) << journal.back();
   EXPECT_EQ(Fillet()->GetBlendCount(), 1);
   EXPECT_EQ(BlendField(), 1);
   EXPECT_TRUE(ShownErrorKeys().empty());

@@ -45,8 +45,7 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
-      (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon" || key == "SetbackParameter" ||
-       key == "Blends" || key == "RelativeSetback"))
+      (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon"))
     return true;
   return false;
 }

@@ -1510,19 +1510,42 @@ void AddEdgeFilletPartingOperations(std::map<std::string, Operation>& table) {
     table[std::string(kind) + ".put_PartingElement"] = parting;
 }
 
-// The blends of a constant-radius edge fillet: the setback value written, which makes a blend at
-// each corner of its edges that has none yet, and every blend withdrawn.
+// The blends of an edge fillet of either radius kind: the setback value written, which makes a
+// blend at each corner of its edges that has none yet; every blend withdrawn; one blend withdrawn
+// by its rank among the fillet's blends; the relative-setback mode, which every blend follows.
 void AddEdgeFilletBlendOperations(std::map<std::string, Operation>& table) {
-  const std::string constant = std::string(OrvekConstRadEdgeFillet::ClassName()) + ".";
-  table[constant + "put_SetBackValue"] =
-      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
-        double value = RealOf(Argument(c, 0));
-        return f->SetSetBackValue(value);
-      });
-  table[constant + "WithdrawBlends"] =
-      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call&) {
-        return f->GetBlendCount() > 0 ? f->RemoveBlends(f->GetBlends()) : S_OK;
-      });
+  const std::pair<const char*, Operation> operations[] = {
+      {"put_SetBackValue",
+       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+         double value = RealOf(Argument(c, 0));
+         return f->SetSetBackValue(value);
+       })},
+      {"WithdrawBlends",
+       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call&) {
+         return f->GetBlendCount() > 0 ? f->RemoveBlends(f->GetBlends()) : S_OK;
+       })},
+      {"WithdrawBlend",
+       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) -> HRESULT {
+         const int rank = IntegerOf(Argument(c, 0));
+         const QARListValQARISpecObject_var blends = f->GetBlends();
+         if (rank < 1 || rank > blends.Size()) return E_FAIL;
+         QARListValQARISpecObject_var one;
+         one.Append(blends[rank]);
+         return f->RemoveBlends(one);
+       })},
+      {"put_RelativeSetback",
+       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) -> HRESULT {
+         QARIPrtEdgeFilletOptions_var options(f);
+         if (!options) return E_FAIL;
+         const HRESULT rc = options->SetRelativeSetbackMode(IntegerOf(Argument(c, 0)));
+         const QARListValQARISpecObject_var blends = f->GetBlends();
+         for (int b = 1; b <= blends.Size() && SUCCEEDED(rc); ++b)
+           if (QARIPrtBlendVertex_var vertex(blends[b].get()); vertex) vertex->Recompute();
+         return rc;
+       })},
+  };
+  for (const char* kind : {OrvekVarRadEdgeFillet::ClassName(), OrvekConstRadEdgeFillet::ClassName()})
+    for (const auto& [method, operation] : operations) table[std::string(kind) + "." + method] = operation;
 }
 
 // The methods a replay knows, by "interface.method".

@@ -108,6 +108,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The blends whose setbacks lie on element leave the fillet; once none remains the panel's
   // setback editor shows the fillet's own setback.
   void RemoveAssociatedBlend(const QARISpecObject_var& element);
+  // With the blend-corner interface, the blends of the objects about to be withdrawn leave the
+  // fillet, the blend field and the indicators following.
+  void WithdrawBlendsOfObjects(const QARListValQARISpecObject_var& objects);
   // The fillet's blends shown in the panel's blend field, and taken away from it.
   void FillBlendPanel();
   void UnsetBlendPanel();
@@ -159,11 +162,15 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The first knowledge parameter among the fillet's children named as the temporary setback
   // value (strSetBackValue), null when none.
   QARIQvoParm_var GetTempSetBackParm();
-  // The blend changes a command journals for its replay: the setback value written, which makes
-  // the blends of every corner the fillet's edges now have, and every blend withdrawn. Nothing by
-  // default.
-  virtual void JournalSetBackValue(double) {}
-  virtual void JournalBlendsWithdrawn() {}
+  // The blend changes journaled for the replay, on the fillet's receiver: the setback value written,
+  // which makes the blends of every corner the fillet's edges now have ("put_SetBackValue"), every
+  // blend withdrawn ("WithdrawBlends"), the relative-setback mode ("put_RelativeSetback").
+  void JournalSetBackValue(double value);
+  void JournalBlendsWithdrawn();
+  void JournalRelativeSetback(int relative);
+  // The blend leaves the fillet, journaled by its rank among the fillet's blends as it stood
+  // ("WithdrawBlend"): a removed blend lies nowhere a macro could name it by.
+  void WithdrawBlendJournaled(const QARISpecObject_var& blend);
   virtual void CreateBlendFromVertex() = 0;
   virtual void DoNotCreateBlendFromVertex() = 0;
   // Brings a fillet of an older release up to date before its sharp-edge option changes;

@@ -76,11 +76,7 @@ int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObjec
   QARIEdgeFillet_var edge(GetFillet());
   if (!edge) return S_OK;
   UnsetBlendPanel();
-  for (int b = blends.Size(); b >= 1; --b) {
-    QARListValQARISpecObject_var blend;
-    blend.Append(blends[b]);
-    edge->RemoveBlends(blend);
-  }
+  for (int b = blends.Size(); b >= 1; --b) WithdrawBlendJournaled(blends[b]);
   if (QARIPrtEdgeFillet_var prt(GetFillet()); prt && edge->GetBlendCount() == 0)
     ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
   FillBlendPanel();

@@ -134,6 +134,15 @@ void QARPrtModifyEdgeFilletCommand::RemoveAssociatedBlend(const QARISpecObject_v
       break;
     }
   }
-  if (associated.Size() > 0) fillet->RemoveBlends(associated);
+  for (int b = 1; b <= associated.Size(); ++b) WithdrawBlendJournaled(associated[b]);
   if (fillet->GetBlendCount() == 0) ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
+}
+
+void QARPrtModifyEdgeFilletCommand::WithdrawBlendsOfObjects(const QARListValQARISpecObject_var& objects) {
+  if (!prt_blend_corner_ui || objects.Size() == 0) return;
+  UnsetBlendPanel();
+  RemoveIndicators();
+  for (int i = 1; i <= objects.Size(); ++i) RemoveAssociatedBlend(objects[i]);
+  FillBlendPanel();
+  AddBlendIndicators();
 }

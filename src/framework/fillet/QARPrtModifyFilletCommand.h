@@ -197,8 +197,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool CreateBlend(void* data);
   // Takes the blends off when the fillet holds a face, saying why; true when it did.
   bool RefuseBlendsOnFaces();
-  void JournalSetBackValue(double value) override;
-  void JournalBlendsWithdrawn() override;
   bool ClearSelectionPartingList(void* data);
   bool UpdateLimitingVisu(void* data);
   void SetLimitingActivity(int activity);

@@ -4,11 +4,9 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
 #include "qar/agents.h"
-#include "qar/automation.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
-#include "qar/journal.h"
 #include "qar/settings.h"
 
 namespace {
@@ -95,21 +93,4 @@ bool QARPrtModifyFilletCommand::CreateBlend(void*) {
   }
   if (vertexBlendAgent_) vertexBlendAgent_->InitializeAcquisition();
   return done;
-}
-
-void QARPrtModifyFilletCommand::JournalSetBackValue(double value) {
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod("put_SetBackValue", 1);
-  item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
-  item->SetRealArgument(1, value);
-  QARIExecLogEnv::InsertLogItem(item);
-}
-
-void QARPrtModifyFilletCommand::JournalBlendsWithdrawn() {
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod("WithdrawBlends", 0);
-  item->SetReceiver(OrvekConstRadEdgeFillet::ClassName(), GetFillet().get());
-  QARIExecLogEnv::InsertLogItem(item);
 }

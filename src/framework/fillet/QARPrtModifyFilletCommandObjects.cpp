@@ -62,6 +62,7 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
       edge->AddEdges(added);
       Journal("AddObjectToFillet", added);
     }
+    WithdrawBlendsOfObjects(withdrawn);
     if (withdrawn.Size() > 0) RemoveFilletElts(withdrawn);
     ActCreateDimensions(nullptr);
   } catch (QARError* error) {

@@ -172,7 +172,7 @@ bool QARPrtModifyVarFilletCommand::ActChangeBlendActivation(void*) {
   int relative = 0;
   if (filletPanel_) filletPanel_->GetSetbackMode(relative);
   if (edgeVidWidget_) edgeVidWidget_->GetbackModeVID(relative);
-  options->SetRelativeSetbackMode(relative);
+  if (SUCCEEDED(options->SetRelativeSetbackMode(relative))) JournalRelativeSetback(relative);
   const QARListValQARISpecObject_var blends = edge->GetBlends();
   for (int b = 1; b <= blends.Size(); ++b) {
     QARIPrtBlendVertex_var vertex(blends[b].get());

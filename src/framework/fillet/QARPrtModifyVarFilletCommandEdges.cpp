@@ -84,6 +84,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     }
     if (added.Size() > 0) edge->AddEdges(added);
     if (withdrawn.Size() > 0) {
+      WithdrawBlendsOfObjects(withdrawn);
       edge->RemoveEdges(withdrawn);
       if (objects.Size() == withdrawn.Size() && (IsInShapeContext() || IsInFunctionalContext())) {
         ResetFeatureSupport(GetFillet(), 1);
