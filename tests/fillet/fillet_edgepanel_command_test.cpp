@@ -417,7 +417,8 @@ TEST_F(FilletEdgePanelCommandTest, ABlendByVertexIsMadeOnceChosenFromTheMenuUnti
     User().PickCell("vertex", "Top/Front/Left", "Pad.1");
     EXPECT_EQ(Labels(QARIEdgeFillet_var(Feature())->GetEdges()), (Lines{"Top/Front", "Top/Left", "Front/Left"}))
         << trace;
-    EXPECT_EQ(JournalSince(before).size(), 3U) << trace;
+    // Its three edges, and the setback value that makes the blend when one is made.
+    EXPECT_EQ(JournalSince(before).size(), 3U + static_cast<size_t>(c.blends)) << trace;
     EXPECT_EQ(QARIEdgeFillet_var(Feature())->GetBlendCount(), c.blends) << trace;
     CancelAll();
   }
