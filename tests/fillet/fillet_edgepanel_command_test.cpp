@@ -454,3 +454,51 @@ TEST_F(FilletEdgePanelCommandTest, TheVariationRadiosOfAVariableRadiusCommandGiv
   }
 }
 }  // namespace
+
+// Withdrawing entries in the list panel of the objects or of the edges to keep leaves the field
+// listing what the fillet still holds, under either edge fillet command.
+TEST_F(FilletEdgePanelCommandTest, AFieldListsWhatTheFilletHoldsAfterARemoval) {
+  struct Case {
+    const char* launcher;
+    const char* list;
+    std::vector<int> lines;
+    Lines held;
+  };
+  const std::vector<Case> cases = {
+      {kVariable, "ObjectFrameMulti", {0}, {"Top/Left"}},
+      {kConstant, "ObjectFrameMulti", {0, 1}, {}},
+      {kVariable, "RelimitObjectFrameMulti", {1}, {"Top/Left"}},
+      {kConstant, "RelimitObjectFrameMulti", {0, 1}, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string trace = std::string(c.launcher) + " " + c.list;
+    Start(c.launcher, "PART");
+    ASSERT_TRUE(Definition()) << trace;
+    Fill(c.list);
+    QARZVNUISelectorMulti* field = PanelList(c.list);
+    ASSERT_TRUE(FilletActOnListPanel(field, c.lines, FilletListAction::kRemove)) << trace;
+    EXPECT_EQ(Held(c.list), c.held) << trace;
+    QARListValQARISpecObject_var listed;
+    for (int i = 1; i <= field->GetFeatureCount(); ++i) listed.Append(field->GetFeature(i));
+    EXPECT_EQ(Labels(listed), c.held) << trace;
+    EXPECT_TRUE(ShownErrorKeys().empty()) << trace;
+    PressCancel();
+  }
+}
+
+// The panel takes the edges to keep away while the sharp edges are removed, and the command's
+// refresh that follows gives them back: removing sharp edges does not rule edges to keep out.
+TEST_F(FilletEdgePanelCommandTest, TheEdgesToKeepStayAvailableOnceTheSharpEdgesAreRemoved) {
+  Start(kVariable, "PART");
+  ASSERT_TRUE(Definition());
+  Pick("Top/Front");
+  QARSpecObject::From(Feature().get())->SetAttribute("CreationLevel.ModifFillet1", 13);
+  QARScriptedUser user = User();
+  user.Click("SharpEdgeRemove");
+  ASSERT_EQ(QARIPrtEdgeFillet_var(Feature())->GetSharpEdgeRemovalMode(), 1);
+  EXPECT_EQ(PanelList("RelimitObjectFrameMulti")->GetSensitivity(), QARDlgEnable);
+  user.Click("RelimitObjectFrameMulti");
+  Pick("Top/Left");
+  EXPECT_EQ(Labels(QARIPrtEdgeFillet_var(Feature())->GetKeepEdges()), Lines{"Top/Left"});
+  PressCancel();
+}

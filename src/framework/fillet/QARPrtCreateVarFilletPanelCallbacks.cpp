@@ -159,12 +159,19 @@ void QARPrtCreateVarFilletPanel::OnKeepEdgeListClosed(QARCommand*, QARNotificati
   if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->CloseSelectorKeepElt();
 }
 
+// The fields list again what the fillet holds once the command withdrew the entries.
 void QARPrtCreateVarFilletPanel::OnObjectsRemoved(QARCommand*, QARNotification* notification, void*) {
-  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemoveFilletElts(RemovedBy(notification));
+  QARPrtModifyEdgeFilletCommand* father = EdgeFather();
+  if (!father) return;
+  father->RemoveFilletElts(RemovedBy(notification));
+  SetFaceToFilletField("");
 }
 
 void QARPrtCreateVarFilletPanel::OnKeepEdgesRemoved(QARCommand*, QARNotification* notification, void*) {
-  if (QARPrtModifyEdgeFilletCommand* father = EdgeFather()) father->RemoveKeepElts(RemovedBy(notification));
+  QARPrtModifyEdgeFilletCommand* father = EdgeFather();
+  if (!father) return;
+  father->RemoveKeepElts(RemovedBy(notification));
+  SetKeepEdgeList();
 }
 
 void QARPrtCreateVarFilletPanel::OnSelectedFeaturesRemoved(QARCommand*, QARNotification* notification, void*) {
