@@ -8,12 +8,15 @@
 #include "framework/fillet/QARSpecialFeatureAgent.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
+#include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functional.h"
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 
 namespace {
@@ -30,6 +33,21 @@ QARISpecObject_var BodyOf(const QARISpecObject_var& feature) {
 bool IsGeometricalSet(const QARISpecObject_var& tool) {
   QARSpecObject* spec = QARSpecObject::From(tool.get());
   return spec && spec->IsSubTypeOf("GeometricalSet");
+}
+
+// A functional specification stands for the feature that realizes it, when one does.
+QARISpecObject_var Realization(const QARISpecObject_var& feature) {
+  if (!QARIPrtFunctionalSpecification_var(feature.get())) return feature;
+  QARIFunctionalServices* made = nullptr;
+  if (FAILED(QARCreateQARIFunctionalServices(&made)) || !made) return feature;
+  const auto services = QARIFunctionalServices_var::Adopt(made);
+  QARISpecObject_var realizing;
+  return SUCCEEDED(services->GetRealizingFeature(feature.get(), realizing)) && realizing ? realizing : feature;
+}
+
+// The propagations whose objects are edges rather than features.
+bool DesignatesEdges(int propagation) {
+  return propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
 }
 
 }  // namespace
@@ -49,7 +67,7 @@ QARSpecialFeatureAgent* QARPrtModifyEdgeFilletCommand::MakeFeatureSelectionAgent
 
 bool QARPrtModifyEdgeFilletCommand::IsFeatureUnderSameBody(const QARISpecObject_var& feature) {
   const QARISpecObject_var fillet = GetFillet();
-  const QARISpecObject_var body = BodyOf(feature);
+  const QARISpecObject_var body = BodyOf(Realization(feature));
   if (body && body.get() == BodyOf(fillet).get()) return true;
   return fillet && IsGeometricalSet(fillet->GetFather());
 }
@@ -156,4 +174,46 @@ void QARPrtModifyEdgeFilletCommand::JournalObjectToFillet(const QARISpecObject_v
   QARListValQARISpecObject_var one;
   one.Append(object);
   JournalEachObject(JournalReceiver(), added ? "AddObjectToFillet" : "WithdrawObjectToFillet", one, nullptr);
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveUnusefulBrep() {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const QARIMfIntersectionEdge_var setting(prt ? prt->GetIntersectionSetting().get() : nullptr);
+  if (setting && setting->GetFirstOperands().Size() == 0 && setting->GetSecondOperands().Size() == 0)
+    prt->CancelIntersectChoices();
+}
+
+void QARPrtModifyEdgeFilletCommand::RefreshIndicators() {
+  RemoveIndicators();
+  AddFeatureIndicator();
+  AddBlendIndicators();
+}
+
+void QARPrtModifyEdgeFilletCommand::AddFeatureIndicator() {
+  const QARIEdgeFillet_var edge(GetFillet().get());
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const int propagation = edge ? edge->GetPropagation() : 0;
+  if (!prt || DesignatesEdges(propagation)) return;
+  AddFeatureIndicators(prt->GetSelectedFeatures(), "PanelEdgeFilletObject", "Object(s) to Fillet:");
+  if (propagation == 7)
+    AddFeatureIndicators(prt->GetIntersectedFeatures(), "PanelEdgeFilletSelectedFeatures", "Selected features:");
+}
+
+void QARPrtModifyEdgeFilletCommand::AddFeatureIndicators(const QARListValQARISpecObject_var& features, const char* key,
+                                                         const char* fallback) {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const QARUnicodeString title = QARMsgCatalog::BuildMessage("QARPrtCreateVarFilletPanel", key, nullptr, 0, fallback);
+  for (int i = 1; i <= features.Size(); ++i) {
+    QARListValQARBaseUnknown_var faces;
+    if (FAILED(prt->GetFacesOfFeature(features[i], faces)) || faces.Size() == 0) continue;
+    QARIBRepAccess_var face;
+    if (QARError* error = QARXHContext::Catch([&] {
+          face = QARBRepDecode(GetFillet()->GetFeatContainer().get(), dynamic_cast<QARCell*>(faces[1].get()));
+        }))
+      error->Flush();
+    const QARIAlias_var alias(features[i].get());
+    QARUnicodeString label = title;
+    if (alias) label.Append(alias->GetAlias());
+    if (face && !prt_ui_modification) AddIndicator(face.get(), label);
+  }
 }
