@@ -718,6 +718,10 @@ TEST_F(ConstFilletCommandTest, TheFeaturesOfAnIntersectionFilletArePickedToggled
   prt_rules_based = 1;
   f_against_features = 1;  // the propagation line 3 then fillets against selected features
   const QARTestSecondBody second = QARAddSecondBody(box.part);
+  // Brought into the box's body before the fillet, the other body's pad passes the feature
+  // filter; its body refuses it.
+  QARAddTestFeature(box.body, "BooleanOperation", "Add.1", 1)
+      ->SetAttribute("OperatedBody", QARBaseUnknown_var(second.body));
   const int first = QARMacroJournal::GetItemCount() + 1;
   Start();
   Pick("Top/Front");
@@ -915,6 +919,52 @@ TEST_F(ConstFilletFeaturesTest, AFunctionalFeatureIsTakenOrRefusedByTheBodyOfThe
     QARScriptedUser(box.part).Cancel();
     c.holder->RemoveChild(functional);
   }
+}
+
+// A feature picked while the fillet's features are chosen passes the feature filter first: a solid
+// only when it, or the boolean operation that brings its body into the fillet's, lies before the
+// fillet among the children of the fillet's body; its body is checked then.
+TEST_F(ConstFilletFeaturesTest, APickedSolidPassesOnlyWhenItLiesBeforeTheFilletInTheFilletsBody) {
+  enum class Brought { Not, BeforeTheFillet, AfterTheFillet };
+  struct Case {
+    const char* what;
+    bool own;  // a solid of the fillet's body made after the fillet, else one of a second body
+    Brought brought;
+    Lines errors;
+  };
+  const std::vector<Case> cases = {
+      {"a solid of the fillet's body after the fillet", true, Brought::Not, {}},
+      {"a solid of another body", false, Brought::Not, {}},
+      {"a solid of a body brought in before the fillet", false, Brought::BeforeTheFillet, {"PrtFilletInp34"}},
+      {"a solid of a body brought in after the fillet", false, Brought::AfterTheFillet, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QARTestSecondBody second = QARAddSecondBody(box.part);
+    if (c.brought == Brought::BeforeTheFillet)
+      QARAddTestFeature(box.body, "BooleanOperation", "Add.1", 1)
+          ->SetAttribute("OperatedBody", QARBaseUnknown_var(second.body));
+    const size_t shown = ShownErrorKeys().size();
+    StartAgainstFeatures();
+    if (c.brought == Brought::AfterTheFillet)
+      QARAddTestFeature(box.body, "BooleanOperation", "Add.1")
+          ->SetAttribute("OperatedBody", QARBaseUnknown_var(second.body));
+    QARSpecObject* picked = c.own ? QARSceneBuilder::AddCylinder("Pad.3", box.body, {0, 0, 60}, 5.0, 5.0) : second.pad;
+    const size_t journaled = Journal().size();
+    QARPickInView(picked, "Top");
+    EXPECT_TRUE(QARIPrtEdgeFillet_var(Fillet().get())->GetSelectedFeatures().Size() == 0);
+    EXPECT_EQ(Journal().size(), journaled);
+    const Lines keys = ShownErrorKeys();
+    EXPECT_EQ(Lines(keys.begin() + static_cast<long>(shown), keys.end()), c.errors);
+    QARScriptedUser(box.part).Cancel();
+    for (const char* name : {"Add.1", "Pad.3"})
+      if (QARSpecObject* made = box.body->FindByName(name)) box.body->RemoveChild(made);
+    box.part->RemoveChild(second.body);
+  }
+  // The box's own pad, before the fillet, passes and joins the fillet.
+  StartAgainstFeatures();
+  QARPickInView(box.pad, "Top");
+  EXPECT_EQ(Names(QARIPrtEdgeFillet_var(Fillet().get())->GetSelectedFeatures()), Lines{"Pad.1"});
 }
 
 // Leaving a state drops the fillet's intersection setting when it intersects nothing, as does a

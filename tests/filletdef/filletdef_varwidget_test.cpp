@@ -642,6 +642,10 @@ TEST_F(VarFilletWidgetTest, IntersectedFeaturesArePickedToggledClearedAndRefused
     Renew();
     QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
     const QARTestSecondBody second = QARAddSecondBody(box.part);
+    // Brought into the box's body before the fillet, the other body's pad passes the feature
+    // filter; its body refuses it.
+    QARAddTestFeature(box.body, "BooleanOperation", "Add.1", 1)
+        ->SetAttribute("OperatedBody", QARBaseUnknown_var(second.body));
     QARPickInView(box.pad, "Top/Front");
     user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "3");
     PressIntersectButton(true, widget);

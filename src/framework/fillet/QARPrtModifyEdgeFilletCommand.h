@@ -236,6 +236,12 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The agent that takes whole features picked in the view for role, with the pick types of the
   // command's context.
   QARSpecialFeatureAgent* MakeFeatureSelectionAgent(const char* name, FeatureRole role);
+  // The filter of both feature agents: a functional feature or a volume may be picked, a solid
+  // only when it is selectable against the fillet's tool.
+  bool _FilterIntersectionFilletSelection(QARDialogAgent* agent, void* data);
+  // Whether object, or the boolean operation that brings its body into tool, lies among tool's
+  // children before the fillet.
+  bool _IsObjectSelectable(const QARISpecObject_var& object, const QARIBasicTool_var& tool);
   // Whether feature lies in the fillet's body, a functional specification by the feature that
   // realizes it; a fillet of a geometrical set takes any feature.
   bool IsFeatureUnderSameBody(const QARISpecObject_var& feature);

@@ -6,6 +6,7 @@
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "framework/fillet/QARSpecialFeatureAgent.h"
+#include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -13,6 +14,9 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/functional.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -28,6 +32,13 @@ QARISpecObject_var BodyOf(const QARISpecObject_var& feature) {
   if (!tool) return nullptr;
   const QARISpecObject_var above = tool->GetMechanicalFatherTool();
   return above ? above : father;
+}
+
+// The nearest tool above a feature.
+QARISpecObject_var ToolAbove(const QARISpecObject_var& feature) {
+  for (QARISpecObject_var father = feature ? feature->GetFather() : nullptr; father; father = father->GetFather())
+    if (QARIBasicTool_var(father.get())) return father;
+  return nullptr;
 }
 
 bool IsGeometricalSet(const QARISpecObject_var& tool) {
@@ -62,7 +73,37 @@ QARSpecialFeatureAgent* QARPrtModifyEdgeFilletCommand::MakeFeatureSelectionAgent
   if (!selected && prt_rules_based) agent->AddElementType("QARIMfTriDimResult");
   agent->SetBehavior(selected ? 0x800800 : 0x800804);
   agent->SetRepeatMode(1);
+  agent->SetFilter(Filter(&QARPrtModifyEdgeFilletCommand::_FilterIntersectionFilletSelection));
   return agent;
+}
+
+bool QARPrtModifyEdgeFilletCommand::_FilterIntersectionFilletSelection(QARDialogAgent* agent, void*) {
+  auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
+  const QARISpecObject_var feature(pick ? pick->GetElementValue() : nullptr);
+  if (!feature) return false;
+  if (QARIPrtFunctionalSpecification_var(feature.get())) return true;
+  if (const QARIMf3DBehavior2_var volume(feature.get()); volume && volume->IsAVolume() == S_OK) return true;
+  const QARIMf3DBehavior_var behavior(feature.get());
+  if (!behavior || behavior->IsASolid() != S_OK) return false;
+  const QARISpecObject_var fillet = GetFillet();
+  return _IsObjectSelectable(feature, QARIBasicTool_var(fillet ? fillet->GetFather().get() : nullptr));
+}
+
+bool QARPrtModifyEdgeFilletCommand::_IsObjectSelectable(const QARISpecObject_var& object,
+                                                        const QARIBasicTool_var& tool) {
+  if (!object || !tool) return false;
+  QARISpecObject_var current = object;
+  QARISpecObject_var owner = ToolAbove(object);
+  // The object's body climbs through the booleans that insert it until it reaches tool.
+  while (owner && !(owner.get() == QARISpecObject_var(tool.get()).get() && QARIDescendants_var(tool.get()))) {
+    const QARIMechanicalTool_var body(owner.get());
+    current = body ? body->GetBooleanOperationOfSolidTool() : nullptr;
+    owner = current ? ToolAbove(current) : nullptr;
+  }
+  if (!owner) return false;
+  const QARIDescendants_var children(tool.get());
+  const int fillet = children->GetPosition(GetFillet().get());
+  return fillet > children->GetPosition(current.get());
 }
 
 bool QARPrtModifyEdgeFilletCommand::IsFeatureUnderSameBody(const QARISpecObject_var& feature) {
