@@ -17,6 +17,7 @@
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -697,6 +698,10 @@ TEST_F(VarFilletWidgetTest, IntersectedFeaturesArePickedToggledClearedAndRefused
     Renew();
     QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
     const QARTestSecondBody second = QARAddSecondBody(box.part);
+    // Brought into the box's body before the fillet, the other body's pad passes the feature
+    // filter; its body refuses it.
+    QARAddTestFeature(box.body, "BooleanOperation", "Add.1", 1)
+        ->SetAttribute("OperatedBody", QARBaseUnknown_var(second.body));
     QARPickInView(box.pad, "Top/Front");
     user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "3");
     PressIntersectButton(true, widget);
@@ -719,6 +724,43 @@ TEST_F(VarFilletWidgetTest, IntersectedFeaturesArePickedToggledClearedAndRefused
     EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)");
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedAgainstFeaturesState");
     user.Cancel();
+  }
+}
+
+// The features chosen are labelled in the view, in either panel alike: each selected feature as an
+// object to fillet, each intersected feature as a selected feature; a propagation of edges shows
+// none.
+TEST_F(VarFilletWidgetTest, TheFeaturesChosenAreLabelledInTheViewInEitherPanel) {
+  featureLines = true;
+  const auto labels = [] {
+    Lines texts;
+    for (const auto& symbol : QARFrmEditor::GetCurrentEditor()->GetISO()->GetSymbols())
+      texts.push_back(symbol->GetText().str());
+    return texts;
+  };
+  const std::string object = QARMsgCatalog::BuildMessage("QARPrtCreateVarFilletPanel", "PanelEdgeFilletObject").str();
+  const std::string against =
+      QARMsgCatalog::BuildMessage("QARPrtCreateVarFilletPanel", "PanelEdgeFilletSelectedFeatures").str();
+  struct Case {
+    std::vector<Step> steps;
+    Lines labels;
+  };
+  const std::vector<Case> cases = {
+      {{Edge("Top/Front"), Propagation("3")}, {}},
+      {{IntersectRow("1"), IntersectOK()}, {object + "Pad.1"}},
+      {{AgainstField(), Feature("Left")}, {object + "Pad.1", against + "Pad.1"}},
+      {{Propagation("Tangency")}, {}},
+  };
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    for (const Case& c : cases) {
+      for (const Step& step : c.steps) Play(user, step, widget);
+      EXPECT_EQ(labels(), c.labels);
+    }
+    user.Cancel();
+    EXPECT_TRUE(labels().empty());
   }
 }
 

@@ -527,6 +527,17 @@ class PrtEdgeFilletFacade : public QARSpecFacade<QARIPrtEdgeFillet> {
   QARISpecObject_var GetBrepIntersection() override { return QARISpecObject_var(Spec().GetObject("BrepIntersection")); }
   HRESULT CancelIntersectChoices() override {
     Spec().EraseAttribute("BrepIntersection");
+    Spec().EraseAttribute("IntersectionEdgeElement");
+    return S_OK;
+  }
+  QARISpecObject_var GetIntersectionSetting() override {
+    return QARISpecObject_var(Spec().GetObject("IntersectionEdgeElement"));
+  }
+  HRESULT GetFacesOfFeature(const QARISpecObject_var& feature, QARListValQARBaseUnknown_var& faces) override {
+    const bool held = GetSelectedFeatures().Locate(feature) != 0 || GetIntersectedFeatures().Locate(feature) != 0;
+    QARBody* body = held ? QARResultBodyOf(QARSpecObject::From(feature.get())) : nullptr;
+    if (!body) return E_FAIL;
+    for (const auto& face : body->GetFaces()) faces.Append(QARBaseUnknown_var(face.get()));
     return S_OK;
   }
   QARListValQARISpecObject_var GetObjects() override {

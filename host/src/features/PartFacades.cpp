@@ -17,6 +17,10 @@ bool isMechanicalFeature(const QARSpecObject* object) {
   return object && object->GetLateTypeMeta()->IsAKindOf("MechanicalFeature");
 }
 
+bool isBooleanOperation(const QARSpecObject* object) {
+  return object && object->GetLateTypeMeta()->IsAKindOf("BooleanOperation");
+}
+
 // The nearest tool above object (not the object itself).
 QARSpecObject* toolAbove(const QARSpecObject* object) {
   for (QARSpecObject* o = object ? object->GetFatherObject() : nullptr; o; o = o->GetFatherObject())
@@ -110,6 +114,15 @@ class QARMechanicalToolFacade : public QARSpecFacade<QARIMechanicalTool> {
     const auto& children = Spec().GetChildren();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
       if (isMechanicalFeature(it->get())) return QARISpecObject_var(it->get());
+    return nullptr;
+  }
+  QARISpecObject_var GetBooleanOperationOfSolidTool() override {
+    const QARSpecObject* root = &Spec();
+    while (root->GetFatherObject()) root = root->GetFatherObject();
+    QARListValQARISpecObject_var operations;
+    collectDepthFirst(root, isBooleanOperation, operations);
+    for (int i = 1; i <= operations.Size(); ++i)
+      if (QARSpecObject::From(operations[i].get())->GetObject("OperatedBody") == &Spec()) return operations[i];
     return nullptr;
   }
 };

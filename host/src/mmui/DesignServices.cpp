@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "qar/features/functional.h"
 #include "qar/services.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIPrtFunctionalServices, QARBaseUnknown)
@@ -65,6 +66,14 @@ class HostFunctionalServices : public QARIFunctionalServices {
 };
 
 }  // namespace
+
+HRESULT QARIFunctionalServices::GetRealizingFeature(QARBaseUnknown* specification, QARISpecObject_var& feature) {
+  QARSpecObject* spec = QARSpecObject::From(specification);
+  feature = spec && QARIPrtFunctionalSpecification_var(specification)
+                ? QARISpecObject_var(spec->GetObject("RealizingFeature"))
+                : QARISpecObject_var();
+  return feature ? S_OK : E_FAIL;
+}
 
 void QARInstallService(const char* interfaceName, QARNamedCreationFunction creator) {
   if (!interfaceName) return;

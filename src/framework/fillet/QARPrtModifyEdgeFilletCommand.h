@@ -243,8 +243,24 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The agent that takes whole features picked in the view for role, with the pick types of the
   // command's context.
   QARSpecialFeatureAgent* MakeFeatureSelectionAgent(const char* name, FeatureRole role);
-  // Whether feature lies in the fillet's body; a fillet of a geometrical set takes any feature.
+  // The filter of both feature agents: a functional feature or a volume may be picked, a solid
+  // only when it is selectable against the fillet's tool.
+  bool _FilterIntersectionFilletSelection(QARDialogAgent* agent, void* data);
+  // Whether object, or the boolean operation that brings its body into tool, lies among tool's
+  // children before the fillet.
+  bool _IsObjectSelectable(const QARISpecObject_var& object, const QARIBasicTool_var& tool);
+  // Whether feature lies in the fillet's body, a functional specification by the feature that
+  // realizes it; a fillet of a geometrical set takes any feature.
   bool IsFeatureUnderSameBody(const QARISpecObject_var& feature);
+  // The fillet's intersection setting dropped when it intersects nothing: neither first nor
+  // second operands.
+  void RemoveUnusefulBrep();
+  // The 3D labels of the features of a fillet that fillets features: each selected feature, and
+  // for propagation 7 each intersected feature, labelled on the first face of its result.
+  void AddFeatureIndicator();
+  void AddFeatureIndicators(const QARListValQARISpecObject_var& features, const char* key, const char* fallback);
+  // The command's labels made again: those of the features, then those of the blends.
+  void RefreshIndicators();
   // The features that bound the objects to fillet: for each object in order (an intersection
   // edge standing for its initial edge with the blend corners), the feature of its first side's
   // face, then of its second side's; a feature may come more than once.

@@ -6,14 +6,21 @@
 
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "framework/fillet/QARSpecialFeatureAgent.h"
+#include "qar/agents.h"
 #include "qar/automation.h"
 #include "qar/brep.h"
+#include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/functional.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/services.h"
 #include "qar/settings.h"
 
 namespace {
@@ -27,9 +34,31 @@ QARISpecObject_var BodyOf(const QARISpecObject_var& feature) {
   return above ? above : father;
 }
 
+// The nearest tool above a feature.
+QARISpecObject_var ToolAbove(const QARISpecObject_var& feature) {
+  for (QARISpecObject_var father = feature ? feature->GetFather() : nullptr; father; father = father->GetFather())
+    if (QARIBasicTool_var(father.get())) return father;
+  return nullptr;
+}
+
 bool IsGeometricalSet(const QARISpecObject_var& tool) {
   QARSpecObject* spec = QARSpecObject::From(tool.get());
   return spec && spec->IsSubTypeOf("GeometricalSet");
+}
+
+// A functional specification stands for the feature that realizes it, when one does.
+QARISpecObject_var Realization(const QARISpecObject_var& feature) {
+  if (!QARIPrtFunctionalSpecification_var(feature.get())) return feature;
+  QARIFunctionalServices* made = nullptr;
+  if (FAILED(QARCreateQARIFunctionalServices(&made)) || !made) return feature;
+  const auto services = QARIFunctionalServices_var::Adopt(made);
+  QARISpecObject_var realizing;
+  return SUCCEEDED(services->GetRealizingFeature(feature.get(), realizing)) && realizing ? realizing : feature;
+}
+
+// The propagations whose objects are edges rather than features.
+bool DesignatesEdges(int propagation) {
+  return propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
 }
 
 }  // namespace
@@ -44,12 +73,42 @@ QARSpecialFeatureAgent* QARPrtModifyEdgeFilletCommand::MakeFeatureSelectionAgent
   if (!selected && prt_rules_based) agent->AddElementType("QARIMfTriDimResult");
   agent->SetBehavior(selected ? 0x800800 : 0x800804);
   agent->SetRepeatMode(1);
+  agent->SetFilter(Filter(&QARPrtModifyEdgeFilletCommand::_FilterIntersectionFilletSelection));
   return agent;
+}
+
+bool QARPrtModifyEdgeFilletCommand::_FilterIntersectionFilletSelection(QARDialogAgent* agent, void*) {
+  auto* pick = dynamic_cast<QARPathElementAgent*>(agent);
+  const QARISpecObject_var feature(pick ? pick->GetElementValue() : nullptr);
+  if (!feature) return false;
+  if (QARIPrtFunctionalSpecification_var(feature.get())) return true;
+  if (const QARIMf3DBehavior2_var volume(feature.get()); volume && volume->IsAVolume() == S_OK) return true;
+  const QARIMf3DBehavior_var behavior(feature.get());
+  if (!behavior || behavior->IsASolid() != S_OK) return false;
+  const QARISpecObject_var fillet = GetFillet();
+  return _IsObjectSelectable(feature, QARIBasicTool_var(fillet ? fillet->GetFather().get() : nullptr));
+}
+
+bool QARPrtModifyEdgeFilletCommand::_IsObjectSelectable(const QARISpecObject_var& object,
+                                                        const QARIBasicTool_var& tool) {
+  if (!object || !tool) return false;
+  QARISpecObject_var current = object;
+  QARISpecObject_var owner = ToolAbove(object);
+  // The object's body climbs through the booleans that insert it until it reaches tool.
+  while (owner && !(owner.get() == QARISpecObject_var(tool.get()).get() && QARIDescendants_var(tool.get()))) {
+    const QARIMechanicalTool_var body(owner.get());
+    current = body ? body->GetBooleanOperationOfSolidTool() : nullptr;
+    owner = current ? ToolAbove(current) : nullptr;
+  }
+  if (!owner) return false;
+  const QARIDescendants_var children(tool.get());
+  const int fillet = children->GetPosition(GetFillet().get());
+  return fillet > children->GetPosition(current.get());
 }
 
 bool QARPrtModifyEdgeFilletCommand::IsFeatureUnderSameBody(const QARISpecObject_var& feature) {
   const QARISpecObject_var fillet = GetFillet();
-  const QARISpecObject_var body = BodyOf(feature);
+  const QARISpecObject_var body = BodyOf(Realization(feature));
   if (body && body.get() == BodyOf(fillet).get()) return true;
   return fillet && IsGeometricalSet(fillet->GetFather());
 }
@@ -156,4 +215,46 @@ void QARPrtModifyEdgeFilletCommand::JournalObjectToFillet(const QARISpecObject_v
   QARListValQARISpecObject_var one;
   one.Append(object);
   JournalEachObject(JournalReceiver(), added ? "AddObjectToFillet" : "WithdrawObjectToFillet", one, nullptr);
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveUnusefulBrep() {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const QARIMfIntersectionEdge_var setting(prt ? prt->GetIntersectionSetting().get() : nullptr);
+  if (setting && setting->GetFirstOperands().Size() == 0 && setting->GetSecondOperands().Size() == 0)
+    prt->CancelIntersectChoices();
+}
+
+void QARPrtModifyEdgeFilletCommand::RefreshIndicators() {
+  RemoveIndicators();
+  AddFeatureIndicator();
+  AddBlendIndicators();
+}
+
+void QARPrtModifyEdgeFilletCommand::AddFeatureIndicator() {
+  const QARIEdgeFillet_var edge(GetFillet().get());
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const int propagation = edge ? edge->GetPropagation() : 0;
+  if (!prt || DesignatesEdges(propagation)) return;
+  AddFeatureIndicators(prt->GetSelectedFeatures(), "PanelEdgeFilletObject", "Object(s) to Fillet:");
+  if (propagation == 7)
+    AddFeatureIndicators(prt->GetIntersectedFeatures(), "PanelEdgeFilletSelectedFeatures", "Selected features:");
+}
+
+void QARPrtModifyEdgeFilletCommand::AddFeatureIndicators(const QARListValQARISpecObject_var& features, const char* key,
+                                                         const char* fallback) {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const QARUnicodeString title = QARMsgCatalog::BuildMessage("QARPrtCreateVarFilletPanel", key, nullptr, 0, fallback);
+  for (int i = 1; i <= features.Size(); ++i) {
+    QARListValQARBaseUnknown_var faces;
+    if (FAILED(prt->GetFacesOfFeature(features[i], faces)) || faces.Size() == 0) continue;
+    QARIBRepAccess_var face;
+    if (QARError* error = QARXHContext::Catch([&] {
+          face = QARBRepDecode(GetFillet()->GetFeatContainer().get(), dynamic_cast<QARCell*>(faces[1].get()));
+        }))
+      error->Flush();
+    const QARIAlias_var alias(features[i].get());
+    QARUnicodeString label = title;
+    if (alias) label.Append(alias->GetAlias());
+    if (face && !prt_ui_modification) AddIndicator(face.get(), label);
+  }
 }

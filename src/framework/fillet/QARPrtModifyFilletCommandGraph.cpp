@@ -73,6 +73,7 @@ QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
   States states;
   auto add = [&](const char* name, std::initializer_list<QARDialogAgent*> agents) {
     QARDialogState* state = AddPanelState(name);
+    state->SetLeaveAction(Action(&QARPrtModifyFilletCommand::RefreshLeaveAction));
     for (QARDialogAgent* agent : agents)
       if (agent) state->AddDialogAgent(agent);
     states[name] = state;

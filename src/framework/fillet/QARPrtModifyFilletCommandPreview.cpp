@@ -53,8 +53,7 @@ void QARPrtModifyFilletCommand::PropagateFillet() {
       Remove3DRepFromISO(secondRep_);
       secondRep_ = nullptr;
     }
-    RemoveIndicators();
-    AddBlendIndicators();
+    RefreshIndicators();
   } catch (QARError* error) {
     error->Release();
   }

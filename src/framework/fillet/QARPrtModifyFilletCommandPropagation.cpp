@@ -43,8 +43,14 @@ bool QARPrtModifyFilletCommand::ActPropagation(void*) {
   } catch (QARError* error) {
     error->Release();
   }
+  RemoveUnusefulBrep();
   RefreshObjectsField();
   ActCreateDimensions(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
+  return true;
+}
+
+bool QARPrtModifyFilletCommand::RefreshLeaveAction(void*) {
+  RemoveUnusefulBrep();
   return true;
 }
 

@@ -43,6 +43,7 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
       const bool ofFeatures = edge->GetPropagation() >= 2 && prt->GetSelectedFeatures().Size() > 0;
       SetOKAndPreviewSensitivity((propagated.Size() > 0 || ofFeatures) && !waitsForPoint);
       DrawKeepEdges(keep);
+      RefreshIndicators();
     } catch (QARError* error) {
       error->Release();
     }

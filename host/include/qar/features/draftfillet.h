@@ -227,9 +227,15 @@ class QARIPrtEdgeFillet : public QARBaseUnknown {
   virtual HRESULT WithdrawIntersectedFeature(const QARISpecObject_var& feature) = 0;
   // The intersection of its features the fillet computed ("BrepIntersection"), null until one is.
   virtual QARISpecObject_var GetBrepIntersection() = 0;
-  // The intersect panel's choices cancelled: the computed intersection is forgotten, so that the
-  // next feature selection proposes candidates again.
+  // The intersect panel's choices cancelled: the computed intersection and the intersection
+  // setting are forgotten, so that the next feature selection proposes candidates again.
   virtual HRESULT CancelIntersectChoices() = 0;
+  // The fillet's intersection setting: the intersection edge whose operands it intersects
+  // ("IntersectionEdgeElement"), null without one.
+  virtual QARISpecObject_var GetIntersectionSetting() = 0;
+  // The faces of the result of feature that the fillet's intersection meets, appended to faces;
+  // E_FAIL for a feature that is neither a selected nor an intersected feature of the fillet.
+  virtual HRESULT GetFacesOfFeature(const QARISpecObject_var& feature, QARListValQARBaseUnknown_var& faces) = 0;
   // What the fillet fillets: its edges for the propagations 0, 1, 8 and 9, its selected features
   // for the others.
   virtual QARListValQARISpecObject_var GetObjects() = 0;

@@ -63,11 +63,15 @@ QAR_DECLARE_FACADE_INTERFACE(QARIFilletBoundary, QARIFilletBoundary_MEMBERS)
 // An edge made where two features' results meet ("MfIntersectionEdge"), with the kind of meeting
 // the feature library gives it ("IntersectionKind"), whether it stands for the meeting itself
 // rather than for one edge of it ("IntersectionFlag", 0 or 1) and the element it was featurized
-// on ("ReferenceElement", null once the edge no longer hangs on one element).
-#define QARIMfIntersectionEdge_MEMBERS(X)                              \
-  X(Int, GetIntersectionKind, SetIntersectionKind, "IntersectionKind") \
-  X(Int, GetIntersectionFlag, SetIntersectionFlag, "IntersectionFlag") \
-  X(Spec, GetReferenceElement, SetReferenceElement, "ReferenceElement")
+// on ("ReferenceElement", null once the edge no longer hangs on one element). As an edge fillet's
+// intersection setting it holds the features intersected: its first operands ("FirstOperands")
+// against its second operands ("SecondOperands").
+#define QARIMfIntersectionEdge_MEMBERS(X)                               \
+  X(Int, GetIntersectionKind, SetIntersectionKind, "IntersectionKind")  \
+  X(Int, GetIntersectionFlag, SetIntersectionFlag, "IntersectionFlag")  \
+  X(Spec, GetReferenceElement, SetReferenceElement, "ReferenceElement") \
+  X(List, GetFirstOperands, SetFirstOperands, "FirstOperands")          \
+  X(List, GetSecondOperands, SetSecondOperands, "SecondOperands")
 QAR_DECLARE_FACADE_INTERFACE(QARIMfIntersectionEdge, QARIMfIntersectionEdge_MEMBERS)
 
 // What an edge fillet's panels show besides its definition: whether the setbacks of its blends

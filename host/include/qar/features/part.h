@@ -52,6 +52,9 @@ class QARIMechanicalTool : public QARBaseUnknown {
   virtual QARISpecObject_var GetMechanicalFatherTool() = 0;
   // The last mechanical feature of the tool, or null when it holds none.
   virtual QARISpecObject_var GetResultFeature() = 0;
+  // The boolean operation of the part that inserts this body into another ("OperatedBody"), or
+  // null when none does.
+  virtual QARISpecObject_var GetBooleanOperationOfSolidTool() = 0;
 };
 using QARIMechanicalTool_var = QARHandle<QARIMechanicalTool>;
 
