@@ -364,4 +364,6 @@ bool QARPrtAutoFilletPanelVidWidget::IsSuppSurfEmpty() const {
   return !supportSelector_ || !supportSelector_->GetFeatureInSelector();
 }
 
-bool QARPrtAutoFilletPanelVidWidget::BlockedBySupport() const { return type_ != 0 && IsSuppSurfEmpty(); }
+// Only a surfacic fillet can be given a support: a fillet of another context that waited for one
+// would keep OK and Preview off for good.
+bool QARPrtAutoFilletPanelVidWidget::BlockedBySupport() const { return type_ == 1 && IsSuppSurfEmpty(); }
