@@ -4,7 +4,6 @@
 // gives the fillet back with nothing journaled.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 
 #include "autofillet/QARPrtAutoFilletPanel.h"
@@ -26,18 +25,6 @@
 #include "testkit/QARTestPictureFolder.h"
 
 namespace {
-
-// A BMP picture of width x height pixels in that folder (the radius pictures are read as BMP only).
-void WriteBmp(const QARTestPictureFolder& folder, const std::string& name, int width, int height) {
-  std::string bytes(26, '\0');
-  bytes[0] = 'B';
-  bytes[1] = 'M';
-  for (int i = 0; i < 4; ++i) {
-    bytes[18 + i] = static_cast<char>((width >> (8 * i)) & 0xff);
-    bytes[22 + i] = static_cast<char>((height >> (8 * i)) & 0xff);
-  }
-  std::ofstream(folder.GetPath() + "/" + name, std::ios::binary) << bytes;
-}
 
 class AutoFilletContextTest : public QARPanelGenerationsTest<QARPrtModifyAutoFilletCommand> {
  protected:
@@ -96,8 +83,8 @@ TEST_F(AutoFilletContextTest, TheWidgetShowsTheSupportFieldAndTheSolidsTexts) {
     SCOPED_TRACE(context);
     ASSERT_NO_FATAL_FAILURE(Open());
     QARTestPictureFolder pictures;
-    WriteBmp(pictures, "Zw_AutoFilletSameRadius.bmp", 11, 7);
-    WriteBmp(pictures, "Zw_AutoFilletSameRadiusPVX.bmp", 13, 7);
+    pictures.WriteBmpPicture("Zw_AutoFilletSameRadius.bmp", 11, 7);
+    pictures.WriteBmpPicture("Zw_AutoFilletSameRadiusPVX.bmp", 13, 7);
     for (const char* background : {"Zw_AutoFillet_CS1_FITTED_3D.bmp", "Zw_AutoFillet_AF1_FITTED_3D_PVX.bmp"})
       pictures.WritePicture(background, 340, 330);
     QARSysPreferenceRepository::GetPreferenceRepository("VelmorVid")->WriteSetting("AutoFillet_HelpPictureExp", 1);
