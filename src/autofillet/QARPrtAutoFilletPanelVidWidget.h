@@ -6,6 +6,8 @@
 // for the definition command, which changes the fillet and asks the widget to refresh.
 #pragma once
 
+#include <utility>
+
 #include "autofillet/QARPrtAutoFilletHelpViewer.h"
 #include "autofillet/QARPrtAutoFilletRadii.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
@@ -62,6 +64,11 @@ class QARPrtAutoFilletPanelVidWidget : public QARKstMasterPanelVidWidget {
   void GetFaceToRemove(QARISpecObject_var& face, QARPrtAutoFilletPanelStateEnum& field) const;
   void GetFaceToReplace(QARISpecObject_var& face, QARPrtAutoFilletPanelStateEnum& field) const {
     GetFaceToRemove(face, field);
+  }
+  // Makes face and field the last ones the user asked to remove or replace.
+  void RemoveFace(QARISpecObject_var face, QARPrtAutoFilletPanelStateEnum field);
+  void ReplaceFace(QARISpecObject_var face, QARPrtAutoFilletPanelStateEnum field) {
+    RemoveFace(std::move(face), field);
   }
 
   // ---- Selection fields (QARPrtAutoFilletPanelVidWidgetFields.cpp) ----------------------------

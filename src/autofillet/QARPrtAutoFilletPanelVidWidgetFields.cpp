@@ -1,6 +1,8 @@
 // The automatic fillet widget's selection fields: their set-up, the clicks in them, the elements
 // the user removes or replaces, the switch of the selection type, the refresh from the fillet and
 // the rules of OK, Preview and the buttons.
+#include <utility>
+
 #include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "framework/vid/QARPrtVidSelectorMenus.h"
 #include "qar/catalogs.h"
@@ -178,9 +180,13 @@ void QARPrtAutoFilletPanelVidWidget::ModifyPartElem(QARBaseUnknown*, QARSYPEvent
 
 void QARPrtAutoFilletPanelVidWidget::Record(QARBaseUnknown* element, QARPrtAutoFilletPanelStateEnum field,
                                             QARSYPEvent* event) {
-  lastFace_ = QARISpecObject_var(element);
-  lastField_ = field;
+  RemoveFace(QARISpecObject_var(element), field);
   Raise(event);
+}
+
+void QARPrtAutoFilletPanelVidWidget::RemoveFace(QARISpecObject_var face, QARPrtAutoFilletPanelStateEnum field) {
+  lastFace_ = std::move(face);
+  lastField_ = field;
 }
 
 void QARPrtAutoFilletPanelVidWidget::RemoveFacesToFillet(QARBaseUnknown*, QARSYPEventArgs*) {
@@ -364,4 +370,6 @@ bool QARPrtAutoFilletPanelVidWidget::IsSuppSurfEmpty() const {
   return !supportSelector_ || !supportSelector_->GetFeatureInSelector();
 }
 
-bool QARPrtAutoFilletPanelVidWidget::BlockedBySupport() const { return type_ != 0 && IsSuppSurfEmpty(); }
+// Only a surfacic fillet can be given a support: a fillet of another context that waited for one
+// would keep OK and Preview off for good.
+bool QARPrtAutoFilletPanelVidWidget::BlockedBySupport() const { return type_ == 1 && IsSuppSurfEmpty(); }

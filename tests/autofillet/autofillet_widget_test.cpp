@@ -695,3 +695,36 @@ TEST_F(AutoFilletColourTest, APartingElementIsNotColouredAndARefusalKeepsTheColo
 }
 
 }  // namespace
+
+namespace {
+
+// The element last asked for, by a field's button or by the widget's own operations, is read back
+// the same to remove and to replace, with its field.
+TEST_F(AutoFilletWidgetPanelTest, TheLastFaceAskedForReadsTheSameToRemoveAndToReplace) {
+  ASSERT_NO_FATAL_FAILURE(StartWidget());
+  Play({Act::Pick, "Top"});
+  QARListValQARISpecObject_var faces;
+  AutoFillet()->GetFunctionalFaces(faces);
+  ASSERT_EQ(faces.Size(), 1);
+  QARPrtAutoFilletPanelVidWidget* widget = command->GetWidget();
+  auto expectLast = [widget](const QARISpecObject_var& face, QARPrtAutoFilletPanelStateEnum field) {
+    QARISpecObject_var removed, replaced;
+    QARPrtAutoFilletPanelStateEnum removedField = AutoFilletSupport, replacedField = AutoFilletSupport;
+    widget->GetFaceToRemove(removed, removedField);
+    widget->GetFaceToReplace(replaced, replacedField);
+    EXPECT_EQ(removed.get(), face.get());
+    EXPECT_EQ(replaced.get(), face.get());
+    EXPECT_EQ(removedField, field);
+    EXPECT_EQ(replacedField, field);
+  };
+  widget->ReplaceFace(faces[1], AutoFilletSlivers);
+  expectLast(faces[1], AutoFilletSlivers);
+  widget->RemoveFace(QARISpecObject_var(), AutoFilletPartingElement);
+  expectLast(QARISpecObject_var(), AutoFilletPartingElement);
+  EXPECT_EQ(Count(AutoFilletFunctionalFaces), 1) << "recording alone changes nothing";
+  ASSERT_TRUE(Child<QARKstVidMultiSelector>("SelectorFunctionalFaces")->ClickReplaceButton(1));
+  expectLast(faces[1], AutoFilletFunctionalFaces);
+  user->Cancel();
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "qar/env.h"
 #include "qar/viewer2d.h"
 #include "testkit/QARSessionTest.h"
+#include "testkit/QARTestPictureFolder.h"
 
 namespace {
 
@@ -46,14 +47,7 @@ class PictureFrameTest : public QARSessionTest {
   }
 
   void WriteBmp(const std::string& name, int width, int height) {
-    std::string header(54, '\0');
-    header[0] = 'B';
-    header[1] = 'M';
-    for (int i = 0; i < 4; ++i) {
-      header[18 + i] = static_cast<char>((width >> (8 * i)) & 0xff);
-      header[22 + i] = static_cast<char>((height >> (8 * i)) & 0xff);
-    }
-    std::ofstream(folder / name, std::ios::binary) << header;
+    QARTestPictureFolder::WriteBmpFile((folder / name).string(), width, height);
   }
 
   static QARNavigation2DViewer* ViewerOf(QARPrtHelpingPictureFrame* of) {
