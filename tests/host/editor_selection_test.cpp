@@ -3,6 +3,9 @@
 // paths of model objects, and the coloured paths of the highlighted set.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "mmui_test_support.h"
 #include "qar/agents.h"
 #include "qar/selection.h"
@@ -64,6 +67,36 @@ TEST_F(EditorTest, ASetKeepsEachElementOnceInOrderWithAReference) {
   EXPECT_EQ(pad->GetRefCount(), refsBefore);
   cso->Empty();
   EXPECT_EQ(cso->GetSize(), 0);
+}
+
+// A set answers the elements designating an object, by a path's leaf or by the element itself,
+// and keeps the order of those left when one in the middle goes.
+TEST_F(EditorTest, ASetAnswersTheElementsDesignatingAnObjectAndKeepsItsOrderAfterARemoval) {
+  QARHSO* hso = editor->GetHSO();
+  QARHandle<QARPathElement> pad = PathOf(box.pad), sketch = PathOf(box.sketch), padAgain = PathOf(box.pad);
+  hso->AddElement(pad.get());
+  hso->AddElement(sketch.get());
+  hso->AddElement(box.pad);
+  hso->AddElement(padAgain.get());
+
+  std::vector<QARBaseUnknown*> designating = hso->GetElementsDesignating(box.pad);
+  std::sort(designating.begin(), designating.end());
+  std::vector<QARBaseUnknown*> expected{pad.get(), box.pad, padAgain.get()};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(designating, expected);
+  EXPECT_EQ(hso->GetElementsDesignating(sketch.get()), std::vector<QARBaseUnknown*>{sketch.get()});
+
+  hso->RemoveElement(sketch.get());
+  hso->RemoveElement(pad.get());
+  EXPECT_TRUE(hso->GetElementsDesignating(box.sketch).empty());
+  ASSERT_EQ(hso->GetSize(), 2);
+  EXPECT_EQ(hso->GetElement(1), box.pad);
+  EXPECT_EQ(hso->GetElement(2), padAgain.get());
+  EXPECT_FALSE(hso->IsPresent(pad.get()));
+
+  hso->Empty();
+  EXPECT_TRUE(hso->GetElementsDesignating(box.pad).empty());
+  EXPECT_FALSE(hso->IsPresent(box.pad));
 }
 
 // A command whose initial state holds one path element agent on features; the agent's value ends

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -83,13 +84,16 @@ class QARKstVidSelectorBase : public QARVidCtl {
   // (called once the field's content is changed; a null object is nothing).
   void ObjectEntered(QARBaseUnknown* object);
   void ObjectLeft(QARBaseUnknown* object);
+  // Whether the field's content still shows object (once it is changed).
+  virtual bool StillDesignates(const QARBaseUnknown* object) const;
 
  private:
+  // The objects that entered the field and were highlighted by it, by object.
   struct AutoHighlight {
     QARBaseUnknown_var object;
     QARBaseUnknown_var element;  // what the field put in the highlighted set
   };
-  std::vector<AutoHighlight> autoHighlighted_;
+  std::unordered_map<const QARBaseUnknown*, AutoHighlight> autoHighlighted_;
   QARGuiContextualMenuData menu_;
   QARUnicodeString noSelectionText_;
   int noSelectionOpacity_ = 255;
@@ -308,13 +312,18 @@ class QARKstVidMultiSelector : public QARKstVidSelectorBase {
   void Init();
   bool Raise(QARSYPEvent* event);
   QARListValQARBaseUnknown_var GetDesignatedObjects() const override;
+  bool StillDesignates(const QARBaseUnknown* object) const override;
   // The position (from 0) of the first item showing object, or -1.
   int ItemOf(QARBaseUnknown* object) const;
   // Whether position (from 1) is an entry of the list.
   bool IsPosition(int position) const;
   void RemoveItem(size_t position);
+  // One item fewer shows object.
+  void Unshown(const QARBaseUnknown* object);
 
   std::vector<QARKstVidSelector*> items_;  // one reference each
+  // How many items show each object.
+  std::unordered_map<const QARBaseUnknown*, int> shown_;
   QARBaseUnknown_var toRemove_;
   QARBaseUnknown_var toReplace_;
   QARListValQARBaseUnknown_var deleted_;

@@ -4,6 +4,7 @@
 // once; a test reads them as the user would see them.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "qar/objectmodeler.h"
@@ -31,6 +32,9 @@ class QARSO : public QARBaseUnknown {
   // The element at position (1 is the first added), or null out of range; no reference added.
   QARBaseUnknown* GetElement(int position) const;
   bool IsPresent(const QARBaseUnknown* element) const;
+  // The elements that designate what object designates (the leaf of a path, else the object
+  // itself), as each element designated it when it was added; in no particular order.
+  std::vector<QARBaseUnknown*> GetElementsDesignating(const QARBaseUnknown* object) const;
   // Walks the elements in order: InitElementList, then NextElement until it answers null.
   void InitElementList() { cursor_ = 0; }
   QARBaseUnknown* NextElement();
@@ -41,6 +45,10 @@ class QARSO : public QARBaseUnknown {
 
  private:
   std::vector<QARBaseUnknown_var> elements_;
+  // Each element of the set, to what it designates, and back: a set of many elements is looked
+  // through in constant time.
+  std::unordered_map<const QARBaseUnknown*, const QARBaseUnknown*> designatedBy_;
+  std::unordered_multimap<const QARBaseUnknown*, QARBaseUnknown*> designating_;
   int cursor_ = 0;
   int endsOfAdditions_ = 0;
 };

@@ -13,18 +13,43 @@ QAR_IMPLEMENT_CLASS(QARColorPathElement, QARPathElement, TypeOfClass_Implementat
 
 QARSO::~QARSO() = default;
 
+namespace {
+
+// What an element designates: the leaf of a path, else the element itself.
+const QARBaseUnknown* DesignatedBy(const QARBaseUnknown* element) {
+  const auto* path = dynamic_cast<const QARPathElement*>(element);
+  return path ? path->GetLeafElement() : element;
+}
+
+}  // namespace
+
 void QARSO::AddElement(QARBaseUnknown* element, int endOfAdditions) {
-  if (element && !IsPresent(element)) elements_.emplace_back(element);
+  if (element && !IsPresent(element)) {
+    elements_.emplace_back(element);
+    const QARBaseUnknown* designated = DesignatedBy(element);
+    designatedBy_.emplace(element, designated);
+    designating_.emplace(designated, element);
+  }
   if (endOfAdditions) EndAddElements();
 }
 
 void QARSO::RemoveElement(QARBaseUnknown* element, int endOfRemovals) {
-  std::erase_if(elements_, [element](const QARBaseUnknown_var& e) { return e.get() == element; });
+  if (auto indexed = designatedBy_.find(element); indexed != designatedBy_.end()) {
+    auto [first, last] = designating_.equal_range(indexed->second);
+    designating_.erase(std::find_if(first, last, [element](const auto& entry) { return entry.second == element; }));
+    designatedBy_.erase(indexed);
+    // The set holds each element once; the latest added are the likeliest to leave first.
+    auto held = std::find_if(elements_.rbegin(), elements_.rend(),
+                             [element](const QARBaseUnknown_var& e) { return e.get() == element; });
+    elements_.erase(std::next(held).base());
+  }
   if (endOfRemovals) EndAddElements();
 }
 
 void QARSO::Empty(int notify) {
   elements_.clear();
+  designatedBy_.clear();
+  designating_.clear();
   cursor_ = 0;
   if (notify) EndAddElements();
 }
@@ -33,9 +58,13 @@ QARBaseUnknown* QARSO::GetElement(int position) const {
   return position >= 1 && position <= GetSize() ? elements_[static_cast<size_t>(position - 1)].get() : nullptr;
 }
 
-bool QARSO::IsPresent(const QARBaseUnknown* element) const {
-  return std::any_of(elements_.begin(), elements_.end(),
-                     [element](const QARBaseUnknown_var& e) { return e.get() == element; });
+bool QARSO::IsPresent(const QARBaseUnknown* element) const { return designatedBy_.contains(element); }
+
+std::vector<QARBaseUnknown*> QARSO::GetElementsDesignating(const QARBaseUnknown* object) const {
+  std::vector<QARBaseUnknown*> found;
+  auto [first, last] = designating_.equal_range(DesignatedBy(object));
+  for (auto entry = first; entry != last; ++entry) found.push_back(entry->second);
+  return found;
 }
 
 QARBaseUnknown* QARSO::NextElement() {

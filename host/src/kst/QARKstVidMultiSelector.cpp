@@ -66,6 +66,7 @@ void QARKstVidMultiSelector::AddObjectToMultiSelector(QARBaseUnknown* object) {
   item->SetEnableFlag(0);
   item->AddElement(object);
   items_.push_back(item);
+  ++shown_[object];
   ObjectEntered(object);
 }
 
@@ -79,6 +80,7 @@ void QARKstVidMultiSelector::RemoveItem(size_t position) {
   const QARBaseUnknown_var left = items_[position]->GetFeatureInSelector();
   items_[position]->Release();
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(position));
+  Unshown(left.get());
   ObjectLeft(left.get());
 }
 
@@ -93,10 +95,18 @@ bool QARKstVidMultiSelector::ReplaceObjectBy(QARBaseUnknown* object, QARBaseUnkn
   const int position = ItemOf(object);
   if (position < 0) return false;
   items_[static_cast<size_t>(position)]->AddElement(replacement);
+  Unshown(object);
+  ++shown_[replacement];
   ObjectLeft(object);
   ObjectEntered(replacement);
   return true;
 }
+
+void QARKstVidMultiSelector::Unshown(const QARBaseUnknown* object) {
+  if (auto it = shown_.find(object); it != shown_.end() && --it->second == 0) shown_.erase(it);
+}
+
+bool QARKstVidMultiSelector::StillDesignates(const QARBaseUnknown* object) const { return shown_.contains(object); }
 
 void QARKstVidMultiSelector::EmptyListObject() {
   EmptyListObjectWithoutAutomaticClose();

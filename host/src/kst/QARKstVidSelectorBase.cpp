@@ -11,25 +11,11 @@ QAR_IMPLEMENT_CLASS(QARKstVidSelectorBase, QARVidCtl, TypeOfClass_Implementation
 
 namespace {
 
-// What an element of a selection set designates: the leaf of a path, else the element itself.
-QARBaseUnknown* DesignatedBy(QARBaseUnknown* element) {
-  auto* path = dynamic_cast<QARPathElement*>(element);
-  return path ? path->GetLeafElement() : element;
-}
-
-// The elements of set that designate object.
-std::vector<QARBaseUnknown*> ElementsDesignating(QARSO& set, QARBaseUnknown* object) {
-  std::vector<QARBaseUnknown*> found;
-  for (int i = 1; i <= set.GetSize(); ++i)
-    if (DesignatedBy(set.GetElement(i)) == DesignatedBy(object)) found.push_back(set.GetElement(i));
-  return found;
-}
-
 // Puts object in the editor's highlighted set unless an element designates it already; answers
 // the element put there, or null.
 QARBaseUnknown_var Highlight(QARFrmEditor& editor, QARBaseUnknown* object) {
   QARHSO& hso = *editor.GetHSO();
-  if (!ElementsDesignating(hso, object).empty()) return QARBaseUnknown_var();
+  if (!hso.GetElementsDesignating(object).empty()) return QARBaseUnknown_var();
   if (dynamic_cast<QARPathElement*>(object)) {
     hso.AddElement(object);
     return QARBaseUnknown_var(object);
@@ -50,34 +36,36 @@ void TakeOut(QARBaseUnknown* element) {
 
 void Unhighlight(QARFrmEditor& editor, QARBaseUnknown* object) {
   QARHSO& hso = *editor.GetHSO();
-  for (QARBaseUnknown* element : ElementsDesignating(hso, object)) hso.RemoveElement(element);
+  for (QARBaseUnknown* element : hso.GetElementsDesignating(object)) hso.RemoveElement(element);
 }
 
 }  // namespace
 
 QARKstVidSelectorBase::~QARKstVidSelectorBase() {
-  for (const AutoHighlight& highlight : autoHighlighted_) TakeOut(highlight.element.get());
+  for (const auto& [object, highlight] : autoHighlighted_) TakeOut(highlight.element.get());
 }
 
 void QARKstVidSelectorBase::ObjectEntered(QARBaseUnknown* object) {
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (!object || !autoAddInHSO_ || !editor) return;
   if (QARBaseUnknown_var element = Highlight(*editor, object))
-    autoHighlighted_.push_back({QARBaseUnknown_var(object), element});
+    autoHighlighted_.emplace(object, AutoHighlight{QARBaseUnknown_var(object), element});
 }
 
 void QARKstVidSelectorBase::ObjectLeft(QARBaseUnknown* object) {
-  if (!object) return;
-  auto it = std::find_if(autoHighlighted_.begin(), autoHighlighted_.end(),
-                         [&](const AutoHighlight& highlight) { return highlight.object.get() == object; });
-  if (it == autoHighlighted_.end()) return;
+  auto it = autoHighlighted_.find(object);
   // An object the field still shows elsewhere (a list holding it twice) stays highlighted.
-  const QARListValQARBaseUnknown_var objects = GetDesignatedObjects();
-  for (int i = 1; i <= objects.Size(); ++i)
-    if (objects[i].get() == object) return;
-  const QARBaseUnknown_var element = it->element;
+  if (!object || it == autoHighlighted_.end() || StillDesignates(object)) return;
+  const QARBaseUnknown_var element = it->second.element;
   autoHighlighted_.erase(it);
   TakeOut(element.get());
+}
+
+bool QARKstVidSelectorBase::StillDesignates(const QARBaseUnknown* object) const {
+  const QARListValQARBaseUnknown_var objects = GetDesignatedObjects();
+  for (int i = 1; i <= objects.Size(); ++i)
+    if (objects[i].get() == object) return true;
+  return false;
 }
 
 void QARKstVidSelectorBase::SetNoSelectionText(const QARUnicodeString& text, int opacity, int, int) {
