@@ -64,9 +64,9 @@ class QARIFunctionalServices : public QARBaseUnknown {
   // answer 0 when element passes the test of that code, 1 when it does not; E_INVALIDARG, answer
   // unchanged, for a code the component does not know.
   virtual HRESULT TestElement(QARBaseUnknown* element, int code, int& answer) = 0;
-  // The feature that realizes a functional specification (its "RealizingFeature"); E_FAIL and
-  // feature null when specification is none or nothing realizes it yet.
-  virtual HRESULT GetRealizingFeature(QARBaseUnknown* specification, QARISpecObject_var& feature);
+  // The feature that realizes a functional feature (its "RealizingFeature"); E_FAIL and feature
+  // null when functional is none or nothing realizes it yet.
+  virtual HRESULT GetRealizingFeature(QARBaseUnknown* functional, QARISpecObject_var& feature);
 };
 using QARIFunctionalServices_var = QARHandle<QARIFunctionalServices>;
 

@@ -67,9 +67,9 @@ class HostFunctionalServices : public QARIFunctionalServices {
 
 }  // namespace
 
-HRESULT QARIFunctionalServices::GetRealizingFeature(QARBaseUnknown* specification, QARISpecObject_var& feature) {
-  QARSpecObject* spec = QARSpecObject::From(specification);
-  feature = spec && QARIPrtFunctionalSpecification_var(specification)
+HRESULT QARIFunctionalServices::GetRealizingFeature(QARBaseUnknown* functional, QARISpecObject_var& feature) {
+  QARSpecObject* spec = QARSpecObject::From(functional);
+  feature = spec && QARIPrtFunctionalSpecification_var(functional)
                 ? QARISpecObject_var(spec->GetObject("RealizingFeature"))
                 : QARISpecObject_var();
   return feature ? S_OK : E_FAIL;
