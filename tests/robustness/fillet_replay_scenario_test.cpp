@@ -74,6 +74,35 @@ TEST_F(FilletReplayScenarioTest, ASetbackTypedBeforeTheBlendsAreMadeAgainReplays
   EXPECT_EQ(Replayed([&](QARSpecObject* part) { EXPECT_EQ(shortest(part), made); }), "");
 }
 
+// A setback is a length: a negative distance typed in the setback editor is refused there, so the
+// blend keeps the setbacks its setback value made, nothing is journaled for it, and the replay
+// gives the same setbacks.
+TEST_F(FilletReplayScenarioTest, ANegativeSetbackTypedInTheBlendFieldIsRefusedAndNotJournaled) {
+  auto distances = [](QARSpecObject* part) {
+    QARSpecObject* fillet = part->FindByName("EdgeFillet.1");
+    QARSpecObject* blend = fillet ? fillet->FindByName("Blend.1") : nullptr;
+    std::vector<double> values;
+    for (const QARBaseUnknown_var& setback : blend ? blend->GetObjectList("SetBacks") : QARSpecObjectList())
+      if (QARIQvoParm_var distance{QARSpecObject::From(setback.get())->GetObject("Distance")})
+        values.push_back(distance->GetRealValue());
+    return values;
+  };
+  for (const char* typed : {"-1e300", "-2"}) {
+    SCOPED_TRACE(typed);
+    std::vector<double> made;
+    const Lines journal = Record([&](QARScriptedUser& user, QARSpecObject* part) {
+      user.Edit("EdgeFillet.1");
+      user.Click("BlendVertex");
+      EXPECT_THROW(user.Type("BlendFrame/", typed), ScriptFailure);
+      user.OK();
+      made = distances(part);
+    });
+    EXPECT_EQ(journal, (Lines{"constRadEdgeFillet1.WithdrawBlends", "constRadEdgeFillet1.put_SetBackValue 4"}));
+    EXPECT_EQ(made, (std::vector<double>{4.0, 4.0, 4.0}));
+    EXPECT_EQ(Replayed([&](QARSpecObject* part) { EXPECT_EQ(distances(part), made); }), "");
+  }
+}
+
 // A point's value written by the values command, or typed in the fillet's radius editor once the
 // values command handed its current point back, names the point's value parameter by its rank in
 // the fillet's values: the replay writes the same point.

@@ -53,8 +53,14 @@ bool HasBlendAt(const QARSpecObject& fillet, const QARMathPoint& point) {
   return false;
 }
 
+// A setback is a distance along an edge: its parameter refuses a negative value, so an editor
+// showing it cannot leave the fillet with a setback it would not take from its setback value.
 QARBaseUnknown_var Length(const char* name, double value) {
-  return QARBaseUnknown_var::Adopt(QARCreateParameter(name, QARParmLength, value));
+  const QARIQvoParm_var parameter = QARIQvoParm_var::Adopt(QARCreateParameter(name, QARParmLength, value));
+  const QARIParmManipulator_var range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
+  range->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
+  parameter->SetManipulator(range.get());
+  return QARBaseUnknown_var(parameter.get());
 }
 
 void MakeBlend(QARSpecObject& fillet, const QARMathPoint& at, const std::vector<EdgeEnd>& ends, double value) {
