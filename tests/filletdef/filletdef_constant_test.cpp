@@ -482,9 +482,15 @@ TEST_F(ConstFilletCommandTest, AnIntersectionFilletWhoseEdgesTangencyWouldTakeAs
     QARSpecObject* fillet = MadeFillet(8, {1, 2, 3});
     const size_t messagesBefore = QARShownMessages().size();
     const size_t windowsBefore = ShownErrorKeys().size();
+    const size_t journalBefore = Journal().size();
     QARScriptedUser::Answer(c.yes);
     Edit(fillet);
     ASSERT_TRUE(Definition());
+    // Yes gives the fillet the tangency propagation: the journal says so, else a replay keeps
+    // the intersection propagation.
+    const Lines journal = Journal();
+    const Lines written(journal.begin() + static_cast<std::ptrdiff_t>(journalBefore), journal.end());
+    EXPECT_EQ(std::count(written.begin(), written.end(), "constRadEdgeFillet1.put_EdgePropagation 1"), c.yes ? 1 : 0);
     const std::vector<std::string> messages = QARShownMessages();
     ASSERT_EQ(messages.size(), messagesBefore + 1);
     EXPECT_NE(messages.back().find("tangency propagation"), std::string::npos) << messages.back();

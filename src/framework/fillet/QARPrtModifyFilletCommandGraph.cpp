@@ -547,6 +547,7 @@ bool QARPrtModifyFilletCommand::ConfirmIntersectionEdges(QARListValQARISpecObjec
       "QARPrtWarningPanel", QARMsgCatalog::BuildMessage("QARPrtModifyFilletCommand", "IntersectionEdgeWarning"));
   if (answer == 3) {
     edge->SetPropagation(0);
+    SetPropagation(0);
     int tangency = 0;
     if (filletPanel_) filletPanel_->SetComboCurrentPropagation(tangency);
     return true;
