@@ -998,8 +998,11 @@ TEST_F(ConstFilletFeaturesTest, AnIntersectionSettingWithoutOperandsIsDroppedWhe
     Start();
     Pick("Top/Front");
     QARSpecObject* setting = box.pad;
+    // Held by the test: the command may drop the setting from the body.
+    QARSpecObject_var held;
     if (c.edge) {
       setting = QARAddTestFeature(box.body, "MfIntersectionEdge", "Intersection.1");
+      held = QARSpecObject_var(setting);
       QARListValQARBaseUnknown_var operands;
       operands.Append(QARBaseUnknown_var(box.pad));
       if (c.first) QARIMfIntersectionEdge_var(setting)->SetFirstOperands(operands);
@@ -1011,7 +1014,7 @@ TEST_F(ConstFilletFeaturesTest, AnIntersectionSettingWithoutOperandsIsDroppedWhe
     const QARISpecObject_var left = QARIPrtEdgeFillet_var(Fillet().get())->GetIntersectionSetting();
     EXPECT_EQ(left.get() != nullptr, c.kept);
     user.Cancel();
-    if (c.edge) box.body->RemoveChild(setting);
+    if (c.edge && setting->GetFatherObject() == box.body) box.body->RemoveChild(setting);
   }
 }
 
