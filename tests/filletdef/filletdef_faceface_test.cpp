@@ -38,6 +38,7 @@
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
 
 // The library's creation of the command by its class name: other tests of this folder put their
 // own commands under that name and take it away again.
@@ -676,14 +677,7 @@ TEST_F(FaceFilletWidgetTest, TheLimitingFieldsClicksAndClearAllItemReachTheComma
   PickFace("Left");
   PickFace("Right");
   const size_t before = Edits().size();
-  QARIZVNCtxItem_var item(
-      QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu")).get());
-  ASSERT_TRUE(item);
-  QARNotification* notification = nullptr;
-  item->GetNotification(notification);
-  ASSERT_TRUE(notification);
-  notification->AddRef();
-  limiting->SendNotification(limiting, notification);
+  ASSERT_TRUE(QARChooseMenuItem(limiting, "QARPrtFilletClearAllLimitingCtxMenu"));
   EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 0);
   Lines edits = Edits();
   EXPECT_EQ(Lines(edits.begin() + static_cast<std::ptrdiff_t>(before), edits.end()),

@@ -497,15 +497,8 @@ class TriFilletBothPanelsTest : public TriFilletCommandTest, public testing::Wit
   static void ClearLimits(bool widget) {
     if (!widget) return Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
     // The item of the limiting list's menu: its notification goes up from the list.
-    QARIZVNCtxItem_var item(
-        QARBaseUnknown_var::Adopt(QARClassDictionary::Get().CreateByName("QARPrtFilletClearAllLimitingCtxMenu")).get());
-    ASSERT_TRUE(item);
-    QARNotification* notification = nullptr;
-    item->GetNotification(notification);
-    ASSERT_TRUE(notification);
-    notification->AddRef();
-    auto* list = Named<QARKstVidMultiSelector>("LimitingEltSelector");
-    list->SendNotification(list, notification);
+    ASSERT_TRUE(
+        QARChooseMenuItem(Named<QARKstVidMultiSelector>("LimitingEltSelector"), "QARPrtFilletClearAllLimitingCtxMenu"));
   }
 };
 
