@@ -54,16 +54,31 @@ using Lines = std::vector<std::string>;
 // One user action, named for each panel: a pick of an edge or vertex of the box in the view, a
 // click in a field, a line of a combo, or a check box set.
 struct Step {
-  enum Kind { PickEdge, PickVertex, Field, Combo, Check, IntersectRow, IntersectOK, IntersectCancel } kind;
+  enum Kind {
+    PickEdge,
+    PickVertex,
+    PickFace,
+    PickInTree,
+    Field,
+    Combo,
+    Check,
+    Type,
+    Press,
+    IntersectRow,
+    IntersectOK,
+    IntersectCancel
+  } kind;
   const char* classic = "";  // the control of the classic panel, or the label picked
   const char* widget = "";   // the control of the widget
-  const char* value = "";    // the combo line; "1" checks, "0" clears
+  const char* value = "";    // the combo line; "1" checks, "0" clears; the text typed
 };
 
 struct Session {
   const char* name;
   const char* launcher;
   std::vector<Step> steps;
+  bool ok = true;       // the session ends with OK, else with Cancel
+  bool edited = false;  // the steps edit a fillet of the edge "Top/Front" made before
 };
 
 Step Edge(const char* label) { return {Step::PickEdge, label}; }
@@ -71,6 +86,15 @@ Step Vertex(const char* label) { return {Step::PickVertex, label}; }
 Step EdgesField() { return {Step::Field, "ObjectFrameMulti", "EdgeFilletSelector"}; }
 Step PointsField() { return {Step::Field, "PointFrame", "VariablePointSelector"}; }
 Step KeepField() { return {Step::Field, "RelimitObjectFrameMulti", "KeepEdgeSelector"}; }
+Step LimitingField() { return {Step::Field, "PartingObjectFrame", "LimitingEltSelector"}; }
+Step PartingField() { return {Step::Field, "PartingObjectElementFrame", "PartingEltSelector"}; }
+Step BlendField() { return {Step::Field, "BlendObjectFrame", "BlendCornerSelector"}; }
+// A face of the box's pad picked in the view, a feature picked in the tree.
+Step Face(const char* label) { return {Step::PickFace, label}; }
+Step InTree(const char* feature) { return {Step::PickInTree, feature}; }
+Step Radius(const char* value) { return {Step::Type, "RadiusEditor", "EdgeFilletRadiusParm", value}; }
+Step Chordal() { return {Step::Press, "pChordButton", "ChordalBtn"}; }
+Step TrimRibbon(bool on) { return {Step::Check, "RelimitationMode", "TrimRibbonCheck", on ? "1" : "0"}; }
 Step Propagation(const char* line) { return {Step::Combo, "PropagationCombo", "PropagModeCombo", line}; }
 Step Variation(const char* line) { return {Step::Combo, "VariationCombo", "VariationModeCombo", line}; }
 Step SharpEdges(bool on) { return {Step::Check, "SharpEdgeRemove", "InternalEdgeCheck", on ? "1" : "0"}; }
@@ -131,6 +155,8 @@ class VarFilletWidgetTest : public QARSessionTest {
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
     if (withProfile) AddPadWithProfile();
+    AddLine();
+    opened = QARModelFingerprintWithoutDisplay(box.part);
     QARMacroJournal::StartRecording();
     QARScriptedUser user(box.part);
     auto* made =
@@ -149,11 +175,17 @@ class VarFilletWidgetTest : public QARSessionTest {
       case Step::PickVertex:
         user.PickCell("vertex", step.classic);
         return;
-      case Step::Field:
-        if (!widget) return user.Click(control);
-        ASSERT_TRUE(Child<QARKstVidMultiSelector>(step.widget)) << control;
-        ASSERT_TRUE(Child<QARKstVidMultiSelector>(step.widget)->ClickEditor()) << control;
+      case Step::PickFace:
+        user.PickCell("face", step.classic, "Pad.1");
         return;
+      case Step::PickInTree:
+        user.Pick(step.classic);
+        return;
+      case Step::Field:
+      case Step::Press:
+        return user.Click(control);
+      case Step::Type:
+        return user.Type(control, step.value);
       case Step::Combo:
         return user.Select(control, step.value);
       case Step::Check:
@@ -232,13 +264,31 @@ class VarFilletWidgetTest : public QARSessionTest {
     Renew();
     QARScriptedUser user = Open(session.launcher, widget);
     TakeSharpEdgeRemoval();
+    if (session.edited) {
+      Play(user, Edge("Top/Front"), widget);
+      const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
+      user.OK();
+      user.Edit(name);
+    }
+    const std::string before = session.edited ? QARModelFingerprintWithoutDisplay(box.part) : opened;
     for (const Step& step : session.steps) Play(user, step, widget);
-    user.OK();
+    session.ok ? user.OK() : user.Cancel();
+    QARProcessDelayedDestructions();
+    // What Cancel leaves is the model the session started from.
+    if (!session.ok) {
+      EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
+    }
     Lines left = QARMacroJournal::GetLines();
     left.push_back(QARModelFingerprintWithoutDisplay(box.part));
     const Lines shown = ShownErrorKeys();
     left.insert(left.end(), shown.begin(), shown.end());
     return left;
+  }
+
+  // A line beside the box, in the part, for a spine.
+  void AddLine() {
+    auto line = QARSpecObject_var::Adopt(QARCreateGeometricLine("Line.9", {0, 0, 30}, {10, 0, 30}));
+    box.part->InsertChild(line.get());
   }
 
   // The edges the propagation display draws in a colour.
@@ -265,7 +315,9 @@ class VarFilletWidgetTest : public QARSessionTest {
       SCOPED_TRACE(session.name);
       const Lines classic = PlaySession(session, false);
       const Lines widget = PlaySession(session, true);
-      EXPECT_GT(classic.size(), 2u);
+      if (session.ok) {
+        EXPECT_GT(classic.size(), 2u);
+      }
       EXPECT_EQ(widget, classic);
     }
   }
@@ -273,6 +325,7 @@ class VarFilletWidgetTest : public QARSessionTest {
   QARTestBoxPart box{};
   QARSpecObject* profile = nullptr;
   bool featureLines = false;
+  std::string opened;  // the model as it was before the command started
 };
 
 // After each change the view shows the edges the fillet follows in red and the edges it keeps in
@@ -379,6 +432,43 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
       {"sharp edges and circle of a constant fillet",
        "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), Circle(true), EdgesField(), Edge("Top/Left"), Circle(false), SharpEdges(true)}},
+      {"minimal propagation, then tangency again, a radius typed",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), Propagation("1"), Edge("Top/Back"), Propagation("0"), Radius("4")}},
+      {"edges to keep of a constant fillet, one kept edge picked again",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), KeepField(), Edge("Top/Left"), Edge("Top/Right"), Edge("Top/Left"), EdgesField(),
+        Edge("Top/Back")}},
+      {"a limiting element",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), LimitingField(), Face("Left"), EdgesField(), Edge("Top/Back")}},
+      {"a parting element set, then another",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), PartingField(), Face("Front"), Face("Back")}},
+      {"a spine",
+       "QARPrtCreateVarFilletCommand",
+       {Edge("Top/Front"), Circle(true), InTree("Line.9"), EdgesField(), Edge("Top/Back")}},
+      {"a blend corner",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), Edge("Top/Left"), Edge("Front/Left"), BlendField(), Vertex("Top/Front/Left")}},
+      {"the trim ribbon set and cleared",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), TrimRibbon(true), Edge("Top/Back"), TrimRibbon(false)}},
+      {"the chordal length chosen", "QARPrtCreateFilletCommand", {Edge("Top/Front"), Chordal(), Edge("Top/Back")}},
+      {"edges and propagation cancelled",
+       "QARPrtCreateFilletCommand",
+       {Edge("Top/Front"), Edge("Top/Back"), Propagation("1"), Radius("3")},
+       false},
+      {"an edited fillet given an edge and an edge to keep",
+       "QARPrtCreateFilletCommand",
+       {EdgesField(), Edge("Top/Back"), KeepField(), Edge("Top/Left"), Radius("6")},
+       true,
+       true},
+      {"an edited fillet changed, then cancelled",
+       "QARPrtCreateVarFilletCommand",
+       {EdgesField(), Edge("Top/Left"), PartingField(), Face("Front"), Propagation("1")},
+       false,
+       true},
   };
   ExpectTheSameInEitherPanel(sessions);
 }
