@@ -4,6 +4,7 @@
 // each line chosen writes its mode; the variation combo shows the fillet's own law.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,46 @@ Step AgainstField() { return {Step::Field, "SelectedFeaturesFrame", "SelectedFea
 Step IntersectRow(const char* row) { return {Step::IntersectRow, "", "", row}; }
 Step IntersectOK() { return {Step::IntersectOK}; }
 Step IntersectCancel() { return {Step::IntersectCancel}; }
+
+// The user's intersect-edge filter of the part infrastructure preferences: none, C1 intersection
+// edges or intersection edges selected.
+class IntersectEdgeFilter {
+ public:
+  explicit IntersectEdgeFilter(int mode) {
+    QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+    EXPECT_EQ(
+        QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                                QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
+        S_OK);
+    settings_ = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+    Set(mode);
+  }
+  ~IntersectEdgeFilter() { Set(0); }
+  IntersectEdgeFilter(const IntersectEdgeFilter&) = delete;
+  IntersectEdgeFilter& operator=(const IntersectEdgeFilter&) = delete;
+  void Set(int mode) {
+    if (!settings_) return;
+    mode == 2 ? settings_->SwitchOnIntersectEdgeSelection(2, true) : settings_->SwitchOffIntersectEdgeSelection(true);
+    mode == 1 ? settings_->SwitchOnC1IntersectEdgeSelection(2, true)
+              : settings_->SwitchOffC1IntersectEdgeSelection(true);
+  }
+
+ private:
+  QARIMmiPartInfrastructurePreferencesAtt_var settings_;
+};
+
+// What the widget's propagation combo shows: its lines, the line selected, whether it can be used.
+struct ComboShown {
+  Lines lines;
+  int selected = -1;
+  bool enabled = false;
+  bool operator==(const ComboShown&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const ComboShown& shown) {
+  out << (shown.enabled ? "enabled" : "disabled") << ", line " << shown.selected << " of";
+  for (const std::string& line : shown.lines) out << " [" << line << "]";
+  return out;
+}
 
 class VarFilletWidgetTest : public QARSessionTest {
  protected:
@@ -297,6 +338,13 @@ class VarFilletWidgetTest : public QARSessionTest {
   }
   static int RedEdges() { return EdgesDrawn(255, 0, 0); }
   static int MagentaEdges() { return EdgesDrawn(255, 0, 255); }
+  static ComboShown PropagationComboShown() {
+    auto* combo = Child<QARVidCtlSimpleCombo>("PropagModeCombo");
+    if (!combo) return {{"no combo"}};
+    ComboShown shown{{}, combo->GetSelectedIndex(), combo->GetEnableFlag() != 0};
+    for (int i = 0; i < combo->GetLineCount(); ++i) shown.lines.push_back(combo->GetLineText(i).str());
+    return shown;
+  }
   // Whether the panel shown lets the user press OK.
   static bool OKEnabled(bool widget) {
     if (widget) return Definition()->GiveMyVidPanel()->GetButtonEnableFlag(2);
@@ -578,6 +626,138 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfTheContextAndWrit
   }
   prt_rules_based = savedRules;
   f_internal_edges = savedInternal;
+}
+
+// A part whose main body holds a functional solid, and the user's intersect-edge filter of a
+// shape design, have the widget offer the lines of their propagations, the fillet's own mode
+// selected, and disabled where the filter fixes the mode; each line chosen gives the fillet its
+// mode with the journal the classic panel's line of the same place gives.
+TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAndOfTheIntersectEdgeFilter) {
+  struct Chosen {
+    const char* line;
+    int mode;
+  };
+  struct Case {
+    const char* name;
+    const char* context;
+    bool functional;    // a main functional set solid in the main body
+    int filter;         // 1 C1 intersection edges, 2 intersection edges
+    int internalEdges;  // f_internal_edges
+    ComboShown shown;   // once an edge is picked
+    int mode;           // the fillet's, once an edge is picked
+    std::vector<Chosen> chosen;
+  };
+  const Lines functional = {"Tangency",     "Minimal",       "Against current", "Against selected features",
+                            "Against core", "Against cavity"};
+  Lines withFreeEdges = functional;
+  withFreeEdges.insert(withFreeEdges.begin() + 3, "Free edges");
+  const std::vector<Case> cases = {
+      {"functional part",
+       "PART",
+       true,
+       0,
+       0,
+       {functional, 0, true},
+       0,
+       {{"4", 5}, {"5", 6}, {"2", 4}, {"3", 7}, {"1", 1}, {"0", 0}}},
+      {"functional part, internal edges",
+       "PART",
+       true,
+       0,
+       1,
+       {withFreeEdges, 0, true},
+       0,
+       {{"3", 3}, {"4", 7}, {"5", 5}, {"6", 6}, {"2", 4}, {"1", 1}}},
+      {"shape design, C1 intersection edges",
+       "SHAPE",
+       false,
+       1,
+       0,
+       {{"Tangency", "Minimal"}, 0, true},
+       0,
+       {{"1", 1}, {"0", 0}}},
+      {"shape design, intersection edges",
+       "SHAPE",
+       false,
+       2,
+       0,
+       {{"Tangency", "Minimal", "Generated edges"}, 2, false},
+       8,
+       {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew();
+      f_internal_edges = c.internalEdges;
+      const IntersectEdgeFilter filter(c.filter);
+      QARSetVidDisplayRequired(widget);
+      box = QARBuildBoxPart();
+      if (c.functional) QARAddTestFeature(box.body, "MainFunctionalSetSolid", "Solid.1");
+      QARFrmEditor::OpenEditor(box.part);
+      QARMacroJournal::StartRecording();
+      QARScriptedUser user(box.part);
+      auto* made = dynamic_cast<QARCommand*>(
+          QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(c.context)));
+      ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+      QARPickInView(box.pad, "Top/Front");
+      EXPECT_EQ(Fillet()->GetPropagation(), c.mode);
+      if (widget) {
+        EXPECT_EQ(PropagationComboShown(), c.shown);
+      }
+      for (const Chosen& choice : c.chosen) {
+        SCOPED_TRACE(choice.line);
+        user.Select(widget ? "PropagModeCombo" : "PropagationCombo", choice.line);
+        EXPECT_EQ(Fillet()->GetPropagation(), choice.mode);
+        // The features of the propagations against features are chosen in the intersect panel.
+        if (choice.mode >= 2) PressIntersectButton(true, widget);
+      }
+      user.OK();
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      journals.push_back(QARMacroJournal::GetLines());
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.name;
+  }
+  f_internal_edges = 0;
+}
+
+// The intersect-edge filter changed while the widget is open: from the next refresh on the combo
+// offers the lines of the filter's propagation, disabled while intersection edges are selected
+// and usable again once the filter is off; both panels leave the same journal.
+TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLinesOfTheFilter) {
+  struct FilterStep {
+    int filter;
+    const char* edge;
+    ComboShown shown;
+  };
+  const std::vector<FilterStep> steps = {
+      {2, "Top/Back", {{"Tangency", "Minimal", "Generated edges"}, -1, false}},
+      {0, "Top/Left", {{"Tangency", "Minimal"}, -1, true}},
+      {1, "Top/Right", {{"Tangency", "Minimal"}, -1, true}},
+  };
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget, "SHAPE");
+    IntersectEdgeFilter filter(0);
+    QARPickInView(box.pad, "Top/Front");
+    for (const FilterStep& step : steps) {
+      SCOPED_TRACE(step.edge);
+      filter.Set(step.filter);
+      QARPickInView(box.pad, step.edge);
+      if (!widget) continue;
+      ComboShown shown = PropagationComboShown();
+      // Which line the combo selects under a filter that fixes the mode is the command's matter.
+      shown.selected = -1;
+      EXPECT_EQ(shown, step.shown);
+    }
+    user.OK();
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    journals.push_back(QARMacroJournal::GetLines());
+  }
+  EXPECT_EQ(journals[1], journals[0]);
 }
 
 // An edited linear fillet shows its law in the variation combo from the start, so that an edge
