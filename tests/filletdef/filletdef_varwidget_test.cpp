@@ -26,6 +26,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/geometricelements.h"
+#include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
@@ -154,6 +155,28 @@ class VarFilletWidgetTest : public QARSessionTest {
     while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
     QARSetVidDisplayRequired(false);
     QARSessionTest::TearDown();
+  }
+  // A pick of the edge of the box where the pointer met it.
+  void PickEdgeAt(const char* edge, const QARMathPoint& at) const {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, edge));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
+  // The limiting elements withdrawn through the widget: 0 the remove button on the first row, 1
+  // the clear-all entry, 2 the first edge picked again in the edges field.
+  void Withdraw(QARScriptedUser& user, int how) {
+    if (how == 1) {
+      Definition()->SendNotification(Definition(), new QARKstClearAllLimitingEltNotificationCtx(0));
+    } else if (how == 0) {
+      QARRawCollint first;
+      first.Append(1);
+      ASSERT_TRUE(Child<QARKstVidMultiSelector>("LimitingEltSelector")->ClickRemoveButton(first));
+    } else {
+      Play(user, EdgesField(), true);
+      Play(user, Edge("Top/Front"), true);
+      QARProcessDelayedDestructions();
+    }
   }
   // A new session, so that each run names its fillet and references as the first one does.
   void Renew() {
@@ -1193,6 +1216,79 @@ TEST_F(VarFilletWidgetTest, ASketchPickedInThePointsFieldIsNotTakenFromTheFourth
     EXPECT_EQ(QARPickInView(box.sketch, "Line.1") != nullptr, c.taken);
     EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
     EXPECT_EQ(ShownErrorKeys(), c.keys);
+  }
+}
+
+}  // namespace
+namespace {
+
+// The widget's limiting field lists the limiting elements the fillet takes, also those of an
+// edited fillet; its remove button, its clear-all entry and the withdrawal of the edge a limiting
+// point lies on take them from the fillet, journaled, and the list shows what the fillet keeps.
+TEST_F(VarFilletWidgetTest, TheWidgetsLimitingFieldListsTheFilletsLimitingElementsAndWithdrawsThem) {
+  enum Withdrawal { RemoveButton, ClearAll, EdgeWithdrawn };
+  struct Case {
+    const char* name;
+    const char* launcher;
+    Withdrawal withdrawal;
+    int left;
+    Lines withdrawn;
+  };
+  const std::vector<Case> cases = {
+      {"constant, first row removed",
+       "QARPrtCreateFilletCommand",
+       RemoveButton,
+       1,
+       {"constRadEdgeFillet1.WithdrawLimitingElement ref(reference3)"}},
+      {"variable, all cleared",
+       "QARPrtCreateVarFilletCommand",
+       ClearAll,
+       0,
+       {"varRadEdgeFillet1.WithdrawLimitingElement ref(reference4)",
+        "varRadEdgeFillet1.WithdrawLimitingElement ref(reference3)"}},
+      {"variable, the edge of a limiting point withdrawn",
+       "QARPrtCreateVarFilletCommand",
+       EdgeWithdrawn,
+       1,
+       {"varRadEdgeFillet1.WithdrawLimitingElement ref(pointOnEdge1)",
+        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+  };
+  const auto listed = [] { return Child<QARKstVidMultiSelector>("LimitingEltSelector")->GetObjectList().Size(); };
+  const auto limits = [] { return QARIFillet_var(Fillet().get())->GetLimitingElements().Size(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    QARScriptedUser user = Open(c.launcher, true);
+    for (const Step& step : {Edge("Top/Front"), Edge("Top/Back"), LimitingField()}) Play(user, step, true);
+    if (c.withdrawal == EdgeWithdrawn) {
+      PickEdgeAt("Top/Front", QARMathPoint(30.0, 0.0, 20.0));
+      PickEdgeAt("Top/Back", QARMathPoint(60.0, 50.0, 20.0));
+    } else {
+      for (const Step& step : {Face("Left"), Face("Right")}) Play(user, step, true);
+    }
+    ASSERT_TRUE(Child<QARKstVidMultiSelector>("LimitingEltSelector"));
+    ASSERT_EQ(limits(), 2);
+    EXPECT_EQ(listed(), 2);
+    const size_t before = QARMacroJournal::GetLines().size();
+    Withdraw(user, c.withdrawal == RemoveButton ? 0 : c.withdrawal == ClearAll ? 1 : 2);
+    EXPECT_EQ(limits(), c.left);
+    EXPECT_EQ(listed(), c.left);
+    const Lines journal = QARMacroJournal::GetLines();
+    EXPECT_EQ(Lines(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end()), c.withdrawn);
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    // Edited again, the fillet shows the limiting elements it kept; Cancel gives the model back.
+    const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
+    user.OK();
+    const std::string made = QARModelFingerprintWithoutDisplay(box.part);
+    user.Edit(name);
+    ASSERT_TRUE(Widget());
+    EXPECT_EQ(listed(), c.left);
+    Play(user, LimitingField(), true);
+    Play(user, Face("Back"), true);
+    EXPECT_EQ(listed(), c.left + 1);
+    user.Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
   }
 }
 

@@ -161,6 +161,8 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void AddMasterEventHandlers(QARPrtFilletPanelVid* panel, QARPrtFilletPanelVidWidget* widget);
   // Limiting elements were withdrawn from the widget's list: the command shows the fillet again.
   virtual void LimitingElementsRemovedFromWidget() {}
+  // Both panels' limiting lists refilled from the fillet.
+  void RefreshLimitingLists();
   // The fillet held; the concrete commands set it.
   QARISpecObject_var GetFillet() const { return fillet_; }
   void HoldFillet(QARISpecObject_var fillet) { fillet_ = fillet; }

@@ -3,6 +3,7 @@
 #include "framework/fillet/FilletElementCells.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
 #include "qar/agents.h"
@@ -184,7 +185,14 @@ void QARPrtModifyBaseFilletCommand::RemovePartingElements(const QARListValQARISp
     if (static_cast<size_t>(index) <= multiAxisHandles_.size()) RemoveArrow(static_cast<size_t>(index) - 1);
     ManagePREVIEWSensitivity(1);
   }
+  RefreshLimitingLists();
+}
+
+// Both panels' lists follow the fillet, so that neither shows an element the fillet lost or misses
+// one it took.
+void QARPrtModifyBaseFilletCommand::RefreshLimitingLists() {
   if (filletPanel_) filletPanel_->RefreshLimitingList();
+  if (masterVidWidget_) masterVidWidget_->RefreshLimitingList();
 }
 
 void QARPrtModifyBaseFilletCommand::ReplacePartingElement(const QARISpecObject_var& element) {
@@ -278,7 +286,7 @@ bool QARPrtModifyBaseFilletCommand::ActSelectPartingElement(QARPathElementAgent*
     AddLimitingPointHandle(element);
   }
   InitializePartingAgent();
-  if (filletPanel_) filletPanel_->RefreshLimitingList();
+  RefreshLimitingLists();
   EmptyFilletHSO();
   ManagePartingHighlight(QARListValQARISpecObject_var());
   return true;
