@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -1290,6 +1291,114 @@ TEST_F(VarFilletWidgetTest, TheWidgetsLimitingFieldListsTheFilletsLimitingElemen
     QARProcessDelayedDestructions();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
   }
+}
+
+// The radius and chordal rows act as one choice: a click on one of their four buttons checks the
+// button of its kind in both rows and clears the other kind; the two radius editors show the one
+// radius parameter of the fillet, so that a value typed in either is the fillet's radius, shown in
+// the other and journaled; Cancel of an edit gives the radius back.
+TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTheFilletsOneRadius) {
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  Play(user, Edge("Top/Front"), true);
+  const char* const buttons[] = {"RadiusBtn", "ChordalBtn", "RadiusVarBtn", "ChordalVarBtn"};
+  const auto checked = [&] {
+    std::vector<int> states;
+    for (const char* name : buttons) {
+      auto* button = Child<QARVidCtlButton>(name);
+      states.push_back(button && button->GetCheckState() == QARVidChecked ? 1 : 0);
+    }
+    return states;
+  };
+  struct Click {
+    const char* button;
+    std::vector<int> checked;  // RadiusBtn, ChordalBtn, RadiusVarBtn, ChordalVarBtn
+  };
+  for (const Click& click : {Click{"ChordalBtn", {0, 1, 0, 1}}, Click{"RadiusVarBtn", {1, 0, 1, 0}},
+                             Click{"ChordalVarBtn", {0, 1, 0, 1}}, Click{"RadiusBtn", {1, 0, 1, 0}}}) {
+    SCOPED_TRACE(click.button);
+    user.Click(click.button);
+    EXPECT_EQ(checked(), click.checked);
+  }
+  struct Typed {
+    const char* editor;
+    const char* other;
+    double radius;
+  };
+  for (const Typed& typed : {Typed{"EdgeFilletRadiusParm", "CurrentRadiusParm", 7.0},
+                             Typed{"CurrentRadiusParm", "EdgeFilletRadiusParm", 4.5}}) {
+    SCOPED_TRACE(typed.editor);
+    user.Type(typed.editor, std::to_string(typed.radius));
+    EXPECT_DOUBLE_EQ(Fillet()->GetRadius(), typed.radius);
+    auto* other = Child<QARKstVidParameterFrame>(typed.other);
+    ASSERT_TRUE(other && other->GetParameter());
+    EXPECT_DOUBLE_EQ(other->GetParameter()->GetRealValue(), typed.radius);
+    std::ostringstream entry;
+    entry << "parameter1.put_Value " << typed.radius;
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), entry.str());
+  }
+  const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
+  user.OK();
+  const std::string made = QARModelFingerprintWithoutDisplay(box.part);
+  user.Edit(name);
+  user.Type("EdgeFilletRadiusParm", "9");
+  EXPECT_DOUBLE_EQ(Fillet()->GetRadius(), 9.0);
+  user.Cancel();
+  QARProcessDelayedDestructions();
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
+
+// The tracks and G1 ribbon checks write their setting into a fillet that holds it, with no journal
+// entry, and a fillet edited again shows its tracks setting; a fillet without the setting is left
+// without it.
+TEST_F(VarFilletWidgetTest, TheTracksAndG1ChecksWriteTheSettingsTheFilletHolds) {
+  struct Case {
+    const char* check;
+    const char* setting;
+    bool held;
+  };
+  for (const Case& c :
+       {Case{"TracksCreationCheck", "TrackActivation", true}, Case{"G1_Ribbon", "G1Activation", true},
+        Case{"TracksCreationCheck", "TrackActivation", false}, Case{"G1_Ribbon", "G1Activation", false}}) {
+    SCOPED_TRACE(std::string(c.check) + (c.held ? ", held" : ", not held"));
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+    QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+    if (c.held) fillet->SetAttribute(c.setting, 0);
+    Play(user, Edge("Top/Front"), true);
+    const size_t journaled = QARMacroJournal::GetLines().size();
+    for (const bool on : {true, false, true}) {
+      user.Check(c.check, on);
+      EXPECT_EQ(fillet->HasAttribute(c.setting) != 0, c.held);
+      if (c.held) {
+        EXPECT_EQ(fillet->GetInteger(c.setting), on ? 1 : 0);
+      }
+    }
+    EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
+    const std::string name = fillet->GetName().str();
+    user.OK();
+    user.Edit(name);
+    EXPECT_EQ(Widget()->GetVidFilletTracksEdge() != 0, c.held && std::string(c.setting) == "TrackActivation");
+    user.Cancel();
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+}
+
+// The remove button of the parting element's indicator takes the parting element out of the fillet,
+// journaled, and empties the field.
+TEST_F(VarFilletWidgetTest, ThePartingIndicatorsRemoveButtonTakesThePartingElementOut) {
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  for (const Step& step : {Edge("Top/Front"), PartingField(), Face("Front")}) Play(user, step, true);
+  const QARIPrtEdgeFillet_var prt(Fillet().get());
+  ASSERT_TRUE(prt->GetPartingElement());
+  auto* field = Child<QARKstVidSelector>("PartingEltSelector");
+  ASSERT_TRUE(field && field->GetFeatureInSelector());
+  ASSERT_TRUE(field->ClickIndicatorRemoveButton());
+  EXPECT_FALSE(prt->GetPartingElement());
+  EXPECT_FALSE(field->GetFeatureInSelector());
+  EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_PartingElement Nothing");
+  user.OK();
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 
 }  // namespace

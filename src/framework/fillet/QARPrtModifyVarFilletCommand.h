@@ -480,6 +480,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void UpdateDialogVidComboCurrentPropagation(int& listType);
   // A null spine empties the spine field.
   void SetDialogVidSpine(const QARISpecObject_var& spine);
+  // A null element empties the parting field.
+  void SetDialogVidPartingField(const QARISpecObject_var& element);
   void SetDialogVidObjectToFilletList(const QARString& listType);
   void SetDialogVidPointList(const QARString& listType);
   void SetDialogVidKeepEdgeList();

@@ -128,7 +128,7 @@ void QARPrtModifyVarFilletCommand::ChangePartingElement(const QARISpecObject_var
     hso->AddElement(picked);
   }
   QARIPrtEdgeFillet_var(GetFillet().get())->SetPartingElement(element);
-  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) panel->SetPartingField(element);
+  SetDialogVidPartingField(element);
   JournalReference("put_PartingElement", element);
 }
 

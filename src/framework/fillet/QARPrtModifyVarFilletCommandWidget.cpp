@@ -385,6 +385,14 @@ void QARPrtModifyVarFilletCommand::SetDialogVidSpine(const QARISpecObject_var& s
   if (edgeVidWidget_) edgeVidWidget_->SetVidSpine(shown);
 }
 
+void QARPrtModifyVarFilletCommand::SetDialogVidPartingField(const QARISpecObject_var& element) {
+  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) panel->SetPartingField(element);
+  if (!edgeVidWidget_) return;
+  EmptyFilletHSO();
+  QARISpecObject_var shown = element;
+  edgeVidWidget_->SetVidPartingField(shown);
+}
+
 // The list type is not read: both panels refill their list from the fillet.
 void QARPrtModifyVarFilletCommand::SetDialogVidObjectToFilletList(const QARString&) {
   if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
