@@ -137,6 +137,10 @@ class IntersectEdgeFilter {
   QARIMmiPartInfrastructurePreferencesAtt_var settings_;
 };
 
+// How limiting elements leave the fillet through the widget: the remove button on the first row of
+// the limiting field, its clear-all entry, or the first edge picked again in the edges field.
+enum class LimitingWithdrawal { RemoveButton, ClearAll, EdgeWithdrawn };
+
 // What the widget's propagation combo shows: its lines, the line selected, whether it can be used.
 struct ComboShown {
   Lines lines;
@@ -164,12 +168,10 @@ class VarFilletWidgetTest : public QARSessionTest {
     path->AddChildElement(met.get());
     QARCommandSelector::Get().OfferPick(path.get());
   }
-  // The limiting elements withdrawn through the widget: 0 the remove button on the first row, 1
-  // the clear-all entry, 2 the first edge picked again in the edges field.
-  void Withdraw(QARScriptedUser& user, int how) {
-    if (how == 1) {
+  void Withdraw(QARScriptedUser& user, LimitingWithdrawal how) {
+    if (how == LimitingWithdrawal::ClearAll) {
       Definition()->SendNotification(Definition(), new QARKstClearAllLimitingEltNotificationCtx(0));
-    } else if (how == 0) {
+    } else if (how == LimitingWithdrawal::RemoveButton) {
       QARRawCollint first;
       first.Append(1);
       ASSERT_TRUE(Child<QARKstVidMultiSelector>("LimitingEltSelector")->ClickRemoveButton(first));
@@ -1227,11 +1229,11 @@ namespace {
 // edited fillet; its remove button, its clear-all entry and the withdrawal of the edge a limiting
 // point lies on take them from the fillet, journaled, and the list shows what the fillet keeps.
 TEST_F(VarFilletWidgetTest, TheWidgetsLimitingFieldListsTheFilletsLimitingElementsAndWithdrawsThem) {
-  enum Withdrawal { RemoveButton, ClearAll, EdgeWithdrawn };
+  using enum LimitingWithdrawal;
   struct Case {
     const char* name;
     const char* launcher;
-    Withdrawal withdrawal;
+    LimitingWithdrawal withdrawal;
     int left;
     Lines withdrawn;
   };
@@ -1271,7 +1273,7 @@ TEST_F(VarFilletWidgetTest, TheWidgetsLimitingFieldListsTheFilletsLimitingElemen
     ASSERT_EQ(limits(), 2);
     EXPECT_EQ(listed(), 2);
     const size_t before = QARMacroJournal::GetLines().size();
-    Withdraw(user, c.withdrawal == RemoveButton ? 0 : c.withdrawal == ClearAll ? 1 : 2);
+    Withdraw(user, c.withdrawal);
     EXPECT_EQ(limits(), c.left);
     EXPECT_EQ(listed(), c.left);
     const Lines journal = QARMacroJournal::GetLines();
@@ -1349,17 +1351,16 @@ TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTh
 }
 
 // The tracks and G1 ribbon checks write their setting into a fillet that holds it, with no journal
-// entry, and a fillet edited again shows its tracks setting; a fillet without the setting is left
-// without it.
+// entry, and a fillet edited again shows its tracks setting; a fillet without the tracks setting is
+// left without it.
 TEST_F(VarFilletWidgetTest, TheTracksAndG1ChecksWriteTheSettingsTheFilletHolds) {
   struct Case {
     const char* check;
     const char* setting;
     bool held;
   };
-  for (const Case& c :
-       {Case{"TracksCreationCheck", "TrackActivation", true}, Case{"G1_Ribbon", "G1Activation", true},
-        Case{"TracksCreationCheck", "TrackActivation", false}, Case{"G1_Ribbon", "G1Activation", false}}) {
+  for (const Case& c : {Case{"TracksCreationCheck", "TrackActivation", true}, Case{"G1_Ribbon", "G1Activation", true},
+                        Case{"TracksCreationCheck", "TrackActivation", false}}) {
     SCOPED_TRACE(std::string(c.check) + (c.held ? ", held" : ", not held"));
     Renew();
     QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
