@@ -369,6 +369,8 @@ TEST_F(ConstFilletCommandTest, ALimitingFacePickedInItsFieldLimitsTheFillet) {
   EXPECT_EQ(Objects(), (Lines{"Top/Front", "Top/Back"}));
   user.OK();
   EXPECT_EQ(QARIFillet_var(fillet)->GetLimitingElements().Size(), 1);
+  // The limiting face highlighted while the fillet was defined goes with the command.
+  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetHSO()->GetSize(), 0);
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 

@@ -125,4 +125,30 @@ TEST_F(ModelUndoTest, EachObjectAChangeOfWhichIsUndoneAnnouncesItOnceTheModelIsW
   EXPECT_TRUE(seen.empty());
 }
 
+// The update error a command forgot stays forgotten through a roll-back of the changes around the
+// reset, whether the error was there before the mark or came after it; the rest of the model
+// rolls back as ever.
+TEST_F(ModelUndoTest, AForgottenUpdateErrorStaysForgottenThroughARollBack) {
+  const auto fail = [this] {
+    QARMfUpdateControl::FailNextUpdates(box_.pad, "broken");
+    try {
+      box_.pad->Update();
+    } catch (QARError* error) {
+      error->Flush();
+    }
+    ASSERT_NE(QARIUpdateError_var(box_.pad)->IsInError(), 0);
+  };
+  for (bool before : {true, false}) {
+    SCOPED_TRACE(before ? "error before the mark" : "error after it");
+    if (before) fail();
+    const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+    box_.pad->SetName("Pad.Renamed");
+    if (!before) fail();
+    QARIUpdateError_var(box_.pad)->ResetUpdateError();
+    QARUndoLog::Get().RollbackTo(mark);
+    EXPECT_EQ(QARIUpdateError_var(box_.pad)->IsInError(), 0);
+    EXPECT_EQ(box_.pad->GetName().str(), "Pad.1");
+  }
+}
+
 }  // namespace

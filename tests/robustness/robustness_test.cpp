@@ -157,24 +157,37 @@ TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequencesInEveryScene) {
     if (!AwaitsItsDefinitionCommand(gap) && !NeedsItsCallersRequest(gap)) ADD_FAILURE() << "robustness gap: " << gap;
 }
 
-// The fillet launcher builds the older constant-radius definition command under its switch: the
-// random user plays that command too, and its panel is reached. Each sequence starts from a reset
-// session, so the scene sets the switch as it is built.
+// The fillet launchers build the older constant-radius definition command under its switch: the
+// random user plays that command too, in the creation and in the edit of the edited part's
+// constant fillet, and its panel is reached. Each sequence starts from a reset session, so the
+// scene sets the switch as it is built.
 TEST_F(RobustnessTest, TheOlderConstantFilletCommandSurvivesRandomUserSequencesUnderItsSwitch) {
   InstallCrashReport();
-  const robustness::SceneKind scene{"sample part, older constant fillet",
-                                    +[] {
-                                      force_old_cst_fillet_cmd = 1;
-                                      return robustness::FindScene("sample part")->build();
-                                    },
-                                    1,
-                                    {}};
-  const char* const command = "QARPrtCreateFilletCommand";
-  bool reached = false;
-  PlayQuarterRun(scene, command, [&reached](const robustness::SequenceResult& result) {
-    for (const auto& [control, owner] : result.panelOwners) reached |= owner == "QARPrtModifyFilletCommand";
-  });
-  EXPECT_TRUE(reached);
+  const robustness::SceneKind scenes[] = {
+      {"sample part, older constant fillet",
+       +[] {
+         force_old_cst_fillet_cmd = 1;
+         return robustness::FindScene("sample part")->build();
+       },
+       1,
+       {}},
+      {"edited part, older constant fillet",
+       +[] {
+         force_old_cst_fillet_cmd = 1;
+         return robustness::FindScene("edited part")->build();
+       },
+       1,
+       {"EdgeFillet.1"}},
+  };
+  const char* const commands[] = {"QARPrtCreateFilletCommand", "edit EdgeFillet.1"};
+  for (size_t i = 0; i < 2; ++i) {
+    SCOPED_TRACE(commands[i]);
+    bool reached = false;
+    PlayQuarterRun(scenes[i], commands[i], [&reached](const robustness::SequenceResult& result) {
+      for (const auto& [control, owner] : result.panelOwners) reached |= owner == "QARPrtModifyFilletCommand";
+    });
+    EXPECT_TRUE(reached);
+  }
 }
 
 // The host starts the automatic fillet command with the shape context's argument where the user

@@ -23,6 +23,9 @@ class QARUndoLog {
   // While a roll-back runs: calls then once it has ended, once per key however often asked, in the
   // order first asked (so that what was undone is announced on a consistent model). Nothing otherwise.
   void AfterRollback(const void* key, std::function<void()> then);
+  // Records a change that a roll-back past this point does not take back: once the roll-back has
+  // ended it is made again (once per key), after the older changes were undone.
+  void RecordLasting(const void* key, std::function<void()> change);
   // Forgets every recorded change (the session reset does it).
   void Clear();
 

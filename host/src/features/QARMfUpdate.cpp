@@ -11,6 +11,7 @@
 #include "qar/features/featbuild.h"
 #include "qar/features/spec.h"
 #include "qar/features/update.h"
+#include "qar/undo.h"
 
 namespace {
 
@@ -176,8 +177,14 @@ class QARUpdateErrorFacade : public QARSpecFacade<QARIUpdateError> {
  public:
   QARMfErrUpdate* GetCurrentError() override { return Spec().GetUpdateError(); }
   int IsInError() override { return Spec().GetUpdateError() ? 1 : 0; }
+  // An update's finding rather than a change of the model: a roll-back of the changes made around
+  // the reset (a cancelled edition) does not bring the error back, and leaves a feature that it
+  // finds up to date as it is.
   HRESULT ResetUpdateError() override {
     Spec().SetUpdateState(false, nullptr);
+    QARUndoLog::Get().RecordLasting(&Spec(), [feature = QARSpecObject_var(&Spec())] {
+      if (feature->GetUpdateError()) feature->SetUpdateState(false, nullptr);
+    });
     return S_OK;
   }
   HRESULT UpdateInterrupted() override { return Report("interrupted"); }

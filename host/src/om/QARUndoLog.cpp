@@ -39,6 +39,11 @@ void QARUndoLog::AfterRollback(const void* key, std::function<void()> then) {
   afterRollback_.emplace_back(key, std::move(then));
 }
 
+void QARUndoLog::RecordLasting(const void* key, std::function<void()> change) {
+  if (!change) return;
+  Record([this, key, change = std::move(change)] { AfterRollback(key, change); });
+}
+
 void QARUndoLog::Clear() {
   undos_.clear();
   afterRollback_.clear();

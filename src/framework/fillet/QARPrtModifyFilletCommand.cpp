@@ -17,6 +17,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/functionalfillet.h"
+#include "qar/features/update.h"
 #include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -224,6 +225,7 @@ QARStatusChangeRC QARPrtModifyFilletCommand::Desactivate(QARCommand* cmd, QARNot
 QARStatusChangeRC QARPrtModifyFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
   if (GetFillet()) {
     try {
+      if (QARIUpdateError_var updateError = QARIUpdateError_var(GetFillet().get())) updateError->ResetUpdateError();
       EmptyISO();
       RemoveElementsFromISO();
     } catch (QARError* error) {

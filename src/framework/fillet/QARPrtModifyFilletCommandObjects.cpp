@@ -112,5 +112,8 @@ bool QARPrtModifyFilletCommand::OkAction(void* data) {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (edge && prt && edge->GetRadius() > 0.0) prt->SetDefaultRadius(edge->GetRadius());
-  return QARPrtModifyEdgeFilletCommand::OkAction(data);
+  const bool done = QARPrtModifyEdgeFilletCommand::OkAction(data);
+  // What the command highlighted (its limiting elements, a setback's dimension) goes with it.
+  if (done) EmptyFilletHSO();
+  return done;
 }

@@ -21,7 +21,8 @@ class QARIUpdateError : public QARBaseUnknown {
   // The error of the last failed update, kept by the feature (no reference added), or null.
   virtual QARMfErrUpdate* GetCurrentError() = 0;
   virtual int IsInError() = 0;
-  // Forgets the error; the feature still needs an update.
+  // Forgets the error; the feature still needs an update. A roll-back of the changes made around
+  // it (a cancelled edition) does not bring the error back.
   virtual HRESULT ResetUpdateError() = 0;
   // What the definition commands report at the end of an edition: the update was interrupted by
   // the user, it completed, or the edition was cancelled. The host records them.
