@@ -15,8 +15,8 @@
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
-#include "qar/kstselectors.h"
 #include "qar/knowledge.h"
+#include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/settings.h"
@@ -97,9 +97,9 @@ class VarFilletSwitchTest : public QARSessionTest {
     QARIPrtEdgeFillet_var prt(edge.get());
     if (!edge || !prt) return "no fillet";
     std::string text = "kind " + std::to_string(edge->GetRadiusType()) + " type " +
-                       std::to_string(prt->GetVariationType()) + " chordal " + std::to_string(prt->GetChordal()) +
-                       " " + edge->GetRadiusParameter()->GetName().str() + " " +
-                       edge->GetRadiusParameter()->Show().str() + " points";
+                       std::to_string(prt->GetVariationType()) + " chordal " + std::to_string(prt->GetChordal()) + " " +
+                       edge->GetRadiusParameter()->GetName().str() + " " + edge->GetRadiusParameter()->Show().str() +
+                       " points";
     for (int i = 1; i <= edge->GetVariationPoints().Size(); ++i)
       text += " " + edge->GetPointValueParameter(i)->Show().str();
     return text;

@@ -21,7 +21,7 @@ int DigitsBetween(const std::string& text, size_t first, size_t last) {
 }  // namespace
 
 int GetDigitFromParamName(const QARUnicodeString& name) {
-  const std::string text = name.str();
+  const std::string& text = name.str();
   if (text.size() > 4 && text.ends_with("##")) {
     const size_t open = text.rfind("##", text.size() - 3);
     if (open != std::string::npos) return DigitsBetween(text, open + 2, text.size() - 2);

@@ -589,11 +589,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void RecomputeBlendVertices();
   void CopyToParametersEditedTogether();
 
-  QARDialogAgent* changeFilletTypeAgent_ = nullptr;   // "ChangeFilletTypeAgent": radius or chordal length
-  QARDialogAgent* changeVariationAgent_ = nullptr;    // "ChangeFilletVariationAgent": the radius kind
-  QARDialogAgent* conicAgent_ = nullptr;              // "ConicAgent": the conic check
-  int filletType_ = 0;                                // 0 constant, 1 variable, 2 several values
+  QARDialogAgent* changeFilletTypeAgent_ = nullptr;  // "ChangeFilletTypeAgent": radius or chordal length
+  QARDialogAgent* changeVariationAgent_ = nullptr;   // "ChangeFilletVariationAgent": the radius kind
+  QARDialogAgent* conicAgent_ = nullptr;             // "ConicAgent": the conic check
+  int filletType_ = 0;                               // 0 constant, 1 variable, 2 several values
   const unsigned char multiValueAllowed_ = 1;
-  QARIQvoParm_var currentValueParm_;                  // the parameter valueCallback_ follows
-  ModelCallbackSet valueCallback_{1};                 // its id: _ValueCallbackId
+  QARIQvoParm_var currentValueParm_;   // the parameter valueCallback_ follows
+  ModelCallbackSet valueCallback_{1};  // its id: _ValueCallbackId
 };

@@ -62,8 +62,8 @@ void QARPrtModifyVarFilletCommand::BuildRadiusKindTransitions() {
   using C = QARPrtModifyVarFilletCommand;
   // A change of the radius kind, or between radius and chordal length, stays in the state it was
   // made in; the conic check is answered in the feature states too.
-  QARDialogState* const kinds[] = {edgeState_,  keepEdgeState_, pointState_,       spineState_,
-                                   limitingState_, blendState_, partingFieldState_};
+  QARDialogState* const kinds[] = {edgeState_,     keepEdgeState_, pointState_,       spineState_,
+                                   limitingState_, blendState_,    partingFieldState_};
   for (QARDialogState* state : kinds) {
     Stay(state, changeFilletTypeAgent_, Action(&C::OnFilletTypeChange));
     Stay(state, changeVariationAgent_, Action(&C::OnFilletVariationChange));
@@ -80,8 +80,8 @@ void QARPrtModifyVarFilletCommand::BuildRadiusKindTransitions() {
 // ---- The radius kind ----------------------------------------------------------------------------
 
 bool QARPrtModifyVarFilletCommand::OnFilletVariationChange(void*) {
-  if (const auto* chosen =
-          dynamic_cast<const QARPrtChangeFilletVariationNotification*>(changeVariationAgent_->GetCurrentNotification())) {
+  if (const auto* chosen = dynamic_cast<const QARPrtChangeFilletVariationNotification*>(
+          changeVariationAgent_->GetCurrentNotification())) {
     SwitchFilletType(chosen->GetType());
     if (vidPanel_) vidPanel_->UpdateIconTitlePanelVid();
   }
@@ -139,7 +139,8 @@ bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
   const int kind = edge->GetRadiusType();
-  const bool due = (kind == 0 && filletType_ != 0) || (kind == 2 && filletType_ == 1) || (kind == 1 && filletType_ == 2);
+  const bool due =
+      (kind == 0 && filletType_ != 0) || (kind == 2 && filletType_ == 1) || (kind == 1 && filletType_ == 2);
   if (!due) return false;
   const double radius = edge->GetRadius();
   StoreFilletType(filletType_);
