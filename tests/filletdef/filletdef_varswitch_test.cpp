@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EdgeFilletCommandTest.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
@@ -53,29 +54,21 @@ Step Edge(const char* label) { return {Step::PickEdge, {label, label}}; }
 Step Click(const Control& control) { return {Step::Click, control}; }
 Step Type(const char* text) { return {Step::Type, kRadiusEditor, text}; }
 
-class VarFilletSwitchTest : public QARSessionTest {
+class VarFilletSwitchTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
   void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    CancelRunningCommands();
     QARSetVidDisplayRequired(false);
-    QARSessionTest::TearDown();
+    EdgeFilletCommandTest::TearDown();
   }
   void Renew() {
     TearDown();
     SetUp();
   }
-  static QARPrtModifyVarFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
-  static QARIEdgeFillet_var Fillet() {
-    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
-  }
-  // A new box in the editor and the constant-radius launcher started as the host starts it.
+  // The constant-radius launcher started on the box as the host starts it, with the panel kind asked.
   QARScriptedUser Open(bool widget, bool recording = true) {
     QARSetVidDisplayRequired(widget);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    if (recording) QARMacroJournal::StartRecording();
+    if (!recording) QARMacroJournal::StopRecording();
     QARScriptedUser user(box.part);
     auto* made = dynamic_cast<QARCommand*>(
         QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
@@ -120,11 +113,6 @@ class VarFilletSwitchTest : public QARSessionTest {
         names.push_back(record.name);
     return names;
   }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
   // The session's journal played on a new box: the fillet it made, or the failure.
   static std::string Replayed(QARSpecObject* part) {
     const QARMacroScript script = QARMacroScript::Capture(part, 1);
@@ -141,8 +129,6 @@ class VarFilletSwitchTest : public QARSessionTest {
     auto* field = dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("KeepEdgeSelector"));
     ASSERT_TRUE(field && field->ClickEditor());
   }
-
-  QARTestBoxPart box{};
 };
 
 struct Session {
