@@ -559,7 +559,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // chordal length (chordal 1); their values stay.
   void MigrateParm(int& chordal);
   void MigrateParm(const QARIQvoParm_var& parameter, int& chordal);
-  int GetFilletType() const { return filletType_; }
 
  private:
   void MakeRadiusKindAgents();
@@ -594,6 +593,5 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* conicAgent_ = nullptr;             // "ConicAgent": the conic check
   int filletType_ = 0;                               // 0 constant, 1 variable, 2 several values
   const unsigned char multiValueAllowed_ = 1;
-  QARIQvoParm_var currentValueParm_;   // the parameter valueCallback_ follows
-  ModelCallbackSet valueCallback_{1};  // its id: _ValueCallbackId
+  ModelCallbackSet valueCallback_{1};  // on the radius parameter the panels edit (_ValueCallbackId)
 };

@@ -116,7 +116,6 @@ void QARPrtModifyVarFilletCommand::SetFillet(QARISpecObject_var fillet) {
     ResetDimensionHighlight();
     conicCallback_.Remove(0);
     valueCallback_.Remove(0);
-    currentValueParm_ = nullptr;
   }
   HoldFillet(QARIEdgeFillet_var(fillet.get()) ? fillet : nullptr);
   if (filletPanel_) filletPanel_->SetFillet(GetFillet());

@@ -22,7 +22,6 @@ bool IsDrivenByRelation(const QARIQvoParm_var& parameter) {
 void QARPrtModifyVarFilletCommand::FollowRadiusParm(const QARIQvoParm_var& parameter) {
   if (!parameter || valueCallback_.GetId(0) != 0) return;
   valueCallback_.Add(0, parameter.get(), nullptr, [this] { UpdateRadiusParm(); });
-  if (valueCallback_.GetId(0) != 0) currentValueParm_ = parameter;
 }
 
 void QARPrtModifyVarFilletCommand::UpdateRadiusParm() {

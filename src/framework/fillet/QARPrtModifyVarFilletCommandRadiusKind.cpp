@@ -54,7 +54,6 @@ void QARPrtModifyVarFilletCommand::MakeRadiusKindAgents() {
 
 void QARPrtModifyVarFilletCommand::DestroyRadiusKindAgents() {
   valueCallback_.RemoveAll();
-  currentValueParm_ = nullptr;
   for (QARDialogAgent** agent : {&changeFilletTypeAgent_, &changeVariationAgent_, &conicAgent_}) DestroyAgent(*agent);
 }
 
