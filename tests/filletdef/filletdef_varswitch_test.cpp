@@ -207,6 +207,9 @@ TEST_F(VarFilletSwitchTest, RecordingAMacroChangesNothingOfASwitch) {
       EXPECT_EQ(Kind(), expected);
     }
     user.OK();
+    if (recording) {
+      EXPECT_EQ(Replayed(box.part), steps.back().second);
+    }
     models.push_back(QARModelFingerprintWithoutDisplay(box.part));
   }
   EXPECT_EQ(models[1], models[0]);
