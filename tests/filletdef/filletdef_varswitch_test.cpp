@@ -277,7 +277,8 @@ TEST_F(VarFilletSwitchTest, ATypedRadiusIsRecordedInEitherPanel) {
 }
 
 // An edited fillet switched to a variable radius and a chordal length, then cancelled, is the
-// fillet it was; the conic check answered in the keep-edge state leaves the command there.
+// fillet it was. The conic check, the radius kind and the chordal length chosen in the keep-edge
+// state leave the command there, the fillet's edges as they were.
 TEST_F(VarFilletSwitchTest, CancellingAnEditOfItsRadiusKindsGivesTheFilletBack) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
@@ -297,6 +298,8 @@ TEST_F(VarFilletSwitchTest, CancellingAnEditOfItsRadiusKindsGivesTheFilletBack) 
     user.Click(widget ? kVariable.widget : kVariable.classic);
     user.Click(widget ? kChordal.widget : kChordal.classic);
     EXPECT_EQ(Kind(), "kind 1 type 1 chordal 1 ChordalLength 2mm points 2mm 2mm");
+    EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
+    EXPECT_EQ(FilletEdgeCount(), 1);
     user.Cancel();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
   }
