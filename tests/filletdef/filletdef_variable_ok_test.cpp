@@ -167,6 +167,8 @@ TEST_F(VarFilletEndTest, OKRecordsThePositiveRadiusOfAConstantFilletOnly) {
     QARPickInView(box.pad, "Top/Front");
     QARSpecObject* fillet = FilletSpec();
     Fillet()->SetRadius(c.radius);
+    // The radius change itself records the value; what OK records is looked at from nothing.
+    QARIPrtEdgeFillet_var(fillet)->RecordRadius(0.0);
     QARScriptedUser(box.part).OK();
     while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
     EXPECT_DOUBLE_EQ(QARIPrtEdgeFillet_var(fillet)->GetRecordedRadius(), c.recorded);

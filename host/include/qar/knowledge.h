@@ -287,6 +287,10 @@ class QARExtremeScaleServices {
   static double GetScaleFactor(QARBaseUnknown* feature);
 };
 
+// The number a parameter's name ends with, after a "." ("Radius.3") or between two "##" pairs
+// ("Radius##3##"); 0 when the name ends with no number.
+int GetDigitFromParamName(const QARUnicodeString& name);
+
 // Host side: a new free parameter with one reference for the caller.
 QARQvoParm* QARCreateParameter(const char* name, QARParmMagnitude magnitude, double value);
 // Host side: an active relation driving `driven` by formula(the inputs' values), evaluated once; the

@@ -50,8 +50,6 @@ QAR_AUTOMATION_FACADE(QARAutomationShaft, OrvekShaft, "Shaft")
 QAR_AUTOMATION_FACADE(QARAutomationGroove, OrvekGroove, "Groove")
 
 QAR_AUTOMATION_FACADE(QARAutomationLimit, OrvekLimit, "Limit")
-QAR_AUTOMATION_FACADE(QARAutomationConstRadEdgeFillet, OrvekConstRadEdgeFillet, "ConstRadEdgeFillet")
-QAR_AUTOMATION_FACADE(QARAutomationVarRadEdgeFillet, OrvekVarRadEdgeFillet, "VarRadEdgeFillet")
 QAR_AUTOMATION_FACADE(QARAutomationFaceFillet, OrvekFaceFillet, "FaceFillet")
 QAR_AUTOMATION_FACADE(QARAutomationTritangentFillet, OrvekTritangentFillet, "TritangentFillet")
 QAR_AUTOMATION_FACADE(QARAutomationSweep, OrvekSweep, "Sweep")
@@ -63,6 +61,40 @@ QAR_AUTOMATION_FACADE(QARAutomationMultiPad, OrvekMultiPad, "MultiPad")
 QAR_AUTOMATION_FACADE(QARAutomationMultiPocket, OrvekMultiPocket, "MultiPocket")
 
 #undef QAR_AUTOMATION_FACADE
+
+// An edge fillet is named in automation by its radius kind ("RadiusType"): a fillet of either
+// family switched to the other kind answers that kind's interface too, as the switch's returned
+// object does, while it keeps answering its own family's.
+bool HasRadiusKindOf(QARBaseUnknown* extended, bool variable) {
+  QARSpecObject* spec = QARSpecObject::From(extended);
+  return spec && (spec->GetInteger("RadiusType") == 1) == variable;
+}
+
+class QARAutomationConstRadEdgeFillet : public QARSpecFacade<OrvekConstRadEdgeFillet> {
+  QAR_DECLARE_CLASS(QARAutomationConstRadEdgeFillet)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) {
+    QARSpecObject* spec = QARSpecObject::From(extended);
+    return spec && (spec->IsSubTypeOf("ConstRadEdgeFillet") || HasRadiusKindOf(extended, false));
+  }
+};
+QAR_IMPLEMENT_CLASS(QARAutomationConstRadEdgeFillet, OrvekConstRadEdgeFillet, TypeOfClass_CodeExtension,
+                    "ConstRadEdgeFillet", "QARHost")
+const QARFacadeRegistration<QARAutomationConstRadEdgeFillet, OrvekConstRadEdgeFillet> constRadRegistration{
+    "VarRadEdgeFillet"};
+
+class QARAutomationVarRadEdgeFillet : public QARSpecFacade<OrvekVarRadEdgeFillet> {
+  QAR_DECLARE_CLASS(QARAutomationVarRadEdgeFillet)
+ public:
+  static bool Accepts(QARBaseUnknown* extended) {
+    QARSpecObject* spec = QARSpecObject::From(extended);
+    return spec && (spec->IsSubTypeOf("VarRadEdgeFillet") || HasRadiusKindOf(extended, true));
+  }
+};
+QAR_IMPLEMENT_CLASS(QARAutomationVarRadEdgeFillet, OrvekVarRadEdgeFillet, TypeOfClass_CodeExtension, "VarRadEdgeFillet",
+                    "QARHost")
+const QARFacadeRegistration<QARAutomationVarRadEdgeFillet, OrvekVarRadEdgeFillet> varRadRegistration{
+    "ConstRadEdgeFillet"};
 
 // Side 1 of a draft: the draft itself.
 class QARAutomationDraftDomain : public QARSpecFacade<OrvekDraftDomain> {

@@ -1349,6 +1349,35 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
       });
 }
 
+// The switches of an edge fillet between a constant and a variable radius, which return the
+// fillet under its new automation interface. The variable radius starts from the fillet's radius
+// imposed at the vertices of each of its edges; either switch takes its former points away.
+HRESULT SwitchRadiusKind(QARBaseUnknown* receiver, bool variable, QARBaseUnknown_var& returned) {
+  QARIEdgeFillet_var edge(receiver);
+  QARIPrtEdgeFillet_var prt(receiver);
+  if (!edge || !prt) return E_NOINTERFACE;
+  const QARListValQARISpecObject_var points = edge->GetVariationPoints();
+  for (int i = points.Size(); i >= 1; --i) edge->WithdrawVariationPoint(points[i]);
+  const int kind = variable ? 1 : 0;
+  edge->SetRadiusType(kind);
+  prt->SetVariationType(kind);
+  const QARISpecObject_var fillet(receiver);
+  const QARListValQARISpecObject_var edges = edge->GetEdges();
+  for (int i = 1; i <= edges.Size() && variable; ++i)
+    QARImposeFilletRadiusAtEdgeVertices(fillet, edges[i], edge->GetRadius());
+  returned = QARBaseUnknown_var(receiver);
+  return S_OK;
+}
+
+void AddFilletRadiusKindSwitches(std::map<std::string, Operation>& table) {
+  auto switchTo = [](bool variable) {
+    return [variable](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&,
+                      QARBaseUnknown_var& returned) { return SwitchRadiusKind(receiver, variable, returned); };
+  };
+  table[std::string(OrvekConstRadEdgeFillet::ClassName()) + ".SwitchToVarFilletType"] = switchTo(true);
+  table[std::string(OrvekVarRadEdgeFillet::ClassName()) + ".SwitchToConstFilletType"] = switchTo(false);
+}
+
 // The tritangent fillets: their creations with the three faces (any may be Nothing) and the writes
 // of each face.
 void AddTritangentFilletOperations(std::map<std::string, Operation>& table) {
@@ -1573,6 +1602,7 @@ const std::map<std::string, Operation>& Operations() {
     AddFilletWrites(table);
     AddEdgeFilletOperations(table);
     AddVariableFilletOptionOperations(table);
+    AddFilletRadiusKindSwitches(table);
     AddTritangentFilletOperations(table);
     AddFaceFilletOperations(table);
     AddFilletLimitingOperations(table);

@@ -51,6 +51,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
     filletPanel_ = panel;
   }
   AcceptNotifications();
+  MakeRadiusKindAgents();
   AddAnalyseNotificationCB(nullptr, QARPrtInternalSharpEdgeNotification::ClassName(),
                            &QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval, nullptr);
   AddAnalyseNotificationCB(nullptr, QARPrtFilletTypeNotification::ClassName(),
@@ -91,6 +92,7 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
   DestroyPartingAgents();
   DestroyBlendAgents();
   DestroyFeatureAgents();
+  DestroyRadiusKindAgents();
 }
 
 void QARPrtModifyVarFilletCommand::MakeAgents() {
@@ -182,6 +184,7 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Cancel(QARCommand* cmd, QARNotif
       EmptyISO();
       ActDeletePanelLitterals(nullptr);
       conicCallback_.Remove(0);
+      valueCallback_.Remove(0);
     } catch (QARError* error) {
       error->Release();
     }

@@ -550,4 +550,50 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogState* blendState_ = nullptr;            // "BlendState"
   // The edges a vertex adds take the panel's value at their vertices.
   const int oldVariableEdges_ = force_old_var_edges != 0 ? 1 : 0;
+
+  // ---- Radius kind, radius or chordal length, radius values ---------------------------------------
+ public:
+  // 0 constant, 1 variable, 2 several values (a constant radius when several values are not
+  // allowed). The fillet takes the kind whether a macro is recorded or not; the journal records a
+  // switch between the constant and the variable automation kinds.
+  void SwitchFilletType(int type);
+  // The first radius parameter and those of the points renamed after the radius (chordal 0) or the
+  // chordal length (chordal 1); their values stay.
+  void MigrateParm(int& chordal);
+  void MigrateParm(const QARIQvoParm_var& parameter, int& chordal);
+
+ private:
+  void MakeRadiusKindAgents();
+  void DestroyRadiusKindAgents();
+  // The radius kind, radius-or-chordal and conic choices answered in the states that offer them;
+  // "_Rad" held by every state.
+  void BuildRadiusKindTransitions();
+  bool OnFilletVariationChange(void* data);
+  bool OnFilletTypeChange(void* data);
+  bool OnConicChange(void* data);
+  // ActPoint's part: the fillet takes the command's kind when they differ, its points imposed
+  // anew at the vertices of its edges from its radius; false when no switch was due.
+  bool SwitchToCommandFilletType();
+  // The kind written into the fillet, as its radius kind and its fillet type.
+  void StoreFilletType(int type);
+  // The edges that imposed points brought ("TemporaryList") withdrawn from the fillet, the list emptied.
+  void WithdrawTemporaryEdges();
+  // The panels' display for the fillet's compatibility mode.
+  void ShowCompatibilityMode();
+  // The current radius parameter followed: each change of its value runs UpdateRadiusParm.
+  void FollowRadiusParm(const QARIQvoParm_var& parameter);
+  // A radius value changed: the setbacks that follow the radius computed again, the value
+  // recorded, the parameters edited together given it, the preview offered.
+  void UpdateRadiusParm();
+  void RecomputeRelativeSetbacks();
+  // Every blend vertex of the fillet computes its setbacks again; an error is shown and the next goes on.
+  void RecomputeBlendVertices();
+  void CopyToParametersEditedTogether();
+
+  QARDialogAgent* changeFilletTypeAgent_ = nullptr;  // "ChangeFilletTypeAgent": radius or chordal length
+  QARDialogAgent* changeVariationAgent_ = nullptr;   // "ChangeFilletVariationAgent": the radius kind
+  QARDialogAgent* conicAgent_ = nullptr;             // "ConicAgent": the conic check
+  int filletType_ = 0;                               // 0 constant, 1 variable, 2 several values
+  const unsigned char multiValueAllowed_ = 1;
+  ModelCallbackSet valueCallback_{1};  // on the radius parameter the panels edit (_ValueCallbackId)
 };

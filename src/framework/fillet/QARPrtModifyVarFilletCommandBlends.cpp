@@ -173,16 +173,7 @@ bool QARPrtModifyVarFilletCommand::ActChangeBlendActivation(void*) {
   if (filletPanel_) filletPanel_->GetSetbackMode(relative);
   if (edgeVidWidget_) edgeVidWidget_->GetbackModeVID(relative);
   if (SUCCEEDED(options->SetRelativeSetbackMode(relative))) JournalRelativeSetback(relative);
-  const QARListValQARISpecObject_var blends = edge->GetBlends();
-  for (int b = 1; b <= blends.Size(); ++b) {
-    QARIPrtBlendVertex_var vertex(blends[b].get());
-    if (!vertex) continue;
-    try {
-      vertex->Recompute();
-    } catch (QARError* error) {
-      ManageError(error);
-    }
-  }
+  RecomputeBlendVertices();
   ShowAllDimensions();
   ManagePREVIEWSensitivity(1);
   return true;

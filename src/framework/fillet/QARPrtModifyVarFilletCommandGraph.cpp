@@ -38,6 +38,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildEditValuesTransitions();
     BuildPartingFieldState();
     BuildBlendState();
+    BuildRadiusKindTransitions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();
@@ -114,6 +115,7 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   MakePointHandles();
   PropagateFillet();
   conicCallback_.Add(0, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
+  FollowRadiusParm(edge->GetRadiusParameter());
   if (lost.Size() == 0) return;
   // The count of lost points (variable) or faces (constant) follows the lost edges; an edge
   // fillet's objects are edges.

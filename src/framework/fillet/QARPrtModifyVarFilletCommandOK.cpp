@@ -115,6 +115,7 @@ void QARPrtModifyVarFilletCommand::SetFillet(QARISpecObject_var fillet) {
     DestroyPointHandles();
     ResetDimensionHighlight();
     conicCallback_.Remove(0);
+    valueCallback_.Remove(0);
   }
   HoldFillet(QARIEdgeFillet_var(fillet.get()) ? fillet : nullptr);
   if (filletPanel_) filletPanel_->SetFillet(GetFillet());

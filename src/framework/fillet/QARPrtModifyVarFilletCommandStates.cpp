@@ -77,6 +77,7 @@ void QARPrtModifyVarFilletCommand::SetLimitingHandlesMode(int mode) {
 
 bool QARPrtModifyVarFilletCommand::ActPoint(void*) {
   pointAgent_->InitializeAcquisition();
+  SwitchToCommandFilletType();
   // While points are picked their handles withdraw them when clicked, and their radii are shown.
   SetLimitingHandlesMode(0);
   ManageConstraintView(1, 1);

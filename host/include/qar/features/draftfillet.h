@@ -110,7 +110,7 @@ class QARIEdgeFillet : public QARBaseUnknown {
   virtual HRESULT AddEdges(const QARListValQARISpecObject_var& edges) = 0;
   // The whole list of edges at once.
   virtual HRESULT SetEdges(const QARListValQARISpecObject_var& edges) = 0;
-  // Radius kind ("RadiusType"): 0 constant, 1 variable, 2 chordal; a constant-radius fillet starts
+  // Radius kind ("RadiusType"): 0 constant, 1 variable, 2 several values; a constant-radius fillet starts
   // at 0, a variable-radius one at 1.
   virtual int GetRadiusType() = 0;
   virtual HRESULT SetRadiusType(int type) = 0;
