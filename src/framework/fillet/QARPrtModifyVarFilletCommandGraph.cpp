@@ -38,6 +38,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildEditValuesTransitions();
     BuildPartingFieldState();
     BuildBlendState();
+    BuildDimensionTransitions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();
