@@ -13,6 +13,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/hole.h"
+#include "qar/features/part.h"
 #include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -28,6 +29,13 @@ QARMathPoint PickedPosition(QARPathElement* path, const QARCell& cell) {
   for (path->InitToLeafElement(); QARBaseUnknown* object = path->NextFatherElement();)
     if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) return intersection->GetPoint();
   return cell.GetPoint();
+}
+
+// The feature that made the picked cell is a feature of a body: a geometrical set's is not.
+bool OfBodyFeature(const QARIBRepAccess_var& access) {
+  const QARISpecObject_var feature = access->GetSpecObject();
+  const QARISpecObject_var father = feature ? feature->GetFather() : nullptr;
+  return QARIShapeFeatureBody_var(feature.get()) && QARIMechanicalTool_var(father.get());
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ QARPrtModifyVarFilletCommand::PointPlace QARPrtModifyVarFilletCommand::LocatePoi
   }
   auto* vertex = dynamic_cast<QARVertex*>(cell);
   if (!vertex) Throw(0x20038, "PrtFilletInp38");
-  if (!IsInShapeContext() && !QARIShapeFeatureBody_var(access->GetSpecObject().get())) Throw(0x20014, "PrtFilletInp14");
+  if (!IsInShapeContext() && !OfBodyFeature(access)) Throw(0x20014, "PrtFilletInp14");
   const QARIBRepAccess_var around = EdgeAtVertex(vertex, access);
   if (!around) Throw(0x20003, "PrtFilletInp3");
   const auto* edge = static_cast<QAREdge*>(around->GetCell());

@@ -1,0 +1,271 @@
+// The variation points of the variable fillet picked in the points field of either panel: vertices
+// in vertex mode, the refusals of picks that cannot carry a point (each with its key, the fillet
+// unchanged), the constant fillet a pick makes variable and a refused pick leaves constant, and a
+// dimension picked in the view that becomes the value edited. Both panels give the same journal.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "qar/brep.h"
+#include "qar/commandheader.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/knowledge.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/geometricelements.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/path.h"
+#include "qar/records.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "qar/sketch.h"
+#include "qar/statecommand.h"
+#include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VarFilletPointsTest : public QARSessionTest {
+ protected:
+  void TearDown() override {
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSetVidDisplayRequired(false);
+    QARSessionTest::TearDown();
+  }
+  // A new session, so that each panel's run names its fillet and references as the first did.
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  static QARPrtModifyVarFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static QARIEdgeFillet_var Fillet() {
+    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
+  }
+  static QARSpecObject* FilletSpec() { return QARSpecObject::From(Fillet().get()); }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  static int StoredKind() { return QARIPrtEdgeFillet_var(Fillet().get())->GetVariationType(); }
+  // A box with a line beside it, the launcher started in the part context with the panel asked,
+  // Top/Front picked, then the points field clicked in that panel.
+  QARScriptedUser OpenOnPoints(const char* launcher, bool widget) {
+    Renew();
+    QARSetVidDisplayRequired(widget);
+    box = QARBuildBoxPart();
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    QARSceneBuilder::AddLine("Line.1", set, QARMathPoint(0, 0, 30), QARMathPoint(100, 0, 30));
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    QARScriptedUser user(box.part);
+    auto* made =
+        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
+    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
+    QARPickInView(box.pad, "Top/Front");
+    ClickPointsField(user, widget);
+    EXPECT_EQ(std::string(Definition() ? Definition()->GetCurrentStateName() : ""), "SelVertexPoint");
+    return user;
+  }
+  static void ClickPointsField(QARScriptedUser& user, bool widget) {
+    if (!widget) return user.Click("PointFrame");
+    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+    auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+    auto* field = shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector"))
+                        : nullptr;
+    ASSERT_TRUE(field && field->ClickEditor());
+  }
+  // The journal lines that name the fillet's points.
+  static Lines PointLines() {
+    Lines lines;
+    for (const std::string& line : QARMacroJournal::GetLines())
+      if (line.find("ImposedVertex") != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+
+  QARTestBoxPart box{};
+};
+
+// A pick that cannot carry a point is refused with its key in either panel: the fillet keeps its
+// edges and no point, nothing is journaled, the points field stays current and takes the next pick.
+struct Refusal {
+  const char* name;
+  const char* key;
+  std::function<void(const QARTestBoxPart&)> prepare;  // what the fillet or the scene is made to hold
+  std::function<void(QARScriptedUser&)> pick;
+};
+
+// The fillet's one object replaced by a chain of the box's Top/Front and Top/Left edges.
+void FilletAlongChain(const QARTestBoxPart& box, bool older) {
+  auto* body = dynamic_cast<QARBody*>(box.pad->GetObject("Body"));
+  QARListPtrQARCell cells;
+  for (const char* label : {"Top/Front", "Top/Left"}) cells.Append(body->FindCell(label));
+  const QARISpecObject_var chain = QARFeaturizeEdgeChain(QARISpecObject_var(box.pad), cells);
+  if (older) QARSetBRepVersion(chain.get(), QARGetModelerBRepVersion() - 1.0);
+  QARListValQARISpecObject_var objects;
+  objects.Append(chain);
+  auto* running = dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  QARIEdgeFillet_var(running->GiveMyFeature().get())->SetEdges(objects);
+}
+
+TEST_F(VarFilletPointsTest, APickThatCannotCarryAPointIsRefusedWithItsKeyInEitherPanel) {
+  const std::vector<Refusal> refusals = {
+      {"a vertex of no body feature", "PrtFilletInp14", [](const QARTestBoxPart&) {},
+       [](QARScriptedUser& user) { user.PickCell("vertex", "Start", "Line.1"); }},
+      {"a vertex off the fillet's edges", "PrtFilletInp3", [](const QARTestBoxPart&) {},
+       [](QARScriptedUser& user) { user.PickCell("vertex", "Bottom/Back/Left"); }},
+      {"an edge of an object whose support no longer makes it", "PrtFilletInp43",
+       [](const QARTestBoxPart& box) {
+         QARSpecObject::From(Fillet()->GetEdges()[1].get())
+             ->SetAttribute("Support", QARBaseUnknown_var(box.part->FindByName("Line.1")));
+       },
+       [](QARScriptedUser& user) { user.PickCell("edge", "Top/Front"); }},
+      {"an edge of a chain an older modeler made", "PrtFilletInp13",
+       [](const QARTestBoxPart& box) { FilletAlongChain(box, true); },
+       [](QARScriptedUser& user) { user.PickCell("edge", "Top/Left"); }},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE(refusal.name);
+    Lines journals[2];
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget" : "classic");
+      QARScriptedUser user = OpenOnPoints("QARPrtCreateVarFilletCommand", widget);
+      refusal.prepare(box);
+      const QARListValQARISpecObject_var edges = Fillet()->GetEdges();
+      refusal.pick(user);
+      EXPECT_EQ(ShownErrorKeys(), Lines{refusal.key});
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+      EXPECT_EQ(Definition()->GetPointHandles().Size(), 0);
+      EXPECT_EQ(PointLines(), Lines{});
+      ASSERT_EQ(Fillet()->GetEdges().Size(), edges.Size());
+      for (int i = 1; i <= edges.Size(); ++i) EXPECT_EQ(Fillet()->GetEdges()[i].get(), edges[i].get());
+      EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelVertexPoint");
+      journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+    }
+    EXPECT_EQ(journals[1], journals[0]);
+  }
+}
+
+// Along a chain of edges made by the current modeler a picked edge carries its point.
+TEST_F(VarFilletPointsTest, AnEdgeOfAChainTheCurrentModelerMadeTakesItsPoint) {
+  QARScriptedUser user = OpenOnPoints("QARPrtCreateVarFilletCommand", false);
+  FilletAlongChain(box, false);
+  user.PickCell("edge", "Top/Left");
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+  ASSERT_EQ(PointLines().size(), 1u);
+}
+
+// In vertex mode (the single sub-element selection on) with the corner blends switched on, a
+// picked vertex becomes a vertex feature with a handle shown; outside vertex mode, or with the
+// corner blends off, it becomes a point of the edge. Picked again it leaves the fillet. Both panels
+// journal the same.
+TEST_F(VarFilletPointsTest, APickedVertexIsAVertexFeatureInVertexModeWithCornerBlendsElseAPointOfTheEdge) {
+  struct Case {
+    bool vertexMode;
+    int blendCorner;
+    const char* pointType;
+  };
+  const Case cases[] = {{true, 1, "MfFVertex"}, {true, 0, "PointOnEdge"}, {false, 1, "PointOnEdge"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("vertex mode ") + (c.vertexMode ? "on" : "off") + ", corner blends " +
+                 std::to_string(c.blendCorner));
+    Lines journals[2];
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget" : "classic");
+      QARScriptedUser user = OpenOnPoints("QARPrtCreateVarFilletCommand", widget);
+      QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.vertexMode);
+      prt_blend_corner = c.blendCorner;
+      user.PickCell("vertex", "Top/Front/Left");
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+      EXPECT_TRUE(QARSpecObject::From(Fillet()->GetVariationPoints()[1].get())->IsSubTypeOf(c.pointType));
+      ASSERT_EQ(Definition()->GetPointHandles().Size(), 1);
+      EXPECT_EQ(static_cast<QARPrtVarFilletPoint*>(Definition()->GetPointHandles()[1])->GetVisibility(), 1);
+      user.PickCell("vertex", "Top/Front/Left");
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+      EXPECT_EQ(Definition()->GetPointHandles().Size(), 0);
+      const Lines lines = PointLines();
+      ASSERT_EQ(lines.size(), 2u);
+      EXPECT_EQ(lines[0].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[0];
+      EXPECT_EQ(lines[1].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << lines[1];
+      journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+    }
+    EXPECT_EQ(journals[1], journals[0]);
+  }
+}
+
+// A point picked on a constant fillet stores it as variable; a refused pick on a constant fillet
+// leaves it stored as constant, and a refused pick on a variable fillet without points stores it
+// as variable.
+TEST_F(VarFilletPointsTest, APickStoresTheFilletAsVariableAndARefusedPickGivesBackItsKind) {
+  struct Case {
+    const char* launcher;
+    bool refused;
+    int stored;
+  };
+  const Case cases[] = {{"QARPrtCreateFilletCommand", false, 1},
+                        {"QARPrtCreateFilletCommand", true, 0},
+                        {"QARPrtCreateVarFilletCommand", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.launcher) + (c.refused ? ", refused pick" : ", pick"));
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget" : "classic");
+      QARScriptedUser user = OpenOnPoints(c.launcher, widget);
+      ASSERT_EQ(StoredKind(), 0);
+      user.PickCell("vertex", c.refused ? "Bottom/Back/Left" : "Top/Front/Left");
+      EXPECT_EQ(StoredKind(), c.stored);
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), c.refused ? 0 : 1);
+      EXPECT_EQ(ShownErrorKeys(), c.refused ? Lines{"PrtFilletInp3"} : Lines{});
+    }
+  }
+}
+
+// A point's radius dimension picked in the view becomes the value the panel edits, its dimension
+// alone highlighted, in either panel.
+TEST_F(VarFilletPointsTest, APointsDimensionPickedInTheViewIsTheValueEditedAndHighlightedAlone) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARScriptedUser user = OpenOnPoints("QARPrtCreateVarFilletCommand", widget);
+    user.PickCell("vertex", "Top/Front/Left");
+    user.PickCell("vertex", "Top/Front/Right");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+    const QARIQvoParm_var first = Fillet()->GetPointValueParameter(1);
+    QARSpecObject* dimension = nullptr;
+    for (const auto& child : FilletSpec()->GetChildren())
+      if (child->IsSubTypeOf("DimCst") && QARIQvoParm_var(child->GetObject("Parameter")).get() == first.get())
+        dimension = child.get();
+    ASSERT_TRUE(dimension);
+    ASSERT_TRUE(QARPickInTree(dimension));
+    QARPathElement* highlighted = Definition()->GetHighlightedDimension();
+    ASSERT_TRUE(highlighted);
+    EXPECT_EQ(QARSpecObject::From(highlighted->FindElement(QARIDimCst::ClassName())), dimension);
+    EXPECT_EQ(Definition()->GetHighlightedDimensionCount(), 0);
+    EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetHSO()->IsPresent(highlighted));
+    const QARIQvoParm_var edited =
+        widget ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget())
+                     ->GetVidCurrentValueParm()
+               : static_cast<QARPrtCreateVarFilletPanel*>(Definition()->GiveMyPanel())->GetRadiusParameter();
+    EXPECT_EQ(edited.get(), first.get());
+    EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelVertexPoint");
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+}
+
+}  // namespace
