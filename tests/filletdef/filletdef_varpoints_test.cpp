@@ -211,6 +211,29 @@ TEST_F(VarFilletPointsTest, APickedVertexIsAVertexFeatureInVertexModeWithCornerB
   }
 }
 
+// The points picked in vertex mode, a vertex feature and a point of an edge, replay from the
+// journal to a fillet of the same points on a new box.
+TEST_F(VarFilletPointsTest, PointsPickedInVertexModeReplayToTheSameFillet) {
+  QARScriptedUser user = OpenOnPoints("QARPrtCreateVarFilletCommand", false);
+  QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(true);
+  prt_blend_corner = 1;
+  user.PickCell("vertex", "Top/Front/Left");
+  user.PickCell("edge", "Top/Front");
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
+  user.OK();
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  QARMacroScript::Renaming made;
+  ASSERT_EQ(script.Replay(fresh.part, &made), "");
+  ASSERT_EQ(made.size(), 1u);
+  QARIEdgeFillet_var replayed(fresh.part->FindByName(made[0].second.c_str()));
+  ASSERT_TRUE(replayed);
+  const QARListValQARISpecObject_var points = replayed->GetVariationPoints();
+  ASSERT_EQ(points.Size(), 2);
+  EXPECT_TRUE(QARSpecObject::From(points[1].get())->IsSubTypeOf("MfFVertex"));
+  EXPECT_TRUE(QARSpecObject::From(points[2].get())->IsSubTypeOf("PointOnEdge"));
+}
+
 // A point picked on a constant fillet stores it as variable; a refused pick on a constant fillet
 // leaves it stored as constant, and a refused pick on a variable fillet without points stores it
 // as variable.
