@@ -4,6 +4,7 @@
 // dimension picked in the view that becomes the value edited. Both panels give the same journal.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,11 +15,13 @@
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "qar/brep.h"
 #include "qar/commandheader.h"
+#include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/knowledge.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/geometricelements.h"
+#include "qar/features/hole.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
@@ -91,6 +94,35 @@ class VarFilletPointsTest : public QARSessionTest {
                         : nullptr;
     ASSERT_TRUE(field && field->ClickEditor());
   }
+  // A box with a cylinder standing beside it, the launcher started with the panel asked, the
+  // cylinder's top circle picked, then the points field clicked in that panel.
+  QARScriptedUser OpenOnCircle(bool widget) {
+    Renew();
+    QARSetVidDisplayRequired(widget);
+    box = QARBuildBoxPart();
+    cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", box.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
+    QARFrmEditor::OpenEditor(box.part);
+    QARMacroJournal::StartRecording();
+    QARScriptedUser user(box.part);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    QARPickInView(cylinder, "TopCircle");
+    ClickPointsField(user, widget);
+    return user;
+  }
+  // A pick of the cylinder's top circle where the pointer met it.
+  void PickCircleAt(const QARMathPoint& at) const {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "TopCircle"));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
+  // The point of the top circle at the angle whose cosine and sine are given.
+  static QARMathPoint OnCircle(double cosine, double sine) { return QARMathPoint(200 + 10 * cosine, 10 * sine, 20); }
+  static double RatioOf(const QARISpecObject_var& point) {
+    return QARIQvoParm_var(QARSpecObject::From(point.get())->GetObject("Ratio"))->GetRealValue();
+  }
   // The journal lines that name the fillet's points.
   static Lines PointLines() {
     Lines lines;
@@ -100,6 +132,7 @@ class VarFilletPointsTest : public QARSessionTest {
   }
 
   QARTestBoxPart box{};
+  QARSpecObject* cylinder = nullptr;
 };
 
 // A pick that cannot carry a point is refused with its key in either panel: the fillet keeps its
@@ -289,6 +322,76 @@ TEST_F(VarFilletPointsTest, APointsDimensionPickedInTheViewIsTheValueEditedAndHi
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelVertexPoint");
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
+}
+
+// A point picked on a closed edge of the fillet, in either panel, is a point at a ratio of the
+// edge's length from the edge's extremum along (1, 2, 3): half-way round for the point opposite
+// it. It lies in a geometrical set made for it, and the user is told once in the run that the
+// edge is closed. Both panels journal the same.
+TEST_F(VarFilletPointsTest, APointPickedOnAClosedEdgeIsAtARatioFromItsExtremumInEitherPanel) {
+  const double s5 = std::sqrt(5.0);
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    OpenOnCircle(widget);
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    PickCircleAt(OnCircle(-1 / s5, -2 / s5));
+    PickCircleAt(OnCircle(-2 / s5, 1 / s5));
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp57"});
+    const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+    ASSERT_EQ(points.Size(), 2);
+    for (int i = 1; i <= points.Size(); ++i) {
+      QARSpecObject* point = QARSpecObject::From(points[i].get());
+      EXPECT_TRUE(point->IsSubTypeOf("GSMPointOnCurve"));
+      EXPECT_EQ(point->GetInteger("Type"), 2);
+      ASSERT_TRUE(point->GetFatherObject());
+      EXPECT_TRUE(point->GetFatherObject()->IsSubTypeOf("GeometricalSet"));
+      EXPECT_EQ(point->GetFatherObject()->GetName().str(), "Geometrical Set.1");
+    }
+    EXPECT_NEAR(RatioOf(points[1]), 0.5, 1e-6);
+    const double quarter = RatioOf(points[2]);
+    EXPECT_TRUE(std::fabs(quarter - 0.25) < 1e-6 || std::fabs(quarter - 0.75) < 1e-6) << quarter;
+    EXPECT_EQ(PointLines().size(), 2u);
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// The plain point a closed edge held becomes a ratio point when the edge is picked: it leaves the
+// fillet journaled and its place is taken by a point at the same place.
+TEST_F(VarFilletPointsTest, APlainPointOfAClosedEdgeBecomesARatioPointWhenTheEdgeIsPicked) {
+  OpenOnCircle(false);
+  const QARISpecObject_var edge = Fillet()->GetEdges()[1];
+  auto* body = dynamic_cast<QARBody*>(cylinder->GetObject("Body"));
+  const double quarterRound = static_cast<QAREdge*>(body->FindCell("TopCircle"))->GetLength() / 4;
+  const QARISpecObject_var plain =
+      QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(FilletSpec()), edge, quarterRound);
+  ASSERT_TRUE(plain);
+  Fillet()->AddVariationPoint(plain, 3.0);
+  QARScriptedUser(box.part).OK();
+  QARMacroJournal::StartRecording();
+  QARPathElement* path = QARPickPathOfFeature(box.part->FindByName("VarRadEdgeFillet.1"));
+  QARCommand* edition = QARIEdit_var(path->GetLeafElement())->Activate(path);
+  path->Release();
+  ASSERT_TRUE(edition && QARCommandSelector::Get().StartCommand(edition));
+  QARScriptedUser user(box.part);
+  ClickPointsField(user, false);
+  ASSERT_EQ(Definition()->GetPointHandles().Size(), 1);
+  QARMathPoint plainAt;
+  QARIMfPointOnEdge_var(plain.get())->Evaluate(plainAt);
+  PickCircleAt(OnCircle(-1, 0));
+  const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+  ASSERT_EQ(points.Size(), 2);
+  for (int i = 1; i <= points.Size(); ++i)
+    EXPECT_TRUE(QARSpecObject::From(points[i].get())->IsSubTypeOf("GSMPointOnCurve")) << i;
+  QARMathPoint replacedAt;
+  QARPoint_var(points[1].get())->GetCoordinates(replacedAt);
+  EXPECT_LT(replacedAt.DistanceTo(plainAt), 1e-6);
+  const Lines lines = PointLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[2];
 }
 
 }  // namespace

@@ -272,6 +272,32 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   KindBeforePick MakeVariableForPick();
   // A refused pick that leaves the fillet without points gives it back the kind it had.
   void RestoreKindAfterRefusal(const KindBeforePick& before);
+  // ---- Points on closed edges ------------------------------------------------------------------
+  // Whether edge (a fillet's edge feature) closes on itself; never in the functional context. The
+  // first closed edge of a run is told to the user ("PrtFilletInp57").
+  unsigned char IsAClosedEdge(const QARIMfBRepFeature_var& edge);
+  // The point a pick of a closed edge makes: a shape-design point at the ratio of the edge's length
+  // from the edge's extremum where the pick met the edge; the edge's plain points then become
+  // such points too.
+  HRESULT ActSelectClosedEdge(const QARIREdge_var& edge, QARISpecObject_var& point);
+  // A point of edge at the ratio of its length from its extremum up to onCurve, hidden with the
+  // command's features; E_FAIL, no point, when it cannot be made.
+  HRESULT CreateWNBPointOnEdge(const QARIMfBRepFeature_var& edge, const QARMathPoint& onCurve,
+                               QARISpecObject_var& result);
+  // The extremum of edge along (1, 2, 3), or along (-2, 1, 0) when the whole edge is extremal
+  // that way or second is not 0.
+  HRESULT CreateExtremum(QARISpecObject_var& result, const QARIMfBRepFeature_var& edge, int second);
+  // The plain points of the fillet on edge replaced by ratio points, journaled.
+  HRESULT DeleteUnnecessaryPOEC(const QARIREdge_var& edge);
+  // A point made for the fillet placed in a geometrical set: the fillet's own set, else the part's
+  // first, else a new one.
+  HRESULT AgregateFeature(const QARISpecObject_var& feature);
+  // A pick on a closed edge of the fillet: its ratio point imposed and placed in a geometrical set.
+  // Raises "PrtFilletInp9" when no point can be made there.
+  void ImposeOnClosedEdge(const QARIREdge_var& edge);
+  // The point feature given becomes a variation point with the panel's value; journaled.
+  void ImposePointFeature(const QARISpecObject_var& point, const QARMathPoint& position);
+  bool closedEdgeTold_ = false;  // the first closed edge of the run was told to the user
   // A dimension picked in the view: a blend's setback goes to the setback editor, a point's radius
   // to the value editor, its dimension highlighted.
   bool ActDim(void* data);
@@ -286,6 +312,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   static bool PointPosition(const QARISpecObject_var& point, QARMathPoint& at);
   // The cell a pick designates, with its access.
   static QARIBRepAccess_var PickedAccess(QARPathElement* path);
+  // Where the pointer met the picked cell, when the pick says so; else the cell's own point.
+  static QARMathPoint PickedPosition(QARPathElement* path, const QARCell& cell);
   // The value a new point takes: the panel's, the fillet's radius while the panel shows none.
   double NewPointValue();
   // The value editor's parameter takes value, the one the new points of a vertex's edges take.

@@ -106,6 +106,15 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
 bool QARPrtModifyVarFilletCommand::ImposePickedPoint(QARPathElement* picked) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
+  const QARIBRepAccess_var access = PickedAccess(picked);
+  if (access && dynamic_cast<QAREdge*>(access->GetCell())) {
+    // An edge without ends has no start to measure a point from.
+    const QARIREdge_var pickedEdge(access.get());
+    if (IsAClosedEdge(GetFilletRibbonEdge(pickedEdge))) {
+      ImposeOnClosedEdge(pickedEdge);
+      return true;
+    }
+  }
   const PointPlace place = LocatePointPlace(picked);
   if (place.refused) {
     RefuseLostObject();

@@ -24,13 +24,6 @@ void Throw(int id, const char* key) {
   (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
 }
 
-// Where the pointer met the picked cell, when the pick says so.
-QARMathPoint PickedPosition(QARPathElement* path, const QARCell& cell) {
-  for (path->InitToLeafElement(); QARBaseUnknown* object = path->NextFatherElement();)
-    if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) return intersection->GetPoint();
-  return cell.GetPoint();
-}
-
 // The feature that made the picked cell is a feature of a body: a geometrical set's is not.
 bool OfBodyFeature(const QARIBRepAccess_var& access) {
   const QARISpecObject_var feature = access->GetSpecObject();
@@ -39,6 +32,12 @@ bool OfBodyFeature(const QARIBRepAccess_var& access) {
 }
 
 }  // namespace
+
+QARMathPoint QARPrtModifyVarFilletCommand::PickedPosition(QARPathElement* path, const QARCell& cell) {
+  for (path->InitToLeafElement(); QARBaseUnknown* object = path->NextFatherElement();)
+    if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) return intersection->GetPoint();
+  return cell.GetPoint();
+}
 
 QARIBRepAccess_var QARPrtModifyVarFilletCommand::PickedAccess(QARPathElement* path) {
   const QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassId()));
