@@ -18,11 +18,11 @@
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
-#include "qar/knowledge.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/geometricelements.h"
 #include "qar/features/hole.h"
 #include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
@@ -78,8 +78,7 @@ class VarFilletPointsTest : public QARSessionTest {
     QARFrmEditor::OpenEditor(box.part);
     QARMacroJournal::StartRecording();
     QARScriptedUser user(box.part);
-    auto* made =
-        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
+    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
     EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
     QARPickInView(box.pad, "Top/Front");
     ClickPointsField(user, widget);
@@ -90,13 +89,14 @@ class VarFilletPointsTest : public QARSessionTest {
     if (!widget) return user.Click("PointFrame");
     QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
     auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-    auto* field = shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector"))
-                        : nullptr;
+    auto* field =
+        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
     ASSERT_TRUE(field && field->ClickEditor());
   }
   // A box with a cylinder standing beside it, the launcher started with the panel asked, the
-  // cylinder's top circle picked, then the points field clicked in that panel.
-  QARScriptedUser OpenOnCircle(bool widget) {
+  // cylinder's top circle picked (and the box's Top/Front edge with alsoBoxEdge), then the points
+  // field clicked in that panel.
+  QARScriptedUser OpenOnCircle(bool widget, bool alsoBoxEdge = false) {
     Renew();
     QARSetVidDisplayRequired(widget);
     box = QARBuildBoxPart();
@@ -108,6 +108,7 @@ class VarFilletPointsTest : public QARSessionTest {
         QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
     EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
     QARPickInView(cylinder, "TopCircle");
+    if (alsoBoxEdge) QARPickInView(box.pad, "Top/Front");
     ClickPointsField(user, widget);
     return user;
   }
@@ -189,6 +190,8 @@ TEST_F(VarFilletPointsTest, APickThatCannotCarryAPointIsRefusedWithItsKeyInEithe
       ASSERT_EQ(Fillet()->GetEdges().Size(), edges.Size());
       for (int i = 1; i <= edges.Size(); ++i) EXPECT_EQ(Fillet()->GetEdges()[i].get(), edges[i].get());
       EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelVertexPoint");
+      // The look for an edge the propagation reaches leaves the user's preselection alone.
+      EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetPSO()->GetSize(), 0);
       journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
     }
     EXPECT_EQ(journals[1], journals[0]);
@@ -327,20 +330,22 @@ TEST_F(VarFilletPointsTest, APointsDimensionPickedInTheViewIsTheValueEditedAndHi
 // A point picked on a closed edge of the fillet, in either panel, is a point at a ratio of the
 // edge's length from the edge's extremum along (1, 2, 3): half-way round for the point opposite
 // it. It lies in a geometrical set made for it, and the user is told once in the run that the
-// edge is closed. Both panels journal the same.
+// edge is closed; an open edge picked after it takes a plain point. Both panels journal the same.
 TEST_F(VarFilletPointsTest, APointPickedOnAClosedEdgeIsAtARatioFromItsExtremumInEitherPanel) {
   const double s5 = std::sqrt(5.0);
   Lines journals[2];
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    OpenOnCircle(widget);
-    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    OpenOnCircle(widget, true);
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 2);
     PickCircleAt(OnCircle(-1 / s5, -2 / s5));
     PickCircleAt(OnCircle(-2 / s5, 1 / s5));
+    QARScriptedUser(box.part).PickCell("edge", "Top/Front");
     EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp57"});
     const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
-    ASSERT_EQ(points.Size(), 2);
-    for (int i = 1; i <= points.Size(); ++i) {
+    ASSERT_EQ(points.Size(), 3);
+    EXPECT_TRUE(QARSpecObject::From(points[3].get())->IsSubTypeOf("PointOnEdge"));
+    for (int i = 1; i <= 2; ++i) {
       QARSpecObject* point = QARSpecObject::From(points[i].get());
       EXPECT_TRUE(point->IsSubTypeOf("GSMPointOnCurve"));
       EXPECT_EQ(point->GetInteger("Type"), 2);
@@ -351,7 +356,7 @@ TEST_F(VarFilletPointsTest, APointPickedOnAClosedEdgeIsAtARatioFromItsExtremumIn
     EXPECT_NEAR(RatioOf(points[1]), 0.5, 1e-6);
     const double quarter = RatioOf(points[2]);
     EXPECT_TRUE(std::fabs(quarter - 0.25) < 1e-6 || std::fabs(quarter - 0.75) < 1e-6) << quarter;
-    EXPECT_EQ(PointLines().size(), 2u);
+    EXPECT_EQ(PointLines().size(), 3u);
     journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
   }
   EXPECT_EQ(journals[1], journals[0]);

@@ -16,7 +16,8 @@ class QARMechanicalRootFactoryFacade : public QARSpecFacade<QARIMechanicalRootFa
     if (!holder) return nullptr;
     const std::string given = name ? name : "";
     const std::string named =
-        given.empty() ? "Geometrical Set." + std::to_string(Spec().CountDescendantsOfType("GeometricalSet") + 1) : given;
+        given.empty() ? "Geometrical Set." + std::to_string(Spec().CountDescendantsOfType("GeometricalSet") + 1)
+                      : given;
     auto set = QARSpecObject_var::Adopt(QARSpecObject::Create("GeometricalSet", named.c_str()));
     if (FAILED(holder->InsertChild(set.get(), position < 0 ? 0 : position))) return nullptr;
     return QARISpecObject_var(set.get());

@@ -37,7 +37,8 @@ double Height(const QARMathPoint& point, const double direction[3]) {
 }
 
 // A new shape-design point of type at, on curve, named after the points of its type in the part.
-QARSpecObject* NewPoint(QARSpecObject& part, const char* type, const QARMathPoint& at, const QARISpecObject_var& curve) {
+QARSpecObject* NewPoint(QARSpecObject& part, const char* type, const QARMathPoint& at,
+                        const QARISpecObject_var& curve) {
   const std::string name = std::string(type) + "." + std::to_string(part.CountDescendantsOfType(type) + 1);
   QARSpecObject* point = QARSpecObject::Create(type, name.c_str());
   point->SetAttribute("X", at.GetX());
@@ -103,7 +104,8 @@ class QARZVNUseFactoryFacade : public QARSpecFacade<QARIZVNUseFactory> {
     const double length = edge->GetLength();
     double at = from + (orientation == 1 ? 1.0 : -1.0) * ratio->GetRealValue() * length;
     const bool closed = edge->GetStartVertex() == nullptr;
-    at = closed && length > 0.0 ? std::fmod(std::fmod(at, length) + length, length) : std::fmin(std::fmax(at, 0.0), length);
+    at = closed && length > 0.0 ? std::fmod(std::fmod(at, length) + length, length)
+                                : std::fmin(std::fmax(at, 0.0), length);
     double low = 0.0, high = 0.0;
     edge->GetCurve()->GetLimits(low, high);
     const QARMathPoint position = edge->GetCurve()->EvalPoint(length > 0.0 ? low + (high - low) * at / length : low);

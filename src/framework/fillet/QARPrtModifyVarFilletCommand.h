@@ -295,8 +295,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // A pick on a closed edge of the fillet: its ratio point imposed and placed in a geometrical set.
   // Raises "PrtFilletInp9" when no point can be made there.
   void ImposeOnClosedEdge(const QARIREdge_var& edge);
-  // The point feature given becomes a variation point with the panel's value; journaled.
-  void ImposePointFeature(const QARISpecObject_var& point, const QARMathPoint& position);
+  // The point given becomes a variation point with the panel's value, its handle at position (a
+  // highlighted path instead for an element that is no point); journaled.
+  void ImposePointFeature(const QARISpecObject_var& point, const QARMathPoint& position,
+                          QARPathElement* highlighted = nullptr);
   bool closedEdgeTold_ = false;  // the first closed edge of the run was told to the user
   // A dimension picked in the view: a blend's setback goes to the setback editor, a point's radius
   // to the value editor, its dimension highlighted.

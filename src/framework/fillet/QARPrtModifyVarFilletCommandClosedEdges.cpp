@@ -115,10 +115,8 @@ HRESULT QARPrtModifyVarFilletCommand::CreateWNBPointOnEdge(const QARIMfBRepFeatu
   QARMfPointOnEdgeServices::Project(*cell, PositionOf(reference), referenceFromStart, nearest);
   const double along = length > 0.0 ? std::fmod(fromStart - referenceFromStart + length, length) : 0.0;
   const double ratio = length > 0.0 ? along / length : 0.0;
-  const QARIQvoParm_var parameter =
-      QARIQvoParm_var::Adopt(QARCreateParameter("ratio", QARParmReal, ratio));
-  const QARISpecObject_var point =
-      factory->CreatePointOnCurve(QARISpecObject_var(edge.get()), reference, parameter, 1);
+  const QARIQvoParm_var parameter = QARIQvoParm_var::Adopt(QARCreateParameter("ratio", QARParmReal, ratio));
+  const QARISpecObject_var point = factory->CreatePointOnCurve(QARISpecObject_var(edge.get()), reference, parameter, 1);
   if (!point) return E_FAIL;
   QARSpecObject::From(point.get())->SetAttribute("Type", 2);
   result = point;
@@ -204,16 +202,18 @@ void QARPrtModifyVarFilletCommand::ImposeOnClosedEdge(const QARIREdge_var& edge)
   QARISpecObject_var point;
   const HRESULT made = ActSelectClosedEdge(edge, point);
   for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_, vertexAgent_}) agent->InitializeAcquisition();
-  if (FAILED(made) || !point) (new QARPrtFilletInputError(0x20009, "PrtFilletInp9", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  if (FAILED(made) || !point)
+    (new QARPrtFilletInputError(0x20009, "PrtFilletInp9", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   ImposePointFeature(point, PositionOf(point));
   AgregateFeature(point);
 }
 
-void QARPrtModifyVarFilletCommand::ImposePointFeature(const QARISpecObject_var& point, const QARMathPoint& position) {
+void QARPrtModifyVarFilletCommand::ImposePointFeature(const QARISpecObject_var& point, const QARMathPoint& position,
+                                                      QARPathElement* highlighted) {
   QARIEdgeFillet_var fillet(GetFillet().get());
   const double value = NewPointValue();
   StoreInValueEditor(value);
   fillet->AddVariationPoint(point, value);
   JournalPoint("AddImposedVertex", point, &value);
-  ShowNewPoint(point, position);
+  ShowNewPoint(point, position, highlighted);
 }

@@ -1,15 +1,15 @@
 // The variable fillet definition command's dimensions: the radius dimensions of the variation
 // points and the setback dimensions of the blends shown or hidden, made on demand, and the
 // dimension being edited (or those of the parameters edited together) highlighted.
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/events.h"
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
-#include "qar/agents.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/sketch.h"

@@ -85,11 +85,7 @@ bool QARPrtModifyVarFilletCommand::ImposeElement(QARPathElementAgent* picker) {
     RemovePoints(one);
     return true;
   }
-  const double value = NewPointValue();
-  StoreInValueEditor(value);
-  edge->AddVariationPoint(element, value);
-  JournalPoint("AddImposedVertex", element, &value);
-  ShowNewPoint(element, QARMathPoint(), picked.get());
+  ImposePointFeature(element, QARMathPoint(), picked.get());
   return true;
 }
 

@@ -90,8 +90,10 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
     }
     SetLimitingHandlesMode(0);
     QARHandle<QARPathElement> picked(picker ? nullptr : vertexAgent_->GetValue());
-    if (picker) ImposeElement(picker);
-    else if (picked && GetFillet()) ImposePickedPoint(picked.get());
+    if (picker)
+      ImposeElement(picker);
+    else if (picked && GetFillet())
+      ImposePickedPoint(picked.get());
     SetDialogVidPointList("");
   } catch (QARError* error) {
     vertexAgent_->InitializeAcquisition();
@@ -127,11 +129,7 @@ bool QARPrtModifyVarFilletCommand::ImposePickedPoint(QARPathElement* picked) {
     RemovePoints(one);
     return true;
   }
-  const QARISpecObject_var point = CreatePickedPoint(place);
-  const double value = NewPointValue();
-  edge->AddVariationPoint(point, value);
-  JournalPoint("AddImposedVertex", point, &value);
-  ShowNewPoint(point, place.position);
+  ImposePointFeature(CreatePickedPoint(place), place.position);
   return true;
 }
 

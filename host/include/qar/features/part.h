@@ -76,8 +76,7 @@ QAR_DECLARE_FACADE_INTERFACE(QARIZVNTool, QARIZVNTool_MEMBERS)
 class QARIMechanicalRootFactory : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMechanicalRootFactory)
  public:
-  virtual QARISpecObject_var CreateGeometricalSet(const char* name, const QARISpecObject_var& father,
-                                                  int position) = 0;
+  virtual QARISpecObject_var CreateGeometricalSet(const char* name, const QARISpecObject_var& father, int position) = 0;
 };
 using QARIMechanicalRootFactory_var = QARHandle<QARIMechanicalRootFactory>;
 
