@@ -108,7 +108,7 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::CreatePickedPoint(const PointPl
     case QARMfPointOnEdgeServices::NoRefusal:
       break;
   }
-  const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), place.edge, place.along);
+  QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), place.edge, place.along);
   if (!point) Throw(0x20009, "PrtFilletInp9");
   return point;
 }
