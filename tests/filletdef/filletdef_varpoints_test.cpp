@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EdgeFilletCommandTest.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -42,47 +43,51 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarFilletPointsTest : public QARSessionTest {
+class VarFilletPointsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
+  // The box with a line in a geometrical set beside it, or with a cylinder standing beside it.
+  void DressBox(const QARTestBoxPart& part) override {
+    if (withCylinder) {
+      cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", part.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
+      return;
+    }
+    QARSpecObject* set = QARAddTestFeature(part.part, "GeometricalSet", "Geometrical Set.1");
+    QARSceneBuilder::AddLine("Line.1", set, QARMathPoint(0, 0, 30), QARMathPoint(100, 0, 30));
+  }
   void TearDown() override {
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    CancelRunningCommands();
     QARSetVidDisplayRequired(false);
-    QARSessionTest::TearDown();
-  }
-  // A new session, so that each panel's run names its fillet and references as the first did.
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
-  static QARPrtModifyVarFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
-  static QARIEdgeFillet_var Fillet() {
-    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
+    EdgeFilletCommandTest::TearDown();
   }
   static QARSpecObject* FilletSpec() { return QARSpecObject::From(Fillet().get()); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
   static int StoredKind() { return QARIPrtEdgeFillet_var(Fillet().get())->GetVariationType(); }
-  // A box with a line beside it, the launcher started in the part context with the panel asked,
-  // Top/Front picked, then the points field clicked in that panel.
-  QARScriptedUser OpenOnPoints(const char* launcher, bool widget) {
-    Renew();
+  // A new session on the scene asked, so that each panel's run names its fillet and references as
+  // the first did, the launcher started in the part context with the panel asked.
+  void StartOn(bool cylinderScene, const char* launcher, bool widget) {
+    withCylinder = cylinderScene;
+    TearDown();
+    SetUp();
     QARSetVidDisplayRequired(widget);
-    box = QARBuildBoxPart();
-    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
-    QARSceneBuilder::AddLine("Line.1", set, QARMathPoint(0, 0, 30), QARMathPoint(100, 0, 30));
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    QARScriptedUser user(box.part);
     auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
     EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
+  }
+  // The box's Top/Front picked, then the points field clicked in the panel.
+  QARScriptedUser OpenOnPoints(const char* launcher, bool widget) {
+    StartOn(false, launcher, widget);
+    QARScriptedUser user(box.part);
     QARPickInView(box.pad, "Top/Front");
     ClickPointsField(user, widget);
-    EXPECT_EQ(std::string(Definition() ? Definition()->GetCurrentStateName() : ""), "SelVertexPoint");
+    EXPECT_EQ(State(), "SelVertexPoint");
+    return user;
+  }
+  // The cylinder's top circle picked (and the box's Top/Front edge with alsoBoxEdge), then the
+  // points field clicked in the panel.
+  QARScriptedUser OpenOnCircle(bool widget, bool alsoBoxEdge = false) {
+    StartOn(true, "QARPrtCreateVarFilletCommand", widget);
+    QARScriptedUser user(box.part);
+    QARPickInView(cylinder, "TopCircle");
+    if (alsoBoxEdge) QARPickInView(box.pad, "Top/Front");
+    ClickPointsField(user, widget);
     return user;
   }
   static void ClickPointsField(QARScriptedUser& user, bool widget) {
@@ -92,25 +97,6 @@ class VarFilletPointsTest : public QARSessionTest {
     auto* field =
         shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
     ASSERT_TRUE(field && field->ClickEditor());
-  }
-  // A box with a cylinder standing beside it, the launcher started with the panel asked, the
-  // cylinder's top circle picked (and the box's Top/Front edge with alsoBoxEdge), then the points
-  // field clicked in that panel.
-  QARScriptedUser OpenOnCircle(bool widget, bool alsoBoxEdge = false) {
-    Renew();
-    QARSetVidDisplayRequired(widget);
-    box = QARBuildBoxPart();
-    cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", box.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    QARScriptedUser user(box.part);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
-    QARPickInView(cylinder, "TopCircle");
-    if (alsoBoxEdge) QARPickInView(box.pad, "Top/Front");
-    ClickPointsField(user, widget);
-    return user;
   }
   // A pick of the cylinder's top circle where the pointer met it.
   void PickCircleAt(const QARMathPoint& at) const {
@@ -132,7 +118,7 @@ class VarFilletPointsTest : public QARSessionTest {
     return lines;
   }
 
-  QARTestBoxPart box{};
+  bool withCylinder = false;
   QARSpecObject* cylinder = nullptr;
 };
 
@@ -189,7 +175,7 @@ TEST_F(VarFilletPointsTest, APickThatCannotCarryAPointIsRefusedWithItsKeyInEithe
       EXPECT_EQ(PointLines(), Lines{});
       ASSERT_EQ(Fillet()->GetEdges().Size(), edges.Size());
       for (int i = 1; i <= edges.Size(); ++i) EXPECT_EQ(Fillet()->GetEdges()[i].get(), edges[i].get());
-      EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelVertexPoint");
+      EXPECT_EQ(State(), "SelVertexPoint");
       // The look for an edge the propagation reaches leaves the user's preselection alone.
       EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetPSO()->GetSize(), 0);
       journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
@@ -322,7 +308,7 @@ TEST_F(VarFilletPointsTest, APointsDimensionPickedInTheViewIsTheValueEditedAndHi
                      ->GetVidCurrentValueParm()
                : static_cast<QARPrtCreateVarFilletPanel*>(Definition()->GiveMyPanel())->GetRadiusParameter();
     EXPECT_EQ(edited.get(), first.get());
-    EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelVertexPoint");
+    EXPECT_EQ(State(), "SelVertexPoint");
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
 }
@@ -375,10 +361,7 @@ TEST_F(VarFilletPointsTest, APlainPointOfAClosedEdgeBecomesARatioPointWhenTheEdg
   Fillet()->AddVariationPoint(plain, 3.0);
   QARScriptedUser(box.part).OK();
   QARMacroJournal::StartRecording();
-  QARPathElement* path = QARPickPathOfFeature(box.part->FindByName("VarRadEdgeFillet.1"));
-  QARCommand* edition = QARIEdit_var(path->GetLeafElement())->Activate(path);
-  path->Release();
-  ASSERT_TRUE(edition && QARCommandSelector::Get().StartCommand(edition));
+  ASSERT_TRUE(Edit(box.part->FindByName("VarRadEdgeFillet.1")));
   QARScriptedUser user(box.part);
   ClickPointsField(user, false);
   ASSERT_EQ(Definition()->GetPointHandles().Size(), 1);
