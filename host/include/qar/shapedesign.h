@@ -11,6 +11,7 @@
 
 #include "qar/features/facades.h"
 #include "qar/features/spec.h"
+#include "qar/knowledge.h"
 
 class QARPathElement;
 
@@ -177,3 +178,26 @@ QAR_DECLARE_FACADE_INTERFACE(QARIMfZeroDimResult, QARIMfZeroDimResult_MEMBERS)
 QARSpecObject* QARCreateShapeDesignPoint(const char* name, double x, double y, double z,
                                          const QARISpecObject_var& curve = nullptr);
 QARSpecObject* QARCreateZeroDimResult(const char* name, double x, double y, double z);
+
+// The shape-design factory of a part's points on curves (the part answers it). Each object it
+// makes is new, outside the tree, up to date, with one reference for the caller; null for a curve
+// that designates no edge (an edge feature, QARIMfBRep) or a missing argument.
+class QARIZVNUseFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIZVNUseFactory)
+ public:
+  // A direction ("GSMDirection") of the values of x, y and z ("X", "Y", "Z").
+  virtual QARISpecObject_var CreateDirection(const QARIQvoParm_var& x, const QARIQvoParm_var& y,
+                                             const QARIQvoParm_var& z) = 0;
+  // The extremum of curve along direction ("GSMExtremum", a shape-design point): where the edge
+  // goes furthest that way. Its result ("Body") is that point as a vertex, or, when every point
+  // of the edge goes as far (a flat closed edge across the direction), the whole edge as one wire;
+  // it then lies at the edge's first point. type is the host's (0).
+  virtual QARISpecObject_var CreateExtremum(const QARISpecObject_var& curve, const QARISpecObject_var& direction,
+                                            int type) = 0;
+  // A point on curve ("GSMPointOnCurve") at ratio's value of the edge's length from reference (a
+  // point of the edge), along the edge with orientation 1, against it otherwise, round a closed
+  // edge; "Reference", "Ratio" and "Orientation" keep how it was placed, "Type" is 0.
+  virtual QARISpecObject_var CreatePointOnCurve(const QARISpecObject_var& curve, const QARISpecObject_var& reference,
+                                                const QARIQvoParm_var& ratio, int orientation) = 0;
+};
+using QARIZVNUseFactory_var = QARHandle<QARIZVNUseFactory>;

@@ -766,28 +766,25 @@ double QARMfPointOnEdgeServices::Project(const QAREdge& edge, const QARMathPoint
   return distanceAt(best);
 }
 
-namespace {
-
-// The modeler places a point on an edge feature of several cells only along a chain with two
-// ends, made by the current modeler.
-bool carriesPoints(const QARISpecObject_var& edge) {
+QARMfPointOnEdgeServices::PointRefusal QARMfPointOnEdgeServices::GetPointRefusal(const QARISpecObject_var& edge) {
+  // The modeler places a point on an edge feature of several cells only along a chain with two
+  // ends, made by the current modeler.
   QARListValQARBaseUnknown_var accesses;
   if (QARIMfBRep_var brep{edge}) brep->GetBRepElements(accesses);
-  if (accesses.Size() <= 1) return true;
+  if (accesses.Size() <= 1) return NoRefusal;
   QARListPtrQARCell cells;
   for (int i = 1; i <= accesses.Size(); ++i)
     if (QARIBRepAccess_var access{accesses[i].get()}) cells.Append(access->GetCell());
   std::vector<QARMathPoint> ends;
   QARPrtHybridTopoServices::GetEdgesLimits(cells, 0, 0, ends);
-  return ends.size() != 1 && QARGetBRepVersion(edge.get()) >= QARGetModelerBRepVersion();
+  if (ends.size() == 1) return SingleEnd;
+  return QARGetBRepVersion(edge.get()) < QARGetModelerBRepVersion() ? OlderModeler : NoRefusal;
 }
-
-}  // namespace
 
 QARISpecObject_var QARMfPointOnEdgeServices::CreatePointOnEdge(const QARISpecObject_var& owner,
                                                                const QARISpecObject_var& edge, double along) {
   QARSpecObject* father = owner ? QARSpecObject::From(owner.get()) : nullptr;
-  if (!father || !edge || !carriesPoints(edge)) return QARISpecObject_var();
+  if (!father || !edge || GetPointRefusal(edge) != NoRefusal) return QARISpecObject_var();
   int rank = 1;
   for (const auto& child : father->GetChildren()) rank += child->IsSubTypeOf("PointOnEdge") ? 1 : 0;
   const std::string name = "PointOnEdge." + std::to_string(rank);

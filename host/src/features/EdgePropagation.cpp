@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "qar/brep.h"
+#include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
@@ -135,4 +136,18 @@ QARIBRepAccess_var GetBRepUnderPoint(const QARISpecObject_var& fillet, const QAR
       return QARBRepDecode(fillet->GetFeatContainer().get(), edge.get(), body.get());
   }
   return nullptr;
+}
+
+int IsClosedEdge(const QARISpecObject_var& edge, QARBody*, QARBaseUnknown*) {
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var designation{edge}) designation->GetBRepElements(accesses);
+  QARListPtrQARCell cells;
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()}; access && dynamic_cast<QAREdge*>(access->GetCell()))
+      cells.Append(access->GetCell());
+  if (cells.Size() == 0) return 0;
+  if (cells.Size() == 1) return static_cast<QAREdge*>(cells[1])->GetStartVertex() == nullptr ? 1 : 0;
+  std::vector<QARMathPoint> ends;
+  QARPrtHybridTopoServices::GetEdgesLimits(cells, 0, 0, ends);
+  return ends.empty() ? 1 : 0;
 }

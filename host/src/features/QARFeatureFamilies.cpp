@@ -51,6 +51,8 @@ void declareHostFamilies() {
   QARDeclareFeatureFamily("PointOnEdge", "GSMFeature", "pointOnEdge");
   QARDeclareFeatureFamily("GSMPoint", "GSMFeature", "point", {{"Behavior", QARMfBehaviorWire}});
   QARDeclareFeatureFamily("GSMPointOnCurve", "GSMPoint", "pointOnCurve");
+  QARDeclareFeatureFamily("GSMExtremum", "GSMPoint", "extremum");
+  QARDeclareFeatureFamily("GSMDirection", "GSMFeature", "direction");
   QARDeclareFeatureFamily("GSMZeroDimResult", "GSMFeature", "zeroDimResult", {{"Behavior", QARMfBehaviorWire}});
   QARDeclareFeatureFamily("Sketch", "MechanicalFeature", "sketch", {{"Behavior", QARMfBehaviorWire}});
   QARDeclareFeatureFamily("2DPoint", "SpecObject", "point2D");

@@ -314,6 +314,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // dimension it highlighted leaves the highlighted set, those let go of too.
   void HighlightSetbackDimension(const QARIQvoParm_var& parm);
   void UnhighlightSetbackDimensions();
+  // The setback parameter of one of the fillet's blends that parameter is, or null.
+  QARIQvoParm_var SetbackParameterOf(QARBaseUnknown* parameter);
   void LetGoOfSetbackDimensions();
   void EndSetbackHighlights();
   // The dimensions kept highlighted put in the highlighted set again, after it was emptied.

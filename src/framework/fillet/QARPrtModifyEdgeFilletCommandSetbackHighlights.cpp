@@ -74,3 +74,21 @@ void QARPrtModifyEdgeFilletCommand::SaveSetbackValues() {
     }
   }
 }
+
+QARIQvoParm_var QARPrtModifyEdgeFilletCommand::SetbackParameterOf(QARBaseUnknown* parameter) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt || !parameter) return nullptr;
+  for (int b = 1; b <= edge->GetBlendCount(); ++b) {
+    QARListValQARISpecObject_var setbacks;
+    int kind = 0;
+    prt->GetSetBacks(b, setbacks, kind);
+    for (int i = 1; i <= setbacks.Size(); ++i) {
+      QARISpecObject_var point;
+      QARIQvoParm_var parm;
+      if (QARIPrtSetBack_var setback{setbacks[i].get()}) setback->GetSetBack(point, parm);
+      if (parm && parm.get() == QARIQvoParm_var(parameter).get()) return parm;
+    }
+  }
+  return nullptr;
+}

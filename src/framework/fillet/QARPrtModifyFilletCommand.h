@@ -187,8 +187,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The setback of a blend shown in the setback editor, its dimension highlighted alone, when its
   // dimension is picked; any other dimension changes nothing.
   bool ActDim(void* data);
-  // The setback parameter of one of the fillet's blends that parameter is, or null.
-  QARIQvoParm_var SetbackParameterOf(QARBaseUnknown* parameter);
   // ---- Blends ------------------------------------------------------------------------------------
   bool ActSelectBlend(void* data);
   // The setback value entered: the blends of the fillet's corners made again at that value; a

@@ -115,6 +115,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool EnterAction(void* data);
   // After points left the fillet: the panel's points and value, the dimension highlighted and OK.
   bool ActRemovePoint(void* data);
+  // The last point gone from a fillet stored without points: its kind and the older edge mode
+  // settled by the compatibility, its dimensions and the panels' parts shown again.
+  void SettleKindWithoutPoints();
 
   const QARRawCollPV& GetPointHandles() const { return pointHandles_; }
   QARPathElement* GetHighlightedDimension() const { return highlightedDimension_; }
@@ -235,10 +238,84 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
     QARISpecObject_var edge;
     double along = 0.0;
     QARMathPoint position;
+    QARISpecObject_var ribbon;  // the fillet's object that holds the edge; null for an edge propagation reaches
+    QARISpecObject_var vertex;  // the vertex feature a vertex picked in vertex mode makes the point of
+    bool refused = false;       // the pick designates an object of the fillet that no longer holds
   };
   PointPlace LocatePointPlace(QARPathElement* path);
+  // A vertex or a point of an edge picked becomes a variation point, or leaves the fillet when a
+  // point is there already; journaled. False when the pick was refused at once.
+  bool ImposePickedPoint(QARPathElement* picked);
+  // Where a picked edge of the fillet's ribbons lies: its ribbon edge (or, for an edge the
+  // propagation reaches, the edge itself); refused for an object of the fillet that no longer holds.
+  void PlaceOnPickedEdge(const QARIBRepAccess_var& access, PointPlace& place);
+  // The vertex's edge that carries the point: one of the fillet's, else the last one its
+  // propagation reaches, else none.
+  QARIBRepAccess_var EdgeAtVertex(QARVertex* vertex, const QARIBRepAccess_var& access);
+  // The point on place's edge; a vertex feature for a vertex in vertex mode with corner blends on.
+  // Raises "PrtFilletInp9" or, for an edge an older modeler made of several cells, "PrtFilletInp13".
+  QARISpecObject_var CreatePickedPoint(const PointPlace& place);
+  // A picked object of the fillet that no longer holds: the limiting agents armed again and
+  // "PrtFilletInp43" shown.
+  void RefuseLostObject();
+  // Whether points are picked on vertices: the single sub-element selection mode, reversed with
+  // the newer vertex behaviour while intersection edges are picked one by one.
+  bool VertexMode();
+  // 1 when one of edge's cells lies on the fillet's propagation, else 0.
+  int GetPSOEdge(const QARIREdge_var& edge);
+  // A pick on a fillet of constant radius makes it variable (the stored kind 1); what was stored
+  // before and whether the pick switched it.
+  struct KindBeforePick {
+    int stored = 0;
+    bool switched = false;
+  };
+  KindBeforePick MakeVariableForPick();
+  // A refused pick that leaves the fillet without points gives it back the kind it had.
+  void RestoreKindAfterRefusal(const KindBeforePick& before);
+  // ---- Points on closed edges ------------------------------------------------------------------
+  // Whether edge (a fillet's edge feature) closes on itself; never in the functional context. The
+  // first closed edge of a run is told to the user ("PrtFilletInp57").
+  unsigned char IsAClosedEdge(const QARIMfBRepFeature_var& edge);
+  // The point a pick of a closed edge makes: a shape-design point at the ratio of the edge's length
+  // from the edge's extremum where the pick met the edge; the edge's plain points then become
+  // such points too.
+  HRESULT ActSelectClosedEdge(const QARIREdge_var& edge, QARISpecObject_var& point);
+  // A point of edge at the ratio of its length from its extremum up to onCurve, hidden with the
+  // command's features; E_FAIL, no point, when it cannot be made.
+  HRESULT CreateWNBPointOnEdge(const QARIMfBRepFeature_var& edge, const QARMathPoint& onCurve,
+                               QARISpecObject_var& result);
+  // The extremum of edge along (1, 2, 3), or along (-2, 1, 0) when the whole edge is extremal
+  // that way or second is not 0.
+  HRESULT CreateExtremum(QARISpecObject_var& result, const QARIMfBRepFeature_var& edge, int second);
+  // The plain points of the fillet on edge replaced by ratio points, journaled.
+  HRESULT DeleteUnnecessaryPOEC(const QARIREdge_var& edge);
+  // A point made for the fillet placed in a geometrical set: the fillet's own set, else the part's
+  // first, else a new one.
+  HRESULT AgregateFeature(const QARISpecObject_var& feature);
+  // A pick on a closed edge of the fillet: its ratio point imposed and placed in a geometrical set.
+  // Raises "PrtFilletInp9" when no point can be made there.
+  void ImposeOnClosedEdge(const QARIREdge_var& edge);
+  // The point given becomes a variation point with the panel's value, its handle at position (a
+  // highlighted path instead for an element that is no point); journaled.
+  void ImposePointFeature(const QARISpecObject_var& point, const QARMathPoint& position,
+                          QARPathElement* highlighted = nullptr);
+  bool closedEdgeTold_ = false;  // the first closed edge of the run was told to the user
+  // A dimension picked in the view: a blend's setback goes to the setback editor, a point's radius
+  // to the value editor, its dimension highlighted.
+  bool ActDim(void* data);
+  void ShowPickedDimension(QARBaseUnknown* held, bool& setbackPicked);
+  // The "Dimension" agent, answered in every state but the parting field's.
+  void MakeDimensionAgent();
+  void BuildDimensionTransitions();
+  QARPathElementAgent* dimensionAgent_ = nullptr;  // "Dimension"
   // The variation point of the fillet at that place, or null.
   QARISpecObject_var PointAt(const PointPlace& place);
+  // Where a point on an edge or a vertex feature lies; false when it cannot be told.
+  static bool PointPosition(const QARISpecObject_var& point, QARMathPoint& at);
+  // The cell a pick designates, with its access.
+  static QARIBRepAccess_var PickedAccess(QARPathElement* path);
+  // Where the pointer met the picked cell, when the pick says so; else the cell's own point.
+  static QARMathPoint PickedPosition(QARPathElement* path, const QARCell& cell);
   // The value a new point takes: the panel's, the fillet's radius while the panel shows none.
   double NewPointValue();
   // The value editor's parameter takes value, the one the new points of a vertex's edges take.
@@ -549,7 +626,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* blendModeChangeAgent_ = nullptr;  // "BlendModeChange": the relative-setback check
   QARDialogState* blendState_ = nullptr;            // "BlendState"
   // The edges a vertex adds take the panel's value at their vertices.
-  const int oldVariableEdges_ = force_old_var_edges != 0 ? 1 : 0;
+  int oldVariableEdges_ = force_old_var_edges != 0 ? 1 : 0;
 
   // ---- Radius kind, radius or chordal length, radius values ---------------------------------------
  public:

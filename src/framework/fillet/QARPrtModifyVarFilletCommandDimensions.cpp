@@ -1,7 +1,10 @@
 // The variable fillet definition command's dimensions: the radius dimensions of the variation
 // points and the setback dimensions of the blends shown or hidden, made on demand, and the
 // dimension being edited (or those of the parameters edited together) highlighted.
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/events.h"
@@ -121,4 +124,62 @@ void QARPrtModifyVarFilletCommand::ResetDimensionHighlight() {
 void QARPrtModifyVarFilletCommand::SetCurrentHighlightedSetbacks(const QARListValQARBaseUnknown_var& setbacks) {
   highlightedSetbacks_ = QARListValQARBaseUnknown_var();
   for (int i = 1; i <= setbacks.Size(); ++i) highlightedSetbacks_.Append(setbacks[i]);
+}
+
+void QARPrtModifyVarFilletCommand::MakeDimensionAgent() {
+  dimensionAgent_ = new QARPathElementAgent("Dimension");
+  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
+  dimensionAgent_->AddElementType(QARIDimCst::ClassName());
+  dimensionAgent_->SetBehavior(0x800004);
+}
+
+void QARPrtModifyVarFilletCommand::BuildDimensionTransitions() {
+  for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
+                                selectedFeaturesState_, againstFeaturesState_})
+    Stay(state, dimensionAgent_, Action(&QARPrtModifyVarFilletCommand::ActDim));
+}
+
+bool QARPrtModifyVarFilletCommand::ActDim(void*) {
+  bool setbackPicked = false;
+  try {
+    QARPathElement* picked = dimensionAgent_->GetValue();
+    // The constraint's "Parameter" is read as it is held: a parameter is not a feature of the tree.
+    const QARSpecObject* constraint =
+        QARSpecObject::From(picked ? picked->FindElement(QARIDimCst::ClassName()) : nullptr);
+    QARBaseUnknown* held = constraint ? constraint->GetObject("Parameter") : nullptr;
+    if (held) ShowPickedDimension(held, setbackPicked);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  dimensionAgent_->InitializeAcquisition();
+  if (setbackPicked) ManagePREVIEWSensitivity(1);
+  return true;
+}
+
+void QARPrtModifyVarFilletCommand::ShowPickedDimension(QARBaseUnknown* held, bool& setbackPicked) {
+  QARHSO* hso = GetHSO();
+  if (highlightedDimension_) {
+    if (hso) hso->RemoveElement(highlightedDimension_);
+    highlightedDimension_->Release();
+    highlightedDimension_ = nullptr;
+  }
+  if (const QARIQvoParm_var setback = SetbackParameterOf(held)) {
+    ModifyDialogVidSetbackParm(setback);
+    UnhighlightSetbackDimensions();
+    HighlightSetbackDimension(setback);
+    setbackPicked = true;
+    return;
+  }
+  QARIQvoParm_var parameter(held);
+  if (!parameter) return;
+  if (filletPanel_) filletPanel_->ModifyRadiusParameter(parameter);
+  if (edgeVidWidget_) edgeVidWidget_->ModifyVidRadiusParameter(parameter);
+  // The picked radius is edited alone: the dimensions edited together leave the highlight.
+  for (QARPathElement* dimension : highlightedDimensions_) {
+    if (hso) hso->RemoveElement(dimension);
+    dimension->Release();
+  }
+  highlightedDimensions_.clear();
+  radiusParms_.reset();
+  highlightedDimension_ = HighlightDimensionOf(DimensionProvider(), parameter);
 }

@@ -39,6 +39,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildPartingFieldState();
     BuildBlendState();
     BuildRadiusKindTransitions();
+    BuildDimensionTransitions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();

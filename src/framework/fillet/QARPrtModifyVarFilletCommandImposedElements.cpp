@@ -38,10 +38,11 @@ void QARPrtModifyVarFilletCommand::MakeImposedElementAgents() {
   for (QARPathElementAgent* agent : {featurePointAgent_, vertexAgent_})
     agent->SetFilter(Filter(&QARPrtModifyVarFilletCommand::_IsValidSelectionPoint));
   planeAgent_->SetFilter(Filter(&QARPrtModifyVarFilletCommand::IsValidSelectionPlane));
+  MakeDimensionAgent();
 }
 
 void QARPrtModifyVarFilletCommand::DestroyImposedElementAgents() {
-  for (QARPathElementAgent** agent : {&featurePointAgent_, &planeAgent_}) DestroyAgent(*agent);
+  for (QARPathElementAgent** agent : {&featurePointAgent_, &planeAgent_, &dimensionAgent_}) DestroyAgent(*agent);
 }
 
 bool QARPrtModifyVarFilletCommand::_IsValidSelectionPoint(QARDialogAgent* agent, void*) {
@@ -77,29 +78,14 @@ bool QARPrtModifyVarFilletCommand::ImposeElement(QARPathElementAgent* picker) {
   const QARISpecObject_var element(picked ? picked->FindElement(type) : nullptr);
   for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_}) agent->InitializeAcquisition();
   if (!edge || !element) return true;
-  try {
-    if (pointToReplace_) {
-      QARListValQARISpecObject_var replaced;
-      replaced.Append(pointToReplace_);
-      RemovePoints(replaced);
-    }
-    if (IsImposed(element)) {
-      // An element picked again leaves the fillet.
-      QARListValQARISpecObject_var one;
-      one.Append(element);
-      RemovePoints(one);
-    } else {
-      const double value = NewPointValue();
-      StoreInValueEditor(value);
-      edge->AddVariationPoint(element, value);
-      JournalPoint("AddImposedVertex", element, &value);
-      ShowNewPoint(element, QARMathPoint(), picked.get());
-    }
-    SetDialogVidPointList("");
-  } catch (QARError* error) {
-    ManageError(error);
+  if (IsImposed(element)) {
+    // An element picked again leaves the fillet.
+    QARListValQARISpecObject_var one;
+    one.Append(element);
+    RemovePoints(one);
+    return true;
   }
-  RefreshPointDependentControls();
+  ImposePointFeature(element, QARMathPoint(), picked.get());
   return true;
 }
 

@@ -15,27 +15,6 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 
-namespace {
-
-void Throw(int id, const char* key) {
-  (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
-}
-
-// The cell a pick designates, with its access.
-QARIBRepAccess_var PickedAccess(QARPathElement* path) {
-  const QARBaseUnknown_var found = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassId()));
-  return QARIBRepAccess_var(found.get());
-}
-
-// Where the pointer met the picked cell, when the pick says so.
-QARMathPoint PickedPosition(QARPathElement* path, const QARCell& cell) {
-  for (path->InitToLeafElement(); QARBaseUnknown* object = path->NextFatherElement();)
-    if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) return intersection->GetPoint();
-  return cell.GetPoint();
-}
-
-}  // namespace
-
 // ---- Edges to keep ----------------------------------------------------------------------------
 
 bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
@@ -100,33 +79,57 @@ void QARPrtModifyVarFilletCommand::JournalKeepEdge(const char* method, const QAR
 // ---- Variation points -------------------------------------------------------------------------
 
 bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
-  if (QARPathElementAgent* picker = ImposedElementPicker()) return ImposeElement(picker);
-  QARIEdgeFillet_var edge(GetFillet().get());
+  const KindBeforePick before = MakeVariableForPick();
+  QARPathElementAgent* picker = ImposedElementPicker();
   try {
-    QARHandle<QARPathElement> picked(vertexAgent_->GetValue());
-    if (edge && picked) {
-      const PointPlace place = LocatePointPlace(picked.get());
-      if (const QARISpecObject_var held = PointAt(place)) {
-        // A point picked again leaves the fillet.
-        QARListValQARISpecObject_var one;
-        one.Append(held);
-        RemovePoints(one);
-      } else {
-        const QARISpecObject_var point =
-            QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), place.edge, place.along);
-        if (!point) Throw(0x20009, "PrtFilletInp9");
-        const double value = NewPointValue();
-        edge->AddVariationPoint(point, value);
-        JournalPoint("AddImposedVertex", point, &value);
-        ShowNewPoint(point, place.position);
-      }
-      SetDialogVidPointList("");
+    if (pointToReplace_) {
+      QARListValQARISpecObject_var replaced;
+      replaced.Append(pointToReplace_);
+      RemovePoints(replaced);
+      pointToReplace_ = nullptr;
     }
+    SetLimitingHandlesMode(0);
+    QARHandle<QARPathElement> picked(picker ? nullptr : vertexAgent_->GetValue());
+    if (picker)
+      ImposeElement(picker);
+    else if (picked && GetFillet())
+      ImposePickedPoint(picked.get());
+    SetDialogVidPointList("");
   } catch (QARError* error) {
+    vertexAgent_->InitializeAcquisition();
     ManageError(error);
+    RestoreKindAfterRefusal(before);
   }
   RefreshPointDependentControls();
   vertexAgent_->InitializeAcquisition();
+  return true;
+}
+
+bool QARPrtModifyVarFilletCommand::ImposePickedPoint(QARPathElement* picked) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return false;
+  const QARIBRepAccess_var access = PickedAccess(picked);
+  if (access && dynamic_cast<QAREdge*>(access->GetCell())) {
+    // An edge without ends has no start to measure a point from.
+    const QARIREdge_var pickedEdge(access.get());
+    if (IsAClosedEdge(GetFilletRibbonEdge(pickedEdge))) {
+      ImposeOnClosedEdge(pickedEdge);
+      return true;
+    }
+  }
+  const PointPlace place = LocatePointPlace(picked);
+  if (place.refused) {
+    RefuseLostObject();
+    return false;
+  }
+  if (const QARISpecObject_var held = PointAt(place)) {
+    // A point picked again leaves the fillet.
+    QARListValQARISpecObject_var one;
+    one.Append(held);
+    RemovePoints(one);
+    return true;
+  }
+  ImposePointFeature(CreatePickedPoint(place), place.position);
   return true;
 }
 
@@ -139,47 +142,31 @@ bool QARPrtModifyVarFilletCommand::ActClearSelectPoints(void*) {
   return true;
 }
 
-QARPrtModifyVarFilletCommand::PointPlace QARPrtModifyVarFilletCommand::LocatePointPlace(QARPathElement* path) {
-  const QARIBRepAccess_var access = PickedAccess(path);
-  QARCell* cell = access ? access->GetCell() : nullptr;
-  PointPlace place;
-  if (auto* picked = dynamic_cast<QAREdge*>(cell)) {
-    if (!GetFilletRibbonEdge(QARIREdge_var(access.get()))) Throw(0x20003, "PrtFilletInp3");
-    QARMathPoint met;
-    ComputePositionInContext(PickedPosition(path, *picked), met);
-    QARMfPointOnEdgeServices::Project(*picked, met, place.along, place.position);
-    place.edge = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody);
-    return place;
+bool QARPrtModifyVarFilletCommand::PointPosition(const QARISpecObject_var& point, QARMathPoint& at) {
+  if (QARIMfPointOnEdge_var onEdge = QARIMfPointOnEdge_var(point.get())) {
+    try {
+      return SUCCEEDED(onEdge->Evaluate(at));
+    } catch (QARError* error) {
+      // A point whose edge is gone is no point of this place.
+      error->Release();
+      return false;
+    }
   }
-  auto* vertex = dynamic_cast<QARVertex*>(cell);
-  if (!vertex) Throw(0x20038, "PrtFilletInp38");
-  // The vertex ends one of the fillet's edges: the point sits exactly there.
-  for (QAREdge* around : vertex->GetEdges()) {
-    const QARIBRepAccess_var aroundAccess = QARBRepDecode(GetFillet().get(), around, access->GetBody());
-    if (!aroundAccess || !GetFilletRibbonEdge(QARIREdge_var(aroundAccess.get()))) continue;
-    place.position = vertex->GetPoint();
-    place.along = vertex == around->GetStartVertex() ? 0.0 : around->GetLength();
-    place.edge = QARIFeaturize_var(aroundAccess.get())->Featurize(MfTemporaryBody);
-    return place;
-  }
-  Throw(0x20003, "PrtFilletInp3");
-  return place;
+  // A vertex feature lies where its vertex does.
+  QARListValQARBaseUnknown_var cells;
+  if (QARIMfBRep_var designation = QARIMfBRep_var(point.get())) designation->GetBRepElements(cells);
+  const QARIBRepAccess_var access(cells.Size() == 1 ? cells[1].get() : nullptr);
+  if (!access || !dynamic_cast<QARVertex*>(access->GetCell())) return false;
+  at = access->GetCell()->GetPoint();
+  return true;
 }
 
 QARISpecObject_var QARPrtModifyVarFilletCommand::PointAt(const PointPlace& place) {
   QARIEdgeFillet_var edge(GetFillet().get());
   const QARListValQARISpecObject_var points = edge->GetVariationPoints();
   for (int i = 1; i <= points.Size(); ++i) {
-    QARIMfPointOnEdge_var onEdge(points[i].get());
     QARMathPoint at;
-    if (!onEdge) continue;
-    try {
-      if (FAILED(onEdge->Evaluate(at))) continue;
-    } catch (QARError* error) {
-      // A point whose edge is gone is no point of this place.
-      error->Release();
-      continue;
-    }
+    if (!PointPosition(points[i], at)) continue;
     if (at.DistanceTo(place.position) <= edge->GetLengthTolerance()) return points[i];
   }
   return nullptr;

@@ -134,6 +134,7 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
     for (int i = 1; i <= count; ++i) radiusParms_->push_back(edge->GetPointValueParameter(i));
     DimensionHighlight(shown);
   } else {
+    SettleKindWithoutPoints();
     if (filletPanel_) filletPanel_->SetCurrentValueParm(shown);
     // A variable radius needs a point: OK and the preview wait for one.
     if (edge->GetRadiusType() == 1) {
@@ -143,6 +144,25 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
   }
   SetOKAndPreviewSensitivity(true);
   return true;
+}
+
+void QARPrtModifyVarFilletCommand::SettleKindWithoutPoints() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt || prt->GetVariationType() != 0) return;
+  const int answered = edge->GetRadiusType();
+  if (!force_old_var_edges) {
+    // A fillet the compatibility keeps of several values stays so; the edges it takes later get
+    // the radius at their vertices only while it varies.
+    if (CheckCompatibilityMode() & 0x2000) {
+      oldVariableEdges_ = answered == 2 ? 1 : 0;
+      prt->SetVariationType(answered == 2 ? 2 : 0);
+    } else {
+      oldVariableEdges_ = answered != 0 ? 1 : 0;
+    }
+  }
+  ActCreateDimensions(ActivePart());
+  RefreshByCompatibility();
 }
 
 void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point, const QARMathPoint& position,

@@ -194,6 +194,10 @@ class QARMfPointOnEdgeServices {
   // for an edge of several cells whose chain has a single end or that an older modeler made.
   static QARISpecObject_var CreatePointOnEdge(const QARISpecObject_var& owner, const QARISpecObject_var& edge,
                                               double along);
+  // Why edge (a featurized edge) carries no point: NoRefusal when it does, SingleEnd for several
+  // cells whose chain has a single end, OlderModeler for several cells an older modeler made.
+  enum PointRefusal : int { NoRefusal = 0, SingleEnd = 1, OlderModeler = 2 };
+  static PointRefusal GetPointRefusal(const QARISpecObject_var& edge);
 };
 
 // The defaults a new group starts from: the last validated group's angle (the draft's, in

@@ -215,6 +215,10 @@ QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, in
 // object to fillet whose ribbon (the edges its propagation by the fillet's propagation goes along,
 // its edges to keep left out) holds the edge's cell; null when none does, or for another element.
 QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element);
+// Whether edge, an edge feature, closes on itself: one edge cell without ends (a circle), or a
+// chain of edge cells with no end. body and container are the fillet's shape and the part's
+// container, as the feature library takes them; this test needs only the edge's cells.
+int IsClosedEdge(const QARISpecObject_var& edge, QARBody* body, QARBaseUnknown* container);
 // The edge under point (a shape-design point or a zero-dimension result) in the body fillet works
 // on (the previous shape's result, or its input): the access to the first edge cell of that body
 // passing within the fillet's length tolerance of the point, decoded in the fillet's part. Null

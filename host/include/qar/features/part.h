@@ -69,6 +69,17 @@ using QARIBasicTool_var = QARHandle<QARIBasicTool>;
 #define QARIZVNTool_MEMBERS(X) X(Int, GetType, SetType, "ToolKind")
 QAR_DECLARE_FACADE_INTERFACE(QARIZVNTool, QARIZVNTool_MEMBERS)
 
+// The part's factory of tools (the part answers it): a geometrical set under father (the part or
+// one of its tools) at the 1-based position among its children (-1: last), named name, or
+// "Geometrical Set.<n>" after the part's sets when name is empty; one reference for the caller.
+// Null without father.
+class QARIMechanicalRootFactory : public QARBaseUnknown {
+  QAR_DECLARE_INTERFACE(QARIMechanicalRootFactory)
+ public:
+  virtual QARISpecObject_var CreateGeometricalSet(const char* name, const QARISpecObject_var& father, int position) = 0;
+};
+using QARIMechanicalRootFactory_var = QARHandle<QARIMechanicalRootFactory>;
+
 class QARIMechanicalFeature : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIMechanicalFeature)
  public:

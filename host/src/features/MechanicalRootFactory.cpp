@@ -1,0 +1,30 @@
+// The part's factory of tools: geometrical sets made under the part or one of its tools.
+#include <string>
+
+#include "qar/features/facades.h"
+#include "qar/features/part.h"
+
+QAR_IMPLEMENT_INTERFACE(QARIMechanicalRootFactory, QARBaseUnknown)
+
+namespace qar_facades {
+
+class QARMechanicalRootFactoryFacade : public QARSpecFacade<QARIMechanicalRootFactory> {
+  QAR_DECLARE_CLASS(QARMechanicalRootFactoryFacade)
+ public:
+  QARISpecObject_var CreateGeometricalSet(const char* name, const QARISpecObject_var& father, int position) override {
+    QARSpecObject* holder = father ? QARSpecObject::From(father.get()) : nullptr;
+    if (!holder) return nullptr;
+    const std::string given = name ? name : "";
+    const std::string named =
+        given.empty() ? "Geometrical Set." + std::to_string(Spec().CountDescendantsOfType("GeometricalSet") + 1)
+                      : given;
+    auto set = QARSpecObject_var::Adopt(QARSpecObject::Create("GeometricalSet", named.c_str()));
+    if (FAILED(holder->InsertChild(set.get(), position < 0 ? 0 : position))) return nullptr;
+    return QARISpecObject_var(set.get());
+  }
+};
+QAR_IMPLEMENT_CLASS(QARMechanicalRootFactoryFacade, QARIMechanicalRootFactory, TypeOfClass_CodeExtension, "Part",
+                    "QARHost")
+const QARFacadeRegistration<QARMechanicalRootFactoryFacade, QARIMechanicalRootFactory> rootFactoryRegistration;
+
+}  // namespace qar_facades
