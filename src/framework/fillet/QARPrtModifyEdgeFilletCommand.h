@@ -255,6 +255,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet's intersection setting dropped when it intersects nothing: neither first nor
   // second operands.
   void RemoveUnusefulBrep();
+  // Both edge fillet commands' leave action of their feature states: RemoveUnusefulBrep.
+  bool RefreshLeaveAction(void* data);
   // The 3D labels of the features of a fillet that fillets features: each selected feature, and
   // for propagation 7 each intersected feature, labelled on the first face of its result.
   void AddFeatureIndicator();

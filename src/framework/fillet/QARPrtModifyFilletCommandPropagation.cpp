@@ -49,11 +49,6 @@ bool QARPrtModifyFilletCommand::ActPropagation(void*) {
   return true;
 }
 
-bool QARPrtModifyFilletCommand::RefreshLeaveAction(void*) {
-  RemoveUnusefulBrep();
-  return true;
-}
-
 void QARPrtModifyFilletCommand::TakeInitialEdges(int old) {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARListValQARISpecObject_var initialEdges;

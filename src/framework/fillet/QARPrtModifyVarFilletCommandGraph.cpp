@@ -38,6 +38,8 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildEditValuesTransitions();
     BuildPartingFieldState();
     BuildBlendState();
+    BuildAgainstFeatureEntries();
+    SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();
@@ -55,7 +57,6 @@ void QARPrtModifyVarFilletCommand::BuildEdgeState() {
        std::initializer_list<QARDialogAgent*>{edgeSelectionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_})
     edgeState_->AddDialogAgent(agent);
   using C = QARPrtModifyVarFilletCommand;
-  edgeState_->SetEnterAction(Action(&C::ActInEdgeState));
   auto stay = [this](QARDialogAgent* agent, QARDialogAction* action) {
     AddTransition(edgeState_, edgeState_, IsOutputSetCondition(agent), action);
   };
@@ -64,17 +65,27 @@ void QARPrtModifyVarFilletCommand::BuildEdgeState() {
   stay(clearSelectFilletElementsAgent_, Action(&C::ActClearFilletElements));
 }
 
+void QARPrtModifyVarFilletCommand::BuildAgainstFeatureEntries() {
+  using C = QARPrtModifyVarFilletCommand;
+  // The intersected-features field is reached from every field state; from the parting field the
+  // features are chosen again first, as that state holds no feature of the fillet. The edges state
+  // holds the field's agent but waits on it for nothing.
+  edgeState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
+  for (QARDialogState* state : {keepEdgeState_, pointState_, spineState_, limitingState_, blendState_}) {
+    state->AddDialogAgent(selectedAgainstFeaturesAgent_);
+    AddTransition(state, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
+                  Action(&C::ActSelectedAgainstFeatures));
+  }
+  partingFieldState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
+  AddTransition(partingFieldState_, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
+                Action(&C::ActSelectedFeatures));
+}
+
 bool QARPrtModifyVarFilletCommand::CondByPass(void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return true;
   const int propagation = edge->GetPropagation();
   return propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
-}
-
-bool QARPrtModifyVarFilletCommand::ActInEdgeState(void*) {
-  EnterAction(nullptr);
-  RefreshEdgesField();
-  return true;
 }
 
 void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
