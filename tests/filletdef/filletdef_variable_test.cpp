@@ -387,14 +387,13 @@ TEST_F(VarFilletCommandTest, TheCircleCheckEntersTheSpineStateJournaledAndReplay
   ASSERT_TRUE(replayed);
   EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetCircle(), 1);
 
-  // With an edge kept, the circle is refused.
+  // With an edge kept, the panel closes the circle check.
   Start("QARPrtCreateVarFilletCommand");
   Pick("Top/Front");
   user.Click("RelimitObjectFrameMulti");
   Pick("Top/Left");
   const size_t journaled = Journal().size();
-  user.Check("CircleFillet", true);
-  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtInp1"});
+  EXPECT_THROW(user.Check("CircleFillet", true), ScriptFailure);
   EXPECT_EQ(Journal().size(), journaled);
   EXPECT_EQ(Fillet()->GetCircle(), 0);
 }

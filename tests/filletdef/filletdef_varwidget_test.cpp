@@ -277,7 +277,8 @@ class VarFilletWidgetTest : public QARSessionTest {
 
 // After each change the view shows the edges the fillet follows in red and the edges it keeps in
 // magenta, nothing of what left it; OK is offered only while the propagation reaches an edge and,
-// for a variable radius, while the fillet has a point; kept edges withdraw the sharp-edge removal.
+// for a variable radius, while the fillet has a point; the sharp-edge removal is offered to a
+// variable radius only.
 // Both panels show the same.
 TEST_F(VarFilletWidgetTest, ThePropagationDisplayAndOKFollowEachChangeInEitherPanel) {
   struct Expected {
@@ -296,15 +297,16 @@ TEST_F(VarFilletWidgetTest, ThePropagationDisplayAndOKFollowEachChangeInEitherPa
       {"constant radius, an edge kept, the edge to fillet withdrawn",
        "QARPrtCreateFilletCommand",
        0,
-       {{Edge("Top/Front"), {1, 0, true, true}},
-        {Edge("Top/Back"), {2, 0, true, true}},
-        {KeepField(), {2, 0, true, true}},
+       // The sharp-edge removal is an option of a variable radius: the panels never offer it here.
+       {{Edge("Top/Front"), {1, 0, true, false}},
+        {Edge("Top/Back"), {2, 0, true, false}},
+        {KeepField(), {2, 0, true, false}},
         {Edge("Top/Left"), {2, 1, true, false}},
         {EdgesField(), {2, 1, true, false}},
         {Edge("Top/Front"), {1, 1, true, false}},
         {Edge("Top/Back"), {0, 1, false, false}},
         {KeepField(), {0, 1, false, false}},
-        {Edge("Top/Left"), {0, 0, false, true}}}},
+        {Edge("Top/Left"), {0, 0, false, false}}}},
       {"variable radius stored as such, waiting for its point",
        "QARPrtCreateVarFilletCommand",
        1,
@@ -376,9 +378,7 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
       {"sharp edges and circle of a variable fillet",
        "QARPrtCreateVarFilletCommand",
        {Edge("Top/Front"), Circle(true), EdgesField(), Circle(false), SharpEdges(true)}},
-      {"sharp edges and circle of a constant fillet",
-       "QARPrtCreateFilletCommand",
-       {Edge("Top/Front"), Circle(true), EdgesField(), Edge("Top/Left"), Circle(false), SharpEdges(true)}},
+      // A constant radius has neither: both panels close the two options to it.
   };
   ExpectTheSameInEitherPanel(sessions);
 }

@@ -231,6 +231,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // and the parting element.
   void RefillHighlightedSet();
   void SetOKAndPreviewSensitivity(bool ready);
+  // Both panels refreshed from the fillet; the widget's OK and preview offered, for a fillet of
+  // features, as far as the widget holds what it needs, and its main value editor focused until
+  // the edges state is first left.
+  void UpdateDialogVidPanel();
   // The edges to keep drawn in magenta as far as tangency takes them; none drawn without them.
   void DrawKeepEdges(const QARListValQARISpecObject_var& keep);
 
