@@ -78,6 +78,7 @@ Step Circle(bool on) { return {Step::Check, "CircleFillet", "SpineCircleCheck", 
 // A pick in the view while features are chosen takes the feature of the face or edge picked.
 Step Feature(const char* label) { return {Step::PickEdge, label}; }
 Step AgainstField() { return {Step::Field, "SelectedFeaturesFrame", "SelectedFeatureSelector"}; }
+Step LimitingField() { return {Step::Field, "PartingObjectFrame", "LimitingEltSelector"}; }
 // The intersect panel's row (1-based), OK and Cancel.
 Step IntersectRow(const char* row) { return {Step::IntersectRow, "", "", row}; }
 Step IntersectOK() { return {Step::IntersectOK}; }
@@ -725,6 +726,50 @@ TEST_F(VarFilletWidgetTest, IntersectedFeaturesArePickedToggledClearedAndRefused
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedAgainstFeaturesState");
     user.Cancel();
   }
+}
+
+// The intersected-features field is reached from the fields of the edges to keep and of the
+// limiting elements as from the features' field; the widget's field of the state current holds the
+// focus, the field left gives it up. Either panel journals the same.
+TEST_F(VarFilletWidgetTest, TheIntersectedFeaturesFieldIsEnteredFromTheOtherFieldsInEitherPanel) {
+  featureLines = true;
+  struct Case {
+    Step field;
+    const char* state;
+    const char* selector;  // the widget's field of that state
+  };
+  const std::vector<Case> cases = {{KeepField(), "KeepEdgeState", "KeepEdgeSelector"},
+                                   {LimitingField(), "PartingState", "LimitingEltSelector"}};
+  const auto focused = [](const char* name) { return Child<QARKstVidSelectorBase>(name)->GetHasFocus() == 1; };
+  std::vector<Session> sessions;
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.state) + (widget ? ", widget" : ", classic"));
+      Renew();
+      QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+      for (const Step& step : {Edge("Top/Front"), Propagation("3"), IntersectOK(), c.field})
+        Play(user, step, widget);
+      ASSERT_EQ(std::string(Definition()->GetCurrentStateName()), c.state);
+      if (widget) {
+        EXPECT_TRUE(focused(c.selector));
+      }
+      Play(user, AgainstField(), widget);
+      EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedAgainstFeaturesState");
+      if (widget) {
+        EXPECT_TRUE(focused("SelectedFeatureSelector"));
+        EXPECT_FALSE(focused(c.selector));
+      }
+      QARPickInView(box.pad, "Left");
+      EXPECT_EQ(Names(QARIPrtEdgeFillet_var(Fillet().get())->GetIntersectedFeatures()), Lines{"Pad.1"});
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      user.Cancel();
+    }
+    sessions.push_back({c.state,
+                        "QARPrtCreateVarFilletCommand",
+                        {Edge("Top/Front"), Propagation("3"), IntersectOK(), Feature("Top"), c.field, AgainstField(),
+                         Feature("Left")}});
+  }
+  ExpectTheSameInEitherPanel(sessions);
 }
 
 // The features chosen are labelled in the view, in either panel alike: each selected feature as an
