@@ -109,6 +109,9 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   SetDialogVidComboCurrentPropagation(shown);
   if (GetMode() == 0) ManageTrimSupportSensitivity();
   ActCreateDimensions(ActivePart());
+  // The blends the fillet holds are computed and listed in the blend field.
+  ComputeBlend(0);
+  FillBlendPanel();
   // An edited fillet whose edges no longer resolve loses them now; the user is told how many.
   QARListValQARISpecObject_var lost;
   const QARListValQARISpecObject_var objects = edge->GetEdges();
