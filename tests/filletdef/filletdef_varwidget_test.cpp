@@ -772,6 +772,45 @@ TEST_F(VarFilletWidgetTest, TheIntersectedFeaturesFieldIsEnteredFromTheOtherFiel
   ExpectTheSameInEitherPanel(sessions);
 }
 
+// In a shape design the propagation follows the user's intersect-edge filter in either panel: the
+// edges picked under the other setting leave with a word to the user, the combo is closed while
+// the filter takes intersection edges.
+TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeFilterInEitherPanel) {
+  struct Turn {
+    int intersection;  // 1 on, 0 off
+    int propagation;
+    bool comboUsable;
+  };
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+    ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                                      QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
+              S_OK);
+    auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget, "SHAPE");
+    const auto comboUsable = [widget] {
+      if (widget) return Child<QARVidWidget>("PropagModeCombo")->GetEnableFlag() != 0;
+      return Definition()->GiveMyPanel()->FindDialog("PropagationCombo")->GetSensitivity() == QARDlgEnable;
+    };
+    for (const Turn& turn : {Turn{1, 8, false}, Turn{0, 0, true}}) {
+      SCOPED_TRACE(turn.intersection);
+      QARPickInView(box.pad, "Top/Front");
+      ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+      const size_t shown = ShownErrorKeys().size();
+      turn.intersection ? filter->SwitchOnIntersectEdgeSelection(2, true) : filter->SwitchOffIntersectEdgeSelection(true);
+      EXPECT_EQ(Fillet()->GetPropagation(), turn.propagation);
+      EXPECT_EQ(comboUsable(), turn.comboUsable);
+      EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
+      EXPECT_EQ(Lines(ShownErrorKeys().begin() + static_cast<std::ptrdiff_t>(shown), ShownErrorKeys().end()),
+                Lines{"FilletPropagation"});
+      EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)");
+    }
+    user.Cancel();
+  }
+}
+
 // The features chosen are labelled in the view, in either panel alike: each selected feature as an
 // object to fillet, each intersected feature as a selected feature; a propagation of edges shows
 // none.

@@ -246,7 +246,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* partingElementAgent_ = nullptr;                  // "_PartingElement"
   QARDialogAgent* clearPartingElementAgent_ = nullptr;             // "ClearSelectParting"
   QARFeatureImportAgent* partingElementSelectionAgent_ = nullptr;  // "PartingElementSelAgent"
-  QARDialogAgent* userFilterAgent_ = nullptr;                      // "UserFilterAgent": shape and volume contexts
   QARPathElement* partingHighlight_ = nullptr;                     // one reference, in the highlighted set
   int createMode_ = 0;
   // Set by a graph whose input check reported nothing, cleared by the first activation: any other

@@ -134,6 +134,12 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The edges-to-fillet state, named after the fillet's kind of radius.
   void BuildEdgeState();
   void BuildAgainstFeatureEntries();
+  // The states' self-transitions on the toolbar's intersect-edge setting, and their action: the
+  // propagation the new setting imposes in the fillet and the panels (the combo closed while the
+  // toolbar takes intersection edges), the edges picked before withdrawn with the warning
+  // "FilletPropagation", then the propagation applied.
+  void BuildToolbarSettingTransitions();
+  bool OnIntersectEdgeSettingsChange(void* data);
   // The states of the edges to keep, the variation points and the limiting elements, and the
   // transitions between the field states and the options every field state answers.
   void BuildFieldStates();
@@ -235,6 +241,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // features, as far as the widget holds what it needs, and its main value editor focused until
   // the edges state is first left.
   void UpdateDialogVidPanel();
+  void SetDialogVidPropagComboSensitivity(bool sensitive);
   // The edges to keep drawn in magenta as far as tangency takes them; none drawn without them.
   void DrawKeepEdges(const QARListValQARISpecObject_var& keep);
 

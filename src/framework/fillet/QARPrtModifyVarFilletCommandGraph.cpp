@@ -39,6 +39,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildPartingFieldState();
     BuildBlendState();
     BuildAgainstFeatureEntries();
+    BuildToolbarSettingTransitions();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
@@ -79,6 +80,35 @@ void QARPrtModifyVarFilletCommand::BuildAgainstFeatureEntries() {
   partingFieldState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
   AddTransition(partingFieldState_, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
                 Action(&C::ActSelectedFeatures));
+}
+
+void QARPrtModifyVarFilletCommand::BuildToolbarSettingTransitions() {
+  // Every state but the parting field's follows the toolbar's intersect-edge setting.
+  for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
+                                selectedFeaturesState_, againstFeaturesState_})
+    Stay(state, userFilterAgent_, Action(&QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange));
+}
+
+bool QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange(void*) {
+  const int mode = TakeToolbarMode();
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return true;
+  SetDialogVidPropagComboSensitivity(true);
+  RefreshPropagationLines();
+  const int current = edge->GetPropagation();
+  if (int wanted = ToolbarPropagation(mode, current); wanted != current) {
+    edge->SetPropagation(wanted);
+    SetDialogVidComboCurrentPropagation(wanted);
+  }
+  // While the toolbar takes intersection edges the propagation is its own.
+  if (mode != 0) SetDialogVidPropagComboSensitivity(false);
+  // Edges picked under the former setting leave the fillet, with a word to the user.
+  if (const QARListValQARISpecObject_var objects = edge->GetEdges(); objects.Size() > 0) {
+    ManageWarningOK("QARPrtModifyFilletCommand", "FilletPropagation");
+    RemoveFilletElts(objects);
+    ActCreateDimensions(ActivePart());
+  }
+  return ActPropagation(nullptr);
 }
 
 bool QARPrtModifyVarFilletCommand::CondByPass(void*) {

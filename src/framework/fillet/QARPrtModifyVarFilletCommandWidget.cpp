@@ -426,3 +426,8 @@ void QARPrtModifyVarFilletCommand::UpdateDialogVidPanel() {
   // Until the edges state is first left the main value is what the user types.
   if (inEdgeState_ && edgeStateExits_ < 1) edgeVidWidget_->SetFocusInMainParameterEditor(1);
 }
+
+void QARPrtModifyVarFilletCommand::SetDialogVidPropagComboSensitivity(bool sensitive) {
+  if (filletPanel_) filletPanel_->SetPropagComboSensitivity(sensitive);
+  if (edgeVidWidget_) edgeVidWidget_->SetVidPropagComboSensitivity(sensitive ? 1 : 0);
+}
