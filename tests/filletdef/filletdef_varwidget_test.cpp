@@ -803,8 +803,8 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
       EXPECT_EQ(Fillet()->GetPropagation(), turn.propagation);
       EXPECT_EQ(comboUsable(), turn.comboUsable);
       EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
-      EXPECT_EQ(Lines(ShownErrorKeys().begin() + static_cast<std::ptrdiff_t>(shown), ShownErrorKeys().end()),
-                Lines{"FilletPropagation"});
+      const Lines keys = ShownErrorKeys();
+      EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{"FilletPropagation"});
       EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)");
     }
     user.Cancel();
