@@ -780,6 +780,7 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
     int intersection;  // 1 on, 0 off
     int propagation;
     bool comboUsable;
+    Lines journal;  // the propagation, then the edge picked before leaving
   };
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
@@ -794,7 +795,17 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
       if (widget) return Child<QARVidWidget>("PropagModeCombo")->GetEnableFlag() != 0;
       return Definition()->GiveMyPanel()->FindDialog("PropagationCombo")->GetSensitivity() == QARDlgEnable;
     };
-    for (const Turn& turn : {Turn{1, 8, false}, Turn{0, 0, true}}) {
+    const std::vector<Turn> turns = {{1,
+                                      8,
+                                      false,
+                                      {"varRadEdgeFillet1.put_EdgePropagation 8",
+                                       "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+                                     {0,
+                                      0,
+                                      true,
+                                      {"varRadEdgeFillet1.put_EdgePropagation 1",
+                                       "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}}};
+    for (const Turn& turn : turns) {
       SCOPED_TRACE(turn.intersection);
       QARPickInView(box.pad, "Top/Front");
       ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
@@ -805,7 +816,8 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
       EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
       const Lines keys = ShownErrorKeys();
       EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{"FilletPropagation"});
-      EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)");
+      const Lines journal = QARMacroJournal::GetLines();
+      EXPECT_EQ(Lines(journal.end() - 2, journal.end()), turn.journal);
     }
     user.Cancel();
   }

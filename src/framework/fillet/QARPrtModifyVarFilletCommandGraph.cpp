@@ -98,6 +98,7 @@ bool QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange(void*) {
   const int current = edge->GetPropagation();
   if (int wanted = ToolbarPropagation(mode, current); wanted != current) {
     edge->SetPropagation(wanted);
+    JournalPropagation(wanted);
     SetDialogVidComboCurrentPropagation(wanted);
   }
   // While the toolbar takes intersection edges the propagation is its own.
