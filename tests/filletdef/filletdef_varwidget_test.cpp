@@ -747,8 +747,7 @@ TEST_F(VarFilletWidgetTest, TheIntersectedFeaturesFieldIsEnteredFromTheOtherFiel
       SCOPED_TRACE(std::string(c.state) + (widget ? ", widget" : ", classic"));
       Renew();
       QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
-      for (const Step& step : {Edge("Top/Front"), Propagation("3"), IntersectOK(), c.field})
-        Play(user, step, widget);
+      for (const Step& step : {Edge("Top/Front"), Propagation("3"), IntersectOK(), c.field}) Play(user, step, widget);
       ASSERT_EQ(std::string(Definition()->GetCurrentStateName()), c.state);
       if (widget) {
         EXPECT_TRUE(focused(c.selector));
@@ -786,31 +785,32 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
     QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
-    ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
-                                      QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
-              S_OK);
+    ASSERT_EQ(
+        QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                                QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
+        S_OK);
     auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
     QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget, "SHAPE");
     const auto comboUsable = [widget] {
       if (widget) return Child<QARVidWidget>("PropagModeCombo")->GetEnableFlag() != 0;
       return Definition()->GiveMyPanel()->FindDialog("PropagationCombo")->GetSensitivity() == QARDlgEnable;
     };
-    const std::vector<Turn> turns = {{1,
-                                      8,
-                                      false,
-                                      {"varRadEdgeFillet1.put_EdgePropagation 8",
-                                       "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
-                                     {0,
-                                      0,
-                                      true,
-                                      {"varRadEdgeFillet1.put_EdgePropagation 1",
-                                       "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}}};
+    const std::vector<Turn> turns = {
+        {1,
+         8,
+         false,
+         {"varRadEdgeFillet1.put_EdgePropagation 8", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+        {0,
+         0,
+         true,
+         {"varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}}};
     for (const Turn& turn : turns) {
       SCOPED_TRACE(turn.intersection);
       QARPickInView(box.pad, "Top/Front");
       ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
       const size_t shown = ShownErrorKeys().size();
-      turn.intersection ? filter->SwitchOnIntersectEdgeSelection(2, true) : filter->SwitchOffIntersectEdgeSelection(true);
+      turn.intersection ? filter->SwitchOnIntersectEdgeSelection(2, true)
+                        : filter->SwitchOffIntersectEdgeSelection(true);
       EXPECT_EQ(Fillet()->GetPropagation(), turn.propagation);
       EXPECT_EQ(comboUsable(), turn.comboUsable);
       EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
