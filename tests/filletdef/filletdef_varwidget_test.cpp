@@ -784,12 +784,8 @@ TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeF
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
-    QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
-    ASSERT_EQ(
-        QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
-                                QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
-        S_OK);
-    auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
     QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget, "SHAPE");
     const auto comboUsable = [widget] {
       if (widget) return Child<QARVidWidget>("PropagModeCombo")->GetEnableFlag() != 0;
