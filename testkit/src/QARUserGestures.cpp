@@ -8,6 +8,7 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/objectmodeler.h"
 #include "qar/selection.h"
 #include "qar/visualization.h"
 #include "qar/zvnctx.h"
@@ -58,6 +59,15 @@ bool QARChooseMenuItem(QARCommand* field, const char* item) {
 }
 
 QARDialogAgent* QARPickInTree(QARSpecObject* object) { return Offered(QARPickPathOfFeature(object)); }
+
+QARIMmiPartInfrastructurePreferencesAtt_var QARUserSelectionFilter() {
+  QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
+  if (QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
+                              QARIMmiPartInfrastructurePreferencesAtt::ClassId(),
+                              reinterpret_cast<void**>(&raw)) != S_OK)
+    return QARIMmiPartInfrastructurePreferencesAtt_var();
+  return QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+}
 
 QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel) {
   return Offered(QARPickPathOfCell(feature, cellLabel));

@@ -500,12 +500,8 @@ TEST_F(FilletSelectionTest, TheIntersectEdgeSettingsDecideHowThePickedEdgeIsFeat
       TearDown();
       SetUp();
     }
-    QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
-    ASSERT_EQ(
-        QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
-                                QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
-        S_OK);
-    auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
     if (c.intersection) filter->SwitchOnIntersectEdgeSelection(2, true);
     if (c.c1) filter->SwitchOnC1IntersectEdgeSelection(2, true);
     SingleEdgeActivation = c.singleEdge ? 1 : 0;

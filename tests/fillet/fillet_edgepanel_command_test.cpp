@@ -132,7 +132,7 @@ class FilletEdgePanelCommandTest : public FilletScenarioTest {
 
 // Each list panel hands the entries the user chose to the command: all of them to withdraw, the
 // only one to be replaced by the next pick; the close button ends a replacement, so the next pick
-// adds. The points are the variable-radius command's alone: the constant one takes no removal.
+// adds. The points are the variable radius's alone: the panel closes their field to a constant one.
 TEST_F(FilletEdgePanelCommandTest, TheListPanelsHandTheChosenEntriesToTheCommand) {
   using enum FilletListAction;
   struct Case {
@@ -195,7 +195,6 @@ TEST_F(FilletEdgePanelCommandTest, TheListPanelsHandTheChosenEntriesToTheCommand
        {},
        {"varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
         "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge1)"}},
-      {kConstant, "PointFrame", kRemove, {0}, {"PointOnEdge.2"}, {}},
       {kVariable,
        "PartingObjectFrame",
        kRemove,
@@ -424,9 +423,9 @@ TEST_F(FilletEdgePanelCommandTest, ABlendByVertexIsMadeOnceChosenFromTheMenuUnti
   }
 }
 
-// The pieces radio of a variable-radius command takes the focus off the parting element and gives
-// it to the objects; the constant radio, which holds no variation, leaves it there.
-TEST_F(FilletEdgePanelCommandTest, TheVariationRadiosOfAVariableRadiusCommandGiveTheFocusBackToTheObjects) {
+// The pieces and the variable radios take the focus off the parting element and give it to the
+// objects.
+TEST_F(FilletEdgePanelCommandTest, TheVariationRadiosGiveTheFocusBackToTheObjects) {
   const Switches switches({&prt_Constant_By_Pieces});
   prt_Constant_By_Pieces = 1;
   struct Case {
@@ -434,13 +433,14 @@ TEST_F(FilletEdgePanelCommandTest, TheVariationRadiosOfAVariableRadiusCommandGiv
     bool partingKept;
     const char* state;
   };
+  // From the parting field of a constant radius, the only radius kind whose panel opens it.
   const std::vector<Case> cases = {
       {"pPiecesButton", false, "VarFillet"},
-      {"pConstButton", true, "PartingFieldState"},
+      {"pVarButton", false, "VarFillet"},
   };
   for (const Case& c : cases) {
     const std::string trace = c.radio;
-    Start(kVariable, "PART");
+    Start(kConstant, "PART");
     ASSERT_TRUE(Definition()) << trace;
     Pick("Top/Front");
     QARScriptedUser user = User();

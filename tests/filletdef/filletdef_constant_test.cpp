@@ -528,11 +528,8 @@ TEST_F(ConstFilletCommandTest, MinimalPropagationOutOfTheIntersectionModeTakesIt
 }
 
 TEST_F(ConstFilletCommandTest, InAShapeDesignThePropagationFollowsTheUsersIntersectEdgeFilterAndItsObjectsLeave) {
-  QARIMmiPartInfrastructurePreferencesAtt* raw = nullptr;
-  ASSERT_EQ(QARInstantiateComponent("QARMmuPartInfrastructurePreferencesCtrl",
-                                    QARIMmiPartInfrastructurePreferencesAtt::ClassId(), reinterpret_cast<void**>(&raw)),
-            S_OK);
-  auto filter = QARIMmiPartInfrastructurePreferencesAtt_var::Adopt(raw);
+  const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+  ASSERT_TRUE(filter);
   auto* made = dynamic_cast<QARCommand*>(
       QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("SHAPE")));
   ASSERT_TRUE(made);

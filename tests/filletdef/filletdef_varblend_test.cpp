@@ -385,6 +385,40 @@ class VarFilletSetbackTest : public VarFilletBlendTest {
   }
 };
 
+// An edited fillet lists its blend in the blend field of either panel from the start, so that the
+// setback command opens on it at once.
+TEST_F(VarFilletSetbackTest, AnEditedFilletListsItsBlendFromTheStartAndOpensItsSetbacks) {
+  const Switch byVertex(prt_create_by_vertex, 1);
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Begin();
+    ASSERT_NO_FATAL_FAILURE(ClickBlendField(user, widget));
+    PickVertex("Top/Front/Left");
+    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    user.OK();
+    user.Edit(fillet->GetName().str());
+    ASSERT_TRUE(Definition());
+    if (widget) {
+      auto* panel = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+      auto* field = dynamic_cast<QARKstVidMultiSelector*>(panel->RetrieveSypNamedObject("BlendCornerSelector"));
+      ASSERT_TRUE(field);
+      EXPECT_EQ(field->GetObjectList().Size(), 1);
+    } else {
+      EXPECT_EQ(BlendField(), 1);
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenSetbackCommand(user, widget));
+    QARPrtModifySetBackCom* setback = RunningSetbackCommand();
+    ASSERT_TRUE(setback);
+    ASSERT_TRUE(setback->PushCancelButton());
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    user.Cancel();
+  }
+}
+
 // The values panel of the setback command shows the blend's setbacks; the first row's distance
 // applied to all is kept by its OK and given back by its Cancel, the fillet command running again
 // either way; both panel generations do the same.

@@ -53,15 +53,16 @@ class VarFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
   static Lines Edges() { return FilletEdges(); }
   static Lines EdgesField() { return ObjectsFieldLabels(); }
 
-  // The session's journal played on a new box: the one fillet it made, or null.
-  QARSpecObject* Replayed() {
+  // The session's journal played on a new box: the last of the fillets it made when it made as many
+  // as expected, or null.
+  QARSpecObject* Replayed(size_t expected = 1) {
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     fresh = QARBuildBoxPart();
     AddCurves(fresh);
     QARMacroScript::Renaming made;
     const std::string failure = script.Replay(fresh.part, &made);
     EXPECT_EQ(failure, "");
-    return failure.empty() && made.size() == 1 ? fresh.part->FindByName(made[0].second.c_str()) : nullptr;
+    return failure.empty() && made.size() == expected ? fresh.part->FindByName(made.back().second.c_str()) : nullptr;
   }
 
   QARTestBoxPart fresh{};
@@ -386,19 +387,18 @@ TEST_F(VarFilletCommandTest, TheCircleCheckEntersTheSpineStateJournaledAndReplay
   ASSERT_TRUE(replayed);
   EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetCircle(), 1);
 
-  // With an edge kept, the circle is refused.
+  // With an edge kept, the panel closes the circle check.
   Start("QARPrtCreateVarFilletCommand");
   Pick("Top/Front");
   user.Click("RelimitObjectFrameMulti");
   Pick("Top/Left");
   const size_t journaled = Journal().size();
-  user.Check("CircleFillet", true);
-  EXPECT_EQ(ShownErrorKeys(), Lines{"PrtInp1"});
+  EXPECT_THROW(user.Check("CircleFillet", true), ScriptFailure);
   EXPECT_EQ(Journal().size(), journaled);
   EXPECT_EQ(Fillet()->GetCircle(), 0);
 }
 
-TEST_F(VarFilletCommandTest, APickedCurveBecomesTheSpineJournaledAndReplayedAndItsRemovalKeepsTheCircle) {
+TEST_F(VarFilletCommandTest, APickedCurveBecomesTheSpineAndItsRemovalKeepsTheCircleBothJournaledAndReplayed) {
   Start("QARPrtCreateVarFilletCommand");
   Pick("Top/Front");
   QARScriptedUser user(box.part);
@@ -423,17 +423,22 @@ TEST_F(VarFilletCommandTest, APickedCurveBecomesTheSpineJournaledAndReplayedAndI
   ASSERT_TRUE(replayed);
   EXPECT_EQ(QARSpecObject::From(QARIEdgeFillet_var(replayed)->GetSpine().get()), fresh.part->FindByName("Line.1"));
 
-  // The spine field emptied: no spine, the circle kept, nothing journaled.
+  // The spine field emptied: no spine, the circle kept, the removal journaled so that the replay
+  // gives no spine either.
   Start("QARPrtCreateVarFilletCommand");
   Pick("Top/Front");
   user.Check("CircleFillet", true);
   user.Pick("Line.2");
-  const size_t journaled = Journal().size();
   Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
   EXPECT_FALSE(Fillet()->GetSpine());
   EXPECT_EQ(Fillet()->GetCircle(), 1);
-  EXPECT_EQ(Journal().size(), journaled);
+  EXPECT_EQ(Journal().back(), "varRadEdgeFillet2.put_FilletSpine Nothing");
   EXPECT_EQ(State(), "SpineState");
+  user.OK();
+  replayed = Replayed(2);
+  ASSERT_TRUE(replayed);
+  EXPECT_FALSE(QARIEdgeFillet_var(replayed)->GetSpine());
+  EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetCircle(), 1);
 }
 
 TEST_F(VarFilletCommandTest, TheSharpEdgeRemovalIsJournaledAndLeavesTheKeepFieldForTheEdges) {

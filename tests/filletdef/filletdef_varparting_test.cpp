@@ -45,8 +45,9 @@ class VarFilletPartingTest : public QARSessionTest {
     QARMacroJournal::StartRecording();
   }
   // The launcher started in the part context, where the panel offers the parting field, and an
-  // edge picked.
-  void Begin(const char* launcher = "QARPrtCreateVarFilletCommand") {
+  // edge picked. The fillet launcher's constant radius is the one that takes a parting element: the
+  // panels close the field to a variable radius.
+  void Begin(const char* launcher = "QARPrtCreateFilletCommand") {
     auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
     ASSERT_TRUE(made);
     QARCommandSelector::Get().StartCommand(made);
@@ -112,8 +113,8 @@ TEST_F(VarFilletPartingTest, FacesPickedInTheFieldSetReplaceAndToggleThePartingE
   }
   const Lines entries = PartingEntries();
   ASSERT_EQ(entries.size(), 4u);
-  EXPECT_EQ(entries[2], "varRadEdgeFillet1.put_PartingElement Nothing");
-  for (size_t i : {0u, 1u, 3u}) EXPECT_EQ(entries[i].rfind("varRadEdgeFillet1.put_PartingElement ref(", 0), 0u);
+  EXPECT_EQ(entries[2], "constRadEdgeFillet1.put_PartingElement Nothing");
+  for (size_t i : {0u, 1u, 3u}) EXPECT_EQ(entries[i].rfind("constRadEdgeFillet1.put_PartingElement ref(", 0), 0u);
   EXPECT_TRUE(ShownErrorKeys().empty());
   // The edges picked before are untouched, and the fillet keeps its element at OK.
   QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
@@ -143,7 +144,7 @@ TEST_F(VarFilletPartingTest, ASurfaceFeaturePickedIsThePartingElementWholeAndPic
   user.Pick("Surface.1");
   EXPECT_EQ(QARSpecObject::From(Parting().get()), surface);
   EXPECT_EQ(PartingEntries().size(), 4u);
-  EXPECT_EQ(PartingEntries().back().rfind("varRadEdgeFillet1.put_PartingElement ref(", 0), 0u);
+  EXPECT_EQ(PartingEntries().back().rfind("constRadEdgeFillet1.put_PartingElement ref(", 0), 0u);
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
@@ -160,7 +161,7 @@ TEST_F(VarFilletPartingTest, TheHighlightFollowsThePartingElementAndClearingTheF
   EXPECT_EQ(Label(Parting()), "none");
   EXPECT_EQ(Field(), "none");
   EXPECT_EQ(Highlighted(), before);
-  EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.put_PartingElement Nothing");
+  EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.put_PartingElement Nothing");
   // Cleared again with nothing held: no entry.
   const size_t journaled = Journal().size();
   Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
@@ -185,8 +186,7 @@ TEST_F(VarFilletPartingTest, AFaceTheFilletCannotTakeIsRefusedAndThePartingEleme
 
 TEST_F(VarFilletPartingTest, ThePartingFieldIsEnteredFromEveryFieldAndLeftByTheOthers) {
   struct Field {
-    const char* launcher;  // the variable radius has the points field; the constant one keeps the
-                           // parting field open once the panel follows the fillet
+    const char* launcher;
     const char* control;
     const char* state;
     const char* back;  // the state the same click leads to from the parting field
@@ -195,8 +195,7 @@ TEST_F(VarFilletPartingTest, ThePartingFieldIsEnteredFromEveryFieldAndLeftByTheO
   for (const Field& f :
        {Field{"QARPrtCreateFilletCommand", "ObjectFrameMulti", "VarFillet", "VarFillet"},
         Field{"QARPrtCreateFilletCommand", "RelimitObjectFrameMulti", "KeepEdgeState", "KeepEdgeState"},
-        Field{"QARPrtCreateFilletCommand", "PartingObjectFrame", "PartingState", "PartingState"},
-        Field{"QARPrtCreateVarFilletCommand", "PointFrame", "SelVertexPoint", "PartingFieldState"}}) {
+        Field{"QARPrtCreateFilletCommand", "PartingObjectFrame", "PartingState", "PartingState"}}) {
     SCOPED_TRACE(f.state);
     Begin(f.launcher);
     user.Click(f.control);
@@ -208,6 +207,13 @@ TEST_F(VarFilletPartingTest, ThePartingFieldIsEnteredFromEveryFieldAndLeftByTheO
     user.Cancel();
   }
   EXPECT_TRUE(ShownErrorKeys().empty());
+  // A variable radius, whose points field is open, finds the parting field closed.
+  Begin("QARPrtCreateVarFilletCommand");
+  user.Click("PointFrame");
+  EXPECT_EQ(State(), "SelVertexPoint");
+  EXPECT_THROW(user.Click("PartingObjectElementFrame"), ScriptFailure);
+  EXPECT_EQ(State(), "SelVertexPoint");
+  user.Cancel();
 }
 
 TEST_F(VarFilletPartingTest, AnEditShowsThePartingElementAndItsCancelGivesItBack) {

@@ -105,6 +105,7 @@ Step Circle(bool on) { return {Step::Check, "CircleFillet", "SpineCircleCheck", 
 // A pick in the view while features are chosen takes the feature of the face or edge picked.
 Step Feature(const char* label) { return {Step::PickEdge, label}; }
 Step AgainstField() { return {Step::Field, "SelectedFeaturesFrame", "SelectedFeatureSelector"}; }
+Step LimitingField() { return {Step::Field, "PartingObjectFrame", "LimitingEltSelector"}; }
 // The intersect panel's row (1-based), OK and Cancel.
 Step IntersectRow(const char* row) { return {Step::IntersectRow, "", "", row}; }
 Step IntersectOK() { return {Step::IntersectOK}; }
@@ -404,7 +405,8 @@ class VarFilletWidgetTest : public QARSessionTest {
 
 // After each change the view shows the edges the fillet follows in red and the edges it keeps in
 // magenta, nothing of what left it; OK is offered only while the propagation reaches an edge and,
-// for a variable radius, while the fillet has a point; kept edges withdraw the sharp-edge removal.
+// for a variable radius, while the fillet has a point; the sharp-edge removal is offered to a
+// variable radius only.
 // Both panels show the same.
 TEST_F(VarFilletWidgetTest, ThePropagationDisplayAndOKFollowEachChangeInEitherPanel) {
   struct Expected {
@@ -423,15 +425,16 @@ TEST_F(VarFilletWidgetTest, ThePropagationDisplayAndOKFollowEachChangeInEitherPa
       {"constant radius, an edge kept, the edge to fillet withdrawn",
        "QARPrtCreateFilletCommand",
        0,
-       {{Edge("Top/Front"), {1, 0, true, true}},
-        {Edge("Top/Back"), {2, 0, true, true}},
-        {KeepField(), {2, 0, true, true}},
+       // The sharp-edge removal is an option of a variable radius: the panels never offer it here.
+       {{Edge("Top/Front"), {1, 0, true, false}},
+        {Edge("Top/Back"), {2, 0, true, false}},
+        {KeepField(), {2, 0, true, false}},
         {Edge("Top/Left"), {2, 1, true, false}},
         {EdgesField(), {2, 1, true, false}},
         {Edge("Top/Front"), {1, 1, true, false}},
         {Edge("Top/Back"), {0, 1, false, false}},
         {KeepField(), {0, 1, false, false}},
-        {Edge("Top/Left"), {0, 0, false, true}}}},
+        {Edge("Top/Left"), {0, 0, false, false}}}},
       {"variable radius stored as such, waiting for its point",
        "QARPrtCreateVarFilletCommand",
        1,
@@ -503,9 +506,7 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
       {"sharp edges and circle of a variable fillet",
        "QARPrtCreateVarFilletCommand",
        {Edge("Top/Front"), Circle(true), EdgesField(), Circle(false), SharpEdges(true)}},
-      {"sharp edges and circle of a constant fillet",
-       "QARPrtCreateFilletCommand",
-       {Edge("Top/Front"), Circle(true), EdgesField(), Edge("Top/Left"), Circle(false), SharpEdges(true)}},
+      // A constant radius has neither: both panels close the two options to it.
       {"minimal propagation, then tangency again, a radius typed",
        "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), Propagation("1"), Edge("Top/Back"), Propagation("0"), Radius("4")}},
@@ -1019,6 +1020,97 @@ TEST_F(VarFilletWidgetTest, IntersectedFeaturesArePickedToggledClearedAndRefused
     EXPECT_TRUE(prt->GetIntersectedFeatures().Size() == 0);
     EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)");
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedAgainstFeaturesState");
+    user.Cancel();
+  }
+}
+
+// The intersected-features field is reached from the fields of the edges to keep and of the
+// limiting elements as from the features' field; the widget's field of the state current holds the
+// focus, the field left gives it up. Either panel journals the same.
+TEST_F(VarFilletWidgetTest, TheIntersectedFeaturesFieldIsEnteredFromTheOtherFieldsInEitherPanel) {
+  featureLines = true;
+  struct Case {
+    Step field;
+    const char* state;
+    const char* selector;  // the widget's field of that state
+  };
+  const std::vector<Case> cases = {{KeepField(), "KeepEdgeState", "KeepEdgeSelector"},
+                                   {LimitingField(), "PartingState", "LimitingEltSelector"}};
+  const auto focused = [](const char* name) { return Child<QARKstVidSelectorBase>(name)->GetHasFocus() == 1; };
+  std::vector<Session> sessions;
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.state) + (widget ? ", widget" : ", classic"));
+      Renew();
+      QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+      for (const Step& step : {Edge("Top/Front"), Propagation("3"), IntersectOK(), c.field}) Play(user, step, widget);
+      ASSERT_EQ(std::string(Definition()->GetCurrentStateName()), c.state);
+      if (widget) {
+        EXPECT_TRUE(focused(c.selector));
+      }
+      Play(user, AgainstField(), widget);
+      EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedAgainstFeaturesState");
+      if (widget) {
+        EXPECT_TRUE(focused("SelectedFeatureSelector"));
+        EXPECT_FALSE(focused(c.selector));
+      }
+      QARPickInView(box.pad, "Left");
+      EXPECT_EQ(Names(QARIPrtEdgeFillet_var(Fillet().get())->GetIntersectedFeatures()), Lines{"Pad.1"});
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      user.Cancel();
+    }
+    sessions.push_back({c.state,
+                        "QARPrtCreateVarFilletCommand",
+                        {Edge("Top/Front"), Propagation("3"), IntersectOK(), Feature("Top"), c.field, AgainstField(),
+                         Feature("Left")}});
+  }
+  ExpectTheSameInEitherPanel(sessions);
+}
+
+// In a shape design the propagation follows the user's intersect-edge filter in either panel: the
+// edges picked under the other setting leave with a word to the user, the combo is closed while
+// the filter takes intersection edges.
+TEST_F(VarFilletWidgetTest, InAShapeDesignThePropagationFollowsTheIntersectEdgeFilterInEitherPanel) {
+  struct Turn {
+    int intersection;  // 1 on, 0 off
+    int propagation;
+    bool comboUsable;
+    Lines journal;  // the propagation, then the edge picked before leaving
+  };
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget, "SHAPE");
+    const auto comboUsable = [widget] {
+      if (widget) return Child<QARVidWidget>("PropagModeCombo")->GetEnableFlag() != 0;
+      return Definition()->GiveMyPanel()->FindDialog("PropagationCombo")->GetSensitivity() == QARDlgEnable;
+    };
+    const std::vector<Turn> turns = {
+        {1,
+         8,
+         false,
+         {"varRadEdgeFillet1.put_EdgePropagation 8", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+        {0,
+         0,
+         true,
+         {"varRadEdgeFillet1.put_EdgePropagation 1", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}}};
+    for (const Turn& turn : turns) {
+      SCOPED_TRACE(turn.intersection);
+      QARPickInView(box.pad, "Top/Front");
+      ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+      const size_t shown = ShownErrorKeys().size();
+      turn.intersection ? filter->SwitchOnIntersectEdgeSelection(2, true)
+                        : filter->SwitchOffIntersectEdgeSelection(true);
+      EXPECT_EQ(Fillet()->GetPropagation(), turn.propagation);
+      EXPECT_EQ(comboUsable(), turn.comboUsable);
+      EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
+      const Lines keys = ShownErrorKeys();
+      EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{"FilletPropagation"});
+      const Lines journal = QARMacroJournal::GetLines();
+      EXPECT_EQ(Lines(journal.end() - 2, journal.end()), turn.journal);
+    }
     user.Cancel();
   }
 }

@@ -48,14 +48,19 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
       (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon" || key == "Chordal"))
     return true;
+  // A constant-radius fillet journals no imposed point: only a variable radius answers its points.
+  if (owner.type == "ConstRadEdgeFillet" && (key == "VariationPoints" || key == "VariationValues")) return true;
   return false;
 }
 
-// Whether the object last opened lies in what no macro line rebuilds: an edge fillet's blend, or a
-// dimension a command made to show a value.
+// Whether the object last opened lies in what no macro line rebuilds: an edge fillet's blend, a
+// dimension a command made to show a value, or the imposed point of a constant-radius fillet.
 bool Unrebuilt(const std::vector<Owner>& owners) {
-  for (const Owner& owner : owners)
-    if (owner.type == "Blend" || owner.type == "DimCst") return true;
+  for (size_t i = 0; i < owners.size(); ++i) {
+    if (owners[i].type == "Blend" || owners[i].type == "DimCst") return true;
+    // The point a constant-radius fillet was given, which no entry journals.
+    if (owners[i].type == "PointOnEdge" && i > 0 && owners[i - 1].type == "ConstRadEdgeFillet") return true;
+  }
   return false;
 }
 

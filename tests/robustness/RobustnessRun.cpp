@@ -20,6 +20,7 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/errors.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/prism.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
@@ -48,6 +49,9 @@ constexpr std::string_view kValuesPrefix = "values ";
 constexpr const char* kVariableFillet = "VarRadEdgeFillet";
 constexpr const char* kValuesButton = "EditValuesPanel";
 constexpr const char* kValuesMenuItem = "QARPrtEditVariableValuesFilletCtxMenu";
+constexpr std::string_view kSetbacksPrefix = "setbacks ";
+constexpr const char* kBlendField = "BlendCornerSelector";
+constexpr const char* kEditBlendMenuItem = "QARPrtFilletEditBlendCtxMenu";
 
 // The contextual-menu items the library registers, by dictionary name.
 std::vector<std::string> ContextualItemNames() {
@@ -113,13 +117,31 @@ void OpenValuesTable() {
   if (field != controls.end()) QARChooseMenuItem(*field, kValuesMenuItem);
 }
 
+// The user asks an edge fillet's widget panel for the setback table of the blends it lists: the
+// edit entry in the menu of the blend field. The classic panel offers it only under switches.
+void OpenSetbackTable() {
+  std::vector<QARCommand*> controls;
+  for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) CollectControls(running, controls);
+  const auto field = std::find_if(controls.begin(), controls.end(), [](QARCommand* control) {
+    auto* selector = dynamic_cast<QARKstVidSelectorBase*>(control);
+    return selector && selector->GetName() == std::string_view(kBlendField);
+  });
+  if (field != controls.end()) QARChooseMenuItem(*field, kEditBlendMenuItem);
+}
+
 // Starts a command by its dictionary name (followed by the argument the host gives it, as "SHAPE"
 // in a shape context, when there is one), or a feature's edit command as the host does when the
-// user double-clicks it, or a variable fillet's edit with its values table opened.
+// user double-clicks it, or a variable fillet's edit with its values table opened, or an edge
+// fillet's edit with the setback table of its blends opened.
 QARCommand* Start(const std::string& command, QARSpecObject* part) {
   if (command.starts_with(kValuesPrefix)) {
     QARCommand* fillet = Start(std::string(kEditPrefix) + command.substr(kValuesPrefix.size()), part);
     if (fillet) OpenValuesTable();
+    return fillet;
+  }
+  if (command.starts_with(kSetbacksPrefix)) {
+    QARCommand* fillet = Start(std::string(kEditPrefix) + command.substr(kSetbacksPrefix.size()), part);
+    if (fillet) OpenSetbackTable();
     return fillet;
   }
   if (const size_t space = command.find(' '); !command.starts_with(kEditPrefix) && space != std::string::npos) {
@@ -433,6 +455,8 @@ std::vector<std::string> StartableCommands(const SceneKind& sceneKind) {
   Walk(scene.part, [&names](QARSpecObject* object) {
     if (QARIEdit_var(object)) names.push_back(std::string(kEditPrefix) + object->GetName().str());
     if (object->IsSubTypeOf(kVariableFillet)) names.push_back(std::string(kValuesPrefix) + object->GetName().str());
+    if (QARIEdgeFillet_var edge{object}; edge && edge->GetBlendCount() > 0)
+      names.push_back(std::string(kSetbacksPrefix) + object->GetName().str());
   });
   QARResetSession();
   return names;

@@ -283,11 +283,14 @@ QAR_IMPLEMENT_CLASS(QARPrtSetBackFacade, QARIPrtSetBack, TypeOfClass_CodeExtensi
 const QARFacadeRegistration<QARPrtSetBackFacade, QARIPrtSetBack> setBackRegistration;
 
 // What every fillet made by a factory or a functional body's maker starts with: the context it is
-// made in (a surface in the shape and volume contexts), the feature whose result it is built on
-// and the datum mode the user asked for.
+// made in (a surface in the shape and volume contexts), the feature whose result it is built on,
+// the datum mode the user asked for, and, for an edge fillet, the implicit cliff edges allowed (a
+// new fillet runs over the edges of its faces; only an older one may not).
 static QARISpecObject_var SetUpFillet(QARSpecObject* fillet, int contextCode, const QARISpecObject_var& feature) {
   if (!fillet) return QARISpecObject_var();
   fillet->SetAttribute("ContextCode", contextCode);
+  if (fillet->IsSubTypeOf("ConstRadEdgeFillet") || fillet->IsSubTypeOf("VarRadEdgeFillet"))
+    fillet->SetAttribute("ImplicitMode", 1);
   if (contextCode == 1 || contextCode == 4) fillet->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorSurface));
   if (feature) fillet->SetAttribute("ResultIN", QARSpecObject::From(feature.get()));
   if (const QARCommandHeader* mode = QARCommandHeader::GetHeaderFromList("QARFormvaneDatumMode", 1);

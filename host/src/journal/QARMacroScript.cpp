@@ -1210,6 +1210,10 @@ void AddFilletWrites(std::map<std::string, Operation>& table) {
         if (code < 1 || code > 4) return E_INVALIDARG;
         return f->SetBoundaryRelimitation(code == 3 ? 4 : code == 4 ? 3 : code);
       });
+  table[std::string(OrvekFillet::ClassName()) + ".put_FilletTrimSupport"] =
+      FeatureWrite<QARIFillet>([](QARIFillet* f, const Player&, const QARMacroScript::Call& c) {
+        return f->SetTrimSupport(IntegerOf(Argument(c, 0)));
+      });
 }
 
 // The objects of a fillet whose propagation designates features are its selected features; the

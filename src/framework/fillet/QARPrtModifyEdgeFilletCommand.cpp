@@ -75,6 +75,7 @@ QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
   DestroySetbackHandles();
   RemoveIndicators();
   EndSetbackHighlights();
+  DestroyAgent(userFilterAgent_);
   DestroyAgent(userFilterListener_);
   DestroyAgent(clearSelectionAgent_);
   DestroyAgent(clearSelectPointAgent_);

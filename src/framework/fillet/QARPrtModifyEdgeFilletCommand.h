@@ -58,6 +58,15 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Both edge fillet commands' condition on a picked vertex: it makes a blend while the blend
   // field is active, or with creation by vertex.
   bool IsVertexSelectionOK(void* data);
+  // The agent that hears the toolbar listener's intersect-edge setting, made when the listener is.
+  void MakeUserFilterAgent();
+  // The intersect-edge mode of the setting change the user-filter agent holds (0 when none), the
+  // agent armed again.
+  int TakeToolbarMode();
+  // The propagation a toolbar intersect-edge mode imposes on a fillet whose propagation is current:
+  // the intersection edges for intersection edges, minimal when C1 intersection edges are taken or
+  // the intersection edges are no longer.
+  static int ToolbarPropagation(int mode, int current);
   // The trim-ribbons option of the panel written to the fillet; its agent is armed again.
   bool ActSelectTrimType(void* data);
   // The panel's trim-support mode written to the fillet, which makes a preview worth asking.
@@ -255,6 +264,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The fillet's intersection setting dropped when it intersects nothing: neither first nor
   // second operands.
   void RemoveUnusefulBrep();
+  // Both edge fillet commands' leave action of their feature states: RemoveUnusefulBrep.
+  bool RefreshLeaveAction(void* data);
   // The 3D labels of the features of a fillet that fillets features: each selected feature, and
   // for propagation 7 each intersected feature, labelled on the first face of its result.
   void AddFeatureIndicator();
@@ -306,6 +317,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   std::vector<QARPrtSetbackPointManipulator*> setbackHandles_;  // one per setback, owned
   // Follows the user's intersect-edge filter; null where the filter does not apply.
   QARPrtUserFilterToolbarListener* userFilterListener_ = nullptr;
+  // "UserFilterAgent": hears the listener's intersect-edge setting where the command follows it.
+  QARDialogAgent* userFilterAgent_ = nullptr;
   std::vector<QARPathElement*> selectedPaths_;  // one reference each; emptied by each run
 
   // ---- Setback highlights ----------------------------------------------------------------------

@@ -224,6 +224,11 @@ void QARPrtModifyEdgeFilletCommand::RemoveUnusefulBrep() {
     prt->CancelIntersectChoices();
 }
 
+bool QARPrtModifyEdgeFilletCommand::RefreshLeaveAction(void*) {
+  RemoveUnusefulBrep();
+  return true;
+}
+
 void QARPrtModifyEdgeFilletCommand::RefreshIndicators() {
   RemoveIndicators();
   AddFeatureIndicator();

@@ -3,6 +3,7 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -63,6 +64,27 @@ int QARPrtModifyEdgeFilletCommand::GetPropagModeType() {
 
 bool QARPrtModifyEdgeFilletCommand::IsVertexSelectionOK(void*) {
   return inBlendSelection_ != 0 || prt_create_by_vertex;
+}
+
+void QARPrtModifyEdgeFilletCommand::MakeUserFilterAgent() {
+  if (!userFilterListener_ || userFilterAgent_) return;
+  userFilterAgent_ = new QARDialogAgent("UserFilterAgent", QARAgentBhvNone, static_cast<QARCommandMode>(3));
+  userFilterAgent_->AcceptOnNotify(userFilterListener_, QARPrtFilterToolbarNotification::ClassName());
+  userFilterAgent_->SetRepeatMode(1);
+}
+
+int QARPrtModifyEdgeFilletCommand::TakeToolbarMode() {
+  const auto* notification = dynamic_cast<const QARPrtFilterToolbarNotification*>(
+      userFilterAgent_ ? userFilterAgent_->GetCurrentNotification() : nullptr);
+  if (userFilterAgent_) userFilterAgent_->InitializeAcquisition();
+  return notification ? notification->GetNewMode() : QARPrtUserFilterToolbarListener::NoIntersectionEdges;
+}
+
+int QARPrtModifyEdgeFilletCommand::ToolbarPropagation(int mode, int current) {
+  constexpr int kIntersection = 8;
+  if (mode == QARPrtUserFilterToolbarListener::IntersectionEdges) return kIntersection;
+  if (mode == QARPrtUserFilterToolbarListener::C1IntersectionEdges || current == kIntersection) return 0;
+  return current;
 }
 
 bool QARPrtModifyEdgeFilletCommand::ActSelectTrimType(void*) {

@@ -95,11 +95,7 @@ void QARPrtModifyFilletCommand::MakeAgents() {
   partingElementSelectionAgent_ = new QARFeatureImportAgent("PartingElementSelAgent");
   MakePickAgent(partingElementSelectionAgent_, {"QARIMfBiDimResult", "QARIRSur"});
   clearPartingElementAgent_ = MakeDialogAgent("ClearSelectParting");
-  if (userFilterListener_ && (IsInShapeContext() || IsInVolumeContext())) {
-    userFilterAgent_ = MakeDialogAgent("UserFilterAgent");
-    userFilterAgent_->AcceptOnNotify(userFilterListener_, QARPrtFilterToolbarNotification::ClassName());
-    userFilterAgent_->SetRepeatMode(1);
-  }
+  if (IsInShapeContext() || IsInVolumeContext()) MakeUserFilterAgent();
 }
 
 void QARPrtModifyFilletCommand::AcceptNotifications() {
@@ -166,7 +162,7 @@ QARPrtModifyFilletCommand::~QARPrtModifyFilletCommand() {
        {&propagationModeAgent_, &objectAgent_, &keepEdgeAgent_, &spineDialogAgent_, &filletTypeAgent_,
         &blendPanelAgent_, &blendEditAgent_, &selectedFeaturesAgent_, &selectedAgainstFeaturesAgent_,
         &selectedFeaturesPanelAgent_, &intersectOKAgent_, &intersectCancelAgent_, &panelSelectionAgent_,
-        &clearSelectedFeaturesAgent_, &partingElementAgent_, &clearPartingElementAgent_, &userFilterAgent_})
+        &clearSelectedFeaturesAgent_, &partingElementAgent_, &clearPartingElementAgent_})
     DestroyAgent(*agent);
 }
 

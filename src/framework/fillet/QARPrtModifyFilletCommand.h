@@ -143,8 +143,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The propagation chosen in the panel is written into the fillet and journaled; in the part and
   // functional contexts entering or leaving the intersection mode withdraws what it no longer takes.
   bool ActPropagation(void* data);
-  // Leaving any panel state drops an intersection setting that intersects nothing.
-  bool RefreshLeaveAction(void* data);
   void LeaveIntersection(const char* warning);
   // Minimal propagation chosen: the fillet takes the first edges of its chains again, leaving the
   // intersection mode (old) with its warning when nothing was replaced.
@@ -246,7 +244,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* partingElementAgent_ = nullptr;                  // "_PartingElement"
   QARDialogAgent* clearPartingElementAgent_ = nullptr;             // "ClearSelectParting"
   QARFeatureImportAgent* partingElementSelectionAgent_ = nullptr;  // "PartingElementSelAgent"
-  QARDialogAgent* userFilterAgent_ = nullptr;                      // "UserFilterAgent": shape and volume contexts
   QARPathElement* partingHighlight_ = nullptr;                     // one reference, in the highlighted set
   int createMode_ = 0;
   // Set by a graph whose input check reported nothing, cleared by the first activation: any other

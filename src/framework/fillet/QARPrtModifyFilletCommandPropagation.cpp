@@ -49,11 +49,6 @@ bool QARPrtModifyFilletCommand::ActPropagation(void*) {
   return true;
 }
 
-bool QARPrtModifyFilletCommand::RefreshLeaveAction(void*) {
-  RemoveUnusefulBrep();
-  return true;
-}
-
 void QARPrtModifyFilletCommand::TakeInitialEdges(int old) {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARListValQARISpecObject_var initialEdges;
@@ -90,21 +85,14 @@ void QARPrtModifyFilletCommand::SetPropagation(int propagation) {
 
 bool QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange(void*) {
   using Listener = QARPrtUserFilterToolbarListener;
-  const auto* notification = dynamic_cast<const QARPrtFilterToolbarNotification*>(
-      userFilterAgent_ ? userFilterAgent_->GetCurrentNotification() : nullptr);
-  const Listener::BrepMode mode = notification ? notification->GetNewMode() : Listener::NoIntersectionEdges;
-  userFilterAgent_->InitializeAcquisition();
+  const int mode = TakeToolbarMode();
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge || !filletPanel_) return true;
   bool sensitive = true;
   filletPanel_->SetPropagComboSensitivity(sensitive);
   filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
   const int current = edge->GetPropagation();
-  int wanted = current;
-  if (mode == Listener::IntersectionEdges)
-    wanted = kIntersection;
-  else if (mode == Listener::C1IntersectionEdges || current == kIntersection)
-    wanted = 0;
+  int wanted = ToolbarPropagation(mode, current);
   if (wanted != current) {
     edge->SetPropagation(wanted);
     filletPanel_->SetComboCurrentPropagation(wanted);

@@ -96,6 +96,8 @@ QARPrtModifyVarFilletCommand::~QARPrtModifyVarFilletCommand() {
 }
 
 void QARPrtModifyVarFilletCommand::MakeAgents() {
+  // The toolbar's intersect-edge setting is followed wherever the listener hears it.
+  MakeUserFilterAgent();
   edgeSelectionAgent_ = new QARPathElementAgent("Edge");
   edgeSelectionAgent_->SetPrompt(QARUnicodeString("Sel Edge for fillet location"));
   edgeSelectionAgent_->AddElementType("QARIREdge");

@@ -136,6 +136,13 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool graphJustBuilt_ = false;  // the graph just built showed the fillet: the first activation need not
   // The edges-to-fillet state, named after the fillet's kind of radius.
   void BuildEdgeState();
+  void BuildAgainstFeatureEntries();
+  // The states' self-transitions on the toolbar's intersect-edge setting, and their action: the
+  // propagation the new setting imposes in the fillet and the panels (the combo closed while the
+  // toolbar takes intersection edges), the edges picked before withdrawn with the warning
+  // "FilletPropagation", then the propagation applied.
+  void BuildToolbarSettingTransitions();
+  bool OnIntersectEdgeSettingsChange(void* data);
   // The states of the edges to keep, the variation points and the limiting elements, and the
   // transitions between the field states and the options every field state answers.
   void BuildFieldStates();
@@ -153,10 +160,19 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void ToggleSelectedPaths() override { ActCreateVarFillet(nullptr); }
   bool ActEdgen(void* data);
   bool ActClearFilletElements(void* data);
-  // Entering the edges state refreshes the panel's edges field.
+  // The states' entry and exit actions (data: the state's widget field): the field takes the
+  // focus and gives it up; entering the edges state refreshes the panel's edges field and counts
+  // as being there, leaving it counts the exits; leaving the keep-edge state refreshes the panel's
+  // edges-to-keep field; the blend state holds the blend selection while it is current.
+  void SetStateActions();
+  bool ActInState(void* data);
+  bool ActOutState(void* data);
   bool ActInEdgeState(void* data);
-  // Leaving the keep-edge state refreshes the panel's edges-to-keep field.
+  bool ActOutEdgeState(void* data);
   bool ActOutKeepEdgeState(void* data);
+  bool ActOutFeatureState(void* data);
+  int edgeStateExits_ = 0;  // times the edges state was left
+  int inEdgeState_ = 0;     // 1 while the edges state is current
   // The panel's fields clicked: edges to fillet, edges to keep, variation points, limiting elements.
   bool ActEdge(void* data);
   bool ActSelectKeepEdge(void* data);
@@ -224,6 +240,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // and the parting element.
   void RefillHighlightedSet();
   void SetOKAndPreviewSensitivity(bool ready);
+  // Both panels refreshed from the fillet; the widget's OK and preview offered, for a fillet of
+  // features, as far as the widget holds what it needs, and its main value editor focused until
+  // the edges state is first left.
+  void UpdateDialogVidPanel();
+  void SetDialogVidPropagComboSensitivity(bool sensitive);
   // The edges to keep drawn in magenta as far as tangency takes them; none drawn without them.
   void DrawKeepEdges(const QARListValQARISpecObject_var& keep);
 
@@ -602,7 +623,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void MakeBlendAgents();
   void DestroyBlendAgents();
   void BuildBlendState();
-  // The blend field holds the blend selection while it is the current state.
   bool ActInBlendState(void* data);
   bool ActOutBlendState(void* data);
   // A picked vertex: its edges join the fillet with the panel's options, the new edges take the

@@ -193,11 +193,6 @@ void QARPrtModifyVarFilletCommand::JournalObjectToFillet(const QARISpecObject_va
 
 void QARPrtModifyVarFilletCommand::RefreshFeatureFields() {
   PropagateFillet();
-  if (filletPanel_) filletPanel_->UpdatePanel();
-  if (edgeVidWidget_) {
-    unsigned char refreshed = 0;
-    edgeVidWidget_->UpdateVidPanel(refreshed);
-  }
   RefreshEdgesField();
   ActCreateDimensions(ActivePart());
 }

@@ -42,8 +42,6 @@ void QARPrtModifyVarFilletCommand::DestroyBlendAgents() {
 void QARPrtModifyVarFilletCommand::BuildBlendState() {
   using C = QARPrtModifyVarFilletCommand;
   blendState_ = AddPanelState("BlendState");
-  blendState_->SetEnterAction(Action(&C::ActInBlendState));
-  blendState_->SetLeaveAction(Action(&C::ActOutBlendState));
   QARDialogState* const fields[] = {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_};
   for (QARDialogState* state : fields) {
     for (auto [agent, action] :
@@ -83,16 +81,6 @@ void QARPrtModifyVarFilletCommand::BuildBlendState() {
   Stay(blendState_, tracksActivationAgent_, Action(&C::ActTracksActivation));
   Stay(blendState_, g1ActivationAgent_, Action(&C::ActG1Activation));
   Stay(blendState_, internalSharpEdgeAgent_, Action(&C::ActActivateInternalSharpEdge));
-}
-
-bool QARPrtModifyVarFilletCommand::ActInBlendState(void*) {
-  inBlendSelection_ = 1;
-  return true;
-}
-
-bool QARPrtModifyVarFilletCommand::ActOutBlendState(void*) {
-  inBlendSelection_ = 0;
-  return true;
 }
 
 bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {

@@ -40,6 +40,9 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildBlendState();
     BuildRadiusKindTransitions();
     BuildDimensionTransitions();
+    BuildAgainstFeatureEntries();
+    BuildToolbarSettingTransitions();
+    SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
     FillPanelFromFillet();
@@ -57,7 +60,6 @@ void QARPrtModifyVarFilletCommand::BuildEdgeState() {
        std::initializer_list<QARDialogAgent*>{edgeSelectionAgent_, trimTypeAgent_, clearSelectFilletElementsAgent_})
     edgeState_->AddDialogAgent(agent);
   using C = QARPrtModifyVarFilletCommand;
-  edgeState_->SetEnterAction(Action(&C::ActInEdgeState));
   auto stay = [this](QARDialogAgent* agent, QARDialogAction* action) {
     AddTransition(edgeState_, edgeState_, IsOutputSetCondition(agent), action);
   };
@@ -66,17 +68,57 @@ void QARPrtModifyVarFilletCommand::BuildEdgeState() {
   stay(clearSelectFilletElementsAgent_, Action(&C::ActClearFilletElements));
 }
 
+void QARPrtModifyVarFilletCommand::BuildAgainstFeatureEntries() {
+  using C = QARPrtModifyVarFilletCommand;
+  // The intersected-features field is reached from every field state; from the parting field the
+  // features are chosen again first, as that state holds no feature of the fillet. The edges state
+  // holds the field's agent but waits on it for nothing.
+  edgeState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
+  for (QARDialogState* state : {keepEdgeState_, pointState_, spineState_, limitingState_, blendState_}) {
+    state->AddDialogAgent(selectedAgainstFeaturesAgent_);
+    AddTransition(state, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
+                  Action(&C::ActSelectedAgainstFeatures));
+  }
+  partingFieldState_->AddDialogAgent(selectedAgainstFeaturesAgent_);
+  AddTransition(partingFieldState_, againstFeaturesState_, IsOutputSetCondition(selectedAgainstFeaturesAgent_),
+                Action(&C::ActSelectedFeatures));
+}
+
+void QARPrtModifyVarFilletCommand::BuildToolbarSettingTransitions() {
+  // Every state but the parting field's follows the toolbar's intersect-edge setting.
+  for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
+                                selectedFeaturesState_, againstFeaturesState_})
+    Stay(state, userFilterAgent_, Action(&QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange));
+}
+
+bool QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange(void*) {
+  const int mode = TakeToolbarMode();
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return true;
+  SetDialogVidPropagComboSensitivity(true);
+  RefreshPropagationLines();
+  const int current = edge->GetPropagation();
+  if (int wanted = ToolbarPropagation(mode, current); wanted != current) {
+    edge->SetPropagation(wanted);
+    JournalPropagation(wanted);
+    SetDialogVidComboCurrentPropagation(wanted);
+  }
+  // While the toolbar takes intersection edges the propagation is its own.
+  if (mode != 0) SetDialogVidPropagComboSensitivity(false);
+  // Edges picked under the former setting leave the fillet, with a word to the user.
+  if (const QARListValQARISpecObject_var objects = edge->GetEdges(); objects.Size() > 0) {
+    ManageWarningOK("QARPrtModifyFilletCommand", "FilletPropagation");
+    RemoveFilletElts(objects);
+    ActCreateDimensions(ActivePart());
+  }
+  return ActPropagation(nullptr);
+}
+
 bool QARPrtModifyVarFilletCommand::CondByPass(void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return true;
   const int propagation = edge->GetPropagation();
   return propagation == 0 || propagation == 1 || propagation == 8 || propagation == 9;
-}
-
-bool QARPrtModifyVarFilletCommand::ActInEdgeState(void*) {
-  EnterAction(nullptr);
-  RefreshEdgesField();
-  return true;
 }
 
 void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
@@ -100,6 +142,9 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   SetDialogVidComboCurrentPropagation(shown);
   if (GetMode() == 0) ManageTrimSupportSensitivity();
   ActCreateDimensions(ActivePart());
+  // The blends the fillet holds are computed and listed in the blend field.
+  ComputeBlend(0);
+  FillBlendPanel();
   // An edited fillet whose edges no longer resolve loses them now; the user is told how many.
   QARListValQARISpecObject_var lost;
   const QARListValQARISpecObject_var objects = edge->GetEdges();

@@ -80,6 +80,8 @@ bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
   SetDialogVidSpine(nullptr);
   if (QARIEdgeFillet_var edge{GetFillet().get()}) edge->SetSpine(nullptr);
   clearSpineAgent_->InitializeAcquisition();
+  // A replay takes the spine away as the user did.
+  JournalSpine();
   PropagateFillet();
   RefreshByCompatibility();
   return true;

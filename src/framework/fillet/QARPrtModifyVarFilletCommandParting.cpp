@@ -144,7 +144,7 @@ bool QARPrtModifyVarFilletCommand::ActClearPartingField(void*) {
 
 void QARPrtModifyVarFilletCommand::UpdatePanelDisplayByCompatibility() {
   int mode = CheckCompatibilityMode();
-  if (filletPanel_) filletPanel_->UpdatePanelDisplay(mode);
+  UpdateDialogVidPanelDisplay(mode);
 }
 
 void QARPrtModifyVarFilletCommand::JournalReference(const char* method, const QARISpecObject_var& element) {

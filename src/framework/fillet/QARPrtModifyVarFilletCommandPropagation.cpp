@@ -2,6 +2,8 @@
 // follows drawn in red, the edges it keeps in magenta, the highlighted set refilled with what the
 // fillet shows of its own, the options its edges to keep allow, and OK and the preview offered
 // only when the fillet can be made.
+#include <optional>
+
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
@@ -26,6 +28,7 @@ constexpr int kVidOKButton = 2;
 void QARPrtModifyVarFilletCommand::PropagateFillet() {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
+  std::optional<bool> ready;
   if (edge && prt) {
     try {
       const QARListValQARISpecObject_var keep = prt->GetKeepEdges();
@@ -41,14 +44,18 @@ void QARPrtModifyVarFilletCommand::PropagateFillet() {
       // A fillet of the intersection edges of features is made from its features, whatever edges
       // it held before they were chosen.
       const bool ofFeatures = edge->GetPropagation() >= 2 && prt->GetSelectedFeatures().Size() > 0;
-      SetOKAndPreviewSensitivity((propagated.Size() > 0 || ofFeatures) && !waitsForPoint);
+      ready = (propagated.Size() > 0 || ofFeatures) && !waitsForPoint;
       DrawKeepEdges(keep);
       RefreshIndicators();
     } catch (QARError* error) {
       error->Release();
     }
   }
-  RefreshPropagationLines();
+  // Both panels show what the fillet now allows; OK and the preview stay as the fillet decides,
+  // which knows of a variable radius still waiting for its point and of a fillet of features.
+  RefreshByCompatibility();
+  UpdateDialogVidPanel();
+  if (ready) SetOKAndPreviewSensitivity(*ready);
 }
 
 QARListPtrQARCell QARPrtModifyVarFilletCommand::PropagatedObjects(const QARListValQARISpecObject_var& keep,

@@ -18,7 +18,6 @@ void QARPrtModifyVarFilletCommand::Stay(QARDialogState* state, QARDialogAgent* a
 void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   using C = QARPrtModifyVarFilletCommand;
   keepEdgeState_ = AddPanelState("KeepEdgeState");
-  keepEdgeState_->SetLeaveAction(Action(&C::ActOutKeepEdgeState));
   pointState_ = AddPanelState("SelVertexPoint");
   limitingState_ = AddPanelState("PartingState");
   QARDialogState* const fields[] = {edgeState_, keepEdgeState_, pointState_, limitingState_};
@@ -47,11 +46,6 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
   Stay(limitingState_, clearSelectionAgent_, Action(&QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList));
   Stay(limitingState_, limitingEditionAgent_, Action(&QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu));
   Stay(limitingState_, pointLimitingManipAgent_, Action(&C::ActRemoveLimitingPoint));
-}
-
-bool QARPrtModifyVarFilletCommand::ActOutKeepEdgeState(void*) {
-  SetDialogVidKeepEdgeList();
-  return true;
 }
 
 bool QARPrtModifyVarFilletCommand::ActEdge(void*) {

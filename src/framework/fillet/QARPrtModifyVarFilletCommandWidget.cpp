@@ -415,3 +415,27 @@ void QARPrtModifyVarFilletCommand::SetDialogVidKeepEdgeList() {
   if (filletPanel_) filletPanel_->SetKeepEdgeList();
   if (masterVidWidget_) masterVidWidget_->SetKeepEdgeList();
 }
+
+namespace {
+
+constexpr int kVidOKButton = 2;
+constexpr int kVidPreviewButton = 0x80;
+
+}  // namespace
+
+void QARPrtModifyVarFilletCommand::UpdateDialogVidPanel() {
+  if (filletPanel_) filletPanel_->UpdatePanel();
+  if (!edgeVidWidget_) return;
+  const int propagation = edgeVidWidget_->GetVidComboCurrentPropagation();
+  unsigned char complete = 0;
+  edgeVidWidget_->UpdateVidPanel(complete);
+  // A fillet of features can be confirmed and previewed only once the widget holds all it needs.
+  if (vidPanel_ && propagation > 1) vidPanel_->SetButtonEnableFlag(kVidOKButton | kVidPreviewButton, complete != 0);
+  // Until the edges state is first left the main value is what the user types.
+  if (inEdgeState_ && edgeStateExits_ < 1) edgeVidWidget_->SetFocusInMainParameterEditor(1);
+}
+
+void QARPrtModifyVarFilletCommand::SetDialogVidPropagComboSensitivity(bool sensitive) {
+  if (filletPanel_) filletPanel_->SetPropagComboSensitivity(sensitive);
+  if (edgeVidWidget_) edgeVidWidget_->SetVidPropagComboSensitivity(sensitive ? 1 : 0);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qar/features/spec.h"
+#include "qar/settings.h"
 
 class QARCommand;
 class QARDialogAgent;
@@ -26,6 +27,10 @@ void QARPreselectInView(QARSpecObject* feature, const char* cellLabel);
 // it, or null (also when there is no such cell).
 QARDialogAgent* QARPickInTree(QARSpecObject* object);
 QARDialogAgent* QARPickInView(QARSpecObject* feature, const char* cellLabel);
+
+// The user's selection filter, whose intersect-edge settings the edge commands follow; null when
+// the host cannot make it.
+QARIMmiPartInfrastructurePreferencesAtt_var QARUserSelectionFilter();
 
 // A contextual-menu item, by dictionary name, chosen in the menu of a panel's field: the item's
 // notification goes up from the field as one user event. False when the item hands out none.
