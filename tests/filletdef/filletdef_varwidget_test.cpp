@@ -105,7 +105,6 @@ Step Circle(bool on) { return {Step::Check, "CircleFillet", "SpineCircleCheck", 
 // A pick in the view while features are chosen takes the feature of the face or edge picked.
 Step Feature(const char* label) { return {Step::PickEdge, label}; }
 Step AgainstField() { return {Step::Field, "SelectedFeaturesFrame", "SelectedFeatureSelector"}; }
-Step LimitingField() { return {Step::Field, "PartingObjectFrame", "LimitingEltSelector"}; }
 // The intersect panel's row (1-based), OK and Cancel.
 Step IntersectRow(const char* row) { return {Step::IntersectRow, "", "", row}; }
 Step IntersectOK() { return {Step::IntersectOK}; }
