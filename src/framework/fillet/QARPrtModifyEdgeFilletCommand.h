@@ -229,6 +229,16 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access, QARISpecObject_var& added);
   // Whether an input of an edited fillet no longer designates a cell.
   static bool IsUnresolvedInput(const QARISpecObject_var& element);
+  // Whether an input of the fillet is a face feature.
+  static bool IsFace(const QARISpecObject_var& element);
+  // The limiting element at index leaves the fillet, its panel row and its handles, unjournaled:
+  // the fillet lost it, the user did not withdraw it.
+  void RemoveLimitingAt(int index);
+  // The intersection edges (kinds 1 and 2) of an intersection fillet (propagation 8, with
+  // prt_blend_corner or prt_ZIV) that a tangency propagation would fillet as their own edges.
+  QARListValQARISpecObject_var IntersectionEdgesTangencyWouldTake();
+  // Asks "IntersectionEdgeWarning" in the yes/no panel: true when the user takes tangency.
+  static bool ConfirmTangencyForIntersectionEdges();
   // One journal entry of method on the fillet, named by the automation interface receiver, per
   // object given: the object's reference and, when value is given, that value.
   void JournalEachObject(const char* receiver, const char* method, const QARListValQARISpecObject_var& objects,
