@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "qar/brep.h"
 #include "qar/features/part.h"
 #include "qar/path.h"
 
@@ -218,10 +219,11 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // for none.
   static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
   static int IndexOfPick(QARPathElement* path, const QARListValQARISpecObject_var& objects);
-  // The feature the fillet takes for the edge or face that path designates (null: nothing to
-  // add); an edge or face that is not sharp leaves the highlight and is refused ("PrtFilletInp1",
-  // "PrtFilletInp2").
-  QARISpecObject_var FeatureToAdd(QARPathElement* path);
+  // The feature the fillet takes for the edge (featurized with edgeMode) or face that path
+  // designates (null: nothing to add); a smooth edge, an edge between fewer or more than two faces
+  // or a face without a sharp edge leaves the highlight and is refused ("PrtFilletInp1",
+  // "PrtFilletInp31", "PrtFilletInp2").
+  QARISpecObject_var FeatureToAdd(QARPathElement* path, unsigned edgeMode = MfTemporaryBody);
   // The edge of access that picked designates joins the edges to keep (added, out of the
   // highlight), or leaves them when it is kept already (added left null); false when the edge
   // could not be made a feature. A pick the fillet refuses raises "PrtFilletInp34" in the part

@@ -145,6 +145,26 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The classic panel shows what the fillet holds: its edges, its points and its radius.
   void FillPanelFromFillet();
 
+  // ---- How picked edges join the fillet --------------------------------------------------------------
+  // intersection: picked edges become intersection edges the fillet follows (propagation 8); c1:
+  // they are featurized as C1 intersections; subElement: as C1 intersections of sub-elements.
+  struct CreationModes {
+    bool intersection = false;
+    bool c1 = false;
+    bool subElement = false;
+  };
+  CreationModes ComputeCreationModes(int propagation);
+  // The fillet's objects a pick is compared with: those of the intersection-edge kinds the modes
+  // take (all of them, without a mode, unless a tangency or minimal fillet leaves its intersection
+  // edges out).
+  QARListValQARISpecObject_var FilteredObjects(const CreationModes& modes, int propagation);
+  // The feature a new pick becomes by the modes (null: nothing to add); a face is ignored in the
+  // intersection mode.
+  QARISpecObject_var PickedFeatureToAdd(QARPathElement* path, const CreationModes& modes);
+  // A fillet of several values takes the sharp edges of a picked face, each once and not those it
+  // holds, in place of the face.
+  void ConvertFacesIntoEdges(std::vector<QARPathElement*>& paths);
+
   // ---- Inputs of an edited fillet that no longer resolve -------------------------------------------
   struct LostInputs {
     QARListValQARISpecObject_var objects;  // elements to fillet, in the order found
