@@ -155,10 +155,9 @@ TEST_F(VarFilletLostInputsTest, EachLostInputLeavesTheEditedFilletWithItsMessage
       QARScriptedUser(box.part).Cancel();
       EXPECT_FALSE(Definition());
       EXPECT_EQ(QARModelFingerprint(box.part), before);
-      // The update still finds the edge sick.
-      if (sick && sick->GetSickFeatures().Size() == 0) {
-        const QARListValQARISpecObject_var objects = QARIEdgeFillet_var(fillet)->GetEdges();
-        sick->AddSickFeature(objects[objects.Size()].get());
+      // The update's diagnosis is given back too: the next edit finds the same.
+      if (sick) {
+        EXPECT_EQ(sick->GetSickFeatures().Size(), 1);
       }
       ASSERT_TRUE(Edit(fillet));
       QARScriptedUser(box.part).OK();
