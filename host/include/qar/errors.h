@@ -120,9 +120,7 @@ class QARMfErrUpdate : public QARError {
   // A copy of the list, the caller's.
   QARListValQARBaseUnknown_var GetSickFeatures() const { return sickFeatures_; }
   void AddSickFeature(QARBaseUnknown* feature) { sickFeatures_.Append(QARBaseUnknown_var(feature)); }
-  // Recorded in the undo log: an edit that takes a feature out of the diagnosis and is cancelled
-  // gives it back.
-  void RemoveSickFeature(QARBaseUnknown* feature);
+  void RemoveSickFeature(QARBaseUnknown* feature) { sickFeatures_.RemoveValue(QARBaseUnknown_var(feature)); }
 
  private:
   QARUnicodeString diagnostic_;

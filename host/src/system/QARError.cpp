@@ -6,17 +6,9 @@
 #include "qar/errors.h"
 #include "qar/records.h"
 #include "qar/trace.h"
-#include "qar/undo.h"
 
 QAR_IMPLEMENT_CLASS(QARError, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
 QAR_IMPLEMENT_CLASS(QARMfErrUpdate, QARError, TypeOfClass_Implementation, "QARNull", "QARHost")
-
-void QARMfErrUpdate::RemoveSickFeature(QARBaseUnknown* feature) {
-  const QARBaseUnknown_var removed(feature);
-  if (sickFeatures_.Locate(removed) == 0) return;
-  sickFeatures_.RemoveValue(removed);
-  QARUndoLog::Get().Record([self = QARHandle<QARMfErrUpdate>(this), removed] { self->AddSickFeature(removed.get()); });
-}
 
 #define QAR_IMPLEMENT_PLAIN_ERROR(Class, Form) \
   QAR_IMPLEMENT_CLASS(Class, QARError, TypeOfClass_Implementation, "QARNull", "QARHost")

@@ -57,7 +57,7 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
   CheckLostObjects(lost, sick.Size() == 0);
   CheckLostKeepEdges(lost, sick.Size() == 0);
   for (int i = 1; i <= sick.Size(); ++i) {
-    updateError->RemoveSickFeature(sick[i].get());
+    spec->RemoveSickFeature(sick[i].get());
     ClassifySickFeature(QARISpecObject_var(sick[i].get()), lost);
   }
   for (int i = 1; i <= lost.objects.Size(); ++i) {
@@ -116,7 +116,7 @@ void QARPrtModifyVarFilletCommand::CheckLostObjects(LostInputs& lost, bool lookU
 }
 
 void QARPrtModifyVarFilletCommand::CheckSameIntersections(const QARListValQARISpecObject_var& objects, int from,
-                                                         LostInputs& lost) {
+                                                          LostInputs& lost) {
   for (int j = from + 1; j <= objects.Size(); ++j) {
     if (!QARIMfIntersectionEdge_var(objects[j].get()) || lost.objects.Locate(objects[j]) != 0) continue;
     try {
