@@ -71,15 +71,14 @@ class VarFilletCreationTest : public EdgeFilletCommandTest<QARPrtModifyVarFillet
 
 TEST_F(VarFilletCreationTest, AnEdgeOrFaceWithNothingToFilletIsRefusedWithItsKeyAndChangesNothing) {
   struct Case {
-    const char* kind;
     const char* label;
     bool onSheet;
     const char* key;
   };
   const Case cases[] = {
-      {"edge", "Top/Seam", false, "PrtFilletInp1"},
-      {"edge", "Sheet/Front", true, "PrtFilletInp31"},
-      {"face", "Sheet", true, "PrtFilletInp2"},
+      {"Top/Seam", false, "PrtFilletInp1"},
+      {"Sheet/Front", true, "PrtFilletInp31"},
+      {"Sheet", true, "PrtFilletInp2"},
   };
   QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
   QARSpecObject* sheet = AddSheet();

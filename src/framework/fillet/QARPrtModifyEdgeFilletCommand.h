@@ -231,8 +231,18 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access, QARISpecObject_var& added);
   // Whether an input of an edited fillet no longer designates a cell.
   static bool IsUnresolvedInput(const QARISpecObject_var& element);
-  // Whether an input of the fillet is a face feature.
+  // Whether an input of the fillet is a face feature, a vertex feature.
   static bool IsFace(const QARISpecObject_var& element);
+  static bool IsVertex(const QARISpecObject_var& element);
+  // What the limiting elements of an edited fillet lost.
+  struct LostLimits {
+    int supports = 0;  // points on edges whose edge is gone
+    int faces = 0;
+    int vertices = 0;
+  };
+  // The limiting points on edges that are gone, faces and (with vertices) vertices that no longer
+  // resolve leave the fillet, the last first; the faces and vertices are shown as unresolved.
+  LostLimits WithdrawLostLimitingElements(bool vertices);
   // The limiting element at index leaves the fillet, its panel row and its handles, unjournaled:
   // the fillet lost it, the user did not withdraw it.
   void RemoveLimitingAt(int index);

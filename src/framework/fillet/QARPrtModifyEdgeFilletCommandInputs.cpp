@@ -115,6 +115,32 @@ bool QARPrtModifyEdgeFilletCommand::IsFace(const QARISpecObject_var& element) {
   return spec && spec->IsSubTypeOf("MfRSur");
 }
 
+bool QARPrtModifyEdgeFilletCommand::IsVertex(const QARISpecObject_var& element) {
+  QARSpecObject* spec = QARSpecObject::From(element.get());
+  return spec && spec->IsSubTypeOf("MfFVertex");
+}
+
+QARPrtModifyEdgeFilletCommand::LostLimits QARPrtModifyEdgeFilletCommand::WithdrawLostLimitingElements(bool vertices) {
+  LostLimits lost;
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (int i = limits.Size(); i >= 1; --i) {
+    const QARIPrtLimitingElement_var limit(limits[i].get());
+    const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
+    const QARIMfPointOnEdge_var onEdge(element.get());
+    const bool face = IsFace(element);
+    if (onEdge && IsUnresolvedInput(onEdge->GetSupport())) {
+      ++lost.supports;
+    } else if (!onEdge && (face || (vertices && IsVertex(element))) && IsUnresolvedInput(element)) {
+      ++(face ? lost.faces : lost.vertices);
+      AddUnresolvedInISO(element);
+    } else {
+      continue;
+    }
+    RemoveLimitingAt(i);
+  }
+  return lost;
+}
+
 void QARPrtModifyEdgeFilletCommand::RemoveLimitingAt(int index) {
   QARISpecAttrAccess_var attributes(GetFillet().get());
   if (!attributes) return;

@@ -469,21 +469,9 @@ void QARPrtModifyFilletCommand::UpdateConicParm() {
 }
 
 void QARPrtModifyFilletCommand::CheckLimitingElements(LostInputs& lost) {
-  const QARListValQARISpecObject_var limits = LimitingElements();
-  for (int i = limits.Size(); i >= 1; --i) {
-    const QARIPrtLimitingElement_var limit(limits[i].get());
-    const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
-    const QARIMfPointOnEdge_var onEdge(element.get());
-    if (onEdge && IsUnresolvedInput(onEdge->GetSupport())) {
-      ++lost.points;
-    } else if (IsFace(element) && IsUnresolvedInput(element)) {
-      ++lost.limiting;
-      AddUnresolvedInISO(element);
-    } else {
-      continue;
-    }
-    RemoveLimitingAt(i);
-  }
+  const LostLimits limits = WithdrawLostLimitingElements(false);
+  lost.points += limits.supports;
+  lost.limiting += limits.faces;
 }
 
 void QARPrtModifyFilletCommand::ClassifySickFeature(const QARISpecObject_var& feature, LostInputs& lost) {

@@ -14,11 +14,6 @@
 
 namespace {
 
-bool IsVertex(const QARISpecObject_var& element) {
-  QARSpecObject* spec = QARSpecObject::From(element.get());
-  return spec && spec->IsSubTypeOf("MfFVertex");
-}
-
 bool IsEdge(const QARISpecObject_var& element) {
   QARSpecObject* spec = QARSpecObject::From(element.get());
   return spec && (spec->IsSubTypeOf("MfREdge") || QARIMfIntersectionEdge_var(element.get()));
@@ -73,24 +68,10 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
 }
 
 void QARPrtModifyVarFilletCommand::CheckLostLimitingElements(LostInputs& lost) {
-  const QARListValQARISpecObject_var limits = LimitingElements();
-  for (int i = limits.Size(); i >= 1; --i) {
-    const QARIPrtLimitingElement_var limit(limits[i].get());
-    const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
-    const QARIMfPointOnEdge_var onEdge(element.get());
-    if (onEdge && IsUnresolvedInput(onEdge->GetSupport())) {
-      ++lost.supports;
-    } else if (!onEdge && IsFace(element) && IsUnresolvedInput(element)) {
-      ++lost.limiting;
-    } else if (!onEdge && IsVertex(element) && IsUnresolvedInput(element)) {
-      ++lost.points;
-    } else {
-      continue;
-    }
-    AddUnresolvedInISO(element);
-    RemoveLimitingAt(i);
-  }
-  lost.limiting += RemoveUnresolvedLimitingElements(GetFillet());
+  const LostLimits limits = WithdrawLostLimitingElements(true);
+  lost.supports += limits.supports;
+  lost.points += limits.vertices;
+  lost.limiting += limits.faces + RemoveUnresolvedLimitingElements(GetFillet());
 }
 
 void QARPrtModifyVarFilletCommand::CheckLostObjects(LostInputs& lost, bool lookUp) {
