@@ -79,8 +79,11 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::PickedFeatureToAdd(QARPathEleme
   const bool isEdge = path->FindElement("QARIREdge") != nullptr;
   if (!isEdge) return modes.intersection ? nullptr : FeatureToAdd(path);
   if (modes.intersection) {
-    // The fillet follows the intersection edges from now on, and the panels say so.
-    QARIEdgeFillet_var(GetFillet().get())->SetPropagation(8);
+    // The fillet follows the intersection edges from now on, journaled, and the panels say so.
+    if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get()); edge->GetPropagation() != 8) {
+      edge->SetPropagation(8);
+      JournalPropagation(8);
+    }
     int listType = GetPropagModeType();
     UpdateDialogVidComboCurrentPropagation(listType);
     int intersections = 8;
