@@ -78,6 +78,9 @@ class QARBRepFeaturize : public QARBRepAccessExtension<QARIFeaturize> {
     if (intersection && support) feature->SetAttribute("ReferenceElement", QARBaseUnknown_var(support.get()));
     feature->SetAttribute("Cells", QARSpecObjectList{QARBaseUnknown_var(cell)});
     feature->SetAttribute("FeaturizeMode", static_cast<int>(mode));
+    // A C1 intersection is of kind 1, a C1 intersection of sub-elements of kind 3.
+    if (intersection && (mode & MfFeaturizeC1Intersection) != 0)
+      feature->SetAttribute("IntersectionKind", (mode & MfFeaturizeSubElement) != 0 ? 3 : 1);
     return QARISpecObject_var(feature.get());
   }
 };

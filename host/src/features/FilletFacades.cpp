@@ -208,6 +208,13 @@ HRESULT QARBlendSetBacks(QARSpecObject& feature, int index, QARListValQARISpecOb
   return S_OK;
 }
 
+int QARFilletEdgeCheck(const QARCell* cell) {
+  const auto* edge = dynamic_cast<const QAREdge*>(cell);
+  if (!edge) return 0;
+  if (edge->GetFaces().size() != 2) return 2;
+  return isSharpEdge(*edge) ? 1 : 0;
+}
+
 bool QARIsBrepSharp(const QARCell* cell) {
   if (const auto* edge = dynamic_cast<const QAREdge*>(cell)) return isSharpEdge(*edge);
   if (const auto* face = dynamic_cast<const QARFace*>(cell)) {

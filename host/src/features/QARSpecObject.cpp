@@ -480,6 +480,15 @@ QARSpecObject* QARSpecObject::FindByName(const char* name) {
 // ---------------------------------------------------------------------------------------------
 QARMfErrUpdate* QARSpecObject::GetUpdateError() const { return static_cast<QARMfErrUpdate*>(updateError_.get()); }
 
+void QARSpecObject::RemoveSickFeature(QARBaseUnknown* feature) {
+  QARMfErrUpdate* error = GetUpdateError();
+  const QARBaseUnknown_var removed(feature);
+  if (!error || error->GetSickFeatures().Locate(removed) == 0) return;
+  error->RemoveSickFeature(feature);
+  RecordUndo(
+      [kept = updateError_, removed] { static_cast<QARMfErrUpdate*>(kept.get())->AddSickFeature(removed.get()); });
+}
+
 void QARSpecObject::SetUpdateState(bool upToDate, QARMfErrUpdate* error) {
   if (upToDate == upToDate_ && error == updateError_.get()) return;
   RecordUndo([self = QARSpecObject_var(this), wasUpToDate = upToDate_, oldError = updateError_] {

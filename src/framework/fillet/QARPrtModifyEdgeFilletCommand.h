@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "qar/brep.h"
 #include "qar/features/part.h"
 #include "qar/path.h"
 
@@ -227,10 +228,11 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // for none.
   static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
   static int IndexOfPick(QARPathElement* path, const QARListValQARISpecObject_var& objects);
-  // The feature the fillet takes for the edge or face that path designates (null: nothing to
-  // add); an edge or face that is not sharp leaves the highlight and is refused ("PrtFilletInp1",
-  // "PrtFilletInp2").
-  QARISpecObject_var FeatureToAdd(QARPathElement* path);
+  // The feature the fillet takes for the edge (featurized with edgeMode) or face that path
+  // designates (null: nothing to add); a smooth edge, an edge between fewer or more than two faces
+  // or a face without a sharp edge leaves the highlight and is refused ("PrtFilletInp1",
+  // "PrtFilletInp31", "PrtFilletInp2").
+  QARISpecObject_var FeatureToAdd(QARPathElement* path, unsigned edgeMode = MfTemporaryBody);
   // The edge of access that picked designates joins the edges to keep (added, out of the
   // highlight), or leaves them when it is kept already (added left null); false when the edge
   // could not be made a feature. A pick the fillet refuses raises "PrtFilletInp34" in the part
@@ -238,6 +240,26 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access, QARISpecObject_var& added);
   // Whether an input of an edited fillet no longer designates a cell.
   static bool IsUnresolvedInput(const QARISpecObject_var& element);
+  // Whether an input of the fillet is a face feature, a vertex feature.
+  static bool IsFace(const QARISpecObject_var& element);
+  static bool IsVertex(const QARISpecObject_var& element);
+  // What the limiting elements of an edited fillet lost.
+  struct LostLimits {
+    int supports = 0;  // points on edges whose edge is gone
+    int faces = 0;
+    int vertices = 0;
+  };
+  // The limiting points on edges that are gone, faces and (with vertices) vertices that no longer
+  // resolve leave the fillet, the last first; the faces and vertices are shown as unresolved.
+  LostLimits WithdrawLostLimitingElements(bool vertices);
+  // The limiting element at index leaves the fillet, its panel row and its handles, unjournaled:
+  // the fillet lost it, the user did not withdraw it.
+  void RemoveLimitingAt(int index);
+  // The intersection edges (kinds 1 and 2) of an intersection fillet (propagation 8, with
+  // prt_blend_corner or prt_ZIV) that a tangency propagation would fillet as their own edges.
+  QARListValQARISpecObject_var IntersectionEdgesTangencyWouldTake();
+  // Asks "IntersectionEdgeWarning" in the yes/no panel: true when the user takes tangency.
+  static bool ConfirmTangencyForIntersectionEdges();
   // One journal entry of method on the fillet, named by the automation interface receiver, per
   // object given: the object's reference and, when value is given, that value.
   void JournalEachObject(const char* receiver, const char* method, const QARListValQARISpecObject_var& objects,

@@ -1,5 +1,6 @@
 // The edge fillet command base: the objects to fillet and edges to keep withdrawn with what lies
-// on them, the elements the next selection replaces, and the arrows of the limiting elements.
+// on them, the limiting elements and intersection edges an edited fillet lost, the elements the
+// next selection replaces, and the arrows of the limiting elements.
 #include <algorithm>
 #include <vector>
 
@@ -7,8 +8,10 @@
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/catalogs.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
@@ -105,6 +108,66 @@ void QARPrtModifyEdgeFilletCommand::RemoveKeepElts(const QARListValQARISpecObjec
     ResetFeatureSupport(GetFillet(), 1);
     SetReferenceElementListVidDialog(nullptr);
   }
+}
+
+bool QARPrtModifyEdgeFilletCommand::IsFace(const QARISpecObject_var& element) {
+  QARSpecObject* spec = QARSpecObject::From(element.get());
+  return spec && spec->IsSubTypeOf("MfRSur");
+}
+
+bool QARPrtModifyEdgeFilletCommand::IsVertex(const QARISpecObject_var& element) {
+  QARSpecObject* spec = QARSpecObject::From(element.get());
+  return spec && spec->IsSubTypeOf("MfFVertex");
+}
+
+QARPrtModifyEdgeFilletCommand::LostLimits QARPrtModifyEdgeFilletCommand::WithdrawLostLimitingElements(bool vertices) {
+  LostLimits lost;
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (int i = limits.Size(); i >= 1; --i) {
+    const QARIPrtLimitingElement_var limit(limits[i].get());
+    const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
+    const QARIMfPointOnEdge_var onEdge(element.get());
+    const bool face = IsFace(element);
+    if (onEdge && IsUnresolvedInput(onEdge->GetSupport())) {
+      ++lost.supports;
+    } else if (!onEdge && (face || (vertices && IsVertex(element))) && IsUnresolvedInput(element)) {
+      ++(face ? lost.faces : lost.vertices);
+      AddUnresolvedInISO(element);
+    } else {
+      continue;
+    }
+    RemoveLimitingAt(i);
+  }
+  return lost;
+}
+
+void QARPrtModifyEdgeFilletCommand::RemoveLimitingAt(int index) {
+  QARISpecAttrAccess_var attributes(GetFillet().get());
+  if (!attributes) return;
+  const QARSpecAttrKey key = QARKeySetFillet::GetKeyFilletLimitingElements();
+  const QARISpecObject_var limit(attributes->GetSpecObjectFromList(key, index).get());
+  attributes->RemoveFromList(key, index);
+  if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
+  RemoveLimitingPointHandlesOf(limit);
+}
+
+QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::IntersectionEdgesTangencyWouldTake() {
+  QARListValQARISpecObject_var taken;
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge || edge->GetPropagation() != 8 || (!prt_blend_corner && !prt_ZIV)) return taken;
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    const QARIMfIntersectionEdge_var intersection(objects[i].get());
+    const int kind = intersection ? intersection->GetIntersectionKind() : 0;
+    if (kind == 1 || kind == 2) taken.Append(objects[i]);
+  }
+  return taken;
+}
+
+bool QARPrtModifyEdgeFilletCommand::ConfirmTangencyForIntersectionEdges() {
+  return ManageWarningMessageYesNoPanel(
+             "QARPrtWarningPanel",
+             QARMsgCatalog::BuildMessage("QARPrtModifyFilletCommand", "IntersectionEdgeWarning")) == 3;
 }
 
 void QARPrtModifyEdgeFilletCommand::ReplaceFilletElt(const QARISpecObject_var& object) { filletEltToReplace_ = object; }

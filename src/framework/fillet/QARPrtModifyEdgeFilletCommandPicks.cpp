@@ -49,20 +49,22 @@ int QARPrtModifyEdgeFilletCommand::IndexOfPick(QARPathElement* path, const QARLi
   return picked ? IndexOfCell(objects, picked->GetCell()) : 0;
 }
 
-QARISpecObject_var QARPrtModifyEdgeFilletCommand::FeatureToAdd(QARPathElement* path) {
+QARISpecObject_var QARPrtModifyEdgeFilletCommand::FeatureToAdd(QARPathElement* path, unsigned edgeMode) {
   QARIBRepAccess_var access(path->FindElement("QARIBRepAccess"));
   if (!access) return nullptr;
   const bool isEdge = path->FindElement("QARIREdge") != nullptr;
   if (!isEdge && !path->FindElement("QARIRSur")) return nullptr;
-  // A face is taken when one of its edges is sharp.
-  if (!QARIsBrepSharp(access->GetCell())) {
+  // An edge is taken when its check answers 1, a face when one of its edges is sharp.
+  const int check = isEdge ? QARFilletEdgeCheck(access->GetCell()) : QARIsBrepSharp(access->GetCell()) ? 1 : 0;
+  if (check != 1) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    (new QARPrtFilletInputError(isEdge ? 0x20001 : 0x20002, isEdge ? "PrtFilletInp1" : "PrtFilletInp2",
-                                "QARPrtErrorMsg"))
-        ->Throw(__FILE__, __LINE__);
+    auto* error = !isEdge      ? new QARPrtFilletInputError(0x20002, "PrtFilletInp2", "QARPrtErrorMsg")
+                  : check == 0 ? new QARPrtFilletInputError(0x20001, "PrtFilletInp1", "QARPrtErrorMsg")
+                               : new QARPrtFilletInputError(0x20031, "PrtFilletInp31", "QARPrtErrorMsg");
+    error->Throw(__FILE__, __LINE__);
   }
   QARIFeaturize_var featurize(access.get());
-  return featurize ? featurize->Featurize(MfTemporaryBody) : nullptr;
+  return featurize ? featurize->Featurize(isEdge ? edgeMode : MfTemporaryBody) : nullptr;
 }
 
 bool QARPrtModifyEdgeFilletCommand::ToggleKeepEdge(QARPathElement* picked, const QARIBRepAccess_var& access,

@@ -106,8 +106,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void CheckLimitingElements(LostInputs& lost);
   // A sick feature is lost as the edge to keep, the limiting face or the object it is.
   void ClassifySickFeature(const QARISpecObject_var& feature, LostInputs& lost);
-  // The limiting element at index leaves the fillet, its panel row and its handles.
-  void RemoveLimitingAt(int index);
   // The question about the intersection edges of an intersection fillet that tangency would
   // fillet as their edges; true when it was asked. Unless the user takes tangency, those edges
   // join lost, counted in lostEdges.
@@ -116,7 +114,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The edges of a fillet of a feature propagation (4 or 7) that are not on its body or not
   // straight leave it, journaled; their number.
   int WithdrawObjectsOffBodyOrNotLinear();
-  static bool IsFace(const QARISpecObject_var& element);
 
   // ---- Conditions -------------------------------------------------------------------------------
   // True when the fillet's objects are edges and faces, not the features of an intersection mode.

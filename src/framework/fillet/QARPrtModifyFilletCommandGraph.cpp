@@ -29,8 +29,6 @@ enum class When { Always, ByPass, NotByPass, VertexOK };
 
 }  // namespace
 
-bool QARPrtModifyFilletCommand::IsFace(const QARISpecObject_var& element) { return IsOfType(element, "MfRSur"); }
-
 void QARPrtModifyFilletCommand::BuildGraph() {
   if (!GetFillet()) {
     AddTransition(GetInitialState(""), GetCancelState());
@@ -471,21 +469,9 @@ void QARPrtModifyFilletCommand::UpdateConicParm() {
 }
 
 void QARPrtModifyFilletCommand::CheckLimitingElements(LostInputs& lost) {
-  const QARListValQARISpecObject_var limits = LimitingElements();
-  for (int i = limits.Size(); i >= 1; --i) {
-    const QARIPrtLimitingElement_var limit(limits[i].get());
-    const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
-    const QARIMfPointOnEdge_var onEdge(element.get());
-    if (onEdge && IsUnresolvedInput(onEdge->GetSupport())) {
-      ++lost.points;
-    } else if (IsFace(element) && IsUnresolvedInput(element)) {
-      ++lost.limiting;
-      AddUnresolvedInISO(element);
-    } else {
-      continue;
-    }
-    RemoveLimitingAt(i);
-  }
+  const LostLimits limits = WithdrawLostLimitingElements(false);
+  lost.points += limits.supports;
+  lost.limiting += limits.faces;
 }
 
 void QARPrtModifyFilletCommand::ClassifySickFeature(const QARISpecObject_var& feature, LostInputs& lost) {
@@ -522,31 +508,11 @@ void QARPrtModifyFilletCommand::ClassifySickFeature(const QARISpecObject_var& fe
   lost.objects.Append(feature);
 }
 
-void QARPrtModifyFilletCommand::RemoveLimitingAt(int index) {
-  QARISpecAttrAccess_var attributes(GetFillet().get());
-  if (!attributes) return;
-  const QARISpecObject_var limit(
-      attributes->GetSpecObjectFromList(QARKeySetFillet::GetKeyFilletLimitingElements(), index).get());
-  attributes->RemoveFromList(QARKeySetFillet::GetKeyFilletLimitingElements(), index);
-  if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
-  RemoveLimitingPointHandlesOf(limit);
-}
-
 bool QARPrtModifyFilletCommand::ConfirmIntersectionEdges(QARListValQARISpecObject_var& lost, int& lostEdges) {
-  QARIEdgeFillet_var edge(GetFillet().get());
-  if (edge->GetPropagation() != 8 || (!prt_blend_corner && !prt_ZIV)) return false;
-  const QARListValQARISpecObject_var objects = edge->GetEdges();
-  QARListValQARISpecObject_var toConfirm;
-  for (int i = 1; i <= objects.Size(); ++i) {
-    const QARIMfIntersectionEdge_var intersection(objects[i].get());
-    const int kind = intersection ? intersection->GetIntersectionKind() : 0;
-    if (intersection && (kind == 1 || kind == 2)) toConfirm.Append(objects[i]);
-  }
+  const QARListValQARISpecObject_var toConfirm = IntersectionEdgesTangencyWouldTake();
   if (toConfirm.Size() == 0) return false;
-  const int answer = ManageWarningMessageYesNoPanel(
-      "QARPrtWarningPanel", QARMsgCatalog::BuildMessage("QARPrtModifyFilletCommand", "IntersectionEdgeWarning"));
-  if (answer == 3) {
-    edge->SetPropagation(0);
+  if (ConfirmTangencyForIntersectionEdges()) {
+    QARIEdgeFillet_var(GetFillet().get())->SetPropagation(0);
     SetPropagation(0);
     int tangency = 0;
     if (filletPanel_) filletPanel_->SetComboCurrentPropagation(tangency);

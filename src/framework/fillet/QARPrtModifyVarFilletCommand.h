@@ -25,6 +25,7 @@ class QARPrtDressUpIntersectPanelVid;
 class QARPrtDressUpIntersectPanelVidWidget;
 class QARPrtEdgeFilletPanelVid;
 class QARPrtEdgeFilletPanelVidWidget;
+class QARPrtFilletInputError;
 class QARPrtIntersectPanel;
 class QARPrtModifyVarFilletEditValuesCom;
 class QARPrtVarFilletPoint;
@@ -153,6 +154,59 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action);
   // The classic panel shows what the fillet holds: its edges, its points and its radius.
   void FillPanelFromFillet();
+
+  // ---- How picked edges join the fillet --------------------------------------------------------------
+  // intersection: picked edges become intersection edges the fillet follows (propagation 8); c1:
+  // they are featurized as C1 intersections; subElement: as C1 intersections of sub-elements.
+  struct CreationModes {
+    bool intersection = false;
+    bool c1 = false;
+    bool subElement = false;
+  };
+  CreationModes ComputeCreationModes(int propagation);
+  // The fillet's objects a pick is compared with: those of the intersection-edge kinds the modes
+  // take (all of them, without a mode, unless a tangency or minimal fillet leaves its intersection
+  // edges out).
+  QARListValQARISpecObject_var FilteredObjects(const CreationModes& modes, int propagation);
+  // The feature a new pick becomes by the modes (null: nothing to add); a face is ignored in the
+  // intersection mode.
+  QARISpecObject_var PickedFeatureToAdd(QARPathElement* path, const CreationModes& modes);
+  // A fillet of several values takes the sharp edges of a picked face, each once and not those it
+  // holds, in place of the face.
+  void ConvertFacesIntoEdges(std::vector<QARPathElement*>& paths);
+
+  // ---- Inputs of an edited fillet that no longer resolve -------------------------------------------
+  struct LostInputs {
+    QARListValQARISpecObject_var objects;  // elements to fillet, in the order found
+    QARListValQARISpecObject_var kept;     // edges to keep
+    int faces = 0;                         // elements to fillet that are faces
+    int edges = 0;                         // elements to fillet that are edges
+    int points = 0;                        // limiting vertices and variation points
+    int limiting = 0;                      // limiting faces
+    int supports = 0;                      // limiting points whose edge is gone
+  };
+  // The inputs of the edited fillet that no longer resolve, or that its last update found sick,
+  // leave the fillet and the panels, shown as unresolved; the intersection edges a tangency
+  // propagation would take are asked about. The error that tells the user what was lost, or null.
+  QARPrtFilletInputError* WithdrawLostInputs();
+  // The limiting faces, vertices and points on edges that no longer resolve, the last first.
+  void CheckLostLimitingElements(LostInputs& lost);
+  // The elements to fillet that no longer resolve (lookUp: without a list of sick features, every
+  // one is looked up; else only the faces) and the intersection edges the fillet cannot follow.
+  void CheckLostObjects(LostInputs& lost, bool lookUp);
+  // Each later intersection edge giving the same result as intersection, not yet lost, is lost.
+  void CheckSameIntersections(const QARListValQARISpecObject_var& objects, int from, LostInputs& lost);
+  void CheckLostKeepEdges(LostInputs& lost, bool lookUp);
+  // A sick feature is lost as the edge to keep, the element to fillet or the limiting face it is.
+  void ClassifySickFeature(const QARISpecObject_var& feature, LostInputs& lost);
+  // The variation points that are vertices no longer resolving, or sick, leave the fillet.
+  void WithdrawLostVariationPoints(LostInputs& lost, const QARListValQARBaseUnknown_var& sick);
+  // Asks about the intersection edges a tangency propagation would take: Yes gives the fillet the
+  // tangency propagation, journaled; otherwise they leave the fillet, journaled, as the question says.
+  void ConfirmIntersectionEdges();
+  // "PrtFilletInp20", "PrtFilletInp16", "PrtFilletInp19" or "PrtFilletInp8" by the radius kind and
+  // what was lost, "PrtFilletInp40" for limiting points or blends only; null when nothing was.
+  QARPrtFilletInputError* LostInputsReport(const LostInputs& lost, bool blendBroken);
 
   // ---- The state graph's conditions and actions ------------------------------------------------
   // True when the fillet fillets edges rather than the intersection edges of features.

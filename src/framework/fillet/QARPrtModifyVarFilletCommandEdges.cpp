@@ -64,13 +64,10 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     return true;
   }
   try {
-    // What a pick is compared with: the fillet's edges, the intersection edges left out while
-    // the fillet follows tangency or minimal propagation.
-    const int propagation = edge->GetPropagation();
-    QARListValQARISpecObject_var objects;
-    const QARListValQARISpecObject_var held = edge->GetEdges();
-    for (int i = 1; i <= held.Size(); ++i)
-      if (!(propagation <= 1 && !prt_ZIV && QARIMfIntersectionEdge_var(held[i].get()))) objects.Append(held[i]);
+    // What a pick is compared with: the fillet's edges of the kinds the modes take.
+    const CreationModes modes = ComputeCreationModes(edge->GetPropagation());
+    const QARListValQARISpecObject_var objects = FilteredObjects(modes, edge->GetPropagation());
+    ConvertFacesIntoEdges(selectedPaths_);
     QARListValQARISpecObject_var added;
     QARListValQARISpecObject_var withdrawn;
     for (QARPathElement* path : selectedPaths_) {
@@ -80,7 +77,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
         continue;
       }
       if (FAILED(ConfirmShellPropagation(path->FindElement("QARIBRepAccess")))) continue;
-      if (QARISpecObject_var feature = FeatureToAdd(path)) added.Append(feature);
+      if (QARISpecObject_var feature = PickedFeatureToAdd(path, modes)) added.Append(feature);
     }
     if (added.Size() > 0) edge->AddEdges(added);
     if (withdrawn.Size() > 0) {

@@ -1,8 +1,6 @@
 // The variable fillet definition command's state graph: the dispatch at start with the
 // preselection, the edges-to-fillet state with its picks and its clear-all, and the panel filled
-// from the fillet when the command starts, the edges that no longer resolve withdrawn and counted.
-#include <string>
-
+// from the fillet when the command starts, the inputs that no longer resolve withdrawn and counted.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
@@ -12,12 +10,6 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
-
-namespace {
-
-QARUnicodeString Count(int value) { return QARUnicodeString(std::to_string(value).c_str()); }
-
-}  // namespace
 
 void QARPrtModifyVarFilletCommand::BuildGraph() {
   if (!GetFillet()) {
@@ -142,34 +134,15 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   SetDialogVidComboCurrentPropagation(shown);
   if (GetMode() == 0) ManageTrimSupportSensitivity();
   ActCreateDimensions(ActivePart());
-  // The blends the fillet holds are computed and listed in the blend field.
-  ComputeBlend(0);
+  // What the edited fillet lost leaves it now (its blends computed on the way, then listed in the
+  // blend field); the user is told once the panel shows the rest.
+  QARPrtFilletInputError* lost = WithdrawLostInputs();
   FillBlendPanel();
-  // An edited fillet whose edges no longer resolve loses them now; the user is told how many.
-  QARListValQARISpecObject_var lost;
-  const QARListValQARISpecObject_var objects = edge->GetEdges();
-  for (int i = 1; i <= objects.Size() && creationFlag_ == 0; ++i) {
-    if (!IsUnresolvedInput(objects[i])) continue;
-    lost.Append(objects[i]);
-  }
-  if (lost.Size() > 0) {
-    for (int i = 1; i <= lost.Size(); ++i) RemovePointLimiting(lost[i]);
-    edge->RemoveEdges(lost);
-  }
   RefreshEdgesField();
   SetDialogVidPointList("");
   MakePointHandles();
   PropagateFillet();
   conicCallback_.Add(0, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
   FollowRadiusParm(edge->GetRadiusParameter());
-  if (lost.Size() == 0) return;
-  // The count of lost points (variable) or faces (constant) follows the lost edges; an edge
-  // fillet's objects are edges.
-  const bool variable = edge->GetRadiusType() != 0;
-  auto* error = variable ? new QARPrtFilletInputError(0x20016, "PrtFilletInp16", "QARPrtErrorMsg")
-                         : new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
-  const QARUnicodeString counts[] = {Count(lost.Size()), Count(0)};
-  error->SetNLSParameters(2, counts);
-  UpdateReferenceElementInCaseUnresolved();
-  error->Throw(__FILE__, __LINE__);
+  if (lost) lost->Throw(__FILE__, __LINE__);
 }

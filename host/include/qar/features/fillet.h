@@ -192,6 +192,10 @@ class QARCell;
 // (their normals at its middle differ), not when they continue each other smoothly or when it
 // bounds one face only; a face is sharp when one of its edges is; a vertex never is.
 bool QARIsBrepSharp(const QARCell* cell);
+// The check of a cell picked as an edge to fillet: 1 for a sharp edge between two faces, 0 for an
+// edge whose two faces continue each other smoothly, 2 for an edge that does not lie between two
+// faces (a free edge of a surface, an edge of a wire), where there is nothing to fillet.
+int QARFilletEdgeCheck(const QARCell* cell);
 
 // ---------------------------------------------------------------------------------------------
 // The edge propagation of fillets and chamfers

@@ -190,6 +190,9 @@ class QARSpecObject : public QARISpecObject {
   std::vector<QARSpecObject*> GetBuildInputs() const;
   QARMfErrUpdate* GetUpdateError() const;
   void SetUpdateState(bool upToDate, QARMfErrUpdate* error);
+  // Takes feature out of the sick features of its update error, as a change of the object: an
+  // edit that is cancelled gives it back.
+  void RemoveSickFeature(QARBaseUnknown* feature);
   // Marks the object as needing an update and raises a change event on it and its fathers.
   void NotifyModified();
   // Raises a change event (QARModify about this object) on it and on each of its fathers.
