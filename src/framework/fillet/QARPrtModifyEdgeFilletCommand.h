@@ -187,6 +187,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) override;
   // Rebuilds the arrows of every limiting element; show also refills the panel's limiting list.
   void DisplayPointLimiting(unsigned char show) override;
+  // The arrows and the point handles of every limiting element of the fillet, as a loaded fillet
+  // shows them at its software level. E_FAIL when the feature is no fillet.
+  HRESULT ComputeParting();
   // The first object to fillet whose cells hold the edge: read from the objects' designations,
   // so that asking makes no feature.
   QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;

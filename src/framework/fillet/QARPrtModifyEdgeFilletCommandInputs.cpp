@@ -130,6 +130,13 @@ void QARPrtModifyEdgeFilletCommand::DisplayPointLimiting(unsigned char show) {
   for (int i = 1; i <= limits.Size(); ++i) filletPanel_->AddLimitingElement(QARISpecObject_var(limits[i].get()));
 }
 
+HRESULT QARPrtModifyEdgeFilletCommand::ComputeParting() {
+  if (!QARIFillet_var(GetFillet().get())) return E_FAIL;
+  auto level = static_cast<short>(SoftwareLevel());
+  DisplayLimiting(level);
+  return S_OK;
+}
+
 bool QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList(void*) {
   QARIFillet_var fillet(GetFillet().get());
   QARListValQARISpecObject_var limits;

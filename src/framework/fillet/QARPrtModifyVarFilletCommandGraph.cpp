@@ -40,6 +40,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildBlendState();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
+    ComputeParting();
     FillPanelFromFillet();
   } catch (QARError* error) {
     ManageError(error);
