@@ -89,6 +89,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // creation by vertex are refused ("PrtFilletInp50", E_FAIL) and nothing starts; the caller's
   // list is left as given.
   virtual HRESULT EditBlend(const QARListValQARISpecObject_var& blends);
+  // The modes the cliff-edge questions' answers set (here and in the classic panel's conic
+  // check): written to the fillet and journaled, each only when it changes.
+  enum class Answered { Implicit, SharpEdgeRemoval };
+  void SetAnsweredMode(Answered mode, int value);
   // ---- Intersection edges ------------------------------------------------------------------------
   // With the blend-corner or the shape-design intersection switch, each object that is an
   // intersection edge of kind 1 or 2 gives its initial edge, made a feature of the temporary body
