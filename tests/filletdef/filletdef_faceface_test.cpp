@@ -28,8 +28,8 @@
 #include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/services.h"
-#include "qar/vidcontrols.h"
 #include "qar/settings.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
 #include "qar/zvninverse.h"
@@ -528,6 +528,27 @@ TEST_P(FaceFilletBothPanelsTest, OneSessionWritesTheSameJournalInEitherPanel) {
                    "faceFillet1.Remove_HoldCurve", "faceFillet1.Add_HoldCurve ref(line1)"}));
   EXPECT_EQ(Label(Faces()->GetSecondFace()), "Right");
   EXPECT_TRUE(Options()->GetHoldCurve() && Options()->GetSpine());
+}
+
+TEST_P(FaceFilletBothPanelsTest, TheConicChoiceIsJournaledAndKeptInEitherPanel) {
+  const bool widget = GetParam();
+  QARSetVidDisplayRequired(widget);
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  if (widget) {
+    auto* check = dynamic_cast<QARVidCtlCheckBox*>(Widget()->RetrieveSypNamedObject("ConicParmCheck"));
+    ASSERT_TRUE(check);
+    ASSERT_TRUE(check->PerformClick());
+  } else {
+    user.Click("Conic");
+  }
+  user.OK();
+  EXPECT_EQ(Options()->GetConic(), 1);
+  ASSERT_FALSE(Edits().empty());
+  EXPECT_EQ(Edits().back(), "faceFillet1.put_Conic 1");
+  QARSetVidDisplayRequired(false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true),

@@ -30,8 +30,7 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // out of the profile.
   if ((key == "Elements" && owner.type == "Profile") || key == "Inputs" || key == "_OutOfProfile")
     return profileDefined;
-  if ((key == "Reversed" || key == "Inactive" || key == "Circle") && value == "0")
-    return true;
+  if ((key == "Reversed" || key == "Inactive" || key == "Circle") && value == "0") return true;
   // An edge fillet's cliff-edge modes are journaled as the answers change them; a mode written
   // 0 reads as one never written.
   if ((key == "ImplicitMode" || key == "SharpEdgeRemoval") && value == "0") return true;

@@ -66,9 +66,8 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
 // Commands that other commands start with what they are to edit (made by class name with a request
 // of the caller's): started from nothing, as the harness starts them, they end at once.
 bool NeedsItsCallersRequest(const std::string& gap) {
-  static const std::vector<std::string> commands = {"QARPrtModifyTriFilletCommand",
-                                                    "QARPrtModifyFaceFilletCommand", "QARPrtModifyVarFilletCommand",
-                                                    "QARPrtModifyFilletCommand"};
+  static const std::vector<std::string> commands = {"QARPrtModifyTriFilletCommand", "QARPrtModifyFaceFilletCommand",
+                                                    "QARPrtModifyVarFilletCommand", "QARPrtModifyFilletCommand"};
   for (const std::string& command : commands)
     if (gap == command + " was never ended by OK") return true;
   return false;

@@ -1340,10 +1340,9 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
     table[constant + method] = table[variable + method];
   table[constant + "put_SharpEdgeRemovalMode"] = sharpEdgeRemoval;
   // The implicit cliff edges a question's answer switched.
-  auto implicit =
-      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
-        return f->SetImplicitMode(IntegerOf(Argument(c, 0)));
-      });
+  auto implicit = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+    return f->SetImplicitMode(IntegerOf(Argument(c, 0)));
+  });
   table[variable + "put_ImplicitMode"] = implicit;
   table[constant + "put_ImplicitMode"] = implicit;
   table[variable + "AddImposedVertex"] =

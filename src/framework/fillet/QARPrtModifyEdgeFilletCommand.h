@@ -349,6 +349,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool UsesC1Featurization(int propagation);
   // Raises the refusal of an edge of the vertex the fillet cannot take.
   void CheckVertexEdge(QARPathElement* edgePath);
+  // What RemoveFilletElts withdraws, raising the host's errors it meets.
+  void WithdrawFilletElts(const QARListValQARISpecObject_var& objects);
   // The question of OK on an update that needed implicit cliff edges.
   void AskSharpEdgeRemoval();
   // The question of OK on a failed update: extract its geometry; answers OK's new result, or r.
