@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FilletLauncherFixture.h"
+#include "FilletReplay.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
@@ -137,12 +138,8 @@ TEST_F(LimitingPointTest, AnEdgeOfTheFilletPickedInTheLimitingFieldLimitsItAtThe
   QARScriptedUser(box.part).OK();
   ASSERT_EQ(LimitingPoints(QARIFillet_var(fillet)).size(), 1u);
 
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  QARTestBoxPart fresh = QARBuildBoxPart();
-  QARMacroScript::Renaming made;
-  ASSERT_EQ(script.Replay(fresh.part, &made), "");
-  ASSERT_EQ(made.size(), 1u);
-  QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
+  QARTestBoxPart fresh{};
+  QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
   ASSERT_TRUE(replayed);
   const std::vector<QARMathPoint> points = LimitingPoints(QARIFillet_var(replayed));
   ASSERT_EQ(points.size(), 1u);

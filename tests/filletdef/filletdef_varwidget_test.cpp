@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FilletReplay.h"
 #include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
 #include "framework/fillet/QARPrtDressUpIntersectPanelVidWidget.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
@@ -1000,12 +1001,8 @@ TEST_F(VarFilletWidgetTest, TheImplicitCliffEdgesAnEditsAnswerSwitchesOnAreRepla
     ASSERT_FALSE(Definition());
     EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_ImplicitMode 1");
 
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    QARTestBoxPart fresh = QARBuildBoxPart();
-    QARMacroScript::Renaming made;
-    ASSERT_EQ(script.Replay(fresh.part, &made), "");
-    ASSERT_EQ(made.size(), 1u);
-    QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
+    QARTestBoxPart fresh{};
+    QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
     ASSERT_TRUE(replayed);
     EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetImplicitMode(), 1);
   }
