@@ -86,6 +86,11 @@ TEST_F(FilletSetBackPanelTest, EverySetbackOfEveryCornerIsARowLabelledWithItsCor
     Open(fillet, 2);
     EXPECT_EQ(panel->GetTitle().str(), "Corner Setback values");
     EXPECT_EQ(List()->GetColumnTitle(2).str(), "Setback Values");
+    // The numbers and the values sort; the corners can be neither sorted nor typed in.
+    EXPECT_EQ(List()->GetColumnSortOrder(0), 1);
+    EXPECT_EQ(List()->GetColumnSortOrder(1), 0);
+    EXPECT_EQ(List()->GetColumnSortOrder(2), 1);
+    EXPECT_FALSE(List()->IsColumnEditable(1));
     EXPECT_EQ(Column(1), c.corners);
     EXPECT_EQ(Column(0).front(), "1");
     EXPECT_EQ(Column(0).back(), std::to_string(c.corners.size()));

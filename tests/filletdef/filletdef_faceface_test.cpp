@@ -29,6 +29,7 @@
 #include "qar/selection.h"
 #include "qar/services.h"
 #include "qar/settings.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
 #include "qar/zvninverse.h"
@@ -529,6 +530,27 @@ TEST_P(FaceFilletBothPanelsTest, OneSessionWritesTheSameJournalInEitherPanel) {
   EXPECT_TRUE(Options()->GetHoldCurve() && Options()->GetSpine());
 }
 
+TEST_P(FaceFilletBothPanelsTest, TheConicChoiceIsJournaledAndKeptInEitherPanel) {
+  const bool widget = GetParam();
+  QARSetVidDisplayRequired(widget);
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  if (widget) {
+    auto* check = dynamic_cast<QARVidCtlCheckBox*>(Widget()->RetrieveSypNamedObject("ConicParmCheck"));
+    ASSERT_TRUE(check);
+    ASSERT_TRUE(check->PerformClick());
+  } else {
+    user.Click("Conic");
+  }
+  user.OK();
+  EXPECT_EQ(Options()->GetConic(), 1);
+  ASSERT_FALSE(Edits().empty());
+  EXPECT_EQ(Edits().back(), "faceFillet1.put_Conic 1");
+  QARSetVidDisplayRequired(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
@@ -603,6 +625,54 @@ TEST_F(FaceFilletWidgetTest, TheKeptEdgesAreOfferedWithTheHoldCurveOnlyAndEachSt
   EXPECT_FALSE(Options()->GetHoldCurve());
   EXPECT_EQ(kept->GetEnableFlag(), 0);
   EXPECT_EQ(hold->GetContextualMenu().GetEntries().size(), 7u);
+}
+
+// The conic option and the hold curve and spine exclude one another in the widget: a curve held
+// disables the option; with both curves gone it is offered again; an edited conic fillet opens
+// with the curve fields disabled and a curved one with the option disabled.
+TEST_F(FaceFilletWidgetTest, TheConicOptionAndTheCurvesExcludeOneAnotherAsTheFilletStands) {
+  struct Enabled {
+    int check, control, hold, spine;
+    bool operator==(const Enabled&) const = default;
+  };
+  const auto enabled = [this] {
+    return Enabled{Named<QARVidCtlCheckBox>("ConicParmCheck")->GetEnableFlag(),
+                   Named<QARVidCtl>("ConicParmCtrl")->GetEnableFlag(),
+                   Named<QARKstVidSelector>("HoldCurveSelector")->GetEnableFlag(),
+                   Named<QARKstVidSelector>("SpineSelector")->GetEnableFlag()};
+  };
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  EXPECT_EQ(enabled(), (Enabled{1, 0, 1, 1}));
+  ASSERT_TRUE(Named<QARKstVidSelector>("HoldCurveSelector")->ClickEditor());
+  user.Pick("Line.1");
+  EXPECT_EQ(enabled().check, 0) << "a hold curve";
+  EXPECT_EQ(enabled().control, 0) << "a hold curve";
+  user.Pick("Line.2");
+  ASSERT_TRUE(Named<QARKstVidSelector>("HoldCurveSelector")->ClickIndicatorRemoveButton());
+  EXPECT_EQ(enabled().check, 0) << "the spine stays";
+  ASSERT_TRUE(Named<QARKstVidSelector>("SpineSelector")->ClickIndicatorRemoveButton());
+  EXPECT_FALSE(Options()->GetHoldCurve() || Options()->GetSpine());
+  EXPECT_EQ(enabled(), (Enabled{1, 0, 1, 1})) << "no curve left";
+  user.OK();
+
+  const struct {
+    const char* name;
+    bool conic;
+    bool holdCurve;
+    Enabled opened;
+  } edits[] = {{"conic", true, false, {1, 1, 0, 0}}, {"held by a curve", false, true, {0, 0, 1, 1}}};
+  for (const auto& e : edits) {
+    Options()->SetConic(e.conic ? 1 : 0);
+    Options()->SetHoldCurve(e.holdCurve ? QARISpecObject_var(box.part->FindByName("Line.1")) : nullptr);
+    const std::string before = QARModelFingerprint(box.part);
+    user.Edit("FaceFillet.1");
+    ASSERT_TRUE(Definition()) << e.name;
+    EXPECT_EQ(enabled(), e.opened) << e.name;
+    user.Cancel();
+    EXPECT_EQ(QARModelFingerprint(box.part), before) << e.name;
+  }
 }
 
 TEST_F(FaceFilletWidgetTest, TheOptionalParametersOpenAsTheLastOKLeftThem) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FilletLauncherFixture.h"
+#include "FilletReplay.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
@@ -20,7 +21,9 @@
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/shapedesign.h"
+#include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -135,16 +138,52 @@ TEST_F(LimitingPointTest, AnEdgeOfTheFilletPickedInTheLimitingFieldLimitsItAtThe
   QARScriptedUser(box.part).OK();
   ASSERT_EQ(LimitingPoints(QARIFillet_var(fillet)).size(), 1u);
 
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  QARTestBoxPart fresh = QARBuildBoxPart();
-  QARMacroScript::Renaming made;
-  ASSERT_EQ(script.Replay(fresh.part, &made), "");
-  ASSERT_EQ(made.size(), 1u);
-  QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
+  QARTestBoxPart fresh{};
+  QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
   ASSERT_TRUE(replayed);
   const std::vector<QARMathPoint> points = LimitingPoints(QARIFillet_var(replayed));
   ASSERT_EQ(points.size(), 1u);
   EXPECT_NEAR(points[0].DistanceTo(QARMathPoint(30, 0, 20)), 0.0, 1e-6);
+}
+
+// An edited edge fillet shows a handle on each of its limiting points as soon as it opens, whichever
+// edge command edits it and in either panel; Cancel leaves the model as it was.
+TEST_F(LimitingPointTest, AnEditedFilletShowsAHandleOnItsLimitingPointFromTheStart) {
+  StartLimiting({"Top/Front"});
+  PickEdgeAt("Top/Front", QARMathPoint(30.0, 0.0, 20.0));
+  QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+  QARScriptedUser(box.part).OK();
+  ASSERT_EQ(LimitingPoints(QARIFillet_var(fillet)).size(), 1u);
+  const std::string before = QARModelFingerprint(box.part);
+  const int keptSwitch = force_old_cst_fillet_cmd;
+  const struct {
+    const char* name;
+    int olderCommand;
+    bool widget;
+  } cases[] = {{"variable, classic", 0, false}, {"variable, widget", 0, true}, {"older, classic", 1, false}};
+  for (const auto& c : cases) {
+    force_old_cst_fillet_cmd = c.olderCommand;
+    QARSetVidDisplayRequired(c.widget);
+    QARScriptedUser user(box.part);
+    user.Edit(fillet->GetName().str());
+    auto* edition = dynamic_cast<QARPrtModifyEdgeFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_TRUE(edition) << c.name;
+    std::vector<QARPrtLimitingPointManipulator*> handles;
+    for (QARCommand* child : edition->GetChildren())
+      if (auto* handle = dynamic_cast<QARPrtLimitingPointManipulator*>(child); handle && handle->GetVisibility())
+        handles.push_back(handle);
+    ASSERT_EQ(handles.size(), 1u) << c.name;
+    EXPECT_NEAR(handles[0]->GetPosition().DistanceTo(QARMathPoint(30, 0, 20)), 0.0, 1e-6) << c.name;
+    EXPECT_EQ(handles[0]->GetElement().get(),
+              QARIPrtLimitingElement_var(QARIFillet_var(fillet)->GetLimitingElements()[1].get())->GetElement().get())
+        << c.name;
+    user.Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before) << c.name;
+  }
+  force_old_cst_fillet_cmd = keptSwitch;
+  QARSetVidDisplayRequired(false);
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 TEST_F(LimitingPointTest, AnEdgeThatCannotCarryALimitingPointIsRefusedWithItsKeyAndTheModelStaysAsItWas) {

@@ -424,6 +424,27 @@ TEST_F(TriFilletCommandTest, AnEditedFilletWhoseFaceIsGoneSaysHowManyAndLeavesIt
   EXPECT_EQ(State(), "ObjectState");
 }
 
+// The lost face withdrawn at the edit's start comes back with Cancel, in either panel: the user
+// decided nothing, and the model is as it was.
+TEST_F(TriFilletCommandTest, CancelOfAnEditWhoseFaceIsGoneGivesTheFilletBackAsItWas) {
+  QARISpecObject_var made = QARIPrtFilletFactory_var(box.part)->CreateSolidTritangentFillet(
+      Featurized(box.pad, "Top"), Featurized(second.pad, "Top"), Featurized(box.pad, "Front"), nullptr);
+  second.pad->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+  const std::string before = QARModelFingerprintWithoutDisplay(box.part);
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARSetVidDisplayRequired(widget);
+    Edit(QARSpecObject::From(made.get()));
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", "Front"}));
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_FALSE(Definition());
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
+  }
+  QARSetVidDisplayRequired(false);
+}
+
 TEST_F(TriFilletCommandTest, ACommandMadeWithoutAFilletEndsAtOnce) {
   QARPrtFilletDefinitionRequest request{0, "PART"};
   auto* command = dynamic_cast<QARPrtModifyTriFilletCommand*>(

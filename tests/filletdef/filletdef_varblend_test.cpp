@@ -422,6 +422,33 @@ TEST_F(VarFilletSetbackTest, AnEditedFilletListsItsBlendFromTheStartAndOpensItsS
 // The values panel of the setback command shows the blend's setbacks; the first row's distance
 // applied to all is kept by its OK and given back by its Cancel, the fillet command running again
 // either way; both panel generations do the same.
+// Another command that interrupts the setback command and the fillet command it was opened from
+// ends them: the dimension of the corner selected leaves the highlight with them. The older
+// constant-radius command, which lists an edited fillet's blends, opens it.
+TEST_F(VarFilletSetbackTest, AnInterruptingCommandTakesTheSelectedCornersDimensionOutOfTheHighlight) {
+  const Switch byVertex(prt_create_by_vertex, 1);
+  user = QARScriptedUser(box.part);
+  ASSERT_TRUE(StartLauncher("QARPrtCreateFilletCommand"));
+  QARPickInView(box.pad, "Top/Front");
+  ASSERT_NO_FATAL_FAILURE(ClickBlendField(user, false));
+  PickVertex("Top/Front/Left");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
+  user.OK();
+  const Switch olderCommand(force_old_cst_fillet_cmd, 1);
+  user.Edit(name);
+  user.Click("...");
+  QARPrtModifySetBackCom* setback = RunningSetbackCommand();
+  ASSERT_TRUE(setback && setback->GetSetBackPanel());
+  ASSERT_TRUE(setback->GetSetBackPanel()->GetRowList()->SelectLine(0));
+  ASSERT_EQ(setback->GetHighlightedDimensions().Size(), 1);
+  QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  ASSERT_EQ(hso->GetSize(), 1);
+  ASSERT_TRUE(QARCommandSelector::Get().StartCommand("QARPrtCreatePrtMultiPadCom"));
+  EXPECT_FALSE(RunningSetbackCommand());
+  EXPECT_EQ(hso->GetSize(), 0);
+}
+
 TEST_F(VarFilletSetbackTest, TheSetbackCommandOpenedFromTheBlendKeepsItsValuesOnOKAndGivesThemBackOnCancel) {
   const Switch byVertex(prt_create_by_vertex, 1);  // the blend field then offers the edition of a blend
   for (const bool widget : {false, true}) {

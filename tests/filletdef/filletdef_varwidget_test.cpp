@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FilletReplay.h"
 #include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
 #include "framework/fillet/QARPrtDressUpIntersectPanelVidWidget.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
@@ -1491,6 +1492,85 @@ TEST_F(VarFilletWidgetTest, ThePartingIndicatorsRemoveButtonTakesThePartingEleme
   EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_PartingElement Nothing");
   user.OK();
   EXPECT_EQ(ShownErrorKeys(), Lines{});
+
+namespace {
+
+// The answers to the cliff-edge questions are the user's: each mode an answer changes is journaled,
+// so that a replayed macro gives the fillet the same modes, in either panel.
+TEST_F(VarFilletWidgetTest, TheCliffEdgeAnswersOfOKAreJournaledInEitherPanel) {
+  struct Case {
+    const char* name;
+    bool widget;
+    int answer;
+    Lines journaled;  // after the creation's lines
+    int sharpAfter;
+    int implicitAfter;
+  };
+  const Case cases[] = {
+      {"yes, classic", false, QARDlgYesAnswer, {"varRadEdgeFillet1.put_SharpEdgeRemovalMode 0"}, 0, 1},
+      {"yes, widget", true, QARDlgYesAnswer, {"varRadEdgeFillet1.put_SharpEdgeRemovalMode 0"}, 0, 1},
+      {"no, classic",
+       false,
+       QARDlgNoAnswer,
+       {"varRadEdgeFillet1.put_ImplicitMode 0", "varRadEdgeFillet1.put_SharpEdgeRemovalMode 0"},
+       0,
+       0},
+      // Without the classic panel the answer No leaves the sharp-edge removal as it is.
+      {"no, widget", true, QARDlgNoAnswer, {"varRadEdgeFillet1.put_ImplicitMode 0"}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", c.widget);
+    Play(user, Edge("Top/Front"), c.widget);
+    TakeSharpEdgeRemoval();
+    QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+    QARIPrtEdgeFillet_var(fillet)->SetSharpEdgeRemovalMode(1);
+    QARIPrtEdgeFilletStatus_var(fillet)->SetNextUpdateStatus(3);
+    const size_t before = QARMacroJournal::GetLines().size();
+    QARDlgQueueModalAnswer(c.answer);
+    user.OK();
+    ASSERT_FALSE(Definition());
+    const Lines journal = QARMacroJournal::GetLines();
+    ASSERT_GE(journal.size(), before);
+    Lines tail(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
+    // OK's own lines come first; the answers' lines close the session.
+    ASSERT_GE(tail.size(), c.journaled.size());
+    tail.erase(tail.begin(), tail.end() - static_cast<std::ptrdiff_t>(c.journaled.size()));
+    EXPECT_EQ(tail, c.journaled);
+    EXPECT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSharpEdgeRemovalMode(), c.sharpAfter);
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetImplicitMode(), c.implicitAfter);
+  }
+  QARSetVidDisplayRequired(false);
+}
+
+// An edited fillet of a recent level without implicit cliff edges asks whether they stay off; the
+// answer No switches them on, which the replay of the session does too.
+TEST_F(VarFilletWidgetTest, TheImplicitCliffEdgesAnEditsAnswerSwitchesOnAreReplayed) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    Play(user, Edge("Top/Front"), widget);
+    QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+    const std::string name = fillet->GetName().str();
+    user.OK();
+    fillet->SetAttribute("CreationLevel.ModifFillet1", 13);
+    ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetImplicitMode(), 0);
+    QARDlgQueueModalAnswer(QARDlgNoAnswer);
+    user.Edit(name);
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetImplicitMode(), 1);
+    user.OK();
+    ASSERT_FALSE(Definition());
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_ImplicitMode 1");
+
+    QARTestBoxPart fresh{};
+    QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetImplicitMode(), 1);
+  }
+  QARSetVidDisplayRequired(false);
 }
 
 }  // namespace

@@ -30,8 +30,10 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // out of the profile.
   if ((key == "Elements" && owner.type == "Profile") || key == "Inputs" || key == "_OutOfProfile")
     return profileDefined;
-  if ((key == "Reversed" || key == "Inactive" || key == "SharpEdgeRemoval" || key == "Circle") && value == "0")
-    return true;
+  if ((key == "Reversed" || key == "Inactive" || key == "Circle") && value == "0") return true;
+  // An edge fillet's cliff-edge modes are journaled as the answers change them; a mode written
+  // 0 reads as one never written.
+  if ((key == "ImplicitMode" || key == "SharpEdgeRemoval") && value == "0") return true;
   // An emptied list holds what no list holds.
   if (value == "[]") return true;
   if (key == "OuterSide") return true;
@@ -46,7 +48,7 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
     return true;
   // No entry journals the choice of a chordal length, which renames the radius parameters.
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
-      (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon" || key == "Chordal"))
+      (key == "ConicMode" || key == "TrimRibbon" || key == "Chordal"))
     return true;
   // A constant-radius fillet journals no imposed point: only a variable radius answers its points.
   if (owner.type == "ConstRadEdgeFillet" && (key == "VariationPoints" || key == "VariationValues")) return true;

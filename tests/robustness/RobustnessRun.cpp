@@ -27,6 +27,7 @@
 #include "qar/objectmodeler.h"
 #include "qar/path.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/updateui.h"
 #include "qar/widgets.h"
 #include "qar/zvnctx.h"
@@ -49,9 +50,14 @@ constexpr std::string_view kValuesPrefix = "values ";
 constexpr const char* kVariableFillet = "VarRadEdgeFillet";
 constexpr const char* kValuesButton = "EditValuesPanel";
 constexpr const char* kValuesMenuItem = "QARPrtEditVariableValuesFilletCtxMenu";
-constexpr std::string_view kSetbacksPrefix = "setbacks ";
-constexpr const char* kBlendField = "BlendCornerSelector";
-constexpr const char* kEditBlendMenuItem = "QARPrtFilletEditBlendCtxMenu";
+// The corner setback command of a blend of the scene, named "setback <fillet>": the fillet is
+// edited and the setback command opened on its blends from the blend field, as the user opens it.
+// The field offers the edition of a blend with the creation by vertex, and lists an edited
+// fillet's blends in the older constant-radius command, which the switches then make.
+constexpr std::string_view kSetbackPrefix = "setback ";
+constexpr const char* kSetbackCommand = "QARPrtModifySetBackCom";
+constexpr const char* kBlendEditButton = "...";
+constexpr const char* kBlendEditMenuItem = "QARPrtFilletEditBlendCtxMenu";
 
 // The contextual-menu items the library registers, by dictionary name.
 std::vector<std::string> ContextualItemNames() {
@@ -95,53 +101,43 @@ void CollectControls(QARCommand* command, std::vector<QARCommand*>& found, int d
   for (QARCommand* child : command->GetChildren()) CollectControls(child, found, depth + 1);
 }
 
-bool OffersValuesEntry(QARCommand* control) {
+bool OffersMenuEntry(QARCommand* control, const char* item) {
   auto* field = dynamic_cast<QARKstVidSelectorBase*>(control);
   if (!field || !field->GetEnableFlag()) return false;
   const auto items = field->GetContextualMenu().GetItems();
-  return std::any_of(items.begin(), items.end(), [](const auto& entry) { return entry.second == kValuesMenuItem; });
+  return std::any_of(items.begin(), items.end(), [item](const auto& entry) { return entry.second == item; });
 }
 
-// The user asks the variable fillet's panel for its values table: the values button of the
-// classic panel, or the edit-values entry in the menu of a widget field.
-void OpenValuesTable() {
+// The user asks the fillet's panel for a command of its own: the button of the classic panel, or
+// the entry in the menu of a widget field.
+void OpenFromPanel(const char* buttonName, const char* menuItem) {
   std::vector<QARCommand*> controls;
   for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) CollectControls(running, controls);
   for (QARCommand* control : controls)
     if (auto* button = dynamic_cast<QARDlgPushButton*>(control);
-        button && button->GetName() == std::string_view(kValuesButton) && button->GetSensitivity() == QARDlgEnable) {
+        button && button->GetName() == std::string_view(buttonName) && button->GetSensitivity() == QARDlgEnable) {
       button->Push();
       return;
     }
-  const auto field = std::find_if(controls.begin(), controls.end(), OffersValuesEntry);
-  if (field != controls.end()) QARChooseMenuItem(*field, kValuesMenuItem);
-}
-
-// The user asks an edge fillet's widget panel for the setback table of the blends it lists: the
-// edit entry in the menu of the blend field. The classic panel offers it only under switches.
-void OpenSetbackTable() {
-  std::vector<QARCommand*> controls;
-  for (QARCommand* running : QARCommandSelector::Get().GetRunningCommands()) CollectControls(running, controls);
-  const auto field = std::find_if(controls.begin(), controls.end(), [](QARCommand* control) {
-    auto* selector = dynamic_cast<QARKstVidSelectorBase*>(control);
-    return selector && selector->GetName() == std::string_view(kBlendField);
-  });
-  if (field != controls.end()) QARChooseMenuItem(*field, kEditBlendMenuItem);
+  const auto field = std::find_if(controls.begin(), controls.end(),
+                                  [menuItem](QARCommand* control) { return OffersMenuEntry(control, menuItem); });
+  if (field != controls.end()) QARChooseMenuItem(*field, menuItem);
 }
 
 // Starts a command by its dictionary name (followed by the argument the host gives it, as "SHAPE"
 // in a shape context, when there is one), or a feature's edit command as the host does when the
 // user double-clicks it, or a variable fillet's edit with its values table opened, or an edge
-// fillet's edit with the setback table of its blends opened.
+// fillet's edit with the setback command of its blends opened.
 QARCommand* Start(const std::string& command, QARSpecObject* part) {
   if (command.starts_with(kValuesPrefix)) {
     QARCommand* fillet = Start(std::string(kEditPrefix) + command.substr(kValuesPrefix.size()), part);
-    if (fillet) OpenValuesTable();
+    if (fillet) OpenFromPanel(kValuesButton, kValuesMenuItem);
     return fillet;
   }
-  if (command.starts_with(kSetbacksPrefix)) {
-    QARCommand* fillet = Start(std::string(kEditPrefix) + command.substr(kSetbacksPrefix.size()), part);
-    if (fillet) OpenSetbackTable();
+  if (command.starts_with(kSetbackPrefix)) {
+    prt_create_by_vertex = force_old_cst_fillet_cmd = 1;
+    QARCommand* fillet = Start(std::string(kEditPrefix) + command.substr(kSetbackPrefix.size()), part);
+    if (fillet) OpenFromPanel(kBlendEditButton, kBlendEditMenuItem);
     return fillet;
   }
   if (const size_t space = command.find(' '); !command.starts_with(kEditPrefix) && space != std::string::npos) {
@@ -456,10 +452,14 @@ std::vector<std::string> StartableCommands(const SceneKind& sceneKind) {
     if (QARIEdit_var(object)) names.push_back(std::string(kEditPrefix) + object->GetName().str());
     if (object->IsSubTypeOf(kVariableFillet)) names.push_back(std::string(kValuesPrefix) + object->GetName().str());
     if (QARIEdgeFillet_var edge{object}; edge && edge->GetBlendCount() > 0)
-      names.push_back(std::string(kSetbacksPrefix) + object->GetName().str());
+      names.push_back(std::string(kSetbackPrefix) + object->GetName().str());
   });
   QARResetSession();
   return names;
+}
+
+std::string CountedCommand(const std::string& played) {
+  return played.starts_with(kSetbackPrefix) ? kSetbackCommand : played;
 }
 
 SequenceResult RunSequence(const SceneKind& scene, const std::string& command, uint32_t seed) {

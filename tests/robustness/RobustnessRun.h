@@ -39,8 +39,13 @@ struct SequenceResult {
 
 // The library's commands the dictionary can make, by name.
 std::vector<std::string> CommandNames();
-// Those, and the edit commands of the scene's features ("edit <feature>"): what the harness plays.
+// Those, the edit commands of the scene's features ("edit <feature>"), the values table of its
+// variable fillets ("values <fillet>") and the corner setback command on its blends ("setback
+// <fillet>"): what the harness plays.
 std::vector<std::string> StartableCommands(const SceneKind& scene);
+// The command a played name counts for: the corner setback command opened on a scene's blend
+// ("setback <fillet>") is the setback command's.
+std::string CountedCommand(const std::string& played);
 
 // Plays a sequence from a seed, or replays a recorded tape.
 SequenceResult RunSequence(const SceneKind& scene, const std::string& command, uint32_t seed);

@@ -66,9 +66,8 @@ bool AwaitsItsDefinitionCommand(const std::string& gap) {
 // Commands that other commands start with what they are to edit (made by class name with a request
 // of the caller's): started from nothing, as the harness starts them, they end at once.
 bool NeedsItsCallersRequest(const std::string& gap) {
-  static const std::vector<std::string> commands = {"QARPrtModifySetBackCom", "QARPrtModifyTriFilletCommand",
-                                                    "QARPrtModifyFaceFilletCommand", "QARPrtModifyVarFilletCommand",
-                                                    "QARPrtModifyFilletCommand"};
+  static const std::vector<std::string> commands = {"QARPrtModifyTriFilletCommand", "QARPrtModifyFaceFilletCommand",
+                                                    "QARPrtModifyVarFilletCommand", "QARPrtModifyFilletCommand"};
   for (const std::string& command : commands)
     if (gap == command + " was never ended by OK") return true;
   return false;
@@ -138,7 +137,7 @@ TEST_F(RobustnessTest, EveryCommandSurvivesRandomUserSequencesInEveryScene) {
                       command.c_str(), scene.name, seed, scene.name, command.c_str(), seed);
         const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
         ++played;
-        counts.Add(command, result);
+        counts.Add(robustness::CountedCommand(command), result);
         if (verbose) std::printf("%s", robustness::Describe(scene, command, seed, result).c_str());
         if (!result.failure) continue;
         const robustness::SequenceResult shortest = robustness::Shrink(scene, command, result);

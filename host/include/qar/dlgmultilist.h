@@ -30,6 +30,9 @@ class QARDlgMultiList : public QARDialog {
   // declared is never editable.
   void SetColumnEditable(int column, int editable = 1);
   bool IsColumnEditable(int column) const;
+  // How the user's click on a column's title orders the lines (0, the default: it does not).
+  void SetColumnSortOrder(int column, int order);
+  int GetColumnSortOrder(int column) const;
 
   // Sets the item of column on line (0-based); line -1 with mode QARDlgLines::kAdd appends a new
   // line; a line past the end is added. Items of a column that is not declared are ignored.
@@ -53,6 +56,7 @@ class QARDlgMultiList : public QARDialog {
   std::vector<QARUnicodeString> titles_;
   std::vector<int> columnWidths_;
   std::vector<bool> editableColumns_;
+  std::vector<int> sortOrders_;
   std::vector<QARDlgLines> columns_;
   int lineCount_ = 0;
   std::vector<int> selected_;  // increasing

@@ -10,6 +10,7 @@ void QARDlgMultiList::SetColumnTitles(int count, const QARUnicodeString* titles)
   columns_.resize(titles_.size());
   columnWidths_.resize(titles_.size(), 0);
   editableColumns_.resize(titles_.size(), false);
+  sortOrders_.resize(titles_.size(), 0);
 }
 
 QARUnicodeString QARDlgMultiList::GetColumnTitle(int column) const {
@@ -30,6 +31,14 @@ void QARDlgMultiList::SetColumnEditable(int column, int editable) {
 
 bool QARDlgMultiList::IsColumnEditable(int column) const {
   return column >= 0 && column < GetColumnCount() && editableColumns_[static_cast<size_t>(column)];
+}
+
+void QARDlgMultiList::SetColumnSortOrder(int column, int order) {
+  if (column >= 0 && column < GetColumnCount()) sortOrders_[static_cast<size_t>(column)] = order;
+}
+
+int QARDlgMultiList::GetColumnSortOrder(int column) const {
+  return column >= 0 && column < GetColumnCount() ? sortOrders_[static_cast<size_t>(column)] : 0;
 }
 
 void QARDlgMultiList::SetColumnItem(int column, const QARUnicodeString& text, int line, int mode) {

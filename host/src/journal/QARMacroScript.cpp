@@ -1312,7 +1312,7 @@ void AddEdgeFilletIntersectedFeatureOperations(std::map<std::string, Operation>&
 }
 
 // The writes of a variable-radius edge fillet's options: its variation law, circle, spine,
-// sharp-edge removal and imposed points.
+// sharp-edge removal, implicit cliff edges and imposed points.
 void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) {
   const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";
   // 1 cubic, 0 linear.
@@ -1343,6 +1343,12 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
   for (const char* method : {"put_BitangencyType", "put_FilletSpine"})
     table[constant + method] = table[variable + method];
   table[constant + "put_SharpEdgeRemovalMode"] = sharpEdgeRemoval;
+  // The implicit cliff edges a question's answer switched.
+  auto implicit = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+    return f->SetImplicitMode(IntegerOf(Argument(c, 0)));
+  });
+  table[variable + "put_ImplicitMode"] = implicit;
+  table[constant + "put_ImplicitMode"] = implicit;
   table[variable + "AddImposedVertex"] =
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->AddVariationPoint(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));

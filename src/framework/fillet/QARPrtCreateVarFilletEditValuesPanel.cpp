@@ -14,9 +14,13 @@ namespace {
 constexpr QARDlgStyle kPanelStyle = 0x40000;
 constexpr int kReferredPointKind = 2;
 
-const QARPrtValuesTablePanel::Table kPointsTable = {
-    "LabCurrentPoint", "SelCurrentPoint", "FraPoints", "PointsMultiList", {"No.", "Point on Edge", "Parameters"},
-    {3, 10, 6}};
+const QARPrtValuesTablePanel::Table kPointsTable = {"LabCurrentPoint",
+                                                    "SelCurrentPoint",
+                                                    "FraPoints",
+                                                    "PointsMultiList",
+                                                    {"No.", "Point on Edge", "Parameters"},
+                                                    {3, 10, 6},
+                                                    0};
 
 }  // namespace
 

@@ -243,7 +243,10 @@ void QARPrtCreateVarFilletPanel::OnConicCheck(QARCommand*, QARNotification*, voi
   if (conic && edge && edge->GetImplicitMode() == 0) {
     constexpr int kYes = QARDlgYesAnswer;
     if (ManageErrorYesNoPanel("Implicit cliff edge", "QARPrtCreateVarFilletPanel", "ImplicitMode") == kYes) {
-      edge->SetImplicitMode(1);
+      if (QARPrtModifyEdgeFilletCommand* father = EdgeFather())
+        father->SetAnsweredMode(QARPrtModifyEdgeFilletCommand::Answered::Implicit, 1);
+      else
+        edge->SetImplicitMode(1);
     } else {
       conicCheck_->SetState(QARDlgUncheck, 0);
       conic = false;

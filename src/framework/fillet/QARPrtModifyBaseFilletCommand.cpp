@@ -104,6 +104,9 @@ void QARPrtModifyBaseFilletCommand::BuildGraph() {
 }
 
 QARStatusChangeRC QARPrtModifyBaseFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  // What the command highlighted (a limiting element picked, say) goes with it, also when another
+  // command interrupts it; without a fillet it highlighted nothing.
+  if (fillet_) EmptyFilletHSO();
   if (QARIModelEvents_var events = QARIModelEvents_var(fillet_.get())) {
     QARMuiRemoveConstraint removal(fillet_.get());
     events->Dispatch(&removal);

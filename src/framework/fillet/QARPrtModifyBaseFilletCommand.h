@@ -220,6 +220,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   void SetBoundariesRelimitationModeSensitivityVidDialog(unsigned char on);
   void SetTrimSupportModeSensitivityVidDialog(unsigned char on);
   void SetReferenceElementListVidDialog(QARISpecObject_var element);
+  // The widget's conic option and its hold-curve, spine and kept-edge fields exclude one another,
+  // as the fillet now stands; the classic panels keep their conic field by themselves.
+  void ManageCanonicalModeVidDialog();
 
   // The limiting elements of the fillet (their "LimitingElement" objects), in order.
   QARListValQARISpecObject_var LimitingElements() const;

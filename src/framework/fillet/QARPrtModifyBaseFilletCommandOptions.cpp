@@ -66,6 +66,10 @@ void QARPrtModifyBaseFilletCommand::SetReferenceElementListVidDialog(QARISpecObj
   if (filletPanel_) filletPanel_->SetSupportElement(element);
 }
 
+void QARPrtModifyBaseFilletCommand::ManageCanonicalModeVidDialog() {
+  if (masterVidWidget_) masterVidWidget_->RefreshConicalModeVID();
+}
+
 HRESULT QARPrtModifyBaseFilletCommand::ActObjectInFunctionalContext(const QARIBRepAccess_var& element,
                                                                     QARISpecObject_var& support) {
   if (!IsInFunctionalContext()) return E_FAIL;

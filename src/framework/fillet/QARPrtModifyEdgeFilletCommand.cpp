@@ -15,6 +15,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/update.h"
 #include "qar/guimenus.h"
+#include "qar/journal.h"
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
 #include "qar/updateui.h"
@@ -104,7 +105,7 @@ QARStatusChangeRC QARPrtModifyEdgeFilletCommand::Activate(QARCommand* cmd, QARNo
   QARIEdgeFillet_var edge(GetFillet().get());
   if (edge && edge->GetImplicitMode() == 0 && SoftwareLevel() >= 8) {
     if (ManageErrorYesNo(kImplicitTitle, kQuestions, "ActivatedImplicit") == QARDlgNoAnswer) {
-      edge->SetImplicitMode(1);
+      SetAnsweredMode(Answered::Implicit, 1);
       if (filletPanel_ && QARIPrtEdgeFillet_var(edge.get())->GetKeepEdges().Size() == 0)
         filletPanel_->SetSharpEdgeRemovalSensitivity(QARDlgEnable);
     } else if (filletPanel_ && !prt_force_Sharp_removal) {
@@ -157,7 +158,7 @@ void QARPrtModifyEdgeFilletCommand::AskSharpEdgeRemoval() {
       ManageErrorMessageYesNo(kImplicitTitle, QARMsgCatalog::BuildMessage(kQuestions, key, nullptr, 0, ""));
   // Only the user's own answer changes the fillet: a question that could not be asked leaves it.
   if (answer == QARDlgYesAnswer) {
-    if (prt) prt->SetSharpEdgeRemovalMode(0);
+    SetAnsweredMode(Answered::SharpEdgeRemoval, 0);
     if (GetMode() == 1 && filletPanel_) {
       filletPanel_->ShowKeepEdgeField();
       filletPanel_->SetSharpEdgeRemovalState(0, 0);
@@ -166,14 +167,30 @@ void QARPrtModifyEdgeFilletCommand::AskSharpEdgeRemoval() {
     return;
   }
   if (answer != QARDlgNoAnswer) return;
-  QARIEdgeFillet_var(GetFillet().get())->SetImplicitMode(0);
+  SetAnsweredMode(Answered::Implicit, 0);
   if (filletPanel_) {
     filletPanel_->SetSharpEdgeRemovalState(0, 0);
-    if (prt) prt->SetSharpEdgeRemovalMode(0);
+    SetAnsweredMode(Answered::SharpEdgeRemoval, 0);
     filletPanel_->SetSharpEdgeRemovalSensitivity(QARDlgDisable);
     filletPanel_->SetKeepEdgeSensitivity(QARDlgEnable);
   }
   UpdateWithReport();
+}
+
+void QARPrtModifyEdgeFilletCommand::SetAnsweredMode(Answered mode, int value) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const bool implicit = mode == Answered::Implicit;
+  if (implicit ? !edge : !prt) return;
+  if ((implicit ? edge->GetImplicitMode() : prt->GetSharpEdgeRemovalMode()) == value) return;
+  implicit ? edge->SetImplicitMode(value) : prt->SetSharpEdgeRemovalMode(value);
+  // The answer is the user's: a replayed macro must give the fillet the same mode.
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  item->SetMethod(implicit ? "put_ImplicitMode" : "put_SharpEdgeRemovalMode", 1);
+  item->SetReceiver(JournalReceiver(), GetFillet().get());
+  item->SetIntegerArgument(1, value);
+  QARIExecLogEnv::InsertLogItem(item);
 }
 
 void QARPrtModifyEdgeFilletCommand::UpdateWithReport() {

@@ -99,6 +99,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // creation by vertex are refused ("PrtFilletInp50", E_FAIL) and nothing starts; the caller's
   // list is left as given.
   virtual HRESULT EditBlend(const QARListValQARISpecObject_var& blends);
+  // The modes the cliff-edge questions' answers set (here and in the classic panel's conic
+  // check): written to the fillet and journaled, each only when it changes.
+  enum class Answered { Implicit, SharpEdgeRemoval };
+  void SetAnsweredMode(Answered mode, int value);
   // ---- Intersection edges ------------------------------------------------------------------------
   // With the blend-corner or the shape-design intersection switch, each object that is an
   // intersection edge of kind 1 or 2 gives its initial edge, made a feature of the temporary body
@@ -197,6 +201,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) override;
   // Rebuilds the arrows of every limiting element; show also refills the panel's limiting list.
   void DisplayPointLimiting(unsigned char show) override;
+  // The arrows and the point handles of every limiting element of the fillet, as a loaded fillet
+  // shows them at its software level. E_FAIL when the feature is no fillet.
+  HRESULT ComputeParting();
   // The first object to fillet whose cells hold the edge: read from the objects' designations,
   // so that asking makes no feature.
   QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;
@@ -379,6 +386,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool UsesC1Featurization(int propagation);
   // Raises the refusal of an edge of the vertex the fillet cannot take.
   void CheckVertexEdge(QARPathElement* edgePath);
+  // What RemoveFilletElts withdraws, raising the host's errors it meets.
+  void WithdrawFilletElts(const QARListValQARISpecObject_var& objects);
   // The question of OK on an update that needed implicit cliff edges.
   void AskSharpEdgeRemoval();
   // The question of OK on a failed update: extract its geometry; answers OK's new result, or r.

@@ -63,6 +63,15 @@ bool QARPrtModifyEdgeFilletCommand::LiesOn(const QARISpecObject_var& support, co
 }
 
 void QARPrtModifyEdgeFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
+  try {
+    WithdrawFilletElts(objects);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  UpdateDialogVidBlendCtxMenu();
+}
+
+void QARPrtModifyEdgeFilletCommand::WithdrawFilletElts(const QARListValQARISpecObject_var& objects) {
   filletEltToReplace_ = nullptr;
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;
@@ -90,7 +99,6 @@ void QARPrtModifyEdgeFilletCommand::RemoveFilletElts(const QARListValQARISpecObj
     ResetFeatureSupport(GetFillet(), 1);
     SetReferenceElementListVidDialog(nullptr);
   }
-  if (filletPanel_) filletPanel_->UpdateBlendList();
 }
 
 void QARPrtModifyEdgeFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {
@@ -103,7 +111,11 @@ void QARPrtModifyEdgeFilletCommand::RemoveKeepElts(const QARListValQARISpecObjec
   for (int i = 1; i <= held.Size(); ++i)
     if (!Holds(edges, held[i].get())) kept.Append(held[i]);
   qar_facade::List::Set(*fillet, "KeepEdges", kept);
-  const bool emptied = edge->GetEdges().Size() == 0 && kept.Size() == 0;
+  // A fillet that propagates on features holds them as its objects, not edges.
+  const int objects = PropagatesOnFeatures(edge->GetPropagation())
+                          ? qar_facade::List::Get(*fillet, "SelectedFeatures").Size()
+                          : edge->GetEdges().Size();
+  const bool emptied = objects == 0 && kept.Size() == 0;
   if (emptied && (IsInShapeContext() || IsInFunctionalContext())) {
     ResetFeatureSupport(GetFillet(), 1);
     SetReferenceElementListVidDialog(nullptr);
@@ -191,6 +203,13 @@ void QARPrtModifyEdgeFilletCommand::DisplayPointLimiting(unsigned char show) {
   QARIFillet_var fillet(GetFillet().get());
   const QARListValQARBaseUnknown_var limits = fillet ? fillet->GetLimitingElements() : QARListValQARBaseUnknown_var();
   for (int i = 1; i <= limits.Size(); ++i) filletPanel_->AddLimitingElement(QARISpecObject_var(limits[i].get()));
+}
+
+HRESULT QARPrtModifyEdgeFilletCommand::ComputeParting() {
+  if (!QARIFillet_var(GetFillet().get())) return E_FAIL;
+  auto level = static_cast<short>(SoftwareLevel());
+  DisplayLimiting(level);
+  return S_OK;
 }
 
 bool QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList(void*) {

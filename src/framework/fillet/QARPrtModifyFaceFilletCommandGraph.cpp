@@ -36,6 +36,7 @@ void QARPrtModifyFaceFilletCommand::BuildGraph() {
              })) {
     ManageError(error);
   }
+  ManageCanonicalModeVidDialog();
   QARPrtModifyBaseFilletCommand::BuildGraph();
 }
 

@@ -319,6 +319,7 @@ void QARPrtModifyFaceFilletCommand::TakeCurve(QARFeatureImportAgent* agent, bool
   }
   UpdateMode();
   PropagateFillet();
+  ManageCanonicalModeVidDialog();
 }
 
 bool QARPrtModifyFaceFilletCommand::ActSelectHoldCurveAgent(void*) {
@@ -343,6 +344,7 @@ bool QARPrtModifyFaceFilletCommand::ActClearHoldCurveSelection(void*) {
   WriteEntry("Remove_HoldCurve", nullptr, false);
   UpdateMode();
   PropagateFillet();
+  ManageCanonicalModeVidDialog();
   return true;
 }
 
@@ -354,6 +356,7 @@ bool QARPrtModifyFaceFilletCommand::ActClearSpineSelection(void*) {
   WriteEntry("Remove_Spine", nullptr, false);
   UpdateMode();
   PropagateFillet();
+  ManageCanonicalModeVidDialog();
   return true;
 }
 

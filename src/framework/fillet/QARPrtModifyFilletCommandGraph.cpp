@@ -46,6 +46,7 @@ void QARPrtModifyFilletCommand::BuildGraph() {
       filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
       if (GetMode() == 0) ManageTrimSupportSensitivity();
     }
+    ComputeParting();
     SubscribeParameters();
     UpdatePanelWithToolbar();
     CheckInputs();

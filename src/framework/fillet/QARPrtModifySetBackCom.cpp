@@ -166,6 +166,11 @@ bool QARPrtModifySetBackCom::CancelAction(void* data) {
   return QARPrtModifyCmd::CancelAction(data);
 }
 
+QARStatusChangeRC QARPrtModifySetBackCom::Cancel(QARCommand* cmd, QARNotification* notification) {
+  UnhighlightDimensions();
+  return QARPrtModifyCmd::Cancel(cmd, notification);
+}
+
 void QARPrtModifySetBackCom::UnhighlightDimensions() {
   // The corners' dimensions highlighted here mean nothing once the command has ended.
   QARHSO* hso = GetHSO();

@@ -43,6 +43,8 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   QARISpecObject_var GiveMyFeature() override { return blend_; }
   bool OkAction(void* data) override;
   bool CancelAction(void* data) override;
+  // A command that interrupts this one ends it too: the corners' dimensions leave the highlight.
+  QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
   QARDlgDialog* GiveMyPanel() override;
   QARVidFraDialog* GiveMyVidPanel() override;
 

@@ -37,6 +37,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
+    ComputeParting();
     FillPanelFromFillet();
   } catch (QARError* error) {
     ManageError(error);

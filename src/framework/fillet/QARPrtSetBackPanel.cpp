@@ -16,9 +16,13 @@ namespace {
 
 constexpr unsigned kEditorStyle = QARQvo::QARQvoWithSpinner | QARQvo::QARQvoNoLabel;
 
-const QARPrtValuesTablePanel::Table kCornersTable = {
-    "LabCurrentCorner", "SelCurrentCorner", "FraCorners", "CornersMultiList", {"No.", "Corner", "Setback Values"},
-    {3, 15, 10}};
+const QARPrtValuesTablePanel::Table kCornersTable = {"LabCurrentCorner",
+                                                     "SelCurrentCorner",
+                                                     "FraCorners",
+                                                     "CornersMultiList",
+                                                     {"No.", "Corner", "Setback Values"},
+                                                     {3, 15, 10},
+                                                     1};
 
 QARIQvoParm_var DistanceOf(const QARISpecObject_var& object) {
   QARISpecObject_var point;

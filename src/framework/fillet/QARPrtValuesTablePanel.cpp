@@ -66,6 +66,7 @@ void QARPrtValuesTablePanel::BuildTable(const QARIQvoParm_var& first) {
     titles[column] = Text(("ColumnLst" + std::to_string(column)).c_str(), table_.columnDefaults[column]);
   multiList_->SetColumnTitles(kColumns, titles);
   for (int column = 0; column < kColumns; ++column) multiList_->SetColumnTextWidth(column, table_.columnWidths[column]);
+  for (int column : {0, kColumns - 1}) multiList_->SetColumnSortOrder(column, table_.numberAndValueSortOrder);
   multiList_->SetVisibleLineCount(kVisibleLines);
   multiList_->SetVisibleColumnCount(kColumns);
 

@@ -23,6 +23,7 @@ class QARPrtValuesTablePanel : public QARPrtDialog {
     const char* list;       // the table's multi-list
     const char* columnDefaults[3];
     int columnWidths[3];
+    int numberAndValueSortOrder;  // of the first and last columns; 0: they do not sort
   };
 
   ~QARPrtValuesTablePanel() override;
