@@ -1492,6 +1492,9 @@ TEST_F(VarFilletWidgetTest, ThePartingIndicatorsRemoveButtonTakesThePartingEleme
   EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_PartingElement Nothing");
   user.OK();
   EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
+
+}  // namespace
 
 namespace {
 
