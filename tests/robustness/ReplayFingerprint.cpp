@@ -50,11 +50,11 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   return false;
 }
 
-// Whether the object last opened lies in what no macro line rebuilds: an edge fillet's blend, or a
-// dimension a command made to show a value.
+// Whether the object last opened lies in what no macro line rebuilds: a dimension a command made to
+// show a value.
 bool Unrebuilt(const std::vector<Owner>& owners) {
   for (const Owner& owner : owners)
-    if (owner.type == "Blend" || owner.type == "DimCst") return true;
+    if (owner.type == "DimCst") return true;
   return false;
 }
 

@@ -274,6 +274,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void TogglePickedFeature(QARPathElementAgent* agent, FeatureRole role);
   // The pick of agent toggled as above and shown; an error is shown in the error panel.
   void ShowPickedFeature(QARPathElementAgent* agent, FeatureRole role);
+  // A feature picked in the view toggles among the selected features, or among the intersected
+  // features, whose field is armed again. True.
+  bool ActSelectFeatureAgent(void* data);
+  bool ActSelectAgainstFeatureAgent(void* data);
   // Every intersected feature leaves the fillet.
   void ClearIntersectedFeatures();
   // The intersect panel cancelled: the selected features it listed leave the fillet, journaled,
@@ -307,6 +311,11 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // Follows the user's intersect-edge filter; null where the filter does not apply.
   QARPrtUserFilterToolbarListener* userFilterListener_ = nullptr;
   std::vector<QARPathElement*> selectedPaths_;  // one reference each; emptied by each run
+  // The features of an intersection-edge fillet picked in the view, made and ended by the
+  // subclasses: the selected features, the intersected ones, and the intersected-features field.
+  QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;         // "_FeatureSelectionAgent"
+  QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;  // "_AgainstFeatureSelectionAgent"
+  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;          // "SelectedAgainstFeatures"
 
   // ---- Setback highlights ----------------------------------------------------------------------
   // The dimension of a setback's distance put in the highlighted set and kept; all those kept

@@ -16,6 +16,7 @@
 #include "qar/features/events.h"
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
+#include "qar/paramframe.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -364,7 +365,9 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
       const double length = GetEdgeLength(onEdge ? onEdge->GetSupport() : nullptr);
       const double wanted = setbackEditionRunning_ ? parm->GetRealValue() : editorValue;
       double value = length - wanted > tolerance ? wanted : length;
-      if (std::fabs(parm->GetRealValue() - value) > tolerance) setback->SetSetBack(value, 1, 0);
+      // A replay has no command to move the other setbacks: each one placed is journaled.
+      if (std::fabs(parm->GetRealValue() - value) > tolerance && SUCCEEDED(setback->SetSetBack(value, 1, 0)))
+        QARQvoParamFrame::SaveInMacro(parm.get());
       // While the corner setback command edits them, the setback whose distance changed is the
       // one highlighted and shown in the setback editor.
       const size_t at = treated++;

@@ -211,10 +211,7 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Cancel of the intersect panel withdraws the selected features it lists.
   bool ActCancelIntersect(void* data);
   void HideIntersectPanel();
-  // A feature picked in the view toggles among the selected or the intersected features; the
-  // feature clicked in the intersect panel among the selected ones.
-  bool ActSelectFeatureAgent(void* data);
-  bool ActSelectAgainstFeatureAgent(void* data);
+  // The feature clicked in the intersect panel toggles among the selected ones.
   bool ActSelectFeature(void* data);
   // The intersected-features field emptied: every intersected feature leaves the fillet.
   bool ActClearSelectAgainstFeatureAgent(void* data);
@@ -235,11 +232,8 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARDialogAgent* blendPanelAgent_ = nullptr;              // "_BlendAgent": the blend field clicked
   QARDialogAgent* blendEditAgent_ = nullptr;               // "_Blend": a setback value entered
   QARPathElementAgent* dimensionAgent_ = nullptr;          // "Dimension"
-  QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;
-  QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;
   QARPrtIntersectPanel* intersectPanel_ = nullptr;                 // owned
   QARDialogAgent* selectedFeaturesAgent_ = nullptr;                // "SelectedFeatures": a member only
-  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;         // "SelectedAgainstFeatures"
   QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;           // "SelectedFeaturesPanel"
   QARDialogAgent* intersectOKAgent_ = nullptr;                     // "OKAgent"
   QARDialogAgent* intersectCancelAgent_ = nullptr;                 // "CancelAgent"
