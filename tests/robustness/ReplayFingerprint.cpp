@@ -84,6 +84,7 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
   static const std::regex access(" access -?[0-9]+");
   static const std::regex header(R"(^( *)(.*) \[([A-Za-z0-9_]+)\] (.*)$)");
   static const std::regex attribute(R"(^( *)([A-Za-z0-9_]+) = (.*)$)");
+  static const std::regex range(" range [^ ]+");
   std::istringstream in(QARModelFingerprintWithoutDisplay(part));
   std::ostringstream out;
   std::vector<Owner> owners;
@@ -101,6 +102,10 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         if (owner.type == "AutoFillet" && match[2] == "ContextType") owner.shapeContext = match[3] == "1";
         if (Unjournaled(match[2], match[3], owner, father, profileDefined)) continue;
         if (Unrebuilt(owners)) continue;
+        // The range the blend's setback editor gives the distance it shows is the editor's, which
+        // no macro line sets.
+        if (match[2] == "Distance" && (owner.type == "SetBack" || owner.type == "PointOnEdge"))
+          line = std::regex_replace(line, range, "");
       }
     } else if (std::regex_match(line, match, header)) {
       const size_t indent = static_cast<size_t>(match.length(1));

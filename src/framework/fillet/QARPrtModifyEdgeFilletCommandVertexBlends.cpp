@@ -279,7 +279,13 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
     UnhighlightSetbackDimensions();
     HighlightSetbackDimension(longestParm);
   }
-  if (longestParm) ModifyDialogVidSetbackParm(longestParm);
+  if (longestParm) {
+    ModifyDialogVidSetbackParm(longestParm);
+    // The distance the setback editor shows is kept above zero: a blend with a setback of nothing
+    // has no corner to make.
+    if (QARIParmManipulator_var range = longestParm->GetManipulator())
+      range->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit);
+  }
   if (!allEqual && select == 0) {
     LetGoOfSetbackDimensions();
     HighlightSetbackDimension(longestParm);
