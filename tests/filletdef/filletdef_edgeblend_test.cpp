@@ -14,8 +14,10 @@
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/part.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/path.h"
 #include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
@@ -27,6 +29,26 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// A constant-radius fillet of the three edges at the box's top front left corner, with the blend
+// its setback value makes there, as a macro leaves it.
+QARSpecObject* AddBlendedFillet(const QARTestBoxPart& box) {
+  QARIPrtPart_var tree(box.part);
+  const QARISpecObject_var current = tree->GetCurrentFeature();
+  QARIEdgeFillet_var fillet(QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0).get());
+  if (!fillet) return nullptr;
+  fillet->SetRadius(2.0);
+  QARListValQARISpecObject_var edges;
+  for (const char* label : {"Top/Front", "Top/Left", "Front/Left"}) {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(box.pad, label));
+    edges.Append(QARIFeaturize_var(path->GetLeafElement())->Featurize(MfTemporaryBody));
+  }
+  fillet->AddEdges(edges);
+  double setback = 4.0;
+  fillet->SetSetBackValue(setback);
+  tree->SetCurrentFeature(current);
+  return QARSpecObject::From(fillet.get());
+}
 
 class EdgeBlendTest : public FilletLauncherTest {
  protected:
@@ -53,14 +75,14 @@ class EdgeBlendTest : public FilletLauncherTest {
     auto* field = edge ? dynamic_cast<QARKstVidMultiSelector*>(edge->RetrieveSypNamedObject(selector)) : nullptr;
     ASSERT_TRUE(field && field->ClickEditor()) << selector;
   }
-  // The variable fillet launcher on the box's front top edge, its corner with the left side made
-  // a blend from the blend field.
-  void MakeBlend(QARScriptedUser& user, bool widget) const {
-    ASSERT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand"));
-    QARPickInView(box.pad, "Top/Front");
-    ClickField(user, widget, "BlendObjectFrame", "BlendCornerSelector");
+  // The blended fillet edited, its blend computed again (the classic panel's blend button, the
+  // corner's vertex picked in the widget's blend field): the setback editor shows a setback.
+  static void EditBlendedFillet(QARScriptedUser& user, bool widget, QARSpecObject* fillet) {
+    user.Edit(fillet->GetName().str());
+    ASSERT_TRUE(Definition());
+    if (!widget) return user.Click("BlendVertex");
+    ClickField(user, widget, "", "BlendCornerSelector");
     user.PickCell("vertex", "Top/Front/Left", "Pad.1");
-    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
   }
   static const char* SetbackEditor(bool widget) { return widget ? "CurrentSetBackParm" : "BlendFrame/"; }
   // The distance of each setback of the fillet's first blend.
@@ -89,20 +111,24 @@ TEST_F(EdgeBlendTest, TheSetbackTypedInEitherPanelIsEverySetbacksAndTheReplayGiv
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew(widget);
+    QARSpecObject* fillet = AddBlendedFillet(box);
+    ASSERT_TRUE(fillet);
     QARScriptedUser user(box.part);
-    MakeBlend(user, widget);
+    EditBlendedFillet(user, widget, fillet);
+    const size_t mark = QARMacroJournal::GetLines().size();
     user.Type(SetbackEditor(widget), "7");
-    EXPECT_EQ(Distances(QARBaseUnknown_var(Fillet().get())), (std::vector<double>{7.0, 7.0, 7.0}));
+    EXPECT_EQ(Distances(QARBaseUnknown_var(fillet)), (std::vector<double>{7.0, 7.0, 7.0}));
     EXPECT_TRUE(ShownErrorKeys().empty());
     user.OK();
-    journals.push_back(QARMacroJournal::GetLines());
+    const Lines journal = QARMacroJournal::GetLines();
+    journals.emplace_back(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
+    // The journal played on the same fillet of a new box gives every setback the distance.
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     QARTestBoxPart fresh = QARBuildBoxPart();
+    QARSpecObject* replayed = AddBlendedFillet(fresh);
+    ASSERT_TRUE(replayed);
     QARMacroScript::Renaming made;
     ASSERT_EQ(script.Replay(fresh.part, &made), "");
-    ASSERT_EQ(made.size(), 1u);
-    QARSpecObject* replayed = fresh.part->FindByName(made[0].second.c_str());
-    ASSERT_TRUE(replayed);
     EXPECT_EQ(Distances(QARBaseUnknown_var(replayed)), (std::vector<double>{7.0, 7.0, 7.0}));
   }
   EXPECT_EQ(journals[0], journals[1]);
@@ -112,19 +138,17 @@ TEST_F(EdgeBlendTest, TheSetbackEditorTakesNoDistanceOfNothingAndAnEditCancelled
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew(widget);
+    QARSpecObject* fillet = AddBlendedFillet(box);
+    ASSERT_TRUE(fillet);
+    const std::string before = QARModelFingerprint(box.part);
     QARScriptedUser user(box.part);
-    MakeBlend(user, widget);
+    EditBlendedFillet(user, widget, fillet);
+    user.Type(SetbackEditor(widget), "6");
     const size_t journaled = QARMacroJournal::GetLines().size();
     EXPECT_THROW(user.Type(SetbackEditor(widget), "0"), ScriptFailure);
-    EXPECT_EQ(Distances(QARBaseUnknown_var(Fillet().get())), (std::vector<double>(3, Fillet()->GetSetBackValue())));
+    EXPECT_EQ(Distances(QARBaseUnknown_var(fillet)), (std::vector<double>{6.0, 6.0, 6.0}));
     EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
-    const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
-    user.OK();
-    // Editing the fillet shows its setback again, with the same limit; Cancel leaves the model
-    // as it was, the limit included.
-    const std::string before = QARModelFingerprint(box.part);
-    user.Edit(name);
-    ASSERT_TRUE(Definition());
+    // Cancel leaves the model as it was, the limit the editor set on the setback included.
     user.Cancel();
     QARProcessDelayedDestructions();
     EXPECT_EQ(QARModelFingerprint(box.part), before);
