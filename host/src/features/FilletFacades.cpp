@@ -171,10 +171,12 @@ bool GivesSurfaceInputs(QARSpecObject* feature) {
 class FilletInputTestFacade : public QARSpecFacade<QARIFilletInputTest> {
   QAR_DECLARE_CLASS(FilletInputTestFacade)
  public:
-  // A fillet of a body takes only what its body's shape holds.
+  // A fillet of a body takes the solids of its body's shape only, not those of another body.
   bool AcceptsInput(QARPathElement* picked) override {
+    if (!BehavesAsFillet(picked)) return false;
     const QARSpecObject* body = BodyOf(&Spec());
-    return BehavesAsFillet(picked) && (!body || LiesInBody(OwnerOf(picked), body));
+    QARSpecObject* owner = OwnerOf(picked);
+    return !body || GivesSurfaceInputs(owner) || LiesInBody(owner, body);
   }
   HRESULT TestInputStatus(QARPathElement* picked) override { return BehavesAsFillet(picked) ? S_OK : E_FAIL; }
 

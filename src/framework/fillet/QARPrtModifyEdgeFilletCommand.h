@@ -207,8 +207,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
 
  protected:
   // ---- Picks of objects to fillet ---------------------------------------------------------------
-  // The preselection's picks of cells that the fillet takes (outside the functional context)
-  // join selectedPaths_, which ToggleSelectedPaths then applies to the fillet; the selection is
+  // The preselection's picks of cells that the fillet takes (in the part context) join
+  // selectedPaths_, which ToggleSelectedPaths then applies to the fillet; the selection is
   // emptied. True.
   bool ActReadCSO(void* data);
   // Toggles each path of selectedPaths_ in the fillet, as a pick in the view does; a command
@@ -220,10 +220,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
   static int IndexOfPick(QARPathElement* path, const QARListValQARISpecObject_var& objects);
   // The feature the fillet takes for the edge or face that path designates (null: nothing to
-  // add). Outside the functional context an element the fillet does not take (of another body, of
-  // a surface for a solid fillet) is refused ("PrtFilletInp34" in the part context, "PrtFilletInp35"
-  // in the others); an edge or face that is not sharp leaves the highlight and is refused
-  // ("PrtFilletInp1", "PrtFilletInp2").
+  // add). In the part context an element the fillet does not take (of another body, of a surface)
+  // is refused ("PrtFilletInp34"); an edge or face that is not sharp leaves the highlight and is
+  // refused ("PrtFilletInp1", "PrtFilletInp2").
   QARISpecObject_var FeatureToAdd(QARPathElement* path);
   // The edge of access that picked designates joins the edges to keep (added, out of the
   // highlight), or leaves them when it is kept already (added left null); false when the edge

@@ -18,8 +18,8 @@ bool QARPrtModifyEdgeFilletCommand::ActReadCSO(void*) {
   for (int i = 1; i <= cso->GetSize(); ++i) {
     auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
     if (!path || !path->FindElement("QARIBRepAccess")) continue;
-    // Outside the functional context the fillet's own test chooses what it takes of the selection.
-    if (!IsInFunctionalContext() && !TakesPickedElement(path)) continue;
+    // In the part context the fillet's own test chooses what it takes of the selection.
+    if (IsInPartContext() && !TakesPickedElement(path)) continue;
     path->AddRef();
     selectedPaths_.push_back(path);
   }
@@ -56,7 +56,7 @@ QARISpecObject_var QARPrtModifyEdgeFilletCommand::FeatureToAdd(QARPathElement* p
   if (!access) return nullptr;
   const bool isEdge = path->FindElement("QARIREdge") != nullptr;
   if (!isEdge && !path->FindElement("QARIRSur")) return nullptr;
-  if (!IsInFunctionalContext()) CheckPickedElement(path, "PrtFilletInp34", 0x20034, "PrtFilletInp35", 0x20035);
+  if (IsInPartContext()) CheckPickedElement(path, "PrtFilletInp34", 0x20034, "PrtFilletInp35", 0x20035);
   // A face is taken when one of its edges is sharp.
   if (!QARIsBrepSharp(access->GetCell())) {
     if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);

@@ -221,17 +221,17 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
 
   QARPrtCreateVarFilletPanel* VarPanel() const;
 
-  QARDialogAgent* propagationModeAgent_ = nullptr;         // "_PropagationMode"
-  QARDialogAgent* objectAgent_ = nullptr;                  // "_Object": the objects field clicked
-  QARDialogAgent* keepEdgeAgent_ = nullptr;                // "_KeepEdge": the keep field clicked
-  QARPathElementAgent* objectSelectionAgent_ = nullptr;    // "Object": edges and faces to fillet
-  QARPathElementAgent* keepEdgeSelectionAgent_ = nullptr;  // "KeepEdge"
-  QARPathElementAgent* spineAgent_ = nullptr;              // "SpineAgent"
-  QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine"
-  QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType"
-  QARDialogAgent* blendPanelAgent_ = nullptr;              // "_BlendAgent": the blend field clicked
-  QARDialogAgent* blendEditAgent_ = nullptr;               // "_Blend": a setback value entered
-  QARPathElementAgent* dimensionAgent_ = nullptr;          // "Dimension"
+  QARDialogAgent* propagationModeAgent_ = nullptr;                 // "_PropagationMode"
+  QARDialogAgent* objectAgent_ = nullptr;                          // "_Object": the objects field clicked
+  QARDialogAgent* keepEdgeAgent_ = nullptr;                        // "_KeepEdge": the keep field clicked
+  QARPathElementAgent* objectSelectionAgent_ = nullptr;            // "Object": edges and faces to fillet
+  QARPathElementAgent* keepEdgeSelectionAgent_ = nullptr;          // "KeepEdge"
+  QARPathElementAgent* spineAgent_ = nullptr;                      // "SpineAgent"
+  QARDialogAgent* spineDialogAgent_ = nullptr;                     // "_Spine"
+  QARDialogAgent* filletTypeAgent_ = nullptr;                      // "_FilletType"
+  QARDialogAgent* blendPanelAgent_ = nullptr;                      // "_BlendAgent": the blend field clicked
+  QARDialogAgent* blendEditAgent_ = nullptr;                       // "_Blend": a setback value entered
+  QARPathElementAgent* dimensionAgent_ = nullptr;                  // "Dimension"
   QARPrtIntersectPanel* intersectPanel_ = nullptr;                 // owned
   QARDialogAgent* selectedFeaturesAgent_ = nullptr;                // "SelectedFeatures": a member only
   QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;           // "SelectedFeaturesPanel"

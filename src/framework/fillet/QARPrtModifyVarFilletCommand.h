@@ -384,12 +384,12 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   const char* JournalReceiver() const override { return ReceiverClass(); }
   void RefreshFeatureFields() override;
 
-  QARPrtIntersectPanel* intersectPanel_ = nullptr;  // owned; null with the widget panel
-  QARDialogAgent* panelSelectionAgent_ = nullptr;           // "PanelSelection"
-  QARDialogAgent* intersectOKAgent_ = nullptr;              // "OKAgent"
-  QARDialogAgent* intersectCancelAgent_ = nullptr;          // "CancelAgent"
-  QARDialogAgent* clearSelectedFeaturesAgent_ = nullptr;    // "ClearSelectSelectedFeatures"
-  QARDialogState* againstFeaturesState_ = nullptr;          // "SelectedAgainstFeaturesState"
+  QARPrtIntersectPanel* intersectPanel_ = nullptr;        // owned; null with the widget panel
+  QARDialogAgent* panelSelectionAgent_ = nullptr;         // "PanelSelection"
+  QARDialogAgent* intersectOKAgent_ = nullptr;            // "OKAgent"
+  QARDialogAgent* intersectCancelAgent_ = nullptr;        // "CancelAgent"
+  QARDialogAgent* clearSelectedFeaturesAgent_ = nullptr;  // "ClearSelectSelectedFeatures"
+  QARDialogState* againstFeaturesState_ = nullptr;        // "SelectedAgainstFeaturesState"
 
   // ---- The values command -------------------------------------------------------------------
   // The values button answered in every field state (with prt_edit_variable_fillet).
