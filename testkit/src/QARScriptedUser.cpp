@@ -86,6 +86,12 @@ QARDialogAgent* QARScriptedUser::PickCell(const std::string& kind, const std::st
   return Offer(path.get());
 }
 
+QARDialogAgent* QARScriptedUser::PickEdgeChain(const std::vector<std::string>& labels, const std::string& owner) {
+  auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfEdgeChain(&Feature(owner), labels));
+  if (!path) throw ScriptFailure("no chain of those edges on " + owner);
+  return Offer(path.get());
+}
+
 void QARScriptedUser::MenuItem(QARAuiBasicHandle& handle, const std::string& item) {
   if (!handle.RightClick(item.c_str())) throw ScriptFailure("the handle's menu offers no item " + item);
 }

@@ -70,6 +70,19 @@ QARPathElement* QARPickPathOfCell(QARSpecObject* feature, const char* cellLabel)
   return path;
 }
 
+QARPathElement* QARPickPathOfEdgeChain(QARSpecObject* feature, const std::vector<std::string>& edgeLabels) {
+  auto* body = dynamic_cast<QARBody*>(feature->GetObject("Body"));
+  QARListPtrQARCell edges;
+  for (const std::string& label : edgeLabels)
+    if (QARCell* cell = body ? body->FindCell(label.c_str()) : nullptr) edges.Append(cell);
+  if (edges.Size() != static_cast<int>(edgeLabels.size())) return nullptr;
+  const QARIBRepAccess_var chain = QARBRepDecodeChain(feature, edges, body);
+  if (!chain) return nullptr;
+  QARPathElement* path = QARPickPathOfFeature(feature);
+  path->AddChildElement(chain.get());
+  return path;
+}
+
 QARTestSecondBody QARAddSecondBody(QARSpecObject* part) {
   QARTestSecondBody second{};
   second.body = QARAddTestFeature(part, "Body", "Body.2");

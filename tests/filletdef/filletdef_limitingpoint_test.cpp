@@ -192,10 +192,17 @@ TEST_F(LimitingPointTest, AnEdgeThatCannotCarryALimitingPointIsRefusedWithItsKey
     int propagation;
     const char* edge;  // picked in the limiting field
     const char* key;
+    Lines chain;  // when given, one pick of these edges at once, the first the one met
   };
   const Case cases[] = {
-      {"an edge off the fillet's ribbons", 0, "Bottom/Back", "PrtFilletInp3"},
-      {"a fillet along intersection edges", 8, "Top/Front", "PrtFilletInp52"},
+      {"an edge off the fillet's ribbons", 0, "Bottom/Back", "PrtFilletInp3", {}},
+      {"a fillet along intersection edges", 8, "Top/Front", "PrtFilletInp52", {}},
+      // The top's loop with the left front side: a closed chain whose only end is at the bottom.
+      {"a closed chain of edges with a single end",
+       0,
+       "",
+       "PrtFilletInp25",
+       {"Top/Front", "Top/Right", "Top/Back", "Top/Left", "Front/Left"}},
   };
   for (const Case& c : cases) {
     StartLimiting({"Top/Front"});
@@ -203,7 +210,10 @@ TEST_F(LimitingPointTest, AnEdgeThatCannotCarryALimitingPointIsRefusedWithItsKey
     const size_t shown = ShownErrorKeys().size();
     const std::string model = QARModelFingerprint(box.part);
     const size_t lines = QARMacroJournal::GetLines().size();
-    PickEdgeAt(c.edge, QARMathPoint(30.0, 0.0, 20.0));
+    if (c.chain.empty())
+      PickEdgeAt(c.edge, QARMathPoint(30.0, 0.0, 20.0));
+    else
+      QARScriptedUser(box.part).PickEdgeChain(c.chain, "Pad.1");
     const Lines keys = ShownErrorKeys();
     EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{c.key}) << c.name;
     EXPECT_EQ(Fillet()->GetLimitingElements().Size(), 0) << c.name;

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "qar/brep.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
@@ -157,6 +160,33 @@ TEST_F(BRepTest, PickPathsLeadFromThePartToTheFeatureAndTheAccessToItsCell) {
   EXPECT_EQ(path->SearchObject("QARIRSur"), nullptr);
   path->Release();
   EXPECT_EQ(QARPickPathOfCell(box_.pad, "NoSuchCell"), nullptr);
+}
+
+// One pick of a chain of edges: its access stands for the edge the pointer met and featurizes into
+// one edge feature of every cell of the chain, on which the modeler places a point only when the
+// chain has other than a single end.
+TEST_F(BRepTest, AChainPickedAtOnceFeaturizesIntoOneEdgeOfItsCellsThatTakesAPointUnlessItHasASingleEnd) {
+  const struct {
+    std::vector<std::string> labels;
+    bool point;
+  } cases[] = {{{"Top/Front", "Top/Right"}, true},
+               {{"Top/Front", "Top/Right", "Top/Back", "Top/Left"}, true},
+               {{"Top/Front", "Top/Right", "Top/Back", "Top/Left", "Front/Left"}, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.labels.size());
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfEdgeChain(box_.pad, c.labels));
+    ASSERT_TRUE(path);
+    QARIBRepAccess_var access(path->GetLeafElement());
+    ASSERT_TRUE(access && QARIREdge_var(access));
+    EXPECT_EQ(access->GetCell()->GetLabel(), c.labels[0]);
+    const QARISpecObject_var chain = QARIFeaturize_var(access)->Featurize(MfTemporaryBody);
+    QARListValQARBaseUnknown_var cells;
+    QARIMfBRep_var(chain.get())->GetBRepElements(cells);
+    EXPECT_EQ(cells.Size(), static_cast<int>(c.labels.size()));
+    EXPECT_EQ(QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(box_.pad), chain, 1.0) != nullptr,
+              c.point);
+  }
+  EXPECT_FALSE(QARPickPathOfEdgeChain(box_.pad, {"Top/Front", "Top"})) << "a face is no edge of a chain";
 }
 
 TEST_F(BRepTest, APickedCellDecodesToItsFeatureAndFeaturizesIntoAReferenceThatStaysAvailable) {

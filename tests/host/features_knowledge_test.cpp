@@ -7,9 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "qar/editor.h"
 #include "qar/features/part.h"
 #include "qar/features/update.h"
 #include "qar/knowledge.h"
+#include "qar/undo.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
@@ -65,6 +67,24 @@ TEST_F(KnowledgeTest, ARangeRefusesValuesOutsideItsLimitsAndLeavesTheValue) {
   QARIParmManipulator_var bad = factory->CreateParmManipulator();
   EXPECT_EQ(bad->SetRange(5.0, QARParmLimitIncluded, 1.0, QARParmLimitIncluded), E_INVALIDARG);
   EXPECT_EQ(bad->SetRange(0.0, 7, 1.0, QARParmLimitIncluded), E_INVALIDARG);
+}
+
+// A range changed on a parameter that a feature of an open part holds goes back with the part's
+// other changes.
+TEST_F(KnowledgeTest, ARangeChangedOnAParameterOfAnOpenPartIsUndoneWithThePartsChanges) {
+  QARFrmEditor::OpenEditor(box_.part);
+  QARIParmManipulator_var range = QARIQvoParmFactory_var(box_.part)->CreateParmManipulator();
+  ASSERT_EQ(range->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit), S_OK);
+  ASSERT_EQ(length_->SetManipulator(range), S_OK);
+  const QARUndoLog::Mark mark = QARUndoLog::Get().GetMark();
+  ASSERT_EQ(range->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit), S_OK);
+  EXPECT_FALSE(SUCCEEDED(length_->Valuate(0.0)));
+  QARUndoLog::Get().RollbackTo(mark);
+  double lower = -1.0, upper = -1.0;
+  int lowerKind = -1, upperKind = -1;
+  range->GetRange(lower, lowerKind, upper, upperKind);
+  EXPECT_EQ(lowerKind, QARParmLimitIncluded);
+  EXPECT_EQ(length_->Valuate(0.0), S_OK);
 }
 
 TEST_F(KnowledgeTest, ParametersShowTheirValueWithTheUnitOfTheirMagnitude) {

@@ -55,11 +55,11 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   return false;
 }
 
-// Whether the object last opened lies in what no macro line rebuilds: an edge fillet's blend, a
-// dimension a command made to show a value, or the imposed point of a constant-radius fillet.
+// Whether the object last opened lies in what no macro line rebuilds: a dimension a command made to
+// show a value, or the imposed point of a constant-radius fillet.
 bool Unrebuilt(const std::vector<Owner>& owners) {
   for (size_t i = 0; i < owners.size(); ++i) {
-    if (owners[i].type == "Blend" || owners[i].type == "DimCst") return true;
+    if (owners[i].type == "DimCst") return true;
     // The point a constant-radius fillet was given, which no entry journals.
     if (owners[i].type == "PointOnEdge" && i > 0 && owners[i - 1].type == "ConstRadEdgeFillet") return true;
   }
@@ -93,6 +93,7 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
   static const std::regex chordal("parameter ChordalLength");
   static const std::regex header(R"(^( *)(.*) \[([A-Za-z0-9_]+)\] (.*)$)");
   static const std::regex attribute(R"(^( *)([A-Za-z0-9_]+) = (.*)$)");
+  static const std::regex range(" range [^ ]+");
   std::istringstream in(QARModelFingerprintWithoutDisplay(part));
   std::ostringstream out;
   std::vector<Owner> owners;
@@ -110,6 +111,10 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
         if (owner.type == "AutoFillet" && match[2] == "ContextType") owner.shapeContext = match[3] == "1";
         if (Unjournaled(match[2], match[3], owner, father, profileDefined)) continue;
         if (Unrebuilt(owners)) continue;
+        // The range the blend's setback editor gives the distance it shows is the editor's, which
+        // no macro line sets.
+        if (match[2] == "Distance" && (owner.type == "SetBack" || owner.type == "PointOnEdge"))
+          line = std::regex_replace(line, range, "");
       }
     } else if (std::regex_match(line, match, header)) {
       const size_t indent = static_cast<size_t>(match.length(1));

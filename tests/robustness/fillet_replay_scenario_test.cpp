@@ -62,14 +62,15 @@ TEST_F(FilletReplayScenarioTest, ASetbackTypedBeforeTheBlendsAreMadeAgainReplays
   const Lines journal = Record([&](QARScriptedUser& user, QARSpecObject* part) {
     user.Edit("EdgeFillet.1");
     user.Click("BlendVertex");
-    user.Type("BlendFrame/", "0");
+    user.Type("BlendFrame/", "1");
     user.Click("BlendVertex");
     user.OK();
     made = shortest(part);
   });
+  // The setback typed moves the blend's other setbacks, each journaled.
   EXPECT_EQ(journal, (Lines{"constRadEdgeFillet1.WithdrawBlends", "constRadEdgeFillet1.put_SetBackValue 4",
-                            "parameter1.put_Value 0", "constRadEdgeFillet1.WithdrawBlends",
-                            "constRadEdgeFillet1.put_SetBackValue 4"}));
+                            "parameter1.put_Value 1", "parameter2.put_Value 1", "parameter3.put_Value 1",
+                            "constRadEdgeFillet1.WithdrawBlends", "constRadEdgeFillet1.put_SetBackValue 4"}));
   EXPECT_EQ(made, 4.0);
   EXPECT_EQ(Replayed([&](QARSpecObject* part) { EXPECT_EQ(shortest(part), made); }), "");
 }

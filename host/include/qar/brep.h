@@ -353,19 +353,29 @@ class QARBRepAccess : public QARIBRepAccess {
   QAR_DECLARE_CLASS(QARBRepAccess)
  public:
   QARBRepAccess(QARCell* cell, QARBody* body, QARISpecObject* feature);
+  // The access one pick gives to a chain of edges at once: cell is the edge the pointer met, chain
+  // every edge of the chain, cell among them; featurized, the access designates the whole chain.
+  QARBRepAccess(QARCell* cell, QARBody* body, QARISpecObject* feature, std::vector<QARCell_var> chain);
   QARISpecObject_var GetSpecObject() override { return feature_; }
   QARCell* GetCell() override { return cell_.get(); }
   QARBody* GetBody() override { return body_.get(); }
+  // The cells the access designates: its chain, or its one cell.
+  std::vector<QARCell_var> GetDesignatedCells() const { return chain_.empty() ? std::vector{cell_} : chain_; }
 
  private:
   QARCell_var cell_;
   QARBody_var body_;
   QARISpecObject_var feature_;
+  std::vector<QARCell_var> chain_;
 };
 
 // The access to a cell of body in the part of container: the feature that produced the body is
 // found there. Without a body the cell's own is used.
 QARIBRepAccess_var QARBRepDecode(QARBaseUnknown* container, QARCell* cell, QARBody* body = nullptr, int = 0, int = 0);
+// The access a pick of a chain of edges of body gives, as QARBRepDecode gives one cell's: its cell
+// is the first edge of the list (the one the pointer met); null unless every cell of the list is
+// an edge of body.
+QARIBRepAccess_var QARBRepDecodeChain(QARBaseUnknown* container, const QARListPtrQARCell& edges, QARBody* body);
 
 // Featurization modes (flags).
 enum QARMfFeaturizeMode : unsigned {

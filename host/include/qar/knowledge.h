@@ -71,9 +71,16 @@ class QARIParmManipulator : public QARBaseUnknown {
 };
 using QARIParmManipulator_var = QARHandle<QARIParmManipulator>;
 
+class QARQvoParm;
+
 class QARParmManipulator : public QARIParmManipulator {
   QAR_DECLARE_CLASS(QARParmManipulator)
  public:
+  // The parameter the range was last set on (no reference; the parameter keeps it): a range
+  // change of a parameter that a feature of an open part holds is recorded for undo, as a change
+  // of its value is.
+  void SetHolder(QARQvoParm* holder) { holder_ = holder; }
+  QARQvoParm* GetHolder() const { return holder_; }
   HRESULT SetRange(double lower, int lowerKind, double upper, int upperKind) override;
   HRESULT GetRange(double& lower, int& lowerKind, double& upper, int& upperKind) override;
   int Accepts(double value) override;
@@ -85,6 +92,7 @@ class QARParmManipulator : public QARIParmManipulator {
   double step_ = 0.0;
   double lower_ = 0.0, upper_ = 0.0;
   int lowerKind_ = QARParmNoLimit, upperKind_ = QARParmNoLimit;
+  QARQvoParm* holder_ = nullptr;
 };
 
 class QARIQvoParm : public QARBaseUnknown {
@@ -228,14 +236,15 @@ class QARQvoParm : public QARIQvoParm {
   void SetModelScale(double scale) { modelScale_ = scale; }
   QARNotificationDispatcher* GetDispatcher();
   QARNotificationDispatcher* GetStateDispatcher();
+  // Records the undo of a change of the parameter, or of its range, while the owner lies in an
+  // open part.
+  void RecordUndo(std::function<void()> undo);
 
  private:
   ~QARQvoParm() override;
   // Tells the subscribers that the read-only state or the access mode changed.
   void DispatchStateChange();
   HRESULT Write(double value);
-  // Records the undo of a change while the owner lies in an open part.
-  void RecordUndo(std::function<void()> undo);
   // Tells the owner and the subscribers that the value changed.
   void DispatchValueChange();
 

@@ -2,6 +2,8 @@
 // surface or edge and its featurization into a spec object that keeps designating the cell.
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "qar/brep.h"
 #include "qar/features/facades.h"
@@ -16,6 +18,9 @@ QAR_IMPLEMENT_CLASS(QARBRepAccess, QARIBRepAccess, TypeOfClass_Implementation, "
 
 QARBRepAccess::QARBRepAccess(QARCell* cell, QARBody* body, QARISpecObject* feature)
     : cell_(cell), body_(body), feature_(feature) {}
+
+QARBRepAccess::QARBRepAccess(QARCell* cell, QARBody* body, QARISpecObject* feature, std::vector<QARCell_var> chain)
+    : cell_(cell), body_(body), feature_(feature), chain_(std::move(chain)) {}
 
 namespace {
 
@@ -53,6 +58,18 @@ QARIBRepAccess_var QARBRepDecode(QARBaseUnknown* container, QARCell* cell, QARBo
   return QARIBRepAccess_var::Adopt(new QARBRepAccess(cell, body, producerOf(part, body)));
 }
 
+QARIBRepAccess_var QARBRepDecodeChain(QARBaseUnknown* container, const QARListPtrQARCell& edges, QARBody* body) {
+  if (!body || edges.Size() == 0) return nullptr;
+  std::vector<QARCell_var> chain;
+  for (int i = 1; i <= edges.Size(); ++i) {
+    if (!edges[i] || edges[i]->GetDimension() != 1 || !body->Contains(edges[i])) return nullptr;
+    chain.emplace_back(edges[i]);
+  }
+  QARSpecObject* part = QARSpecObject::From(container);
+  if (part) part = part->GetPartObject();
+  return QARIBRepAccess_var::Adopt(new QARBRepAccess(edges[1], body, producerOf(part, body), std::move(chain)));
+}
+
 namespace qar_facades {
 
 class QARBRepFeaturize : public QARBRepAccessExtension<QARIFeaturize> {
@@ -71,12 +88,17 @@ class QARBRepFeaturize : public QARBRepAccessExtension<QARIFeaturize> {
     // remembers the element it was featurized on.
     const bool intersection =
         cell->GetDimension() == 1 && (mode & (MfFeaturizeIntersection | MfFeaturizeC1Intersection)) != 0;
-    const std::string name = (support ? support->GetName().str() : std::string("?")) + ":" + cell->GetLabel();
+    std::string name = support ? support->GetName().str() : std::string("?");
+    QARSpecObjectList cells;
+    for (const QARCell_var& designated : Access().GetDesignatedCells()) {
+      name += ":" + designated->GetLabel();
+      cells.push_back(QARBaseUnknown_var(designated.get()));
+    }
     QARSpecObject_var feature = QARSpecObject_var::Adopt(
         QARSpecObject::Create(intersection ? "MfIntersectionEdge" : lateTypes[cell->GetDimension()], name.c_str()));
     if (support) feature->SetAttribute("Support", QARBaseUnknown_var(support.get()));
     if (intersection && support) feature->SetAttribute("ReferenceElement", QARBaseUnknown_var(support.get()));
-    feature->SetAttribute("Cells", QARSpecObjectList{QARBaseUnknown_var(cell)});
+    feature->SetAttribute("Cells", cells);
     feature->SetAttribute("FeaturizeMode", static_cast<int>(mode));
     // A C1 intersection is of kind 1, a C1 intersection of sub-elements of kind 3.
     if (intersection && (mode & MfFeaturizeC1Intersection) != 0)

@@ -140,6 +140,26 @@ QARSpecObject* OwnerOf(QARPathElement* picked) {
   return nullptr;
 }
 
+// The body (a mechanical tool) feature lies in; null for none.
+QARSpecObject* BodyOf(QARSpecObject* feature) {
+  for (QARSpecObject* father = feature ? feature->GetFatherObject() : nullptr; father;
+       father = father->GetFatherObject())
+    if (QARIMechanicalTool_var(father)) return father;
+  return nullptr;
+}
+
+// Whether owner lies in body, or in a body the boolean operations bring into it.
+bool LiesInBody(QARSpecObject* owner, const QARSpecObject* body) {
+  constexpr int kDeepestNesting = 64;  // a cycle of operated bodies ends the climb
+  QARSpecObject* at = BodyOf(owner);
+  for (int depth = 0; at && depth < kDeepestNesting; ++depth) {
+    if (at == body) return true;
+    const QARISpecObject_var operation = QARIMechanicalTool_var(at)->GetBooleanOperationOfSolidTool();
+    at = operation ? BodyOf(QARSpecObject::From(operation.get())) : nullptr;
+  }
+  return false;
+}
+
 // A surface, or a feature of a geometrical set, gives surface inputs; any other feature solid ones.
 bool GivesSurfaceInputs(QARSpecObject* feature) {
   if (QARIMf3DBehavior_var(feature)->IsASurface() == S_OK) return true;
@@ -151,7 +171,13 @@ bool GivesSurfaceInputs(QARSpecObject* feature) {
 class FilletInputTestFacade : public QARSpecFacade<QARIFilletInputTest> {
   QAR_DECLARE_CLASS(FilletInputTestFacade)
  public:
-  bool AcceptsInput(QARPathElement* picked) override { return BehavesAsFillet(picked); }
+  // A fillet of a body takes the solids of its body's shape only, not those of another body.
+  bool AcceptsInput(QARPathElement* picked) override {
+    if (!BehavesAsFillet(picked)) return false;
+    const QARSpecObject* body = BodyOf(&Spec());
+    QARSpecObject* owner = OwnerOf(picked);
+    return !body || GivesSurfaceInputs(owner) || LiesInBody(owner, body);
+  }
   HRESULT TestInputStatus(QARPathElement* picked) override { return BehavesAsFillet(picked) ? S_OK : E_FAIL; }
 
  private:

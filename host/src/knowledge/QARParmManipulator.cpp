@@ -1,4 +1,5 @@
-// The range of a parameter: a lower and an upper limit, each absent, included or excluded.
+// The range of a parameter: a lower and an upper limit, each absent, included or excluded; a change
+// of the range of a parameter held in an open part is undone with the part's other changes.
 #include "qar/knowledge.h"
 
 QAR_IMPLEMENT_INTERFACE(QARIParmManipulator, QARBaseUnknown)
@@ -13,6 +14,15 @@ bool validKind(int kind) {
 HRESULT QARParmManipulator::SetRange(double lower, int lowerKind, double upper, int upperKind) {
   if (!validKind(lowerKind) || !validKind(upperKind)) return E_INVALIDARG;
   if (lowerKind != QARParmNoLimit && upperKind != QARParmNoLimit && lower > upper) return E_INVALIDARG;
+  if (holder_)
+    holder_->RecordUndo([self = QARIParmManipulator_var(this), lower = lower_, lowerKind = lowerKind_, upper = upper_,
+                         upperKind = upperKind_] {
+      auto* range = static_cast<QARParmManipulator*>(self.get());
+      range->lower_ = lower;
+      range->lowerKind_ = lowerKind;
+      range->upper_ = upper;
+      range->upperKind_ = upperKind;
+    });
   lower_ = lower;
   lowerKind_ = lowerKind;
   upper_ = upper;

@@ -27,6 +27,8 @@ QARQvoParm::QARQvoParm(const char* name, const QARUnicodeString& text)
     : name_(name), magnitude_(QARParmString), value_(0.0), text_(text) {}
 
 QARQvoParm::~QARQvoParm() {
+  if (auto* range = dynamic_cast<QARParmManipulator*>(manipulator_.get()); range && range->GetHolder() == this)
+    range->SetHolder(nullptr);
   if (dispatcher_) dispatcher_->Release();
   if (stateDispatcher_) stateDispatcher_->Release();
 }
@@ -138,7 +140,10 @@ void QARQvoParm::DispatchStateChange() {
 HRESULT QARQvoParm::SetManipulator(QARIParmManipulator* manipulator) {
   RecordUndo(
       [self = QARIQvoParm_var(this), old = manipulator_] { static_cast<QARQvoParm*>(self.get())->manipulator_ = old; });
+  if (auto* range = dynamic_cast<QARParmManipulator*>(manipulator_.get()); range && range->GetHolder() == this)
+    range->SetHolder(nullptr);
   manipulator_ = manipulator;
+  if (auto* range = dynamic_cast<QARParmManipulator*>(manipulator)) range->SetHolder(this);
   return S_OK;
 }
 

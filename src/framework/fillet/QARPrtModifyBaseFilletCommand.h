@@ -193,6 +193,8 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // in the others (the element taken out of the highlight): a fillet of a geometrical set tests
   // its input's status, any other whether it accepts it.
   void CheckPickedElement(QARPathElement* picked, const char* partKey, int partId, const char* otherKey, int otherId);
+  // Whether the fillet takes the pick, as CheckPickedElement asks (true without a fillet to ask).
+  bool TakesPickedElement(QARPathElement* picked);
   // The access to the edge a pick designates, null when it designates none.
   static QARIBRepAccess_var PickedEdgeAccess(QARPathElement* picked);
   // A pick of an edge for a limiting element asks for a point of the fillet there: a point on the

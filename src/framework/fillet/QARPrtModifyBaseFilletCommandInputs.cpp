@@ -5,15 +5,18 @@
 #include "qar/features/fillet.h"
 #include "qar/selection.h"
 
-void QARPrtModifyBaseFilletCommand::CheckPickedElement(QARPathElement* picked, const char* partKey, int partId,
-                                                       const char* otherKey, int otherId) {
+bool QARPrtModifyBaseFilletCommand::TakesPickedElement(QARPathElement* picked) {
   QARIFilletInputTest_var test(GetFillet().get());
-  if (!test) return;
+  if (!test) return true;
   const QARISpecObject_var father = GetFillet()->GetFather();
   QARSpecObject* tool = QARSpecObject::From(father.get());
   const bool inSet = tool && tool->IsSubTypeOf("GeometricalSet");
-  const bool taken = inSet ? test->TestInputStatus(picked) == S_OK : test->AcceptsInput(picked);
-  if (taken) return;
+  return inSet ? test->TestInputStatus(picked) == S_OK : test->AcceptsInput(picked);
+}
+
+void QARPrtModifyBaseFilletCommand::CheckPickedElement(QARPathElement* picked, const char* partKey, int partId,
+                                                       const char* otherKey, int otherId) {
+  if (TakesPickedElement(picked)) return;
   QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
   if (editor && editor->GetHSO() && picked) editor->GetHSO()->RemoveElement(picked);
   const bool part = IsInPartContext();

@@ -224,8 +224,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
 
  protected:
   // ---- Picks of objects to fillet ---------------------------------------------------------------
-  // The preselection's picks of cells join selectedPaths_, which ToggleSelectedPaths then applies
-  // to the fillet; the selection is emptied. True.
+  // The preselection's picks of cells that the fillet takes (in the part context) join
+  // selectedPaths_, which ToggleSelectedPaths then applies to the fillet; the selection is
+  // emptied. True.
   bool ActReadCSO(void* data);
   // Toggles each path of selectedPaths_ in the fillet, as a pick in the view does; a command
   // without objects of its own to pick lets the paths go.
@@ -236,9 +237,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
   static int IndexOfPick(QARPathElement* path, const QARListValQARISpecObject_var& objects);
   // The feature the fillet takes for the edge (featurized with edgeMode) or face that path
-  // designates (null: nothing to add); a smooth edge, an edge between fewer or more than two faces
-  // or a face without a sharp edge leaves the highlight and is refused ("PrtFilletInp1",
-  // "PrtFilletInp31", "PrtFilletInp2").
+  // designates (null: nothing to add). In the part context an element the fillet does not take (of
+  // another body, of a surface) is refused ("PrtFilletInp34"); a smooth edge, an edge between fewer
+  // or more than two faces or a face without a sharp edge leaves the highlight and is refused
+  // ("PrtFilletInp1", "PrtFilletInp31", "PrtFilletInp2").
   QARISpecObject_var FeatureToAdd(QARPathElement* path, unsigned edgeMode = MfTemporaryBody);
   // The edge of access that picked designates joins the edges to keep (added, out of the
   // highlight), or leaves them when it is kept already (added left null); false when the edge
@@ -314,6 +316,10 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void TogglePickedFeature(QARPathElementAgent* agent, FeatureRole role);
   // The pick of agent toggled as above and shown; an error is shown in the error panel.
   void ShowPickedFeature(QARPathElementAgent* agent, FeatureRole role);
+  // A feature picked in the view toggles among the selected features, or among the intersected
+  // features, whose field is armed again. True.
+  bool ActSelectFeatureAgent(void* data);
+  bool ActSelectAgainstFeatureAgent(void* data);
   // Every intersected feature leaves the fillet.
   void ClearIntersectedFeatures();
   // The intersect panel cancelled: the selected features it listed leave the fillet, journaled,
@@ -349,6 +355,11 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // "UserFilterAgent": hears the listener's intersect-edge setting where the command follows it.
   QARDialogAgent* userFilterAgent_ = nullptr;
   std::vector<QARPathElement*> selectedPaths_;  // one reference each; emptied by each run
+  // The features of an intersection-edge fillet picked in the view, made and ended by the
+  // subclasses: the selected features, the intersected ones, and the intersected-features field.
+  QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;         // "_FeatureSelectionAgent"
+  QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;  // "_AgainstFeatureSelectionAgent"
+  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;          // "SelectedAgainstFeatures"
 
   // ---- Setback highlights ----------------------------------------------------------------------
   // The dimension of a setback's distance put in the highlighted set and kept; all those kept

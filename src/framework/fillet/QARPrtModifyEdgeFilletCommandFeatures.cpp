@@ -1,5 +1,5 @@
 // The edge fillet definition commands' features of intersection-edge fillets, one copy for both
-// commands: the agents that pick whole features, the body a picked feature must share with the
+// commands: the agents that pick whole features and their picks, the body a picked feature must share with the
 // fillet, the candidates the intersect panel proposes, and the toggle of a selected or an
 // intersected feature with its journal entry.
 #include <algorithm>
@@ -181,6 +181,17 @@ void QARPrtModifyEdgeFilletCommand::ShowPickedFeature(QARPathElementAgent* agent
   } catch (QARError* error) {
     ManageError(error);
   }
+}
+
+bool QARPrtModifyEdgeFilletCommand::ActSelectFeatureAgent(void*) {
+  ShowPickedFeature(featureSelectionAgent_, FeatureRole::Selected);
+  return true;
+}
+
+bool QARPrtModifyEdgeFilletCommand::ActSelectAgainstFeatureAgent(void*) {
+  selectedAgainstFeaturesAgent_->InitializeAcquisition();
+  ShowPickedFeature(againstFeatureSelectionAgent_, FeatureRole::Intersected);
+  return true;
 }
 
 void QARPrtModifyEdgeFilletCommand::ClearIntersectedFeatures() {

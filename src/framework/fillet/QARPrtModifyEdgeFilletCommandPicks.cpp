@@ -18,6 +18,8 @@ bool QARPrtModifyEdgeFilletCommand::ActReadCSO(void*) {
   for (int i = 1; i <= cso->GetSize(); ++i) {
     auto* path = dynamic_cast<QARPathElement*>(cso->GetElement(i));
     if (!path || !path->FindElement("QARIBRepAccess")) continue;
+    // In the part context the fillet's own test chooses what it takes of the selection.
+    if (IsInPartContext() && !TakesPickedElement(path)) continue;
     path->AddRef();
     selectedPaths_.push_back(path);
   }
@@ -54,6 +56,7 @@ QARISpecObject_var QARPrtModifyEdgeFilletCommand::FeatureToAdd(QARPathElement* p
   if (!access) return nullptr;
   const bool isEdge = path->FindElement("QARIREdge") != nullptr;
   if (!isEdge && !path->FindElement("QARIRSur")) return nullptr;
+  if (IsInPartContext()) CheckPickedElement(path, "PrtFilletInp34", 0x20034, "PrtFilletInp35", 0x20035);
   // An edge is taken when its check answers 1, a face when one of its edges is sharp.
   const int check = isEdge ? QARFilletEdgeCheck(access->GetCell()) : QARIsBrepSharp(access->GetCell()) ? 1 : 0;
   if (check != 1) {

@@ -16,6 +16,7 @@
 #include "qar/features/events.h"
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
+#include "qar/paramframe.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -278,7 +279,13 @@ int QARPrtModifyEdgeFilletCommand::ComputeBlend(int select) {
     UnhighlightSetbackDimensions();
     HighlightSetbackDimension(longestParm);
   }
-  if (longestParm) ModifyDialogVidSetbackParm(longestParm);
+  if (longestParm) {
+    ModifyDialogVidSetbackParm(longestParm);
+    // The distance the setback editor shows is kept above zero: a blend with a setback of nothing
+    // has no corner to make.
+    if (QARIParmManipulator_var range = longestParm->GetManipulator())
+      range->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit);
+  }
   if (!allEqual && select == 0) {
     LetGoOfSetbackDimensions();
     HighlightSetbackDimension(longestParm);
@@ -364,7 +371,9 @@ void QARPrtModifyEdgeFilletCommand::UpdateSetbackParm() {
       const double length = GetEdgeLength(onEdge ? onEdge->GetSupport() : nullptr);
       const double wanted = setbackEditionRunning_ ? parm->GetRealValue() : editorValue;
       double value = length - wanted > tolerance ? wanted : length;
-      if (std::fabs(parm->GetRealValue() - value) > tolerance) setback->SetSetBack(value, 1, 0);
+      // A replay has no command to move the other setbacks: each one placed is journaled.
+      if (std::fabs(parm->GetRealValue() - value) > tolerance && SUCCEEDED(setback->SetSetBack(value, 1, 0)))
+        QARQvoParamFrame::SaveInMacro(parm.get());
       // While the corner setback command edits them, the setback whose distance changed is the
       // one highlighted and shown in the setback editor.
       const size_t at = treated++;

@@ -204,10 +204,7 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Cancel of the intersect panel withdraws the selected features it lists.
   bool ActCancelIntersect(void* data);
   void HideIntersectPanel();
-  // A feature picked in the view toggles among the selected or the intersected features; the
-  // feature clicked in the intersect panel among the selected ones.
-  bool ActSelectFeatureAgent(void* data);
-  bool ActSelectAgainstFeatureAgent(void* data);
+  // The feature clicked in the intersect panel toggles among the selected ones.
   bool ActSelectFeature(void* data);
   // The intersected-features field emptied: every intersected feature leaves the fillet.
   bool ActClearSelectAgainstFeatureAgent(void* data);
@@ -217,22 +214,19 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
 
   QARPrtCreateVarFilletPanel* VarPanel() const;
 
-  QARDialogAgent* propagationModeAgent_ = nullptr;         // "_PropagationMode"
-  QARDialogAgent* objectAgent_ = nullptr;                  // "_Object": the objects field clicked
-  QARDialogAgent* keepEdgeAgent_ = nullptr;                // "_KeepEdge": the keep field clicked
-  QARPathElementAgent* objectSelectionAgent_ = nullptr;    // "Object": edges and faces to fillet
-  QARPathElementAgent* keepEdgeSelectionAgent_ = nullptr;  // "KeepEdge"
-  QARPathElementAgent* spineAgent_ = nullptr;              // "SpineAgent"
-  QARDialogAgent* spineDialogAgent_ = nullptr;             // "_Spine"
-  QARDialogAgent* filletTypeAgent_ = nullptr;              // "_FilletType"
-  QARDialogAgent* blendPanelAgent_ = nullptr;              // "_BlendAgent": the blend field clicked
-  QARDialogAgent* blendEditAgent_ = nullptr;               // "_Blend": a setback value entered
-  QARPathElementAgent* dimensionAgent_ = nullptr;          // "Dimension"
-  QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;
-  QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;
+  QARDialogAgent* propagationModeAgent_ = nullptr;                 // "_PropagationMode"
+  QARDialogAgent* objectAgent_ = nullptr;                          // "_Object": the objects field clicked
+  QARDialogAgent* keepEdgeAgent_ = nullptr;                        // "_KeepEdge": the keep field clicked
+  QARPathElementAgent* objectSelectionAgent_ = nullptr;            // "Object": edges and faces to fillet
+  QARPathElementAgent* keepEdgeSelectionAgent_ = nullptr;          // "KeepEdge"
+  QARPathElementAgent* spineAgent_ = nullptr;                      // "SpineAgent"
+  QARDialogAgent* spineDialogAgent_ = nullptr;                     // "_Spine"
+  QARDialogAgent* filletTypeAgent_ = nullptr;                      // "_FilletType"
+  QARDialogAgent* blendPanelAgent_ = nullptr;                      // "_BlendAgent": the blend field clicked
+  QARDialogAgent* blendEditAgent_ = nullptr;                       // "_Blend": a setback value entered
+  QARPathElementAgent* dimensionAgent_ = nullptr;                  // "Dimension"
   QARPrtIntersectPanel* intersectPanel_ = nullptr;                 // owned
   QARDialogAgent* selectedFeaturesAgent_ = nullptr;                // "SelectedFeatures": a member only
-  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;         // "SelectedAgainstFeatures"
   QARDialogAgent* selectedFeaturesPanelAgent_ = nullptr;           // "SelectedFeaturesPanel"
   QARDialogAgent* intersectOKAgent_ = nullptr;                     // "OKAgent"
   QARDialogAgent* intersectCancelAgent_ = nullptr;                 // "CancelAgent"

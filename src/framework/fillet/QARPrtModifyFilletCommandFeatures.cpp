@@ -1,6 +1,6 @@
 // The constant-radius edge fillet definition command's features of an intersection-edge fillet:
-// the features picked in the view or clicked in the intersect panel, the intersected features
-// cleared, and the journal entry of a selected feature.
+// the features clicked in the intersect panel, the intersected features cleared, and the fields
+// that show them.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtModifyFilletCommand.h"
@@ -12,17 +12,6 @@
 namespace {
 constexpr int kShown = 2;
 }  // namespace
-
-bool QARPrtModifyFilletCommand::ActSelectFeatureAgent(void*) {
-  ShowPickedFeature(featureSelectionAgent_, FeatureRole::Selected);
-  return true;
-}
-
-bool QARPrtModifyFilletCommand::ActSelectAgainstFeatureAgent(void*) {
-  selectedAgainstFeaturesAgent_->InitializeAcquisition();
-  ShowPickedFeature(againstFeatureSelectionAgent_, FeatureRole::Intersected);
-  return true;
-}
 
 bool QARPrtModifyFilletCommand::ActSelectFeature(void*) {
   for (QARDialogAgent* agent :

@@ -520,9 +520,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void BuildAgainstFeatureState();
   // The intersected-features field clicked.
   bool ActSelectedAgainstFeatures(void* data);
-  // A feature picked in the view toggles among the selected or the intersected features.
-  bool ActSelectFeatureAgent(void* data);
-  bool ActSelectAgainstFeatureAgent(void* data);
   // The feature clicked in the intersect panel toggles among the selected features.
   bool ActSelectFeature(void* data);
   // The intersected-features field emptied: every intersected feature leaves the fillet.
@@ -539,15 +536,12 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   const char* JournalReceiver() const override { return ReceiverClass(); }
   void RefreshFeatureFields() override;
 
-  QARPrtIntersectPanel* intersectPanel_ = nullptr;  // owned; null with the widget panel
-  QARSpecialFeatureAgent* featureSelectionAgent_ = nullptr;
-  QARSpecialFeatureAgent* againstFeatureSelectionAgent_ = nullptr;
-  QARDialogAgent* selectedAgainstFeaturesAgent_ = nullptr;  // "SelectedAgainstFeatures"
-  QARDialogAgent* panelSelectionAgent_ = nullptr;           // "PanelSelection"
-  QARDialogAgent* intersectOKAgent_ = nullptr;              // "OKAgent"
-  QARDialogAgent* intersectCancelAgent_ = nullptr;          // "CancelAgent"
-  QARDialogAgent* clearSelectedFeaturesAgent_ = nullptr;    // "ClearSelectSelectedFeatures"
-  QARDialogState* againstFeaturesState_ = nullptr;          // "SelectedAgainstFeaturesState"
+  QARPrtIntersectPanel* intersectPanel_ = nullptr;        // owned; null with the widget panel
+  QARDialogAgent* panelSelectionAgent_ = nullptr;         // "PanelSelection"
+  QARDialogAgent* intersectOKAgent_ = nullptr;            // "OKAgent"
+  QARDialogAgent* intersectCancelAgent_ = nullptr;        // "CancelAgent"
+  QARDialogAgent* clearSelectedFeaturesAgent_ = nullptr;  // "ClearSelectSelectedFeatures"
+  QARDialogState* againstFeaturesState_ = nullptr;        // "SelectedAgainstFeaturesState"
 
   // ---- The values command -------------------------------------------------------------------
   // The values button answered in every field state (with prt_edit_variable_fillet).

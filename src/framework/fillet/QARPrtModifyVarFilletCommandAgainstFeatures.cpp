@@ -1,5 +1,5 @@
 // The variable fillet definition command's features of an intersection-edge fillet: the features
-// picked in the view or clicked in the intersect panel, the state of the features they are
+// clicked in the intersect panel, the state of the features they are
 // intersected against, and the intersect panel of either generation with its OK and Cancel.
 #include <tuple>
 
@@ -103,17 +103,6 @@ void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
 bool QARPrtModifyVarFilletCommand::ActSelectedAgainstFeatures(void*) {
   selectedAgainstFeaturesAgent_->InitializeAcquisition();
   RefreshFeatureFields();
-  return true;
-}
-
-bool QARPrtModifyVarFilletCommand::ActSelectFeatureAgent(void*) {
-  ShowPickedFeature(featureSelectionAgent_, FeatureRole::Selected);
-  return true;
-}
-
-bool QARPrtModifyVarFilletCommand::ActSelectAgainstFeatureAgent(void*) {
-  selectedAgainstFeaturesAgent_->InitializeAcquisition();
-  ShowPickedFeature(againstFeatureSelectionAgent_, FeatureRole::Intersected);
   return true;
 }
 

@@ -35,6 +35,8 @@ class QARScriptedUser {
   // that took it; null when none did and it became the current selection.
   QARDialogAgent* Pick(const std::string& feature);
   QARDialogAgent* PickCell(const std::string& kind, const std::string& label, const std::string& owner = "");
+  // One pick of a chain of edges of owner's result, the first label the edge the pointer met.
+  QARDialogAgent* PickEdgeChain(const std::vector<std::string>& labels, const std::string& owner);
 
   // The edit menu on the features of those names picked in the tree: Copy and Cut fail with the
   // host's reason when the features refuse the copy; Paste puts the clipboard's copies into the

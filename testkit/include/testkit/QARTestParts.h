@@ -11,6 +11,9 @@
 // cap first, e.g. "Top/Front/Left".
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "qar/brep.h"
 #include "qar/features/spec.h"
 #include "qar/mathematics.h"
@@ -59,3 +62,7 @@ QARPathElement* QARPickPathOfFeature(QARSpecObject* feature);
 // path followed by the access to the cell (QARIBRepAccess; QARIRSur for a face, QARIREdge for an
 // edge). One reference for the caller; null when the result has no cell of that label.
 QARPathElement* QARPickPathOfCell(QARSpecObject* feature, const char* cellLabel);
+// What one pick in the view on a chain of edges of a feature's result gives: the feature's path
+// followed by the access to the whole chain (QARBRepDecodeChain), the first label the edge the
+// pointer met. One reference for the caller; null when a label names no edge of the result.
+QARPathElement* QARPickPathOfEdgeChain(QARSpecObject* feature, const std::vector<std::string>& edgeLabels);

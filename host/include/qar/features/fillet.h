@@ -120,7 +120,9 @@ using QARIPrtFaceFillet_var = QARHandle<QARIPrtFaceFillet>;
 // The feature library's checks of an element picked for a fillet (a face, an edge or a vertex):
 // the accept test of a fillet in a body and the status test of a fillet in a geometrical set.
 // Both take the element when the feature whose result holds it gives the inputs the fillet takes:
-// a surface or a feature of a geometrical set for a surface fillet, any other for a solid fillet.
+// a surface or a feature of a geometrical set for a surface fillet, any other for a solid fillet;
+// the accept test of a fillet in a body also refuses an element of a solid of another body,
+// unless boolean operations bring that body into the fillet's.
 class QARIFilletInputTest : public QARBaseUnknown {
   QAR_DECLARE_INTERFACE(QARIFilletInputTest)
  public:
