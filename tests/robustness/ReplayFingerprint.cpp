@@ -44,9 +44,8 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
-  // No entry journals the choice of a chordal length, which renames the radius parameters.
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
-      (key == "ConicMode" || key == "ImplicitMode" || key == "TrimRibbon" || key == "Chordal"))
+      (key == "ImplicitMode" || key == "TrimRibbon"))
     return true;
   return false;
 }
@@ -83,14 +82,13 @@ std::string Renamed(const std::string& line, const std::vector<std::pair<std::st
 std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
                               const std::vector<std::pair<std::string, std::string>>& made, bool profileDefined) {
   static const std::regex access(" access -?[0-9]+");
-  static const std::regex chordal("parameter ChordalLength");
   static const std::regex header(R"(^( *)(.*) \[([A-Za-z0-9_]+)\] (.*)$)");
   static const std::regex attribute(R"(^( *)([A-Za-z0-9_]+) = (.*)$)");
   std::istringstream in(QARModelFingerprintWithoutDisplay(part));
   std::ostringstream out;
   std::vector<Owner> owners;
   for (std::string line; std::getline(in, line);) {
-    line = Renamed(std::regex_replace(std::regex_replace(line, access, ""), chordal, "parameter Radius"), made);
+    line = Renamed(std::regex_replace(line, access, ""), made);
     std::smatch match;
     if (std::regex_match(line, match, attribute)) {
       const size_t indent = static_cast<size_t>(match.length(1));
