@@ -30,7 +30,8 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // out of the profile.
   if ((key == "Elements" && owner.type == "Profile") || key == "Inputs" || key == "_OutOfProfile")
     return profileDefined;
-  if ((key == "Reversed" || key == "Inactive" || key == "SharpEdgeRemoval" || key == "Circle") && value == "0")
+  if ((key == "Reversed" || key == "Inactive" || key == "SharpEdgeRemoval" || key == "Circle" || key == "ConicMode") &&
+      value == "0")
     return true;
   // An emptied list holds what no list holds.
   if (value == "[]") return true;
@@ -44,8 +45,9 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
+  // The conic section checked while the values command is stacked reaches no journal entry.
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
-      (key == "ImplicitMode" || key == "TrimRibbon"))
+      (key == "ImplicitMode" || key == "TrimRibbon" || key == "ConicMode"))
     return true;
   return false;
 }

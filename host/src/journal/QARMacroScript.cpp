@@ -1394,7 +1394,9 @@ void AddFilletRadiusKindSwitches(std::map<std::string, Operation>& table) {
         return written;
       });
   auto conic = FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
-    return f->SetConicMode(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
+    // A value the fillet has already is no write, as the command wrote none.
+    const int mode = IntegerOf(Argument(c, 0)) != 0 ? 1 : 0;
+    return f->GetConicMode() == mode ? S_OK : f->SetConicMode(mode);
   });
   for (const std::string& kind : {constant, variable}) {
     table[kind + "put_Chordal"] = chordal;
