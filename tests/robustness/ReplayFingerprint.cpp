@@ -45,6 +45,10 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
+  // A radius kind written 0 is the constant radius a fillet has without one.
+  if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
+      (key == "RadiusType" || key == "VariationType") && value == "0")
+    return true;
   // The conic section checked while the values command is stacked reaches no journal entry.
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
       (key == "ImplicitMode" || key == "TrimRibbon" || key == "ConicMode"))
