@@ -221,6 +221,21 @@ TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndRep
   EXPECT_EQ(journals[1], journals[0]);
 }
 
+// Several values are a constant radius in automation, told apart by its radius type; the chordal
+// length is journaled on the kind of the moment.
+TEST_F(VarFilletSwitchTest, SeveralValuesAndTheChordalLengthAreJournaledOnTheFilletsAutomationKind) {
+  prt_Constant_By_Pieces = 1;
+  QARScriptedUser user = Open(false);
+  QARPickInView(box.pad, "Top/Front");
+  for (const Control& control : {kVariable, kChordal, kSeveral, kConstant}) user.Click(control.classic);
+  const Lines all = QARMacroJournal::GetLines();
+  EXPECT_EQ(
+      Lines(all.begin() + 2, all.end()),
+      (Lines{"constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()", "constRadEdgeFillet1.put_Chordal 1",
+             "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToConstFilletType()",
+             "constRadEdgeFillet1.put_RadiusType 2", "constRadEdgeFillet1.put_RadiusType 0"}));
+}
+
 TEST_F(VarFilletSwitchTest, TheSwitchesAreJournaledWithTheFilletUnderItsNewKind) {
   QARScriptedUser user = Open(false);
   QARPickInView(box.pad, "Top/Front");
