@@ -45,6 +45,8 @@ const Control kChordal{"pChordButton", "ChordalBtn"};
 const Control kRadius{"pRadButton", "RadiusBtn"};
 const Control kRadiusEditor{"RadiusEditor", "EdgeFilletRadiusParm"};
 
+const Control kConic{"Conic", "ConicParmCheck"};
+
 struct Step {
   enum Kind { PickEdge, Click, Type } kind;
   Control control{"", ""};
@@ -95,6 +97,7 @@ class VarFilletSwitchTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
                        " points";
     for (int i = 1; i <= edge->GetVariationPoints().Size(); ++i)
       text += " " + edge->GetPointValueParameter(i)->Show().str();
+    if (prt->GetConicMode() != 0) text += " conic";
     return text;
   }
   static std::string Kind() { return Kind(Fillet()); }
@@ -134,6 +137,7 @@ class VarFilletSwitchTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
 struct Session {
   const char* name;
   std::vector<std::pair<Step, std::string>> steps;  // each step and the fillet it leaves
+  bool severalValues = false;                       // whether several values are allowed
 };
 
 // Each session leaves the same fillet after each step, the same journal and the same model in
@@ -149,6 +153,25 @@ TEST_F(VarFilletSwitchTest, EachRadiusKindChosenInEitherPanelGivesTheSameFilletJ
        {{Edge("Top/Front"), "kind 0 type 0 chordal 0 Radius 2mm points"},
         {Click(kChordal), "kind 0 type 0 chordal 1 ChordalLength 2mm points"},
         {Click(kRadius), "kind 0 type 0 chordal 0 Radius 2mm points"}}},
+      {"a chordal length kept by a variable radius",
+       {{Edge("Top/Front"), "kind 0 type 0 chordal 0 Radius 2mm points"},
+        {Click(kChordal), "kind 0 type 0 chordal 1 ChordalLength 2mm points"},
+        {Click(kVariable), "kind 1 type 1 chordal 1 ChordalLength 2mm points 2mm 2mm"}}},
+      {"several values from a constant radius",
+       {{Edge("Top/Front"), "kind 0 type 0 chordal 0 Radius 2mm points"},
+        {Type("5"), "kind 0 type 0 chordal 0 Radius 5mm points"},
+        {Click(kSeveral), "kind 2 type 2 chordal 0 Radius 5mm points 5mm 5mm"}},
+       true},
+      {"several values from a variable radius",
+       {{Edge("Top/Front"), "kind 0 type 0 chordal 0 Radius 2mm points"},
+        {Click(kVariable), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm"},
+        {Click(kSeveral), "kind 2 type 2 chordal 0 Radius 2mm points 2mm 2mm"}},
+       true},
+      {"several values left for a constant radius",
+       {{Edge("Top/Front"), "kind 0 type 0 chordal 0 Radius 2mm points"},
+        {Click(kSeveral), "kind 2 type 2 chordal 0 Radius 2mm points 2mm 2mm"},
+        {Click(kConstant), "kind 0 type 0 chordal 0 Radius 2mm points"}},
+       true},
   };
   for (const Session& session : sessions) {
     SCOPED_TRACE(session.name);
@@ -156,6 +179,7 @@ TEST_F(VarFilletSwitchTest, EachRadiusKindChosenInEitherPanelGivesTheSameFilletJ
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(widget ? "widget" : "classic");
       Renew();
+      prt_Constant_By_Pieces = session.severalValues ? 1 : 0;
       QARScriptedUser user = Open(widget);
       for (const auto& [step, expected] : session.steps) {
         Play(user, step, widget);
@@ -170,6 +194,46 @@ TEST_F(VarFilletSwitchTest, EachRadiusKindChosenInEitherPanelGivesTheSameFilletJ
     }
     EXPECT_EQ(left[1], left[0]);
   }
+}
+
+// The conic section checked in either panel is journaled on the fillet's automation kind of the
+// moment and comes back in the replay. Only the classic panel asks whether the cliff edges go
+// implicit on the way.
+TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndReplayed) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget);
+    QARPickInView(box.pad, "Top/Front");
+    user.Check(widget ? kConic.widget : kConic.classic, true);
+    user.Click(widget ? kVariable.widget : kVariable.classic);
+    EXPECT_EQ(Kind(), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
+    user.OK();
+    EXPECT_EQ(ShownErrorKeys(), widget ? Lines{} : Lines{"ImplicitMode"});
+    EXPECT_EQ(Replayed(box.part), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
+    journals.push_back(QARMacroJournal::GetLines());
+  }
+  EXPECT_EQ(journals[0],
+            (Lines{"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)",
+                   "constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_Conic 1",
+                   "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()"}));
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// Several values are a constant radius in automation, told apart by its radius type; the chordal
+// length is journaled on the kind of the moment.
+TEST_F(VarFilletSwitchTest, SeveralValuesAndTheChordalLengthAreJournaledOnTheFilletsAutomationKind) {
+  prt_Constant_By_Pieces = 1;
+  QARScriptedUser user = Open(false);
+  QARPickInView(box.pad, "Top/Front");
+  for (const Control& control : {kVariable, kChordal, kSeveral, kConstant}) user.Click(control.classic);
+  const Lines all = QARMacroJournal::GetLines();
+  EXPECT_EQ(
+      Lines(all.begin() + 2, all.end()),
+      (Lines{"constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()", "constRadEdgeFillet1.put_Chordal 1",
+             "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToConstFilletType()",
+             "constRadEdgeFillet1.put_RadiusType 2", "constRadEdgeFillet1.put_RadiusType 0"}));
 }
 
 TEST_F(VarFilletSwitchTest, TheSwitchesAreJournaledWithTheFilletUnderItsNewKind) {
@@ -276,13 +340,14 @@ TEST_F(VarFilletSwitchTest, ATypedRadiusIsRecordedInEitherPanel) {
   }
 }
 
-// An edited fillet switched to a variable radius and a chordal length, then cancelled, is the
-// fillet it was. The conic check, the radius kind and the chordal length chosen in the keep-edge
+// An edited fillet switched to a variable radius, a chordal length and several values, then
+// cancelled, is the fillet it was. The conic check, the radius kind and the chordal length chosen in the keep-edge
 // state leave the command there, the fillet's edges as they were.
 TEST_F(VarFilletSwitchTest, CancellingAnEditOfItsRadiusKindsGivesTheFilletBack) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
+    prt_Constant_By_Pieces = 1;
     QARScriptedUser user = Open(widget);
     QARPickInView(box.pad, "Top/Front");
     user.OK();
@@ -297,9 +362,11 @@ TEST_F(VarFilletSwitchTest, CancellingAnEditOfItsRadiusKindsGivesTheFilletBack) 
     EXPECT_EQ(FilletEdgeCount(), 1);
     user.Click(widget ? kVariable.widget : kVariable.classic);
     user.Click(widget ? kChordal.widget : kChordal.classic);
-    EXPECT_EQ(Kind(), "kind 1 type 1 chordal 1 ChordalLength 2mm points 2mm 2mm");
+    EXPECT_EQ(Kind(), "kind 1 type 1 chordal 1 ChordalLength 2mm points 2mm 2mm conic");
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
     EXPECT_EQ(FilletEdgeCount(), 1);
+    user.Click(widget ? kSeveral.widget : kSeveral.classic);
+    EXPECT_EQ(Kind(), "kind 2 type 2 chordal 1 ChordalLength 2mm points 2mm 2mm conic");
     user.Cancel();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
   }

@@ -30,7 +30,7 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // out of the profile.
   if ((key == "Elements" && owner.type == "Profile") || key == "Inputs" || key == "_OutOfProfile")
     return profileDefined;
-  if ((key == "Reversed" || key == "Inactive" || key == "Circle") && value == "0") return true;
+  if ((key == "Reversed" || key == "Inactive" || key == "Circle" || key == "ConicMode") && value == "0") return true;
   // An edge fillet's cliff-edge modes are journaled as the answers change them; a mode written
   // 0 reads as one never written.
   if ((key == "ImplicitMode" || key == "SharpEdgeRemoval") && value == "0") return true;
@@ -46,9 +46,14 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if (owner.type == "Chamfer" && (key == "Extremities" || key == "SymmetricExtent" || key == "TrimSupport" ||
                                   key == "CornerCap" || key == "HoldCurves"))
     return true;
-  // No entry journals the choice of a chordal length, which renames the radius parameters.
+  // A radius kind written 0 is the constant radius a fillet has without one.
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
-      (key == "ConicMode" || key == "TrimRibbon" || key == "Chordal"))
+      (key == "RadiusType" || key == "VariationType") && value == "0")
+    return true;
+  // No entry journals the trim ribbon, nor a conic section checked while the values command is
+  // stacked over the fillet.
+  if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
+      (key == "TrimRibbon" || key == "ConicMode"))
     return true;
   // A constant-radius fillet journals no imposed point: only a variable radius answers its points.
   if (owner.type == "ConstRadEdgeFillet" && (key == "VariationPoints" || key == "VariationValues")) return true;
@@ -90,7 +95,6 @@ std::string Renamed(const std::string& line, const std::vector<std::pair<std::st
 std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
                               const std::vector<std::pair<std::string, std::string>>& made, bool profileDefined) {
   static const std::regex access(" access -?[0-9]+");
-  static const std::regex chordal("parameter ChordalLength");
   static const std::regex header(R"(^( *)(.*) \[([A-Za-z0-9_]+)\] (.*)$)");
   static const std::regex attribute(R"(^( *)([A-Za-z0-9_]+) = (.*)$)");
   static const std::regex range(" range [^ ]+");
@@ -98,7 +102,7 @@ std::string ReplayFingerprint(QARBaseUnknown* part, bool updateStopped,
   std::ostringstream out;
   std::vector<Owner> owners;
   for (std::string line; std::getline(in, line);) {
-    line = Renamed(std::regex_replace(std::regex_replace(line, access, ""), chordal, "parameter Radius"), made);
+    line = Renamed(std::regex_replace(line, access, ""), made);
     std::smatch match;
     if (std::regex_match(line, match, attribute)) {
       const size_t indent = static_cast<size_t>(match.length(1));

@@ -299,6 +299,11 @@ class QARExtremeScaleServices {
 // The number a parameter's name ends with, after a "." ("Radius.3") or between two "##" pairs
 // ("Radius##3##"); 0 when the name ends with no number.
 int GetDigitFromParamName(const QARUnicodeString& name);
+// A fillet's length parameter named after what it measures: for chordal 1 a base name "Radius"
+// becomes "ChordalLength", for chordal 0 "ChordalLength" becomes "Radius"; a numbered name takes
+// the number between "##" pairs ("Radius.3" becomes "ChordalLength##3##"). Any other name, the
+// value and the access mode stay: the mode is lent for the renaming. Nothing for a null parameter.
+void QARRenameRadiusOrChordalParm(const QARIQvoParm_var& parameter, int chordal);
 
 // Host side: a new free parameter with one reference for the caller.
 QARQvoParm* QARCreateParameter(const char* name, QARParmMagnitude magnitude, double value);

@@ -1359,33 +1359,59 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
       });
 }
 
-// The switches of an edge fillet between a constant and a variable radius, which return the
-// fillet under its new automation interface. The variable radius starts from the fillet's radius
-// imposed at the vertices of each of its edges; either switch takes its former points away.
-HRESULT SwitchRadiusKind(QARBaseUnknown* receiver, bool variable, QARBaseUnknown_var& returned) {
+// The switches of an edge fillet between a constant radius (kind 0), a variable radius (1) and
+// several values (2); those to a variable radius return the fillet under its new automation
+// interface. Either kind but the constant radius starts from the fillet's radius imposed at the
+// vertices of each of its edges; every switch takes the former points away.
+HRESULT SwitchRadiusKind(QARBaseUnknown* receiver, int kind) {
   QARIEdgeFillet_var edge(receiver);
   QARIPrtEdgeFillet_var prt(receiver);
   if (!edge || !prt) return E_NOINTERFACE;
   const QARListValQARISpecObject_var points = edge->GetVariationPoints();
   for (int i = points.Size(); i >= 1; --i) edge->WithdrawVariationPoint(points[i]);
-  const int kind = variable ? 1 : 0;
   edge->SetRadiusType(kind);
   prt->SetVariationType(kind);
   const QARISpecObject_var fillet(receiver);
   const QARListValQARISpecObject_var edges = edge->GetEdges();
-  for (int i = 1; i <= edges.Size() && variable; ++i)
+  for (int i = 1; i <= edges.Size() && kind != 0; ++i)
     QARImposeFilletRadiusAtEdgeVertices(fillet, edges[i], edge->GetRadius());
-  returned = QARBaseUnknown_var(receiver);
   return S_OK;
 }
 
 void AddFilletRadiusKindSwitches(std::map<std::string, Operation>& table) {
-  auto switchTo = [](bool variable) {
-    return [variable](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&,
-                      QARBaseUnknown_var& returned) { return SwitchRadiusKind(receiver, variable, returned); };
+  auto switchTo = [](int kind) {
+    return [kind](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call&, QARBaseUnknown_var& returned) {
+      const HRESULT switched = SwitchRadiusKind(receiver, kind);
+      if (SUCCEEDED(switched)) returned = QARBaseUnknown_var(receiver);
+      return switched;
+    };
   };
-  table[std::string(OrvekConstRadEdgeFillet::ClassName()) + ".SwitchToVarFilletType"] = switchTo(true);
-  table[std::string(OrvekVarRadEdgeFillet::ClassName()) + ".SwitchToConstFilletType"] = switchTo(false);
+  const std::string constant = std::string(OrvekConstRadEdgeFillet::ClassName()) + ".";
+  const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";
+  table[constant + "SwitchToVarFilletType"] = switchTo(1);
+  table[variable + "SwitchToConstFilletType"] = switchTo(0);
+  // Several values (2) or a constant radius (0), both constant in automation.
+  table[constant + "put_RadiusType"] =
+      FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        return SwitchRadiusKind(f, IntegerOf(Argument(c, 0)) == 2 ? 2 : 0);
+      });
+  // A chordal length (1) or a radius (0), the radius parameters renamed after it; a conic section.
+  auto chordal =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        const int flag = IntegerOf(Argument(c, 0)) != 0 ? 1 : 0;
+        const HRESULT written = f->SetChordal(flag);
+        QARRenameFilletRadiusParms(QARISpecObject_var(f), flag);
+        return written;
+      });
+  auto conic = FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+    // A value the fillet has already is no write, as the command wrote none.
+    const int mode = IntegerOf(Argument(c, 0)) != 0 ? 1 : 0;
+    return f->GetConicMode() == mode ? S_OK : f->SetConicMode(mode);
+  });
+  for (const std::string& kind : {constant, variable}) {
+    table[kind + "put_Chordal"] = chordal;
+    table[kind + "put_Conic"] = conic;
+  }
 }
 
 // The tritangent fillets: their creations with the three faces (any may be Nothing) and the writes

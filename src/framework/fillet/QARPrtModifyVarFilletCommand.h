@@ -18,6 +18,7 @@
 class QARCell;
 class QARDialogState;
 class QARFeatureImportAgent;
+class QARICallTrac2;
 class QARPathElement;
 class QARPathElementAgent;
 class QARPrtCreateVarFilletPanel;
@@ -719,6 +720,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // ActPoint's part: the fillet takes the command's kind when they differ, its points imposed
   // anew at the vertices of its edges from its radius; false when no switch was due.
   bool SwitchToCommandFilletType();
+  // The switch begun in entry, from the automation kind of receiver to the variable (or constant)
+  // kind, inserted with the fillet under its new kind.
+  void JournalKindSwitch(QARICallTrac2* entry, const char* receiver, bool variable);
   // The kind written into the fillet, as its radius kind and its fillet type.
   void StoreFilletType(int type);
   // The edges that imposed points brought ("TemporaryList") withdrawn from the fillet, the list emptied.

@@ -24,15 +24,6 @@ namespace {
 
 constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
-// The name without its number: "Radius" for Radius, Radius.3 and Radius##12##.
-std::string BaseName(const std::string& name, int number) {
-  if (number == 0) return name;
-  if (const size_t dot = name.rfind('.'); dot != std::string::npos) return name.substr(0, dot);
-  const size_t last = name.rfind('#');
-  const size_t first = last == std::string::npos || last < 2 ? std::string::npos : name.rfind('#', last - 2);
-  return first == std::string::npos || first == 0 ? name : name.substr(0, first - 1);
-}
-
 bool IsVariableReceiver(const char* receiver) { return std::strcmp(receiver, OrvekVarRadEdgeFillet::ClassName()) == 0; }
 
 }  // namespace
@@ -96,6 +87,7 @@ void QARPrtModifyVarFilletCommand::SwitchFilletType(int type) {
   // its new automation kind; a macro being recorded changes nothing of the switch itself.
   QARICallTrac2_var entry = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   const char* receiver = ReceiverClass();
+  const int kind = edge->GetRadiusType();
   if (type == 1) {
     filletType_ = 1;
     ActPoint(nullptr);
@@ -107,8 +99,16 @@ void QARPrtModifyVarFilletCommand::SwitchFilletType(int type) {
     StoreFilletType(filletType_);
     WithdrawTemporaryEdges();
   }
+  if (!entry) return;
   const bool variable = IsVariableReceiver(ReceiverClass());
-  if (!entry || variable == IsVariableReceiver(receiver)) return;
+  if (variable != IsVariableReceiver(receiver)) JournalKindSwitch(entry.get(), receiver, variable);
+  // Several values and a constant radius are both a constant radius in automation, told apart by
+  // its radius type.
+  if (const int now = edge->GetRadiusType(); !variable && (kind == 2) != (now == 2))
+    JournalInteger("put_RadiusType", now);
+}
+
+void QARPrtModifyVarFilletCommand::JournalKindSwitch(QARICallTrac2* entry, const char* receiver, bool variable) {
   entry->SetMethod(variable ? "SwitchToVarFilletType" : "SwitchToConstFilletType", 0, 1);
   entry->SetReceiver(receiver, GetFillet().get());
   QARBaseUnknown* returned = nullptr;
@@ -116,7 +116,7 @@ void QARPrtModifyVarFilletCommand::SwitchFilletType(int type) {
                               reinterpret_cast<void**>(&returned));
   entry->SetReturnedObject(1, returned, 1);
   if (returned) returned->Release();
-  QARIExecLogEnv::InsertLogItem(entry.get());
+  QARIExecLogEnv::InsertLogItem(entry);
 }
 
 void QARPrtModifyVarFilletCommand::StoreFilletType(int type) {
@@ -167,38 +167,23 @@ bool QARPrtModifyVarFilletCommand::OnFilletTypeChange(void*) {
   if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) prt->SetChordal(chordal);
   ActCreateVarFillet(nullptr);
   MigrateParm(chordal);
+  JournalInteger("put_Chordal", chordal);
   ShowCompatibilityMode();
   return true;
 }
 
-void QARPrtModifyVarFilletCommand::MigrateParm(int& chordal) {
-  QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge) return;
-  MigrateParm(edge->GetRadiusParameter(), chordal);
-  const QARListValQARISpecObject_var points = edge->GetVariationPoints();
-  for (int i = 1; i <= points.Size(); ++i) MigrateParm(edge->GetPointValueParameter(i), chordal);
-}
+void QARPrtModifyVarFilletCommand::MigrateParm(int& chordal) { QARRenameFilletRadiusParms(GetFillet(), chordal); }
 
 void QARPrtModifyVarFilletCommand::MigrateParm(const QARIQvoParm_var& parameter, int& chordal) {
-  if (!parameter) return;
-  const std::string name = parameter->GetName().str();
-  const int number = GetDigitFromParamName(parameter->GetName());
-  const std::string base = BaseName(name, number);
-  const char* from = chordal == 1 ? "Radius" : "ChordalLength";
-  if (base != from) return;
-  std::string renamed = chordal == 1 ? "ChordalLength" : "Radius";
-  if (number != 0) renamed += "##" + std::to_string(number) + "##";
-  // Only an editable parameter takes a new name: the mode is lent for the renaming.
-  const int mode = parameter->GetUserAccessMode();
-  parameter->SetUserAccessMode(QARParmAccessEditing);
-  parameter->Rename(QARUnicodeString(renamed));
-  parameter->SetUserAccessMode(mode);
+  QARRenameRadiusOrChordalParm(parameter, chordal);
 }
 
 // ---- Conic section -------------------------------------------------------------------------------
 
 bool QARPrtModifyVarFilletCommand::OnConicChange(void*) {
   conicAgent_->InitializeAcquisition();
+  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get()))
+    JournalInteger("put_Conic", prt->GetConicMode());
   ShowCompatibilityMode();
   return true;
 }

@@ -320,6 +320,10 @@ using QARIPrtBlendVertex_var = QARHandle<QARIPrtBlendVertex>;
 HRESULT QARImposeFilletRadiusAtEdgeVertices(const QARISpecObject_var& fillet, const QARISpecObject_var& edge,
                                             double value);
 
+// The edge fillet's radius parameter and those of its variation points, in their order, named
+// after the radius (chordal 0) or the chordal length (chordal 1) by QARRenameRadiusOrChordalParm.
+void QARRenameFilletRadiusParms(const QARISpecObject_var& fillet, int chordal);
+
 // ---------------------------------------------------------------------------------------------
 // What the fillet definition commands keep on a fillet
 // ---------------------------------------------------------------------------------------------
