@@ -197,8 +197,8 @@ TEST_F(VarFilletSwitchTest, EachRadiusKindChosenInEitherPanelGivesTheSameFilletJ
 }
 
 // The conic section checked in either panel is journaled on the fillet's automation kind of the
-// moment and comes back in the replay. Only the classic panel asks whether the cliff edges go
-// implicit on the way.
+// moment and comes back in the replay. A new fillet has implicit cliff edges already, so neither
+// panel asks for them on the way.
 TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndReplayed) {
   std::vector<Lines> journals;
   for (const bool widget : {false, true}) {
@@ -210,7 +210,7 @@ TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndRep
     user.Click(widget ? kVariable.widget : kVariable.classic);
     EXPECT_EQ(Kind(), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
     user.OK();
-    EXPECT_EQ(ShownErrorKeys(), widget ? Lines{} : Lines{"ImplicitMode"});
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
     EXPECT_EQ(Replayed(box.part), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
     journals.push_back(QARMacroJournal::GetLines());
   }
