@@ -517,8 +517,9 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
       {"a limiting element",
        "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), LimitingField(), Face("Left"), EdgesField(), Edge("Top/Back")}},
+      // The parting element is taken by a constant radius: both panels close it to a variable one.
       {"a parting element set, then another",
-       "QARPrtCreateVarFilletCommand",
+       "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), PartingField(), Face("Front"), Face("Back")}},
       {"a spine",
        "QARPrtCreateVarFilletCommand",
@@ -540,7 +541,7 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
        true,
        true},
       {"an edited fillet changed, then cancelled",
-       "QARPrtCreateVarFilletCommand",
+       "QARPrtCreateFilletCommand",
        {EdgesField(), Edge("Top/Left"), PartingField(), Face("Front"), Propagation("1")},
        false,
        true},
@@ -1478,9 +1479,9 @@ TEST_F(VarFilletWidgetTest, TheTracksAndG1ChecksWriteTheSettingsTheFilletHolds) 
 }
 
 // The remove button of the parting element's indicator takes the parting element out of the fillet,
-// journaled, and empties the field.
+// journaled, and empties the field (of a constant radius, the one that takes a parting element).
 TEST_F(VarFilletWidgetTest, ThePartingIndicatorsRemoveButtonTakesThePartingElementOut) {
-  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  QARScriptedUser user = Open("QARPrtCreateFilletCommand", true);
   for (const Step& step : {Edge("Top/Front"), PartingField(), Face("Front")}) Play(user, step, true);
   const QARIPrtEdgeFillet_var prt(Fillet().get());
   ASSERT_TRUE(prt->GetPartingElement());
@@ -1489,7 +1490,7 @@ TEST_F(VarFilletWidgetTest, ThePartingIndicatorsRemoveButtonTakesThePartingEleme
   ASSERT_TRUE(field->ClickIndicatorRemoveButton());
   EXPECT_FALSE(prt->GetPartingElement());
   EXPECT_FALSE(field->GetFeatureInSelector());
-  EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_PartingElement Nothing");
+  EXPECT_EQ(QARMacroJournal::GetLines().back(), "constRadEdgeFillet1.put_PartingElement Nothing");
   user.OK();
   EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
