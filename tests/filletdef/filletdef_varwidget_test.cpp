@@ -1559,7 +1559,9 @@ TEST_F(VarFilletWidgetTest, TheImplicitCliffEdgesAnEditsAnswerSwitchesOnAreRepla
     QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
     const std::string name = fillet->GetName().str();
     user.OK();
+    // A new fillet allows implicit cliff edges: this one is made as a fillet that does not.
     fillet->SetAttribute("CreationLevel.ModifFillet1", 13);
+    fillet->SetAttribute("ImplicitMode", 0);
     ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetImplicitMode(), 0);
     QARDlgQueueModalAnswer(QARDlgNoAnswer);
     user.Edit(name);
