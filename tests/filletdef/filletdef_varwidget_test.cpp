@@ -751,8 +751,9 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
 }
 
 // The intersect-edge filter changed while the widget is open: from the next refresh on the combo
-// offers the lines of the filter's propagation, disabled while intersection edges are selected
-// and usable again once the filter is off; both panels leave the same journal.
+// offers the lines of the filter's propagation, disabled while the filter takes intersection edges
+// of either mode and usable again once it is off; each change withdraws the edges picked under the
+// former filter with its warning; both panels leave the same journal.
 TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLinesOfTheFilter) {
   struct FilterStep {
     int filter;
@@ -762,7 +763,7 @@ TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLine
   const std::vector<FilterStep> steps = {
       {2, "Top/Back", {{"Tangency", "Minimal", "Generated edges"}, -1, false}},
       {0, "Top/Left", {{"Tangency", "Minimal"}, -1, true}},
-      {1, "Top/Right", {{"Tangency", "Minimal"}, -1, true}},
+      {1, "Top/Right", {{"Tangency", "Minimal"}, -1, false}},
   };
   std::vector<Lines> journals;
   for (const bool widget : {false, true}) {
@@ -775,6 +776,7 @@ TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLine
       SCOPED_TRACE(step.edge);
       filter.Set(step.filter);
       QARPickInView(box.pad, step.edge);
+      EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
       if (!widget) continue;
       ComboShown shown = PropagationComboShown();
       // Which line the combo selects under a filter that fixes the mode is the command's matter.
@@ -782,7 +784,7 @@ TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLine
       EXPECT_EQ(shown, step.shown);
     }
     user.OK();
-    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    EXPECT_EQ(ShownErrorKeys(), Lines(steps.size(), "FilletPropagation"));
     journals.push_back(QARMacroJournal::GetLines());
   }
   EXPECT_EQ(journals[1], journals[0]);
