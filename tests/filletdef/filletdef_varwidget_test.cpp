@@ -1395,7 +1395,7 @@ TEST_F(VarFilletWidgetTest, TheWidgetsLimitingFieldListsTheFilletsLimitingElemen
 // radius parameter of the fillet, so that a value typed in either is the fillet's radius, shown in
 // the other and journaled; Cancel of an edit gives the radius back.
 TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTheFilletsOneRadius) {
-  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  QARScriptedUser user = Open("QARPrtCreateFilletCommand", true);
   Play(user, Edge("Top/Front"), true);
   const char* const buttons[] = {"RadiusBtn", "ChordalBtn", "RadiusVarBtn", "ChordalVarBtn"};
   const auto checked = [&] {
@@ -1406,16 +1406,23 @@ TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTh
     }
     return states;
   };
+  // The widget shows the chordal button of the row of the fillet's kind only: each row is clicked
+  // on a fillet of its kind, the other row following it.
   struct Click {
     const char* button;
     std::vector<int> checked;  // RadiusBtn, ChordalBtn, RadiusVarBtn, ChordalVarBtn
   };
-  for (const Click& click : {Click{"ChordalBtn", {0, 1, 0, 1}}, Click{"RadiusVarBtn", {1, 0, 1, 0}},
-                             Click{"ChordalVarBtn", {0, 1, 0, 1}}, Click{"RadiusBtn", {1, 0, 1, 0}}}) {
-    SCOPED_TRACE(click.button);
-    user.Click(click.button);
-    EXPECT_EQ(checked(), click.checked);
-  }
+  const auto clickRow = [&](const char* hiddenChordal, const std::vector<Click>& clicks) {
+    auto* hidden = Child<QARVidCtlButton>(hiddenChordal);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->GetVisibleFlag(), 0) << hiddenChordal;
+    for (const Click& click : clicks) {
+      SCOPED_TRACE(click.button);
+      user.Click(click.button);
+      EXPECT_EQ(checked(), click.checked);
+    }
+  };
+  clickRow("ChordalVarBtn", {{"ChordalBtn", {0, 1, 0, 1}}, {"RadiusBtn", {1, 0, 1, 0}}});
   struct Typed {
     const char* editor;
     const char* other;
@@ -1442,6 +1449,14 @@ TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTh
   user.Cancel();
   QARProcessDelayedDestructions();
   EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+
+  user = Open("QARPrtCreateFilletCommand", true);
+  Play(user, Edge("Top/Front"), true);
+  user.Click("VariableFilletBtn");
+  ASSERT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetVariationType(), 1);
+  clickRow("ChordalBtn", {{"ChordalVarBtn", {0, 1, 0, 1}}, {"RadiusVarBtn", {1, 0, 1, 0}}});
+  user.Cancel();
   EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 
