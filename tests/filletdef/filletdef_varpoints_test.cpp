@@ -273,8 +273,10 @@ TEST_F(VarFilletPointsTest, APickStoresTheFilletAsVariableAndARefusedPickGivesBa
     QARScriptedUser user(box.part);
     QARPickInView(box.pad, "Top/Front");
     if (widget) {
-      auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
-      auto* field = shown ? dynamic_cast<QARVidWidget*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
+      auto* shown =
+          dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+      auto* field =
+          shown ? dynamic_cast<QARVidWidget*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
       ASSERT_TRUE(field);
       EXPECT_EQ(field->GetVisibleFlag(), 0);
     } else {
