@@ -256,18 +256,38 @@ TEST_F(VarFilletPointsTest, PointsPickedInVertexModeReplayToTheSameFillet) {
   EXPECT_TRUE(QARSpecObject::From(points[2].get())->IsSubTypeOf("PointOnEdge"));
 }
 
-// A point picked on a constant fillet stores it as variable; a refused pick on a constant fillet
-// leaves it stored as constant, and a refused pick on a variable fillet without points stores it
-// as variable.
+// The points field is closed to a constant fillet in both panels, which leaves it constant; a
+// variable fillet keeps its stored kind on a pick, and a refused pick on it without points stores
+// it as variable.
 TEST_F(VarFilletPointsTest, APickStoresTheFilletAsVariableAndARefusedPickGivesBackItsKind) {
   struct Case {
     const char* launcher;
     bool refused;
     int stored;
   };
-  const Case cases[] = {{"QARPrtCreateFilletCommand", false, 1},
-                        {"QARPrtCreateFilletCommand", true, 0},
-                        {"QARPrtCreateVarFilletCommand", true, 1}};
+  // The points field is a variable radius's: both panels close it to the constant radius of the
+  // fillet launcher.
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "constant radius, widget" : "constant radius, classic");
+    StartOn(false, "QARPrtCreateFilletCommand", widget);
+    QARScriptedUser user(box.part);
+    QARPickInView(box.pad, "Top/Front");
+    if (widget) {
+      auto* shown =
+          dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+      auto* field =
+          shown ? dynamic_cast<QARVidWidget*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
+      ASSERT_TRUE(field);
+      EXPECT_EQ(field->GetVisibleFlag(), 0);
+    } else {
+      EXPECT_THROW(user.Click("PointFrame"), ScriptFailure);
+    }
+    EXPECT_NE(State(), "SelVertexPoint");
+    EXPECT_EQ(StoredKind(), 0);
+  }
+  // A fillet that already answers a variable radius keeps its stored kind on a pick; a refused
+  // pick stores it as variable.
+  const Case cases[] = {{"QARPrtCreateVarFilletCommand", false, 0}, {"QARPrtCreateVarFilletCommand", true, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.launcher) + (c.refused ? ", refused pick" : ", pick"));
     for (const bool widget : {false, true}) {

@@ -361,7 +361,8 @@ TEST_F(VarFilletSwitchTest, CancellingAnEditOfItsRadiusKindsGivesTheFilletBack) 
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
     EXPECT_EQ(FilletEdgeCount(), 1);
     user.Click(widget ? kVariable.widget : kVariable.classic);
-    user.Click(widget ? kChordal.widget : kChordal.classic);
+    // The widget shows a variable radius its chordal length in the variable row.
+    user.Click(widget ? "ChordalVarBtn" : kChordal.classic);
     EXPECT_EQ(Kind(), "kind 1 type 1 chordal 1 ChordalLength 2mm points 2mm 2mm conic");
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
     EXPECT_EQ(FilletEdgeCount(), 1);

@@ -517,8 +517,9 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
       {"a limiting element",
        "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), LimitingField(), Face("Left"), EdgesField(), Edge("Top/Back")}},
+      // The parting element is taken by a constant radius: both panels close it to a variable one.
       {"a parting element set, then another",
-       "QARPrtCreateVarFilletCommand",
+       "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), PartingField(), Face("Front"), Face("Back")}},
       {"a spine",
        "QARPrtCreateVarFilletCommand",
@@ -540,7 +541,7 @@ TEST_F(VarFilletWidgetTest, TheSameActionsInEitherPanelGiveTheSameModelAndJourna
        true,
        true},
       {"an edited fillet changed, then cancelled",
-       "QARPrtCreateVarFilletCommand",
+       "QARPrtCreateFilletCommand",
        {EdgesField(), Edge("Top/Left"), PartingField(), Face("Front"), Propagation("1")},
        false,
        true},
@@ -750,8 +751,9 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
 }
 
 // The intersect-edge filter changed while the widget is open: from the next refresh on the combo
-// offers the lines of the filter's propagation, disabled while intersection edges are selected
-// and usable again once the filter is off; both panels leave the same journal.
+// offers the lines of the filter's propagation, disabled while the filter takes intersection edges
+// of either mode and usable again once it is off; each change withdraws the edges picked under the
+// former filter with its warning; both panels leave the same journal.
 TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLinesOfTheFilter) {
   struct FilterStep {
     int filter;
@@ -761,7 +763,7 @@ TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLine
   const std::vector<FilterStep> steps = {
       {2, "Top/Back", {{"Tangency", "Minimal", "Generated edges"}, -1, false}},
       {0, "Top/Left", {{"Tangency", "Minimal"}, -1, true}},
-      {1, "Top/Right", {{"Tangency", "Minimal"}, -1, true}},
+      {1, "Top/Right", {{"Tangency", "Minimal"}, -1, false}},
   };
   std::vector<Lines> journals;
   for (const bool widget : {false, true}) {
@@ -774,6 +776,7 @@ TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLine
       SCOPED_TRACE(step.edge);
       filter.Set(step.filter);
       QARPickInView(box.pad, step.edge);
+      EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
       if (!widget) continue;
       ComboShown shown = PropagationComboShown();
       // Which line the combo selects under a filter that fixes the mode is the command's matter.
@@ -781,7 +784,7 @@ TEST_F(VarFilletWidgetTest, AFilterChangeWhileThePanelIsOpenGivesTheComboTheLine
       EXPECT_EQ(shown, step.shown);
     }
     user.OK();
-    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    EXPECT_EQ(ShownErrorKeys(), Lines(steps.size(), "FilletPropagation"));
     journals.push_back(QARMacroJournal::GetLines());
   }
   EXPECT_EQ(journals[1], journals[0]);
@@ -1392,7 +1395,7 @@ TEST_F(VarFilletWidgetTest, TheWidgetsLimitingFieldListsTheFilletsLimitingElemen
 // radius parameter of the fillet, so that a value typed in either is the fillet's radius, shown in
 // the other and journaled; Cancel of an edit gives the radius back.
 TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTheFilletsOneRadius) {
-  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  QARScriptedUser user = Open("QARPrtCreateFilletCommand", true);
   Play(user, Edge("Top/Front"), true);
   const char* const buttons[] = {"RadiusBtn", "ChordalBtn", "RadiusVarBtn", "ChordalVarBtn"};
   const auto checked = [&] {
@@ -1403,16 +1406,23 @@ TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTh
     }
     return states;
   };
+  // The widget shows the chordal button of the row of the fillet's kind only: each row is clicked
+  // on a fillet of its kind, the other row following it.
   struct Click {
     const char* button;
     std::vector<int> checked;  // RadiusBtn, ChordalBtn, RadiusVarBtn, ChordalVarBtn
   };
-  for (const Click& click : {Click{"ChordalBtn", {0, 1, 0, 1}}, Click{"RadiusVarBtn", {1, 0, 1, 0}},
-                             Click{"ChordalVarBtn", {0, 1, 0, 1}}, Click{"RadiusBtn", {1, 0, 1, 0}}}) {
-    SCOPED_TRACE(click.button);
-    user.Click(click.button);
-    EXPECT_EQ(checked(), click.checked);
-  }
+  const auto clickRow = [&](const char* hiddenChordal, const std::vector<Click>& clicks) {
+    auto* hidden = Child<QARVidCtlButton>(hiddenChordal);
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(hidden->GetVisibleFlag(), 0) << hiddenChordal;
+    for (const Click& click : clicks) {
+      SCOPED_TRACE(click.button);
+      user.Click(click.button);
+      EXPECT_EQ(checked(), click.checked);
+    }
+  };
+  clickRow("ChordalVarBtn", {{"ChordalBtn", {0, 1, 0, 1}}, {"RadiusBtn", {1, 0, 1, 0}}});
   struct Typed {
     const char* editor;
     const char* other;
@@ -1439,6 +1449,14 @@ TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTh
   user.Cancel();
   QARProcessDelayedDestructions();
   EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+
+  user = Open("QARPrtCreateFilletCommand", true);
+  Play(user, Edge("Top/Front"), true);
+  user.Click("VariableFilletBtn");
+  ASSERT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetVariationType(), 1);
+  clickRow("ChordalBtn", {{"ChordalVarBtn", {0, 1, 0, 1}}, {"RadiusVarBtn", {1, 0, 1, 0}}});
+  user.Cancel();
   EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 
@@ -1478,9 +1496,9 @@ TEST_F(VarFilletWidgetTest, TheTracksAndG1ChecksWriteTheSettingsTheFilletHolds) 
 }
 
 // The remove button of the parting element's indicator takes the parting element out of the fillet,
-// journaled, and empties the field.
+// journaled, and empties the field (of a constant radius, the one that takes a parting element).
 TEST_F(VarFilletWidgetTest, ThePartingIndicatorsRemoveButtonTakesThePartingElementOut) {
-  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", true);
+  QARScriptedUser user = Open("QARPrtCreateFilletCommand", true);
   for (const Step& step : {Edge("Top/Front"), PartingField(), Face("Front")}) Play(user, step, true);
   const QARIPrtEdgeFillet_var prt(Fillet().get());
   ASSERT_TRUE(prt->GetPartingElement());
@@ -1489,7 +1507,7 @@ TEST_F(VarFilletWidgetTest, ThePartingIndicatorsRemoveButtonTakesThePartingEleme
   ASSERT_TRUE(field->ClickIndicatorRemoveButton());
   EXPECT_FALSE(prt->GetPartingElement());
   EXPECT_FALSE(field->GetFeatureInSelector());
-  EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_PartingElement Nothing");
+  EXPECT_EQ(QARMacroJournal::GetLines().back(), "constRadEdgeFillet1.put_PartingElement Nothing");
   user.OK();
   EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
@@ -1558,7 +1576,9 @@ TEST_F(VarFilletWidgetTest, TheImplicitCliffEdgesAnEditsAnswerSwitchesOnAreRepla
     QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
     const std::string name = fillet->GetName().str();
     user.OK();
+    // A new fillet allows implicit cliff edges: this one is made as a fillet that does not.
     fillet->SetAttribute("CreationLevel.ModifFillet1", 13);
+    fillet->SetAttribute("ImplicitMode", 0);
     ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetImplicitMode(), 0);
     QARDlgQueueModalAnswer(QARDlgNoAnswer);
     user.Edit(name);
