@@ -425,7 +425,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     points.Append(point);
     if (FAILED(addTo(Spec(), "VariationPoints", points))) return E_FAIL;
     QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
-    values.Append(QARBaseUnknown_var::Adopt(QARCreateParameter("Radius", QARParmLength, value)));
+    values.Append(QARNonNegativeLength("Radius", value));
     return qar_facade::List::Set(Spec(), "VariationValues", values);
   }
   int GetVariationPointKind() override { return Spec().GetInteger("VariationPointKind"); }
