@@ -389,3 +389,30 @@ TEST_F(FilletReplayScenarioTest, ARadiusTypedAtAPointRefusesANegativeValueAndEsc
 }
 
 }  // namespace
+namespace {
+
+// The constant radius chosen once the values command handed its point back takes the fillet's
+// points away: the fillet keeps the last point's value as its radius, the radius editor edits that
+// radius, and Cancel gives the part back as it was.
+TEST_F(FilletReplayScenarioTest, TheConstantRadiusChosenAfterTheValuesCommandEditsTheFilletsRadius) {
+  Record([&](QARScriptedUser& user, QARSpecObject* part) {
+    prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
+    const std::string before = QARModelFingerprint(part);
+    user.Edit("VarRadEdgeFillet.1");
+    user.Click("EditValuesPanel");
+    user.Select("PointsMultiListList", "0");
+    user.Cancel();
+    user.Click("pConstButton");
+    QARIEdgeFillet_var fillet(part->FindByName("VarRadEdgeFillet.1"));
+    ASSERT_EQ(fillet->GetVariationPoints().Size(), 0);
+    ASSERT_TRUE(fillet->GetRadiusParameter());
+    EXPECT_EQ(fillet->GetRadiusParameter()->GetRealValue(), 3.0);
+    user.Type("RadiusEditor", "10");
+    EXPECT_EQ(fillet->GetRadiusParameter()->GetRealValue(), 10.0);
+    user.Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(part), before);
+  });
+}
+
+}  // namespace
