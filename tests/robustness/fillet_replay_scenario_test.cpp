@@ -361,6 +361,15 @@ TEST_F(BlendReplayScenarioTest, DistancesAppliedInTheCornerSetbackCommandReplayO
 
 namespace {
 
+// The edited part's variable fillet edited, its values table opened, its first point chosen there
+// and the table left: the radius editor edits that point's value.
+void HandBackTheFirstPoint(QARScriptedUser& user) {
+  user.Edit("VarRadEdgeFillet.1");
+  user.Click("EditValuesPanel");
+  user.Select("PointsMultiListList", "0");
+  user.Cancel();
+}
+
 // A point's value typed in the fillet's radius editor once the values command handed its point
 // back is a radius: a negative value is refused and the point keeps its value, nothing journaled;
 // an Escape after a value taken gives the part back as it was.
@@ -371,10 +380,7 @@ TEST_F(FilletReplayScenarioTest, ARadiusTypedAtAPointRefusesANegativeValueAndEsc
   const Lines journal = Record([&](QARScriptedUser& user, QARSpecObject* part) {
     prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
     const std::string before = QARModelFingerprint(part);
-    user.Edit("VarRadEdgeFillet.1");
-    user.Click("EditValuesPanel");
-    user.Select("PointsMultiListList", "0");
-    user.Cancel();
+    HandBackTheFirstPoint(user);
     for (const char* refused : {"-1e300", "-2"}) {
       EXPECT_THROW(user.Type("RadiusEditor", refused), ScriptFailure) << refused;
       EXPECT_EQ(pointValue(part), 3.0) << refused;
@@ -388,9 +394,6 @@ TEST_F(FilletReplayScenarioTest, ARadiusTypedAtAPointRefusesANegativeValueAndEsc
   EXPECT_EQ(journal, Lines{});
 }
 
-}  // namespace
-namespace {
-
 // The constant radius chosen once the values command handed its point back takes the fillet's
 // points away: the fillet keeps the last point's value as its radius, the radius editor edits that
 // radius, and Cancel gives the part back as it was.
@@ -398,10 +401,7 @@ TEST_F(FilletReplayScenarioTest, TheConstantRadiusChosenAfterTheValuesCommandEdi
   Record([&](QARScriptedUser& user, QARSpecObject* part) {
     prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
     const std::string before = QARModelFingerprint(part);
-    user.Edit("VarRadEdgeFillet.1");
-    user.Click("EditValuesPanel");
-    user.Select("PointsMultiListList", "0");
-    user.Cancel();
+    HandBackTheFirstPoint(user);
     user.Click("pConstButton");
     QARIEdgeFillet_var fillet(part->FindByName("VarRadEdgeFillet.1"));
     ASSERT_EQ(fillet->GetVariationPoints().Size(), 0);
