@@ -32,6 +32,7 @@
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARUserGestures.h"
@@ -354,6 +355,64 @@ TEST_F(BlendReplayScenarioTest, DistancesAppliedInTheCornerSetbackCommandReplayO
       EXPECT_EQ(journal[i].substr(journal[i].find('.')), ".put_Value 1") << journal[i];
     EXPECT_EQ(Replayed([&made](QARSpecObject* part) { EXPECT_EQ(Distances(part), made); }), "");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The edited part's variable fillet edited, its values table opened, its first point chosen there
+// and the table left: the radius editor edits that point's value.
+void HandBackTheFirstPoint(QARScriptedUser& user) {
+  user.Edit("VarRadEdgeFillet.1");
+  user.Click("EditValuesPanel");
+  user.Select("PointsMultiListList", "0");
+  user.Cancel();
+}
+
+// A point's value typed in the fillet's radius editor once the values command handed its point
+// back is a radius: a negative value is refused and the point keeps its value, nothing journaled;
+// an Escape after a value taken gives the part back as it was.
+TEST_F(FilletReplayScenarioTest, ARadiusTypedAtAPointRefusesANegativeValueAndEscapeGivesThePartBack) {
+  auto pointValue = [](QARSpecObject* part) {
+    return QARIEdgeFillet_var(part->FindByName("VarRadEdgeFillet.1"))->GetPointValueParameter(1)->GetRealValue();
+  };
+  const Lines journal = Record([&](QARScriptedUser& user, QARSpecObject* part) {
+    prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
+    const std::string before = QARModelFingerprint(part);
+    HandBackTheFirstPoint(user);
+    for (const char* refused : {"-1e300", "-2"}) {
+      EXPECT_THROW(user.Type("RadiusEditor", refused), ScriptFailure) << refused;
+      EXPECT_EQ(pointValue(part), 3.0) << refused;
+    }
+    user.Type("RadiusEditor", "5");
+    EXPECT_EQ(pointValue(part), 5.0);
+    QARCommandSelector::Get().CancelInnermostCommand();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(part), before);
+  });
+  EXPECT_EQ(journal, Lines{});
+}
+
+// The constant radius chosen once the values command handed its point back takes the fillet's
+// points away: the fillet keeps the last point's value as its radius, the radius editor edits that
+// radius, and Cancel gives the part back as it was.
+TEST_F(FilletReplayScenarioTest, TheConstantRadiusChosenAfterTheValuesCommandEditsTheFilletsRadius) {
+  Record([&](QARScriptedUser& user, QARSpecObject* part) {
+    prt_edit_variable_fillet = 1;  // the panel's values button; the session's reset turns it off
+    const std::string before = QARModelFingerprint(part);
+    HandBackTheFirstPoint(user);
+    user.Click("pConstButton");
+    QARIEdgeFillet_var fillet(part->FindByName("VarRadEdgeFillet.1"));
+    ASSERT_EQ(fillet->GetVariationPoints().Size(), 0);
+    ASSERT_TRUE(fillet->GetRadiusParameter());
+    EXPECT_EQ(fillet->GetRadiusParameter()->GetRealValue(), 3.0);
+    user.Type("RadiusEditor", "10");
+    EXPECT_EQ(fillet->GetRadiusParameter()->GetRealValue(), 10.0);
+    user.Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(part), before);
+  });
 }
 
 }  // namespace

@@ -425,7 +425,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     points.Append(point);
     if (FAILED(addTo(Spec(), "VariationPoints", points))) return E_FAIL;
     QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
-    values.Append(QARBaseUnknown_var::Adopt(QARCreateParameter("Radius", QARParmLength, value)));
+    values.Append(QARNonNegativeLength("Radius", value));
     return qar_facade::List::Set(Spec(), "VariationValues", values);
   }
   int GetVariationPointKind() override { return Spec().GetInteger("VariationPointKind"); }
@@ -438,17 +438,23 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     const QARSpecObjectList points = Spec().GetObjectList("VariationPoints");
     const QARSpecObjectList values = Spec().GetObjectList("VariationValues");
     QARSpecObjectList keptPoints, keptValues;
+    QARBaseUnknown_var withdrawnValue;
     bool found = false;
     for (size_t i = 0; i < points.size(); ++i) {
       const bool gone = !found && points[i].get() == point->GetImpl();
       found = found || gone;
       if (!gone) keptPoints.push_back(points[i]);
       if (!gone && i < values.size()) keptValues.push_back(values[i]);
+      if (gone && i < values.size()) withdrawnValue = values[i];
     }
     if (!found) return E_FAIL;
     for (size_t i = points.size(); i < values.size(); ++i) keptValues.push_back(values[i]);
     Spec().SetAttribute("VariationPoints", keptPoints);
     Spec().SetAttribute("VariationValues", keptValues);
+    // A fillet whose last point leaves without a radius of its own keeps that point's value as its
+    // radius: it is never left without one, and an editor of the value edits the fillet's radius.
+    if (keptPoints.empty() && withdrawnValue && !Spec().GetObject("Radius"))
+      Spec().SetAttribute("Radius", withdrawnValue);
     return S_OK;
   }
   HRESULT SetSetBackValue(double& value) override { return QARComputeFilletBlends(Spec(), value); }

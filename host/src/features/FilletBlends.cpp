@@ -53,16 +53,6 @@ bool HasBlendAt(const QARSpecObject& fillet, const QARMathPoint& point) {
   return false;
 }
 
-// A setback is a distance along an edge: its parameter refuses a negative value, so an editor
-// showing it cannot leave the fillet with a setback it would not take from its setback value.
-QARBaseUnknown_var Length(const char* name, double value) {
-  const QARIQvoParm_var parameter = QARIQvoParm_var::Adopt(QARCreateParameter(name, QARParmLength, value));
-  const QARIParmManipulator_var range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
-  range->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
-  parameter->SetManipulator(range.get());
-  return QARBaseUnknown_var(parameter.get());
-}
-
 void MakeBlend(QARSpecObject& fillet, const QARMathPoint& at, const std::vector<EdgeEnd>& ends, double value) {
   QARSpecObjectList blends = fillet.GetObjectList("Blends");
   const std::string rank = std::to_string(blends.size() + 1);
@@ -78,7 +68,7 @@ void MakeBlend(QARSpecObject& fillet, const QARMathPoint& at, const std::vector<
     blend->InsertChild(setback.get());
     auto point = QARSpecObject_var::Adopt(QARSpecObject::Create("PointOnEdge", ("PointOnEdge." + name).c_str()));
     setback->InsertChild(point.get());
-    const QARBaseUnknown_var distance = Length(("SetBack." + name).c_str(), value);
+    const QARBaseUnknown_var distance = QARNonNegativeLength(("SetBack." + name).c_str(), value);
     point->SetAttribute("Edge", QARBaseUnknown_var(ends[s].edge));
     point->SetAttribute("Distance", distance);
     point->SetAttribute("FromEnd", ends[s].fromEnd ? 1 : 0);
@@ -95,12 +85,23 @@ void MakeBlend(QARSpecObject& fillet, const QARMathPoint& at, const std::vector<
 
 }  // namespace
 
+// A setback is a distance along an edge, a variable fillet's value at a point a radius: their
+// parameters refuse a negative value, so an editor showing one cannot leave the fillet with a
+// length it would not take.
+QARBaseUnknown_var QARNonNegativeLength(const char* name, double value) {
+  const QARIQvoParm_var parameter = QARIQvoParm_var::Adopt(QARCreateParameter(name, QARParmLength, value));
+  const QARIParmManipulator_var range = QARIParmManipulator_var::Adopt(new QARParmManipulator);
+  range->SetRange(0.0, QARParmLimitIncluded, 0.0, QARParmNoLimit);
+  parameter->SetManipulator(range.get());
+  return QARBaseUnknown_var(parameter.get());
+}
+
 HRESULT QARComputeFilletBlends(QARSpecObject& fillet, double value) {
   if (!std::isfinite(value) || value < 0.0) return E_INVALIDARG;
   if (QARIQvoParm_var parameter{fillet.GetObject("SetbackParameter")})
     parameter->Valuate(value);
   else
-    fillet.SetAttribute("SetbackParameter", Length("SetbackParameter", value));
+    fillet.SetAttribute("SetbackParameter", QARNonNegativeLength("SetbackParameter", value));
   for (const auto& [vertex, ends] : VerticesOf(fillet))
     if (ends.size() >= 3 && !HasBlendAt(fillet, vertex->GetPoint())) MakeBlend(fillet, vertex->GetPoint(), ends, value);
   return S_OK;
