@@ -111,6 +111,25 @@ class FaceFilletCommandTest : public QARSessionTest {
     if (const QARIModelEvents_var model{radius.get()}) count += model->GetDispatcher()->GetCallbackCount();
     return count;
   }
+  // In a new session (the fillet made is again the first), with the panel generation given, the
+  // fillet between the top and front faces made and OK'd.
+  void MakeTopFrontFilletIn(bool widget) {
+    TearDown();
+    SetUp();
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    PickFace("Top");
+    PickFace("Front");
+    user.OK();
+  }
+  // The feature of the pad's cell of that label.
+  QARISpecObject_var FeaturizeCell(const char* label) const {
+    QARPathElement* cell = QARPickPathOfCell(box.pad, label);
+    QARISpecObject_var made = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
+    cell->Release();
+    return made;
+  }
   static Lines ShownErrorKeys() {
     Lines keys;
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
@@ -436,21 +455,10 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndS
 TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseKeptEdgeNoLongerResolvesKeepsItAndCancelLeavesTheModel) {
   for (bool widget : {false, true}) {
     SCOPED_TRACE(widget);
-    if (widget) {  // a new session: the fillet made is again the first
-      TearDown();
-      SetUp();
-    }
-    QARSetVidDisplayRequired(widget);
-    user = QARScriptedUser(box.part);
-    Start("PART");
-    PickFace("Top");
-    PickFace("Front");
-    user.OK();
+    MakeTopFrontFilletIn(widget);
     ASSERT_TRUE(Fillet());
     QARListValQARISpecObject_var kept;
-    QARPathElement* cell = QARPickPathOfCell(box.pad, "Top/Left");
-    kept.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
-    cell->Release();
+    kept.Append(FeaturizeCell("Top/Left"));
     ASSERT_EQ(Options()->AddKeepEdges(kept), S_OK);
     QARSpecObject::From(kept[1].get())->SetAttribute("Cells", QARSpecObjectList{});
     const std::string before = QARModelFingerprintWithoutDisplay(box.part);
@@ -477,26 +485,13 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletsLostKeptEdgeAndLimitingFaceAreMarke
   for (const Case& c : {Case{false, "Top/Right"}, Case{true, "Top/Left"}}) {
     for (bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.sick ? "sick" : "looked up") + (widget ? " widget" : " classic"));
-      TearDown();  // a new session: the fillet made is again the first
-      SetUp();
-      QARSetVidDisplayRequired(widget);
-      user = QARScriptedUser(box.part);
-      Start("PART");
-      PickFace("Top");
-      PickFace("Front");
-      user.OK();
+      MakeTopFrontFilletIn(widget);
       ASSERT_TRUE(Fillet());
-      auto featurize = [&](const char* label) {
-        QARPathElement* cell = QARPickPathOfCell(box.pad, label);
-        QARISpecObject_var made = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
-        cell->Release();
-        return made;
-      };
       QARListValQARISpecObject_var kept;
-      kept.Append(featurize("Top/Left"));
-      kept.Append(featurize("Top/Right"));
+      kept.Append(FeaturizeCell("Top/Left"));
+      kept.Append(FeaturizeCell("Top/Right"));
       ASSERT_EQ(Options()->AddKeepEdges(kept), S_OK);
-      const QARISpecObject_var limit = featurize("Left");
+      const QARISpecObject_var limit = FeaturizeCell("Left");
       QARAddFilletLimitingElement(QARISpecObject_var(Fillet()), limit);
       const QARISpecObject_var lostEdge = c.sick ? kept[2] : kept[1];
       const QARISpecObject_var stillKept = c.sick ? kept[1] : kept[2];
