@@ -13,6 +13,7 @@
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/events.h"
 #include "qar/features/facades.h"
@@ -109,6 +110,25 @@ class FaceFilletCommandTest : public QARSessionTest {
     int count = QARIParmEvents_var(radius)->GetDispatcher()->GetCallbackCount();
     if (const QARIModelEvents_var model{radius.get()}) count += model->GetDispatcher()->GetCallbackCount();
     return count;
+  }
+  // In a new session (the fillet made is again the first), with the panel generation given, the
+  // fillet between the top and front faces made and OK'd.
+  void MakeTopFrontFilletIn(bool widget) {
+    TearDown();
+    SetUp();
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    PickFace("Top");
+    PickFace("Front");
+    user.OK();
+  }
+  // The feature of the pad's cell of that label.
+  QARISpecObject_var FeaturizeCell(const char* label) const {
+    QARPathElement* cell = QARPickPathOfCell(box.pad, label);
+    QARISpecObject_var made = QARIFeaturize_var(cell->GetLeafElement())->Featurize();
+    cell->Release();
+    return made;
   }
   static Lines ShownErrorKeys() {
     Lines keys;
@@ -435,21 +455,10 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndS
 TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseKeptEdgeNoLongerResolvesKeepsItAndCancelLeavesTheModel) {
   for (bool widget : {false, true}) {
     SCOPED_TRACE(widget);
-    if (widget) {  // a new session: the fillet made is again the first
-      TearDown();
-      SetUp();
-    }
-    QARSetVidDisplayRequired(widget);
-    user = QARScriptedUser(box.part);
-    Start("PART");
-    PickFace("Top");
-    PickFace("Front");
-    user.OK();
+    MakeTopFrontFilletIn(widget);
     ASSERT_TRUE(Fillet());
     QARListValQARISpecObject_var kept;
-    QARPathElement* cell = QARPickPathOfCell(box.pad, "Top/Left");
-    kept.Append(QARIFeaturize_var(cell->GetLeafElement())->Featurize());
-    cell->Release();
+    kept.Append(FeaturizeCell("Top/Left"));
     ASSERT_EQ(Options()->AddKeepEdges(kept), S_OK);
     QARSpecObject::From(kept[1].get())->SetAttribute("Cells", QARSpecObjectList{});
     const std::string before = QARModelFingerprintWithoutDisplay(box.part);
@@ -460,6 +469,67 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseKeptEdgeNoLongerResolvesKeepsIt
     EXPECT_EQ(Options()->GetKeepEdges().Size(), 1);
     user.Cancel();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
+  }
+  QARSetVidDisplayRequired(false);
+}
+
+// At the start of an edit the edges to keep and the limiting face that are lost (looked up when the
+// last update named no sick feature, else those it named) are marked in the view and stay on the
+// fillet; both panels list only the edges to keep still in hand, and Cancel leaves the model as it
+// was.
+TEST_F(FaceFilletCommandTest, AnEditedFilletsLostKeptEdgeAndLimitingFaceAreMarkedKeptAndOffThePanelsLists) {
+  struct Case {
+    bool sick;         // the update names the inputs it found sick instead of their cells going
+    const char* kept;  // the edge to keep the panels still list
+  };
+  for (const Case& c : {Case{false, "Top/Right"}, Case{true, "Top/Left"}}) {
+    for (bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.sick ? "sick" : "looked up") + (widget ? " widget" : " classic"));
+      MakeTopFrontFilletIn(widget);
+      ASSERT_TRUE(Fillet());
+      QARListValQARISpecObject_var kept;
+      kept.Append(FeaturizeCell("Top/Left"));
+      kept.Append(FeaturizeCell("Top/Right"));
+      ASSERT_EQ(Options()->AddKeepEdges(kept), S_OK);
+      const QARISpecObject_var limit = FeaturizeCell("Left");
+      QARAddFilletLimitingElement(QARISpecObject_var(Fillet()), limit);
+      const QARISpecObject_var lostEdge = c.sick ? kept[2] : kept[1];
+      const QARISpecObject_var stillKept = c.sick ? kept[1] : kept[2];
+      auto error = QARHandle<QARMfErrUpdate>::Adopt(new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"));
+      if (c.sick) {
+        error->AddSickFeature(lostEdge.get());
+        error->AddSickFeature(limit.get());
+        Fillet()->SetUpdateState(false, error.get());
+      } else {
+        for (const QARISpecObject_var& gone : {lostEdge, limit})
+          QARSpecObject::From(gone.get())->SetAttribute("Cells", QARSpecObjectList{});
+      }
+      const std::string before = QARModelFingerprintWithoutDisplay(box.part);
+      user.Edit("FaceFillet.1");
+      ASSERT_TRUE(Definition());
+      EXPECT_EQ(ShownErrorKeys().back(), "PrtFilletInp48");
+      EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 2);
+      EXPECT_EQ(Options()->GetKeepEdges().Size(), 2);
+      EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 1);
+      if (widget) {
+        auto* vid = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+        auto* list = dynamic_cast<QARKstVidMultiSelector*>(vid->RetrieveSypNamedObject("KeepEdgeSelector"));
+        ASSERT_TRUE(list);
+        const QARListValQARBaseUnknown_var shown = list->GetObjectList();
+        ASSERT_EQ(shown.Size(), 1);
+        EXPECT_EQ(shown[1].get(), stillKept.get());
+      } else {
+        auto* list =
+            dynamic_cast<QARZVNUISelectorMulti*>(Definition()->GiveMyPanel()->FindDialog("KeepEdgeFrameMulti"));
+        ASSERT_TRUE(list);
+        ASSERT_EQ(list->GetFeatureCount(), 1);
+        EXPECT_EQ(list->GetFeature(1).get(), stillKept.get());
+        EXPECT_EQ(list->GetSelectedFeatures().Size(), 0);
+      }
+      EXPECT_EQ(Label(stillKept), c.kept);
+      user.Cancel();
+      EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
+    }
   }
   QARSetVidDisplayRequired(false);
 }

@@ -108,6 +108,10 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void AddCurveAndPointTransitions(const States& states);
   void InitializeFromFillet();
   void TreatUnresolvedInputs();
+  QARListValQARBaseUnknown_var SickFeatures() const;
+  // Answers the edges to keep that no longer resolve (or that the update found sick).
+  QARListValQARISpecObject_var MarkLostKeepEdges(const QARListValQARBaseUnknown_var& sick);
+  void MarkLostLimitingElements(const QARListValQARBaseUnknown_var& sick);
   void SubscribeParameters();
   void RemoveParameterCallbacks();
   void UpdateRadiusParm();

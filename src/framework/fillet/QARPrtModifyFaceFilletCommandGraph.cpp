@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
+#include "framework/fillet/QARPrtFaceFaceFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
@@ -17,6 +18,17 @@ namespace {
 bool Resolves(const QARISpecObject_var& input) {
   QARIMfBRep_var brep(input.get());
   return !brep || brep->IsAvailable() == S_OK;
+}
+
+bool IsOfKind(const QARISpecObject_var& element, const char* kind) {
+  QARSpecObject* spec = QARSpecObject::From(element.get());
+  return spec && spec->IsSubTypeOf(kind);
+}
+
+bool Holds(const QARListValQARBaseUnknown_var& list, const QARISpecObject_var& element) {
+  for (int i = 1; i <= list.Size(); ++i)
+    if (list[i].get() == element.get()) return true;
+  return false;
 }
 
 }  // namespace
@@ -230,19 +242,57 @@ void QARPrtModifyFaceFilletCommand::UpdateRadiusParm() {
 
 void QARPrtModifyFaceFilletCommand::UpdateConicParm() { ManagePREVIEWSensitivity(1); }
 
+// The last update names the inputs it found sick; without such a list every input is looked up.
+QARListValQARBaseUnknown_var QARPrtModifyFaceFilletCommand::SickFeatures() const {
+  QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
+  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
+  return updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
+}
+
+// Both panels list the edges to keep that still resolve; the lost ones stay on the fillet, marked
+// in the view, until the user withdraws them or cancels.
+QARListValQARISpecObject_var QARPrtModifyFaceFilletCommand::MarkLostKeepEdges(
+    const QARListValQARBaseUnknown_var& sick) {
+  QARListValQARISpecObject_var lost;
+  QARIPrtFaceFillet_var prt(GetFillet().get());
+  if (!prt) return lost;
+  const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
+  for (int i = 1; i <= kept.Size(); ++i) {
+    const bool gone = sick.Size() == 0 ? !Resolves(kept[i]) : Holds(sick, kept[i]);
+    if (gone) lost.Append(kept[i]);
+  }
+  for (int i = 1; i <= sick.Size(); ++i)
+    if (IsOfKind(QARISpecObject_var(sick[i].get()), "MfREdge")) AddUnresolvedInISO(QARISpecObject_var(sick[i].get()));
+  RefreshKeepEdgeFieldDialogVid();
+  for (int i = 1; i <= lost.Size(); ++i) {
+    if (sick.Size() == 0) AddUnresolvedInISO(lost[i]);
+    QARISpecObject_var edge = lost[i];
+    if (filletPanel_) filletPanel_->RemoveElementFromKeepEdgeList(edge);
+    if (faceFilletWidget_) faceFilletWidget_->RemoveElementFromKeepEdgeList(edge);
+  }
+  if (kept.Size() > 0 && filletPanel_) filletPanel_->ClearKeepEdgeSelection();
+  return lost;
+}
+
+// A limiting face the part no longer has, or one the update found sick, is marked in the view; it
+// stays on the fillet and in its field until the user takes it off.
+void QARPrtModifyFaceFilletCommand::MarkLostLimitingElements(const QARListValQARBaseUnknown_var& sick) {
+  const QARListValQARISpecObject_var limits = LimitingElements();
+  for (int i = 1; i <= limits.Size(); ++i) {
+    const QARIPrtLimitingElement_var limit(limits[i].get());
+    const QARISpecObject_var element = limit ? limit->GetElement() : QARISpecObject_var();
+    if (!element) continue;
+    const bool gone = sick.Size() == 0 ? IsOfKind(element, "MfRSur") && !Resolves(element) : Holds(sick, element);
+    if (gone) AddUnresolvedInISO(element);
+  }
+}
+
 void QARPrtModifyFaceFilletCommand::TreatUnresolvedInputs() {
   QARIFaceFillet_var faces(GetFillet().get());
-  QARIPrtFaceFillet_var prt(GetFillet().get());
   if (!faces || !QARIFillet_var(GetFillet().get())) return;
-  QARListValQARISpecObject_var lostEdges;
-  if (prt) {
-    const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
-    for (int i = 1; i <= kept.Size(); ++i) {
-      if (Resolves(kept[i])) continue;
-      lostEdges.Append(kept[i]);
-      AddUnresolvedInISO(kept[i]);
-    }
-  }
+  const QARListValQARBaseUnknown_var sick = SickFeatures();
+  const QARListValQARISpecObject_var lostEdges = MarkLostKeepEdges(sick);
+  MarkLostLimitingElements(sick);
   int lostFaces = 0;
   for (const QARISpecObject_var& face : {faces->GetFirstFace(), faces->GetSecondFace()})
     if (face && !Resolves(face)) {
