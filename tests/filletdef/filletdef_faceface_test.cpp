@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FilletReplay.h"
 #include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
@@ -618,6 +619,38 @@ TEST_P(FaceFilletBothPanelsTest, TheConicChoiceIsJournaledAndKeptInEitherPanel) 
   EXPECT_EQ(Options()->GetConic(), 1);
   ASSERT_FALSE(Edits().empty());
   EXPECT_EQ(Edits().back(), "faceFillet1.put_Conic 1");
+  QARSetVidDisplayRequired(false);
+}
+
+// The faces field's remove menu item empties both places at once; the macro says so and replays to the
+// faces picked afterwards.
+TEST_P(FaceFilletBothPanelsTest, ClearingTheFacesFieldEmptiesBothPlacesJournalsEachAndReplays) {
+  const bool widget = GetParam();
+  QARSetVidDisplayRequired(widget);
+  user = QARScriptedUser(box.part);
+  Start("PART");
+  PickFace("Top");
+  PickFace("Front");
+  QARCommand* field = widget ? static_cast<QARCommand*>(Widget()->RetrieveSypNamedObject("FacesToFilletSelector"))
+                             : static_cast<QARCommand*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrame"));
+  ASSERT_TRUE(field);
+  // What the field's remove menu item sends.
+  field->SendNotification(field, new QARZVNUISelectorRemoveNotification());
+  EXPECT_FALSE(Faces()->GetFirstFace());
+  EXPECT_FALSE(Faces()->GetSecondFace());
+  PickFace("Right");
+  PickFace("Left");
+  user.OK();
+  EXPECT_EQ(Edits(),
+            (Lines{"faceFillet1.put_FirstFace ref(reference1)", "faceFillet1.put_SecondFace ref(reference2)",
+                   "faceFillet1.put_FirstFace Nothing", "faceFillet1.put_SecondFace Nothing",
+                   "faceFillet1.put_FirstFace ref(reference3)", "faceFillet1.put_SecondFace ref(reference4)"}));
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+  QARTestBoxPart fresh{};
+  const QARIFaceFillet_var replayed(ReplayedFeature(box.part, fresh));
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(Label(replayed->GetFirstFace()), "Right");
+  EXPECT_EQ(Label(replayed->GetSecondFace()), "Left");
   QARSetVidDisplayRequired(false);
 }
 
