@@ -13,10 +13,12 @@
 #include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/update.h"
 #include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/widgets.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
@@ -174,6 +176,28 @@ TEST_F(SetBackCommandTest, DimensionsHighlightedBeforeTheStartSelectTheirCorners
   EXPECT_EQ(lines[0], 1);
   EXPECT_EQ(lines[1], 4);
   EXPECT_EQ(hso->GetSize(), 2);
+}
+
+// OK updates the blend the command edits, in either panel: a blend whose update fails keeps the
+// command open on it, and the next OK ends it.
+TEST_F(SetBackCommandTest, OKUpdatesTheEditedBlendAndAFailedUpdateKeepsTheCommandOpenOnIt) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARSetVidDisplayRequired(widget);
+    Start(fillet, "FilletCom");
+    const QARISpecObject_var blend = QARIEdgeFillet_var(fillet)->GetBlends()[1];
+    QARSpecObject::From(blend.get())->NotifyModified();
+    QARMfUpdateControl::FailNextUpdates(blend.get(), QARUnicodeString("no corner"));
+    command->PushOKButton();
+    EXPECT_TRUE(QARCommandSelector::Get().IsRunning(command));
+    EXPECT_EQ(command->GiveMyFeature().get(), blend.get());
+    EXPECT_TRUE(command->PushOKButton());
+    EXPECT_FALSE(QARCommandSelector::Get().IsRunning(command));
+    EXPECT_TRUE(QARSpecObject::From(blend.get())->IsUpToDate());
+    command = nullptr;
+    QARProcessDelayedDestructions();
+  }
+  QARSetVidDisplayRequired(false);
 }
 
 // Made by its class name with nothing to edit, the command ends at once and leaves the part as it was.

@@ -152,10 +152,16 @@ void QARPrtModifySetBackCom::BuildGraph() {
 }
 
 bool QARPrtModifySetBackCom::OkAction(void* data) {
-  // The base's OK may still ask for the command's feature: the blend goes only after it.
   const bool done = QARPrtModifyCmd::OkAction(data);
-  blend_ = nullptr;
   UnhighlightDimensions();
+  return done;
+}
+
+bool QARPrtModifySetBackCom::UpdateOKAction(void* data) {
+  // The blend's update runs after OkAction and the base's end still asks for the command's
+  // feature: the blend goes only once the update succeeded. A failed one keeps the command on it.
+  const bool done = QARPrtModifyCmd::UpdateOKAction(data);
+  blend_ = nullptr;
   return done;
 }
 

@@ -42,6 +42,7 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   void BuildGraph() override;
   QARISpecObject_var GiveMyFeature() override { return blend_; }
   bool OkAction(void* data) override;
+  bool UpdateOKAction(void* data) override;
   bool CancelAction(void* data) override;
   // A command that interrupts this one ends it too: the corners' dimensions leave the highlight.
   QARStatusChangeRC Cancel(QARCommand* cmd, QARNotification* notification) override;
