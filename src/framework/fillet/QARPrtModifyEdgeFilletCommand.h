@@ -207,8 +207,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The first object to fillet whose cells hold the edge: read from the objects' designations,
   // so that asking makes no feature.
   QARIMfBRepFeature_var GetFilletRibbonEdge(const QARIREdge_var& edge) override;
-  // Removes the limiting points that lie on edge.
-  void RemovePointLimiting(const QARISpecObject_var& edge);
+  // Removes the limiting points that lie on edge (an element leaving the fillet).
+  void RemoveAssociatedPointsOnEdges(const QARISpecObject_var& edge);
   // Whether a point's support edge is edge: the same object, the same cells, or with the blend
   // corners or shape-design intersections the same intersection result.
   static bool LiesOn(const QARISpecObject_var& support, const QARISpecObject_var& edge);

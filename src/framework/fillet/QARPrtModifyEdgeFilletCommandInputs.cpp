@@ -34,7 +34,7 @@ bool PropagatesOnFeatures(int propagation) {
 
 }  // namespace
 
-void QARPrtModifyEdgeFilletCommand::RemovePointLimiting(const QARISpecObject_var& edge) {
+void QARPrtModifyEdgeFilletCommand::RemoveAssociatedPointsOnEdges(const QARISpecObject_var& edge) {
   QARIFillet_var fillet(GetFillet().get());
   if (!fillet) return;
   QARListValQARISpecObject_var onEdge;
@@ -84,7 +84,7 @@ void QARPrtModifyEdgeFilletCommand::WithdrawFilletElts(const QARListValQARISpecO
       if (!Holds(objects, features[i].get())) kept.Append(features[i]);
     qar_facade::List::Set(*fillet, "SelectedFeatures", kept);
   } else {
-    for (int i = objects.Size(); i >= 1; --i) RemovePointLimiting(objects[i]);
+    for (int i = objects.Size(); i >= 1; --i) RemoveAssociatedPointsOnEdges(objects[i]);
     if (propagation == 8) {
       QARListValQARISpecObject_var all;
       const QARListValQARBaseUnknown_var limits = QARIFillet_var(GetFillet().get())->GetLimitingElements();

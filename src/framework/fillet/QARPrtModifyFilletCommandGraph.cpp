@@ -400,7 +400,7 @@ void QARPrtModifyFilletCommand::CheckInputs() {
   const bool asked = ConfirmIntersectionEdges(lost.objects, lost.edges);
   for (int i = 1; i <= lost.objects.Size(); ++i) {
     RemoveAssociatedBlend(lost.objects[i]);
-    RemovePointLimiting(lost.objects[i]);
+    RemoveAssociatedPointsOnEdges(lost.objects[i]);
     AddUnresolvedInISO(lost.objects[i]);
   }
   if (lost.objects.Size() > 0) edge->RemoveEdges(lost.objects);

@@ -133,6 +133,10 @@ void QARPrtModifySetBackCom::BuildGraph() {
                 Action(&C::ActApply, nullptr, nullptr, &selected));
   AddTransition(state, state, IsOutputSetCondition(selectCornerAgent_), Action(&C::ActSelectCorner));
   AddTransition(state, state, IsOutputSetCondition(dimensionAgent_), Action(&C::ActSelectDimension));
+  SelectCornersOfHighlightedDimensions();
+}
+
+void QARPrtModifySetBackCom::SelectCornersOfHighlightedDimensions() {
   // Dimensions the user highlighted before the command started select their corners.
   QARHSO* hso = GetHSO();
   if (!hso) return;

@@ -67,6 +67,9 @@ class QARPrtModifySetBackCom : public QARPrtModifyCmd {
   void UnhighlightDimensions();
   bool ActSelectCorner(void* data);
   bool ActSelectDimension(void* data);
+  // Selects the corners of the dimensions highlighted when the command starts; the other
+  // highlighted objects leave the highlight.
+  void SelectCornersOfHighlightedDimensions();
 
   // The blend's father: the edge fillet or the chamfer whose corners are edited.
   QARISpecObject_var Owner() const;

@@ -73,7 +73,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     for (QARPathElement* path : selectedPaths_) {
       if (const int at = IndexOfPick(path, objects)) {
         withdrawn.Append(objects[at]);
-        RemovePointLimiting(objects[at]);
+        RemoveAssociatedPointsOnEdges(objects[at]);
         continue;
       }
       if (FAILED(ConfirmShellPropagation(path->FindElement("QARIBRepAccess")))) continue;

@@ -57,7 +57,7 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
   }
   for (int i = 1; i <= lost.objects.Size(); ++i) {
     RemoveAssociatedBlend(lost.objects[i]);
-    RemovePointLimiting(lost.objects[i]);
+    RemoveAssociatedPointsOnEdges(lost.objects[i]);
     AddUnresolvedInISO(lost.objects[i]);
   }
   if (lost.objects.Size() > 0) edge->RemoveEdges(lost.objects);
@@ -181,7 +181,7 @@ void QARPrtModifyVarFilletCommand::ConfirmIntersectionEdges() {
     SetDialogVidComboCurrentPropagation(tangency);
     return;
   }
-  for (int i = 1; i <= taken.Size(); ++i) RemovePointLimiting(taken[i]);
+  for (int i = 1; i <= taken.Size(); ++i) RemoveAssociatedPointsOnEdges(taken[i]);
   WithdrawBlendsOfObjects(taken);
   edge->RemoveEdges(taken);
   JournalObjects(WithdrawMethod(), taken, false);
