@@ -225,6 +225,10 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // The widget's conic option and its hold-curve, spine and kept-edge fields exclude one another,
   // as the fillet now stands; the classic panels keep their conic field by themselves.
   void ManageCanonicalModeVidDialog();
+  // The edges to keep of both panels: refilled from the fillet, emptied, or without edge.
+  void SetKeepEdgeListVidDialog();
+  void DelKeepEdgeListVidDialog();
+  void DelKeepEdgeListVidDialog(QARISpecObject_var edge);
 
   // The limiting elements of the fillet (their "LimitingElement" objects), in order.
   QARListValQARISpecObject_var LimitingElements() const;

@@ -70,6 +70,21 @@ void QARPrtModifyBaseFilletCommand::ManageCanonicalModeVidDialog() {
   if (masterVidWidget_) masterVidWidget_->RefreshConicalModeVID();
 }
 
+void QARPrtModifyBaseFilletCommand::SetKeepEdgeListVidDialog() {
+  if (filletPanel_) filletPanel_->SetKeepEdgeList();
+  if (masterVidWidget_) masterVidWidget_->SetKeepEdgeList();
+}
+
+void QARPrtModifyBaseFilletCommand::DelKeepEdgeListVidDialog() {
+  if (filletPanel_) filletPanel_->ClearKeepEdgeList();
+  if (masterVidWidget_) masterVidWidget_->ClearKeepEdgeList();
+}
+
+void QARPrtModifyBaseFilletCommand::DelKeepEdgeListVidDialog(QARISpecObject_var edge) {
+  if (filletPanel_) filletPanel_->RemoveElementFromKeepEdgeList(edge);
+  if (masterVidWidget_) masterVidWidget_->RemoveElementFromKeepEdgeList(edge);
+}
+
 HRESULT QARPrtModifyBaseFilletCommand::ActObjectInFunctionalContext(const QARIBRepAccess_var& element,
                                                                     QARISpecObject_var& support) {
   if (!IsInFunctionalContext()) return E_FAIL;

@@ -184,7 +184,6 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void UnsetSpineFieldDialogVid();
   void SetNearPointFieldDialogVid(QARISpecObject_var point);
   void UnsetNearPointFieldDialogVid();
-  void RefreshKeepEdgeFieldDialogVid();
   void RefreshLimitingFieldDialogVid();
 
   QARPrtCreateFaceFilletPanel* FacePanel() const;

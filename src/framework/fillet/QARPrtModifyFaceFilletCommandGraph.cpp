@@ -263,12 +263,10 @@ QARListValQARISpecObject_var QARPrtModifyFaceFilletCommand::MarkLostKeepEdges(
   }
   for (int i = 1; i <= sick.Size(); ++i)
     if (IsOfKind(QARISpecObject_var(sick[i].get()), "MfREdge")) AddUnresolvedInISO(QARISpecObject_var(sick[i].get()));
-  RefreshKeepEdgeFieldDialogVid();
+  SetKeepEdgeListVidDialog();
   for (int i = 1; i <= lost.Size(); ++i) {
     if (sick.Size() == 0) AddUnresolvedInISO(lost[i]);
-    QARISpecObject_var edge = lost[i];
-    if (filletPanel_) filletPanel_->RemoveElementFromKeepEdgeList(edge);
-    if (faceFilletWidget_) faceFilletWidget_->RemoveElementFromKeepEdgeList(edge);
+    DelKeepEdgeListVidDialog(lost[i]);
   }
   if (kept.Size() > 0 && filletPanel_) filletPanel_->ClearKeepEdgeSelection();
   return lost;

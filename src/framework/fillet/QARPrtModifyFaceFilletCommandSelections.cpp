@@ -338,8 +338,7 @@ bool QARPrtModifyFaceFilletCommand::ActClearHoldCurveSelection(void*) {
   if (prt) prt->SetHoldCurve(nullptr);
   clearHoldCurveAgent_->InitializeAcquisition();
   if (prt && prt->GetKeepEdges().Size() > 0) RemoveKeepElts(prt->GetKeepEdges());
-  if (filletPanel_) filletPanel_->ClearKeepEdgeList();
-  if (faceFilletWidget_) faceFilletWidget_->ClearKeepEdgeList();
+  DelKeepEdgeListVidDialog();
   clearKeepEdgesAgent_->InitializeAcquisition();
   WriteEntry("Remove_HoldCurve", nullptr, false);
   UpdateMode();
@@ -464,7 +463,7 @@ bool QARPrtModifyFaceFilletCommand::ActKeepEdge(void*) {
   QARIPrtFaceFillet_var prt(GetFillet().get());
   if (prt && keepEdgeToReplace_) {
     RemoveKeepElts(One(keepEdgeToReplace_));
-    RefreshKeepEdgeFieldDialogVid();
+    SetKeepEdgeListVidDialog();
   }
   keepEdgeAgent_->InitializeAcquisition();
   EmptyISO();
@@ -485,7 +484,7 @@ bool QARPrtModifyFaceFilletCommand::ActKeepEdge(void*) {
       prt->AddKeepEdges(One(made));
       WriteEntry("AddEdgeToKeep", made, true);
     }
-    RefreshKeepEdgeFieldDialogVid();
+    SetKeepEdgeListVidDialog();
   });
   keepEdgeSelectionAgent_->InitializeAcquisition();
   if (error) ManageError(error);
@@ -496,8 +495,7 @@ bool QARPrtModifyFaceFilletCommand::ActKeepEdge(void*) {
 bool QARPrtModifyFaceFilletCommand::ActClearKeepEdges(void*) {
   QARIPrtFaceFillet_var prt(GetFillet().get());
   if (prt && prt->GetKeepEdges().Size() > 0) RemoveKeepElts(prt->GetKeepEdges());
-  if (filletPanel_) filletPanel_->ClearKeepEdgeList();
-  if (faceFilletWidget_) faceFilletWidget_->ClearKeepEdgeList();
+  DelKeepEdgeListVidDialog();
   clearKeepEdgesAgent_->InitializeAcquisition();
   return true;
 }

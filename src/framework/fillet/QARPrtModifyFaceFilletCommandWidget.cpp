@@ -58,11 +58,6 @@ void QARPrtModifyFaceFilletCommand::UnsetNearPointFieldDialogVid() {
   if (faceFilletWidget_) faceFilletWidget_->ResetNearPointField();
 }
 
-void QARPrtModifyFaceFilletCommand::RefreshKeepEdgeFieldDialogVid() {
-  if (filletPanel_) filletPanel_->SetKeepEdgeList();
-  if (faceFilletWidget_) faceFilletWidget_->SetKeepEdgeList();
-}
-
 // The widget's list follows the fillet too, so that it never shows a limiting element the fillet
 // lost or misses one it took.
 void QARPrtModifyFaceFilletCommand::RefreshLimitingFieldDialogVid() {

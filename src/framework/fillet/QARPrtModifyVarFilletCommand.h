@@ -631,7 +631,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void SetDialogVidPartingField(const QARISpecObject_var& element);
   void SetDialogVidObjectToFilletList(const QARString& listType);
   void SetDialogVidPointList(const QARString& listType);
-  void SetDialogVidKeepEdgeList();
   // Sends a notification of class N from the command to itself, as the classic panel would.
   template <class N, class... A>
   void Notify(A&&... args);

@@ -194,7 +194,7 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::LostInputsReport(const Los
     return InputError(0x20040, "PrtFilletInp40", {lost.supports});
   }
   if (kept > 0) QARIPrtEdgeFillet_var(GetFillet().get())->WithdrawKeepEdges(lost.kept);
-  SetDialogVidKeepEdgeList();
+  SetKeepEdgeListVidDialog();
   UpdateReferenceElementInCaseUnresolved();
   const bool variable = QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() != 0;
   if (variable && kept > 0) return InputError(0x20020, "PrtFilletInp20", {lost.edges, lost.points, kept});

@@ -32,7 +32,7 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
     if (fillet && access && picked->FindElement("QARIREdge")) {
       QARISpecObject_var added;
       if (ToggleKeepEdge(picked.get(), access, added) && added) JournalKeepEdge("AddEdgeToKeep", added);
-      SetDialogVidKeepEdgeList();
+      SetKeepEdgeListVidDialog();
     }
   } catch (QARError* error) {
     ManageError(error);

@@ -82,7 +82,7 @@ bool QARPrtModifyVarFilletCommand::ActOutEdgeState(void* data) {
 
 bool QARPrtModifyVarFilletCommand::ActOutKeepEdgeState(void* data) {
   ActOutState(data);
-  SetDialogVidKeepEdgeList();
+  SetKeepEdgeListVidDialog();
   return true;
 }
 

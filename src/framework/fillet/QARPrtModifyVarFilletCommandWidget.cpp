@@ -411,11 +411,6 @@ void QARPrtModifyVarFilletCommand::SetDialogVidPointList(const QARString&) {
   if (edgeVidWidget_) edgeVidWidget_->SetVidPointList();
 }
 
-void QARPrtModifyVarFilletCommand::SetDialogVidKeepEdgeList() {
-  if (filletPanel_) filletPanel_->SetKeepEdgeList();
-  if (masterVidWidget_) masterVidWidget_->SetKeepEdgeList();
-}
-
 namespace {
 
 constexpr int kVidOKButton = 2;
