@@ -163,6 +163,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   virtual void LimitingElementsRemovedFromWidget() {}
   // Both panels' limiting lists refilled from the fillet.
   void RefreshLimitingLists();
+  // The limiting element at index (1-based) leaves the classic panel's list; the widget's list
+  // follows the fillet.
+  void UnsetLimitingVidDialog(int index);
   // The fillet held; the concrete commands set it.
   QARISpecObject_var GetFillet() const { return fillet_; }
   void HoldFillet(QARISpecObject_var fillet) { fillet_ = fillet; }

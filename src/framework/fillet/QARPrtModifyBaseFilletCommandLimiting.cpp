@@ -180,7 +180,7 @@ void QARPrtModifyBaseFilletCommand::RemovePartingElements(const QARListValQARISp
     const QARISpecObject_var& limit = limits[index];
     JournalLimiting("WithdrawLimitingElement", DesignatedBy(limit));
     attributes->RemoveFromList(key, index);
-    if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
+    UnsetLimitingVidDialog(index);
     RemoveLimitingPointHandlesOf(limit);
     if (static_cast<size_t>(index) <= multiAxisHandles_.size()) RemoveArrow(static_cast<size_t>(index) - 1);
     ManagePREVIEWSensitivity(1);
@@ -192,6 +192,11 @@ void QARPrtModifyBaseFilletCommand::RemovePartingElements(const QARListValQARISp
 // one it took.
 void QARPrtModifyBaseFilletCommand::RefreshLimitingLists() {
   if (filletPanel_) filletPanel_->RefreshLimitingList();
+  if (masterVidWidget_) masterVidWidget_->RefreshLimitingList();
+}
+
+void QARPrtModifyBaseFilletCommand::UnsetLimitingVidDialog(int index) {
+  if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
   if (masterVidWidget_) masterVidWidget_->RefreshLimitingList();
 }
 

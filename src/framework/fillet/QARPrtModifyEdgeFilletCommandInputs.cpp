@@ -159,7 +159,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveLimitingAt(int index) {
   const QARSpecAttrKey key = QARKeySetFillet::GetKeyFilletLimitingElements();
   const QARISpecObject_var limit(attributes->GetSpecObjectFromList(key, index).get());
   attributes->RemoveFromList(key, index);
-  if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
+  UnsetLimitingVidDialog(index);
   RemoveLimitingPointHandlesOf(limit);
 }
 
