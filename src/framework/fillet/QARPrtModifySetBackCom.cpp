@@ -162,11 +162,11 @@ bool QARPrtModifySetBackCom::OkAction(void* data) {
 }
 
 bool QARPrtModifySetBackCom::UpdateOKAction(void* data) {
-  // The blend's update runs after OkAction and the base's end still asks for the command's
-  // feature: the blend goes only once the update succeeded. A failed one keeps the command on it.
-  const bool done = QARPrtModifyCmd::UpdateOKAction(data);
+  // The blend's update runs after OkAction: the blend goes only once it succeeded, and a failed
+  // one keeps the command on it. The end itself is the owner's, not the blend's: a blend is no
+  // feature to leave selected.
   blend_ = nullptr;
-  return done;
+  return QARPrtModifyCmd::UpdateOKAction(data);
 }
 
 bool QARPrtModifySetBackCom::CancelAction(void* data) {
