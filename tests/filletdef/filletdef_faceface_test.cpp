@@ -565,6 +565,14 @@ class FaceFilletBothPanelsTest : public FaceFilletCommandTest, public testing::W
     ASSERT_TRUE(hold);
     ASSERT_TRUE(hold->ClickIndicatorRemoveButton());
   }
+  // The command started in the panel generation given, with the top and front faces picked.
+  void StartOnTopAndFront(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    user = QARScriptedUser(box.part);
+    Start("PART");
+    PickFace("Top");
+    PickFace("Front");
+  }
   Lines PlaySession(bool widget) {
     QARSetVidDisplayRequired(widget);
     user = QARScriptedUser(box.part);
@@ -603,11 +611,7 @@ TEST_P(FaceFilletBothPanelsTest, OneSessionWritesTheSameJournalInEitherPanel) {
 
 TEST_P(FaceFilletBothPanelsTest, TheConicChoiceIsJournaledAndKeptInEitherPanel) {
   const bool widget = GetParam();
-  QARSetVidDisplayRequired(widget);
-  user = QARScriptedUser(box.part);
-  Start("PART");
-  PickFace("Top");
-  PickFace("Front");
+  StartOnTopAndFront(widget);
   if (widget) {
     auto* check = dynamic_cast<QARVidCtlCheckBox*>(Widget()->RetrieveSypNamedObject("ConicParmCheck"));
     ASSERT_TRUE(check);
@@ -626,11 +630,7 @@ TEST_P(FaceFilletBothPanelsTest, TheConicChoiceIsJournaledAndKeptInEitherPanel) 
 // faces picked afterwards.
 TEST_P(FaceFilletBothPanelsTest, ClearingTheFacesFieldEmptiesBothPlacesJournalsEachAndReplays) {
   const bool widget = GetParam();
-  QARSetVidDisplayRequired(widget);
-  user = QARScriptedUser(box.part);
-  Start("PART");
-  PickFace("Top");
-  PickFace("Front");
+  StartOnTopAndFront(widget);
   QARCommand* field = widget ? static_cast<QARCommand*>(Widget()->RetrieveSypNamedObject("FacesToFilletSelector"))
                              : static_cast<QARCommand*>(Definition()->GiveMyPanel()->FindDialog("ObjectFrame"));
   ASSERT_TRUE(field);
