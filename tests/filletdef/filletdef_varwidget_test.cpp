@@ -1596,4 +1596,51 @@ TEST_F(VarFilletWidgetTest, TheImplicitCliffEdgesAnEditsAnswerSwitchesOnAreRepla
   QARSetVidDisplayRequired(false);
 }
 
+// Ticking the circle check opens the spine field at once; a curve picked there is the fillet's spine,
+// journaled and replayed; unticking closes the field again and takes the spine away.
+TEST_F(VarFilletWidgetTest, TheCircleCheckOpensTheSpineFieldWhoseCurveIsJournaledAndReplayed) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    const auto spineFieldOpen = [widget] {
+      if (widget) return Child<QARVidWidget>("SpineCircleSelector")->GetEnableFlag() != 0;
+      return Definition()->GiveMyPanel()->FindDialog("SpineObjectFrame")->GetSensitivity() == QARDlgEnable;
+    };
+    Play(user, Edge("Top/Front"), widget);
+    EXPECT_FALSE(spineFieldOpen());
+    Play(user, Circle(true), widget);
+    EXPECT_TRUE(spineFieldOpen());
+    Play(user, InTree("Line.9"), widget);
+    ASSERT_TRUE(Fillet()->GetSpine());
+    EXPECT_EQ(QARSpecObject::From(Fillet()->GetSpine().get())->GetName().str(), "Line.9");
+    Play(user, Circle(false), widget);
+    EXPECT_FALSE(spineFieldOpen());
+    EXPECT_FALSE(Fillet()->GetSpine());
+    Play(user, Circle(true), widget);
+    EXPECT_TRUE(spineFieldOpen());
+    Play(user, InTree("Line.9"), widget);
+    user.OK();
+    ASSERT_FALSE(Definition());
+
+    journals.push_back(QARMacroJournal::GetLines());
+    EXPECT_EQ(journals.back().back(), "varRadEdgeFillet1.put_FilletSpine ref(line1)");
+    // The replay runs on a new box that has the line too.
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    box = QARBuildBoxPart();
+    AddLine();
+    QARMacroScript::Renaming made;
+    ASSERT_EQ(script.Replay(box.part, &made), "");
+    ASSERT_EQ(made.size(), 1u);
+    QARIEdgeFillet_var edge(box.part->FindByName(made[0].second.c_str()));
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->GetCircle(), 1);
+    ASSERT_TRUE(edge->GetSpine());
+    EXPECT_EQ(QARSpecObject::From(edge->GetSpine().get())->GetName().str(), "Line.9");
+  }
+  ASSERT_EQ(journals.size(), 2u);
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
 }  // namespace
