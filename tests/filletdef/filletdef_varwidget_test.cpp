@@ -21,6 +21,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
+#include "qar/commandheader.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -674,6 +675,7 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
     ComboShown shown;   // once an edge is picked
     int mode;           // the fillet's, once an edge is picked
     std::vector<Chosen> chosen;
+    bool oneByOne = false;  // the switch and the selection mode of sub-elements taken one by one
   };
   const Lines functional = {"Tangency",     "Minimal",       "Against current", "Against selected features",
                             "Against core", "Against cavity"};
@@ -712,6 +714,16 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
        {{"Tangency", "Minimal", "Generated edges"}, 2, false},
        8,
        {}},
+      {"shape design, C1 intersection edges taken one by one",
+       "SHAPE",
+       false,
+       1,
+       0,
+       // The two lines the combo holds are kept, and the fillet's tangency with them; it is locked.
+       {{"Tangency", "Minimal"}, 0, false},
+       0,
+       {},
+       true},
   };
   for (const Case& c : cases) {
     std::vector<Lines> journals;
@@ -719,6 +731,8 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
       SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
       Renew();
       f_internal_edges = c.internalEdges;
+      SingleEdgeActivation = c.oneByOne ? 1 : 0;
+      QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.oneByOne);
       const IntersectEdgeFilter filter(c.filter);
       QARSetVidDisplayRequired(widget);
       box = QARBuildBoxPart();
@@ -748,6 +762,8 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
     EXPECT_EQ(journals[1], journals[0]) << c.name;
   }
   f_internal_edges = 0;
+  SingleEdgeActivation = 0;
+  QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
 }
 
 // The intersect-edge filter changed while the widget is open: from the next refresh on the combo
