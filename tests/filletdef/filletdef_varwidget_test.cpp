@@ -21,6 +21,7 @@
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
+#include "qar/commandheader.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -674,6 +675,7 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
     ComboShown shown;   // once an edge is picked
     int mode;           // the fillet's, once an edge is picked
     std::vector<Chosen> chosen;
+    bool oneByOne = false;  // the switch and the selection mode of sub-elements taken one by one
   };
   const Lines functional = {"Tangency",     "Minimal",       "Against current", "Against selected features",
                             "Against core", "Against cavity"};
@@ -712,6 +714,16 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
        {{"Tangency", "Minimal", "Generated edges"}, 2, false},
        8,
        {}},
+      {"shape design, C1 intersection edges taken one by one",
+       "SHAPE",
+       false,
+       1,
+       0,
+       // The two lines the combo holds are kept, and the fillet's tangency with them; it is locked.
+       {{"Tangency", "Minimal"}, 0, false},
+       0,
+       {},
+       true},
   };
   for (const Case& c : cases) {
     std::vector<Lines> journals;
@@ -719,6 +731,8 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
       SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
       Renew();
       f_internal_edges = c.internalEdges;
+      SingleEdgeActivation = c.oneByOne ? 1 : 0;
+      QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.oneByOne);
       const IntersectEdgeFilter filter(c.filter);
       QARSetVidDisplayRequired(widget);
       box = QARBuildBoxPart();
@@ -748,6 +762,8 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
     EXPECT_EQ(journals[1], journals[0]) << c.name;
   }
   f_internal_edges = 0;
+  SingleEdgeActivation = 0;
+  QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
 }
 
 // The intersect-edge filter changed while the widget is open: from the next refresh on the combo
@@ -1594,6 +1610,53 @@ TEST_F(VarFilletWidgetTest, TheImplicitCliffEdgesAnEditsAnswerSwitchesOnAreRepla
     EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetImplicitMode(), 1);
   }
   QARSetVidDisplayRequired(false);
+}
+
+// Ticking the circle check opens the spine field at once; a curve picked there is the fillet's spine,
+// journaled and replayed; unticking closes the field again and takes the spine away.
+TEST_F(VarFilletWidgetTest, TheCircleCheckOpensTheSpineFieldWhoseCurveIsJournaledAndReplayed) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    const auto spineFieldOpen = [widget] {
+      if (widget) return Child<QARVidWidget>("SpineCircleSelector")->GetEnableFlag() != 0;
+      return Definition()->GiveMyPanel()->FindDialog("SpineObjectFrame")->GetSensitivity() == QARDlgEnable;
+    };
+    Play(user, Edge("Top/Front"), widget);
+    EXPECT_FALSE(spineFieldOpen());
+    Play(user, Circle(true), widget);
+    EXPECT_TRUE(spineFieldOpen());
+    Play(user, InTree("Line.9"), widget);
+    ASSERT_TRUE(Fillet()->GetSpine());
+    EXPECT_EQ(QARSpecObject::From(Fillet()->GetSpine().get())->GetName().str(), "Line.9");
+    Play(user, Circle(false), widget);
+    EXPECT_FALSE(spineFieldOpen());
+    EXPECT_FALSE(Fillet()->GetSpine());
+    Play(user, Circle(true), widget);
+    EXPECT_TRUE(spineFieldOpen());
+    Play(user, InTree("Line.9"), widget);
+    user.OK();
+    ASSERT_FALSE(Definition());
+
+    journals.push_back(QARMacroJournal::GetLines());
+    EXPECT_EQ(journals.back().back(), "varRadEdgeFillet1.put_FilletSpine ref(line1)");
+    // The replay runs on a new box that has the line too.
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    box = QARBuildBoxPart();
+    AddLine();
+    QARMacroScript::Renaming made;
+    ASSERT_EQ(script.Replay(box.part, &made), "");
+    ASSERT_EQ(made.size(), 1u);
+    QARIEdgeFillet_var edge(box.part->FindByName(made[0].second.c_str()));
+    ASSERT_TRUE(edge);
+    EXPECT_EQ(edge->GetCircle(), 1);
+    ASSERT_TRUE(edge->GetSpine());
+    EXPECT_EQ(QARSpecObject::From(edge->GetSpine().get())->GetName().str(), "Line.9");
+  }
+  ASSERT_EQ(journals.size(), 2u);
+  EXPECT_EQ(journals[1], journals[0]);
 }
 
 }  // namespace

@@ -339,6 +339,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool VertexMode();
   // 1 when one of edge's cells lies on the fillet's propagation, else 0.
   int GetPSOEdge(const QARIREdge_var& edge);
+  // The base's list types, but C1 intersection edges taken one by one in a shape or volume design
+  // offer the locked tangency and minimal lines (8).
+  int GetPropagModeType() override;
   // A pick on a fillet of constant radius makes it variable (the stored kind 1); what was stored
   // before and whether the pick switched it.
   struct KindBeforePick {

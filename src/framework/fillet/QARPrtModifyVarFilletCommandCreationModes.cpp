@@ -54,6 +54,12 @@ QARPrtModifyVarFilletCommand::CreationModes QARPrtModifyVarFilletCommand::Comput
   return modes;
 }
 
+int QARPrtModifyVarFilletCommand::GetPropagModeType() {
+  // The base gives 6 for C1 intersection edges in a shape or volume design only.
+  const int type = QARPrtModifyEdgeFilletCommand::GetPropagModeType();
+  return type == 6 && SingleEdgeActivation && SelectsSubElements() ? 8 : type;
+}
+
 QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::FilteredObjects(const CreationModes& modes,
                                                                            int propagation) {
   QARListValQARISpecObject_var kept;
