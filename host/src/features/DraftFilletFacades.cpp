@@ -424,6 +424,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     QARListValQARISpecObject_var points;
     points.Append(point);
     if (FAILED(addTo(Spec(), "VariationPoints", points))) return E_FAIL;
+    TakeInEdgeOf(*specOf(point.get()));
     QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
     values.Append(QARNonNegativeLength("Radius", value));
     return qar_facade::List::Set(Spec(), "VariationValues", values);
@@ -464,6 +465,21 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   const QARSpecObjectList* heldList(const char* key) const {
     const QARSpecAttrValue* value = Spec().FindAttribute(key);
     return value ? std::get_if<QARSpecObjectList>(value) : nullptr;
+  }
+  // A point on an edge that none of the fillet's objects designates (an edge its propagation
+  // reaches) brings that edge in: the fillet fillets every edge that carries one of its points.
+  void TakeInEdgeOf(QARSpecObject& point) {
+    QARSpecObject* edge = point.IsSubTypeOf("PointOnEdge") ? QARSpecObject::From(point.GetObject("Edge")) : nullptr;
+    if (!edge || !edge->HasAttribute("Cells")) return;
+    std::set<const QARBaseUnknown*> held;
+    for (const auto& object : Spec().GetObjectList("Edges"))
+      if (QARSpecObject* designation = QARSpecObject::From(object.get()))
+        for (const auto& cell : designation->GetObjectList("Cells")) held.insert(cell.get());
+    const QARSpecObjectList cells = edge->GetObjectList("Cells");
+    if (std::all_of(cells.begin(), cells.end(), [&](const auto& cell) { return held.contains(cell.get()); })) return;
+    QARListValQARISpecObject_var brought;
+    brought.Append(QARISpecObject_var(edge));
+    addTo(Spec(), "Edges", brought);
   }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")

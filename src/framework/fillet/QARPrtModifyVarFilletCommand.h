@@ -322,6 +322,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // A vertex or a point of an edge picked becomes a variation point, or leaves the fillet when a
   // point is there already; journaled. False when the pick was refused at once.
   bool ImposePickedPoint(QARPathElement* picked);
+  // A point on an edge the propagation reaches brought that edge into the fillet: the fillet is
+  // propagated and listed again; with "FILLET_REMOVE_VAR_CREATED_EDGES" set the edge is kept in
+  // the fillet's "TemporaryList", to leave when the fillet turns constant.
+  void FollowBroughtEdge(const PointPlace& place);
   // Where a picked edge of the fillet's ribbons lies: its ribbon edge (or, for an edge the
   // propagation reaches, the edge itself); refused for an object of the fillet that no longer holds.
   void PlaceOnPickedEdge(const QARIBRepAccess_var& access, PointPlace& place);

@@ -129,7 +129,9 @@ bool QARPrtModifyVarFilletCommand::ImposePickedPoint(QARPathElement* picked) {
     RemovePoints(one);
     return true;
   }
+  const int held = edge->GetEdges().Size();
   ImposePointFeature(CreatePickedPoint(place), place.position);
+  if (edge->GetEdges().Size() != held) FollowBroughtEdge(place);
   return true;
 }
 

@@ -9,12 +9,14 @@
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/commandheader.h"
+#include "qar/env.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/hole.h"
 #include "qar/features/part.h"
 #include "qar/features/shape.h"
+#include "qar/features/spec.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
@@ -111,6 +113,19 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::CreatePickedPoint(const PointPl
   QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), place.edge, place.along);
   if (!point) Throw(0x20009, "PrtFilletInp9");
   return point;
+}
+
+void QARPrtModifyVarFilletCommand::FollowBroughtEdge(const PointPlace& place) {
+  // The setting is read at each pick, so that a user may change it within a run.
+  if (!place.ribbon && place.edge && QARGetEnvValue("FILLET_REMOVE_VAR_CREATED_EDGES", nullptr) == 0) {
+    QARISpecAttrAccess_var access(GetFillet().get());
+    QARSpecAttrKey key = access ? access->GetAttrKey("TemporaryList") : QARSpecAttrKey();
+    if (access && key.IsNull()) key = access->CreateAttribute("TemporaryList", QARAttrKindObjectList);
+    if (!key.IsNull()) access->AppendSpecObject(key, place.edge.get());
+  }
+  RemoveElementsFromISO();
+  PropagateFillet();
+  RefreshEdgesField();
 }
 
 void QARPrtModifyVarFilletCommand::RefuseLostObject() {

@@ -138,7 +138,8 @@ class QARIEdgeFillet : public QARBaseUnknown {
   virtual QARIQvoParm_var GetPointValueParameter(int index) = 0;
   // The value parameter of point, one of its variation points; null for any other point.
   virtual QARIQvoParm_var GetValueParameterOfPoint(const QARISpecObject_var& point) = 0;
-  // Appends point with a new length parameter of value.
+  // Appends point with a new length parameter of value. A point on an edge whose cells none of
+  // the fillet's objects designates (an edge the propagation reaches) brings that edge among them.
   virtual HRESULT AddVariationPoint(const QARISpecObject_var& point, double value) = 0;
   // How the points are given ("VariationPointKind"): 2 when they are points on edges standing for
   // other points.

@@ -1,0 +1,170 @@
+// Picks of the variable fillet that reach past its own objects: a point picked on an edge the
+// tangency propagation reaches brings that edge into the fillet (and, with the setting that asks
+// for it, takes it out again when the fillet turns constant); picks that leave the fillet's radius
+// parameters as they are; the point and dimension picks around the last point of a fillet.
+// Both panels give the same journal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EdgeFilletCommandTest.h"
+#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "qar/commandheader.h"
+#include "qar/env.h"
+#include "qar/features/spec.h"
+#include "qar/kstselectors.h"
+#include "qar/settings.h"
+#include "qar/widgets.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+ protected:
+  // The box with a seamed box at the end of its body: the seamed top's front edge is two edges
+  // that continue each other, so that the tangency propagation of one reaches the other.
+  void DressBox(const QARTestBoxPart& part) override {
+    seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", part.body, 100.0, 50.0, 20.0);
+  }
+  void TearDown() override {
+    CancelRunningCommands();
+    QARSetVidDisplayRequired(false);
+    EdgeFilletCommandTest::TearDown();
+  }
+  // A new session on the box, so that each panel's run names its fillet and references as the
+  // first did; the variable fillet launcher started on the seamed top's front left edge (and the
+  // box's edge of that label) and its points field clicked.
+  QARScriptedUser OpenOnSeamedEdge(bool widget, const char* boxEdge = nullptr) {
+    TearDown();
+    SetUp();
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    QARScriptedUser user(box.part);
+    QARPickInView(seamed, "Top/Front/Left");
+    if (boxEdge) Pick(boxEdge);
+    ClickPointsField(user, widget);
+    EXPECT_EQ(State(), "SelVertexPoint");
+    return user;
+  }
+  static void ClickPointsField(QARScriptedUser& user, bool widget) {
+    if (!widget) return user.Click("PointFrame");
+    auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+    auto* field =
+        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
+    ASSERT_TRUE(field && field->ClickEditor());
+  }
+  // The labels of the edges the fillet's "TemporaryList" holds.
+  static Lines TemporaryLabels() {
+    QARISpecAttrAccess_var access(Fillet().get());
+    const QARSpecAttrKey key = access->GetAttrKey("TemporaryList");
+    QARListValQARISpecObject_var held;
+    for (int i = 1; !key.IsNull() && i <= access->GetListSize(key); ++i)
+      held.Append(access->GetSpecObjectFromList(key, i));
+    return Labels(held);
+  }
+  static Lines PointLines() {
+    Lines lines;
+    for (const std::string& line : QARMacroJournal::GetLines())
+      if (line.find("ImposedVertex") != std::string::npos) lines.push_back(line);
+    return lines;
+  }
+
+  QARSpecObject* seamed = nullptr;
+};
+
+// A point picked on the edge that continues the fillet's edge brings that edge into the fillet,
+// listed in the edges field of either panel, journaled as the point alone; the replay of the
+// journal makes the same fillet. With "FILLET_REMOVE_VAR_CREATED_EDGES" set the edge is also kept
+// aside, and leaves the fillet again when the user turns it constant; without it the edge stays.
+TEST_F(VarFilletPicksTest, APointOnAnEdgeThePropagationReachesBringsThatEdgeIntoTheFillet) {
+  for (const bool removeCreated : {false, true}) {
+    SCOPED_TRACE(removeCreated ? "created edges removed" : "created edges kept");
+    Lines journals[2];
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget" : "classic");
+      QARScriptedUser user = OpenOnSeamedEdge(widget);
+      if (removeCreated) QARSetSessionEnv("FILLET_REMOVE_VAR_CREATED_EDGES", "");
+      ASSERT_EQ(FilletEdges(), (Lines{"Top/Front/Left"}));
+      user.PickCell("edge", "Top/Front/Right", "Seamed.1");
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+      EXPECT_EQ(FilletEdges(), (Lines{"Top/Front/Left", "Top/Front/Right"}));
+      if (!widget) {
+        EXPECT_EQ(ObjectsFieldLabels(), (Lines{"Top/Front/Left", "Top/Front/Right"}));
+      }
+      EXPECT_EQ(TemporaryLabels(), removeCreated ? Lines{"Top/Front/Right"} : Lines{});
+      EXPECT_EQ(PointLines().size(), 1u);
+      journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+      if (!widget) {
+        QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+        const std::string name = fillet->GetName().str();
+        QARScriptedUser(box.part).OK();
+        const QARListValQARISpecObject_var made = QARIEdgeFillet_var(box.part->FindByName(name.c_str()))->GetEdges();
+        const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+        const QARTestBoxPart fresh = QARBuildBoxPart();
+        QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
+        QARMacroScript::Renaming renamed;
+        ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
+        ASSERT_EQ(renamed.size(), 1u);
+        QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed[0].second.c_str()));
+        ASSERT_TRUE(replayed);
+        EXPECT_EQ(Labels(replayed->GetEdges()), Labels(made));
+        EXPECT_EQ(replayed->GetVariationPoints().Size(), 1);
+        continue;
+      }
+      user.Click("ConstantFilletBtn");
+      EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+      EXPECT_EQ(FilletEdges(), removeCreated ? Lines{"Top/Front/Left"} : (Lines{"Top/Front/Left", "Top/Front/Right"}));
+      EXPECT_EQ(TemporaryLabels(), Lines{});
+    }
+    EXPECT_EQ(journals[1], journals[0]);
+  }
+}
+
+// An edit whose fillet lost an input shows it among the unresolved elements; the edges and points
+// the user picks then change what the user picked and nothing else: every other point keeps its
+// radius parameter and value, in either panel, with the same journal.
+TEST_F(VarFilletPicksTest, PicksWhileLostInputsAreShownLeaveThePointsRadiusParametersAlone) {
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARScriptedUser user = OpenOnSeamedEdge(false, "Top/Front");
+    for (const char* vertex : {"Top/Front/Left", "Top/Front/Right"}) user.PickCell("vertex", vertex, "Pad.1");
+    user.PickCell("edge", "Top/Front/Left", "Seamed.1");
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    user.OK();
+    // The seamed box is rebuilt without its cells: its edge and point no longer resolve.
+    seamed->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+    QARSetVidDisplayRequired(widget);
+    ASSERT_TRUE(Edit(fillet));
+    ASSERT_GT(Definition()->GetNumberOfUnresolved(), 0);
+    const QARIEdgeFillet_var edited(fillet);
+    std::vector<QARIQvoParm_var> parameters;
+    for (int i = 1; i <= edited->GetVariationPoints().Size(); ++i)
+      parameters.push_back(edited->GetPointValueParameter(i));
+    ASSERT_GE(parameters.size(), 2u);
+    Pick("Top/Back");
+    EXPECT_EQ(FilletEdges(), (Lines{"Top/Front", "Top/Back"}));
+    ClickPointsField(user, widget);
+    user.PickCell("vertex", "Top/Back/Left", "Pad.1");
+    ASSERT_EQ(edited->GetVariationPoints().Size(), static_cast<int>(parameters.size()) + 1);
+    for (size_t i = 0; i < parameters.size(); ++i) {
+      EXPECT_EQ(edited->GetPointValueParameter(static_cast<int>(i) + 1).get(), parameters[i].get()) << i;
+      EXPECT_DOUBLE_EQ(parameters[i]->GetRealValue(), 2.0) << i;
+    }
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+}  // namespace
