@@ -14,9 +14,11 @@
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "qar/commandheader.h"
+#include "qar/editor.h"
 #include "qar/env.h"
 #include "qar/features/spec.h"
 #include "qar/kstselectors.h"
+#include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "testkit/QARSceneBuilder.h"
@@ -62,6 +64,18 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
         shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
     ASSERT_TRUE(field && field->ClickEditor());
   }
+  // A pick of the seamed top's front right edge, or of its far vertex (whose label the edge shares).
+  void PickFrontRight(QARScriptedUser& user, bool vertex) const {
+    if (!vertex) {
+      user.PickCell("edge", "Top/Front/Right", "Seamed.1");
+      return;
+    }
+    auto* body = dynamic_cast<QARBody*>(seamed->GetObject("Body"));
+    QARVertex* far = static_cast<QAREdge*>(body->FindCell("Top/Front/Right"))->GetEndVertex();
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(seamed));
+    path->AddChildElement(QARBRepDecode(seamed, far, body));
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
   // The labels of the edges the fillet's "TemporaryList" holds.
   static Lines TemporaryLabels() {
     QARISpecAttrAccess_var access(Fillet().get());
@@ -81,53 +95,64 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
   QARSpecObject* seamed = nullptr;
 };
 
-// A point picked on the edge that continues the fillet's edge brings that edge into the fillet,
-// listed in the edges field of either panel, journaled as the point alone; the replay of the
-// journal makes the same fillet. With "FILLET_REMOVE_VAR_CREATED_EDGES" set the edge is also kept
-// aside, and leaves the fillet again when the user turns it constant; without it the edge stays.
+// A point picked on the edge that continues the fillet's edge, or on that edge's far vertex (which
+// bounds no edge of the fillet), brings that edge into the fillet, listed in the edges field of
+// either panel, journaled as the point alone; the replay of the journal makes the same fillet.
+// With "FILLET_REMOVE_VAR_CREATED_EDGES" set the edge is also kept aside, and leaves the fillet
+// again when the user turns it constant; without it the edge stays.
 TEST_F(VarFilletPicksTest, APointOnAnEdgeThePropagationReachesBringsThatEdgeIntoTheFillet) {
-  for (const bool removeCreated : {false, true}) {
-    SCOPED_TRACE(removeCreated ? "created edges removed" : "created edges kept");
-    Lines journals[2];
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(widget ? "widget" : "classic");
-      QARScriptedUser user = OpenOnSeamedEdge(widget);
-      if (removeCreated) QARSetSessionEnv("FILLET_REMOVE_VAR_CREATED_EDGES", "");
-      ASSERT_EQ(FilletEdges(), (Lines{"Top/Front/Left"}));
-      user.PickCell("edge", "Top/Front/Right", "Seamed.1");
-      EXPECT_EQ(ShownErrorKeys(), Lines{});
-      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
-      EXPECT_EQ(FilletEdges(), (Lines{"Top/Front/Left", "Top/Front/Right"}));
-      if (!widget) {
-        EXPECT_EQ(ObjectsFieldLabels(), (Lines{"Top/Front/Left", "Top/Front/Right"}));
+  for (const bool vertex : {false, true})
+    for (const bool removeCreated : {false, true}) {
+      SCOPED_TRACE(std::string(vertex ? "far vertex" : "edge") +
+                   (removeCreated ? ", created edges removed" : ", created edges kept"));
+      Lines journals[2];
+      for (const bool widget : {false, true}) {
+        SCOPED_TRACE(widget ? "widget" : "classic");
+        QARScriptedUser user = OpenOnSeamedEdge(widget);
+        if (removeCreated) QARSetSessionEnv("FILLET_REMOVE_VAR_CREATED_EDGES", "");
+        ASSERT_EQ(FilletEdges(), (Lines{"Top/Front/Left"}));
+        PickFrontRight(user, vertex);
+        EXPECT_EQ(ShownErrorKeys(), Lines{});
+        ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+        if (vertex) {
+          QARMathPoint at;
+          ASSERT_TRUE(SUCCEEDED(QARIMfPointOnEdge_var(Fillet()->GetVariationPoints()[1].get())->Evaluate(at)));
+          EXPECT_LT(at.DistanceTo(QARMathPoint(100, 0, 20)), 1e-9);
+        }
+        // The look for the edge the propagation reaches leaves the user's preselection alone.
+        EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetPSO()->GetSize(), 0);
+        EXPECT_EQ(FilletEdges(), (Lines{"Top/Front/Left", "Top/Front/Right"}));
+        if (!widget) {
+          EXPECT_EQ(ObjectsFieldLabels(), (Lines{"Top/Front/Left", "Top/Front/Right"}));
+        }
+        EXPECT_EQ(TemporaryLabels(), removeCreated ? Lines{"Top/Front/Right"} : Lines{});
+        EXPECT_EQ(PointLines().size(), 1u);
+        journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+        if (!widget) {
+          QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+          const std::string name = fillet->GetName().str();
+          QARScriptedUser(box.part).OK();
+          const QARListValQARISpecObject_var made = QARIEdgeFillet_var(box.part->FindByName(name.c_str()))->GetEdges();
+          const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+          const QARTestBoxPart fresh = QARBuildBoxPart();
+          QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
+          QARMacroScript::Renaming renamed;
+          ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
+          ASSERT_EQ(renamed.size(), 1u);
+          QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed[0].second.c_str()));
+          ASSERT_TRUE(replayed);
+          EXPECT_EQ(Labels(replayed->GetEdges()), Labels(made));
+          EXPECT_EQ(replayed->GetVariationPoints().Size(), 1);
+          continue;
+        }
+        user.Click("ConstantFilletBtn");
+        EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+        EXPECT_EQ(FilletEdges(),
+                  removeCreated ? Lines{"Top/Front/Left"} : (Lines{"Top/Front/Left", "Top/Front/Right"}));
+        EXPECT_EQ(TemporaryLabels(), Lines{});
       }
-      EXPECT_EQ(TemporaryLabels(), removeCreated ? Lines{"Top/Front/Right"} : Lines{});
-      EXPECT_EQ(PointLines().size(), 1u);
-      journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-      if (!widget) {
-        QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
-        const std::string name = fillet->GetName().str();
-        QARScriptedUser(box.part).OK();
-        const QARListValQARISpecObject_var made = QARIEdgeFillet_var(box.part->FindByName(name.c_str()))->GetEdges();
-        const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-        const QARTestBoxPart fresh = QARBuildBoxPart();
-        QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
-        QARMacroScript::Renaming renamed;
-        ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
-        ASSERT_EQ(renamed.size(), 1u);
-        QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed[0].second.c_str()));
-        ASSERT_TRUE(replayed);
-        EXPECT_EQ(Labels(replayed->GetEdges()), Labels(made));
-        EXPECT_EQ(replayed->GetVariationPoints().Size(), 1);
-        continue;
-      }
-      user.Click("ConstantFilletBtn");
-      EXPECT_EQ(Fillet()->GetRadiusType(), 0);
-      EXPECT_EQ(FilletEdges(), removeCreated ? Lines{"Top/Front/Left"} : (Lines{"Top/Front/Left", "Top/Front/Right"}));
-      EXPECT_EQ(TemporaryLabels(), Lines{});
+      EXPECT_EQ(journals[1], journals[0]);
     }
-    EXPECT_EQ(journals[1], journals[0]);
-  }
 }
 
 // An edit whose fillet lost an input shows it among the unresolved elements; the edges and points
