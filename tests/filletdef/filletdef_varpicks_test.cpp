@@ -16,11 +16,14 @@
 #include "qar/commandheader.h"
 #include "qar/editor.h"
 #include "qar/env.h"
+#include "qar/features/hole.h"
 #include "qar/features/spec.h"
 #include "qar/kstselectors.h"
+#include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 
@@ -34,6 +37,7 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
   // that continue each other, so that the tangency propagation of one reaches the other.
   void DressBox(const QARTestBoxPart& part) override {
     seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", part.body, 100.0, 50.0, 20.0);
+    cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", part.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
   }
   void TearDown() override {
     CancelRunningCommands();
@@ -93,6 +97,7 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
   }
 
   QARSpecObject* seamed = nullptr;
+  QARSpecObject* cylinder = nullptr;
 };
 
 // A point picked on the edge that continues the fillet's edge, or on that edge's far vertex (which
@@ -190,6 +195,37 @@ TEST_F(VarFilletPicksTest, PicksWhileLostInputsAreShownLeaveThePointsRadiusParam
     journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
   }
   EXPECT_EQ(journals[1], journals[0]);
+}
+
+// A point picked on a closed edge of a part that has no geometrical set is placed in one made for
+// it under the part's next default name, in either panel; Cancel takes the set away with the point.
+TEST_F(VarFilletPicksTest, AClosedEdgePointOfAPartWithoutGeometricalSetIsPlacedInANamedSetThatCancelTakesAway) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    TearDown();
+    SetUp();
+    const std::string before = QARModelFingerprint(box.part);
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    QARScriptedUser user(box.part);
+    QARPickInView(cylinder, "TopCircle");
+    ClickPointsField(user, widget);
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "TopCircle"));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection({190, 0, 20}));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+    const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+    ASSERT_EQ(points.Size(), 1);
+    QARSpecObject* set = QARSpecObject::From(points[1].get())->GetFatherObject();
+    ASSERT_TRUE(set && set->IsSubTypeOf("GeometricalSet"));
+    EXPECT_EQ(set->GetName().str(), "Geometrical Set.1");
+    EXPECT_EQ(set->GetFatherObject(), box.part);
+    user.Cancel();
+    EXPECT_FALSE(Definition());
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
 }
 
 }  // namespace
