@@ -22,6 +22,7 @@
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
+#include "qar/sketch.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
@@ -226,6 +227,46 @@ TEST_F(VarFilletPicksTest, AClosedEdgePointOfAPartWithoutGeometricalSetIsPlacedI
     EXPECT_FALSE(Definition());
     EXPECT_EQ(QARModelFingerprint(box.part), before);
   }
+}
+
+// A setback's dimension picked in the view while the points field is current becomes the value of
+// the setback editor and is highlighted with the setbacks; the radius editor keeps the point it
+// edits, and no radius dimension is highlighted for the pick.
+TEST_F(VarFilletPicksTest, ASetbackDimensionPickedInThePointsFieldGoesToTheSetbackEditorNotTheRadiusEditor) {
+  QARScriptedUser user = OpenOnSeamedEdge(false, "Top/Front");
+  user.Click("BlendObjectFrame");
+  user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+  ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+  ClickPointsField(user, false);
+  user.PickCell("vertex", "Top/Front/Right", "Pad.1");
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+  const QARIQvoParm_var radius = Fillet()->GetPointValueParameter(1);
+  QARListValQARISpecObject_var setbacks;
+  int kind = 0;
+  QARIPrtEdgeFillet_var(Fillet().get())->GetSetBacks(1, setbacks, kind);
+  ASSERT_GT(setbacks.Size(), 0);
+  QARISpecObject_var at;
+  QARIQvoParm_var setback;
+  QARIPrtSetBack_var(setbacks[setbacks.Size()].get())->GetSetBack(at, setback);
+  ASSERT_TRUE(setback);
+  QARSpecObject* dimension = nullptr;
+  for (const auto& child : QARSpecObject::From(Fillet().get())->GetChildren())
+    if (child->IsSubTypeOf("DimCst") && child->GetObject("Parameter") == setback->GetImpl()) dimension = child.get();
+  ASSERT_TRUE(dimension);
+  ASSERT_TRUE(QARPickInTree(dimension));
+  auto* panel = static_cast<QARPrtCreateVarFilletPanel*>(Definition()->GiveMyPanel());
+  EXPECT_DOUBLE_EQ(panel->GetSetbackValue(), setback->GetRealValue());
+  EXPECT_EQ(panel->GetRadiusParameter().get(), radius.get());
+  EXPECT_FALSE(Definition()->GetHighlightedDimension());
+  bool lit = false;
+  QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+  for (int i = 1; i <= hso->GetSize(); ++i) {
+    auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+    lit = lit || (path && QARSpecObject::From(path->FindElement(QARIDimCst::ClassName())) == dimension);
+  }
+  EXPECT_TRUE(lit);
+  EXPECT_EQ(State(), "SelVertexPoint");
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 
 }  // namespace
