@@ -14,6 +14,7 @@
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "qar/commandheader.h"
+#include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/env.h"
 #include "qar/features/hole.h"
@@ -267,6 +268,32 @@ TEST_F(VarFilletPicksTest, ASetbackDimensionPickedInThePointsFieldGoesToTheSetba
   EXPECT_TRUE(lit);
   EXPECT_EQ(State(), "SelVertexPoint");
   EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
+
+// The last point of a variable fillet picked away leaves the fillet without points and OK disabled;
+// from then on the edges a blend brings get the panel's value at their vertices, as the fillet's
+// edges did when it became variable. Without that round trip the blend brings its edges bare.
+TEST_F(VarFilletPicksTest, AfterTheLastPointLeavesTheEdgesABlendBringsGetPointsAtTheirVertices) {
+  for (const bool roundTrip : {false, true}) {
+    SCOPED_TRACE(roundTrip ? "a point picked and picked away" : "no point picked");
+    QARScriptedUser user = OpenOnSeamedEdge(false, "Top/Front");
+    if (roundTrip) {
+      user.PickCell("vertex", "Top/Front/Right", "Pad.1");
+      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+      user.PickCell("vertex", "Top/Front/Right", "Pad.1");
+      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+      EXPECT_NE(Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnOK), QARDlgEnable);
+    }
+    user.Click("BlendObjectFrame");
+    user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+    ASSERT_EQ(Fillet()->GetBlendCount(), 1);
+    if (roundTrip) {
+      EXPECT_GT(Fillet()->GetVariationPoints().Size(), 0);
+    } else {
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+    }
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
 }
 
 }  // namespace
