@@ -61,7 +61,9 @@ QARPrtTrimSupportMode QARPrtModifyBaseFilletCommand::GetCurrentTrimModeVidDialog
 bool QARPrtModifyBaseFilletCommand::ActBoundary(void*) {
   if (boundaryModeAgent_) boundaryModeAgent_->InitializeAcquisition();
   const QARPrtBoundariesRelimitationMode mode = GetCurrentBoundaryRelimitationVidDialog();
-  if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get()))
+  // A panel that shows no line leaves the fillet's relimitation as it is.
+  QARIFilletBoundary_var boundary(GetFillet().get());
+  if (boundary && mode != QARPrtBoundariesRelimitationNone && boundary->GetBoundaryRelimitation() != mode)
     boundary->SetBoundaryRelimitation(mode);
   SetBoundary(mode);
   ManagePREVIEWSensitivity(1);
