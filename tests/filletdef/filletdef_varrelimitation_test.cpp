@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "FilletReplay.h"
+#include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -59,6 +60,7 @@ constexpr Ends kConnect{"0", 2, 2};
 class VarFilletRelimitationTest : public QARSessionTest {
  protected:
   void TearDown() override {
+    SupportScript() = {};
     while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
     QARSetVidDisplayRequired(false);
     QARSessionTest::TearDown();
@@ -74,6 +76,7 @@ class VarFilletRelimitationTest : public QARSessionTest {
     QARSetVidDisplayRequired(widget);
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
+    if (std::string(context) == "Functional") EnterAFunctionalBodyResolvingToASupport(box.part);
     opened = QARModelFingerprintWithoutDisplay(box.part);
     QARMacroJournal::StartRecording();
     auto* made = dynamic_cast<QARCommand*>(
@@ -259,6 +262,26 @@ TEST_F(VarFilletRelimitationTest, InThePartContextNoPickWritesTheEndsNorTheTrim)
     user.Cancel();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), opened);
   }
+}
+
+// In a functional body the fillet's ends are chosen in the classic panel as in a shape design,
+// written at once; the support trim is the body's, with no check to offer it.
+TEST_F(VarFilletRelimitationTest, InAFunctionalBodyTheEndsAreTakenWithoutATrimCheck) {
+  QARScriptedUser user = Open(false, "Functional");
+  // The edge fillet the functional fillet holds.
+  QARSpecObject* fillet = box.part->FindByName("VarRadEdgeFillet.1");
+  ASSERT_TRUE(fillet);
+  for (const Field& field : {kEdges, kKeepEdges, kBlends}) {
+    SCOPED_TRACE(field.state);
+    Enter(user, field, false);
+    ASSERT_EQ(State(), field.state);
+    const Ends& ends = Relimitation(fillet) == kMaximum.mode ? kUV : kMaximum;
+    user.Select("BoundaryCombo", ends.line);
+    EXPECT_EQ(State(), field.state);
+    EXPECT_EQ(Relimitation(fillet), ends.mode);
+  }
+  EXPECT_THROW(user.Check("Trim", true), ScriptFailure);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 
 }  // namespace
