@@ -209,4 +209,18 @@ TEST_F(RobustnessTest, TheShapeContextAutomaticFilletSurvivesRandomUserSequences
   EXPECT_TRUE(endedByOK);
 }
 
+// The variable fillet of a shape design takes the ends combo and the support trim of its panel:
+// the random user plays its creation with the shape context's argument on the edited part, and
+// some sequence ends by OK with a journal that replays.
+TEST_F(RobustnessTest, TheShapeContextVariableFilletSurvivesRandomUserSequences) {
+  InstallCrashReport();
+  const robustness::SceneKind scene{
+      "edited part, shape context", +[] { return robustness::FindScene("edited part")->build(); }, 1, {}};
+  const char* const command = "QARPrtCreateVarFilletCommand SHAPE";
+  bool endedByOK = false;
+  PlayQuarterRun(scene, command,
+                 [&endedByOK](const robustness::SequenceResult& result) { endedByOK |= result.ending == "OK"; });
+  EXPECT_TRUE(endedByOK);
+}
+
 }  // namespace

@@ -1235,18 +1235,20 @@ HRESULT WithdrawObjectToFillet(QARIEdgeFillet* fillet, const Player& player, con
   return fillet->RemoveEdges(Listed(object));
 }
 
-// The edge fillets in a part: their creations on a first edge (or Nothing) and the edges added
-// and withdrawn. A variable-radius creation makes the fillet with the radius its kind starts with,
-// as the workbench's own creation does.
+// The edge fillets in a part or a shape design: their creations on a first edge (or Nothing) and
+// the edges added and withdrawn. A variable-radius creation makes the fillet with the radius its
+// kind starts with, as the workbench's own creation does; a surface creation makes the fillet of
+// the shape-design context.
 void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
   const std::string factory = std::string(OrvekShapeFactory::ClassName()) + ".";
-  auto create = [](bool variable) {
-    return [variable](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
-                      QARBaseUnknown_var& returned) -> HRESULT {
+  auto create = [](bool variable, bool surface) {
+    return [variable, surface](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
+                               QARBaseUnknown_var& returned) -> HRESULT {
       QARIPrtFilletFactory_var fillets(receiver);
       if (!fillets) return E_NOINTERFACE;
+      const int context = surface ? 1 : 0;
       const QARISpecObject_var made =
-          variable ? fillets->CreateVarRadEdgeFillet(0) : fillets->CreateConstRadEdgeFillet(0);
+          variable ? fillets->CreateVarRadEdgeFillet(context) : fillets->CreateConstRadEdgeFillet(context);
       QARIEdgeFillet_var edge(made.get());
       if (!edge) return E_FAIL;
       if (variable) {
@@ -1264,8 +1266,10 @@ void AddEdgeFilletOperations(std::map<std::string, Operation>& table) {
       return S_OK;
     };
   };
-  table[factory + "AddNewSolidEdgeFilletWithConstantRadius"] = create(false);
-  table[factory + "AddNewSolidEdgeFilletWithVaryingRadius"] = create(true);
+  table[factory + "AddNewSolidEdgeFilletWithConstantRadius"] = create(false, false);
+  table[factory + "AddNewSolidEdgeFilletWithVaryingRadius"] = create(true, false);
+  table[factory + "AddNewSurfaceEdgeFilletWithConstantRadius"] = create(false, true);
+  table[factory + "AddNewSurfaceEdgeFilletWithVaryingRadius"] = create(true, true);
   const Operation add = FeatureWrite<QARIEdgeFillet>(&AddObjectToFillet);
   const Operation withdraw = FeatureWrite<QARIEdgeFillet>(&WithdrawObjectToFillet);
   const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";

@@ -1,4 +1,4 @@
-// The fillet panels' ends and trim choices as the face commands read them.
+// The fillet panels' ends and trim choices as the fillet definition commands read them.
 #include "framework/fillet/FilletPanelChoices.h"
 
 #include "notifications/QARPrtNotifications.h"

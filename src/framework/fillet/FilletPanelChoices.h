@@ -1,4 +1,4 @@
-// What a face-face or tritangent fillet command reads of the ends relimitation and trim choices
+// What a fillet definition command reads of the ends relimitation and trim choices
 // of the panel it shows (the widget's when it shows the widget panel, else the classic panel's),
 // and the notification that carries a new ends choice of the widget to its state graph as the
 // classic panel's would.

@@ -120,6 +120,11 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   HRESULT ManageTrimSupportSensitivity();
   // Journals the ends relimitation the caller wrote into the fillet.
   void SetBoundary(QARPrtBoundariesRelimitationMode mode);
+  // The ends combo changed: the relimitation the panel shows written into the fillet, journaled,
+  // the preview offered again; the fillet is not propagated.
+  bool ActBoundary(void* data);
+  // The panel's trim-support mode written to the fillet, journaled, the preview offered again.
+  bool ActTrim(void* data);
 
   // ---- Limiting elements ----------------------------------------------------------------------
   // Whether a and b are the same spec object (null is nothing).
@@ -219,7 +224,7 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // before the point, and shown in the classic panel's edges field.
   void AnnounceJoinedEdge(const QARISpecObject_var& edge);
 
-  // The panels' options, read from the classic panel.
+  // The panels' options: the widget's when it is shown, else the classic panel's.
   QARPrtBoundariesRelimitationMode GetCurrentBoundaryRelimitationVidDialog();
   QARPrtTrimSupportMode GetCurrentTrimModeVidDialog();
   void SetBoundariesRelimitationModeSensitivityVidDialog(unsigned char on);

@@ -1,6 +1,7 @@
 // The fillet definition command base: the options every fillet has (trim support, ends
 // relimitation) in step with the support, the side arrows, the radius dimensions and the
 // condition on the objects to fillet.
+#include "framework/fillet/FilletPanelChoices.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtFilletPanelVidWidget.h"
@@ -45,21 +46,44 @@ int JournalValueOf(QARPrtBoundariesRelimitationMode mode) {
 }  // namespace
 
 QARPrtBoundariesRelimitationMode QARPrtModifyBaseFilletCommand::GetCurrentBoundaryRelimitationVidDialog() {
-  if (!filletPanel_) return QARPrtBoundariesRelimitationNone;
-  return static_cast<QARPrtBoundariesRelimitationMode>(filletPanel_->GetCurrentBoundaryRelimitation());
+  const QARPrtBoundariesRelimitationMode classic =
+      filletPanel_ ? static_cast<QARPrtBoundariesRelimitationMode>(filletPanel_->GetCurrentBoundaryRelimitation())
+                   : QARPrtBoundariesRelimitationNone;
+  return QARPrtFilletPanelChoices::BoundaryMode(masterVidWidget_, classic);
 }
 
 QARPrtTrimSupportMode QARPrtModifyBaseFilletCommand::GetCurrentTrimModeVidDialog() {
-  if (!filletPanel_) return QARPrtTrimSupportOn;
-  return static_cast<QARPrtTrimSupportMode>(filletPanel_->GetCurrentTrimMode());
+  const QARPrtTrimSupportMode classic =
+      filletPanel_ ? static_cast<QARPrtTrimSupportMode>(filletPanel_->GetCurrentTrimMode()) : QARPrtTrimSupportOn;
+  return QARPrtFilletPanelChoices::TrimMode(masterVidWidget_, classic);
+}
+
+bool QARPrtModifyBaseFilletCommand::ActBoundary(void*) {
+  if (boundaryModeAgent_) boundaryModeAgent_->InitializeAcquisition();
+  const QARPrtBoundariesRelimitationMode mode = GetCurrentBoundaryRelimitationVidDialog();
+  // A panel that shows no line leaves the fillet's relimitation as it is.
+  QARIFilletBoundary_var boundary(GetFillet().get());
+  if (boundary && mode != QARPrtBoundariesRelimitationNone && boundary->GetBoundaryRelimitation() != mode)
+    boundary->SetBoundaryRelimitation(mode);
+  SetBoundary(mode);
+  ManagePREVIEWSensitivity(1);
+  return true;
+}
+
+bool QARPrtModifyBaseFilletCommand::ActTrim(void*) {
+  SetFilletTrimSupport(GetFillet(), GetCurrentTrimModeVidDialog());
+  ManagePREVIEWSensitivity(1);
+  return true;
 }
 
 void QARPrtModifyBaseFilletCommand::SetBoundariesRelimitationModeSensitivityVidDialog(unsigned char on) {
   if (filletPanel_) filletPanel_->SetBoundariesRelimitationModeSensitivity(on == 1 ? QARDlgEnable : QARDlgDisable);
+  if (masterVidWidget_) masterVidWidget_->SetBoundariesRelimitationComboVisible(on == 1);
 }
 
 void QARPrtModifyBaseFilletCommand::SetTrimSupportModeSensitivityVidDialog(unsigned char on) {
   if (filletPanel_) filletPanel_->SetTrimSupportSensitivity(on == 1 ? QARDlgEnable : QARDlgDisable);
+  if (masterVidWidget_) masterVidWidget_->SetTrimCheckSensitivity(on == 1);
 }
 
 void QARPrtModifyBaseFilletCommand::SetReferenceElementListVidDialog(QARISpecObject_var element) {

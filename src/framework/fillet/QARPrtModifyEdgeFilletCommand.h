@@ -70,8 +70,6 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   static int ToolbarPropagation(int mode, int current);
   // The trim-ribbons option of the panel written to the fillet; its agent is armed again.
   bool ActSelectTrimType(void* data);
-  // The panel's trim-support mode written to the fillet, which makes a preview worth asking.
-  bool ActTrim(void* data);
   // 1 when the panel's trim-ribbons check is set.
   int GetDialogVidFilletTrimRibbon();
   // A fillet left without objects to fillet and edges to keep loses its support, unless one of

@@ -99,12 +99,6 @@ int QARPrtModifyEdgeFilletCommand::GetDialogVidFilletTrimRibbon() {
   return on;
 }
 
-bool QARPrtModifyEdgeFilletCommand::ActTrim(void*) {
-  SetFilletTrimSupport(GetFillet(), GetCurrentTrimModeVidDialog());
-  ManagePREVIEWSensitivity(1);
-  return true;
-}
-
 void QARPrtModifyEdgeFilletCommand::UpdateReferenceElementInCaseUnresolved() {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());

@@ -82,9 +82,6 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void InitializePanelDisplay();
   void AddEventHandlers();
   void WriteConicEntry();
-  // The ends relimitation and trim mode the panel shows: the widget's when it is shown.
-  QARPrtBoundariesRelimitationMode BoundaryModeShown();
-  QARPrtTrimSupportMode TrimModeShown();
 
   // ---- Graph (QARPrtModifyFaceFilletCommandGraph.cpp) -----------------------------------------
   // The states of the graph; the near-point state only with the near-point switch.
@@ -148,8 +145,6 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool ActSelectPartingRsur(void* data);
   bool ActClearPartingSelection(void* data);
   bool ActChangeDirectionAndPropagate(void* data);
-  bool ActBoundary(void* data);
-  bool ActTrim(void* data);
   bool _IsNearPointLinear(QARDialogAgent* agent, void* data);
   bool _IsValidSelectionSpine(QARDialogAgent* agent, void* data);
 

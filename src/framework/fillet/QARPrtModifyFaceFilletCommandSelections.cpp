@@ -123,13 +123,15 @@ void QARPrtModifyFaceFilletCommand::WriteShapeOptions() {
   // A volume takes neither the relimitation nor the trim choice of the panel.
   const QARIMf3DBehavior2_var behaviour(GetFillet().get());
   const bool fromPanel = !behaviour || behaviour->IsAVolume() != S_OK;
-  const QARPrtBoundariesRelimitationMode mode = fromPanel ? BoundaryModeShown() : QARPrtBoundariesRelimitationNone;
+  const QARPrtBoundariesRelimitationMode mode =
+      fromPanel ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
   if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
       boundary && boundary->GetBoundaryRelimitation() != mode) {
     boundary->SetBoundaryRelimitation(mode);
     SetBoundary(mode);
   }
-  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? TrimModeShown() : QARPrtTrimSupportOn);
+  if (trimModeAgent_)
+    SetFilletTrimSupport(GetFillet(), fromPanel ? GetCurrentTrimModeVidDialog() : QARPrtTrimSupportOn);
 }
 
 // ---- Faces ---------------------------------------------------------------------------------------
@@ -157,7 +159,7 @@ bool QARPrtModifyFaceFilletCommand::ActReadCSO(void*) {
   }
   cso->Empty();
   if (IsInShapeContext()) {
-    const QARPrtBoundariesRelimitationMode mode = BoundaryModeShown();
+    const QARPrtBoundariesRelimitationMode mode = GetCurrentBoundaryRelimitationVidDialog();
     if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
         boundary && boundary->GetBoundaryRelimitation() != mode) {
       boundary->SetBoundaryRelimitation(mode);
@@ -567,22 +569,6 @@ bool QARPrtModifyFaceFilletCommand::ActClearPartingSelection(void*) {
 bool QARPrtModifyFaceFilletCommand::ActChangeDirectionAndPropagate(void*) {
   ActChangeDirection();
   PropagateFillet();
-  return true;
-}
-
-bool QARPrtModifyFaceFilletCommand::ActBoundary(void*) {
-  boundaryModeAgent_->InitializeAcquisition();
-  const QARPrtBoundariesRelimitationMode mode = BoundaryModeShown();
-  if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get()))
-    boundary->SetBoundaryRelimitation(mode);
-  SetBoundary(mode);
-  ManagePREVIEWSensitivity(1);
-  return true;
-}
-
-bool QARPrtModifyFaceFilletCommand::ActTrim(void*) {
-  SetFilletTrimSupport(GetFillet(), TrimModeShown());
-  ManagePREVIEWSensitivity(1);
   return true;
 }
 

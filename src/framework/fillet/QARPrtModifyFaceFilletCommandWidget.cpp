@@ -2,7 +2,6 @@
 // widget panel's start, its events and the selectors' focus state by state.
 #include <utility>
 
-#include "framework/fillet/FilletPanelChoices.h"
 #include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
 #include "framework/fillet/QARPrtFaceFaceFilletPanelVid.h"
 #include "framework/fillet/QARPrtFaceFaceFilletPanelVidWidget.h"
@@ -154,14 +153,6 @@ void QARPrtModifyFaceFilletCommand::OnClickConicParameterCheckVID(QARBaseUnknown
   prt->SetConic(faceFilletWidget_ ? faceFilletWidget_->GetConicParameterMode() : 0);
   WriteConicEntry();
   ManagePREVIEWSensitivity(1);
-}
-
-QARPrtBoundariesRelimitationMode QARPrtModifyFaceFilletCommand::BoundaryModeShown() {
-  return QARPrtFilletPanelChoices::BoundaryMode(faceFilletWidget_, GetCurrentBoundaryRelimitationVidDialog());
-}
-
-QARPrtTrimSupportMode QARPrtModifyFaceFilletCommand::TrimModeShown() {
-  return QARPrtFilletPanelChoices::TrimMode(faceFilletWidget_, GetCurrentTrimModeVidDialog());
 }
 
 void QARPrtModifyFaceFilletCommand::OnConicChanged(QARCommand*, QARNotification*, void*) { WriteConicEntry(); }

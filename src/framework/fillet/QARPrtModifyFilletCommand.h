@@ -175,8 +175,6 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActClearPartingField(void* data);
   // One entry of method on the fillet with the element's reference.
   void JournalElement(const char* method, const QARISpecObject_var& element);
-  bool ActBoundary(void* data);
-  bool ActTrim(void* data);
   bool ActSelectTrimType(void* data);
   bool ActChangeDirection(void* data);
   // The setback of a blend shown in the setback editor, its dimension highlighted alone, when its

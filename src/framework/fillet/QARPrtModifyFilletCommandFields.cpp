@@ -219,17 +219,6 @@ bool QARPrtModifyFilletCommand::ActSelectObject(void*) {
   return true;
 }
 
-bool QARPrtModifyFilletCommand::ActBoundary(void*) {
-  boundaryModeAgent_->InitializeAcquisition();
-  if (QARIFilletBoundary_var boundary{GetFillet().get()}; boundary && filletPanel_) {
-    const QARPrtBoundariesRelimitationMode mode = GetCurrentBoundaryRelimitationVidDialog();
-    boundary->SetBoundaryRelimitation(static_cast<int>(mode));
-    SetBoundary(mode);
-  }
-  ManagePREVIEWSensitivity(1);
-  return true;
-}
-
 bool QARPrtModifyFilletCommand::ActChangeDirection(void*) {
   QARPrtModifyBaseFilletCommand::ActChangeDirection();
   PropagateFillet();

@@ -83,9 +83,6 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The widget panel shown with the fillet, its events subscribed; the classic panel built.
   void InitializePanelDisplay();
   void AddEventHandlers();
-  // The ends relimitation and trim mode the panel shows.
-  QARPrtBoundariesRelimitationMode BoundaryModeShown();
-  QARPrtTrimSupportMode TrimModeShown();
   // The widget's faces field refilled with the fillet's set faces.
   void SetFaceToFilletFieldDialogVid();
   // The widget's limiting list refilled from the fillet.
@@ -116,8 +113,6 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool ActSelectPartingBidim(void* data);
   bool ActSelectPartingRsur(void* data);
   bool ActSelectPartingPoint(void* data);
-  bool ActBoundary(void* data);
-  bool ActTrim(void* data);
   bool ActChangeDirectionAction(void* data);
   bool _IsValidSelectionParting(QARDialogAgent* agent, void* data);
   bool _IsValidSelectionPartingPoint(QARDialogAgent* agent, void* data);

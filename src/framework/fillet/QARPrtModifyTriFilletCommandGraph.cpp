@@ -292,13 +292,14 @@ bool QARPrtModifyTriFilletCommand::ActReadCSO(void*) {
 
 void QARPrtModifyTriFilletCommand::WriteShapeOptions(bool fromPanel) {
   if (!IsInShapeContext()) return;
-  const QARPrtBoundariesRelimitationMode mode = fromPanel ? BoundaryModeShown() : QARPrtBoundariesRelimitationNone;
+  const QARPrtBoundariesRelimitationMode mode =
+      fromPanel ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
   if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
       boundary && boundary->GetBoundaryRelimitation() != mode) {
     boundary->SetBoundaryRelimitation(mode);
     SetBoundary(mode);
   }
-  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? TrimModeShown() : 0);
+  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? GetCurrentTrimModeVidDialog() : 0);
 }
 
 QARHandle<QARPathElement> QARPrtModifyTriFilletCommand::TakePickedPath(QARPathElementAgent* agent) {
@@ -642,22 +643,6 @@ bool QARPrtModifyTriFilletCommand::ActSelectPartingPoint(void*) {
   const bool taken = ActSelectPartingElement(partingAgentPoint_, QARIPrtPart_var(ActivePart()));
   RefreshLimitingFieldDialogVid();
   return taken;
-}
-
-bool QARPrtModifyTriFilletCommand::ActBoundary(void*) {
-  boundaryModeAgent_->InitializeAcquisition();
-  const QARPrtBoundariesRelimitationMode mode = BoundaryModeShown();
-  if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get()))
-    boundary->SetBoundaryRelimitation(mode);
-  ManagePREVIEWSensitivity(1);
-  SetBoundary(mode);
-  return true;
-}
-
-bool QARPrtModifyTriFilletCommand::ActTrim(void*) {
-  SetFilletTrimSupport(GetFillet(), TrimModeShown());
-  ManagePREVIEWSensitivity(1);
-  return true;
 }
 
 bool QARPrtModifyTriFilletCommand::ActChangeDirectionAction(void*) {

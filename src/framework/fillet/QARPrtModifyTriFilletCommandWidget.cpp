@@ -2,7 +2,6 @@
 // and limiting fields kept in step with the fillet and the selectors' focus state by state.
 #include <utility>
 
-#include "framework/fillet/FilletPanelChoices.h"
 #include "framework/fillet/QARPrtCreateFilletPanel.h"
 #include "framework/fillet/QARPrtModifyTriFilletCommand.h"
 #include "framework/fillet/QARPrtTritangentFilletPanelVid.h"
@@ -61,14 +60,6 @@ void QARPrtModifyTriFilletCommand::LimitingElementsRemovedFromWidget() {
   RebuildArrows(-1);
   RefreshLimitingFieldDialogVid();
   RefreshSelection();
-}
-
-QARPrtBoundariesRelimitationMode QARPrtModifyTriFilletCommand::BoundaryModeShown() {
-  return QARPrtFilletPanelChoices::BoundaryMode(tritangentWidget_, GetCurrentBoundaryRelimitationVidDialog());
-}
-
-QARPrtTrimSupportMode QARPrtModifyTriFilletCommand::TrimModeShown() {
-  return QARPrtFilletPanelChoices::TrimMode(tritangentWidget_, GetCurrentTrimModeVidDialog());
 }
 
 void QARPrtModifyTriFilletCommand::SetFaceToFilletFieldDialogVid() {

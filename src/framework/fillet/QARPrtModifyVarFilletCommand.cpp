@@ -51,6 +51,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
     filletPanel_ = panel;
   }
   AcceptNotifications();
+  MakeRelimitationAgents();
   MakeRadiusKindAgents();
   AddAnalyseNotificationCB(nullptr, QARPrtInternalSharpEdgeNotification::ClassName(),
                            &QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval, nullptr);

@@ -251,7 +251,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActSelectSpine(void* data);
   // A curve picked becomes the spine of a circle fillet; journaled.
   bool ActCreateSpine(void* data);
-  // The spine field emptied: the fillet loses its spine, its circle stays; not journaled.
+  // The spine field emptied: the fillet loses its spine, its circle stays; journaled so that a
+  // replay takes the spine away too.
   bool ActClearSpineSelection(void* data);
   void JournalSpine();
   // The circle check changed the fillet's type: the spine state follows.
@@ -270,6 +271,14 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool ActG1Activation(void* data);
   void WriteHeldSetting(const char* key, bool on);
   void JournalBoolean(const char* method, bool value);
+
+  // ---- Ends relimitation and support trim ------------------------------------------------------
+  // In a shape design or a functional body, the ends combo and (shape design only) the trim check
+  // of whichever panel is shown reach the command.
+  void MakeRelimitationAgents();
+  // The states that hold the ends and trim choices; every one but the intersected-features state
+  // writes them at once.
+  void BuildRelimitationTransitions();
 
   // ---- Edges to keep ------------------------------------------------------------------------
   // The picked edge joins the edges to keep, or leaves them when it is held; journaled.

@@ -128,7 +128,10 @@ void QARPrtModifyVarFilletCommand::WritePanelOptions() {
   const bool surface = behaviour && behaviour->IsAVolume() != S_OK;
   const QARPrtBoundariesRelimitationMode mode =
       surface ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
-  QARIFilletBoundary_var(GetFillet().get())->SetBoundaryRelimitation(mode);
+  // A relimitation the fillet has is not written again: a fillet never given one keeps none, as
+  // its replay does (the journal cannot write the relimitation none).
+  if (QARIFilletBoundary_var boundary{GetFillet().get()}; boundary && boundary->GetBoundaryRelimitation() != mode)
+    boundary->SetBoundaryRelimitation(mode);
   SetBoundary(mode);
   if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), surface ? GetCurrentTrimModeVidDialog() : 0);
 }

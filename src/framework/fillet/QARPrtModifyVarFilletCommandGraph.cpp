@@ -34,6 +34,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildDimensionTransitions();
     BuildAgainstFeatureEntries();
     BuildToolbarSettingTransitions();
+    BuildRelimitationTransitions();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));

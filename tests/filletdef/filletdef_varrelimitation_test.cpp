@@ -1,0 +1,287 @@
+// The ends relimitation and the support trim of a variable fillet in a shape design, as the host
+// drives them: the ends combo and the trim check of either panel generation changed in each state
+// that offers them, the fillet, the journal and its replay, Cancel of an edit, and the picks that
+// write the panel's choices again, a volume fillet taking neither.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FilletReplay.h"
+#include "FunctionalSupportServices.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/geometricelements.h"
+#include "qar/features/shape.h"
+#include "qar/journal.h"
+#include "qar/records.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARSessionTest.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A field of both panels, and the state its click enters.
+struct Field {
+  const char* classic;
+  const char* widget;
+  const char* state;
+};
+const Field kEdges{"ObjectFrameMulti", "EdgeFilletSelector", "VarFillet"};
+const Field kKeepEdges{"RelimitObjectFrameMulti", "KeepEdgeSelector", "KeepEdgeState"};
+const Field kPoints{"PointFrame", "VariablePointSelector", "SelVertexPoint"};
+const Field kLimiting{"PartingObjectFrame", "LimitingEltSelector", "PartingState"};
+const Field kBlends{"BlendObjectFrame", "BlendCornerSelector", "BlendState"};
+
+// The ends combo's lines, the same in both panels, with the fillet's mode and the journal's value.
+struct Ends {
+  const char* line;
+  int mode;
+  int journaled;
+};
+constexpr Ends kMaximum{"2", 3, 4};
+constexpr Ends kUV{"1", 1, 1};
+constexpr Ends kMinimum{"3", 4, 3};
+constexpr Ends kConnect{"0", 2, 2};
+
+class VarFilletRelimitationTest : public QARSessionTest {
+ protected:
+  void TearDown() override {
+    SupportScript() = {};
+    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    QARSetVidDisplayRequired(false);
+    QARSessionTest::TearDown();
+  }
+  // A new session, so that each panel's run names its fillet and references alike.
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  // A new box open in the editor with the journal recording, the variable fillet launcher started
+  // in context with the panel asked for, and the edge Top/Front picked.
+  QARScriptedUser Open(bool widget, const char* context = "SHAPE") {
+    QARSetVidDisplayRequired(widget);
+    box = QARBuildBoxPart();
+    QARFrmEditor::OpenEditor(box.part);
+    if (std::string(context) == "Functional") EnterAFunctionalBodyResolvingToASupport(box.part);
+    opened = QARModelFingerprintWithoutDisplay(box.part);
+    QARMacroJournal::StartRecording();
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
+    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
+    QARPickInView(box.pad, "Top/Front");
+    return QARScriptedUser(box.part);
+  }
+  static QARPrtModifyVarFilletCommand* Definition() {
+    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
+  }
+  static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
+  static QARBaseUnknown* Fillet() { return Definition() ? Definition()->GiveMyFeature().get() : nullptr; }
+  static int Relimitation(QARBaseUnknown* fillet) { return QARIFilletBoundary_var(fillet)->GetBoundaryRelimitation(); }
+  static int TrimSupport(QARBaseUnknown* fillet) { return QARIFillet_var(fillet)->GetTrimSupport(); }
+  static Lines JournalSince(size_t mark) {
+    const Lines journal = QARMacroJournal::GetLines();
+    return mark < journal.size() ? Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()) : Lines{};
+  }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  static void Enter(QARScriptedUser& user, const Field& field, bool widget) {
+    user.Click(widget ? field.widget : field.classic);
+  }
+  // The ends line chosen: the fillet takes its mode, one journal line, the state stays.
+  static void ChooseEnds(QARScriptedUser& user, const Ends& ends, bool widget) {
+    const std::string state = State();
+    const size_t mark = QARMacroJournal::GetLines().size();
+    user.Select(widget ? "EndsFilletCombo" : "BoundaryCombo", ends.line);
+    EXPECT_EQ(State(), state);
+    EXPECT_EQ(Relimitation(Fillet()), ends.mode);
+    EXPECT_EQ(JournalSince(mark),
+              Lines{"varRadEdgeFillet1.put_FilletBoundaryRelimitation " + std::to_string(ends.journaled)});
+  }
+  // The trim check set: checked trims the support (mode 0), cleared does not (mode 1).
+  static void CheckTrim(QARScriptedUser& user, bool on, bool widget) {
+    const std::string state = State();
+    const size_t mark = QARMacroJournal::GetLines().size();
+    user.Check(widget ? "TrimSupportCheck" : "Trim", on);
+    EXPECT_EQ(State(), state);
+    EXPECT_EQ(TrimSupport(Fillet()), on ? 0 : 1);
+    EXPECT_EQ(JournalSince(mark), Lines{std::string("varRadEdgeFillet1.put_FilletTrimSupport ") + (on ? "0" : "1")});
+  }
+
+  QARTestBoxPart box{};
+  std::string opened;  // the model before the command started
+};
+
+// In every field state of a shape design the ends combo and the trim check of either panel are
+// written into the fillet at once and journaled; OK keeps the last choices, both panels leave the
+// same journal, and its replay relimits and trims the fillet alike.
+TEST_F(VarFilletRelimitationTest, TheEndsAndTheTrimAreTakenInEveryFieldStateOfEitherPanelAndReplayed) {
+  struct Turn {
+    Field field;
+    Ends ends;
+    bool trim;
+  };
+  const std::vector<Turn> turns = {{kEdges, kMaximum, false},   {kKeepEdges, kUV, true},    {kPoints, kMinimum, false},
+                                   {kLimiting, kConnect, true}, {kBlends, kMaximum, false}, {kEdges, kUV, true}};
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget);
+    ASSERT_TRUE(Fillet());
+    for (const Turn& turn : turns) {
+      SCOPED_TRACE(turn.field.state);
+      Enter(user, turn.field, widget);
+      ASSERT_EQ(State(), turn.field.state);
+      ChooseEnds(user, turn.ends, widget);
+      CheckTrim(user, turn.trim, widget);
+    }
+    QARSpecObject* fillet = QARSpecObject::From(Fillet());
+    user.OK();
+    ASSERT_FALSE(Definition());
+    EXPECT_EQ(Relimitation(fillet), kUV.mode);
+    EXPECT_EQ(TrimSupport(fillet), 0);
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    journals.push_back(QARMacroJournal::GetLines());
+
+    QARTestBoxPart fresh{};
+    QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(Relimitation(replayed), kUV.mode);
+    EXPECT_EQ(TrimSupport(replayed), 0);
+  }
+  ASSERT_EQ(journals.size(), 2u);
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// A later pick writes the panel's choices into the fillet again: the widget's ends and trim are
+// those written, not the classic panel's defaults it does not show.
+TEST_F(VarFilletRelimitationTest, AnEdgePickedWritesTheEndsAndTheTrimTheShownPanelHolds) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget);
+    ChooseEnds(user, kMinimum, widget);
+    CheckTrim(user, false, widget);
+    // Someone else's change of the fillet is overwritten by the next pick.
+    QARIFilletBoundary_var(Fillet())->SetBoundaryRelimitation(kConnect.mode);
+    QARIFillet_var(Fillet())->SetTrimSupport(0);
+    const size_t mark = QARMacroJournal::GetLines().size();
+    QARPickInView(box.pad, "Top/Back");
+    EXPECT_EQ(Relimitation(Fillet()), kMinimum.mode);
+    EXPECT_EQ(TrimSupport(Fillet()), 1);
+    const Lines written = JournalSince(mark);
+    EXPECT_NE(std::find(written.begin(), written.end(), "varRadEdgeFillet1.put_FilletBoundaryRelimitation 3"),
+              written.end());
+    EXPECT_NE(std::find(written.begin(), written.end(), "varRadEdgeFillet1.put_FilletTrimSupport 1"), written.end());
+    user.OK();
+    journals.push_back(QARMacroJournal::GetLines());
+  }
+  ASSERT_EQ(journals.size(), 2u);
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// A volume fillet takes no relimitation and trims its support whatever the panel shows.
+TEST_F(VarFilletRelimitationTest, AVolumeFilletWritesNoRelimitationAndTheTrimAtEachPick) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget);
+    ChooseEnds(user, kMaximum, widget);
+    CheckTrim(user, false, widget);
+    QARSpecObject::From(Fillet())->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
+    const size_t mark = QARMacroJournal::GetLines().size();
+    QARPickInView(box.pad, "Top/Back");
+    EXPECT_EQ(Relimitation(Fillet()), QARPrtBoundariesRelimitationNone);
+    EXPECT_EQ(TrimSupport(Fillet()), 0);
+    const Lines written = JournalSince(mark);
+    for (const std::string& line : written)
+      EXPECT_EQ(line.find("put_FilletBoundaryRelimitation"), std::string::npos) << line;
+    EXPECT_NE(std::find(written.begin(), written.end(), "varRadEdgeFillet1.put_FilletTrimSupport 0"), written.end());
+    user.Cancel();
+  }
+}
+
+// Cancel of an edit gives back the model as it was, whatever ends the user chose; the edited
+// fillet of the body offers no trim of its support.
+TEST_F(VarFilletRelimitationTest, CancelOfAnEditGivesTheEndsBack) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget);
+    ChooseEnds(user, kUV, widget);
+    CheckTrim(user, false, widget);
+    const std::string name = QARSpecObject::From(Fillet())->GetName().str();
+    user.OK();
+    const std::string before = QARModelFingerprintWithoutDisplay(box.part);
+    user.Edit(name);
+    ASSERT_TRUE(Definition());
+    EXPECT_THROW(user.Check(widget ? "TrimSupportCheck" : "Trim", true), ScriptFailure);
+    ChooseEnds(user, kMaximum, widget);
+    Enter(user, kKeepEdges, widget);
+    ChooseEnds(user, kMinimum, widget);
+    user.Cancel();
+    ASSERT_FALSE(Definition());
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
+    EXPECT_EQ(Relimitation(box.part->FindByName(name.c_str())), kUV.mode);
+    EXPECT_EQ(TrimSupport(box.part->FindByName(name.c_str())), 1);
+  }
+}
+
+// In the part context the fillet has no ends to choose: the classic panel shows no ends combo and
+// a pick writes no relimitation nor trim.
+TEST_F(VarFilletRelimitationTest, InThePartContextNoPickWritesTheEndsNorTheTrim) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget, "PART");
+    QARPickInView(box.pad, "Top/Back");
+    for (const std::string& line : QARMacroJournal::GetLines()) {
+      EXPECT_EQ(line.find("put_FilletBoundaryRelimitation"), std::string::npos) << line;
+      EXPECT_EQ(line.find("put_FilletTrimSupport"), std::string::npos) << line;
+    }
+    EXPECT_THROW(user.Select(widget ? "EndsFilletCombo" : "BoundaryCombo", kMaximum.line), ScriptFailure);
+    user.Cancel();
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), opened);
+  }
+}
+
+// In a functional body the fillet's ends are chosen in the classic panel as in a shape design,
+// written at once; the support trim is the body's, with no check to offer it.
+TEST_F(VarFilletRelimitationTest, InAFunctionalBodyTheEndsAreTakenWithoutATrimCheck) {
+  QARScriptedUser user = Open(false, "Functional");
+  // The edge fillet the functional fillet holds.
+  QARSpecObject* fillet = box.part->FindByName("VarRadEdgeFillet.1");
+  ASSERT_TRUE(fillet);
+  for (const Field& field : {kEdges, kKeepEdges, kBlends}) {
+    SCOPED_TRACE(field.state);
+    Enter(user, field, false);
+    ASSERT_EQ(State(), field.state);
+    const Ends& ends = Relimitation(fillet) == kMaximum.mode ? kUV : kMaximum;
+    user.Select("BoundaryCombo", ends.line);
+    EXPECT_EQ(State(), field.state);
+    EXPECT_EQ(Relimitation(fillet), ends.mode);
+  }
+  EXPECT_THROW(user.Check("Trim", true), ScriptFailure);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
+
+}  // namespace
