@@ -126,4 +126,34 @@ TEST_F(VarFilletPropagationTest, ARulesBasedPartOffersTheFeatureLinesToAConstant
   }
 }
 
+// The intersect panel proposes features while the propagation designates them: another
+// propagation closes it, and the features chosen stay on the fillet.
+TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheIntersectPanel) {
+  struct Case {
+    const char* line;  // of the features
+    int propagation;
+  };
+  const Case cases[] = {{"Intersection", 4}, {"Against selected features", 7}};
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
+      Renew();
+      prt_rules_based = f_against_features = 1;
+      Open("QARPrtCreateFilletCommand", widget);
+      QARScriptedUser user(box.part);
+      Pick("Top/Front");
+      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
+      ASSERT_EQ(Fillet()->GetPropagation(), c.propagation);
+      ASSERT_TRUE(IntersectPanelShown(widget));
+      user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+      EXPECT_EQ(Fillet()->GetPropagation(), 1);
+      EXPECT_EQ(State(), "VarFillet");
+      EXPECT_FALSE(IntersectPanelShown(widget));
+      EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.put_EdgePropagation 0");
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      f_against_features = 0;
+    }
+  }
+}
+
 }  // namespace
