@@ -38,10 +38,10 @@ class VarFilletFeaturesTest : public EdgeFilletCommandTest<QARPrtModifyVarFillet
     prt_rules_based = savedRulesBased;
     EdgeFilletCommandTest::TearDown();
   }
-  // The variable fillet's creation as the host starts it, on the box's top front edge.
-  void StartOnAnEdge() {
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+  // The fillet's creation as the host starts it, on the box's top front edge: of a constant radius,
+  // to which a rules-based part offers its feature propagations.
+  void StartOnAnEdge(const char* launcher = "QARPrtCreateFilletCommand") {
+    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
     ASSERT_NE(made, nullptr);
     QARCommandSelector::Get().StartCommand(made);
     QARPickInView(box.pad, "Top/Front");
@@ -56,15 +56,30 @@ class VarFilletFeaturesTest : public EdgeFilletCommandTest<QARPrtModifyVarFillet
 };
 
 TEST_F(VarFilletFeaturesTest, TheIntersectionLineEntersTheFeatureSelectionFromEveryFieldJournaled) {
-  for (const char* field : {"ObjectFrameMulti", "RelimitObjectFrameMulti", "PointFrame"}) {
-    SCOPED_TRACE(field);
-    StartOnAnEdge();
+  struct Case {
+    const char* field;
+    const char* launcher;
+    const char* line;
+    const char* journaled;
+  };
+  // The points field belongs to a variable radius, to which only a part holding a functional solid
+  // offers the feature propagations (its last case adds the solid).
+  const Case cases[] = {
+      {"ObjectFrameMulti", "QARPrtCreateFilletCommand", "Intersection", "constRadEdgeFillet1.put_EdgePropagation 4"},
+      {"RelimitObjectFrameMulti", "QARPrtCreateFilletCommand", "Intersection",
+       "constRadEdgeFillet1.put_EdgePropagation 4"},
+      {"PointFrame", "QARPrtCreateVarFilletCommand", "Against current", "varRadEdgeFillet1.put_EdgePropagation 4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    if (std::string(c.field) == "PointFrame") QARAddTestFeature(box.body, "MainFunctionalSetSolid", "Solid.1");
+    StartOnAnEdge(c.launcher);
     QARScriptedUser user(box.part);
-    user.Click(field);
-    user.Select("PropagationCombo", "Intersection");
+    user.Click(c.field);
+    user.Select("PropagationCombo", c.line);
     EXPECT_EQ(State(), "SelectedFeaturesState");
     EXPECT_EQ(QARIEdgeFillet_var(Fillet())->GetPropagation(), 4);
-    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_EdgePropagation 4");
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), c.journaled);
     EXPECT_TRUE(QARGetRecords(QARRecordKind::WindowShown).empty());
     // Another propagation leads back to the edges.
     user.Select("PropagationCombo", "Tangency");
@@ -74,15 +89,17 @@ TEST_F(VarFilletFeaturesTest, TheIntersectionLineEntersTheFeatureSelectionFromEv
   }
 }
 
-// Choosing the features of a fillet of several values changes its propagation only.
+// Choosing the features of a fillet of several values changes its propagation only. A part whose
+// body holds a functional solid offers its feature propagations to any radius.
 TEST_F(VarFilletFeaturesTest, AFilletOfSeveralValuesKeepsThemWhenItsFeaturesAreChosen) {
+  QARAddTestFeature(box.body, "MainFunctionalSetSolid", "Solid.1");
   StartOnAnEdge();
   QARIPrtEdgeFillet_var(Fillet())->SetVariationType(2);
   QARIEdgeFillet_var edge(Fillet());
   const int radiusKind = edge->GetRadiusType();
   const double radius = edge->GetRadius();
   QARScriptedUser user(box.part);
-  user.Select("PropagationCombo", "Intersection");
+  user.Select("PropagationCombo", "Against current");
   ASSERT_EQ(State(), "SelectedFeaturesState");
   EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet())->GetVariationType(), 2);
   EXPECT_EQ(edge->GetRadiusType(), radiusKind);

@@ -619,8 +619,8 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfTheContextAndWrit
   const std::vector<Case> cases = {
       {"part", "PART", 0, 0, {"Tangency", "Minimal"}},
       {"part, internal edges", "PART", 0, 1, {"Tangency", "Minimal"}},
-      {"rules-based part", "PART", 1, 0, {"Tangency", "Minimal", "Intersection"}},
-      {"rules-based part, internal edges", "PART", 1, 1, {"Tangency", "Minimal", "Intersection", "Free edges"}},
+      {"rules-based part", "PART", 1, 0, {"Tangency", "Minimal"}},
+      {"rules-based part, internal edges", "PART", 1, 1, {"Tangency", "Minimal"}},
       {"shape design", "SHAPE", 0, 0, {"Tangency", "Minimal"}},
       {"shape design, internal edges", "SHAPE", 0, 1, {"Tangency", "Minimal", "Free edges"}},
   };
@@ -950,13 +950,13 @@ TEST_F(VarFilletWidgetTest, FeaturesChosenInEitherPanelGiveTheSameModelAndJourna
   featureLines = true;
   const std::vector<Session> sessions = {
       {"a candidate of the intersect panel taken, OK",
-       "QARPrtCreateVarFilletCommand",
+       "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), Propagation("2"), IntersectRow("1"), IntersectOK()}},
       {"a candidate taken, the panel cancelled, then a feature picked",
-       "QARPrtCreateVarFilletCommand",
+       "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), Propagation("2"), IntersectRow("1"), IntersectCancel(), Feature("Top")}},
       {"a feature picked twice, then an intersected feature",
-       "QARPrtCreateVarFilletCommand",
+       "QARPrtCreateFilletCommand",
        {Edge("Top/Front"), Propagation("3"), IntersectOK(), Feature("Top"), Feature("Front"), Feature("Top"),
         AgainstField(), Feature("Left")}},
   };
@@ -971,7 +971,7 @@ TEST_F(VarFilletWidgetTest, TheIntersectPanelProposesEachFeatureOnceAndItsRowsTo
     for (const bool ok : {true, false}) {
       SCOPED_TRACE(std::string(widget ? "widget" : "classic") + (ok ? ", OK" : ", Cancel"));
       Renew();
-      QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+      QARScriptedUser user = Open("QARPrtCreateFilletCommand", widget);
       QARPickInView(box.pad, "Top/Front");
       user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "2");
       ASSERT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedFeaturesState");
@@ -979,7 +979,7 @@ TEST_F(VarFilletWidgetTest, TheIntersectPanelProposesEachFeatureOnceAndItsRowsTo
       EXPECT_EQ(IntersectRows(widget), Lines{"Pad.1"});
       if (widget) {
         const std::string title = IntersectPanel<QARPrtDressUpIntersectPanelVid>()->GetTitle().ConvertToString().str();
-        EXPECT_NE(title.find(" < VarRadEdgeFillet.1"), std::string::npos) << title;
+        EXPECT_NE(title.find(" < ConstRadEdgeFillet.1"), std::string::npos) << title;
       }
       const QARIPrtEdgeFillet_var prt(Fillet().get());
       ClickIntersectRow(1, widget);
@@ -993,11 +993,11 @@ TEST_F(VarFilletWidgetTest, TheIntersectPanelProposesEachFeatureOnceAndItsRowsTo
       EXPECT_EQ(Names(prt->GetSelectedFeatures()), ok ? Lines{"Pad.1"} : Lines{});
       const Lines journal = QARMacroJournal::GetLines();
       const Lines added(journal.end() - (ok ? 3 : 4), journal.end() - (ok ? 0 : 1));
-      EXPECT_EQ(added, (Lines{"varRadEdgeFillet1.AddEdgeToFillet ref(pad1), 2",
-                              "varRadEdgeFillet1.WithdrawEdgeToFillet ref(pad1)",
-                              "varRadEdgeFillet1.AddEdgeToFillet ref(pad1), 2"}));
+      EXPECT_EQ(added, (Lines{"constRadEdgeFillet1.AddObjectToFillet ref(pad1)",
+                              "constRadEdgeFillet1.WithdrawObjectToFillet ref(pad1)",
+                              "constRadEdgeFillet1.AddObjectToFillet ref(pad1)"}));
       if (!ok) {
-        EXPECT_EQ(journal.back(), "varRadEdgeFillet1.WithdrawEdgeToFillet ref(pad1)");
+        EXPECT_EQ(journal.back(), "constRadEdgeFillet1.WithdrawObjectToFillet ref(pad1)");
       }
       EXPECT_TRUE(ShownErrorKeys().empty());
     }
@@ -1012,7 +1012,7 @@ TEST_F(VarFilletWidgetTest, IntersectedFeaturesArePickedToggledClearedAndRefused
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
-    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    QARScriptedUser user = Open("QARPrtCreateFilletCommand", widget);
     const QARTestSecondBody second = QARAddSecondBody(box.part);
     // Brought into the box's body before the fillet, the other body's pad passes the feature
     // filter; its body refuses it.
@@ -1026,18 +1026,18 @@ TEST_F(VarFilletWidgetTest, IntersectedFeaturesArePickedToggledClearedAndRefused
     const QARIPrtEdgeFillet_var prt(Fillet().get());
     QARPickInView(box.pad, "Top");
     EXPECT_EQ(Names(prt->GetIntersectedFeatures()), Lines{"Pad.1"});
-    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.AddIntersectedFeature ref(pad1)");
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "constRadEdgeFillet1.AddIntersectedFeature ref(pad1)");
     EXPECT_TRUE(prt->GetSelectedFeatures().Size() == 0);
     QARPickInView(second.pad, "Top");
     EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp34"});
     EXPECT_EQ(Names(prt->GetIntersectedFeatures()), Lines{"Pad.1"});
     QARPickInView(box.pad, "Front");
     EXPECT_TRUE(prt->GetIntersectedFeatures().Size() == 0);
-    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)");
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "constRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)");
     QARPickInView(box.pad, "Top");
     Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
     EXPECT_TRUE(prt->GetIntersectedFeatures().Size() == 0);
-    EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)");
+    EXPECT_EQ(QARMacroJournal::GetLines().back(), "constRadEdgeFillet1.WithdrawIntersectedFeature ref(pad1)");
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "SelectedAgainstFeaturesState");
     user.Cancel();
   }
@@ -1061,7 +1061,7 @@ TEST_F(VarFilletWidgetTest, TheIntersectedFeaturesFieldIsEnteredFromTheOtherFiel
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.state) + (widget ? ", widget" : ", classic"));
       Renew();
-      QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+      QARScriptedUser user = Open("QARPrtCreateFilletCommand", widget);
       for (const Step& step : {Edge("Top/Front"), Propagation("3"), IntersectOK(), c.field}) Play(user, step, widget);
       ASSERT_EQ(std::string(Definition()->GetCurrentStateName()), c.state);
       if (widget) {
@@ -1079,7 +1079,7 @@ TEST_F(VarFilletWidgetTest, TheIntersectedFeaturesFieldIsEnteredFromTheOtherFiel
       user.Cancel();
     }
     sessions.push_back({c.state,
-                        "QARPrtCreateVarFilletCommand",
+                        "QARPrtCreateFilletCommand",
                         {Edge("Top/Front"), Propagation("3"), IntersectOK(), Feature("Top"), c.field, AgainstField(),
                          Feature("Left")}});
   }
@@ -1161,7 +1161,7 @@ TEST_F(VarFilletWidgetTest, TheFeaturesChosenAreLabelledInTheViewInEitherPanel) 
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
-    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    QARScriptedUser user = Open("QARPrtCreateFilletCommand", widget);
     for (const Case& c : cases) {
       for (const Step& step : c.steps) Play(user, step, widget);
       EXPECT_EQ(labels(), c.labels);

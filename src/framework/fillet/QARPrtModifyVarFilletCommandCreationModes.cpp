@@ -55,9 +55,15 @@ QARPrtModifyVarFilletCommand::CreationModes QARPrtModifyVarFilletCommand::Comput
 }
 
 int QARPrtModifyVarFilletCommand::GetPropagModeType() {
+  if (!QARIEdgeFillet_var(GetFillet().get())) return 0;
   // The base gives 6 for C1 intersection edges in a shape or volume design only.
   const int type = QARPrtModifyEdgeFilletCommand::GetPropagModeType();
-  return type == 6 && SingleEdgeActivation && SelectsSubElements() ? 8 : type;
+  if (type == 6 && SingleEdgeActivation && SelectsSubElements()) return 8;
+  // A rules-based part offers its feature propagations to a constant radius without spine only:
+  // a variable radius, a circle fillet or several values keep to the edges' propagations.
+  constexpr int kEdgePropagationsOnly = 0x4 | 0x20 | 0x8000;
+  if (type == 1 && IsInPartContext() && prt_rules_based && (CheckCompatibilityMode() & kEdgePropagationsOnly)) return 0;
+  return type;
 }
 
 QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::FilteredObjects(const CreationModes& modes,

@@ -110,8 +110,9 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
   propagationModeAgent_->InitializeAcquisition();
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
+  const int old = edge->GetPropagation();
   const int propagation = GetDialogVidCurrentPropagation();
-  if (propagation != edge->GetPropagation()) {
+  if (propagation != old) {
     edge->SetPropagation(propagation);
     JournalPropagation(propagation);
   }
@@ -121,6 +122,8 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
     filletPanel_->SetFaceToFilletField("");
   }
   PropagateFillet();
+  // The features the intersect panel proposes belong to the propagations of features.
+  if ((old == 4 || old == 7) && propagation != old) HideDialogVidIntersectPanel();
   return true;
 }
 

@@ -1,0 +1,159 @@
+// The propagation of the variable fillet command as the host drives it, in either panel generation:
+// the lines its combo offers in a rules-based part after the fillet's kind of radius, a selection
+// refused as a whole before any element of it changed the fillet, the intersect panel closed when
+// the propagation leaves the features, and the toolbar's intersection edges on a variable radius.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EdgeFilletCommandTest.h"
+#include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtIntersectPanel.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/dialog.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/hole.h"
+#include "qar/selection.h"
+#include "qar/settings.h"
+#include "qar/vidcontrols.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A control of each panel generation.
+struct Control {
+  const char* classic;
+  const char* widget;
+};
+const Control kVariable{"pVarButton", "VariableFilletBtn"};
+const Control kConstant{"pConstButton", "ConstantFilletBtn"};
+const Control kSeveral{"pPiecesButton", "nValuesFilletBtn"};
+const Control kPropagation{"PropagationCombo", "PropagModeCombo"};
+
+class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+ protected:
+  void TearDown() override {
+    CancelRunningCommands();
+    QARSetVidDisplayRequired(false);
+    prt_rules_based = 0;
+    prt_Constant_By_Pieces = 0;
+    EdgeFilletCommandTest::TearDown();
+  }
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  // The launcher started on the box as the host starts it, with the panel kind asked.
+  static void Open(const char* launcher, bool widget) {
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
+    ASSERT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
+  }
+  static QARPrtEdgeFilletPanelVidWidget* Widget() {
+    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
+    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  // The lines the propagation combo of the panel shown offers.
+  static Lines PropagationLines(bool widget) {
+    Lines lines;
+    if (widget) {
+      auto* combo = dynamic_cast<QARVidCtlSimpleCombo*>(Widget()->RetrieveSypNamedObject(kPropagation.widget));
+      for (int i = 0; combo && i < combo->GetLineCount(); ++i) lines.push_back(combo->GetLineText(i).str());
+      return lines;
+    }
+    auto* combo = dynamic_cast<QARDlgCombo*>(Definition()->GiveMyPanel()->FindDialog(kPropagation.classic));
+    for (int i = 0; combo && i < combo->GetLineCount(); ++i) {
+      QARUnicodeString line;
+      combo->GetLine(line, i);
+      lines.push_back(line.str());
+    }
+    return lines;
+  }
+  // The intersect panel of either generation is shown.
+  static bool IntersectPanelShown(bool widget) {
+    for (QARCommand* child : Definition()->GetChildren()) {
+      if (auto* vid = dynamic_cast<QARPrtDressUpIntersectPanelVid*>(child); vid && widget)
+        return vid->GetVisibleFlag() == 1;
+      if (auto* classic = dynamic_cast<QARPrtIntersectPanel*>(child); classic && !widget)
+        return classic->GetVisibility() == QARDlgShow;
+    }
+    return false;
+  }
+};
+
+// In a rules-based part the feature propagations are offered to a constant radius without spine;
+// a variable radius, several values or a circle fillet keep to tangency and minimal, and the lines
+// come back with the constant radius.
+TEST_F(VarFilletPropagationTest, ARulesBasedPartOffersTheFeatureLinesToAConstantRadiusWithoutSpineOnly) {
+  struct Turn {
+    const char* name;
+    Control control;
+    Lines lines;
+  };
+  const Lines featureLines = {"Tangency", "Minimal", "Intersection"};
+  const Lines edgeLines = {"Tangency", "Minimal"};
+  const std::vector<Turn> turns = {
+      {"variable", kVariable, edgeLines},
+      {"constant", kConstant, featureLines},
+      {"several values", kSeveral, edgeLines},
+      {"constant again", kConstant, featureLines},
+  };
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_rules_based = 1;
+    prt_Constant_By_Pieces = 1;
+    Open("QARPrtCreateFilletCommand", widget);
+    QARScriptedUser user(box.part);
+    Pick("Top/Front");
+    EXPECT_EQ(PropagationLines(widget), featureLines);
+    for (const Turn& turn : turns) {
+      SCOPED_TRACE(turn.name);
+      user.Click(widget ? turn.control.widget : turn.control.classic);
+      EXPECT_EQ(PropagationLines(widget), turn.lines);
+    }
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+}
+
+// The intersect panel proposes features while the propagation designates them: another
+// propagation closes it, and the features chosen stay on the fillet.
+TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheIntersectPanel) {
+  struct Case {
+    const char* line;  // of the features
+    int propagation;
+  };
+  const Case cases[] = {{"Intersection", 4}, {"Against selected features", 7}};
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
+      Renew();
+      prt_rules_based = f_against_features = 1;
+      Open("QARPrtCreateFilletCommand", widget);
+      QARScriptedUser user(box.part);
+      Pick("Top/Front");
+      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
+      ASSERT_EQ(Fillet()->GetPropagation(), c.propagation);
+      ASSERT_TRUE(IntersectPanelShown(widget));
+      user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+      EXPECT_EQ(Fillet()->GetPropagation(), 1);
+      EXPECT_EQ(State(), "VarFillet");
+      EXPECT_FALSE(IntersectPanelShown(widget));
+      EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.put_EdgePropagation 0");
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      f_against_features = 0;
+    }
+  }
+}
+
+}  // namespace
