@@ -1,20 +1,29 @@
 // The variable fillet definition command as the host runs it with either panel generation: the
 // sharp-edge removal refused on an older fillet leaves the option off on the fillet and in the panel
 // shown, with the same journal from both panels; OK keeps the widget's options expanded or
-// collapsed for the next fillet.
+// collapsed for the next fillet; the values command opened from either panel copies the current
+// point's value with the same journal, which a macro replays.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "FilletLauncherFixture.h"
+#include "FilletReplay.h"
+#include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
+#include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dlgmultilist.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
+#include "qar/ksttable.h"
+#include "qar/settings.h"
 #include "qar/records.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
@@ -137,6 +146,59 @@ TEST_F(VarFilletBridgeTest, OKKeepsTheWidgetsOptionsExpandedOrCollapsedForTheNex
     QARScriptedUser(box.part).Cancel();
     QARProcessDelayedDestructions();
   }
+}
+
+// The values command started from either panel on a fillet of two points: the second point's
+// value, typed in the fillet's panel, copied to every point from the values table. Both panels
+// give the same journal, and its replay makes a fillet whose points hold the value.
+TEST_F(VarFilletBridgeTest, TheValuesCommandOfEitherPanelCopiesThePointsValueWithTheSameJournal) {
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_edit_variable_fillet = 1;
+    QARPrtModifyVarFilletCommand* definition = Begin(widget);
+    ASSERT_TRUE(definition);
+    QARPickInView(box.pad, "Top/Front");
+    QARScriptedUser user(box.part);
+    user.Click(widget ? "VariablePointSelector" : "PointFrame");
+    user.PickCell("vertex", "Top/Front/Left");
+    user.PickCell("vertex", "Top/Front/Right");
+    const QARIEdgeFillet_var edge(Fillet().get());
+    ASSERT_EQ(edge->GetVariationPoints().Size(), 2);
+    // The radius editor shows the last point picked.
+    user.Type(widget ? "CurrentRadiusParm" : "RadiusEditor", "6");
+    ASSERT_EQ(edge->GetPointValueParameter(2)->GetRealValue(), 6.0);
+    ASSERT_NE(edge->GetPointValueParameter(1)->GetRealValue(), 6.0);
+    if (widget)
+      definition->SendNotification(definition, new QARKstEditValuesNotificationCtx(0));
+    else
+      user.Click("EditValuesPanel");
+    auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+    ASSERT_TRUE(values);
+    if (widget) {
+      ASSERT_TRUE(values->GetValuesWidget()->GetValuesTable()->ClickCell(2, "Geometric_Object"));
+      ASSERT_TRUE(values->GetValuesWidget()->GetApplyToAllButton()->PerformClick());
+    } else {
+      ASSERT_TRUE(values->GetValuesPanel()->GetRowList()->SelectLine(1));
+      auto* toAll = dynamic_cast<QARDlgPushButton*>(values->GetValuesPanel()->FindDialog("SetAllPB"));
+      ASSERT_TRUE(toAll);
+      toAll->Push();
+    }
+    EXPECT_EQ(edge->GetPointValueParameter(1)->GetRealValue(), 6.0);
+    ASSERT_TRUE(values->PushOKButton());
+    ASSERT_EQ(Running<QARPrtModifyVarFilletCommand>(), definition);
+    user.OK();
+    ASSERT_FALSE(Running<QARPrtModifyVarFilletCommand>());
+    EXPECT_TRUE(ShownKeys().empty());
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+    QARTestBoxPart fresh;
+    const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
+    ASSERT_TRUE(replayed);
+    ASSERT_EQ(replayed->GetVariationPoints().Size(), 2);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(replayed->GetPointValueParameter(i)->GetRealValue(), 6.0) << i;
+  }
+  EXPECT_EQ(journals[0], journals[1]);
 }
 
 }  // namespace
