@@ -647,6 +647,16 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void SetDialogVidPartingField(const QARISpecObject_var& element);
   void SetDialogVidObjectToFilletList(const QARString& listType);
   void SetDialogVidPointList(const QARString& listType);
+  // Sensitivities, visibilities and check states as the classic panel counts them (8 sensitive,
+  // 2 shown, 0x40000 checked); the widget gets them as on or off.
+  void SetDialogVidFilletTypeSensitivity(unsigned sensitivity);
+  void SetDialogVidSharpEdgeRemovalSensitivity(unsigned sensitivity);
+  void SetDialogVidSharpEdgeRemovalState(unsigned state, int notify);
+  void SetDialogVidSelectedFeaturesFrameVisibility(unsigned visibility);
+  // The radius editor of either panel shows parameter.
+  void ModifyDialogVidParm(QARIQvoParm_var parameter);
+  // 1 sensitive, 0 insensitive; the widget's OK flag takes any value.
+  void SetOKDialogVidSensitivity(unsigned char value);
   // Sends a notification of class N from the command to itself, as the classic panel would.
   template <class N, class... A>
   void Notify(A&&... args);

@@ -130,8 +130,7 @@ void QARPrtModifyVarFilletCommand::ShowNewPoints(std::vector<QARIQvoParm_var> ma
   QARIEdgeFillet_var edge(GetFillet().get());
   ResetDimensionHighlight();
   QARIQvoParm_var last = made.back();
-  if (filletPanel_) filletPanel_->ModifyRadiusParameter(last);
-  if (edgeVidWidget_) edgeVidWidget_->ModifyVidRadiusParameter(last);
+  ModifyDialogVidParm(last);
   // The new points are edited together: each one's radius dimension is highlighted.
   radiusParms_ = std::move(made);
   DimensionHighlight(nullptr);

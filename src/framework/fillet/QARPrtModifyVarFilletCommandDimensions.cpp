@@ -172,8 +172,7 @@ void QARPrtModifyVarFilletCommand::ShowPickedDimension(QARBaseUnknown* held, boo
   }
   QARIQvoParm_var parameter(held);
   if (!parameter) return;
-  if (filletPanel_) filletPanel_->ModifyRadiusParameter(parameter);
-  if (edgeVidWidget_) edgeVidWidget_->ModifyVidRadiusParameter(parameter);
+  ModifyDialogVidParm(parameter);
   // The picked radius is edited alone: the dimensions edited together leave the highlight.
   for (QARPathElement* dimension : highlightedDimensions_) {
     if (hso) hso->RemoveElement(dimension);

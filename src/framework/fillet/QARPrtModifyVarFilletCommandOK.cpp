@@ -2,6 +2,7 @@
 // fillet withdrawn and the sharp-edge question asked again, the OK update, the refusal of the
 // sharp-edge removal on older fillets, and the fillet handed over or let go.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "qar/errors.h"
@@ -50,6 +51,8 @@ bool QARPrtModifyVarFilletCommand::OkAction(void* data) {
   if (edge && prt && edge->GetRadiusType() == 0 && edge->GetRadius() > 0.0) prt->RecordRadius(edge->GetRadius());
   const bool result = QARPrtModifyEdgeFilletCommand::OkAction(data);
   if (edge && prt && prt->GetSharpEdgeStatus() == 5 && !ConfirmSharpEdges()) return false;
+  // The next fillet opens its options as this one leaves them.
+  if (edgeVidWidget_) edgeVidWidget_->SaveVidPreferences();
   // What the command highlighted goes with it.
   if (result) EmptyFilletHSO();
   return result;
@@ -105,7 +108,8 @@ void QARPrtModifyVarFilletCommand::UpgradeOldFillet(int contextType) {
   if (!key) return;
   if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) {
     prt->SetSharpEdgeRemovalMode(0);
-    if (filletPanel_) filletPanel_->SetSharpEdgeRemovalState(QARDlgUncheck, 0);
+    // Both panels' checks go off too: the widget's check is read back into the fillet right after.
+    SetDialogVidSharpEdgeRemovalState(QARDlgUncheck, 0);
   }
   ManageError(new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"));
 }

@@ -127,7 +127,7 @@ bool QARPrtModifyVarFilletCommand::ActRemovePoint(void*) {
   const int count = edge->GetVariationPoints().Size();
   ResetDimensionHighlight();
   const QARIQvoParm_var shown = count > 0 ? edge->GetPointValueParameter(count) : edge->GetRadiusParameter();
-  if (filletPanel_) filletPanel_->ModifyRadiusParameter(shown);
+  ModifyDialogVidParm(shown);
   if (count > 0) {
     // The points left are edited together: each one's radius dimension is highlighted.
     radiusParms_.emplace();
@@ -185,7 +185,7 @@ void QARPrtModifyVarFilletCommand::ShowNewPoint(const QARISpecObject_var& point,
   ResetDimensionHighlight();
   UpdateParmDimensions(parameter);
   ManagePointHighlight(QARListValQARISpecObject_var());
-  if (filletPanel_) filletPanel_->ModifyRadiusParameter(parameter);
+  ModifyDialogVidParm(parameter);
   DimensionHighlight(parameter);
 }
 

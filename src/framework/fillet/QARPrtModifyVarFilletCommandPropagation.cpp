@@ -19,12 +19,6 @@
 #include "qar/settings.h"
 #include "qar/widgets.h"
 
-namespace {
-
-constexpr int kVidOKButton = 2;
-
-}  // namespace
-
 void QARPrtModifyVarFilletCommand::PropagateFillet() {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
@@ -76,16 +70,10 @@ QARListPtrQARCell QARPrtModifyVarFilletCommand::PropagatedObjects(const QARListV
 }
 
 void QARPrtModifyVarFilletCommand::OfferOptionsForKeepEdges(bool keeping) {
-  if (keeping) {
-    unsigned char on = 1;
-    if (filletPanel_) filletPanel_->SetFilletTypeSensitivity(QARDlgEnable);
-    if (edgeVidWidget_) edgeVidWidget_->SetVidFilletTypeSensitivity(on);
-  }
+  if (keeping) SetDialogVidFilletTypeSensitivity(QARDlgEnable);
   // Kept edges and the removal of sharp edges exclude each other, unless the removal is forced.
   if (keeping && prt_force_Sharp_removal) return;
-  unsigned char visible = keeping ? 0 : 1;
-  if (filletPanel_) filletPanel_->SetSharpEdgeRemovalSensitivity(keeping ? QARDlgDisable : QARDlgEnable);
-  if (edgeVidWidget_) edgeVidWidget_->SetVidSharpEdgeRemovalVisibility(visible);
+  SetDialogVidSharpEdgeRemovalSensitivity(keeping ? QARDlgDisable : QARDlgEnable);
 }
 
 void QARPrtModifyVarFilletCommand::RefillHighlightedSet() {
@@ -106,8 +94,7 @@ void QARPrtModifyVarFilletCommand::RefillHighlightedSet() {
 }
 
 void QARPrtModifyVarFilletCommand::SetOKAndPreviewSensitivity(bool ready) {
-  if (filletPanel_) filletPanel_->SetOKSensitivity(ready ? QARDlgEnable : QARDlgDisable);
-  if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, ready ? 1 : 0);
+  SetOKDialogVidSensitivity(ready ? 1 : 0);
   ManagePREVIEWSensitivity(ready ? 1 : 0);
 }
 

@@ -97,6 +97,5 @@ void QARPrtModifyVarFilletCommand::TakeOverFromEditValuesCommand() {
   if (highlightedDimensions_.empty()) return;
   QARIQvoParm_var parameter(ParameterOfDimension(highlightedDimensions_.back()));
   if (!IsPointValueParameter(parameter)) return;
-  if (filletPanel_) filletPanel_->ModifyRadiusParameter(parameter);
-  if (edgeVidWidget_) edgeVidWidget_->ModifyVidRadiusParameter(parameter);
+  ModifyDialogVidParm(parameter);
 }

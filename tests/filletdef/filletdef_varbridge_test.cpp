@@ -1,0 +1,204 @@
+// The variable fillet definition command as the host runs it with either panel generation: the
+// sharp-edge removal refused on an older fillet leaves the option off on the fillet and in the panel
+// shown, with the same journal from both panels; OK keeps the widget's options expanded or
+// collapsed for the next fillet; the values command opened from either panel copies the current
+// point's value with the same journal, which a macro replays.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FilletLauncherFixture.h"
+#include "FilletReplay.h"
+#include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
+#include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dlgmultilist.h"
+#include "qar/dialog.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/journal.h"
+#include "qar/ksttable.h"
+#include "qar/settings.h"
+#include "qar/records.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VarFilletBridgeTest : public FilletLauncherTest {
+ protected:
+  void TearDown() override {
+    FilletLauncherTest::TearDown();
+    QARSetVidDisplayRequired(false);
+  }
+  // The variable fillet launcher started in context with the panel generation asked, and the box's
+  // top front edge picked.
+  static QARPrtModifyVarFilletCommand* Begin(bool widget, const char* context = "PART") {
+    QARSetVidDisplayRequired(widget);
+    StartLauncher("QARPrtCreateVarFilletCommand", context);
+    auto* definition = Running<QARPrtModifyVarFilletCommand>();
+    if (!definition) return nullptr;
+    EXPECT_EQ(definition->GiveMyVidPanel() != nullptr, widget);
+    return definition;
+  }
+  static QARIPrtEdgeFillet_var Fillet() {
+    QARPrtModifyVarFilletCommand* definition = Running<QARPrtModifyVarFilletCommand>();
+    return definition ? QARIPrtEdgeFillet_var(definition->GiveMyFeature().get()) : QARIPrtEdgeFillet_var();
+  }
+  static QARPrtEdgeFilletPanelVidWidget* Widget() {
+    QARPrtModifyVarFilletCommand* definition = Running<QARPrtModifyVarFilletCommand>();
+    QARVidFraDialog* panel = definition ? definition->GiveMyVidPanel() : nullptr;
+    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  template <class T>
+  static T* WidgetChild(const char* name) {
+    return Widget() ? dynamic_cast<T*>(Widget()->RetrieveSypNamedObject(name)) : nullptr;
+  }
+  // Whether the sharp-edge removal check of the panel shown is checked.
+  static bool SharpEdgeRemovalChecked(bool widget) {
+    if (widget) {
+      auto* check = WidgetChild<QARVidCtlCheckBox>("InternalEdgeCheck");
+      EXPECT_TRUE(check);
+      return check && check->GetCheckState() == 1;
+    }
+    QARPrtModifyVarFilletCommand* definition = Running<QARPrtModifyVarFilletCommand>();
+    auto* check = definition ? dynamic_cast<QARDlgCheckButton*>(definition->GiveMyPanel()->FindDialog("SharpEdgeRemove"))
+                             : nullptr;
+    EXPECT_TRUE(check);
+    return check && check->GetState() == QARDlgCheck;
+  }
+  static Lines ShownKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  // A new box in the editor and the journal recording again, so that each run names as the first.
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+};
+
+// An older fillet cannot remove its sharp edges in the part and shape contexts: the check goes off
+// again in whichever panel is shown, the fillet keeps the option off, and both panels journal the
+// same session.
+TEST_F(VarFilletBridgeTest, TheSharpEdgeRemovalOfAnOlderFilletIsRefusedAndUncheckedInEitherPanel) {
+  struct Case {
+    const char* context;
+    int level;
+    Lines keys;
+    bool removal;
+  };
+  const std::vector<Case> cases = {
+      {"PART", 12, {"PrtFilletInp46"}, false},
+      {"SHAPE", 12, {"PrtFilletInp47"}, false},
+      {"PART", 13, {}, true},
+  };
+  for (const Case& c : cases) {
+    Lines journals[2];
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.context) + " " + std::to_string(c.level) + (widget ? " widget" : " classic"));
+      Renew();
+      ASSERT_TRUE(Begin(widget, c.context));
+      QARPickInView(box.pad, "Top/Front");
+      ASSERT_TRUE(Fillet());
+      QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", c.level);
+      QARScriptedUser user(box.part);
+      user.Check(widget ? "InternalEdgeCheck" : "SharpEdgeRemove", true);
+      EXPECT_EQ(ShownKeys(), c.keys);
+      EXPECT_EQ(Fillet()->GetSharpEdgeRemovalMode(), c.removal ? 1 : 0);
+      EXPECT_EQ(SharpEdgeRemovalChecked(widget), c.removal);
+      const QARIPrtEdgeFillet_var fillet = Fillet();
+      user.OK();
+      EXPECT_FALSE(Running<QARPrtModifyVarFilletCommand>());
+      EXPECT_EQ(fillet->GetSharpEdgeRemovalMode(), c.removal ? 1 : 0);
+      journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+    }
+    EXPECT_EQ(journals[0], journals[1]) << c.context << " " << c.level;
+  }
+}
+
+// The options expander of the widget opens on the next fillet as OK left it.
+TEST_F(VarFilletBridgeTest, OKKeepsTheWidgetsOptionsExpandedOrCollapsedForTheNextFillet) {
+  for (const int expanded : {1, 0}) {
+    SCOPED_TRACE(expanded);
+    ASSERT_TRUE(Begin(true));
+    QARPickInView(box.pad, "Top/Front");
+    auto* expander = WidgetChild<QARVidCtlExpander>("OptionalParameters");
+    ASSERT_TRUE(expander);
+    expander->SetExpandedFlag(expanded);
+    QARScriptedUser(box.part).OK();
+    ASSERT_FALSE(Running<QARPrtModifyVarFilletCommand>());
+    QARProcessDelayedDestructions();
+    ASSERT_TRUE(Begin(true));
+    expander = WidgetChild<QARVidCtlExpander>("OptionalParameters");
+    ASSERT_TRUE(expander);
+    EXPECT_EQ(expander->GetExpandedFlag(), expanded);
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+  }
+}
+
+// The values command started from either panel on a fillet of two points: the second point's
+// value, typed in the fillet's panel, copied to every point from the values table. Both panels
+// give the same journal, and its replay makes a fillet whose points hold the value.
+TEST_F(VarFilletBridgeTest, TheValuesCommandOfEitherPanelCopiesThePointsValueWithTheSameJournal) {
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_edit_variable_fillet = 1;
+    QARPrtModifyVarFilletCommand* definition = Begin(widget);
+    ASSERT_TRUE(definition);
+    QARPickInView(box.pad, "Top/Front");
+    QARScriptedUser user(box.part);
+    user.Click(widget ? "VariablePointSelector" : "PointFrame");
+    user.PickCell("vertex", "Top/Front/Left");
+    user.PickCell("vertex", "Top/Front/Right");
+    const QARIEdgeFillet_var edge(Fillet().get());
+    ASSERT_EQ(edge->GetVariationPoints().Size(), 2);
+    // The radius editor shows the last point picked.
+    user.Type(widget ? "CurrentRadiusParm" : "RadiusEditor", "6");
+    ASSERT_EQ(edge->GetPointValueParameter(2)->GetRealValue(), 6.0);
+    ASSERT_NE(edge->GetPointValueParameter(1)->GetRealValue(), 6.0);
+    if (widget)
+      definition->SendNotification(definition, new QARKstEditValuesNotificationCtx(0));
+    else
+      user.Click("EditValuesPanel");
+    auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
+    ASSERT_TRUE(values);
+    if (widget) {
+      ASSERT_TRUE(values->GetValuesWidget()->GetValuesTable()->ClickCell(2, "Geometric_Object"));
+      ASSERT_TRUE(values->GetValuesWidget()->GetApplyToAllButton()->PerformClick());
+    } else {
+      ASSERT_TRUE(values->GetValuesPanel()->GetRowList()->SelectLine(1));
+      auto* toAll = dynamic_cast<QARDlgPushButton*>(values->GetValuesPanel()->FindDialog("SetAllPB"));
+      ASSERT_TRUE(toAll);
+      toAll->Push();
+    }
+    EXPECT_EQ(edge->GetPointValueParameter(1)->GetRealValue(), 6.0);
+    ASSERT_TRUE(values->PushOKButton());
+    ASSERT_EQ(Running<QARPrtModifyVarFilletCommand>(), definition);
+    user.OK();
+    ASSERT_FALSE(Running<QARPrtModifyVarFilletCommand>());
+    EXPECT_TRUE(ShownKeys().empty());
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+    QARTestBoxPart fresh;
+    const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
+    ASSERT_TRUE(replayed);
+    ASSERT_EQ(replayed->GetVariationPoints().Size(), 2);
+    for (int i = 1; i <= 2; ++i) EXPECT_EQ(replayed->GetPointValueParameter(i)->GetRealValue(), 6.0) << i;
+  }
+  EXPECT_EQ(journals[0], journals[1]);
+}
+
+}  // namespace
