@@ -60,6 +60,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
   MakeBlendAgents();
   MakeFeatureAgents();
   MakePointHandleAgent();
+  MakeSideArrowAgent();
   SetBehavior(0x404000);
 }
 

@@ -27,13 +27,15 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildFieldStates();
     BuildOptionTransitions();
     BuildFeatureStates();
-    BuildEditValuesTransitions();
     BuildPartingFieldState();
     BuildBlendState();
+    BuildEditValuesTransitions();
     BuildRadiusKindTransitions();
     BuildDimensionTransitions();
     BuildAgainstFeatureEntries();
     BuildToolbarSettingTransitions();
+    BuildFeatureStateLinks();
+    BuildSideArrowTransitions();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
@@ -82,6 +84,30 @@ void QARPrtModifyVarFilletCommand::BuildToolbarSettingTransitions() {
   for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
                                 selectedFeaturesState_, againstFeaturesState_})
     Stay(state, userFilterAgent_, Action(&QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange));
+}
+
+void QARPrtModifyVarFilletCommand::BuildFeatureStateLinks() {
+  using C = QARPrtModifyVarFilletCommand;
+  auto enter = [this](QARDialogState* from, QARDialogState* to, QARDialogCondition* condition) {
+    AddTransition(from, to, condition, Action(&C::ActSelectedFeatures));
+  };
+  for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_}) {
+    Stay(state, trimTypeAgent_, Action(&C::ActTrimType));
+    Stay(state, tracksActivationAgent_, Action(&C::ActTracksActivation));
+    Stay(state, g1ActivationAgent_, Action(&C::ActG1Activation));
+    Stay(state, blendModeChangeAgent_, Action(&C::ActChangeBlendActivation));
+    state->AddDialogAgent(partingElementAgent_);
+    enter(state, partingFieldState_, IsOutputSetCondition(partingElementAgent_));
+  }
+  for (QARDialogState* state : {blendState_, partingFieldState_}) {
+    state->AddDialogAgent(selectedFeaturesPanelAgent_);
+    enter(state, selectedFeaturesState_, IsOutputSetCondition(selectedFeaturesPanelAgent_));
+  }
+  // The keep-edge and point fields lead to the edges only while the fillet fillets edges (their
+  // transitions to the edges state wait on CondByPass).
+  for (QARDialogState* state : {keepEdgeState_, pointState_, partingFieldState_})
+    enter(state, selectedFeaturesState_,
+          AndCondition(IsOutputSetCondition(edgeAgent_), Condition(&C::CondFeatureMode)));
 }
 
 bool QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange(void*) {
