@@ -9,16 +9,20 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
+#include "qar/vidcontrols.h"
 #include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -143,6 +147,59 @@ TEST_F(VarFilletFeatureGraphTest, TheEdgesFieldOfAFilletOfFeaturesLeadsToTheFeat
     EXPECT_EQ(QARIEdgeFillet_var(Fillet().get())->GetPropagation(), 4);
     EXPECT_TRUE(ShownErrorKeys().empty());
     user.Cancel();
+  }
+}
+
+// An edited fillet's own options show in either panel as it opens, and opening writes nothing: the
+// relative setback, the internal sharp edges removed, the tracks and the G1 ribbon.
+TEST_F(VarFilletGraphTest, AnEditedFilletsOptionsShowInEitherPanelAsItOpens) {
+  struct Option {
+    const char* classic;
+    const char* widget;
+  };
+  const Option options[] = {{"SetbackTypeButton", "RelativeSetbackCheck"},
+                            {"SharpEdgeRemove", "InternalEdgeCheck"},
+                            {"TracksCreation", "TracksCreationCheck"},
+                            {"G1_Button", "G1_Ribbon"}};
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_RelativeSetback = prt_G1_Fillet = TarvelTracks = 1;  // the panels then offer every check
+    QARScriptedUser user = Open(widget);
+    QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+    ASSERT_TRUE(fillet);
+    user.OK();
+    // Of a level that takes the sharp-edge removal, in implicit mode, so that no activation asks.
+    fillet->SetAttribute("CreationLevel.ModifFillet1", 13);
+    QARIEdgeFillet_var(fillet)->SetImplicitMode(1);
+    QARIPrtEdgeFilletOptions_var(fillet)->SetRelativeSetbackMode(1);
+    QARIPrtEdgeFillet_var(fillet)->SetSharpEdgeRemovalMode(1);
+    fillet->SetAttribute("TrackActivation", 1);
+    fillet->SetAttribute("G1Activation", 1);
+    const std::string before = QARModelFingerprint(box.part);
+    const size_t journaled = Journal().size();
+    ASSERT_TRUE(Edit(fillet));
+    ASSERT_TRUE(Definition());
+    for (const Option& option : options) {
+      SCOPED_TRACE(option.classic);
+      if (widget) {
+        auto* edgeWidget =
+            dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+        ASSERT_TRUE(edgeWidget);
+        auto* check = dynamic_cast<QARVidCtlCheckBox*>(edgeWidget->RetrieveSypNamedObject(option.widget));
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->GetCheckState(), QARVidChecked);
+      } else {
+        auto* check = dynamic_cast<QARDlgCheckButton*>(Definition()->GiveMyPanel()->FindDialog(option.classic));
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->GetState(), QARDlgCheck);
+      }
+    }
+    EXPECT_EQ(Journal().size(), journaled);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
   }
 }
 

@@ -164,6 +164,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action);
   // The classic panel shows what the fillet holds: its edges, its points and its radius.
   void FillPanelFromFillet();
+  // Both panels show the fillet's own options as they open, without a notification, so that opening
+  // writes nothing: the relative setback, the internal sharp edges where their check is offered,
+  // the tracks and the G1 ribbon (the last two as the fillet's settings of those names hold them).
+  void ShowFilletOptions();
 
   // ---- How picked edges join the fillet --------------------------------------------------------------
   // intersection: picked edges become intersection edges the fillet follows (propagation 8); c1:

@@ -2,11 +2,14 @@
 // preselection, the edges-to-fillet state with its picks and its clear-all, and the panel filled
 // from the fillet when the command starts, the inputs that no longer resolve withdrawn and counted.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
@@ -170,6 +173,32 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   MakePointHandles();
   PropagateFillet();
   conicCallback_.Add(0, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
+  ShowFilletOptions();
   FollowRadiusParm(edge->GetRadiusParameter());
   if (lost) lost->Throw(__FILE__, __LINE__);
+}
+
+void QARPrtModifyVarFilletCommand::ShowFilletOptions() {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const QARIPrtEdgeFilletOptions_var options(GetFillet().get());
+  QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
+  if (!prt || !fillet) return;
+  int relative = options ? options->GetRelativeSetbackMode() : 0;
+  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) panel->SetSetbackMode(relative);
+  if (edgeVidWidget_) edgeVidWidget_->SetbackModeVID(relative);
+  const bool sensitive = (VarPanel() && VarPanel()->GetSharpEdgeRemovalSensitivity() == QARDlgEnable) ||
+                         (edgeVidWidget_ && edgeVidWidget_->GetVidSharpEdgeRemovalVisibility() == 1);
+  if (sensitive) {
+    const bool removed = prt->GetSharpEdgeRemovalMode() == 1;
+    if (filletPanel_) filletPanel_->SetSharpEdgeRemovalState(removed ? QARDlgCheck : QARDlgUncheck, 0);
+    if (edgeVidWidget_) edgeVidWidget_->SetVidFilletInternalEdge(removed ? 1 : 0);
+  }
+  auto setting = [fillet](const char* key) { return fillet->HasAttribute(key) && fillet->GetInteger(key) != 0; };
+  const bool tracks = setting("TrackActivation");
+  unsigned char g1 = setting("G1Activation") ? 1 : 0;
+  if (filletPanel_) {
+    filletPanel_->SetTracksState(tracks ? QARDlgCheck : QARDlgUncheck, 0);
+    filletPanel_->SetG1State(g1 ? QARDlgCheck : QARDlgUncheck, 0);
+  }
+  if (edgeVidWidget_) edgeVidWidget_->SetVidFilletG1Ribbon(g1);
 }
