@@ -20,6 +20,7 @@
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/widgets.h"
+#include "testkit/QARFilletAsItWas.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -172,15 +173,12 @@ TEST_F(EdgeBlendTest, AnEdgeOfAnotherBodyIsRefusedAsAnEdgeToFilletAndAsAnEdgeToK
       ASSERT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand"));
       QARPickInView(box.pad, "Top/Front");
       ClickField(user, widget, field.classic, field.selector);
-      const std::string before = QARModelFingerprint(box.part);
-      const size_t journaled = QARMacroJournal::GetLines().size();
+      ASSERT_TRUE(Fillet());
+      const QARFilletAsItWas asItWas(box.part, Fillet().get());
       QARPickInView(solid, "Top/Front");
       EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp34"});
       ASSERT_TRUE(Definition()) << "the command waits for another edge";
-      EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
-      EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 0);
-      EXPECT_EQ(QARModelFingerprint(box.part), before);
-      EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
+      EXPECT_TRUE(asItWas.Holds());
       user.Cancel();
     }
 }

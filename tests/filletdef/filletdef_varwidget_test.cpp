@@ -45,6 +45,7 @@
 #include "qar/widgets.h"
 #include "qar/zvnruncommand.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARFilletAsItWas.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -592,15 +593,11 @@ TEST_F(VarFilletWidgetTest, AnEdgeToKeepOfASurfaceIsRefusedWithItsKeyInEitherPan
     Play(user, Edge("Top/Front"), widget);
     Play(user, KeepField(), widget);
     ASSERT_TRUE(Fillet());
-    const std::string before = QARModelFingerprint(box.part);
-    const size_t journaled = QARMacroJournal::GetLines().size();
+    const QARFilletAsItWas asItWas(box.part, Fillet().get());
     QARPickInView(surface, "Top/Front");
     EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp34"});
     ASSERT_TRUE(Definition()) << "the command waits for another edge";
-    EXPECT_EQ(Fillet()->GetEdges().Size(), 1);
-    EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 0);
-    EXPECT_EQ(QARModelFingerprint(box.part), before);
-    EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
+    EXPECT_TRUE(asItWas.Holds());
     user.Cancel();
   }
 }

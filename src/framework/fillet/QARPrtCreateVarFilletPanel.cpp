@@ -919,7 +919,7 @@ int QARPrtCreateVarFilletPanel::GetSetbackMode(int& relative) {
 }
 
 void QARPrtCreateVarFilletPanel::SetSetbackMode(int& relative) {
-  if (setbackTypeCheck_) setbackTypeCheck_->SetState(relative != 0 ? QARDlgCheck : QARDlgUncheck);
+  if (setbackTypeCheck_) setbackTypeCheck_->SetState(relative != 0 ? QARDlgCheck : QARDlgUncheck, 0);
 }
 
 void QARPrtCreateVarFilletPanel::SetKeepEdgeList() {

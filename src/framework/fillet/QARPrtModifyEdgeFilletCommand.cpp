@@ -185,12 +185,7 @@ void QARPrtModifyEdgeFilletCommand::SetAnsweredMode(Answered mode, int value) {
   if ((implicit ? edge->GetImplicitMode() : prt->GetSharpEdgeRemovalMode()) == value) return;
   implicit ? edge->SetImplicitMode(value) : prt->SetSharpEdgeRemovalMode(value);
   // The answer is the user's: a replayed macro must give the fillet the same mode.
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod(implicit ? "put_ImplicitMode" : "put_SharpEdgeRemovalMode", 1);
-  item->SetReceiver(JournalReceiver(), GetFillet().get());
-  item->SetIntegerArgument(1, value);
-  QARIExecLogEnv::InsertLogItem(item);
+  JournalInteger(implicit ? "put_ImplicitMode" : "put_SharpEdgeRemovalMode", value);
 }
 
 void QARPrtModifyEdgeFilletCommand::UpdateWithReport() {

@@ -180,6 +180,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   void JournalSetBackValue(double value);
   void JournalBlendsWithdrawn();
   void JournalRelativeSetback(int relative);
+  // One entry of method on the fillet's receiver with an integer argument.
+  void JournalInteger(const char* method, int value);
   // The blend leaves the fillet, journaled by its rank among the fillet's blends as it stood
   // ("WithdrawBlend"): a removed blend lies nowhere a macro could name it by.
   void WithdrawBlendJournaled(const QARISpecObject_var& blend);

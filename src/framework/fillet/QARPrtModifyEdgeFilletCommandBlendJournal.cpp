@@ -1,5 +1,6 @@
 // QARPrtModifyEdgeFilletCommand: the journal entries of the blend changes, so that a replayed macro
-// gives the fillet the blends the user made, whichever way they were made or removed.
+// gives the fillet the blends the user made, whichever way they were made or removed, and the
+// integer settings the commands write on the fillet.
 #include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
@@ -31,6 +32,11 @@ void QARPrtModifyEdgeFilletCommand::JournalBlendsWithdrawn() {
 void QARPrtModifyEdgeFilletCommand::JournalRelativeSetback(int relative) {
   JournalOnFillet(JournalReceiver(), GetFillet().get(), "put_RelativeSetback", 1,
                   [relative](QARICallTrac2* item) { item->SetIntegerArgument(1, relative); });
+}
+
+void QARPrtModifyEdgeFilletCommand::JournalInteger(const char* method, int value) {
+  JournalOnFillet(JournalReceiver(), GetFillet().get(), method, 1,
+                  [value](QARICallTrac2* item) { item->SetIntegerArgument(1, value); });
 }
 
 void QARPrtModifyEdgeFilletCommand::WithdrawBlendJournaled(const QARISpecObject_var& blend) {

@@ -52,11 +52,11 @@ bool QARPrtModifyFilletCommand::ActKeepEdge(void*) {
         QARListValQARISpecObject_var one;
         one.Append(added);
         JournalKeepEdge("AddEdgeToKeep", one);
-      } else if (toggled && filletPanel_) {
+      } else if (toggled) {
         // The edge left the edges to keep.
-        filletPanel_->ClearKeepEdgeList();
+        DelKeepEdgeListVidDialog();
       }
-      if (filletPanel_) filletPanel_->SetKeepEdgeList();
+      SetKeepEdgeListVidDialog();
     }
     PropagateFillet();
   } catch (QARError* error) {
@@ -70,7 +70,7 @@ bool QARPrtModifyFilletCommand::ActClearKeepEdges(void*) {
     const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
     if (kept.Size() > 0) RemoveKeepElts(kept);
   }
-  if (prt_ui_modification && filletPanel_) filletPanel_->ClearKeepEdgeList();
+  if (prt_ui_modification) DelKeepEdgeListVidDialog();
   clearSelectKeepEdgesAgent_->InitializeAcquisition();
   return true;
 }

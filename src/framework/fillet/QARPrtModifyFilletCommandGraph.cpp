@@ -55,7 +55,7 @@ void QARPrtModifyFilletCommand::BuildGraph() {
   } catch (QARError* error) {
     ManageError(error);
   }
-  if (filletPanel_) filletPanel_->SetKeepEdgeList();
+  SetKeepEdgeListVidDialog();
   UnsetBlendPanel();
   FillBlendPanel();
   RefreshObjectsField();
@@ -487,7 +487,7 @@ void QARPrtModifyFilletCommand::ClassifySickFeature(const QARISpecObject_var& fe
     for (int i = 1; i <= kept.Size(); ++i)
       if (sameAs(kept[i])) {
         lost.kept.Append(kept[i]);
-        if (filletPanel_) filletPanel_->RemoveElementFromKeepEdgeList(kept[i]);
+        DelKeepEdgeListVidDialog(kept[i]);
         return;
       }
   } else if (IsFace(feature)) {

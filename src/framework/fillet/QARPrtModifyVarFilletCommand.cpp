@@ -61,6 +61,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
   MakeBlendAgents();
   MakeFeatureAgents();
   MakePointHandleAgent();
+  MakeSideArrowAgent();
   SetBehavior(0x404000);
 }
 

@@ -145,6 +145,15 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // "FilletPropagation", then the propagation applied.
   void BuildToolbarSettingTransitions();
   bool OnIntersectEdgeSettingsChange(void* data);
+  // The feature states answer the options of every field and lead to the parting field; the
+  // features state is reached from the blend and parting fields, and, in a feature fillet, by the
+  // edges field of the keep-edge, point and parting fields (whose objects are the features).
+  void BuildFeatureStateLinks();
+  // The side arrows of the limiting elements: "_AxisRev", a click on an arrow in any state but the
+  // intersected features', turns the side the fillet keeps there (journaled) and propagates.
+  void MakeSideArrowAgent();
+  void BuildSideArrowTransitions();
+  bool ActChangeDirection(void* data);
   // The states of the edges to keep, the variation points and the limiting elements, and the
   // transitions between the field states and the options every field state answers.
   void BuildFieldStates();
@@ -155,6 +164,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action);
   // The classic panel shows what the fillet holds: its edges, its points and its radius.
   void FillPanelFromFillet();
+  // Both panels show the fillet's own options as they open, without a notification, so that opening
+  // writes nothing: the relative setback, the internal sharp edges where their check is offered,
+  // the tracks and the G1 ribbon (the last two as the fillet's settings of those names hold them).
+  void ShowFilletOptions();
 
   // ---- How picked edges join the fillet --------------------------------------------------------------
   // intersection: picked edges become intersection edges the fillet follows (propagation 8); c1:
@@ -428,8 +441,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // and, when withValue, the panel's current value.
   // The journal method of a withdrawal: that of the fillet's radius kind.
   const char* WithdrawMethod() const;
-  // One entry of method on the fillet with an integer argument.
-  void JournalInteger(const char* method, int value);
   // The automation interface the journal names the fillet by: that of its radius kind.
   const char* ReceiverClass() const;
   void JournalObjects(const char* method, const QARListValQARISpecObject_var& objects, bool withValue);

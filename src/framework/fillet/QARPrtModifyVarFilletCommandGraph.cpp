@@ -2,11 +2,14 @@
 // preselection, the edges-to-fillet state with its picks and its clear-all, and the panel filled
 // from the fillet when the command starts, the inputs that no longer resolve withdrawn and counted.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
+#include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/statecommand.h"
@@ -27,14 +30,16 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildFieldStates();
     BuildOptionTransitions();
     BuildFeatureStates();
-    BuildEditValuesTransitions();
     BuildPartingFieldState();
     BuildBlendState();
+    BuildEditValuesTransitions();
     BuildRadiusKindTransitions();
     BuildDimensionTransitions();
     BuildAgainstFeatureEntries();
     BuildToolbarSettingTransitions();
     BuildRelimitationTransitions();
+    BuildFeatureStateLinks();
+    BuildSideArrowTransitions();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
@@ -83,6 +88,30 @@ void QARPrtModifyVarFilletCommand::BuildToolbarSettingTransitions() {
   for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
                                 selectedFeaturesState_, againstFeaturesState_})
     Stay(state, userFilterAgent_, Action(&QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange));
+}
+
+void QARPrtModifyVarFilletCommand::BuildFeatureStateLinks() {
+  using C = QARPrtModifyVarFilletCommand;
+  auto enter = [this](QARDialogState* from, QARDialogState* to, QARDialogCondition* condition) {
+    AddTransition(from, to, condition, Action(&C::ActSelectedFeatures));
+  };
+  for (QARDialogState* state : {selectedFeaturesState_, againstFeaturesState_}) {
+    Stay(state, trimTypeAgent_, Action(&C::ActTrimType));
+    Stay(state, tracksActivationAgent_, Action(&C::ActTracksActivation));
+    Stay(state, g1ActivationAgent_, Action(&C::ActG1Activation));
+    Stay(state, blendModeChangeAgent_, Action(&C::ActChangeBlendActivation));
+    state->AddDialogAgent(partingElementAgent_);
+    enter(state, partingFieldState_, IsOutputSetCondition(partingElementAgent_));
+  }
+  for (QARDialogState* state : {blendState_, partingFieldState_}) {
+    state->AddDialogAgent(selectedFeaturesPanelAgent_);
+    enter(state, selectedFeaturesState_, IsOutputSetCondition(selectedFeaturesPanelAgent_));
+  }
+  // The keep-edge and point fields lead to the edges only while the fillet fillets edges (their
+  // transitions to the edges state wait on CondByPass).
+  for (QARDialogState* state : {keepEdgeState_, pointState_, partingFieldState_})
+    enter(state, selectedFeaturesState_,
+          AndCondition(IsOutputSetCondition(edgeAgent_), Condition(&C::CondFeatureMode)));
 }
 
 bool QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange(void*) {
@@ -145,6 +174,32 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   MakePointHandles();
   PropagateFillet();
   conicCallback_.Add(0, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
+  ShowFilletOptions();
   FollowRadiusParm(edge->GetRadiusParameter());
   if (lost) lost->Throw(__FILE__, __LINE__);
+}
+
+void QARPrtModifyVarFilletCommand::ShowFilletOptions() {
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const QARIPrtEdgeFilletOptions_var options(GetFillet().get());
+  QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
+  if (!prt || !fillet) return;
+  int relative = options ? options->GetRelativeSetbackMode() : 0;
+  if (QARPrtCreateVarFilletPanel* panel = VarPanel()) panel->SetSetbackMode(relative);
+  if (edgeVidWidget_) edgeVidWidget_->SetbackModeVID(relative);
+  const bool sensitive = (VarPanel() && VarPanel()->GetSharpEdgeRemovalSensitivity() == QARDlgEnable) ||
+                         (edgeVidWidget_ && edgeVidWidget_->GetVidSharpEdgeRemovalVisibility() == 1);
+  if (sensitive) {
+    const bool removed = prt->GetSharpEdgeRemovalMode() == 1;
+    if (filletPanel_) filletPanel_->SetSharpEdgeRemovalState(removed ? QARDlgCheck : QARDlgUncheck, 0);
+    if (edgeVidWidget_) edgeVidWidget_->SetVidFilletInternalEdge(removed ? 1 : 0);
+  }
+  auto setting = [fillet](const char* key) { return fillet->HasAttribute(key) && fillet->GetInteger(key) != 0; };
+  const bool tracks = setting("TrackActivation");
+  unsigned char g1 = setting("G1Activation") ? 1 : 0;
+  if (filletPanel_) {
+    filletPanel_->SetTracksState(tracks ? QARDlgCheck : QARDlgUncheck, 0);
+    filletPanel_->SetG1State(g1 ? QARDlgCheck : QARDlgUncheck, 0);
+  }
+  if (edgeVidWidget_) edgeVidWidget_->SetVidFilletG1Ribbon(g1);
 }

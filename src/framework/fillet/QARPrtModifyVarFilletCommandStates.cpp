@@ -26,7 +26,12 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
     for (QARDialogState* state : fields) {
       if (state == target) continue;
       state->AddDialogAgent(agent);
-      AddTransition(state, target, IsOutputSetCondition(agent), Action(act));
+      QARDialogCondition* clicked = IsOutputSetCondition(agent);
+      // In a feature fillet the edges field of the keep-edge and point fields lists its features:
+      // it leads to the features state instead (see BuildFeatureStateLinks).
+      if (agent == edgeAgent_ && (state == keepEdgeState_ || state == pointState_))
+        clicked = AndCondition(clicked, Condition(&C::CondByPass));
+      AddTransition(state, target, clicked, Action(act));
     }
   };
   enter(edgeAgent_, edgeState_, &C::ActEdge);

@@ -44,12 +44,12 @@ void QARPrtModifyVarFilletCommand::BuildEditValuesTransitions() {
   // The widget panel's edit-values menu entry, passed on by the widget.
   if (vidPanel_) editValuesPanelAgent_->AcceptOnNotify(nullptr, QARKstEditValuesNotificationCtx::ClassName());
   editValuesPanelAgent_->SetRepeatMode(1);
-  // Without the switch the panel shows no values button: the states need not wait for it.
-  if (!prt_edit_variable_fillet) return;
-  for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_}) {
+  for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_}) {
     state->AddDialogAgent(editValuesPanelAgent_);
-    AddTransition(state, state, IsOutputSetCondition(editValuesPanelAgent_),
-                  Action(&QARPrtModifyVarFilletCommand::ActEditValuesPanelLaunch));
+    // Without the switch the panel shows no values button: the states need not wait for it.
+    if (prt_edit_variable_fillet)
+      AddTransition(state, state, IsOutputSetCondition(editValuesPanelAgent_),
+                    Action(&QARPrtModifyVarFilletCommand::ActEditValuesPanelLaunch));
   }
 }
 

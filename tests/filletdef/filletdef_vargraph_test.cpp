@@ -1,0 +1,206 @@
+// The variable fillet definition command's state graph driven through either panel: the side arrow
+// of a limiting face turns it from every field state, journaled alike; in a fillet of features
+// the edges field leads to the feature selection from the other fields, and the feature states
+// lead to the parting field and answer the options of every field; the values entry is answered
+// in the blend field too.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EdgeFilletCommandTest.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "qar/dialog.h"
+#include "qar/engine.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/journal.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+#include "qar/vidcontrols.h"
+#include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+// A field of each panel generation and the state a click in it enters.
+struct Field {
+  const char* classic;
+  const char* widget;
+  const char* state;
+};
+const Field kEdges{"ObjectFrameMulti", "EdgeFilletSelector", "VarFillet"};
+const Field kKeep{"RelimitObjectFrameMulti", "KeepEdgeSelector", "KeepEdgeState"};
+const Field kPoints{"PointFrame", "VariablePointSelector", "SelVertexPoint"};
+const Field kLimiting{"PartingObjectFrame", "LimitingEltSelector", "PartingState"};
+const Field kParting{"PartingObjectElementFrame", "PartingEltSelector", "PartingFieldState"};
+const Field kBlend{"BlendObjectFrame", "BlendCornerSelector", "BlendState"};
+constexpr const char* kFeatures = "SelectedFeaturesState";
+
+class VarFilletGraphTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+ protected:
+  void TearDown() override {
+    CancelRunningCommands();
+    QARSetVidDisplayRequired(false);
+    EdgeFilletCommandTest::TearDown();
+  }
+  // A new session, so that each panel generation names its objects alike.
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  // The variable fillet's creation as the host starts it with the panel generation asked, on the
+  // box's top front edge.
+  QARScriptedUser Open(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
+    Pick("Top/Front");
+    return QARScriptedUser(box.part);
+  }
+  static void Click(QARScriptedUser& user, const Field& field, bool widget) {
+    user.Click(widget ? field.widget : field.classic);
+  }
+  static void SelectPropagation(QARScriptedUser& user, const char* line, bool widget) {
+    user.Select(widget ? "PropagModeCombo" : "PropagationCombo", line);
+  }
+  static QARPrtFilletMultiAxis* ShownArrow() {
+    for (QARCommand* child : Definition()->GetChildren())
+      if (auto* arrow = dynamic_cast<QARPrtFilletMultiAxis*>(child); arrow && arrow->GetVisibility()) return arrow;
+    return nullptr;
+  }
+  static QARIPrtLimitingSide_var FirstLimit() {
+    const QARListValQARBaseUnknown_var limits = QARIFillet_var(Fillet().get())->GetLimitingElements();
+    return limits.Size() > 0 ? QARIPrtLimitingSide_var(limits[1].get()) : QARIPrtLimitingSide_var();
+  }
+};
+
+// The arrow of a limiting face turns it from every field state that the face leaves open: the new side is written,
+// journaled for the replay, and the command stays where it was; both panels write the same journal.
+TEST_F(VarFilletGraphTest, TheArrowOfALimitingFaceTurnsItFromEveryFieldStateJournaledInEitherPanel) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget);
+    Click(user, kLimiting, widget);
+    user.PickCell("face", "Left", "Pad.1");
+    ASSERT_TRUE(FirstLimit());
+    for (const Field& field : {kEdges, kKeep, kPoints, kLimiting, kBlend}) {
+      SCOPED_TRACE(field.state);
+      Click(user, field, widget);
+      ASSERT_EQ(State(), field.state);
+      QARPrtFilletMultiAxis* arrow = ShownArrow();
+      ASSERT_TRUE(arrow);
+      const int side = FirstLimit()->GetSide();
+      const size_t mark = Journal().size();
+      ASSERT_TRUE(arrow->ClickSub(1));
+      EXPECT_EQ(State(), field.state);
+      EXPECT_EQ(FirstLimit()->GetSide(), side == 0 ? 1 : 0);
+      ASSERT_EQ(Journal().size(), mark + 1);
+      EXPECT_EQ(Journal().back().rfind("varRadEdgeFillet1.put_LimitingElementSide ", 0), 0u) << Journal().back();
+    }
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    journals.push_back(Journal());
+    user.Cancel();
+  }
+  EXPECT_EQ(journals[0], journals[1]);
+}
+
+class VarFilletFeatureGraphTest : public VarFilletGraphTest {
+ protected:
+  void SetUp() override {
+    VarFilletGraphTest::SetUp();
+    // The part context then offers the feature propagations.
+    prt_rules_based = f_against_features = 1;
+  }
+};
+
+// In a fillet of features the edges field lists its features: from the keep-edge field it leads to
+// the feature selection, not to the edges; there the tracks check is answered, written into the
+// fillet's setting, and the command stays in the feature selection.
+TEST_F(VarFilletFeatureGraphTest, TheEdgesFieldOfAFilletOfFeaturesLeadsToTheFeatureSelectionInEitherPanel) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    TarvelTracks = 1;  // the panels then offer the tracks check
+    QARScriptedUser user = Open(widget);
+    SelectPropagation(user, "Intersection", widget);
+    ASSERT_EQ(State(), kFeatures);
+    Click(user, kKeep, widget);
+    ASSERT_EQ(State(), kKeep.state);
+    Click(user, kEdges, widget);
+    EXPECT_EQ(State(), kFeatures);
+    QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+    fillet->SetAttribute("TrackActivation", 0);
+    user.Check(widget ? "TracksCreationCheck" : "TracksCreation", true);
+    EXPECT_EQ(fillet->GetInteger("TrackActivation"), 1);
+    EXPECT_EQ(State(), kFeatures);
+    EXPECT_EQ(QARIEdgeFillet_var(Fillet().get())->GetPropagation(), 4);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.Cancel();
+  }
+}
+
+// An edited fillet's own options show in either panel as it opens, and opening writes nothing: the
+// relative setback, the internal sharp edges removed, the tracks and the G1 ribbon.
+TEST_F(VarFilletGraphTest, AnEditedFilletsOptionsShowInEitherPanelAsItOpens) {
+  struct Option {
+    const char* classic;
+    const char* widget;
+  };
+  const Option options[] = {{"SetbackTypeButton", "RelativeSetbackCheck"},
+                            {"SharpEdgeRemove", "InternalEdgeCheck"},
+                            {"TracksCreation", "TracksCreationCheck"},
+                            {"G1_Button", "G1_Ribbon"}};
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_RelativeSetback = prt_G1_Fillet = TarvelTracks = 1;  // the panels then offer every check
+    QARScriptedUser user = Open(widget);
+    QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
+    ASSERT_TRUE(fillet);
+    user.OK();
+    // Of a level that takes the sharp-edge removal, in implicit mode, so that no activation asks.
+    fillet->SetAttribute("CreationLevel.ModifFillet1", 13);
+    QARIEdgeFillet_var(fillet)->SetImplicitMode(1);
+    QARIPrtEdgeFilletOptions_var(fillet)->SetRelativeSetbackMode(1);
+    QARIPrtEdgeFillet_var(fillet)->SetSharpEdgeRemovalMode(1);
+    fillet->SetAttribute("TrackActivation", 1);
+    fillet->SetAttribute("G1Activation", 1);
+    const std::string before = QARModelFingerprint(box.part);
+    const size_t journaled = Journal().size();
+    ASSERT_TRUE(Edit(fillet));
+    ASSERT_TRUE(Definition());
+    for (const Option& option : options) {
+      SCOPED_TRACE(option.classic);
+      if (widget) {
+        auto* edgeWidget =
+            dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+        ASSERT_TRUE(edgeWidget);
+        auto* check = dynamic_cast<QARVidCtlCheckBox*>(edgeWidget->RetrieveSypNamedObject(option.widget));
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->GetCheckState(), QARVidChecked);
+      } else {
+        auto* check = dynamic_cast<QARDlgCheckButton*>(Definition()->GiveMyPanel()->FindDialog(option.classic));
+        ASSERT_TRUE(check);
+        EXPECT_EQ(check->GetState(), QARDlgCheck);
+      }
+    }
+    EXPECT_EQ(Journal().size(), journaled);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    QARScriptedUser(box.part).Cancel();
+    QARProcessDelayedDestructions();
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+}
+
+}  // namespace
