@@ -21,6 +21,7 @@
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/kstselectors.h"
 #include "qar/shapedesign.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
@@ -44,8 +45,9 @@ QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label) {
 // The scenes of the edits, built the same on the test's part and on the part a journal is replayed on.
 struct Scene {
   QARSpecObject* fillet = nullptr;
-  QARIQvoParm_var input;   // the input of the formula that drives the first point's radius
-  QARIQvoParm_var driven;  // the parameter it drives
+  QARIQvoParm_var input;      // the input of the formula that drives the first point's radius
+  QARIQvoParm_var driven;     // the parameter it drives
+  QARISpecObject_var vertex;  // the vertex at the left end of the lost edge
 };
 
 // A variable fillet of radius 2 on the pad's Top/Front and on the Top/Front edge (40 long) of a box "Gone",
@@ -66,6 +68,7 @@ Scene LostEdgeWithPoints(const QARTestBoxPart& part) {
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, lost, 30.0), 4.0);
   Scene scene;
   scene.fillet = QARSpecObject::From(fillet.get());
+  scene.vertex = FeatureOf(gone, "Top/Front/Left");
   scene.input = QARIQvoParm_var::Adopt(QARCreateParameter("Input", QARParmLength, 1.5));
   scene.driven = edge->GetPointValueParameter(1);
   QARListValQARIQvoParm_var inputs;
@@ -130,6 +133,14 @@ class VarFilletOldRadiusTest : public EdgeFilletCommandTest<QARPrtModifyVarFille
   static bool IsDriven(const QARIQvoParm_var& parameter) {
     const std::unique_ptr<QARListValQARBaseUnknown_var> relations(parameter->ListRelations(kQARRelationsDrivingIt));
     return relations && relations->Size() == 1;
+  }
+  static void ClickPointsField(QARScriptedUser& user, bool widget) {
+    if (!widget) return user.Click("PointFrame");
+    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+    auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+    auto* field =
+        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
+    ASSERT_TRUE(field && field->ClickEditor());
   }
   // The value of parameter once the formula driving it is evaluated again.
   static double Evaluated(const QARIQvoParm_var& parameter) {
@@ -262,6 +273,103 @@ TEST_F(VarFilletOldRadiusTest, AnEdgeJoiningAFilletOfPointsTakesThePanelsValueAt
     const Scene replayed = FilletWithPoints(fresh);
     ASSERT_EQ(script.Replay(fresh.part), "");
     EXPECT_EQ(Points(replayed.fillet), Points(scene.fillet));
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// A vertex of the fillet's points lost with its edge is saved apart: the next point picked takes
+// its value and its formula in place of the panel's value, the point after it the panel's again.
+TEST_F(VarFilletOldRadiusTest, ThePointPickedAfterAVertexWasLostTakesTheVertexsValueAndFormula) {
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Restart(widget);
+    Scene scene = LostEdgeWithPoints(box);
+    // Gone's points are a vertex of its edge, of radius 7 (twice the input by the formula).
+    QARIEdgeFillet_var edge(scene.fillet);
+    for (int i = edge->GetVariationPoints().Size(); i >= 1; --i)
+      edge->WithdrawVariationPoint(edge->GetVariationPoints()[i]);
+    edge->AddVariationPoint(scene.vertex, 7.0);
+    scene.driven = edge->GetPointValueParameter(1);
+    QARListValQARIQvoParm_var inputs;
+    inputs.Append(scene.input);
+    QARCreateRelation(scene.driven.get(), inputs, [](const std::vector<double>& v) { return 2.0 * v[0]; });
+    scene.input->Valuate(3.5);
+    Evaluated(scene.driven);
+    const size_t first = Journal().size() + 1;
+    ASSERT_TRUE(Edit(scene.fillet));
+    // The vertex counts once among the lost points.
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp16"});
+    ASSERT_FALSE(QARShownMessages().empty());
+    EXPECT_NE(QARShownMessages().back().find("1 edge(s) and 1 point(s)"), std::string::npos)
+        << QARShownMessages().back();
+    EXPECT_EQ(edge->GetVariationPoints().Size(), 0);
+    QARScriptedUser user(box.part);
+    ClickPointsField(user, widget);
+    user.PickCell("edge", "Top/Front");
+    ASSERT_EQ(edge->GetVariationPoints().Size(), 1);
+    const QARIQvoParm_var taken = edge->GetPointValueParameter(1);
+    EXPECT_DOUBLE_EQ(taken->GetRealValue(), 7.0);
+    EXPECT_TRUE(IsDriven(taken));
+    EXPECT_FALSE(IsDriven(scene.driven));
+    // The record is used up: the next point takes the panel's value (which the panels of either
+    // generation take from the parameter each shows).
+    const double shown = PanelValue() > 0.0 ? PanelValue() : edge->GetRadius();
+    user.PickCell("vertex", "Top/Front/Right");
+    ASSERT_EQ(edge->GetVariationPoints().Size(), 2);
+    EXPECT_FALSE(IsDriven(edge->GetPointValueParameter(2)));
+    EXPECT_DOUBLE_EQ(edge->GetPointValueParameter(2)->GetRealValue(), shown);
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp16"});
+    const Lines lines = JournalFrom(first);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(", 7"), std::string::npos) << lines[0];
+    user.Cancel();
+    journals[widget ? 1 : 0] = lines;
+  }
+  EXPECT_EQ(journals[1][0], journals[0][0]);
+}
+
+// A saved point the edge picked in place of its own cannot carry gives its value to the whole edge:
+// the edge takes it at its vertices, without a message.
+TEST_F(VarFilletOldRadiusTest, ASavedPointTheNewEdgeCannotCarryGivesItsValueToTheWholeEdge) {
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Restart(widget);
+    // A fillet on the pad's Top/Front and Top/Left, with a shape-design point over the middle of
+    // Top/Left (radius 6); the last update found Top/Left sick.
+    const QARISpecObject_var fillet = QARIPrtFilletFactory_var(box.part)->CreateVarRadEdgeFillet(0);
+    QARIEdgeFillet_var edge(fillet.get());
+    edge->SetRadiusType(1);
+    edge->SetRadius(2.0);
+    QARListValQARISpecObject_var objects;
+    objects.Append(FeatureOf(box.pad, "Top/Front"));
+    objects.Append(FeatureOf(box.pad, "Top/Left"));
+    edge->SetEdges(objects);
+    QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
+    QARSpecObject* point = QARCreateShapeDesignPoint("Point.1", 0.0, 25.0, 20.0, nullptr);
+    set->InsertChild(point);
+    point->Release();
+    edge->AddVariationPoint(QARISpecObject_var(point), 6.0);
+    auto sick = QARHandle<QARMfErrUpdate>::Adopt(new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"));
+    sick->AddSickFeature(objects[2].get());
+    QARSpecObject::From(fillet.get())->SetUpdateState(false, sick.get());
+    const size_t first = Journal().size() + 1;
+    ASSERT_TRUE(Edit(QARSpecObject::From(fillet.get())));
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp16"});
+    EXPECT_EQ(edge->GetVariationPoints().Size(), 0);
+    Pick("Top/Back");
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp16"});
+    EXPECT_EQ(Labels(edge->GetEdges()), (Lines{"Top/Front", "Top/Back"}));
+    EXPECT_EQ(Points(QARSpecObject::From(fillet.get())), (Lines{"0 Top/Back 6.000000", "100 Top/Back 6.000000"}));
+    EXPECT_EQ(Definition()->GetPointHandles().Size(), 2);
+    const Lines lines = JournalFrom(first);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[1];
+    QARScriptedUser(box.part).Cancel();
+    journals[widget ? 1 : 0] = lines;
+    QARSpecObject::From(fillet.get())->SetUpdateState(true, nullptr);
   }
   EXPECT_EQ(journals[1], journals[0]);
 }
