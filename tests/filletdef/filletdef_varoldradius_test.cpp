@@ -42,6 +42,19 @@ QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label) {
   return feature;
 }
 
+// A variable fillet of radius on the objects given, made in part by the part's factory.
+QARISpecObject_var VariableFillet(const QARTestBoxPart& part, std::initializer_list<QARISpecObject_var> objects,
+                                  double radius) {
+  const QARISpecObject_var fillet = QARIPrtFilletFactory_var(part.part)->CreateVarRadEdgeFillet(0);
+  QARIEdgeFillet_var edge(fillet.get());
+  edge->SetRadiusType(1);
+  QARListValQARISpecObject_var edges;
+  for (const QARISpecObject_var& object : objects) edges.Append(object);
+  edge->SetEdges(edges);
+  edge->SetRadius(radius);
+  return fillet;
+}
+
 // The scenes of the edits, built the same on the test's part and on the part a journal is replayed on.
 struct Scene {
   QARSpecObject* fillet = nullptr;
@@ -55,15 +68,9 @@ struct Scene {
 // 4); Gone is then rebuilt without its cells.
 Scene LostEdgeWithPoints(const QARTestBoxPart& part) {
   QARSpecObject* gone = QARSceneBuilder::AddBox("Gone", part.body, 40.0, 20.0, 10.0);
-  const QARISpecObject_var fillet = QARIPrtFilletFactory_var(part.part)->CreateVarRadEdgeFillet(0);
-  QARIEdgeFillet_var edge(fillet.get());
-  edge->SetRadiusType(1);
-  QARListValQARISpecObject_var objects;
-  objects.Append(FeatureOf(part.pad, "Top/Front"));
   const QARISpecObject_var lost = FeatureOf(gone, "Top/Front");
-  objects.Append(lost);
-  edge->SetEdges(objects);
-  edge->SetRadius(2.0);
+  const QARISpecObject_var fillet = VariableFillet(part, {FeatureOf(part.pad, "Top/Front"), lost}, 2.0);
+  QARIEdgeFillet_var edge(fillet.get());
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, lost, 10.0), 3.0);
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, lost, 30.0), 4.0);
   Scene scene;
@@ -81,14 +88,9 @@ Scene LostEdgeWithPoints(const QARTestBoxPart& part) {
 // A variable fillet of radius 5 on the pad's Top/Front with a point at its left end (radius 3) and
 // one at its middle (radius 6); every input resolves.
 Scene FilletWithPoints(const QARTestBoxPart& part) {
-  const QARISpecObject_var fillet = QARIPrtFilletFactory_var(part.part)->CreateVarRadEdgeFillet(0);
-  QARIEdgeFillet_var edge(fillet.get());
-  edge->SetRadiusType(1);
-  QARListValQARISpecObject_var objects;
   const QARISpecObject_var front = FeatureOf(part.pad, "Top/Front");
-  objects.Append(front);
-  edge->SetEdges(objects);
-  edge->SetRadius(5.0);
+  const QARISpecObject_var fillet = VariableFillet(part, {front}, 5.0);
+  QARIEdgeFillet_var edge(fillet.get());
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, front, 0.0), 3.0);
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, front, 50.0), 6.0);
   Scene scene;
@@ -133,14 +135,6 @@ class VarFilletOldRadiusTest : public EdgeFilletCommandTest<QARPrtModifyVarFille
   static bool IsDriven(const QARIQvoParm_var& parameter) {
     const std::unique_ptr<QARListValQARBaseUnknown_var> relations(parameter->ListRelations(kQARRelationsDrivingIt));
     return relations && relations->Size() == 1;
-  }
-  static void ClickPointsField(QARScriptedUser& user, bool widget) {
-    if (!widget) return user.Click("PointFrame");
-    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
-    auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-    auto* field =
-        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor());
   }
   // The value of parameter once the formula driving it is evaluated again.
   static double Evaluated(const QARIQvoParm_var& parameter) {
@@ -339,21 +333,16 @@ TEST_F(VarFilletOldRadiusTest, ASavedPointTheNewEdgeCannotCarryGivesItsValueToTh
     Restart(widget);
     // A fillet on the pad's Top/Front and Top/Left, with a shape-design point over the middle of
     // Top/Left (radius 6); the last update found Top/Left sick.
-    const QARISpecObject_var fillet = QARIPrtFilletFactory_var(box.part)->CreateVarRadEdgeFillet(0);
+    const QARISpecObject_var sickEdge = FeatureOf(box.pad, "Top/Left");
+    const QARISpecObject_var fillet = VariableFillet(box, {FeatureOf(box.pad, "Top/Front"), sickEdge}, 2.0);
     QARIEdgeFillet_var edge(fillet.get());
-    edge->SetRadiusType(1);
-    edge->SetRadius(2.0);
-    QARListValQARISpecObject_var objects;
-    objects.Append(FeatureOf(box.pad, "Top/Front"));
-    objects.Append(FeatureOf(box.pad, "Top/Left"));
-    edge->SetEdges(objects);
     QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
     QARSpecObject* point = QARCreateShapeDesignPoint("Point.1", 0.0, 25.0, 20.0, nullptr);
     set->InsertChild(point);
     point->Release();
     edge->AddVariationPoint(QARISpecObject_var(point), 6.0);
     auto sick = QARHandle<QARMfErrUpdate>::Adopt(new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"));
-    sick->AddSickFeature(objects[2].get());
+    sick->AddSickFeature(sickEdge.get());
     QARSpecObject::From(fillet.get())->SetUpdateState(false, sick.get());
     const size_t first = Journal().size() + 1;
     ASSERT_TRUE(Edit(QARSpecObject::From(fillet.get())));

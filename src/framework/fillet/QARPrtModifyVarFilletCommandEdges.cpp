@@ -102,7 +102,8 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     SetDialogVidPointList("");
     if (filletPanel_) filletPanel_->ClearPointSelection();
     // A new edge that could not take the panel's value is told of once the rest is done.
-    if (!radiiTaken) (new QARPrtFilletInputError(0x20005, "PrtFilletInp5", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+    if (!radiiTaken)
+      (new QARPrtFilletInputError(0x20005, "PrtFilletInp5", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   } catch (QARError* error) {
     if (filletPanel_) filletPanel_->ClearObjectList();
     RefreshEdgesField();

@@ -116,7 +116,7 @@ QARIQvoParm_var QARPrtModifyVarFilletCommand::TakeOverFormula(const QARIQvoParm_
   if (!relation) return nullptr;
   const QARIPrtContainer_var container(GetFillet()->GetFeatContainer().get());
   const QARIQvoParmFactory_var factory(container ? container->GetPart() : nullptr);
-  const QARIQvoParm_var made = factory ? factory->CreateLength(strRadius, 0.0) : nullptr;
+  QARIQvoParm_var made = factory ? factory->CreateLength(strRadius, 0.0) : nullptr;
   if (!made || FAILED(relation->MoveTo(made.get()))) return nullptr;
   return made;
 }
