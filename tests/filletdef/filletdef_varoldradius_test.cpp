@@ -363,4 +363,25 @@ TEST_F(VarFilletOldRadiusTest, ASavedPointTheNewEdgeCannotCarryGivesItsValueToTh
   EXPECT_EQ(journals[1], journals[0]);
 }
 
+// The edges a vertex picked in the blend field brings into a fillet of points take the panel's
+// value at their vertices too, journaled so that the replay rebuilds their points.
+TEST_F(VarFilletOldRadiusTest, TheEdgesAVertexBringsIntoAFilletOfPointsTakeThePanelsValueAndReplay) {
+  const Scene scene = FilletWithPoints(box);
+  const size_t first = Journal().size() + 1;
+  ASSERT_TRUE(Edit(scene.fillet));
+  QARScriptedUser user(box.part);
+  user.Click("BlendObjectFrame");
+  user.PickCell("vertex", "Top/Front/Right", "Pad.1");
+  EXPECT_EQ(Labels(Of(scene.fillet)->GetEdges()).size(), 3u);
+  // Top/Right takes a point at each end, Front/Right at its lower end only.
+  EXPECT_EQ(Of(scene.fillet)->GetVariationPoints().Size(), 5);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+  user.OK();
+  const QARMacroScript script = QARMacroScript::Capture(box.part, static_cast<int>(first));
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  const Scene replayed = FilletWithPoints(fresh);
+  ASSERT_EQ(script.Replay(fresh.part), "");
+  EXPECT_EQ(Points(replayed.fillet), Points(scene.fillet));
+}
+
 }  // namespace
