@@ -78,6 +78,14 @@ TEST_F(FilletRadiusTest, AnEdgeTakesTheValueAtItsFreeVerticesAndIsRefusedWhereAV
   EXPECT_EQ(Values().size(), 3u);
 }
 
+TEST_F(FilletRadiusTest, AVertexFeatureAtAnEndHoldsThatEndAsAPointOnTheEdgeDoes) {
+  Edge()->AddVariationPoint(Featurized("Top/Front/Left"), 4.0);
+  EXPECT_EQ(Refusal([&] { QARImposeFilletRadiusAtEdgeVertices(fillet, front, 6.0); }), "PrtFilletInp5");
+  EXPECT_EQ(Values().size(), 1u);
+  EXPECT_EQ(Refusal([&] { QARImposeFilletRadiusAtEdgeVertices(fillet, front, 4.0); }), "");
+  EXPECT_EQ(Values(), (std::vector<double>{4.0, 4.0}));
+}
+
 TEST_F(FilletRadiusTest, AnEdgeTheModelerPlacesNoPointOnIsRefused) {
   auto* body = dynamic_cast<QARBody*>(box.pad->GetObject("Body"));
   QARListPtrQARCell cells;

@@ -14,14 +14,24 @@ namespace {
   (new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
 }
 
+// Where a variation point lies: a point on an edge along its edge, a vertex feature at its vertex.
+bool PlaceOf(const QARISpecObject_var& point, QARMathPoint& at) {
+  if (QARIMfPointOnEdge_var onEdge = QARIMfPointOnEdge_var(point.get()))
+    return QARXHContext::Guard([&] { onEdge->Evaluate(at); });
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var brep = QARIMfBRep_var(point.get())) brep->GetBRepElements(accesses);
+  const QARIBRepAccess_var access(accesses.Size() == 1 ? accesses[1].get() : nullptr);
+  if (!access || !dynamic_cast<const QARVertex*>(access->GetCell())) return false;
+  at = access->GetCell()->GetPoint();
+  return true;
+}
+
 // The value parameter of the fillet's variation point lying at position, or null.
 QARIQvoParm_var PointValueAt(QARIEdgeFillet* fillet, const QARMathPoint& position) {
   const QARListValQARISpecObject_var points = fillet->GetVariationPoints();
   for (int i = 1; i <= points.Size(); ++i) {
     QARMathPoint at;
-    QARIMfPointOnEdge_var onEdge(points[i].get());
-    if (onEdge && QARXHContext::Guard([&] { onEdge->Evaluate(at); }) &&
-        at.DistanceTo(position) <= fillet->GetLengthTolerance())
+    if (PlaceOf(points[i], at) && at.DistanceTo(position) <= fillet->GetLengthTolerance())
       return fillet->GetPointValueParameter(i);
   }
   return nullptr;
