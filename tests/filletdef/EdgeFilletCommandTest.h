@@ -1,24 +1,27 @@
 // The set-up shared by the tests of the edge fillet definition commands: a box part open in the
 // editor with the journal recording, the running command of type Command read back, the labels of
 // the cells a fillet's objects designate, what the panel's objects field shows, the error panels
-// shown, picks in the view and the edit of a fillet; every command still running is cancelled
-// when a test ends.
+// shown, picks in the view, the points field clicked and the edit of a fillet; every command still
+// running is cancelled when a test ends.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
+#include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/statecommand.h"
 #include "qar/zvnselector.h"
+#include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -76,6 +79,15 @@ class EdgeFilletCommandTest : public QARSessionTest {
     return keys;
   }
   void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
+  // The variation points field clicked in the panel shown.
+  static void ClickPointsField(QARScriptedUser& user, bool widget) {
+    if (!widget) return user.Click("PointFrame");
+    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+    auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+    auto* field =
+        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
+    ASSERT_TRUE(field && field->ClickEditor());
+  }
   static QARCommand* Edit(QARSpecObject* fillet) {
     QARPathElement* path = QARPickPathOfFeature(fillet);
     QARCommand* edition = QARIEdit_var(fillet)->Activate(path);

@@ -175,17 +175,16 @@ TEST_F(VarFilletBlendTest, TheOlderEdgeModeImposesThePanelsValueAtTheNewEdgesVer
   Switch oldEdges(force_old_var_edges, 1);
   user = QARScriptedUser(box.part);
   Begin();
-  // A point already at one of the vertices is not imposed twice.
-  user.Click("PointFrame");
-  user.PickCell("vertex", "Top/Front/Left", "Pad.1");
-  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+  // The edge picked took the value at both its vertices; a point already at a vertex is not
+  // imposed twice.
+  ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 2);
   user.Click("BlendObjectFrame");
   PickVertex("Top/Front/Left");
   // Top/Left and Front/Left bring their far vertices; the near one holds its point already.
   EXPECT_EQ(Fillet()->GetEdges().Size(), 3);
-  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+  EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 4);
   const double radius = Fillet()->GetPointValueParameter(1)->GetRealValue();
-  for (int i = 2; i <= 3; ++i) EXPECT_DOUBLE_EQ(Fillet()->GetPointValueParameter(i)->GetRealValue(), radius);
+  for (int i = 2; i <= 4; ++i) EXPECT_DOUBLE_EQ(Fillet()->GetPointValueParameter(i)->GetRealValue(), radius);
   EXPECT_EQ(Fillet()->GetBlendCount(), 1);
 }
 
@@ -199,18 +198,17 @@ TEST_F(VarFilletBlendTest, TheNewPointsOfAVertexGetOneHandleEachShownUnlessSever
     SCOPED_TRACE(c.radiusKind);
     user = QARScriptedUser(box.part);
     Begin();
-    user.Click("PointFrame");
-    user.PickCell("vertex", "Top/Front/Left", "Pad.1");
-    ASSERT_EQ(Handles().size(), 1u);
+    // The edge picked took the value at both its vertices, each point with its handle.
+    ASSERT_EQ(Handles().size(), 2u);
     Fillet()->SetRadiusType(c.radiusKind);
     const int shownBefore = ShownHandles();
     user.Click("BlendObjectFrame");
     PickVertex("Top/Front/Left");
-    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
-    // One handle per point, each on its own point: the point held before keeps its only handle.
+    ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 4);
+    // One handle per point, each on its own point: the points held before keep their only handle.
     const std::vector<QARPrtVarFilletPoint*> handles = Handles();
-    ASSERT_EQ(handles.size(), 3u);
-    for (int i = 1; i <= 3; ++i) {
+    ASSERT_EQ(handles.size(), 4u);
+    for (int i = 1; i <= 4; ++i) {
       int on = 0;
       for (QARPrtVarFilletPoint* handle : handles)
         on += QARSpecObject::From(handle->GetElement().get()) ==

@@ -90,14 +90,6 @@ class VarFilletPointsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     ClickPointsField(user, widget);
     return user;
   }
-  static void ClickPointsField(QARScriptedUser& user, bool widget) {
-    if (!widget) return user.Click("PointFrame");
-    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
-    auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-    auto* field =
-        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor());
-  }
   // A pick of the cylinder's top circle where the pointer met it.
   void PickCircleAt(const QARMathPoint& at) const {
     auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "TopCircle"));

@@ -1377,8 +1377,9 @@ HRESULT SwitchRadiusKind(QARBaseUnknown* receiver, int kind) {
   prt->SetVariationType(kind);
   const QARISpecObject_var fillet(receiver);
   const QARListValQARISpecObject_var edges = edge->GetEdges();
+  // An edge that can take no radius of its own is left without points, as the command leaves it.
   for (int i = 1; i <= edges.Size() && kind != 0; ++i)
-    QARImposeFilletRadiusAtEdgeVertices(fillet, edges[i], edge->GetRadius());
+    QARXHContext::Guard([&] { QARImposeFilletRadiusAtEdgeVertices(fillet, edges[i], edge->GetRadius()); });
   return S_OK;
 }
 

@@ -34,6 +34,8 @@ class QARQvoRelation : public QARIQvoRelation {
       if (inputs_[i].get() == parameter) return E_INVALIDARG;
     // The reference the old parameter held keeps the relation alive while it moves.
     const QARIQvoRelation_var self(this);
+    // A roll-back of the part gives the formula back to the parameter it drove.
+    driven_->RecordUndo([self, from = QARIQvoParm_var(driven_)] { self->MoveTo(from.get()); });
     if (active_) driven_->SetReadOnly(QARQvo::False);
     driven_->RemoveDrivingRelation(this);
     driven_ = target;

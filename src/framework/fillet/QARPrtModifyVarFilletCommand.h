@@ -781,4 +781,44 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   int filletType_ = 0;                               // 0 constant, 1 variable, 2 several values
   const unsigned char multiValueAllowed_ = 1;
   ModelCallbackSet valueCallback_{1};  // on the radius parameter the panels edit (_ValueCallbackId)
+
+  // ---- Radius values of edges that left the fillet ---------------------------------------------
+  // For each edge given (edges of the fillet about to leave it, in order), the radius values of its
+  // variation points saved so that the edge added in its place takes them back: one block per edge
+  // (its count may be 0); the values of the vertices among its points are saved apart, for the
+  // next points picked.
+  void StoreOldRadiusValues(const QARListValQARISpecObject_var& edges);
+  // The radius values the edges added by a selection take: the oldest saved block given back to
+  // each edge it fits, else, in the older edge mode, the panel's value on the whole edge; the new
+  // points journaled, their handles made, the last one's value shown. False when the fillet could
+  // not take the panel's value on some edge (the user is told after the rest of the selection).
+  bool GiveRadiiToAddedEdges(const QARListValQARISpecObject_var& added);
+  // A point picked while vertex values are saved takes the oldest of them (with its formula) in
+  // place of the panel's value, and that record is used up; false, nothing done, when none is saved.
+  bool ImposeOldPointValue(const QARISpecObject_var& point, double& value);
+  // The panel's value on the whole of edge, just added, its new points journaled; false when the
+  // fillet refused it.
+  bool ImposeValueOnAddedEdge(const QARISpecObject_var& edge, double value);
+  // The points of edge among points saved, in order; their number.
+  int StoreOldRadiusValuesOf(const QARISpecObject_var& edge, const QARListValQARISpecObject_var& points);
+  void StoreOldPoint(const QARISpecObject_var& spec, double value, double ratio, const QARIQvoParm_var& parameter);
+  // A new parameter taking over the formula that drives parameter, or null when none drives it.
+  QARIQvoParm_var TakeOverFormula(const QARIQvoParm_var& parameter);
+  // The oldest saved block given back to edge, just added; false when no block fits.
+  bool GiveBackOldRadiusValues(const QARISpecObject_var& edge);
+  // Point i of the oldest block imposed on edge; false when the fillet refused it ("PrtFilletInp9"):
+  // the value then goes to the whole edge.
+  bool GiveBackOldPoint(size_t i, const QARISpecObject_var& edge);
+  // The formula, or else the value, saved for a point given to the new parameter.
+  static void GiveBackValue(const QARIQvoParm_var& saved, double value, const QARIQvoParm_var& parameter);
+  // Each point the fillet holds that is not in before, journaled with its value.
+  void JournalNewPoints(const QARListValQARISpecObject_var& before);
+
+  QARListValQARISpecObject_var oldRibbonSpecs_;  // the point to impose again, or null: a new point on the edge
+  std::vector<double> oldRibbonValues_;          // the radius at the point
+  std::vector<double> oldEdgeValues_;            // where the point lay along its edge, as a ratio of its length
+  std::vector<QARIQvoParm_var> oldEdgeSpecs_;    // the parameter that took over the point's formula, or null
+  std::vector<int> oldEdgeIndexes_;              // the number of points saved for each edge, oldest first
+  std::vector<QARIQvoParm_var> oldPointSpecs_;   // the radius parameters of the vertices saved, oldest first
+  std::vector<double> oldPointValues_;           // their values
 };

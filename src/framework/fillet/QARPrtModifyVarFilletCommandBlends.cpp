@@ -106,7 +106,7 @@ bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {
       const double value = NewPointValue();
       StoreInValueEditor(value);
       for (int i = 1; i <= added.Size() && oldVariableEdges_; ++i)
-        QARXHContext::Guard([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), added[i], value); });
+        QARXHContext::Guard([&] { ImposeValueOnAddedEdge(added[i], value); });
       made = MakeHandlesOfNewPoints(before);
       SetDialogVidPointList("Vertex");
     }

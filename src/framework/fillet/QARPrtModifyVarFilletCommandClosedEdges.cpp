@@ -210,10 +210,12 @@ void QARPrtModifyVarFilletCommand::ImposeOnClosedEdge(const QARIREdge_var& edge)
 
 void QARPrtModifyVarFilletCommand::ImposePointFeature(const QARISpecObject_var& point, const QARMathPoint& position,
                                                       QARPathElement* highlighted) {
-  QARIEdgeFillet_var fillet(GetFillet().get());
-  const double value = NewPointValue();
-  StoreInValueEditor(value);
-  fillet->AddVariationPoint(point, value);
+  double value = 0.0;
+  if (!ImposeOldPointValue(point, value)) {
+    value = NewPointValue();
+    StoreInValueEditor(value);
+    QARIEdgeFillet_var(GetFillet().get())->AddVariationPoint(point, value);
+  }
   JournalPoint("AddImposedVertex", point, &value);
   ShowNewPoint(point, position, highlighted);
 }

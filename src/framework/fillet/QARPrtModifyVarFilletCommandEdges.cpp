@@ -91,14 +91,19 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     }
     RefreshEdgesField();
     WritePanelOptions();
+    bool radiiTaken = true;
     if (added.Size() > 0) {
       const bool variable = edge->GetRadiusType() == 1;
       JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", added, variable);
+      radiiTaken = GiveRadiiToAddedEdges(added);
     }
     PropagateFillet();
     ActCreateDimensions(ActivePart());
     SetDialogVidPointList("");
     if (filletPanel_) filletPanel_->ClearPointSelection();
+    // A new edge that could not take the panel's value is told of once the rest is done.
+    if (!radiiTaken)
+      (new QARPrtFilletInputError(0x20005, "PrtFilletInp5", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   } catch (QARError* error) {
     if (filletPanel_) filletPanel_->ClearObjectList();
     RefreshEdgesField();

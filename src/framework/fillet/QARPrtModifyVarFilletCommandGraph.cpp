@@ -167,6 +167,8 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   ActCreateDimensions(ActivePart());
   // What the edited fillet lost leaves it now (its blends computed on the way, then listed in the
   // blend field); the user is told once the panel shows the rest.
+  // Edges joining a fillet of points take the radius at their vertices.
+  if (edge->GetVariationPoints().Size() > 0) oldVariableEdges_ = 1;
   QARPrtFilletInputError* lost = WithdrawLostInputs();
   FillBlendPanel();
   RefreshEdgesField();

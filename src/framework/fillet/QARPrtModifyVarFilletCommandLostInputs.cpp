@@ -55,6 +55,8 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
     spec->RemoveSickFeature(sick[i].get());
     ClassifySickFeature(QARISpecObject_var(sick[i].get()), lost);
   }
+  // The edge picked in place of a lost one gets its points back.
+  if (lost.objects.Size() > 0) StoreOldRadiusValues(lost.objects);
   for (int i = 1; i <= lost.objects.Size(); ++i) {
     RemoveAssociatedBlend(lost.objects[i]);
     RemoveAssociatedPointsOnEdges(lost.objects[i]);

@@ -141,6 +141,7 @@ bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
   const bool due =
       (kind == 0 && filletType_ != 0) || (kind == 2 && filletType_ == 1) || (kind == 1 && filletType_ == 2);
   if (!due) return false;
+  oldVariableEdges_ = 1;
   const double radius = edge->GetRadius();
   StoreFilletType(filletType_);
   ActClearSelectPoints(nullptr);

@@ -76,6 +76,8 @@ void QARPrtModifyVarFilletCommand::SetLimitingHandlesMode(int mode) {
 
 bool QARPrtModifyVarFilletCommand::ActPoint(void*) {
   pointAgent_->InitializeAcquisition();
+  if (QARIEdgeFillet_var edge = QARIEdgeFillet_var(GetFillet().get()); edge && edge->GetVariationPoints().Size() > 0)
+    oldVariableEdges_ = 1;
   SwitchToCommandFilletType();
   // While points are picked their handles withdraw them when clicked, and their radii are shown.
   SetLimitingHandlesMode(0);

@@ -314,11 +314,23 @@ class QARIPrtBlendVertex : public QARBaseUnknown {
 };
 using QARIPrtBlendVertex_var = QARHandle<QARIPrtBlendVertex>;
 
-// The edge fillet imposes value at both vertices of edge, one of its objects to fillet: each
-// vertex where none of its variation points lies gets one, a point on the edge at that end. E_FAIL,
-// nothing imposed, for an edge that designates no edge cell.
+// The edge fillet imposes value on the whole of edge, one of its objects to fillet, at both its
+// vertices: each vertex where none of its variation points lies gets one, a point on the edge at
+// that end; a vertex whose point has the value already keeps it. Raises QARPrtFilletInputError
+// "PrtFilletInp5" (0x20005), nothing imposed, for an edge that can take no radius of its own: it
+// designates no edge cell, the modeler places no point on it (QARMfPointOnEdgeServices), or one of
+// its vertices holds a point of another value. E_FAIL for an object that is no edge fillet.
 HRESULT QARImposeFilletRadiusAtEdgeVertices(const QARISpecObject_var& fillet, const QARISpecObject_var& edge,
                                             double value);
+// The edge fillet imposes value at point, which becomes one of its variation points: a point on an
+// edge that designates the cells of one of its objects, or another point over one of the cells of
+// its objects (the edge GetBRepUnderPoint finds under it). Raises QARPrtFilletInputError "PrtFilletInp9"
+// (0x20009), nothing imposed, for a point its edges do not carry, or whose edge the modeler places
+// no point on. E_FAIL for an object that is no edge fillet, or no point.
+HRESULT QARImposeFilletRadiusAtPoint(const QARISpecObject_var& fillet, const QARISpecObject_var& point, double value);
+
+// The name of the fillet's radius parameters, which the parameters made to hold a radius take.
+inline constexpr const char* strRadius = "Radius";
 
 // The edge fillet's radius parameter and those of its variation points, in their order, named
 // after the radius (chordal 0) or the chordal length (chordal 1) by QARRenameRadiusOrChordalParm.
