@@ -16,15 +16,15 @@
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "notifications/QARPrtNotifications.h"
-#include "qar/dlgmultilist.h"
 #include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/ksttable.h"
-#include "qar/settings.h"
 #include "qar/records.h"
+#include "qar/settings.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
@@ -71,8 +71,9 @@ class VarFilletBridgeTest : public FilletLauncherTest {
       return check && check->GetCheckState() == 1;
     }
     QARPrtModifyVarFilletCommand* definition = Running<QARPrtModifyVarFilletCommand>();
-    auto* check = definition ? dynamic_cast<QARDlgCheckButton*>(definition->GiveMyPanel()->FindDialog("SharpEdgeRemove"))
-                             : nullptr;
+    auto* check = definition
+                      ? dynamic_cast<QARDlgCheckButton*>(definition->GiveMyPanel()->FindDialog("SharpEdgeRemove"))
+                      : nullptr;
     EXPECT_TRUE(check);
     return check && check->GetState() == QARDlgCheck;
   }

@@ -66,6 +66,25 @@ TEST_F(DimensionProviderTest, ARemovedDimensionIsGoneAndRemovingItAgainChangesNo
   EXPECT_EQ(provider->RemoveDimension(fillet, radius), S_FALSE);
 }
 
+// The provider answers from what the feature holds now: a dimension taken out of the feature
+// (as an undo does) is made again, one put back is found again and not made twice.
+TEST_F(DimensionProviderTest, ADimensionTakenOutOfTheFeatureOrPutBackIsAnsweredAsTheFeatureHoldsIt) {
+  QARSpecObject* owner = QARSpecObject::From(fillet.get());
+  const int before = ChildCount();
+  const QARSpecObject_var first(QARSpecObject::From(Dimension()->GetLeafElement()));
+  ASSERT_TRUE(first);
+  ASSERT_EQ(owner->RemoveChild(first.get()), S_OK);
+  const QARSpecObject_var made(QARSpecObject::From(Dimension()->GetLeafElement()));
+  ASSERT_TRUE(made);
+  EXPECT_NE(made.get(), first.get());
+  EXPECT_EQ(made->GetFatherObject(), owner);
+  EXPECT_EQ(ChildCount(), before + 1);
+  ASSERT_EQ(owner->RemoveChild(made.get()), S_OK);
+  ASSERT_EQ(owner->InsertChild(first.get()), S_OK);
+  EXPECT_EQ(QARSpecObject::From(Dimension()->GetLeafElement()), first.get());
+  EXPECT_EQ(ChildCount(), before + 1);
+}
+
 TEST_F(DimensionProviderTest, WithoutFeatureOrParameterThereIsNoDimension) {
   QARPathElement* path = reinterpret_cast<QARPathElement*>(this);
   EXPECT_EQ(provider->GetDimension(nullptr, radius, &path), E_INVALIDARG);

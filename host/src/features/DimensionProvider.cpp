@@ -28,6 +28,7 @@ class QARPrtDimProvider : public QARSpecFacade<QARIDimProvider> {
       made->SetAttribute("Parameter", QARBaseUnknown_var(parameter->GetImpl()));
       if (held) held->SetOwner(keeper);
       owner->InsertChild(made);
+      owner->Host().dimensionsByParameter[parameter->GetImpl()] = QARBaseUnknown_var(made);
       made->Release();
     }
     const QARIPathAccess_var access(made);
@@ -37,14 +38,28 @@ class QARPrtDimProvider : public QARSpecFacade<QARIDimProvider> {
     QARSpecObject* owner = feature ? QARSpecObject::From(feature.get()) : nullptr;
     if (!owner || !parameter) return E_INVALIDARG;
     QARSpecObject* made = Find(*owner, parameter);
+    owner->Host().dimensionsByParameter.erase(parameter->GetImpl());
     return made ? owner->RemoveChild(made) : S_FALSE;
   }
 
  private:
-  // The feature's dimension of parameter, or null.
-  static QARSpecObject* Find(const QARSpecObject& owner, const QARIQvoParm_var& parameter) {
+  // The feature's dimension of parameter, or null. A feature may hold many dimensions, each asked
+  // for again and again: the one found last is remembered, and trusted while it is still a child
+  // of the feature showing that parameter (an undo or a removal may have taken it away).
+  static QARSpecObject* Find(QARSpecObject& owner, const QARIQvoParm_var& parameter) {
+    QARBaseUnknown* shown = parameter->GetImpl();
+    auto& known = owner.Host().dimensionsByParameter;
+    if (const auto at = known.find(shown); at != known.end()) {
+      QARSpecObject* dimension = QARSpecObject::From(at->second.get());
+      if (dimension && owner.GetChildPosition(dimension) && dimension->GetObject("Parameter") == shown)
+        return dimension;
+      known.erase(at);
+    }
     for (const auto& child : owner.GetChildren())
-      if (child->IsSubTypeOf("DimCst") && child->GetObject("Parameter") == parameter->GetImpl()) return child.get();
+      if (child->IsSubTypeOf("DimCst") && child->GetObject("Parameter") == shown) {
+        known[shown] = QARBaseUnknown_var(child.get());
+        return child.get();
+      }
     return nullptr;
   }
 };

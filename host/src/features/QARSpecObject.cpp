@@ -142,6 +142,7 @@ void QARSpecObject::Dispose() {
   host_.dispatcher = nullptr;
   host_.progressTask = nullptr;
   host_.openDocument = false;
+  host_.dimensionsByParameter.clear();
 }
 
 HRESULT QARSpecObject::QueryInterface(const IID& iid, void** out) {

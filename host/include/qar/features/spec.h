@@ -223,6 +223,9 @@ class QARSpecObject : public QARISpecObject {
     std::vector<std::string> editionEvents;
     QARBaseUnknown_var operatorManager;  // QARPrtOperatorManager, see qar/features/featbuild.h
     bool startUpsLoaded = false;         // a part's, see qar/features/privatefactory.h
+    // A feature's dimension constraints by the parameter each shows, as its dimension provider
+    // found or made them: the provider checks an entry is still its child before it trusts it.
+    std::map<const QARBaseUnknown*, QARBaseUnknown_var> dimensionsByParameter;
   };
   HostState& Host() { return host_; }
 
