@@ -62,6 +62,14 @@ class VarFilletChangeShapeTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     QARXHContext::Guard([&] { QARMfRunUpdate(fillet); });
     return fillet;
   }
+  // The changed part made with the classic panel, edited with the panel generation asked.
+  QARSpecObject* ChangedFilletEditedIn(bool widget) {
+    QARSetVidDisplayRequired(false);
+    QARSpecObject* fillet = FilletUnderChangedPart();
+    QARSetVidDisplayRequired(widget);
+    before = QARModelFingerprint(box.part);
+    return fillet;
+  }
   static int Asked(size_t from) {
     int asked = 0;
     const Lines keys = ShownErrorKeys();
@@ -87,6 +95,7 @@ class VarFilletChangeShapeTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
   }
 
   QARSpecObject* gone = nullptr;
+  std::string before;  // the fingerprint of the changed part, before its edit
   QARISpecObject_var lostEdge;
   QARISpecObject_var point;
   const int keptEditVariable = prt_edit_variable_fillet;
@@ -107,10 +116,7 @@ TEST_F(VarFilletChangeShapeTest, TheUpdateOfAFilletWhoseEdgeWasRebuiltTellsThatI
 TEST_F(VarFilletChangeShapeTest, YesReplacesTheLostEdgeAndKeepsItsPointCancelGivesTheModelBack) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    QARSetVidDisplayRequired(false);
-    QARSpecObject* fillet = FilletUnderChangedPart();
-    QARSetVidDisplayRequired(widget);
-    const std::string before = QARModelFingerprint(box.part);
+    QARSpecObject* fillet = ChangedFilletEditedIn(widget);
     QARMathPoint at;
     ASSERT_EQ(QARIMfPointOnEdge_var(point.get())->Evaluate(at), S_OK);
 
@@ -163,10 +169,7 @@ TEST_F(VarFilletChangeShapeTest, NoIsAskedOnceLeavesTheFilletAsItWasAndNoDuplica
   prt_edit_variable_fillet = 1;
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    QARSetVidDisplayRequired(false);
-    QARSpecObject* fillet = FilletUnderChangedPart();
-    QARSetVidDisplayRequired(widget);
-    const std::string before = QARModelFingerprint(box.part);
+    QARSpecObject* fillet = ChangedFilletEditedIn(widget);
     const size_t shown = ShownErrorKeys().size();
     QARDlgQueueModalAnswer(QARDlgNoAnswer);
     ASSERT_TRUE(Edit(fillet));

@@ -9,15 +9,6 @@
 
 namespace {
 
-// The access to the first cell object designates, or null.
-QARIBRepAccess_var firstAccessOf(const QARISpecObject_var& object) {
-  const QARIMfBRep_var designation(object.get());
-  if (!designation) return nullptr;
-  QARListValQARBaseUnknown_var accesses;
-  designation->GetBRepElements(accesses);
-  return accesses.Size() > 0 ? QARIBRepAccess_var(accesses[1].get()) : nullptr;
-}
-
 // Whether the support of object was rebuilt under it: its result no longer holds the cell object
 // designates but holds another of the same name.
 bool rebuiltUnder(const QARISpecObject_var& object, const QARCell* cell) {
@@ -33,7 +24,7 @@ QARMfErrUpdate* checkRibbons(QARSpecObject& fillet) {
   if (!edge) return nullptr;
   const QARListValQARISpecObject_var objects = edge->GetEdges();
   for (int i = 1; i <= objects.Size(); ++i) {
-    const QARIBRepAccess_var access = firstAccessOf(objects[i]);
+    const QARIBRepAccess_var access = QARFirstDesignatedAccess(objects[i]);
     if (!access || !dynamic_cast<QAREdge*>(access->GetCell()) || !rebuiltUnder(objects[i], access->GetCell()) ||
         GetRibbonForBrep(held, access))
       continue;
@@ -50,6 +41,14 @@ const bool ribbonCheckDeclared = [] {
 }();
 
 }  // namespace
+
+QARIBRepAccess_var QARFirstDesignatedAccess(const QARISpecObject_var& object) {
+  const QARIMfBRep_var designation(object.get());
+  if (!designation) return nullptr;
+  QARListValQARBaseUnknown_var accesses;
+  designation->GetBRepElements(accesses);
+  return accesses.Size() > 0 ? QARIBRepAccess_var(accesses[1].get()) : nullptr;
+}
 
 QARISpecObject_var QARDuplicateFilletElement(const QARISpecObject_var& element, unsigned mode) {
   (void)ribbonCheckDeclared;

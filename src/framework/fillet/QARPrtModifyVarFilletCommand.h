@@ -142,8 +142,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void OfferChangeShape();
   QARISpecObject_var DuplicateLostElement(const QARISpecObject_var& element);
   struct LostPointRecord;
-  // The rank among lostElements of the element support lies on; 0 for none.
-  static int LostRankOf(const QARISpecObject_var& support, const QARListValQARISpecObject_var& lostElements);
+  // Whether point is a point on one of the lost elements: record then takes its rank among them
+  // and its place (0, 0, 0 when it gives none).
+  static bool LiesOnLost(const QARISpecObject_var& point, const QARListValQARISpecObject_var& lostElements,
+                         LostPointRecord& record);
   // The variation points and the limiting points on the lost elements leave the fillet, recorded.
   std::vector<LostPointRecord> TakeLostVariationPoints(const QARListValQARISpecObject_var& lostElements);
   std::vector<LostPointRecord> TakeLostLimitingPoints(const QARListValQARISpecObject_var& lostElements);

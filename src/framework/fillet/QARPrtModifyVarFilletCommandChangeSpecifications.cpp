@@ -18,17 +18,8 @@
 
 namespace {
 
-// The access to the first cell a featurized element designates, or null.
-QARIBRepAccess_var FirstAccessOf(const QARISpecObject_var& element) {
-  const QARIMfBRep_var designation(element.get());
-  if (!designation) return nullptr;
-  QARListValQARBaseUnknown_var accesses;
-  designation->GetBRepElements(accesses);
-  return accesses.Size() > 0 ? QARIBRepAccess_var(accesses[1].get()) : nullptr;
-}
-
 QAREdge* FirstEdgeOf(const QARISpecObject_var& element) {
-  const QARIBRepAccess_var access = FirstAccessOf(element);
+  const QARIBRepAccess_var access = QARFirstDesignatedAccess(element);
   return access ? dynamic_cast<QAREdge*>(access->GetCell()) : nullptr;
 }
 
@@ -51,7 +42,7 @@ void QARPrtModifyVarFilletCommand::OfferChangeShape() {
   const QARListValQARISpecObject_var objects = edge->GetEdges();
   for (int i = 1; i <= objects.Size(); ++i) {
     const QARISpecObject_var& object = objects[i];
-    if (!FirstEdgeOf(object) || GetRibbonForBrep(GetFillet(), FirstAccessOf(object))) continue;
+    if (!FirstEdgeOf(object) || GetRibbonForBrep(GetFillet(), QARFirstDesignatedAccess(object))) continue;
     // An element the user was asked about keeps its answer for the rest of the command.
     if (changeShapeAsked_.Locate(object) != 0) continue;
     changeShapeAsked_.Append(object);
@@ -103,11 +94,19 @@ void QARPrtModifyVarFilletCommand::ChangeSpecifications(QARListValQARISpecObject
   RefreshEdgesField();
 }
 
-int QARPrtModifyVarFilletCommand::LostRankOf(const QARISpecObject_var& support,
-                                             const QARListValQARISpecObject_var& lostElements) {
-  for (int j = 1; j <= lostElements.Size(); ++j)
-    if (LiesOn(support, lostElements[j])) return j;
-  return 0;
+bool QARPrtModifyVarFilletCommand::LiesOnLost(const QARISpecObject_var& point,
+                                              const QARListValQARISpecObject_var& lostElements,
+                                              LostPointRecord& record) {
+  const QARIMfPointOnEdge_var onEdge(point.get());
+  QARISpecObject_var support;
+  if (onEdge) QARXHContext::Guard([&] { support = onEdge->GetSupport(); });
+  for (int j = 1; support && j <= lostElements.Size(); ++j) {
+    if (!LiesOn(support, lostElements[j])) continue;
+    record.index = j;
+    QARXHContext::Guard([&] { PointPosition(point, record.at); });
+    return true;
+  }
+  return false;
 }
 
 std::vector<QARPrtModifyVarFilletCommand::LostPointRecord> QARPrtModifyVarFilletCommand::TakeLostVariationPoints(
@@ -116,15 +115,9 @@ std::vector<QARPrtModifyVarFilletCommand::LostPointRecord> QARPrtModifyVarFillet
   std::vector<LostPointRecord> records;
   const QARListValQARISpecObject_var points = edge->GetVariationPoints();
   for (int i = 1; i <= points.Size(); ++i) {
-    const QARIMfPointOnEdge_var onEdge(points[i].get());
-    QARISpecObject_var support;
-    if (onEdge) QARXHContext::Guard([&] { support = onEdge->GetSupport(); });
-    const int rank = support ? LostRankOf(support, lostElements) : 0;
-    if (rank == 0) continue;
     LostPointRecord record;
-    record.index = rank;
+    if (!LiesOnLost(points[i], lostElements, record)) continue;
     if (const QARIQvoParm_var value = edge->GetPointValueParameter(i)) record.value = value->GetRealValue();
-    QARXHContext::Guard([&] { PointPosition(points[i], record.at); });
     records.push_back(record);
     // The point leaves with its edge, rather than stay on an edge the fillet no longer holds.
     if (QARPrtVarFilletPoint* handle = PointHandleOf(points[i])) {
@@ -143,14 +136,8 @@ std::vector<QARPrtModifyVarFilletCommand::LostPointRecord> QARPrtModifyVarFillet
   const QARListValQARISpecObject_var limits = LimitingElements();
   for (int i = limits.Size(); i >= 1; --i) {
     const QARIPrtLimitingElement_var limit(limits[i].get());
-    const QARIMfPointOnEdge_var onEdge(limit ? limit->GetElement().get() : nullptr);
-    QARISpecObject_var support;
-    if (onEdge) QARXHContext::Guard([&] { support = onEdge->GetSupport(); });
-    const int rank = support ? LostRankOf(support, lostElements) : 0;
-    if (rank == 0) continue;
     LostPointRecord record;
-    record.index = rank;
-    QARXHContext::Guard([&] { PointPosition(limit->GetElement(), record.at); });
+    if (!limit || !LiesOnLost(limit->GetElement(), lostElements, record)) continue;
     if (QARSpecObject* held = QARSpecObject::From(limits[i].get()); held && held->HasAttribute("Kind"))
       record.kind = limit->GetKind();
     records.push_back(record);

@@ -222,6 +222,8 @@ QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, in
 // its edges to keep left out) holds the edge's cell; null when none does, or for another element.
 // An object whose cells its support no longer makes has no ribbon.
 QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element);
+// The access to the first cell object (a featurized element) designates; null without one.
+QARIBRepAccess_var QARFirstDesignatedAccess(const QARISpecObject_var& object);
 // The diagnosis of the update error an edge fillet's update leaves when one of its objects that
 // designates an edge has no ribbon any more (GetRibbonForBrep on the object's own edge) because
 // its support was rebuilt: the part changed under the fillet. The objects stay in the fillet
