@@ -112,6 +112,9 @@ class QARMfErrUpdate : public QARError {
   // Empty when the update gave no diagnostic.
   const QARUnicodeString& GetDiagnostic() const { return diagnostic_; }
   void SetDiagnostic(const QARUnicodeString& diagnostic) { diagnostic_ = diagnostic; }
+  // The feature library's code of what the update found wrong; 0 when it gave none.
+  int GetDiagnosis() const { return diagnosis_; }
+  void SetDiagnosis(int diagnosis) { diagnosis_ = diagnosis; }
 
   // The feature the error is about (no reference added for the caller), or null.
   QARBaseUnknown* GetAssociatedFeature() const { return associatedFeature_.get(); }
@@ -124,6 +127,7 @@ class QARMfErrUpdate : public QARError {
 
  private:
   QARUnicodeString diagnostic_;
+  int diagnosis_ = 0;
   QARBaseUnknown_var associatedFeature_;
   QARListValQARBaseUnknown_var sickFeatures_;
 };

@@ -460,6 +460,10 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   }
   HRESULT SetSetBackValue(double& value) override { return QARComputeFilletBlends(Spec(), value); }
   double GetLengthTolerance() override { return kFilletLengthTolerance; }
+  int GetUpdateErrorDiagnosis() override {
+    const QARMfErrUpdate* error = Spec().GetUpdateError();
+    return error ? error->GetDiagnosis() : 0;
+  }
 
  private:
   const QARSpecObjectList* heldList(const char* key) const {

@@ -99,6 +99,7 @@ QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARI
   const QARListValQARISpecObject_var keep = prt ? prt->GetKeepEdges() : QARListValQARISpecObject_var();
   const QARListValQARISpecObject_var objects = edge->GetEdges();
   for (int i = 1; i <= objects.Size(); ++i) {
+    if (const QARIMfBRep_var designation{objects[i].get()}; designation && FAILED(designation->IsAvailable())) continue;
     QARListValQARISpecObject_var one;
     one.Append(objects[i]);
     QARListPtrQARCell filled;

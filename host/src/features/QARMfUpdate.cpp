@@ -26,6 +26,11 @@ std::vector<std::pair<std::string, std::function<void(QARSpecObject&)>>>& buildS
   return steps;
 }
 
+std::vector<std::pair<std::string, std::function<QARMfErrUpdate*(QARSpecObject&)>>>& buildChecks() {
+  static std::vector<std::pair<std::string, std::function<QARMfErrUpdate*(QARSpecObject&)>>> checks;
+  return checks;
+}
+
 // Raised through the update when the user interrupted it.
 struct Interrupted {};
 
@@ -36,6 +41,20 @@ QARIProgressTaskUI_var progressTaskOf(QARSpecObject* object) {
   QARIProgressTaskUI* task = nullptr;
   if (FAILED(interrupt->GetProgressTaskUI(&task))) return nullptr;
   return QARIProgressTaskUI_var::Adopt(task);
+}
+
+// A build stops with the error it was given (the feature keeps it) or that a check of its family found.
+[[noreturn]] void failBuild(QARSpecObject* object, QARMfErrUpdate* error) {
+  error->SetAssociatedFeature(object);
+  error->AddSickFeature(object);
+  object->SetUpdateState(false, error);  // the feature keeps its own reference
+  error->Throw(__FILE__, __LINE__);
+}
+
+void checkBuild(QARSpecObject* object) {
+  for (const auto& [lateType, check] : buildChecks())
+    if (object->IsSubTypeOf(lateType.c_str()))
+      if (QARMfErrUpdate* error = check(*object)) failBuild(object, error);
 }
 
 void build(QARSpecObject* object) {
@@ -60,11 +79,9 @@ void build(QARSpecObject* object) {
     if (host.failuresLeft > 0) --host.failuresLeft;
     auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
     error->SetDiagnostic(host.failureDiagnostic);
-    error->SetAssociatedFeature(object);
-    error->AddSickFeature(object);
-    object->SetUpdateState(false, error);  // the feature keeps its own reference
-    error->Throw(__FILE__, __LINE__);
+    failBuild(object, error);
   }
+  checkBuild(object);
   object->SetUpdateState(true, nullptr);
   for (const auto& [lateType, step] : buildSteps())
     if (object->IsSubTypeOf(lateType.c_str())) step(*object);
@@ -111,6 +128,10 @@ void QARMfRunUpdate(QARSpecObject* object) {
 
 void QARMfDeclareBuildStep(const char* lateType, std::function<void(QARSpecObject&)> step) {
   if (lateType && step) buildSteps().emplace_back(lateType, std::move(step));
+}
+
+void QARMfDeclareBuildCheck(const char* lateType, std::function<QARMfErrUpdate*(QARSpecObject&)> check) {
+  if (lateType && check) buildChecks().emplace_back(lateType, std::move(check));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -135,6 +135,27 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void RefreshPointDependentControls();
   // The temporary setback parameter goes from the access mode from to to; any other mode stays.
   void SwitchTempSetbackAccess(int from, int to);
+  // ---- A part that changed under the fillet ----------------------------------------------------
+  // When the fillet's last update found objects without a ribbon, each is duplicated on the part as
+  // it now is and the user asked ("ChangeShape") whether the duplicates replace them; otherwise the
+  // duplicates go. An object asked about is not asked about again in this run of the command.
+  void OfferChangeShape();
+  QARISpecObject_var DuplicateLostElement(const QARISpecObject_var& element);
+  struct LostPointRecord;
+  // Whether point is a point on one of the lost elements: record then takes its rank among them
+  // and its place (0, 0, 0 when it gives none).
+  static bool LiesOnLost(const QARISpecObject_var& point, const QARListValQARISpecObject_var& lostElements,
+                         LostPointRecord& record);
+  // The variation points and the limiting points on the lost elements leave the fillet, recorded.
+  std::vector<LostPointRecord> TakeLostVariationPoints(const QARListValQARISpecObject_var& lostElements);
+  std::vector<LostPointRecord> TakeLostLimitingPoints(const QARListValQARISpecObject_var& lostElements);
+  // A new point on element, an edge of the fillet, nearest to at; null when none can be made.
+  QARISpecObject_var PointOnNewElementNear(const QARISpecObject_var& element, const QARMathPoint& at);
+  // The recorded point made again on element: a variation point with its value, a limiting point
+  // with its kind.
+  void ImposeAgainOn(const QARISpecObject_var& element, const LostPointRecord& record);
+  void LimitAgainOn(const QARISpecObject_var& element, const LostPointRecord& record);
+  QARListValQARISpecObject_var changeShapeAsked_;
   bool graphJustBuilt_ = false;  // the graph just built showed the fillet: the first activation need not
   // The edges-to-fillet state, named after the fillet's kind of radius.
   void BuildEdgeState();
@@ -306,6 +327,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void UpdateConicParm();
   // The literals the panels hung on the fillet leave it.
   bool ActDeletePanelLitterals(void* data);
+  // The lost elements (second list) leave the fillet for the new ones (first list; entry j replaces
+  // entry j), the variation points and limiting points on them made again on their replacements.
+  void ChangeSpecifications(QARListValQARISpecObject_var& newElements, QARListValQARISpecObject_var& lostElements);
   // The propagation lines the panels offer for the fillet's context.
   void RefreshPropagationLines();
   // The fillet's objects propagated by the panel's propagation, its edges to keep left out; filled

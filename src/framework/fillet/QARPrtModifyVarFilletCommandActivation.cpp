@@ -1,7 +1,7 @@
 // The variable fillet definition command's activation and deactivation: what it takes over from
-// the values command, its agents armed again, the fillet's propagation shown again with its
-// dimensions, the temporary setback editable while the command is current, and the widget's
-// indicators shown while it is.
+// the values command, the objects a change of the part left without a ribbon, its agents armed
+// again, the fillet's propagation shown again with its dimensions, the temporary setback editable
+// while the command is current, and the widget's indicators shown while it is.
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -18,6 +18,7 @@ QARStatusChangeRC QARPrtModifyVarFilletCommand::Activate(QARCommand* cmd, QARNot
   setbackEditionRunning_ = 0;
   SwitchTempSetbackAccess(0, QARParmAccessEditable);
   if (GetFillet()) {
+    QARXHContext::Guard([&] { OfferChangeShape(); });
     if (QARError* error = QARXHContext::Catch([&] { ResumeOnFillet(); })) error->Flush();
   }
   const QARStatusChangeRC status = QARPrtModifyEdgeFilletCommand::Activate(cmd, notification);

@@ -163,6 +163,8 @@ class QARIEdgeFillet : public QARBaseUnknown {
   virtual HRESULT SetSetBackValue(double& value) = 0;
   // The length below which two of the fillet's points are the same.
   virtual double GetLengthTolerance() = 0;
+  // The diagnosis of the error its last update left (QARMfErrUpdate::GetDiagnosis); 0 without one.
+  virtual int GetUpdateErrorDiagnosis() = 0;
 };
 using QARIEdgeFillet_var = QARHandle<QARIEdgeFillet>;
 

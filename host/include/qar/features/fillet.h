@@ -20,8 +20,8 @@ class QARPathElement;
 QAR_DECLARE_FACADE_INTERFACE(QARIFillet, QARIFillet_MEMBERS)
 
 // A limiting element: the element (a face, a plane...) it designates, null once that element no
-// longer resolves.
-#define QARIPrtLimitingElement_MEMBERS(X) X(Spec, GetElement, SetElement, "Element")
+// longer resolves, and the kind the feature library gives it ("Kind", absent until given one).
+#define QARIPrtLimitingElement_MEMBERS(X) X(Spec, GetElement, SetElement, "Element") X(Int, GetKind, SetKind, "Kind")
 QAR_DECLARE_FACADE_INTERFACE(QARIPrtLimitingElement, QARIPrtLimitingElement_MEMBERS)
 
 // The feature library's making of a limiting element: a new "LimitingElement" child of fillet
@@ -220,7 +220,21 @@ QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, in
 // The feature library's ribbon of fillet (an edge fillet) along element, an access to an edge: the
 // object to fillet whose ribbon (the edges its propagation by the fillet's propagation goes along,
 // its edges to keep left out) holds the edge's cell; null when none does, or for another element.
+// An object whose cells its support no longer makes has no ribbon.
 QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element);
+// The access to the first cell object (a featurized element) designates; null without one.
+QARIBRepAccess_var QARFirstDesignatedAccess(const QARISpecObject_var& object);
+// The diagnosis of the update error an edge fillet's update leaves when one of its objects that
+// designates an edge has no ribbon any more (GetRibbonForBrep on the object's own edge) because
+// its support was rebuilt: the part changed under the fillet. The objects stay in the fillet
+// until its edition replaces them.
+constexpr int QARFilletLostRibbonDiagnosis = 4;
+// The feature library's duplicate of element, an object of a fillet: a new featurized element
+// (outside the tree, as QARIFeaturize makes it, featurize mode | MfDuplicateFeature) that designates,
+// in its support's current result, the cells of the labels element's cells bear (the modeler's names
+// outlive a rebuild of the support). Null when a label is no longer there, or element designates
+// no cell.
+QARISpecObject_var QARDuplicateFilletElement(const QARISpecObject_var& element, unsigned mode);
 // Whether edge, an edge feature, closes on itself: one edge cell without ends (a circle), or a
 // chain of edge cells with no end. body and container are the fillet's shape and the part's
 // container, as the feature library takes them; this test needs only the edge's cells.

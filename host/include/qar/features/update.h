@@ -99,6 +99,10 @@ void QARMfRunUpdate(QARSpecObject* object);
 // What a successful build of an object of lateType (or of a type derived from it) computes once
 // the object is up to date: the feature library's computation, declared by the host families.
 void QARMfDeclareBuildStep(const char* lateType, std::function<void(QARSpecObject&)> step);
+// What a build of an object of lateType (or of a derived type) checks before it succeeds: an error
+// the check answers (a new one, which the update takes) fails the build, the object keeping it
+// as its update error with itself as the associated and the sick feature; null lets it build.
+void QARMfDeclareBuildCheck(const char* lateType, std::function<QARMfErrUpdate*(QARSpecObject&)> check);
 
 // The test's side of the update.
 class QARMfUpdateControl {

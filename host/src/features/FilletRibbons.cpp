@@ -1,0 +1,74 @@
+// What an edge fillet's update checks of its objects (each that designates an edge has a ribbon)
+// and the feature library's duplicate of an object the part's change left without one.
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/facades.h"
+#include "qar/features/fillet.h"
+#include "qar/features/update.h"
+
+namespace {
+
+// Whether the support of object was rebuilt under it: its result no longer holds the cell object
+// designates but holds another of the same name.
+bool rebuiltUnder(const QARISpecObject_var& object, const QARCell* cell) {
+  const QARIMfBRep_var designation(object.get());
+  const QARSpecObject* support = designation ? QARSpecObject::From(designation->GetSupport().get()) : nullptr;
+  const auto* body = support ? dynamic_cast<const QARBody*>(support->GetObject("Body")) : nullptr;
+  return body && !body->Contains(cell) && body->FindCell(cell->GetLabel().c_str());
+}
+
+QARMfErrUpdate* checkRibbons(QARSpecObject& fillet) {
+  const QARISpecObject_var held(&fillet);
+  const QARIEdgeFillet_var edge(&fillet);
+  if (!edge) return nullptr;
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    const QARIBRepAccess_var access = QARFirstDesignatedAccess(objects[i]);
+    if (!access || !dynamic_cast<QAREdge*>(access->GetCell()) || !rebuiltUnder(objects[i], access->GetCell()) ||
+        GetRibbonForBrep(held, access))
+      continue;
+    auto* error = new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate");
+    error->SetDiagnosis(QARFilletLostRibbonDiagnosis);
+    return error;
+  }
+  return nullptr;
+}
+
+const bool ribbonCheckDeclared = [] {
+  QARMfDeclareBuildCheck("EdgeFillet", checkRibbons);
+  return true;
+}();
+
+}  // namespace
+
+QARIBRepAccess_var QARFirstDesignatedAccess(const QARISpecObject_var& object) {
+  const QARIMfBRep_var designation(object.get());
+  if (!designation) return nullptr;
+  QARListValQARBaseUnknown_var accesses;
+  designation->GetBRepElements(accesses);
+  return accesses.Size() > 0 ? QARIBRepAccess_var(accesses[1].get()) : nullptr;
+}
+
+QARISpecObject_var QARDuplicateFilletElement(const QARISpecObject_var& element, unsigned mode) {
+  (void)ribbonCheckDeclared;
+  const QARIMfBRep_var designation(element.get());
+  const QARISpecObject_var support = designation ? designation->GetSupport() : nullptr;
+  QARSpecObject* supportSpec = QARSpecObject::From(support.get());
+  auto* body = supportSpec ? dynamic_cast<QARBody*>(supportSpec->GetObject("Body")) : nullptr;
+  if (!body) return nullptr;
+  QARListValQARBaseUnknown_var accesses;
+  designation->GetBRepElements(accesses);
+  QARListPtrQARCell cells;
+  for (int i = 1; i <= accesses.Size(); ++i) {
+    const QARIBRepAccess_var access(accesses[i].get());
+    QARCell* cell = access ? access->GetCell() : nullptr;
+    QARCell* now = cell ? body->FindCell(cell->GetLabel().c_str()) : nullptr;
+    if (!now) return nullptr;
+    cells.Append(now);
+  }
+  if (cells.Size() == 0) return nullptr;
+  if (cells.Size() > 1) return QARFeaturizeEdgeChain(support, cells);
+  const QARIFeaturize_var featurize(QARBRepDecode(supportSpec, cells[1], body).get());
+  return featurize ? featurize->Featurize(mode | MfDuplicateFeature) : nullptr;
+}
