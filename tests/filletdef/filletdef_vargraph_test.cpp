@@ -17,12 +17,14 @@
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/geometricelements.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -201,6 +203,41 @@ TEST_F(VarFilletGraphTest, AnEditedFilletsOptionsShowInEitherPanelAsItOpens) {
     QARProcessDelayedDestructions();
     EXPECT_EQ(QARModelFingerprint(box.part), before);
   }
+}
+
+// A fillet of a level below 11 takes as its spine a curve of at most two edges: a line is taken and
+// journaled, a polyline of three segments is refused and nothing changes; from level 11 the
+// polyline is taken too. Both panels alike.
+TEST_F(VarFilletGraphTest, AnOlderFilletsSpineIsACurveOfAtMostTwoEdgesInEitherPanel) {
+  struct Case {
+    int level;
+    const char* curve;
+    bool taken;
+  };
+  const Case cases[] = {{10, "Line.9", true}, {10, "Polyline.9", false}, {11, "Polyline.9", true}};
+  for (const bool widget : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(widget ? "widget, " : "classic, ") + c.curve + " at level " + std::to_string(c.level));
+      Renew();
+      QARSceneBuilder::AddLine("Line.9", box.part, {0, 0, 30}, {10, 0, 30});
+      auto polyline = QARSpecObject_var::Adopt(
+          QARCreateGeometricPolyline("Polyline.9", {{0, 0, 40}, {10, 0, 40}, {10, 10, 40}, {0, 10, 40}}));
+      box.part->InsertChild(polyline.get());
+      QARScriptedUser user = Open(widget);
+      QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", c.level);
+      user.Check(widget ? "SpineCircleCheck" : "CircleFillet", true);
+      ASSERT_EQ(State(), "SpineState");
+      ASSERT_TRUE(Fillet());
+      const size_t journaled = Journal().size();
+      user.Pick(c.curve);
+      EXPECT_EQ(State(), "SpineState");
+      const QARISpecObject_var spine = Fillet()->GetSpine();
+      EXPECT_EQ(spine ? QARSpecObject::From(spine.get())->GetName().str() : std::string("none"),
+                c.taken ? c.curve : "none");
+      EXPECT_EQ(Journal().size(), journaled + (c.taken ? 1 : 0));
+      EXPECT_TRUE(ShownErrorKeys().empty());
+      user.Cancel();
+    }
 }
 
 }  // namespace
