@@ -240,4 +240,29 @@ TEST_F(VarFilletGraphTest, AnOlderFilletsSpineIsACurveOfAtMostTwoEdgesInEitherPa
     }
 }
 
+// The removal of sharp edges checked on a fillet of an older level in the part context is refused
+// with its key and switched off on the fillet and in the panel that asked, either panel.
+TEST_F(VarFilletGraphTest, AnOlderFilletsRefusedSharpEdgeRemovalIsClearedInEitherPanel) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget);
+    QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", 12);
+    user.Check(widget ? "InternalEdgeCheck" : "SharpEdgeRemove", true);
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp46"});
+    EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetSharpEdgeRemovalMode(), 0);
+    if (widget) {
+      auto* edgeWidget =
+          dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+      ASSERT_TRUE(edgeWidget);
+      EXPECT_EQ(edgeWidget->GetVidFilletInternalEdge(), 0);
+    } else {
+      auto* check = dynamic_cast<QARDlgCheckButton*>(Definition()->GiveMyPanel()->FindDialog("SharpEdgeRemove"));
+      ASSERT_TRUE(check);
+      EXPECT_EQ(check->GetState(), QARDlgUncheck);
+    }
+    user.Cancel();
+  }
+}
+
 }  // namespace

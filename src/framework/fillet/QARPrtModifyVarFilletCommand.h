@@ -316,6 +316,14 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // the edges state is first left.
   void UpdateDialogVidPanel();
   void SetDialogVidPropagComboSensitivity(bool sensitive);
+  // The controls both panels share: the fillet type (circle) check's and the sharp-edge removal
+  // check's sensitivity (QARDlgEnable or QARDlgDisable; the widget shows a sensitive check, hides
+  // another), the sharp-edge removal check's state (QARDlgCheck or QARDlgUncheck; the classic
+  // panel notifies when notify is 1) and the selected-features frames (visibility 2 shows them).
+  void SetDialogVidFilletTypeSensitivity(unsigned sensitivity);
+  void SetDialogVidSharpEdgeRemovalSensitivity(unsigned sensitivity);
+  void SetDialogVidSharpEdgeRemovalState(unsigned state, int notify);
+  void SetDialogVidSelectedFeaturesFrameVisibility(unsigned visibility);
   // The edges to keep drawn in magenta as far as tangency takes them; none drawn without them.
   void DrawKeepEdges(const QARListValQARISpecObject_var& keep);
 

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
-constexpr int kSelectedFeaturesShown = 2;
 constexpr int kAgainstSelectedFeatures = 7;
 
 }  // namespace
@@ -63,9 +62,7 @@ bool QARPrtModifyVarFilletCommand::ActSelectedFeatures(void*) {
   }
   // A propagation along edges designates no features: the command stays where it is.
   if (chosen < 2) return false;
-  if (chosen == kAgainstSelectedFeatures && filletPanel_)
-    filletPanel_->SetSelectedFeaturesFrameVisibility(kSelectedFeaturesShown);
-  if (chosen == kAgainstSelectedFeatures && edgeVidWidget_) edgeVidWidget_->SetVidSelectedFeaturesFrameVisibility(1);
+  if (chosen == kAgainstSelectedFeatures) SetDialogVidSelectedFeaturesFrameVisibility(QARDlgShow);
   // The features that bound the edges filleted so far are proposed, until the fillet has computed
   // its intersection.
   const QARIPrtEdgeFillet_var prt(GetFillet().get());

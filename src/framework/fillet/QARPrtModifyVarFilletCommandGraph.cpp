@@ -188,11 +188,8 @@ void QARPrtModifyVarFilletCommand::ShowFilletOptions() {
   if (edgeVidWidget_) edgeVidWidget_->SetbackModeVID(relative);
   const bool sensitive = (VarPanel() && VarPanel()->GetSharpEdgeRemovalSensitivity() == QARDlgEnable) ||
                          (edgeVidWidget_ && edgeVidWidget_->GetVidSharpEdgeRemovalVisibility() == 1);
-  if (sensitive) {
-    const bool removed = prt->GetSharpEdgeRemovalMode() == 1;
-    if (filletPanel_) filletPanel_->SetSharpEdgeRemovalState(removed ? QARDlgCheck : QARDlgUncheck, 0);
-    if (edgeVidWidget_) edgeVidWidget_->SetVidFilletInternalEdge(removed ? 1 : 0);
-  }
+  if (sensitive)
+    SetDialogVidSharpEdgeRemovalState(prt->GetSharpEdgeRemovalMode() == 1 ? QARDlgCheck : QARDlgUncheck, 0);
   auto setting = [fillet](const char* key) { return fillet->HasAttribute(key) && fillet->GetInteger(key) != 0; };
   const bool tracks = setting("TrackActivation");
   unsigned char g1 = setting("G1Activation") ? 1 : 0;

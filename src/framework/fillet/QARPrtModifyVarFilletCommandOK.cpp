@@ -105,7 +105,7 @@ void QARPrtModifyVarFilletCommand::UpgradeOldFillet(int contextType) {
   if (!key) return;
   if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) {
     prt->SetSharpEdgeRemovalMode(0);
-    if (filletPanel_) filletPanel_->SetSharpEdgeRemovalState(QARDlgUncheck, 0);
+    SetDialogVidSharpEdgeRemovalState(QARDlgUncheck, 0);
   }
   ManageError(new QARPrtFilletInputError(id, key, "QARPrtErrorMsg"));
 }

@@ -76,16 +76,10 @@ QARListPtrQARCell QARPrtModifyVarFilletCommand::PropagatedObjects(const QARListV
 }
 
 void QARPrtModifyVarFilletCommand::OfferOptionsForKeepEdges(bool keeping) {
-  if (keeping) {
-    unsigned char on = 1;
-    if (filletPanel_) filletPanel_->SetFilletTypeSensitivity(QARDlgEnable);
-    if (edgeVidWidget_) edgeVidWidget_->SetVidFilletTypeSensitivity(on);
-  }
+  if (keeping) SetDialogVidFilletTypeSensitivity(QARDlgEnable);
   // Kept edges and the removal of sharp edges exclude each other, unless the removal is forced.
   if (keeping && prt_force_Sharp_removal) return;
-  unsigned char visible = keeping ? 0 : 1;
-  if (filletPanel_) filletPanel_->SetSharpEdgeRemovalSensitivity(keeping ? QARDlgDisable : QARDlgEnable);
-  if (edgeVidWidget_) edgeVidWidget_->SetVidSharpEdgeRemovalVisibility(visible);
+  SetDialogVidSharpEdgeRemovalSensitivity(keeping ? QARDlgDisable : QARDlgEnable);
 }
 
 void QARPrtModifyVarFilletCommand::RefillHighlightedSet() {

@@ -375,6 +375,28 @@ void QARPrtModifyVarFilletCommand::UpdateDialogVidComboCurrentPropagation(int& l
   if (edgeVidWidget_) edgeVidWidget_->UpdateVidComboCurrentPropagation(listType);
 }
 
+void QARPrtModifyVarFilletCommand::SetDialogVidFilletTypeSensitivity(unsigned sensitivity) {
+  if (filletPanel_) filletPanel_->SetFilletTypeSensitivity(sensitivity);
+  unsigned char sensitive = sensitivity == QARDlgEnable ? 1 : 0;
+  if (edgeVidWidget_) edgeVidWidget_->SetVidFilletTypeSensitivity(sensitive);
+}
+
+void QARPrtModifyVarFilletCommand::SetDialogVidSharpEdgeRemovalSensitivity(unsigned sensitivity) {
+  if (filletPanel_) filletPanel_->SetSharpEdgeRemovalSensitivity(sensitivity);
+  unsigned char visible = sensitivity == QARDlgEnable ? 1 : 0;
+  if (edgeVidWidget_) edgeVidWidget_->SetVidSharpEdgeRemovalVisibility(visible);
+}
+
+void QARPrtModifyVarFilletCommand::SetDialogVidSharpEdgeRemovalState(unsigned state, int notify) {
+  if (filletPanel_) filletPanel_->SetSharpEdgeRemovalState(static_cast<int>(state), notify);
+  if (edgeVidWidget_) edgeVidWidget_->SetVidFilletInternalEdge(state == QARDlgCheck ? 1 : 0);
+}
+
+void QARPrtModifyVarFilletCommand::SetDialogVidSelectedFeaturesFrameVisibility(unsigned visibility) {
+  if (filletPanel_) filletPanel_->SetSelectedFeaturesFrameVisibility(static_cast<int>(visibility));
+  if (edgeVidWidget_) edgeVidWidget_->SetVidSelectedFeaturesFrameVisibility(visibility == QARDlgShow ? 1 : 0);
+}
+
 void QARPrtModifyVarFilletCommand::SetDialogVidSpine(const QARISpecObject_var& spine) {
   if (filletPanel_ && spine) filletPanel_->SetSpine(spine);
   if (filletPanel_ && !spine) {
