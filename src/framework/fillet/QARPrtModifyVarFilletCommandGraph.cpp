@@ -21,6 +21,10 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     return;
   }
   try {
+    // The command's radius kind starts as the edited fillet's; a new fillet keeps only several values.
+    const QARIEdgeFillet_var edge(GetFillet().get());
+    const int kind = edge ? edge->GetRadiusType() : 0;
+    filletType_ = creationFlag_ == 0 || kind == 2 ? kind : 0;
     if (creationFlag_ == 0) {
       QARISpecObject_var fillet = GetFillet();
       RecordGraphicProperties(fillet);
