@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -18,6 +19,7 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/geometricelements.h"
+#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
@@ -58,10 +60,10 @@ class VarFilletGraphTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
   }
   // The variable fillet's creation as the host starts it with the panel generation asked, on the
   // box's top front edge.
-  QARScriptedUser Open(bool widget) {
+  QARScriptedUser Open(bool widget, const char* context = "PART") {
     QARSetVidDisplayRequired(widget);
     auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
     EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
     EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
     Pick("Top/Front");
@@ -262,6 +264,30 @@ TEST_F(VarFilletGraphTest, AnOlderFilletsRefusedSharpEdgeRemovalIsClearedInEithe
       EXPECT_EQ(check->GetState(), QARDlgUncheck);
     }
     user.Cancel();
+  }
+}
+
+// A functional fillet hidden when its edit opens is hidden still after OK, and one shown is shown.
+TEST_F(VarFilletGraphTest, AFunctionalFilletKeepsItsShowStateThroughAnEdit) {
+  for (const QARShowAttr state : {QARNoShow, QARShow}) {
+    SCOPED_TRACE(state);
+    Renew();
+    EnterAFunctionalBodyResolvingToASupport(box.part);
+    QARScriptedUser user = Open(false, "Functional");
+    ASSERT_TRUE(Definition() && Definition()->IsInFunctionalContext());
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    ASSERT_TRUE(fillet);
+    user.OK();
+    ASSERT_FALSE(Definition());
+    QARIGraphicProperties_var(fillet)->SetShowAttr(state);
+    ASSERT_TRUE(Edit(fillet));
+    ASSERT_TRUE(Definition() && Definition()->IsInFunctionalContext());
+    user.OK();
+    QARShowAttr shown = state == QARShow ? QARNoShow : QARShow;
+    QARIGraphicProperties_var(fillet)->GetShowAttr(shown);
+    EXPECT_EQ(shown, state);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    SupportScript() = {};
   }
 }
 

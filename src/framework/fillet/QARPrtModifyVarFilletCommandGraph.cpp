@@ -28,6 +28,8 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     if (creationFlag_ == 0) {
       QARISpecObject_var fillet = GetFillet();
       RecordGraphicProperties(fillet);
+      // OK gives a functional fillet back the show state its edit opened with.
+      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
     }
     QARDialogState* initial = GetInitialState("");
     BuildEdgeState();
