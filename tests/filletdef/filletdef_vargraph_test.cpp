@@ -1,8 +1,9 @@
-// The variable fillet definition command's state graph driven through either panel: the side arrow
-// of a limiting face turns it from every field state, journaled alike; in a fillet of features
-// the edges field leads to the feature selection from the other fields, and the feature states
-// lead to the parting field and answer the options of every field; the values entry is answered
-// in the blend field too.
+// The variable fillet definition command's states and its start from the fillet, driven through
+// either panel: the side arrow of a limiting face turns it from every field state, journaled
+// alike; in a fillet of features the edges field leads to the feature selection, where the options
+// are answered; an edited fillet's options show as the panels open; an older fillet's spine is a
+// curve of at most two edges and its refused sharp-edge removal is cleared in the panel; a
+// functional fillet keeps its show state through an edit.
 #include <gtest/gtest.h>
 
 #include <string>
