@@ -1,14 +1,16 @@
-// The variable fillet definition command's state graph driven through either panel: the side arrow
-// of a limiting face turns it from every field state, journaled alike; in a fillet of features
-// the edges field leads to the feature selection from the other fields, and the feature states
-// lead to the parting field and answer the options of every field; the values entry is answered
-// in the blend field too.
+// The variable fillet definition command's states and its start from the fillet, driven through
+// either panel: the side arrow of a limiting face turns it from every field state, journaled
+// alike; in a fillet of features the edges field leads to the feature selection, where the options
+// are answered; an edited fillet's options show as the panels open; an older fillet's spine is a
+// curve of at most two edges and its refused sharp-edge removal is cleared in the panel; a
+// functional fillet keeps its show state through an edit.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "FunctionalSupportServices.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -17,12 +19,15 @@
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/geometricelements.h"
+#include "qar/graphicproperties.h"
 #include "qar/journal.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/vidcontrols.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARUserGestures.h"
 
@@ -56,10 +61,10 @@ class VarFilletGraphTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
   }
   // The variable fillet's creation as the host starts it with the panel generation asked, on the
   // box's top front edge.
-  QARScriptedUser Open(bool widget) {
+  QARScriptedUser Open(bool widget, const char* context = "PART") {
     QARSetVidDisplayRequired(widget);
     auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
     EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
     EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
     Pick("Top/Front");
@@ -200,6 +205,65 @@ TEST_F(VarFilletGraphTest, AnEditedFilletsOptionsShowInEitherPanelAsItOpens) {
     QARScriptedUser(box.part).Cancel();
     QARProcessDelayedDestructions();
     EXPECT_EQ(QARModelFingerprint(box.part), before);
+  }
+}
+
+// A fillet of a level below 11 takes as its spine a curve of at most two edges: a line is taken and
+// journaled, a polyline of three segments is refused and nothing changes; from level 11 the
+// polyline is taken too. Both panels alike.
+TEST_F(VarFilletGraphTest, AnOlderFilletsSpineIsACurveOfAtMostTwoEdgesInEitherPanel) {
+  struct Case {
+    int level;
+    const char* curve;
+    bool taken;
+  };
+  const Case cases[] = {{10, "Line.9", true}, {10, "Polyline.9", false}, {11, "Polyline.9", true}};
+  for (const bool widget : {false, true})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(widget ? "widget, " : "classic, ") + c.curve + " at level " + std::to_string(c.level));
+      Renew();
+      QARSceneBuilder::AddLine("Line.9", box.part, {0, 0, 30}, {10, 0, 30});
+      auto polyline = QARSpecObject_var::Adopt(
+          QARCreateGeometricPolyline("Polyline.9", {{0, 0, 40}, {10, 0, 40}, {10, 10, 40}, {0, 10, 40}}));
+      box.part->InsertChild(polyline.get());
+      QARScriptedUser user = Open(widget);
+      QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", c.level);
+      user.Check(widget ? "SpineCircleCheck" : "CircleFillet", true);
+      ASSERT_EQ(State(), "SpineState");
+      ASSERT_TRUE(Fillet());
+      const size_t journaled = Journal().size();
+      user.Pick(c.curve);
+      EXPECT_EQ(State(), "SpineState");
+      const QARISpecObject_var spine = Fillet()->GetSpine();
+      EXPECT_EQ(spine ? QARSpecObject::From(spine.get())->GetName().str() : std::string("none"),
+                c.taken ? c.curve : "none");
+      EXPECT_EQ(Journal().size(), journaled + (c.taken ? 1 : 0));
+      EXPECT_TRUE(ShownErrorKeys().empty());
+      user.Cancel();
+    }
+}
+
+// A functional fillet hidden when its edit opens is hidden still after OK, and one shown is shown.
+TEST_F(VarFilletGraphTest, AFunctionalFilletKeepsItsShowStateThroughAnEdit) {
+  for (const QARShowAttr state : {QARNoShow, QARShow}) {
+    SCOPED_TRACE(state);
+    Renew();
+    EnterAFunctionalBodyResolvingToASupport(box.part);
+    QARScriptedUser user = Open(false, "Functional");
+    ASSERT_TRUE(Definition() && Definition()->IsInFunctionalContext());
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    ASSERT_TRUE(fillet);
+    user.OK();
+    ASSERT_FALSE(Definition());
+    QARIGraphicProperties_var(fillet)->SetShowAttr(state);
+    ASSERT_TRUE(Edit(fillet));
+    ASSERT_TRUE(Definition() && Definition()->IsInFunctionalContext());
+    user.OK();
+    QARShowAttr shown = state == QARShow ? QARNoShow : QARShow;
+    QARIGraphicProperties_var(fillet)->GetShowAttr(shown);
+    EXPECT_EQ(shown, state);
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    SupportScript() = {};
   }
 }
 

@@ -1,6 +1,6 @@
 // Geometric line and plane features: each answers its geometry, its feature interface and the
 // access to its one cell, a plane is known to the feature library as an output plane and
-// is the one shape-design plane.
+// is the one shape-design plane; a polyline is a wire of its segments.
 #include <gtest/gtest.h>
 
 #include "qar/brep.h"
@@ -91,6 +91,19 @@ TEST_F(GeometricElementsTest, APlanesFaceStandsAtThePlanesOrigin) {
   ASSERT_EQ(cells.Size(), 1);
   QARCell* face = QARIBRepAccess_var(cells[1].get())->GetCell();
   EXPECT_EQ(face->GetPoint().DistanceTo(QARMathPoint(5, 6, 7)), 0.0);
+}
+
+TEST_F(GeometricElementsTest, APolylineIsAWireOfItsSegmentsThatCurvePicksTakeAsAWhole) {
+  auto polyline =
+      QARSpecObject_var::Adopt(QARCreateGeometricPolyline("Polyline.1", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}));
+  EXPECT_TRUE(QARIMfMonoDimResult_var(polyline.get()));
+  EXPECT_FALSE(QARIMfLine_var(polyline.get()));
+  const QARBody* body = QARResultBodyOf(polyline.get());
+  ASSERT_TRUE(body);
+  ASSERT_EQ(body->GetEdges().size(), 2u);
+  EXPECT_EQ(body->GetEdges()[1]->GetLabel(), "Segment.2");
+  EXPECT_TRUE(body->GetFaces().empty());
+  EXPECT_TRUE(polyline->IsUpToDate());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // by which they answer as geometry, as line or plane features and through their geometry access.
 #include "qar/features/geometricelements.h"
 
+#include <string>
+
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/facades.h"
@@ -15,6 +17,7 @@ const bool familiesDeclared = [] {
   QARDeclareFeatureFamily(QARGeometricLineType, "GSMFeature", "line");
   QARDeclareFeatureFamily(QARGeometricPlaneType, "GSMFeature", "plane");
   QARDeclareFeatureFamily(QARGeometricSurfaceType, "GSMFeature", "surface");
+  QARDeclareFeatureFamily(QARGeometricPolylineType, "GSMFeature", "polyline");
   return true;
 }();
 
@@ -115,7 +118,18 @@ QARSpecObject* QARCreateGeometricPlane(const char* name, const QARMathPlane& pla
   return feature;
 }
 
-QAR_IMPLEMENT_FACADE(QARIMfMonoDimResult, QARIMfMonoDimResult_MEMBERS, QARGeometricLineType)
+QAR_IMPLEMENT_FACADE(QARIMfMonoDimResult, QARIMfMonoDimResult_MEMBERS, QARGeometricLineType, QARGeometricPolylineType)
+
+QARSpecObject* QARCreateGeometricPolyline(const char* name, const std::vector<QARMathPoint>& points) {
+  auto* result = new QARBody;
+  QARVertex* start = points.empty() ? nullptr : result->AddVertex(points.front(), "Point.1");
+  for (size_t i = 1; i < points.size(); ++i) {
+    QARVertex* end = result->AddVertex(points[i], ("Point." + std::to_string(i + 1)).c_str());
+    result->AddLine(start, end, ("Segment." + std::to_string(i)).c_str());
+    start = end;
+  }
+  return MakeGeometricElement(QARGeometricPolylineType, name, result);
+}
 
 QARSpecObject* QARCreateGeometricSurface(const char* name, const QARMathPlane& plane) {
   auto* result = new QARBody;

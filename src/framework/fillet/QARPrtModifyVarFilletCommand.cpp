@@ -126,6 +126,7 @@ void QARPrtModifyVarFilletCommand::MakeAgents() {
   spineAgent_->SetElementType("QARIMfMonoDimResult");
   spineAgent_->SetBehavior(kPickBehavior);
   spineAgent_->SetRepeatMode(1);
+  spineAgent_->SetFilter(Filter(&QARPrtModifyVarFilletCommand::_IsValidSelection));
   clearSpineAgent_ = new QARDialogAgent("ClearSelectSpineAgent", QARAgentBhvNone, kDialogAgentMode);
   clearSpineAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
   clearSpineAgent_->SetRepeatMode(1);

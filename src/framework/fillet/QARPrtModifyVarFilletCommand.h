@@ -173,6 +173,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The side arrows of the limiting elements: "_AxisRev", a click on an arrow in any state but the
   // intersected features', turns the side the fillet keeps there (journaled) and propagates.
   void MakeSideArrowAgent();
+  // The filter of "SpineAgent": from the level of ModifFillet1 that takes any curve every spine is
+  // taken; below it only a curve whose result is one body of at most two edges.
+  bool _IsValidSelection(QARDialogAgent* agent, void* data);
   void BuildSideArrowTransitions();
   bool ActChangeDirection(void* data);
   // The states of the edges to keep, the variation points and the limiting elements, and the

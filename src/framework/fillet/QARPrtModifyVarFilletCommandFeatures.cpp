@@ -15,7 +15,6 @@
 namespace {
 
 constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
-constexpr int kSelectedFeaturesShown = 2;
 constexpr int kAgainstSelectedFeatures = 7;
 
 }  // namespace

@@ -21,9 +21,15 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     return;
   }
   try {
+    // The command's radius kind starts as the edited fillet's; a new fillet keeps only several values.
+    const QARIEdgeFillet_var edge(GetFillet().get());
+    const int kind = edge ? edge->GetRadiusType() : 0;
+    filletType_ = creationFlag_ == 0 || kind == 2 ? kind : 0;
     if (creationFlag_ == 0) {
       QARISpecObject_var fillet = GetFillet();
       RecordGraphicProperties(fillet);
+      // OK gives a functional fillet back the show state its edit opened with.
+      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
     }
     QARDialogState* initial = GetInitialState("");
     BuildEdgeState();
@@ -191,11 +197,8 @@ void QARPrtModifyVarFilletCommand::ShowFilletOptions() {
   if (edgeVidWidget_) edgeVidWidget_->SetbackModeVID(relative);
   const bool sensitive = (VarPanel() && VarPanel()->GetSharpEdgeRemovalSensitivity() == QARDlgEnable) ||
                          (edgeVidWidget_ && edgeVidWidget_->GetVidSharpEdgeRemovalVisibility() == 1);
-  if (sensitive) {
-    const bool removed = prt->GetSharpEdgeRemovalMode() == 1;
-    if (filletPanel_) filletPanel_->SetSharpEdgeRemovalState(removed ? QARDlgCheck : QARDlgUncheck, 0);
-    if (edgeVidWidget_) edgeVidWidget_->SetVidFilletInternalEdge(removed ? 1 : 0);
-  }
+  if (sensitive)
+    SetDialogVidSharpEdgeRemovalState(prt->GetSharpEdgeRemovalMode() == 1 ? QARDlgCheck : QARDlgUncheck, 0);
   auto setting = [fillet](const char* key) { return fillet->HasAttribute(key) && fillet->GetInteger(key) != 0; };
   const bool tracks = setting("TrackActivation");
   unsigned char g1 = setting("G1Activation") ? 1 : 0;

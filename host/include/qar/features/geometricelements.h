@@ -6,6 +6,8 @@
 // QARIMfPlane) and QARIMfGeometryAccess, whose mode 3 gives the access to that cell.
 #pragma once
 
+#include <vector>
+
 #include "qar/features/facades.h"
 #include "qar/features/spec.h"
 #include "qar/mathematics.h"
@@ -25,7 +27,14 @@ QARSpecObject* QARCreateGeometricLine(const char* name, const QARMathPoint& star
 // reference for the caller.
 QARSpecObject* QARCreateGeometricPlane(const char* name, const QARMathPlane& plane);
 
-// What a wire result (a line) answers to the agents that pick curves.
+// A geometric polyline feature named name (late type "GSMPolyline", a "GSMFeature"): a wire of the
+// segments from each of points to the next (at least two, each distinct from the one before),
+// edges "Segment.1", "Segment.2" and on, that the agents picking curves take as a whole. Up to
+// date; one reference for the caller.
+inline constexpr const char* QARGeometricPolylineType = "GSMPolyline";
+QARSpecObject* QARCreateGeometricPolyline(const char* name, const std::vector<QARMathPoint>& points);
+
+// What a wire result (a line or a polyline) answers to the agents that pick curves.
 #define QARIMfMonoDimResult_MEMBERS(X)
 QAR_DECLARE_FACADE_INTERFACE(QARIMfMonoDimResult, QARIMfMonoDimResult_MEMBERS)
 
