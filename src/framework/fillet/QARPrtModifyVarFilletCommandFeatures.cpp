@@ -62,7 +62,7 @@ bool QARPrtModifyVarFilletCommand::ActSelectedFeatures(void*) {
   }
   // A propagation along edges designates no features: the command stays where it is.
   if (chosen < 2) return false;
-  if (chosen == kAgainstSelectedFeatures) SetDialogVidSelectedFeaturesFrameVisibility(kSelectedFeaturesShown);
+  if (chosen == kAgainstSelectedFeatures) SetDialogVidSelectedFeaturesFrameVisibility(QARDlgShow);
   // The features that bound the edges filleted so far are proposed, until the fillet has computed
   // its intersection.
   const QARIPrtEdgeFillet_var prt(GetFillet().get());
