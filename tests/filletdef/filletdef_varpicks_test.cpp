@@ -5,6 +5,7 @@
 // Both panels give the same journal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -294,6 +295,54 @@ TEST_F(VarFilletPicksTest, AfterTheLastPointLeavesTheEdgesABlendBringsGetPointsA
     }
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
+}
+
+// A face a constant fillet holds becomes its sharp edges that the fillet does not hold yet when the
+// user asks for several values, in either panel: the face leaves, the edges join, both journaled,
+// and the replay of the journal fillets the same edges.
+TEST_F(VarFilletPicksTest, AFaceOfTheFilletBecomesItsSharpEdgesWhenSeveralValuesAreAsked) {
+  const int kept = prt_Constant_By_Pieces;
+  const Lines edges{"Top/Front", "Front/Right", "Front/Left", "Bottom/Front"};
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    TearDown();
+    SetUp();
+    prt_Constant_By_Pieces = 1;
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    QARScriptedUser user(box.part);
+    Pick("Top/Front");
+    Pick("Front");
+    ASSERT_EQ(FilletEdges(), (Lines{"Top/Front", "Front"}));
+    user.Click(widget ? "nValuesFilletBtn" : "pPiecesButton");
+    EXPECT_EQ(Fillet()->GetRadiusType(), 2);
+    Lines held = FilletEdges();
+    std::sort(held.begin(), held.end());
+    Lines wanted = edges;
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(held, wanted);
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+    const std::string name = fillet->GetName().str();
+    user.OK();
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    const QARTestBoxPart fresh = QARBuildBoxPart();
+    QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
+    QARSceneBuilder::AddCylinder("Cylinder.1", fresh.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
+    QARMacroScript::Renaming renamed;
+    ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
+    ASSERT_EQ(renamed.size(), 1u);
+    QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed[0].second.c_str()));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(Labels(replayed->GetEdges()), Labels(QARIEdgeFillet_var(box.part->FindByName(name.c_str()))->GetEdges()));
+    EXPECT_EQ(replayed->GetRadiusType(), 2);
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+  prt_Constant_By_Pieces = kept;
 }
 
 }  // namespace

@@ -137,6 +137,8 @@ void QARPrtModifyVarFilletCommand::WithdrawTemporaryEdges() {
 bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
+  QARListValQARISpecObject_var objects = edge->GetEdges();
+  ConvertFacesIntoEdges(objects, filletType_);
   const int kind = edge->GetRadiusType();
   const bool due =
       (kind == 0 && filletType_ != 0) || (kind == 2 && filletType_ == 1) || (kind == 1 && filletType_ == 2);
