@@ -51,18 +51,24 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
   // first did; the variable fillet launcher started on the seamed top's front left edge (and the
   // box's edge of that label) and its points field clicked.
   QARScriptedUser OpenOnSeamedEdge(bool widget, const char* boxEdge = nullptr) {
-    TearDown();
-    SetUp();
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    Renew();
+    Launch("QARPrtCreateVarFilletCommand", widget);
     QARScriptedUser user(box.part);
     QARPickInView(seamed, "Top/Front/Left");
     if (boxEdge) Pick(boxEdge);
     ClickPointsField(user, widget);
     EXPECT_EQ(State(), "SelVertexPoint");
     return user;
+  }
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  // The launcher started in the part context as the host starts it, with the panel asked.
+  static void Launch(const char* launcher, bool widget) {
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
   }
   static void ClickPointsField(QARScriptedUser& user, bool widget) {
     if (!widget) return user.Click("PointFrame");
@@ -205,13 +211,9 @@ TEST_F(VarFilletPicksTest, PicksWhileLostInputsAreShownLeaveThePointsRadiusParam
 TEST_F(VarFilletPicksTest, AClosedEdgePointOfAPartWithoutGeometricalSetIsPlacedInANamedSetThatCancelTakesAway) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    TearDown();
-    SetUp();
+    Renew();
     const std::string before = QARModelFingerprint(box.part);
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    ASSERT_NO_FATAL_FAILURE(Launch("QARPrtCreateVarFilletCommand", widget));
     QARScriptedUser user(box.part);
     QARPickInView(cylinder, "TopCircle");
     ClickPointsField(user, widget);
@@ -306,13 +308,9 @@ TEST_F(VarFilletPicksTest, AFaceOfTheFilletBecomesItsSharpEdgesWhenSeveralValues
   Lines journals[2];
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    TearDown();
-    SetUp();
+    Renew();
     prt_Constant_By_Pieces = 1;
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    ASSERT_NO_FATAL_FAILURE(Launch("QARPrtCreateFilletCommand", widget));
     QARScriptedUser user(box.part);
     Pick("Top/Front");
     Pick("Front");
