@@ -89,6 +89,27 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
     path->AddChildElement(QARBRepDecode(seamed, far, body));
     QARCommandSelector::Get().OfferPick(path.get());
   }
+  // OK pressed, then the session's journal replayed on a new part of the same solids: the replayed
+  // fillet fillets the same edges with as many points and of the same radius kind.
+  void OKAndExpectTheReplayMakesTheSameFillet(QARScriptedUser& user) const {
+    const std::string name = QARSpecObject::From(Definition()->GiveMyFeature().get())->GetName().str();
+    user.OK();
+    const QARIEdgeFillet_var made(box.part->FindByName(name.c_str()));
+    ASSERT_TRUE(made);
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    const QARTestBoxPart fresh = QARBuildBoxPart();
+    QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
+    QARSceneBuilder::AddCylinder("Cylinder.1", fresh.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
+    QARMacroScript::Renaming renamed;
+    ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
+    // A switch of radius kind names the fillet anew: the last name is the fillet's.
+    ASSERT_FALSE(renamed.empty());
+    const QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed.back().second.c_str()));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(Labels(replayed->GetEdges()), Labels(made->GetEdges()));
+    EXPECT_EQ(replayed->GetVariationPoints().Size(), made->GetVariationPoints().Size());
+    EXPECT_EQ(replayed->GetRadiusType(), made->GetRadiusType());
+  }
   // The labels of the edges the fillet's "TemporaryList" holds.
   static Lines TemporaryLabels() {
     QARISpecAttrAccess_var access(Fillet().get());
@@ -142,28 +163,15 @@ TEST_F(VarFilletPicksTest, APointOnAnEdgeThePropagationReachesBringsThatEdgeInto
         EXPECT_EQ(TemporaryLabels(), removeCreated ? Lines{"Top/Front/Right"} : Lines{});
         EXPECT_EQ(PointLines().size(), 1u);
         journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-        if (!widget) {
-          QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
-          const std::string name = fillet->GetName().str();
-          QARScriptedUser(box.part).OK();
-          const QARListValQARISpecObject_var made = QARIEdgeFillet_var(box.part->FindByName(name.c_str()))->GetEdges();
-          const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-          const QARTestBoxPart fresh = QARBuildBoxPart();
-          QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
-          QARMacroScript::Renaming renamed;
-          ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
-          ASSERT_EQ(renamed.size(), 1u);
-          QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed[0].second.c_str()));
-          ASSERT_TRUE(replayed);
-          EXPECT_EQ(Labels(replayed->GetEdges()), Labels(made));
-          EXPECT_EQ(replayed->GetVariationPoints().Size(), 1);
-          continue;
+        // In the widget the user turns the fillet constant before OK.
+        if (widget) {
+          user.Click("ConstantFilletBtn");
+          EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+          EXPECT_EQ(FilletEdges(),
+                    removeCreated ? Lines{"Top/Front/Left"} : (Lines{"Top/Front/Left", "Top/Front/Right"}));
+          EXPECT_EQ(TemporaryLabels(), Lines{});
         }
-        user.Click("ConstantFilletBtn");
-        EXPECT_EQ(Fillet()->GetRadiusType(), 0);
-        EXPECT_EQ(FilletEdges(),
-                  removeCreated ? Lines{"Top/Front/Left"} : (Lines{"Top/Front/Left", "Top/Front/Right"}));
-        EXPECT_EQ(TemporaryLabels(), Lines{});
+        OKAndExpectTheReplayMakesTheSameFillet(user);
       }
       EXPECT_EQ(journals[1], journals[0]);
     }
@@ -323,21 +331,8 @@ TEST_F(VarFilletPicksTest, AFaceOfTheFilletBecomesItsSharpEdgesWhenSeveralValues
     std::sort(wanted.begin(), wanted.end());
     EXPECT_EQ(held, wanted);
     EXPECT_EQ(ShownErrorKeys(), Lines{});
-    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
-    const std::string name = fillet->GetName().str();
-    user.OK();
+    OKAndExpectTheReplayMakesTheSameFillet(user);
     journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    const QARTestBoxPart fresh = QARBuildBoxPart();
-    QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
-    QARSceneBuilder::AddCylinder("Cylinder.1", fresh.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
-    QARMacroScript::Renaming renamed;
-    ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
-    ASSERT_EQ(renamed.size(), 1u);
-    QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed[0].second.c_str()));
-    ASSERT_TRUE(replayed);
-    EXPECT_EQ(Labels(replayed->GetEdges()), Labels(QARIEdgeFillet_var(box.part->FindByName(name.c_str()))->GetEdges()));
-    EXPECT_EQ(replayed->GetRadiusType(), 2);
   }
   EXPECT_EQ(journals[1], journals[0]);
   prt_Constant_By_Pieces = kept;

@@ -739,8 +739,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void JournalKindSwitch(QARICallTrac2* entry, const char* receiver, bool variable);
   // The kind written into the fillet, as its radius kind and its fillet type.
   void StoreFilletType(int type);
-  // The edges that imposed points brought ("TemporaryList") withdrawn from the fillet, the list emptied.
-  void WithdrawTemporaryEdges();
+  // The edges that imposed points brought ("TemporaryList") withdrawn from the fillet, the list
+  // emptied; answers them.
+  QARListValQARISpecObject_var WithdrawTemporaryEdges();
   // The panels' display for the fillet's compatibility mode.
   void ShowCompatibilityMode();
   // The current radius parameter followed: each change of its value runs UpdateRadiusParm.
