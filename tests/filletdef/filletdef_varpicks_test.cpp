@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -336,6 +337,39 @@ TEST_F(VarFilletPicksTest, AFaceOfTheFilletBecomesItsSharpEdgesWhenSeveralValues
   }
   EXPECT_EQ(journals[1], journals[0]);
   prt_Constant_By_Pieces = kept;
+}
+
+// A point picked on one edge of a closed chain of edges, in either panel, lies where it was picked,
+// at a ratio of the whole chain's length from the chain's extremum along (1, 2, 3): the seamed
+// top's back right corner, a quarter of the top's width away round a chain of 300 mm.
+TEST_F(VarFilletPicksTest, APointPickedOnAClosedChainLiesWherePickedAtARatioOfTheWholeChain) {
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    ASSERT_NO_FATAL_FAILURE(Launch("QARPrtCreateVarFilletCommand", widget));
+    QARScriptedUser user(box.part);
+    user.PickEdgeChain(
+        {"Top/Right", "Top/Front/Right", "Top/Front/Left", "Top/Left", "Top/Back/Left", "Top/Back/Right"}, "Seamed.1");
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    ClickPointsField(user, widget);
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(seamed, "Top/Right"));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection({100, 25, 20}));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp57"});
+    const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+    ASSERT_EQ(points.Size(), 1);
+    QARSpecObject* point = QARSpecObject::From(points[1].get());
+    ASSERT_TRUE(point->IsSubTypeOf("GSMPointOnCurve"));
+    QARMathPoint at;
+    QARPoint_var(points[1].get())->GetCoordinates(at);
+    EXPECT_LT(at.DistanceTo(QARMathPoint(100, 25, 20)), 1e-6);
+    const double ratio = QARIQvoParm_var(point->GetObject("Ratio"))->GetRealValue();
+    EXPECT_TRUE(std::fabs(ratio - 25.0 / 300) < 1e-6 || std::fabs(ratio - 275.0 / 300) < 1e-6) << ratio;
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+  }
+  EXPECT_EQ(journals[1], journals[0]);
 }
 
 }  // namespace
