@@ -5,6 +5,8 @@
 // Both panels give the same journal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -50,18 +52,24 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
   // first did; the variable fillet launcher started on the seamed top's front left edge (and the
   // box's edge of that label) and its points field clicked.
   QARScriptedUser OpenOnSeamedEdge(bool widget, const char* boxEdge = nullptr) {
-    TearDown();
-    SetUp();
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    Renew();
+    Launch("QARPrtCreateVarFilletCommand", widget);
     QARScriptedUser user(box.part);
     QARPickInView(seamed, "Top/Front/Left");
     if (boxEdge) Pick(boxEdge);
     ClickPointsField(user, widget);
     EXPECT_EQ(State(), "SelVertexPoint");
     return user;
+  }
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  // The launcher started in the part context as the host starts it, with the panel asked.
+  static void Launch(const char* launcher, bool widget) {
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
   }
   static void ClickPointsField(QARScriptedUser& user, bool widget) {
     if (!widget) return user.Click("PointFrame");
@@ -81,6 +89,27 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
     auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(seamed));
     path->AddChildElement(QARBRepDecode(seamed, far, body));
     QARCommandSelector::Get().OfferPick(path.get());
+  }
+  // OK pressed, then the session's journal replayed on a new part of the same solids: the replayed
+  // fillet fillets the same edges with as many points and of the same radius kind.
+  void OKAndExpectTheReplayMakesTheSameFillet(QARScriptedUser& user) const {
+    const std::string name = QARSpecObject::From(Definition()->GiveMyFeature().get())->GetName().str();
+    user.OK();
+    const QARIEdgeFillet_var made(box.part->FindByName(name.c_str()));
+    ASSERT_TRUE(made);
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    const QARTestBoxPart fresh = QARBuildBoxPart();
+    QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
+    QARSceneBuilder::AddCylinder("Cylinder.1", fresh.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
+    QARMacroScript::Renaming renamed;
+    ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
+    // A switch of radius kind names the fillet anew: the last name is the fillet's.
+    ASSERT_FALSE(renamed.empty());
+    const QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed.back().second.c_str()));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(Labels(replayed->GetEdges()), Labels(made->GetEdges()));
+    EXPECT_EQ(replayed->GetVariationPoints().Size(), made->GetVariationPoints().Size());
+    EXPECT_EQ(replayed->GetRadiusType(), made->GetRadiusType());
   }
   // The labels of the edges the fillet's "TemporaryList" holds.
   static Lines TemporaryLabels() {
@@ -135,28 +164,15 @@ TEST_F(VarFilletPicksTest, APointOnAnEdgeThePropagationReachesBringsThatEdgeInto
         EXPECT_EQ(TemporaryLabels(), removeCreated ? Lines{"Top/Front/Right"} : Lines{});
         EXPECT_EQ(PointLines().size(), 1u);
         journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-        if (!widget) {
-          QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
-          const std::string name = fillet->GetName().str();
-          QARScriptedUser(box.part).OK();
-          const QARListValQARISpecObject_var made = QARIEdgeFillet_var(box.part->FindByName(name.c_str()))->GetEdges();
-          const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-          const QARTestBoxPart fresh = QARBuildBoxPart();
-          QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
-          QARMacroScript::Renaming renamed;
-          ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
-          ASSERT_EQ(renamed.size(), 1u);
-          QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed[0].second.c_str()));
-          ASSERT_TRUE(replayed);
-          EXPECT_EQ(Labels(replayed->GetEdges()), Labels(made));
-          EXPECT_EQ(replayed->GetVariationPoints().Size(), 1);
-          continue;
+        // In the widget the user turns the fillet constant before OK.
+        if (widget) {
+          user.Click("ConstantFilletBtn");
+          EXPECT_EQ(Fillet()->GetRadiusType(), 0);
+          EXPECT_EQ(FilletEdges(),
+                    removeCreated ? Lines{"Top/Front/Left"} : (Lines{"Top/Front/Left", "Top/Front/Right"}));
+          EXPECT_EQ(TemporaryLabels(), Lines{});
         }
-        user.Click("ConstantFilletBtn");
-        EXPECT_EQ(Fillet()->GetRadiusType(), 0);
-        EXPECT_EQ(FilletEdges(),
-                  removeCreated ? Lines{"Top/Front/Left"} : (Lines{"Top/Front/Left", "Top/Front/Right"}));
-        EXPECT_EQ(TemporaryLabels(), Lines{});
+        OKAndExpectTheReplayMakesTheSameFillet(user);
       }
       EXPECT_EQ(journals[1], journals[0]);
     }
@@ -204,13 +220,9 @@ TEST_F(VarFilletPicksTest, PicksWhileLostInputsAreShownLeaveThePointsRadiusParam
 TEST_F(VarFilletPicksTest, AClosedEdgePointOfAPartWithoutGeometricalSetIsPlacedInANamedSetThatCancelTakesAway) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    TearDown();
-    SetUp();
+    Renew();
     const std::string before = QARModelFingerprint(box.part);
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    ASSERT_NO_FATAL_FAILURE(Launch("QARPrtCreateVarFilletCommand", widget));
     QARScriptedUser user(box.part);
     QARPickInView(cylinder, "TopCircle");
     ClickPointsField(user, widget);
@@ -294,6 +306,70 @@ TEST_F(VarFilletPicksTest, AfterTheLastPointLeavesTheEdgesABlendBringsGetPointsA
     }
     EXPECT_EQ(ShownErrorKeys(), Lines{});
   }
+}
+
+// A face a constant fillet holds becomes its sharp edges that the fillet does not hold yet when the
+// user asks for several values, in either panel: the face leaves, the edges join, both journaled,
+// and the replay of the journal fillets the same edges.
+TEST_F(VarFilletPicksTest, AFaceOfTheFilletBecomesItsSharpEdgesWhenSeveralValuesAreAsked) {
+  const int kept = prt_Constant_By_Pieces;
+  const Lines edges{"Top/Front", "Front/Right", "Front/Left", "Bottom/Front"};
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_Constant_By_Pieces = 1;
+    ASSERT_NO_FATAL_FAILURE(Launch("QARPrtCreateFilletCommand", widget));
+    QARScriptedUser user(box.part);
+    Pick("Top/Front");
+    Pick("Front");
+    ASSERT_EQ(FilletEdges(), (Lines{"Top/Front", "Front"}));
+    user.Click(widget ? "nValuesFilletBtn" : "pPiecesButton");
+    EXPECT_EQ(Fillet()->GetRadiusType(), 2);
+    Lines held = FilletEdges();
+    std::sort(held.begin(), held.end());
+    Lines wanted = edges;
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(held, wanted);
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    OKAndExpectTheReplayMakesTheSameFillet(user);
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+  prt_Constant_By_Pieces = kept;
+}
+
+// A point picked on one edge of a closed chain of edges, in either panel, lies where it was picked,
+// at a ratio of the whole chain's length from the chain's extremum along (1, 2, 3): the seamed
+// top's back right corner, a quarter of the top's width away round a chain of 300 mm.
+TEST_F(VarFilletPicksTest, APointPickedOnAClosedChainLiesWherePickedAtARatioOfTheWholeChain) {
+  Lines journals[2];
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    ASSERT_NO_FATAL_FAILURE(Launch("QARPrtCreateVarFilletCommand", widget));
+    QARScriptedUser user(box.part);
+    user.PickEdgeChain(
+        {"Top/Right", "Top/Front/Right", "Top/Front/Left", "Top/Left", "Top/Back/Left", "Top/Back/Right"}, "Seamed.1");
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    ClickPointsField(user, widget);
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(seamed, "Top/Right"));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection({100, 25, 20}));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp57"});
+    const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+    ASSERT_EQ(points.Size(), 1);
+    QARSpecObject* point = QARSpecObject::From(points[1].get());
+    ASSERT_TRUE(point->IsSubTypeOf("GSMPointOnCurve"));
+    QARMathPoint at;
+    QARPoint_var(points[1].get())->GetCoordinates(at);
+    EXPECT_LT(at.DistanceTo(QARMathPoint(100, 25, 20)), 1e-6);
+    const double ratio = QARIQvoParm_var(point->GetObject("Ratio"))->GetRealValue();
+    EXPECT_TRUE(std::fabs(ratio - 25.0 / 300) < 1e-6 || std::fabs(ratio - 275.0 / 300) < 1e-6) << ratio;
+    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+  }
+  EXPECT_EQ(journals[1], journals[0]);
 }
 
 }  // namespace

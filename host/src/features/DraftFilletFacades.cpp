@@ -3,6 +3,7 @@
 // extrusion of its sketch) with its cells by key and the faces and edges a group dresses, the
 // part's removal of features and the host's update command.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -790,6 +791,90 @@ double QARMfPointOnEdgeServices::Project(const QAREdge& edge, const QARMathPoint
   along = span > 0.0 ? (best - low) / span * edge.GetLength() : 0.0;
   nearest = curve->EvalPoint(best);
   return distanceAt(best);
+}
+
+namespace {
+
+// One cell of a chain: the cell, whether the chain runs along it from its start, and the length
+// of the chain before it.
+struct ChainPiece {
+  const QAREdge* cell;
+  bool forward;
+  double before;
+};
+
+// The cells of edge in chain order: each cell after the one whose far end it starts from (a cell
+// that continues none is taken after the others as it is); closed when the chain's far end is its
+// start (a single cell without vertices closes on itself).
+std::vector<ChainPiece> ChainOf(const QARISpecObject_var& edge, bool& closed) {
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var brep{edge}) brep->GetBRepElements(accesses);
+  std::vector<const QAREdge*> left;
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()})
+      if (const auto* cell = dynamic_cast<const QAREdge*>(access->GetCell()); cell && cell->GetCurve())
+        left.push_back(cell);
+  std::vector<ChainPiece> chain;
+  double length = 0.0;
+  const QARVertex* end = nullptr;
+  while (!left.empty()) {
+    auto next = std::find_if(left.begin(), left.end(), [&](const QAREdge* cell) {
+      return end && (cell->GetStartVertex() == end || cell->GetEndVertex() == end);
+    });
+    if (next == left.end()) next = left.begin();
+    const bool forward = !end || (*next)->GetStartVertex() == end;
+    chain.push_back({*next, forward, length});
+    length += (*next)->GetLength();
+    end = forward ? (*next)->GetEndVertex() : (*next)->GetStartVertex();
+    left.erase(next);
+  }
+  const QARVertex* start = chain.empty() ? nullptr : chain.front().cell->GetStartVertex();
+  closed = !chain.empty() && end == start;
+  return chain;
+}
+
+// The place of cell at a length along it from its start (the curve runs at unit speed).
+QARMathPoint PointAlongCell(const QAREdge& cell, double along) {
+  double low = 0.0, high = 0.0;
+  cell.GetCurve()->GetLimits(low, high);
+  const double length = cell.GetLength();
+  return cell.GetCurve()->EvalPoint(length > 0.0 ? low + (high - low) * along / length : low);
+}
+
+}  // namespace
+
+double QARMfPointOnEdgeServices::GetChainLength(const QARISpecObject_var& edge) {
+  bool closed = false;
+  const std::vector<ChainPiece> chain = ChainOf(edge, closed);
+  return chain.empty() ? 0.0 : chain.back().before + chain.back().cell->GetLength();
+}
+
+double QARMfPointOnEdgeServices::ProjectOnChain(const QARISpecObject_var& edge, const QARMathPoint& point) {
+  bool closed = false;
+  double best = std::numeric_limits<double>::infinity();
+  double place = 0.0;
+  for (const ChainPiece& piece : ChainOf(edge, closed)) {
+    double along = 0.0;
+    QARMathPoint nearest;
+    if (const double distance = Project(*piece.cell, point, along, nearest); distance < best) {
+      best = distance;
+      place = piece.before + (piece.forward ? along : piece.cell->GetLength() - along);
+    }
+  }
+  return place;
+}
+
+QARMathPoint QARMfPointOnEdgeServices::PointOnChain(const QARISpecObject_var& edge, double along) {
+  bool closed = false;
+  const std::vector<ChainPiece> chain = ChainOf(edge, closed);
+  if (chain.empty()) return QARMathPoint();
+  const double length = chain.back().before + chain.back().cell->GetLength();
+  along = closed && length > 0.0 ? std::fmod(std::fmod(along, length) + length, length)
+                                 : std::fmin(std::fmax(along, 0.0), length);
+  auto piece = std::find_if(chain.rbegin(), chain.rend(), [&](const ChainPiece& p) { return p.before <= along; });
+  const ChainPiece& on = piece == chain.rend() ? chain.front() : *piece;
+  const double inside = std::fmin(along - on.before, on.cell->GetLength());
+  return PointAlongCell(*on.cell, on.forward ? inside : on.cell->GetLength() - inside);
 }
 
 QARMfPointOnEdgeServices::PointRefusal QARMfPointOnEdgeServices::GetPointRefusal(const QARISpecObject_var& edge) {

@@ -2,6 +2,7 @@
 // at a ratio of an edge's length from a reference point.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
@@ -18,12 +19,22 @@ constexpr int kSamples = 720;
 // Below this spread of heights along the direction, every point of the edge goes as far.
 constexpr double kFlatSpread = 1e-9;
 
-const QAREdge* EdgeOf(const QARISpecObject_var& curve) {
+// The edge cells with a curve that curve designates, in its order.
+std::vector<const QAREdge*> EdgesOf(const QARISpecObject_var& curve) {
   QARListValQARBaseUnknown_var accesses;
   if (QARIMfBRep_var designation{curve}) designation->GetBRepElements(accesses);
-  const QARIBRepAccess_var access(accesses.Size() > 0 ? accesses[1].get() : nullptr);
-  const auto* edge = access ? dynamic_cast<const QAREdge*>(access->GetCell()) : nullptr;
-  return edge && edge->GetCurve() ? edge : nullptr;
+  std::vector<const QAREdge*> edges;
+  for (int i = 1; i <= accesses.Size(); ++i) {
+    const QARIBRepAccess_var access(accesses[i].get());
+    const auto* edge = access ? dynamic_cast<const QAREdge*>(access->GetCell()) : nullptr;
+    if (edge && edge->GetCurve()) edges.push_back(edge);
+  }
+  return edges;
+}
+
+const QAREdge* EdgeOf(const QARISpecObject_var& curve) {
+  const std::vector<const QAREdge*> edges = EdgesOf(curve);
+  return edges.empty() ? nullptr : edges.front();
 }
 
 QARMathPoint PositionOf(const QARISpecObject_var& point) {
@@ -34,6 +45,27 @@ QARMathPoint PositionOf(const QARISpecObject_var& point) {
 
 double Height(const QARMathPoint& point, const double direction[3]) {
   return point.GetX() * direction[0] + point.GetY() * direction[1] + point.GetZ() * direction[2];
+}
+
+// The parameter of the highest place of edge along direction; top receives its height and bottom
+// the lowest height met, if lower than it was.
+double HighestOn(const QAREdge& edge, const double direction[3], double& top, double& bottom) {
+  double low = 0.0, high = 0.0;
+  edge.GetCurve()->GetLimits(low, high);
+  auto heightAt = [&](double t) { return Height(edge.GetCurve()->EvalPoint(t), direction); };
+  double best = low;
+  for (int i = 0; i <= kSamples; ++i) {
+    const double t = low + (high - low) * i / kSamples;
+    const double h = heightAt(t);
+    if (h > top) top = h, best = t;
+    bottom = std::fmin(bottom, h);
+  }
+  // The best sample refined by halving steps about it.
+  for (double step = (high - low) / kSamples; step > 1e-12 * (1.0 + std::fabs(high - low)); step /= 2.0)
+    for (const double t : {best - step, best + step})
+      if (t >= low && t <= high && heightAt(t) > heightAt(best)) best = t;
+  top = heightAt(best);
+  return best;
 }
 
 // A new shape-design point of type at, on curve, named after the points of its type in the part.
@@ -69,46 +101,35 @@ class QARZVNUseFactoryFacade : public QARSpecFacade<QARIZVNUseFactory> {
 
   QARISpecObject_var CreateExtremum(const QARISpecObject_var& curve, const QARISpecObject_var& direction,
                                     int) override {
-    const QAREdge* edge = EdgeOf(curve);
+    const std::vector<const QAREdge*> edges = EdgesOf(curve);
     const QARSpecObject* along = direction ? QARSpecObject::From(direction.get()) : nullptr;
-    if (!edge || !along) return nullptr;
+    if (edges.empty() || !along) return nullptr;
     const double d[3] = {along->GetDouble("X"), along->GetDouble("Y"), along->GetDouble("Z")};
-    double low = 0.0, high = 0.0;
-    edge->GetCurve()->GetLimits(low, high);
-    double best = low, top = -HUGE_VAL, bottom = HUGE_VAL;
-    for (int i = 0; i <= kSamples; ++i) {
-      const double t = low + (high - low) * i / kSamples;
-      const double h = Height(edge->GetCurve()->EvalPoint(t), d);
-      if (h > top) top = h, best = t;
-      bottom = std::fmin(bottom, h);
+    // The highest place of every cell of the curve, the highest of them kept.
+    const QAREdge* edge = edges.front();
+    double best = 0.0, top = -HUGE_VAL, bottom = HUGE_VAL;
+    for (const QAREdge* cell : edges) {
+      double cellTop = -HUGE_VAL;
+      const double t = HighestOn(*cell, d, cellTop, bottom);
+      if (cellTop > top) top = cellTop, best = t, edge = cell;
     }
-    // The best sample refined by halving steps about it.
-    auto heightAt = [&](double t) { return Height(edge->GetCurve()->EvalPoint(t), d); };
-    for (double step = (high - low) / kSamples; step > 1e-12 * (1.0 + std::fabs(high - low)); step /= 2.0)
-      for (const double t : {best - step, best + step})
-        if (t >= low && t <= high && heightAt(t) > heightAt(best)) best = t;
     const bool flat = top - bottom <= kFlatSpread * (1.0 + std::fabs(top));
-    const QARMathPoint at = edge->GetCurve()->EvalPoint(flat ? low : best);
+    double low = 0.0, high = 0.0;
+    edges.front()->GetCurve()->GetLimits(low, high);
+    const QARMathPoint at = flat ? edges.front()->GetCurve()->EvalPoint(low) : edge->GetCurve()->EvalPoint(best);
     auto point = QARSpecObject_var::Adopt(NewPoint(Spec(), "GSMExtremum", at, curve));
-    point->SetAttribute("Body", QARBaseUnknown_var::Adopt(flat ? WireOf(*edge) : VertexAt(at)));
+    point->SetAttribute("Body", QARBaseUnknown_var::Adopt(flat ? WireOf(*edges.front()) : VertexAt(at)));
     return QARISpecObject_var(point.get());
   }
 
   QARISpecObject_var CreatePointOnCurve(const QARISpecObject_var& curve, const QARISpecObject_var& reference,
                                         const QARIQvoParm_var& ratio, int orientation) override {
-    const QAREdge* edge = EdgeOf(curve);
-    if (!edge || !reference || !ratio) return nullptr;
-    double from = 0.0;
-    QARMathPoint nearest;
-    QARMfPointOnEdgeServices::Project(*edge, PositionOf(reference), from, nearest);
-    const double length = edge->GetLength();
-    double at = from + (orientation == 1 ? 1.0 : -1.0) * ratio->GetRealValue() * length;
-    const bool closed = edge->GetStartVertex() == nullptr;
-    at = closed && length > 0.0 ? std::fmod(std::fmod(at, length) + length, length)
-                                : std::fmin(std::fmax(at, 0.0), length);
-    double low = 0.0, high = 0.0;
-    edge->GetCurve()->GetLimits(low, high);
-    const QARMathPoint position = edge->GetCurve()->EvalPoint(length > 0.0 ? low + (high - low) * at / length : low);
+    if (!EdgeOf(curve) || !reference || !ratio) return nullptr;
+    // The ratio runs along the whole chain of the curve's cells, from the reference point on.
+    const double from = QARMfPointOnEdgeServices::ProjectOnChain(curve, PositionOf(reference));
+    const double length = QARMfPointOnEdgeServices::GetChainLength(curve);
+    const double at = from + (orientation == 1 ? 1.0 : -1.0) * ratio->GetRealValue() * length;
+    const QARMathPoint position = QARMfPointOnEdgeServices::PointOnChain(curve, at);
     auto point = QARSpecObject_var::Adopt(NewPoint(Spec(), "GSMPointOnCurve", position, curve));
     point->SetAttribute("Reference", QARBaseUnknown_var(reference->GetImpl()));
     point->SetAttribute("Ratio", QARBaseUnknown_var(ratio.get()));

@@ -212,6 +212,14 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // A fillet of several values takes the sharp edges of a picked face, each once and not those it
   // holds, in place of the face.
   void ConvertFacesIntoEdges(std::vector<QARPathElement*>& paths);
+  // The same for the fillet's own objects when it has or is asked for several values (requested
+  // kind 2): each face among objects leaves the list and the fillet, its sharp edges not held yet
+  // join both, journaled.
+  void ConvertFacesIntoEdges(QARListValQARISpecObject_var& objects, int requested);
+  // The sharp edges of face (a face object) that objects does not hold, featurized as the
+  // creation modes take edges.
+  QARListValQARISpecObject_var SharpEdgesToAdd(const QARISpecObject_var& face,
+                                               const QARListValQARISpecObject_var& objects);
 
   // ---- Inputs of an edited fillet that no longer resolve -------------------------------------------
   struct LostInputs {
@@ -788,8 +796,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void JournalKindSwitch(QARICallTrac2* entry, const char* receiver, bool variable);
   // The kind written into the fillet, as its radius kind and its fillet type.
   void StoreFilletType(int type);
-  // The edges that imposed points brought ("TemporaryList") withdrawn from the fillet, the list emptied.
-  void WithdrawTemporaryEdges();
+  // The edges that imposed points brought ("TemporaryList") withdrawn from the fillet, the list
+  // emptied; answers them.
+  QARListValQARISpecObject_var WithdrawTemporaryEdges();
   // The panels' display for the fillet's compatibility mode.
   void ShowCompatibilityMode();
   // The current radius parameter followed: each change of its value runs UpdateRadiusParm.

@@ -102,21 +102,20 @@ HRESULT QARPrtModifyVarFilletCommand::ActSelectClosedEdge(const QARIREdge_var& e
 HRESULT QARPrtModifyVarFilletCommand::CreateWNBPointOnEdge(const QARIMfBRepFeature_var& edge,
                                                            const QARMathPoint& onCurve, QARISpecObject_var& result) {
   result = nullptr;
-  QAREdge* cell = FirstEdgeCell(edge);
   const QARIZVNUseFactory_var factory = UseFactoryOf(GetFillet());
-  if (!cell || !factory) return E_FAIL;
+  const QARISpecObject_var curve(edge.get());
+  if (!FirstEdgeCell(edge) || !factory) return E_FAIL;
   QARISpecObject_var reference;
   if (const HRESULT found = CreateExtremum(reference, edge, 0); FAILED(found)) return found;
-  // The length along the edge from the extremum to the picked point, round the edge.
-  const double length = cell->GetLength();
-  double fromStart = 0.0, referenceFromStart = 0.0;
-  QARMathPoint nearest;
-  QARMfPointOnEdgeServices::Project(*cell, onCurve, fromStart, nearest);
-  QARMfPointOnEdgeServices::Project(*cell, PositionOf(reference), referenceFromStart, nearest);
+  // The length along the edge's whole chain of cells from the extremum to the picked point, round
+  // the chain.
+  const double length = QARMfPointOnEdgeServices::GetChainLength(curve);
+  const double fromStart = QARMfPointOnEdgeServices::ProjectOnChain(curve, onCurve);
+  const double referenceFromStart = QARMfPointOnEdgeServices::ProjectOnChain(curve, PositionOf(reference));
   const double along = length > 0.0 ? std::fmod(fromStart - referenceFromStart + length, length) : 0.0;
   const double ratio = length > 0.0 ? along / length : 0.0;
   const QARIQvoParm_var parameter = QARIQvoParm_var::Adopt(QARCreateParameter("ratio", QARParmReal, ratio));
-  const QARISpecObject_var point = factory->CreatePointOnCurve(QARISpecObject_var(edge.get()), reference, parameter, 1);
+  const QARISpecObject_var point = factory->CreatePointOnCurve(curve, reference, parameter, 1);
   if (!point) return E_FAIL;
   QARSpecObject::From(point.get())->SetAttribute("Type", 2);
   result = point;

@@ -114,6 +114,60 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
   return true;
 }
 
+void QARPrtModifyVarFilletCommand::ConvertFacesIntoEdges(QARListValQARISpecObject_var& objects, int requested) {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge || (edge->GetRadiusType() != 2 && requested != 2)) return;
+  QARListValQARISpecObject_var withdrawn;
+  QARListValQARISpecObject_var added;
+  for (int i = objects.Size(); i >= 1; --i) {
+    const QARISpecObject_var face = objects[i];
+    if (!face || !face->IsSubTypeOf("MfRSur")) continue;
+    withdrawn.Append(face);
+    objects.RemovePosition(i);
+    const QARListValQARISpecObject_var sharp = SharpEdgesToAdd(face, objects);
+    for (int j = 1; j <= sharp.Size(); ++j) {
+      objects.Append(sharp[j]);
+      added.Append(sharp[j]);
+    }
+  }
+  if (withdrawn.Size() == 0) return;
+  ResetDimensionHighlight();
+  JournalObjects(WithdrawMethod(), withdrawn, false);
+  edge->RemoveEdges(withdrawn);
+  if (added.Size() == 0) return;
+  edge->AddEdges(added);
+  JournalObjects(edge->GetRadiusType() == 1 ? "AddEdgeToFillet" : "AddObjectToFillet", added, false);
+}
+
+QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::SharpEdgesToAdd(
+    const QARISpecObject_var& face, const QARListValQARISpecObject_var& objects) {
+  QARListValQARISpecObject_var made;
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var designation = QARIMfBRep_var(face.get())) designation->GetBRepElements(accesses);
+  const CreationModes modes = ComputeCreationModes(QARIEdgeFillet_var(GetFillet().get())->GetPropagation());
+  const bool c1 = modes.c1 || modes.subElement;
+  const unsigned mode =
+      (c1 ? MfFeaturizeC1Intersection : 0U) | (modes.subElement ? MfFeaturizeSubElement : 0U) | MfTemporaryBody;
+  if (c1) {
+    int shown = modes.subElement ? 1 : 0;
+    SetDialogVidComboCurrentPropagation(shown);
+  }
+  for (int i = 1; i <= accesses.Size(); ++i) {
+    const QARIBRepAccess_var access(accesses[i].get());
+    auto* cell = access ? dynamic_cast<QARFace*>(access->GetCell()) : nullptr;
+    if (!cell) continue;
+    for (QAREdge* sharp : cell->GetEdges()) {
+      if (!QARIsBrepSharp(sharp) || IndexOfCell(objects, sharp) != 0 || IndexOfCell(made, sharp) != 0) continue;
+      const QARIBRepAccess_var decoded = QARBRepDecode(access->GetSpecObject().get(), sharp, access->GetBody());
+      QARISpecObject_var feature = decoded ? QARIFeaturize_var(decoded.get())->Featurize(mode) : nullptr;
+      if (QARIMfIntersectionEdge_var intersection = QARIMfIntersectionEdge_var(feature.get()))
+        intersection->SetIntersectionFlag(1);
+      if (feature) made.Append(feature);
+    }
+  }
+  return made;
+}
+
 void QARPrtModifyVarFilletCommand::WritePanelOptions() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return;

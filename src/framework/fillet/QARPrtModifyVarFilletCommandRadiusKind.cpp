@@ -88,6 +88,7 @@ void QARPrtModifyVarFilletCommand::SwitchFilletType(int type) {
   QARICallTrac2_var entry = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   const char* receiver = ReceiverClass();
   const int kind = edge->GetRadiusType();
+  QARListValQARISpecObject_var brought;
   if (type == 1) {
     filletType_ = 1;
     ActPoint(nullptr);
@@ -97,7 +98,7 @@ void QARPrtModifyVarFilletCommand::SwitchFilletType(int type) {
     // The points leave while the fillet is still named by its variable kind.
     if (filletType_ != 2) ActClearSelectPoints(nullptr);
     StoreFilletType(filletType_);
-    WithdrawTemporaryEdges();
+    brought = WithdrawTemporaryEdges();
   }
   if (!entry) return;
   const bool variable = IsVariableReceiver(ReceiverClass());
@@ -106,6 +107,8 @@ void QARPrtModifyVarFilletCommand::SwitchFilletType(int type) {
   // its radius type.
   if (const int now = edge->GetRadiusType(); !variable && (kind == 2) != (now == 2))
     JournalInteger("put_RadiusType", now);
+  // The edges the points brought leave under the fillet's new name, so that a replay withdraws them.
+  if (brought.Size() > 0) JournalObjects(WithdrawMethod(), brought, false);
 }
 
 void QARPrtModifyVarFilletCommand::JournalKindSwitch(QARICallTrac2* entry, const char* receiver, bool variable) {
@@ -124,19 +127,22 @@ void QARPrtModifyVarFilletCommand::StoreFilletType(int type) {
   if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) prt->SetVariationType(type);
 }
 
-void QARPrtModifyVarFilletCommand::WithdrawTemporaryEdges() {
+QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::WithdrawTemporaryEdges() {
   QARISpecAttrAccess_var access(GetFillet().get());
   const QARSpecAttrKey key = access ? access->GetAttrKey("TemporaryList") : QARSpecAttrKey();
-  if (key.IsNull()) return;
   QARListValQARISpecObject_var brought;
+  if (key.IsNull()) return brought;
   for (int i = 1; i <= access->GetListSize(key); ++i) brought.Append(access->GetSpecObjectFromList(key, i));
   access->ResetList(key);
   if (brought.Size() > 0) QARIEdgeFillet_var(GetFillet().get())->RemoveEdges(brought);
+  return brought;
 }
 
 bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
+  QARListValQARISpecObject_var objects = edge->GetEdges();
+  ConvertFacesIntoEdges(objects, filletType_);
   const int kind = edge->GetRadiusType();
   const bool due =
       (kind == 0 && filletType_ != 0) || (kind == 2 && filletType_ == 1) || (kind == 1 && filletType_ == 2);

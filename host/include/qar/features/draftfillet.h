@@ -201,6 +201,13 @@ class QARMfPointOnEdgeServices {
   // cells whose chain has a single end, OlderModeler for several cells an older modeler made.
   enum PointRefusal : int { NoRefusal = 0, SingleEnd = 1, OlderModeler = 2 };
   static PointRefusal GetPointRefusal(const QARISpecObject_var& edge);
+  // The edge cells of edge (a featurized edge) taken as one chain, from the start of its first
+  // cell on, each cell after the one it continues: the chain's length; the length along it to the
+  // place nearest to point; the place at a length along it (a chain that closes on itself is gone
+  // round again past its length, another stops at its ends). Without cells: 0 and the origin.
+  static double GetChainLength(const QARISpecObject_var& edge);
+  static double ProjectOnChain(const QARISpecObject_var& edge, const QARMathPoint& point);
+  static QARMathPoint PointOnChain(const QARISpecObject_var& edge, double along);
 };
 
 // The defaults a new group starts from: the last validated group's angle (the draft's, in
