@@ -87,6 +87,14 @@ bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
   return true;
 }
 
+void QARPrtModifyVarFilletCommand::TakeSpineAway() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge || !edge->GetSpine()) return;
+  edge->SetSpine(nullptr);
+  SetDialogVidSpine(nullptr);
+  JournalSpine();
+}
+
 void QARPrtModifyVarFilletCommand::JournalSpine() {
   QARIEdgeFillet_var edge(GetFillet().get());
   // Journaled for either radius kind, so that the replay of a constant fillet keeps its spine.
@@ -126,6 +134,7 @@ void QARPrtModifyVarFilletCommand::CheckFilletType(QARCommand*, QARNotification*
     // The bitangency type is 1 for a circle swept along the spine; the journal tells whether the
     // fillet is bitangent, whatever its radius kind.
     JournalBoolean("put_BitangencyType", edge->GetCircle() != 1);
+    if (edge->GetCircle() != 1) TakeSpineAway();
   } catch (QARError* error) {
     ManageError(error);
   }
