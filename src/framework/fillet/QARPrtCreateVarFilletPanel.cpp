@@ -404,9 +404,9 @@ void QARPrtCreateVarFilletPanel::OnCircleFilletCheck(QARCommand*, QARNotificatio
   UnsetSpine();
   Focus(objectsList_, {spine_, keepList_, referenceSelector_, limitingList_, pointList_}, false);
   if (edge) edge->SetCircle(0);
-  // The command takes the spine away as it hears the type change, so that it journals it.
   _Send(new QARPrtFilletTypeNotification());
   _Send(new QARPrtObjectNotification());
+  if (edge) edge->SetSpine(nullptr);
 }
 
 void QARPrtCreateVarFilletPanel::OnPartingField(QARCommand*, QARNotification*, void*) {

@@ -258,6 +258,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The circle cleared: the fillet's spine goes with it, its field emptied; journaled, so that a
   // replay takes it away too.
   void TakeSpineAway();
+  bool spineJournaled_ = false;  // the fillet's spine as the journal last gave it is not none
   // The circle check changed the fillet's type: the spine state follows.
   bool ActSelectFilletType(void* data);
   // The trim of the ribbons chosen, then the propagation shown again.

@@ -89,9 +89,14 @@ bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
 
 void QARPrtModifyVarFilletCommand::TakeSpineAway() {
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge || !edge->GetSpine()) return;
-  edge->SetSpine(nullptr);
-  SetDialogVidSpine(nullptr);
+  if (!edge) return;
+  // The classic panel has taken the spine away already when the command hears of the change.
+  if (edge->GetSpine()) {
+    edge->SetSpine(nullptr);
+    SetDialogVidSpine(nullptr);
+  } else if (!spineJournaled_) {
+    return;
+  }
   JournalSpine();
 }
 
@@ -99,11 +104,12 @@ void QARPrtModifyVarFilletCommand::JournalSpine() {
   QARIEdgeFillet_var edge(GetFillet().get());
   // Journaled for either radius kind, so that the replay of a constant fillet keeps its spine.
   if (!edge) return;
+  const QARISpecObject_var spine = edge->GetSpine();
+  spineJournaled_ = spine != nullptr;
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!item) return;
   item->SetMethod("put_FilletSpine", 1);
   item->SetReceiver(ReceiverClass(), GetFillet().get());
-  const QARISpecObject_var spine = edge->GetSpine();
   item->SetObjectArgument(1, spine ? QARBaseUnknown_var(GetReferenceFromSpec(spine.get()).get()).get() : nullptr, 1, 1);
   QARIExecLogEnv::InsertLogItem(item);
 }
