@@ -52,6 +52,7 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
   }
   AcceptNotifications();
   MakeRelimitationAgents();
+  MakeSideAgent();
   MakeRadiusKindAgents();
   AddAnalyseNotificationCB(nullptr, QARPrtInternalSharpEdgeNotification::ClassName(),
                            &QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval, nullptr);

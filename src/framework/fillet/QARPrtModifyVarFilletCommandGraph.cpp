@@ -35,6 +35,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildAgainstFeatureEntries();
     BuildToolbarSettingTransitions();
     BuildRelimitationTransitions();
+    BuildSideTransitions();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
