@@ -10,7 +10,6 @@
 
 #include "FilletReplay.h"
 #include "FunctionalSupportServices.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -332,45 +331,6 @@ TEST_F(VarFilletRelimitationTest, TheCircleClearedTakesTheSpineAwayJournaledAndR
     ASSERT_EQ(journals.size(), 2u);
     EXPECT_EQ(journals[1], journals[0]);
   }
-}
-
-// The arrow of a limiting face turns its side from every field state of either panel: the side is
-// written into the limiting element and journaled, the state stays, and both panels journal alike.
-TEST_F(VarFilletRelimitationTest, TheArrowOfALimitingFaceTurnsItsSideFromEveryFieldState) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
-    QARScriptedUser user = Open(widget, "PART");
-    Enter(user, kLimiting, widget);
-    QARPickInView(box.pad, "Left");
-    const QARListValQARBaseUnknown_var limits = QARIFillet_var(Fillet())->GetLimitingElements();
-    ASSERT_EQ(limits.Size(), 1);
-    const QARIPrtLimitingSide_var limit(limits[1].get());
-    ASSERT_TRUE(limit);
-    for (const Field& field : {kEdges, kKeepEdges, kPoints, kLimiting, kBlends}) {
-      SCOPED_TRACE(field.state);
-      Enter(user, field, widget);
-      ASSERT_EQ(State(), field.state);
-      QARPrtFilletMultiAxis* arrow = nullptr;
-      for (QARCommand* child : Definition()->GetChildren())
-        if (auto* shown = dynamic_cast<QARPrtFilletMultiAxis*>(child); shown && shown->GetVisibility()) arrow = shown;
-      ASSERT_TRUE(arrow);
-      const int side = limit->GetSide();
-      const size_t mark = QARMacroJournal::GetLines().size();
-      ASSERT_TRUE(arrow->ClickSub(1));
-      EXPECT_EQ(State(), field.state);
-      EXPECT_EQ(limit->GetSide(), side == 0 ? 1 : 0);
-      const Lines written = JournalSince(mark);
-      ASSERT_EQ(written.size(), 1u);
-      EXPECT_EQ(written[0].rfind("varRadEdgeFillet1.put_LimitingElementSide ", 0), 0u) << written[0];
-    }
-    user.OK();
-    EXPECT_EQ(ShownErrorKeys(), Lines{});
-    journals.push_back(QARMacroJournal::GetLines());
-  }
-  ASSERT_EQ(journals.size(), 2u);
-  EXPECT_EQ(journals[1], journals[0]);
 }
 
 }  // namespace

@@ -52,7 +52,6 @@ QARPrtModifyVarFilletCommand::QARPrtModifyVarFilletCommand(int createFlag, const
   }
   AcceptNotifications();
   MakeRelimitationAgents();
-  MakeSideAgent();
   MakeRadiusKindAgents();
   AddAnalyseNotificationCB(nullptr, QARPrtInternalSharpEdgeNotification::ClassName(),
                            &QARPrtModifyVarFilletCommand::WriteSharpEdgeRemoval, nullptr);

@@ -284,15 +284,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // writes them at once.
   void BuildRelimitationTransitions();
 
-  // ---- Sides of the limiting elements ------------------------------------------------------------
-  // The side arrow of a limiting element, heard from any sender, answered in every state but the
-  // intersected-features state.
-  void MakeSideAgent();
-  void BuildSideTransitions();
-  // The sides the arrows show written into the limiting elements, journaled, then the propagation
-  // shown again.
-  bool ActChangeDirection(void* data);
-
   // ---- Edges to keep ------------------------------------------------------------------------
   // The picked edge joins the edges to keep, or leaves them when it is held; journaled.
   bool ActKeepEdge(void* data);

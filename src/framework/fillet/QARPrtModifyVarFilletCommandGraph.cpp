@@ -35,7 +35,6 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildAgainstFeatureEntries();
     BuildToolbarSettingTransitions();
     BuildRelimitationTransitions();
-    BuildSideTransitions();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
