@@ -77,6 +77,9 @@ class VarFilletRelimitationTest : public QARSessionTest {
     box = QARBuildBoxPart();
     QARFrmEditor::OpenEditor(box.part);
     if (std::string(context) == "Functional") EnterAFunctionalBodyResolvingToASupport(box.part);
+    // A line beside the box, for a spine.
+    auto line = QARSpecObject_var::Adopt(QARCreateGeometricLine("Line.9", {0, 0, 30}, {10, 0, 30}));
+    box.part->InsertChild(line.get());
     opened = QARModelFingerprintWithoutDisplay(box.part);
     QARMacroJournal::StartRecording();
     auto* made = dynamic_cast<QARCommand*>(
@@ -282,6 +285,52 @@ TEST_F(VarFilletRelimitationTest, InAFunctionalBodyTheEndsAreTakenWithoutATrimCh
   }
   EXPECT_THROW(user.Check("Trim", true), ScriptFailure);
   EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
+
+// The circle check cleared takes the spine away with the circle, in the creation as in an edit
+// of a fillet made with a spine: the journal says so, and its replay makes no spine either.
+TEST_F(VarFilletRelimitationTest, TheCircleClearedTakesTheSpineAwayJournaledAndReplayed) {
+  for (const bool edited : {false, true}) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(edited ? "edit, " : "creation, ") + (widget ? "widget" : "classic"));
+      Renew();
+      QARScriptedUser user = Open(widget, "PART");
+      const char* const circle = widget ? "SpineCircleCheck" : "CircleFillet";
+      user.Check(circle, true);
+      ASSERT_EQ(State(), "SpineState");
+      user.Pick("Line.9");
+      QARSpecObject* fillet = QARSpecObject::From(Fillet());
+      ASSERT_TRUE(QARIEdgeFillet_var(fillet)->GetSpine());
+      if (edited) {
+        user.OK();
+        user.Edit(fillet->GetName().str());
+        ASSERT_TRUE(Definition());
+      }
+      user.Check(circle, false);
+      EXPECT_FALSE(QARIEdgeFillet_var(fillet)->GetSpine());
+      EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetCircle(), 0);
+      user.OK();
+      ASSERT_FALSE(Definition());
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      journals.push_back(QARMacroJournal::GetLines());
+      EXPECT_EQ(journals.back().back(), "varRadEdgeFillet1.put_FilletSpine Nothing");
+
+      const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+      QARTestBoxPart fresh = QARBuildBoxPart();
+      auto line = QARSpecObject_var::Adopt(QARCreateGeometricLine("Line.9", {0, 0, 30}, {10, 0, 30}));
+      fresh.part->InsertChild(line.get());
+      QARMacroScript::Renaming made;
+      ASSERT_EQ(script.Replay(fresh.part, &made), "");
+      ASSERT_EQ(made.size(), 1u);
+      QARIEdgeFillet_var replayed(fresh.part->FindByName(made[0].second.c_str()));
+      ASSERT_TRUE(replayed);
+      EXPECT_FALSE(replayed->GetSpine());
+      EXPECT_EQ(replayed->GetCircle(), 0);
+    }
+    ASSERT_EQ(journals.size(), 2u);
+    EXPECT_EQ(journals[1], journals[0]);
+  }
 }
 
 }  // namespace

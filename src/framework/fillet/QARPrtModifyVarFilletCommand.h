@@ -300,12 +300,16 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // replay takes the spine away too.
   bool ActClearSpineSelection(void* data);
   void JournalSpine();
+  // The circle cleared: the fillet's spine goes with it, its field emptied; journaled, so that a
+  // replay takes it away too.
+  void TakeSpineAway();
+  bool spineJournaled_ = false;  // the fillet's spine as the journal last gave it is not none
   // The circle check changed the fillet's type: the spine state follows.
   bool ActSelectFilletType(void* data);
   // The trim of the ribbons chosen, then the propagation shown again.
   bool ActTrimType(void* data);
   // The circle check changed the fillet's type: refused while edges are kept ("PrtInp1"),
-  // journaled otherwise.
+  // journaled otherwise; a circle cleared takes the spine away.
   void CheckFilletType(QARCommand* sender, QARNotification* notification, void* data);
   // The sharp-edge removal checked or cleared: the panel's lines follow.
   bool ActActivateInternalSharpEdge(void* data);

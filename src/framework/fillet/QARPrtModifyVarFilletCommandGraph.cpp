@@ -155,6 +155,8 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   QARIPrtEdgeFillet_var prt(GetFillet().get());
   if (!edge || !prt) return;
   InitializePanelDisplay();
+  // The edited fillet's spine is the one its own journal gave it.
+  spineJournaled_ = edge->GetSpine() != nullptr;
   // The widget shows the fillet's radius and radius type from the fillet itself.
   if (QARPrtCreateVarFilletPanel* panel = VarPanel()) {
     const QARIQvoParm_var radius = edge->GetRadiusParameter();

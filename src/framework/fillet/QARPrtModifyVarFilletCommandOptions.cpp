@@ -87,15 +87,29 @@ bool QARPrtModifyVarFilletCommand::ActClearSpineSelection(void*) {
   return true;
 }
 
+void QARPrtModifyVarFilletCommand::TakeSpineAway() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return;
+  // The classic panel has taken the spine away already when the command hears of the change.
+  if (edge->GetSpine()) {
+    edge->SetSpine(nullptr);
+    SetDialogVidSpine(nullptr);
+  } else if (!spineJournaled_) {
+    return;
+  }
+  JournalSpine();
+}
+
 void QARPrtModifyVarFilletCommand::JournalSpine() {
   QARIEdgeFillet_var edge(GetFillet().get());
   // Journaled for either radius kind, so that the replay of a constant fillet keeps its spine.
   if (!edge) return;
+  const QARISpecObject_var spine = edge->GetSpine();
+  spineJournaled_ = spine != nullptr;
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!item) return;
   item->SetMethod("put_FilletSpine", 1);
   item->SetReceiver(ReceiverClass(), GetFillet().get());
-  const QARISpecObject_var spine = edge->GetSpine();
   item->SetObjectArgument(1, spine ? QARBaseUnknown_var(GetReferenceFromSpec(spine.get()).get()).get() : nullptr, 1, 1);
   QARIExecLogEnv::InsertLogItem(item);
 }
@@ -126,6 +140,7 @@ void QARPrtModifyVarFilletCommand::CheckFilletType(QARCommand*, QARNotification*
     // The bitangency type is 1 for a circle swept along the spine; the journal tells whether the
     // fillet is bitangent, whatever its radius kind.
     JournalBoolean("put_BitangencyType", edge->GetCircle() != 1);
+    if (edge->GetCircle() != 1) TakeSpineAway();
   } catch (QARError* error) {
     ManageError(error);
   }

@@ -102,8 +102,10 @@ bool QARPrtModifyVarFilletCommand::ActSelectParting(void*) {
 }
 
 bool QARPrtModifyVarFilletCommand::SelectLimitingWith(QARPathElementAgent* agent) {
-  ActSelectPartingElement(agent, QARIPrtPart_var(ActivePart()));
+  const bool taken = ActSelectPartingElement(agent, QARIPrtPart_var(ActivePart()));
   agent->InitializeAcquisition();
+  // The preview follows a limiting element taken; a refused one changed nothing.
+  if (taken) PropagateFillet();
   return true;
 }
 

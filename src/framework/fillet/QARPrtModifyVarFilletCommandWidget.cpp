@@ -192,7 +192,7 @@ void QARPrtModifyVarFilletCommand::ClickInSpineCircleCheckVID(QARBaseUnknown*, Q
   // journaled too, or the replay would keep it.
   if (kind == 0 || kind == 1) Notify<QARPrtFilletTypeNotification>();
   Notify<QARPrtObjectNotification>();
-  if (edge) edge->SetSpine(nullptr);
+  TakeSpineAway();
 }
 
 void QARPrtModifyVarFilletCommand::ClickInConicParameterCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
