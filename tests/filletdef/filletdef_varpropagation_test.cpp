@@ -4,6 +4,7 @@
 // the propagation leaves the features, and the toolbar's intersection edges on a variable radius.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/commandheader.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -153,6 +155,63 @@ TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheInterse
       EXPECT_EQ(ShownErrorKeys(), Lines{});
       f_against_features = 0;
     }
+  }
+}
+
+// The toolbar's intersect-edge setting gives the fillet its propagation: intersection edges make
+// a variable radius of a part keep to tangency; C1 intersection
+// edges taken one by one in a shape design give the minimal propagation. Either way the edges
+// picked before leave with a word to the user, and both panels journal the same.
+TEST_F(VarFilletPropagationTest, TheToolbarSettingGivesThePropagationOfTheFilletsRadiusAndContext) {
+  struct Case {
+    const char* name;
+    const char* context;
+    bool c1;        // C1 intersection edges, else intersection edges
+    bool oneByOne;  // the switch and the selection mode of sub-elements taken one by one
+    int propagation;
+    Lines journaled;  // after the pick of the edge
+  };
+  const Case cases[] = {
+      {"part, variable radius", "PART", false, false, 0, {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+      {"shape design, C1 edges one by one",
+       "SHAPE",
+       true,
+       true,
+       1,
+       {"varRadEdgeFillet1.put_EdgePropagation 0", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+      {"shape design, C1 edges", "SHAPE", true, false, 0, {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew();
+      SingleEdgeActivation = c.oneByOne ? 1 : 0;
+      QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.oneByOne);
+      const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+      ASSERT_TRUE(filter);
+      QARSetVidDisplayRequired(widget);
+      auto* made = dynamic_cast<QARCommand*>(
+          QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(c.context)));
+      ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+      Pick("Top/Front");
+      ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+      c.c1 ? filter->SwitchOnC1IntersectEdgeSelection(2, true) : filter->SwitchOnIntersectEdgeSelection(2, true);
+      EXPECT_EQ(Fillet()->GetPropagation(), c.propagation);
+      EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
+      EXPECT_EQ(ShownErrorKeys(), Lines{"FilletPropagation"});
+      const Lines journal = Journal();
+      const auto picked = std::find_if(journal.begin(), journal.end(), [](const std::string& line) {
+        return line.find(".AddEdgeToFillet ") != std::string::npos;
+      });
+      EXPECT_EQ(Lines(picked + (picked != journal.end() ? 1 : 0), journal.end()), c.journaled);
+      journals.push_back(journal);
+      QARScriptedUser(box.part).Cancel();
+      c.c1 ? filter->SwitchOffC1IntersectEdgeSelection(true) : filter->SwitchOffIntersectEdgeSelection(true);
+      SingleEdgeActivation = 0;
+      QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.name;
   }
 }
 

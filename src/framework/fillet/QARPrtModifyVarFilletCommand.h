@@ -172,6 +172,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The feature a new pick becomes by the modes (null: nothing to add); a face is ignored in the
   // intersection mode.
   QARISpecObject_var PickedFeatureToAdd(QARPathElement* path, const CreationModes& modes);
+  // The propagation the toolbar's intersect-edge mode gives the fillet whose propagation is current.
+  int ToolbarSettingPropagation(int mode, int current);
   // A fillet of several values takes the sharp edges of a picked face, each once and not those it
   // holds, in place of the face.
   void ConvertFacesIntoEdges(std::vector<QARPathElement*>& paths);

@@ -66,6 +66,20 @@ int QARPrtModifyVarFilletCommand::GetPropagModeType() {
   return type;
 }
 
+int QARPrtModifyVarFilletCommand::ToolbarSettingPropagation(int mode, int current) {
+  using Listener = QARPrtUserFilterToolbarListener;
+  constexpr int kIntersection = 8;
+  const bool surfaces = IsInShapeContext() || IsInVolumeContext();
+  if (mode == Listener::IntersectionEdges) {
+    // A variable radius of a part does not follow intersection edges: it keeps to tangency.
+    const bool variable = QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() == 1;
+    return IsInPartContext() && variable ? 0 : kIntersection;
+  }
+  // C1 intersection edges taken one by one in a shape design are met by the minimal propagation.
+  if (mode == Listener::C1IntersectionEdges) return SingleEdgeActivation && surfaces && SelectsSubElements() ? 1 : 0;
+  return current == kIntersection ? 0 : current;
+}
+
 QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::FilteredObjects(const CreationModes& modes,
                                                                            int propagation) {
   QARListValQARISpecObject_var kept;
