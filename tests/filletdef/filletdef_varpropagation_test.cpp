@@ -81,6 +81,19 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     }
     return lines;
   }
+  // A pick of the vertex of that label (an edge may bear the same label).
+  static void PickVertex(QARSpecObject* feature, const char* label) {
+    auto* body = dynamic_cast<QARBody*>(feature->GetObject("Body"));
+    ASSERT_TRUE(body);
+    for (const QARHandle<QARVertex>& vertex : body->GetVertices()) {
+      if (vertex->GetLabel() != label) continue;
+      auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(feature));
+      path->AddChildElement(QARBRepDecode(feature, vertex.get(), body).get());
+      QARCommandSelector::Get().OfferPick(path.get());
+      return;
+    }
+    FAIL() << "no vertex " << label;
+  }
   // The intersect panel of either generation is shown.
   static bool IntersectPanelShown(bool widget) {
     for (QARCommand* child : Definition()->GetChildren()) {
@@ -212,6 +225,46 @@ TEST_F(VarFilletPropagationTest, TheToolbarSettingGivesThePropagationOfTheFillet
       QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
     }
     EXPECT_EQ(journals[1], journals[0]) << c.name;
+  }
+}
+
+// A vertex of no edge the fillet holds takes a point on the edge its propagation reaches there:
+// the seamed box's front edges meet smoothly, so tangency carries the fillet of the left one onto
+// the right one, which the minimal propagation does not. Both panels journal the same.
+TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPointOnThatEdge) {
+  struct Case {
+    const char* line;
+    int points;
+    Lines refusals;
+  };
+  const Case cases[] = {{"Tangency", 1, {}}, {"Minimal", 0, {"PrtFilletInp3"}}};
+  for (const Case& c : cases) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
+      Renew();
+      QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+      Open("QARPrtCreateVarFilletCommand", widget);
+      QARScriptedUser user(box.part);
+      QARPickInView(seamed, "Top/Front/Left");
+      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
+      user.Click(widget ? "VariablePointSelector" : "PointFrame");
+      ASSERT_EQ(State(), "SelVertexPoint");
+      PickVertex(seamed, "Top/Front/Right");
+      EXPECT_EQ(ShownErrorKeys(), c.refusals);
+      const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+      ASSERT_EQ(points.Size(), c.points);
+      if (c.points > 0) {
+        QARMathPoint at;
+        ASSERT_TRUE(SUCCEEDED(QARIMfPointOnEdge_var(points[1].get())->Evaluate(at)));
+        EXPECT_NEAR(at.DistanceTo({40.0, 0.0, 10.0}), 0.0, 1e-6);
+      }
+      EXPECT_EQ(FilletEdges(), Lines{"Top/Front/Left"});
+      // The propagation is asked for the question alone: the user's preselection stays empty.
+      EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetPSO()->GetSize(), 0);
+      journals.push_back(Journal());
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.line;
   }
 }
 
