@@ -268,4 +268,46 @@ TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPoint
   }
 }
 
+// The minimal propagation chosen on a fillet of C1 intersection edges gives the fillet their
+// initial edges instead, with a word to the user, the points along them withdrawn; the toolbar's
+// C1 intersect-edge selection is turned off without taking the new edges away. Both panels
+// journal the same.
+TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOfC1IntersectionEdges) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_blend_corner = 1;
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
+    filter->SwitchOnC1IntersectEdgeSelection(2, true);
+    Open("QARPrtCreateVarFilletCommand", widget);
+    QARScriptedUser user(box.part);
+    Pick("Top/Front");
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
+    const size_t before = Journal().size();
+    user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+    EXPECT_EQ(Fillet()->GetPropagation(), 1);
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
+    EXPECT_EQ(ShownErrorKeys(), Lines{"MinimalPropagation"});
+    int c1 = 1;
+    filter->GetC1IntersectEdgeSelection(c1);
+    EXPECT_EQ(c1, 0);
+    const Lines journal = Journal();
+    const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0], "varRadEdgeFillet1.put_EdgePropagation 0");
+    EXPECT_EQ(made[1].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << made[1];
+    EXPECT_EQ(made[2].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << made[2];
+    journals.push_back(journal);
+    user.Cancel();
+    filter->SwitchOffC1IntersectEdgeSelection(true);
+    prt_blend_corner = 0;
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
 }  // namespace

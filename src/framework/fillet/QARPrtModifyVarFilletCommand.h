@@ -174,6 +174,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   QARISpecObject_var PickedFeatureToAdd(QARPathElement* path, const CreationModes& modes);
   // The propagation the toolbar's intersect-edge mode gives the fillet whose propagation is current.
   int ToolbarSettingPropagation(int mode, int current);
+  // The fillet's intersection edges replaced by their initial edges, the points along them
+  // withdrawn, and the toolbar's intersect-edge selection turned off: the minimal propagation
+  // follows the edges themselves.
+  void ConvertToMinimalPropagation();
   // A fillet of several values takes the sharp edges of a picked face, each once and not those it
   // holds, in place of the face.
   void ConvertFacesIntoEdges(std::vector<QARPathElement*>& paths);

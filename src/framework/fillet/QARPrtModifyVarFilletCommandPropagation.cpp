@@ -1,7 +1,8 @@
 // The variable fillet definition command's propagation display: the edges the fillet really
 // follows drawn in red, the edges it keeps in magenta, the highlighted set refilled with what the
 // fillet shows of its own, the options its edges to keep allow, and OK and the preview offered
-// only when the fillet can be made.
+// only when the fillet can be made; and the intersection edges given back as their initial edges
+// when the minimal propagation is chosen.
 #include <optional>
 
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
@@ -9,6 +10,7 @@
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -123,4 +125,39 @@ void QARPrtModifyVarFilletCommand::DrawKeepEdges(const QARListValQARISpecObject_
       error->Flush();
   }
   CreateListEdgeForISO(&secondRep_, kept, filled, 255, 0, 255, 2, 2);
+}
+
+void QARPrtModifyVarFilletCommand::ConvertToMinimalPropagation() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARListValQARISpecObject_var initialEdges;
+  QARListValQARISpecObject_var replaced;
+  QARIREdge_var resultEdge;
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  if (objects.Size() > 0) CreateInitEdges(objects, &initialEdges, &replaced, resultEdge);
+  if (replaced.Size() > 0) {
+    // The points along an intersection edge leave with it, journaled, before the edge does.
+    QARListValQARISpecObject_var along;
+    const QARListValQARISpecObject_var points = edge->GetVariationPoints();
+    for (int i = 1; i <= points.Size(); ++i) {
+      const QARIMfPointOnEdge_var onEdge(points[i].get());
+      for (int j = 1; onEdge && j <= replaced.Size(); ++j)
+        if (LiesOn(onEdge->GetSupport(), replaced[j])) {
+          along.Append(points[i]);
+          break;
+        }
+    }
+    if (along.Size() > 0) RemovePoints(along);
+    RemoveFilletElts(replaced);
+  }
+  if (initialEdges.Size() > 0) {
+    edge->AddEdges(initialEdges);
+    const bool variable = edge->GetRadiusType() == 1;
+    JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", initialEdges, variable);
+    StoreInValueEditor(GetDialogVidCurrentValue());
+  }
+  SetDialogVidPointList("");
+  // The toolbar's intersect-edge selection no longer holds, and its change is no news to the command.
+  if (userFilterListener_ &&
+      userFilterListener_->GetIntersectionMode() != QARPrtUserFilterToolbarListener::NoIntersectionEdges)
+    userFilterListener_->SetIntersectionMode(QARPrtUserFilterToolbarListener::NoIntersectionEdges, false);
 }
