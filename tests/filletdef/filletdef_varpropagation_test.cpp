@@ -310,4 +310,53 @@ TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOf
   EXPECT_EQ(journals[1], journals[0]);
 }
 
+// Sub-element intersection edges belong to the C1 edges taken one by one: once the selection
+// mode of sub-elements is off, the next pick takes every object of the fillet away with a word to
+// the user, and the edge picked joins as an intersection edge of the mode now on. Both panels
+// journal the same.
+TEST_F(VarFilletPropagationTest, AnIntersectionEdgeOfAnotherSelectionModeEmptiesTheFilletAtTheNextPick) {
+  const auto kinds = [] {
+    Lines made;
+    const QARListValQARISpecObject_var objects = Fillet()->GetEdges();
+    for (int i = 1; i <= objects.Size(); ++i) {
+      const QARIMfIntersectionEdge_var intersection(objects[i].get());
+      made.push_back(intersection ? std::to_string(intersection->GetIntersectionKind()) : "edge");
+    }
+    return made;
+  };
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_blend_corner = 1;
+    SingleEdgeActivation = 1;
+    QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(true);
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
+    filter->SwitchOnC1IntersectEdgeSelection(2, true);
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("SHAPE")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    Pick("Top/Front");
+    ASSERT_EQ(kinds(), Lines{"3"});
+    QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
+    Pick("Top/Back");
+    EXPECT_EQ(ShownErrorKeys(), Lines{"FilletPropagation"});
+    EXPECT_EQ(kinds(), Lines{"1"});
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Back"});
+    EXPECT_EQ(Fillet()->GetPropagation(), 0);
+    journals.push_back(Journal());
+    QARScriptedUser(box.part).Cancel();
+    filter->SwitchOffC1IntersectEdgeSelection(true);
+    SingleEdgeActivation = 0;
+    prt_blend_corner = 0;
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+  EXPECT_NE(
+      std::find_if(journals[0].begin(), journals[0].end(),
+                   [](const std::string& line) { return line.find(".WithdrawEdgeToFillet ") != std::string::npos; }),
+      journals[0].end());
+}
+
 }  // namespace

@@ -178,6 +178,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // withdrawn, and the toolbar's intersect-edge selection turned off: the minimal propagation
   // follows the edges themselves.
   void ConvertToMinimalPropagation();
+  // Every object withdrawn, with a word to the user and the propagation that fits shown, when an
+  // intersection edge of the fillet was taken under another selection mode of sub-elements.
+  void WithdrawObjectsOfAnotherSelectionMode();
   // A fillet of several values takes the sharp edges of a picked face, each once and not those it
   // holds, in place of the face.
   void ConvertFacesIntoEdges(std::vector<QARPathElement*>& paths);

@@ -18,6 +18,7 @@
 bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
+  WithdrawObjectsOfAnotherSelectionMode();
   if (filletEltToReplace_) {
     QARListValQARISpecObject_var replaced;
     replaced.Append(filletEltToReplace_);
