@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
@@ -31,14 +32,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A control of each panel generation.
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kVariable{"pVarButton", "VariableFilletBtn"};
-const Control kConstant{"pConstButton", "ConstantFilletBtn"};
-const Control kSeveral{"pPiecesButton", "nValuesFilletBtn"};
 const Control kPropagation{"PropagationCombo", "PropagModeCombo"};
 
 class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
