@@ -352,4 +352,36 @@ TEST_F(VarFilletPropagationTest, AnIntersectionEdgeOfAnotherSelectionModeEmpties
       journals[0].end());
 }
 
+// With the creation by vertex, the edges a vertex brings are journaled once, when they join; a
+// face picked after them journals itself alone, and a variable radius stays variable. Both panels
+// journal the same.
+TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverIsPickedAfter) {
+  const auto count = [](const Lines& journal, const char* method) {
+    return std::count_if(journal.begin(), journal.end(),
+                         [method](const std::string& line) { return line.find(method) != std::string::npos; });
+  };
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_create_by_vertex = 1;
+    Open("QARPrtCreateVarFilletCommand", widget);
+    QARScriptedUser user(box.part);
+    Pick("Top/Back");
+    user.PickCell("vertex", "Top/Front/Left");
+    const int brought = Fillet()->GetEdges().Size();
+    ASSERT_GT(brought, 1);
+    EXPECT_EQ(count(Journal(), ".AddEdgeToFillet "), brought);
+    user.PickCell("face", "Front", "Pad.1");
+    EXPECT_EQ(Fillet()->GetEdges().Size(), brought + 1);
+    EXPECT_EQ(Fillet()->GetRadiusType(), 1);
+    EXPECT_EQ(count(Journal(), ".AddEdgeToFillet "), brought + 1);
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    journals.push_back(Journal());
+    user.Cancel();
+    prt_create_by_vertex = 0;
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
 }  // namespace
