@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "FilletReplay.h"
 #include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
@@ -382,6 +383,46 @@ TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverI
     prt_create_by_vertex = 0;
   }
   EXPECT_EQ(journals[1], journals[0]);
+}
+
+// A propagation of features is journaled as itself, so that the replay of the session gives the
+// fillet the same propagation and the same features, in either panel.
+TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndReplayed) {
+  struct Case {
+    const char* line;
+    int propagation;
+  };
+  const Case cases[] = {{"Intersection", 4}, {"Against selected features", 7}};
+  for (const Case& c : cases) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
+      Renew();
+      prt_rules_based = f_against_features = 1;
+      Open("QARPrtCreateFilletCommand", widget);
+      QARScriptedUser user(box.part);
+      Pick("Top/Front");
+      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
+      ASSERT_EQ(State(), "SelectedFeaturesState");
+      Pick("Top");
+      QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+      user.OK();
+      ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetPropagation(), c.propagation);
+      ASSERT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSelectedFeatures().Size(), 1);
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      journals.push_back(Journal());
+      QARTestBoxPart fresh{};
+      QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
+      ASSERT_TRUE(replayed);
+      EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetPropagation(), c.propagation);
+      EXPECT_EQ(QARIPrtEdgeFillet_var(replayed)->GetSelectedFeatures().Size(), 1);
+      f_against_features = 0;
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.line;
+    EXPECT_NE(std::find(journals[0].begin(), journals[0].end(),
+                        "constRadEdgeFillet1.put_EdgePropagation " + std::to_string(c.propagation)),
+              journals[0].end());
+  }
 }
 
 }  // namespace
