@@ -23,6 +23,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/vidcontrols.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -422,6 +423,58 @@ TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndRep
     EXPECT_NE(std::find(journals[0].begin(), journals[0].end(),
                         "constRadEdgeFillet1.put_EdgePropagation " + std::to_string(c.propagation)),
               journals[0].end());
+  }
+}
+
+// An edge withdrawn takes the points along it with it, journaled, their handles with them, be it
+// picked again or cleared with the field; either panel journals the same, and the replay of the
+// session keeps the points of the edges left.
+TEST_F(VarFilletPropagationTest, AnEdgeWithdrawnTakesThePointsAlongItAndTheirHandles) {
+  struct Case {
+    const char* name;
+    bool clearAll;  // the field's clear-all, else the edge picked again
+    Lines edges;
+    int points;
+  };
+  const Case cases[] = {{"picked again", false, {"Top/Back", "Top/Left"}, 1}, {"the field cleared", true, {}, 0}};
+  for (const Case& c : cases) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew();
+      Open("QARPrtCreateVarFilletCommand", widget);
+      QARScriptedUser user(box.part);
+      Pick("Top/Front");
+      Pick("Top/Back");
+      Pick("Top/Left");
+      user.Click(widget ? "VariablePointSelector" : "PointFrame");
+      // Two along the front edge, one along the back edge.
+      for (const char* vertex : {"Top/Front/Right", "Top/Front/Left", "Top/Back/Right"})
+        user.PickCell("vertex", vertex);
+      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+      ASSERT_EQ(Definition()->GetPointHandles().Size(), 3);
+      const size_t before = Journal().size();
+      user.Click(widget ? "EdgeFilletSelector" : "ObjectFrameMulti");
+      if (c.clearAll)
+        Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+      else
+        Pick("Top/Front");
+      EXPECT_EQ(FilletEdges(), c.edges);
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), c.points);
+      EXPECT_EQ(Definition()->GetPointHandles().Size(), c.points);
+      const Lines journal = Journal();
+      const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
+      EXPECT_EQ(made.empty() ? "" : made[0].substr(0, made[0].find(' ')), "varRadEdgeFillet1.WithdrawImposedVertex");
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      journals.push_back(journal);
+      if (c.clearAll) continue;
+      QARScriptedUser(box.part).OK();
+      QARTestBoxPart fresh{};
+      QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
+      ASSERT_TRUE(replayed);
+      EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetVariationPoints().Size(), c.points);
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.name;
   }
 }
 

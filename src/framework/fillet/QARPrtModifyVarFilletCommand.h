@@ -178,6 +178,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // withdrawn, and the toolbar's intersect-edge selection turned off: the minimal propagation
   // follows the edges themselves.
   void ConvertToMinimalPropagation();
+  // The points that lie along edges and along no other edge of the fillet withdrawn, journaled, with
+  // their handles: they go before the edges do.
+  void RemovePointsAlong(const QARListValQARISpecObject_var& edges);
+  bool LiesOnlyAlong(const QARISpecObject_var& point, const QARListValQARISpecObject_var& edges);
   // Every object withdrawn, with a word to the user and the propagation that fits shown, when an
   // intersection edge of the fillet was taken under another selection mode of sub-elements.
   void WithdrawObjectsOfAnotherSelectionMode();

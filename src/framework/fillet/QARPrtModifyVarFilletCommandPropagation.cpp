@@ -5,6 +5,7 @@
 // when the minimal propagation is chosen.
 #include <optional>
 
+#include "framework/fillet/FilletElementCells.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
@@ -134,21 +135,8 @@ void QARPrtModifyVarFilletCommand::ConvertToMinimalPropagation() {
   QARIREdge_var resultEdge;
   const QARListValQARISpecObject_var objects = edge->GetEdges();
   if (objects.Size() > 0) CreateInitEdges(objects, &initialEdges, &replaced, resultEdge);
-  if (replaced.Size() > 0) {
-    // The points along an intersection edge leave with it, journaled, before the edge does.
-    QARListValQARISpecObject_var along;
-    const QARListValQARISpecObject_var points = edge->GetVariationPoints();
-    for (int i = 1; i <= points.Size(); ++i) {
-      const QARIMfPointOnEdge_var onEdge(points[i].get());
-      for (int j = 1; onEdge && j <= replaced.Size(); ++j)
-        if (LiesOn(onEdge->GetSupport(), replaced[j])) {
-          along.Append(points[i]);
-          break;
-        }
-    }
-    if (along.Size() > 0) RemovePoints(along);
-    RemoveFilletElts(replaced);
-  }
+  // The points along the intersection edges leave with them.
+  if (replaced.Size() > 0) RemoveFilletElts(replaced);
   if (initialEdges.Size() > 0) {
     edge->AddEdges(initialEdges);
     const bool variable = edge->GetRadiusType() == 1;
@@ -160,4 +148,37 @@ void QARPrtModifyVarFilletCommand::ConvertToMinimalPropagation() {
   if (userFilterListener_ &&
       userFilterListener_->GetIntersectionMode() != QARPrtUserFilterToolbarListener::NoIntersectionEdges)
     userFilterListener_->SetIntersectionMode(QARPrtUserFilterToolbarListener::NoIntersectionEdges, false);
+}
+
+bool QARPrtModifyVarFilletCommand::LiesOnlyAlong(const QARISpecObject_var& point,
+                                                 const QARListValQARISpecObject_var& edges) {
+  const QARListValQARISpecObject_var held = QARIEdgeFillet_var(GetFillet().get())->GetEdges();
+  const auto along = [&point](const QARISpecObject_var& edge) {
+    if (const QARIMfPointOnEdge_var onEdge = QARIMfPointOnEdge_var(point.get()))
+      return LiesOn(onEdge->GetSupport(), edge);
+    // A vertex feature lies along the edges it bounds.
+    const std::vector<QARCell*> cells = DesignatedCells(point);
+    const auto* vertex = cells.size() == 1 ? dynamic_cast<QARVertex*>(cells[0]) : nullptr;
+    for (QARCell* cell : vertex ? DesignatedCells(edge) : std::vector<QARCell*>{})
+      if (const auto* bounded = dynamic_cast<QAREdge*>(cell);
+          bounded && (bounded->GetStartVertex() == vertex || bounded->GetEndVertex() == vertex))
+        return true;
+    return false;
+  };
+  bool leaving = false;
+  for (int i = 1; i <= edges.Size() && !leaving; ++i) leaving = along(edges[i]);
+  for (int i = 1; i <= held.Size() && leaving; ++i) {
+    bool going = false;
+    for (int j = 1; j <= edges.Size() && !going; ++j) going = IsSameObject(held[i].get(), edges[j].get());
+    if (!going && along(held[i])) return false;
+  }
+  return leaving;
+}
+
+void QARPrtModifyVarFilletCommand::RemovePointsAlong(const QARListValQARISpecObject_var& edges) {
+  QARListValQARISpecObject_var along;
+  const QARListValQARISpecObject_var points = QARIEdgeFillet_var(GetFillet().get())->GetVariationPoints();
+  for (int i = 1; i <= points.Size(); ++i)
+    if (LiesOnlyAlong(points[i], edges)) along.Append(points[i]);
+  if (along.Size() > 0) RemovePoints(along);
 }
