@@ -36,6 +36,13 @@ using Lines = std::vector<std::string>;
 
 const Control kPropagation{"PropagationCombo", "PropagModeCombo"};
 
+// The lines of a rules-based part that designate features, with the propagation each gives.
+struct FeatureLine {
+  const char* line;
+  int propagation;
+};
+const FeatureLine kFeatureLines[] = {{"Intersection", 4}, {"Against selected features", 7}};
+
 class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
   void TearDown() override {
@@ -43,6 +50,7 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     QARSetVidDisplayRequired(false);
     prt_rules_based = 0;
     prt_Constant_By_Pieces = 0;
+    f_against_features = 0;
     EdgeFilletCommandTest::TearDown();
   }
   void Renew() {
@@ -88,6 +96,15 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
       return;
     }
     FAIL() << "no vertex " << label;
+  }
+  // A constant-radius fillet of a rules-based part on the box's top front edge, the feature line
+  // chosen in the panel kind asked.
+  void OpenOnFeatures(const char* line, bool widget) {
+    Renew();
+    prt_rules_based = f_against_features = 1;
+    Open("QARPrtCreateFilletCommand", widget);
+    Pick("Top/Front");
+    QARScriptedUser(box.part).Select(widget ? kPropagation.widget : kPropagation.classic, line);
   }
   // The intersect panel of either generation is shown.
   static bool IntersectPanelShown(bool widget) {
@@ -139,20 +156,11 @@ TEST_F(VarFilletPropagationTest, ARulesBasedPartOffersTheFeatureLinesToAConstant
 // The intersect panel proposes features while the propagation designates them: another
 // propagation closes it, and the features chosen stay on the fillet.
 TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheIntersectPanel) {
-  struct Case {
-    const char* line;  // of the features
-    int propagation;
-  };
-  const Case cases[] = {{"Intersection", 4}, {"Against selected features", 7}};
-  for (const Case& c : cases) {
+  for (const FeatureLine& c : kFeatureLines) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
-      Renew();
-      prt_rules_based = f_against_features = 1;
-      Open("QARPrtCreateFilletCommand", widget);
+      OpenOnFeatures(c.line, widget);
       QARScriptedUser user(box.part);
-      Pick("Top/Front");
-      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
       ASSERT_EQ(Fillet()->GetPropagation(), c.propagation);
       ASSERT_TRUE(IntersectPanelShown(widget));
       user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
@@ -161,7 +169,6 @@ TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheInterse
       EXPECT_FALSE(IntersectPanelShown(widget));
       EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.put_EdgePropagation 0");
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      f_against_features = 0;
     }
   }
 }
@@ -389,21 +396,12 @@ TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverI
 // A propagation of features is journaled as itself, so that the replay of the session gives the
 // fillet the same propagation and the same features, in either panel.
 TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndReplayed) {
-  struct Case {
-    const char* line;
-    int propagation;
-  };
-  const Case cases[] = {{"Intersection", 4}, {"Against selected features", 7}};
-  for (const Case& c : cases) {
+  for (const FeatureLine& c : kFeatureLines) {
     std::vector<Lines> journals;
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
-      Renew();
-      prt_rules_based = f_against_features = 1;
-      Open("QARPrtCreateFilletCommand", widget);
+      OpenOnFeatures(c.line, widget);
       QARScriptedUser user(box.part);
-      Pick("Top/Front");
-      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
       ASSERT_EQ(State(), "SelectedFeaturesState");
       Pick("Top");
       QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
@@ -417,7 +415,6 @@ TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndRep
       ASSERT_TRUE(replayed);
       EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetPropagation(), c.propagation);
       EXPECT_EQ(QARIPrtEdgeFillet_var(replayed)->GetSelectedFeatures().Size(), 1);
-      f_against_features = 0;
     }
     EXPECT_EQ(journals[1], journals[0]) << c.line;
     EXPECT_NE(std::find(journals[0].begin(), journals[0].end(),
