@@ -475,4 +475,45 @@ TEST_F(VarFilletPropagationTest, AnEdgeWithdrawnTakesThePointsAlongItAndTheirHan
   }
 }
 
+// A point's radius dimension picked in the view stays highlighted when the propagation or an edge
+// to keep changes what the fillet shows; either panel alike.
+TEST_F(VarFilletPropagationTest, APickedDimensionStaysHighlightedThroughAPropagationOrKeepEdgeChange) {
+  struct Case {
+    const char* name;
+    bool keepEdge;  // an edge to keep picked, else the minimal propagation chosen
+  };
+  const Case cases[] = {{"propagation", false}, {"edge to keep", true}};
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew();
+      Open("QARPrtCreateVarFilletCommand", widget);
+      QARScriptedUser user(box.part);
+      Pick("Top/Front");
+      user.Click(widget ? "VariablePointSelector" : "PointFrame");
+      user.PickCell("vertex", "Top/Front/Left");
+      const QARIQvoParm_var value = Fillet()->GetPointValueParameter(1);
+      QARSpecObject* dimension = nullptr;
+      for (const auto& child : QARSpecObject::From(Definition()->GiveMyFeature().get())->GetChildren())
+        if (child->IsSubTypeOf("DimCst") && QARIQvoParm_var(child->GetObject("Parameter")).get() == value.get())
+          dimension = child.get();
+      ASSERT_TRUE(dimension);
+      ASSERT_TRUE(QARPickInTree(dimension));
+      QARPathElement* highlighted = Definition()->GetHighlightedDimension();
+      ASSERT_TRUE(highlighted);
+      if (c.keepEdge) {
+        user.Click(widget ? "KeepEdgeSelector" : "RelimitObjectFrameMulti");
+        Pick("Front/Left");
+        ASSERT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 1);
+      } else {
+        user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+        ASSERT_EQ(Fillet()->GetPropagation(), 1);
+      }
+      ASSERT_EQ(Definition()->GetHighlightedDimension(), highlighted);
+      EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetHSO()->IsPresent(highlighted));
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+    }
+  }
+}
+
 }  // namespace

@@ -181,6 +181,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The points that lie along edges and along no other edge of the fillet withdrawn, journaled, with
   // their handles: they go before the edges do.
   void RemovePointsAlong(const QARListValQARISpecObject_var& edges);
+  // The dimensions highlighted before the highlighted set was refilled are highlighted again.
+  void RestoreDimensionHighlight();
   bool LiesOnlyAlong(const QARISpecObject_var& point, const QARListValQARISpecObject_var& edges);
   // Every object withdrawn, with a word to the user and the propagation that fits shown, when an
   // intersection edge of the fillet was taken under another selection mode of sub-elements.

@@ -182,3 +182,13 @@ void QARPrtModifyVarFilletCommand::RemovePointsAlong(const QARListValQARISpecObj
     if (LiesOnlyAlong(points[i], edges)) along.Append(points[i]);
   if (along.Size() > 0) RemovePoints(along);
 }
+
+void QARPrtModifyVarFilletCommand::RestoreDimensionHighlight() {
+  QARHSO* hso = GetHSO();
+  if (!hso) return;
+  if (highlightedDimension_) {
+    hso->AddElement(highlightedDimension_);
+    return;
+  }
+  for (QARPathElement* dimension : highlightedDimensions_) hso->AddElement(dimension);
+}

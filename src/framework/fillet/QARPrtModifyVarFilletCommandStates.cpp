@@ -126,6 +126,7 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
   PropagateFillet();
   // The features the intersect panel proposes belong to the propagations of features.
   if ((old == 4 || old == 7) && propagation != old) HideDialogVidIntersectPanel();
+  RestoreDimensionHighlight();
   return true;
 }
 
