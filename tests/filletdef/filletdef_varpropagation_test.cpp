@@ -97,6 +97,12 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     }
     FAIL() << "no vertex " << label;
   }
+  // A new variable fillet on the box's top front edge, in the panel kind asked.
+  void OpenOnTopFront(bool widget) {
+    Renew();
+    Open("QARPrtCreateVarFilletCommand", widget);
+    Pick("Top/Front");
+  }
   // A constant-radius fillet of a rules-based part on the box's top front edge, the feature line
   // chosen in the panel kind asked.
   void OpenOnFeatures(const char* line, bool widget) {
@@ -438,10 +444,8 @@ TEST_F(VarFilletPropagationTest, AnEdgeWithdrawnTakesThePointsAlongItAndTheirHan
     std::vector<Lines> journals;
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Renew();
-      Open("QARPrtCreateVarFilletCommand", widget);
+      OpenOnTopFront(widget);
       QARScriptedUser user(box.part);
-      Pick("Top/Front");
       Pick("Top/Back");
       Pick("Top/Left");
       user.Click(widget ? "VariablePointSelector" : "PointFrame");
@@ -486,10 +490,8 @@ TEST_F(VarFilletPropagationTest, APickedDimensionStaysHighlightedThroughAPropaga
   for (const Case& c : cases) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Renew();
-      Open("QARPrtCreateVarFilletCommand", widget);
+      OpenOnTopFront(widget);
       QARScriptedUser user(box.part);
-      Pick("Top/Front");
       user.Click(widget ? "VariablePointSelector" : "PointFrame");
       user.PickCell("vertex", "Top/Front/Left");
       const QARIQvoParm_var value = Fillet()->GetPointValueParameter(1);
