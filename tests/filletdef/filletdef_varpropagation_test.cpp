@@ -4,14 +4,18 @@
 // the propagation leaves the features, and the toolbar's intersection edges on a variable radius.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "FilletReplay.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/commandheader.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
@@ -19,6 +23,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/vidcontrols.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -29,15 +34,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A control of each panel generation.
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kVariable{"pVarButton", "VariableFilletBtn"};
-const Control kConstant{"pConstButton", "ConstantFilletBtn"};
-const Control kSeveral{"pPiecesButton", "nValuesFilletBtn"};
 const Control kPropagation{"PropagationCombo", "PropagModeCombo"};
+
+// The lines of a rules-based part that designate features, with the propagation each gives.
+struct FeatureLine {
+  const char* line;
+  int propagation;
+};
+const FeatureLine kFeatureLines[] = {{"Intersection", 4}, {"Against selected features", 7}};
 
 class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
@@ -46,6 +50,7 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     QARSetVidDisplayRequired(false);
     prt_rules_based = 0;
     prt_Constant_By_Pieces = 0;
+    f_against_features = 0;
     EdgeFilletCommandTest::TearDown();
   }
   void Renew() {
@@ -78,6 +83,34 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
       lines.push_back(line.str());
     }
     return lines;
+  }
+  // A pick of the vertex of that label (an edge may bear the same label).
+  static void PickVertex(QARSpecObject* feature, const char* label) {
+    auto* body = dynamic_cast<QARBody*>(feature->GetObject("Body"));
+    ASSERT_TRUE(body);
+    for (const QARHandle<QARVertex>& vertex : body->GetVertices()) {
+      if (vertex->GetLabel() != label) continue;
+      auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(feature));
+      path->AddChildElement(QARBRepDecode(feature, vertex.get(), body).get());
+      QARCommandSelector::Get().OfferPick(path.get());
+      return;
+    }
+    FAIL() << "no vertex " << label;
+  }
+  // A new variable fillet on the box's top front edge, in the panel kind asked.
+  void OpenOnTopFront(bool widget) {
+    Renew();
+    Open("QARPrtCreateVarFilletCommand", widget);
+    Pick("Top/Front");
+  }
+  // A constant-radius fillet of a rules-based part on the box's top front edge, the feature line
+  // chosen in the panel kind asked.
+  void OpenOnFeatures(const char* line, bool widget) {
+    Renew();
+    prt_rules_based = f_against_features = 1;
+    Open("QARPrtCreateFilletCommand", widget);
+    Pick("Top/Front");
+    QARScriptedUser(box.part).Select(widget ? kPropagation.widget : kPropagation.classic, line);
   }
   // The intersect panel of either generation is shown.
   static bool IntersectPanelShown(bool widget) {
@@ -129,20 +162,11 @@ TEST_F(VarFilletPropagationTest, ARulesBasedPartOffersTheFeatureLinesToAConstant
 // The intersect panel proposes features while the propagation designates them: another
 // propagation closes it, and the features chosen stay on the fillet.
 TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheIntersectPanel) {
-  struct Case {
-    const char* line;  // of the features
-    int propagation;
-  };
-  const Case cases[] = {{"Intersection", 4}, {"Against selected features", 7}};
-  for (const Case& c : cases) {
+  for (const FeatureLine& c : kFeatureLines) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
-      Renew();
-      prt_rules_based = f_against_features = 1;
-      Open("QARPrtCreateFilletCommand", widget);
+      OpenOnFeatures(c.line, widget);
       QARScriptedUser user(box.part);
-      Pick("Top/Front");
-      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
       ASSERT_EQ(Fillet()->GetPropagation(), c.propagation);
       ASSERT_TRUE(IntersectPanelShown(widget));
       user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
@@ -151,7 +175,345 @@ TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheInterse
       EXPECT_FALSE(IntersectPanelShown(widget));
       EXPECT_EQ(Journal().back(), "constRadEdgeFillet1.put_EdgePropagation 0");
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      f_against_features = 0;
+    }
+  }
+}
+
+// The toolbar's intersect-edge setting gives the fillet its propagation: intersection edges make
+// a variable radius of a part keep to tangency; C1 intersection
+// edges taken one by one in a shape design give the minimal propagation. Either way the edges
+// picked before leave with a word to the user, and both panels journal the same.
+TEST_F(VarFilletPropagationTest, TheToolbarSettingGivesThePropagationOfTheFilletsRadiusAndContext) {
+  struct Case {
+    const char* name;
+    const char* context;
+    bool c1;        // C1 intersection edges, else intersection edges
+    bool oneByOne;  // the switch and the selection mode of sub-elements taken one by one
+    int propagation;
+    Lines journaled;  // after the pick of the edge
+  };
+  const Case cases[] = {
+      {"part, variable radius", "PART", false, false, 0, {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+      {"shape design, C1 edges one by one",
+       "SHAPE",
+       true,
+       true,
+       1,
+       {"varRadEdgeFillet1.put_EdgePropagation 0", "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+      {"shape design, C1 edges", "SHAPE", true, false, 0, {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew();
+      SingleEdgeActivation = c.oneByOne ? 1 : 0;
+      QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.oneByOne);
+      const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+      ASSERT_TRUE(filter);
+      QARSetVidDisplayRequired(widget);
+      auto* made = dynamic_cast<QARCommand*>(
+          QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(c.context)));
+      ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+      Pick("Top/Front");
+      ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+      c.c1 ? filter->SwitchOnC1IntersectEdgeSelection(2, true) : filter->SwitchOnIntersectEdgeSelection(2, true);
+      EXPECT_EQ(Fillet()->GetPropagation(), c.propagation);
+      EXPECT_EQ(Fillet()->GetEdges().Size(), 0);
+      EXPECT_EQ(ShownErrorKeys(), Lines{"FilletPropagation"});
+      const Lines journal = Journal();
+      const auto picked = std::find_if(journal.begin(), journal.end(), [](const std::string& line) {
+        return line.find(".AddEdgeToFillet ") != std::string::npos;
+      });
+      EXPECT_EQ(Lines(picked + (picked != journal.end() ? 1 : 0), journal.end()), c.journaled);
+      journals.push_back(journal);
+      QARScriptedUser(box.part).Cancel();
+      c.c1 ? filter->SwitchOffC1IntersectEdgeSelection(true) : filter->SwitchOffIntersectEdgeSelection(true);
+      SingleEdgeActivation = 0;
+      QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.name;
+  }
+}
+
+// A vertex of no edge the fillet holds takes a point on the edge its propagation reaches there:
+// the seamed box's front edges meet smoothly, so tangency carries the fillet of the left one onto
+// the right one, which the minimal propagation does not. Both panels journal the same.
+TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPointOnThatEdge) {
+  struct Case {
+    const char* line;
+    int points;
+    Lines refusals;
+  };
+  const Case cases[] = {{"Tangency", 1, {}}, {"Minimal", 0, {"PrtFilletInp3"}}};
+  for (const Case& c : cases) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
+      Renew();
+      QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
+      Open("QARPrtCreateVarFilletCommand", widget);
+      QARScriptedUser user(box.part);
+      QARPickInView(seamed, "Top/Front/Left");
+      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
+      user.Click(widget ? "VariablePointSelector" : "PointFrame");
+      ASSERT_EQ(State(), "SelVertexPoint");
+      PickVertex(seamed, "Top/Front/Right");
+      EXPECT_EQ(ShownErrorKeys(), c.refusals);
+      const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+      ASSERT_EQ(points.Size(), c.points);
+      if (c.points > 0) {
+        QARMathPoint at;
+        ASSERT_TRUE(SUCCEEDED(QARIMfPointOnEdge_var(points[1].get())->Evaluate(at)));
+        EXPECT_NEAR(at.DistanceTo({40.0, 0.0, 10.0}), 0.0, 1e-6);
+      }
+      EXPECT_EQ(FilletEdges(), Lines{"Top/Front/Left"});
+      // The propagation is asked for the question alone: the user's preselection stays empty.
+      EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetPSO()->GetSize(), 0);
+      journals.push_back(Journal());
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.line;
+  }
+}
+
+// The minimal propagation chosen on a fillet of C1 intersection edges gives the fillet their
+// initial edges instead, with a word to the user, the points along them withdrawn; the toolbar's
+// C1 intersect-edge selection is turned off without taking the new edges away. Both panels
+// journal the same.
+TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOfC1IntersectionEdges) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_blend_corner = 1;
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
+    filter->SwitchOnC1IntersectEdgeSelection(2, true);
+    Open("QARPrtCreateVarFilletCommand", widget);
+    QARScriptedUser user(box.part);
+    Pick("Top/Front");
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
+    const size_t before = Journal().size();
+    user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+    EXPECT_EQ(Fillet()->GetPropagation(), 1);
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
+    EXPECT_EQ(ShownErrorKeys(), Lines{"MinimalPropagation"});
+    int c1 = 1;
+    filter->GetC1IntersectEdgeSelection(c1);
+    EXPECT_EQ(c1, 0);
+    const Lines journal = Journal();
+    const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0], "varRadEdgeFillet1.put_EdgePropagation 0");
+    EXPECT_EQ(made[1].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << made[1];
+    EXPECT_EQ(made[2].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << made[2];
+    journals.push_back(journal);
+    user.Cancel();
+    filter->SwitchOffC1IntersectEdgeSelection(true);
+    prt_blend_corner = 0;
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// Sub-element intersection edges belong to the C1 edges taken one by one: once the selection
+// mode of sub-elements is off, the next pick takes every object of the fillet away with a word to
+// the user, and the edge picked joins as an intersection edge of the mode now on. Both panels
+// journal the same.
+TEST_F(VarFilletPropagationTest, AnIntersectionEdgeOfAnotherSelectionModeEmptiesTheFilletAtTheNextPick) {
+  const auto kinds = [] {
+    Lines made;
+    const QARListValQARISpecObject_var objects = Fillet()->GetEdges();
+    for (int i = 1; i <= objects.Size(); ++i) {
+      const QARIMfIntersectionEdge_var intersection(objects[i].get());
+      made.push_back(intersection ? std::to_string(intersection->GetIntersectionKind()) : "edge");
+    }
+    return made;
+  };
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_blend_corner = 1;
+    SingleEdgeActivation = 1;
+    QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(true);
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
+    filter->SwitchOnC1IntersectEdgeSelection(2, true);
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("SHAPE")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    Pick("Top/Front");
+    ASSERT_EQ(kinds(), Lines{"3"});
+    QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
+    Pick("Top/Back");
+    EXPECT_EQ(ShownErrorKeys(), Lines{"FilletPropagation"});
+    EXPECT_EQ(kinds(), Lines{"1"});
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Back"});
+    EXPECT_EQ(Fillet()->GetPropagation(), 0);
+    journals.push_back(Journal());
+    QARScriptedUser(box.part).Cancel();
+    filter->SwitchOffC1IntersectEdgeSelection(true);
+    SingleEdgeActivation = 0;
+    prt_blend_corner = 0;
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+  EXPECT_NE(
+      std::find_if(journals[0].begin(), journals[0].end(),
+                   [](const std::string& line) { return line.find(".WithdrawEdgeToFillet ") != std::string::npos; }),
+      journals[0].end());
+}
+
+// With the creation by vertex, the edges a vertex brings are journaled once, when they join; a
+// face picked after them journals itself alone, and a variable radius stays variable. Both panels
+// journal the same.
+TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverIsPickedAfter) {
+  const auto count = [](const Lines& journal, const char* method) {
+    return std::count_if(journal.begin(), journal.end(),
+                         [method](const std::string& line) { return line.find(method) != std::string::npos; });
+  };
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_create_by_vertex = 1;
+    Open("QARPrtCreateVarFilletCommand", widget);
+    QARScriptedUser user(box.part);
+    Pick("Top/Back");
+    user.PickCell("vertex", "Top/Front/Left");
+    const int brought = Fillet()->GetEdges().Size();
+    ASSERT_GT(brought, 1);
+    EXPECT_EQ(count(Journal(), ".AddEdgeToFillet "), brought);
+    user.PickCell("face", "Front", "Pad.1");
+    EXPECT_EQ(Fillet()->GetEdges().Size(), brought + 1);
+    EXPECT_EQ(Fillet()->GetRadiusType(), 1);
+    EXPECT_EQ(count(Journal(), ".AddEdgeToFillet "), brought + 1);
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    journals.push_back(Journal());
+    user.Cancel();
+    prt_create_by_vertex = 0;
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+// A propagation of features is journaled as itself, so that the replay of the session gives the
+// fillet the same propagation and the same features, in either panel.
+TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndReplayed) {
+  for (const FeatureLine& c : kFeatureLines) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
+      OpenOnFeatures(c.line, widget);
+      QARScriptedUser user(box.part);
+      ASSERT_EQ(State(), "SelectedFeaturesState");
+      Pick("Top");
+      QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
+      user.OK();
+      ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetPropagation(), c.propagation);
+      ASSERT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSelectedFeatures().Size(), 1);
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      journals.push_back(Journal());
+      QARTestBoxPart fresh{};
+      QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
+      ASSERT_TRUE(replayed);
+      EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetPropagation(), c.propagation);
+      EXPECT_EQ(QARIPrtEdgeFillet_var(replayed)->GetSelectedFeatures().Size(), 1);
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.line;
+    EXPECT_NE(std::find(journals[0].begin(), journals[0].end(),
+                        "constRadEdgeFillet1.put_EdgePropagation " + std::to_string(c.propagation)),
+              journals[0].end());
+  }
+}
+
+// An edge withdrawn takes the points along it with it, journaled, their handles with them, be it
+// picked again or cleared with the field; either panel journals the same, and the replay of the
+// session keeps the points of the edges left.
+TEST_F(VarFilletPropagationTest, AnEdgeWithdrawnTakesThePointsAlongItAndTheirHandles) {
+  struct Case {
+    const char* name;
+    bool clearAll;  // the field's clear-all, else the edge picked again
+    Lines edges;
+    int points;
+  };
+  const Case cases[] = {{"picked again", false, {"Top/Back", "Top/Left"}, 1}, {"the field cleared", true, {}, 0}};
+  for (const Case& c : cases) {
+    std::vector<Lines> journals;
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      OpenOnTopFront(widget);
+      QARScriptedUser user(box.part);
+      Pick("Top/Back");
+      Pick("Top/Left");
+      user.Click(widget ? "VariablePointSelector" : "PointFrame");
+      // Two along the front edge, one along the back edge.
+      for (const char* vertex : {"Top/Front/Right", "Top/Front/Left", "Top/Back/Right"})
+        user.PickCell("vertex", vertex);
+      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 3);
+      ASSERT_EQ(Definition()->GetPointHandles().Size(), 3);
+      const size_t before = Journal().size();
+      user.Click(widget ? "EdgeFilletSelector" : "ObjectFrameMulti");
+      if (c.clearAll)
+        Definition()->SendNotification(Definition(), new QARZVNUISelectorRemoveNotification());
+      else
+        Pick("Top/Front");
+      EXPECT_EQ(FilletEdges(), c.edges);
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), c.points);
+      EXPECT_EQ(Definition()->GetPointHandles().Size(), c.points);
+      const Lines journal = Journal();
+      const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
+      EXPECT_EQ(made.empty() ? "" : made[0].substr(0, made[0].find(' ')), "varRadEdgeFillet1.WithdrawImposedVertex");
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
+      journals.push_back(journal);
+      if (c.clearAll) continue;
+      QARScriptedUser(box.part).OK();
+      QARTestBoxPart fresh{};
+      QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
+      ASSERT_TRUE(replayed);
+      EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetVariationPoints().Size(), c.points);
+    }
+    EXPECT_EQ(journals[1], journals[0]) << c.name;
+  }
+}
+
+// A point's radius dimension picked in the view stays highlighted when the propagation or an edge
+// to keep changes what the fillet shows; either panel alike.
+TEST_F(VarFilletPropagationTest, APickedDimensionStaysHighlightedThroughAPropagationOrKeepEdgeChange) {
+  struct Case {
+    const char* name;
+    bool keepEdge;  // an edge to keep picked, else the minimal propagation chosen
+  };
+  const Case cases[] = {{"propagation", false}, {"edge to keep", true}};
+  for (const Case& c : cases) {
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      OpenOnTopFront(widget);
+      QARScriptedUser user(box.part);
+      user.Click(widget ? "VariablePointSelector" : "PointFrame");
+      user.PickCell("vertex", "Top/Front/Left");
+      const QARIQvoParm_var value = Fillet()->GetPointValueParameter(1);
+      QARSpecObject* dimension = nullptr;
+      for (const auto& child : QARSpecObject::From(Definition()->GiveMyFeature().get())->GetChildren())
+        if (child->IsSubTypeOf("DimCst") && QARIQvoParm_var(child->GetObject("Parameter")).get() == value.get())
+          dimension = child.get();
+      ASSERT_TRUE(dimension);
+      ASSERT_TRUE(QARPickInTree(dimension));
+      QARPathElement* highlighted = Definition()->GetHighlightedDimension();
+      ASSERT_TRUE(highlighted);
+      if (c.keepEdge) {
+        user.Click(widget ? "KeepEdgeSelector" : "RelimitObjectFrameMulti");
+        Pick("Front/Left");
+        ASSERT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 1);
+      } else {
+        user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+        ASSERT_EQ(Fillet()->GetPropagation(), 1);
+      }
+      ASSERT_EQ(Definition()->GetHighlightedDimension(), highlighted);
+      EXPECT_TRUE(QARFrmEditor::GetCurrentEditor()->GetHSO()->IsPresent(highlighted));
+      EXPECT_EQ(ShownErrorKeys(), Lines{});
     }
   }
 }

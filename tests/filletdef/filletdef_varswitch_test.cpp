@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
@@ -33,14 +34,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A control of each panel generation.
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kVariable{"pVarButton", "VariableFilletBtn"};
-const Control kConstant{"pConstButton", "ConstantFilletBtn"};
-const Control kSeveral{"pPiecesButton", "nValuesFilletBtn"};
 const Control kChordal{"pChordButton", "ChordalBtn"};
 const Control kRadius{"pRadButton", "RadiusBtn"};
 const Control kRadiusEditor{"RadiusEditor", "EdgeFilletRadiusParm"};

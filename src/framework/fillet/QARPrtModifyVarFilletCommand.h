@@ -209,6 +209,21 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The feature a new pick becomes by the modes (null: nothing to add); a face is ignored in the
   // intersection mode.
   QARISpecObject_var PickedFeatureToAdd(QARPathElement* path, const CreationModes& modes);
+  // The propagation the toolbar's intersect-edge mode gives the fillet whose propagation is current.
+  int ToolbarSettingPropagation(int mode, int current);
+  // The fillet's intersection edges replaced by their initial edges, the points along them
+  // withdrawn, and the toolbar's intersect-edge selection turned off: the minimal propagation
+  // follows the edges themselves.
+  void ConvertToMinimalPropagation();
+  // The points that lie along edges and along no other edge of the fillet withdrawn, journaled, with
+  // their handles: they go before the edges do.
+  void RemovePointsAlong(const QARListValQARISpecObject_var& edges);
+  // The dimensions highlighted before the highlighted set was refilled are highlighted again.
+  void RestoreDimensionHighlight();
+  bool LiesOnlyAlong(const QARISpecObject_var& point, const QARListValQARISpecObject_var& edges);
+  // Every object withdrawn, with a word to the user and the propagation that fits shown, when an
+  // intersection edge of the fillet was taken under another selection mode of sub-elements.
+  void WithdrawObjectsOfAnotherSelectionMode();
   // A fillet of several values takes the sharp edges of a picked face, each once and not those it
   // holds, in place of the face.
   void ConvertFacesIntoEdges(std::vector<QARPathElement*>& paths);

@@ -1,7 +1,7 @@
 // The variable fillet definition command's ways of taking picked edges: the intersection mode
 // (the fillet follows intersection edges), the C1 and sub-element modes (edges featurized as C1
-// intersections), the fillet's objects a pick is compared with in each, and the faces a fillet of
-// several values takes as their sharp edges.
+// intersections), the fillet's objects a pick is compared with in each, the objects of another
+// selection mode withdrawn, and the faces a fillet of several values takes as their sharp edges.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -64,6 +64,39 @@ int QARPrtModifyVarFilletCommand::GetPropagModeType() {
   constexpr int kEdgePropagationsOnly = 0x4 | 0x20 | 0x8000;
   if (type == 1 && IsInPartContext() && prt_rules_based && (CheckCompatibilityMode() & kEdgePropagationsOnly)) return 0;
   return type;
+}
+
+int QARPrtModifyVarFilletCommand::ToolbarSettingPropagation(int mode, int current) {
+  using Listener = QARPrtUserFilterToolbarListener;
+  constexpr int kIntersection = 8;
+  const bool surfaces = IsInShapeContext() || IsInVolumeContext();
+  if (mode == Listener::IntersectionEdges) {
+    // A variable radius of a part does not follow intersection edges: it keeps to tangency.
+    const bool variable = QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() == 1;
+    return IsInPartContext() && variable ? 0 : kIntersection;
+  }
+  // C1 intersection edges taken one by one in a shape design are met by the minimal propagation.
+  if (mode == Listener::C1IntersectionEdges) return SingleEdgeActivation && surfaces && SelectsSubElements() ? 1 : 0;
+  return current == kIntersection ? 0 : current;
+}
+
+void QARPrtModifyVarFilletCommand::WithdrawObjectsOfAnotherSelectionMode() {
+  const int mode = userFilterListener_ ? userFilterListener_->GetIntersectionMode()
+                                       : QARPrtUserFilterToolbarListener::C1IntersectionEdges;
+  const bool oneByOne = mode == QARPrtUserFilterToolbarListener::C1IntersectionEdges && SingleEdgeActivation &&
+                        (IsInShapeContext() || IsInVolumeContext()) && SelectsSubElements();
+  const QARListValQARISpecObject_var objects = QARIEdgeFillet_var(GetFillet().get())->GetEdges();
+  for (int i = 1; i <= objects.Size(); ++i) {
+    const QARIMfIntersectionEdge_var intersection(objects[i].get());
+    // Sub-element intersection edges belong to the edges taken one by one, the others not.
+    if (!intersection || (intersection->GetIntersectionKind() == 3) == oneByOne) continue;
+    RefreshPropagationLines();
+    int shown = oneByOne ? 1 : 0;
+    SetDialogVidComboCurrentPropagation(shown);
+    ManageWarningOK("QARPrtModifyFilletCommand", "FilletPropagation");
+    RemoveFilletElts(objects);
+    return;
+  }
 }
 
 QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::FilteredObjects(const CreationModes& modes,

@@ -18,6 +18,7 @@
 bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
+  WithdrawObjectsOfAnotherSelectionMode();
   if (filletEltToReplace_) {
     QARListValQARISpecObject_var replaced;
     replaced.Append(filletEltToReplace_);
@@ -81,6 +82,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     }
     if (added.Size() > 0) edge->AddEdges(added);
     if (withdrawn.Size() > 0) {
+      RemovePointsAlong(withdrawn);
       WithdrawBlendsOfObjects(withdrawn);
       edge->RemoveEdges(withdrawn);
       if (objects.Size() == withdrawn.Size() && (IsInShapeContext() || IsInFunctionalContext())) {
@@ -196,7 +198,10 @@ void QARPrtModifyVarFilletCommand::WritePanelOptions() {
 }
 
 void QARPrtModifyVarFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
-  if (GetFillet()) JournalObjects(WithdrawMethod(), objects, false);
+  if (GetFillet()) {
+    RemovePointsAlong(objects);
+    JournalObjects(WithdrawMethod(), objects, false);
+  }
   QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
   PropagateFillet();
 }

@@ -127,7 +127,7 @@ bool QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange(void*) {
   SetDialogVidPropagComboSensitivity(true);
   RefreshPropagationLines();
   const int current = edge->GetPropagation();
-  if (int wanted = ToolbarPropagation(mode, current); wanted != current) {
+  if (int wanted = ToolbarSettingPropagation(mode, current); wanted != current) {
     edge->SetPropagation(wanted);
     JournalPropagation(wanted);
     SetDialogVidComboCurrentPropagation(wanted);

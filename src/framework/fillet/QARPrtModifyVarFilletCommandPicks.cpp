@@ -39,6 +39,7 @@ bool QARPrtModifyVarFilletCommand::ActKeepEdge(void*) {
   }
   keepEdgeSelectionAgent_->InitializeAcquisition();
   PropagateFillet();
+  RestoreDimensionHighlight();
   return true;
 }
 

@@ -1,14 +1,17 @@
 // The variable fillet definition command's propagation display: the edges the fillet really
 // follows drawn in red, the edges it keeps in magenta, the highlighted set refilled with what the
 // fillet shows of its own, the options its edges to keep allow, and OK and the preview offered
-// only when the fillet can be made.
+// only when the fillet can be made; and the intersection edges given back as their initial edges
+// when the minimal propagation is chosen.
 #include <optional>
 
+#include "framework/fillet/FilletElementCells.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/errors.h"
@@ -110,4 +113,69 @@ void QARPrtModifyVarFilletCommand::DrawKeepEdges(const QARListValQARISpecObject_
       error->Flush();
   }
   CreateListEdgeForISO(&secondRep_, kept, filled, 255, 0, 255, 2, 2);
+}
+
+void QARPrtModifyVarFilletCommand::ConvertToMinimalPropagation() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARListValQARISpecObject_var initialEdges;
+  QARListValQARISpecObject_var replaced;
+  QARIREdge_var resultEdge;
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  if (objects.Size() > 0) CreateInitEdges(objects, &initialEdges, &replaced, resultEdge);
+  // The points along the intersection edges leave with them.
+  if (replaced.Size() > 0) RemoveFilletElts(replaced);
+  if (initialEdges.Size() > 0) {
+    edge->AddEdges(initialEdges);
+    const bool variable = edge->GetRadiusType() == 1;
+    JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", initialEdges, variable);
+    StoreInValueEditor(GetDialogVidCurrentValue());
+  }
+  SetDialogVidPointList("");
+  // The toolbar's intersect-edge selection no longer holds, and its change is no news to the command.
+  if (userFilterListener_ &&
+      userFilterListener_->GetIntersectionMode() != QARPrtUserFilterToolbarListener::NoIntersectionEdges)
+    userFilterListener_->SetIntersectionMode(QARPrtUserFilterToolbarListener::NoIntersectionEdges, false);
+}
+
+bool QARPrtModifyVarFilletCommand::LiesOnlyAlong(const QARISpecObject_var& point,
+                                                 const QARListValQARISpecObject_var& edges) {
+  const QARListValQARISpecObject_var held = QARIEdgeFillet_var(GetFillet().get())->GetEdges();
+  const auto along = [&point](const QARISpecObject_var& edge) {
+    if (const QARIMfPointOnEdge_var onEdge = QARIMfPointOnEdge_var(point.get()))
+      return LiesOn(onEdge->GetSupport(), edge);
+    // A vertex feature lies along the edges it bounds.
+    const std::vector<QARCell*> cells = DesignatedCells(point);
+    const auto* vertex = cells.size() == 1 ? dynamic_cast<QARVertex*>(cells[0]) : nullptr;
+    for (QARCell* cell : vertex ? DesignatedCells(edge) : std::vector<QARCell*>{})
+      if (const auto* bounded = dynamic_cast<QAREdge*>(cell);
+          bounded && (bounded->GetStartVertex() == vertex || bounded->GetEndVertex() == vertex))
+        return true;
+    return false;
+  };
+  bool leaving = false;
+  for (int i = 1; i <= edges.Size() && !leaving; ++i) leaving = along(edges[i]);
+  for (int i = 1; i <= held.Size() && leaving; ++i) {
+    bool going = false;
+    for (int j = 1; j <= edges.Size() && !going; ++j) going = IsSameObject(held[i].get(), edges[j].get());
+    if (!going && along(held[i])) return false;
+  }
+  return leaving;
+}
+
+void QARPrtModifyVarFilletCommand::RemovePointsAlong(const QARListValQARISpecObject_var& edges) {
+  QARListValQARISpecObject_var along;
+  const QARListValQARISpecObject_var points = QARIEdgeFillet_var(GetFillet().get())->GetVariationPoints();
+  for (int i = 1; i <= points.Size(); ++i)
+    if (LiesOnlyAlong(points[i], edges)) along.Append(points[i]);
+  if (along.Size() > 0) RemovePoints(along);
+}
+
+void QARPrtModifyVarFilletCommand::RestoreDimensionHighlight() {
+  QARHSO* hso = GetHSO();
+  if (!hso) return;
+  if (highlightedDimension_) {
+    hso->AddElement(highlightedDimension_);
+    return;
+  }
+  for (QARPathElement* dimension : highlightedDimensions_) hso->AddElement(dimension);
 }

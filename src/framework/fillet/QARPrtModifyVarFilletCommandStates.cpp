@@ -7,6 +7,7 @@
 #include "qar/agents.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
 
 void QARPrtModifyVarFilletCommand::Stay(QARDialogState* state, QARDialogAgent* agent, QARDialogAction* action) {
@@ -125,6 +126,7 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
     edge->SetPropagation(propagation);
     JournalPropagation(propagation);
   }
+  if (propagation == 1 && old != 1 && (prt_blend_corner || prt_ZIV)) ConvertToMinimalPropagation();
   ManagePointHighlight(QARListValQARISpecObject_var());
   if (filletPanel_) {
     filletPanel_->ClearObjectList();
@@ -133,6 +135,7 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
   PropagateFillet();
   // The features the intersect panel proposes belong to the propagations of features.
   if ((old == 4 || old == 7) && propagation != old) HideDialogVidIntersectPanel();
+  RestoreDimensionHighlight();
   return true;
 }
 
