@@ -59,12 +59,13 @@ class VarFilletGraphTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
     TearDown();
     SetUp();
   }
-  // The variable fillet's creation as the host starts it with the panel generation asked, on the
-  // box's top front edge.
-  QARScriptedUser Open(bool widget, const char* context = "PART") {
+  // The fillet's creation as the host starts it (by default of a variable radius) with the panel
+  // generation asked, on the box's top front edge.
+  QARScriptedUser Open(bool widget, const char* context = "PART",
+                       const char* launcher = "QARPrtCreateVarFilletCommand") {
     QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
+    auto* made =
+        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>(context)));
     EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
     EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
     Pick("Top/Front");
@@ -137,7 +138,8 @@ TEST_F(VarFilletFeatureGraphTest, TheEdgesFieldOfAFilletOfFeaturesLeadsToTheFeat
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
     TarvelTracks = 1;  // the panels then offer the tracks check
-    QARScriptedUser user = Open(widget);
+    // Of a constant radius, to which a rules-based part offers its feature propagations.
+    QARScriptedUser user = Open(widget, "PART", "QARPrtCreateFilletCommand");
     SelectPropagation(user, "Intersection", widget);
     ASSERT_EQ(State(), kFeatures);
     Click(user, kKeep, widget);

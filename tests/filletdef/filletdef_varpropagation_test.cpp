@@ -267,7 +267,8 @@ TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPoint
         ASSERT_TRUE(SUCCEEDED(QARIMfPointOnEdge_var(points[1].get())->Evaluate(at)));
         EXPECT_NEAR(at.DistanceTo({40.0, 0.0, 10.0}), 0.0, 1e-6);
       }
-      EXPECT_EQ(FilletEdges(), Lines{"Top/Front/Left"});
+      // The edge that carries the point joins the fillet.
+      EXPECT_EQ(FilletEdges(), c.points > 0 ? (Lines{"Top/Front/Left", "Top/Front/Right"}) : Lines{"Top/Front/Left"});
       // The propagation is asked for the question alone: the user's preselection stays empty.
       EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetPSO()->GetSize(), 0);
       journals.push_back(Journal());
