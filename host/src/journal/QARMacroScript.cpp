@@ -1210,6 +1210,12 @@ void AddFilletWrites(std::map<std::string, Operation>& table) {
         if (code < 1 || code > 4) return E_INVALIDARG;
         return f->SetBoundaryRelimitation(code == 3 ? 4 : code == 4 ? 3 : code);
       });
+  // Whether the ribbons of an edge fillet of either radius kind are trimmed.
+  for (const char* kind : {OrvekVarRadEdgeFillet::ClassName(), OrvekConstRadEdgeFillet::ClassName()})
+    table[std::string(kind) + ".put_TrimRibbon"] =
+        FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+          return f->SetTrimRibbon(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
+        });
   table[std::string(OrvekFillet::ClassName()) + ".put_FilletTrimSupport"] =
       FeatureWrite<QARIFillet>([](QARIFillet* f, const Player&, const QARMacroScript::Call& c) {
         return f->SetTrimSupport(IntegerOf(Argument(c, 0)));
@@ -1312,7 +1318,7 @@ void AddEdgeFilletIntersectedFeatureOperations(std::map<std::string, Operation>&
 }
 
 // The writes of a variable-radius edge fillet's options: its variation law, circle, spine,
-// sharp-edge removal, implicit cliff edges and imposed points.
+// sharp-edge removal, implicit cliff edges, stored radius kind and imposed points.
 void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) {
   const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";
   // 1 cubic, 0 linear.
@@ -1349,6 +1355,11 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
   });
   table[variable + "put_ImplicitMode"] = implicit;
   table[constant + "put_ImplicitMode"] = implicit;
+  // The radius kind the fillet stores beside the one it answers.
+  table[variable + "put_VariationType"] =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        return f->SetVariationType(IntegerOf(Argument(c, 0)));
+      });
   table[variable + "AddImposedVertex"] =
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->AddVariationPoint(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));

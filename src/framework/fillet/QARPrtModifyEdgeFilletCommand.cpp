@@ -68,6 +68,8 @@ QARPrtModifyEdgeFilletCommand::QARPrtModifyEdgeFilletCommand(const QARString& na
   }
   if (IsInShapeContext() || IsInVolumeContext() || (IsInPartContext() && force_old_filter_C1 == 0))
     userFilterListener_ = new QARPrtUserFilterToolbarListener(this);
+  AddAnalyseNotificationCB(nullptr, QARPrtConicNotification::ClassName(), &QARPrtModifyEdgeFilletCommand::JournalConic,
+                           nullptr);
 }
 
 QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
@@ -185,9 +187,18 @@ void QARPrtModifyEdgeFilletCommand::SetAnsweredMode(Answered mode, int value) {
   if ((implicit ? edge->GetImplicitMode() : prt->GetSharpEdgeRemovalMode()) == value) return;
   implicit ? edge->SetImplicitMode(value) : prt->SetSharpEdgeRemovalMode(value);
   // The answer is the user's: a replayed macro must give the fillet the same mode.
+  JournalInteger(implicit ? "put_ImplicitMode" : "put_SharpEdgeRemovalMode", value);
+}
+
+void QARPrtModifyEdgeFilletCommand::JournalConic(QARCommand*, QARNotification*, void*) {
+  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get()))
+    JournalInteger("put_Conic", prt->GetConicMode());
+}
+
+void QARPrtModifyEdgeFilletCommand::JournalInteger(const char* method, int value) {
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
   if (!item) return;
-  item->SetMethod(implicit ? "put_ImplicitMode" : "put_SharpEdgeRemovalMode", 1);
+  item->SetMethod(method, 1);
   item->SetReceiver(JournalReceiver(), GetFillet().get());
   item->SetIntegerArgument(1, value);
   QARIExecLogEnv::InsertLogItem(item);

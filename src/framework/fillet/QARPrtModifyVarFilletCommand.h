@@ -415,8 +415,6 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // and, when withValue, the panel's current value.
   // The journal method of a withdrawal: that of the fillet's radius kind.
   const char* WithdrawMethod() const;
-  // One entry of method on the fillet with an integer argument.
-  void JournalInteger(const char* method, int value);
   // The automation interface the journal names the fillet by: that of its radius kind.
   const char* ReceiverClass() const;
   void JournalObjects(const char* method, const QARListValQARISpecObject_var& objects, bool withValue);

@@ -149,15 +149,6 @@ const char* QARPrtModifyVarFilletCommand::WithdrawMethod() const {
                                                                      : "WithdrawObjectToFillet";
 }
 
-void QARPrtModifyVarFilletCommand::JournalInteger(const char* method, int value) {
-  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
-  if (!item) return;
-  item->SetMethod(method, 1);
-  item->SetReceiver(ReceiverClass(), GetFillet().get());
-  item->SetIntegerArgument(1, value);
-  QARIExecLogEnv::InsertLogItem(item);
-}
-
 const char* QARPrtModifyVarFilletCommand::ReceiverClass() const {
   return QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() == 1 ? OrvekVarRadEdgeFillet::ClassName()
                                                                      : OrvekConstRadEdgeFillet::ClassName();

@@ -175,4 +175,6 @@ void QARPrtModifyVarFilletCommand::RestoreKindAfterRefusal(const KindBeforePick&
   ActCreateDimensions(ActivePart());
   oldVariableEdges_ = before.switched ? 0 : 1;
   prt->SetVariationType(before.switched ? 0 : 1);
+  // A variable kind the refusal stores anew is no kind the fillet had: the replay needs it.
+  if (!before.switched) JournalInteger("put_VariationType", 1);
 }
