@@ -5,6 +5,7 @@
 // and its journal replayed on a new box gives a fillet with the same settings.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,17 @@
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
+#include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/hole.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/path.h"
 #include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
+#include "testkit/QARModelFingerprint.h"
+#include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
@@ -38,6 +44,25 @@ const Control kConic{"Conic", "ConicParmCheck"};
 
 class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
+  // The box with a cylinder standing beside it, whose top circle is a closed edge.
+  void DressBox(const QARTestBoxPart& part) override {
+    cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", part.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
+  }
+  // A new box dressed as the test's is.
+  QARTestBoxPart FreshBox() {
+    QARTestBoxPart fresh = QARBuildBoxPart();
+    QARSpecObject* kept = cylinder;
+    DressBox(fresh);
+    cylinder = kept;
+    return fresh;
+  }
+  // A pick of the cylinder's top circle where the pointer met it.
+  void PickCircleAt(const QARMathPoint& at) const {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "TopCircle"));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
   void TearDown() override {
     CancelRunningCommands();
     QARSetVidDisplayRequired(false);
@@ -107,11 +132,31 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     EXPECT_EQ(Settings(FilletOf(box)), made);
     journals.push_back(QARMacroJournal::GetLines());
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    const QARTestBoxPart fresh = QARBuildBoxPart();
+    const QARTestBoxPart fresh = FreshBox();
     EXPECT_EQ(script.Replay(fresh.part), "");
-    EXPECT_EQ(Settings(FilletOf(fresh)), made);
+    replayed = FilletOf(fresh);
+    EXPECT_EQ(Settings(replayed), made);
   }
+  // Each point of the fillet: its name, where it lies, its ratio and its type.
+  static std::string Points(QARBaseUnknown* fillet) {
+    QARIEdgeFillet_var edge(fillet);
+    std::string text;
+    const QARListValQARISpecObject_var points = edge ? edge->GetVariationPoints() : QARListValQARISpecObject_var();
+    for (int i = 1; i <= points.Size(); ++i) {
+      QARSpecObject* point = QARSpecObject::From(points[i].get());
+      const QARIQvoParm_var ratio(point->GetObject("Ratio"));
+      char shown[32];
+      std::snprintf(shown, sizeof shown, "%.2f", ratio ? ratio->GetRealValue() : -1.0);
+      text += std::string(i > 1 ? ", " : "") + point->GetName().str() + " in " +
+              point->GetFatherObject()->GetName().str() + " ratio " + shown + " type " +
+              std::to_string(point->GetInteger("Type"));
+    }
+    return text;
+  }
+
   std::vector<Lines> journals;
+  QARSpecObject* cylinder = nullptr;
+  QARSpecObject* replayed = nullptr;  // the fillet the last replay made
 };
 
 // A point refused on a variable fillet without points leaves it storing the variable kind; the
@@ -211,6 +256,33 @@ TEST_F(VarFilletReplayTest, AConicSectionCheckedWhileTheValuesTableIsOpenIsRepla
   ASSERT_EQ(journals.size(), 2u);
   EXPECT_EQ(journals[0].back(), "varRadEdgeFillet1.put_Conic 1");
   EXPECT_EQ(Lines(journals[0].begin(), journals[0].end() - 1), journals[1]);
+}
+
+// Points picked on a closed edge, at a ratio of its length from its extremum in a geometrical set
+// of the part, replay as they were made: the set made with the first, the next found in it, in a
+// creation and in an edit that follows it.
+TEST_F(VarFilletReplayTest, PointsPickedOnAClosedEdgeReplayInTheirGeometricalSet) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");
+    QARPickInView(cylinder, "TopCircle");
+    ClickPointsField(user, widget);
+    PickCircleAt(QARMathPoint(190, 0, 20));
+    user.OK();
+    user.Edit("VarRadEdgeFillet.1");
+    ClickPointsField(user, widget);
+    PickCircleAt(QARMathPoint(200, 10, 20));
+    user.OK();
+    const std::string made = Points(FilletOf(box));
+    EXPECT_EQ(made,
+              "GSMPointOnCurve.1 in Geometrical Set.1 ratio 0.32 type 2, "
+              "GSMPointOnCurve.2 in Geometrical Set.1 ratio 0.07 type 2");
+    ExpectReplayed("kind 1 stored 0 points 2 trim 0 conic 0");
+    EXPECT_EQ(Points(replayed), made);
+  }
+  ASSERT_EQ(journals.size(), 2u);
+  EXPECT_EQ(journals[1], journals[0]);
 }
 
 }  // namespace

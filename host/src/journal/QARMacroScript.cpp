@@ -27,6 +27,7 @@
 #include "qar/features/sweep.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/shapedesign.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ class Capturer {
     }
     QARBaseUnknown* impl = object->GetImpl();
     if (QARSpecObject* spec = QARSpecObject::From(impl)) {
-      if (NamePointOnEdge(*spec, name, failure)) return name;
+      if (NamePointOnEdge(*spec, name, failure) || NamePointOnCurve(*spec, name, failure)) return name;
       name.kind = Name::kTree;
       if (Place(spec, name)) return name;
       if (!NameFeaturized(*spec, name)) failure = spec->GetName().str() + " is not in the part";
@@ -183,6 +184,28 @@ class Capturer {
     return true;
   }
 
+  // A shape-design point at a ratio of a curve from its extremum: its geometrical set's place, its
+  // own name and how it was placed, so that a replay finds it in its set or makes it there again.
+  bool NamePointOnCurve(QARSpecObject& spec, Name& name, std::string& failure) {
+    QARSpecObject* set = spec.GetFatherObject();
+    const QARSpecObject* extremum = QARSpecObject::From(spec.GetObject("Reference"));
+    const QARSpecObject* direction = extremum ? QARSpecObject::From(extremum->GetObject("Direction")) : nullptr;
+    Name placed;
+    if (!spec.IsSubTypeOf("GSMPointOnCurve") || !set || !direction || !Place(set, placed)) return false;
+    name = placed;
+    name.kind = Name::kPointOnCurve;
+    name.label = spec.GetName().str();
+    name.edge = {NameOf(spec.GetObject("Curve"), failure)};
+    const QARIQvoParm_var ratio(spec.GetObject("Ratio"));
+    name.along = ratio ? ratio->GetRealValue() : 0.0;
+    name.direction[0] = direction->GetDouble("X");
+    name.direction[1] = direction->GetDouble("Y");
+    name.direction[2] = direction->GetDouble("Z");
+    name.orientation = spec.GetInteger("Orientation");
+    name.pointType = spec.GetInteger("Type");
+    return true;
+  }
+
   // The feature of the tree whose result is body.
   static QARSpecObject* ResultHolding(QARSpecObject* object, QARBody* body) {
     if (object->IsSubTypeOf("MechanicalFeature") && QARResultBodyOf(object) == body) return object;
@@ -244,6 +267,9 @@ class Player {
       case Name::kPointOnEdge:
         object = PointOnEdge(name);
         break;
+      case Name::kPointOnCurve:
+        object = PointOnCurve(name);
+        break;
       case Name::kParameter:
         object = Parameter(name);
         break;
@@ -271,6 +297,35 @@ class Player {
     const QARISpecObject_var made =
         QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(owner), edge, name.along);
     if (made) made->SetName(QARUnicodeString(name.label.c_str()));
+    return QARBaseUnknown_var(made.get());
+  }
+
+  // The point its geometrical set holds under the name, made there on its curve when the set has
+  // none yet; a set of the part the replay has not made yet is made under its name.
+  QARBaseUnknown_var PointOnCurve(const Name& name) const {
+    QARSpecObject* set = At(name);
+    if (!set && name.path.size() == 1 && !name.underReturned)
+      if (QARIMechanicalRootFactory_var factory{part_})
+        set = QARSpecObject::From(
+            factory->CreateGeometricalSet(name.path[0].c_str(), QARISpecObject_var(part_), -1).get());
+    QARIZVNUseFactory_var factory(part_);
+    if (!set || !factory || name.edge.empty()) return nullptr;
+    for (const auto& child : set->GetChildren())
+      if (child->GetName().str() == name.label) return QARBaseUnknown_var(child.get());
+    const QARISpecObject_var curve(Resolve(name.edge.front()).get());
+    const char* axes[3] = {"X", "Y", "Z"};
+    QARIQvoParm_var components[3];
+    for (int i = 0; i < 3; ++i)
+      components[i] = QARIQvoParm_var::Adopt(QARCreateParameter(axes[i], QARParmInteger, name.direction[i]));
+    const QARISpecObject_var direction = factory->CreateDirection(components[0], components[1], components[2]);
+    const QARISpecObject_var extremum = factory->CreateExtremum(curve, direction, 0);
+    const QARIQvoParm_var ratio = QARIQvoParm_var::Adopt(QARCreateParameter("ratio", QARParmReal, name.along));
+    const QARISpecObject_var made = factory->CreatePointOnCurve(curve, extremum, ratio, name.orientation);
+    QARSpecObject* point = QARSpecObject::From(made.get());
+    if (!point) return nullptr;
+    point->SetAttribute("Type", name.pointType);
+    point->SetName(QARUnicodeString(name.label.c_str()));
+    set->InsertChild(point);
     return QARBaseUnknown_var(made.get());
   }
 

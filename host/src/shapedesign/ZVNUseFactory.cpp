@@ -91,6 +91,7 @@ class QARZVNUseFactoryFacade : public QARSpecFacade<QARIZVNUseFactory> {
     const QARMathPoint at = edge->GetCurve()->EvalPoint(flat ? low : best);
     auto point = QARSpecObject_var::Adopt(NewPoint(Spec(), "GSMExtremum", at, curve));
     point->SetAttribute("Body", QARBaseUnknown_var::Adopt(flat ? WireOf(*edge) : VertexAt(at)));
+    point->SetAttribute("Direction", QARBaseUnknown_var(direction->GetImpl()));
     return QARISpecObject_var(point.get());
   }
 
