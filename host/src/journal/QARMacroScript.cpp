@@ -169,35 +169,37 @@ class Capturer {
     return true;
   }
 
-  // A point on an edge that a feature keeps for itself: its owner's place, its own name, its edge
-  // and its distance, so that a replay finds it under its owner or makes it there again.
-  bool NamePointOnEdge(QARSpecObject& spec, Name& name, std::string& failure) {
-    QARSpecObject* owner = spec.GetFatherObject();
+  // A point its father keeps: its father's place, its own name, the edge it lies on (held under
+  // edgeKey) and its place along it (the value of the parameter held under alongKey).
+  bool NameHeldPoint(QARSpecObject& spec, Name::Kind kind, const char* edgeKey, const char* alongKey, Name& name,
+                     std::string& failure) {
+    QARSpecObject* father = spec.GetFatherObject();
     Name placed;
-    if (!spec.IsSubTypeOf("PointOnEdge") || !owner || !Place(owner, placed)) return false;
+    if (!father || !Place(father, placed)) return false;
     name = placed;
-    name.kind = Name::kPointOnEdge;
+    name.kind = kind;
     name.label = spec.GetName().str();
-    name.edge = {NameOf(spec.GetObject("Edge"), failure)};
-    const QARIQvoParm_var distance(spec.GetObject("Distance"));
-    name.along = distance ? distance->GetRealValue() : 0.0;
+    name.edge = {NameOf(spec.GetObject(edgeKey), failure)};
+    const QARIQvoParm_var along(spec.GetObject(alongKey));
+    name.along = along ? along->GetRealValue() : 0.0;
     return true;
   }
 
-  // A shape-design point at a ratio of a curve from its extremum: its geometrical set's place, its
-  // own name and how it was placed, so that a replay finds it in its set or makes it there again.
+  // A point on an edge that a feature keeps for itself, with its distance, so that a replay finds
+  // it under its owner or makes it there again.
+  bool NamePointOnEdge(QARSpecObject& spec, Name& name, std::string& failure) {
+    return spec.IsSubTypeOf("PointOnEdge") &&
+           NameHeldPoint(spec, Name::kPointOnEdge, "Edge", "Distance", name, failure);
+  }
+
+  // A shape-design point at a ratio of a curve from its extremum, with how it was placed, so that
+  // a replay finds it in its geometrical set or makes it there again.
   bool NamePointOnCurve(QARSpecObject& spec, Name& name, std::string& failure) {
-    QARSpecObject* set = spec.GetFatherObject();
     const QARSpecObject* extremum = QARSpecObject::From(spec.GetObject("Reference"));
     const QARSpecObject* direction = extremum ? QARSpecObject::From(extremum->GetObject("Direction")) : nullptr;
-    Name placed;
-    if (!spec.IsSubTypeOf("GSMPointOnCurve") || !set || !direction || !Place(set, placed)) return false;
-    name = placed;
-    name.kind = Name::kPointOnCurve;
-    name.label = spec.GetName().str();
-    name.edge = {NameOf(spec.GetObject("Curve"), failure)};
-    const QARIQvoParm_var ratio(spec.GetObject("Ratio"));
-    name.along = ratio ? ratio->GetRealValue() : 0.0;
+    if (!spec.IsSubTypeOf("GSMPointOnCurve") || !direction ||
+        !NameHeldPoint(spec, Name::kPointOnCurve, "Curve", "Ratio", name, failure))
+      return false;
     name.direction[0] = direction->GetDouble("X");
     name.direction[1] = direction->GetDouble("Y");
     name.direction[2] = direction->GetDouble("Z");
