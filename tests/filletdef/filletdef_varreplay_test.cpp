@@ -285,4 +285,36 @@ TEST_F(VarFilletReplayTest, PointsPickedOnAClosedEdgeReplayInTheirGeometricalSet
   EXPECT_EQ(journals[1], journals[0]);
 }
 
+// A fillet left without points takes the radius at the vertices of the edges it gets later: the
+// points a vertex's edges are given are journaled with the edges, so that the replay has them too.
+TEST_F(VarFilletReplayTest, PointsImposedOnTheEdgesAVertexBringsAreReplayed) {
+  std::vector<Lines> points;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");
+    Pick("Top/Front");
+    ClickPointsField(user, widget);
+    user.PickCell("vertex", "Top/Front/Left");
+    user.OK();
+    user.Edit("VarRadEdgeFillet.1");
+    ClickPointsField(user, widget);
+    Definition()->RemovePoints(Fillet()->GetVariationPoints());
+    if (widget)
+      Definition()->SendNotification(Definition(), new QARPrtCreateBlendByEdgeNotification());
+    else
+      user.Click("BlendObjectFrame");
+    user.PickCell("vertex", "Top/Back/Right");
+    user.OK();
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    ExpectReplayed("kind 1 stored 0 points 4 trim 0 conic 0");
+    points.emplace_back();
+    for (const std::string& line : journals.back())
+      if (line.find("ImposedVertex") != std::string::npos) points.back().push_back(line);
+  }
+  ASSERT_EQ(points.size(), 2u);
+  EXPECT_EQ(points[1], points[0]);
+  EXPECT_EQ(points[0].size(), 6u);
+}
+
 }  // namespace

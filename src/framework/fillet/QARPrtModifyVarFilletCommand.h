@@ -400,6 +400,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The value editor's parameter takes value, the one the new points of a vertex's edges take.
   void StoreInValueEditor(double value);
   void JournalPoint(const char* method, const QARISpecObject_var& point, const double* value);
+  // Each point the fillet holds that before did not, journaled as imposed with its value.
+  void JournalPointsImposedSince(const QARListValQARISpecObject_var& before);
   void JournalKeepEdge(const char* method, const QARISpecObject_var& edge);
   // The journal entry of a propagation, which keeps every propagation for the replay.
   void JournalPropagation(int propagation);

@@ -107,6 +107,7 @@ bool QARPrtModifyVarFilletCommand::CreateBlend(void*) {
       StoreInValueEditor(value);
       for (int i = 1; i <= added.Size() && oldVariableEdges_; ++i)
         QARXHContext::Guard([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), added[i], value); });
+      JournalPointsImposedSince(before);
       made = MakeHandlesOfNewPoints(before);
       SetDialogVidPointList("Vertex");
     }
