@@ -88,6 +88,13 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
         shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
     ASSERT_TRUE(field && field->ClickEditor());
   }
+  // The variable-radius launcher on the box's Top/Front edge, its points field clicked.
+  QARScriptedUser OpenOnPoints(bool widget) {
+    QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");
+    Pick("Top/Front");
+    ClickPointsField(user, widget);
+    return user;
+  }
   // The values table opened from the fillet's panel: its button, or the widget's menu entry.
   static QARPrtModifyVarFilletEditValuesCom* OpenValues(QARScriptedUser& user, bool widget) {
     if (widget)
@@ -165,9 +172,7 @@ TEST_F(VarFilletReplayTest, AVariableKindStoredByARefusedPointPickIsReplayed) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
-    QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");
-    Pick("Top/Front");
-    ClickPointsField(user, widget);
+    QARScriptedUser user = OpenOnPoints(widget);
     ASSERT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetVariationType(), 0);
     user.PickCell("vertex", "Bottom/Back/Left");
     EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp3"});
@@ -241,9 +246,7 @@ TEST_F(VarFilletReplayTest, AConicSectionCheckedWhileTheValuesTableIsOpenIsRepla
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
     prt_edit_variable_fillet = 1;
-    QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");
-    Pick("Top/Front");
-    ClickPointsField(user, widget);
+    QARScriptedUser user = OpenOnPoints(widget);
     user.PickCell("vertex", "Top/Front/Left");
     QARPrtModifyVarFilletCommand* definition = Definition();
     ASSERT_TRUE(OpenValues(user, widget));
@@ -292,9 +295,7 @@ TEST_F(VarFilletReplayTest, PointsImposedOnTheEdgesAVertexBringsAreReplayed) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
-    QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");
-    Pick("Top/Front");
-    ClickPointsField(user, widget);
+    QARScriptedUser user = OpenOnPoints(widget);
     user.PickCell("vertex", "Top/Front/Left");
     user.OK();
     user.Edit("VarRadEdgeFillet.1");
