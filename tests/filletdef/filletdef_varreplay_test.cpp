@@ -1,8 +1,9 @@
 // What the variable fillet definition command journals so that a replayed macro makes the fillet
 // the user made: a variable kind stored by a refused point pick, several values switched back to a
-// variable radius, the trim ribbon and the conic section checked while the values table is open.
-// Each session is played in the classic panel and in the widget, gives the same journal in both,
-// and its journal replayed on a new box gives a fillet with the same settings.
+// variable radius, the trim ribbon, the conic section checked while the values table is open,
+// points on a closed edge and points imposed on the edges a vertex brings. Each session is played
+// in the classic panel and in the widget, and its journal replayed on a new box gives a fillet
+// with the same settings.
 #include <gtest/gtest.h>
 
 #include <cstdio>
