@@ -319,4 +319,30 @@ TEST_F(VarFilletReplayTest, PointsImposedOnTheEdgesAVertexBringsAreReplayed) {
   EXPECT_EQ(points[0].size(), 6u);
 }
 
+// A point picked on a constant fillet makes it store the variable kind, and a refused pick stores
+// back the constant one; the journal tells the replay each (a constant radius journals no point).
+TEST_F(VarFilletReplayTest, TheKindAPointPickOnAConstantFilletStoresIsReplayed) {
+  struct Case {
+    const char* vertex;
+    int stored;
+  };
+  for (const Case& c : {Case{"Top/Front/Left", 1}, Case{"Bottom/Back/Left", 0}}) {
+    SCOPED_TRACE(c.vertex);
+    Renew();
+    QARScriptedUser user = Open(false, "QARPrtCreateFilletCommand");
+    Pick("Top/Front");
+    user.OK();
+    user.Edit("ConstRadEdgeFillet.1");
+    QARCommand* panel = Definition()->GiveMyPanel();
+    panel->SendNotification(panel, new QARPrtSelectElementNotification());
+    user.PickCell("vertex", c.vertex);
+    EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetVariationType(), c.stored);
+    user.OK();
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    const QARTestBoxPart fresh = FreshBox();
+    EXPECT_EQ(script.Replay(fresh.part), "");
+    EXPECT_EQ(QARIPrtEdgeFillet_var(FilletOf(fresh))->GetVariationType(), c.stored);
+  }
+}
+
 }  // namespace

@@ -1412,11 +1412,12 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
   });
   table[variable + "put_ImplicitMode"] = implicit;
   table[constant + "put_ImplicitMode"] = implicit;
-  // The radius kind the fillet stores beside the one it answers.
+  // The radius kind the fillet stores beside the one it answers, on either automation kind.
   table[variable + "put_VariationType"] =
       FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
         return f->SetVariationType(IntegerOf(Argument(c, 0)));
       });
+  table[constant + "put_VariationType"] = table[variable + "put_VariationType"];
   table[variable + "AddImposedVertex"] =
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->AddVariationPoint(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));
