@@ -31,9 +31,9 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   if ((key == "Elements" && owner.type == "Profile") || key == "Inputs" || key == "_OutOfProfile")
     return profileDefined;
   if ((key == "Reversed" || key == "Inactive" || key == "Circle" || key == "ConicMode") && value == "0") return true;
-  // An edge fillet's cliff-edge modes are journaled as the answers change them; a mode written
-  // 0 reads as one never written.
-  if ((key == "ImplicitMode" || key == "SharpEdgeRemoval") && value == "0") return true;
+  // An edge fillet's cliff-edge modes and trim ribbon are journaled as they change; a mode
+  // written 0 reads as one never written.
+  if ((key == "ImplicitMode" || key == "SharpEdgeRemoval" || key == "TrimRibbon") && value == "0") return true;
   // An emptied list holds what no list holds.
   if (value == "[]") return true;
   if (key == "OuterSide") return true;
@@ -49,11 +49,6 @@ bool Unjournaled(const std::string& key, const std::string& value, const Owner& 
   // A radius kind written 0 is the constant radius a fillet has without one.
   if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
       (key == "RadiusType" || key == "VariationType") && value == "0")
-    return true;
-  // No entry journals the trim ribbon, nor a conic section checked while the values command is
-  // stacked over the fillet.
-  if ((owner.type == "ConstRadEdgeFillet" || owner.type == "VarRadEdgeFillet") &&
-      (key == "TrimRibbon" || key == "ConicMode"))
     return true;
   // A constant-radius fillet journals no imposed point: only a variable radius answers its points.
   if (owner.type == "ConstRadEdgeFillet" && (key == "VariationPoints" || key == "VariationValues")) return true;

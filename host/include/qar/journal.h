@@ -158,7 +158,19 @@ class QARMacroScript {
     // kFeaturized: a cell made a feature of its own (outside the tree) with a featurization mode.
     // kPointOnEdge: a point on an edge that a feature keeps as its child; the replay finds it
     // under that feature by its name, or makes it there again on its edge at its distance.
-    enum Kind { kNothing, kTree, kCell, kFeaturized, kParameter, kNullReference, kPointOnEdge } kind = kNothing;
+    // kPointOnCurve: a shape-design point at a ratio of a curve's length from the curve's
+    // extremum along a direction; the replay finds it by its name in its geometrical set, or makes
+    // it there again (the set too, when the part has none of its name).
+    enum Kind {
+      kNothing,
+      kTree,
+      kCell,
+      kFeaturized,
+      kParameter,
+      kNullReference,
+      kPointOnEdge,
+      kPointOnCurve
+    } kind = kNothing;
     // The spec object (kTree), the feature of a cell or the holder of a parameter: the names of
     // it and its fathers from the part down, or from the object a call returned.
     std::vector<std::string> path;
@@ -175,8 +187,12 @@ class QARMacroScript {
     size_t resultCall = 0;
     bool reference = false;  // named through a reference (OrvekReference)
     short domain = 0;        // a draft's domain past the first: the draft's name and the position
-    std::vector<Name> edge;  // kPointOnEdge: the edge it lies on (one name)
-    double along = 0.0;      // kPointOnEdge: its distance from the edge's start
+    std::vector<Name> edge;  // kPointOnEdge, kPointOnCurve: the edge it lies on (one name)
+    double along = 0.0;      // kPointOnEdge: its distance from the edge's start; kPointOnCurve: its ratio
+    // kPointOnCurve: the direction its extremum was sought along, its orientation and its type.
+    double direction[3] = {0.0, 0.0, 0.0};
+    int orientation = 1;
+    int pointType = 0;
   };
   using Value = std::variant<std::monostate, Name, bool, int, double, QARUnicodeString>;
   struct Call {

@@ -191,7 +191,7 @@ class QARIZVNUseFactory : public QARBaseUnknown {
   // The extremum of curve along direction ("GSMExtremum", a shape-design point): where the edge
   // goes furthest that way. Its result ("Body") is that point as a vertex, or, when every point
   // of the edge goes as far (a flat closed edge across the direction), the whole edge as one wire;
-  // it then lies at the edge's first point. type is the host's (0).
+  // it then lies at the edge's first point; "Direction" keeps the direction. type is the host's (0).
   virtual QARISpecObject_var CreateExtremum(const QARISpecObject_var& curve, const QARISpecObject_var& direction,
                                             int type) = 0;
   // A point on curve ("GSMPointOnCurve") at ratio's value of the edge's length from reference (a

@@ -27,6 +27,7 @@
 #include "qar/features/sweep.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/shapedesign.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ class Capturer {
     }
     QARBaseUnknown* impl = object->GetImpl();
     if (QARSpecObject* spec = QARSpecObject::From(impl)) {
-      if (NamePointOnEdge(*spec, name, failure)) return name;
+      if (NamePointOnEdge(*spec, name, failure) || NamePointOnCurve(*spec, name, failure)) return name;
       name.kind = Name::kTree;
       if (Place(spec, name)) return name;
       if (!NameFeaturized(*spec, name)) failure = spec->GetName().str() + " is not in the part";
@@ -168,18 +169,42 @@ class Capturer {
     return true;
   }
 
-  // A point on an edge that a feature keeps for itself: its owner's place, its own name, its edge
-  // and its distance, so that a replay finds it under its owner or makes it there again.
-  bool NamePointOnEdge(QARSpecObject& spec, Name& name, std::string& failure) {
-    QARSpecObject* owner = spec.GetFatherObject();
+  // A point its father keeps: its father's place, its own name, the edge it lies on (held under
+  // edgeKey) and its place along it (the value of the parameter held under alongKey).
+  bool NameHeldPoint(QARSpecObject& spec, Name::Kind kind, const char* edgeKey, const char* alongKey, Name& name,
+                     std::string& failure) {
+    QARSpecObject* father = spec.GetFatherObject();
     Name placed;
-    if (!spec.IsSubTypeOf("PointOnEdge") || !owner || !Place(owner, placed)) return false;
+    if (!father || !Place(father, placed)) return false;
     name = placed;
-    name.kind = Name::kPointOnEdge;
+    name.kind = kind;
     name.label = spec.GetName().str();
-    name.edge = {NameOf(spec.GetObject("Edge"), failure)};
-    const QARIQvoParm_var distance(spec.GetObject("Distance"));
-    name.along = distance ? distance->GetRealValue() : 0.0;
+    name.edge = {NameOf(spec.GetObject(edgeKey), failure)};
+    const QARIQvoParm_var along(spec.GetObject(alongKey));
+    name.along = along ? along->GetRealValue() : 0.0;
+    return true;
+  }
+
+  // A point on an edge that a feature keeps for itself, with its distance, so that a replay finds
+  // it under its owner or makes it there again.
+  bool NamePointOnEdge(QARSpecObject& spec, Name& name, std::string& failure) {
+    return spec.IsSubTypeOf("PointOnEdge") &&
+           NameHeldPoint(spec, Name::kPointOnEdge, "Edge", "Distance", name, failure);
+  }
+
+  // A shape-design point at a ratio of a curve from its extremum, with how it was placed, so that
+  // a replay finds it in its geometrical set or makes it there again.
+  bool NamePointOnCurve(QARSpecObject& spec, Name& name, std::string& failure) {
+    const QARSpecObject* extremum = QARSpecObject::From(spec.GetObject("Reference"));
+    const QARSpecObject* direction = extremum ? QARSpecObject::From(extremum->GetObject("Direction")) : nullptr;
+    if (!spec.IsSubTypeOf("GSMPointOnCurve") || !direction ||
+        !NameHeldPoint(spec, Name::kPointOnCurve, "Curve", "Ratio", name, failure))
+      return false;
+    name.direction[0] = direction->GetDouble("X");
+    name.direction[1] = direction->GetDouble("Y");
+    name.direction[2] = direction->GetDouble("Z");
+    name.orientation = spec.GetInteger("Orientation");
+    name.pointType = spec.GetInteger("Type");
     return true;
   }
 
@@ -244,6 +269,9 @@ class Player {
       case Name::kPointOnEdge:
         object = PointOnEdge(name);
         break;
+      case Name::kPointOnCurve:
+        object = PointOnCurve(name);
+        break;
       case Name::kParameter:
         object = Parameter(name);
         break;
@@ -271,6 +299,35 @@ class Player {
     const QARISpecObject_var made =
         QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(owner), edge, name.along);
     if (made) made->SetName(QARUnicodeString(name.label.c_str()));
+    return QARBaseUnknown_var(made.get());
+  }
+
+  // The point its geometrical set holds under the name, made there on its curve when the set has
+  // none yet; a set of the part the replay has not made yet is made under its name.
+  QARBaseUnknown_var PointOnCurve(const Name& name) const {
+    QARSpecObject* set = At(name);
+    if (!set && name.path.size() == 1 && !name.underReturned)
+      if (QARIMechanicalRootFactory_var factory{part_})
+        set = QARSpecObject::From(
+            factory->CreateGeometricalSet(name.path[0].c_str(), QARISpecObject_var(part_), -1).get());
+    QARIZVNUseFactory_var factory(part_);
+    if (!set || !factory || name.edge.empty()) return nullptr;
+    for (const auto& child : set->GetChildren())
+      if (child->GetName().str() == name.label) return QARBaseUnknown_var(child.get());
+    const QARISpecObject_var curve(Resolve(name.edge.front()).get());
+    const char* axes[3] = {"X", "Y", "Z"};
+    QARIQvoParm_var components[3];
+    for (int i = 0; i < 3; ++i)
+      components[i] = QARIQvoParm_var::Adopt(QARCreateParameter(axes[i], QARParmInteger, name.direction[i]));
+    const QARISpecObject_var direction = factory->CreateDirection(components[0], components[1], components[2]);
+    const QARISpecObject_var extremum = factory->CreateExtremum(curve, direction, 0);
+    const QARIQvoParm_var ratio = QARIQvoParm_var::Adopt(QARCreateParameter("ratio", QARParmReal, name.along));
+    const QARISpecObject_var made = factory->CreatePointOnCurve(curve, extremum, ratio, name.orientation);
+    QARSpecObject* point = QARSpecObject::From(made.get());
+    if (!point) return nullptr;
+    point->SetAttribute("Type", name.pointType);
+    point->SetName(QARUnicodeString(name.label.c_str()));
+    set->InsertChild(point);
     return QARBaseUnknown_var(made.get());
   }
 
@@ -1210,6 +1267,12 @@ void AddFilletWrites(std::map<std::string, Operation>& table) {
         if (code < 1 || code > 4) return E_INVALIDARG;
         return f->SetBoundaryRelimitation(code == 3 ? 4 : code == 4 ? 3 : code);
       });
+  // Whether the ribbons of an edge fillet of either radius kind are trimmed.
+  for (const char* kind : {OrvekVarRadEdgeFillet::ClassName(), OrvekConstRadEdgeFillet::ClassName()})
+    table[std::string(kind) + ".put_TrimRibbon"] =
+        FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+          return f->SetTrimRibbon(IntegerOf(Argument(c, 0)) != 0 ? 1 : 0);
+        });
   table[std::string(OrvekFillet::ClassName()) + ".put_FilletTrimSupport"] =
       FeatureWrite<QARIFillet>([](QARIFillet* f, const Player&, const QARMacroScript::Call& c) {
         return f->SetTrimSupport(IntegerOf(Argument(c, 0)));
@@ -1316,7 +1379,7 @@ void AddEdgeFilletIntersectedFeatureOperations(std::map<std::string, Operation>&
 }
 
 // The writes of a variable-radius edge fillet's options: its variation law, circle, spine,
-// sharp-edge removal, implicit cliff edges and imposed points.
+// sharp-edge removal, implicit cliff edges, stored radius kind and imposed points.
 void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) {
   const std::string variable = std::string(OrvekVarRadEdgeFillet::ClassName()) + ".";
   // 1 cubic, 0 linear.
@@ -1353,6 +1416,12 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
   });
   table[variable + "put_ImplicitMode"] = implicit;
   table[constant + "put_ImplicitMode"] = implicit;
+  // The radius kind the fillet stores beside the one it answers, on either automation kind.
+  table[variable + "put_VariationType"] =
+      FeatureWrite<QARIPrtEdgeFillet>([](QARIPrtEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
+        return f->SetVariationType(IntegerOf(Argument(c, 0)));
+      });
+  table[constant + "put_VariationType"] = table[variable + "put_VariationType"];
   table[variable + "AddImposedVertex"] =
       FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player& p, const QARMacroScript::Call& c) {
         return f->AddVariationPoint(p.Spec(Argument(c, 0)), RealOf(Argument(c, 1)));

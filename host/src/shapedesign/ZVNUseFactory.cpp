@@ -119,6 +119,7 @@ class QARZVNUseFactoryFacade : public QARSpecFacade<QARIZVNUseFactory> {
     const QARMathPoint at = flat ? edges.front()->GetCurve()->EvalPoint(low) : edge->GetCurve()->EvalPoint(best);
     auto point = QARSpecObject_var::Adopt(NewPoint(Spec(), "GSMExtremum", at, curve));
     point->SetAttribute("Body", QARBaseUnknown_var::Adopt(flat ? WireOf(*edges.front()) : VertexAt(at)));
+    point->SetAttribute("Direction", QARBaseUnknown_var(direction->GetImpl()));
     return QARISpecObject_var(point.get());
   }
 

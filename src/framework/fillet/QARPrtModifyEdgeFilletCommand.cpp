@@ -68,6 +68,8 @@ QARPrtModifyEdgeFilletCommand::QARPrtModifyEdgeFilletCommand(const QARString& na
   }
   if (IsInShapeContext() || IsInVolumeContext() || (IsInPartContext() && force_old_filter_C1 == 0))
     userFilterListener_ = new QARPrtUserFilterToolbarListener(this);
+  AddAnalyseNotificationCB(nullptr, QARPrtConicNotification::ClassName(), &QARPrtModifyEdgeFilletCommand::JournalConic,
+                           nullptr);
 }
 
 QARPrtModifyEdgeFilletCommand::~QARPrtModifyEdgeFilletCommand() {
@@ -186,6 +188,11 @@ void QARPrtModifyEdgeFilletCommand::SetAnsweredMode(Answered mode, int value) {
   implicit ? edge->SetImplicitMode(value) : prt->SetSharpEdgeRemovalMode(value);
   // The answer is the user's: a replayed macro must give the fillet the same mode.
   JournalInteger(implicit ? "put_ImplicitMode" : "put_SharpEdgeRemovalMode", value);
+}
+
+void QARPrtModifyEdgeFilletCommand::JournalConic(QARCommand*, QARNotification*, void*) {
+  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get()))
+    JournalInteger("put_Conic", prt->GetConicMode());
 }
 
 void QARPrtModifyEdgeFilletCommand::UpdateWithReport() {

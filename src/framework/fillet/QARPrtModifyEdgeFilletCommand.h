@@ -101,6 +101,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // check): written to the fillet and journaled, each only when it changes.
   enum class Answered { Implicit, SharpEdgeRemoval };
   void SetAnsweredMode(Answered mode, int value);
+  // The conic section the panels wrote into the fillet, journaled whatever state the command is
+  // in, also while a command stacked on it runs.
+  void JournalConic(QARCommand* sender, QARNotification* notification, void* data);
   // ---- Intersection edges ------------------------------------------------------------------------
   // With the blend-corner or the shape-design intersection switch, each object that is an
   // intersection edge of kind 1 or 2 gives its initial edge, made a feature of the temporary body

@@ -89,7 +89,13 @@ int QARPrtModifyEdgeFilletCommand::ToolbarPropagation(int mode, int current) {
 
 bool QARPrtModifyEdgeFilletCommand::ActSelectTrimType(void*) {
   if (trimTypeAgent_) trimTypeAgent_->InitializeAcquisition();
-  if (QARIEdgeFillet_var edge{GetFillet().get()}) edge->SetTrimRibbon(GetDialogVidFilletTrimRibbon());
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge) return true;
+  // Journaled as each change is made: a replayed macro trims the ribbons the user trimmed.
+  const int trimmed = GetDialogVidFilletTrimRibbon();
+  const bool changed = edge->GetTrimRibbon() != trimmed;
+  edge->SetTrimRibbon(trimmed);
+  if (changed) JournalInteger("put_TrimRibbon", trimmed);
   return true;
 }
 

@@ -172,6 +172,8 @@ QARPrtModifyVarFilletCommand::KindBeforePick QARPrtModifyVarFilletCommand::MakeV
   before.stored = prt->GetVariationType();
   if (before.stored != 0 || edge->GetRadiusType() == 1) return before;
   prt->SetVariationType(1);
+  // Each kind a pick stores is journaled: the replay has no pick to store it.
+  JournalInteger("put_VariationType", 1);
   oldVariableEdges_ = 1;
   ActCreateDimensions(ActivePart());
   before.switched = true;
@@ -190,4 +192,5 @@ void QARPrtModifyVarFilletCommand::RestoreKindAfterRefusal(const KindBeforePick&
   ActCreateDimensions(ActivePart());
   oldVariableEdges_ = before.switched ? 0 : 1;
   prt->SetVariationType(before.switched ? 0 : 1);
+  JournalInteger("put_VariationType", before.switched ? 0 : 1);
 }

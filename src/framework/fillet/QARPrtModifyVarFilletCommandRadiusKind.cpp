@@ -26,6 +26,22 @@ constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
 
 bool IsVariableReceiver(const char* receiver) { return std::strcmp(receiver, OrvekVarRadEdgeFillet::ClassName()) == 0; }
 
+// Logging forbidden while it lives, when asked.
+class UnloggedScope {
+ public:
+  explicit UnloggedScope(bool forbidden) : forbidden_(forbidden) {
+    if (forbidden_) QARIExecLogEnv::LogForbidden();
+  }
+  ~UnloggedScope() {
+    if (forbidden_) QARIExecLogEnv::LogAuthorized();
+  }
+  UnloggedScope(const UnloggedScope&) = delete;
+  UnloggedScope& operator=(const UnloggedScope&) = delete;
+
+ private:
+  bool forbidden_;
+};
+
 }  // namespace
 
 void QARPrtModifyVarFilletCommand::MakeRadiusKindAgents() {
@@ -91,6 +107,10 @@ void QARPrtModifyVarFilletCommand::SwitchFilletType(int type) {
   QARListValQARISpecObject_var brought;
   if (type == 1) {
     filletType_ = 1;
+    // The switch to a variable radius stands in the journal for the points of several values it
+    // takes away: in the replay the fillet is still a constant radius in automation then, which
+    // names no imposed point.
+    const UnloggedScope unlogged(entry && !IsVariableReceiver(receiver));
     ActPoint(nullptr);
   } else {
     filletType_ = type == 2 && multiValueAllowed_ ? 2 : 0;
@@ -189,8 +209,6 @@ void QARPrtModifyVarFilletCommand::MigrateParm(const QARIQvoParm_var& parameter,
 
 bool QARPrtModifyVarFilletCommand::OnConicChange(void*) {
   conicAgent_->InitializeAcquisition();
-  if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get()))
-    JournalInteger("put_Conic", prt->GetConicMode());
   ShowCompatibilityMode();
   return true;
 }
