@@ -20,6 +20,7 @@
 #include "qar/handles.h"
 #include "qar/kst.h"
 #include "qar/kstselectors.h"
+#include "qar/ksttable.h"
 #include "qar/manipulators.h"
 #include "qar/paramframe.h"
 #include "qar/path.h"
@@ -144,6 +145,17 @@ std::vector<QARDialog*> ActionableControls() {
   return dialogs;
 }
 
+// A widget as the counts name it: a cell of a table by its column, since every row of a column
+// runs the same code for its own row and a table grows and shrinks with what it shows.
+std::string WidgetControlName(QARVidWidget* widget) {
+  QARString property;
+  int row = 0;
+  if (auto* table = dynamic_cast<QARKstVidGenericTable*>(widget->GetFather());
+      table && table->GetPropertyAndRowOfItem(widget, property, row))
+    return std::string("widget ") + property.str() + " (a row)";
+  return std::string("widget ") + widget->GetName();
+}
+
 // The same in a widget panel: enabled widgets that take an action.
 std::vector<QARVidWidget*> ActionableWidgets() {
   std::vector<QARVidWidget*> widgets = OpenUnderRunningCommands<QARVidWidget>();
@@ -215,7 +227,7 @@ void QARUserEventDriver::NoteSeenControls() {
     if (auto owner = owners.find(control); owner != owners.end()) panelOwners_[name] = owner->second;
   };
   for (QARDialog* dialog : ActionableControls()) note(dialog, dialog->GetName());
-  for (QARVidWidget* widget : ActionableWidgets()) note(widget, std::string("widget ") + widget->GetName());
+  for (QARVidWidget* widget : ActionableWidgets()) note(widget, WidgetControlName(widget));
   std::erase_if(opened_, [&available](const std::string& name) { return !available.contains(name); });
   // A panel that opens makes nothing stand out; what appears in an open one does.
   if (!available_.empty())
@@ -410,8 +422,8 @@ QARUserStep QARUserEventDriver::ActOnControl() {
 QARUserStep QARUserEventDriver::ActOnWidget() {
   const std::vector<QARVidWidget*> widgets = ActionableWidgets();
   if (widgets.empty()) return Idle("widget", "widget: no widget panel");
-  QARVidWidget* widget = ChooseControl(widgets, [](QARVidWidget* w) { return std::string("widget ") + w->GetName(); });
-  const std::string name = std::string("widget ") + widget->GetName();
+  QARVidWidget* widget = ChooseControl(widgets, WidgetControlName);
+  const std::string name = WidgetControlName(widget);
   auto done = [&name](const std::string& text) { return Done("widget", text, name); };
   if (auto* button = dynamic_cast<QARVidCtlButton*>(widget)) {
     button->PerformClick();
