@@ -1473,9 +1473,9 @@ TEST_F(VarFilletWidgetTest, TheRadiusAndChordalRowsOfTheWidgetActAsOneChoiceOnTh
   EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 
-// The tracks and G1 ribbon checks write their setting into a fillet that holds it, with no journal
-// entry, and a fillet edited again shows its tracks setting; a fillet without the tracks setting is
-// left without it.
+// The tracks and G1 ribbon checks write their setting into a fillet that holds it, the tracks with
+// no journal entry and the G1 ribbon journaled at each change, and a fillet edited again shows its
+// tracks setting; a fillet without the tracks setting is left without it.
 TEST_F(VarFilletWidgetTest, TheTracksAndG1ChecksWriteTheSettingsTheFilletHolds) {
   struct Case {
     const char* check;
@@ -1498,7 +1498,8 @@ TEST_F(VarFilletWidgetTest, TheTracksAndG1ChecksWriteTheSettingsTheFilletHolds) 
         EXPECT_EQ(fillet->GetInteger(c.setting), on ? 1 : 0);
       }
     }
-    EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
+    const bool g1 = std::string(c.setting) == "G1Activation";
+    EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled + (g1 ? 3 : 0));
     const std::string name = fillet->GetName().str();
     user.OK();
     user.Edit(name);

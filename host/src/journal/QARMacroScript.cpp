@@ -1410,6 +1410,15 @@ void AddVariableFilletOptionOperations(std::map<std::string, Operation>& table) 
   for (const char* method : {"put_BitangencyType", "put_FilletSpine"})
     table[constant + method] = table[variable + method];
   table[constant + "put_SharpEdgeRemovalMode"] = sharpEdgeRemoval;
+  // The G1 ribbon setting, made on a fillet that lacks it.
+  auto g1 = [](const Player&, QARBaseUnknown* receiver, const QARMacroScript::Call& call, QARBaseUnknown_var&) {
+    QARSpecObject* fillet = QARSpecObject::From(receiver);
+    if (!fillet) return E_NOINTERFACE;
+    fillet->SetAttribute("G1Activation", IntegerOf(Argument(call, 0)) != 0 ? 1 : 0);
+    return S_OK;
+  };
+  table[variable + "put_G1Activation"] = g1;
+  table[constant + "put_G1Activation"] = g1;
   // The implicit cliff edges a question's answer switched.
   auto implicit = FeatureWrite<QARIEdgeFillet>([](QARIEdgeFillet* f, const Player&, const QARMacroScript::Call& c) {
     return f->SetImplicitMode(IntegerOf(Argument(c, 0)));

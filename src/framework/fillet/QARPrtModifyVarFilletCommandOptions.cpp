@@ -172,13 +172,19 @@ bool QARPrtModifyVarFilletCommand::ActTracksActivation(void*) {
 
 bool QARPrtModifyVarFilletCommand::ActG1Activation(void*) {
   g1ActivationAgent_->InitializeAcquisition();
-  WriteHeldSetting("G1Activation", GetDialogVidG1Ribbon());
+  // The G1 ribbon setting is made when the fillet lacks it, and journaled so that a replay gives
+  // the fillet the same setting.
+  QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
+  if (!fillet) return true;
+  const int value = GetDialogVidG1Ribbon() ? 1 : 0;
+  fillet->SetAttribute("G1Activation", value);
+  JournalInteger("put_G1Activation", value);
   return true;
 }
 
 void QARPrtModifyVarFilletCommand::WriteHeldSetting(const char* key, bool on) {
-  // No journal entry replays these settings: one the fillet did not have would make the fillet
-  // the journal replays differ from the one made here.
+  // No journal entry replays the tracks setting: one the fillet did not have would make the
+  // fillet the journal replays differ from the one made here.
   QARSpecObject* fillet = QARSpecObject::From(GetFillet().get());
   if (fillet && fillet->HasAttribute(key)) fillet->SetAttribute(key, on ? 1 : 0);
 }
