@@ -145,17 +145,6 @@ std::vector<QARDialog*> ActionableControls() {
   return dialogs;
 }
 
-// A widget as the counts name it: a cell of a table by its column, since every row of a column
-// runs the same code for its own row and a table grows and shrinks with what it shows.
-std::string WidgetControlName(QARVidWidget* widget) {
-  QARString property;
-  int row = 0;
-  if (auto* table = dynamic_cast<QARKstVidGenericTable*>(widget->GetFather());
-      table && table->GetPropertyAndRowOfItem(widget, property, row))
-    return std::string("widget ") + property.str() + " (a row)";
-  return std::string("widget ") + widget->GetName();
-}
-
 // The same in a widget panel: enabled widgets that take an action.
 std::vector<QARVidWidget*> ActionableWidgets() {
   std::vector<QARVidWidget*> widgets = OpenUnderRunningCommands<QARVidWidget>();
@@ -227,7 +216,15 @@ void QARUserEventDriver::NoteSeenControls() {
     if (auto owner = owners.find(control); owner != owners.end()) panelOwners_[name] = owner->second;
   };
   for (QARDialog* dialog : ActionableControls()) note(dialog, dialog->GetName());
-  for (QARVidWidget* widget : ActionableWidgets()) note(widget, WidgetControlName(widget));
+  for (QARVidWidget* widget : ActionableWidgets()) note(widget, std::string("widget ") + widget->GetName());
+  for (QARKstVidGenericTable* table : OpenUnderRunningCommands<QARKstVidGenericTable>())
+    for (int column = 1; column <= table->GetNumberOfColumns(); ++column) {
+      const QARString property = table->GetColumnProperty(column);
+      const QARListPtr<QARVidWidget> cells = table->GetListOfItemForProperty(property);
+      for (int row = 1; row <= cells.Size(); ++row)
+        cellColumns_[std::string("widget ") + cells[row]->GetName()] =
+            std::string("widget ") + property.str() + " (a row)";
+    }
   std::erase_if(opened_, [&available](const std::string& name) { return !available.contains(name); });
   // A panel that opens makes nothing stand out; what appears in an open one does.
   if (!available_.empty())
@@ -235,6 +232,23 @@ void QARUserEventDriver::NoteSeenControls() {
       if (!available_.contains(name)) opened_.insert(name);
   seenControls_.insert(available.begin(), available.end());
   available_ = std::move(available);
+}
+
+std::string QARUserEventDriver::CountedName(const std::string& name) const {
+  const auto cell = cellColumns_.find(name);
+  return cell == cellColumns_.end() ? name : cell->second;
+}
+
+std::set<std::string> QARUserEventDriver::Counted(const std::set<std::string>& names) const {
+  std::set<std::string> counted;
+  for (const std::string& name : names) counted.insert(CountedName(name));
+  return counted;
+}
+
+std::map<std::string, std::string> QARUserEventDriver::PanelOwners() const {
+  std::map<std::string, std::string> owners;
+  for (const auto& [name, owner] : panelOwners_) owners[CountedName(name)] = owner;
+  return owners;
 }
 
 QARUserStep QARUserEventDriver::Step() {
@@ -422,8 +436,8 @@ QARUserStep QARUserEventDriver::ActOnControl() {
 QARUserStep QARUserEventDriver::ActOnWidget() {
   const std::vector<QARVidWidget*> widgets = ActionableWidgets();
   if (widgets.empty()) return Idle("widget", "widget: no widget panel");
-  QARVidWidget* widget = ChooseControl(widgets, WidgetControlName);
-  const std::string name = WidgetControlName(widget);
+  QARVidWidget* widget = ChooseControl(widgets, [](QARVidWidget* w) { return std::string("widget ") + w->GetName(); });
+  const std::string name = std::string("widget ") + widget->GetName();
   auto done = [&name](const std::string& text) { return Done("widget", text, name); };
   if (auto* button = dynamic_cast<QARVidCtlButton*>(widget)) {
     button->PerformClick();

@@ -92,11 +92,12 @@ class QARUserEventDriver {
   // Whether the user started another command in the middle.
   bool StartedAnother() const { return startedAnother_; }
   // The controls of the open panels a user could act on, seen before each step, and those the
-  // steps acted on, by name.
-  const std::set<std::string>& SeenControls() const { return seenControls_; }
-  const std::set<std::string>& ReachedControls() const { return reachedControls_; }
+  // steps acted on, by name; a cell of a table counts by its column, since every row of a column
+  // runs the same code for its own row and a table grows and shrinks with what it shows.
+  std::set<std::string> SeenControls() const { return Counted(seenControls_); }
+  std::set<std::string> ReachedControls() const { return Counted(reachedControls_); }
   // The class of the command whose panel holds each control seen.
-  const std::map<std::string, std::string>& PanelOwners() const { return panelOwners_; }
+  std::map<std::string, std::string> PanelOwners() const;
 
  private:
   QARUserStep SendAcceptedNotification();
@@ -138,6 +139,10 @@ class QARUserEventDriver {
   std::set<std::string> seenControls_;
   std::set<std::string> reachedControls_;
   std::map<std::string, std::string> panelOwners_;
+  // The counted name of each table cell seen.
+  std::map<std::string, std::string> cellColumns_;
+  std::string CountedName(const std::string& name) const;
+  std::set<std::string> Counted(const std::set<std::string>& names) const;
   // The controls that could be acted on before this step, and those that became available in an
   // open panel since no step acted on them.
   std::set<std::string> available_;
