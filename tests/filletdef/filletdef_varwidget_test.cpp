@@ -695,14 +695,8 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
        {withFreeEdges, 0, true},
        0,
        {{"3", 3}, {"4", 7}, {"5", 5}, {"6", 6}, {"2", 4}, {"1", 1}}},
-      {"shape design, C1 intersection edges",
-       "SHAPE",
-       false,
-       1,
-       0,
-       {{"Tangency", "Minimal"}, 0, true},
-       0,
-       {{"1", 1}, {"0", 0}}},
+      // The filter on when the command starts closes the combo as a change of the filter does.
+      {"shape design, C1 intersection edges", "SHAPE", false, 1, 0, {{"Tangency", "Minimal"}, 0, false}, 0, {}},
       {"shape design, intersection edges",
        "SHAPE",
        false,
@@ -716,9 +710,10 @@ TEST_F(VarFilletWidgetTest, ThePropagationComboOffersTheLinesOfAFunctionalPartAn
        false,
        1,
        0,
-       // The two lines the combo holds are kept, and the fillet's tangency with them; it is locked.
-       {{"Tangency", "Minimal"}, 0, false},
-       0,
+       // The two lines the combo holds are kept; the setting's minimal propagation reaches the
+       // fillet with its first edge, and the combo is locked.
+       {{"Tangency", "Minimal"}, 1, false},
+       1,
        {},
        true},
   };

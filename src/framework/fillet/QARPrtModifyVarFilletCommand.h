@@ -166,6 +166,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // "FilletPropagation", then the propagation applied.
   void BuildToolbarSettingTransitions();
   bool OnIntersectEdgeSettingsChange(void* data);
+  // The propagation the toolbar's intersect-edge setting implies, shown in both panels (not given
+  // to the fillet) when the command starts; the combo is closed to a shape design under the setting.
+  void UpdatePanelWithToolbar();
+  // The panels' answer to a propagation the toolbar chose for them: their tangency event.
+  void AnswerToolbarTangency();
   // The feature states answer the options of every field and lead to the parting field; the
   // features state is reached from the blend and parting fields, and, in a feature fillet, by the
   // edges field of the keep-edge, point and parting fields (whose objects are the features).
@@ -847,7 +852,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // each edge it fits, else, in the older edge mode, the panel's value on the whole edge; the new
   // points journaled, their handles made, the last one's value shown. False when the fillet could
   // not take the panel's value on some edge (the user is told after the rest of the selection).
-  bool GiveRadiiToAddedEdges(const QARListValQARISpecObject_var& added);
+  bool GiveRadiiToAddedEdges(const QARListValQARISpecObject_var& added, bool givesBackOldValues = true);
   // A point picked while vertex values are saved takes the oldest of them (with its formula) in
   // place of the panel's value, and that record is used up; false, nothing done, when none is saved.
   bool ImposeOldPointValue(const QARISpecObject_var& point, double& value);

@@ -4,6 +4,7 @@
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -131,9 +132,10 @@ bool QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange(void*) {
     edge->SetPropagation(wanted);
     JournalPropagation(wanted);
     SetDialogVidComboCurrentPropagation(wanted);
+    if (mode == QARPrtUserFilterToolbarListener::C1IntersectionEdges) AnswerToolbarTangency();
   }
-  // While the toolbar takes intersection edges the propagation is its own.
-  if (mode != 0) SetDialogVidPropagComboSensitivity(false);
+  // While the toolbar takes intersection edges the propagation of a shape design is its own.
+  if (mode != 0 && IsInShapeContext()) SetDialogVidPropagComboSensitivity(false);
   // Edges picked under the former setting leave the fillet, with a word to the user.
   if (const QARListValQARISpecObject_var objects = edge->GetEdges(); objects.Size() > 0) {
     ManageWarningOK("QARPrtModifyFilletCommand", "FilletPropagation");
@@ -178,6 +180,7 @@ void QARPrtModifyVarFilletCommand::FillPanelFromFillet() {
   // Edges joining a fillet of points take the radius at their vertices.
   if (edge->GetVariationPoints().Size() > 0) oldVariableEdges_ = 1;
   QARPrtFilletInputError* lost = WithdrawLostInputs();
+  UpdatePanelWithToolbar();
   FillBlendPanel();
   RefreshEdgesField();
   SetDialogVidPointList("");

@@ -121,14 +121,15 @@ QARIQvoParm_var QARPrtModifyVarFilletCommand::TakeOverFormula(const QARIQvoParm_
   return made;
 }
 
-bool QARPrtModifyVarFilletCommand::GiveRadiiToAddedEdges(const QARListValQARISpecObject_var& added) {
+bool QARPrtModifyVarFilletCommand::GiveRadiiToAddedEdges(const QARListValQARISpecObject_var& added,
+                                                         bool givesBackOldValues) {
   QARIEdgeFillet_var fillet(GetFillet().get());
   if (!fillet) return true;
   const QARListValQARISpecObject_var before = fillet->GetVariationPoints();
   const double value = NewPointValue();
   bool taken = true;
   for (int i = 1; i <= added.Size(); ++i) {
-    if (GiveBackOldRadiusValues(added[i])) continue;
+    if (givesBackOldValues && GiveBackOldRadiusValues(added[i])) continue;
     if (oldVariableEdges_ && !ImposeValueOnAddedEdge(added[i], value)) taken = false;
   }
   std::vector<QARIQvoParm_var> made = MakeHandlesOfNewPoints(before);

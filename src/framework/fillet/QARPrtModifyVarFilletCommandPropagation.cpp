@@ -129,8 +129,11 @@ void QARPrtModifyVarFilletCommand::ConvertToMinimalPropagation() {
     const bool variable = edge->GetRadiusType() == 1;
     JournalObjects(variable ? "AddEdgeToFillet" : "AddObjectToFillet", initialEdges, variable);
     StoreInValueEditor(GetDialogVidCurrentValue());
+    // In the older edge mode the initial edges take the panel's value at their vertices, as a
+    // picked edge does; the values saved for lost edges wait for the edges the user picks.
+    GiveRadiiToAddedEdges(initialEdges, false);
   }
-  SetDialogVidPointList("");
+  SetDialogVidPointList("Vertex");
   // The toolbar's intersect-edge selection no longer holds, and its change is no news to the command.
   if (userFilterListener_ &&
       userFilterListener_->GetIntersectionMode() != QARPrtUserFilterToolbarListener::NoIntersectionEdges)
