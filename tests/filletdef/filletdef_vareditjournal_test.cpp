@@ -44,6 +44,26 @@ QARISpecObject_var LimitingPointOn(QARSpecObject* fillet, const QARISpecObject_v
   return QARAddFilletLimitingElement(QARISpecObject_var(fillet), QARISpecObject_var(onEdge));
 }
 
+// A variable fillet of radius 2 on the edges, made by part's factory.
+QARSpecObject* VariableFilletOn(const QARTestBoxPart& part, const QARListValQARISpecObject_var& edges) {
+  const QARISpecObject_var made = QARIPrtFilletFactory_var(part.part)->CreateVarRadEdgeFillet(0);
+  QARIEdgeFillet_var edge(made.get());
+  edge->SetRadiusType(1);
+  edge->SetEdges(edges);
+  edge->SetRadius(2.0);
+  return QARSpecObject::From(made.get());
+}
+
+// The journal's lines by their method.
+Lines Methods(const Lines& lines) {
+  Lines methods;
+  for (const std::string& line : lines) {
+    const size_t dot = line.find('.');
+    methods.push_back(line.substr(dot + 1, line.find(' ') - dot - 1));
+  }
+  return methods;
+}
+
 enum class Lost { EdgeWithPointAndKeepEdge, VertexPoint, LimitingFace, LimitingPoint };
 
 // A variable fillet of radius 2 on the pad's Top/Front and on what the case loses of the box
@@ -51,15 +71,12 @@ enum class Lost { EdgeWithPointAndKeepEdge, VertexPoint, LimitingFace, LimitingP
 // part its edit's journal is replayed on.
 QARSpecObject* FilletThatLost(const QARTestBoxPart& part, Lost lost) {
   QARSpecObject* gone = QARSceneBuilder::AddSeamedBox("Gone", part.body, 40.0, 20.0, 10.0);
-  const QARISpecObject_var made = QARIPrtFilletFactory_var(part.part)->CreateVarRadEdgeFillet(0);
-  QARSpecObject* fillet = QARSpecObject::From(made.get());
-  QARIEdgeFillet_var edge(fillet);
-  edge->SetRadiusType(1);
   QARListValQARISpecObject_var edges;
   edges.Append(FeatureOf(part.pad, "Top/Front"));
   if (lost == Lost::EdgeWithPointAndKeepEdge) edges.Append(FeatureOf(gone, "Top/Front/Left"));
-  edge->SetEdges(edges);
-  edge->SetRadius(2.0);
+  QARSpecObject* fillet = VariableFilletOn(part, edges);
+  const QARISpecObject_var made(fillet);
+  QARIEdgeFillet_var edge(fillet);
   if (lost == Lost::EdgeWithPointAndKeepEdge) {
     edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(made, edges[2], 4.0), 3.0);
     QARListValQARISpecObject_var kept;
@@ -144,12 +161,7 @@ TEST_F(VarFilletEditJournalTest, WhatTheEditsStartTakesOffIsJournaledAndTheRepla
       QARScriptedUser(box.part).OK();
       EXPECT_FALSE(Definition());
       journals[widget ? 1 : 0] = JournalFrom(first);
-      Lines methods;
-      for (const std::string& line : journals[widget ? 1 : 0]) {
-        const size_t dot = line.find('.');
-        methods.push_back(line.substr(dot + 1, line.find(' ') - dot - 1));
-      }
-      EXPECT_EQ(methods, c.methods);
+      EXPECT_EQ(Methods(journals[widget ? 1 : 0]), c.methods);
       // The macro of the edit, replayed on a part that lost the same inputs, ends without them.
       const QARMacroScript script = QARMacroScript::Capture(box.part, static_cast<int>(first));
       const QARTestBoxPart fresh = QARBuildBoxPart();
@@ -186,15 +198,10 @@ class VarFilletChangeShapeLimitTest : public VarFilletEditJournalTest {
   }
   QARSpecObject* LimitedFilletUnderChangedPart(bool kinded) {
     QARSpecObject* gone = QARSceneBuilder::AddBox("Gone", box.body, 40.0, 20.0, 10.0);
-    const QARISpecObject_var made = QARIPrtFilletFactory_var(box.part)->CreateVarRadEdgeFillet(0);
-    QARSpecObject* fillet = QARSpecObject::From(made.get());
-    QARIEdgeFillet_var edge(fillet);
-    edge->SetRadiusType(1);
     QARListValQARISpecObject_var edges;
     edges.Append(FeatureOf(box.pad, "Top/Front"));
     edges.Append(FeatureOf(gone, "Top/Front"));
-    edge->SetEdges(edges);
-    edge->SetRadius(2.0);
+    QARSpecObject* fillet = VariableFilletOn(box, edges);
     lostEdge = edges[2];
     const QARISpecObject_var limit = LimitingPointOn(fillet, lostEdge);
     if (kinded) QARIPrtLimitingElement_var(limit.get())->SetKind(1);
@@ -253,12 +260,7 @@ TEST_F(VarFilletChangeShapeLimitTest, ALimitingPointOnTheRebuiltEdgeWaitsForTheA
         EXPECT_NEAR(now.DistanceTo(at), 0.0, 1e-9);
         EXPECT_EQ(limit->GetKind(), c.kinded ? 1 : 0);
         EXPECT_EQ(QARSpecObject::From(limit.get())->HasAttribute("Kind") != 0, c.kinded);
-        Lines methods;
-        for (const std::string& line : JournalFrom(first)) {
-          const size_t dot = line.find('.');
-          methods.push_back(line.substr(dot + 1, line.find(' ') - dot - 1));
-        }
-        EXPECT_EQ(methods,
+        EXPECT_EQ(Methods(JournalFrom(first)),
                   (Lines{"WithdrawLimitingElement", "WithdrawEdgeToFillet", "AddEdgeToFillet", "AddLimitingElement"}));
       }
       // No keeps the fillet on the edge it lost: only Cancel ends that edit as it began.
