@@ -228,7 +228,8 @@ TEST_F(VarFilletLostInputsTest, TheIntersectionEdgesQuestionComesFirstAndWhatEls
         return std::count_if(written.begin(), written.end(),
                              [method](const std::string& line) { return line.find(method) != std::string::npos; });
       };
-      EXPECT_EQ(count(".WithdrawEdgeToFillet ref("), c.yes ? 0 : 2);
+      // The lost edge leaves in the journal too, whatever the answer.
+      EXPECT_EQ(count(".WithdrawEdgeToFillet ref("), (c.yes ? 0 : 2) + (c.edgeLost ? 1 : 0));
       EXPECT_EQ(count(".put_EdgePropagation 1"), c.yes ? 1 : 0);
       QARScriptedUser(box.part).OK();
       EXPECT_EQ(QARIEdgeFillet_var(fillet)->GetPropagation(), c.propagation);

@@ -191,17 +191,20 @@ TEST_F(VarFilletOldRadiusTest, TheEdgePickedInPlaceOfALostOneGetsItsPointsValues
     const QARTestBoxPart fresh = QARBuildBoxPart();
     const Scene replayed = LostEdgeWithPoints(fresh);
     ASSERT_EQ(script.Replay(fresh.part), "");
-    // The edit's start takes the lost edge off without a journal entry: the replay keeps it.
-    EXPECT_EQ(Labels(Of(replayed.fillet)->GetEdges()), (Lines{"Top/Front", "Top/Front", "Top/Back", "Top/Left"}));
-    Lines rebuilt = Points(replayed.fillet);
-    rebuilt.erase(rebuilt.begin(), rebuilt.begin() + 2);
-    EXPECT_EQ(rebuilt, (Lines{handedBack[0], handedBack[1], "0 Top/Left " + shown, "50 Top/Left " + shown}));
+    // The edit's start takes the lost edge and its points off in the journal: the replay does too.
+    EXPECT_EQ(Labels(Of(replayed.fillet)->GetEdges()), (Lines{"Top/Front", "Top/Back", "Top/Left"}));
+    EXPECT_EQ(Points(replayed.fillet),
+              (Lines{handedBack[0], handedBack[1], "0 Top/Left " + shown, "50 Top/Left " + shown}));
   }
   Lines imposed;
   for (const std::string& line : journals[0])
     if (line.find("AddImposedVertex") != std::string::npos) imposed.push_back(line);
   ASSERT_EQ(imposed.size(), 4u);
-  EXPECT_EQ(journals[0].front().rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journals[0].front();
+  // The edit's start withdraws the lost edge and its two points before the pick adds the new edge.
+  ASSERT_GE(journals[0].size(), 4u);
+  EXPECT_EQ(journals[0][0].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << journals[0][0];
+  for (size_t i : {1u, 2u}) EXPECT_EQ(journals[0][i].rfind("varRadEdgeFillet1.WithdrawImposedVertex ", 0), 0u);
+  EXPECT_EQ(journals[0][3].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journals[0][3];
   EXPECT_EQ(journals[1], journals[0]);
 }
 
@@ -315,9 +318,12 @@ TEST_F(VarFilletOldRadiusTest, ThePointPickedAfterAVertexWasLostTakesTheVertexsV
     EXPECT_DOUBLE_EQ(edge->GetPointValueParameter(2)->GetRealValue(), shown);
     EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp16"});
     const Lines lines = JournalFrom(first);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[0];
-    EXPECT_NE(lines[0].find(", 7"), std::string::npos) << lines[0];
+    // The edit's start journals the lost edge and its vertex leaving the fillet.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find(", 7"), std::string::npos) << lines[2];
     user.Cancel();
     journals[widget ? 1 : 0] = lines;
   }
@@ -354,8 +360,9 @@ TEST_F(VarFilletOldRadiusTest, ASavedPointTheNewEdgeCannotCarryGivesItsValueToTh
     EXPECT_EQ(Points(QARSpecObject::From(fillet.get())), (Lines{"0 Top/Back 6.000000", "100 Top/Back 6.000000"}));
     EXPECT_EQ(Definition()->GetPointHandles().Size(), 2);
     const Lines lines = JournalFrom(first);
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[1];
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[2].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[2];
     QARScriptedUser(box.part).Cancel();
     journals[widget ? 1 : 0] = lines;
     QARSpecObject::From(fillet.get())->SetUpdateState(true, nullptr);

@@ -157,10 +157,12 @@ class Capturer {
     name.kind = Name::kFeaturized;
     name.label = cell->GetLabel();
     name.mode = spec.GetInteger("FeaturizeMode");
-    if (QARResultBodyOf(support) != cell->GetBody()) {
-      QARSpecObject* holder = ResultHolding(part_, cell->GetBody());
+    // A cell that no result holds any more was lost when its support was built again: it is named
+    // on its support, where the features that still hold its featurization find it.
+    if (QARSpecObject* holder =
+            QARResultBodyOf(support) != cell->GetBody() ? ResultHolding(part_, cell->GetBody()) : nullptr) {
       Name placed;
-      if (!holder || !Place(holder, placed)) return false;
+      if (!Place(holder, placed)) return false;
       name.onOtherResult = true;
       name.resultPath = placed.path;
       name.resultUnderReturned = placed.underReturned;
@@ -264,6 +266,7 @@ class Player {
           if (QARIFeaturize_var featurize = QARIFeaturize_var(object.get()))
             object = QARBaseUnknown_var(
                 featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)).get());
+        if (!cell && name.kind == Name::kFeaturized) object = HeldFeaturization(support, name);
         break;
       }
       case Name::kPointOnEdge:
@@ -278,6 +281,37 @@ class Player {
     }
     if (object && name.reference) return QARBaseUnknown_var(GetReferenceFromSpec(object.get()).get());
     return object;
+  }
+
+  // The featurization of a cell its support's result no longer has, as a feature of the part
+  // still holds it (its input, or the element a limiting element or a point of it designates).
+  QARBaseUnknown_var HeldFeaturization(QARSpecObject* support, const Name& name) const {
+    if (!support) return nullptr;
+    QARSpecObject* found = nullptr;
+    std::function<void(QARSpecObject*, int)> search = [&](QARSpecObject* object, int depth) {
+      for (const auto& [key, value] : object->GetOwnAttributes()) {
+        QARSpecObjectList held;
+        if (const auto* one = std::get_if<QARBaseUnknown_var>(&value)) held.push_back(*one);
+        if (const auto* list = std::get_if<QARSpecObjectList>(&value)) held = *list;
+        for (const auto& item : held) {
+          QARSpecObject* candidate = QARSpecObject::From(item.get());
+          if (!candidate || found) continue;
+          if (IsFeaturizationOf(*candidate, support, name)) found = candidate;
+          if (!found && depth < 1) search(candidate, depth + 1);
+        }
+      }
+      for (const auto& child : object->GetChildren())
+        if (!found) search(child.get(), 0);
+    };
+    search(part_, 0);
+    return QARBaseUnknown_var(found);
+  }
+
+  static bool IsFeaturizationOf(const QARSpecObject& candidate, const QARSpecObject* support, const Name& name) {
+    const QARSpecObjectList cells = candidate.GetObjectList("Cells");
+    auto* cell = cells.size() == 1 ? dynamic_cast<QARCell*>(cells.front().get()) : nullptr;
+    return cell && candidate.GetObject("Support") == support && cell->GetLabel() == name.label &&
+           candidate.GetInteger("FeaturizeMode") == name.mode;
   }
 
   // The parameter its holder keeps in the attribute, alone or at its rank of a list.

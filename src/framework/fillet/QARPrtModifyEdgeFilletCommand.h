@@ -263,10 +263,13 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   };
   // The limiting points on edges that are gone, faces and (with vertices) vertices that no longer
   // resolve leave the fillet, the last first; the faces and vertices are shown as unresolved.
-  LostLimits WithdrawLostLimitingElements(bool vertices);
-  // The limiting element at index leaves the fillet, its panel row and its handles, unjournaled:
-  // the fillet lost it, the user did not withdraw it.
-  void RemoveLimitingAt(int index);
+  // journaled: each withdrawal is journaled, so that a replay ends without it too. The points on
+  // the elements of held stay: a later question decides what becomes of them.
+  LostLimits WithdrawLostLimitingElements(bool vertices, bool journaled = false,
+                                          const QARListValQARISpecObject_var& held = QARListValQARISpecObject_var());
+  // The limiting element at index leaves the fillet, its panel row and its handles; journaled
+  // writes the withdrawal to the journal.
+  void RemoveLimitingAt(int index, bool journaled = false);
   // The intersection edges (kinds 1 and 2) of an intersection fillet (propagation 8, with
   // prt_blend_corner or prt_ZIV) that a tangency propagation would fillet as their own edges.
   QARListValQARISpecObject_var IntersectionEdgesTangencyWouldTake();

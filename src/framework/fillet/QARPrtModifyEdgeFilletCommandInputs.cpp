@@ -132,7 +132,8 @@ bool QARPrtModifyEdgeFilletCommand::IsVertex(const QARISpecObject_var& element) 
   return spec && spec->IsSubTypeOf("MfFVertex");
 }
 
-QARPrtModifyEdgeFilletCommand::LostLimits QARPrtModifyEdgeFilletCommand::WithdrawLostLimitingElements(bool vertices) {
+QARPrtModifyEdgeFilletCommand::LostLimits QARPrtModifyEdgeFilletCommand::WithdrawLostLimitingElements(
+    bool vertices, bool journaled, const QARListValQARISpecObject_var& held) {
   LostLimits lost;
   const QARListValQARISpecObject_var limits = LimitingElements();
   for (int i = limits.Size(); i >= 1; --i) {
@@ -140,6 +141,9 @@ QARPrtModifyEdgeFilletCommand::LostLimits QARPrtModifyEdgeFilletCommand::Withdra
     const QARISpecObject_var element = limit ? limit->GetElement() : nullptr;
     const QARIMfPointOnEdge_var onEdge(element.get());
     const bool face = IsFace(element);
+    bool onHeld = false;
+    for (int j = 1; onEdge && j <= held.Size() && !onHeld; ++j) onHeld = LiesOn(onEdge->GetSupport(), held[j]);
+    if (onHeld) continue;
     if (onEdge && IsUnresolvedInput(onEdge->GetSupport())) {
       ++lost.supports;
     } else if (!onEdge && (face || (vertices && IsVertex(element))) && IsUnresolvedInput(element)) {
@@ -148,16 +152,18 @@ QARPrtModifyEdgeFilletCommand::LostLimits QARPrtModifyEdgeFilletCommand::Withdra
     } else {
       continue;
     }
-    RemoveLimitingAt(i);
+    RemoveLimitingAt(i, journaled);
   }
   return lost;
 }
 
-void QARPrtModifyEdgeFilletCommand::RemoveLimitingAt(int index) {
+void QARPrtModifyEdgeFilletCommand::RemoveLimitingAt(int index, bool journaled) {
   QARISpecAttrAccess_var attributes(GetFillet().get());
   if (!attributes) return;
   const QARSpecAttrKey key = QARKeySetFillet::GetKeyFilletLimitingElements();
   const QARISpecObject_var limit(attributes->GetSpecObjectFromList(key, index).get());
+  if (const QARIPrtLimitingElement_var designated{limit.get()}; journaled && designated)
+    JournalLimiting("WithdrawLimitingElement", designated->GetElement());
   attributes->RemoveFromList(key, index);
   UnsetLimitingVidDialog(index);
   RemoveLimitingPointHandlesOf(limit);

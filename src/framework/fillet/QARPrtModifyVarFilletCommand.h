@@ -140,6 +140,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // it now is and the user asked ("ChangeShape") whether the duplicates replace them; otherwise the
   // duplicates go. An object asked about is not asked about again in this run of the command.
   void OfferChangeShape();
+  // The objects of the fillet its last update found without a ribbon and not asked about yet.
+  QARListValQARISpecObject_var ElementsWithoutRibbon();
   QARISpecObject_var DuplicateLostElement(const QARISpecObject_var& element);
   struct LostPointRecord;
   // Whether point is a point on one of the lost elements: record then takes its rank among them

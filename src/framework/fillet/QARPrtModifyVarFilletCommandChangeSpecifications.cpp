@@ -35,16 +35,25 @@ struct QARPrtModifyVarFilletCommand::LostPointRecord {
   std::optional<int> kind;
 };
 
-void QARPrtModifyVarFilletCommand::OfferChangeShape() {
+QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::ElementsWithoutRibbon() {
+  QARListValQARISpecObject_var lost;
   QARIEdgeFillet_var edge(GetFillet().get());
-  if (!edge || edge->GetUpdateErrorDiagnosis() != QARFilletLostRibbonDiagnosis) return;
-  QARListValQARISpecObject_var lost, made;
+  if (!edge || edge->GetUpdateErrorDiagnosis() != QARFilletLostRibbonDiagnosis) return lost;
   const QARListValQARISpecObject_var objects = edge->GetEdges();
   for (int i = 1; i <= objects.Size(); ++i) {
     const QARISpecObject_var& object = objects[i];
     if (!FirstEdgeOf(object) || GetRibbonForBrep(GetFillet(), QARFirstDesignatedAccess(object))) continue;
     // An element the user was asked about keeps its answer for the rest of the command.
-    if (changeShapeAsked_.Locate(object) != 0) continue;
+    if (changeShapeAsked_.Locate(object) == 0) lost.Append(object);
+  }
+  return lost;
+}
+
+void QARPrtModifyVarFilletCommand::OfferChangeShape() {
+  QARListValQARISpecObject_var lost, made;
+  const QARListValQARISpecObject_var withoutRibbon = ElementsWithoutRibbon();
+  for (int i = 1; i <= withoutRibbon.Size(); ++i) {
+    const QARISpecObject_var& object = withoutRibbon[i];
     changeShapeAsked_.Append(object);
     if (const QARISpecObject_var duplicate = DuplicateLostElement(object)) {
       lost.Append(object);
@@ -141,7 +150,7 @@ std::vector<QARPrtModifyVarFilletCommand::LostPointRecord> QARPrtModifyVarFillet
     if (QARSpecObject* held = QARSpecObject::From(limits[i].get()); held && held->HasAttribute("Kind"))
       record.kind = limit->GetKind();
     records.push_back(record);
-    RemoveLimitingAt(i);
+    RemoveLimitingAt(i, true);
   }
   return records;
 }

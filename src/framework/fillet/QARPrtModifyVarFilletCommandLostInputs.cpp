@@ -62,7 +62,10 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
     RemoveAssociatedPointsOnEdges(lost.objects[i]);
     AddUnresolvedInISO(lost.objects[i]);
   }
-  if (lost.objects.Size() > 0) edge->RemoveEdges(lost.objects);
+  if (lost.objects.Size() > 0) {
+    edge->RemoveEdges(lost.objects);
+    JournalObjects(WithdrawMethod(), lost.objects, false);
+  }
   WithdrawLostVariationPoints(lost, sick);
   // The question tells the user about the intersection edges it takes off: they are no lost input.
   ConfirmIntersectionEdges();
@@ -70,7 +73,8 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
 }
 
 void QARPrtModifyVarFilletCommand::CheckLostLimitingElements(LostInputs& lost) {
-  const LostLimits limits = WithdrawLostLimitingElements(true);
+  // The points on the elements the "ChangeShape" question is about wait for its answer.
+  const LostLimits limits = WithdrawLostLimitingElements(true, true, ElementsWithoutRibbon());
   lost.supports += limits.supports;
   lost.points += limits.vertices;
   lost.limiting += limits.faces + RemoveUnresolvedLimitingElements(GetFillet());
@@ -146,7 +150,7 @@ void QARPrtModifyVarFilletCommand::ClassifySickFeature(const QARISpecObject_var&
     const QARIPrtLimitingElement_var limit(limits[i].get());
     if (!limit || limit->GetElement().get() != feature.get()) continue;
     ++lost.limiting;
-    RemoveLimitingAt(i);
+    RemoveLimitingAt(i, true);
     return;
   }
 }
@@ -160,6 +164,7 @@ void QARPrtModifyVarFilletCommand::WithdrawLostVariationPoints(LostInputs& lost,
     if (const QARIMfPointOnEdge_var onEdge = QARIMfPointOnEdge_var(points[i].get())) {
       for (int j = 1; j <= lost.objects.Size(); ++j)
         if (LiesOn(onEdge->GetSupport(), lost.objects[j])) {
+          JournalPoint("WithdrawImposedVertex", points[i], nullptr);
           edge->WithdrawVariationPoint(points[i]);
           break;
         }
@@ -168,6 +173,7 @@ void QARPrtModifyVarFilletCommand::WithdrawLostVariationPoints(LostInputs& lost,
     if (!IsVertex(points[i]) || (!IsAmong(sick, points[i]) && !IsUnresolvedInput(points[i]))) continue;
     ++lost.points;
     AddUnresolvedInISO(points[i]);
+    JournalPoint("WithdrawImposedVertex", points[i], nullptr);
     edge->WithdrawVariationPoint(points[i]);
   }
 }
@@ -195,7 +201,10 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::LostInputsReport(const Los
     if (!blendBroken && lost.supports == 0) return nullptr;
     return InputError(0x20040, "PrtFilletInp40", {lost.supports});
   }
-  if (kept > 0) QARIPrtEdgeFillet_var(GetFillet().get())->WithdrawKeepEdges(lost.kept);
+  if (kept > 0) {
+    QARIPrtEdgeFillet_var(GetFillet().get())->WithdrawKeepEdges(lost.kept);
+    JournalObjects("WithdrawEdgeToKeep", lost.kept, false);
+  }
   SetKeepEdgeListVidDialog();
   UpdateReferenceElementInCaseUnresolved();
   const bool variable = QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() != 0;
