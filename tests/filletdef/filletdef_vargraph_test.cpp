@@ -43,7 +43,6 @@ const Field kEdges{"ObjectFrameMulti", "EdgeFilletSelector", "VarFillet"};
 const Field kKeep{"RelimitObjectFrameMulti", "KeepEdgeSelector", "KeepEdgeState"};
 const Field kPoints{"PointFrame", "VariablePointSelector", "SelVertexPoint"};
 const Field kLimiting{"PartingObjectFrame", "LimitingEltSelector", "PartingState"};
-const Field kParting{"PartingObjectElementFrame", "PartingEltSelector", "PartingFieldState"};
 const Field kBlend{"BlendObjectFrame", "BlendCornerSelector", "BlendState"};
 constexpr const char* kFeatures = "SelectedFeaturesState";
 
