@@ -141,4 +141,38 @@ TEST_F(VarFilletSeedsTest, AVertexPickedAfterTheFilletTurnedConstantGivesItsEdge
   }
 }
 
+// A variable fillet turned constant and given a point again by a pick in its elements field stores
+// the variable kind and holds the point: the journal gives the replay the point too.
+TEST_F(VarFilletSeedsTest, APointPickedOnAVariableFilletTurnedConstantIsReplayed) {
+  ASSERT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand"));
+  QARPickInView(box.pad, "Top/Front");
+  QARScriptedUser user(box.part);
+  ClickPointsField(user, false);
+  user.PickCell("vertex", "Top/Front/Left");
+  const std::string name = QARSpecObject::From(Fillet().get())->GetName().str();
+  user.OK();
+  user.Edit(name.c_str());
+  user.Click("pConstButton");
+  ASSERT_EQ(Fillet()->GetRadiusType(), 0);
+  QARCommand* panel = Definition()->GiveMyPanel();
+  panel->SendNotification(panel, new QARPrtSelectElementNotification());
+  user.PickCell("vertex", "Top/Front/Right");
+  const QARIEdgeFillet_var made = Fillet();
+  ASSERT_EQ(QARIPrtEdgeFillet_var(made.get())->GetVariationType(), 1);
+  const int points = made->GetVariationPoints().Size();
+  ASSERT_GT(points, 0);
+  user.OK();
+  EXPECT_EQ(ShownTexts(), Lines{});
+  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+  const QARTestBoxPart fresh = QARBuildBoxPart();
+  QARMacroScript::Renaming renamed;
+  ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
+  ASSERT_FALSE(renamed.empty());
+  const QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed.back().second.c_str()));
+  ASSERT_TRUE(replayed);
+  EXPECT_EQ(replayed->GetVariationPoints().Size(), points);
+  EXPECT_EQ(replayed->GetRadiusType(), 0);
+  EXPECT_EQ(QARIPrtEdgeFillet_var(replayed.get())->GetVariationType(), 1);
+}
+
 }  // namespace
