@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "FilletLauncherFixture.h"
-#include "FilletReplay.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
@@ -57,6 +56,18 @@ class VarFilletSeedsTest : public FilletLauncherTest {
     else
       user.Click("BlendObjectFrame");
   }
+  // The fillet the replay of the box's journal makes on fresh, a new box; null (with a failure
+  // recorded) when the replay fails. A switch of radius kind names the fillet anew: the last
+  // name is the fillet's.
+  QARIEdgeFillet_var ReplayedFillet(QARTestBoxPart& fresh) const {
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    fresh = QARBuildBoxPart();
+    QARMacroScript::Renaming renamed;
+    const std::string failure = script.Replay(fresh.part, &renamed);
+    EXPECT_EQ(failure, "");
+    if (!failure.empty() || renamed.empty()) return nullptr;
+    return QARIEdgeFillet_var(fresh.part->FindByName(renamed.back().second.c_str()));
+  }
   // A variable fillet made with one point, then edited: its points cleared, the constant radius
   // chosen and a vertex picked in the blend field; OK, and the journal replayed on a new box.
   void PlayVertexAfterConstant(bool widget) {
@@ -88,13 +99,8 @@ class VarFilletSeedsTest : public FilletLauncherTest {
     ASSERT_NE(switched, journal.end());
     EXPECT_TRUE(std::none_of(switched, journal.end(),
                              [](const std::string& line) { return line.find("ImposedVertex") != std::string::npos; }));
-    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-    const QARTestBoxPart fresh = QARBuildBoxPart();
-    QARMacroScript::Renaming renamed;
-    ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
-    // A switch of radius kind names the fillet anew: the last name is the fillet's.
-    ASSERT_FALSE(renamed.empty());
-    const QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed.back().second.c_str()));
+    QARTestBoxPart fresh;
+    const QARIEdgeFillet_var replayed = ReplayedFillet(fresh);
     ASSERT_TRUE(replayed);
     EXPECT_EQ(replayed->GetEdges().Size(), made->GetEdges().Size());
     EXPECT_EQ(replayed->GetVariationPoints().Size(), 0);
@@ -163,12 +169,8 @@ TEST_F(VarFilletSeedsTest, APointPickedOnAVariableFilletTurnedConstantIsReplayed
   ASSERT_GT(points, 0);
   user.OK();
   EXPECT_EQ(ShownTexts(), Lines{});
-  const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
-  const QARTestBoxPart fresh = QARBuildBoxPart();
-  QARMacroScript::Renaming renamed;
-  ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
-  ASSERT_FALSE(renamed.empty());
-  const QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed.back().second.c_str()));
+  QARTestBoxPart fresh;
+  const QARIEdgeFillet_var replayed = ReplayedFillet(fresh);
   ASSERT_TRUE(replayed);
   EXPECT_EQ(replayed->GetVariationPoints().Size(), points);
   EXPECT_EQ(replayed->GetRadiusType(), 0);
