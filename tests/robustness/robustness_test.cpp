@@ -98,11 +98,13 @@ int EnvInt(const char* name, int otherwise) {
   return value && *value ? std::atoi(value) : otherwise;
 }
 
-// Plays a quarter of the run's sequences of command on scene, each result seen as it comes; the
-// first failing sequence is reported with its shortest form and ends the play.
+// Plays a quarter of the run's sequences of command on scene (QAR_ROBUSTNESS_SEQUENCES sets the
+// run's count here too), each result seen as it comes; the first failing sequence is reported with
+// its shortest form and ends the play.
 void PlayQuarterRun(const robustness::SceneKind& scene, const char* command,
                     const std::function<void(const robustness::SequenceResult&)>& seen) {
-  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(kDefaultSequences / 4); ++seed) {
+  const int sequences = EnvInt("QAR_ROBUSTNESS_SEQUENCES", kDefaultSequences);
+  for (uint32_t seed = 1; seed <= static_cast<uint32_t>(std::max(1, sequences / 4)); ++seed) {
     const robustness::SequenceResult result = robustness::RunSequence(scene, command, seed);
     seen(result);
     if (!result.failure) continue;

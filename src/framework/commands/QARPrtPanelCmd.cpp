@@ -426,6 +426,7 @@ bool QARPrtPanelCmd::OkAction(void* data) {
 int QARPrtPanelCmd::RunUpdate(QARISpecObject_var, int, int) {
   SetUpdateFailureStatus(false);
   auto update = QARHandle<QARUpdateUI>::Adopt(QARUpdateUI::CreateUpdateUI());
+  updateUnreported_ = !update;
   if (!update) {
     DisplayFeatureWarnings();
     return E_FAIL;

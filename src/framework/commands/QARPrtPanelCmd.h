@@ -45,6 +45,9 @@ class QARPrtPanelCmd : public QARZVNUIStackStateCommand {
   // The caller hides the feature; the command shows it again when it is cancelled.
   HRESULT AddFeatureToBeHidden(QARBaseUnknown_var& feature);
   bool IsUpdateInterrupted() const { return updateInterrupted_; }
+  // Whether the last update step could not run for want of an update object: no report told the
+  // user how the feature stands.
+  bool IsUpdateUnreported() const { return updateUnreported_; }
   QARUnicodeString GetZVNCmdName() const { return startUpName_; }
   // Whether the last command-stack notification started the command to create its feature.
   bool IsStartedInCreationMode() const { return startedInCreationMode_; }
@@ -123,6 +126,7 @@ class QARPrtPanelCmd : public QARZVNUIStackStateCommand {
   QARListValQARBaseUnknown_var featuresToBeHidden_;
   QARPrtAggFeaturesPreview* previewAggregate_ = nullptr;  // one reference
   bool updateInterrupted_ = false;
+  bool updateUnreported_ = false;
   int context_ = PartContext;
   int contextAlias_ = 0;
   QARCallbackId commandStackCallback_ = 0;

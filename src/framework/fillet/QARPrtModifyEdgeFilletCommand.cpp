@@ -215,6 +215,11 @@ bool QARPrtModifyEdgeFilletCommand::UpdateOKAction(void* data) {
   return QARPrtPanelCmd::UpdateOKAction(data);
 }
 
+bool QARPrtModifyEdgeFilletCommand::UpdateKOAction(void* data) {
+  if (IsUpdateUnreported()) ShowUpdateError();
+  return QARPrtModifyBaseFilletCommand::UpdateKOAction(data);
+}
+
 bool QARPrtModifyEdgeFilletCommand::PREVIEWAllowed() {
   QARIEdgeFillet_var edge(GetFillet().get());
   return edge && edge->GetEdges().Size() > 0 && edge->GetRadius() > 0.0;

@@ -194,6 +194,8 @@ void QARPrtModifyVarFilletCommand::GiveBackValue(const QARIQvoParm_var& saved, d
 
 bool QARPrtModifyVarFilletCommand::ImposeValueOnAddedEdge(const QARISpecObject_var& edge, double value) {
   QARIEdgeFillet_var fillet(GetFillet().get());
+  // A constant radius carries no points: the user turned the fillet constant after it had some.
+  if (fillet->GetRadiusType() == 0) return true;
   const QARListValQARISpecObject_var before = fillet->GetVariationPoints();
   if (QARError* refused = QARXHContext::Catch([&] { QARImposeFilletRadiusAtEdgeVertices(GetFillet(), edge, value); })) {
     if (!IsFilletInputError(refused, "PrtFilletInp5")) refused->Throw(__FILE__, __LINE__);

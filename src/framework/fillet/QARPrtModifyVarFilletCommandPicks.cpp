@@ -187,8 +187,13 @@ double QARPrtModifyVarFilletCommand::NewPointValue() {
 
 void QARPrtModifyVarFilletCommand::JournalPoint(const char* method, const QARISpecObject_var& point,
                                                 const double* value) {
-  // Only a variable-radius fillet answers its points in the journal.
-  if (QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() != 1) return;
+  // Only a variable-radius fillet answers its points in the journal, and a variable fillet turned
+  // constant that a point pick made store the variable kind again: it holds the point picked.
+  const QARIPrtEdgeFillet_var prt(GetFillet().get());
+  const int kind = QARIEdgeFillet_var(GetFillet().get())->GetRadiusType();
+  const bool heldByTurnedConstant =
+      kind == 0 && prt && prt->GetVariationType() == 1 && OrvekVarRadEdgeFillet_var(GetFillet().get());
+  if (kind != 1 && !heldByTurnedConstant) return;
   QARListValQARISpecObject_var one;
   one.Append(point);
   JournalEachObject(OrvekVarRadEdgeFillet::ClassName(), method, one, value);
