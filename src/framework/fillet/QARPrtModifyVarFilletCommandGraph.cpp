@@ -46,6 +46,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildRelimitationTransitions();
     BuildFeatureStateLinks();
     BuildSideArrowTransitions();
+    BuildKeepEdgeRefusals();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
