@@ -11,9 +11,10 @@
 #include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/editextensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
-#include "qar/dialog.h"
 #include "qar/features/hole.h"
 #include "qar/path.h"
 #include "qar/selection.h"
@@ -34,19 +35,11 @@ class VarFilletRefusalTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  static void Start(bool widget) {
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made);
-    QARCommandSelector::Get().StartCommand(made);
-    ASSERT_TRUE(Definition());
-  }
   // A variable fillet on the seamed box's "Top/Front/Left" limited by a point half-way along it,
   // made with the classic panel and OK'd.
   QARSpecObject* MakeLimitedFillet() {
     seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
-    Start(false);
+    StartVarFillet(false);
     QARPickInView(seamed, "Top/Front/Left");
     QARScriptedUser(box.part).Click("PartingObjectFrame");
     auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(seamed, "Top/Front/Left"));
@@ -63,8 +56,8 @@ class VarFilletRefusalTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
 
   // A click in the edges-to-keep field as the panel tells of it.
   static void ClickKeepEdgeField(bool widget) {
-    QARCommand* panel = widget ? static_cast<QARCommand*>(Definition())
-                               : static_cast<QARCommand*>(Definition()->GiveMyPanel());
+    QARCommand* panel =
+        widget ? static_cast<QARCommand*>(Definition()) : static_cast<QARCommand*>(Definition()->GiveMyPanel());
     panel->SendNotification(panel, new QARPrtPosNotification());
   }
 
@@ -78,12 +71,16 @@ TEST_F(VarFilletRefusalTest, APreselectionHoldingAFilletEdgeBeforeARefusedEdgeCh
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     QARSetVidDisplayRequired(widget);
-    // The fillet's own edge comes first: picked again it would leave, with its limiting point.
-    QARPreselectInView(seamed, "Top/Front/Left");
-    QARPreselectInView(seamed, "Top/Seam");
     const QARFilletAsItWas asItWas(box.part, fillet);
     const size_t shown = ShownErrorKeys().size();
-    ASSERT_TRUE(Edit(fillet));
+    // The edit opened on a selection whose first element is the fillet's own edge: picked again
+    // it would leave, with its limiting point.
+    auto feature = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(fillet));
+    QARCommand* edition = QARIEdit_var(fillet)->Activate(feature.get());
+    ASSERT_TRUE(edition);
+    QARPreselectInView(seamed, "Top/Front/Left");
+    QARPreselectInView(seamed, "Top/Seam");
+    QARCommandSelector::Get().StartCommand(edition);
     ASSERT_TRUE(Definition());
     const Lines keys = ShownErrorKeys();
     ASSERT_EQ(keys.size(), shown + 1);
@@ -101,8 +98,8 @@ TEST_F(VarFilletRefusalTest, TheEdgesToKeepFieldOfAChordalOrConicFilletEntersNoS
   struct Case {
     const char* label;
     Control control;
-    bool check;     // a check box, else a button
-    Control undo;   // back to a radius without conic section
+    bool check;    // a check box, else a button
+    Control undo;  // back to a radius without conic section
   };
   const Case cases[] = {
       {"chordal length", {"pChordButton", "ChordalBtn"}, false, {"pRadButton", "RadiusBtn"}},
@@ -111,7 +108,7 @@ TEST_F(VarFilletRefusalTest, TheEdgesToKeepFieldOfAChordalOrConicFilletEntersNoS
   for (const Case& c : cases) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.label) + (widget ? ", widget" : ", classic"));
-      Start(widget);
+      StartVarFillet(widget);
       QARScriptedUser user(box.part);
       Pick("Top/Front");
       if (c.check)

@@ -121,7 +121,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
 }
 
 std::vector<QARPathElement*> QARPrtModifyVarFilletCommand::PicksToAdd(const QARListValQARISpecObject_var& objects,
-                                                                       const CreationModes& modes) {
+                                                                      const CreationModes& modes) {
   // Every element of one pick is checked before any of them changes the fillet: an element the
   // fillet cannot take refuses the whole pick, so nothing of it may have been applied.
   std::vector<QARPathElement*> accepted;

@@ -30,7 +30,8 @@ void QARPrtModifyVarFilletCommand::BuildKeepEdgeRefusals() {
                                 selectedFeaturesState_, againstFeaturesState_}) {
     if (!state) continue;
     AddTransition(state, state,
-                  AndCondition(IsOutputSetCondition(keepEdgeAgent_), NotCondition(Condition(&C::IsModeCompatibleEdgeToKeepCondition))),
+                  AndCondition(IsOutputSetCondition(keepEdgeAgent_),
+                               NotCondition(Condition(&C::IsModeCompatibleEdgeToKeepCondition))),
                   Action(&C::ActLetKeepEdgeClickGo));
   }
 }
