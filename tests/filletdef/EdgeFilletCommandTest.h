@@ -20,6 +20,7 @@
 #include "qar/path.h"
 #include "qar/records.h"
 #include "qar/statecommand.h"
+#include "qar/widgets.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -49,6 +50,16 @@ class EdgeFilletCommandTest : public QARSessionTest {
   }
 
   static Command* Definition() { return dynamic_cast<Command*>(QARPrtModifyCmd::GetCurrent()); }
+  // The variable fillet launcher started as the host starts it, with the widget panel when widget.
+  static void StartVarFillet(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+    ASSERT_TRUE(made);
+    QARCommandSelector::Get().StartCommand(made);
+    ASSERT_TRUE(Definition());
+    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+  }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
   static QARIEdgeFillet_var Fillet() {
     return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();

@@ -32,15 +32,7 @@ class VarFilletCreationTest : public EdgeFilletCommandTest<QARPrtModifyVarFillet
     EdgeFilletCommandTest::TearDown();
   }
   // The variable fillet started as the host starts it, with the widget panel when widget.
-  static void Start(bool widget) {
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made);
-    QARCommandSelector::Get().StartCommand(made);
-    ASSERT_TRUE(Definition());
-    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
-  }
+  static void Start(bool widget) { StartVarFillet(widget); }
   // A solid whose result is one square face "Sheet", bounded by four edges that bound no other
   // face ("Sheet/Front" ...).
   QARSpecObject* AddSheet() const {

@@ -247,6 +247,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // or more than two faces or a face without a sharp edge leaves the highlight and is refused
   // ("PrtFilletInp1", "PrtFilletInp31", "PrtFilletInp2").
   QARISpecObject_var FeatureToAdd(QARPathElement* path, unsigned edgeMode = MfTemporaryBody);
+  // Refuses, with its key, a picked edge or face the fillet cannot take; changes nothing else.
+  void CheckPickToAdd(QARPathElement* path);
   // The edge of access that picked designates joins the edges to keep (added, out of the
   // highlight), or leaves them when it is kept already (added left null); false when the edge
   // could not be made a feature. A pick the fillet refuses raises "PrtFilletInp34" in the part

@@ -51,21 +51,26 @@ int QARPrtModifyEdgeFilletCommand::IndexOfPick(QARPathElement* path, const QARLi
   return picked ? IndexOfCell(objects, picked->GetCell()) : 0;
 }
 
-QARISpecObject_var QARPrtModifyEdgeFilletCommand::FeatureToAdd(QARPathElement* path, unsigned edgeMode) {
+void QARPrtModifyEdgeFilletCommand::CheckPickToAdd(QARPathElement* path) {
   QARIBRepAccess_var access(path->FindElement("QARIBRepAccess"));
-  if (!access) return nullptr;
   const bool isEdge = path->FindElement("QARIREdge") != nullptr;
-  if (!isEdge && !path->FindElement("QARIRSur")) return nullptr;
+  if (!access || (!isEdge && !path->FindElement("QARIRSur"))) return;
   if (IsInPartContext()) CheckPickedElement(path, "PrtFilletInp34", 0x20034, "PrtFilletInp35", 0x20035);
   // An edge is taken when its check answers 1, a face when one of its edges is sharp.
   const int check = isEdge ? QARFilletEdgeCheck(access->GetCell()) : QARIsBrepSharp(access->GetCell()) ? 1 : 0;
-  if (check != 1) {
-    if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
-    auto* error = !isEdge      ? new QARPrtFilletInputError(0x20002, "PrtFilletInp2", "QARPrtErrorMsg")
-                  : check == 0 ? new QARPrtFilletInputError(0x20001, "PrtFilletInp1", "QARPrtErrorMsg")
-                               : new QARPrtFilletInputError(0x20031, "PrtFilletInp31", "QARPrtErrorMsg");
-    error->Throw(__FILE__, __LINE__);
-  }
+  if (check == 1) return;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(path);
+  auto* error = !isEdge      ? new QARPrtFilletInputError(0x20002, "PrtFilletInp2", "QARPrtErrorMsg")
+                : check == 0 ? new QARPrtFilletInputError(0x20001, "PrtFilletInp1", "QARPrtErrorMsg")
+                             : new QARPrtFilletInputError(0x20031, "PrtFilletInp31", "QARPrtErrorMsg");
+  error->Throw(__FILE__, __LINE__);
+}
+
+QARISpecObject_var QARPrtModifyEdgeFilletCommand::FeatureToAdd(QARPathElement* path, unsigned edgeMode) {
+  QARIBRepAccess_var access(path->FindElement("QARIBRepAccess"));
+  const bool isEdge = path->FindElement("QARIREdge") != nullptr;
+  if (!access || (!isEdge && !path->FindElement("QARIRSur"))) return nullptr;
+  CheckPickToAdd(path);
   QARIFeaturize_var featurize(access.get());
   return featurize ? featurize->Featurize(isEdge ? edgeMode : MfTemporaryBody) : nullptr;
 }

@@ -216,6 +216,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The feature a new pick becomes by the modes (null: nothing to add); a face is ignored in the
   // intersection mode.
   QARISpecObject_var PickedFeatureToAdd(QARPathElement* path, const CreationModes& modes);
+  // The picked paths not yet in objects that are to join the fillet, each checked first: raises
+  // the key of the first the fillet cannot take; a path the shell question turned down is left out.
+  std::vector<QARPathElement*> PicksToAdd(const QARListValQARISpecObject_var& objects, const CreationModes& modes);
   // The propagation the toolbar's intersect-edge mode gives the fillet whose propagation is current.
   int ToolbarSettingPropagation(int mode, int current);
   // The fillet's intersection edges replaced by their initial edges, the points along them
@@ -279,6 +282,14 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // ---- The state graph's conditions and actions ------------------------------------------------
   // True when the fillet fillets edges rather than the intersection edges of features.
   bool CondByPass(void* data);
+  // True while the panels show a radius (not a chordal length) without conic parameter: the only
+  // fillet edges to keep are offered to. Guards every transition into the keep-edge state.
+  bool IsModeCompatibleEdgeToKeepCondition(void* data);
+  // The condition of a click in agent's field: for the keep-edge field, only while the mode fits.
+  QARDialogCondition* FieldClickCondition(QARDialogAgent* agent);
+  // A click in the keep-edge field that the mode does not allow stays in its state, let go.
+  void BuildKeepEdgeRefusals();
+  bool ActLetKeepEdgeClickGo(void* data);
   void ToggleSelectedPaths() override { ActCreateVarFillet(nullptr); }
   bool ActEdgen(void* data);
   bool ActClearFilletElements(void* data);
@@ -404,7 +415,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   PointPlace LocatePointPlace(QARPathElement* path);
   // A vertex or a point of an edge picked becomes a variation point, or leaves the fillet when a
   // point is there already; journaled. False when the pick was refused at once.
-  bool ImposePickedPoint(QARPathElement* picked);
+  bool ProcessSelection(QARPathElement* picked);
   // A point on an edge the propagation reaches brought that edge into the fillet: the fillet is
   // propagated and listed again; with "FILLET_REMOVE_VAR_CREATED_EDGES" set the edge is kept in
   // the fillet's "TemporaryList", to leave when the fillet turns constant.
@@ -616,6 +627,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // OK of the intersect panel keeps its choices; Cancel withdraws the selected features it lists.
   bool ActOKIntersect(void* data);
   bool ActCancelIntersect(void* data);
+  // The selected features the shown intersect panel lists leave the fillet; the panel is hidden.
+  void RemoveSelectedFeatures();
   // The intersect panel that exists, shown with the candidate features (each once) or hidden and
   // emptied; the features it lists.
   void ShowDialogVidIntersectPanel(const QARListValQARISpecObject_var& candidates);

@@ -96,7 +96,7 @@ void QARPrtModifyVarFilletCommand::BuildAgainstFeatureState() {
         std::tuple{partingAgent_, limitingState_, &C::ActSelectParting},
         std::tuple{edgeAgent_, selectedFeaturesState_, &C::ActSelectFeature}}) {
     against->AddDialogAgent(agent);
-    AddTransition(against, target, IsOutputSetCondition(agent), Action(action));
+    AddTransition(against, target, FieldClickCondition(agent), Action(action));
   }
 }
 
@@ -131,11 +131,15 @@ bool QARPrtModifyVarFilletCommand::ActOKIntersect(void*) {
 
 bool QARPrtModifyVarFilletCommand::ActCancelIntersect(void*) {
   intersectCancelAgent_->InitializeAcquisition();
+  RemoveSelectedFeatures();
+  RefreshFeatureFields();
+  return true;
+}
+
+void QARPrtModifyVarFilletCommand::RemoveSelectedFeatures() {
   // The features the panel lists leave the fillet's selected features, then the panel closes.
   CancelIntersectChoices(IntersectPanelFeatures());
   HideDialogVidIntersectPanel();
-  RefreshFeatureFields();
-  return true;
 }
 
 QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::IntersectPanelFeatures() {

@@ -73,7 +73,7 @@ void QARPrtModifyVarFilletCommand::BuildBlendState() {
                                        std::tuple{edgeAgent_, edgeState_, &C::ActEdge},
                                        std::tuple{partingElementAgent_, partingFieldState_, &C::ActPartingField}}) {
     blendState_->AddDialogAgent(agent);
-    AddTransition(blendState_, target, IsOutputSetCondition(agent), Action(action));
+    AddTransition(blendState_, target, FieldClickCondition(agent), Action(action));
   }
   Stay(blendState_, propagationModeAgent_, Action(&C::ActPropagation));
   Stay(blendState_, variationModeAgent_, Action(&C::ActVariation));

@@ -1,6 +1,9 @@
 // The variable fillet definition command's edges: the preselection taken at start, the edges
 // picked in the view, each toggled in the fillet, the refusals, the panel's options written back,
 // the journal of what joined and left the fillet, and the clear-all of the edges field.
+#include <algorithm>
+#include <vector>
+
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
@@ -71,13 +74,14 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
     ConvertFacesIntoEdges(selectedPaths_);
     QARListValQARISpecObject_var added;
     QARListValQARISpecObject_var withdrawn;
+    const std::vector<QARPathElement*> accepted = PicksToAdd(objects, modes);
     for (QARPathElement* path : selectedPaths_) {
       if (const int at = IndexOfPick(path, objects)) {
         withdrawn.Append(objects[at]);
         RemoveAssociatedPointsOnEdges(objects[at]);
         continue;
       }
-      if (FAILED(ConfirmShellPropagation(path->FindElement("QARIBRepAccess")))) continue;
+      if (std::find(accepted.begin(), accepted.end(), path) == accepted.end()) continue;
       if (QARISpecObject_var feature = PickedFeatureToAdd(path, modes)) added.Append(feature);
     }
     if (added.Size() > 0) edge->AddEdges(added);
@@ -114,6 +118,20 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
   }
   ReleaseSelectedPaths();
   return true;
+}
+
+std::vector<QARPathElement*> QARPrtModifyVarFilletCommand::PicksToAdd(const QARListValQARISpecObject_var& objects,
+                                                                      const CreationModes& modes) {
+  // Every element of one pick is checked before any of them changes the fillet: an element the
+  // fillet cannot take refuses the whole pick, so nothing of it may have been applied.
+  std::vector<QARPathElement*> accepted;
+  for (QARPathElement* path : selectedPaths_) {
+    if (IndexOfPick(path, objects) != 0) continue;
+    if (FAILED(ConfirmShellPropagation(path->FindElement("QARIBRepAccess")))) continue;
+    if (!modes.intersection || path->FindElement("QARIREdge")) CheckPickToAdd(path);
+    accepted.push_back(path);
+  }
+  return accepted;
 }
 
 void QARPrtModifyVarFilletCommand::ConvertFacesIntoEdges(QARListValQARISpecObject_var& objects, int requested) {

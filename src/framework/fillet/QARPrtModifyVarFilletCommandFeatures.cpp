@@ -38,7 +38,7 @@ void QARPrtModifyVarFilletCommand::BuildFeatureStates() {
                                        std::tuple{spineDialogAgent_, spineState_, &C::ActSelectSpine},
                                        std::tuple{partingAgent_, limitingState_, &C::ActSelectParting}}) {
     selectedFeaturesState_->AddDialogAgent(agent);
-    AddTransition(selectedFeaturesState_, target, IsOutputSetCondition(agent), Action(action));
+    AddTransition(selectedFeaturesState_, target, FieldClickCondition(agent), Action(action));
   }
   AddTransition(GetInitialState(""), selectedFeaturesState_, Condition(&C::CondFeatureMode), Action(&C::ActReadCSO));
   BuildFeaturePicks();

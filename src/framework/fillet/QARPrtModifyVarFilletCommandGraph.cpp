@@ -47,6 +47,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildRelimitationTransitions();
     BuildFeatureStateLinks();
     BuildSideArrowTransitions();
+    BuildKeepEdgeRefusals();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));

@@ -31,7 +31,7 @@ void QARPrtModifyVarFilletCommand::BuildOptionTransitions() {
                                        std::tuple{pointAgent_, pointState_, &C::ActPoint},
                                        std::tuple{partingAgent_, limitingState_, &C::ActSelectParting}}) {
     spineState_->AddDialogAgent(agent);
-    AddTransition(spineState_, target, IsOutputSetCondition(agent), Action(action));
+    AddTransition(spineState_, target, FieldClickCondition(agent), Action(action));
   }
   QARDialogState* const all[] = {edgeState_, keepEdgeState_, pointState_, limitingState_, spineState_};
   for (QARDialogState* state : all) {

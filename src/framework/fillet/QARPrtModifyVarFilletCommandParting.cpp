@@ -66,7 +66,7 @@ void QARPrtModifyVarFilletCommand::BuildPartingFieldState() {
                                        std::tuple{filletTypeAgent_, spineState_, &C::ActSelectSpine},
                                        std::tuple{keepEdgeAgent_, keepEdgeState_, &C::ActSelectKeepEdge}}) {
     pf->AddDialogAgent(agent);
-    AddTransition(pf, target, IsOutputSetCondition(agent), Action(action));
+    AddTransition(pf, target, FieldClickCondition(agent), Action(action));
   }
   pf->AddDialogAgent(edgeAgent_);
   AddTransition(pf, edgeState_, AndCondition(IsOutputSetCondition(edgeAgent_), Condition(&C::CondByPass)),

@@ -94,7 +94,7 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
     if (picker)
       ImposeElement(picker);
     else if (picked && GetFillet())
-      ImposePickedPoint(picked.get());
+      ProcessSelection(picked.get());
     SetDialogVidPointList("");
   } catch (QARError* error) {
     vertexAgent_->InitializeAcquisition();
@@ -106,7 +106,7 @@ bool QARPrtModifyVarFilletCommand::ActPointn(void*) {
   return true;
 }
 
-bool QARPrtModifyVarFilletCommand::ImposePickedPoint(QARPathElement* picked) {
+bool QARPrtModifyVarFilletCommand::ProcessSelection(QARPathElement* picked) {
   QARIEdgeFillet_var edge(GetFillet().get());
   if (!edge) return false;
   const QARIBRepAccess_var access = PickedAccess(picked);

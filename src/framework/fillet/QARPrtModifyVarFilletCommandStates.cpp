@@ -27,7 +27,7 @@ void QARPrtModifyVarFilletCommand::BuildFieldStates() {
     for (QARDialogState* state : fields) {
       if (state == target) continue;
       state->AddDialogAgent(agent);
-      QARDialogCondition* clicked = IsOutputSetCondition(agent);
+      QARDialogCondition* clicked = FieldClickCondition(agent);
       // In a feature fillet the edges field of the keep-edge and point fields lists its features:
       // it leads to the features state instead (see BuildFeatureStateLinks).
       if (agent == edgeAgent_ && (state == keepEdgeState_ || state == pointState_))
