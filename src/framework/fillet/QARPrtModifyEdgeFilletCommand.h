@@ -384,6 +384,13 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
 
  private:
   void DestroySetbackHandles();
+  // A setback handle hidden, its callback on its parameter removed, and destroyed.
+  void DestroySetbackHandle(QARPrtSetbackPointManipulator* handle);
+  // After blends left the fillet, the handles of their setbacks go and the setback editors show a
+  // setback of a blend that remains (the one on the longest edge), or the fillet's setback value.
+  void ForgetWithdrawnSetbacks();
+  // The parameter of the setback on the longest edge of the fillet's blends; null without one.
+  QARIQvoParm_var LongestEdgeSetbackParm();
   // A handle on a setback, following its parameter, kept with the others.
   void MakeSetbackHandle(const QARISpecObject_var& setback, const QARIQvoParm_var& parm);
   bool placingSetbacks_ = false;                                // the setbacks' own writes call UpdateSetbackParm back
