@@ -8,6 +8,7 @@
 // options into its calls; each command reports its own errors in the error panel.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
@@ -389,6 +390,9 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // After blends left the fillet, the handles of their setbacks go and the setback editors show a
   // setback of a blend that remains (the one on the longest edge), or the fillet's setback value.
   void ForgetWithdrawnSetbacks();
+  // Each setback of the fillet's blends that has a distance, blend after blend, with its point.
+  using SetbackVisitor = std::function<void(const QARISpecObject_var& point, const QARIQvoParm_var& parm)>;
+  void ForEachSetbackParm(const SetbackVisitor& visit);
   // The parameter of the setback on the longest edge of the fillet's blends; null without one.
   QARIQvoParm_var LongestEdgeSetbackParm();
   // A handle on a setback, following its parameter, kept with the others.

@@ -7,12 +7,10 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 
-QARIQvoParm_var QARPrtModifyEdgeFilletCommand::LongestEdgeSetbackParm() {
+void QARPrtModifyEdgeFilletCommand::ForEachSetbackParm(const SetbackVisitor& visit) {
   QARIEdgeFillet_var edge(GetFillet().get());
   QARIPrtEdgeFillet_var prt(GetFillet().get());
-  if (!edge || !prt) return nullptr;
-  double longest = 0.0;
-  QARIQvoParm_var found;
+  if (!edge || !prt) return;
   for (int b = 1; b <= edge->GetBlendCount(); ++b) {
     QARListValQARISpecObject_var setbacks;
     int kind = 0;
@@ -21,13 +19,21 @@ QARIQvoParm_var QARPrtModifyEdgeFilletCommand::LongestEdgeSetbackParm() {
       QARISpecObject_var point;
       QARIQvoParm_var parm;
       if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
-      const QARIMfPointOnEdge_var onEdge(point.get());
-      if (const double length = GetEdgeLength(onEdge ? onEdge->GetSupport() : nullptr); parm && length >= longest) {
-        longest = length;
-        found = parm;
-      }
+      if (parm) visit(point, parm);
     }
   }
+}
+
+QARIQvoParm_var QARPrtModifyEdgeFilletCommand::LongestEdgeSetbackParm() {
+  double longest = 0.0;
+  QARIQvoParm_var found;
+  ForEachSetbackParm([&](const QARISpecObject_var& point, const QARIQvoParm_var& parm) {
+    const QARIMfPointOnEdge_var onEdge(point.get());
+    if (const double length = GetEdgeLength(onEdge ? onEdge->GetSupport() : nullptr); length >= longest) {
+      longest = length;
+      found = parm;
+    }
+  });
   return found;
 }
 
