@@ -8,6 +8,7 @@
 // options into its calls; each command reports its own errors in the error panel.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
@@ -391,6 +392,16 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
 
  private:
   void DestroySetbackHandles();
+  // A setback handle hidden, its callback on its parameter removed, and destroyed.
+  void DestroySetbackHandle(QARPrtSetbackPointManipulator* handle);
+  // After blends left the fillet, the handles of their setbacks go and the setback editors show a
+  // setback of a blend that remains (the one on the longest edge), or the fillet's setback value.
+  void ForgetWithdrawnSetbacks();
+  // Each setback of the fillet's blends that has a distance, blend after blend, with its point.
+  using SetbackVisitor = std::function<void(const QARISpecObject_var& point, const QARIQvoParm_var& parm)>;
+  void ForEachSetbackParm(const SetbackVisitor& visit);
+  // The parameter of the setback on the longest edge of the fillet's blends; null without one.
+  QARIQvoParm_var LongestEdgeSetbackParm();
   // A handle on a setback, following its parameter, kept with the others.
   void MakeSetbackHandle(const QARISpecObject_var& setback, const QARIQvoParm_var& parm);
   bool placingSetbacks_ = false;                                // the setbacks' own writes call UpdateSetbackParm back

@@ -85,6 +85,8 @@ int QARPrtModifyEdgeFilletCommand::RemoveBlendSpec(const QARListValQARISpecObjec
   // The handles and indicators of the blends that remain are made again; those of the removed
   // blends go.
   ComputeBlend(1);
+  // A blend that remains without a setback of its own leaves the editors nothing to show.
+  if (edge->GetBlendCount() > 0 && !LongestEdgeSetbackParm()) ForgetWithdrawnSetbacks();
   if (filletPanel_) filletPanel_->SetPREVIEWSensitivity(QARDlgEnable);
   int mode = CheckCompatibilityMode();
   UpdateDialogVidPanelDisplay(mode);

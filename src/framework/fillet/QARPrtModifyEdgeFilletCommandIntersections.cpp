@@ -135,7 +135,7 @@ void QARPrtModifyEdgeFilletCommand::RemoveAssociatedBlend(const QARISpecObject_v
     }
   }
   for (int b = 1; b <= associated.Size(); ++b) WithdrawBlendJournaled(associated[b]);
-  if (fillet->GetBlendCount() == 0) ModifyDialogVidSetbackParm(prt->GetSetbackParameter());
+  if (associated.Size() > 0 || fillet->GetBlendCount() == 0) ForgetWithdrawnSetbacks();
 }
 
 void QARPrtModifyEdgeFilletCommand::WithdrawBlendsOfObjects(const QARListValQARISpecObject_var& objects) {

@@ -58,37 +58,18 @@ void QARPrtModifyEdgeFilletCommand::RestoreSetbackHighlights() {
 
 void QARPrtModifyEdgeFilletCommand::SaveSetbackValues() {
   savedSetbackValues_.clear();
-  QARIEdgeFillet_var edge(GetFillet().get());
-  QARIPrtEdgeFillet_var prt(GetFillet().get());
-  if (!edge || !prt) return;
-  for (int b = 1; b <= edge->GetBlendCount(); ++b) {
-    QARListValQARISpecObject_var setbacks;
-    int kind = 0;
-    prt->GetSetBacks(b, setbacks, kind);
-    for (int s = 1; s <= setbacks.Size(); ++s) {
-      QARISpecObject_var point;
-      QARIQvoParm_var parm;
-      if (QARIPrtSetBack_var setback{setbacks[s].get()}) setback->GetSetBack(point, parm);
-      // Only setbacks with a distance are compared later, in the same order.
-      if (parm) savedSetbackValues_.push_back(parm->GetRealValue());
-    }
-  }
+  // Only setbacks with a distance are compared later, in the same order.
+  ForEachSetbackParm([this](const QARISpecObject_var&, const QARIQvoParm_var& parm) {
+    savedSetbackValues_.push_back(parm->GetRealValue());
+  });
 }
 
 QARIQvoParm_var QARPrtModifyEdgeFilletCommand::SetbackParameterOf(QARBaseUnknown* parameter) {
-  QARIEdgeFillet_var edge(GetFillet().get());
-  QARIPrtEdgeFillet_var prt(GetFillet().get());
-  if (!edge || !prt || !parameter) return nullptr;
-  for (int b = 1; b <= edge->GetBlendCount(); ++b) {
-    QARListValQARISpecObject_var setbacks;
-    int kind = 0;
-    prt->GetSetBacks(b, setbacks, kind);
-    for (int i = 1; i <= setbacks.Size(); ++i) {
-      QARISpecObject_var point;
-      QARIQvoParm_var parm;
-      if (QARIPrtSetBack_var setback{setbacks[i].get()}) setback->GetSetBack(point, parm);
-      if (parm && parm.get() == QARIQvoParm_var(parameter).get()) return parm;
-    }
-  }
-  return nullptr;
+  const QARIQvoParm_var wanted(parameter);
+  QARIQvoParm_var found;
+  if (!wanted) return found;
+  ForEachSetbackParm([&](const QARISpecObject_var&, const QARIQvoParm_var& parm) {
+    if (!found && parm.get() == wanted.get()) found = parm;
+  });
+  return found;
 }

@@ -201,13 +201,15 @@ bool QARPrtModifyEdgeFilletCommand::UsesC1Featurization(int propagation) {
 }
 
 void QARPrtModifyEdgeFilletCommand::DestroySetbackHandles() {
-  for (auto it = setbackHandles_.rbegin(); it != setbackHandles_.rend(); ++it) {
-    (*it)->SetVisibility(0, 0);
-    if (QARIParmEvents_var events{(*it)->GetParm().get()}; events && (*it)->GetCallbackId() != 0)
-      events->GetDispatcher()->RemoveCallback(static_cast<unsigned>((*it)->GetCallbackId()));
-    (*it)->RequestDelayedDestruction();
-  }
+  for (auto it = setbackHandles_.rbegin(); it != setbackHandles_.rend(); ++it) DestroySetbackHandle(*it);
   setbackHandles_.clear();
+}
+
+void QARPrtModifyEdgeFilletCommand::DestroySetbackHandle(QARPrtSetbackPointManipulator* handle) {
+  handle->SetVisibility(0, 0);
+  if (QARIParmEvents_var events{handle->GetParm().get()}; events && handle->GetCallbackId() != 0)
+    events->GetDispatcher()->RemoveCallback(static_cast<unsigned>(handle->GetCallbackId()));
+  handle->RequestDelayedDestruction();
 }
 
 void QARPrtModifyEdgeFilletCommand::MakeSetbackHandle(const QARISpecObject_var& setback, const QARIQvoParm_var& parm) {

@@ -1,0 +1,146 @@
+// The journal of the blends of the variable fillet from either panel generation: a session makes
+// the same lines in the same order from the classic panel and from the widget, and a blend taken
+// out of the fillet leaves none of its setbacks in the setback editor, so that the journal replays.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "FilletLauncherFixture.h"
+#include "FilletReplay.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/journal.h"
+#include "qar/kstselectors.h"
+#include "qar/records.h"
+#include "qar/settings.h"
+#include "qar/widgets.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARTestParts.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VarBlendJournalTest : public FilletLauncherTest {
+ protected:
+  void TearDown() override {
+    FilletLauncherTest::TearDown();
+    QARSetVidDisplayRequired(false);
+  }
+  // A new session with the panel generation asked, so that each run names its objects alike.
+  void Renew(bool widget) {
+    FilletLauncherTest::TearDown();
+    FilletLauncherTest::SetUp();
+    QARSetVidDisplayRequired(widget);
+  }
+  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
+  static QARIEdgeFillet_var Fillet() { return QARIEdgeFillet_var(Definition()->GiveMyFeature().get()); }
+  static QARPrtEdgeFilletPanelVidWidget* Widget() {
+    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
+    return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
+  }
+  // A field of the panel clicked: the classic control, or the widget's selector of that name.
+  static void ClickField(QARScriptedUser& user, bool widget, const char* classic, const char* selector) {
+    if (!widget) return user.Click(classic);
+    auto* field =
+        Widget() ? dynamic_cast<QARKstVidMultiSelector*>(Widget()->RetrieveSypNamedObject(selector)) : nullptr;
+    ASSERT_TRUE(field && field->ClickEditor()) << selector;
+  }
+  static void ClickBlendField(QARScriptedUser& user, bool widget) {
+    ClickField(user, widget, "BlendObjectFrame", "BlendCornerSelector");
+  }
+  static void ClickEdgeField(QARScriptedUser& user, bool widget) {
+    ClickField(user, widget, "ObjectFrameMulti", "EdgeFilletSelector");
+  }
+  static const char* SetbackEditor(bool widget) { return widget ? "CurrentSetBackParm" : "BlendFrame/"; }
+  static Lines ShownErrorKeys() {
+    Lines keys;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
+    return keys;
+  }
+  // The variable fillet started on the box's edge "Top/Front".
+  QARScriptedUser Begin(bool widget, int cornerUi = 0) {
+    Renew(widget);
+    prt_blend_corner_ui = cornerUi;
+    QARScriptedUser user(box.part);
+    EXPECT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand", "PART"));
+    QARPickInView(box.pad, "Top/Front");
+    return user;
+  }
+  void PickVertex(QARScriptedUser& user, const char* vertex) { user.PickCell("vertex", vertex, "Pad.1"); }
+};
+
+// The distances of the setbacks of the fillet's blends, blend after blend, and their parameters.
+std::vector<double> SetbackDistances(const QARBaseUnknown_var& fillet,
+                                     std::vector<QARIQvoParm_var>* parameters = nullptr) {
+  std::vector<double> distances;
+  QARIEdgeFillet_var edge(fillet.get());
+  for (int b = 1; edge && b <= edge->GetBlendCount(); ++b) {
+    QARListValQARISpecObject_var setbacks;
+    int kind = 0;
+    QARIPrtEdgeFillet_var(fillet.get())->GetSetBacks(b, setbacks, kind);
+    for (int s = 1; s <= setbacks.Size(); ++s) {
+      QARISpecObject_var point;
+      QARIQvoParm_var distance;
+      QARIPrtSetBack_var(setbacks[s].get())->GetSetBack(point, distance);
+      distances.push_back(distance ? distance->GetRealValue() : -1.0);
+      if (parameters) parameters->push_back(distance);
+    }
+  }
+  return distances;
+}
+
+// With the blend-corner interface, an edge taken out of the fillet takes the blend at its corner
+// with it. The setback editor then shows a setback of the blend that remains: a distance typed
+// there is journaled on a parameter the replayed fillet holds, and the replay gives the remaining
+// blend's setbacks that distance. Both panel generations journal the same lines.
+TEST_F(VarBlendJournalTest, ABlendTakenOutWithItsEdgeLeavesTheSetbackEditorToTheBlendThatRemains) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    QARScriptedUser user = Begin(widget, 1);
+    const size_t mark = QARMacroJournal::GetLines().size();
+    ClickBlendField(user, widget);
+    PickVertex(user, "Top/Front/Left");
+    ClickEdgeField(user, widget);
+    ClickBlendField(user, widget);
+    PickVertex(user, "Top/Back/Left");
+    ASSERT_EQ(Fillet()->GetBlendCount(), 2);
+    ClickEdgeField(user, widget);
+    QARPickInView(box.pad, "Top/Back");
+    EXPECT_EQ(Fillet()->GetBlendCount(), 1);
+    std::vector<QARIQvoParm_var> remaining;
+    SetbackDistances(QARBaseUnknown_var(Fillet().get()), &remaining);
+    ASSERT_EQ(remaining.size(), 3u);
+    const Lines journal = QARMacroJournal::GetLines();
+    journals.emplace_back(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
+    EXPECT_NE(std::find(journals.back().begin(), journals.back().end(), "varRadEdgeFillet1.WithdrawBlend 2"),
+              journals.back().end());
+    // Only the widget's setback editor is there on a new fillet: it is typed in.
+    if (widget) {
+      const QARIQvoParm_var shown = Widget()->GetVidCurrentValueSetBackParm();
+      EXPECT_NE(std::find_if(remaining.begin(), remaining.end(),
+                             [&](const QARIQvoParm_var& p) { return p.get() == shown.get(); }),
+                remaining.end());
+      user.Type(SetbackEditor(widget), "7");
+      EXPECT_EQ(SetbackDistances(QARBaseUnknown_var(Fillet().get())), (std::vector<double>{7.0, 7.0, 7.0}));
+    }
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    user.OK();
+    QARTestBoxPart fresh;
+    QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetBlendCount(), 1);
+    if (widget) {
+      EXPECT_EQ(SetbackDistances(QARBaseUnknown_var(replayed)), (std::vector<double>{7.0, 7.0, 7.0}));
+    }
+  }
+  EXPECT_EQ(journals[0], journals[1]);
+}
+
+}  // namespace
