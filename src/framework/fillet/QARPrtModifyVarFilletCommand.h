@@ -178,6 +178,12 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool _IsValidSelection(QARDialogAgent* agent, void* data);
   void BuildSideArrowTransitions();
   bool ActChangeDirection(void* data);
+  // The parting field and the intersected features hold some agents that they do not answer (the
+  // propagation, the radius dimensions, the trim type and a blend asked for in the parting field;
+  // the circle check and the side arrows in the intersected features): the command takes their
+  // notification and forgets it at once, so that the value fires nothing in the next state.
+  void BuildUnansweredAgents();
+  bool ForgetAgentValue(void* data);
   // The states of the edges to keep, the variation points and the limiting elements, and the
   // transitions between the field states and the options every field state answers.
   void BuildFieldStates();
