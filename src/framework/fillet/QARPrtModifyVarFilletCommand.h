@@ -702,6 +702,16 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   double GetDialogVidCurrentValue();
   QARIQvoParm_var GetDialogVidCurrentValueParm();
   int GetDialogVidCurrentVariationMode();
+  // 1 for a radius, 0 for a chordal length; type is left as it was when no panel answers.
+  void GetDialogVidChordalRadiusType(int& type);
+  int GetDialogVidConicMode();
+  // Whether the sharp-edge removal check is offered.
+  bool GetDialogVidSharpEdgeRemovalSensitivity();
+  bool GetDialogVidIntersectPanelVisibility();
+  // The feature clicked in the intersect panel, and the features it lists (a new list the caller
+  // owns; features is left as it was without an intersect panel).
+  void GetDialogVidSelectedFeature(QARISpecObject_var& feature);
+  void GetDialogVidStoredSpecs(QARListValQARISpecObject_var** features);
   // The tracks, G1 and sharp-edge removal checks of the panel shown.
   bool GetDialogVidTracks();
   bool GetDialogVidSharpEdgeRemoval();

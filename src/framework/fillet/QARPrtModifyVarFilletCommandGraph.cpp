@@ -214,9 +214,7 @@ void QARPrtModifyVarFilletCommand::ShowFilletOptions() {
   int relative = options ? options->GetRelativeSetbackMode() : 0;
   if (QARPrtCreateVarFilletPanel* panel = VarPanel()) panel->SetSetbackMode(relative);
   if (edgeVidWidget_) edgeVidWidget_->SetbackModeVID(relative);
-  const bool sensitive = (VarPanel() && VarPanel()->GetSharpEdgeRemovalSensitivity() == QARDlgEnable) ||
-                         (edgeVidWidget_ && edgeVidWidget_->GetVidSharpEdgeRemovalVisibility() == 1);
-  if (sensitive)
+  if (GetDialogVidSharpEdgeRemovalSensitivity())
     SetDialogVidSharpEdgeRemovalState(prt->GetSharpEdgeRemovalMode() == 1 ? QARDlgCheck : QARDlgUncheck, 0);
   auto setting = [fillet](const char* key) { return fillet->HasAttribute(key) && fillet->GetInteger(key) != 0; };
   const bool tracks = setting("TrackActivation");
