@@ -185,6 +185,12 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   bool _IsValidSelection(QARDialogAgent* agent, void* data);
   void BuildSideArrowTransitions();
   bool ActChangeDirection(void* data);
+  // The parting field and the intersected features hold some agents that they do not answer (the
+  // propagation, the radius dimensions, the trim type and a blend asked for in the parting field;
+  // the circle check and the side arrows in the intersected features): the command takes their
+  // notification and forgets it at once, so that the value fires nothing in the next state.
+  void BuildUnansweredAgents();
+  bool ForgetAgentValue(void* data);
   // The states of the edges to keep, the variation points and the limiting elements, and the
   // transitions between the field states and the options every field state answers.
   void BuildFieldStates();
@@ -716,6 +722,16 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   double GetDialogVidCurrentValue();
   QARIQvoParm_var GetDialogVidCurrentValueParm();
   int GetDialogVidCurrentVariationMode();
+  // 1 for a radius, 0 for a chordal length; type is left as it was when no panel answers.
+  void GetDialogVidChordalRadiusType(int& type);
+  int GetDialogVidConicMode();
+  // Whether the sharp-edge removal check is offered.
+  bool GetDialogVidSharpEdgeRemovalSensitivity();
+  bool GetDialogVidIntersectPanelVisibility();
+  // The feature clicked in the intersect panel, and the features it lists (a new list the caller
+  // owns; features is left as it was without an intersect panel).
+  void GetDialogVidSelectedFeature(QARISpecObject_var& feature);
+  void GetDialogVidStoredSpecs(QARListValQARISpecObject_var** features);
   // The tracks, G1 and sharp-edge removal checks of the panel shown.
   bool GetDialogVidTracks();
   bool GetDialogVidSharpEdgeRemoval();

@@ -110,8 +110,7 @@ bool QARPrtModifyVarFilletCommand::ActSelectFeature(void*) {
   for (QARDialogAgent* agent : {panelSelectionAgent_, static_cast<QARDialogAgent*>(featureSelectionAgent_), edgeAgent_})
     agent->InitializeAcquisition();
   QARISpecObject_var clicked;
-  if (intersectPanel_) intersectPanel_->GetCurrentFeature(clicked);
-  if (intersectPanelVidWidget_) intersectPanelVidWidget_->GetVidSelectedFeature(clicked);
+  GetDialogVidSelectedFeature(clicked);
   ToggleFeature(FeatureRole::Selected, clicked);
   RefreshFeatureFields();
   return true;
@@ -145,9 +144,7 @@ void QARPrtModifyVarFilletCommand::RemoveSelectedFeatures() {
 QARListValQARISpecObject_var QARPrtModifyVarFilletCommand::IntersectPanelFeatures() {
   QARListValQARISpecObject_var listed;
   QARListValQARISpecObject_var* features = nullptr;
-  if (intersectPanel_ && intersectPanel_->GetVisibility() == kShown) intersectPanel_->GetFeatures(features);
-  if (intersectPanelVid_ && intersectPanelVid_->GetVisibleFlag() == 1 && intersectPanelVidWidget_)
-    intersectPanelVidWidget_->GetVidStoredSpecs(features);
+  if (GetDialogVidIntersectPanelVisibility()) GetDialogVidStoredSpecs(&features);
   if (features) listed = *features;
   delete features;
   return listed;

@@ -1,6 +1,8 @@
 // The variable fillet definition command's state graph: the dispatch at start with the
 // preselection, the edges-to-fillet state with its picks and its clear-all, and the panel filled
 // from the fillet when the command starts, the inputs that no longer resolve withdrawn and counted.
+#include <utility>
+
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -48,6 +50,7 @@ void QARPrtModifyVarFilletCommand::BuildGraph() {
     BuildFeatureStateLinks();
     BuildSideArrowTransitions();
     BuildKeepEdgeRefusals();
+    BuildUnansweredAgents();
     SetStateActions();
     using C = QARPrtModifyVarFilletCommand;
     AddTransition(initial, edgeState_, Condition(&C::CondByPass), Action(&C::ActReadCSO));
@@ -120,6 +123,20 @@ void QARPrtModifyVarFilletCommand::BuildFeatureStateLinks() {
   for (QARDialogState* state : {keepEdgeState_, pointState_, partingFieldState_})
     enter(state, selectedFeaturesState_,
           AndCondition(IsOutputSetCondition(edgeAgent_), Condition(&C::CondFeatureMode)));
+}
+
+void QARPrtModifyVarFilletCommand::BuildUnansweredAgents() {
+  const std::pair<QARDialogState*, QARDialogAgent*> held[] = {
+      {partingFieldState_, propagationModeAgent_}, {partingFieldState_, dimensionAgent_},
+      {partingFieldState_, trimTypeAgent_},        {partingFieldState_, blendEditAgent_},
+      {againstFeaturesState_, filletTypeAgent_},   {againstFeaturesState_, axisRevAgent_}};
+  for (auto [state, agent] : held)
+    Stay(state, agent, Action(&QARPrtModifyVarFilletCommand::ForgetAgentValue, nullptr, nullptr, agent));
+}
+
+bool QARPrtModifyVarFilletCommand::ForgetAgentValue(void* data) {
+  static_cast<QARDialogAgent*>(data)->InitializeAcquisition();
+  return true;
 }
 
 bool QARPrtModifyVarFilletCommand::OnIntersectEdgeSettingsChange(void*) {
@@ -201,9 +218,7 @@ void QARPrtModifyVarFilletCommand::ShowFilletOptions() {
   int relative = options ? options->GetRelativeSetbackMode() : 0;
   if (QARPrtCreateVarFilletPanel* panel = VarPanel()) panel->SetSetbackMode(relative);
   if (edgeVidWidget_) edgeVidWidget_->SetbackModeVID(relative);
-  const bool sensitive = (VarPanel() && VarPanel()->GetSharpEdgeRemovalSensitivity() == QARDlgEnable) ||
-                         (edgeVidWidget_ && edgeVidWidget_->GetVidSharpEdgeRemovalVisibility() == 1);
-  if (sensitive)
+  if (GetDialogVidSharpEdgeRemovalSensitivity())
     SetDialogVidSharpEdgeRemovalState(prt->GetSharpEdgeRemovalMode() == 1 ? QARDlgCheck : QARDlgUncheck, 0);
   auto setting = [fillet](const char* key) { return fillet->HasAttribute(key) && fillet->GetInteger(key) != 0; };
   const bool tracks = setting("TrackActivation");

@@ -188,8 +188,7 @@ bool QARPrtModifyVarFilletCommand::SwitchToCommandFilletType() {
 bool QARPrtModifyVarFilletCommand::OnFilletTypeChange(void*) {
   changeFilletTypeAgent_->InitializeAcquisition();
   int type = 1;
-  if (filletPanel_) filletPanel_->GetChordalRadiusType(type);
-  if (edgeVidWidget_) type = edgeVidWidget_->GetVidChordalRadiusType();
+  GetDialogVidChordalRadiusType(type);
   int chordal = type == 0 ? 1 : 0;
   if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) prt->SetChordal(chordal);
   ActCreateVarFillet(nullptr);

@@ -10,6 +10,7 @@
 #include "framework/fillet/QARPrtDressUpIntersectPanelVidWidget.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtIntersectPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtChangeFilletVariationNotification.h"
@@ -18,6 +19,12 @@
 #include "qar/features/draftfillet.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
+
+namespace {
+
+constexpr int kIntersectPanelShown = 2;  // the classic intersect panel's visibility when shown
+
+}  // namespace
 
 QARVidFraDialog* QARPrtModifyVarFilletCommand::GiveMyVidPanel() { return vidPanel_; }
 
@@ -196,7 +203,7 @@ void QARPrtModifyVarFilletCommand::ClickInSpineCircleCheckVID(QARBaseUnknown*, Q
 }
 
 void QARPrtModifyVarFilletCommand::ClickInConicParameterCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
-  const int conic = masterVidWidget_ ? masterVidWidget_->GetConicParameterMode() : 0;
+  const int conic = GetDialogVidConicMode();
   if (QARIPrtEdgeFillet_var prt{GetFillet().get()}) prt->SetConicMode(conic);
   Notify<QARPrtConicNotification>();
 }
@@ -335,6 +342,44 @@ int QARPrtModifyVarFilletCommand::GetDialogVidCurrentVariationMode() {
   int law = filletPanel_ ? filletPanel_->GetCurrentVariationMode() : 0;
   if (edgeVidWidget_) law = edgeVidWidget_->GetVidComboCurrentVariationMode();
   return law;
+}
+
+void QARPrtModifyVarFilletCommand::GetDialogVidChordalRadiusType(int& type) {
+  if (filletPanel_) filletPanel_->GetChordalRadiusType(type);
+  if (edgeVidWidget_) type = edgeVidWidget_->GetVidChordalRadiusType();
+}
+
+int QARPrtModifyVarFilletCommand::GetDialogVidConicMode() {
+  int mode = filletPanel_ && filletPanel_->GetConicMode() ? 1 : 0;
+  if (masterVidWidget_) mode = masterVidWidget_->GetConicParameterMode();
+  return mode;
+}
+
+bool QARPrtModifyVarFilletCommand::GetDialogVidSharpEdgeRemovalSensitivity() {
+  bool sensitive = VarPanel() && VarPanel()->GetSharpEdgeRemovalSensitivity() == QARDlgEnable;
+  if (edgeVidWidget_) sensitive = edgeVidWidget_->GetVidSharpEdgeRemovalVisibility() == 1;
+  return sensitive;
+}
+
+bool QARPrtModifyVarFilletCommand::GetDialogVidIntersectPanelVisibility() {
+  bool shown = intersectPanel_ && intersectPanel_->GetVisibility() == kIntersectPanelShown;
+  if (intersectPanelVid_) shown = intersectPanelVid_->GetVisibleFlag() == 1;
+  return shown;
+}
+
+void QARPrtModifyVarFilletCommand::GetDialogVidSelectedFeature(QARISpecObject_var& feature) {
+  if (intersectPanel_) intersectPanel_->GetCurrentFeature(feature);
+  if (intersectPanelVidWidget_) intersectPanelVidWidget_->GetVidSelectedFeature(feature);
+}
+
+void QARPrtModifyVarFilletCommand::GetDialogVidStoredSpecs(QARListValQARISpecObject_var** features) {
+  if (intersectPanel_) intersectPanel_->GetFeatures(*features);
+  if (!intersectPanelVidWidget_) return;
+  QARListValQARISpecObject_var* listed = nullptr;
+  intersectPanelVidWidget_->GetVidStoredSpecs(listed);
+  if (!listed) return;
+  delete *features;
+  *features = listed;
 }
 
 bool QARPrtModifyVarFilletCommand::GetDialogVidTracks() {

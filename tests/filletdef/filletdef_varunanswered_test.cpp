@@ -1,0 +1,69 @@
+// The variable fillet definition command's parting field answers neither the propagation nor the
+// trim type: a change there is taken and forgotten, so that it neither alters the fillet nor fires
+// in the next field state; both panels give the same journal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EdgeFilletCommandTest.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/features/fillet.h"
+#include "qar/objectmodeler.h"
+#include "qar/records.h"
+#include "qar/settings.h"
+#include "qar/widgets.h"
+#include "testkit/QARScriptedUser.h"
+
+namespace {
+
+class VarFilletUnansweredTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+ protected:
+  void TearDown() override {
+    CancelRunningCommands();
+    QARSetVidDisplayRequired(false);
+    EdgeFilletCommandTest::TearDown();
+  }
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
+  // The fillet launcher's constant radius, which the parting field is open to.
+  QARScriptedUser Open(bool widget) {
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
+    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    Pick("Top/Front");
+    return QARScriptedUser(box.part);
+  }
+};
+
+TEST_F(VarFilletUnansweredTest, APropagationChosenInThePartingFieldChangesNothingAndFiresNothingLater) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open(widget);
+    const int propagation = Fillet()->GetPropagation();
+    const char* parting = widget ? "PartingEltSelector" : "PartingObjectElementFrame";
+    user.Click(parting);
+    ASSERT_EQ(State(), "PartingFieldState");
+    user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "1");
+    EXPECT_EQ(State(), "PartingFieldState");
+    EXPECT_EQ(Fillet()->GetPropagation(), propagation);
+    // The next fields clicked are entered: the forgotten change does not answer for them.
+    user.Click(widget ? "EdgeFilletSelector" : "ObjectFrameMulti");
+    ASSERT_EQ(State(), "VarFillet");
+    user.Click(parting);
+    EXPECT_EQ(State(), "PartingFieldState");
+    EXPECT_EQ(Fillet()->GetPropagation(), propagation);
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    journals.push_back(Journal());
+    user.Cancel();
+  }
+  EXPECT_EQ(journals[0], journals[1]);
+}
+
+}  // namespace
