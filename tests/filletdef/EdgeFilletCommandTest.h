@@ -43,6 +43,11 @@ class EdgeFilletCommandTest : public QARSessionTest {
     CancelRunningCommands();
     QARSessionTest::TearDown();
   }
+  // A new session on a new box, so that each panel generation or switch starts alike.
+  void Renew() {
+    TearDown();
+    SetUp();
+  }
   // What a test's box holds besides its pad, added before the editor opens it.
   virtual void DressBox(const QARTestBoxPart&) {}
   static void CancelRunningCommands() {
@@ -50,13 +55,17 @@ class EdgeFilletCommandTest : public QARSessionTest {
   }
 
   static Command* Definition() { return dynamic_cast<Command*>(QARPrtModifyCmd::GetCurrent()); }
+  // A fillet launcher started as the host starts it in context, with the widget panel when widget.
+  static bool StartLauncher(bool widget, const char* launcher = "QARPrtCreateVarFilletCommand",
+                            const char* context = "PART") {
+    QARSetVidDisplayRequired(widget);
+    auto* made =
+        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>(context)));
+    return made && QARCommandSelector::Get().StartCommand(made);
+  }
   // The variable fillet launcher started as the host starts it, with the widget panel when widget.
   static void StartVarFillet(bool widget) {
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made);
-    QARCommandSelector::Get().StartCommand(made);
+    StartLauncher(widget);
     ASSERT_TRUE(Definition());
     ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
   }

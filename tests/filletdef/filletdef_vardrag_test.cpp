@@ -37,15 +37,11 @@ class VarFilletDragTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletComm
   // A new session, so that each run names its fillet and parameters as the first did, with the
   // variable fillet launcher started in the part context in the panel asked.
   QARScriptedUser Start(bool widget, bool recording = true, bool offerG1 = false) {
-    TearDown();
-    SetUp();
+    Renew();
     if (offerG1) prt_G1_Fillet = 1;  // the panels then offer the G1 ribbon check
     if (!recording) QARMacroJournal::StopRecording();
-    QARSetVidDisplayRequired(widget);
     QARScriptedUser user(box.part);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    EXPECT_TRUE(StartLauncher(widget));
     EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
     return user;
   }

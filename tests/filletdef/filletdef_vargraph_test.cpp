@@ -53,19 +53,11 @@ class VarFilletGraphTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  // A new session, so that each panel generation names its objects alike.
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
   // The fillet's creation as the host starts it (by default of a variable radius) with the panel
   // generation asked, on the box's top front edge.
   QARScriptedUser Open(bool widget, const char* context = "PART",
                        const char* launcher = "QARPrtCreateVarFilletCommand") {
-    QARSetVidDisplayRequired(widget);
-    auto* made =
-        dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>(context)));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    EXPECT_TRUE(StartLauncher(widget, launcher, context));
     EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
     Pick("Top/Front");
     return QARScriptedUser(box.part);

@@ -61,22 +61,11 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
     EXPECT_EQ(State(), "SelVertexPoint");
     return user;
   }
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
   // The launcher started in the part context as the host starts it, with the panel asked.
   static void Launch(const char* launcher, bool widget) {
     QARSetVidDisplayRequired(widget);
     auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
     ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
-  }
-  static void ClickPointsField(QARScriptedUser& user, bool widget) {
-    if (!widget) return user.Click("PointFrame");
-    auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
-    auto* field =
-        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor());
   }
   // A pick of the seamed top's front right edge, or of its far vertex (whose label the edge shares).
   void PickFrontRight(QARScriptedUser& user, bool vertex) const {

@@ -53,10 +53,6 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     f_against_features = 0;
     EdgeFilletCommandTest::TearDown();
   }
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
   // The launcher started on the box as the host starts it, with the panel kind asked.
   static void Open(const char* launcher, bool widget) {
     QARSetVidDisplayRequired(widget);

@@ -69,26 +69,12 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  // A new session on a new box, for the switches the next launcher is to be started with.
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
   // The launcher started in the part context with the panel asked.
   QARScriptedUser Open(bool widget, const char* launcher) {
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made)) << launcher;
+    EXPECT_TRUE(StartLauncher(widget, launcher)) << launcher;
     return QARScriptedUser(box.part);
   }
   static const char* Of(const Control& control, bool widget) { return widget ? control.widget : control.classic; }
-  static void ClickPointsField(QARScriptedUser& user, bool widget) {
-    if (!widget) return user.Click("PointFrame");
-    auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
-    auto* field =
-        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor());
-  }
   // The variable-radius launcher on the box's Top/Front edge, its points field clicked.
   QARScriptedUser OpenOnPoints(bool widget) {
     QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");

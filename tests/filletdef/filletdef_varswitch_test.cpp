@@ -56,18 +56,11 @@ class VarFilletSwitchTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
   // The constant-radius launcher started on the box as the host starts it, with the panel kind asked.
   QARScriptedUser Open(bool widget, bool recording = true) {
-    QARSetVidDisplayRequired(widget);
     if (!recording) QARMacroJournal::StopRecording();
     QARScriptedUser user(box.part);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    EXPECT_TRUE(StartLauncher(widget, "QARPrtCreateFilletCommand"));
     EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
     return user;
   }

@@ -24,16 +24,9 @@ class VarFilletUnansweredTest : public EdgeFilletCommandTest<QARPrtModifyVarFill
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
   }
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
   // The fillet launcher's constant radius, which the parting field is open to.
   QARScriptedUser Open(bool widget) {
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateFilletCommand", const_cast<char*>("PART")));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    EXPECT_TRUE(StartLauncher(widget, "QARPrtCreateFilletCommand"));
     Pick("Top/Front");
     return QARScriptedUser(box.part);
   }
