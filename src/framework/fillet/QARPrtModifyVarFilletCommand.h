@@ -231,6 +231,11 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // withdrawn, and the toolbar's intersect-edge selection turned off: the minimal propagation
   // follows the edges themselves.
   void ConvertToMinimalPropagation();
+  // The classic panel's radius frame and value field follow the radius that the propagation about to
+  // be written leaves in force: the fillet's own for one constant radius, the shown value for several.
+  void ShowRadiusForPropagation(int radiusKind, int propagation, bool written);
+  // The result edge of intersection edges given back gives a fillet without input yet its context.
+  void TakeContextOfResultEdge(const QARIREdge_var& resultEdge);
   // The points that lie along edges and along no other edge of the fillet withdrawn, journaled, with
   // their handles: they go before the edges do.
   void RemovePointsAlong(const QARListValQARISpecObject_var& edges);

@@ -9,6 +9,7 @@
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtFilletPanelVid.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtVarFilletPoint.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
@@ -17,6 +18,7 @@
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/shape.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
@@ -124,6 +126,7 @@ void QARPrtModifyVarFilletCommand::ConvertToMinimalPropagation() {
   if (objects.Size() > 0) CreateInitEdges(objects, &initialEdges, &replaced, resultEdge);
   // The points along the intersection edges leave with them.
   if (replaced.Size() > 0) RemoveFilletElts(replaced);
+  TakeContextOfResultEdge(resultEdge);
   if (initialEdges.Size() > 0) {
     edge->AddEdges(initialEdges);
     const bool variable = edge->GetRadiusType() == 1;
@@ -181,4 +184,36 @@ void QARPrtModifyVarFilletCommand::RestoreDimensionHighlight() {
     return;
   }
   for (QARPathElement* dimension : highlightedDimensions_) hso->AddElement(dimension);
+}
+
+void QARPrtModifyVarFilletCommand::ShowRadiusForPropagation(int radiusKind, int propagation, bool written) {
+  QARPrtCreateVarFilletPanel* panel = VarPanel();
+  if (!panel) return;
+  QARIQvoParm_var shown;
+  if (!written && radiusKind == 0 && propagation < 2)
+    shown = QARIEdgeFillet_var(GetFillet().get())->GetRadiusParameter();
+  else if (written && radiusKind == 2 && propagation >= 2)
+    shown = GetDialogVidCurrentValueParm();
+  if (!shown) return;
+  panel->SetRadiusParameter(shown);
+  panel->SetCurrentValueParm(shown);
+}
+
+void QARPrtModifyVarFilletCommand::TakeContextOfResultEdge(const QARIREdge_var& resultEdge) {
+  if (!resultEdge) return;
+  QARIBRepAccess_var picked(resultEdge.get());
+  if (IsInShapeContext()) {
+    const QARIShapeInOutAccess_var inOut(GetFillet().get());
+    if (!inOut || inOut->GetInputShape()) return;
+    const QARISpecObject_var reference = UpdateResultIn(GetFillet(), picked);
+    if (reference) {
+      SetReferenceElementListVidDialog(reference);
+      if (edgeVidWidget_) edgeVidWidget_->RefreshVariableConstantBtnIcon();
+      if (vidPanel_) vidPanel_->UpdateIconTitlePanelVid();
+    }
+    UpdateContext(GetFillet(), reference);
+  } else if (IsInFunctionalContext()) {
+    QARISpecObject_var support;
+    ActObjectInFunctionalContext(picked, support);
+  }
 }

@@ -122,10 +122,13 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
   if (!edge) return false;
   const int old = edge->GetPropagation();
   const int propagation = GetDialogVidCurrentPropagation();
+  const int radiusKind = edge->GetRadiusType();
+  ShowRadiusForPropagation(radiusKind, propagation, false);
   if (propagation != old) {
     edge->SetPropagation(propagation);
     JournalPropagation(propagation);
   }
+  ShowRadiusForPropagation(radiusKind, propagation, true);
   if (propagation == 1 && old != 1 && (prt_blend_corner || prt_ZIV)) ConvertToMinimalPropagation();
   ManagePointHighlight(QARListValQARISpecObject_var());
   if (filletPanel_) {
