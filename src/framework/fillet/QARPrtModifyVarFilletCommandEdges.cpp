@@ -91,7 +91,7 @@ bool QARPrtModifyVarFilletCommand::ActCreateVarFillet(void*) {
       edge->RemoveEdges(withdrawn);
       if (objects.Size() == withdrawn.Size() && (IsInShapeContext() || IsInFunctionalContext())) {
         ResetFeatureSupport(GetFillet(), 1);
-        SetReferenceElementListVidDialog(nullptr);
+        SetDialogVidReferenceElementList(nullptr);
       }
       JournalObjects(WithdrawMethod(), withdrawn, false);
     }

@@ -99,6 +99,8 @@ bool QARPrtModifyVarFilletCommand::ActSelectParting(void*) {
   DisplayPointLimiting(1);
   ShowAllDimensions();
   SetPointHandlesMode(0);
+  // The widget's limiting list starts again with no row chosen, so no handle stays pre-highlighted.
+  if (vidPanel_) ManagePartingHighlight(QARListValQARISpecObject_var());
   return true;
 }
 

@@ -438,6 +438,12 @@ void QARPrtModifyVarFilletCommand::SetDialogVidPartingField(const QARISpecObject
   edgeVidWidget_->SetVidPartingField(shown);
 }
 
+void QARPrtModifyVarFilletCommand::SetDialogVidReferenceElementList(const QARISpecObject_var& element) {
+  SetReferenceElementListVidDialog(element);
+  if (edgeVidWidget_) edgeVidWidget_->RefreshVariableConstantBtnIcon();
+  if (vidPanel_) vidPanel_->UpdateIconTitlePanelVid();
+}
+
 // The list type is not read: both panels refill their list from the fillet.
 void QARPrtModifyVarFilletCommand::SetDialogVidObjectToFilletList(const QARString&) {
   if (filletPanel_) filletPanel_->SetFaceToFilletField("Edge");
