@@ -206,11 +206,7 @@ void QARPrtModifyVarFilletCommand::TakeContextOfResultEdge(const QARIREdge_var& 
     const QARIShapeInOutAccess_var inOut(GetFillet().get());
     if (!inOut || inOut->GetInputShape()) return;
     const QARISpecObject_var reference = UpdateResultIn(GetFillet(), picked);
-    if (reference) {
-      SetReferenceElementListVidDialog(reference);
-      if (edgeVidWidget_) edgeVidWidget_->RefreshVariableConstantBtnIcon();
-      if (vidPanel_) vidPanel_->UpdateIconTitlePanelVid();
-    }
+    if (reference) SetDialogVidReferenceElementList(reference);
     UpdateContext(GetFillet(), reference);
   } else if (IsInFunctionalContext()) {
     QARISpecObject_var support;
