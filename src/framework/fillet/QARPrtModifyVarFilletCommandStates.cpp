@@ -133,10 +133,9 @@ bool QARPrtModifyVarFilletCommand::ActPropagation(void*) {
   ShowRadiusForPropagation(radiusKind, propagation, true);
   if (propagation == 1 && old != 1 && (prt_blend_corner || prt_ZIV)) ConvertToMinimalPropagation();
   ManagePointHighlight(QARListValQARISpecObject_var());
-  if (filletPanel_) {
-    filletPanel_->ClearObjectList();
-    filletPanel_->SetFaceToFilletField("");
-  }
+  if (filletPanel_) filletPanel_->ClearObjectList();
+  SetDialogVidObjectToFilletList("");
+  UpdateDialogVidPanel();
   PropagateFillet();
   // The features the intersect panel proposes belong to the propagations of features.
   if ((old == 4 || old == 7) && propagation != old) HideDialogVidIntersectPanel();

@@ -1,0 +1,72 @@
+// Edges leaving the variable fillet when the propagation turns minimal: the intersection edge
+// gives way to its initial edges and the objects field shows those edges again, in either panel
+// generation, with the same journal.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EdgeFilletCommandTest.h"
+#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/commandheader.h"
+#include "qar/features/fillet.h"
+#include "qar/kstselectors.h"
+#include "qar/settings.h"
+#include "qar/vidcontrols.h"
+#include "testkit/QARScriptedUser.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class VarFilletRemovalTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+ protected:
+  void TearDown() override {
+    CancelRunningCommands();
+    QARSetVidDisplayRequired(false);
+    prt_blend_corner = 0;
+    EdgeFilletCommandTest::TearDown();
+  }
+};
+
+TEST_F(VarFilletRemovalTest, TheMinimalPropagationRefillsTheEdgesFieldWithTheInitialEdges) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    prt_blend_corner = 1;
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
+    filter->SwitchOnC1IntersectEdgeSelection(2, true);
+    QARSetVidDisplayRequired(widget);
+    auto* made = dynamic_cast<QARCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
+    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    QARScriptedUser user(box.part);
+    Pick("Top/Front");
+    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
+    user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "Minimal");
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
+    EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
+    // The field lists the initial edge the fillet now holds, not the intersection edge it left.
+    if (widget) {
+      QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
+      auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget());
+      ASSERT_TRUE(shown);
+      auto* field = dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("EdgeFilletSelector"));
+      ASSERT_TRUE(field);
+      const QARListValQARBaseUnknown_var listed = field->GetObjectList();
+      ASSERT_EQ(listed.Size(), 1);
+      EXPECT_EQ(listed[1].get(), static_cast<QARBaseUnknown*>(Fillet()->GetEdges()[1].get()));
+    } else {
+      EXPECT_EQ(ObjectsFieldLabels(), Lines{"Top/Front"});
+    }
+    journals.push_back(Journal());
+    user.Cancel();
+    filter->SwitchOffC1IntersectEdgeSelection(true);
+  }
+  EXPECT_EQ(journals[1], journals[0]);
+}
+
+}  // namespace
