@@ -275,6 +275,12 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // The limiting element at index leaves the fillet, its panel row and its handles; journaled
   // writes the withdrawal to the journal.
   void RemoveLimitingAt(int index, bool journaled = false);
+  // The objects an edited fillet lost leave it with their blends and the points along them, shown
+  // as unresolved, each withdrawal journaled by method so that a replay on the changed part ends
+  // without them too.
+  void WithdrawLostObjects(const QARListValQARISpecObject_var& lost, const char* method);
+  // The edges to keep an edited fillet lost leave it, journaled "WithdrawEdgeToKeep".
+  void WithdrawLostKeepEdges(const QARListValQARISpecObject_var& lost);
   // The intersection edges (kinds 1 and 2) of an intersection fillet (propagation 8, with
   // prt_blend_corner or prt_ZIV) that a tangency propagation would fillet as their own edges.
   QARListValQARISpecObject_var IntersectionEdgesTangencyWouldTake();

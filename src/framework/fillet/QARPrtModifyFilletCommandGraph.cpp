@@ -398,18 +398,12 @@ void QARPrtModifyFilletCommand::CheckInputs() {
     ClassifySickFeature(QARISpecObject_var(sick[i].get()), lost);
   }
   const bool asked = ConfirmIntersectionEdges(lost.objects, lost.edges);
-  for (int i = 1; i <= lost.objects.Size(); ++i) {
-    RemoveAssociatedBlend(lost.objects[i]);
-    RemoveAssociatedPointsOnEdges(lost.objects[i]);
-    AddUnresolvedInISO(lost.objects[i]);
-  }
-  if (lost.objects.Size() > 0) edge->RemoveEdges(lost.objects);
+  WithdrawLostObjects(lost.objects, "WithdrawObjectToFillet");
   if (asked) return;
   if (QARPrtFilletInputError* error = InputReport(lost, blendBroken)) error->Throw(__FILE__, __LINE__);
 }
 
 QARPrtFilletInputError* QARPrtModifyFilletCommand::InputReport(const LostInputs& lost, bool blendBroken) {
-  QARIPrtEdgeFillet_var prt(GetFillet().get());
   auto count = [](int value) { return QARUnicodeString(std::to_string(value).c_str()); };
   QARPrtFilletInputError* error = nullptr;
   if (lost.objects.Size() + lost.kept.Size() + lost.limiting > 0) {
@@ -418,7 +412,7 @@ QARPrtFilletInputError* QARPrtModifyFilletCommand::InputReport(const LostInputs&
       const QARUnicodeString counts[] = {count(lost.edges), count(lost.faces)};
       error->SetNLSParameters(2, counts);
     } else {
-      prt->WithdrawKeepEdges(lost.kept);
+      WithdrawLostKeepEdges(lost.kept);
       error = new QARPrtFilletInputError(0x20019, "PrtFilletInp19", "QARPrtErrorMsg");
       const QARUnicodeString counts[] = {count(lost.edges), count(lost.faces), count(lost.kept.Size())};
       error->SetNLSParameters(3, counts);
@@ -470,7 +464,7 @@ void QARPrtModifyFilletCommand::UpdateConicParm() {
 }
 
 void QARPrtModifyFilletCommand::CheckLimitingElements(LostInputs& lost) {
-  const LostLimits limits = WithdrawLostLimitingElements(false);
+  const LostLimits limits = WithdrawLostLimitingElements(false, true);
   lost.points += limits.supports;
   lost.limiting += limits.faces;
 }
@@ -497,7 +491,7 @@ void QARPrtModifyFilletCommand::ClassifySickFeature(const QARISpecObject_var& fe
       if (!limit || !sameAs(limit->GetElement())) continue;
       ++lost.limiting;
       AddUnresolvedInISO(feature);
-      RemoveLimitingAt(i);
+      RemoveLimitingAt(i, true);
       return;
     }
   } else {

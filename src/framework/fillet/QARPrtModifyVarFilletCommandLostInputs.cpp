@@ -57,15 +57,7 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::WithdrawLostInputs() {
   }
   // The edge picked in place of a lost one gets its points back.
   if (lost.objects.Size() > 0) StoreOldRadiusValues(lost.objects);
-  for (int i = 1; i <= lost.objects.Size(); ++i) {
-    RemoveAssociatedBlend(lost.objects[i]);
-    RemoveAssociatedPointsOnEdges(lost.objects[i]);
-    AddUnresolvedInISO(lost.objects[i]);
-  }
-  if (lost.objects.Size() > 0) {
-    edge->RemoveEdges(lost.objects);
-    JournalObjects(WithdrawMethod(), lost.objects, false);
-  }
+  WithdrawLostObjects(lost.objects, WithdrawMethod());
   WithdrawLostVariationPoints(lost, sick);
   // The question tells the user about the intersection edges it takes off: they are no lost input.
   ConfirmIntersectionEdges();
@@ -201,10 +193,7 @@ QARPrtFilletInputError* QARPrtModifyVarFilletCommand::LostInputsReport(const Los
     if (!blendBroken && lost.supports == 0) return nullptr;
     return InputError(0x20040, "PrtFilletInp40", {lost.supports});
   }
-  if (kept > 0) {
-    QARIPrtEdgeFillet_var(GetFillet().get())->WithdrawKeepEdges(lost.kept);
-    JournalObjects("WithdrawEdgeToKeep", lost.kept, false);
-  }
+  WithdrawLostKeepEdges(lost.kept);
   SetKeepEdgeListVidDialog();
   UpdateReferenceElementInCaseUnresolved();
   const bool variable = QARIEdgeFillet_var(GetFillet().get())->GetRadiusType() != 0;
