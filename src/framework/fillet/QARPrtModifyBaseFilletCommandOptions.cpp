@@ -88,6 +88,7 @@ void QARPrtModifyBaseFilletCommand::SetTrimSupportModeSensitivityVidDialog(unsig
 
 void QARPrtModifyBaseFilletCommand::SetReferenceElementListVidDialog(QARISpecObject_var element) {
   if (filletPanel_) filletPanel_->SetSupportElement(element);
+  if (masterVidWidget_) masterVidWidget_->SetSupportElement(element);
 }
 
 void QARPrtModifyBaseFilletCommand::ManageCanonicalModeVidDialog() {
