@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "EditStartJournal.h"
 #include "OlderFilletCommandTest.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
@@ -23,14 +24,6 @@
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A feature designating the cell of that label of solid.
-QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label) {
-  QARPathElement* cell = QARPickPathOfCell(solid, label);
-  QARISpecObject_var feature = QARIFeaturize_var(cell->GetLeafElement())->Featurize(MfTemporaryBody);
-  cell->Release();
-  return feature;
-}
 
 enum class Lost { EdgeAndKeepEdge, Edge, LimitingFace, LimitingPoint };
 
@@ -70,33 +63,7 @@ std::string Holds(QARSpecObject* fillet) {
          std::to_string(QARIFillet_var(fillet)->GetLimitingElements().Size());
 }
 
-// The journal's lines by their method.
-Lines Methods(const Lines& lines) {
-  Lines methods;
-  for (const std::string& line : lines) {
-    const size_t dot = line.find('.');
-    methods.push_back(line.substr(dot + 1, line.find(' ') - dot - 1));
-  }
-  return methods;
-}
-
-class ConstFilletLostInputsTest : public OlderFilletCommandTest {
- protected:
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    OlderFilletCommandTest::TearDown();
-  }
-  // A new session, so that each run names its objects as the first did.
-  void Restart(bool widget) {
-    TearDown();
-    SetUp();
-    QARSetVidDisplayRequired(widget);
-  }
-  static Lines JournalFrom(size_t first) {
-    const Lines all = Journal();
-    return Lines(all.begin() + static_cast<std::ptrdiff_t>(first - 1), all.end());
-  }
-};
+using ConstFilletLostInputsTest = EditStartJournalTest<OlderFilletCommandTest>;
 
 TEST_F(ConstFilletLostInputsTest, WhatTheEditsStartTakesOffIsJournaledAndTheReplayOnTheChangedPartTakesItOffToo) {
   struct Case {
@@ -152,10 +119,8 @@ TEST_F(ConstFilletLostInputsTest, WhatTheEditsStartTakesOffIsJournaledAndTheRepl
       journals[widget ? 1 : 0] = JournalFrom(first);
       EXPECT_EQ(Methods(journals[widget ? 1 : 0]), c.methods);
       // The macro of the edit, replayed on a part that lost the same inputs, ends without them.
-      const QARMacroScript script = QARMacroScript::Capture(box.part, static_cast<int>(first));
-      const QARTestBoxPart fresh = QARBuildBoxPart();
-      QARSpecObject* replayed = ConstantFilletThatLost(fresh, c.lost);
-      ASSERT_EQ(script.Replay(fresh.part), "");
+      QARSpecObject* replayed = ReplayedOnFreshPart(
+          first, [&c](const QARTestBoxPart& fresh) { return ConstantFilletThatLost(fresh, c.lost); });
       EXPECT_EQ(Holds(replayed), c.after);
     }
     EXPECT_EQ(journals[1], journals[0]) << c.name;
@@ -196,10 +161,8 @@ TEST_F(ConstFilletLostInputsTest, TheSickInputsTheLastUpdateNamedLeaveTheFilletJ
     fillet->SetUpdateState(true, nullptr);
     journals[widget ? 1 : 0] = JournalFrom(first);
     EXPECT_EQ(Methods(journals[widget ? 1 : 0]), (Lines{"WithdrawLimitingElement", "WithdrawObjectToFillet"}));
-    const QARMacroScript script = QARMacroScript::Capture(box.part, static_cast<int>(first));
-    const QARTestBoxPart fresh = QARBuildBoxPart();
-    QARSpecObject* replayed = ConstantFilletWithSickInputs(fresh, nullptr);
-    ASSERT_EQ(script.Replay(fresh.part), "");
+    QARSpecObject* replayed = ReplayedOnFreshPart(
+        first, [](const QARTestBoxPart& fresh) { return ConstantFilletWithSickInputs(fresh, nullptr); });
     EXPECT_EQ(Holds(replayed), "1 edges, keep 0, limits 0");
   }
   EXPECT_EQ(journals[1], journals[0]);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "EditStartJournal.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
@@ -28,14 +29,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A feature designating the cell of that label of solid.
-QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label) {
-  QARPathElement* cell = QARPickPathOfCell(solid, label);
-  QARISpecObject_var feature = QARIFeaturize_var(cell->GetLeafElement())->Featurize(MfTemporaryBody);
-  cell->Release();
-  return feature;
-}
-
 // A limiting point 3 mm along edge, kept by fillet.
 QARISpecObject_var LimitingPointOn(QARSpecObject* fillet, const QARISpecObject_var& edge) {
   QARSpecObject* onEdge = QARAddTestFeature(fillet, "PointOnEdge", "PointOnEdge.1");
@@ -52,16 +45,6 @@ QARSpecObject* VariableFilletOn(const QARTestBoxPart& part, const QARListValQARI
   edge->SetEdges(edges);
   edge->SetRadius(2.0);
   return QARSpecObject::From(made.get());
-}
-
-// The journal's lines by their method.
-Lines Methods(const Lines& lines) {
-  Lines methods;
-  for (const std::string& line : lines) {
-    const size_t dot = line.find('.');
-    methods.push_back(line.substr(dot + 1, line.find(' ') - dot - 1));
-  }
-  return methods;
 }
 
 enum class Lost { EdgeWithPointAndKeepEdge, VertexPoint, LimitingFace, LimitingPoint };
@@ -99,23 +82,7 @@ std::string Holds(QARSpecObject* fillet) {
          std::to_string(edge->GetVariationPoints().Size());
 }
 
-class VarFilletEditJournalTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
- protected:
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    EdgeFilletCommandTest::TearDown();
-  }
-  // A new session, so that each panel's run names its objects as the first did.
-  void Restart(bool widget) {
-    TearDown();
-    SetUp();
-    QARSetVidDisplayRequired(widget);
-  }
-  static Lines JournalFrom(size_t first) {
-    const Lines all = Journal();
-    return Lines(all.begin() + static_cast<std::ptrdiff_t>(first - 1), all.end());
-  }
-};
+using VarFilletEditJournalTest = EditStartJournalTest<EdgeFilletCommandTest<QARPrtModifyVarFilletCommand>>;
 
 TEST_F(VarFilletEditJournalTest, WhatTheEditsStartTakesOffIsJournaledAndTheReplayOnTheChangedPartTakesItOffToo) {
   struct Case {
@@ -163,10 +130,8 @@ TEST_F(VarFilletEditJournalTest, WhatTheEditsStartTakesOffIsJournaledAndTheRepla
       journals[widget ? 1 : 0] = JournalFrom(first);
       EXPECT_EQ(Methods(journals[widget ? 1 : 0]), c.methods);
       // The macro of the edit, replayed on a part that lost the same inputs, ends without them.
-      const QARMacroScript script = QARMacroScript::Capture(box.part, static_cast<int>(first));
-      const QARTestBoxPart fresh = QARBuildBoxPart();
-      QARSpecObject* replayed = FilletThatLost(fresh, c.lost);
-      ASSERT_EQ(script.Replay(fresh.part), "");
+      QARSpecObject* replayed =
+          ReplayedOnFreshPart(first, [&c](const QARTestBoxPart& fresh) { return FilletThatLost(fresh, c.lost); });
       EXPECT_EQ(Holds(replayed), c.after);
     }
     EXPECT_EQ(journals[1], journals[0]) << c.name;
