@@ -1,6 +1,7 @@
 // The minimal propagation chosen on a variable fillet of C1 intersection edges gives the fillet
 // their initial edges, and the edge it decodes them into takes the fillet's context: in a
-// functional body the support that edge resolves into becomes the fillet's, shown by either panel
+// functional body the support that edge resolves into becomes the fillet's, in a shape design the
+// result feature it designates becomes the input of a fillet without one, shown by either panel
 // generation, which journal the same.
 #include <gtest/gtest.h>
 
@@ -85,8 +86,9 @@ TEST_F(VarFilletMinimalContextTest, InAFunctionalBodyTheInitialEdgeGivesTheFille
   EXPECT_EQ(journals[1], journals[0]);
 }
 
-// A shape-design fillet begun on a C1 intersection edge picked in the view has no input yet: the
-// initial edge the minimal propagation gives it brings its input, shown as its reference element.
+// A shape-design fillet of a C1 intersection edge whose input was taken from it since its creation
+// gets it back in its edit from the initial edge the minimal propagation gives it, shown as its
+// reference element.
 TEST_F(VarFilletMinimalContextTest, InAShapeDesignTheInitialEdgeGivesAFilletWithoutInputItsInput) {
   Lines journals[2];
   for (const bool widget : {false, true}) {
@@ -94,15 +96,20 @@ TEST_F(VarFilletMinimalContextTest, InAShapeDesignTheInitialEdgeGivesAFilletWith
     Renew();
     ASSERT_TRUE(StartLauncher(widget, "QARPrtCreateVarFilletCommand", "SHAPE"));
     ASSERT_TRUE(Definition() && Definition()->IsInShapeContext());
-    const size_t first = Journal().size();
+    QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
     Pick("Top/Front");
-    ASSERT_TRUE(Fillet());
     ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
-    const QARIShapeInOutAccess_var inOut(Definition()->GiveMyFeature().get());
+    QARScriptedUser user(box.part);
+    user.OK();
+    ASSERT_FALSE(Definition());
+    const QARIShapeInOutAccess_var inOut(fillet);
     ASSERT_TRUE(inOut);
+    QARIShapeFeatureBodyPro_var(fillet)->SetBodyReference(nullptr);
+    ASSERT_TRUE(Edit(fillet));
+    ASSERT_TRUE(Definition() && Definition()->IsInShapeContext());
     ASSERT_FALSE(inOut->GetInputShape());
     ASSERT_EQ(ShownSupportOf(Definition(), widget), nullptr);
-    QARScriptedUser user(box.part);
+    const size_t first = Journal().size();
     SelectMinimal(user, widget);
     EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
     EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
