@@ -212,16 +212,10 @@ void QARPrtModifyVarFilletCommand::WritePanelOptions() {
   if (QARIFilletBoundary_var boundary{GetFillet().get()}; boundary && boundary->GetBoundaryRelimitation() != mode)
     boundary->SetBoundaryRelimitation(mode);
   SetBoundary(mode);
-  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), surface ? GetCurrentTrimModeVidDialog() : 0);
-}
-
-void QARPrtModifyVarFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
-  if (GetFillet()) {
-    RemovePointsAlong(objects);
-    JournalObjects(WithdrawMethod(), objects, false);
-  }
-  QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
-  PropagateFillet();
+  // Nor is a trim mode the fillet already has: a withdrawal writes the options back too.
+  if (const int trim = surface ? GetCurrentTrimModeVidDialog() : 0;
+      trimModeAgent_ && QARIFillet_var(GetFillet().get())->GetTrimSupport() != trim)
+    SetFilletTrimSupport(GetFillet(), trim);
 }
 
 void QARPrtModifyVarFilletCommand::ReplaceFilletElt(const QARISpecObject_var& object) {
