@@ -10,6 +10,7 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "FilletReplay.h"
+#include "OlderFilletCommandTest.h"
 #include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
@@ -18,6 +19,8 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/kstselectors.h"
+#include "qar/mmui.h"
+#include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARScriptedUser.h"
@@ -25,6 +28,77 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+
+// The object at position (1-based) in the fillet's edges taken out through the edges field of the
+// panel shown: the widget's remove button, the classic field's list.
+void WithdrawThroughTheField(QARMMUIPanelStateCmd* definition, int position, bool widget) {
+  if (widget) {
+    QARVidFraDialog* panel = definition->GiveMyVidPanel();
+    auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget());
+    auto* field =
+        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("EdgeFilletSelector")) : nullptr;
+    ASSERT_TRUE(field);
+    QARRawCollint rows;
+    rows.Append(position);
+    ASSERT_TRUE(field->ClickRemoveButton(rows));
+    return;
+  }
+  auto* field = dynamic_cast<QARZVNUISelectorMulti*>(definition->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
+  ASSERT_TRUE(field);
+  // The list stays open from one withdrawal to the next.
+  if (!field->IsListPanelOpen()) {
+    ASSERT_TRUE(field->PushBag());
+  }
+  const int line[] = {position - 1};
+  field->GetZVNSelectorList()->SetSelect(line, 1);
+  ASSERT_TRUE(field->RemoveSelected());
+}
+
+Lines JournalSince(size_t mark) {
+  const Lines journal = QARMacroJournal::GetLines();
+  return mark < journal.size() ? Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()) : Lines{};
+}
+
+// OK pressed, the command ended with no error shown; the fillet that the session's journal
+// replays on a fresh box, which holds the one edge left.
+QARIEdgeFillet_var OKAndReplay(QARSpecObject* part, QARTestBoxPart& fresh) {
+  QARScriptedUser(part).OK();
+  EXPECT_FALSE(QARPrtModifyCmd::GetCurrent());
+  EXPECT_TRUE(QARGetRecords(QARRecordKind::WindowShown).empty());
+  const QARIEdgeFillet_var replayed(ReplayedFeature(part, fresh));
+  EXPECT_TRUE(replayed && replayed->GetEdges().Size() == 1);
+  return replayed;
+}
+
+// A context, and whether the fillet's options are changed behind the command's back before the
+// withdrawal.
+struct OptionsCase {
+  const char* context;
+  bool changedBehind;
+};
+const std::vector<OptionsCase> kOptionsCases = {{"PART", true}, {"SHAPE", true}, {"SHAPE", false}};
+
+// The propagation and trim mode a fillet is given behind the command's back, and those it had.
+struct Options {
+  int propagation;
+  int trim;
+};
+Options ChangeBehind(const QARIEdgeFillet_var& fillet) {
+  const Options had{fillet->GetPropagation(), QARIFillet_var(fillet.get())->GetTrimSupport()};
+  fillet->SetPropagation(had.propagation == 1 ? 0 : 1);
+  QARIFillet_var(fillet.get())->SetTrimSupport(had.trim == 1 ? 0 : 1);
+  return had;
+}
+
+// What a withdrawal journals after the withdrawal lines: the propagation and, in a shape design,
+// the trim mode written back when they were changed behind the command's back.
+Lines WrittenBack(const char* fillet, const OptionsCase& c, const Options& had) {
+  if (!c.changedBehind) return {};
+  Lines lines{std::string(fillet) + ".put_EdgePropagation " + std::to_string(had.propagation == 0 ? 1 : 0)};
+  if (std::string(c.context) == "SHAPE")
+    lines.push_back(std::string(fillet) + ".put_FilletTrimSupport " + std::to_string(had.trim));
+  return lines;
+}
 
 class VarFilletWithdrawalTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
@@ -47,34 +121,6 @@ class VarFilletWithdrawalTest : public EdgeFilletCommandTest<QARPrtModifyVarFill
   static int ValuesRows() {
     QARPrtModifyVarFilletEditValuesCom* values = ValuesCommand();
     return values && values->GetValuesPanel() ? values->GetValuesPanel()->GetRowList()->GetLineCount() : -1;
-  }
-  // The object at position (1-based) in the fillet's edges taken out through the edges field of
-  // the panel shown: the widget's remove button, the classic field's list.
-  static void WithdrawThroughTheField(QARPrtModifyVarFilletCommand* definition, int position, bool widget) {
-    if (widget) {
-      QARVidFraDialog* panel = definition->GiveMyVidPanel();
-      auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget());
-      auto* field =
-          shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("EdgeFilletSelector")) : nullptr;
-      ASSERT_TRUE(field);
-      QARRawCollint rows;
-      rows.Append(position);
-      ASSERT_TRUE(field->ClickRemoveButton(rows));
-      return;
-    }
-    auto* field = dynamic_cast<QARZVNUISelectorMulti*>(definition->GiveMyPanel()->FindDialog("ObjectFrameMulti"));
-    ASSERT_TRUE(field);
-    // The list stays open from one withdrawal to the next.
-    if (!field->IsListPanelOpen()) {
-      ASSERT_TRUE(field->PushBag());
-    }
-    const int line[] = {position - 1};
-    field->GetZVNSelectorList()->SetSelect(line, 1);
-    ASSERT_TRUE(field->RemoveSelected());
-  }
-  static Lines JournalSince(size_t mark) {
-    const Lines journal = Journal();
-    return mark < journal.size() ? Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()) : Lines{};
   }
 };
 
@@ -125,17 +171,13 @@ TEST_F(VarFilletWithdrawalTest, AValuesTableOpenDuringAWithdrawalIsMadeAgainOnTh
     for (int i = 1; i <= w.pointsLeft; ++i) EXPECT_EQ(fillet->GetPointValueParameter(i)->GetRealValue(), 6.0) << i;
   }
   EXPECT_EQ(JournalSince(Journal().size() - 3), (Lines{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference3)",
-                                                        "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
-                                                        "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}));
+                                                       "varRadEdgeFillet1.WithdrawImposedVertex ref(pointOnEdge2)",
+                                                       "varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"}));
   ASSERT_TRUE(ValuesCommand()->PushOKButton());
   ASSERT_EQ(Definition(), definition);
-  user.OK();
-  ASSERT_FALSE(Definition());
-  EXPECT_EQ(ShownErrorKeys(), Lines{});
   QARTestBoxPart fresh;
-  const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
+  const QARIEdgeFillet_var replayed = OKAndReplay(box.part, fresh);
   ASSERT_TRUE(replayed);
-  EXPECT_EQ(replayed->GetEdges().Size(), 1);
   ASSERT_EQ(replayed->GetVariationPoints().Size(), 1);
   EXPECT_EQ(replayed->GetPointValueParameter(1)->GetRealValue(), 6.0);
 }
@@ -144,13 +186,7 @@ TEST_F(VarFilletWithdrawalTest, AValuesTableOpenDuringAWithdrawalIsMadeAgainOnTh
 // the fillet at a withdrawal: a fillet changed behind the command's back takes them again,
 // journaled; one that holds them already journals the withdrawal alone.
 TEST_F(VarFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackJournaledOnlyWhenTheyDiffer) {
-  struct Case {
-    const char* context;
-    bool changedBehind;
-    bool trimLine;
-  };
-  const std::vector<Case> cases = {{"PART", true, false}, {"SHAPE", true, true}, {"SHAPE", false, false}};
-  for (const Case& c : cases) {
+  for (const OptionsCase& c : kOptionsCases) {
     std::vector<Lines> journals;
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.context) + (c.changedBehind ? " changed" : " untouched") +
@@ -158,45 +194,68 @@ TEST_F(VarFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackJournaledOn
       Renew();
       ASSERT_TRUE(StartLauncher(widget, "QARPrtCreateVarFilletCommand", c.context));
       ASSERT_TRUE(Definition());
-      QARScriptedUser user(box.part);
       for (const char* edge : {"Top/Front", "Top/Back"}) Pick(edge);
       ASSERT_EQ(Fillet()->GetEdges().Size(), 2);
-      const int propagation = Fillet()->GetPropagation();
       const int law = Fillet()->GetVariationLaw();
-      const int trim = QARIFillet_var(Fillet().get())->GetTrimSupport();
-      if (c.changedBehind) {
-        Fillet()->SetPropagation(propagation == 1 ? 0 : 1);
-        Fillet()->SetVariationLaw(law == 1 ? 0 : 1);
-        QARIFillet_var(Fillet().get())->SetTrimSupport(trim == 1 ? 0 : 1);
-      }
+      const Options had = c.changedBehind
+                              ? ChangeBehind(Fillet())
+                              : Options{Fillet()->GetPropagation(), QARIFillet_var(Fillet().get())->GetTrimSupport()};
+      if (c.changedBehind) Fillet()->SetVariationLaw(law == 1 ? 0 : 1);
       const size_t mark = Journal().size();
       WithdrawThroughTheField(Definition(), 2, widget);
       EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
-      EXPECT_EQ(Fillet()->GetPropagation(), propagation);
+      EXPECT_EQ(Fillet()->GetPropagation(), had.propagation);
       EXPECT_EQ(Fillet()->GetVariationLaw(), law);
       // A part design leaves the trim mode to the fillet.
-      const int trimAfter = c.changedBehind && !c.trimLine ? (trim == 1 ? 0 : 1) : trim;
-      EXPECT_EQ(QARIFillet_var(Fillet().get())->GetTrimSupport(), trimAfter);
+      const bool trimWritten = std::string(c.context) == "SHAPE";
+      EXPECT_EQ(QARIFillet_var(Fillet().get())->GetTrimSupport(),
+                trimWritten || !c.changedBehind ? had.trim : 1 - had.trim);
       Lines expected{"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference2)"};
-      if (c.changedBehind) {
-        expected.push_back("varRadEdgeFillet1.put_EdgePropagation " + std::to_string(propagation == 1 ? 0 : 1));
-        expected.push_back("varRadEdgeFillet1.put_FilletVariation " + std::to_string(law == 1 ? 0 : 1));
-      }
-      if (c.trimLine) expected.push_back("varRadEdgeFillet1.put_FilletTrimSupport " + std::to_string(trim));
+      Lines back = WrittenBack("varRadEdgeFillet1", c, had);
+      if (c.changedBehind)
+        back.insert(back.begin() + 1, "varRadEdgeFillet1.put_FilletVariation " + std::to_string(law == 1 ? 0 : 1));
+      expected.insert(expected.end(), back.begin(), back.end());
       EXPECT_EQ(JournalSince(mark), expected);
-      user.OK();
-      ASSERT_FALSE(Definition());
-      EXPECT_EQ(ShownErrorKeys(), Lines{});
-      journals.push_back(Journal());
       QARTestBoxPart fresh;
-      const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
+      const QARIEdgeFillet_var replayed = OKAndReplay(box.part, fresh);
+      journals.push_back(Journal());
       ASSERT_TRUE(replayed);
-      EXPECT_EQ(replayed->GetEdges().Size(), 1);
-      EXPECT_EQ(replayed->GetPropagation(), propagation);
+      EXPECT_EQ(replayed->GetPropagation(), had.propagation);
       EXPECT_EQ(replayed->GetVariationLaw(), law);
-      EXPECT_EQ(QARIFillet_var(replayed.get())->GetTrimSupport(), trim);
+      EXPECT_EQ(QARIFillet_var(replayed.get())->GetTrimSupport(), had.trim);
     }
     EXPECT_EQ(journals[1], journals[0]);
+  }
+}
+
+class ConstFilletWithdrawalTest : public OlderFilletCommandTest {};
+
+// The older constant-radius command writes its panel's propagation and, in a shape design, trim
+// mode back at a withdrawal as the variable one does: journaled only when the fillet had another.
+TEST_F(ConstFilletWithdrawalTest, AWithdrawalWritesThePanelsOptionsBackJournaledOnlyWhenTheyDiffer) {
+  for (const OptionsCase& c : kOptionsCases) {
+    SCOPED_TRACE(std::string(c.context) + (c.changedBehind ? " changed" : " untouched"));
+    Renew();
+    ASSERT_TRUE(StartLauncher(false, "QARPrtCreateFilletCommand", c.context));
+    ASSERT_TRUE(Definition());
+    for (const char* edge : {"Top/Front", "Top/Back"}) Pick(edge);
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 2);
+    const Options had = c.changedBehind
+                            ? ChangeBehind(Fillet())
+                            : Options{Fillet()->GetPropagation(), QARIFillet_var(Fillet().get())->GetTrimSupport()};
+    const size_t mark = Journal().size();
+    WithdrawThroughTheField(Definition(), 2, false);
+    EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
+    EXPECT_EQ(Fillet()->GetPropagation(), had.propagation);
+    Lines expected{"constRadEdgeFillet1.WithdrawObjectToFillet ref(reference2)"};
+    const Lines back = WrittenBack("constRadEdgeFillet1", c, had);
+    expected.insert(expected.end(), back.begin(), back.end());
+    EXPECT_EQ(JournalSince(mark), expected);
+    QARTestBoxPart fresh;
+    const QARIEdgeFillet_var replayed = OKAndReplay(box.part, fresh);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->GetPropagation(), had.propagation);
+    EXPECT_EQ(QARIFillet_var(replayed.get())->GetTrimSupport(), had.trim);
   }
 }
 
