@@ -14,6 +14,7 @@
 #include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
 #include "qar/features/draftfillet.h"
@@ -180,6 +181,59 @@ TEST_F(VarFilletWithdrawalTest, AValuesTableOpenDuringAWithdrawalIsMadeAgainOnTh
   ASSERT_TRUE(replayed);
   ASSERT_EQ(replayed->GetVariationPoints().Size(), 1);
   EXPECT_EQ(replayed->GetPointValueParameter(1)->GetRealValue(), 6.0);
+}
+
+// A blend on an edge withdrawn through the edges field goes with the edge, journaled before it, in
+// the variable and in the older constant-radius command alike; the replay makes no blend.
+TEST_F(VarFilletWithdrawalTest, ABlendOnAnEdgeWithdrawnThroughTheFieldGoesWithItJournaled) {
+  struct Case {
+    const char* launcher;
+    bool older;
+    const char* withdrawal;
+  };
+  const std::vector<Case> cases = {
+      {"QARPrtCreateVarFilletCommand", false, "varRadEdgeFillet1.WithdrawEdgeToFillet ref("},
+      {"QARPrtCreateFilletCommand", true, "constRadEdgeFillet1.WithdrawObjectToFillet ref("},
+  };
+  const int keptCornerUi = prt_blend_corner_ui;
+  const int keptOlder = force_old_cst_fillet_cmd;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.launcher);
+    Renew();
+    prt_blend_corner_ui = 1;
+    force_old_cst_fillet_cmd = c.older ? 1 : 0;
+    ASSERT_TRUE(StartLauncher(false, c.launcher));
+    auto* definition = dynamic_cast<QARMMUIPanelStateCmd*>(QARPrtModifyCmd::GetCurrent());
+    ASSERT_TRUE(definition);
+    const QARIEdgeFillet_var fillet(definition->GiveMyFeature().get());
+    for (const char* edge : {"Top/Front", "Top/Left", "Front/Left"}) Pick(edge);
+    QARScriptedUser user(box.part);
+    user.Click("BlendObjectFrame");
+    QARDlgDialog* panel = definition->GiveMyPanel();
+    panel->SendNotification(panel, new QARPrtCreateBlendByVertexNotification());
+    user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+    ASSERT_EQ(fillet->GetBlendCount(), 1);
+    ASSERT_EQ(Labels(fillet->GetEdges()), (Lines{"Top/Front", "Top/Left", "Front/Left"}));
+    const std::string journal = c.older ? "constRadEdgeFillet1" : "varRadEdgeFillet1";
+    const size_t mark = Journal().size();
+    WithdrawThroughTheField(definition, 3, false);
+    EXPECT_EQ(Labels(fillet->GetEdges()), (Lines{"Top/Front", "Top/Left"}));
+    EXPECT_EQ(fillet->GetBlendCount(), 0);
+    const Lines written = JournalSince(mark);
+    ASSERT_EQ(written.size(), 2u);
+    EXPECT_EQ(written[0], journal + ".WithdrawBlend 1");
+    EXPECT_EQ(written[1].rfind(c.withdrawal, 0), 0u) << written[1];
+    QARTestBoxPart fresh;
+    user.OK();
+    EXPECT_FALSE(QARPrtModifyCmd::GetCurrent());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->GetEdges().Size(), 2);
+    EXPECT_EQ(replayed->GetBlendCount(), 0);
+  }
+  prt_blend_corner_ui = keptCornerUi;
+  force_old_cst_fillet_cmd = keptOlder;
 }
 
 // The panel's propagation, variation law and, in a shape design, trim mode are written back into
