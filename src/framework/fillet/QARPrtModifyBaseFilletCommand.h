@@ -120,6 +120,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   HRESULT ManageTrimSupportSensitivity();
   // Journals the ends relimitation the caller wrote into the fillet.
   void SetBoundary(QARPrtBoundariesRelimitationMode mode);
+  // In a shape design, the panel's ends relimitation (journaled) and trim mode written into the
+  // fillet, none and trimmed for a volume fillet; a trim mode the fillet has is not written again.
+  void WriteShapeDesignOptions();
   // The ends combo changed: the relimitation the panel shows written into the fillet, journaled,
   // the preview offered again; the fillet is not propagated.
   bool ActBoundary(void* data);

@@ -76,6 +76,24 @@ bool QARPrtModifyBaseFilletCommand::ActTrim(void*) {
   return true;
 }
 
+void QARPrtModifyBaseFilletCommand::WriteShapeDesignOptions() {
+  if (!IsInShapeContext()) return;
+  QARIMf3DBehavior2_var behaviour(GetFillet().get());
+  const bool surface = behaviour && behaviour->IsAVolume() != S_OK;
+  const QARPrtBoundariesRelimitationMode mode =
+      surface ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
+  // A relimitation the fillet has is not written again: a fillet never given one keeps none, as
+  // its replay does (the journal cannot write the relimitation none).
+  if (QARIFilletBoundary_var boundary{GetFillet().get()}; boundary && boundary->GetBoundaryRelimitation() != mode)
+    boundary->SetBoundaryRelimitation(mode);
+  SetBoundary(mode);
+  // Nor is a trim mode: the options are written back at each pick and withdrawal.
+  const int trim = surface ? GetCurrentTrimModeVidDialog() : 0;
+  if (QARIFillet_var filletAccess{GetFillet().get()};
+      trimModeAgent_ && filletAccess && filletAccess->GetTrimSupport() != trim)
+    SetFilletTrimSupport(GetFillet(), trim);
+}
+
 void QARPrtModifyBaseFilletCommand::SetBoundariesRelimitationModeSensitivityVidDialog(unsigned char on) {
   if (filletPanel_) filletPanel_->SetBoundariesRelimitationModeSensitivity(on == 1 ? QARDlgEnable : QARDlgDisable);
   if (masterVidWidget_) masterVidWidget_->SetBoundariesRelimitationComboVisible(on == 1);

@@ -238,6 +238,8 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // without objects of its own to pick lets the paths go.
   virtual void ToggleSelectedPaths() { ReleaseSelectedPaths(); }
   void ReleaseSelectedPaths();
+  // What RemoveFilletElts withdraws, raising the host's errors it meets.
+  void WithdrawFilletElts(const QARListValQARISpecObject_var& objects);
   // The 1-based index of the object of objects that designates cell, or the cell path picks; 0
   // for none.
   static int IndexOfCell(const QARListValQARISpecObject_var& objects, const QARCell* cell);
@@ -424,8 +426,6 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool UsesC1Featurization(int propagation);
   // Raises the refusal of an edge of the vertex the fillet cannot take.
   void CheckVertexEdge(QARPathElement* edgePath);
-  // What RemoveFilletElts withdraws, raising the host's errors it meets.
-  void WithdrawFilletElts(const QARListValQARISpecObject_var& objects);
   // The question of OK on an update that needed implicit cliff edges.
   void AskSharpEdgeRemoval();
   // The question of OK on a failed update: extract its geometry; answers OK's new result, or r.

@@ -63,7 +63,8 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void DoNotCreateBlendFromVertex() override { inBlendSelection_ = 0; }
   // The fillet is written as this release writes it: nothing to bring up to date.
   void UpgradeOldFillet(int) override {}
-  // The objects given leave the fillet, each journaled.
+  // The objects given leave the fillet with their blends, each journaled; the panel's options are
+  // written back, the radius dimensions made again and the propagation shown again.
   void RemoveFilletElts(const QARListValQARISpecObject_var& objects) override;
   // The edges to keep given leave the fillet, each journaled.
   void RemoveKeepElts(const QARListValQARISpecObject_var& edges) override;
@@ -131,6 +132,8 @@ class QARPrtModifyFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // errors are shown, not returned.
   bool ActCreateFillet(void* data);
   void Journal(const char* method, const QARListValQARISpecObject_var& objects);
+  // The classic panel's propagation written into the fillet, journaled, when the fillet has another.
+  void WritePanelPropagation();
   void RefreshObjectsField();
 
   // ---- Propagation ------------------------------------------------------------------------------

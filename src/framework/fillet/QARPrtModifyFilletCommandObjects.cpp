@@ -62,7 +62,6 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
       edge->AddEdges(added);
       Journal("AddObjectToFillet", added);
     }
-    WithdrawBlendsOfObjects(withdrawn);
     if (withdrawn.Size() > 0) RemoveFilletElts(withdrawn);
     ActCreateDimensions(nullptr);
   } catch (QARError* error) {
@@ -71,11 +70,6 @@ bool QARPrtModifyFilletCommand::ActCreateFillet(void*) {
   RefreshObjectsField();
   ReleaseSelectedPaths();
   return true;
-}
-
-void QARPrtModifyFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
-  Journal("WithdrawObjectToFillet", objects);
-  QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
 }
 
 void QARPrtModifyFilletCommand::Journal(const char* method, const QARListValQARISpecObject_var& objects) {

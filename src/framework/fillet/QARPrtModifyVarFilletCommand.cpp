@@ -222,10 +222,7 @@ void QARPrtModifyVarFilletCommand::RemovePoints(const QARListValQARISpecObject_v
   }
   ActRemovePoint(nullptr);
   // A values table that is open lists the points removed: it is made again on the points left.
-  if (editValuesCommand_) {
-    ReleaseEditValuesCommand(true);
-    StartEditValuesCommand(nullptr);
-  }
+  RenewEditValuesCommand();
 }
 
 void QARPrtModifyVarFilletCommand::RemoveKeepElts(const QARListValQARISpecObject_var& edges) {

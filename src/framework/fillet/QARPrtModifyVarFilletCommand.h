@@ -239,6 +239,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The points that lie along edges and along no other edge of the fillet withdrawn, journaled, with
   // their handles: they go before the edges do.
   void RemovePointsAlong(const QARListValQARISpecObject_var& edges);
+  // The panels brought in line once objects were withdrawn: the classic point selection reset, the
+  // panels updated (prt_ui_modification) and the values button (prt_edit_variable_fillet).
+  void RefreshPanelsAfterWithdrawal();
   // The dimensions highlighted before the highlighted set was refilled are highlighted again.
   void RestoreDimensionHighlight();
   bool LiesOnlyAlong(const QARISpecObject_var& point, const QARListValQARISpecObject_var& edges);
@@ -665,6 +668,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The values command is let go; with endItsRun, one still running over this command is ended
   // first, as a cancel.
   void ReleaseEditValuesCommand(bool endItsRun);
+  // A values command that is open is ended and started again on what the fillet now holds.
+  void RenewEditValuesCommand();
   // Back from the values command: the dimensions of the points picked in its table stay highlighted
   // and the last one's value is the panel's current value.
   void TakeOverFromEditValuesCommand();

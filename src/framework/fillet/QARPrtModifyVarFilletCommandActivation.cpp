@@ -5,6 +5,7 @@
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/knowledge.h"
@@ -14,7 +15,9 @@
 
 QARStatusChangeRC QARPrtModifyVarFilletCommand::Activate(QARCommand* cmd, QARNotification* notification) {
   RefreshPointDependentControls();
-  TakeOverFromEditValuesCommand();
+  // Only the end of the values command hands its selection over: the end of a table that a
+  // withdrawal replaced leaves the new one running and followed.
+  if (cmd == editValuesCommand_) TakeOverFromEditValuesCommand();
   setbackEditionRunning_ = 0;
   SwitchTempSetbackAccess(0, QARParmAccessEditable);
   if (GetFillet()) {

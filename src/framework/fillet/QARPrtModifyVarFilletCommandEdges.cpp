@@ -202,26 +202,7 @@ void QARPrtModifyVarFilletCommand::WritePanelOptions() {
     edge->SetVariationLaw(law);
     JournalInteger("put_FilletVariation", law == 1 ? 0 : 1);
   }
-  if (!IsInShapeContext()) return;
-  QARIMf3DBehavior2_var behaviour(GetFillet().get());
-  const bool surface = behaviour && behaviour->IsAVolume() != S_OK;
-  const QARPrtBoundariesRelimitationMode mode =
-      surface ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
-  // A relimitation the fillet has is not written again: a fillet never given one keeps none, as
-  // its replay does (the journal cannot write the relimitation none).
-  if (QARIFilletBoundary_var boundary{GetFillet().get()}; boundary && boundary->GetBoundaryRelimitation() != mode)
-    boundary->SetBoundaryRelimitation(mode);
-  SetBoundary(mode);
-  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), surface ? GetCurrentTrimModeVidDialog() : 0);
-}
-
-void QARPrtModifyVarFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
-  if (GetFillet()) {
-    RemovePointsAlong(objects);
-    JournalObjects(WithdrawMethod(), objects, false);
-  }
-  QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
-  PropagateFillet();
+  WriteShapeDesignOptions();
 }
 
 void QARPrtModifyVarFilletCommand::ReplaceFilletElt(const QARISpecObject_var& object) {
