@@ -1,13 +1,16 @@
 // The set-up shared by the tests of the edge fillet definition commands: a box part open in the
 // editor with the journal recording, the running command of type Command read back, the labels of
 // the cells a fillet's objects designate, what the panel's objects field shows, the error panels
-// shown, picks in the view, the points field clicked and the edit of a fillet; every command still
-// running is cancelled when a test ends.
+// shown, picks in the view, the points field clicked, the edit of a fillet and the same gestures
+// played in both panel generations with their journals compared; every command still running is
+// cancelled when a test ends.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
+#include "PanelFieldClick.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/brep.h"
@@ -44,9 +47,14 @@ class EdgeFilletCommandTest : public QARSessionTest {
     QARSessionTest::TearDown();
   }
   // A new session on a new box, so that each panel generation or switch starts alike.
-  void Renew() {
+  virtual void Renew() {
     TearDown();
     SetUp();
+  }
+  // A new session with the panel generation asked for the commands it starts.
+  void Renew(bool widget) {
+    Renew();
+    QARSetVidDisplayRequired(widget);
   }
   // What a test's box holds besides its pad, added before the editor opens it.
   virtual void DressBox(const QARTestBoxPart&) {}
@@ -68,6 +76,15 @@ class EdgeFilletCommandTest : public QARSessionTest {
     StartLauncher(widget);
     ASSERT_TRUE(Definition());
     ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+  }
+  // The variable fillet launcher started as the host starts it in context, with the widget panel
+  // when widget, and the box's edge Top/Front picked.
+  QARScriptedUser StartOnTopFront(bool widget, const char* context = "PART",
+                                  const char* launcher = "QARPrtCreateVarFilletCommand") const {
+    EXPECT_TRUE(StartLauncher(widget, launcher, context));
+    EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
+    Pick("Top/Front");
+    return QARScriptedUser(box.part);
   }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
   static QARIEdgeFillet_var Fillet() {
@@ -93,6 +110,27 @@ class EdgeFilletCommandTest : public QARSessionTest {
     return Labels(shown);
   }
   static Lines Journal() { return QARMacroJournal::GetLines(); }
+  // The journal's lines from mark (a size of the journal read before) on.
+  static Lines JournalSince(size_t mark) {
+    const Lines journal = Journal();
+    return mark < journal.size() ? Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()) : Lines{};
+  }
+  // The gestures of play run in a new session (Renew) of each panel generation, the classic panel
+  // first: each run keeps the journal it left (KeepJournal), and both must be the same.
+  template <class Play>
+  void ExpectTheSameJournalFromBothPanels(Play play) {
+    kept_.clear();
+    for (const bool widget : {false, true}) {
+      SCOPED_TRACE(widget ? "widget" : "classic");
+      Renew();
+      play(widget);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_EQ(kept_.size(), 2u) << "each panel's run keeps its journal once";
+    EXPECT_EQ(kept_[1], kept_[0]);
+  }
+  // The journal as it stands, kept as the one this panel's run left.
+  void KeepJournal() { kept_.push_back(Journal()); }
   static Lines ShownErrorKeys() {
     Lines keys;
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
@@ -101,12 +139,7 @@ class EdgeFilletCommandTest : public QARSessionTest {
   void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
   // The variation points field clicked in the panel shown.
   static void ClickPointsField(QARScriptedUser& user, bool widget) {
-    if (!widget) return user.Click("PointFrame");
-    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
-    auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-    auto* field =
-        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor());
+    ClickPanelField(user, widget, "PointFrame", "VariablePointSelector");
   }
   static QARCommand* Edit(QARSpecObject* fillet) {
     QARPathElement* path = QARPickPathOfFeature(fillet);
@@ -116,4 +149,7 @@ class EdgeFilletCommandTest : public QARSessionTest {
   }
 
   QARTestBoxPart box{};
+
+ private:
+  std::vector<Lines> kept_;  // the journal each panel's run kept
 };

@@ -1,4 +1,5 @@
-// The controls of the variable fillet command's radius kind in either panel generation.
+// The controls of the variable fillet command's radius kind and its fields in either panel
+// generation.
 #pragma once
 
 // A control of each panel generation.
@@ -9,3 +10,17 @@ struct Control {
 inline constexpr Control kVariable{"pVarButton", "VariableFilletBtn"};
 inline constexpr Control kConstant{"pConstButton", "ConstantFilletBtn"};
 inline constexpr Control kSeveral{"pPiecesButton", "nValuesFilletBtn"};
+
+// A field of each panel generation and the state a click in it enters.
+struct Field {
+  const char* classic;
+  const char* widget;
+  const char* state;
+  // The field's name in the panel generation shown.
+  constexpr const char* Named(bool inWidget) const { return inWidget ? widget : classic; }
+};
+inline constexpr Field kEdgesField{"ObjectFrameMulti", "EdgeFilletSelector", "VarFillet"};
+inline constexpr Field kKeepEdgesField{"RelimitObjectFrameMulti", "KeepEdgeSelector", "KeepEdgeState"};
+inline constexpr Field kPointsField{"PointFrame", "VariablePointSelector", "SelVertexPoint"};
+inline constexpr Field kLimitingField{"PartingObjectFrame", "LimitingEltSelector", "PartingState"};
+inline constexpr Field kBlendField{"BlendObjectFrame", "BlendCornerSelector", "BlendState"};
