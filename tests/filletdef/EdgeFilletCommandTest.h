@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PanelFieldClick.h"
@@ -123,14 +124,14 @@ class EdgeFilletCommandTest : public QARSessionTest {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(widget ? "widget" : "classic");
       Renew();
-      play(widget);
+      if (!::testing::Test::HasFatalFailure()) play(widget);
       if (::testing::Test::HasFatalFailure()) return;
     }
     ASSERT_EQ(kept_.size(), 2u) << "each panel's run keeps its journal once";
     EXPECT_EQ(kept_[1], kept_[0]);
   }
-  // The journal as it stands, kept as the one this panel's run left.
-  void KeepJournal() { kept_.push_back(Journal()); }
+  // The journal given (by default as it stands), kept as the one this panel's run left.
+  void KeepJournal(Lines journal = Journal()) { kept_.push_back(std::move(journal)); }
   static Lines ShownErrorKeys() {
     Lines keys;
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);

@@ -31,10 +31,7 @@ class VarFilletRemovalTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
 };
 
 TEST_F(VarFilletRemovalTest, TheMinimalPropagationRefillsTheEdgesFieldWithTheInitialEdges) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     prt_blend_corner = 1;
     const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
     ASSERT_TRUE(filter);
@@ -62,11 +59,10 @@ TEST_F(VarFilletRemovalTest, TheMinimalPropagationRefillsTheEdgesFieldWithTheIni
     } else {
       EXPECT_EQ(ObjectsFieldLabels(), Lines{"Top/Front"});
     }
-    journals.push_back(Journal());
+    KeepJournal();
     user.Cancel();
     filter->SwitchOffC1IntersectEdgeSelection(true);
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 }  // namespace

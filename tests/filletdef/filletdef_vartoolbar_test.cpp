@@ -46,7 +46,7 @@ class VarFilletToolbarTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
     QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
     EdgeFilletCommandTest::TearDown();
   }
-  void Renew() {
+  void Renew() override {
     TearDown();
     SetUp();
     filter_ = QARUserSelectionFilter();
@@ -109,10 +109,8 @@ TEST_F(VarFilletToolbarTest, TheSettingOnAtTheStartShowsItsPropagationAndClosesT
       {"shape design, edges one by one", "SHAPE", true, {1, false}},
   };
   for (const Case& c : cases) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Renew();
+    SCOPED_TRACE(c.name);
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       SingleEdgeActivation = c.oneByOne ? 1 : 0;
       QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.oneByOne);
       filter_->SwitchOnC1IntersectEdgeSelection(2, true);
@@ -120,9 +118,8 @@ TEST_F(VarFilletToolbarTest, TheSettingOnAtTheStartShowsItsPropagationAndClosesT
       EXPECT_EQ(Combo(widget), c.combo);
       EXPECT_EQ(Fillet()->GetPropagation(), 0);
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      journals.push_back(Journal());
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.name;
+      KeepJournal();
+    });
   }
 }
 
@@ -138,10 +135,8 @@ TEST_F(VarFilletToolbarTest, TheSettingThatChoosesTangencyHasThePanelsAnswerThei
   };
   const Case cases[] = {{"over minimal", "Minimal", 1}, {"over tangency", "Tangency", 0}};
   for (const Case& c : cases) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Renew();
+    SCOPED_TRACE(c.name);
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       Open("PART", widget);
       QARScriptedUser user(box.part);
       user.Select(widget ? kWidgetCombo : kClassicCombo, c.line);
@@ -154,9 +149,8 @@ TEST_F(VarFilletToolbarTest, TheSettingThatChoosesTangencyHasThePanelsAnswerThei
       }
       EXPECT_EQ(Combo(widget), (ComboState{0, true}));
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      journals.push_back(Journal());
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.name;
+      KeepJournal();
+    });
   }
 }
 
@@ -166,10 +160,7 @@ TEST_F(VarFilletToolbarTest, TheSettingThatChoosesTangencyHasThePanelsAnswerThei
 // leave with it, the new points have their handles, all journaled alike from either panel, and the
 // replay of the session gives the fillet the same points.
 TEST_F(VarFilletToolbarTest, TheMinimalPropagationGivesTheInitialEdgeOfAFilletOfPointsTheValueAtItsVertices) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     prt_blend_corner = 1;
     filter_->SwitchOnC1IntersectEdgeSelection(2, true);
     Open("PART", widget);
@@ -195,7 +186,7 @@ TEST_F(VarFilletToolbarTest, TheMinimalPropagationGivesTheInitialEdgeOfAFilletOf
     });
     EXPECT_EQ(imposed, 2);
     EXPECT_EQ(ShownErrorKeys(), Lines{"MinimalPropagation"});
-    journals.push_back(Journal());
+    KeepJournal();
     QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
     user.OK();
     ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetVariationPoints().Size(), 2);
@@ -203,8 +194,7 @@ TEST_F(VarFilletToolbarTest, TheMinimalPropagationGivesTheInitialEdgeOfAFilletOf
     QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
     ASSERT_TRUE(replayed);
     EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetVariationPoints().Size(), 2);
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 }  // namespace
