@@ -19,10 +19,12 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
@@ -86,6 +88,20 @@ class EdgeFilletCommandTest : public QARSessionTest {
     EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
     Pick("Top/Front");
     return QARScriptedUser(box.part);
+  }
+  // The toolbar's C1 intersect-edge selection switched on with the blend corners offered, then the
+  // variable fillet started as the host starts it, with the widget panel when widget, and the box's
+  // edge Top/Front picked: the fillet holds that edge as its one C1 intersection edge.
+  void StartOnC1IntersectionEdge(bool widget) const {
+    prt_blend_corner = 1;
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
+    filter->SwitchOnC1IntersectEdgeSelection(2, true);
+    ASSERT_TRUE(StartLauncher(widget));
+    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+    Pick("Top/Front");
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
   }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
   static QARIEdgeFillet_var Fillet() {

@@ -272,15 +272,9 @@ TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPoint
 // journal the same.
 TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOfC1IntersectionEdges) {
   ExpectTheSameJournalFromBothPanels([&](bool widget) {
-    prt_blend_corner = 1;
+    ASSERT_NO_FATAL_FAILURE(StartOnC1IntersectionEdge(widget));
     const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
-    ASSERT_TRUE(filter);
-    filter->SwitchOnC1IntersectEdgeSelection(2, true);
-    Open("QARPrtCreateVarFilletCommand", widget);
     QARScriptedUser user(box.part);
-    Pick("Top/Front");
-    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
-    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
     const size_t before = Journal().size();
     user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
     EXPECT_EQ(Fillet()->GetPropagation(), 1);
@@ -338,9 +332,10 @@ TEST_F(VarFilletPropagationTest, AnIntersectionEdgeOfAnotherSelectionModeEmpties
     EXPECT_EQ(FilletEdges(), Lines{"Top/Back"});
     EXPECT_EQ(Fillet()->GetPropagation(), 0);
     const Lines journal = Journal();
-    EXPECT_NE(std::find_if(journal.begin(), journal.end(),
-                           [](const std::string& line) { return line.find(".WithdrawEdgeToFillet ") != std::string::npos; }),
-              journal.end());
+    EXPECT_NE(
+        std::find_if(journal.begin(), journal.end(),
+                     [](const std::string& line) { return line.find(".WithdrawEdgeToFillet ") != std::string::npos; }),
+        journal.end());
     KeepJournal(journal);
     QARScriptedUser(box.part).Cancel();
     filter->SwitchOffC1IntersectEdgeSelection(true);

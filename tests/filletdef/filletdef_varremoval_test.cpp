@@ -32,17 +32,8 @@ class VarFilletRemovalTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
 
 TEST_F(VarFilletRemovalTest, TheMinimalPropagationRefillsTheEdgesFieldWithTheInitialEdges) {
   ExpectTheSameJournalFromBothPanels([&](bool widget) {
-    prt_blend_corner = 1;
-    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
-    ASSERT_TRUE(filter);
-    filter->SwitchOnC1IntersectEdgeSelection(2, true);
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+    ASSERT_NO_FATAL_FAILURE(StartOnC1IntersectionEdge(widget));
     QARScriptedUser user(box.part);
-    Pick("Top/Front");
-    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
     user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "Minimal");
     EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
     EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
@@ -61,7 +52,7 @@ TEST_F(VarFilletRemovalTest, TheMinimalPropagationRefillsTheEdgesFieldWithTheIni
     }
     KeepJournal();
     user.Cancel();
-    filter->SwitchOffC1IntersectEdgeSelection(true);
+    QARUserSelectionFilter()->SwitchOffC1IntersectEdgeSelection(true);
   });
 }
 

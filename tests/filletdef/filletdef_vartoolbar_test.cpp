@@ -86,10 +86,6 @@ class VarFilletToolbarTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
     return std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())), sent.end(),
                          [](const QARRecord& record) { return record.name == "QARPrtTangencyPropagNotification"; });
   }
-  static Lines Since(size_t from) {
-    const Lines journal = Journal();
-    return Lines(journal.begin() + static_cast<std::ptrdiff_t>(std::min(from, journal.size())), journal.end());
-  }
   QARIMmiPartInfrastructurePreferencesAtt_var filter_;
 };
 
@@ -161,12 +157,8 @@ TEST_F(VarFilletToolbarTest, TheSettingThatChoosesTangencyHasThePanelsAnswerThei
 // replay of the session gives the fillet the same points.
 TEST_F(VarFilletToolbarTest, TheMinimalPropagationGivesTheInitialEdgeOfAFilletOfPointsTheValueAtItsVertices) {
   ExpectTheSameJournalFromBothPanels([&](bool widget) {
-    prt_blend_corner = 1;
-    filter_->SwitchOnC1IntersectEdgeSelection(2, true);
-    Open("PART", widget);
+    ASSERT_NO_FATAL_FAILURE(StartOnC1IntersectionEdge(widget));
     QARScriptedUser user(box.part);
-    Pick("Top/Front");
-    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
     const char* pointField = widget ? "VariablePointSelector" : "PointFrame";
     user.Click(pointField);
     user.PickCell("vertex", "Top/Front/Left");
@@ -180,7 +172,7 @@ TEST_F(VarFilletToolbarTest, TheMinimalPropagationGivesTheInitialEdgeOfAFilletOf
     EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
     EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
     EXPECT_EQ(Definition()->GetPointHandles().Size(), 2);
-    const Lines made = Since(before);
+    const Lines made = JournalSince(before);
     const long imposed = std::count_if(made.begin(), made.end(), [](const std::string& line) {
       return line.rfind("varRadEdgeFillet1.AddImposedVertex ", 0) == 0;
     });
