@@ -132,14 +132,16 @@ class EdgeFilletCommandTest : public QARSessionTest {
     const Lines journal = Journal();
     return mark < journal.size() ? Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()) : Lines{};
   }
-  // The gestures of play run in a new session (Renew) of each panel generation, the classic panel
-  // first: each run keeps the journal it left (KeepJournal), and both must be the same.
+  // The journal's lines from the 1-based line first on, as a macro capture counts them.
+  static Lines JournalFrom(size_t first) { return JournalSince(first - 1); }
+  // The gestures of play run in a new session of each panel generation asked (Renew), the classic
+  // panel first: each run keeps the journal it left (KeepJournal), and both must be the same.
   template <class Play>
   void ExpectTheSameJournalFromBothPanels(Play play) {
     kept_.clear();
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(widget ? "widget" : "classic");
-      Renew();
+      Renew(widget);
       if (!::testing::Test::HasFatalFailure()) play(widget);
       if (::testing::Test::HasFatalFailure()) return;
     }
