@@ -1,19 +1,30 @@
 // What the tests of the definition commands started through their launchers share: the box part
 // opened in an editor with the macro journal recording, the start of a launcher by its name with
-// the host's context string, and the definition command running.
+// the host's context string, the definition command running, a new session in the panel
+// generation asked, the panel's fields clicked and the error panels shown.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 
 class QARCommand;
+class QARScriptedUser;
 
 class FilletLauncherTest : public QARSessionTest {
  protected:
+  using Lines = std::vector<std::string>;
+
   void SetUp() override;
-  // Cancels what still runs and lets the delayed destructions happen before the session's check.
+  // Cancels what still runs, lets the delayed destructions happen before the session's check and
+  // gives the classic panel back.
   void TearDown() override;
+  // A new session with the panel generation asked, so that each run names its objects as the
+  // first one does.
+  void Renew(bool widget);
   // The launcher registered under name, made with context and started; null when none is made.
   static QARCommand* StartLauncher(const char* name, const char* context = "PART");
   // The definition command running, as the class given; null for another.
@@ -21,6 +32,12 @@ class FilletLauncherTest : public QARSessionTest {
   static Command* Running() {
     return dynamic_cast<Command*>(QARPrtModifyCmd::GetCurrent());
   }
+  // A field of the panel clicked: the classic control, or the widget's selector of that name.
+  static void ClickField(QARScriptedUser& user, bool widget, const char* classic, const char* selector);
+  // The variation points field clicked in the panel shown.
+  static void ClickPointsField(QARScriptedUser& user, bool widget);
+  // The keys of the error panels shown, in order.
+  static Lines ShownErrorKeys();
 
   QARTestBoxPart box{};
 };

@@ -28,7 +28,6 @@
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
@@ -73,11 +72,6 @@ class VarFilletBlendTest : public FilletLauncherTest {
     return field ? field->GetElementCount() : -1;
   }
   static Lines Journal() { return QARMacroJournal::GetLines(); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
   void PickVertex(const char* vertex) { user.PickCell("vertex", vertex, "Pad.1"); }
   // The handles of the variation points, and how many of them are shown.
   static std::vector<QARPrtVarFilletPoint*> Handles() {

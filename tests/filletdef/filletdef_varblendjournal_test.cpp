@@ -9,13 +9,12 @@
 
 #include "FilletLauncherFixture.h"
 #include "FilletReplay.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
-#include "qar/kstselectors.h"
-#include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
@@ -28,40 +27,17 @@ using Lines = std::vector<std::string>;
 
 class VarBlendJournalTest : public FilletLauncherTest {
  protected:
-  void TearDown() override {
-    FilletLauncherTest::TearDown();
-    QARSetVidDisplayRequired(false);
-  }
-  // A new session with the panel generation asked, so that each run names its objects alike.
-  void Renew(bool widget) {
-    FilletLauncherTest::TearDown();
-    FilletLauncherTest::SetUp();
-    QARSetVidDisplayRequired(widget);
-  }
   static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
   static QARIEdgeFillet_var Fillet() { return QARIEdgeFillet_var(Definition()->GiveMyFeature().get()); }
   static QARPrtEdgeFilletPanelVidWidget* Widget() {
     QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
     return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
   }
-  // A field of the panel clicked: the classic control, or the widget's selector of that name.
-  static void ClickField(QARScriptedUser& user, bool widget, const char* classic, const char* selector) {
-    if (!widget) return user.Click(classic);
-    auto* field =
-        Widget() ? dynamic_cast<QARKstVidMultiSelector*>(Widget()->RetrieveSypNamedObject(selector)) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor()) << selector;
-  }
   static void ClickBlendField(QARScriptedUser& user, bool widget) {
     ClickField(user, widget, "BlendObjectFrame", "BlendCornerSelector");
   }
   static void ClickEdgeField(QARScriptedUser& user, bool widget) {
     ClickField(user, widget, "ObjectFrameMulti", "EdgeFilletSelector");
-  }
-  static const char* SetbackEditor(bool widget) { return widget ? "CurrentSetBackParm" : "BlendFrame/"; }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
   }
   // The variable fillet started on the box's edge "Top/Front".
   QARScriptedUser Begin(bool widget, int cornerUi = 0) {
@@ -127,7 +103,7 @@ TEST_F(VarBlendJournalTest, ABlendTakenOutWithItsEdgeLeavesTheSetbackEditorToThe
       EXPECT_NE(std::find_if(remaining.begin(), remaining.end(),
                              [&](const QARIQvoParm_var& p) { return p.get() == shown.get(); }),
                 remaining.end());
-      user.Type(SetbackEditor(widget), "7");
+      user.Type(kSetbackEditor.Named(widget), "7");
       EXPECT_EQ(SetbackDistances(QARBaseUnknown_var(Fillet().get())), (std::vector<double>{7.0, 7.0, 7.0}));
     }
     EXPECT_TRUE(ShownErrorKeys().empty());

@@ -36,10 +36,6 @@ using Lines = std::vector<std::string>;
 
 class VarFilletBridgeTest : public FilletLauncherTest {
  protected:
-  void TearDown() override {
-    FilletLauncherTest::TearDown();
-    QARSetVidDisplayRequired(false);
-  }
   // The variable fillet launcher started in context with the panel generation asked, and the box's
   // top front edge picked.
   static QARPrtModifyVarFilletCommand* Begin(bool widget, const char* context = "PART") {

@@ -104,7 +104,7 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
     prt_rules_based = f_against_features = 1;
     Open("QARPrtCreateFilletCommand", widget);
     Pick("Top/Front");
-    QARScriptedUser(box.part).Select(widget ? kPropagation.widget : kPropagation.classic, line);
+    QARScriptedUser(box.part).Select(kPropagation.Named(widget), line);
   }
   // The intersect panel of either generation is shown.
   static bool IntersectPanelShown(bool widget) {
@@ -146,7 +146,7 @@ TEST_F(VarFilletPropagationTest, ARulesBasedPartOffersTheFeatureLinesToAConstant
     EXPECT_EQ(PropagationLines(widget), featureLines);
     for (const Turn& turn : turns) {
       SCOPED_TRACE(turn.name);
-      user.Click(widget ? turn.control.widget : turn.control.classic);
+      user.Click(turn.control.Named(widget));
       EXPECT_EQ(PropagationLines(widget), turn.lines);
     }
     EXPECT_EQ(ShownErrorKeys(), Lines{});
@@ -164,7 +164,7 @@ TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheInterse
       QARScriptedUser user(box.part);
       ASSERT_EQ(Fillet()->GetPropagation(), c.propagation);
       ASSERT_TRUE(IntersectPanelShown(widget));
-      user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+      user.Select(kPropagation.Named(widget), "Minimal");
       EXPECT_EQ(Fillet()->GetPropagation(), 1);
       EXPECT_EQ(State(), "VarFillet");
       EXPECT_FALSE(IntersectPanelShown(widget));
@@ -245,7 +245,7 @@ TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPoint
       Open("QARPrtCreateVarFilletCommand", widget);
       QARScriptedUser user(box.part);
       QARPickInView(seamed, "Top/Front/Left");
-      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
+      user.Select(kPropagation.Named(widget), c.line);
       user.Click(widget ? "VariablePointSelector" : "PointFrame");
       ASSERT_EQ(State(), "SelVertexPoint");
       PickVertex(seamed, "Top/Front/Right");
@@ -276,7 +276,7 @@ TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOf
     const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
     QARScriptedUser user(box.part);
     const size_t before = Journal().size();
-    user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+    user.Select(kPropagation.Named(widget), "Minimal");
     EXPECT_EQ(Fillet()->GetPropagation(), 1);
     ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
     EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
@@ -479,7 +479,7 @@ TEST_F(VarFilletPropagationTest, APickedDimensionStaysHighlightedThroughAPropaga
         Pick("Front/Left");
         ASSERT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 1);
       } else {
-        user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+        user.Select(kPropagation.Named(widget), "Minimal");
         ASSERT_EQ(Fillet()->GetPropagation(), 1);
       }
       ASSERT_EQ(Definition()->GetHighlightedDimension(), highlighted);

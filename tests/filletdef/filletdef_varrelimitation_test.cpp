@@ -21,7 +21,6 @@
 #include "qar/features/geometricelements.h"
 #include "qar/features/shape.h"
 #include "qar/journal.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"

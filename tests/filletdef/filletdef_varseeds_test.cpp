@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "FilletLauncherFixture.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -17,7 +16,6 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/update.h"
 #include "qar/journal.h"
-#include "qar/kstselectors.h"
 #include "qar/records.h"
 #include "qar/updateui.h"
 #include "qar/widgets.h"
@@ -34,21 +32,10 @@ class VarFilletSeedsTest : public FilletLauncherTest {
   static QARIEdgeFillet_var Fillet() {
     return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
   }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    FilletLauncherTest::TearDown();
-  }
   static Lines ShownTexts() {
     Lines texts;
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
     return texts;
-  }
-  static void ClickPointsField(QARScriptedUser& user, bool widget) {
-    if (!widget) return user.Click("PointFrame");
-    auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
-    auto* field =
-        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor());
   }
   static void ClickBlendField(QARScriptedUser& user, bool widget) {
     if (widget)

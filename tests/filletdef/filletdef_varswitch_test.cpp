@@ -38,8 +38,6 @@ const Control kChordal{"pChordButton", "ChordalBtn"};
 const Control kRadius{"pRadButton", "RadiusBtn"};
 const Control kRadiusEditor{"RadiusEditor", "EdgeFilletRadiusParm"};
 
-const Control kConic{"Conic", "ConicParmCheck"};
-
 struct Step {
   enum Kind { PickEdge, Click, Type } kind;
   Control control{"", ""};
@@ -65,7 +63,7 @@ class VarFilletSwitchTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     return user;
   }
   void Play(QARScriptedUser& user, const Step& step, bool widget) {
-    const char* control = widget ? step.control.widget : step.control.classic;
+    const char* control = step.control.Named(widget);
     if (step.kind == Step::PickEdge)
       QARPickInView(box.pad, control);
     else if (step.kind == Step::Click)
@@ -192,8 +190,8 @@ TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndRep
     Renew();
     QARScriptedUser user = Open(widget);
     QARPickInView(box.pad, "Top/Front");
-    user.Check(widget ? kConic.widget : kConic.classic, true);
-    user.Click(widget ? kVariable.widget : kVariable.classic);
+    user.Check(kConic.Named(widget), true);
+    user.Click(kVariable.Named(widget));
     EXPECT_EQ(Kind(), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
     user.OK();
     EXPECT_EQ(ShownErrorKeys(), Lines{});
@@ -319,7 +317,7 @@ TEST_F(VarFilletSwitchTest, ATypedRadiusIsRecordedInEitherPanel) {
     Renew();
     QARScriptedUser user = Open(widget);
     QARPickInView(box.pad, "Top/Front");
-    user.Type(widget ? kRadiusEditor.widget : kRadiusEditor.classic, "8");
+    user.Type(kRadiusEditor.Named(widget), "8");
     EXPECT_DOUBLE_EQ(Fillet()->GetRadius(), 8.0);
     EXPECT_DOUBLE_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetRecordedRadius(), 8.0);
     EXPECT_EQ(Untaken(), Lines{});
@@ -346,13 +344,13 @@ TEST_F(VarFilletSwitchTest, CancellingAnEditOfItsRadiusKindsGivesTheFilletBack) 
     user.Check(widget ? "ConicParmCheck" : "Conic", true);
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
     EXPECT_EQ(FilletEdgeCount(), 1);
-    user.Click(widget ? kVariable.widget : kVariable.classic);
+    user.Click(kVariable.Named(widget));
     // The widget shows a variable radius its chordal length in the variable row.
     user.Click(widget ? "ChordalVarBtn" : kChordal.classic);
     EXPECT_EQ(Kind(), "kind 1 type 1 chordal 1 ChordalLength 2mm points 2mm 2mm conic");
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
     EXPECT_EQ(FilletEdgeCount(), 1);
-    user.Click(widget ? kSeveral.widget : kSeveral.classic);
+    user.Click(kSeveral.Named(widget));
     EXPECT_EQ(Kind(), "kind 2 type 2 chordal 1 ChordalLength 2mm points 2mm 2mm conic");
     user.Cancel();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
