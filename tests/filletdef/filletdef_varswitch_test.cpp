@@ -184,10 +184,7 @@ TEST_F(VarFilletSwitchTest, EachRadiusKindChosenInEitherPanelGivesTheSameFilletJ
 // moment and comes back in the replay. A new fillet has implicit cliff edges already, so neither
 // panel asks for them on the way.
 TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndReplayed) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     QARScriptedUser user = Open(widget);
     QARPickInView(box.pad, "Top/Front");
     user.Check(kConic.Named(widget), true);
@@ -196,13 +193,12 @@ TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndRep
     user.OK();
     EXPECT_EQ(ShownErrorKeys(), Lines{});
     EXPECT_EQ(Replayed(box.part), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
-    journals.push_back(QARMacroJournal::GetLines());
-  }
-  EXPECT_EQ(journals[0],
-            (Lines{"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)",
-                   "constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_Conic 1",
-                   "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()"}));
-  EXPECT_EQ(journals[1], journals[0]);
+    EXPECT_EQ(Journal(),
+              (Lines{"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)",
+                     "constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_Conic 1",
+                     "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()"}));
+    KeepJournal();
+  });
 }
 
 // Several values are a constant radius in automation, told apart by its radius type; the chordal
