@@ -48,3 +48,9 @@ FilletLauncherTest::Lines FilletLauncherTest::ShownErrorKeys() {
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
   return keys;
 }
+
+FilletLauncherTest::Lines FilletLauncherTest::ShownTexts() {
+  Lines texts;
+  for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
+  return texts;
+}

@@ -36,8 +36,9 @@ class FilletLauncherTest : public QARSessionTest {
   static void ClickField(QARScriptedUser& user, bool widget, const char* classic, const char* selector);
   // The variation points field clicked in the panel shown.
   static void ClickPointsField(QARScriptedUser& user, bool widget);
-  // The keys of the error panels shown, in order.
+  // The keys of the error panels shown, in order, and their texts.
   static Lines ShownErrorKeys();
+  static Lines ShownTexts();
 
   QARTestBoxPart box{};
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
+#include "VarFilletLauncherFixture.h"
 #include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/editor.h"
@@ -49,12 +49,8 @@ QARSpecObject* AddBlendedFillet(const QARTestBoxPart& box) {
   return QARSpecObject::From(fillet.get());
 }
 
-class EdgeBlendTest : public FilletLauncherTest {
+class EdgeBlendTest : public VarFilletLauncherTest {
  protected:
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
-  static QARIEdgeFillet_var Fillet() {
-    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
-  }
   // The blended fillet edited, its blend computed again (the classic panel's blend button, the
   // corner's vertex picked in the widget's blend field): the setback editor shows a setback.
   static void EditBlendedFillet(QARScriptedUser& user, bool widget, QARSpecObject* fillet) {

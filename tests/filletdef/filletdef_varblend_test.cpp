@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
 #include "FunctionalSupportServices.h"
+#include "VarFilletLauncherFixture.h"
 #include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
@@ -56,7 +56,7 @@ class Switch {
   int saved_;
 };
 
-class VarFilletBlendTest : public FilletLauncherTest {
+class VarFilletBlendTest : public VarFilletLauncherTest {
  protected:
   // The variable-radius launcher started in the part context, where the panel has its blend
   // field, or in another, and the edge "Top/Front" picked.
@@ -64,9 +64,7 @@ class VarFilletBlendTest : public FilletLauncherTest {
     ASSERT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand", context));
     QARPickInView(box.pad, "Top/Front");
   }
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
-  static QARIEdgeFillet_var Fillet() { return QARIEdgeFillet_var(Definition()->GiveMyFeature().get()); }
   static int BlendField() {
     auto* field = dynamic_cast<QARZVNUISelectorList*>(Definition()->GiveMyPanel()->FindDialog("BlendObjectFrame"));
     return field ? field->GetElementCount() : -1;

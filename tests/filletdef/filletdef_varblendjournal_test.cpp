@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
 #include "FilletReplay.h"
+#include "VarFilletLauncherFixture.h"
 #include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -25,10 +25,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarBlendJournalTest : public FilletLauncherTest {
+class VarBlendJournalTest : public VarFilletLauncherTest {
  protected:
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
-  static QARIEdgeFillet_var Fillet() { return QARIEdgeFillet_var(Definition()->GiveMyFeature().get()); }
   static QARPrtEdgeFilletPanelVidWidget* Widget() {
     QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
     return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
