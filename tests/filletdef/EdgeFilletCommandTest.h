@@ -80,8 +80,8 @@ class EdgeFilletCommandTest : public QARSessionTest {
     ASSERT_TRUE(Definition());
     ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
   }
-  // The variable fillet launcher started as the host starts it in context, with the widget panel
-  // when widget, and the box's edge Top/Front picked.
+  // The launcher (by default the variable fillet's) started as the host starts it in context, with
+  // the widget panel when widget, and the box's edge Top/Front picked.
   QARScriptedUser StartOnTopFront(bool widget, const char* context = "PART",
                                   const char* launcher = "QARPrtCreateVarFilletCommand") const {
     EXPECT_TRUE(StartLauncher(widget, launcher, context));
@@ -97,7 +97,7 @@ class EdgeFilletCommandTest : public QARSessionTest {
     const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
     ASSERT_TRUE(filter);
     filter->SwitchOnC1IntersectEdgeSelection(2, true);
-    ASSERT_TRUE(StartLauncher(widget));
+    ASSERT_TRUE(StartLauncher(widget) && Definition());
     ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
     Pick("Top/Front");
     ASSERT_EQ(Fillet()->GetEdges().Size(), 1);

@@ -16,12 +16,8 @@ inline constexpr Control kConic{"Conic", "ConicParmCheck"};
 inline constexpr Control kSetbackEditor{"BlendFrame/", "CurrentSetBackParm"};
 
 // A field of each panel generation and the state a click in it enters.
-struct Field {
-  const char* classic;
-  const char* widget;
+struct Field : Control {
   const char* state;
-  // The field's name in the panel generation shown.
-  constexpr const char* Named(bool inWidget) const { return inWidget ? widget : classic; }
 };
 inline constexpr Field kEdgesField{"ObjectFrameMulti", "EdgeFilletSelector", "VarFillet"};
 inline constexpr Field kKeepEdgesField{"RelimitObjectFrameMulti", "KeepEdgeSelector", "KeepEdgeState"};
