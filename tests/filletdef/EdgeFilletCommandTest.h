@@ -20,6 +20,7 @@
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
+#include "qar/features/hole.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
@@ -156,6 +157,13 @@ class EdgeFilletCommandTest : public QARSessionTest {
     return keys;
   }
   void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
+  // A pick of the cell of solid where the pointer met it.
+  static void PickCellAt(QARSpecObject* solid, const char* cell, const QARMathPoint& at) {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(solid, cell));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
   // The variation points field clicked in the panel shown.
   static void ClickPointsField(QARScriptedUser& user, bool widget) {
     ClickPanelField(user, widget, "PointFrame", "VariablePointSelector");

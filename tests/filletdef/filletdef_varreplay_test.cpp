@@ -51,12 +51,7 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     return fresh;
   }
   // A pick of the cylinder's top circle where the pointer met it.
-  void PickCircleAt(const QARMathPoint& at) const {
-    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "TopCircle"));
-    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
-    path->AddChildElement(met.get());
-    QARCommandSelector::Get().OfferPick(path.get());
-  }
+  void PickCircleAt(const QARMathPoint& at) const { PickCellAt(cylinder, "TopCircle", at); }
   void TearDown() override {
     CancelRunningCommands();
     QARSetVidDisplayRequired(false);
