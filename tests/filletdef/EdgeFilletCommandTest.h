@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "PanelFieldClick.h"
+#include "PanelJournals.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/brep.h"
@@ -139,18 +140,10 @@ class EdgeFilletCommandTest : public QARSessionTest {
   // panel first: each run keeps the journal it left (KeepJournal), and both must be the same.
   template <class Play>
   void ExpectTheSameJournalFromBothPanels(Play play) {
-    kept_.clear();
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(widget ? "widget" : "classic");
-      Renew(widget);
-      if (!::testing::Test::HasFatalFailure()) play(widget);
-      if (::testing::Test::HasFatalFailure()) return;
-    }
-    ASSERT_EQ(kept_.size(), 2u) << "each panel's run keeps its journal once";
-    EXPECT_EQ(kept_[1], kept_[0]);
+    journals_.ExpectAlike([this](bool widget) { Renew(widget); }, play);
   }
   // The journal given (by default as it stands), kept as the one this panel's run left.
-  void KeepJournal(Lines journal = Journal()) { kept_.push_back(std::move(journal)); }
+  void KeepJournal(Lines journal = Journal()) { journals_.Keep(std::move(journal)); }
   static Lines ShownErrorKeys() {
     Lines keys;
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
@@ -178,5 +171,5 @@ class EdgeFilletCommandTest : public QARSessionTest {
   QARTestBoxPart box{};
 
  private:
-  std::vector<Lines> kept_;  // the journal each panel's run kept
+  PanelJournals journals_;
 };

@@ -43,6 +43,8 @@ void FilletLauncherTest::ClickPointsField(QARScriptedUser& user, bool widget) {
   ClickPanelField(user, widget, "PointFrame", "VariablePointSelector");
 }
 
+FilletLauncherTest::Lines FilletLauncherTest::Journal() { return QARMacroJournal::GetLines(); }
+
 FilletLauncherTest::Lines FilletLauncherTest::ShownErrorKeys() {
   Lines keys;
   for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);

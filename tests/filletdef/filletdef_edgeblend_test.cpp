@@ -77,10 +77,7 @@ class EdgeBlendTest : public VarFilletLauncherTest {
 };
 
 TEST_F(EdgeBlendTest, TheSetbackTypedInEitherPanelIsEverySetbacksAndTheReplayGivesThemTheSame) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew(widget);
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     QARSpecObject* fillet = AddBlendedFillet(box);
     ASSERT_TRUE(fillet);
     QARScriptedUser user(box.part);
@@ -91,7 +88,7 @@ TEST_F(EdgeBlendTest, TheSetbackTypedInEitherPanelIsEverySetbacksAndTheReplayGiv
     EXPECT_TRUE(ShownErrorKeys().empty());
     user.OK();
     const Lines journal = QARMacroJournal::GetLines();
-    journals.emplace_back(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
+    KeepJournal(Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()));
     // The journal played on the same fillet of a new box gives every setback the distance.
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     QARTestBoxPart fresh = QARBuildBoxPart();
@@ -100,8 +97,7 @@ TEST_F(EdgeBlendTest, TheSetbackTypedInEitherPanelIsEverySetbacksAndTheReplayGiv
     QARMacroScript::Renaming made;
     ASSERT_EQ(script.Replay(fresh.part, &made), "");
     EXPECT_EQ(Distances(QARBaseUnknown_var(replayed)), (std::vector<double>{7.0, 7.0, 7.0}));
-  }
-  EXPECT_EQ(journals[0], journals[1]);
+  });
 }
 
 TEST_F(EdgeBlendTest, TheSetbackEditorTakesNoDistanceOfNothingAndAnEditCancelledKeepsTheSetbacks) {

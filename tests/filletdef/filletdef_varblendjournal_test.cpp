@@ -38,8 +38,7 @@ class VarBlendJournalTest : public VarFilletLauncherTest {
     ClickField(user, widget, "ObjectFrameMulti", "EdgeFilletSelector");
   }
   // The variable fillet started on the box's edge "Top/Front".
-  QARScriptedUser Begin(bool widget, int cornerUi = 0) {
-    Renew(widget);
+  QARScriptedUser Begin(int cornerUi = 0) {
     prt_blend_corner_ui = cornerUi;
     QARScriptedUser user(box.part);
     EXPECT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand", "PART"));
@@ -74,10 +73,8 @@ std::vector<double> SetbackDistances(const QARBaseUnknown_var& fillet,
 // there is journaled on a parameter the replayed fillet holds, and the replay gives the remaining
 // blend's setbacks that distance. Both panel generations journal the same lines.
 TEST_F(VarBlendJournalTest, ABlendTakenOutWithItsEdgeLeavesTheSetbackEditorToTheBlendThatRemains) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    QARScriptedUser user = Begin(widget, 1);
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
+    QARScriptedUser user = Begin(1);
     const size_t mark = QARMacroJournal::GetLines().size();
     ClickBlendField(user, widget);
     PickVertex(user, "Top/Front/Left");
@@ -91,10 +88,10 @@ TEST_F(VarBlendJournalTest, ABlendTakenOutWithItsEdgeLeavesTheSetbackEditorToThe
     std::vector<QARIQvoParm_var> remaining;
     SetbackDistances(QARBaseUnknown_var(Fillet().get()), &remaining);
     ASSERT_EQ(remaining.size(), 3u);
-    const Lines journal = QARMacroJournal::GetLines();
-    journals.emplace_back(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-    EXPECT_NE(std::find(journals.back().begin(), journals.back().end(), "varRadEdgeFillet1.WithdrawBlend 2"),
-              journals.back().end());
+    const Lines journal = Journal();
+    const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
+    EXPECT_NE(std::find(made.begin(), made.end(), "varRadEdgeFillet1.WithdrawBlend 2"), made.end());
+    KeepJournal(made);
     // Only the widget's setback editor is there on a new fillet: it is typed in.
     if (widget) {
       const QARIQvoParm_var shown = Widget()->GetVidCurrentValueSetBackParm();
@@ -113,8 +110,7 @@ TEST_F(VarBlendJournalTest, ABlendTakenOutWithItsEdgeLeavesTheSetbackEditorToThe
     if (widget) {
       EXPECT_EQ(SetbackDistances(QARBaseUnknown_var(replayed)), (std::vector<double>{7.0, 7.0, 7.0}));
     }
-  }
-  EXPECT_EQ(journals[0], journals[1]);
+  });
 }
 
 }  // namespace
