@@ -1,13 +1,18 @@
 // The set-up shared by the tests of the edge fillet definition commands: a box part open in the
 // editor with the journal recording, the running command of type Command read back, the labels of
 // the cells a fillet's objects designate, what the panel's objects field shows, the error panels
-// shown, picks in the view, the points field clicked and the edit of a fillet; every command still
-// running is cancelled when a test ends.
+// shown, picks in the view, the points field clicked, the edit of a fillet and the same gestures
+// played in both panel generations with their journals compared; every command still running is
+// cancelled when a test ends.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "PanelFieldClick.h"
+#include "PanelJournals.h"
 #include "framework/commands/QARPrtModifyCmd.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/brep.h"
@@ -15,10 +20,13 @@
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/hole.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
 #include "qar/records.h"
+#include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "qar/zvnselector.h"
@@ -44,9 +52,14 @@ class EdgeFilletCommandTest : public QARSessionTest {
     QARSessionTest::TearDown();
   }
   // A new session on a new box, so that each panel generation or switch starts alike.
-  void Renew() {
+  virtual void Renew() {
     TearDown();
     SetUp();
+  }
+  // A new session with the panel generation asked for the commands it starts.
+  void Renew(bool widget) {
+    Renew();
+    QARSetVidDisplayRequired(widget);
   }
   // What a test's box holds besides its pad, added before the editor opens it.
   virtual void DressBox(const QARTestBoxPart&) {}
@@ -68,6 +81,29 @@ class EdgeFilletCommandTest : public QARSessionTest {
     StartLauncher(widget);
     ASSERT_TRUE(Definition());
     ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+  }
+  // The launcher (by default the variable fillet's) started as the host starts it in context, with
+  // the widget panel when widget, and the box's edge Top/Front picked.
+  QARScriptedUser StartOnTopFront(bool widget, const char* context = "PART",
+                                  const char* launcher = "QARPrtCreateVarFilletCommand") const {
+    EXPECT_TRUE(StartLauncher(widget, launcher, context));
+    EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
+    Pick("Top/Front");
+    return QARScriptedUser(box.part);
+  }
+  // The toolbar's C1 intersect-edge selection switched on with the blend corners offered, then the
+  // variable fillet started as the host starts it, with the widget panel when widget, and the box's
+  // edge Top/Front picked: the fillet holds that edge as its one C1 intersection edge.
+  void StartOnC1IntersectionEdge(bool widget) const {
+    prt_blend_corner = 1;
+    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
+    ASSERT_TRUE(filter);
+    filter->SwitchOnC1IntersectEdgeSelection(2, true);
+    ASSERT_TRUE(StartLauncher(widget) && Definition());
+    ASSERT_EQ(Definition()->GiveMyVidPanel() != nullptr, widget);
+    Pick("Top/Front");
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
   }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
   static QARIEdgeFillet_var Fillet() {
@@ -93,20 +129,37 @@ class EdgeFilletCommandTest : public QARSessionTest {
     return Labels(shown);
   }
   static Lines Journal() { return QARMacroJournal::GetLines(); }
+  // The journal's lines from mark (a size of the journal read before) on.
+  static Lines JournalSince(size_t mark) {
+    const Lines journal = Journal();
+    return mark < journal.size() ? Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()) : Lines{};
+  }
+  // The journal's lines from the 1-based line first on, as a macro capture counts them.
+  static Lines JournalFrom(size_t first) { return JournalSince(first - 1); }
+  // The gestures of play run in a new session of each panel generation asked (Renew), the classic
+  // panel first: each run keeps the journal it left (KeepJournal), and both must be the same.
+  template <class Play>
+  void ExpectTheSameJournalFromBothPanels(Play play) {
+    journals_.ExpectAlike([this](bool widget) { Renew(widget); }, play);
+  }
+  // The journal given (by default as it stands), kept as the one this panel's run left.
+  void KeepJournal(Lines journal = Journal()) { journals_.Keep(std::move(journal)); }
   static Lines ShownErrorKeys() {
     Lines keys;
     for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
     return keys;
   }
   void Pick(const char* edge) const { QARPickInView(box.pad, edge); }
+  // A pick of the cell of solid where the pointer met it.
+  static void PickCellAt(QARSpecObject* solid, const char* cell, const QARMathPoint& at) {
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(solid, cell));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+  }
   // The variation points field clicked in the panel shown.
   static void ClickPointsField(QARScriptedUser& user, bool widget) {
-    if (!widget) return user.Click("PointFrame");
-    QARVidFraDialog* panel = Definition()->GiveMyVidPanel();
-    auto* shown = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-    auto* field =
-        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor());
+    ClickPanelField(user, widget, "PointFrame", "VariablePointSelector");
   }
   static QARCommand* Edit(QARSpecObject* fillet) {
     QARPathElement* path = QARPickPathOfFeature(fillet);
@@ -116,4 +169,7 @@ class EdgeFilletCommandTest : public QARSessionTest {
   }
 
   QARTestBoxPart box{};
+
+ private:
+  PanelJournals journals_;
 };

@@ -104,7 +104,7 @@ TEST_F(ConstFilletLostInputsTest, WhatTheEditsStartTakesOffIsJournaledAndTheRepl
     Lines journals[2];
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (widget ? ", widget asked for" : ", classic"));
-      Restart(widget);
+      Renew(widget);
       QARSpecObject* fillet = ConstantFilletThatLost(box, c.lost);
       ASSERT_EQ(Holds(fillet), c.before);
       const size_t first = Journal().size() + 1;
@@ -150,7 +150,7 @@ TEST_F(ConstFilletLostInputsTest, TheSickInputsTheLastUpdateNamedLeaveTheFilletJ
   Lines journals[2];
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget asked for" : "classic");
-    Restart(widget);
+    Renew(widget);
     auto error = QARHandle<QARMfErrUpdate>::Adopt(new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"));
     QARSpecObject* fillet = ConstantFilletWithSickInputs(box, error.get());
     const size_t first = Journal().size() + 1;
@@ -170,7 +170,7 @@ TEST_F(ConstFilletLostInputsTest, TheSickInputsTheLastUpdateNamedLeaveTheFilletJ
 
 TEST_F(ConstFilletLostInputsTest, CancelTakesTheEditsStartOutOfTheJournalAndGivesTheFilletBack) {
   for (const Lost lost : {Lost::EdgeAndKeepEdge, Lost::LimitingFace, Lost::LimitingPoint}) {
-    Restart(false);
+    Renew(false);
     QARSpecObject* fillet = ConstantFilletThatLost(box, lost);
     const std::string before = Holds(fillet);
     const Lines lines = Journal();

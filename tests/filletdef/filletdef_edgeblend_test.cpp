@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "VarFilletLauncherFixture.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
@@ -16,9 +16,7 @@
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"
 #include "qar/journal.h"
-#include "qar/kstselectors.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/widgets.h"
 #include "testkit/QARFilletAsItWas.h"
 #include "testkit/QARModelFingerprint.h"
@@ -51,31 +49,8 @@ QARSpecObject* AddBlendedFillet(const QARTestBoxPart& box) {
   return QARSpecObject::From(fillet.get());
 }
 
-class EdgeBlendTest : public FilletLauncherTest {
+class EdgeBlendTest : public VarFilletLauncherTest {
  protected:
-  void TearDown() override {
-    FilletLauncherTest::TearDown();
-    QARSetVidDisplayRequired(false);
-  }
-  // A new session with the panel generation asked, so that each run names its objects as the
-  // first one does.
-  void Renew(bool widget) {
-    FilletLauncherTest::TearDown();
-    FilletLauncherTest::SetUp();
-    QARSetVidDisplayRequired(widget);
-  }
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
-  static QARIEdgeFillet_var Fillet() {
-    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
-  }
-  // A field of the panel clicked: the classic control, or the widget's selector of that name.
-  static void ClickField(QARScriptedUser& user, bool widget, const char* classic, const char* selector) {
-    if (!widget) return user.Click(classic);
-    QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
-    auto* edge = panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-    auto* field = edge ? dynamic_cast<QARKstVidMultiSelector*>(edge->RetrieveSypNamedObject(selector)) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor()) << selector;
-  }
   // The blended fillet edited, its blend computed again (the classic panel's blend button, the
   // corner's vertex picked in the widget's blend field): the setback editor shows a setback.
   static void EditBlendedFillet(QARScriptedUser& user, bool widget, QARSpecObject* fillet) {
@@ -85,7 +60,6 @@ class EdgeBlendTest : public FilletLauncherTest {
     ClickField(user, widget, "", "BlendCornerSelector");
     user.PickCell("vertex", "Top/Front/Left", "Pad.1");
   }
-  static const char* SetbackEditor(bool widget) { return widget ? "CurrentSetBackParm" : "BlendFrame/"; }
   // The distance of each setback of the fillet's first blend.
   static std::vector<double> Distances(const QARBaseUnknown_var& fillet) {
     std::vector<double> distances;
@@ -100,29 +74,21 @@ class EdgeBlendTest : public FilletLauncherTest {
     }
     return distances;
   }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
 };
 
 TEST_F(EdgeBlendTest, TheSetbackTypedInEitherPanelIsEverySetbacksAndTheReplayGivesThemTheSame) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew(widget);
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     QARSpecObject* fillet = AddBlendedFillet(box);
     ASSERT_TRUE(fillet);
     QARScriptedUser user(box.part);
     EditBlendedFillet(user, widget, fillet);
     const size_t mark = QARMacroJournal::GetLines().size();
-    user.Type(SetbackEditor(widget), "7");
+    user.Type(kSetbackEditor.Named(widget), "7");
     EXPECT_EQ(Distances(QARBaseUnknown_var(fillet)), (std::vector<double>{7.0, 7.0, 7.0}));
     EXPECT_TRUE(ShownErrorKeys().empty());
     user.OK();
     const Lines journal = QARMacroJournal::GetLines();
-    journals.emplace_back(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
+    KeepJournal(Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()));
     // The journal played on the same fillet of a new box gives every setback the distance.
     const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
     QARTestBoxPart fresh = QARBuildBoxPart();
@@ -131,8 +97,7 @@ TEST_F(EdgeBlendTest, TheSetbackTypedInEitherPanelIsEverySetbacksAndTheReplayGiv
     QARMacroScript::Renaming made;
     ASSERT_EQ(script.Replay(fresh.part, &made), "");
     EXPECT_EQ(Distances(QARBaseUnknown_var(replayed)), (std::vector<double>{7.0, 7.0, 7.0}));
-  }
-  EXPECT_EQ(journals[0], journals[1]);
+  });
 }
 
 TEST_F(EdgeBlendTest, TheSetbackEditorTakesNoDistanceOfNothingAndAnEditCancelledKeepsTheSetbacks) {
@@ -144,9 +109,9 @@ TEST_F(EdgeBlendTest, TheSetbackEditorTakesNoDistanceOfNothingAndAnEditCancelled
     const std::string before = QARModelFingerprint(box.part);
     QARScriptedUser user(box.part);
     EditBlendedFillet(user, widget, fillet);
-    user.Type(SetbackEditor(widget), "6");
+    user.Type(kSetbackEditor.Named(widget), "6");
     const size_t journaled = QARMacroJournal::GetLines().size();
-    EXPECT_THROW(user.Type(SetbackEditor(widget), "0"), ScriptFailure);
+    EXPECT_THROW(user.Type(kSetbackEditor.Named(widget), "0"), ScriptFailure);
     EXPECT_EQ(Distances(QARBaseUnknown_var(fillet)), (std::vector<double>{6.0, 6.0, 6.0}));
     EXPECT_EQ(QARMacroJournal::GetLines().size(), journaled);
     // Cancel leaves the model as it was, the limit the editor set on the setback included.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
 #include "FilletReplay.h"
+#include "VarFilletLauncherFixture.h"
 #include "framework/fillet/QARPrtLimitingPointManipulator.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
@@ -19,7 +19,6 @@
 #include "qar/features/hole.h"
 #include "qar/journal.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/shapedesign.h"
@@ -36,13 +35,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class LimitingPointTest : public FilletLauncherTest {
+class LimitingPointTest : public VarFilletLauncherTest {
  protected:
   void SetUp() override {
-    FilletLauncherTest::SetUp();
+    VarFilletLauncherTest::SetUp();
     solid = box.pad;
   }
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
   static QARIFillet_var Fillet() { return QARIFillet_var(Definition()->GiveMyFeature().get()); }
   // The variable fillet launcher with the given edges picked, its limiting field current.
   void StartLimiting(const Lines& edges) {
@@ -109,11 +107,6 @@ class LimitingPointTest : public FilletLauncherTest {
       if (auto* handle = dynamic_cast<QARPrtLimitingPointManipulator*>(child); handle && handle->GetVisibility())
         handles.push_back(handle);
     return handles;
-  }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
   }
 
   QARSpecObject* solid = nullptr;  // whose edges are picked

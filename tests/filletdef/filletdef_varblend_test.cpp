@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
 #include "FunctionalSupportServices.h"
+#include "VarFilletLauncherFixture.h"
 #include "framework/fillet/BlendCornerServices.h"
 #include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifySetBackCom.h"
@@ -28,7 +28,6 @@
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
@@ -57,7 +56,7 @@ class Switch {
   int saved_;
 };
 
-class VarFilletBlendTest : public FilletLauncherTest {
+class VarFilletBlendTest : public VarFilletLauncherTest {
  protected:
   // The variable-radius launcher started in the part context, where the panel has its blend
   // field, or in another, and the edge "Top/Front" picked.
@@ -65,19 +64,12 @@ class VarFilletBlendTest : public FilletLauncherTest {
     ASSERT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand", context));
     QARPickInView(box.pad, "Top/Front");
   }
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
   static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
-  static QARIEdgeFillet_var Fillet() { return QARIEdgeFillet_var(Definition()->GiveMyFeature().get()); }
   static int BlendField() {
     auto* field = dynamic_cast<QARZVNUISelectorList*>(Definition()->GiveMyPanel()->FindDialog("BlendObjectFrame"));
     return field ? field->GetElementCount() : -1;
   }
   static Lines Journal() { return QARMacroJournal::GetLines(); }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
   void PickVertex(const char* vertex) { user.PickCell("vertex", vertex, "Pad.1"); }
   // The handles of the variation points, and how many of them are shown.
   static std::vector<QARPrtVarFilletPoint*> Handles() {

@@ -7,15 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
 #include "FilletReplay.h"
+#include "VarFilletLauncherFixture.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
-#include "qar/kstselectors.h"
-#include "qar/records.h"
 #include "qar/settings.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
@@ -26,30 +25,11 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarBlendJournalTest : public FilletLauncherTest {
+class VarBlendJournalTest : public VarFilletLauncherTest {
  protected:
-  void TearDown() override {
-    FilletLauncherTest::TearDown();
-    QARSetVidDisplayRequired(false);
-  }
-  // A new session with the panel generation asked, so that each run names its objects alike.
-  void Renew(bool widget) {
-    FilletLauncherTest::TearDown();
-    FilletLauncherTest::SetUp();
-    QARSetVidDisplayRequired(widget);
-  }
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
-  static QARIEdgeFillet_var Fillet() { return QARIEdgeFillet_var(Definition()->GiveMyFeature().get()); }
   static QARPrtEdgeFilletPanelVidWidget* Widget() {
     QARVidFraDialog* panel = Definition() ? Definition()->GiveMyVidPanel() : nullptr;
     return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;
-  }
-  // A field of the panel clicked: the classic control, or the widget's selector of that name.
-  static void ClickField(QARScriptedUser& user, bool widget, const char* classic, const char* selector) {
-    if (!widget) return user.Click(classic);
-    auto* field =
-        Widget() ? dynamic_cast<QARKstVidMultiSelector*>(Widget()->RetrieveSypNamedObject(selector)) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor()) << selector;
   }
   static void ClickBlendField(QARScriptedUser& user, bool widget) {
     ClickField(user, widget, "BlendObjectFrame", "BlendCornerSelector");
@@ -57,15 +37,8 @@ class VarBlendJournalTest : public FilletLauncherTest {
   static void ClickEdgeField(QARScriptedUser& user, bool widget) {
     ClickField(user, widget, "ObjectFrameMulti", "EdgeFilletSelector");
   }
-  static const char* SetbackEditor(bool widget) { return widget ? "CurrentSetBackParm" : "BlendFrame/"; }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
   // The variable fillet started on the box's edge "Top/Front".
-  QARScriptedUser Begin(bool widget, int cornerUi = 0) {
-    Renew(widget);
+  QARScriptedUser Begin(int cornerUi = 0) {
     prt_blend_corner_ui = cornerUi;
     QARScriptedUser user(box.part);
     EXPECT_TRUE(StartLauncher("QARPrtCreateVarFilletCommand", "PART"));
@@ -100,10 +73,8 @@ std::vector<double> SetbackDistances(const QARBaseUnknown_var& fillet,
 // there is journaled on a parameter the replayed fillet holds, and the replay gives the remaining
 // blend's setbacks that distance. Both panel generations journal the same lines.
 TEST_F(VarBlendJournalTest, ABlendTakenOutWithItsEdgeLeavesTheSetbackEditorToTheBlendThatRemains) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    QARScriptedUser user = Begin(widget, 1);
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
+    QARScriptedUser user = Begin(1);
     const size_t mark = QARMacroJournal::GetLines().size();
     ClickBlendField(user, widget);
     PickVertex(user, "Top/Front/Left");
@@ -117,17 +88,17 @@ TEST_F(VarBlendJournalTest, ABlendTakenOutWithItsEdgeLeavesTheSetbackEditorToThe
     std::vector<QARIQvoParm_var> remaining;
     SetbackDistances(QARBaseUnknown_var(Fillet().get()), &remaining);
     ASSERT_EQ(remaining.size(), 3u);
-    const Lines journal = QARMacroJournal::GetLines();
-    journals.emplace_back(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-    EXPECT_NE(std::find(journals.back().begin(), journals.back().end(), "varRadEdgeFillet1.WithdrawBlend 2"),
-              journals.back().end());
+    const Lines journal = Journal();
+    const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
+    EXPECT_NE(std::find(made.begin(), made.end(), "varRadEdgeFillet1.WithdrawBlend 2"), made.end());
+    KeepJournal(made);
     // Only the widget's setback editor is there on a new fillet: it is typed in.
     if (widget) {
       const QARIQvoParm_var shown = Widget()->GetVidCurrentValueSetBackParm();
       EXPECT_NE(std::find_if(remaining.begin(), remaining.end(),
                              [&](const QARIQvoParm_var& p) { return p.get() == shown.get(); }),
                 remaining.end());
-      user.Type(SetbackEditor(widget), "7");
+      user.Type(kSetbackEditor.Named(widget), "7");
       EXPECT_EQ(SetbackDistances(QARBaseUnknown_var(Fillet().get())), (std::vector<double>{7.0, 7.0, 7.0}));
     }
     EXPECT_TRUE(ShownErrorKeys().empty());
@@ -139,8 +110,7 @@ TEST_F(VarBlendJournalTest, ABlendTakenOutWithItsEdgeLeavesTheSetbackEditorToThe
     if (widget) {
       EXPECT_EQ(SetbackDistances(QARBaseUnknown_var(replayed)), (std::vector<double>{7.0, 7.0, 7.0}));
     }
-  }
-  EXPECT_EQ(journals[0], journals[1]);
+  });
 }
 
 }  // namespace

@@ -36,10 +36,6 @@ using Lines = std::vector<std::string>;
 
 class VarFilletBridgeTest : public FilletLauncherTest {
  protected:
-  void TearDown() override {
-    FilletLauncherTest::TearDown();
-    QARSetVidDisplayRequired(false);
-  }
   // The variable fillet launcher started in context with the panel generation asked, and the box's
   // top front edge picked.
   static QARPrtModifyVarFilletCommand* Begin(bool widget, const char* context = "PART") {
@@ -77,16 +73,6 @@ class VarFilletBridgeTest : public FilletLauncherTest {
     EXPECT_TRUE(check);
     return check && check->GetState() == QARDlgCheck;
   }
-  static Lines ShownKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
-  // A new box in the editor and the journal recording again, so that each run names as the first.
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
 };
 
 // An older fillet cannot remove its sharp edges in the part and shape contexts: the check goes off
@@ -105,26 +91,23 @@ TEST_F(VarFilletBridgeTest, TheSharpEdgeRemovalOfAnOlderFilletIsRefusedAndUnchec
       {"PART", 13, {}, true},
   };
   for (const Case& c : cases) {
-    Lines journals[2];
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.context) + " " + std::to_string(c.level) + (widget ? " widget" : " classic"));
-      Renew();
+    SCOPED_TRACE(std::string(c.context) + " " + std::to_string(c.level));
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       ASSERT_TRUE(Begin(widget, c.context));
       QARPickInView(box.pad, "Top/Front");
       ASSERT_TRUE(Fillet());
       QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", c.level);
       QARScriptedUser user(box.part);
       user.Check(widget ? "InternalEdgeCheck" : "SharpEdgeRemove", true);
-      EXPECT_EQ(ShownKeys(), c.keys);
+      EXPECT_EQ(ShownErrorKeys(), c.keys);
       EXPECT_EQ(Fillet()->GetSharpEdgeRemovalMode(), c.removal ? 1 : 0);
       EXPECT_EQ(SharpEdgeRemovalChecked(widget), c.removal);
       const QARIPrtEdgeFillet_var fillet = Fillet();
       user.OK();
       EXPECT_FALSE(Running<QARPrtModifyVarFilletCommand>());
       EXPECT_EQ(fillet->GetSharpEdgeRemovalMode(), c.removal ? 1 : 0);
-      journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-    }
-    EXPECT_EQ(journals[0], journals[1]) << c.context << " " << c.level;
+      KeepJournal();
+    });
   }
 }
 
@@ -153,10 +136,7 @@ TEST_F(VarFilletBridgeTest, OKKeepsTheWidgetsOptionsExpandedOrCollapsedForTheNex
 // value, typed in the fillet's panel, copied to every point from the values table. Both panels
 // give the same journal, and its replay makes a fillet whose points hold the value.
 TEST_F(VarFilletBridgeTest, TheValuesCommandOfEitherPanelCopiesThePointsValueWithTheSameJournal) {
-  Lines journals[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     prt_edit_variable_fillet = 1;
     QARPrtModifyVarFilletCommand* definition = Begin(widget);
     ASSERT_TRUE(definition);
@@ -191,15 +171,14 @@ TEST_F(VarFilletBridgeTest, TheValuesCommandOfEitherPanelCopiesThePointsValueWit
     ASSERT_EQ(Running<QARPrtModifyVarFilletCommand>(), definition);
     user.OK();
     ASSERT_FALSE(Running<QARPrtModifyVarFilletCommand>());
-    EXPECT_TRUE(ShownKeys().empty());
-    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
+    EXPECT_TRUE(ShownErrorKeys().empty());
+    KeepJournal();
     QARTestBoxPart fresh;
     const QARIEdgeFillet_var replayed(ReplayedFeature(box.part, fresh));
     ASSERT_TRUE(replayed);
     ASSERT_EQ(replayed->GetVariationPoints().Size(), 2);
     for (int i = 1; i <= 2; ++i) EXPECT_EQ(replayed->GetPointValueParameter(i)->GetRealValue(), 6.0) << i;
-  }
-  EXPECT_EQ(journals[0], journals[1]);
+  });
 }
 
 }  // namespace

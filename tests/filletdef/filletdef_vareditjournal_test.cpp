@@ -37,16 +37,6 @@ QARISpecObject_var LimitingPointOn(QARSpecObject* fillet, const QARISpecObject_v
   return QARAddFilletLimitingElement(QARISpecObject_var(fillet), QARISpecObject_var(onEdge));
 }
 
-// A variable fillet of radius 2 on the edges, made by part's factory.
-QARSpecObject* VariableFilletOn(const QARTestBoxPart& part, const QARListValQARISpecObject_var& edges) {
-  const QARISpecObject_var made = QARIPrtFilletFactory_var(part.part)->CreateVarRadEdgeFillet(0);
-  QARIEdgeFillet_var edge(made.get());
-  edge->SetRadiusType(1);
-  edge->SetEdges(edges);
-  edge->SetRadius(2.0);
-  return QARSpecObject::From(made.get());
-}
-
 enum class Lost { EdgeWithPointAndKeepEdge, VertexPoint, LimitingFace, LimitingPoint };
 
 // A variable fillet of radius 2 on the pad's Top/Front and on what the case loses of the box
@@ -54,14 +44,14 @@ enum class Lost { EdgeWithPointAndKeepEdge, VertexPoint, LimitingFace, LimitingP
 // part its edit's journal is replayed on.
 QARSpecObject* FilletThatLost(const QARTestBoxPart& part, Lost lost) {
   QARSpecObject* gone = QARSceneBuilder::AddSeamedBox("Gone", part.body, 40.0, 20.0, 10.0);
-  QARListValQARISpecObject_var edges;
-  edges.Append(FeatureOf(part.pad, "Top/Front"));
-  if (lost == Lost::EdgeWithPointAndKeepEdge) edges.Append(FeatureOf(gone, "Top/Front/Left"));
-  QARSpecObject* fillet = VariableFilletOn(part, edges);
+  const QARISpecObject_var front = FeatureOf(part.pad, "Top/Front");
+  QARSpecObject* fillet = lost == Lost::EdgeWithPointAndKeepEdge
+                              ? VariableFilletOn(part, {front, FeatureOf(gone, "Top/Front/Left")}, 2.0)
+                              : VariableFilletOn(part, {front}, 2.0);
   const QARISpecObject_var made(fillet);
   QARIEdgeFillet_var edge(fillet);
   if (lost == Lost::EdgeWithPointAndKeepEdge) {
-    edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(made, edges[2], 4.0), 3.0);
+    edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(made, edge->GetEdges()[2], 4.0), 3.0);
     QARListValQARISpecObject_var kept;
     kept.Append(FeatureOf(gone, "Top/Back/Left"));
     QARIPrtEdgeFillet_var(fillet)->AddKeepEdges(kept);
@@ -69,7 +59,7 @@ QARSpecObject* FilletThatLost(const QARTestBoxPart& part, Lost lost) {
   if (lost == Lost::VertexPoint) edge->AddVariationPoint(FeatureOf(gone, "Bottom/Front/Left"), 2.5);
   if (lost == Lost::LimitingFace) QARAddFilletLimitingElement(made, FeatureOf(gone, "TopLeft"));
   if (lost == Lost::LimitingPoint) LimitingPointOn(fillet, FeatureOf(gone, "Top/Front/Left"));
-  gone->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+  TakeTheCellsAway(gone);
   return fillet;
 }
 
@@ -115,10 +105,8 @@ TEST_F(VarFilletEditJournalTest, WhatTheEditsStartTakesOffIsJournaledAndTheRepla
        {"WithdrawLimitingElement"}},
   };
   for (const Case& c : cases) {
-    Lines journals[2];
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Restart(widget);
+    SCOPED_TRACE(c.name);
+    ExpectTheSameJournalFromBothPanels([&](bool /*widget*/) {
       QARSpecObject* fillet = FilletThatLost(box, c.lost);
       ASSERT_EQ(Holds(fillet), c.before);
       const size_t first = Journal().size() + 1;
@@ -127,21 +115,20 @@ TEST_F(VarFilletEditJournalTest, WhatTheEditsStartTakesOffIsJournaledAndTheRepla
       EXPECT_EQ(Holds(fillet), c.after);
       QARScriptedUser(box.part).OK();
       EXPECT_FALSE(Definition());
-      journals[widget ? 1 : 0] = JournalFrom(first);
-      EXPECT_EQ(Methods(journals[widget ? 1 : 0]), c.methods);
+      KeepJournal(JournalFrom(first));
+      EXPECT_EQ(Methods(JournalFrom(first)), c.methods);
       // The macro of the edit, replayed on a part that lost the same inputs, ends without them.
       QARSpecObject* replayed =
           ReplayedOnFreshPart(first, [&c](const QARTestBoxPart& fresh) { return FilletThatLost(fresh, c.lost); });
       EXPECT_EQ(Holds(replayed), c.after);
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.name;
+    });
   }
 }
 
 TEST_F(VarFilletEditJournalTest, CancelTakesTheEditsStartOutOfTheJournal) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    Restart(widget);
+    Renew(widget);
     QARSpecObject* fillet = FilletThatLost(box, Lost::EdgeWithPointAndKeepEdge);
     const size_t lines = Journal().size();
     ASSERT_TRUE(Edit(fillet));
@@ -163,11 +150,9 @@ class VarFilletChangeShapeLimitTest : public VarFilletEditJournalTest {
   }
   QARSpecObject* LimitedFilletUnderChangedPart(bool kinded) {
     QARSpecObject* gone = QARSceneBuilder::AddBox("Gone", box.body, 40.0, 20.0, 10.0);
-    QARListValQARISpecObject_var edges;
-    edges.Append(FeatureOf(box.pad, "Top/Front"));
-    edges.Append(FeatureOf(gone, "Top/Front"));
-    QARSpecObject* fillet = VariableFilletOn(box, edges);
-    lostEdge = edges[2];
+    const QARISpecObject_var front = FeatureOf(box.pad, "Top/Front");
+    lostEdge = FeatureOf(gone, "Top/Front");
+    QARSpecObject* fillet = VariableFilletOn(box, {front, lostEdge}, 2.0);
     const QARISpecObject_var limit = LimitingPointOn(fillet, lostEdge);
     if (kinded) QARIPrtLimitingElement_var(limit.get())->SetKind(1);
     auto* body = dynamic_cast<QARBody*>(gone->GetObject("Body"));
@@ -193,7 +178,7 @@ TEST_F(VarFilletChangeShapeLimitTest, ALimitingPointOnTheRebuiltEdgeWaitsForTheA
   for (const Case& c : cases) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Restart(false);
+      Renew(false);
       QARSpecObject* fillet = LimitedFilletUnderChangedPart(c.kinded);
       ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetUpdateErrorDiagnosis(), QARFilletLostRibbonDiagnosis);
       QARSetVidDisplayRequired(widget);

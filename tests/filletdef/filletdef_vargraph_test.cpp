@@ -11,6 +11,7 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "FunctionalSupportServices.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -33,17 +34,6 @@
 
 namespace {
 
-// A field of each panel generation and the state a click in it enters.
-struct Field {
-  const char* classic;
-  const char* widget;
-  const char* state;
-};
-const Field kEdges{"ObjectFrameMulti", "EdgeFilletSelector", "VarFillet"};
-const Field kKeep{"RelimitObjectFrameMulti", "KeepEdgeSelector", "KeepEdgeState"};
-const Field kPoints{"PointFrame", "VariablePointSelector", "SelVertexPoint"};
-const Field kLimiting{"PartingObjectFrame", "LimitingEltSelector", "PartingState"};
-const Field kBlend{"BlendObjectFrame", "BlendCornerSelector", "BlendState"};
 constexpr const char* kFeatures = "SelectedFeaturesState";
 
 class VarFilletGraphTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
@@ -52,18 +42,6 @@ class VarFilletGraphTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
     CancelRunningCommands();
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
-  }
-  // The fillet's creation as the host starts it (by default of a variable radius) with the panel
-  // generation asked, on the box's top front edge.
-  QARScriptedUser Open(bool widget, const char* context = "PART",
-                       const char* launcher = "QARPrtCreateVarFilletCommand") {
-    EXPECT_TRUE(StartLauncher(widget, launcher, context));
-    EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
-    Pick("Top/Front");
-    return QARScriptedUser(box.part);
-  }
-  static void Click(QARScriptedUser& user, const Field& field, bool widget) {
-    user.Click(widget ? field.widget : field.classic);
   }
   static void SelectPropagation(QARScriptedUser& user, const char* line, bool widget) {
     user.Select(widget ? "PropagModeCombo" : "PropagationCombo", line);
@@ -82,17 +60,14 @@ class VarFilletGraphTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
 // The arrow of a limiting face turns it from every field state that the face leaves open: the new side is written,
 // journaled for the replay, and the command stays where it was; both panels write the same journal.
 TEST_F(VarFilletGraphTest, TheArrowOfALimitingFaceTurnsItFromEveryFieldStateJournaledInEitherPanel) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
-    QARScriptedUser user = Open(widget);
-    Click(user, kLimiting, widget);
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
+    QARScriptedUser user = StartOnTopFront(widget);
+    user.Click(kLimitingField.Named(widget));
     user.PickCell("face", "Left", "Pad.1");
     ASSERT_TRUE(FirstLimit());
-    for (const Field& field : {kEdges, kKeep, kPoints, kLimiting, kBlend}) {
+    for (const Field& field : {kEdgesField, kKeepEdgesField, kPointsField, kLimitingField, kBlendField}) {
       SCOPED_TRACE(field.state);
-      Click(user, field, widget);
+      user.Click(field.Named(widget));
       ASSERT_EQ(State(), field.state);
       QARPrtFilletMultiAxis* arrow = ShownArrow();
       ASSERT_TRUE(arrow);
@@ -106,10 +81,9 @@ TEST_F(VarFilletGraphTest, TheArrowOfALimitingFaceTurnsItFromEveryFieldStateJour
     }
     EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
     EXPECT_TRUE(ShownErrorKeys().empty());
-    journals.push_back(Journal());
+    KeepJournal();
     user.Cancel();
-  }
-  EXPECT_EQ(journals[0], journals[1]);
+  });
 }
 
 class VarFilletFeatureGraphTest : public VarFilletGraphTest {
@@ -130,12 +104,12 @@ TEST_F(VarFilletFeatureGraphTest, TheEdgesFieldOfAFilletOfFeaturesLeadsToTheFeat
     Renew();
     TarvelTracks = 1;  // the panels then offer the tracks check
     // Of a constant radius, to which a rules-based part offers its feature propagations.
-    QARScriptedUser user = Open(widget, "PART", "QARPrtCreateFilletCommand");
+    QARScriptedUser user = StartOnTopFront(widget, "PART", "QARPrtCreateFilletCommand");
     SelectPropagation(user, "Intersection", widget);
     ASSERT_EQ(State(), kFeatures);
-    Click(user, kKeep, widget);
-    ASSERT_EQ(State(), kKeep.state);
-    Click(user, kEdges, widget);
+    user.Click(kKeepEdgesField.Named(widget));
+    ASSERT_EQ(State(), kKeepEdgesField.state);
+    user.Click(kEdgesField.Named(widget));
     EXPECT_EQ(State(), kFeatures);
     QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
     fillet->SetAttribute("TrackActivation", 0);
@@ -163,7 +137,7 @@ TEST_F(VarFilletGraphTest, AnEditedFilletsOptionsShowInEitherPanelAsItOpens) {
     SCOPED_TRACE(widget ? "widget" : "classic");
     Renew();
     prt_RelativeSetback = prt_G1_Fillet = TarvelTracks = 1;  // the panels then offer every check
-    QARScriptedUser user = Open(widget);
+    QARScriptedUser user = StartOnTopFront(widget);
     QARSpecObject* fillet = QARSpecObject::From(Fillet().get());
     ASSERT_TRUE(fillet);
     user.OK();
@@ -219,7 +193,7 @@ TEST_F(VarFilletGraphTest, AnOlderFilletsSpineIsACurveOfAtMostTwoEdgesInEitherPa
       auto polyline = QARSpecObject_var::Adopt(
           QARCreateGeometricPolyline("Polyline.9", {{0, 0, 40}, {10, 0, 40}, {10, 10, 40}, {0, 10, 40}}));
       box.part->InsertChild(polyline.get());
-      QARScriptedUser user = Open(widget);
+      QARScriptedUser user = StartOnTopFront(widget);
       QARSpecObject::From(Fillet().get())->SetAttribute("CreationLevel.ModifFillet1", c.level);
       user.Check(widget ? "SpineCircleCheck" : "CircleFillet", true);
       ASSERT_EQ(State(), "SpineState");
@@ -242,7 +216,7 @@ TEST_F(VarFilletGraphTest, AFunctionalFilletKeepsItsShowStateThroughAnEdit) {
     SCOPED_TRACE(state);
     Renew();
     EnterAFunctionalBodyResolvingToASupport(box.part);
-    QARScriptedUser user = Open(false, "Functional");
+    QARScriptedUser user = StartOnTopFront(false, "Functional");
     ASSERT_TRUE(Definition() && Definition()->IsInFunctionalContext());
     QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
     ASSERT_TRUE(fillet);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
+#include "VarFilletLauncherFixture.h"
 #include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -25,7 +25,6 @@
 #include "qar/features/update.h"
 #include "qar/journal.h"
 #include "qar/path.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/sketch.h"
@@ -42,23 +41,9 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarFilletEndTest : public FilletLauncherTest {
+class VarFilletEndTest : public VarFilletLauncherTest {
  protected:
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
-  static QARIEdgeFillet_var Fillet() {
-    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
-  }
   static QARSpecObject* FilletSpec() { return QARSpecObject::From(Fillet().get()); }
-  static Lines Keys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
-  static Lines Texts() {
-    Lines texts;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
-    return texts;
-  }
   // The fillet's edge featurized as an intersection edge of the kind given.
   QARISpecObject_var IntersectionEdge(const char* label, int kind) const {
     QARPathElement* path = QARPickPathOfCell(box.pad, label);
@@ -195,10 +180,10 @@ TEST_F(VarFilletEndTest, ASharpEdgeStatusOfFiveAsksAgainAndOnlyAGivenAnswerChang
     QARSpecObject* fillet = FilletSpec();
     fillet->SetAttribute("SharpEdgeRemoval", c.answer == QARDlgYesAnswer ? 0 : 1);
     fillet->SetAttribute("SharpEdgeStatus", c.status);
-    const size_t shown = Keys().size();
+    const size_t shown = ShownErrorKeys().size();
     if (c.asked) QARDlgQueueModalAnswer(c.answer);
     QARScriptedUser(box.part).OK();
-    const Lines keys = Keys();
+    const Lines keys = ShownErrorKeys();
     EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()),
               c.asked ? Lines{"SharpEdgeRemoval"} : Lines{});
     EXPECT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSharpEdgeRemovalMode(), c.removal);
@@ -236,7 +221,7 @@ TEST_F(VarFilletEndTest, InTheVolumeContextTheSharpEdgeRemovalIsNeverRefused) {
   FilletSpec()->SetAttribute("CreationLevel.ModifFillet1", 12);
   QARIPrtEdgeFillet_var(Fillet().get())->SetSharpEdgeRemovalMode(1);
   Definition()->UpgradeOldFillet(4);
-  EXPECT_TRUE(Keys().empty());
+  EXPECT_TRUE(ShownErrorKeys().empty());
   EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetSharpEdgeRemovalMode(), 1);
 }
 
@@ -258,10 +243,10 @@ TEST_F(VarFilletEndTest, TheSharpEdgeRemovalOfAnOlderFilletIsRefusedInThePartAnd
     ASSERT_TRUE(Definition());
     QARPickInView(box.pad, "Top/Front");
     FilletSpec()->SetAttribute("CreationLevel.ModifFillet1", c.level);
-    const size_t shown = Keys().size();
+    const size_t shown = ShownErrorKeys().size();
     QARScriptedUser user(box.part);
     user.Check("SharpEdgeRemove", true);
-    const Lines keys = Keys();
+    const Lines keys = ShownErrorKeys();
     EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), c.keys);
     EXPECT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetSharpEdgeRemovalMode(), c.removal);
     auto* check = dynamic_cast<QARDlgCheckButton*>(Definition()->GiveMyPanel()->FindDialog("SharpEdgeRemove"));
@@ -308,7 +293,7 @@ TEST_F(VarFilletEndTest, EachPickedPointGetsAHandleAndItsDimensionHighlightedAnd
   for (QARPrtVarFilletPoint* handle : Handles()) EXPECT_EQ(handle->GetMode(), 0);
   ASSERT_TRUE(Handles()[0]->Click());
   EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 3);
-  EXPECT_TRUE(Keys().empty());
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 TEST_F(VarFilletEndTest, TheRadiusDimensionsAreShownOrHiddenPointByPointAndCancelShowsThemAgain) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "LostInputScene.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
@@ -40,13 +41,6 @@ class VarFilletLostInputsTest : public EdgeFilletCommandTest<QARPrtModifyVarFill
     auto* made = dynamic_cast<QARCommand*>(QARClassDictionary::Get().CreateByName(launcher, const_cast<char*>("PART")));
     ASSERT_TRUE(made);
     QARCommandSelector::Get().StartCommand(made);
-  }
-  // A feature designating the cell of that label of solid.
-  static QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label) {
-    QARPathElement* cell = QARPickPathOfCell(solid, label);
-    QARISpecObject_var feature = QARIFeaturize_var(cell->GetLeafElement())->Featurize(MfTemporaryBody);
-    cell->Release();
-    return feature;
   }
   // A fillet made by launcher on the pad's "Top/Front" and, for the inputs to lose, on the solid
   // "Gone", whose cells are then taken away; what the user picks is picked, what the host alone
@@ -81,8 +75,7 @@ class VarFilletLostInputsTest : public EdgeFilletCommandTest<QARPrtModifyVarFill
       fillet->SetUpdateState(false, sick.get());
     }
     // The solid is rebuilt without its cells.
-    if (lost != Lost::SickEdge && lost != Lost::Nothing)
-      gone->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+    if (lost != Lost::SickEdge && lost != Lost::Nothing) TakeTheCellsAway(gone);
     return fillet;
   }
   static int KeepEdgeCount(QARSpecObject* fillet) { return QARIPrtEdgeFillet_var(fillet)->GetKeepEdges().Size(); }

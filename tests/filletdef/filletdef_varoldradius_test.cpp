@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "LostInputScene.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -34,27 +35,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// A feature designating the cell of that label of solid.
-QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label) {
-  QARPathElement* cell = QARPickPathOfCell(solid, label);
-  QARISpecObject_var feature = QARIFeaturize_var(cell->GetLeafElement())->Featurize(MfTemporaryBody);
-  cell->Release();
-  return feature;
-}
-
-// A variable fillet of radius on the objects given, made in part by the part's factory.
-QARISpecObject_var VariableFillet(const QARTestBoxPart& part, std::initializer_list<QARISpecObject_var> objects,
-                                  double radius) {
-  const QARISpecObject_var fillet = QARIPrtFilletFactory_var(part.part)->CreateVarRadEdgeFillet(0);
-  QARIEdgeFillet_var edge(fillet.get());
-  edge->SetRadiusType(1);
-  QARListValQARISpecObject_var edges;
-  for (const QARISpecObject_var& object : objects) edges.Append(object);
-  edge->SetEdges(edges);
-  edge->SetRadius(radius);
-  return fillet;
-}
-
 // The scenes of the edits, built the same on the test's part and on the part a journal is replayed on.
 struct Scene {
   QARSpecObject* fillet = nullptr;
@@ -69,7 +49,7 @@ struct Scene {
 Scene LostEdgeWithPoints(const QARTestBoxPart& part) {
   QARSpecObject* gone = QARSceneBuilder::AddBox("Gone", part.body, 40.0, 20.0, 10.0);
   const QARISpecObject_var lost = FeatureOf(gone, "Top/Front");
-  const QARISpecObject_var fillet = VariableFillet(part, {FeatureOf(part.pad, "Top/Front"), lost}, 2.0);
+  const QARISpecObject_var fillet(VariableFilletOn(part, {FeatureOf(part.pad, "Top/Front"), lost}, 2.0));
   QARIEdgeFillet_var edge(fillet.get());
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, lost, 10.0), 3.0);
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, lost, 30.0), 4.0);
@@ -81,7 +61,7 @@ Scene LostEdgeWithPoints(const QARTestBoxPart& part) {
   QARListValQARIQvoParm_var inputs;
   inputs.Append(scene.input);
   QARCreateRelation(scene.driven.get(), inputs, [](const std::vector<double>& v) { return 2.0 * v[0]; });
-  gone->SetAttribute("Body", QARBaseUnknown_var::Adopt(new QARBody));
+  TakeTheCellsAway(gone);
   return scene;
 }
 
@@ -89,7 +69,7 @@ Scene LostEdgeWithPoints(const QARTestBoxPart& part) {
 // one at its middle (radius 6); every input resolves.
 Scene FilletWithPoints(const QARTestBoxPart& part) {
   const QARISpecObject_var front = FeatureOf(part.pad, "Top/Front");
-  const QARISpecObject_var fillet = VariableFillet(part, {front}, 5.0);
+  const QARISpecObject_var fillet(VariableFilletOn(part, {front}, 5.0));
   QARIEdgeFillet_var edge(fillet.get());
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, front, 0.0), 3.0);
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(fillet, front, 50.0), 6.0);
@@ -103,12 +83,6 @@ class VarFilletOldRadiusTest : public EdgeFilletCommandTest<QARPrtModifyVarFille
   void TearDown() override {
     QARSetVidDisplayRequired(false);
     EdgeFilletCommandTest::TearDown();
-  }
-  // A new session, so that each panel's run names its objects as the first did, with the panel asked.
-  void Restart(bool widget) {
-    TearDown();
-    SetUp();
-    QARSetVidDisplayRequired(widget);
   }
   static QARIEdgeFillet_var Of(QARSpecObject* fillet) { return QARIEdgeFillet_var(fillet); }
   // Each variation point as "<distance along its edge> <its edge's label> <radius>".
@@ -126,11 +100,6 @@ class VarFilletOldRadiusTest : public EdgeFilletCommandTest<QARPrtModifyVarFille
                        std::to_string(Of(fillet)->GetPointValueParameter(i)->GetRealValue()));
     }
     return points;
-  }
-  // The journal's lines from the 1-based position first on.
-  static Lines JournalFrom(size_t first) {
-    const Lines all = Journal();
-    return Lines(all.begin() + static_cast<std::ptrdiff_t>(first - 1), all.end());
   }
   static bool IsDriven(const QARIQvoParm_var& parameter) {
     const std::unique_ptr<QARListValQARBaseUnknown_var> relations(parameter->ListRelations(kQARRelationsDrivingIt));
@@ -153,10 +122,7 @@ class VarFilletOldRadiusTest : public EdgeFilletCommandTest<QARPrtModifyVarFille
 
 TEST_F(VarFilletOldRadiusTest, TheEdgePickedInPlaceOfALostOneGetsItsPointsValuesAndFormulaBackAndReplays) {
   const Lines handedBack = {"25 Top/Back 3.000000", "75 Top/Back 4.000000"};
-  Lines journals[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Restart(widget);
+  ExpectTheSameJournalFromBothPanels([&](bool /*widget*/) {
     const Scene scene = LostEdgeWithPoints(box);
     const size_t first = Journal().size() + 1;
     ASSERT_TRUE(Edit(scene.fillet));
@@ -185,7 +151,17 @@ TEST_F(VarFilletOldRadiusTest, TheEdgePickedInPlaceOfALostOneGetsItsPointsValues
               (Lines{handedBack[0], handedBack[1], "0 Top/Left " + shown, "50 Top/Left " + shown}));
     QARScriptedUser(box.part).OK();
     EXPECT_FALSE(Definition());
-    journals[widget ? 1 : 0] = JournalFrom(first);
+    const Lines journal = JournalFrom(first);
+    Lines imposed;
+    for (const std::string& line : journal)
+      if (line.find("AddImposedVertex") != std::string::npos) imposed.push_back(line);
+    ASSERT_EQ(imposed.size(), 4u);
+    // The edit's start withdraws the lost edge and its two points before the pick adds the new edge.
+    ASSERT_GE(journal.size(), 4u);
+    EXPECT_EQ(journal[0].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << journal[0];
+    for (size_t i : {1u, 2u}) EXPECT_EQ(journal[i].rfind("varRadEdgeFillet1.WithdrawImposedVertex ", 0), 0u);
+    EXPECT_EQ(journal[3].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journal[3];
+    KeepJournal(journal);
     // The journal rebuilds the same points on a new part where the edge was lost the same way.
     const QARMacroScript script = QARMacroScript::Capture(box.part, static_cast<int>(first));
     const QARTestBoxPart fresh = QARBuildBoxPart();
@@ -195,23 +171,13 @@ TEST_F(VarFilletOldRadiusTest, TheEdgePickedInPlaceOfALostOneGetsItsPointsValues
     EXPECT_EQ(Labels(Of(replayed.fillet)->GetEdges()), (Lines{"Top/Front", "Top/Back", "Top/Left"}));
     EXPECT_EQ(Points(replayed.fillet),
               (Lines{handedBack[0], handedBack[1], "0 Top/Left " + shown, "50 Top/Left " + shown}));
-  }
-  Lines imposed;
-  for (const std::string& line : journals[0])
-    if (line.find("AddImposedVertex") != std::string::npos) imposed.push_back(line);
-  ASSERT_EQ(imposed.size(), 4u);
-  // The edit's start withdraws the lost edge and its two points before the pick adds the new edge.
-  ASSERT_GE(journals[0].size(), 4u);
-  EXPECT_EQ(journals[0][0].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << journals[0][0];
-  for (size_t i : {1u, 2u}) EXPECT_EQ(journals[0][i].rfind("varRadEdgeFillet1.WithdrawImposedVertex ", 0), 0u);
-  EXPECT_EQ(journals[0][3].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << journals[0][3];
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 TEST_F(VarFilletOldRadiusTest, CancelGivesTheFilletBackWithItsPointsAndItsFormula) {
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    Restart(widget);
+    Renew(widget);
     const Scene scene = LostEdgeWithPoints(box);
     const std::string before = QARModelFingerprint(box.part);
     const Lines points = Points(scene.fillet);
@@ -234,10 +200,7 @@ TEST_F(VarFilletOldRadiusTest, CancelGivesTheFilletBackWithItsPointsAndItsFormul
 // edge whose vertex holds a point of another value joins the fillet without a radius of its own,
 // and the user is told once the pick has done the rest.
 TEST_F(VarFilletOldRadiusTest, AnEdgeJoiningAFilletOfPointsTakesThePanelsValueAtItsVerticesOrIsToldItCannot) {
-  Lines journals[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Restart(widget);
+  ExpectTheSameJournalFromBothPanels([&](bool /*widget*/) {
     const Scene scene = FilletWithPoints(box);
     const size_t first = Journal().size() + 1;
     ASSERT_TRUE(Edit(scene.fillet));
@@ -263,15 +226,14 @@ TEST_F(VarFilletOldRadiusTest, AnEdgeJoiningAFilletOfPointsTakesThePanelsValueAt
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back().rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << lines.back();
     QARScriptedUser(box.part).OK();
-    journals[widget ? 1 : 0] = JournalFrom(first);
+    KeepJournal(JournalFrom(first));
     // The journal rebuilds the points the value made.
     const QARMacroScript script = QARMacroScript::Capture(box.part, static_cast<int>(first));
     const QARTestBoxPart fresh = QARBuildBoxPart();
     const Scene replayed = FilletWithPoints(fresh);
     ASSERT_EQ(script.Replay(fresh.part), "");
     EXPECT_EQ(Points(replayed.fillet), Points(scene.fillet));
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 // A vertex of the fillet's points lost with its edge is saved apart: the next point picked takes
@@ -280,7 +242,7 @@ TEST_F(VarFilletOldRadiusTest, ThePointPickedAfterAVertexWasLostTakesTheVertexsV
   Lines journals[2];
   for (const bool widget : {false, true}) {
     SCOPED_TRACE(widget ? "widget" : "classic");
-    Restart(widget);
+    Renew(widget);
     Scene scene = LostEdgeWithPoints(box);
     // Gone's points are a vertex of its edge, of radius 7 (twice the input by the formula).
     QARIEdgeFillet_var edge(scene.fillet);
@@ -333,14 +295,11 @@ TEST_F(VarFilletOldRadiusTest, ThePointPickedAfterAVertexWasLostTakesTheVertexsV
 // A saved point the edge picked in place of its own cannot carry gives its value to the whole edge:
 // the edge takes it at its vertices, without a message.
 TEST_F(VarFilletOldRadiusTest, ASavedPointTheNewEdgeCannotCarryGivesItsValueToTheWholeEdge) {
-  Lines journals[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Restart(widget);
+  ExpectTheSameJournalFromBothPanels([&](bool /*widget*/) {
     // A fillet on the pad's Top/Front and Top/Left, with a shape-design point over the middle of
     // Top/Left (radius 6); the last update found Top/Left sick.
     const QARISpecObject_var sickEdge = FeatureOf(box.pad, "Top/Left");
-    const QARISpecObject_var fillet = VariableFillet(box, {FeatureOf(box.pad, "Top/Front"), sickEdge}, 2.0);
+    const QARISpecObject_var fillet(VariableFilletOn(box, {FeatureOf(box.pad, "Top/Front"), sickEdge}, 2.0));
     QARIEdgeFillet_var edge(fillet.get());
     QARSpecObject* set = QARAddTestFeature(box.part, "GeometricalSet", "Geometrical Set.1");
     QARSpecObject* point = QARCreateShapeDesignPoint("Point.1", 0.0, 25.0, 20.0, nullptr);
@@ -364,10 +323,9 @@ TEST_F(VarFilletOldRadiusTest, ASavedPointTheNewEdgeCannotCarryGivesItsValueToTh
     EXPECT_EQ(lines[0].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << lines[0];
     EXPECT_EQ(lines[2].rfind("varRadEdgeFillet1.AddImposedVertex ref(", 0), 0u) << lines[2];
     QARScriptedUser(box.part).Cancel();
-    journals[widget ? 1 : 0] = lines;
+    KeepJournal(lines);
     QARSpecObject::From(fillet.get())->SetUpdateState(true, nullptr);
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 // The edges a vertex picked in the blend field brings into a fillet of points take the panel's

@@ -305,10 +305,7 @@ TEST_F(VarFilletPicksTest, AfterTheLastPointLeavesTheEdgesABlendBringsGetPointsA
 TEST_F(VarFilletPicksTest, AFaceOfTheFilletBecomesItsSharpEdgesWhenSeveralValuesAreAsked) {
   const int kept = prt_Constant_By_Pieces;
   const Lines edges{"Top/Front", "Front/Right", "Front/Left", "Bottom/Front"};
-  Lines journals[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     prt_Constant_By_Pieces = 1;
     ASSERT_NO_FATAL_FAILURE(Launch("QARPrtCreateFilletCommand", widget));
     QARScriptedUser user(box.part);
@@ -324,9 +321,8 @@ TEST_F(VarFilletPicksTest, AFaceOfTheFilletBecomesItsSharpEdgesWhenSeveralValues
     EXPECT_EQ(held, wanted);
     EXPECT_EQ(ShownErrorKeys(), Lines{});
     OKAndExpectTheReplayMakesTheSameFillet(user);
-    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+    KeepJournal();
+  });
   prt_Constant_By_Pieces = kept;
 }
 
@@ -334,10 +330,7 @@ TEST_F(VarFilletPicksTest, AFaceOfTheFilletBecomesItsSharpEdgesWhenSeveralValues
 // at a ratio of the whole chain's length from the chain's extremum along (1, 2, 3): the seamed
 // top's back right corner, a quarter of the top's width away round a chain of 300 mm.
 TEST_F(VarFilletPicksTest, APointPickedOnAClosedChainLiesWherePickedAtARatioOfTheWholeChain) {
-  Lines journals[2];
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     ASSERT_NO_FATAL_FAILURE(Launch("QARPrtCreateVarFilletCommand", widget));
     QARScriptedUser user(box.part);
     user.PickEdgeChain(
@@ -358,9 +351,8 @@ TEST_F(VarFilletPicksTest, APointPickedOnAClosedChainLiesWherePickedAtARatioOfTh
     EXPECT_LT(at.DistanceTo(QARMathPoint(100, 25, 20)), 1e-6);
     const double ratio = QARIQvoParm_var(point->GetObject("Ratio"))->GetRealValue();
     EXPECT_TRUE(std::fabs(ratio - 25.0 / 300) < 1e-6 || std::fabs(ratio - 275.0 / 300) < 1e-6) << ratio;
-    journals[widget ? 1 : 0] = QARMacroJournal::GetLines();
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+    KeepJournal();
+  });
 }
 
 }  // namespace

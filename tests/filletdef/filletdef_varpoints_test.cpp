@@ -91,12 +91,7 @@ class VarFilletPointsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     return user;
   }
   // A pick of the cylinder's top circle where the pointer met it.
-  void PickCircleAt(const QARMathPoint& at) const {
-    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "TopCircle"));
-    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
-    path->AddChildElement(met.get());
-    QARCommandSelector::Get().OfferPick(path.get());
-  }
+  void PickCircleAt(const QARMathPoint& at) const { PickCellAt(cylinder, "TopCircle", at); }
   // The point of the top circle at the angle whose cosine and sine are given.
   static QARMathPoint OnCircle(double cosine, double sine) { return QARMathPoint(200 + 10 * cosine, 10 * sine, 20); }
   static double RatioOf(const QARISpecObject_var& point) {

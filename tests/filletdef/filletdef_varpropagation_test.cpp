@@ -95,18 +95,16 @@ class VarFilletPropagationTest : public EdgeFilletCommandTest<QARPrtModifyVarFil
   }
   // A new variable fillet on the box's top front edge, in the panel kind asked.
   void OpenOnTopFront(bool widget) {
-    Renew();
     Open("QARPrtCreateVarFilletCommand", widget);
     Pick("Top/Front");
   }
   // A constant-radius fillet of a rules-based part on the box's top front edge, the feature line
   // chosen in the panel kind asked.
   void OpenOnFeatures(const char* line, bool widget) {
-    Renew();
     prt_rules_based = f_against_features = 1;
     Open("QARPrtCreateFilletCommand", widget);
     Pick("Top/Front");
-    QARScriptedUser(box.part).Select(widget ? kPropagation.widget : kPropagation.classic, line);
+    QARScriptedUser(box.part).Select(kPropagation.Named(widget), line);
   }
   // The intersect panel of either generation is shown.
   static bool IntersectPanelShown(bool widget) {
@@ -148,7 +146,7 @@ TEST_F(VarFilletPropagationTest, ARulesBasedPartOffersTheFeatureLinesToAConstant
     EXPECT_EQ(PropagationLines(widget), featureLines);
     for (const Turn& turn : turns) {
       SCOPED_TRACE(turn.name);
-      user.Click(widget ? turn.control.widget : turn.control.classic);
+      user.Click(turn.control.Named(widget));
       EXPECT_EQ(PropagationLines(widget), turn.lines);
     }
     EXPECT_EQ(ShownErrorKeys(), Lines{});
@@ -161,11 +159,12 @@ TEST_F(VarFilletPropagationTest, LeavingThePropagationOfFeaturesClosesTheInterse
   for (const FeatureLine& c : kFeatureLines) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
+      Renew();
       OpenOnFeatures(c.line, widget);
       QARScriptedUser user(box.part);
       ASSERT_EQ(Fillet()->GetPropagation(), c.propagation);
       ASSERT_TRUE(IntersectPanelShown(widget));
-      user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+      user.Select(kPropagation.Named(widget), "Minimal");
       EXPECT_EQ(Fillet()->GetPropagation(), 1);
       EXPECT_EQ(State(), "VarFillet");
       EXPECT_FALSE(IntersectPanelShown(widget));
@@ -199,10 +198,8 @@ TEST_F(VarFilletPropagationTest, TheToolbarSettingGivesThePropagationOfTheFillet
       {"shape design, C1 edges", "SHAPE", true, false, 0, {"varRadEdgeFillet1.WithdrawEdgeToFillet ref(reference1)"}},
   };
   for (const Case& c : cases) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Renew();
+    SCOPED_TRACE(c.name);
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       SingleEdgeActivation = c.oneByOne ? 1 : 0;
       QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.oneByOne);
       const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
@@ -222,13 +219,12 @@ TEST_F(VarFilletPropagationTest, TheToolbarSettingGivesThePropagationOfTheFillet
         return line.find(".AddEdgeToFillet ") != std::string::npos;
       });
       EXPECT_EQ(Lines(picked + (picked != journal.end() ? 1 : 0), journal.end()), c.journaled);
-      journals.push_back(journal);
+      KeepJournal(journal);
       QARScriptedUser(box.part).Cancel();
       c.c1 ? filter->SwitchOffC1IntersectEdgeSelection(true) : filter->SwitchOffIntersectEdgeSelection(true);
       SingleEdgeActivation = 0;
       QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.name;
+    });
   }
 }
 
@@ -243,15 +239,13 @@ TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPoint
   };
   const Case cases[] = {{"Tangency", 1, {}}, {"Minimal", 0, {"PrtFilletInp3"}}};
   for (const Case& c : cases) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
-      Renew();
+    SCOPED_TRACE(c.line);
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       QARSpecObject* seamed = QARSceneBuilder::AddSeamedBox("Seamed", box.body, 40.0, 20.0, 10.0);
       Open("QARPrtCreateVarFilletCommand", widget);
       QARScriptedUser user(box.part);
       QARPickInView(seamed, "Top/Front/Left");
-      user.Select(widget ? kPropagation.widget : kPropagation.classic, c.line);
+      user.Select(kPropagation.Named(widget), c.line);
       user.Click(widget ? "VariablePointSelector" : "PointFrame");
       ASSERT_EQ(State(), "SelVertexPoint");
       PickVertex(seamed, "Top/Front/Right");
@@ -267,9 +261,8 @@ TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPoint
       EXPECT_EQ(FilletEdges(), c.points > 0 ? (Lines{"Top/Front/Left", "Top/Front/Right"}) : Lines{"Top/Front/Left"});
       // The propagation is asked for the question alone: the user's preselection stays empty.
       EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetPSO()->GetSize(), 0);
-      journals.push_back(Journal());
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.line;
+      KeepJournal();
+    });
   }
 }
 
@@ -278,21 +271,12 @@ TEST_F(VarFilletPropagationTest, AVertexOfAnEdgeThePropagationReachesTakesAPoint
 // C1 intersect-edge selection is turned off without taking the new edges away. Both panels
 // journal the same.
 TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOfC1IntersectionEdges) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
-    prt_blend_corner = 1;
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
+    ASSERT_NO_FATAL_FAILURE(StartOnC1IntersectionEdge(widget));
     const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
-    ASSERT_TRUE(filter);
-    filter->SwitchOnC1IntersectEdgeSelection(2, true);
-    Open("QARPrtCreateVarFilletCommand", widget);
     QARScriptedUser user(box.part);
-    Pick("Top/Front");
-    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
-    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
     const size_t before = Journal().size();
-    user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+    user.Select(kPropagation.Named(widget), "Minimal");
     EXPECT_EQ(Fillet()->GetPropagation(), 1);
     ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
     EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
@@ -307,12 +291,11 @@ TEST_F(VarFilletPropagationTest, TheMinimalPropagationGivesBackTheInitialEdgesOf
     EXPECT_EQ(made[0], "varRadEdgeFillet1.put_EdgePropagation 0");
     EXPECT_EQ(made[1].rfind("varRadEdgeFillet1.WithdrawEdgeToFillet ref(", 0), 0u) << made[1];
     EXPECT_EQ(made[2].rfind("varRadEdgeFillet1.AddEdgeToFillet ref(", 0), 0u) << made[2];
-    journals.push_back(journal);
+    KeepJournal(journal);
     user.Cancel();
     filter->SwitchOffC1IntersectEdgeSelection(true);
     prt_blend_corner = 0;
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 // Sub-element intersection edges belong to the C1 edges taken one by one: once the selection
@@ -329,10 +312,7 @@ TEST_F(VarFilletPropagationTest, AnIntersectionEdgeOfAnotherSelectionModeEmpties
     }
     return made;
   };
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     prt_blend_corner = 1;
     SingleEdgeActivation = 1;
     QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(true);
@@ -351,17 +331,17 @@ TEST_F(VarFilletPropagationTest, AnIntersectionEdgeOfAnotherSelectionModeEmpties
     EXPECT_EQ(kinds(), Lines{"1"});
     EXPECT_EQ(FilletEdges(), Lines{"Top/Back"});
     EXPECT_EQ(Fillet()->GetPropagation(), 0);
-    journals.push_back(Journal());
+    const Lines journal = Journal();
+    EXPECT_NE(
+        std::find_if(journal.begin(), journal.end(),
+                     [](const std::string& line) { return line.find(".WithdrawEdgeToFillet ") != std::string::npos; }),
+        journal.end());
+    KeepJournal(journal);
     QARScriptedUser(box.part).Cancel();
     filter->SwitchOffC1IntersectEdgeSelection(true);
     SingleEdgeActivation = 0;
     prt_blend_corner = 0;
-  }
-  EXPECT_EQ(journals[1], journals[0]);
-  EXPECT_NE(
-      std::find_if(journals[0].begin(), journals[0].end(),
-                   [](const std::string& line) { return line.find(".WithdrawEdgeToFillet ") != std::string::npos; }),
-      journals[0].end());
+  });
 }
 
 // With the creation by vertex, the edges a vertex brings are journaled once, when they join; a
@@ -372,10 +352,7 @@ TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverI
     return std::count_if(journal.begin(), journal.end(),
                          [method](const std::string& line) { return line.find(method) != std::string::npos; });
   };
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     prt_create_by_vertex = 1;
     Open("QARPrtCreateVarFilletCommand", widget);
     QARScriptedUser user(box.part);
@@ -389,20 +366,18 @@ TEST_F(VarFilletPropagationTest, TheEdgesAVertexBroughtAreJournaledOnceWhateverI
     EXPECT_EQ(Fillet()->GetRadiusType(), 1);
     EXPECT_EQ(count(Journal(), ".AddEdgeToFillet "), brought + 1);
     EXPECT_EQ(ShownErrorKeys(), Lines{});
-    journals.push_back(Journal());
+    KeepJournal();
     user.Cancel();
     prt_create_by_vertex = 0;
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 // A propagation of features is journaled as itself, so that the replay of the session gives the
 // fillet the same propagation and the same features, in either panel.
 TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndReplayed) {
   for (const FeatureLine& c : kFeatureLines) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.line) + (widget ? ", widget" : ", classic"));
+    SCOPED_TRACE(c.line);
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       OpenOnFeatures(c.line, widget);
       QARScriptedUser user(box.part);
       ASSERT_EQ(State(), "SelectedFeaturesState");
@@ -412,17 +387,17 @@ TEST_F(VarFilletPropagationTest, APropagationOfFeaturesIsJournaledAsItselfAndRep
       ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetPropagation(), c.propagation);
       ASSERT_EQ(QARIPrtEdgeFillet_var(fillet)->GetSelectedFeatures().Size(), 1);
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      journals.push_back(Journal());
+      const Lines journal = Journal();
+      EXPECT_NE(std::find(journal.begin(), journal.end(),
+                          "constRadEdgeFillet1.put_EdgePropagation " + std::to_string(c.propagation)),
+                journal.end());
+      KeepJournal(journal);
       QARTestBoxPart fresh{};
       QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
       ASSERT_TRUE(replayed);
       EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetPropagation(), c.propagation);
       EXPECT_EQ(QARIPrtEdgeFillet_var(replayed)->GetSelectedFeatures().Size(), 1);
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.line;
-    EXPECT_NE(std::find(journals[0].begin(), journals[0].end(),
-                        "constRadEdgeFillet1.put_EdgePropagation " + std::to_string(c.propagation)),
-              journals[0].end());
+    });
   }
 }
 
@@ -438,9 +413,8 @@ TEST_F(VarFilletPropagationTest, AnEdgeWithdrawnTakesThePointsAlongItAndTheirHan
   };
   const Case cases[] = {{"picked again", false, {"Top/Back", "Top/Left"}, 1}, {"the field cleared", true, {}, 0}};
   for (const Case& c : cases) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+    SCOPED_TRACE(c.name);
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       OpenOnTopFront(widget);
       QARScriptedUser user(box.part);
       Pick("Top/Back");
@@ -464,15 +438,14 @@ TEST_F(VarFilletPropagationTest, AnEdgeWithdrawnTakesThePointsAlongItAndTheirHan
       const Lines made(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
       EXPECT_EQ(made.empty() ? "" : made[0].substr(0, made[0].find(' ')), "varRadEdgeFillet1.WithdrawImposedVertex");
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      journals.push_back(journal);
-      if (c.clearAll) continue;
+      KeepJournal(journal);
+      if (c.clearAll) return;
       QARScriptedUser(box.part).OK();
       QARTestBoxPart fresh{};
       QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
       ASSERT_TRUE(replayed);
       EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetVariationPoints().Size(), c.points);
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.name;
+    });
   }
 }
 
@@ -487,6 +460,7 @@ TEST_F(VarFilletPropagationTest, APickedDimensionStaysHighlightedThroughAPropaga
   for (const Case& c : cases) {
     for (const bool widget : {false, true}) {
       SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
+      Renew();
       OpenOnTopFront(widget);
       QARScriptedUser user(box.part);
       user.Click(widget ? "VariablePointSelector" : "PointFrame");
@@ -505,7 +479,7 @@ TEST_F(VarFilletPropagationTest, APickedDimensionStaysHighlightedThroughAPropaga
         Pick("Front/Left");
         ASSERT_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetKeepEdges().Size(), 1);
       } else {
-        user.Select(widget ? kPropagation.widget : kPropagation.classic, "Minimal");
+        user.Select(kPropagation.Named(widget), "Minimal");
         ASSERT_EQ(Fillet()->GetPropagation(), 1);
       }
       ASSERT_EQ(Definition()->GetHighlightedDimension(), highlighted);

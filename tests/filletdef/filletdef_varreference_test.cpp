@@ -25,10 +25,6 @@ namespace {
 
 class VarFilletReferenceTest : public FilletLauncherTest {
  protected:
-  void TearDown() override {
-    FilletLauncherTest::TearDown();
-    QARSetVidDisplayRequired(false);
-  }
   static QARPrtEdgeFilletPanelVidWidget* Widget(QARPrtModifyVarFilletCommand* definition) {
     QARVidFraDialog* panel = definition->GiveMyVidPanel();
     return panel ? dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(panel->GetApplicativeWidget()) : nullptr;

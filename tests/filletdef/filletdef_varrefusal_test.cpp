@@ -112,17 +112,17 @@ TEST_F(VarFilletRefusalTest, TheEdgesToKeepFieldOfAChordalOrConicFilletEntersNoS
       QARScriptedUser user(box.part);
       Pick("Top/Front");
       if (c.check)
-        user.Check(widget ? c.control.widget : c.control.classic, true);
+        user.Check(c.control.Named(widget), true);
       else
-        user.Click(widget ? c.control.widget : c.control.classic);
+        user.Click(c.control.Named(widget));
       const std::string edgeState = State();
       ClickKeepEdgeField(widget);
       EXPECT_EQ(State(), edgeState);
       // Back to a plain radius, the click let go does not enter the state on a later event.
       if (c.check)
-        user.Check(widget ? c.undo.widget : c.undo.classic, false);
+        user.Check(c.undo.Named(widget), false);
       else
-        user.Click(widget ? c.undo.widget : c.undo.classic);
+        user.Click(c.undo.Named(widget));
       Pick("Top/Left");
       EXPECT_EQ(State(), edgeState);
       ClickKeepEdgeField(widget);

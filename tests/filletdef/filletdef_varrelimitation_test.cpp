@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "EdgeFilletCommandTest.h"
 #include "FilletReplay.h"
 #include "FunctionalSupportServices.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
@@ -19,32 +21,18 @@
 #include "qar/features/geometricelements.h"
 #include "qar/features/shape.h"
 #include "qar/journal.h"
-#include "qar/records.h"
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/statecommand.h"
 #include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
-#include "testkit/QARSessionTest.h"
 #include "testkit/QARTestParts.h"
 #include "testkit/QARUserGestures.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A field of both panels, and the state its click enters.
-struct Field {
-  const char* classic;
-  const char* widget;
-  const char* state;
-};
-const Field kEdges{"ObjectFrameMulti", "EdgeFilletSelector", "VarFillet"};
-const Field kKeepEdges{"RelimitObjectFrameMulti", "KeepEdgeSelector", "KeepEdgeState"};
-const Field kPoints{"PointFrame", "VariablePointSelector", "SelVertexPoint"};
-const Field kLimiting{"PartingObjectFrame", "LimitingEltSelector", "PartingState"};
-const Field kBlends{"BlendObjectFrame", "BlendCornerSelector", "BlendState"};
 
 // The ends combo's lines, the same in both panels, with the fillet's mode and the journal's value.
 struct Ends {
@@ -57,61 +45,33 @@ constexpr Ends kUV{"1", 1, 1};
 constexpr Ends kMinimum{"3", 4, 3};
 constexpr Ends kConnect{"0", 2, 2};
 
-class VarFilletRelimitationTest : public QARSessionTest {
+class VarFilletRelimitationTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
   void TearDown() override {
     SupportScript() = {};
-    while (!QARCommandSelector::Get().GetRunningCommands().empty()) QARCommandSelector::Get().CancelInnermostCommand();
+    CancelRunningCommands();
     QARSetVidDisplayRequired(false);
-    QARSessionTest::TearDown();
+    EdgeFilletCommandTest::TearDown();
   }
-  // A new session, so that each panel's run names its fillet and references alike.
-  void Renew() {
-    TearDown();
-    SetUp();
-  }
-  // A new box open in the editor with the journal recording, the variable fillet launcher started
-  // in context with the panel asked for, and the edge Top/Front picked.
-  QARScriptedUser Open(bool widget, const char* context = "SHAPE") {
-    QARSetVidDisplayRequired(widget);
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    if (std::string(context) == "Functional") EnterAFunctionalBodyResolvingToASupport(box.part);
-    // A line beside the box, for a spine.
+  // A line beside the box, for a spine.
+  void DressBox(const QARTestBoxPart& part) override {
     auto line = QARSpecObject_var::Adopt(QARCreateGeometricLine("Line.9", {0, 0, 30}, {10, 0, 30}));
-    box.part->InsertChild(line.get());
+    part.part->InsertChild(line.get());
+  }
+  // The variable fillet launcher started in context (on a functional body in the functional one)
+  // with the panel asked for, and the edge Top/Front picked.
+  QARScriptedUser Open(bool widget, const char* context = "SHAPE") {
+    if (std::string(context) == "Functional") EnterAFunctionalBodyResolvingToASupport(box.part);
     opened = QARModelFingerprintWithoutDisplay(box.part);
-    QARMacroJournal::StartRecording();
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>(context)));
-    EXPECT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
-    EXPECT_EQ(Definition() && Definition()->GiveMyVidPanel() != nullptr, widget);
-    QARPickInView(box.pad, "Top/Front");
-    return QARScriptedUser(box.part);
+    return StartOnTopFront(widget, context);
   }
-  static QARPrtModifyVarFilletCommand* Definition() {
-    return dynamic_cast<QARPrtModifyVarFilletCommand*>(QARPrtModifyCmd::GetCurrent());
-  }
-  static std::string State() { return Definition() ? Definition()->GetCurrentStateName() : ""; }
   static QARBaseUnknown* Fillet() { return Definition() ? Definition()->GiveMyFeature().get() : nullptr; }
   static int Relimitation(QARBaseUnknown* fillet) { return QARIFilletBoundary_var(fillet)->GetBoundaryRelimitation(); }
   static int TrimSupport(QARBaseUnknown* fillet) { return QARIFillet_var(fillet)->GetTrimSupport(); }
-  static Lines JournalSince(size_t mark) {
-    const Lines journal = QARMacroJournal::GetLines();
-    return mark < journal.size() ? Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()) : Lines{};
-  }
-  static Lines ShownErrorKeys() {
-    Lines keys;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) keys.push_back(record.key);
-    return keys;
-  }
-  static void Enter(QARScriptedUser& user, const Field& field, bool widget) {
-    user.Click(widget ? field.widget : field.classic);
-  }
   // The ends line chosen: the fillet takes its mode, one journal line, the state stays.
   static void ChooseEnds(QARScriptedUser& user, const Ends& ends, bool widget) {
     const std::string state = State();
-    const size_t mark = QARMacroJournal::GetLines().size();
+    const size_t mark = Journal().size();
     user.Select(widget ? "EndsFilletCombo" : "BoundaryCombo", ends.line);
     EXPECT_EQ(State(), state);
     EXPECT_EQ(Relimitation(Fillet()), ends.mode);
@@ -121,14 +81,13 @@ class VarFilletRelimitationTest : public QARSessionTest {
   // The trim check set: checked trims the support (mode 0), cleared does not (mode 1).
   static void CheckTrim(QARScriptedUser& user, bool on, bool widget) {
     const std::string state = State();
-    const size_t mark = QARMacroJournal::GetLines().size();
+    const size_t mark = Journal().size();
     user.Check(widget ? "TrimSupportCheck" : "Trim", on);
     EXPECT_EQ(State(), state);
     EXPECT_EQ(TrimSupport(Fillet()), on ? 0 : 1);
     EXPECT_EQ(JournalSince(mark), Lines{std::string("varRadEdgeFillet1.put_FilletTrimSupport ") + (on ? "0" : "1")});
   }
 
-  QARTestBoxPart box{};
   std::string opened;  // the model before the command started
 };
 
@@ -141,17 +100,15 @@ TEST_F(VarFilletRelimitationTest, TheEndsAndTheTrimAreTakenInEveryFieldStateOfEi
     Ends ends;
     bool trim;
   };
-  const std::vector<Turn> turns = {{kEdges, kMaximum, false},   {kKeepEdges, kUV, true},    {kPoints, kMinimum, false},
-                                   {kLimiting, kConnect, true}, {kBlends, kMaximum, false}, {kEdges, kUV, true}};
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  const std::vector<Turn> turns = {{kEdgesField, kMaximum, false},  {kKeepEdgesField, kUV, true},
+                                   {kPointsField, kMinimum, false}, {kLimitingField, kConnect, true},
+                                   {kBlendField, kMaximum, false},  {kEdgesField, kUV, true}};
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     QARScriptedUser user = Open(widget);
     ASSERT_TRUE(Fillet());
     for (const Turn& turn : turns) {
       SCOPED_TRACE(turn.field.state);
-      Enter(user, turn.field, widget);
+      user.Click(turn.field.Named(widget));
       ASSERT_EQ(State(), turn.field.state);
       ChooseEnds(user, turn.ends, widget);
       CheckTrim(user, turn.trim, widget);
@@ -162,32 +119,27 @@ TEST_F(VarFilletRelimitationTest, TheEndsAndTheTrimAreTakenInEveryFieldStateOfEi
     EXPECT_EQ(Relimitation(fillet), kUV.mode);
     EXPECT_EQ(TrimSupport(fillet), 0);
     EXPECT_EQ(ShownErrorKeys(), Lines{});
-    journals.push_back(QARMacroJournal::GetLines());
+    KeepJournal();
 
     QARTestBoxPart fresh{};
     QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
     ASSERT_TRUE(replayed);
     EXPECT_EQ(Relimitation(replayed), kUV.mode);
     EXPECT_EQ(TrimSupport(replayed), 0);
-  }
-  ASSERT_EQ(journals.size(), 2u);
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 // A later pick writes the panel's choices into the fillet again: the widget's ends and trim are
 // those written, not the classic panel's defaults it does not show.
 TEST_F(VarFilletRelimitationTest, AnEdgePickedWritesTheEndsAndTheTrimTheShownPanelHolds) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     QARScriptedUser user = Open(widget);
     ChooseEnds(user, kMinimum, widget);
     CheckTrim(user, false, widget);
     // Someone else's change of the fillet is overwritten by the next pick.
     QARIFilletBoundary_var(Fillet())->SetBoundaryRelimitation(kConnect.mode);
     QARIFillet_var(Fillet())->SetTrimSupport(0);
-    const size_t mark = QARMacroJournal::GetLines().size();
+    const size_t mark = Journal().size();
     QARPickInView(box.pad, "Top/Back");
     EXPECT_EQ(Relimitation(Fillet()), kMinimum.mode);
     EXPECT_EQ(TrimSupport(Fillet()), 1);
@@ -196,10 +148,8 @@ TEST_F(VarFilletRelimitationTest, AnEdgePickedWritesTheEndsAndTheTrimTheShownPan
               written.end());
     EXPECT_NE(std::find(written.begin(), written.end(), "varRadEdgeFillet1.put_FilletTrimSupport 1"), written.end());
     user.OK();
-    journals.push_back(QARMacroJournal::GetLines());
-  }
-  ASSERT_EQ(journals.size(), 2u);
-  EXPECT_EQ(journals[1], journals[0]);
+    KeepJournal();
+  });
 }
 
 // A volume fillet takes no relimitation and trims its support whatever the panel shows.
@@ -211,7 +161,7 @@ TEST_F(VarFilletRelimitationTest, AVolumeFilletWritesNoRelimitationAndTheTrimAtE
     ChooseEnds(user, kMaximum, widget);
     CheckTrim(user, false, widget);
     QARSpecObject::From(Fillet())->SetAttribute("Behavior", static_cast<int>(QARMfBehaviorVolume));
-    const size_t mark = QARMacroJournal::GetLines().size();
+    const size_t mark = Journal().size();
     QARPickInView(box.pad, "Top/Back");
     EXPECT_EQ(Relimitation(Fillet()), QARPrtBoundariesRelimitationNone);
     EXPECT_EQ(TrimSupport(Fillet()), 0);
@@ -239,7 +189,7 @@ TEST_F(VarFilletRelimitationTest, CancelOfAnEditGivesTheEndsBack) {
     ASSERT_TRUE(Definition());
     EXPECT_THROW(user.Check(widget ? "TrimSupportCheck" : "Trim", true), ScriptFailure);
     ChooseEnds(user, kMaximum, widget);
-    Enter(user, kKeepEdges, widget);
+    user.Click(kKeepEdgesField.Named(widget));
     ChooseEnds(user, kMinimum, widget);
     user.Cancel();
     ASSERT_FALSE(Definition());
@@ -257,7 +207,7 @@ TEST_F(VarFilletRelimitationTest, InThePartContextNoPickWritesTheEndsNorTheTrim)
     Renew();
     QARScriptedUser user = Open(widget, "PART");
     QARPickInView(box.pad, "Top/Back");
-    for (const std::string& line : QARMacroJournal::GetLines()) {
+    for (const std::string& line : Journal()) {
       EXPECT_EQ(line.find("put_FilletBoundaryRelimitation"), std::string::npos) << line;
       EXPECT_EQ(line.find("put_FilletTrimSupport"), std::string::npos) << line;
     }
@@ -274,9 +224,9 @@ TEST_F(VarFilletRelimitationTest, InAFunctionalBodyTheEndsAreTakenWithoutATrimCh
   // The edge fillet the functional fillet holds.
   QARSpecObject* fillet = box.part->FindByName("VarRadEdgeFillet.1");
   ASSERT_TRUE(fillet);
-  for (const Field& field : {kEdges, kKeepEdges, kBlends}) {
+  for (const Field& field : {kEdgesField, kKeepEdgesField, kBlendField}) {
     SCOPED_TRACE(field.state);
-    Enter(user, field, false);
+    user.Click(field.Named(false));
     ASSERT_EQ(State(), field.state);
     const Ends& ends = Relimitation(fillet) == kMaximum.mode ? kUV : kMaximum;
     user.Select("BoundaryCombo", ends.line);
@@ -291,10 +241,8 @@ TEST_F(VarFilletRelimitationTest, InAFunctionalBodyTheEndsAreTakenWithoutATrimCh
 // of a fillet made with a spine: the journal says so, and its replay makes no spine either.
 TEST_F(VarFilletRelimitationTest, TheCircleClearedTakesTheSpineAwayJournaledAndReplayed) {
   for (const bool edited : {false, true}) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(edited ? "edit, " : "creation, ") + (widget ? "widget" : "classic"));
-      Renew();
+    SCOPED_TRACE(edited ? "edit" : "creation");
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       QARScriptedUser user = Open(widget, "PART");
       const char* const circle = widget ? "SpineCircleCheck" : "CircleFillet";
       user.Check(circle, true);
@@ -313,8 +261,8 @@ TEST_F(VarFilletRelimitationTest, TheCircleClearedTakesTheSpineAwayJournaledAndR
       user.OK();
       ASSERT_FALSE(Definition());
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      journals.push_back(QARMacroJournal::GetLines());
-      EXPECT_EQ(journals.back().back(), "varRadEdgeFillet1.put_FilletSpine Nothing");
+      KeepJournal();
+      EXPECT_EQ(Journal().back(), "varRadEdgeFillet1.put_FilletSpine Nothing");
 
       const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
       QARTestBoxPart fresh = QARBuildBoxPart();
@@ -327,9 +275,7 @@ TEST_F(VarFilletRelimitationTest, TheCircleClearedTakesTheSpineAwayJournaledAndR
       ASSERT_TRUE(replayed);
       EXPECT_FALSE(replayed->GetSpine());
       EXPECT_EQ(replayed->GetCircle(), 0);
-    }
-    ASSERT_EQ(journals.size(), 2u);
-    EXPECT_EQ(journals[1], journals[0]);
+    });
   }
 }
 

@@ -31,21 +31,9 @@ class VarFilletRemovalTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
 };
 
 TEST_F(VarFilletRemovalTest, TheMinimalPropagationRefillsTheEdgesFieldWithTheInitialEdges) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
-    prt_blend_corner = 1;
-    const QARIMmiPartInfrastructurePreferencesAtt_var filter = QARUserSelectionFilter();
-    ASSERT_TRUE(filter);
-    filter->SwitchOnC1IntersectEdgeSelection(2, true);
-    QARSetVidDisplayRequired(widget);
-    auto* made = dynamic_cast<QARCommand*>(
-        QARClassDictionary::Get().CreateByName("QARPrtCreateVarFilletCommand", const_cast<char*>("PART")));
-    ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
+    ASSERT_NO_FATAL_FAILURE(StartOnC1IntersectionEdge(widget));
     QARScriptedUser user(box.part);
-    Pick("Top/Front");
-    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
     user.Select(widget ? "PropagModeCombo" : "PropagationCombo", "Minimal");
     EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
     EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
@@ -62,11 +50,10 @@ TEST_F(VarFilletRemovalTest, TheMinimalPropagationRefillsTheEdgesFieldWithTheIni
     } else {
       EXPECT_EQ(ObjectsFieldLabels(), Lines{"Top/Front"});
     }
-    journals.push_back(Journal());
+    KeepJournal();
     user.Cancel();
-    filter->SwitchOffC1IntersectEdgeSelection(true);
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+    QARUserSelectionFilter()->SwitchOffC1IntersectEdgeSelection(true);
+  });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
+#include "VarFilletPanelControls.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
@@ -33,15 +34,7 @@
 
 namespace {
 
-// A control of each panel generation.
-struct Control {
-  const char* classic;
-  const char* widget;
-};
-const Control kVariable{"pVarButton", "VariableFilletBtn"};
-const Control kSeveral{"pPiecesButton", "nValuesFilletBtn"};
 const Control kTrimRibbon{"RelimitationMode", "TrimRibbonCheck"};
-const Control kConic{"Conic", "ConicParmCheck"};
 
 class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
  protected:
@@ -58,12 +51,7 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     return fresh;
   }
   // A pick of the cylinder's top circle where the pointer met it.
-  void PickCircleAt(const QARMathPoint& at) const {
-    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "TopCircle"));
-    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection(at));
-    path->AddChildElement(met.get());
-    QARCommandSelector::Get().OfferPick(path.get());
-  }
+  void PickCircleAt(const QARMathPoint& at) const { PickCellAt(cylinder, "TopCircle", at); }
   void TearDown() override {
     CancelRunningCommands();
     QARSetVidDisplayRequired(false);
@@ -74,7 +62,6 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     EXPECT_TRUE(StartLauncher(widget, launcher)) << launcher;
     return QARScriptedUser(box.part);
   }
-  static const char* Of(const Control& control, bool widget) { return widget ? control.widget : control.classic; }
   // The variable-radius launcher on the box's Top/Front edge, its points field clicked.
   QARScriptedUser OpenOnPoints(bool widget) {
     QARScriptedUser user = Open(widget, "QARPrtCreateVarFilletCommand");
@@ -100,10 +87,10 @@ class VarFilletReplayTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
   }
   // The check box of that name in command's panel clicked; whether the click was taken.
   static bool ClickCheck(QARCommand* command, const Control& control, bool widget) {
-    QARCommand* found = Named(command, Of(control, widget));
+    QARCommand* found = Named(command, control.Named(widget));
     if (auto* check = dynamic_cast<QARDlgCheckButton*>(found)) return check->Click();
     auto* button = dynamic_cast<QARVidCtlButton*>(found);
-    EXPECT_TRUE(button) << Of(control, widget);
+    EXPECT_TRUE(button) << control.Named(widget);
     return button && button->PerformClick();
   }
   static QARSpecObject* FilletOf(const QARTestBoxPart& part) {
@@ -182,8 +169,8 @@ TEST_F(VarFilletReplayTest, SeveralValuesSwitchedToAVariableRadiusAreReplayed) {
     prt_Constant_By_Pieces = 1;
     QARScriptedUser user = Open(widget, "QARPrtCreateFilletCommand");
     Pick("Top/Front");
-    user.Click(Of(kSeveral, widget));
-    user.Click(Of(kVariable, widget));
+    user.Click(kSeveral.Named(widget));
+    user.Click(kVariable.Named(widget));
     user.OK();
     EXPECT_EQ(ShownErrorKeys(), Lines{});
     ExpectReplayed("kind 1 stored 1 points 2 trim 0 conic 0");
@@ -211,7 +198,7 @@ TEST_F(VarFilletReplayTest, TheTrimRibbonIsJournaledAsItChangesAndReplayed) {
     force_old_cst_fillet_cmd = c.older ? 1 : 0;
     QARScriptedUser user = Open(c.widget, "QARPrtCreateFilletCommand");
     Pick("Top/Front");
-    for (const bool on : {true, false, true}) user.Check(Of(kTrimRibbon, c.widget), on);
+    for (const bool on : {true, false, true}) user.Check(kTrimRibbon.Named(c.widget), on);
     user.OK();
     force_old_cst_fillet_cmd = 0;
     EXPECT_EQ(ShownErrorKeys(), Lines{});

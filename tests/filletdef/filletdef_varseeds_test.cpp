@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "FilletLauncherFixture.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "VarFilletLauncherFixture.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
@@ -17,8 +16,6 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/update.h"
 #include "qar/journal.h"
-#include "qar/kstselectors.h"
-#include "qar/records.h"
 #include "qar/updateui.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"
@@ -28,28 +25,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarFilletSeedsTest : public FilletLauncherTest {
+class VarFilletSeedsTest : public VarFilletLauncherTest {
  protected:
-  static QARPrtModifyVarFilletCommand* Definition() { return Running<QARPrtModifyVarFilletCommand>(); }
-  static QARIEdgeFillet_var Fillet() {
-    return Definition() ? QARIEdgeFillet_var(Definition()->GiveMyFeature().get()) : QARIEdgeFillet_var();
-  }
-  void TearDown() override {
-    QARSetVidDisplayRequired(false);
-    FilletLauncherTest::TearDown();
-  }
-  static Lines ShownTexts() {
-    Lines texts;
-    for (const QARRecord& record : QARGetRecords(QARRecordKind::WindowShown)) texts.push_back(record.text);
-    return texts;
-  }
-  static void ClickPointsField(QARScriptedUser& user, bool widget) {
-    if (!widget) return user.Click("PointFrame");
-    auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
-    auto* field =
-        shown ? dynamic_cast<QARKstVidMultiSelector*>(shown->RetrieveSypNamedObject("VariablePointSelector")) : nullptr;
-    ASSERT_TRUE(field && field->ClickEditor());
-  }
   static void ClickBlendField(QARScriptedUser& user, bool widget) {
     if (widget)
       Definition()->SendNotification(Definition(), new QARPrtCreateBlendByEdgeNotification());

@@ -38,8 +38,6 @@ const Control kChordal{"pChordButton", "ChordalBtn"};
 const Control kRadius{"pRadButton", "RadiusBtn"};
 const Control kRadiusEditor{"RadiusEditor", "EdgeFilletRadiusParm"};
 
-const Control kConic{"Conic", "ConicParmCheck"};
-
 struct Step {
   enum Kind { PickEdge, Click, Type } kind;
   Control control{"", ""};
@@ -65,7 +63,7 @@ class VarFilletSwitchTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCo
     return user;
   }
   void Play(QARScriptedUser& user, const Step& step, bool widget) {
-    const char* control = widget ? step.control.widget : step.control.classic;
+    const char* control = step.control.Named(widget);
     if (step.kind == Step::PickEdge)
       QARPickInView(box.pad, control);
     else if (step.kind == Step::Click)
@@ -186,25 +184,21 @@ TEST_F(VarFilletSwitchTest, EachRadiusKindChosenInEitherPanelGivesTheSameFilletJ
 // moment and comes back in the replay. A new fillet has implicit cliff edges already, so neither
 // panel asks for them on the way.
 TEST_F(VarFilletSwitchTest, TheConicSectionCheckedInEitherPanelIsJournaledAndReplayed) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     QARScriptedUser user = Open(widget);
     QARPickInView(box.pad, "Top/Front");
-    user.Check(widget ? kConic.widget : kConic.classic, true);
-    user.Click(widget ? kVariable.widget : kVariable.classic);
+    user.Check(kConic.Named(widget), true);
+    user.Click(kVariable.Named(widget));
     EXPECT_EQ(Kind(), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
     user.OK();
     EXPECT_EQ(ShownErrorKeys(), Lines{});
     EXPECT_EQ(Replayed(box.part), "kind 1 type 1 chordal 0 Radius 2mm points 2mm 2mm conic");
-    journals.push_back(QARMacroJournal::GetLines());
-  }
-  EXPECT_EQ(journals[0],
-            (Lines{"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)",
-                   "constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_Conic 1",
-                   "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()"}));
-  EXPECT_EQ(journals[1], journals[0]);
+    EXPECT_EQ(Journal(),
+              (Lines{"constRadEdgeFillet1 = part1.AddNewSolidEdgeFilletWithConstantRadius(Nothing, 1, 2)",
+                     "constRadEdgeFillet1.AddObjectToFillet ref(reference1)", "constRadEdgeFillet1.put_Conic 1",
+                     "constRadEdgeFillet1 = constRadEdgeFillet1.SwitchToVarFilletType()"}));
+    KeepJournal();
+  });
 }
 
 // Several values are a constant radius in automation, told apart by its radius type; the chordal
@@ -319,7 +313,7 @@ TEST_F(VarFilletSwitchTest, ATypedRadiusIsRecordedInEitherPanel) {
     Renew();
     QARScriptedUser user = Open(widget);
     QARPickInView(box.pad, "Top/Front");
-    user.Type(widget ? kRadiusEditor.widget : kRadiusEditor.classic, "8");
+    user.Type(kRadiusEditor.Named(widget), "8");
     EXPECT_DOUBLE_EQ(Fillet()->GetRadius(), 8.0);
     EXPECT_DOUBLE_EQ(QARIPrtEdgeFillet_var(Fillet().get())->GetRecordedRadius(), 8.0);
     EXPECT_EQ(Untaken(), Lines{});
@@ -346,13 +340,13 @@ TEST_F(VarFilletSwitchTest, CancellingAnEditOfItsRadiusKindsGivesTheFilletBack) 
     user.Check(widget ? "ConicParmCheck" : "Conic", true);
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
     EXPECT_EQ(FilletEdgeCount(), 1);
-    user.Click(widget ? kVariable.widget : kVariable.classic);
+    user.Click(kVariable.Named(widget));
     // The widget shows a variable radius its chordal length in the variable row.
     user.Click(widget ? "ChordalVarBtn" : kChordal.classic);
     EXPECT_EQ(Kind(), "kind 1 type 1 chordal 1 ChordalLength 2mm points 2mm 2mm conic");
     EXPECT_EQ(std::string(Definition()->GetCurrentStateName()), "KeepEdgeState");
     EXPECT_EQ(FilletEdgeCount(), 1);
-    user.Click(widget ? kSeveral.widget : kSeveral.classic);
+    user.Click(kSeveral.Named(widget));
     EXPECT_EQ(Kind(), "kind 2 type 2 chordal 1 ChordalLength 2mm points 2mm 2mm conic");
     user.Cancel();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);

@@ -46,7 +46,7 @@ class VarFilletToolbarTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
     QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(false);
     EdgeFilletCommandTest::TearDown();
   }
-  void Renew() {
+  void Renew() override {
     TearDown();
     SetUp();
     filter_ = QARUserSelectionFilter();
@@ -86,10 +86,6 @@ class VarFilletToolbarTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
     return std::count_if(sent.begin() + static_cast<std::ptrdiff_t>(std::min(from, sent.size())), sent.end(),
                          [](const QARRecord& record) { return record.name == "QARPrtTangencyPropagNotification"; });
   }
-  static Lines Since(size_t from) {
-    const Lines journal = Journal();
-    return Lines(journal.begin() + static_cast<std::ptrdiff_t>(std::min(from, journal.size())), journal.end());
-  }
   QARIMmiPartInfrastructurePreferencesAtt_var filter_;
 };
 
@@ -109,10 +105,8 @@ TEST_F(VarFilletToolbarTest, TheSettingOnAtTheStartShowsItsPropagationAndClosesT
       {"shape design, edges one by one", "SHAPE", true, {1, false}},
   };
   for (const Case& c : cases) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Renew();
+    SCOPED_TRACE(c.name);
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       SingleEdgeActivation = c.oneByOne ? 1 : 0;
       QARAfrSelectionModeHeader::Declare("USMHGeometry")->SetChecked(c.oneByOne);
       filter_->SwitchOnC1IntersectEdgeSelection(2, true);
@@ -120,9 +114,8 @@ TEST_F(VarFilletToolbarTest, TheSettingOnAtTheStartShowsItsPropagationAndClosesT
       EXPECT_EQ(Combo(widget), c.combo);
       EXPECT_EQ(Fillet()->GetPropagation(), 0);
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      journals.push_back(Journal());
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.name;
+      KeepJournal();
+    });
   }
 }
 
@@ -138,10 +131,8 @@ TEST_F(VarFilletToolbarTest, TheSettingThatChoosesTangencyHasThePanelsAnswerThei
   };
   const Case cases[] = {{"over minimal", "Minimal", 1}, {"over tangency", "Tangency", 0}};
   for (const Case& c : cases) {
-    std::vector<Lines> journals;
-    for (const bool widget : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (widget ? ", widget" : ", classic"));
-      Renew();
+    SCOPED_TRACE(c.name);
+    ExpectTheSameJournalFromBothPanels([&](bool widget) {
       Open("PART", widget);
       QARScriptedUser user(box.part);
       user.Select(widget ? kWidgetCombo : kClassicCombo, c.line);
@@ -154,9 +145,8 @@ TEST_F(VarFilletToolbarTest, TheSettingThatChoosesTangencyHasThePanelsAnswerThei
       }
       EXPECT_EQ(Combo(widget), (ComboState{0, true}));
       EXPECT_EQ(ShownErrorKeys(), Lines{});
-      journals.push_back(Journal());
-    }
-    EXPECT_EQ(journals[1], journals[0]) << c.name;
+      KeepJournal();
+    });
   }
 }
 
@@ -166,16 +156,9 @@ TEST_F(VarFilletToolbarTest, TheSettingThatChoosesTangencyHasThePanelsAnswerThei
 // leave with it, the new points have their handles, all journaled alike from either panel, and the
 // replay of the session gives the fillet the same points.
 TEST_F(VarFilletToolbarTest, TheMinimalPropagationGivesTheInitialEdgeOfAFilletOfPointsTheValueAtItsVertices) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
-    prt_blend_corner = 1;
-    filter_->SwitchOnC1IntersectEdgeSelection(2, true);
-    Open("PART", widget);
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
+    ASSERT_NO_FATAL_FAILURE(StartOnC1IntersectionEdge(widget));
     QARScriptedUser user(box.part);
-    Pick("Top/Front");
-    ASSERT_TRUE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
     const char* pointField = widget ? "VariablePointSelector" : "PointFrame";
     user.Click(pointField);
     user.PickCell("vertex", "Top/Front/Left");
@@ -189,13 +172,13 @@ TEST_F(VarFilletToolbarTest, TheMinimalPropagationGivesTheInitialEdgeOfAFilletOf
     EXPECT_FALSE(QARIMfIntersectionEdge_var(Fillet()->GetEdges()[1].get()));
     EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 2);
     EXPECT_EQ(Definition()->GetPointHandles().Size(), 2);
-    const Lines made = Since(before);
+    const Lines made = JournalSince(before);
     const long imposed = std::count_if(made.begin(), made.end(), [](const std::string& line) {
       return line.rfind("varRadEdgeFillet1.AddImposedVertex ", 0) == 0;
     });
     EXPECT_EQ(imposed, 2);
     EXPECT_EQ(ShownErrorKeys(), Lines{"MinimalPropagation"});
-    journals.push_back(Journal());
+    KeepJournal();
     QARSpecObject* fillet = QARSpecObject::From(Definition()->GiveMyFeature().get());
     user.OK();
     ASSERT_EQ(QARIEdgeFillet_var(fillet)->GetVariationPoints().Size(), 2);
@@ -203,8 +186,7 @@ TEST_F(VarFilletToolbarTest, TheMinimalPropagationGivesTheInitialEdgeOfAFilletOf
     QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
     ASSERT_TRUE(replayed);
     EXPECT_EQ(QARIEdgeFillet_var(replayed)->GetVariationPoints().Size(), 2);
-  }
-  EXPECT_EQ(journals[1], journals[0]);
+  });
 }
 
 }  // namespace

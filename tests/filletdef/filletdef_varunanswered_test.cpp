@@ -25,18 +25,11 @@ class VarFilletUnansweredTest : public EdgeFilletCommandTest<QARPrtModifyVarFill
     EdgeFilletCommandTest::TearDown();
   }
   // The fillet launcher's constant radius, which the parting field is open to.
-  QARScriptedUser Open(bool widget) {
-    EXPECT_TRUE(StartLauncher(widget, "QARPrtCreateFilletCommand"));
-    Pick("Top/Front");
-    return QARScriptedUser(box.part);
-  }
+  QARScriptedUser Open(bool widget) const { return StartOnTopFront(widget, "PART", "QARPrtCreateFilletCommand"); }
 };
 
 TEST_F(VarFilletUnansweredTest, APropagationChosenInThePartingFieldChangesNothingAndFiresNothingLater) {
-  std::vector<Lines> journals;
-  for (const bool widget : {false, true}) {
-    SCOPED_TRACE(widget ? "widget" : "classic");
-    Renew();
+  ExpectTheSameJournalFromBothPanels([&](bool widget) {
     QARScriptedUser user = Open(widget);
     const int propagation = Fillet()->GetPropagation();
     const char* parting = widget ? "PartingEltSelector" : "PartingObjectElementFrame";
@@ -53,10 +46,9 @@ TEST_F(VarFilletUnansweredTest, APropagationChosenInThePartingFieldChangesNothin
     EXPECT_EQ(Fillet()->GetPropagation(), propagation);
     EXPECT_EQ(FilletEdges(), Lines{"Top/Front"});
     EXPECT_TRUE(ShownErrorKeys().empty());
-    journals.push_back(Journal());
+    KeepJournal();
     user.Cancel();
-  }
-  EXPECT_EQ(journals[0], journals[1]);
+  });
 }
 
 }  // namespace

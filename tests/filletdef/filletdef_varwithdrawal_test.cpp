@@ -55,11 +55,6 @@ void WithdrawThroughTheField(QARMMUIPanelStateCmd* definition, int position, boo
   ASSERT_TRUE(field->RemoveSelected());
 }
 
-Lines JournalSince(size_t mark) {
-  const Lines journal = QARMacroJournal::GetLines();
-  return mark < journal.size() ? Lines(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end()) : Lines{};
-}
-
 // OK pressed, the command ended with no error shown; the fillet that the session's journal
 // replays on a fresh box, which holds the one edge left.
 QARIEdgeFillet_var OKAndReplay(QARSpecObject* part, QARTestBoxPart& fresh) {
