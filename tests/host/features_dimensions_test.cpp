@@ -85,6 +85,39 @@ TEST_F(DimensionProviderTest, ADimensionTakenOutOfTheFeatureOrPutBackIsAnsweredA
   EXPECT_EQ(ChildCount(), before + 1);
 }
 
+// The dimensions of a feature are indexed by parameter: a parameter never shown gets a dimension of
+// its own, and one that came back without the provider (an undo of its removal, another piece of
+// code) is found rather than made twice.
+TEST_F(DimensionProviderTest, ADimensionThatCameBackOrWasMadeElsewhereIsFoundNotMadeTwice) {
+  QARSpecObject* owner = QARSpecObject::From(fillet.get());
+  const QARSpecObject_var first(QARSpecObject::From(Dimension()->GetLeafElement()));
+  ASSERT_TRUE(first);
+  ASSERT_EQ(provider->RemoveDimension(fillet, radius), S_OK);
+  ASSERT_EQ(owner->InsertChild(first.get()), S_OK);
+  const int held = ChildCount();
+  EXPECT_EQ(QARSpecObject::From(Dimension()->GetLeafElement()), first.get());
+  EXPECT_EQ(ChildCount(), held);
+
+  auto other = QARHandle<QARQvoParm>::Adopt(QARCreateParameter("Other", QARParmLength, 1.0));
+  const QARIQvoParm_var otherParameter(other.get());
+  auto elsewhere = QARSpecObject_var::Adopt(QARSpecObject::Create("DimCst", "Dimension"));
+  elsewhere->SetAttribute("Parameter", QARBaseUnknown_var(other.get()));
+  ASSERT_EQ(owner->InsertChild(elsewhere.get()), S_OK);
+  QARPathElement* path = nullptr;
+  ASSERT_EQ(provider->GetDimension(fillet, otherParameter, &path), S_OK);
+  EXPECT_EQ(QARSpecObject::From(QARHandle<QARPathElement>::Adopt(path)->GetLeafElement()), elsewhere.get());
+  EXPECT_EQ(ChildCount(), held + 1);
+
+  auto fresh = QARHandle<QARQvoParm>::Adopt(QARCreateParameter("Fresh", QARParmLength, 2.0));
+  path = nullptr;
+  ASSERT_EQ(provider->GetDimension(fillet, QARIQvoParm_var(fresh.get()), &path), S_OK);
+  QARSpecObject* made = QARSpecObject::From(QARHandle<QARPathElement>::Adopt(path)->GetLeafElement());
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetObject("Parameter"), fresh.get());
+  EXPECT_EQ(ChildCount(), held + 2);
+  EXPECT_EQ(QARSpecObject::From(Dimension()->GetLeafElement()), first.get());
+}
+
 TEST_F(DimensionProviderTest, WithoutFeatureOrParameterThereIsNoDimension) {
   QARPathElement* path = reinterpret_cast<QARPathElement*>(this);
   EXPECT_EQ(provider->GetDimension(nullptr, radius, &path), E_INVALIDARG);

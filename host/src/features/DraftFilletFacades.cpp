@@ -896,9 +896,7 @@ QARISpecObject_var QARMfPointOnEdgeServices::CreatePointOnEdge(const QARISpecObj
                                                                const QARISpecObject_var& edge, double along) {
   QARSpecObject* father = owner ? QARSpecObject::From(owner.get()) : nullptr;
   if (!father || !edge || GetPointRefusal(edge) != NoRefusal) return QARISpecObject_var();
-  int rank = 1;
-  for (const auto& child : father->GetChildren()) rank += child->IsSubTypeOf("PointOnEdge") ? 1 : 0;
-  const std::string name = "PointOnEdge." + std::to_string(rank);
+  const std::string name = "PointOnEdge." + std::to_string(father->CountChildrenOfType("PointOnEdge") + 1);
   QARSpecObject_var point = QARSpecObject_var::Adopt(QARSpecObject::Create("PointOnEdge", name.c_str()));
   point->SetAttribute("Edge", QARBaseUnknown_var(edge->GetImpl()));
   point->SetAttribute("Distance", QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, along)));

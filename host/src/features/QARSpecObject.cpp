@@ -137,12 +137,14 @@ void QARSpecObject::Dispose() {
   for (const auto& child : children) child->father_ = nullptr;
   descendantCount_ = 0;
   descendantTypes_.clear();
+  childTypes_.clear();
   childOffsetsStale_ = true;
   updateError_ = nullptr;
   host_.dispatcher = nullptr;
   host_.progressTask = nullptr;
   host_.openDocument = false;
   host_.dimensionsByParameter.clear();
+  host_.dimensionsIndexedAt = -1;
 }
 
 HRESULT QARSpecObject::QueryInterface(const IID& iid, void** out) {
@@ -347,6 +349,7 @@ void QARSpecObject::AttachChild(QARSpecObject* child, size_t index) {
   child->father_ = this;
   RenumberChildrenFrom(index);
   IndexSubtree(child, +1);
+  CountChild(child, +1);
 }
 
 void QARSpecObject::DetachChild(QARSpecObject* child) {
@@ -355,6 +358,7 @@ void QARSpecObject::DetachChild(QARSpecObject* child) {
   const size_t index = static_cast<size_t>(position - 1);
   QARSpecObject_var keep = children_[index];  // the child may be held by nothing else
   IndexSubtree(child, -1);
+  CountChild(child, -1);
   children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(index));
   child->father_ = nullptr;
   RenumberChildrenFrom(index);
@@ -427,6 +431,28 @@ long QARSpecObject::CountDescendantsOfType(const char* lateType) const {
   for (const auto& [type, n] : descendantTypes_)
     if (type->IsAKindOf(lateType)) count += n;
   return count;
+}
+
+void QARSpecObject::CountChild(const QARSpecObject* child, long sign) {
+  auto it = std::find_if(childTypes_.begin(), childTypes_.end(),
+                         [child](const ChildTypeCount& entry) { return entry.type == child->lateType_; });
+  if (it == childTypes_.end()) it = childTypes_.insert(it, ChildTypeCount{child->lateType_, 0, 0});
+  it->count += sign;
+  ++it->changes;
+}
+
+long QARSpecObject::CountChildrenOfType(const char* lateType) const {
+  long count = 0;
+  for (const ChildTypeCount& entry : childTypes_)
+    if (entry.type->IsAKindOf(lateType)) count += entry.count;
+  return count;
+}
+
+long QARSpecObject::CountChildChangesOfType(const char* lateType) const {
+  long changes = 0;
+  for (const ChildTypeCount& entry : childTypes_)
+    if (entry.type->IsAKindOf(lateType)) changes += entry.changes;
+  return changes;
 }
 
 HRESULT QARSpecObject::InsertChild(QARSpecObject* child, int position) {

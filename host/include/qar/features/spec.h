@@ -173,6 +173,11 @@ class QARSpecObject : public QARISpecObject {
   QARSpecObject* GetNeighbourBelow(const QARSpecObject* root, int step) const;
   // How many descendants have a late type that is a kind of lateType.
   long CountDescendantsOfType(const char* lateType) const;
+  // How many children have a late type that is a kind of lateType, and how often such a child
+  // came or left since the object was made: a caller that indexed those children at one count of
+  // changes knows its index whole while the count stays the same.
+  long CountChildrenOfType(const char* lateType) const;
+  long CountChildChangesOfType(const char* lateType) const;
   // The root of the tree when it is a part, else null.
   QARSpecObject* GetPartObject() const;
   // The first descendant, depth first, whose name is name (the object itself included).
@@ -226,6 +231,9 @@ class QARSpecObject : public QARISpecObject {
     // A feature's dimension constraints by the parameter each shows, as its dimension provider
     // found or made them: the provider checks an entry is still its child before it trusts it.
     std::map<const QARBaseUnknown*, QARBaseUnknown_var> dimensionsByParameter;
+    // The count of changes of its dimension children (CountChildChangesOfType) at which every one
+    // of them was entered above; -1 while none was indexed.
+    long dimensionsIndexedAt = -1;
   };
   HostState& Host() { return host_; }
 
@@ -266,6 +274,15 @@ class QARSpecObject : public QARISpecObject {
   size_t indexInFather_ = 0;
   long descendantCount_ = 0;
   std::vector<std::pair<const QARMetaClass*, long>> descendantTypes_;
+  // The children by late type: how many there are and how often one came or left. An entry stays
+  // when its count falls to 0, so that its changes never count again from 0.
+  struct ChildTypeCount {
+    const QARMetaClass* type;
+    long count;
+    long changes;
+  };
+  std::vector<ChildTypeCount> childTypes_;
+  void CountChild(const QARSpecObject* child, long sign);
   mutable std::vector<long> childOffsets_;  // rebuilt when stale
   mutable bool childOffsetsStale_ = true;
   std::map<std::string, QARSpecAttrValue> attributes_;

@@ -1,0 +1,70 @@
+// The variable fillet's point picked and picked again, round after round, from either panel: each
+// round answers as the first did. The point made is numbered after every point the fillet has
+// held, the dimension highlighted is that point's radius, the point leaves on the second pick, and
+// both panels journal alike.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EdgeFilletCommandTest.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/editor.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/features/spec.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARUserGestures.h"
+
+namespace {
+
+class VarFilletPointGrowthTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+ protected:
+  void TearDown() override {
+    CancelRunningCommands();
+    QARSetVidDisplayRequired(false);
+    EdgeFilletCommandTest::TearDown();
+  }
+  // The parameters the dimensions of the highlighted set show.
+  static std::vector<const QARBaseUnknown*> HighlightedParameters() {
+    std::vector<const QARBaseUnknown*> shown;
+    QARHSO* hso = QARFrmEditor::GetCurrentEditor()->GetHSO();
+    for (int i = 1; i <= hso->GetSize(); ++i) {
+      auto* path = dynamic_cast<QARPathElement*>(hso->GetElement(i));
+      QARSpecObject* leaf = path ? QARSpecObject::From(path->GetLeafElement()) : nullptr;
+      if (leaf && leaf->IsSubTypeOf("DimCst")) shown.push_back(leaf->GetObject("Parameter"));
+    }
+    return shown;
+  }
+};
+
+TEST_F(VarFilletPointGrowthTest, APointPickedAgainRoundAfterRoundIsMadeAndTakenAwayAlike) {
+  std::vector<Lines> journals;
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget panel" : "classic panel");
+    Renew();
+    StartVarFillet(widget);
+    Pick("Top/Front");
+    QARScriptedUser user(box.part);
+    ClickPointsField(user, widget);
+    for (int round = 1; round <= 4; ++round) {
+      SCOPED_TRACE(round);
+      user.PickCell("vertex", "Top/Front/Left");
+      ASSERT_EQ(Fillet()->GetVariationPoints().Size(), 1);
+      const QARISpecObject_var point = Fillet()->GetVariationPoints()[1];
+      EXPECT_EQ(point->GetName(), QARUnicodeString(("PointOnEdge." + std::to_string(round)).c_str()));
+      const QARIQvoParm_var radius = Fillet()->GetPointValueParameter(1);
+      ASSERT_TRUE(radius);
+      const std::vector<const QARBaseUnknown*> lit = HighlightedParameters();
+      EXPECT_EQ(std::count(lit.begin(), lit.end(), radius->GetImpl()), 1);
+      user.PickCell("vertex", "Top/Front/Left");
+      EXPECT_EQ(Fillet()->GetVariationPoints().Size(), 0);
+    }
+    journals.push_back(Journal());
+  }
+  EXPECT_EQ(journals[0], journals[1]);
+}
+
+}  // namespace
