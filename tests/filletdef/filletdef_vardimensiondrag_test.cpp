@@ -241,4 +241,31 @@ TEST_F(VarFilletDimensionDragTest, CancelOfTheEditGivesTheDraggedRadiusBack) {
   }
 }
 
+// The points a blend vertex brings are edited together with the panel's value; the dimension of
+// one the editor does not show, dragged, keeps the dragged value: the editor's value is not spread
+// back over it, and the other points keep theirs.
+TEST_F(VarFilletDimensionDragTest, ADraggedPointEditedTogetherKeepsItsDraggedValue) {
+  const int saved = force_old_var_edges;
+  force_old_var_edges = 1;
+  QARScriptedUser user(box.part);
+  ASSERT_TRUE(StartLauncher(false));
+  Pick("Top/Front");
+  user.Click("BlendObjectFrame");
+  user.PickCell("vertex", "Top/Front/Left", "Pad.1");
+  force_old_var_edges = saved;
+  const QARIEdgeFillet_var fillet = Fillet();
+  ASSERT_EQ(fillet->GetVariationPoints().Size(), 4);
+  auto* editor = dynamic_cast<QARQvoParamFrame*>(Definition()->GiveMyPanel()->FindDialog("RadiusEditor"));
+  ASSERT_TRUE(editor && editor->GetParameter());
+  int dragged = 0;
+  for (const int index : {3, 4})
+    if (fillet->GetPointValueParameter(index).get() != editor->GetParameter().get()) dragged = index;
+  ASSERT_NE(dragged, 0);
+  Values expected = PointValues(fillet);
+  expected[dragged - 1] += 2.0;
+  DragPointDimension(fillet, dragged, {2.0});
+  EXPECT_EQ(PointValues(fillet), expected);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
+
 }  // namespace
