@@ -88,7 +88,8 @@ class VarFilletDimensionDragTest : public EdgeFilletCommandTest<QARPrtModifyVarF
   // What the fillet panel's value editor shows.
   static double EditorValue(bool widget) {
     if (widget) {
-      auto* shown = dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
+      auto* shown =
+          dynamic_cast<QARPrtEdgeFilletPanelVidWidget*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
       return shown ? shown->GetVidCurrentValue() : -1.0;
     }
     auto* editor = dynamic_cast<QARQvoParamFrame*>(Definition()->GiveMyPanel()->FindDialog("RadiusEditor"));
@@ -102,14 +103,6 @@ class VarFilletDimensionDragTest : public EdgeFilletCommandTest<QARPrtModifyVarF
   static bool PreviewSensitive() {
     if (QARVidFraDialog* vid = Definition()->GiveMyVidPanel()) return vid->GetButtonEnableFlag(QARVidButtonPreview);
     return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnPreview) == QARDlgEnable;
-  }
-  // The values table opened from the fillet's panel: its button, or the widget's menu entry.
-  static QARPrtModifyVarFilletEditValuesCom* OpenValues(QARScriptedUser& user, bool widget) {
-    if (widget)
-      Definition()->SendNotification(Definition(), new QARKstEditValuesNotificationCtx(0));
-    else
-      user.Click("EditValuesPanel");
-    return dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
   }
   // What the values table shows in the value cell of row.
   static std::string TableValue(QARPrtModifyVarFilletEditValuesCom* values, int row) {
@@ -193,7 +186,12 @@ TEST_F(VarFilletDimensionDragTest, TheValuesTablesCurrentRowFollowsItsDraggedDim
     QARScriptedUser user = StartWithTwoPoints(widget, true);
     const QARIEdgeFillet_var fillet = Fillet();
     const Values before = PointValues(fillet);
-    QARPrtModifyVarFilletEditValuesCom* values = OpenValues(user, widget);
+    // The values table opened from the fillet's panel: its button, or the widget's menu entry.
+    if (widget)
+      Definition()->SendNotification(Definition(), new QARKstEditValuesNotificationCtx(0));
+    else
+      user.Click("EditValuesPanel");
+    auto* values = dynamic_cast<QARPrtModifyVarFilletEditValuesCom*>(QARCommandSelector::Get().GetActiveCommand());
     ASSERT_TRUE(values);
     SelectRow(values, 1);
     DragPointDimension(fillet, 1, {3.0, 1.0});

@@ -10,8 +10,7 @@ bool QARDimensionDrag::BeginDrag() {
   // A dimension taken out of its feature, or hidden, is not in the view to be pressed.
   if (!dimension_->GetFatherObject() || dimension_->Host().showAttribute == 1) return false;
   const QARIQvoParm_var parameter(dimension_->GetObject("Parameter"));
-  if (!parameter || parameter->IsReadOnly() == QARQvo::True || parameter->GetMagnitude() == QARParmString)
-    return false;
+  if (!parameter || parameter->IsReadOnly() == QARQvo::True || parameter->GetMagnitude() == QARParmString) return false;
   parameter_ = parameter;
   pressedValue_ = pointerValue_ = parameter->GetRealValue();
   dragged_ = true;
