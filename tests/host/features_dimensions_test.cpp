@@ -2,10 +2,15 @@
 // for, the same afterwards, removed on request.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "qar/engine.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/events.h"
 #include "qar/features/fillet.h"
+#include "qar/journal.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "testkit/QARSessionTest.h"
@@ -184,6 +189,83 @@ TEST_F(AnnotationServicesTest, NothingStartsWithoutAFieldAnAnnotationOrObjects) 
   EXPECT_EQ(Services()->EditAnnotation(&started, nullptr, 1), E_INVALIDARG);
   EXPECT_EQ(started, nullptr);
   EXPECT_EQ(QARCommandSelector::Get().GetActiveCommand(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class DimensionDragTest : public DimensionProviderTest {
+ protected:
+  QARSpecObject* Shown() { return QARSpecObject::From(Dimension()->GetLeafElement()); }
+};
+
+// Each move of the pointer writes its value into the parameter, whose subscribers hear every one;
+// a value the parameter refuses leaves it at the last one taken while the pointer goes on; the
+// release journals the value left once, as a value typed in the parameter's editor.
+TEST_F(DimensionDragTest, EachMoveValuatesTheParameterAndTheReleaseJournalsTheValueLeft) {
+  auto* range = new QARParmManipulator;
+  range->SetRange(0.0, QARParmLimitExcluded, 0.0, QARParmNoLimit);
+  radius->SetManipulator(range);
+  range->Release();
+  std::vector<double> heard;
+  QARNotificationDispatcher* dispatcher = QARIParmEvents_var(radius)->GetDispatcher();
+  const unsigned id = dispatcher->AddCallback([&](QARNotification*) { heard.push_back(radius->GetRealValue()); });
+  QARMacroJournal::StartRecording();
+  QARDimensionDrag drag(Shown());
+  ASSERT_TRUE(drag.BeginDrag());
+  EXPECT_TRUE(drag.DragBy(2.0));
+  EXPECT_FALSE(drag.DragBy(-6.0));  // the pointer at -1: refused, the value stays 5
+  EXPECT_DOUBLE_EQ(radius->GetRealValue(), 5.0);
+  EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+  EXPECT_TRUE(drag.DragBy(5.5));
+  drag.EndDrag();
+  dispatcher->RemoveCallback(id);
+  EXPECT_EQ(heard, (std::vector<double>{5.0, 4.5}));
+  EXPECT_DOUBLE_EQ(radius->GetRealValue(), 4.5);
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("put_Value 4.5"), std::string::npos) << lines[0];
+  EXPECT_FALSE(drag.IsDragged());
+  EXPECT_FALSE(drag.DragBy(1.0));
+}
+
+TEST_F(DimensionDragTest, ADragBackToThePressedValueJournalsNothing) {
+  QARMacroJournal::StartRecording();
+  {
+    QARDimensionDrag drag(Shown());
+    ASSERT_TRUE(drag.BeginDrag());
+    drag.DragBy(1.0);
+    drag.DragBy(-1.0);
+  }
+  EXPECT_DOUBLE_EQ(radius->GetRealValue(), 3.0);
+  EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+}
+
+// What the viewer does not show, or a parameter the user cannot write, takes no press.
+TEST_F(DimensionDragTest, AHiddenOrRemovedDimensionOrAReadOnlyParameterTakesNoPress) {
+  const char* const cases[] = {"hidden", "removed", "read-only"};
+  for (const std::string what : cases) {
+    SCOPED_TRACE(what);
+    const QARSpecObject_var dimension(Shown());
+    if (what == "hidden") {
+      QARModifyShowAttribut hide(dimension->GetImpl(), 1, 1, 0);
+      QARIModelEvents_var(dimension.get())->Dispatch(&hide);
+    } else if (what == "removed") {
+      provider->RemoveDimension(fillet, radius);
+    } else {
+      radius->SetReadOnly(QARQvo::True);
+    }
+    QARDimensionDrag drag(dimension.get());
+    EXPECT_FALSE(drag.BeginDrag());
+    EXPECT_FALSE(drag.DragBy(1.0));
+    EXPECT_DOUBLE_EQ(radius->GetRealValue(), 3.0);
+    radius->SetReadOnly(QARQvo::False);
+    provider->RemoveDimension(fillet, radius);
+  }
+  QARDimensionDrag drag(Shown());
+  ASSERT_TRUE(drag.BeginDrag());
+  EXPECT_FALSE(drag.BeginDrag());
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ class QARPrtFilletValuePointManipulator : public QARPrtFilletPointManipulator {
   QARIQvoParm_var GetParm() const { return parameter_; }
   QARISpecObject_var GetElement() const { return element_; }
   int GetCallbackId() const { return callbackId_; }
-
- protected:
   // Removes the subscription on the parameter's value changes (when there is one) and forgets it.
   void RemoveParameterCallback();
+
+ protected:
   // Takes the handle out of its owner's list, when it has one.
   void LeaveOwnerList();
 

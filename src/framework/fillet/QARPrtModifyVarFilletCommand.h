@@ -109,7 +109,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // Shows (on not 0) or hides the handles of the points on edges and vertices.
   void HighlightVarPoint(int on);
   void SetCurrentHighlightedSetbacks(const QARListValQARBaseUnknown_var& setbacks);
-  // The handle of a variation point, placed at position, in the command's list of handles.
+  // The handle of a variation point, placed at position, in the command's list of handles; each
+  // change of the point's value runs UpdateRadiusParm while the handle is the command's.
   QARPrtVarFilletPoint* CreateVarFilletPoint(const QARMathPoint& position, const QARIQvoParm_var& parameter,
                                              const QARISpecObject_var& point);
   // The entry action of the field states: the handles of the points on edges and vertices shown
@@ -871,8 +872,9 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The current radius parameter followed: each change of its value runs UpdateRadiusParm.
   void FollowRadiusParm(const QARIQvoParm_var& parameter);
   // A radius value changed: the setbacks that follow the radius computed again, the value
-  // recorded, the parameters edited together given it, the preview offered.
-  void UpdateRadiusParm();
+  // recorded, the parameters edited together given it, the preview offered. A change of a
+  // point's own value (its dimension dragged, say) is that point's alone: it is not spread.
+  void UpdateRadiusParm(bool ofPoint = false);
   void RecomputeRelativeSetbacks();
   // Every blend vertex of the fillet computes its setbacks again; an error is shown and the next goes on.
   void RecomputeBlendVertices();

@@ -9,6 +9,7 @@
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
+#include "qar/features/events.h"
 #include "qar/features/spec.h"
 #include "qar/selection.h"
 
@@ -50,6 +51,9 @@ QARPrtVarFilletPoint* QARPrtModifyVarFilletCommand::CreateVarFilletPoint(const Q
   handle->SetElement(point);
   handle->SetFillet(QARIFillet_var(GetFillet().get()));
   handle->SetOwnerList(&pointHandles_);
+  if (const QARIParmEvents_var events(parameter); events && events->GetDispatcher())
+    handle->SetCallbackId(
+        static_cast<int>(events->GetDispatcher()->AddCallback([this](QARNotification*) { UpdateRadiusParm(true); })));
   // Hidden until its caller knows it stands on an edge of a fillet whose points are dragged.
   handle->SetVisibility(0, 0);
   pointHandles_.Append(handle);
@@ -71,6 +75,7 @@ void QARPrtModifyVarFilletCommand::DestroyPointHandles() {
   for (int i = pointHandles_.Size(); i >= 1; --i) {
     QARPrtVarFilletPoint* handle = HandleAt(pointHandles_, i);
     handle->SetVisibility(0, 0);
+    handle->RemoveParameterCallback();
     handle->SetOwnerList(nullptr);
     handle->RequestDelayedDestruction();
   }

@@ -24,13 +24,15 @@ void QARPrtModifyVarFilletCommand::FollowRadiusParm(const QARIQvoParm_var& param
   valueCallback_.Add(0, parameter.get(), nullptr, [this] { UpdateRadiusParm(); });
 }
 
-void QARPrtModifyVarFilletCommand::UpdateRadiusParm() {
+void QARPrtModifyVarFilletCommand::UpdateRadiusParm(bool ofPoint) {
   if (!GetFillet()) return;
   RecomputeRelativeSetbacks();
   if (radiusAgent_) radiusAgent_->InitializeAcquisition();
   if (const double value = GetDialogVidCurrentValue(); value > 0.0)
     if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) prt->RecordRadius(value);
-  CopyToParametersEditedTogether();
+  // The panel's value spread over a point changed on its own would undo that change (its dragged
+  // dimension), and the points it reached would be written with no journal line to replay.
+  if (!ofPoint) CopyToParametersEditedTogether();
   ManagePREVIEWSensitivity(1);
 }
 

@@ -61,8 +61,9 @@ class QARScriptedUser {
   // The answer of the next question the user is asked.
   static void Answer(bool yes);
 
-  // A drag of a handle in one bracket: the press at construction, each By one step of the drag
-  // (the handle's own DragBy motion), the release at End or when the bracket goes.
+  // A drag of a handle (or of a dimension shown in the view, QARDimensionDrag) in one bracket: the
+  // press at construction, each By one step of the drag (the handle's own DragBy motion), the
+  // release at End or when the bracket goes.
   template <class Handle>
   class Drag {
    public:

@@ -31,6 +31,39 @@ class QARIDimVisualization : public QARBaseUnknown {
 };
 using QARIDimVisualization_var = QARHandle<QARIDimVisualization>;
 
+// The user's drag of a dimension the viewer shows (a "DimCst" a dimension provider made): the
+// press on it, moves, the release. Each move changes the value the dimension shows by its delta
+// and writes it into the dimension's parameter at once (QARIQvoParm::Valuate: the parameter's
+// editors, its subscribers and the undo log follow every move); a value the parameter refuses (out
+// of its range) leaves it at the last value it took while the pointer goes on. The release
+// journals the value left as the host journals a value typed in the parameter's editor
+// (QARQvoParamFrame::SaveInMacro), when it is not the value of the press.
+class QARDimensionDrag {
+ public:
+  explicit QARDimensionDrag(QARSpecObject* dimension);
+  ~QARDimensionDrag() { EndDrag(); }
+  QARDimensionDrag(const QARDimensionDrag&) = delete;
+  QARDimensionDrag& operator=(const QARDimensionDrag&) = delete;
+
+  // The press. False, and nothing pressed, when the dimension is not shown (hidden by its show
+  // attribute, or under no feature any more), shows no parameter, shows one the user cannot write
+  // (read-only, as a formula makes it), or is pressed already.
+  bool BeginDrag();
+  // A move of the pointer by delta along the dimension (in the parameter's unit). False outside a
+  // drag, or when the parameter refused the value.
+  bool DragBy(double delta);
+  // The release; nothing outside a drag.
+  void EndDrag();
+  bool IsDragged() const { return dragged_; }
+
+ private:
+  QARHandle<QARSpecObject> dimension_;
+  QARIQvoParm_var parameter_;
+  double pressedValue_ = 0.0;
+  double pointerValue_ = 0.0;
+  bool dragged_ = false;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Annotations: the tolerancing dimensions a user puts on the geometry that carries a feature's
 // parameter, through the annotation command services (the component "QARWLXCommandServices").
