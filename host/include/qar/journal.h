@@ -179,6 +179,13 @@ class QARMacroScript {
     std::string label;  // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
     int rank = 0;       // kParameter: its 1-based rank in a list attribute, 0 when held alone
     int mode = 0;       // kFeaturized: the featurization mode
+    // kFeaturized, when no result holds the cell any more (its support was built again): the
+    // featurization a feature of the part still holds is meant, not the support's new cell.
+    bool lost = false;
+    // kFeaturized, an intersection edge: its intersection kind and flag (its mode gives at most
+    // the kind).
+    int intersectionKind = 0;
+    int intersectionFlag = 0;
     // kFeaturized, when the cell lies on the result of another feature than its support: where
     // that feature lies, named as path is.
     bool onOtherResult = false;
