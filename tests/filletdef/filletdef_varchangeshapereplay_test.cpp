@@ -39,8 +39,8 @@ QARISpecObject_var FeatureOf(QARSpecObject* solid, const char* label, unsigned m
 
 // A variable fillet of radius 2 on the pad's "Top/Front" and on the box "Gone"'s "Top/Front"
 // (an intersection edge of intersectionKind when above 0), a point of 3 mm at 5 mm along the
-// latter; then "Gone" is rebuilt (its cells made anew under the same names) and the fillet
-// updated: its update finds that edge without a ribbon. Built the same on the test's part and on
+// latter and a limiting point of kind 1 at 12 mm along it; then "Gone" is rebuilt (its cells made anew under the same
+// names) and the fillet updated: its update finds that edge without a ribbon. Built the same on the test's part and on
 // the part the edit's journal is replayed on.
 QARSpecObject* FilletUnderChangedPart(const QARTestBoxPart& part, int intersectionKind) {
   QARSpecObject* gone = QARSceneBuilder::AddBox("Gone", part.body, 40.0, 20.0, 10.0);
@@ -60,6 +60,12 @@ QARSpecObject* FilletUnderChangedPart(const QARTestBoxPart& part, int intersecti
   edge->SetEdges(edges);
   edge->SetRadius(2.0);
   edge->AddVariationPoint(QARMfPointOnEdgeServices::CreatePointOnEdge(made, edges[2], 5.0), 3.0);
+  QARSpecObject* limitingPoint = QARAddTestFeature(QARSpecObject::From(made.get()), "PointOnEdge", "PointOnEdge.9");
+  limitingPoint->SetAttribute("Edge", QARBaseUnknown_var(edges[2].get()));
+  limitingPoint->SetAttribute("Distance",
+                              QARBaseUnknown_var::Adopt(QARCreateParameter("Distance", QARParmLength, 12.0)));
+  const QARISpecObject_var limit = QARAddFilletLimitingElement(made, QARISpecObject_var(limitingPoint));
+  QARIPrtLimitingElement_var(limit.get())->SetKind(1);
   auto* body = dynamic_cast<QARBody*>(gone->GetObject("Body"));
   gone->SetAttribute("Body", QARBaseUnknown_var::Adopt(body->Copy()));
   QARSpecObject* fillet = QARSpecObject::From(made.get());
@@ -151,6 +157,19 @@ std::string OnlyPoint(QARSpecObject* fillet) {
   return text;
 }
 
+// The fillet's one limiting element: its kind, its edge's rank among the objects and where it stands.
+std::string OnlyLimit(QARSpecObject* fillet) {
+  const QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet)->GetLimitingElements();
+  const QARIPrtLimitingElement_var limit(limits.Size() == 1 ? limits[1].get() : nullptr);
+  const QARIMfPointOnEdge_var onEdge(limit ? limit->GetElement().get() : nullptr);
+  QARMathPoint at;
+  if (!onEdge || onEdge->Evaluate(at) != S_OK) return std::to_string(limits.Size()) + " limits";
+  char text[96];
+  std::snprintf(text, sizeof text, "kind %d on object %d at (%g, %g, %g)", limit->GetKind(),
+                QARIEdgeFillet_var(fillet)->GetEdges().Locate(onEdge->GetSupport()), at.GetX(), at.GetY(), at.GetZ());
+  return text;
+}
+
 struct Case {
   const char* name;
   int kind;  // the lost object's intersection kind, 0 for a plain edge
@@ -180,6 +199,7 @@ TEST_F(VarFilletChangeShapeReplayTest, ALostIntersectionEdgeIsReplacedByAMarkedI
       EXPECT_EQ(ShownErrorKeys(), Lines{"ChangeShape"});
       EXPECT_EQ(SecondObject(fillet), c.replaced);
       EXPECT_EQ(OnlyPoint(fillet), point);
+      EXPECT_EQ(OnlyLimit(fillet), "kind 1 on object 2 at (12, 0, 10)");
       QARScriptedUser(box.part).OK();
       EXPECT_FALSE(Definition());
       EXPECT_FALSE(QARMfUpdateControl::IsInError(fillet));
@@ -210,6 +230,7 @@ TEST_F(VarFilletChangeShapeReplayTest, TheReplayOfTheReplacementOnAPartChangedTh
       ASSERT_EQ(script.Replay(fresh.part), "");
       EXPECT_EQ(SecondObject(replayed), c.replaced);
       EXPECT_EQ(OnlyPoint(replayed), OnlyPoint(fillet));
+      EXPECT_EQ(OnlyLimit(replayed), OnlyLimit(fillet));
       EXPECT_FALSE(QARMfUpdateControl::IsInError(replayed));
       EXPECT_EQ(FilletPicture(fresh.part), FilletPicture(box.part));
       EXPECT_GT(FilletPicture(box.part).size(), 10u);

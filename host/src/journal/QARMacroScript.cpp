@@ -1655,7 +1655,7 @@ int LimitingPosition(QARIFillet* fillet, const QARISpecObject_var& element) {
   return 0;
 }
 
-// The limiting elements of every fillet: added, withdrawn and the side each keeps.
+// The limiting elements of every fillet: added, withdrawn, the side each keeps and its kind.
 void AddFilletLimitingOperations(std::map<std::string, Operation>& table) {
   const std::string fillet = std::string(OrvekFillet::ClassName()) + ".";
   table[fillet + "AddLimitingElement"] = [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
@@ -1675,6 +1675,13 @@ void AddFilletLimitingOperations(std::map<std::string, Operation>& table) {
         const int at = LimitingPosition(f, p.Spec(Argument(c, 0)));
         QARIPrtLimitingSide_var side(at ? f->GetLimitingElements()[at].get() : nullptr);
         return side ? side->SetSide(IntegerOf(Argument(c, 1))) : E_FAIL;
+      });
+  // The kind of limiting element an element is, given back when it moved onto a new edge.
+  table[fillet + "put_LimitingElementKind"] =
+      FeatureWrite<QARIFillet>([](QARIFillet* f, const Player& p, const QARMacroScript::Call& c) -> HRESULT {
+        const int at = LimitingPosition(f, p.Spec(Argument(c, 0)));
+        QARIPrtLimitingElement_var limit(at ? f->GetLimitingElements()[at].get() : nullptr);
+        return limit ? limit->SetKind(IntegerOf(Argument(c, 1))) : E_FAIL;
       });
 }
 

@@ -194,5 +194,9 @@ void QARPrtModifyVarFilletCommand::LimitAgainOn(const QARISpecObject_var& elemen
   if (!point) return;
   const QARISpecObject_var limit = QARAddFilletLimitingElement(GetFillet(), point);
   JournalLimiting("AddLimitingElement", point);
-  if (const QARIPrtLimitingElement_var made{limit.get()}; made && record.kind) made->SetKind(*record.kind);
+  const QARIPrtLimitingElement_var made(limit.get());
+  if (!made || !record.kind) return;
+  int kind = *record.kind;
+  made->SetKind(kind);
+  JournalLimiting("put_LimitingElementKind", point, &kind);
 }
