@@ -113,13 +113,8 @@ class VarFilletChangeShapeReplayTest : public EdgeFilletCommandTest<QARPrtModify
   }
   // A new session, so that each panel's run names its objects as the first did.
   void Restart(bool widget) {
-    TearDown();
-    SetUp();
+    Renew();
     QARSetVidDisplayRequired(widget);
-  }
-  static Lines JournalFrom(size_t first) {
-    const Lines all = Journal();
-    return Lines(all.begin() + static_cast<std::ptrdiff_t>(first - 1), all.end());
   }
   static void SetCorners(Corners corners) {
     prt_blend_corner = corners == Corners::kBlendCorner ? 1 : 0;
@@ -204,7 +199,8 @@ TEST_F(VarFilletChangeShapeReplayTest, ALostIntersectionEdgeIsReplacedByAMarkedI
       EXPECT_FALSE(Definition());
       EXPECT_FALSE(QARMfUpdateControl::IsInError(fillet));
       EXPECT_EQ(SecondObject(fillet), c.replaced);
-      journals[widget ? 1 : 0] = JournalFrom(first);
+      const Lines all = Journal();
+      journals[widget ? 1 : 0] = Lines(all.begin() + static_cast<std::ptrdiff_t>(first - 1), all.end());
     }
     EXPECT_EQ(journals[1], journals[0]) << c.name;
   }

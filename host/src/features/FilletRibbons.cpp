@@ -76,8 +76,7 @@ QARISpecObject_var QARDuplicateFilletElement(const QARISpecObject_var& element, 
       cells.Size() > 1 ? QARBRepDecodeChain(supportSpec, cells, body) : QARBRepDecode(supportSpec, cells[1], body);
   const QARIFeaturize_var featurize(access.get());
   const unsigned asIntersection = intersection ? MfFeaturizeIntersection : 0U;
-  const QARISpecObject_var duplicate =
-      featurize ? featurize->Featurize(mode | asIntersection | MfDuplicateFeature) : nullptr;
+  QARISpecObject_var duplicate = featurize ? featurize->Featurize(mode | asIntersection | MfDuplicateFeature) : nullptr;
   if (const QARIMfIntersectionEdge_var made{duplicate.get()}; made && intersection)
     made->SetIntersectionKind(intersection->GetIntersectionKind());
   return duplicate;

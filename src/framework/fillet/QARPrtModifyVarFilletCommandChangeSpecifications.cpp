@@ -74,7 +74,7 @@ void QARPrtModifyVarFilletCommand::OfferChangeShape() {
 QARISpecObject_var QARPrtModifyVarFilletCommand::DuplicateLostElement(const QARISpecObject_var& element) {
   // With corner blends, the duplicate of an element of a shape also featurizes its C1 intersections.
   const bool c1 = prt_blend_corner && QARIShapeInOutAccess_var(GetFillet().get());
-  const QARISpecObject_var duplicate =
+  QARISpecObject_var duplicate =
       QARDuplicateFilletElement(element, c1 ? MfFeaturizeC1Intersection : MfNoDuplicateFeature);
   // An intersection edge the command makes stands for the meeting of the features, as a picked one does.
   if (const QARIMfIntersectionEdge_var intersection{duplicate.get()}) intersection->SetIntersectionFlag(1);
