@@ -210,8 +210,9 @@ TEST_F(VarFilletChangeShapeLimitTest, ALimitingPointOnTheRebuiltEdgeWaitsForTheA
         EXPECT_NEAR(now.DistanceTo(at), 0.0, 1e-9);
         EXPECT_EQ(limit->GetKind(), c.kinded ? 1 : 0);
         EXPECT_EQ(QARSpecObject::From(limit.get())->HasAttribute("Kind") != 0, c.kinded);
-        EXPECT_EQ(Methods(JournalFrom(first)),
-                  (Lines{"WithdrawLimitingElement", "WithdrawEdgeToFillet", "AddEdgeToFillet", "AddLimitingElement"}));
+        Lines methods{"WithdrawLimitingElement", "WithdrawEdgeToFillet", "AddEdgeToFillet", "AddLimitingElement"};
+        if (c.kinded) methods.emplace_back("put_LimitingElementKind");
+        EXPECT_EQ(Methods(JournalFrom(first)), methods);
       }
       // No keeps the fillet on the edge it lost: only Cancel ends that edit as it began.
       if (c.answer == QARDlgNoAnswer) {

@@ -141,9 +141,11 @@ class QARMacroJournal {
 // method name. Objects are named by where they lie, not by identity: a spec object by its name
 // and its fathers' from the part down (or from an object a call of the macro returned), a cell of a result by its
 // feature and its label, a featurized cell by its support, its cell's label and its mode (and the feature whose
-// result holds the cell when that is not the support), a parameter by the spec object that held it and the
-// attribute (and rank in a list) it was held in when its call was written. A cell is found on its feature's result as
-// built, the feature built first when it has none yet.
+// result holds the cell when that is not the support; an intersection edge with its kind and flag), a parameter by
+// the spec object that held it and the attribute (and rank in a list) it was held in when its call was written. A
+// cell is found on its feature's result as built, the feature built first when it has none yet; a featurized cell no
+// result held any more (its support was rebuilt) is the featurization a feature of the part still holds, and the
+// edge of a point made again is the featurization its owner holds of that cell.
 class QARMacroScript {
  public:
   // The journal's items from the 1-based position first on, their objects named within part.
@@ -179,6 +181,13 @@ class QARMacroScript {
     std::string label;  // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
     int rank = 0;       // kParameter: its 1-based rank in a list attribute, 0 when held alone
     int mode = 0;       // kFeaturized: the featurization mode
+    // kFeaturized, when no result holds the cell any more (its support was built again): the
+    // featurization a feature of the part still holds is meant, not the support's new cell.
+    bool lost = false;
+    // kFeaturized, an intersection edge: its intersection kind and flag (its mode gives at most
+    // the kind).
+    int intersectionKind = 0;
+    int intersectionFlag = 0;
     // kFeaturized, when the cell lies on the result of another feature than its support: where
     // that feature lies, named as path is.
     bool onOtherResult = false;

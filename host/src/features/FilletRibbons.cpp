@@ -68,7 +68,16 @@ QARISpecObject_var QARDuplicateFilletElement(const QARISpecObject_var& element, 
     cells.Append(now);
   }
   if (cells.Size() == 0) return nullptr;
-  if (cells.Size() > 1) return QARFeaturizeEdgeChain(support, cells);
-  const QARIFeaturize_var featurize(QARBRepDecode(supportSpec, cells[1], body).get());
-  return featurize ? featurize->Featurize(mode | MfDuplicateFeature) : nullptr;
+  // The duplicate of an intersection edge stands for the same meeting of features: an
+  // intersection edge of the same kind, on the same cells.
+  const QARIMfIntersectionEdge_var intersection(element.get());
+  if (!intersection && cells.Size() > 1) return QARFeaturizeEdgeChain(support, cells);
+  const QARIBRepAccess_var access =
+      cells.Size() > 1 ? QARBRepDecodeChain(supportSpec, cells, body) : QARBRepDecode(supportSpec, cells[1], body);
+  const QARIFeaturize_var featurize(access.get());
+  const unsigned asIntersection = intersection ? MfFeaturizeIntersection : 0U;
+  QARISpecObject_var duplicate = featurize ? featurize->Featurize(mode | asIntersection | MfDuplicateFeature) : nullptr;
+  if (const QARIMfIntersectionEdge_var made{duplicate.get()}; made && intersection)
+    made->SetIntersectionKind(intersection->GetIntersectionKind());
+  return duplicate;
 }

@@ -149,7 +149,7 @@ class Capturer {
   }
 
   // A featurized cell: its support in the part, its one cell's label, its mode.
-  bool NameFeaturized(const QARSpecObject& spec, Name& name) const {
+  bool NameFeaturized(QARSpecObject& spec, Name& name) const {
     QARSpecObject* support = QARSpecObject::From(spec.GetObject("Support"));
     const QARSpecObjectList cells = spec.GetObjectList("Cells");
     auto* cell = cells.size() == 1 ? dynamic_cast<QARCell*>(cells.front().get()) : nullptr;
@@ -157,16 +157,23 @@ class Capturer {
     name.kind = Name::kFeaturized;
     name.label = cell->GetLabel();
     name.mode = spec.GetInteger("FeaturizeMode");
+    if (spec.IsSubTypeOf("MfIntersectionEdge")) {
+      name.intersectionKind = spec.GetInteger("IntersectionKind");
+      name.intersectionFlag = spec.GetInteger("IntersectionFlag");
+    }
+    if (QARResultBodyOf(support) == cell->GetBody()) return true;
     // A cell that no result holds any more was lost when its support was built again: it is named
-    // on its support, where the features that still hold its featurization find it.
-    if (QARSpecObject* holder =
-            QARResultBodyOf(support) != cell->GetBody() ? ResultHolding(part_, cell->GetBody()) : nullptr) {
+    // on its support, where the features that still hold its featurization find it, rather than
+    // by the cell of its label the support's new result may have.
+    if (QARSpecObject* holder = ResultHolding(part_, cell->GetBody())) {
       Name placed;
       if (!Place(holder, placed)) return false;
       name.onOtherResult = true;
       name.resultPath = placed.path;
       name.resultUnderReturned = placed.underReturned;
       name.resultCall = placed.call;
+    } else {
+      name.lost = true;
     }
     return true;
   }
@@ -254,6 +261,10 @@ class Player {
       case Name::kCell:
       case Name::kFeaturized: {
         QARSpecObject* support = At(name);
+        if (name.lost) {
+          object = HeldFeaturization(support, name);
+          break;
+        }
         QARSpecObject* feature =
             name.onOtherResult ? At(name.resultPath, name.resultUnderReturned, name.resultCall) : support;
         // An element of a result is found on the result as built: a feature the macro made and
@@ -264,8 +275,8 @@ class Player {
         if (cell) object = QARBaseUnknown_var(QARBRepDecode(feature, cell, body).get());
         if (object && name.kind == Name::kFeaturized)
           if (QARIFeaturize_var featurize = QARIFeaturize_var(object.get()))
-            object = QARBaseUnknown_var(
-                featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)).get());
+            object =
+                AsNamed(featurize->FeaturizeR(QARISpecObject_var(support), static_cast<unsigned>(name.mode)), name);
         if (!cell && name.kind == Name::kFeaturized) object = HeldFeaturization(support, name);
         break;
       }
@@ -281,6 +292,18 @@ class Player {
     }
     if (object && name.reference) return QARBaseUnknown_var(GetReferenceFromSpec(object.get()).get());
     return object;
+  }
+
+  // A featurization made again as the named one was: an intersection edge with its intersection
+  // kind and flag, which its mode does not all give.
+  static QARBaseUnknown_var AsNamed(const QARISpecObject_var& made, const Name& name) {
+    if (const QARIMfIntersectionEdge_var intersection{made.get()}) {
+      if (intersection->GetIntersectionKind() != name.intersectionKind)
+        intersection->SetIntersectionKind(name.intersectionKind);
+      if (intersection->GetIntersectionFlag() != name.intersectionFlag)
+        intersection->SetIntersectionFlag(name.intersectionFlag);
+    }
+    return QARBaseUnknown_var(made.get());
   }
 
   // The featurization of a cell its support's result no longer has, as a feature of the part
@@ -307,11 +330,17 @@ class Player {
     return QARBaseUnknown_var(found);
   }
 
-  static bool IsFeaturizationOf(const QARSpecObject& candidate, const QARSpecObject* support, const Name& name) {
+  // Whether candidate featurizes the cell name gives on support, of its label and mode: a cell of
+  // result, or without one a cell the support's result no longer holds (a lost one, not one of
+  // the cell of that label the support now has).
+  static bool IsFeaturizationOf(const QARSpecObject& candidate, QARSpecObject* support, const Name& name,
+                                const QARBody* result = nullptr) {
     const QARSpecObjectList cells = candidate.GetObjectList("Cells");
     auto* cell = cells.size() == 1 ? dynamic_cast<QARCell*>(cells.front().get()) : nullptr;
-    return cell && candidate.GetObject("Support") == support && cell->GetLabel() == name.label &&
-           candidate.GetInteger("FeaturizeMode") == name.mode;
+    if (!cell || candidate.GetObject("Support") != support || cell->GetLabel() != name.label ||
+        candidate.GetInteger("FeaturizeMode") != name.mode)
+      return false;
+    return result ? cell->GetBody() == result : cell->GetBody() != QARResultBodyOf(support);
   }
 
   // The parameter its holder keeps in the attribute, alone or at its rank of a list.
@@ -329,11 +358,28 @@ class Player {
     if (!owner || name.edge.empty()) return nullptr;
     for (const auto& child : owner->GetChildren())
       if (child->GetName().str() == name.label) return QARBaseUnknown_var(child.get());
-    const QARISpecObject_var edge(Resolve(name.edge.front()).get());
-    const QARISpecObject_var made =
-        QARMfPointOnEdgeServices::CreatePointOnEdge(QARISpecObject_var(owner), edge, name.along);
+    const QARISpecObject_var made = QARMfPointOnEdgeServices::CreatePointOnEdge(
+        QARISpecObject_var(owner), EdgeOfPoint(owner, name.edge.front()), name.along);
     if (made) made->SetName(QARUnicodeString(name.label.c_str()));
     return QARBaseUnknown_var(made.get());
+  }
+
+  // The edge a point its owner makes again lies on: the featurization the owner holds of the cell
+  // named (the point lay on that very object), else the edge resolved anew.
+  QARISpecObject_var EdgeOfPoint(QARSpecObject* owner, const Name& edge) const {
+    QARSpecObject* support = edge.kind == Name::kFeaturized && !edge.lost ? At(edge) : nullptr;
+    QARBody* result =
+        support ? QARResultBodyOf(edge.onOtherResult ? At(edge.resultPath, edge.resultUnderReturned, edge.resultCall)
+                                                     : support)
+                : nullptr;
+    for (const auto& [key, value] : owner->GetOwnAttributes()) {
+      const auto* list = result ? std::get_if<QARSpecObjectList>(&value) : nullptr;
+      for (size_t i = 0; list && i < list->size(); ++i)
+        if (QARSpecObject* held = QARSpecObject::From((*list)[i].get());
+            held && IsFeaturizationOf(*held, support, edge, result))
+          return QARISpecObject_var(held);
+    }
+    return QARISpecObject_var(Resolve(edge).get());
   }
 
   // The point its geometrical set holds under the name, made there on its curve when the set has
@@ -1609,7 +1655,7 @@ int LimitingPosition(QARIFillet* fillet, const QARISpecObject_var& element) {
   return 0;
 }
 
-// The limiting elements of every fillet: added, withdrawn and the side each keeps.
+// The limiting elements of every fillet: added, withdrawn, the side each keeps and its kind.
 void AddFilletLimitingOperations(std::map<std::string, Operation>& table) {
   const std::string fillet = std::string(OrvekFillet::ClassName()) + ".";
   table[fillet + "AddLimitingElement"] = [](const Player& p, QARBaseUnknown* receiver, const QARMacroScript::Call& c,
@@ -1629,6 +1675,13 @@ void AddFilletLimitingOperations(std::map<std::string, Operation>& table) {
         const int at = LimitingPosition(f, p.Spec(Argument(c, 0)));
         QARIPrtLimitingSide_var side(at ? f->GetLimitingElements()[at].get() : nullptr);
         return side ? side->SetSide(IntegerOf(Argument(c, 1))) : E_FAIL;
+      });
+  // The kind of limiting element an element is, given back when it moved onto a new edge.
+  table[fillet + "put_LimitingElementKind"] =
+      FeatureWrite<QARIFillet>([](QARIFillet* f, const Player& p, const QARMacroScript::Call& c) -> HRESULT {
+        const int at = LimitingPosition(f, p.Spec(Argument(c, 0)));
+        QARIPrtLimitingElement_var limit(at ? f->GetLimitingElements()[at].get() : nullptr);
+        return limit ? limit->SetKind(IntegerOf(Argument(c, 1))) : E_FAIL;
       });
 }
 

@@ -14,6 +14,8 @@
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
+#include "qar/knowledge.h"
+#include "qar/paramframe.h"
 #include "qar/settings.h"
 
 namespace {
@@ -72,7 +74,11 @@ void QARPrtModifyVarFilletCommand::OfferChangeShape() {
 QARISpecObject_var QARPrtModifyVarFilletCommand::DuplicateLostElement(const QARISpecObject_var& element) {
   // With corner blends, the duplicate of an element of a shape also featurizes its C1 intersections.
   const bool c1 = prt_blend_corner && QARIShapeInOutAccess_var(GetFillet().get());
-  return QARDuplicateFilletElement(element, c1 ? MfFeaturizeC1Intersection : MfNoDuplicateFeature);
+  QARISpecObject_var duplicate =
+      QARDuplicateFilletElement(element, c1 ? MfFeaturizeC1Intersection : MfNoDuplicateFeature);
+  // An intersection edge the command makes stands for the meeting of the features, as a picked one does.
+  if (const QARIMfIntersectionEdge_var intersection{duplicate.get()}) intersection->SetIntersectionFlag(1);
+  return duplicate;
 }
 
 void QARPrtModifyVarFilletCommand::ChangeSpecifications(QARListValQARISpecObject_var& newElements,
@@ -168,7 +174,12 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::PointOnNewElementNear(const QAR
 void QARPrtModifyVarFilletCommand::ImposeAgainOn(const QARISpecObject_var& element, const LostPointRecord& record) {
   const QARISpecObject_var point = PointOnNewElementNear(element, record.at);
   if (!point) return;
+  // The parameter the value editor shows takes the point's value: a change of the model, journaled
+  // so that a replay of the replacement gives the same fillet.
+  const QARIQvoParm_var shown = GetDialogVidCurrentValueParm();
+  const bool changes = shown && shown->GetRealValue() != record.value;
   StoreInValueEditor(record.value);
+  if (changes) QARQvoParamFrame::SaveInMacro(shown.get());
   double value = record.value;
   QARXHContext::Guard([&] {
     QARIEdgeFillet_var(GetFillet().get())->AddVariationPoint(point, value);
@@ -183,5 +194,9 @@ void QARPrtModifyVarFilletCommand::LimitAgainOn(const QARISpecObject_var& elemen
   if (!point) return;
   const QARISpecObject_var limit = QARAddFilletLimitingElement(GetFillet(), point);
   JournalLimiting("AddLimitingElement", point);
-  if (const QARIPrtLimitingElement_var made{limit.get()}; made && record.kind) made->SetKind(*record.kind);
+  const QARIPrtLimitingElement_var made(limit.get());
+  if (!made || !record.kind) return;
+  int kind = *record.kind;
+  made->SetKind(kind);
+  JournalLimiting("put_LimitingElementKind", point, &kind);
 }

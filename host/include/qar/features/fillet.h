@@ -232,8 +232,10 @@ constexpr int QARFilletLostRibbonDiagnosis = 4;
 // The feature library's duplicate of element, an object of a fillet: a new featurized element
 // (outside the tree, as QARIFeaturize makes it, featurize mode | MfDuplicateFeature) that designates,
 // in its support's current result, the cells of the labels element's cells bear (the modeler's names
-// outlive a rebuild of the support). Null when a label is no longer there, or element designates
-// no cell.
+// outlive a rebuild of the support). The duplicate of an intersection edge is an intersection edge
+// (featurized with MfFeaturizeIntersection too) of the same intersection kind; whether it stands
+// for the meeting itself (its intersection flag) is for the caller to say. Null when a label is no
+// longer there, or element designates no cell.
 QARISpecObject_var QARDuplicateFilletElement(const QARISpecObject_var& element, unsigned mode);
 // Whether edge, an edge feature, closes on itself: one edge cell without ends (a circle), or a
 // chain of edge cells with no end. body and container are the fillet's shape and the part's
