@@ -137,6 +137,7 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
     for (int i = 1; i <= bounded.Size(); ++i) {
       if (HoldsCell(held, CellOf(bounded[i].get())) || HoldsAsIntersection(held, bounded[i].get(), propagation))
         continue;
+      TakeInputOfPick(QARIBRepAccess_var(bounded[i].get()));
       if (!IsInFunctionalContext()) {
         auto path = QARHandle<QARPathElement>::Adopt(EdgePathAt(picked.get(), bounded[i].get()));
         CheckVertexEdge(path.get());

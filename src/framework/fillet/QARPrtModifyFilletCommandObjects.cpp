@@ -22,6 +22,10 @@ bool QARPrtModifyFilletCommand::ActObject(void*) {
     objectSelectionAgent_->InitializeAcquisition();
     if (path) {
       path->AddRef();
+      // A face is no object to fillet while the fillet follows the intersection edges.
+      const QARIEdgeFillet_var edge(GetFillet().get());
+      if (path->FindElement("QARIREdge") || (edge && edge->GetPropagation() != 8))
+        TakeInputOfPick(QARIBRepAccess_var(path->FindElement("QARIBRepAccess")));
       selectedPaths_.push_back(path);
     }
     ActCreateFillet(nullptr);

@@ -38,7 +38,10 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
       path->Release();
       path = nullptr;
     }
-    if (path) selectedPaths_.push_back(path);
+    if (path) {
+      TakeInputOfPick(QARIBRepAccess_var(path->FindElement("QARIBRepAccess")));
+      selectedPaths_.push_back(path);
+    }
     ActCreateVarFillet(nullptr);
     DisplayPointLimiting(1);
     UpdateDialogVidBlendCtxMenu();

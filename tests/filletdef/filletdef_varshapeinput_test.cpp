@@ -1,0 +1,91 @@
+// A fillet made in a shape design with nothing preselected takes its input from the first edge
+// picked: the body that edge belongs to becomes the fillet's input and is shown as its reference
+// element in either panel generation, which journal the same; the journal replayed gives the
+// replayed fillet the same input.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EdgeFilletCommandTest.h"
+#include "FilletReplay.h"
+#include "FunctionalSupportServices.h"
+#include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/features/shape.h"
+#include "qar/settings.h"
+#include "testkit/QARScriptedUser.h"
+#include "testkit/QARTestParts.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+QARBaseUnknown* InputOf(QARBaseUnknown* fillet) {
+  const QARIShapeInOutAccess_var inOut(fillet);
+  return inOut && inOut->GetInputShape() ? inOut->GetInputShape()->GetImpl() : nullptr;
+}
+
+template <class Command>
+class ShapeInputTest : public EdgeFilletCommandTest<Command> {
+ protected:
+  using Base = EdgeFilletCommandTest<Command>;
+
+  void TearDown() override {
+    force_old_cst_fillet_cmd = keptOldConstant_;
+    QARSetVidDisplayRequired(false);
+    Base::TearDown();
+  }
+
+  // One session per panel generation the command has: the launcher started in a shape design, the
+  // edge picked, what the fillet and the panels show checked, then OK. The journals of both are
+  // compared, and the last one is replayed.
+  void PickedEdgeGivesTheInput(const char* launcher, bool olderConstant = false) {
+    Lines journals[2];
+    const std::vector<bool> generations = olderConstant ? std::vector<bool>{false} : std::vector<bool>{false, true};
+    for (const bool widget : generations) {
+      SCOPED_TRACE(widget ? "widget" : "classic");
+      this->Renew();
+      force_old_cst_fillet_cmd = olderConstant ? 1 : 0;
+      ASSERT_TRUE(Base::StartLauncher(widget, launcher, "SHAPE"));
+      ASSERT_TRUE(Base::Definition() && Base::Definition()->IsInShapeContext());
+      QARSpecObject* fillet = QARSpecObject::From(Base::Definition()->GiveMyFeature().get());
+      ASSERT_EQ(InputOf(fillet), nullptr);
+      EXPECT_EQ(ShownSupportOf(Base::Definition(), widget), nullptr);
+      this->Pick("Top/Front");
+      EXPECT_EQ(Base::FilletEdges(), Lines{"Top/Front"});
+      EXPECT_EQ(InputOf(fillet), this->box.pad->GetImpl());
+      EXPECT_EQ(ShownSupportOf(Base::Definition(), widget), this->box.pad->GetImpl());
+      EXPECT_EQ(Base::ShownErrorKeys(), Lines{});
+      QARScriptedUser user(this->box.part);
+      user.OK();
+      ASSERT_FALSE(Base::Definition());
+      EXPECT_EQ(InputOf(fillet), this->box.pad->GetImpl());
+      journals[widget ? 1 : 0] = Base::Journal();
+      if (widget != generations.back()) continue;
+      QARTestBoxPart fresh;
+      QARSpecObject* replayed = ReplayedFeature(this->box.part, fresh);
+      ASSERT_TRUE(replayed);
+      EXPECT_EQ(InputOf(replayed), fresh.pad->GetImpl());
+    }
+    if (generations.size() == 2) {
+      EXPECT_EQ(journals[1], journals[0]);
+    }
+  }
+
+  // Put back by every tear-down, Renew's too, so that each session sets the switch anew.
+  const int keptOldConstant_ = force_old_cst_fillet_cmd;
+};
+
+using VarShapeInputTest = ShapeInputTest<QARPrtModifyVarFilletCommand>;
+using ConstantShapeInputTest = ShapeInputTest<QARPrtModifyFilletCommand>;
+
+TEST_F(VarShapeInputTest, TheFirstEdgePickedGivesTheFilletItsInputShownInBothPanels) {
+  PickedEdgeGivesTheInput("QARPrtCreateVarFilletCommand");
+}
+
+TEST_F(ConstantShapeInputTest, TheOlderCommandsFirstEdgePickedGivesTheFilletItsInputShownInItsPanel) {
+  PickedEdgeGivesTheInput("QARPrtCreateFilletCommand", true);
+}
+
+}  // namespace
