@@ -1,7 +1,7 @@
 // A fillet made in a shape design with nothing preselected takes its input from the first edge
 // picked: the body that edge belongs to becomes the fillet's input and is shown as its reference
 // element in either panel generation, which journal the same; the journal replayed gives the
-// replayed fillet the same input.
+// replayed fillet the same input. A pick the fillet refuses gives it none.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -73,6 +73,36 @@ class ShapeInputTest : public EdgeFilletCommandTest<Command> {
     }
   }
 
+  // A sketch after the pad: its lines are no edges to fillet.
+  void DressBox(const QARTestBoxPart& made) override {
+    sketch_ = QARAddSketch(made.body, "Sketch.2", QARMathPlane(), 30.0, 20.0);
+  }
+
+  // A pick the fillet refuses leaves it without input, in either panel generation, and journals
+  // nothing of it.
+  void RefusedPickGivesNoInput(const char* launcher, bool olderConstant = false) {
+    const std::vector<bool> generations = olderConstant ? std::vector<bool>{false} : std::vector<bool>{false, true};
+    for (const bool widget : generations) {
+      SCOPED_TRACE(widget ? "widget" : "classic");
+      this->Renew();
+      force_old_cst_fillet_cmd = olderConstant ? 1 : 0;
+      ASSERT_TRUE(Base::StartLauncher(widget, launcher, "SHAPE"));
+      ASSERT_TRUE(Base::Definition() && Base::Definition()->IsInShapeContext());
+      QARSpecObject* fillet = QARSpecObject::From(Base::Definition()->GiveMyFeature().get());
+      const Lines before = Base::Journal();
+      QARPickInView(sketch_, "Line.1");
+      EXPECT_EQ(Base::FilletEdges(), Lines{});
+      EXPECT_EQ(InputOf(fillet), nullptr);
+      EXPECT_EQ(ShownSupportOf(Base::Definition(), widget), nullptr);
+      EXPECT_EQ(Base::Journal(), before);
+      // The next edge picked gives the input.
+      this->Pick("Top/Front");
+      EXPECT_EQ(Base::FilletEdges(), Lines{"Top/Front"});
+      EXPECT_EQ(InputOf(fillet), this->box.pad->GetImpl());
+    }
+  }
+
+  QARSpecObject* sketch_ = nullptr;
   // Put back by every tear-down, Renew's too, so that each session sets the switch anew.
   const int keptOldConstant_ = force_old_cst_fillet_cmd;
 };
@@ -86,6 +116,14 @@ TEST_F(VarShapeInputTest, TheFirstEdgePickedGivesTheFilletItsInputShownInBothPan
 
 TEST_F(ConstantShapeInputTest, TheOlderCommandsFirstEdgePickedGivesTheFilletItsInputShownInItsPanel) {
   PickedEdgeGivesTheInput("QARPrtCreateFilletCommand", true);
+}
+
+TEST_F(VarShapeInputTest, APickTheFilletRefusesGivesItNoInput) {
+  RefusedPickGivesNoInput("QARPrtCreateVarFilletCommand");
+}
+
+TEST_F(ConstantShapeInputTest, APickTheOlderCommandRefusesGivesTheFilletNoInput) {
+  RefusedPickGivesNoInput("QARPrtCreateFilletCommand", true);
 }
 
 }  // namespace

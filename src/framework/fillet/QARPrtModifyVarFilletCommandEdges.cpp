@@ -28,6 +28,8 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
     RemoveFilletElts(replaced);
     filletEltToReplace_ = nullptr;
   }
+  const int heldBefore = edge->GetEdges().Size();
+  bool inputTaken = false;
   try {
     RemoveElementsFromISO();
     QARPathElement* path = edgeSelectionAgent_->GetValue();
@@ -39,7 +41,7 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
       path = nullptr;
     }
     if (path) {
-      TakeInputOfPick(QARIBRepAccess_var(path->FindElement("QARIBRepAccess")));
+      inputTaken = TakeInputOfPick(QARIBRepAccess_var(path->FindElement("QARIBRepAccess")));
       selectedPaths_.push_back(path);
     }
     ActCreateVarFillet(nullptr);
@@ -48,6 +50,7 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
   } catch (QARError* error) {
     ManageError(error);
   }
+  GiveBackInputOfRefusedPick(inputTaken, heldBefore);
   return true;
 }
 
