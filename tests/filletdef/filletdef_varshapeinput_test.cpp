@@ -37,19 +37,30 @@ class ShapeInputTest : public EdgeFilletCommandTest<Command> {
     Base::TearDown();
   }
 
+  // The panel generations of the command: the older constant one has the classic panel only.
+  static std::vector<bool> Generations(bool olderConstant) {
+    return olderConstant ? std::vector<bool>{false} : std::vector<bool>{false, true};
+  }
+  // A new session with the launcher started in a shape design: the fillet it edits, or null.
+  QARSpecObject* StartInShapeDesign(const char* launcher, bool widget, bool olderConstant) {
+    this->Renew();
+    force_old_cst_fillet_cmd = olderConstant ? 1 : 0;
+    if (!Base::StartLauncher(widget, launcher, "SHAPE") || !Base::Definition() ||
+        !Base::Definition()->IsInShapeContext())
+      return nullptr;
+    return QARSpecObject::From(Base::Definition()->GiveMyFeature().get());
+  }
+
   // One session per panel generation the command has: the launcher started in a shape design, the
   // edge picked, what the fillet and the panels show checked, then OK. The journals of both are
   // compared, and the last one is replayed.
   void PickedEdgeGivesTheInput(const char* launcher, bool olderConstant = false) {
     Lines journals[2];
-    const std::vector<bool> generations = olderConstant ? std::vector<bool>{false} : std::vector<bool>{false, true};
+    const std::vector<bool> generations = Generations(olderConstant);
     for (const bool widget : generations) {
       SCOPED_TRACE(widget ? "widget" : "classic");
-      this->Renew();
-      force_old_cst_fillet_cmd = olderConstant ? 1 : 0;
-      ASSERT_TRUE(Base::StartLauncher(widget, launcher, "SHAPE"));
-      ASSERT_TRUE(Base::Definition() && Base::Definition()->IsInShapeContext());
-      QARSpecObject* fillet = QARSpecObject::From(Base::Definition()->GiveMyFeature().get());
+      QARSpecObject* fillet = StartInShapeDesign(launcher, widget, olderConstant);
+      ASSERT_TRUE(fillet);
       ASSERT_EQ(InputOf(fillet), nullptr);
       EXPECT_EQ(ShownSupportOf(Base::Definition(), widget), nullptr);
       this->Pick("Top/Front");
@@ -81,14 +92,11 @@ class ShapeInputTest : public EdgeFilletCommandTest<Command> {
   // A pick the fillet refuses leaves it without input, in either panel generation, and journals
   // nothing of it.
   void RefusedPickGivesNoInput(const char* launcher, bool olderConstant = false) {
-    const std::vector<bool> generations = olderConstant ? std::vector<bool>{false} : std::vector<bool>{false, true};
+    const std::vector<bool> generations = Generations(olderConstant);
     for (const bool widget : generations) {
       SCOPED_TRACE(widget ? "widget" : "classic");
-      this->Renew();
-      force_old_cst_fillet_cmd = olderConstant ? 1 : 0;
-      ASSERT_TRUE(Base::StartLauncher(widget, launcher, "SHAPE"));
-      ASSERT_TRUE(Base::Definition() && Base::Definition()->IsInShapeContext());
-      QARSpecObject* fillet = QARSpecObject::From(Base::Definition()->GiveMyFeature().get());
+      QARSpecObject* fillet = StartInShapeDesign(launcher, widget, olderConstant);
+      ASSERT_TRUE(fillet);
       const Lines before = Base::Journal();
       QARPickInView(sketch_, "Line.1");
       EXPECT_EQ(Base::FilletEdges(), Lines{});
