@@ -21,6 +21,7 @@
 #include "qar/features/prism.h"
 #include "qar/features/privatefactory.h"
 #include "qar/features/revol.h"
+#include "qar/features/shape.h"
 #include "qar/features/solidcombine.h"
 #include "qar/features/spec.h"
 #include "qar/features/stiffener.h"
@@ -1366,8 +1367,23 @@ bool DesignatesFeatures(QARIEdgeFillet* fillet) {
   return propagation != 0 && propagation != 1 && propagation != 8 && propagation != 9;
 }
 
+// A shape design's edge fillet without input takes it from the first object it is given: the
+// feature whose result the object lies on, as the workbench's pick of that object gives it.
+void TakeShapeInputOf(QARIEdgeFillet* fillet, const QARISpecObject_var& object) {
+  const QARIFilletContext_var context(fillet);
+  const QARIShapeInOutAccess_var inOut(fillet);
+  if (!context || context->GetContextCode() != 1 || !inOut || inOut->GetInputShape()) return;
+  QARListValQARBaseUnknown_var accesses;
+  if (QARIMfBRep_var brep{object.get()}) brep->GetBRepElements(accesses);
+  const QARIBRepAccess_var access(accesses.Size() > 0 ? accesses[1].get() : nullptr);
+  const QARISpecObject_var feature = access ? access->GetSpecObject() : QARISpecObject_var();
+  if (feature && feature->GetImpl() != QARISpecObject_var(fillet)->GetImpl())
+    QARIShapeFeatureBodyPro_var(fillet)->SetBodyReference(feature);
+}
+
 HRESULT AddObjectToFillet(QARIEdgeFillet* fillet, const Player& player, const QARMacroScript::Call& call) {
   const QARISpecObject_var object = player.Spec(Argument(call, 0));
+  TakeShapeInputOf(fillet, object);
   if (DesignatesFeatures(fillet)) return QARIPrtEdgeFillet_var(fillet)->AddSelectedFeature(object);
   return fillet->AddEdges(Listed(object));
 }

@@ -154,6 +154,14 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // fillet cannot take refuses the whole pick ("PrtFilletInp34" in the part context,
   // "PrtFilletInp35" in the others). The edges added, in the vertex's order.
   QARListValQARISpecObject_var AddEdgesFromVertex();
+  // In a shape design, a fillet without input yet takes it from the cell picked: the body the cell
+  // belongs to becomes its input, shown as the panels' reference element, and the panels follow it.
+  // Whether the pick gave the fillet its input.
+  bool TakeInputOfPick(QARIBRepAccess_var picked);
+  // The input a pick gave (taken) goes again when the fillet holds no more edges than heldBefore.
+  void GiveBackInputOfRefusedPick(bool taken, int heldBefore);
+  // Shows the input a pick gave the fillet in the panels.
+  virtual void ShowInputOfPick(const QARISpecObject_var& input) { SetReferenceElementListVidDialog(input); }
   // In the functional context, the vertex the vertex-blend agent holds is checked as an input of
   // the functional fillet (a refusal raises its error, the vertex taken out of the highlight) and
   // resolved into the functional support; E_FAIL when nothing was done.

@@ -128,6 +128,8 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
   if (vertexBlendAgent_) vertexBlendAgent_->InitializeAcquisition();
   QARIEdgeFillet_var fillet(GetFillet().get());
   if (!vertex || !fillet) return added;
+  const int heldBefore = fillet->GetEdges().Size();
+  bool inputTaken = false;
   try {
     QARListValQARBaseUnknown_var bounded;
     vertex->GetBoundedEdges(bounded);
@@ -137,6 +139,7 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
     for (int i = 1; i <= bounded.Size(); ++i) {
       if (HoldsCell(held, CellOf(bounded[i].get())) || HoldsAsIntersection(held, bounded[i].get(), propagation))
         continue;
+      inputTaken = TakeInputOfPick(QARIBRepAccess_var(bounded[i].get())) || inputTaken;
       if (!IsInFunctionalContext()) {
         auto path = QARHandle<QARPathElement>::Adopt(EdgePathAt(picked.get(), bounded[i].get()));
         CheckVertexEdge(path.get());
@@ -171,6 +174,7 @@ QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::AddEdgesFromVertex()
     added.RemoveAll();
     ManageError(error);
   }
+  GiveBackInputOfRefusedPick(inputTaken, heldBefore);
   return added;
 }
 

@@ -16,18 +16,25 @@
 #include "qar/settings.h"
 
 bool QARPrtModifyFilletCommand::ActObject(void*) {
+  const QARIEdgeFillet_var edge(GetFillet().get());
+  const int heldBefore = edge ? edge->GetEdges().Size() : 0;
+  bool inputTaken = false;
   try {
     RemoveElementsFromISO();
     QARPathElement* path = objectSelectionAgent_->GetValue();
     objectSelectionAgent_->InitializeAcquisition();
     if (path) {
       path->AddRef();
+      // A face is no object to fillet while the fillet follows the intersection edges.
+      if (path->FindElement("QARIREdge") || (edge && edge->GetPropagation() != 8))
+        inputTaken = TakeInputOfPick(QARIBRepAccess_var(path->FindElement("QARIBRepAccess")));
       selectedPaths_.push_back(path);
     }
     ActCreateFillet(nullptr);
   } catch (QARError* error) {
     ManageError(error);
   }
+  GiveBackInputOfRefusedPick(inputTaken, heldBefore);
   return true;
 }
 

@@ -761,6 +761,7 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   void SetDialogVidPointList(const QARString& listType);
   // The support element of either panel; the widget's type icons and the panel's title icon follow it.
   void SetDialogVidReferenceElementList(const QARISpecObject_var& element);
+  void ShowInputOfPick(const QARISpecObject_var& input) override { SetDialogVidReferenceElementList(input); }
   // Sensitivities, visibilities and check states as the classic panel counts them (8 sensitive,
   // 2 shown, 0x40000 checked); the widget gets them as on or off.
   void SetDialogVidFilletTypeSensitivity(unsigned sensitivity);

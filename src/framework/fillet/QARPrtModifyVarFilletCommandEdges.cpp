@@ -28,6 +28,8 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
     RemoveFilletElts(replaced);
     filletEltToReplace_ = nullptr;
   }
+  const int heldBefore = edge->GetEdges().Size();
+  bool inputTaken = false;
   try {
     RemoveElementsFromISO();
     QARPathElement* path = edgeSelectionAgent_->GetValue();
@@ -38,13 +40,17 @@ bool QARPrtModifyVarFilletCommand::ActEdgen(void*) {
       path->Release();
       path = nullptr;
     }
-    if (path) selectedPaths_.push_back(path);
+    if (path) {
+      inputTaken = TakeInputOfPick(QARIBRepAccess_var(path->FindElement("QARIBRepAccess")));
+      selectedPaths_.push_back(path);
+    }
     ActCreateVarFillet(nullptr);
     DisplayPointLimiting(1);
     UpdateDialogVidBlendCtxMenu();
   } catch (QARError* error) {
     ManageError(error);
   }
+  GiveBackInputOfRefusedPick(inputTaken, heldBefore);
   return true;
 }
 

@@ -203,11 +203,7 @@ void QARPrtModifyVarFilletCommand::TakeContextOfResultEdge(const QARIREdge_var& 
   if (!resultEdge) return;
   QARIBRepAccess_var picked(resultEdge.get());
   if (IsInShapeContext()) {
-    const QARIShapeInOutAccess_var inOut(GetFillet().get());
-    if (!inOut || inOut->GetInputShape()) return;
-    const QARISpecObject_var reference = UpdateResultIn(GetFillet(), picked);
-    if (reference) SetDialogVidReferenceElementList(reference);
-    UpdateContext(GetFillet(), reference);
+    TakeInputOfPick(picked);
   } else if (IsInFunctionalContext()) {
     QARISpecObject_var support;
     ActObjectInFunctionalContext(picked, support);
