@@ -12,6 +12,8 @@
 #include "qar/brep.h"
 #include "qar/features/fillet.h"
 #include "qar/features/spec.h"
+#include "qar/journal.h"
+#include "qar/knowledge.h"
 #include "qar/path.h"
 #include "qar/profileservices.h"
 #include "qar/selection.h"
@@ -46,6 +48,26 @@ class VarFilletRibbonsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
     auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(seamed));
     path->AddChildElement(QARBRepDecode(seamed, vertex, body));
     QARCommandSelector::Get().OfferPick(path.get());
+  }
+  // The session's journal replayed on a new part of the same solids: the replayed fillet holds one
+  // point, on its chain at ratio.
+  void ExpectTheReplayPlacesOnePointAt(double ratio) const {
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    const QARTestBoxPart fresh = QARBuildBoxPart();
+    QARSceneBuilder::AddSeamedBox("Seamed.1", fresh.body, 100.0, 50.0, 20.0);
+    QARMacroScript::Renaming renamed;
+    ASSERT_EQ(script.Replay(fresh.part, &renamed), "");
+    ASSERT_FALSE(renamed.empty());
+    const QARIEdgeFillet_var replayed(fresh.part->FindByName(renamed.back().second.c_str()));
+    ASSERT_TRUE(replayed);
+    const QARListValQARISpecObject_var points = replayed->GetVariationPoints();
+    ASSERT_EQ(points.Size(), 1);
+    QARSpecObject* point = QARSpecObject::From(points[1].get());
+    const QARISpecObject_var chain(point->GetObject("Edge"));
+    ASSERT_TRUE(chain);
+    EXPECT_NEAR(
+        QARIQvoParm_var(point->GetObject("Distance"))->GetRealValue() / QARMfPointOnEdgeServices::GetChainLength(chain),
+        ratio, 1e-9);
   }
   static QARListValQARISpecObject_var Ribbons() {
     QARListValQARISpecObject_var ribbons;
@@ -94,13 +116,15 @@ TEST_F(VarFilletRibbonsTest, AVertexOfAChainOfCellsMakesAPointAtTheRatioOfTheWho
       ASSERT_EQ(QARIMfPointOnEdge_var(points[1].get())->Evaluate(at), S_OK);
       EXPECT_LT(at.DistanceTo(vertex->GetPoint()), 1e-6);
       journals[widget ? 1 : 0] = Journal();
+      user.OK();
+      ExpectTheReplayPlacesOnePointAt(ratio);
     }
     EXPECT_EQ(journals[1], journals[0]);
   }
 }
 
 // The fillet keeps one ribbon per object, variable while the radius is: each holds the points along
-// its edge with their values; a point picked again leaves its ribbon.
+// its edge; a point picked again leaves its ribbon.
 TEST_F(VarFilletRibbonsTest, TheRibbonsFollowTheObjectsAndPointsOfTheFillet) {
   StartVarFillet(false);
   QARScriptedUser user(box.part);
@@ -120,7 +144,7 @@ TEST_F(VarFilletRibbonsTest, TheRibbonsFollowTheObjectsAndPointsOfTheFillet) {
   const QARListValQARBaseUnknown_var onBack = QARIPrtVarEdgeRibbon_var(Ribbons()[2].get())->GetPoints();
   ASSERT_GE(onBack.Size(), 1);
   EXPECT_EQ(onBack[onBack.Size()].get(), points[points.Size()]->GetImpl());
-  EXPECT_EQ(QARIPrtVariableEdgeFilletRibbon_var(Ribbons()[2].get())->GetValues().Size(), onBack.Size());
+  EXPECT_TRUE(QARIPrtVariableEdgeFilletRibbon_var(Ribbons()[2].get()));
   int held = 0;
   for (int i = 1; i <= 2; ++i) held += QARIPrtVarEdgeRibbon_var(Ribbons()[i].get())->GetPoints().Size();
   EXPECT_EQ(held, points.Size());

@@ -385,9 +385,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     return KeepingRibbons(qar_facade::List::Set(Spec(), "Edges", all));
   }
   int GetRadiusType() override { return Spec().GetInteger("RadiusType"); }
-  HRESULT SetRadiusType(int type) override {
-    return KeepingRibbons(qar_facade::Int::Set(Spec(), "RadiusType", type));
-  }
+  HRESULT SetRadiusType(int type) override { return KeepingRibbons(qar_facade::Int::Set(Spec(), "RadiusType", type)); }
   int GetPropagation() override { return Spec().GetInteger("Propagation"); }
   HRESULT SetPropagation(int propagation) override { return qar_facade::Int::Set(Spec(), "Propagation", propagation); }
   int GetTrimRibbon() override { return Spec().GetInteger("TrimRibbon"); }
@@ -434,13 +432,12 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     if (FAILED(addTo(Spec(), "VariationPoints", points))) return E_FAIL;
     const bool brought = TakeInEdgeOf(*specOf(point.get()));
     QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
-    const QARBaseUnknown_var parameter = QARNonNegativeLength("Radius", value);
-    values.Append(parameter);
+    values.Append(QARNonNegativeLength("Radius", value));
     const HRESULT set = qar_facade::List::Set(Spec(), "VariationValues", values);
     if (brought)
       QARKeepFilletRibbons(Spec());
     else
-      QARKeepRibbonOfAddedPoint(Spec(), point->GetImpl(), parameter.get());
+      QARKeepRibbonOfAddedPoint(Spec(), point->GetImpl());
     return set;
   }
   int GetVariationPointKind() override { return Spec().GetInteger("VariationPointKind"); }

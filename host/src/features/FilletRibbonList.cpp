@@ -32,7 +32,8 @@ Cells CellsOf(QARBaseUnknown* designation) {
   QARListValQARBaseUnknown_var accesses;
   if (brep) brep->GetBRepElements(accesses);
   for (int i = 1; i <= accesses.Size(); ++i)
-    if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell()) cells.insert(access->GetCell());
+    if (const QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell())
+      cells.insert(access->GetCell());
   return cells;
 }
 
@@ -47,22 +48,20 @@ Cells CellsUnder(QARSpecObject& fillet, QARBaseUnknown* point) {
 }
 
 bool Along(const Cells& point, const Cells& ribbon) {
-  return !point.empty() && std::all_of(point.begin(), point.end(), [&](const QARCell* c) { return ribbon.contains(c); });
+  return !point.empty() &&
+         std::all_of(point.begin(), point.end(), [&](const QARCell* c) { return ribbon.contains(c); });
 }
 
 bool IsVariable(const QARSpecObject& fillet) { return fillet.GetInteger("RadiusType") == 1; }
 
 QARBaseUnknown_var MakeRibbon(const std::string& name, const QARBaseUnknown_var& edge, bool variable,
-                              const QARSpecObjectList& points, const QARSpecObjectList& values) {
+                              const QARSpecObjectList& points) {
   (void)ribbonFamiliesDeclared;
   QARBaseUnknown_var ribbon =
       QARBaseUnknown_var::Adopt(QARSpecObject::Create(variable ? "VarEdgeRibbon" : "EdgeRibbon", name.c_str()));
   QARSpecObject* spec = QARSpecObject::From(ribbon.get());
   spec->SetAttribute("Edges", QARSpecObjectList{edge});
-  if (variable) {
-    spec->SetAttribute("Points", points);
-    spec->SetAttribute("Values", values);
-  }
+  if (variable) spec->SetAttribute("Points", points);
   return ribbon;
 }
 
@@ -73,17 +72,15 @@ void SetRibbons(QARSpecObject& fillet, const QARSpecObjectList& ribbons) {
     fillet.SetAttribute(RibbonKey(), ribbons);
 }
 
-// The ribbon made anew from one that holds it, with the point and value changed by change.
+// The ribbon at index made anew, with its points changed by change.
 template <typename Change>
 void RemakeRibbon(QARSpecObject& fillet, size_t index, Change change) {
   QARSpecObjectList ribbons = fillet.GetObjectList(RibbonKey());
   QARSpecObject* old = QARSpecObject::From(ribbons[index].get());
   QARSpecObjectList points = old->GetObjectList("Points");
-  QARSpecObjectList values = old->GetObjectList("Values");
-  change(points, values);
+  change(points);
   const QARSpecObjectList edges = old->GetObjectList("Edges");
-  ribbons[index] = MakeRibbon(old->GetName().str(), edges.empty() ? QARBaseUnknown_var() : edges.front(), true,
-                              points, values);
+  ribbons[index] = MakeRibbon(old->GetName().str(), edges.empty() ? QARBaseUnknown_var() : edges.front(), true, points);
   SetRibbons(fillet, ribbons);
 }
 
@@ -96,36 +93,31 @@ QAR_IMPLEMENT_FACADE(QARIPrtVariableEdgeFilletRibbon, QARIPrtVariableEdgeFilletR
 void QARKeepFilletRibbons(QARSpecObject& fillet) {
   const bool variable = IsVariable(fillet);
   const QARSpecObjectList points = variable ? fillet.GetObjectList("VariationPoints") : QARSpecObjectList();
-  const QARSpecObjectList values = fillet.GetObjectList("VariationValues");
   std::vector<Cells> under;
   for (const auto& point : points) under.push_back(CellsUnder(fillet, point.get()));
   std::vector<bool> taken(points.size(), false);
   QARSpecObjectList ribbons;
   for (const auto& object : fillet.GetObjectList("Edges")) {
     const Cells cells = CellsOf(object.get());
-    QARSpecObjectList held, heldValues;
+    QARSpecObjectList held;
     for (size_t i = 0; i < points.size(); ++i) {
       if (taken[i] || !Along(under[i], cells)) continue;
       taken[i] = true;
       held.push_back(points[i]);
-      if (i < values.size()) heldValues.push_back(values[i]);
     }
-    ribbons.push_back(MakeRibbon("Ribbon." + std::to_string(ribbons.size() + 1), object, variable, held, heldValues));
+    ribbons.push_back(MakeRibbon("Ribbon." + std::to_string(ribbons.size() + 1), object, variable, held));
   }
   SetRibbons(fillet, ribbons);
 }
 
-void QARKeepRibbonOfAddedPoint(QARSpecObject& fillet, QARBaseUnknown* point, QARBaseUnknown* value) {
+void QARKeepRibbonOfAddedPoint(QARSpecObject& fillet, QARBaseUnknown* point) {
   if (!IsVariable(fillet)) return;
   const Cells under = CellsUnder(fillet, point);
   const QARSpecObjectList ribbons = fillet.GetObjectList(RibbonKey());
   for (size_t i = 0; i < ribbons.size(); ++i) {
     const QARSpecObjectList edges = QARSpecObject::From(ribbons[i].get())->GetObjectList("Edges");
     if (edges.empty() || !Along(under, CellsOf(edges.front().get()))) continue;
-    RemakeRibbon(fillet, i, [&](QARSpecObjectList& points, QARSpecObjectList& values) {
-      points.emplace_back(point);
-      values.emplace_back(value);
-    });
+    RemakeRibbon(fillet, i, [&](QARSpecObjectList& points) { points.emplace_back(point); });
     return;
   }
 }
@@ -137,10 +129,8 @@ void QARKeepRibbonOfWithdrawnPoint(QARSpecObject& fillet, QARBaseUnknown* point)
     const auto at = std::find_if(held.begin(), held.end(), [&](const auto& p) { return p.get() == point; });
     if (at == held.end()) continue;
     const auto rank = static_cast<size_t>(at - held.begin());
-    RemakeRibbon(fillet, i, [&](QARSpecObjectList& points, QARSpecObjectList& values) {
-      points.erase(points.begin() + static_cast<std::ptrdiff_t>(rank));
-      if (rank < values.size()) values.erase(values.begin() + static_cast<std::ptrdiff_t>(rank));
-    });
+    RemakeRibbon(fillet, i,
+                 [&](QARSpecObjectList& points) { points.erase(points.begin() + static_cast<std::ptrdiff_t>(rank)); });
     return;
   }
 }

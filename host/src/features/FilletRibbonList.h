@@ -5,7 +5,7 @@
 
 // Makes the fillet's ribbons anew from its objects, its variation points and its radius kind.
 void QARKeepFilletRibbons(QARSpecObject& fillet);
-// point, with its value parameter, joined the fillet's variation points, or left them: only the
-// variable ribbon along it is made anew.
-void QARKeepRibbonOfAddedPoint(QARSpecObject& fillet, QARBaseUnknown* point, QARBaseUnknown* value);
+// point joined the fillet's variation points, or left them: only the variable ribbon along it is
+// made anew.
+void QARKeepRibbonOfAddedPoint(QARSpecObject& fillet, QARBaseUnknown* point);
 void QARKeepRibbonOfWithdrawnPoint(QARSpecObject& fillet, QARBaseUnknown* point);
