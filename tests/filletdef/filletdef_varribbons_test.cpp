@@ -29,6 +29,7 @@ class VarFilletRibbonsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
   // The seamed top's front edge is two cells that continue each other.
   void DressBox(const QARTestBoxPart& part) override {
     seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", part.body, 100.0, 50.0, 20.0);
+    cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", part.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
   }
   QAREdge* Cell(const char* label) const {
     return static_cast<QAREdge*>(dynamic_cast<QARBody*>(seamed->GetObject("Body"))->FindCell(label));
@@ -78,6 +79,7 @@ class VarFilletRibbonsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
   }
 
   QARSpecObject* seamed = nullptr;
+  QARSpecObject* cylinder = nullptr;
 };
 
 // A vertex of the chain picked, in either panel, makes a point on the fillet's chain (not on the
@@ -151,6 +153,30 @@ TEST_F(VarFilletRibbonsTest, TheRibbonsFollowTheObjectsAndPointsOfTheFillet) {
   // Picked again, the point leaves its ribbon.
   QARPickInView(box.pad, "Top/Back");
   EXPECT_EQ(QARIPrtVarEdgeRibbon_var(Ribbons()[2].get())->GetPoints().Size(), onBack.Size() - 1);
+}
+
+// A closed edge of a fillet that keeps no ribbons (as one made before its ribbons were kept): the
+// ribbon look-up fails, so the edge's plain points stay as they are, but the point picked is made
+// at its ratio and imposed, in either panel, with no refusal.
+TEST_F(VarFilletRibbonsTest, APointOnAClosedEdgeWithoutRibbonIsImposedAllTheSame) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    StartVarFillet(widget);
+    QARScriptedUser user(box.part);
+    QARPickInView(cylinder, "TopCircle");
+    ASSERT_EQ(Fillet()->GetEdges().Size(), 1);
+    ClickPointsField(user, widget);
+    QARSpecObject::From(Fillet().get())->EraseAttribute(QARKeySetVelmor::GetKeyFilletRibbonList().CastToCharPtr());
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfCell(cylinder, "TopCircle"));
+    auto met = QARHandle<QARGraphicElementIntersection>::Adopt(new QARGraphicElementIntersection({210, 0, 20}));
+    path->AddChildElement(met.get());
+    QARCommandSelector::Get().OfferPick(path.get());
+    EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp57"});
+    const QARListValQARISpecObject_var points = Fillet()->GetVariationPoints();
+    ASSERT_EQ(points.Size(), 1);
+    EXPECT_TRUE(QARSpecObject::From(points[1].get())->IsSubTypeOf("GSMPointOnCurve"));
+  }
 }
 
 }  // namespace

@@ -186,10 +186,11 @@ HRESULT QARPrtModifyVarFilletCommand::AgregateFeature(const QARISpecObject_var& 
 
 void QARPrtModifyVarFilletCommand::ImposeOnClosedEdge(const QARIREdge_var& edge) {
   QARISpecObject_var point;
-  const HRESULT made = ActSelectClosedEdge(edge, point);
+  ActSelectClosedEdge(edge, point);
   for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_, vertexAgent_}) agent->InitializeAcquisition();
-  if (FAILED(made) || !point)
-    (new QARPrtFilletInputError(0x20009, "PrtFilletInp9", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  // The point made is imposed even when the edge's plain points could not all be replaced (the
+  // answer is then a failure too).
+  if (!point) (new QARPrtFilletInputError(0x20009, "PrtFilletInp9", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   ImposePointFeature(point, PositionOf(point));
   AgregateFeature(point);
 }
