@@ -11,6 +11,7 @@
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/features/fillet.h"
+#include "qar/features/hole.h"
 #include "qar/features/spec.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
