@@ -176,10 +176,11 @@ class QARMacroScript {
     std::vector<std::string> path;
     bool underReturned = false;
     size_t call = 0;
-    std::string label;               // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
-    std::vector<std::string> chain;  // kFeaturized, a chain of edge cells: their labels, in order
-    int rank = 0;                    // kParameter: its 1-based rank in a list attribute, 0 when held alone
-    int mode = 0;                    // kFeaturized: the featurization mode
+    std::string label;  // kCell, kFeaturized: the cell's label; kParameter: the attribute's key
+    int rank = 0;       // kParameter: its 1-based rank in a list attribute, 0 when held alone
+    int mode = 0;       // kFeaturized: the featurization mode
+    // kFeaturized, a featurized chain of edge cells: their labels, in order (label the first's).
+    std::vector<std::string> chain;
     // kFeaturized, when the cell lies on the result of another feature than its support: where
     // that feature lies, named as path is.
     bool onOtherResult = false;
