@@ -188,6 +188,8 @@ class QARMacroScript {
     // the kind).
     int intersectionKind = 0;
     int intersectionFlag = 0;
+    // kFeaturized, a featurized chain of edge cells: their labels, in order (label the first's).
+    std::vector<std::string> chain;
     // kFeaturized, when the cell lies on the result of another feature than its support: where
     // that feature lies, named as path is.
     bool onOtherResult = false;

@@ -156,6 +156,9 @@ class QARKeySetVelmor {
   static QARSpecAttrKey GetKeyProfileProfileList() { return QARSpecAttrKey("Elements"); }
   // A chamfer's ribbons (qar/features/chamfer.h).
   static QARSpecAttrKey GetKeyChamferRibbonList() { return QARSpecAttrKey("ChamferRibbonList"); }
+  // An edge fillet's ribbons (qar/features/fillet.h); the fillet keeps them itself, so that their
+  // list raises no change of its own.
+  static QARSpecAttrKey GetKeyFilletRibbonList() { return QARSpecAttrKey("_FilletRibbonList"); }
   // The fillet an automatic fillet's rounds are computed with (qar/features/autofillet.h).
   static QARSpecAttrKey GetKeyAutoFilletFilletRelation() { return QARSpecAttrKey("AutoFilletFilletRelation"); }
 };

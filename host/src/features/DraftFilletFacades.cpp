@@ -13,6 +13,7 @@
 
 #include "DraftBuild.h"
 #include "FilletBlends.h"
+#include "FilletRibbonList.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
@@ -372,15 +373,19 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
   double GetRadius() override { return valueOf(Spec(), "Radius"); }
   HRESULT SetRadius(double radius) override { return valuate(Spec(), "Radius", QARParmLength, radius); }
   QARListValQARISpecObject_var GetEdges() override { return objectsOf(Spec(), "Edges"); }
-  HRESULT RemoveEdges(const QARListValQARISpecObject_var& edges) override { return removeFrom(Spec(), "Edges", edges); }
-  HRESULT AddEdges(const QARListValQARISpecObject_var& edges) override { return addTo(Spec(), "Edges", edges); }
+  HRESULT RemoveEdges(const QARListValQARISpecObject_var& edges) override {
+    return KeepingRibbons(removeFrom(Spec(), "Edges", edges));
+  }
+  HRESULT AddEdges(const QARListValQARISpecObject_var& edges) override {
+    return KeepingRibbons(addTo(Spec(), "Edges", edges));
+  }
   HRESULT SetEdges(const QARListValQARISpecObject_var& edges) override {
     QARListValQARBaseUnknown_var all;
     for (int i = 1; i <= edges.Size(); ++i) all.Append(QARBaseUnknown_var(edges[i].get()));
-    return qar_facade::List::Set(Spec(), "Edges", all);
+    return KeepingRibbons(qar_facade::List::Set(Spec(), "Edges", all));
   }
   int GetRadiusType() override { return Spec().GetInteger("RadiusType"); }
-  HRESULT SetRadiusType(int type) override { return qar_facade::Int::Set(Spec(), "RadiusType", type); }
+  HRESULT SetRadiusType(int type) override { return KeepingRibbons(qar_facade::Int::Set(Spec(), "RadiusType", type)); }
   int GetPropagation() override { return Spec().GetInteger("Propagation"); }
   HRESULT SetPropagation(int propagation) override { return qar_facade::Int::Set(Spec(), "Propagation", propagation); }
   int GetTrimRibbon() override { return Spec().GetInteger("TrimRibbon"); }
@@ -425,10 +430,15 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     QARListValQARISpecObject_var points;
     points.Append(point);
     if (FAILED(addTo(Spec(), "VariationPoints", points))) return E_FAIL;
-    TakeInEdgeOf(*specOf(point.get()));
+    const bool brought = TakeInEdgeOf(*specOf(point.get()));
     QARListValQARBaseUnknown_var values = qar_facade::List::Get(Spec(), "VariationValues");
     values.Append(QARNonNegativeLength("Radius", value));
-    return qar_facade::List::Set(Spec(), "VariationValues", values);
+    const HRESULT set = qar_facade::List::Set(Spec(), "VariationValues", values);
+    if (brought)
+      QARKeepFilletRibbons(Spec());
+    else
+      QARKeepRibbonOfAddedPoint(Spec(), point->GetImpl());
+    return set;
   }
   int GetVariationPointKind() override { return Spec().GetInteger("VariationPointKind"); }
   int GetImplicitMode() override { return Spec().GetInteger("ImplicitMode"); }
@@ -453,6 +463,7 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     for (size_t i = points.size(); i < values.size(); ++i) keptValues.push_back(values[i]);
     Spec().SetAttribute("VariationPoints", keptPoints);
     Spec().SetAttribute("VariationValues", keptValues);
+    QARKeepRibbonOfWithdrawnPoint(Spec(), point->GetImpl());
     // A fillet whose last point leaves without a radius of its own keeps that point's value as its
     // radius: it is never left without one, and an editor of the value edits the fillet's radius.
     if (keptPoints.empty() && withdrawnValue && !Spec().GetObject("Radius"))
@@ -471,20 +482,27 @@ class EdgeFilletFacade : public QARSpecFacade<QARIEdgeFillet> {
     const QARSpecAttrValue* value = Spec().FindAttribute(key);
     return value ? std::get_if<QARSpecObjectList>(value) : nullptr;
   }
+  // The ribbons follow every change of the objects or of the radius kind.
+  HRESULT KeepingRibbons(HRESULT changed) {
+    if (SUCCEEDED(changed)) QARKeepFilletRibbons(Spec());
+    return changed;
+  }
   // A point on an edge that none of the fillet's objects designates (an edge its propagation
   // reaches) brings that edge in: the fillet fillets every edge that carries one of its points.
-  void TakeInEdgeOf(QARSpecObject& point) {
+  bool TakeInEdgeOf(QARSpecObject& point) {
     QARSpecObject* edge = point.IsSubTypeOf("PointOnEdge") ? QARSpecObject::From(point.GetObject("Edge")) : nullptr;
-    if (!edge || !edge->HasAttribute("Cells")) return;
+    if (!edge || !edge->HasAttribute("Cells")) return false;
     std::set<const QARBaseUnknown*> held;
     for (const auto& object : Spec().GetObjectList("Edges"))
       if (QARSpecObject* designation = QARSpecObject::From(object.get()))
         for (const auto& cell : designation->GetObjectList("Cells")) held.insert(cell.get());
     const QARSpecObjectList cells = edge->GetObjectList("Cells");
-    if (std::all_of(cells.begin(), cells.end(), [&](const auto& cell) { return held.contains(cell.get()); })) return;
+    if (std::all_of(cells.begin(), cells.end(), [&](const auto& cell) { return held.contains(cell.get()); }))
+      return false;
     QARListValQARISpecObject_var brought;
     brought.Append(QARISpecObject_var(edge));
     addTo(Spec(), "Edges", brought);
+    return true;
   }
 };
 QAR_IMPLEMENT_CLASS(EdgeFilletFacade, QARIEdgeFillet, TypeOfClass_CodeExtension, "EdgeFillet", "QARHost")
@@ -504,6 +522,14 @@ class PointOnEdgeFacade : public QARSpecFacade<QARIMfPointOnEdge> {
     const auto* cell = access ? dynamic_cast<const QAREdge*>(access->GetCell()) : nullptr;
     if (!cell || !cell->GetCurve())
       (new QARMfErrInternalError(0, "PointOnEdgeLost", "QARMfErrors"))->Throw(__FILE__, __LINE__);
+    // On an edge of several cells the distance runs along their chain.
+    if (cells.Size() > 1) {
+      const QARISpecObject_var chain(edge.get());
+      const double length = QARMfPointOnEdgeServices::GetChainLength(chain);
+      const double along = std::clamp(valueOf(Spec(), "Distance"), 0.0, length);
+      at = QARMfPointOnEdgeServices::PointOnChain(chain, Spec().GetInteger("FromEnd") == 1 ? length - along : along);
+      return S_OK;
+    }
     double low = 0.0, high = 0.0;
     cell->GetCurve()->GetLimits(low, high);
     // The curve runs at unit speed over its limits (a circle's are scaled to its length).
@@ -875,6 +901,23 @@ QARMathPoint QARMfPointOnEdgeServices::PointOnChain(const QARISpecObject_var& ed
   const ChainPiece& on = piece == chain.rend() ? chain.front() : *piece;
   const double inside = std::fmin(along - on.before, on.cell->GetLength());
   return PointAlongCell(*on.cell, on.forward ? inside : on.cell->GetLength() - inside);
+}
+
+QARISpecObject_var QARMfPointOnEdgeServices::CreatePointOnEdgeAtRatio(const QARISpecObject_var& owner,
+                                                                      const QARISpecObject_var& edge, double ratio) {
+  return CreatePointOnEdge(owner, edge, ratio * GetChainLength(edge));
+}
+
+HRESULT QARPGMStaticGlobalRatio::QARGRFromLocale(const QARISpecObject_var& edge, const QAREdge* cell, double local,
+                                                 double& global) {
+  bool closed = false;
+  const std::vector<ChainPiece> chain = ChainOf(edge, closed);
+  const double length = chain.empty() ? 0.0 : chain.back().before + chain.back().cell->GetLength();
+  const auto piece = std::find_if(chain.begin(), chain.end(), [cell](const ChainPiece& p) { return p.cell == cell; });
+  if (piece == chain.end() || length <= 0.0) return E_INVALIDARG;
+  const double along = (piece->forward ? local : 1.0 - local) * cell->GetLength();
+  global = (piece->before + along) / length;
+  return S_OK;
 }
 
 QARMfPointOnEdgeServices::PointRefusal QARMfPointOnEdgeServices::GetPointRefusal(const QARISpecObject_var& edge) {

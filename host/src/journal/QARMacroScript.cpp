@@ -149,14 +149,20 @@ class Capturer {
     return false;
   }
 
-  // A featurized cell: its support in the part, its one cell's label, its mode.
+  // A featurized cell: its support in the part, its one cell's label, its mode; a featurized chain
+  // of edge cells: its support and its cells' labels.
   bool NameFeaturized(QARSpecObject& spec, Name& name) const {
     QARSpecObject* support = QARSpecObject::From(spec.GetObject("Support"));
     const QARSpecObjectList cells = spec.GetObjectList("Cells");
-    auto* cell = cells.size() == 1 ? dynamic_cast<QARCell*>(cells.front().get()) : nullptr;
+    auto* cell = cells.empty() ? nullptr : dynamic_cast<QARCell*>(cells.front().get());
     if (!support || !cell || !Place(support, name)) return false;
     name.kind = Name::kFeaturized;
     name.label = cell->GetLabel();
+    if (cells.size() > 1) {
+      for (const auto& each : cells)
+        if (auto* chained = dynamic_cast<QARCell*>(each.get())) name.chain.push_back(chained->GetLabel());
+      return true;
+    }
     name.mode = spec.GetInteger("FeaturizeMode");
     if (spec.IsSubTypeOf("MfIntersectionEdge")) {
       name.intersectionKind = spec.GetInteger("IntersectionKind");
@@ -272,6 +278,10 @@ class Player {
         // has not built yet is built first, as the player resolves a reference when it needs it.
         if (feature && !QARResultBodyOf(feature)) QARXHContext::Guard([feature] { feature->Update(); });
         QARBody* body = QARResultBodyOf(feature);
+        if (!name.chain.empty()) {
+          object = Chain(support, body, name.chain);
+          break;
+        }
         QARCell* cell = body ? body->FindCell(name.label.c_str()) : nullptr;
         if (cell) object = QARBaseUnknown_var(QARBRepDecode(feature, cell, body).get());
         if (object && name.kind == Name::kFeaturized)
@@ -305,6 +315,17 @@ class Player {
         intersection->SetIntersectionFlag(name.intersectionFlag);
     }
     return QARBaseUnknown_var(made.get());
+  }
+
+  // The featurized chain of the cells of those labels on body, null when one is not there.
+  static QARBaseUnknown_var Chain(QARSpecObject* support, QARBody* body, const std::vector<std::string>& labels) {
+    QARListPtrQARCell cells;
+    for (const std::string& label : labels) {
+      QARCell* cell = body ? body->FindCell(label.c_str()) : nullptr;
+      if (!cell) return nullptr;
+      cells.Append(cell);
+    }
+    return QARBaseUnknown_var(QARFeaturizeEdgeChain(QARISpecObject_var(support), cells).get());
   }
 
   // The featurization of a cell its support's result no longer has, as a feature of the part

@@ -26,6 +26,7 @@ class QARPrtDressUpIntersectPanelVid;
 class QARPrtDressUpIntersectPanelVidWidget;
 class QARPrtEdgeFilletPanelVid;
 class QARPrtEdgeFilletPanelVidWidget;
+class QARIPrtEdgeRibbon;
 class QARPrtFilletInputError;
 class QARPrtIntersectPanel;
 class QARPrtModifyVarFilletEditValuesCom;
@@ -426,6 +427,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
     QARISpecObject_var ribbon;  // the fillet's object that holds the edge; null for an edge propagation reaches
     QARISpecObject_var vertex;  // the vertex feature a vertex picked in vertex mode makes the point of
     bool refused = false;       // the pick designates an object of the fillet that no longer holds
+    // A picked vertex: the cell of edge it bounds, and where on that cell it lies (0 its start, 1
+    // its end, -1 neither).
+    const QAREdge* cell = nullptr;
+    double extremity = -1.0;
   };
   PointPlace LocatePointPlace(QARPathElement* path);
   // A vertex or a point of an edge picked becomes a variation point, or leaves the fillet when a
@@ -444,6 +449,13 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The point on place's edge; a vertex feature for a vertex in vertex mode with corner blends on.
   // Raises "PrtFilletInp9" or, for an edge an older modeler made of several cells, "PrtFilletInp13".
   QARISpecObject_var CreatePickedPoint(const PointPlace& place);
+  // A vertex picked at an end of its cell on a ribbon edge of several cells: the point on the ribbon
+  // edge at the ratio of the whole chain that the cell's end gives. Null for any other pick.
+  // Raises "PrtFilletInp9" when that point cannot be made.
+  QARISpecObject_var CreatePointAtGlobalRatio(const PointPlace& place);
+  // The fillet's ribbon, in its ribbon list, whose edges hold one of edge's cells. E_FAIL, ribbon
+  // null, for a null edge, an edge without cells or one that no ribbon holds.
+  HRESULT GetRibbonAssociatedToEdge(const QARIREdge_var& edge, QARHandle<QARIPrtEdgeRibbon>& ribbon);
   // A picked object of the fillet that no longer holds: the limiting agents armed again and
   // "PrtFilletInp43" shown.
   void RefuseLostObject();
@@ -479,7 +491,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The extremum of edge along (1, 2, 3), or along (-2, 1, 0) when the whole edge is extremal
   // that way or second is not 0.
   HRESULT CreateExtremum(QARISpecObject_var& result, const QARIMfBRepFeature_var& edge, int second);
-  // The plain points of the fillet on edge replaced by ratio points, journaled.
+  // The plain points of the ribbon of edge replaced by ratio points, journaled; the ribbon look-up's
+  // failure when edge has no ribbon.
   HRESULT DeleteUnnecessaryPOEC(const QARIREdge_var& edge);
   // A point made for the fillet placed in a geometrical set: the fillet's own set, else the part's
   // first, else a new one.

@@ -53,21 +53,6 @@ bool IsExtremalPiece(const QARISpecObject_var& extremum) {
   return domains.size() == 1 && domains.front()->GetDimension() > 0;
 }
 
-// Both designate the same edge cells.
-bool SameCells(const QARIMfBRep_var& one, const QARIREdge_var& other) {
-  QARListValQARBaseUnknown_var accesses;
-  if (one) one->GetBRepElements(accesses);
-  QARListPtrQAREdge cells;
-  if (other) other->GetEdges(cells);
-  bool same = accesses.Size() == cells.Size() && cells.Size() > 0;
-  for (int i = 1; i <= cells.Size(); ++i) {
-    const QARIBRepAccess_var access(i <= accesses.Size() ? accesses[i].get() : nullptr);
-    same = same && access && access->GetCell() == cells[i];
-    cells[i]->Release();
-  }
-  return same;
-}
-
 }  // namespace
 
 unsigned char QARPrtModifyVarFilletCommand::IsAClosedEdge(const QARIMfBRepFeature_var& edge) {
@@ -144,13 +129,15 @@ HRESULT QARPrtModifyVarFilletCommand::CreateExtremum(QARISpecObject_var& result,
 }
 
 HRESULT QARPrtModifyVarFilletCommand::DeleteUnnecessaryPOEC(const QARIREdge_var& edge) {
-  QARIEdgeFillet_var fillet(GetFillet().get());
-  HRESULT result = fillet && edge ? S_OK : E_FAIL;
-  const QARListValQARISpecObject_var points = fillet ? fillet->GetVariationPoints() : QARListValQARISpecObject_var();
+  QARIPrtEdgeRibbon_var ribbon;
+  HRESULT result = GetRibbonAssociatedToEdge(edge, ribbon);
+  // Only a variable ribbon holds points.
+  const QARIPrtVarEdgeRibbon_var variable(ribbon.get());
+  const bool held = variable && QARIPrtVariableEdgeFilletRibbon_var(ribbon.get());
+  const QARListValQARBaseUnknown_var points = held ? variable->GetPoints() : QARListValQARBaseUnknown_var();
   for (int i = 1; i <= points.Size(); ++i) {
     const QARIMfPointOnEdge_var plain(points[i].get());
-    const QARIMfBRep_var support(plain ? plain->GetSupport().get() : nullptr);
-    if (!SameCells(support, edge)) continue;
+    if (!plain) continue;
     QARMathPoint at;
     try {
       plain->Evaluate(at);
@@ -160,7 +147,7 @@ HRESULT QARPrtModifyVarFilletCommand::DeleteUnnecessaryPOEC(const QARIREdge_var&
       result = E_FAIL;
       continue;
     }
-    QARPrtVarFilletPoint* handle = PointHandleOf(points[i]);
+    QARPrtVarFilletPoint* handle = PointHandleOf(QARISpecObject_var(points[i].get()));
     QARISpecObject_var replacing;
     if (!handle || FAILED(CreateWNBPointOnEdge(GetFilletRibbonEdge(edge), at, replacing))) continue;
     handle->WithdrawFromFillet();
@@ -199,10 +186,11 @@ HRESULT QARPrtModifyVarFilletCommand::AgregateFeature(const QARISpecObject_var& 
 
 void QARPrtModifyVarFilletCommand::ImposeOnClosedEdge(const QARIREdge_var& edge) {
   QARISpecObject_var point;
-  const HRESULT made = ActSelectClosedEdge(edge, point);
+  ActSelectClosedEdge(edge, point);
   for (QARPathElementAgent* agent : {featurePointAgent_, planeAgent_, vertexAgent_}) agent->InitializeAcquisition();
-  if (FAILED(made) || !point)
-    (new QARPrtFilletInputError(0x20009, "PrtFilletInp9", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
+  // The point made is imposed even when the edge's plain points could not all be replaced (the
+  // answer is then a failure too).
+  if (!point) (new QARPrtFilletInputError(0x20009, "PrtFilletInp9", "QARPrtErrorMsg"))->Throw(__FILE__, __LINE__);
   ImposePointFeature(point, PositionOf(point));
   AgregateFeature(point);
 }

@@ -65,6 +65,11 @@ QARPrtModifyVarFilletCommand::PointPlace QARPrtModifyVarFilletCommand::LocatePoi
   const auto* edge = static_cast<QAREdge*>(around->GetCell());
   place.position = vertex->GetPoint();
   place.along = vertex == edge->GetStartVertex() ? 0.0 : edge->GetLength();
+  place.cell = edge;
+  if (vertex == edge->GetStartVertex())
+    place.extremity = 0.0;
+  else if (vertex == edge->GetEndVertex())
+    place.extremity = 1.0;
   if (prt_blend_corner && VertexMode()) place.vertex = QARIFeaturize_var(access.get())->Featurize(MfTemporaryBody);
   PlaceOnPickedEdge(around, place);
   return place;
@@ -110,6 +115,7 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::CreatePickedPoint(const PointPl
     case QARMfPointOnEdgeServices::NoRefusal:
       break;
   }
+  if (QARISpecObject_var atRatio = CreatePointAtGlobalRatio(place)) return atRatio;
   QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(GetFillet(), place.edge, place.along);
   if (!point) Throw(0x20009, "PrtFilletInp9");
   return point;

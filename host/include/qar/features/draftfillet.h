@@ -208,6 +208,20 @@ class QARMfPointOnEdgeServices {
   static double GetChainLength(const QARISpecObject_var& edge);
   static double ProjectOnChain(const QARISpecObject_var& edge, const QARMathPoint& point);
   static QARMathPoint PointOnChain(const QARISpecObject_var& edge, double along);
+  // A new point on edge at ratio (0 its start, 1 its end) of the length of its chain of cells: the
+  // point CreatePointOnEdge makes at that length. Null as CreatePointOnEdge answers it.
+  static QARISpecObject_var CreatePointOnEdgeAtRatio(const QARISpecObject_var& owner, const QARISpecObject_var& edge,
+                                                     double ratio);
+};
+
+// Ratios along the body of a featurized edge of several cells, taken as one chain
+// (QARMfPointOnEdgeServices).
+class QARPGMStaticGlobalRatio {
+ public:
+  // The ratio of the chain's length from its start where the place at local (0 the cell's start,
+  // 1 its end, a fraction of its length between) of cell lies, one of edge's cells, into global.
+  // E_INVALIDARG, global left alone, for a cell that is not one of edge's or a chain without length.
+  static HRESULT QARGRFromLocale(const QARISpecObject_var& edge, const QAREdge* cell, double local, double& global);
 };
 
 // The defaults a new group starts from: the last validated group's angle (the draft's, in

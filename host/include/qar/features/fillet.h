@@ -222,6 +222,22 @@ QARListPtrQARCell PropagateSpecs(const QARListValQARISpecObject_var& objects, in
 // its edges to keep left out) holds the edge's cell; null when none does, or for another element.
 // An object whose cells its support no longer makes has no ribbon.
 QARISpecObject_var GetRibbonForBrep(const QARISpecObject_var& fillet, const QARIBRepAccess_var& element);
+// The ribbons of an edge fillet, in the list attribute under QARKeySetVelmor::GetKeyFilletRibbonList
+// (qar/profileservices.h): one per object to fillet, in the objects' order. A ribbon ("EdgeRibbon")
+// holds its object as its edge ("Edges"). The ribbons of a fillet of variable radius (radius kind 1)
+// are variable ribbons ("VarEdgeRibbon"), which the edge fillet's view of a variable ribbon
+// (QARIPrtVariableEdgeFilletRibbon) answers too: each holds the fillet's variation points along its
+// edges ("Points": a point on an edge or a point on a curve whose edge's cells the ribbon's edge
+// holds, another point when the edge GetBRepUnderPoint finds under it is one of them), in the
+// fillet's order (their values stay the fillet's). The fillet keeps its ribbons in step with its objects,
+// its points and its radius kind; each change makes the ribbons it touches anew, so that undoing the
+// change gives the ribbons back as they were.
+#define QARIPrtEdgeRibbon_MEMBERS(X) X(List, GetEdges, SetEdges, "Edges")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtEdgeRibbon, QARIPrtEdgeRibbon_MEMBERS)
+#define QARIPrtVarEdgeRibbon_MEMBERS(X) X(List, GetPoints, SetPoints, "Points")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtVarEdgeRibbon, QARIPrtVarEdgeRibbon_MEMBERS)
+#define QARIPrtVariableEdgeFilletRibbon_MEMBERS(X) X(List, GetPoints, SetPoints, "Points")
+QAR_DECLARE_FACADE_INTERFACE(QARIPrtVariableEdgeFilletRibbon, QARIPrtVariableEdgeFilletRibbon_MEMBERS)
 // The access to the first cell object (a featurized element) designates; null without one.
 QARIBRepAccess_var QARFirstDesignatedAccess(const QARISpecObject_var& object);
 // The diagnosis of the update error an edge fillet's update leaves when one of its objects that
