@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "EdgeFilletCommandTest.h"
+#include "SeamedBoxVarFilletTest.h"
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
@@ -35,18 +35,12 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+class VarFilletPicksTest : public SeamedBoxVarFilletTest {
  protected:
-  // The box with a seamed box at the end of its body: the seamed top's front edge is two edges
-  // that continue each other, so that the tangency propagation of one reaches the other.
-  void DressBox(const QARTestBoxPart& part) override {
-    seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", part.body, 100.0, 50.0, 20.0);
-    cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", part.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
-  }
   void TearDown() override {
     CancelRunningCommands();
     QARSetVidDisplayRequired(false);
-    EdgeFilletCommandTest::TearDown();
+    SeamedBoxVarFilletTest::TearDown();
   }
   // A new session on the box, so that each panel's run names its fillet and references as the
   // first did; the variable fillet launcher started on the seamed top's front left edge (and the
@@ -115,9 +109,6 @@ class VarFilletPicksTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCom
       if (line.find("ImposedVertex") != std::string::npos) lines.push_back(line);
     return lines;
   }
-
-  QARSpecObject* seamed = nullptr;
-  QARSpecObject* cylinder = nullptr;
 };
 
 // A point picked on the edge that continues the fillet's edge, or on that edge's far vertex (which

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "EdgeFilletCommandTest.h"
+#include "SeamedBoxVarFilletTest.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/features/fillet.h"
@@ -25,13 +25,8 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class VarFilletRibbonsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletCommand> {
+class VarFilletRibbonsTest : public SeamedBoxVarFilletTest {
  protected:
-  // The seamed top's front edge is two cells that continue each other.
-  void DressBox(const QARTestBoxPart& part) override {
-    seamed = QARSceneBuilder::AddSeamedBox("Seamed.1", part.body, 100.0, 50.0, 20.0);
-    cylinder = QARSceneBuilder::AddCylinder("Cylinder.1", part.body, QARMathPoint(200, 0, 0), 10.0, 20.0);
-  }
   QAREdge* Cell(const char* label) const {
     return static_cast<QAREdge*>(dynamic_cast<QARBody*>(seamed->GetObject("Body"))->FindCell(label));
   }
@@ -78,9 +73,6 @@ class VarFilletRibbonsTest : public EdgeFilletCommandTest<QARPrtModifyVarFilletC
     for (int i = 1; i <= access->GetListSize(key); ++i) ribbons.Append(access->GetSpecObjectFromList(key, i));
     return ribbons;
   }
-
-  QARSpecObject* seamed = nullptr;
-  QARSpecObject* cylinder = nullptr;
 };
 
 // A vertex of the chain picked, in either panel, makes a point on the fillet's chain (not on the
