@@ -19,8 +19,8 @@ inline constexpr Control kSetbackEditor{"BlendFrame/", "CurrentSetBackParm"};
 struct Field : Control {
   const char* state;
 };
-inline constexpr Field kEdgesField{"ObjectFrameMulti", "EdgeFilletSelector", "VarFillet"};
-inline constexpr Field kKeepEdgesField{"RelimitObjectFrameMulti", "KeepEdgeSelector", "KeepEdgeState"};
-inline constexpr Field kPointsField{"PointFrame", "VariablePointSelector", "SelVertexPoint"};
-inline constexpr Field kLimitingField{"PartingObjectFrame", "LimitingEltSelector", "PartingState"};
-inline constexpr Field kBlendField{"BlendObjectFrame", "BlendCornerSelector", "BlendState"};
+inline constexpr Field kEdgesField{{"ObjectFrameMulti", "EdgeFilletSelector"}, "VarFillet"};
+inline constexpr Field kKeepEdgesField{{"RelimitObjectFrameMulti", "KeepEdgeSelector"}, "KeepEdgeState"};
+inline constexpr Field kPointsField{{"PointFrame", "VariablePointSelector"}, "SelVertexPoint"};
+inline constexpr Field kLimitingField{{"PartingObjectFrame", "LimitingEltSelector"}, "PartingState"};
+inline constexpr Field kBlendField{{"BlendObjectFrame", "BlendCornerSelector"}, "BlendState"};
