@@ -16,11 +16,13 @@
 #include "framework/fillet/QARPrtCreateVarFilletPanel.h"
 #include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
 #include "qar/paramframe.h"
+#include "qar/path.h"
 #include "qar/settings.h"
 #include "testkit/QARSceneBuilder.h"
 #include "testkit/QARScriptedUser.h"
@@ -108,6 +110,41 @@ TEST_F(VarFilletValueWritesTest, AValueTypedInTheEditorReachesThePointsEditedTog
     EXPECT_EQ(PointValues(QARIEdgeFillet_var(replayed)), expected);
     EXPECT_EQ(PointValues(fillet), expected);
   });
+}
+
+// The dimension of the point the value editor shows, dragged while the blend vertex's points are
+// edited together: the dragged value is the panel's, and the other point takes it too; the replay
+// gives both the value where the drag ended.
+TEST_F(VarFilletValueWritesTest, TheEditorsPointDraggedGivesItsValueToThePointsEditedTogether) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew(widget);
+    QARScriptedUser user = StartWithBlendVertexPoints(widget);
+    const QARIEdgeFillet_var fillet = Fillet();
+    const int shown = IsEditor(widget, 3) ? 3 : 4;
+    Values expected = PointValues(fillet);
+    expected[2] = expected[3] = expected[shown - 1] + 2.5;
+    {
+      const QARIDimProvider_var provider(box.part);
+      QARPathElement* path = nullptr;
+      ASSERT_TRUE(provider &&
+                  SUCCEEDED(provider->GetDimension(QARISpecObject_var(fillet.get()),
+                                                   fillet->GetPointValueParameter(shown), &path)) &&
+                  path);
+      const QARHandle<QARPathElement> held = QARHandle<QARPathElement>::Adopt(path);
+      QARDimensionDrag dimension(QARSpecObject::From(held->GetLeafElement()));
+      QARScriptedUser::Drag<QARDimensionDrag> drag(dimension);
+      drag.By(1.0);
+      drag.By(1.5);
+    }
+    EXPECT_EQ(PointValues(fillet), expected);
+    user.OK();
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+    QARTestBoxPart fresh;
+    QARSpecObject* replayed = ReplayedFeature(box.part, fresh);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(PointValues(QARIEdgeFillet_var(replayed)), expected);
+  }
 }
 
 // A point edited together whose radius a formula drives keeps the formula's value; the other
