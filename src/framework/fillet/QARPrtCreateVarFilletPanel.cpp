@@ -604,7 +604,7 @@ void QARPrtCreateVarFilletPanel::SetCurrentValueParm(const QARIQvoParm_var& parm
   if (parm) currentValueParm_ = parm;
 }
 
-QARIQvoParm_var QARPrtCreateVarFilletPanel::GetCurrentValueParm() { return currentValueParm_; }
+QARIQvoParm_var QARPrtCreateVarFilletPanel::GetCurrentValueParm() { return radiusParm_; }
 QARIQvoParm_var QARPrtCreateVarFilletPanel::GetRadiusParameter() { return radiusParm_; }
 
 void QARPrtCreateVarFilletPanel::ModifyRadiusParameter(const QARIQvoParm_var& parm) {

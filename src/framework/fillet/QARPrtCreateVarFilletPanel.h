@@ -57,7 +57,10 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   void ActivateLimitingField() override;
   double GetCurrentValue() override;
   void SetRadiusParameter(const QARIQvoParm_var& parm) override;
+  // The parameter of the value field (the fillet's main radius, while points are edited together).
   void SetCurrentValueParm(const QARIQvoParm_var& parm) override;
+  // The parameter the value editor shows, the one whose value GetCurrentValue gives: what the
+  // command writes as the panel's value lands where the user sees it, as in the widget panel.
   QARIQvoParm_var GetCurrentValueParm() override;
   QARIQvoParm_var GetRadiusParameter() override;
   // The radius editor shows parm in place of the parameter it showed.
@@ -198,9 +201,9 @@ class QARPrtCreateVarFilletPanel : public QARPrtCreateFilletPanel {
   // highlights as it is.
   std::set<const QARCommand*> openListPanels_;
   bool limitingPanelOpen_ = false;
-  QARIQvoParm_var radiusParm_;  // the parameter the radius editor shows
-  QARIQvoParm_var currentValueParm_;
-  QARIQvoParm_var setbackParm_;  // the parameter the setback editor shows
+  QARIQvoParm_var radiusParm_;        // the parameter the radius editor shows
+  QARIQvoParm_var currentValueParm_;  // the value field's parameter
+  QARIQvoParm_var setbackParm_;       // the parameter the setback editor shows
   QARQvoParamFrame* setbackEditor_ = nullptr;
   QARDlgFrame* mainFrame_ = nullptr;  // controls: owned by the dialog tree
   QARDlgFrame* radiusFrame_ = nullptr;

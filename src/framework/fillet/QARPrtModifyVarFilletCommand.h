@@ -523,7 +523,8 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   static QARMathPoint PickedPosition(QARPathElement* path, const QARCell& cell);
   // The value a new point takes: the panel's, the fillet's radius while the panel shows none.
   double NewPointValue();
-  // The value editor's parameter takes value, the one the new points of a vertex's edges take.
+  // The value editor's parameter takes value, the one the new points of a vertex's edges take; the
+  // change is journaled as a typed value is.
   void StoreInValueEditor(double value);
   void JournalPoint(const char* method, const QARISpecObject_var& point, const double* value);
   void JournalKeepEdge(const char* method, const QARISpecObject_var& edge);
@@ -886,9 +887,10 @@ class QARPrtModifyVarFilletCommand : public QARPrtModifyEdgeFilletCommand {
   // The current radius parameter followed: each change of its value runs UpdateRadiusParm.
   void FollowRadiusParm(const QARIQvoParm_var& parameter);
   // A radius value changed: the setbacks that follow the radius computed again, the value
-  // recorded, the parameters edited together given it, the preview offered. A change of a
-  // point's own value (its dimension dragged, say) is that point's alone: it is not spread.
-  void UpdateRadiusParm(bool ofPoint = false);
+  // recorded, the parameters edited together given it, the preview offered. A change of the value
+  // of point, other than the one the value editor shows (its dimension dragged, say), is that
+  // point's alone: it is not spread.
+  void UpdateRadiusParm(QARIQvoParm* point = nullptr);
   void RecomputeRelativeSetbacks();
   // Every blend vertex of the fillet computes its setbacks again; an error is shown and the next goes on.
   void RecomputeBlendVertices();

@@ -15,7 +15,6 @@
 #include "qar/features/fillet.h"
 #include "qar/features/shape.h"
 #include "qar/knowledge.h"
-#include "qar/paramframe.h"
 #include "qar/settings.h"
 
 namespace {
@@ -174,12 +173,7 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::PointOnNewElementNear(const QAR
 void QARPrtModifyVarFilletCommand::ImposeAgainOn(const QARISpecObject_var& element, const LostPointRecord& record) {
   const QARISpecObject_var point = PointOnNewElementNear(element, record.at);
   if (!point) return;
-  // The parameter the value editor shows takes the point's value: a change of the model, journaled
-  // so that a replay of the replacement gives the same fillet.
-  const QARIQvoParm_var shown = GetDialogVidCurrentValueParm();
-  const bool changes = shown && shown->GetRealValue() != record.value;
   StoreInValueEditor(record.value);
-  if (changes) QARQvoParamFrame::SaveInMacro(shown.get());
   double value = record.value;
   QARXHContext::Guard([&] {
     QARIEdgeFillet_var(GetFillet().get())->AddVariationPoint(point, value);

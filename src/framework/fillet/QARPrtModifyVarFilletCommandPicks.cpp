@@ -12,6 +12,7 @@
 #include "qar/features/hole.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
+#include "qar/paramframe.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 
@@ -177,7 +178,9 @@ QARISpecObject_var QARPrtModifyVarFilletCommand::PointAt(const PointPlace& place
 
 void QARPrtModifyVarFilletCommand::StoreInValueEditor(double value) {
   const QARIQvoParm_var parameter = GetDialogVidCurrentValueParm();
-  if (parameter && parameter->GetRealValue() != value) parameter->Valuate(value);
+  // A change of the model: journaled, so that a replay of the macro gives the same fillet.
+  if (parameter && parameter->GetRealValue() != value && SUCCEEDED(parameter->Valuate(value)))
+    QARQvoParamFrame::SaveInMacro(parameter.get());
 }
 
 double QARPrtModifyVarFilletCommand::NewPointValue() {

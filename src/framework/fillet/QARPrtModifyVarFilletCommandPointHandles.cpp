@@ -52,8 +52,8 @@ QARPrtVarFilletPoint* QARPrtModifyVarFilletCommand::CreateVarFilletPoint(const Q
   handle->SetFillet(QARIFillet_var(GetFillet().get()));
   handle->SetOwnerList(&pointHandles_);
   if (const QARIParmEvents_var events(parameter); events && events->GetDispatcher())
-    handle->SetCallbackId(
-        static_cast<int>(events->GetDispatcher()->AddCallback([this](QARNotification*) { UpdateRadiusParm(true); })));
+    handle->SetCallbackId(static_cast<int>(events->GetDispatcher()->AddCallback(
+        [this, changed = parameter.get()](QARNotification*) { UpdateRadiusParm(changed); })));
   // Hidden until its caller knows it stands on an edge of a fillet whose points are dragged.
   handle->SetVisibility(0, 0);
   pointHandles_.Append(handle);

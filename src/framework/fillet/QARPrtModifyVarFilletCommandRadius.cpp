@@ -3,12 +3,14 @@
 // radius and the parameters edited together.
 #include <memory>
 
+#include "framework/commands/SameObject.h"
 #include "framework/fillet/QARPrtModifyVarFilletCommand.h"
 #include "qar/agents.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/knowledge.h"
+#include "qar/paramframe.h"
 
 namespace {
 
@@ -24,15 +26,15 @@ void QARPrtModifyVarFilletCommand::FollowRadiusParm(const QARIQvoParm_var& param
   valueCallback_.Add(0, parameter.get(), nullptr, [this] { UpdateRadiusParm(); });
 }
 
-void QARPrtModifyVarFilletCommand::UpdateRadiusParm(bool ofPoint) {
+void QARPrtModifyVarFilletCommand::UpdateRadiusParm(QARIQvoParm* point) {
   if (!GetFillet()) return;
   RecomputeRelativeSetbacks();
   if (radiusAgent_) radiusAgent_->InitializeAcquisition();
   if (const double value = GetDialogVidCurrentValue(); value > 0.0)
     if (QARIPrtEdgeFillet_var prt = QARIPrtEdgeFillet_var(GetFillet().get())) prt->RecordRadius(value);
-  // The panel's value spread over a point changed on its own would undo that change (its dragged
-  // dimension), and the points it reached would be written with no journal line to replay.
-  if (!ofPoint) CopyToParametersEditedTogether();
+  // A point changed on its own (its dimension dragged) keeps its value: the panel's value spread
+  // over it would undo that change. The point the value editor shows is the panel's value.
+  if (!point || ::IsSameObject(point, GetDialogVidCurrentValueParm().get())) CopyToParametersEditedTogether();
   ManagePREVIEWSensitivity(1);
 }
 
@@ -62,6 +64,9 @@ void QARPrtModifyVarFilletCommand::CopyToParametersEditedTogether() {
   // A value a formula computes is not the user's to spread.
   if (!current || IsDrivenByRelation(current)) return;
   const double value = current->GetRealValue();
+  // Each copy is journaled as a typed value is: a replay of the macro gives every point its value.
   for (auto parameter = radiusParms_->rbegin(); parameter != radiusParms_->rend(); ++parameter)
-    if (*parameter && !IsDrivenByRelation(*parameter)) (*parameter)->Valuate(value);
+    if (*parameter && !IsDrivenByRelation(*parameter) && (*parameter)->GetRealValue() != value &&
+        SUCCEEDED((*parameter)->Valuate(value)))
+      QARQvoParamFrame::SaveInMacro(parameter->get());
 }
