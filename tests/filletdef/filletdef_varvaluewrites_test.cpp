@@ -133,9 +133,19 @@ TEST_F(VarFilletValueWritesTest, TheEditorsPointDraggedGivesItsValueToThePointsE
                   path);
       const QARHandle<QARPathElement> held = QARHandle<QARPathElement>::Adopt(path);
       QARDimensionDrag dimension(QARSpecObject::From(held->GetLeafElement()));
-      QARScriptedUser::Drag<QARDimensionDrag> drag(dimension);
-      drag.By(1.0);
-      drag.By(1.5);
+      const size_t mark = Journal().size();
+      {
+        QARScriptedUser::Drag<QARDimensionDrag> drag(dimension);
+        drag.By(1.0);
+        drag.By(1.5);
+        // The moves journal nothing yet: the drag is journaled where it ends.
+        EXPECT_EQ(JournalSince(mark), Lines{});
+      }
+      // The release journals the dragged value, then the other point's copy of it, once each.
+      const Lines released = JournalSince(mark);
+      ASSERT_EQ(released.size(), 2u);
+      for (const std::string& line : released) EXPECT_NE(line.find(".put_Value "), std::string::npos) << line;
+      EXPECT_NE(released[0], released[1]);
     }
     EXPECT_EQ(PointValues(fillet), expected);
     user.OK();

@@ -11,6 +11,7 @@
 #include "qar/features/events.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
+#include "qar/paramframe.h"
 #include "qar/path.h"
 #include "qar/selection.h"
 #include "testkit/QARSessionTest.h"
@@ -240,6 +241,35 @@ TEST_F(DimensionDragTest, ADragBackToThePressedValueJournalsNothing) {
   }
   EXPECT_DOUBLE_EQ(radius->GetRealValue(), 3.0);
   EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+}
+
+// A value the moves give another parameter (a follower of the dragged one journals its own
+// change) is journaled once, after the dragged value, at the release.
+TEST_F(DimensionDragTest, WhatTheMovesJournalWaitsForTheReleaseAndComesOnceAfterTheDraggedValue) {
+  const QARISpecObject_var other = QARIPrtFilletFactory_var(box.part)->CreateConstRadEdgeFillet(0);
+  QARIEdgeFillet_var(other)->SetRadius(1.0);
+  const QARIQvoParm_var follower = QARIEdgeFillet_var(other)->GetRadiusParameter();
+  QARNotificationDispatcher* dispatcher = QARIParmEvents_var(radius)->GetDispatcher();
+  const unsigned id = dispatcher->AddCallback([&](QARNotification*) {
+    follower->Valuate(radius->GetRealValue() + 1.0);
+    QARQvoParamFrame::SaveInMacro(follower.get());
+  });
+  QARMacroJournal::StartRecording();
+  {
+    QARDimensionDrag drag(Shown());
+    ASSERT_TRUE(drag.BeginDrag());
+    drag.DragBy(1.0);
+    drag.DragBy(1.0);
+    EXPECT_TRUE(QARMacroJournal::GetLines().empty());
+  }
+  dispatcher->RemoveCallback(id);
+  const std::vector<std::string> lines = QARMacroJournal::GetLines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("put_Value 5"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("put_Value 6"), std::string::npos) << lines[1];
+  // Once released, a save journals at once again.
+  QARQvoParamFrame::SaveInMacro(follower.get());
+  EXPECT_EQ(QARMacroJournal::GetLines().size(), 3u);
 }
 
 // What the viewer does not show, or a parameter the user cannot write, takes no press.

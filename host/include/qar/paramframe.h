@@ -36,6 +36,12 @@ class QARQvoParamFrame : public QARDlgFrame {
   // integers, "OrvekRealParam" otherwise. Nothing when no journal records, parameter is null or it
   // is a volatile parameter that no feature holds (a panel's own, which a macro cannot name).
   static void SaveInMacro(QARIQvoParm* parameter);
+  // A gesture that changes a value as it goes (a dimension dragged) journals where it ends, not
+  // each step: between the two calls SaveInMacro only notes the parameters it is given; the end
+  // journals the gesture's own parameter when its value is no longer the one it held at the start,
+  // then each noted one once, with the value it then holds, in the order first noted.
+  static void HoldSavesInMacro(QARIQvoParm* own);
+  static void ReleaseSavesInMacro();
 
  private:
   QARIQvoParm_var parameter_;

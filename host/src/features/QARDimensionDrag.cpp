@@ -1,5 +1,6 @@
 // The user's drag of a dimension shown in the viewer: the value follows the pointer into the
-// dimension's parameter, and the release journals it as a typed value is journaled.
+// dimension's parameter, and the release journals it as a typed value is journaled, with the
+// values the moves gave other parameters.
 #include "qar/features/dimensions.h"
 #include "qar/paramframe.h"
 
@@ -12,8 +13,9 @@ bool QARDimensionDrag::BeginDrag() {
   const QARIQvoParm_var parameter(dimension_->GetObject("Parameter"));
   if (!parameter || parameter->IsReadOnly() == QARQvo::True || parameter->GetMagnitude() == QARParmString) return false;
   parameter_ = parameter;
-  pressedValue_ = pointerValue_ = parameter->GetRealValue();
+  pointerValue_ = parameter->GetRealValue();
   dragged_ = true;
+  QARQvoParamFrame::HoldSavesInMacro(parameter.get());
   return true;
 }
 
@@ -26,7 +28,6 @@ bool QARDimensionDrag::DragBy(double delta) {
 void QARDimensionDrag::EndDrag() {
   if (!dragged_) return;
   dragged_ = false;
-  const QARIQvoParm_var parameter = parameter_;
   parameter_ = nullptr;
-  if (parameter->GetRealValue() != pressedValue_) QARQvoParamFrame::SaveInMacro(parameter.get());
+  QARQvoParamFrame::ReleaseSavesInMacro();
 }

@@ -1,7 +1,10 @@
 // What commands journal besides their own calls: the selection objects recorded in the journaling
 // input sink (kept for the session) and the value of a parameter edited through a parameter frame.
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "qar/automation.h"
 
@@ -54,8 +57,42 @@ HRESULT QARJournalingInputSpecSink::sGetBoundary(const char* name, OrvekReferenc
   return S_OK;
 }
 
+namespace {
+// The saves a gesture holds until it ends: its own parameter with the value it started from, and
+// the others noted meanwhile.
+struct HeldSaves {
+  QARIQvoParm_var own;
+  double ownStart = 0.0;
+  std::vector<QARIQvoParm_var> noted;
+};
+std::unique_ptr<HeldSaves>& heldSaves() {
+  static std::unique_ptr<HeldSaves> held;
+  return held;
+}
+bool SameParameter(QARIQvoParm* one, QARIQvoParm* other) { return one && other && one->GetImpl() == other->GetImpl(); }
+}  // namespace
+
+void QARQvoParamFrame::HoldSavesInMacro(QARIQvoParm* own) {
+  heldSaves() = std::make_unique<HeldSaves>();
+  heldSaves()->own = QARIQvoParm_var(own);
+  if (own) heldSaves()->ownStart = own->GetRealValue();
+}
+
+void QARQvoParamFrame::ReleaseSavesInMacro() {
+  const std::unique_ptr<HeldSaves> held = std::move(heldSaves());
+  if (!held) return;
+  if (held->own && held->own->GetRealValue() != held->ownStart) SaveInMacro(held->own.get());
+  for (const QARIQvoParm_var& parameter : held->noted) SaveInMacro(parameter.get());
+}
+
 void QARQvoParamFrame::SaveInMacro(QARIQvoParm* parameter) {
   if (!parameter) return;
+  if (HeldSaves* held = heldSaves().get()) {
+    const auto same = [parameter](const QARIQvoParm_var& each) { return SameParameter(each.get(), parameter); };
+    if (!SameParameter(held->own.get(), parameter) && std::none_of(held->noted.begin(), held->noted.end(), same))
+      held->noted.push_back(QARIQvoParm_var(parameter));
+    return;
+  }
   // A volatile parameter lives in no document: a macro would have nothing to name it by.
   if (auto* held = dynamic_cast<QARQvoParm*>(parameter->GetImpl()); held && !held->GetOwner()) return;
   QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());

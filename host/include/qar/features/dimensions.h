@@ -59,7 +59,6 @@ class QARDimensionDrag {
  private:
   QARHandle<QARSpecObject> dimension_;
   QARIQvoParm_var parameter_;
-  double pressedValue_ = 0.0;
   double pointerValue_ = 0.0;
   bool dragged_ = false;
 };
