@@ -12,9 +12,9 @@
 #include <string>
 
 #include "RatioReporter.h"
+#include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "framework/commands/QARPrtModifyCmd.h"
-#include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
-#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
 #include "qar/dlgmultilist.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

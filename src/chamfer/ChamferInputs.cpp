@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/fillet/FilletElementCells.h"
+#include "fillet/services/FilletElementCells.h"
 
 bool IsHoldCurveMode(int mode) { return mode == 4 || mode == 5; }
 

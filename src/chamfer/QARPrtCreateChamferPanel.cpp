@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "framework/fillet/BlendCornerServices.h"
+#include "fillet/services/BlendCornerServices.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"

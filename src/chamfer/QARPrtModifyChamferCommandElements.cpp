@@ -8,7 +8,7 @@
 #include "chamfer/QARPrtCreateChamferPanelVid.h"
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
-#include "framework/fillet/FilletElementCells.h"
+#include "fillet/services/FilletElementCells.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"
 #include "qar/agents.h"

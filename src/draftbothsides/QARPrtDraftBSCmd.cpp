@@ -4,10 +4,10 @@
 
 #include <cstring>
 
+#include "draft/handles/QARPrtDraftInvertor.h"
 #include "draftbothsides/DraftBSFieldData.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
-#include "framework/draft/QARPrtDraftInvertor.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "library/VelmorUIFramework.h"
 #include "qar/agents.h"
 #include "qar/brep.h"

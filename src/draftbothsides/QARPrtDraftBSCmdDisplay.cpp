@@ -2,12 +2,12 @@
 // indicator, the pulling-direction arrow, the coloured neutral faces and faces to draft with the
 // faces they propagate to, the limiting arrows), the draft's dimensions, and the two arrows'
 // actions.
+#include "draft/commands/DraftJournalEntries.h"
+#include "draft/handles/QARPrtDraftInvertor.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "framework/commands/SameObject.h"
-#include "framework/draft/DraftJournalEntries.h"
-#include "framework/draft/QARPrtDraftInvertor.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/algoconfig.h"

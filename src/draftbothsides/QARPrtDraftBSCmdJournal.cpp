@@ -1,8 +1,8 @@
 // The both-sides draft definition command's journal: each change it makes to the draft, written
 // as the macro line that makes it.
+#include "draft/commands/DraftJournalEntries.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "framework/commands/FeatureJournalEntry.h"
-#include "framework/draft/DraftJournalEntries.h"
 #include "qar/automation.h"
 
 void QARPrtDraftBSCmd::Journal(const char* method, int domain, const QARISpecObject_var& element) {

@@ -2,12 +2,12 @@
 // mode, an edited draft brought back to a both-sides form, the inputs from another context taken
 // out, the panel and the first display, the angle callback, OK with the extraction question, and
 // Cancel.
+#include "draft/commands/QARPrtDraftDefaultPullDirManager.h"
+#include "draft/handles/QARPrtDraftInvertor.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "framework/commands/QARPrtFeatureIWOMgr.h"
 #include "framework/commands/SameObject.h"
-#include "framework/draft/QARPrtDraftDefaultPullDirManager.h"
-#include "framework/draft/QARPrtDraftInvertor.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"

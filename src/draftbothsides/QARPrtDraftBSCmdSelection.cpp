@@ -1,11 +1,11 @@
 // The both-sides draft definition command: elements picked into a field or taken out again, the
 // roles an element may not play twice, the neutral element that gives the pulling direction, and
 // the checks of the neutral elements.
+#include "draft/commands/DraftJournalEntries.h"
+#include "draft/handles/QARPrtDraftInvertor.h"
 #include "draftbothsides/QARPrtDraftBSCmd.h"
 #include "draftbothsides/QARPrtDraftBSPanel.h"
 #include "framework/commands/SameObject.h"
-#include "framework/draft/DraftJournalEntries.h"
-#include "framework/draft/QARPrtDraftInvertor.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/errors.h"

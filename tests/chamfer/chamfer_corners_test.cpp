@@ -5,8 +5,8 @@
 
 #include "ChamferScenario.h"
 #include "chamfer/QARPrtCreateChamferPanel.h"
-#include "framework/fillet/FilletEdgeLength.h"
-#include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "fillet/commands/QARPrtModifySetBackCom.h"
+#include "fillet/services/FilletEdgeLength.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/features/dimensions.h"

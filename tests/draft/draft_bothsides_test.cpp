@@ -7,10 +7,10 @@
 #include <sstream>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDraftBothSidesCreateCom.h"
-#include "draft/QARPrtDraftBothSidesPanel.h"
-#include "draft/QARPrtDraftModifyCom.h"
-#include "draft/QARPrtDraftPanel.h"
+#include "draft/commands/QARPrtDraftModifyCom.h"
+#include "draft/launchers/QARPrtDraftBothSidesCreateCom.h"
+#include "draft/panels/QARPrtDraftBothSidesPanel.h"
+#include "draft/panels/QARPrtDraftPanel.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"
 #include "qar/knowledge.h"

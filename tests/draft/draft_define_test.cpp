@@ -6,10 +6,10 @@
 #include <string>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDraftCreateCom.h"
-#include "draft/QARPrtDraftModifyCom.h"
-#include "framework/draft/QARPrtDraftInvertor.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "draft/commands/QARPrtDraftModifyCom.h"
+#include "draft/handles/QARPrtDraftInvertor.h"
+#include "draft/launchers/QARPrtDraftCreateCom.h"
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "qar/env.h"
 #include "testkit/QARSceneBuilder.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDialDraftModifyCom.h"
-#include "draft/QARPrtDraftBothSidesPanel.h"
+#include "draft/commands/QARPrtDialDraftModifyCom.h"
+#include "draft/panels/QARPrtDraftBothSidesPanel.h"
 #include "qar/features/shape.h"
 #include "qar/graphicproperties.h"
 #include "testkit/QARTestParts.h"

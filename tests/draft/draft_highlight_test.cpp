@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDraftCreateCom.h"
-#include "draft/QARPrtDraftModifyCom.h"
+#include "draft/commands/QARPrtDraftModifyCom.h"
+#include "draft/launchers/QARPrtDraftCreateCom.h"
 #include "qar/brep.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/part.h"

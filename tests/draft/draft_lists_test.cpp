@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDialDraftModifyCom.h"
-#include "draft/QARPrtDraftBothSidesPanel.h"
-#include "draft/QARPrtDraftCreateCom.h"
+#include "draft/commands/QARPrtDialDraftModifyCom.h"
+#include "draft/launchers/QARPrtDraftCreateCom.h"
+#include "draft/panels/QARPrtDraftBothSidesPanel.h"
 #include "qar/zvnselector.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDialDraftModifyCom.h"
-#include "draft/QARPrtDraftBothSidesPanel.h"
-#include "draft/QARPrtDraftCreateCom.h"
+#include "draft/commands/QARPrtDialDraftModifyCom.h"
+#include "draft/launchers/QARPrtDraftCreateCom.h"
+#include "draft/panels/QARPrtDraftBothSidesPanel.h"
 #include "qar/dialog.h"
 #include "qar/settings.h"
 #include "qar/zvnselector.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDraftCreateCom.h"
-#include "draft/QARPrtDraftModifyCom.h"
-#include "draft/QARPrtDraftParmActivator.h"
+#include "draft/commands/QARPrtDraftModifyCom.h"
+#include "draft/handles/QARPrtDraftParmActivator.h"
+#include "draft/launchers/QARPrtDraftCreateCom.h"
 #include "qar/editor.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/events.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "DraftScenario.h"
-#include "draft/QAREPrtDraftPreviewVisu.h"
-#include "draft/QARPrtDraftReflectLine.h"
+#include "draft/handles/QAREPrtDraftPreviewVisu.h"
+#include "draft/handles/QARPrtDraftReflectLine.h"
 #include "qar/previewvisu.h"
 #include "testkit/QARSceneBuilder.h"
 

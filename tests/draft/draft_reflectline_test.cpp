@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDraftReflectLine.h"
+#include "draft/handles/QARPrtDraftReflectLine.h"
 #include "qar/errors.h"
 #include "qar/path.h"
 #include "qar/previewvisu.h"

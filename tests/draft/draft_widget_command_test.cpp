@@ -7,12 +7,12 @@
 #include <regex>
 
 #include "DraftScenario.h"
-#include "draft/QARPrtDialDraftModifyCom.h"
-#include "draft/QARPrtDraftBothSidesPanel.h"
-#include "draft/QARPrtDraftCreateCom.h"
-#include "draft/QARPrtDraftPanelVid.h"
-#include "draft/QARPrtDraftPanelVidWidget.h"
-#include "draft/QARPrtVidDraftModifyCom.h"
+#include "draft/commands/QARPrtDialDraftModifyCom.h"
+#include "draft/commands/QARPrtVidDraftModifyCom.h"
+#include "draft/launchers/QARPrtDraftCreateCom.h"
+#include "draft/panels/QARPrtDraftBothSidesPanel.h"
+#include "draft/vid/QARPrtDraftPanelVid.h"
+#include "draft/vid/QARPrtDraftPanelVidWidget.h"
 #include "qar/brep.h"
 #include "qar/features/draft.h"
 #include "qar/graphicproperties.h"

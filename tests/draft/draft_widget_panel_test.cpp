@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "draft/QARPrtDraftPanelVid.h"
-#include "draft/QARPrtDraftPanelVidWidget.h"
+#include "draft/vid/QARPrtDraftPanelVid.h"
+#include "draft/vid/QARPrtDraftPanelVidWidget.h"
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "qar/features/draft.h"
 #include "qar/features/draftfillet.h"

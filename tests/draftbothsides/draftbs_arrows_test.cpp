@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "DraftBSScenario.h"
-#include "framework/draft/QARPrtDraftInvertor.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "draft/handles/QARPrtDraftInvertor.h"
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "notifications/QARPrtNotifications.h"
 
 namespace {

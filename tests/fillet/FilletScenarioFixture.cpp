@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "fillet/FilletCreationLauncher.h"
-#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/launchers/FilletCreationLauncher.h"
 #include "qar/agents.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"

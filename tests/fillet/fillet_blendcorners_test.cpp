@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/BlendCornerServices.h"
+#include "fillet/services/BlendCornerServices.h"
 #include "qar/editor.h"
 #include "qar/features/facades.h"
 #include "qar/features/fillet.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "FilletScenarioFixture.h"
-#include "fillet/QARPrtCreateFilletCommand.h"
-#include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
-#include "framework/fillet/QARPrtModifyTriFilletCommand.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFaceFilletCommand.h"
+#include "fillet/commands/QARPrtModifyTriFilletCommand.h"
+#include "fillet/launchers/QARPrtCreateFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/commandheader.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

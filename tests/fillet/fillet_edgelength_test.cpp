@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/FilletEdgeLength.h"
+#include "fillet/services/FilletEdgeLength.h"
 #include "qar/brep.h"
 #include "qar/path.h"
 #include "testkit/QARTestParts.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "notifications/QARPrtChangeFilletVariationNotification.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "FilletScenarioFixture.h"
-#include "fillet/FilletEditCommand.h"
-#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/launchers/FilletEditCommand.h"
 #include "qar/editextensions.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtCreateFaceFilletPanel.h"
+#include "fillet/panels/QARPrtCreateFaceFilletPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/facades.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtIntersectPanel.h"
+#include "fillet/panels/QARPrtIntersectPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/zvnselector.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtCreateFilletPanel.h"
+#include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"

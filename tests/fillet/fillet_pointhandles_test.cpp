@@ -1,7 +1,7 @@
 // The handles on fillet points: their look, the highlighted element they clean up, and the click
 // that deletes a limiting point.
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtLimitingPointManipulator.h"
+#include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/fillet.h"
 #include "qar/path.h"

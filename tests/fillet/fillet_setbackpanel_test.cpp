@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/BlendCornerServices.h"
-#include "framework/fillet/QARPrtSetBackPanel.h"
+#include "fillet/panels/QARPrtSetBackPanel.h"
+#include "fillet/services/BlendCornerServices.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dlgmultilist.h"
 #include "qar/features/draftfillet.h"

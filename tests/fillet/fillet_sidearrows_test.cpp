@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/selection.h"

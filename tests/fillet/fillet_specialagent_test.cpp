@@ -4,7 +4,7 @@
 #include <string>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARSpecialFeatureAgent.h"
+#include "fillet/base/QARSpecialFeatureAgent.h"
 #include "qar/features/draftfillet.h"
 #include "qar/path.h"
 #include "qar/settings.h"

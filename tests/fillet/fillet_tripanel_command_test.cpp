@@ -5,7 +5,7 @@
 
 #include "FilletListPanel.h"
 #include "FilletScenarioFixture.h"
-#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "qar/features/fillet.h"
 #include "testkit/QARScriptedUser.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtCreateTriFilletPanel.h"
+#include "fillet/panels/QARPrtCreateTriFilletPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/features/fillet.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtSetbackPointManipulator.h"
-#include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "fillet/handles/QARPrtSetbackPointManipulator.h"
+#include "fillet/handles/QARPrtVarFilletPoint.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/events.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/fillet/QARPrtEditFilletAgent.h"
-#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/commands/QARPrtEditFilletAgent.h"
+#include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
+#include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dlgmultilist.h"
 #include "qar/features/draftfillet.h"

@@ -13,8 +13,8 @@
 
 #include "PanelFieldClick.h"
 #include "PanelJournals.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/commands/QARPrtModifyCmd.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "qar/editor.h"
 #include "qar/features/functionalfillet.h"
 #include "qar/features/part.h"

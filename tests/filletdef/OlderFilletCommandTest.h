@@ -4,7 +4,7 @@
 #pragma once
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "fillet/base/QARPrtModifyFilletCommand.h"
 #include "qar/settings.h"
 
 class OlderFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyFilletCommand> {

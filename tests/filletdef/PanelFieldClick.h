@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "framework/commands/QARPrtModifyCmd.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/kstselectors.h"
 #include "qar/widgets.h"
 #include "testkit/QARScriptedUser.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/features/spec.h"
 #include "testkit/QARSceneBuilder.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "framework/fillet/QARPrtLimitingPointManipulator.h"
+#include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "qar/agents.h"
 #include "qar/knowledge.h"
 #include "qar/objectmodeler.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtModifyBaseFilletCommand.h"
-#include "framework/fillet/QARPrtModifyEdgeFilletCommand.h"
+#include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/base/QARPrtModifyEdgeFilletCommand.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "qar/objectmodeler.h"
 
 // The classic edge fillet panel, recording the calls the command makes on its options and lists.

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "FilletLauncherFixture.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/features/draftfillet.h"
 
 class VarFilletLauncherTest : public FilletLauncherTest {

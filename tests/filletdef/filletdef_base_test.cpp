@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "TestFilletDefinition.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
-#include "framework/fillet/QARPrtLimitingPointManipulator.h"
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
+#include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "qar/agents.h"
 #include "qar/catalogs.h"
 #include "qar/editextensions.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "OlderFilletCommandTest.h"
-#include "framework/fillet/QARPrtIntersectPanel.h"
-#include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/panels/QARPrtIntersectPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "OlderFilletCommandTest.h"
-#include "framework/fillet/QARPrtCreateFilletPanel.h"
-#include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"

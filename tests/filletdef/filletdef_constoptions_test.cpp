@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "OlderFilletCommandTest.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
-#include "framework/fillet/QARPrtLimitingPointManipulator.h"
-#include "framework/fillet/QARPrtModifyFilletCommand.h"
+#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
+#include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "TestFilletDefinition.h"
-#include "framework/fillet/BlendCornerServices.h"
-#include "framework/fillet/QARPrtModifySetBackCom.h"
-#include "framework/fillet/QARPrtSetbackPointManipulator.h"
+#include "fillet/commands/QARPrtModifySetBackCom.h"
+#include "fillet/handles/QARPrtSetbackPointManipulator.h"
+#include "fillet/services/BlendCornerServices.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"

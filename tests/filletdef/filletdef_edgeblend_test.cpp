@@ -9,7 +9,7 @@
 
 #include "VarFilletLauncherFixture.h"
 #include "VarFilletPanelControls.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/draftfillet.h"

@@ -9,8 +9,8 @@
 
 #include "FilletReplay.h"
 #include "FunctionalSupportServices.h"
-#include "framework/fillet/QARPrtFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyFaceFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFaceFilletCommand.h"
+#include "fillet/vid/QARPrtFilletPanelVidWidget.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

@@ -9,8 +9,8 @@
 
 #include "FilletReplay.h"
 #include "VarFilletLauncherFixture.h"
-#include "framework/fillet/QARPrtLimitingPointManipulator.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/handles/QARPrtLimitingPointManipulator.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FilletLauncherFixture.h"
-#include "framework/fillet/QARPrtLimitingPointManipulator.h"
-#include "framework/fillet/QARPrtModifyTriFilletCommand.h"
+#include "fillet/commands/QARPrtModifyTriFilletCommand.h"
+#include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"

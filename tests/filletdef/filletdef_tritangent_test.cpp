@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "FunctionalSupportServices.h"
-#include "framework/fillet/QARPrtCreateTriFilletPanel.h"
-#include "framework/fillet/QARPrtFilletMultiAxis.h"
-#include "framework/fillet/QARPrtModifyTriFilletCommand.h"
-#include "framework/fillet/QARPrtTritangentFilletPanelVidWidget.h"
+#include "fillet/commands/QARPrtModifyTriFilletCommand.h"
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
+#include "fillet/panels/QARPrtCreateTriFilletPanel.h"
+#include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
-#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"

@@ -9,9 +9,9 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "FilletReplay.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/features/draftfillet.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"

@@ -10,7 +10,7 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "EditStartJournal.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/errors.h"

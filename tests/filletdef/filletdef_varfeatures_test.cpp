@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "VarFilletLauncherFixture.h"
-#include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
-#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
-#include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/handles/QARPrtVarFilletPoint.h"
+#include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/dialog.h"
 #include "qar/dlgmultilist.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"

@@ -11,7 +11,7 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "LostInputScene.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/errors.h"

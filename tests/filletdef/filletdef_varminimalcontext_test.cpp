@@ -10,7 +10,7 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "FunctionalSupportServices.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/functionalfillet.h"

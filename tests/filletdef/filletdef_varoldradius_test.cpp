@@ -13,9 +13,9 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "LostInputScene.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/brep.h"
 #include "qar/errors.h"
 #include "qar/features/draftfillet.h"

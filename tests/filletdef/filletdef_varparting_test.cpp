@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"

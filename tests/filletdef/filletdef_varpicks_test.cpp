@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "SeamedBoxVarFilletTest.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
-#include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "fillet/handles/QARPrtVarFilletPoint.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/commandheader.h"
 #include "qar/dialog.h"
 #include "qar/editor.h"

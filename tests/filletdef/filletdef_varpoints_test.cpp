@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
-#include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "fillet/handles/QARPrtVarFilletPoint.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/brep.h"
 #include "qar/commandheader.h"
 #include "qar/editextensions.h"

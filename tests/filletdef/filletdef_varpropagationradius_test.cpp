@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtCreateVarFilletPanel.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "FilletLauncherFixture.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtLimitingPointManipulator.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/handles/QARPrtLimitingPointManipulator.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/dialog.h"
 #include "qar/features/fillet.h"
 #include "qar/features/hole.h"

@@ -9,7 +9,7 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "VarFilletPanelControls.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"

@@ -12,7 +12,7 @@
 #include "FilletReplay.h"
 #include "FunctionalSupportServices.h"
 #include "VarFilletPanelControls.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

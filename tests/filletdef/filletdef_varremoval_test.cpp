@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/commandheader.h"
 #include "qar/features/fillet.h"
 #include "qar/kstselectors.h"

@@ -12,9 +12,9 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "VarFilletPanelControls.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
-#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"

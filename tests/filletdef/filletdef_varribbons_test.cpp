@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "SeamedBoxVarFilletTest.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/brep.h"
 #include "qar/features/fillet.h"
 #include "qar/features/hole.h"

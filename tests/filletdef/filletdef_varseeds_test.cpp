@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "VarFilletLauncherFixture.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"

@@ -9,9 +9,9 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "VarFilletPanelControls.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
-#include "framework/fillet/QARPrtVarFilletPoint.h"
+#include "fillet/handles/QARPrtVarFilletPoint.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"

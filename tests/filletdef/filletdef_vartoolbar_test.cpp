@@ -10,8 +10,8 @@
 
 #include "EdgeFilletCommandTest.h"
 #include "FilletReplay.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "qar/commandheader.h"
 #include "qar/dialog.h"
 #include "qar/features/draftfillet.h"

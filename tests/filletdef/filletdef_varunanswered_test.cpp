@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "EdgeFilletCommandTest.h"
-#include "framework/fillet/QARPrtModifyVarFilletCommand.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/features/fillet.h"
 #include "qar/objectmodeler.h"
 #include "qar/records.h"

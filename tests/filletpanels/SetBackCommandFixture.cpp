@@ -1,7 +1,7 @@
 // The corner setback command's part and start.
 #include "SetBackCommandFixture.h"
 
-#include "framework/fillet/BlendCornerServices.h"
+#include "fillet/services/BlendCornerServices.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "fillet/commands/QARPrtModifySetBackCom.h"
 #include "qar/knowledge.h"
 
 class SetBackCommandFixture : public FilletHandleTest {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/fillet/QARPrtDressUpIntersectPanelVid.h"
-#include "framework/fillet/QARPrtDressUpIntersectPanelVidWidget.h"
+#include "fillet/vid/QARPrtDressUpIntersectPanelVid.h"
+#include "fillet/vid/QARPrtDressUpIntersectPanelVidWidget.h"
 #include "qar/features/fillet.h"
 #include "qar/kstselectors.h"
 #include "testkit/QARSessionTest.h"

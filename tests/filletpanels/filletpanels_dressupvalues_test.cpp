@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "SetBackCommandFixture.h"
-#include "framework/fillet/BlendCornerServices.h"
-#include "framework/fillet/QARPrtDressUpValuesPanelVid.h"
-#include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifySetBackCom.h"
+#include "fillet/commands/QARPrtModifySetBackCom.h"
+#include "fillet/services/BlendCornerServices.h"
+#include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
+#include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/features/part.h"

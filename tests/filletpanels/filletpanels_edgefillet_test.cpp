@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/fillet/QARPrtEdgeFilletPanelVid.h"
-#include "framework/fillet/QARPrtEdgeFilletPanelVidWidget.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVid.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/features/draftfillet.h"
 #include "qar/kst.h"

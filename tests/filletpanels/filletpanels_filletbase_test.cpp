@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/fillet/QARPrtFilletPanelVid.h"
-#include "framework/fillet/QARPrtFilletPanelVidWidget.h"
+#include "fillet/vid/QARPrtFilletPanelVid.h"
+#include "fillet/vid/QARPrtFilletPanelVidWidget.h"
 #include "qar/features/draftfillet.h"
 #include "qar/features/fillet.h"
 #include "qar/kstselectors.h"

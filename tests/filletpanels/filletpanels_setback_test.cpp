@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "SetBackCommandFixture.h"
-#include "framework/fillet/BlendCornerServices.h"
-#include "framework/fillet/QARPrtModifySetBackCom.h"
-#include "framework/fillet/QARPrtSetBackPanel.h"
+#include "fillet/commands/QARPrtModifySetBackCom.h"
+#include "fillet/panels/QARPrtSetBackPanel.h"
+#include "fillet/services/BlendCornerServices.h"
 #include "qar/dlgmultilist.h"
 #include "qar/features/dimensions.h"
 #include "qar/features/draftfillet.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "FilletHandleFixture.h"
-#include "framework/fillet/QARPrtCreateVarFilletEditValuesPanel.h"
-#include "framework/fillet/QARPrtDressUpValuesPanelVidWidget.h"
-#include "framework/fillet/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/commands/QARPrtModifyVarFilletEditValuesCom.h"
+#include "fillet/panels/QARPrtCreateVarFilletEditValuesPanel.h"
+#include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
 #include "notifications/QARPrtPointManipulatorNotification.h"
 #include "qar/dlgmultilist.h"
 #include "qar/features/dimensions.h"

@@ -25,6 +25,8 @@ while IFS=: read -r file path; do
     library) [[ "$to" == library ]] || complain "$file includes $path: the library's name includes nothing of the library" ;;
     notifications) [[ "$to" =~ ^(library|notifications)$ ]] || complain "$file includes $path" ;;
     interfaces|framework) [[ "$to" =~ ^(library|notifications|interfaces|framework)$ ]] || complain "$file includes $path: the shared layer never includes an area" ;;
+    chamfer|draft|autofillet) [[ "$to" == "$from" || "$to" =~ ^($shared|fillet)$ ]] || complain "$file includes $path: an area never includes another area" ;;
+    draftbothsides|autodraft) [[ "$to" == "$from" || "$to" =~ ^($shared|fillet|draft)$ ]] || complain "$file includes $path: an area never includes another area" ;;
     *) [[ "$to" == "$from" || "$to" =~ ^($shared)$ ]] || complain "$file includes $path: an area never includes another area" ;;
   esac
 done < <(includes src)

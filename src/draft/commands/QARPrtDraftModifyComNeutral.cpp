@@ -1,0 +1,238 @@
+// The draft definition command: the neutral elements of a side, their propagation, the parting
+// element and the parting-equals-neutral option.
+#include "draft/commands/QARPrtDraftModifyCom.h"
+#include "qar/errors.h"
+#include "qar/path.h"
+
+namespace {
+
+QARListValQARISpecObject_var OneElement(const QARISpecObject_var& element) {
+  QARListValQARISpecObject_var list;
+  list.Append(element);
+  return list;
+}
+
+}  // namespace
+
+bool QARPrtDraftModifyCom::ActNeutralSelected(void* data) {
+  QARPathElement* path = Neutral->GetValue();
+  const bool face = path && path->FindElement(QARIRSur::ClassId());
+  QARIPrtDraft_var sides = Sides();
+  if (!face && sides && sides->GetSelectionByNeutral() == 1) {
+    Neutral->InitializeAcquisition();
+    return false;
+  }
+  return SetNeutralElement(data);
+}
+
+bool QARPrtDraftModifyCom::SetNeutralElement(void*) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides) return true;
+  try {
+    if (_PendingNeutralFace) {
+      RemoveNeutralElement(_PendingNeutralFace);
+      _PendingNeutralFace = nullptr;
+    }
+    QARPathElement* path = Neutral->GetValue();
+    CheckInputElement(path, true);
+    const int pointsBefore = sides->GetVariablePoints().Size();
+    QARISpecObject_var picked = path && path->FindElement(QARIRSur::ClassId())
+                                    ? FeaturizePickedFace(path)
+                                    : QARISpecObject_var(Neutral->GetElementValue());
+    Neutral->InitializeAcquisition();
+    if (!picked) return true;
+    const int side = CurrentSide();
+    const bool brep = static_cast<bool>(QARIMfBRep_var(picked));
+    QARListValQARISpecObject_var list = sides->GetNeutralElements(side);
+    QARISpecObject_var matched;
+    bool replaced = false;
+    for (int i = 1; i <= list.Size() && !matched && !replaced; ++i) {
+      const bool listBrep = static_cast<bool>(QARIMfBRep_var(list[i]));
+      if (!brep || !listBrep) {
+        replaced = true;
+      } else if (SameElement(list[i], picked)) {
+        matched = list[i];
+      }
+    }
+    if (list.Size() == 0 || replaced) {
+      sides->SetNeutralElement(picked, side);
+      UpdatePanelNeutral();
+      LogReferenceCall(picked.get(), "put_NeutralElement", CurrentSide());
+    } else if (matched) {
+      // A second pick of a neutral face takes it back, from the side it was picked on.
+      RemovePanelNeutralElement(matched, side);
+      sides->RemoveNeutralElements(OneElement(matched), side);
+      UpdatePanelNeutral();
+      // The held face is journaled, so that a replay takes back the same one.
+      LogReferenceCall(matched.get(), "put_NeutralElement", CurrentSide());
+    } else {
+      sides->AddNeutralElements(OneElement(picked), side);
+      if (_DraftType == kBothSides)
+        UpdatePanelNeutralSide(side);
+      else
+        UpdatePanelNeutral();
+      LogReferenceCall(picked.get(), "put_NeutralElement", CurrentSide());
+    }
+    // A neutral plane gives a draft without pulling-direction element its direction.
+    if (!brep && !sides->GetPullingDirectionElement(side) && sides->IsValidPullingDirectionElement(picked, side)) {
+      sides->SetPullingDirectionElement(picked, side);
+      if (side == 1) {
+        _PullDirElement = picked;
+        _PullDirFromSelection = 0;
+      }
+      SetPanelPullDirElement(picked, side);
+      LogReferenceCall(picked.get(), "put_PullingDirectionElement", CurrentSide());
+      LogSetPullingDirection(side);
+    }
+    if (sides->GetSelectionByNeutral() == 1) IsPropagationDrafted(nullptr);
+    ReportLostPoints(pointsBefore);
+    UpdateVariableHandles();
+    SetPanelNeutralOption(sides->GetNeutralElements(side).Size() == 0, side);
+    UpdateDim();
+    ResetPreviewVisu();
+    RefreshAfterChange();
+  } catch (QARError* error) {
+    Neutral->InitializeAcquisition();
+    ShowError(error);
+  }
+  return true;
+}
+
+void QARPrtDraftModifyCom::RemoveNeutralElement(QARISpecObject_var element) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || !element) return;
+  const int side = CurrentSide();
+  const int pointsBefore = sides->GetVariablePoints().Size();
+  HideNeutralPropagation();
+  RemovePanelNeutralElement(element, side);
+  sides->RemoveNeutralElements(OneElement(element), side);
+  ReportLostPoints(pointsBefore);
+  UpdateVariableHandles();
+  UpdateDim();
+  ResetPreviewVisu();
+  UpdateOKSensitivity();
+  if (sides->GetNeutralElements(side).Size() == 0) {
+    SetPanelNeutralOption(true, side);
+    UpdatePanelNeutral();
+  }
+  SetPanelFieldFocus(2, true);
+  HighlightNeutralPropagation(true);
+  HighlightDraftElements();
+  UpdatePullDirArrow();
+}
+
+void QARPrtDraftModifyCom::ReportLostPoints(int pointsBefore) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || pointsBefore == 0 || sides->GetVariablePoints().Size() > 0) return;
+  RemoveAllVariablePoints();
+  ShowError(new QARPrtDraftInputError(0x200011, "PrtDraftInp11", "QARPrtErrorMsg"));
+}
+
+bool QARPrtDraftModifyCom::ClearNeutralElements(void*) {
+  QARIPrtDraft_var sides = Sides();
+  ClearSelectNeutralElts->InitializeAcquisition();
+  if (!sides) return true;
+  const int side = CurrentSide();
+  sides->SetNeutralElement(QARISpecObject_var(), side);
+  if (_DraftType == kBothSides)
+    UpdatePanelNeutralSide(side);
+  else
+    RemovePanelNeutralList();
+  SetPanelNeutralOption(true, side);
+  ResetPreviewVisu();
+  RefreshAfterChange();
+  return true;
+}
+
+void QARPrtDraftModifyCom::RemoveUnresolvedNeutralElements() {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides) return;
+  const int sideCount = _DraftType == kBothSides ? 2 : 1;
+  for (int side = 1; side <= sideCount; ++side) {
+    QARListValQARISpecObject_var unresolved;
+    CollectUnresolvedElements(sides->GetNeutralElements(side), unresolved);
+    if (unresolved.Size() > 0) sides->RemoveNeutralElements(unresolved, side);
+    for (int i = 1; i <= unresolved.Size(); ++i) RemovePanelNeutralElement(unresolved[i], side);
+    if (_DraftType == kBothSides) UpdatePanelNeutralSide(side);
+  }
+  UpdatePanelNeutral();
+  SetPanelNeutralPropagation(sides->GetNeutralPropagation(1));
+}
+
+bool QARPrtDraftModifyCom::ActNeutralPropagation(void*) {
+  _NeutralPropagationAcq->InitializeAcquisition();
+  QARIPrtDraft_var sides = Sides();
+  if (!sides) return true;
+  int panel = 0, draft = 0;
+  GetPanelNeutralPropagation(panel, draft);
+  if (panel == draft) return true;
+  const int pointsBefore = sides->GetVariablePoints().Size();
+  sides->SetNeutralPropagation(panel, CurrentSide());
+  LogIntegerCall(panel, "put_NeutralPropagationMode", CurrentSide());
+  // Points the draft still holds keep their handles; only points the change took away lose them.
+  ReportLostPoints(pointsBefore);
+  UpdateVariableHandles();
+  ResetPreviewVisu();
+  RefreshAfterChange();
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The parting element
+// ---------------------------------------------------------------------------------------------
+bool QARPrtDraftModifyCom::ActPartingSelected(void* data) { return SetPartingElement(data); }
+
+// The pick is read before the agent is re-armed, which forgets it.
+bool QARPrtDraftModifyCom::SetPartingElement(void*) {
+  _PartingPanelAcq->InitializeAcquisition();
+  QARPathElement* path = Parting->GetValue();
+  try {
+    CheckInputElement(path, true);
+  } catch (QARError* error) {
+    Parting->InitializeAcquisition();
+    ShowError(error);
+    return true;
+  }
+  QARISpecObject_var element = path && path->FindElement(QARIRSur::ClassId())
+                                   ? FeaturizePickedFace(path)
+                                   : QARISpecObject_var(Parting->GetElementValue());
+  Parting->InitializeAcquisition();
+  if (!_Draft || !element) return true;
+  _Draft->SetPartingElement(element);
+  SetPanelPartingElement();
+  LogReferenceCall(element.get(), "put_PartingElement", 0);
+  ResetPreviewVisu();
+  RefreshAfterChange();
+  return true;
+}
+
+bool QARPrtDraftModifyCom::ClearPartingElement(void*) {
+  ClearSelectPartingElts->InitializeAcquisition();
+  if (!_Draft) return true;
+  _Draft->SetPartingElement(QARISpecObject_var());
+  RemovePanelPartingElement();
+  ResetPreviewVisu();
+  RefreshAfterChange();
+  return true;
+}
+
+bool QARPrtDraftModifyCom::ActPartingEqNeutral(void*) {
+  ChangePartingOption();
+  return true;
+}
+
+void QARPrtDraftModifyCom::ChangePartingOption() {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides) return;
+  _PartingEqNeutralAgent->InitializeAcquisition();
+  const int option = GetPanelPartingOption();
+  if (option == sides->GetPartingOption()) return;
+  sides->SetPartingOption(option);
+  // Journaled so that a replay gives the draft the same option.
+  LogIntegerCall(option, "put_PartingAsNeutral", 0);
+  UpdatePanelParting();
+  UpdateOKSensitivity();
+  ResetPreviewVisu();
+  UpdateLightPreview(false);
+  UpdatePullDirArrow();
+}

@@ -1,0 +1,461 @@
+// The draft definition command: the points of a variable-angle draft, each with its angle
+// parameter and its handle.
+#include <algorithm>
+#include <limits>
+
+#include "draft/commands/QARPrtDraftModifyCom.h"
+#include "draft/handles/QARPrtDraftParmActivator.h"
+#include "notifications/QARPrtPointManipulatorNotification.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/errors.h"
+#include "qar/features/dimensions.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/events.h"
+#include "qar/features/hole.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/features/spec.h"
+#include "qar/mathematics.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/statecommand.h"
+
+namespace {
+
+// The first cell a point feature designates, null when none.
+QARCell* CellOf(const QARISpecObject_var& point) {
+  QARListValQARBaseUnknown_var elements;
+  if (QARIMfBRep_var brep{point}) brep->GetBRepElements(elements);
+  for (int i = 1; i <= elements.Size(); ++i)
+    if (QARIBRepAccess_var access{elements[i].get()}; access && access->GetCell()) return access->GetCell();
+  return nullptr;
+}
+
+bool PositionOf(const QARISpecObject_var& point, QARMathPoint& position) {
+  if (QARIMfPointOnEdge_var onEdge{point}) return SUCCEEDED(onEdge->Evaluate(position));
+  QARCell* cell = CellOf(point);
+  if (cell) position = cell->GetPoint();
+  return cell != nullptr;
+}
+
+// The same feature, or two features on one vertex.
+bool SamePoint(const QARISpecObject_var& a, const QARISpecObject_var& b) {
+  if (QARPrtDraftModifyCom::SameElement(a, b)) return true;
+  QARCell* cell = CellOf(a);
+  return cell && cell == CellOf(b);
+}
+
+// The access of the list that designates edge.
+QARIBRepAccess_var AccessOfEdge(const QARListValQARBaseUnknown_var& accesses, const QAREdge* edge) {
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access{accesses[i].get()}; access && access->GetCell() == edge) return access;
+  return QARIBRepAccess_var();
+}
+
+bool Holds(const QARListValQARISpecObject_var& list, const QARISpecObject_var& element) {
+  for (int i = 1; i <= list.Size(); ++i)
+    if (SamePoint(list[i], element)) return true;
+  return false;
+}
+
+}  // namespace
+
+// A draft read as variable, or made by the variable creation, works on points.
+void QARPrtDraftModifyCom::InitVariableMode() {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides) return;
+  if (sides->GetAngleMode() != 1 && _DraftType != kVariable) {
+    _Variable = 0;
+    return;
+  }
+  SetPanelDraftType(2);
+  if (_DraftType == kVariable) SetAngleMode(1);
+  _Variable = 1;
+  CreateHandlesOfPoints();
+}
+
+void QARPrtDraftModifyCom::CreateHandlesOfPoints() {
+  QARIPrtDraft_var sides = Sides();
+  const QARListValQARISpecObject_var points = sides->GetVariablePoints();
+  for (int i = 1; i <= points.Size(); ++i) {
+    UpdatePanelPoints(points[i]);
+    QARMathPoint position;
+    if (!PositionOf(points[i], position)) continue;
+    CreateParmHandle(position.GetX(), position.GetY(), position.GetZ(), sides->GetPointAngleParameter(points[i]),
+                     points[i])
+        ->SetVisibility(1);
+  }
+}
+
+QARPrtDraftParmActivator* QARPrtDraftModifyCom::CreateParmHandle(double x, double y, double z,
+                                                                 QARIQvoParm_var parameter, QARISpecObject_var point) {
+  auto* handle = new QARPrtDraftParmActivator();
+  handle->SetFather(this);
+  handle->SetPosition(QARMathPoint(x, y, z));
+  handle->SetParm(parameter);
+  handle->SetPoint(point);
+  handle->SetDraft(_Draft);
+  handle->SetHandleList(&_PointHandles);
+  _PointHandles.push_back(handle);
+  if (QARIParmEvents_var events{parameter}; events && events->GetDispatcher())
+    handle->SetCallbackId(events->GetDispatcher()->AddCallback([this](QARNotification*) { OnAngleParmChanged(); }));
+  return handle;
+}
+
+void QARPrtDraftModifyCom::DiscardHandle(QARPrtDraftParmActivator* handle) {
+  handle->Detach();
+  handle->SetHandleList(nullptr);
+  handle->RequestDelayedDestruction();
+}
+
+void QARPrtDraftModifyCom::DiscardHandlesOf(const QARISpecObject_var& point) {
+  auto matches = [&](QARPrtDraftParmActivator* h) { return SamePoint(h->GetPoint(), point); };
+  for (auto it = std::find_if(_PointHandles.begin(), _PointHandles.end(), matches); it != _PointHandles.end();
+       it = std::find_if(_PointHandles.begin(), _PointHandles.end(), matches)) {
+    QARPrtDraftParmActivator* handle = *it;
+    _PointHandles.erase(it);
+    DiscardHandle(handle);
+  }
+}
+
+void QARPrtDraftModifyCom::ReleasePointHandles() {
+  std::vector<QARPrtDraftParmActivator*> handles;
+  handles.swap(_PointHandles);
+  for (QARPrtDraftParmActivator* handle : handles) DiscardHandle(handle);
+  HideAngleDimension();
+}
+
+void QARPrtDraftModifyCom::ShowAngleDimension(const QARIQvoParm_var& parameter) {
+  HideAngleDimension();
+  QARISpecObject_var draft(_Draft);
+  const QARIPrtContainer_var container(draft ? draft->GetFeatContainer() : QARBaseUnknown_var());
+  const QARIDimProvider_var provider(container ? container->GetPart() : QARISpecObject_var());
+  QARHSO* hso = GetHSO();
+  QARPathElement* dimension = nullptr;
+  if (!provider || !hso || FAILED(provider->GetDimension(draft, parameter, &dimension)) || !dimension) return;
+  hso->AddElement(dimension);
+  _AngleDimension = QARBaseUnknown_var::Adopt(dimension);
+}
+
+void QARPrtDraftModifyCom::AddAngleDimensionConstraint(const QARIQvoParm_var& parameter) {
+  QARISpecObject_var draft(_Draft);
+  const QARIPrtContainer_var container(draft ? draft->GetFeatContainer() : QARBaseUnknown_var());
+  const QARIDimProvider_var provider(container ? container->GetPart() : QARISpecObject_var());
+  QARPathElement* dimension = nullptr;
+  if (!provider || FAILED(provider->GetDimension(draft, parameter, &dimension))) return;
+  if (dimension) dimension->Release();
+  if (_DraftType != kVariable) return;
+  // A functional shape shows the constraints it is told of.
+  const QARIPrtFunctionalShape_var functional(GiveMyFeature());
+  const QARISpecObject_var shape = functional ? functional->GetShapeFeature() : QARISpecObject_var();
+  const QARIGeometricalElement_var geometry(shape);
+  const QARIModelEvents_var events(shape);
+  if (!geometry || !geometry->GetBodyResult() || !events) return;
+  auto announcement = QARHandle<QARMuiAppendConstraint>::Adopt(new QARMuiAppendConstraint(shape->GetImpl()));
+  events->Dispatch(announcement.get());
+}
+
+void QARPrtDraftModifyCom::HideAngleDimension() {
+  if (!_AngleDimension) return;
+  if (QARHSO* hso = GetHSO()) hso->RemoveElement(_AngleDimension.get());
+  _AngleDimension = QARBaseUnknown_var();
+}
+
+void QARPrtDraftModifyCom::RefreshPointHandles(const QARListValQARISpecObject_var& points) {
+  for (QARPrtDraftParmActivator* handle : _PointHandles) {
+    handle->Prehighlight(Holds(points, handle->GetPoint()) ? 1 : 0);
+    handle->SetVisibility(1);
+    handle->Refresh();
+  }
+}
+
+void QARPrtDraftModifyCom::SetPointHandlesState(int state) {
+  for (QARPrtDraftParmActivator* handle : _PointHandles) handle->SetState(state);
+}
+
+void QARPrtDraftModifyCom::RemoveVariablePoints(const QARListValQARISpecObject_var& points) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || points.Size() == 0) return;
+  for (int i = points.Size(); i >= 1; --i) {
+    QARListValQARISpecObject_var one;
+    one.Append(points[i]);
+    sides->RemoveVariablePoints(one);
+    LogReferenceCall(points[i], "RemoveVariablePoint", 0);
+    DiscardHandlesOf(points[i]);
+  }
+  ResetPreviewVisu();
+  RefreshAfterChange();
+}
+
+// The handles go; the draft's points are the caller's.
+void QARPrtDraftModifyCom::RemoveAllVariablePoints() {
+  QARIPrtDraft_var sides = Sides();
+  if (sides && sides->GetAngleMode() == 1) {
+    SetPanelPoints(QARListValQARISpecObject_var());
+    ReleasePointHandles();
+  }
+  UpdatePullDirArrow();
+}
+
+void QARPrtDraftModifyCom::UpdateVariableHandles() {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || sides->GetAngleMode() != 1) return;
+  try {
+    QARListValQARBaseUnknown_var accesses;
+    sides->GetNeutralCurveEdges(accesses);
+    QARListPtrQARCell edges, endEdges;
+    for (int i = 1; i <= accesses.Size(); ++i)
+      if (QARIBRepAccess_var access{accesses[i].get()}) edges.Append(access->GetCell());
+    std::vector<QARMathPoint> ends;
+    QARPrtHybridTopoServices::GetEdgesLimits(edges, 1, GetPart(), 0, 0, ends, endEdges);
+    if (ends.empty() || endEdges.Size() == 0) return;
+    const size_t kept = ends.size() == 2 && endEdges.Size() == 2 ? 2 : 1;
+    for (size_t e = 0; e < kept; ++e) {
+      const QARListValQARISpecObject_var held = sides->GetVariablePoints();
+      bool carried = false;
+      for (int i = 1; i <= held.Size() && !carried; ++i)
+        if (QARMathPoint at; PositionOf(held[i], at)) carried = at.DistanceTo(ends[e]) <= LengthTolerance();
+      const auto* edge = dynamic_cast<const QAREdge*>(endEdges[static_cast<int>(e) + 1]);
+      if (carried || !edge) continue;
+      const bool atStart =
+          edge->GetStartVertex() && edge->GetStartVertex()->GetPoint().DistanceTo(ends[e]) <= LengthTolerance();
+      PointPlace place{FindPointSupportEdge(AccessOfEdge(accesses, edge)), atStart ? 0.0 : edge->GetLength(), ends[e]};
+      if (place.edge) AddPointAt(place);
+    }
+  } catch (QARError* error) {
+    ShowError(error);
+  }
+}
+
+void QARPrtDraftModifyCom::RemoveOrphanPoints(const QARListValQARISpecObject_var& before) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides || _Variable != 1) return;
+  const QARListValQARISpecObject_var now = sides->GetVariablePoints();
+  for (int i = 1; i <= before.Size(); ++i) {
+    if (!Holds(now, before[i])) DiscardHandlesOf(before[i]);
+  }
+  ActPointManipulated(nullptr);
+}
+
+// An angle changed through a handle or the panel: a variable draft's next default is that angle.
+void QARPrtDraftModifyCom::OnAngleParmChanged() {
+  if (Sides() && Sides()->GetAngleMode() == 1) {
+    _DefaultAngle = GetPanelAngleValue();
+    _StoreAngleFlag = 1;
+  }
+  ResetPreviewVisu();
+  RefreshAfterChange();
+}
+
+void QARPrtDraftModifyCom::FillPanelPoints(const QARListValQARISpecObject_var& points) {
+  SetPanelPoints(points);
+  for (int i = 1; i <= points.Size(); ++i) UpdatePanelPoints(points[i]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+// ---------------------------------------------------------------------------------------------
+bool QARPrtDraftModifyCom::ActPointField(void*) {
+  _Point->InitializeAcquisition();
+  SetPointHandlesState(0);
+  SetPointHandlesState(1);
+  return true;
+}
+
+bool QARPrtDraftModifyCom::LeaveSelPointState(void*) {
+  _Point->InitializeAcquisition();
+  SetPointHandlesState(0);
+  return true;
+}
+
+namespace {
+
+// Where the pointer met the picked cell, when the pick says so.
+QARMathPoint PickedPosition(QARPathElement* path, const QARCell& cell) {
+  for (path->InitToLeafElement(); QARBaseUnknown* object = path->NextFatherElement();)
+    if (auto* intersection = dynamic_cast<QARGraphicElementIntersection*>(object)) return intersection->GetPoint();
+  return cell.GetPoint();
+}
+
+}  // namespace
+
+QARISpecObject_var QARPrtDraftModifyCom::FindPointSupportEdge(const QARIBRepAccess_var& edge) {
+  QARCell* cell = edge ? edge->GetCell() : nullptr;
+  if (!cell) return QARISpecObject_var();
+  // A point already on that edge lends its support, so the draft's points share one edge feature.
+  const QARListValQARISpecObject_var points = Sides()->GetVariablePoints();
+  for (int i = 1; i <= points.Size(); ++i) {
+    const QARIMfPointOnEdge_var onEdge(points[i]);
+    QARSpecObject* spec = onEdge ? QARSpecObject::From(points[i].get()) : nullptr;
+    QARISpecObject_var support(spec ? spec->GetObject("Edge") : nullptr);
+    if (support && CellOf(support) == cell) return support;
+  }
+  QARIFeaturize_var featurize(edge.get());
+  return featurize ? featurize->Featurize(MfTemporaryBody) : QARISpecObject_var();
+}
+
+bool QARPrtDraftModifyCom::FindPointPlace(QARPathElement* path, PointPlace& place) {
+  // A plane of space, that stands for no element of the model, gives no place.
+  if (QARBaseUnknown* plane = path->FindElement("QARPlane"); plane && !QARIBRepAccess_var(plane))
+    throw new QARPrtFilletInputError(0x20015, "PrtFilletInp15", "QARPrtErrorMsg");
+  const QARBaseUnknown_var picked = QARBaseUnknown_var::Adopt(path->SearchObject(QARIBRepAccess::ClassId()));
+  const QARIBRepAccess_var access(picked.get());
+  QARCell* cell = access ? access->GetCell() : nullptr;
+  if (auto* edge = dynamic_cast<QAREdge*>(cell)) {
+    QARMathPoint met;
+    ComputePositionInContext(PickedPosition(path, *edge), met);
+    place.edge = FindPointSupportEdge(access);
+    QARMfPointOnEdgeServices::Project(*edge, met, place.along, place.position);
+  } else if (auto* vertex = dynamic_cast<QARVertex*>(cell)) {
+    place.position = vertex->GetPoint();
+    // The vertex ends its edge: the point sits exactly there.
+    for (QAREdge* around : vertex->GetEdges()) {
+      place.edge = FindPointSupportEdge(QARBRepDecode(_Draft.get(), around, access->GetBody()));
+      if (!place.edge) continue;
+      place.along = vertex == around->GetStartVertex() ? 0.0 : around->GetLength();
+      break;
+    }
+  } else if (QARPoint_var point = QARPoint_var(path->FindElement("QARPoint"))) {
+    point->GetCoordinates(place.position);
+  }
+  if (!place.edge) ProjectOnNeutralCurve(place);
+  return place.edge != nullptr;
+}
+
+// The nearest edge of the neutral curve, when the place is within the part's length tolerance.
+void QARPrtDraftModifyCom::ProjectOnNeutralCurve(PointPlace& place) {
+  QARListValQARBaseUnknown_var edges;
+  Sides()->GetNeutralCurveEdges(edges);
+  QARIBRepAccess_var nearest;
+  double best = std::numeric_limits<double>::infinity(), bestAlong = 0.0;
+  for (int i = 1; i <= edges.Size(); ++i) {
+    const QARIBRepAccess_var access(edges[i].get());
+    const auto* edge = access ? dynamic_cast<const QAREdge*>(access->GetCell()) : nullptr;
+    double along = 0.0;
+    QARMathPoint nearestPoint;
+    const double distance = edge ? QARMfPointOnEdgeServices::Project(*edge, place.position, along, nearestPoint) : best;
+    if (distance >= best) continue;
+    best = distance;
+    bestAlong = along;
+    nearest = access;
+  }
+  if (!nearest || best > LengthTolerance()) return;
+  place.edge = FindPointSupportEdge(nearest);
+  place.along = bestAlong;
+}
+
+double QARPrtDraftModifyCom::LengthTolerance() {
+  QARISpecObject_var draft(_Draft);
+  const QARIPrtContainer_var container(draft ? draft->GetFeatContainer() : QARBaseUnknown_var());
+  const QARGeoFactory_var factory = container ? container->GetGeoFactory() : QARGeoFactory_var();
+  return QARGetDefaultTolerance() * (factory ? factory->GetToleranceScale() : 1.0);
+}
+
+// A picked edge, vertex or point becomes a point on an edge of the draft, with the angle the panel
+// shows; a point the draft holds already there only becomes the current one.
+bool QARPrtDraftModifyCom::ActSelectPoint(void*) {
+  QARIPrtDraft_var sides = Sides();
+  // The point the panel asked to replace goes before its replacement is placed.
+  if (_PendingPoint) {
+    QARListValQARISpecObject_var replaced;
+    replaced.Append(_PendingPoint);
+    _PendingPoint = nullptr;
+    RemoveVariablePoints(replaced);
+  }
+  QARPathElement* path = Point->GetValue();
+  if (QARPathElement* feature = ZeroDimFeature->GetValue()) {
+    path = feature;
+    ZeroDimFeature->InitializeAcquisition();
+  }
+  try {
+    PointPlace place;
+    if (sides && path) {
+      if (!FindPointPlace(path, place)) throw new QARPrtDraftInputError(0x20009, "PrtDraftInp9", "QARPrtErrorMsg");
+      const QARListValQARISpecObject_var held = sides->GetVariablePoints();
+      QARListValQARISpecObject_var current;
+      for (int i = 1; i <= held.Size(); ++i)
+        if (QARMathPoint at; PositionOf(held[i], at) && at.DistanceTo(place.position) <= LengthTolerance())
+          current.Append(held[i]);
+      if (current.Size() > 0) {
+        RefreshPointHandles(current);
+        ActPointManipulated(nullptr);
+      } else {
+        AddPointAt(place);
+      }
+    }
+  } catch (QARError* error) {
+    ShowError(error);
+    FillPanelPoints(sides ? sides->GetVariablePoints() : QARListValQARISpecObject_var());
+  }
+  Point->InitializeAcquisition();
+  return true;
+}
+
+void QARPrtDraftModifyCom::AddPointAt(const PointPlace& place) {
+  QARIPrtDraft_var sides = Sides();
+  const QARISpecObject_var point = QARMfPointOnEdgeServices::CreatePointOnEdge(_Draft, place.edge, place.along);
+  if (!point) {
+    QARError* error = CheckEdgeChain(place.edge);
+    throw error ? error : new QARPrtDraftInputError(0x200016, "PrtDraftInp16", "QARPrtErrorMsg");
+  }
+  UpdatePanelPoints(point);
+  const double angle = GetPanelAngleValue();
+  QARIQvoParm_var parameter = sides->AddVariablePoint(point, angle);
+  LogPointCall(point, angle);
+  QARMathPoint position = place.position;
+  PositionOf(point, position);
+  CreateParmHandle(position.GetX(), position.GetY(), position.GetZ(), parameter, point)->SetVisibility(1);
+  SetPanelOKSensitivity(true);
+  AddAngleDimensionConstraint(parameter);
+  ShowAngleDimension(parameter);
+  SetPanelDraftAngle(parameter);
+  ResetPreviewVisu();
+  RefreshAfterChange();
+}
+
+// The points changed. A handle that is taking its point away tells before it does so: that point
+// is journaled as removed and no longer shown.
+bool QARPrtDraftModifyCom::ActPointManipulated(void*) {
+  QARIPrtDraft_var sides = Sides();
+  if (!sides) return true;
+  auto* manipulation = dynamic_cast<QARPrtPointManipulatorNotification*>(_PointManip->GetCurrentNotification());
+  QARAuiActivator* sender = manipulation ? manipulation->GetPointManipulatorAgent() : nullptr;
+  auto mine = std::find_if(_PointHandles.begin(), _PointHandles.end(),
+                           [sender](QARPrtDraftParmActivator* h) { return sender && h == sender; });
+  QARISpecObject_var leaving =
+      mine != _PointHandles.end() && (*mine)->GetState() == 1 ? (*mine)->GetPoint() : QARISpecObject_var();
+  if (leaving) LogReferenceCall(leaving, "RemoveVariablePoint", 0);
+  QARListValQARISpecObject_var points;
+  const QARListValQARISpecObject_var held = sides->GetVariablePoints();
+  for (int i = 1; i <= held.Size(); ++i)
+    if (!leaving || !SamePoint(held[i], leaving)) points.Append(held[i]);
+  FillPanelPoints(points);
+  _PointManip->InitializeAcquisition();
+  const QARIQvoParm_var current =
+      points.Size() > 0 ? sides->GetPointAngleParameter(points[points.Size()]) : _Draft->GetAngleParameter(1);
+  if (points.Size() > 0)
+    ShowAngleDimension(current);
+  else
+    HideAngleDimension();
+  SetPanelDraftAngle(current);
+  ResetPreviewVisu();
+  RefreshAfterChange();
+  return true;
+}
+
+bool QARPrtDraftModifyCom::ClearPoints(void*) {
+  if (QARIPrtDraft_var sides = Sides()) RemoveVariablePoints(sides->GetVariablePoints());
+  ActPointManipulated(nullptr);
+  ClearSelectPoints->InitializeAcquisition();
+  UpdatePullDirArrow();
+  return true;
+}
+
+bool QARPrtDraftModifyCom::IsPointPick(QARDialogAgent* agent, void*) {
+  auto* picking = dynamic_cast<QARPathElementAgent*>(agent);
+  QARBaseUnknown* picked = picking ? picking->GetElementValue() : nullptr;
+  if (QARPoint_var(picked) || dynamic_cast<QARPlane*>(picked)) return true;
+  QARIBRepAccess_var access(picked);
+  return access && access->GetCell() && access->GetCell()->GetDimension() < 2;
+}

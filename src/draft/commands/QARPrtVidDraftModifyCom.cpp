@@ -1,0 +1,364 @@
+// The draft definition command with the widget panel: the dialog, the agents' notifications and
+// picks, and the widget's events, which become the notifications the graph waits for.
+#include "draft/commands/QARPrtVidDraftModifyCom.h"
+
+#include <new>
+
+#include "draft/vid/QARPrtDraftPanelVid.h"
+#include "draft/vid/QARPrtDraftPanelVidWidget.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/errors.h"
+#include "qar/statecommand.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtVidDraftModifyCom, QARPrtDraftModifyCom, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr int kVolumeContext = 4;
+constexpr int kFunctionalContext = 5;
+
+// The type button that shows a draft type: 0 none.
+int TypeButtonOf(int draftType) {
+  switch (draftType) {
+    case QARPrtDraftModifyCom::kStandard:
+      return 1;
+    case QARPrtDraftModifyCom::kReflectLine:
+      return 3;
+    case QARPrtDraftModifyCom::kBothSides:
+      return 4;
+    case QARPrtDraftModifyCom::kVariable:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+QARPrtVidDraftModifyCom::QARPrtVidDraftModifyCom(int createFlag, int draftType, int contextCode,
+                                                 const QARString* context)
+    : QARPrtDraftModifyCom(createFlag, draftType, contextCode, context) {
+  try {
+    panel_ = new QARPrtDraftPanelVid(this);
+  } catch (const std::bad_alloc&) {
+    panel_ = nullptr;
+  }
+  SetVidStatus(1);
+  if (panel_) panel_->SetFatherCommand(this);
+}
+
+QARPrtVidDraftModifyCom::~QARPrtVidDraftModifyCom() {
+  if (panel_) {
+    panel_->SetVisibleFlag(0);
+    panel_->RequestDelayedDestruction();
+  }
+  panel_ = nullptr;
+  widget_ = nullptr;
+}
+
+const char* QARPrtVidDraftModifyCom::GetResourceFilename(int index) const {
+  return index <= 0 ? "QARPrtVidDraftModifyCom" : QARPrtDraftModifyCom::GetResourceFilename(index - 1);
+}
+
+QARVidFraDialog* QARPrtVidDraftModifyCom::GiveMyVidPanel() { return panel_; }
+
+void QARPrtVidDraftModifyCom::BuildGraph() {
+  if (panel_) {
+    panel_->SetContextType(GetContextType());
+    panel_->SetFeature(QARISpecObject_var(GetDraft()));
+    panel_->InitializeWithOkCancelPreview();
+    panel_->SetVisibleFlag(1);
+    widget_ = dynamic_cast<QARPrtDraftPanelVidWidget*>(panel_->GetApplicativeWidget());
+    ConfigureAgents();
+  }
+  AddEventHandlers();
+  if (widget_) {
+    const int context = GetContextType();
+    widget_->ManageReferenceElementField(context == kVolumeContext || context == kFunctionalContext ? 1 : 0);
+    typeButton_ = TypeButtonOf(_DraftType);
+    widget_->ManageDraftTypeBtn(typeButton_);
+    widget_->UpdateDraftTypeBtnIcon(context);
+    QARIPrtDraft_var sides = Sides();
+    widget_->SetNeutralPropagation(sides && sides->GetNeutralPropagation(1) != 0 ? 1 : 0);
+    ShowWidgetPullDir();
+    ShowWidgetSelectionMode();
+    widget_->SetLimiting(QARListValQARISpecObject_var());
+    ShowWidgetPoints();
+    widget_->UpdatePartingCombo(_DraftType != kStandard ? 1 : 0);
+    ShowWidgetPartingOption();
+    if (context == kFunctionalContext) widget_->HideShowDisplayOnlyParentsButton(1);
+  }
+  QARPrtDraftModifyCom::BuildGraph();
+  if (widget_) widget_->SetFocusInMainParameterEditor(1);
+}
+
+void QARPrtVidDraftModifyCom::ConfigureAgents() {
+  struct Acceptance {
+    QARDialogAgent* agent;
+    const char* notification;
+    bool fromSelf;
+    bool repeat;
+  };
+  for (const Acceptance& a :
+       {Acceptance{_DraftConstantTypeAcq, "QARPrtConstantNotification", true, true},
+        Acceptance{_DraftVariableTypeAcq, "QARPrtVariableNotification", true, true},
+        Acceptance{_DraftReflectTypeAcq, "QARPrtReflectNotification", true, true},
+        Acceptance{_SupportPanelAcq, "QARPrtSelectElementNotification", true, true},
+        Acceptance{_NeutralPanelAcq, "QARPrtNeutralNotification", true, true},
+        Acceptance{_NeutralPropagationAcq, "QARPrtNeutralPropagationNotification", true, true},
+        Acceptance{_PullDirPanelAcq, "QARPrtPullDirNotification", true, true},
+        Acceptance{_PullDirAssociativityAgent, "QARPrtPullDirAssociativityNotification", false, false},
+        Acceptance{_PullingDirAgent, "QARPrtAxisRev2Notification", false, true},
+        Acceptance{_PartingPanelAcq, "QARPrtPartingNotification", true, true},
+        Acceptance{_LimitingPanelAcq, "QARPrtLimitingElementNotification", true, true},
+        Acceptance{_PartingEqNeutralAgent, "QARPrtPartingEqNeutralNotification", true, true},
+        Acceptance{_PartingEqNeutral2Agent, "QARPrtPartingEqNeutral2Notification", true, true},
+        Acceptance{_SelectionModeAgent, "QARPrtSelectionByNeutralNotification", true, true},
+        Acceptance{_DraftFormAcq, "QARPrtDraftFormNotification", true, true},
+        Acceptance{_PointManip, "QARPrtPointManipulatorNotification", false, true},
+        Acceptance{_Point, "QARPrtObjectNotification", true, false},
+        Acceptance{_AxisRev, "QARPrtAxisRevNotification", false, true},
+        Acceptance{_AddRemoveOptionAgent, "QARPrtAddRemoveOptionNotification", false, true},
+        Acceptance{ClearSelectLimitingElts, "QARZVNUISelectorRemoveNotification", false, false},
+        Acceptance{ClearSelectPoints, "QARZVNUISelectorRemoveNotification", false, false},
+        Acceptance{ClearSelectNeutralElts, "QARZVNUISelectorRemoveNotification", false, false},
+        Acceptance{ClearSelectDraftElts, "QARZVNUISelectorRemoveNotification", false, false},
+        Acceptance{ClearSelectPartingElts, "QARZVNUISelectorRemoveNotification", false, false}}) {
+    a.agent->AcceptOnNotify(a.fromSelf ? this : nullptr, a.notification);
+    a.agent->SetRepeatMode(a.repeat ? 1 : 0);
+  }
+  _PullingDirAgent->InitializeAcquisition();
+  ConfigurePickAgents();
+  // The widget's pulling-direction field also takes a point met on a graphic element, and its
+  // points field a point feature.
+  PullDir->AddOrderedElementType("QARGraphicElementIntersection");
+  ZeroDimFeature->SetElementType("QARIMfZeroDimResult");
+  ZeroDimFeature->SetBehavior(static_cast<QARAgentBehavior>(0x800804));
+  ZeroDimFeature->SetRepeatMode(1);
+  Dimension->SetElementType("QARIDimCst");
+  Dimension->SetBehavior(static_cast<QARAgentBehavior>(0x800004));
+}
+
+void QARPrtVidDraftModifyCom::AddEventHandlers() {
+  if (!widget_) return;
+  using W = QARPrtDraftPanelVidWidget;
+  using C = QARPrtVidDraftModifyCom;
+  const struct {
+    QARSYPEvent* event;
+    QARPrtVidEventSubscription::Method<C> handler;
+  } subscriptions[] = {{W::QARPrtDraftSimpleCheckClick(), &C::OnSimpleClick},
+                       {W::QARPrtDraftVariableCheckClick(), &C::OnVariableClick},
+                       {W::QARPrtDraftReflectCheckClick(), &C::OnReflectClick},
+                       {W::QARPrtDraftBothSidesCheckClick(), &C::OnOtherTypeClick},
+                       {W::QARPrtDraftAdvancedCheckClick(), &C::OnOtherTypeClick},
+                       {W::QARPrtDraftFaceToDraftFieldEditorClick(), &C::OnFaceFieldClick},
+                       {W::QARPrtDraftRemoveElementFaceToDraftField(), &C::OnFaceRemove},
+                       {W::QARPrtDraftReplaceElementFaceToDraftField(), &C::OnFaceReplace},
+                       {W::QARPrtDraftNeutralFieldEditorClick(), &C::OnNeutralFieldClick},
+                       {W::QARPrtDraftRemoveElementNeutralField(), &C::OnNeutralRemove},
+                       {W::QARPrtDraftReplaceElementNeutralField(), &C::OnNeutralReplace},
+                       {W::QARPrtDraftPullDirFieldEditorClick(), &C::OnPullDirFieldClick},
+                       {W::QARPrtDraftPartingFieldEditorClick(), &C::OnPartingFieldClick},
+                       {W::QARPrtDraftLimitingFieldEditorClick(), &C::OnLimitingFieldClick},
+                       {W::QARPrtDraftRemoveElementLimitingField(), &C::OnLimitingRemove},
+                       {W::QARPrtDraftReplaceElementLimitingField(), &C::OnLimitingReplace},
+                       {W::QARPrtDraftPointsFieldEditorClick(), &C::OnPointsFieldClick},
+                       {W::QARPrtDraftRemoveElementPointsField(), &C::OnPointRemove},
+                       {W::QARPrtDraftReplaceElementPointsField(), &C::OnPointReplace},
+                       {W::QARPrtDraftSelectionByNeutralOptionClick(), &C::OnSelectionByNeutralClick},
+                       {W::QARPrtDraftNeutralPropagOptionBtnClick(), &C::OnNeutralPropagationClick},
+                       {W::QARPrtDraftFormComboSelected(), &C::OnDraftFormSelected},
+                       {W::QARPrtDraftPartingOptionComboSelected(), &C::OnPartingOptionSelected},
+                       {W::QARPrtDraftAddRemoveOptionComboSelected(), &C::OnAddRemoveOptionSelected},
+                       {W::QARPrtDisplayOnlyParentsClick(), &C::OnDisplayOnlyParentsClick},
+                       {W::QARPrtReversePullDirClick(), &C::OnReversePullDirClick}};
+  for (const auto& subscription : subscriptions)
+    QARPrtVidEventSubscription::Subscribe(widget_, subscription.event, this, subscription.handler);
+}
+
+bool QARPrtVidDraftModifyCom::OkAction(void* data) {
+  if (widget_) widget_->SaveVidPreferences();
+  return QARPrtDraftModifyCom::OkAction(data);
+}
+
+// The preview is built once: the host's own preview step after it only answers.
+bool QARPrtVidDraftModifyCom::ApplyAction(void* data) {
+  FunctionalPreview(data);
+  InternalPreviewAction(data);
+  ManagePREVIEWSensitivity(0);
+  return QARMMUIPanelStateCmd::PreviewAction(data);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Widget events
+// ---------------------------------------------------------------------------------------------
+void QARPrtVidDraftModifyCom::SendToSelf(QARNotification* notification) { SendNotification(this, this, notification); }
+
+void QARPrtVidDraftModifyCom::Focus(int field) {
+  if (widget_) widget_->ManageFieldFocus(field, 1);
+}
+
+bool QARPrtVidDraftModifyCom::ChooseTypeButton(int button) {
+  if (!widget_) return false;
+  if (typeButton_ == button) {
+    widget_->ManageDraftTypeBtn(button);
+    return false;
+  }
+  typeButton_ = button;
+  return true;
+}
+
+void QARPrtVidDraftModifyCom::OnSimpleClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!ChooseTypeButton(1)) return;
+  widget_->UpdatePartingCombo(0);
+  ShowWidgetPartingOption();
+  SendToSelf(new QARPrtConstantNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnVariableClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!ChooseTypeButton(2)) return;
+  widget_->UpdatePartingCombo(1);
+  ShowWidgetPartingOption();
+  SendToSelf(new QARPrtVariableNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnReflectClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (ChooseTypeButton(3)) SendToSelf(new QARPrtReflectNotification);
+}
+
+// The widget has no both-sides or advanced type of its own: the current type stays checked.
+void QARPrtVidDraftModifyCom::OnOtherTypeClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (widget_) widget_->ManageDraftTypeBtn(typeButton_);
+}
+
+void QARPrtVidDraftModifyCom::OnFaceFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  Focus(1);
+  ResetFaceToReplace();
+  SendToSelf(new QARPrtSelectElementNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnFaceRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var face;
+  widget_->GetRemovalFaceFromFaceToDraftList(face);
+  if (face) RemoveFaceToDraft(face);
+}
+
+void QARPrtVidDraftModifyCom::OnFaceReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var face;
+  widget_->GetReplaceFaceFromFaceToDraftList(face);
+  SetFaceToReplace(face);
+}
+
+void QARPrtVidDraftModifyCom::OnNeutralFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  Focus(2);
+  ResetNeutralToReplace();
+  SendToSelf(new QARPrtNeutralNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnNeutralRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var neutral;
+  widget_->GetRemovalFaceFromNeutralList(neutral);
+  if (neutral) RemoveNeutralElement(neutral);
+}
+
+void QARPrtVidDraftModifyCom::OnNeutralReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var neutral;
+  widget_->GetReplaceFaceFromNeutralList(neutral);
+  SetNeutralToReplace(neutral);
+}
+
+void QARPrtVidDraftModifyCom::OnPullDirFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  Focus(3);
+  SendToSelf(new QARPrtPullDirNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnPartingFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  Focus(4);
+  SendToSelf(new QARPrtPartingNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnLimitingFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  Focus(5);
+  ResetLimitingToReplace();
+  SendToSelf(new QARPrtLimitingElementNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnLimitingRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var limiting;
+  widget_->GetRemovalFaceFromLimitingList(limiting);
+  if (!limiting) return;
+  QARListValQARISpecObject_var limitings;
+  limitings.Append(limiting);
+  RemoveLimitingElements(limitings);
+  UpdateLightPreview(false);
+}
+
+void QARPrtVidDraftModifyCom::OnLimitingReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var limiting;
+  widget_->GetReplaceFaceFromLimitingList(limiting);
+  SetLimitingToReplace(limiting);
+  UpdateLightPreview(false);
+}
+
+void QARPrtVidDraftModifyCom::OnPointsFieldClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  Focus(6);
+  ResetPointToReplace();
+  SendToSelf(new QARPrtObjectNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnPointRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var point;
+  widget_->GetRemovalFaceFromPointsList(point);
+  if (!point) return;
+  QARListValQARISpecObject_var points;
+  points.Append(point);
+  RemoveVariablePoints(points);
+  ShowWidgetPoints();
+}
+
+void QARPrtVidDraftModifyCom::OnPointReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!widget_) return;
+  QARISpecObject_var point;
+  widget_->GetReplaceFaceFromPointsList(point);
+  SetPointToReplace(point);
+  QARListValQARISpecObject_var points;
+  if (point) points.Append(point);
+  RefreshPointHandles(points);
+}
+
+void QARPrtVidDraftModifyCom::OnSelectionByNeutralClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtSelectionByNeutralNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnNeutralPropagationClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtNeutralPropagationNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnDraftFormSelected(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtDraftFormNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnPartingOptionSelected(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtPartingEqNeutralNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnAddRemoveOptionSelected(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtAddRemoveOptionNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnDisplayOnlyParentsClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (panel_) panel_->SendNotification(this, new QARPrtContextNotification);
+}
+
+void QARPrtVidDraftModifyCom::OnReversePullDirClick(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendToSelf(new QARPrtAxisRev2Notification);
+}

@@ -1,0 +1,910 @@
+// The draft's classic panel base: its controls, what the command shows in them and what the user's
+// actions in them send to the command.
+#include "draft/panels/QARPrtDraftBothSidesPanel.h"
+
+#include <string>
+#include <string_view>
+
+#include "draft/commands/QARPrtDraftModifyCom.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/dialog.h"
+#include "qar/dlgmultilist.h"
+#include "qar/paramframe.h"
+#include "qar/settings.h"
+#include "qar/zvnselector.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftBothSidesPanel, QARPrtDialog, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+
+constexpr QARDlgStyle kPanelStyle = 0x4040100;
+constexpr unsigned kAngleEditorStyle = 0x3;  // with spinner, without label
+
+struct ModeLine {
+  int value;
+  const char* key;
+  const char* text;
+};
+constexpr ModeLine kModeLines[] = {{1, "DraftDrivingDrivenMode", "Driving/Driven"},
+                                   {2, "DraftIndependentMode", "Independent"},
+                                   {3, "DraftFittedMode", "Fitted"},
+                                   {4, "DraftNoneMode", "None"}};
+constexpr int kNoneMode = 4;
+
+QARUnicodeString NameOf(const QARISpecObject_var& element) {
+  return element ? element->GetDisplayName() : QARUnicodeString("No selection");
+}
+
+bool SameObject(QARBaseUnknown* a, QARBaseUnknown* b) { return a && b && a->GetImpl() == b->GetImpl(); }
+
+}  // namespace
+
+QARPrtDraftBothSidesPanel::QARPrtDraftBothSidesPanel(const QARString& name, int, QARDlgStyle style, int withMore,
+                                                     int contextCode)
+    : QARPrtDialog(name, style, withMore, contextCode == 5 ? 1 : 0) {
+  SetContext(contextCode);
+}
+
+QARPrtDraftBothSidesPanel::QARPrtDraftBothSidesPanel(const QARString& name)
+    : QARPrtDraftBothSidesPanel(name, 0, kPanelStyle, 0, 0) {}
+
+QARPrtDraftBothSidesPanel::~QARPrtDraftBothSidesPanel() = default;
+
+QARString QARPrtDraftBothSidesPanel::GetResourceFilename(int index) const {
+  return index <= 0 ? QARString("QARPrtDraftBothSidesPanel") : QARPrtDialog::GetResourceFilename(index - 1);
+}
+
+QARPrtDraftBothSidesPanel::Field QARPrtDraftBothSidesPanel::MakeField(QARDialog* parent, const char* name) {
+  Field field;
+  // A window the toolkit could not make leaves the field without it.
+  field.selector = new QARZVNUISelectorMulti(parent, name, 0xc0000);
+  if (!field.selector) return field;
+  field.list = new QARDlgSelectorList(field.selector, "Editor", 0);
+  if (field.list) field.list->SetLine(QARUnicodeString("No selection"));
+  RegisterLabelSelector(field.selector);
+  return field;
+}
+
+QARDlgFrame* QARPrtDraftBothSidesPanel::StartBuild() {
+  SetOKSensitivity(QARDlgDisable);
+  SetVisibility(QARDlgShow);
+  QARUnicodeString title("Draft Definition");
+  GetResourceValueFromKey("PanelDraftTitle", title);
+  SetTitle(title);
+  return GetMainFrame();
+}
+
+// The both-sides layout: the type buttons and the mode above the tabs of side 1, the parting and
+// limiting elements, and side 2.
+void QARPrtDraftBothSidesPanel::Build() {
+  QARDlgFrame* main = StartBuild();
+  if (!main) return;
+  BuildTypeChoice(main);
+  BuildTabs(main);
+  QARDialog* sidePage = side1Page_ ? static_cast<QARDialog*>(side1Page_) : main;
+  if (!side1_.driving) side1_.driving = new QARDlgCheckButton(sidePage, "drivingDirectionButton");
+  BuildSideOneFields(sidePage, partingPage_ ? static_cast<QARDialog*>(partingPage_) : main);
+  BuildFittedFrame();
+  BuildSideTwoFields();
+  SetMenus();
+  Connect();
+}
+
+void QARPrtDraftBothSidesPanel::BuildTypeChoice(QARDialog* main) {
+  auto* general = new QARDlgFrame(main, "General", 0x40000);
+  auto* typeCombo = general ? new QARDlgFrame(general, "TypeCombo", 0x40000) : nullptr;
+  auto* type = typeCombo ? new QARDlgFrame(typeCombo, "Type", 0x40001) : nullptr;
+  if (!type) return;
+  const struct {
+    QARDlgCheckButton** button;
+    const char* name;
+    int row, column;
+  } buttons[] = {{&upStandard_, "BoutonUpStandard", 0, 0},
+                 {&upReflect_, "BoutonUpReflect", 0, 1},
+                 {&downStandard_, "BoutonDownStandard", 1, 0},
+                 {&downReflect_, "BoutonDownReflect", 1, 1}};
+  for (const auto& button : buttons) {
+    if (!*button.button) *button.button = new QARDlgCheckButton(type, button.name);
+    if (!*button.button) continue;
+    (*button.button)->SetIconName(QARString("F_") + button.name);
+    (*button.button)->SetGridConstraints(button.row, button.column, 1, 1, 0);
+  }
+  if (!modeCombo_) modeCombo_ = new QARDlgCombo(typeCombo, "draftModeCombo", 0x200000);
+  FillModeCombo();
+}
+
+void QARPrtDraftBothSidesPanel::FillModeCombo() {
+  if (!modeCombo_) return;
+  modeCombo_->ClearLine();
+  const bool fixedFirstLine = f_nls_draft != 0;
+  for (const ModeLine& line : kModeLines) {
+    QARUnicodeString text(line.text);
+    if (!(fixedFirstLine && line.value == 1)) GetResourceValueFromKey(line.key, text);
+    modeCombo_->SetLine(text, -1, QARDlgLines::kAdd);
+  }
+  // The independent mode until the draft says otherwise; the command is told nothing.
+  modeCombo_->SetSelect(1, 0);
+}
+
+void QARPrtDraftBothSidesPanel::BuildTabs(QARDialog* main) {
+  auto* box = new QARDlgFrame(main, "FrameBoite", 0xc0000);
+  if (!tabs_ && box) tabs_ = new QARDlgTabContainer(box, "BoiteAOnglet", 0xc0000);
+  if (!tabs_) return;
+  const struct {
+    QARDlgTabPage** page;
+    const char* name;
+    const char* icon;
+    QARDlgStyle style;
+  } pages[] = {{&side1Page_, "Side1Page", "feu_rouge", 0xc0001},
+               {&partingPage_, "PartingPage", "feu_orange", 0xc0000},
+               {&side2Page_, "Side2Page", "feu_rouge", 0xc0001}};
+  for (const auto& page : pages) {
+    if (!*page.page) *page.page = new QARDlgTabPage(tabs_, page.name, page.style);
+    if (*page.page) (*page.page)->SetIconName(page.icon);
+  }
+}
+
+QARPrtDraftBothSidesPanel::Field QARPrtDraftBothSidesPanel::MakeSideField(QARDialog* frame, const char* label,
+                                                                          const char* icon, const char* name) {
+  if (label) new QARDlgLabel(frame, label, 0x100000);
+  if (icon) {
+    auto* warning = new QARDlgLabel(frame, icon, 0x100000);
+    if (warning) warning->SetIconName("I_Warning");
+  }
+  return MakeField(frame, name);
+}
+
+void QARPrtDraftBothSidesPanel::BuildSideOneFields(QARDialog* sidePage, QARDialog* partingPage) {
+  SideFields& side = side1_;
+  if (!side.angleFrame) side.angleFrame = new QARDlgFrame(sidePage, "FrameAngle", 0xc0001);
+  if (!side.angleEditor && angle1_ && side.angleFrame)
+    side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle", angle1_, kAngleEditorStyle, QARUnicodeString());
+  if (side1Page_) BuildVariableControls(side, sidePage, "");
+  if (!side.facesFrame) side.facesFrame = new QARDlgFrame(sidePage, "FrameElement", 0x1);
+  if (!side.faces.selector && side.facesFrame) side.faces = MakeField(side.facesFrame, "NeutralCont");
+  if (!side.selectionByNeutral && side.facesFrame)
+    side.selectionByNeutral = new QARDlgCheckButton(side.facesFrame, "SelectionByNeutral");
+  auto* neutral = new QARDlgFrame(sidePage, "FrameNeutral", 0x1);
+  if (neutral) {
+    if (!side.neutralIcon) side.neutralIcon = new QARDlgLabel(neutral, "NeutralIcon", 0x100000);
+    if (!side.neutral.selector) side.neutral = MakeField(neutral, "NeutralElts");
+    if (!side.neutralPropagation) side.neutralPropagation = new QARDlgCheckButton(neutral, "NeutralPropagation");
+  }
+  if (!side.pullDirFrame) side.pullDirFrame = new QARDlgFrame(sidePage, "FramePullDir", 0x1);
+  if (side.pullDirFrame) {
+    if (!side.pullDir.selector) side.pullDir = MakeField(side.pullDirFrame, "PullDirCombo");
+    if (!side.pullDirAssociativity)
+      side.pullDirAssociativity = new QARDlgCheckButton(side.pullDirFrame, "PullDirAssociativity");
+  }
+  if (!partingFrame_) partingFrame_ = new QARDlgFrame(partingPage, "FrameParting", 0xc0000);
+  if (partingFrame_) {
+    if (!partingEqualNeutral_)
+      partingEqualNeutral_ = new QARDlgCheckButton(partingFrame_, "PartingEqualNeutralCheckBtn");
+    if (!parting_.selector) parting_ = MakeField(partingFrame_, "PartingCont");
+  }
+  auto* limitingFrame = new QARDlgFrame(partingPage, "LimitingElement", 0x40000);
+  if (!limiting_.selector && limitingFrame) limiting_ = MakeField(limitingFrame, "LimitingSelectorList");
+}
+
+// The parting page's frame of the fitted mode: its label above the editor of the draft's fitted
+// parameter.
+void QARPrtDraftBothSidesPanel::BuildFittedFrame() {
+  if (!frameFitted_ && partingPage_) {
+    frameFitted_ = new QARDlgFrame(partingPage_, "FrameFitted", 0x40000);
+    if (frameFitted_) new QARDlgLabel(frameFitted_, "FittedParameterLabel", 0x100000);
+  }
+  const QARIPrtDraft_var sides(draft_);
+  const QARIQvoParm_var fitted = sides ? sides->GetFittedParameter() : QARIQvoParm_var();
+  if (!fittedEditor_ && fitted && frameFitted_)
+    fittedEditor_ =
+        new QARQvoParamFrame(frameFitted_, "FittedParameter", fitted, kAngleEditorStyle, QARUnicodeString());
+}
+
+// Side 2's page: its driving button, its angle, its faces (hidden: they are side 1's), its neutral
+// elements and its pulling direction.
+void QARPrtDraftBothSidesPanel::BuildSideTwoFields() {
+  if (!side2Page_) return;
+  hasSecondSide_ = true;
+  SideFields& side = side2_;
+  if (!side.driving) side.driving = new QARDlgCheckButton(side2Page_, "drivingDirectionButton");
+  if (!side.angleFrame) side.angleFrame = new QARDlgFrame(side2Page_, "FrameAngle2", 0xc0001);
+  angle2_ = draft_ ? draft_->GetAngleParameter(2) : QARIQvoParm_var();
+  if (!side.angleEditor && angle2_ && side.angleFrame)
+    side.angleEditor = new QARQvoParamFrame(side.angleFrame, "Angle2", angle2_, kAngleEditorStyle, QARUnicodeString());
+  BuildVariableControls(side, side2Page_, "2");
+  if (!side.facesFrame) side.facesFrame = new QARDlgFrame(side2Page_, "FrameElement2", 0x1);
+  if (side.facesFrame) {
+    side.facesFrame->SetVisibility(QARDlgHide);
+    if (!side.faces.selector) side.faces = MakeSideField(side.facesFrame, "ElementLabel2", nullptr, "ElementCont2");
+    if (side.faces.list) side.faces.list->SetSensitivity(QARDlgDisable);
+    if (!side.selectionByNeutral)
+      side.selectionByNeutral = new QARDlgCheckButton(side.facesFrame, "SelectionByNeutral");
+  }
+  auto* neutral = new QARDlgFrame(side2Page_, "FrameNeutral2", 0x1);
+  if (neutral) {
+    if (!side.neutralIcon) side.neutralIcon = new QARDlgLabel(neutral, "NeutralIcon2", 0x100000);
+    if (!side.neutral.selector) side.neutral = MakeSideField(neutral, "NeutralLabel2", nullptr, "NeutralElts2");
+    if (!side.neutralPropagation) side.neutralPropagation = new QARDlgCheckButton(neutral, "NeutralPropagation2");
+  }
+  if (!side.pullDirFrame) side.pullDirFrame = new QARDlgFrame(side2Page_, "FramePullDir2", 0x1);
+  if (side.pullDirFrame) {
+    if (!side.pullDir.selector)
+      side.pullDir = MakeSideField(side.pullDirFrame, "PullingDirLabel2", nullptr, "PullDirCombo2");
+    if (!side.pullDirAssociativity)
+      side.pullDirAssociativity = new QARDlgCheckButton(side.pullDirFrame, "PullDirAssociativity2");
+  }
+}
+
+void QARPrtDraftBothSidesPanel::BuildVariableControls(SideFields& side, QARDialog* page, const char* suffix) {
+  const std::string end(suffix);
+  if (!side.angleVariable && side.angleFrame)
+    side.angleVariable = new QARDlgCombo(side.angleFrame, ("AngleVariableCombo" + end).c_str(), 0x200000);
+  if (side.angleVariable) side.angleVariable->SetSensitivity(QARDlgDisable);
+  if (!side.showVariable)
+    side.showVariable = new QARDlgPushButton(page, ("ShowVariablePushButton" + end).c_str(), 0x100000);
+  if (side.showVariable) side.showVariable->SetSensitivity(QARDlgDisable);
+  if (!side.variableTable) side.variableTable = new QARDlgMultiList(page, ("TableauVariable" + end).c_str(), 0x100000);
+  // A hidden table takes no action either.
+  if (side.variableTable) side.variableTable->SetVisibility(QARDlgHide);
+  if (side.variableTable) side.variableTable->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtDraftBothSidesPanel::OnShowVariable(QARCommand*, QARNotification*, void*) {
+  if (!side1_.variableTable) return;
+  side1_.variableTable->SetVisibility(QARDlgShow);
+  side1_.variableTable->SetSensitivity(QARDlgEnable);
+}
+
+void QARPrtDraftBothSidesPanel::SetMenu(const Field& field, Menu menu) {
+  if (!field.selector) return;
+  static constexpr const char* kWireframe = "QARZVNWireframeCategory";
+  static constexpr const char* kOperations = "QARZVNOperationsCategory";
+  static constexpr std::pair<const char*, const char*> kPlanes[] = {
+      {"QARZVNPlaneMenu", kWireframe},           {"QARZVNRefXYPlaneMenu", kWireframe},
+      {"QARZVNRefYZPlaneMenu", kWireframe},      {"QARZVNRefZXPlaneMenu", kWireframe},
+      {"QARZVNRefLocalXYPlaneMenu", kWireframe}, {"QARZVNRefLocalYZPlaneMenu", kWireframe},
+      {"QARZVNRefLocalZXPlaneMenu", kWireframe}, {"QARZVNAssembleMenu", kOperations},
+      {"QARZVNExtrapolMenu", kOperations}};
+  static constexpr const char* kDirections[] = {
+      "QARZVNLineMenu",          "QARZVNPlaneMenu",         "QARZVNRefXAxisMenu",
+      "QARZVNRefYAxisMenu",      "QARZVNRefZAxisMenu",      "QARZVNRefLocalXAxisMenu",
+      "QARZVNRefLocalYAxisMenu", "QARZVNRefLocalZAxisMenu", "QARZVNRefCompassDirMenu"};
+  static constexpr std::pair<const char*, const char*> kSurfaces[] = {{"QARZVNExtractMenu", kOperations},
+                                                                      {"QARZVNTesselateMenu", kOperations},
+                                                                      {"QARZVNExtractC0Menu", kOperations},
+                                                                      {"QARZVNExtractC1Menu", kOperations},
+                                                                      {"QARZVNExtractMultiMenu", kOperations},
+                                                                      {"QARZVNAssembleMenu", kOperations},
+                                                                      {"QARZVNExtrapolMenu", kOperations},
+                                                                      {"QARZVNExtrudeMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNFillMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNLoftMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNOffsetMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNRevolMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNSweepMenu", "QARZVNSurfacesCategory"},
+                                                                      {"QARZVNPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefXYPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefYZPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefZXPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefLocalXYPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefLocalYZPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefLocalZXPlaneMenu", kWireframe},
+                                                                      {"QARZVNRefPlaneBrowserMenu", kWireframe}};
+  static constexpr const char* kPoints[] = {"QARZVNPointMenu",     "QARZVNMidpointMenu", "QARZVNEndpointMenu",
+                                            "QARZVNIntersectMenu", "QARZVNProjectMenu",  "QARZVNPlaneMenu"};
+  field.selector->ClearContextualItems();
+  if (menu == Menu::Points)
+    for (const char* item : kPoints) field.selector->SetContextualItem(item, kWireframe);
+  if (menu == Menu::Surfaces)
+    for (const auto& [item, category] : kSurfaces) field.selector->SetContextualItem(item, category);
+  if (menu == Menu::Parting || menu == Menu::Planes)
+    for (const auto& [item, category] : kPlanes) field.selector->SetContextualItem(item, category);
+  if (menu == Menu::Planes || menu == Menu::Removal || menu == Menu::Surfaces || menu == Menu::Points)
+    field.selector->SetContextualItem("QARZVNRemoveMenu", "");
+  if (menu == Menu::PullingDirection)
+    for (const char* item : kDirections) field.selector->SetContextualItem(item, kWireframe);
+}
+
+void QARPrtDraftBothSidesPanel::SetMenus() {
+  SetMenu(parting_, Menu::Parting);
+  for (const Field* field : {&limiting_, &side1_.neutral, &side2_.neutral}) SetMenu(*field, Menu::Planes);
+  SetMenu(side1_.faces, Menu::Removal);
+  SetMenu(side2_.faces, Menu::None);
+  for (const Field* field : {&side1_.pullDir, &side2_.pullDir}) SetMenu(*field, Menu::PullingDirection);
+}
+
+void QARPrtDraftBothSidesPanel::Connect() {
+  struct Wiring {
+    QARDialog* control;
+    const char* notification;
+    void (QARPrtDraftBothSidesPanel::*callback)(QARCommand*, QARNotification*, void*);
+  };
+  const char* check = QARDlgCheckButton::GetChkBModifyNotification();
+  const char* list = QARDlgSelectorList::GetListSelectNotification();
+  for (const Wiring& wiring :
+       {Wiring{side1_.faces.list, list, &QARPrtDraftBothSidesPanel::OnFaceListSelect},
+        Wiring{side1_.neutral.list, list, &QARPrtDraftBothSidesPanel::OnNeutralListSelect},
+        Wiring{side2_.neutral.list, list, &QARPrtDraftBothSidesPanel::OnNeutral2Select},
+        Wiring{side1_.pullDir.list, list, &QARPrtDraftBothSidesPanel::OnPullDirSelect},
+        Wiring{side2_.pullDir.list, list, &QARPrtDraftBothSidesPanel::OnPullDirSelect},
+        Wiring{parting_.list, list, &QARPrtDraftBothSidesPanel::OnPartingSelect},
+        Wiring{limiting_.list, list, &QARPrtDraftBothSidesPanel::OnLimitingListSelect},
+        Wiring{side1_.selectionByNeutral, check, &QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange},
+        Wiring{side2_.selectionByNeutral, check, &QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange},
+        Wiring{side1_.neutralPropagation, check, &QARPrtDraftBothSidesPanel::OnNeutralPropagationChange},
+        Wiring{side2_.neutralPropagation, check, &QARPrtDraftBothSidesPanel::OnNeutralPropagationChange},
+        Wiring{partingEqualNeutral_, check, &QARPrtDraftBothSidesPanel::OnPartingEqNeutralCheck},
+        Wiring{side1_.pullDirAssociativity, check, &QARPrtDraftBothSidesPanel::OnPullDirAssociativityCheck},
+        Wiring{side2_.pullDirAssociativity, check, &QARPrtDraftBothSidesPanel::OnPullDirAssociativityCheck},
+        Wiring{upStandard_, check, &QARPrtDraftBothSidesPanel::OnFirstSideStandardChange},
+        Wiring{downStandard_, check, &QARPrtDraftBothSidesPanel::OnSecondSideStandardChange},
+        Wiring{upReflect_, check, &QARPrtDraftBothSidesPanel::OnFirstSideReflectChange},
+        Wiring{downReflect_, check, &QARPrtDraftBothSidesPanel::OnSecondSideReflectChange},
+        Wiring{side1_.driving, check, &QARPrtDraftBothSidesPanel::OnFirstSideDrivingChange},
+        Wiring{side2_.driving, check, &QARPrtDraftBothSidesPanel::OnSecondSideDrivingChange},
+        Wiring{modeCombo_, QARDlgCombo::GetComboSelectNotification(), &QARPrtDraftBothSidesPanel::OnModeSelect},
+        Wiring{tabs_, QARDlgTabContainer::GetTabSelectNotification(), &QARPrtDraftBothSidesPanel::OnTabSelect},
+        Wiring{side1_.showVariable, QARDlgPushButton::GetPushBActivateNotification(),
+               &QARPrtDraftBothSidesPanel::OnShowVariable}})
+    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+  const char* remove = QARZVNUIRemoveNotification::ClassName();
+  const char* replace = QARZVNUIReplaceNotification::ClassName();
+  const char* close = QARZVNUIPushCloseButtonNotification::ClassName();
+  using Panel = QARPrtDraftBothSidesPanel;
+  for (const Wiring& wiring : {Wiring{side1_.faces.selector, remove, &Panel::OnFacesRemove},
+                               Wiring{side1_.faces.selector, replace, &Panel::OnFacesReplace},
+                               Wiring{side1_.faces.selector, close, &Panel::OnFacesListClose},
+                               Wiring{side1_.neutral.selector, remove, &Panel::OnNeutralRemove},
+                               Wiring{side1_.neutral.selector, replace, &Panel::OnNeutralReplace},
+                               Wiring{side1_.neutral.selector, close, &Panel::OnNeutralListClose},
+                               Wiring{side2_.neutral.selector, remove, &Panel::OnNeutralRemove},
+                               Wiring{side2_.neutral.selector, replace, &Panel::OnNeutralReplace},
+                               Wiring{side2_.neutral.selector, close, &Panel::OnNeutralListClose},
+                               Wiring{limiting_.selector, remove, &Panel::OnLimitingRemove},
+                               Wiring{limiting_.selector, replace, &Panel::OnLimitingReplace},
+                               Wiring{limiting_.selector, close, &Panel::OnLimitingListClose}})
+    if (wiring.control) AddAnalyseNotificationCB(wiring.control, wiring.notification, wiring.callback, nullptr);
+}
+
+void QARPrtDraftBothSidesPanel::ShowElements(Field& field, const QARListValQARISpecObject_var& elements) {
+  if (field.selector) {
+    field.selector->RemoveAllFeatures();
+    for (int i = 1; i <= elements.Size(); ++i) field.selector->AddFeature(elements[i], NameOf(elements[i]));
+  }
+  if (!field.list) return;
+  field.list->ClearLine();
+  for (int i = 1; i <= elements.Size(); ++i) field.list->SetLine(NameOf(elements[i]));
+  if (elements.Size() == 0) field.list->SetLine(QARUnicodeString("No selection"));
+}
+
+bool QARPrtDraftBothSidesPanel::IsChecked(QARDlgCheckButton* button) {
+  return button && button->GetState() == QARDlgCheck;
+}
+
+void QARPrtDraftBothSidesPanel::Check(QARDlgCheckButton* button, bool on, int notify) {
+  if (button) button->SetState(on ? QARDlgCheck : QARDlgUncheck, notify);
+}
+
+QARPrtDraftBothSidesPanel::SideFields* QARPrtDraftBothSidesPanel::FieldsOf(int side) {
+  if (side == 1) return &side1_;
+  return side == 2 && hasSecondSide_ ? &side2_ : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two sides
+// ---------------------------------------------------------------------------------------------
+void QARPrtDraftBothSidesPanel::SetSideType(int type, int side) {
+  QARDlgCheckButton* standard = side == 1 ? upStandard_ : side == 2 ? downStandard_ : nullptr;
+  QARDlgCheckButton* reflect = side == 1 ? upReflect_ : side == 2 ? downReflect_ : nullptr;
+  if (type == 0) Check(standard, true);
+  if (type != 1) return;
+  Check(reflect, true);
+  if (side != 1) return;
+  for (QARDlgCheckButton* driving : {side1_.driving, side2_.driving})
+    if (driving) {
+      driving->SetSensitivity(QARDlgEnable);
+      Check(driving, true);
+    }
+}
+
+int QARPrtDraftBothSidesPanel::GetSideType(int side) {
+  QARDlgCheckButton* standard = side == 1 ? upStandard_ : side == 2 ? downStandard_ : nullptr;
+  QARDlgCheckButton* reflect = side == 1 ? upReflect_ : side == 2 ? downReflect_ : nullptr;
+  if (IsChecked(standard)) return 0;
+  return IsChecked(reflect) ? 1 : -1;
+}
+
+void QARPrtDraftBothSidesPanel::SetSidePageSensitivity(int side, int sensitivity) {
+  QARDlgTabPage* page = side == 1 ? side1Page_ : side == 2 ? side2Page_ : nullptr;
+  if (page) page->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftBothSidesPanel::SelectMode(int value, int notify) {
+  if (modeCombo_) modeCombo_->SetSelect(value - 1, notify);
+}
+
+int QARPrtDraftBothSidesPanel::GetMode() { return modeCombo_ ? modeCombo_->GetSelect() + 1 : 1; }
+
+int QARPrtDraftBothSidesPanel::GetModeValue() { return modeCombo_ ? modeCombo_->GetSelect() + 1 : 0; }
+
+void QARPrtDraftBothSidesPanel::SetModeComboSensitivity(int sensitivity) {
+  if (modeCombo_) modeCombo_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftBothSidesPanel::RemoveNoneMode() {
+  if (!modeCombo_ || modeCombo_->GetLineCount() != kNoneMode) return;
+  std::vector<QARUnicodeString> kept(kNoneMode - 1);
+  for (int line = 0; line < kNoneMode - 1; ++line) modeCombo_->GetLine(kept[line], line);
+  modeCombo_->SetLine(kept.data(), static_cast<int>(kept.size()), -1, 0);
+}
+
+void QARPrtDraftBothSidesPanel::RestoreNoneMode() {
+  if (!modeCombo_ || modeCombo_->GetLineCount() != 2) return;
+  QARUnicodeString none(kModeLines[kNoneMode - 1].text);
+  GetResourceValueFromKey(kModeLines[kNoneMode - 1].key, none);
+  modeCombo_->SetLine(none, 3, QARDlgLines::kAdd);
+}
+
+void QARPrtDraftBothSidesPanel::SetDefaultSideTypes(int value) {
+  if (value != 1) return;
+  Check(upStandard_, true);
+  Check(downStandard_, true);
+  Check(upReflect_, false);
+  Check(downReflect_, false);
+}
+
+void QARPrtDraftBothSidesPanel::SetDrivingSide(int side) {
+  if (side != 1 && side != 2) return;
+  Check(side1_.driving, side == 1);
+  Check(side2_.driving, side == 2);
+  if (side1_.angleFrame) side1_.angleFrame->SetSensitivity(side == 1 ? QARDlgEnable : QARDlgDisable);
+  if (side2_.angleFrame) side2_.angleFrame->SetSensitivity(side == 2 ? QARDlgEnable : QARDlgDisable);
+}
+
+void QARPrtDraftBothSidesPanel::SetDrivingButtonsSensitivity(int sensitivity) {
+  for (QARDlgCheckButton* driving : {side1_.driving, side2_.driving}) {
+    if (!driving) continue;
+    driving->SetSensitivity(sensitivity);
+    if (sensitivity == QARDlgDisable) Check(driving, false);
+  }
+  if (sensitivity != QARDlgDisable) return;
+  for (QARDlgFrame* frame : {side1_.angleFrame, side2_.angleFrame})
+    if (frame) frame->SetSensitivity(QARDlgEnable);
+}
+
+int QARPrtDraftBothSidesPanel::GetDrivingSide() {
+  if (IsChecked(side1_.driving)) return 1;
+  return IsChecked(side2_.driving) ? 2 : 1;
+}
+
+void QARPrtDraftBothSidesPanel::UpdateDrivingFromMode() {
+  QARIPrtDraft_var sides(draft_);
+  const int drivingSide = sides ? sides->GetDrivingSide() : 0;
+  const int mode = GetMode();
+  if (mode == 1) {
+    for (QARDlgCheckButton* driving : {side1_.driving, side2_.driving})
+      if (driving) driving->SetSensitivity(QARDlgEnable);
+    SetDrivingSide(drivingSide);
+  } else if (mode == 2 || mode == 3) {
+    SetDrivingButtonsSensitivity(QARDlgDisable);
+    if (mode == 3) SetDrivingSide(drivingSide);
+  }
+}
+
+void QARPrtDraftBothSidesPanel::SetSecondSideButtonSensitivity(int kind, int sensitivity) {
+  QARDlgCheckButton* button = kind == 1 ? downStandard_ : kind == 2 ? downReflect_ : nullptr;
+  if (button) button->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftBothSidesPanel::ShareSidePullingDirection(int side) {
+  SideFields* given = FieldsOf(side);
+  SideFields* other = FieldsOf(3 - side);
+  if (!given || !other || !given->pullDir.selector || !other->pullDir.selector || !given->pullDirFrame ||
+      !other->pullDirFrame)
+    return;
+  ShowElements(given->pullDir, QARListValQARISpecObject_var());
+  for (QARDialog* control :
+       {static_cast<QARDialog*>(given->pullDirFrame), static_cast<QARDialog*>(given->pullDir.selector)})
+    control->SetSensitivity(QARDlgDisable);
+  for (QARDialog* control :
+       {static_cast<QARDialog*>(other->pullDirFrame), static_cast<QARDialog*>(other->pullDir.selector)})
+    control->SetSensitivity(QARDlgEnable);
+  if (!given->pullDirAssociativity || !other->pullDirAssociativity) return;
+  given->pullDirAssociativity->SetSensitivity(QARDlgDisable);
+  if (!IsChecked(given->pullDirAssociativity)) return;
+  other->pullDirAssociativity->SetSensitivity(QARDlgEnable);
+  Check(other->pullDirAssociativity, true, 1);
+  Check(given->pullDirAssociativity, false, 1);
+}
+
+void QARPrtDraftBothSidesPanel::SetFaceFrameVisibility(int side, int visibility) {
+  if (SideFields* fields = FieldsOf(side))
+    if (fields->facesFrame) fields->facesFrame->SetVisibility(visibility);
+}
+
+void QARPrtDraftBothSidesPanel::SetAngleValue(double value, int side) {
+  QARIQvoParm_var& angle = side == 1 ? angle1_ : angle2_;
+  if (angle) angle->Valuate(value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the command shows
+// ---------------------------------------------------------------------------------------------
+
+void QARPrtDraftBothSidesPanel::SetDraft(QARIDraft_var draft) {
+  draft_ = draft;
+  angle1_ = draft ? draft->GetAngleParameter(1) : QARIQvoParm_var();
+  if (side1_.angleEditor) side1_.angleEditor->SetParameter(angle1_, 0);
+}
+
+void QARPrtDraftBothSidesPanel::SetFaceList(const QARListValQARISpecObject_var& faces) {
+  ShowElements(side1_.faces, faces);
+}
+
+int QARPrtDraftBothSidesPanel::GetSelectionByNeutral() { return IsChecked(side1_.selectionByNeutral) ? 1 : 0; }
+
+void QARPrtDraftBothSidesPanel::SetSelectionByNeutral(int on) { Check(side1_.selectionByNeutral, on != 0); }
+
+void QARPrtDraftBothSidesPanel::SetSelectionByNeutralSensitivity(int sensitivity) {
+  if (side1_.selectionByNeutral) side1_.selectionByNeutral->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftBothSidesPanel::SetFaceSelectorSensitivity(int sensitivity) {
+  if (side1_.faces.selector) side1_.faces.selector->SetSensitivity(sensitivity);
+  if (side1_.faces.list) side1_.faces.list->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftBothSidesPanel::RefillNeutralList() { SetNeutralListFromDraft(1); }
+
+void QARPrtDraftBothSidesPanel::SetNeutralListFromDraft(int side) {
+  QARIPrtDraft_var sides(draft_);
+  if (SideFields* fields = FieldsOf(side))
+    ShowElements(fields->neutral, sides ? sides->GetNeutralElements(side) : QARListValQARISpecObject_var());
+}
+
+void QARPrtDraftBothSidesPanel::SelectNeutralLine(QARISpecObject_var element, int side) {
+  QARIPrtDraft_var sides(draft_);
+  SideFields* fields = FieldsOf(side);
+  if (!sides || !fields || !fields->neutral.list) return;
+  const QARListValQARISpecObject_var held = sides->GetNeutralElements(side);
+  for (int i = 1; i <= held.Size(); ++i)
+    if (SameObject(held[i].get(), element.get())) {
+      const int line = i - 1;
+      fields->neutral.list->SetSelect(&line, 1, 0);
+    }
+}
+
+void QARPrtDraftBothSidesPanel::ShowNeutralIcon() {
+  if (side1_.neutralIcon) side1_.neutralIcon->SetVisibility(QARDlgShow);
+}
+
+void QARPrtDraftBothSidesPanel::HideNeutralIcon() {
+  if (side1_.neutralIcon) side1_.neutralIcon->SetVisibility(QARDlgHide);
+}
+
+int QARPrtDraftBothSidesPanel::GetNeutralPropagation(int side) {
+  SideFields* fields = FieldsOf(side);
+  return fields && IsChecked(fields->neutralPropagation) ? 1 : 0;
+}
+
+void QARPrtDraftBothSidesPanel::SetNeutralPropagation(int value, int side) {
+  if (SideFields* fields = FieldsOf(side)) Check(fields->neutralPropagation, value != 0);
+}
+
+void QARPrtDraftBothSidesPanel::SetPullDirFeature(QARISpecObject_var element, int side) {
+  SideFields* fields = FieldsOf(side);
+  if (!fields) return;
+  QARListValQARISpecObject_var shown;
+  if (element) shown.Append(element);
+  ShowElements(fields->pullDir, shown);
+}
+
+void QARPrtDraftBothSidesPanel::SetPullDirAssociativity(int value, int side) {
+  SideFields* fields = FieldsOf(side);
+  if (!fields || !fields->pullDirAssociativity) return;
+  Check(fields->pullDirAssociativity, value != 0);
+  fields->pullDirAssociativity->SetSensitivity(value ? QARDlgEnable : QARDlgDisable);
+}
+
+int QARPrtDraftBothSidesPanel::GetPullDirAssociativity(int side) {
+  SideFields* fields = FieldsOf(side);
+  return fields && IsChecked(fields->pullDirAssociativity) ? 1 : 0;
+}
+
+void QARPrtDraftBothSidesPanel::SetPartingFromDraft() {
+  QARListValQARISpecObject_var shown;
+  if (draft_ && draft_->GetPartingElement()) shown.Append(draft_->GetPartingElement());
+  ShowElements(parting_, shown);
+}
+
+void QARPrtDraftBothSidesPanel::ClearParting() { ShowElements(parting_, QARListValQARISpecObject_var()); }
+
+void QARPrtDraftBothSidesPanel::SetPartingSensitivity(int sensitivity) {
+  if (parting_.list) parting_.list->SetSensitivity(sensitivity);
+}
+
+int QARPrtDraftBothSidesPanel::GetPartingEqualsNeutral() { return IsChecked(partingEqualNeutral_) ? 1 : 0; }
+
+void QARPrtDraftBothSidesPanel::SetPartingEqualsNeutral(int value) { Check(partingEqualNeutral_, value != 0); }
+
+void QARPrtDraftBothSidesPanel::AddLimitingElement(QARISpecObject_var) {
+  QARIPrtDraft_var sides(draft_);
+  QARListValQARISpecObject_var elements;
+  std::vector<int> orientations;
+  if (sides) sides->GetLimitingElements(elements, orientations);
+  ShowElements(limiting_, elements);
+}
+
+void QARPrtDraftBothSidesPanel::SelectLimitingLine(QARISpecObject_var element, int) { AddLimitingElement(element); }
+
+int QARPrtDraftBothSidesPanel::GetSelectedPage() {
+  if (!tabs_) return 0;
+  QARDlgTabPage* page = tabs_->GetSelectedPage();
+  return page && page == side2Page_ ? 2 : 1;
+}
+
+void QARPrtDraftBothSidesPanel::SetDraftAngleParameter(QARIQvoParm_var parameter) {
+  if (!parameter) return;
+  angle1_ = parameter;
+  if (side1_.angleEditor)
+    side1_.angleEditor->SetParameter(parameter, 0);
+  else if (side1_.angleFrame)
+    side1_.angleEditor =
+        new QARQvoParamFrame(side1_.angleFrame, "Angle", parameter, kAngleEditorStyle, QARUnicodeString());
+}
+
+double QARPrtDraftBothSidesPanel::GetAngleValue(int side) {
+  const QARIQvoParm_var& angle = side == 2 ? angle2_ : angle1_;
+  return angle ? angle->GetRealValue() : 0.0;
+}
+
+void QARPrtDraftBothSidesPanel::ClearSelectorHighlights() {
+  for (Field* field : {&side1_.faces, &side1_.neutral, &side1_.pullDir, &side2_.faces, &side2_.neutral, &side2_.pullDir,
+                       &parting_, &limiting_})
+    if (field->list) field->list->ClearSelect();
+}
+
+namespace {
+void HighlightFirstLine(QARDlgSelectorList* list) {
+  const int line = 0;
+  if (list) list->SetSelect(&line, 1, 0);
+}
+}  // namespace
+
+void QARPrtDraftBothSidesPanel::HighlightFaceSelector() {
+  ClearSelectorHighlights();
+  HighlightFirstLine(side1_.faces.list);
+}
+
+void QARPrtDraftBothSidesPanel::HighlightNeutralSelector() {
+  ClearSelectorHighlights();
+  HighlightFirstLine(side1_.neutral.list);
+}
+
+void QARPrtDraftBothSidesPanel::HighlightNeutral2Selector() {
+  ClearSelectorHighlights();
+  HighlightFirstLine(side2_.neutral.list);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the user's actions send
+// ---------------------------------------------------------------------------------------------
+void QARPrtDraftBothSidesPanel::OnFaceListSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtSelectElementNotification());
+}
+
+// A click in the neutral list asks for the neutral field, and for nothing else.
+void QARPrtDraftBothSidesPanel::OnNeutralListSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtNeutralNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutral2Select(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtNeutralNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnPullDirSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtPullDirNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnPartingSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtPartingNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingListSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtLimitingElementNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnSelectionByNeutralChange(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtSelectionByNeutralNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralPropagationChange(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtNeutralPropagationNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnPartingEqNeutralCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtPartingEqNeutralNotification());
+}
+
+// The command reads the button of the side whose page is shown, the one the user changed.
+void QARPrtDraftBothSidesPanel::OnPullDirAssociativityCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtPullDirAssociativityNotification());
+}
+
+void QARPrtDraftBothSidesPanel::FirstSideTypeChanged(bool standard) {
+  const bool standardNow = standard ? IsChecked(upStandard_) : !IsChecked(upReflect_);
+  Check(upStandard_, standardNow);
+  Check(upReflect_, !standardNow);
+  if (standardNow) {
+    Check(downReflect_, false);
+    SetSecondSideButtonSensitivity(2, QARDlgDisable);
+    SetSecondSideButtonSensitivity(1, QARDlgEnable);
+  } else {
+    SetSecondSideButtonSensitivity(2, QARDlgEnable);
+    Check(downStandard_, false);
+    SetSecondSideButtonSensitivity(1, QARDlgDisable);
+    if (standard || IsChecked(downReflect_)) Check(downReflect_, false);
+  }
+  if (standard == standardNow) {
+    SetSidePageSensitivity(2, QARDlgDisable);
+    if (tabs_ && side1Page_) tabs_->SetSelectedPage(side1Page_, 0);
+  }
+  SetFaceFrameVisibility(1, standardNow ? QARDlgShow : QARDlgHide);
+  // Planes are offered as neutral elements of a standard draft only.
+  for (const Field* field : {&side1_.neutral, &side2_.neutral})
+    SetMenu(*field, standardNow ? Menu::Planes : Menu::None);
+  SelectMode(standardNow && IsChecked(downStandard_) ? 2 : 3);
+  SetModeComboSensitivity(QARDlgDisable);
+  if (partingEqualNeutral_) partingEqualNeutral_->SetSensitivity(QARDlgEnable);
+  if (IsChecked(partingEqualNeutral_)) SetPartingSensitivity(QARDlgDisable);
+}
+
+void QARPrtDraftBothSidesPanel::OnFirstSideStandardChange(QARCommand*, QARNotification*, void*) {
+  RestoreNoneMode();
+  FirstSideTypeChanged(true);
+  _Send(new QARPrtDraftModeNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnFirstSideReflectChange(QARCommand*, QARNotification*, void*) {
+  RestoreNoneMode();
+  if (IsChecked(upReflect_) && side1_.faces.list && side1_.faces.list->GetSelectCount() > 0) HighlightNeutralSelector();
+  FirstSideTypeChanged(false);
+  _Send(new QARPrtDraftModeNotification());
+}
+
+// The mode is sent once, after the second side's page and mode follow the buttons.
+void QARPrtDraftBothSidesPanel::OnSecondSideStandardChange(QARCommand*, QARNotification*, void*) {
+  RestoreNoneMode();
+  const bool checked = IsChecked(downStandard_);
+  if (checked) {
+    Check(downReflect_, false);
+    SelectMode(2);
+    SetModeComboSensitivity(QARDlgDisable);
+    if (IsChecked(upStandard_) && !IsChecked(partingEqualNeutral_)) _Send(new QARPrtDraftBothSidesOptionNotification());
+  }
+  if (checked || IsChecked(downReflect_)) {
+    SetSidePageSensitivity(2, QARDlgEnable);
+  } else {
+    SetSidePageSensitivity(2, QARDlgDisable);
+    SelectMode(3);
+    SetModeComboSensitivity(QARDlgDisable);
+  }
+  SetMenu(side2_.neutral, Menu::Planes);
+  _Send(new QARPrtDraftModeNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnSecondSideReflectChange(QARCommand*, QARNotification*, void*) {
+  RestoreNoneMode();
+  if (IsChecked(downReflect_)) {
+    Check(downStandard_, false);
+    SetSidePageSensitivity(2, QARDlgEnable);
+    SetModeComboSensitivity(QARDlgEnable);
+    RemoveNoneMode();
+    SelectMode(2);
+  } else {
+    SetSidePageSensitivity(2, QARDlgDisable);
+    SelectMode(3);
+    SetModeComboSensitivity(QARDlgDisable);
+  }
+  SetMenu(side2_.neutral, Menu::None);
+  _Send(new QARPrtDraftModeNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnModeSelect(QARCommand*, QARNotification*, void*) {
+  switch (GetModeValue()) {
+    case 1:
+      _Send(new QARPrtDraftModeTypeDrivingDrivenNotification());
+      break;
+    case 2:
+      _Send(new QARPrtDraftModeTypeIndependantNotification());
+      break;
+    case 3:
+      _Send(new QARPrtDraftModeTypeFittedNotification());
+      break;
+    default:
+      break;
+  }
+  UpdateDrivingFromMode();
+}
+
+void QARPrtDraftBothSidesPanel::DrivingChanged(int side) {
+  SideFields* given = FieldsOf(side);
+  SideFields* other = FieldsOf(3 - side);
+  if (!given || !other) return;
+  const bool driving = IsChecked(given->driving);
+  Check(other->driving, !driving);
+  if (given->angleFrame) given->angleFrame->SetSensitivity(driving ? QARDlgEnable : QARDlgDisable);
+  if (other->angleFrame) other->angleFrame->SetSensitivity(driving ? QARDlgDisable : QARDlgEnable);
+  SetPREVIEWSensitivity(QARDlgEnable);
+  _Send(new QARPrtDrivingNotification());
+}
+
+void QARPrtDraftBothSidesPanel::OnFirstSideDrivingChange(QARCommand*, QARNotification*, void*) { DrivingChanged(1); }
+
+void QARPrtDraftBothSidesPanel::OnSecondSideDrivingChange(QARCommand*, QARNotification*, void*) { DrivingChanged(2); }
+
+void QARPrtDraftBothSidesPanel::OnTabSelect(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->UpdatePullDirArrow();
+}
+
+namespace {
+
+// The entries a list panel's remove button took out, empty for another notification.
+QARListValQARISpecObject_var Removed(QARNotification* notification) {
+  const auto* removal = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  return removal ? removal->GetSpecsToRemove() : QARListValQARISpecObject_var();
+}
+
+// The one entry selected in the sender's list panel, null unless exactly one is.
+QARISpecObject_var OnlySelected(QARCommand* sender) {
+  const auto* field = dynamic_cast<QARZVNUISelectorMulti*>(sender);
+  const QARListValQARISpecObject_var selected = field ? field->GetSelectedFeatures() : QARListValQARISpecObject_var();
+  return selected.Size() == 1 ? selected[1] : QARISpecObject_var();
+}
+
+}  // namespace
+
+void QARPrtDraftBothSidesPanel::OnFacesRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  const QARListValQARISpecObject_var faces = Removed(notification);
+  for (int i = faces.Size(); command && i >= 1; --i) command->RemoveFaceToDraft(faces[i]);
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralRemove(QARCommand*, QARNotification* notification, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  const QARListValQARISpecObject_var neutrals = Removed(notification);
+  for (int i = neutrals.Size(); command && i >= 1; --i) command->RemoveNeutralElement(neutrals[i]);
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingRemove(QARCommand*, QARNotification* notification, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather()))
+    command->RemoveLimitingElements(Removed(notification));
+}
+
+void QARPrtDraftBothSidesPanel::OnFacesReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var face = OnlySelected(sender); command && face) command->SetFaceToReplace(face);
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var neutral = OnlySelected(sender); command && neutral) command->SetNeutralToReplace(neutral);
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingReplace(QARCommand* sender, QARNotification*, void*) {
+  auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather());
+  if (QARISpecObject_var limiting = OnlySelected(sender); command && limiting) command->SetLimitingToReplace(limiting);
+}
+
+void QARPrtDraftBothSidesPanel::OnFacesListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetFaceToReplace();
+}
+
+void QARPrtDraftBothSidesPanel::OnNeutralListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetNeutralToReplace();
+}
+
+void QARPrtDraftBothSidesPanel::OnLimitingListClose(QARCommand*, QARNotification*, void*) {
+  if (auto* command = dynamic_cast<QARPrtDraftModifyCom*>(GetFather())) command->ResetLimitingToReplace();
+}

@@ -1,0 +1,200 @@
+// The classic draft panel for side 1.
+#include "draft/panels/QARPrtDraftPanel.h"
+
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/dialog.h"
+#include "qar/zvnselector.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtDraftPanel, QARPrtDraftBothSidesPanel, TypeOfClass_Implementation, "QARNull")
+
+namespace {
+constexpr QARDlgStyle kPanelStyle = 0x4040100;
+}
+
+QARPrtDraftPanel::QARPrtDraftPanel(const QARString& name, int draftType, int contextCode)
+    : QARPrtDraftBothSidesPanel(name, 0, kPanelStyle, 1, contextCode), draftType_(draftType) {}
+
+QARPrtDraftPanel::~QARPrtDraftPanel() = default;
+
+QARString QARPrtDraftPanel::GetResourceFilename(int index) const {
+  return index <= 0 ? QARString("QARPrtDraftPanel") : QARPrtDraftBothSidesPanel::GetResourceFilename(index - 1);
+}
+
+void QARPrtDraftPanel::ClearPointList() { ShowElements(side1_.neutral, QARListValQARISpecObject_var()); }
+
+int QARPrtDraftPanel::GetNeutralPropagation(int side) {
+  return side == 1 && propagationCombo_ && propagationCombo_->GetSelect() == 1 ? 1 : 0;
+}
+
+void QARPrtDraftPanel::SetNeutralPropagation(int value, int side) {
+  if (side == 1 && propagationCombo_) propagationCombo_->SetSelect(value, 0);
+}
+
+int QARPrtDraftPanel::GetDraftForm() { return formCombo_ && formCombo_->GetSelect() == 1 ? 1 : 0; }
+
+void QARPrtDraftPanel::SetDraftForm(int form, int reopen) {
+  if (formCombo_) formCombo_->SetSelect(form, 0);
+  if (reopen != 1) return;
+  SetMoreVisibility(QARDlgHide);
+  SetMoreVisibility(QARDlgShow);
+}
+
+void QARPrtDraftPanel::SetDraftFormSensitivity(bool enabled) {
+  if (formCombo_) formCombo_->SetSensitivity(enabled ? QARDlgEnable : QARDlgDisable);
+}
+
+int QARPrtDraftPanel::GetAddRemoveOption() {
+  return materialCombo_ && materialCombo_->GetSelect() > 0 ? materialCombo_->GetSelect() : 0;
+}
+
+void QARPrtDraftPanel::SetAddRemoveOption(int value) {
+  if (materialCombo_) materialCombo_->SetSelect(value, 1);
+}
+
+void QARPrtDraftPanel::SetAddRemoveSensitivity(int sensitivity) {
+  if (materialFrame_) materialFrame_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetReferenceElement(QARISpecObject_var element) {
+  if (!reference_) return;
+  reference_->SetFeature(element.get(), QARUnicodeString());
+  reference_->SetSensitivity(QARDlgDisable);
+}
+
+void QARPrtDraftPanel::SetPartingEqNeutralFrameSensitivity(int sensitivity) {
+  if (partingEqualNeutralFrame_) partingEqualNeutralFrame_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetSelectionByNeutralSensitivity(int sensitivity) {
+  if (selectionByNeutralFrame_) selectionByNeutralFrame_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetVariableButtonSensitivity(int sensitivity) {
+  if (variableRadio_) variableRadio_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::SetPartingEqualsNeutral(int value) {
+  QARPrtDraftBothSidesPanel::SetPartingEqualsNeutral(value);
+  if (value < 1)
+    SetBothSidesCheckSensitivity(QARDlgDisable);
+  else if (!constantRadio_ || constantRadio_->GetState() == QARDlgCheck)
+    SetBothSidesCheckSensitivity(QARDlgEnable);
+}
+
+int QARPrtDraftPanel::GetOptionState() { return IsChecked(bothSides_) ? 1 : 0; }
+
+void QARPrtDraftPanel::SetBothSidesCheckSensitivity(int sensitivity) {
+  if (bothSides_) bothSides_->SetSensitivity(sensitivity);
+}
+
+void QARPrtDraftPanel::OnBothSidesCheck(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtDraftBothSidesOptionNotification());
+}
+
+void QARPrtDraftPanel::OnDraftFormSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtDraftFormNotification());
+}
+
+void QARPrtDraftPanel::OnAddRemoveOptionSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtAddRemoveOptionNotification());
+}
+
+void QARPrtDraftPanel::SetDraftTypeRadio(int value, int notify) {
+  if (!constantRadio_) return;
+  if (value == 1) constantRadio_->SetState(QARDlgCheck, notify);
+  if (value == 2) variableRadio_->SetState(QARDlgCheck, notify);
+}
+
+void QARPrtDraftPanel::OnDraftTypeRadio(QARCommand*, QARNotification*, void*) {
+  if (!constantRadio_) return;
+  // The layout first: a switch the command refuses brings the other layout back.
+  if (constantRadio_->GetState() == QARDlgCheck) {
+    ShowConstantMode();
+    _Send(new QARPrtConstantNotification());
+  } else {
+    ShowVariableMode();
+    _Send(new QARPrtVariableNotification());
+  }
+}
+
+void QARPrtDraftPanel::ShowConstantMode() {
+  if (QARDlgFrame* more = GetMoreFrame(); optionFrame_ && more) {
+    optionFrame_->SetVisibility(QARDlgShow);
+    more->RemoveAlongVerticalTab(optionFrame_);
+    // Back in its place above the figure; the shape context, whose More part holds no limiting
+    // frame to follow, would otherwise lose it for good.
+    more->InsertAlongVerticalTab(optionFrame_, modeFrame_, QARDlgInsertBefore);
+    if (more->GetVerticalTab(1).empty()) more->SetVerticalAttachment(1, QARDlgRightOrBottom, {optionFrame_});
+  }
+  if (selectionByNeutralFrame_) selectionByNeutralFrame_->SetVisibility(QARDlgShow);
+  if (frameMain1_ && points_.selector) {
+    for (QARDialog* control : {static_cast<QARDialog*>(points_.selector), static_cast<QARDialog*>(pointLabel_)}) {
+      if (!control) continue;
+      control->SetVisibility(QARDlgHide);
+      frameMain1_->RemoveAlongVerticalTab(control);
+      frameMain1_->RemoveAlongHorizontalTab(control, PointsRow());
+    }
+  }
+  if (frameMain1_ && selectionByNeutralFrame_ && frameMain1_->GetHorizontalTab(PointsRow()).empty()) {
+    frameMain1_->InsertAlongVerticalTab(selectionByNeutralFrame_, facesLabel_, QARDlgInsertAfter);
+    frameMain1_->SetHorizontalAttachment(PointsRow(), QARDlgCenter, {selectionByNeutralFrame_});
+  }
+  ShowModeFigure(true);
+}
+
+void QARPrtDraftPanel::ShowVariableMode() {
+  if (!points_.selector && frameMain1_) {
+    points_ = MakeField(frameMain1_, "PointFrame");
+    SetMenu(points_, Menu::Points);
+    if (points_.list) {
+      QARUnicodeString title("Point Elements");
+      GetResourceValueFromKey("PanelMutliPointElements", title);
+      points_.list->SetTitle(title);
+      AddAnalyseNotificationCB(points_.list, QARDlgSelectorList::GetListSelectNotification(),
+                               &QARPrtDraftPanel::OnPointsListSelect, nullptr);
+    }
+    if (points_.selector)
+      points_.selector->Set3DLabelText(
+          QARMsgCatalog::BuildMessage("QARPrtDraftPanel", "FrmRoot.FrmMain.FrameMain1.PointLabel.Title"));
+    pointLabel_ = new QARDlgLabel(frameMain1_, "PointLabel", 0x100000);
+    ShowElements(points_, shownPoints_);
+  }
+  if (QARDlgFrame* more = GetMoreFrame(); optionFrame_ && more) {
+    optionFrame_->SetVisibility(QARDlgHide);
+    more->RemoveAlongVerticalTab(optionFrame_);
+  }
+  if (frameMain1_ && points_.selector) {
+    points_.selector->SetVisibility(QARDlgShow);
+    if (pointLabel_) pointLabel_->SetVisibility(QARDlgShow);
+    if (selectionByNeutralFrame_) {
+      selectionByNeutralFrame_->SetVisibility(QARDlgHide);
+      frameMain1_->RemoveAlongVerticalTab(selectionByNeutralFrame_, 0);
+      frameMain1_->RemoveAlongHorizontalTab(selectionByNeutralFrame_, PointsRow());
+    }
+    if (frameMain1_->GetHorizontalTab(PointsRow()).empty()) {
+      if (pointLabel_) frameMain1_->InsertAlongVerticalTab(pointLabel_, facesLabel_, QARDlgInsertAfter);
+      frameMain1_->InsertAlongVerticalTab(points_.selector, side1_.faces.selector, QARDlgInsertAfter);
+      for (QARDialog* control : {static_cast<QARDialog*>(pointLabel_), static_cast<QARDialog*>(points_.selector)})
+        if (control) frameMain1_->SetHorizontalAttachment(PointsRow(), QARDlgCenter, {control});
+    }
+  }
+  ShowModeFigure(false);
+}
+
+void QARPrtDraftPanel::AddPoint(QARISpecObject_var element) {
+  if (!points_.selector) return;
+  shownPoints_.Append(element);
+  ShowElements(points_, shownPoints_);
+}
+
+void QARPrtDraftPanel::DeletePoints() {
+  if (!points_.selector) return;
+  shownPoints_ = QARListValQARISpecObject_var();
+  ShowElements(points_, shownPoints_);
+}
+
+void QARPrtDraftPanel::OnPointsListSelect(QARCommand*, QARNotification*, void*) {
+  _Send(new QARPrtObjectNotification());
+}

@@ -1,0 +1,127 @@
+// QARPrtDraftPanel: the classic draft panel of the drafts that are not on both sides. It keeps the
+// panel base's operations on side 1's fields, but lays them out itself: the angle, the faces and
+// the neutral elements with the pulling direction in the main part, the parting and limiting
+// elements, the options and the figure of the draft's mode in the More part, which opens by itself
+// for a draft that already uses one of them.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "draft/panels/QARPrtDraftBothSidesPanel.h"
+
+class QARDlgRadioButton;
+class QARZVNUISelector;
+
+class QARPrtDraftPanel : public QARPrtDraftBothSidesPanel {
+  QAR_DECLARE_CLASS(QARPrtDraftPanel)
+ public:
+  QARPrtDraftPanel(const QARString& name, int draftType, int contextCode);
+  ~QARPrtDraftPanel() override;
+
+  QARString GetResourceFilename(int index) const override;
+  void ClearPointList() override;
+  // The frames, fields and options of the draft's type and context, laid out on the frames' grids.
+  void Build() override;
+
+  int GetDraftType() const { return draftType_; }
+
+  // The layouts of the constant and the variable angle: the points row, made on the first switch to
+  // the variable angle, takes the place of the selection-by-neutral row, and the options leave the
+  // More part while the angle is variable.
+  void ShowConstantMode();
+  void ShowVariableMode();
+  // 1 checks the constant radio, 2 the variable one; notify is the toolkit's.
+  void SetDraftTypeRadio(int value, int notify);
+  void AddPoint(QARISpecObject_var element);
+  void DeletePoints();
+  // A radio clicked: the command is told the type, the layout follows.
+  void OnDraftTypeRadio(QARCommand* sender, QARNotification* notification, void* data);
+  // A click in the points field asks for the points.
+  void OnPointsListSelect(QARCommand* sender, QARNotification* notification, void* data);
+
+  // The form combo of standard and variable drafts, the material combo, and the reference
+  // element shown (never picked) in the shape, volume and functional contexts.
+  int GetDraftForm() override;
+  void SetDraftForm(int form, int reopen) override;
+  void SetDraftFormSensitivity(bool enabled) override;
+  int GetNeutralPropagation(int side) override;
+  void SetNeutralPropagation(int value, int side) override;
+  int GetAddRemoveOption() override;
+  void SetAddRemoveOption(int value) override;
+  void SetAddRemoveSensitivity(int sensitivity) override;
+  void SetReferenceElement(QARISpecObject_var element) override;
+  // The frames of the parting-equals-neutral and selection-by-neutral checks.
+  void SetPartingEqNeutralFrameSensitivity(int sensitivity) override;
+  void SetSelectionByNeutralSensitivity(int sensitivity) override;
+  void SetVariableButtonSensitivity(int sensitivity) override;
+  // The both-sides check of the parting frame: the parting element splits the draft in two sides.
+  // The both-sides option can be chosen only for a constant angle whose parting is the neutral.
+  void SetPartingEqualsNeutral(int value) override;
+  int GetOptionState() override;
+  void SetBothSidesCheckSensitivity(int sensitivity) override;
+  void OnBothSidesCheck(QARCommand* sender, QARNotification* notification, void* data);
+  void OnDraftFormSelect(QARCommand* sender, QARNotification* notification, void* data);
+  void OnAddRemoveOptionSelect(QARCommand* sender, QARNotification* notification, void* data);
+
+ private:
+  bool IsStandardOrVariable() const { return draftType_ == 0 || draftType_ == 5; }
+  // The points row of the main frame, under the faces row.
+  int PointsRow() const { return IsInPartContext() ? 3 : 4; }
+  void BuildMainPart(QARDlgFrame* main);
+  void BuildTypeRadios();
+  void BuildAngleEditor();
+  void BuildNeutralFrame(QARDlgFrame* main);
+  void BuildPullDirFrames(QARDlgFrame* main);
+  void BuildPartingFrames(QARDialog* more);
+  void BuildOptions(QARDialog* more);
+  void LayOutMainPart(QARDlgFrame* main);
+  void LayOutMorePart(QARDlgFrame* more);
+  // Opens the More part for a draft that has a parting element, a parting option, the square form
+  // or beyond, or limiting elements.
+  void OpenMoreForUsedOptions();
+  void ConnectOwnControls();
+  // The 3D labels of the fields, from the panel's catalog.
+  void Set3DLabelTexts();
+  void ShowModeFigure(bool constant);
+  // The combo's lines from the panel's texts (the default text before a key that is not found).
+  void FillCombo(QARDlgCombo* combo, std::initializer_list<std::pair<const char*, const char*>> lines);
+
+  int draftType_;
+  QARDlgFrame* frameMain1_ = nullptr;
+  QARDlgFrame* typeFrame_ = nullptr;
+  QARDlgFrame* selectionByNeutralFrame_ = nullptr;
+  QARDlgFrame* neutralFrame_ = nullptr;
+  QARDlgFrame* pullDirFrame1_ = nullptr;
+  QARDlgFrame* associativityFrame_ = nullptr;
+  QARDlgFrame* partingEqualNeutralFrame_ = nullptr;
+  QARDlgFrame* bothSidesFrame_ = nullptr;
+  QARDlgFrame* partingFrame1_ = nullptr;
+  QARDlgFrame* limitingFrame_ = nullptr;
+  QARDlgFrame* optionFrame_ = nullptr;
+  QARDlgFrame* formFrame_ = nullptr;
+  QARDlgFrame* modeFrame_ = nullptr;
+  QARDlgLabel* typeLabel_ = nullptr;
+  QARDlgLabel* referenceLabel_ = nullptr;
+  QARDlgLabel* angleLabel_ = nullptr;
+  QARDlgLabel* facesLabel_ = nullptr;
+  QARDlgLabel* neutralLabel_ = nullptr;
+  QARDlgLabel* propagationLabel_ = nullptr;
+  QARDlgLabel* pullDirLabel_ = nullptr;
+  QARDlgLabel* partingLabel_ = nullptr;
+  QARDlgLabel* limitingLabel_ = nullptr;
+  QARDlgLabel* formLabel_ = nullptr;
+  QARDlgLabel* materialLabel_ = nullptr;
+  QARDlgLabel* pointLabel_ = nullptr;
+  QARDlgLabel* figure_ = nullptr;
+  QARDlgCombo* propagationCombo_ = nullptr;
+  QARDlgCombo* formCombo_ = nullptr;
+  QARDlgFrame* materialFrame_ = nullptr;
+  QARDlgCombo* materialCombo_ = nullptr;
+  QARZVNUISelector* reference_ = nullptr;
+  QARDlgCheckButton* bothSides_ = nullptr;
+  QARDlgRadioButton* constantRadio_ = nullptr;
+  QARDlgRadioButton* variableRadio_ = nullptr;
+  Field points_;
+  QARListValQARISpecObject_var shownPoints_;
+};

@@ -1,9 +1,0 @@
-// QARPrtFilletCreateByVertexCtxMenu: its texts and the notification it hands out.
-#include "fillet/QARPrtFilletCreateByVertexCtxMenu.h"
-
-#include "notifications/QARPrtNotifications.h"
-
-QAR_PRT_IMPLEMENT_CONTEXTUAL_ITEM(QARPrtFilletCreateByVertexCtxMenu,
-                                  QARPrtNewItemNotification<QARPrtCreateBlendByVertexNotification>(),
-                                  "CreateByVertexCtxMenu", "CreateBlendByVertex", "QARPrtCreateVarFilletPanel", "",
-                                  false)

@@ -1,7 +1,0 @@
-// The edit extension's meta-class: on the fillet's late type and on its functional twin's.
-#include "fillet/QARPrtTriFilletEdit.h"
-
-#include "framework/registration/QARPrtMetaClasses.h"
-
-QAR_PRT_IMPLEMENT_CLASS(QARPrtTriFilletEdit, QARExtIEdit, TypeOfClass_DataExtension, "TritangentFillet",
-                        "FunctionalTritangentFillet")

@@ -1,0 +1,82 @@
+// QARPrtModifyBaseFilletCommand: the widget events every fillet panel has (limiting elements, ends,
+// trim, parents only, edges to keep), turned into the command's calls and notifications.
+#include <utility>
+
+#include "fillet/base/FilletPanelChoices.h"
+#include "fillet/base/QARPrtModifyBaseFilletCommand.h"
+#include "fillet/vid/QARPrtFilletPanelVid.h"
+#include "fillet/vid/QARPrtFilletPanelVidWidget.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+
+void QARPrtModifyBaseFilletCommand::AddMasterEventHandlers(QARPrtFilletPanelVid* panel,
+                                                           QARPrtFilletPanelVidWidget* widget) {
+  const bool subscribed = widget && widget == masterVidWidget_;
+  masterVidPanel_ = panel;
+  masterVidWidget_ = widget;
+  if (!clearAllLimitingHeard_) {
+    clearAllLimitingHeard_ = true;
+    AddAnalyseNotificationCB(nullptr, QARKstClearAllLimitingEltNotificationCtx::ClassName(),
+                             &QARPrtModifyBaseFilletCommand::RemoveAllLimitingElementPanelVID, nullptr);
+  }
+  if (!widget || subscribed) return;
+  using W = QARPrtFilletPanelVidWidget;
+  using C = QARPrtModifyBaseFilletCommand;
+  const std::pair<QARSYPEvent*, QARPrtVidEventSubscription::Method<C>> events[] = {
+      {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingElementObjectVID},
+      {W::QARPrtVidLimitingElementRemoveButtonClick(), &C::RemoveLimitingElementFromMSVID},
+      {W::QARPrtVidLimitingElementReplaceButtonClick(), &C::ReplaceLimitingElementFromMSVID},
+      {W::QARPrtVidFilletEndsLimitComboClick(), &C::OnClickComboEndsLimitVID},
+      {W::QARPrtVidFilletTrimCheckClick(), &C::OnClickTrimCheckVID},
+      {W::QARPrtVidDisplayOnlyParentsBtnClick(), &C::OnClickDisplayOnlyParentsBtnVID},
+      {W::QARPrtVidKeepEdgeEditorClick(), &C::SelectKeepEdgeObjectVID}};
+  for (const auto& [event, handler] : events) QARPrtVidEventSubscription::Subscribe(widget, event, this, handler);
+}
+
+void QARPrtModifyBaseFilletCommand::SelectLimitingElementObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  limitingToReplace_ = nullptr;
+  SendNotification(this, this, new QARPrtLimitingElementNotification());
+}
+
+void QARPrtModifyBaseFilletCommand::RemoveLimitingElementFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARListValQARISpecObject_var chosen =
+      masterVidWidget_ ? masterVidWidget_->GetListOfLimitingElementToRemove() : QARListValQARISpecObject_var();
+  if (chosen.Size() == 0) return;
+  RemovePartingElements(chosen);
+  LimitingElementsRemovedFromWidget();
+}
+
+void QARPrtModifyBaseFilletCommand::ReplaceLimitingElementFromMSVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARISpecObject_var chosen = masterVidWidget_ ? masterVidWidget_->GetLimitingElementToReplace() : nullptr;
+  QARListValQARISpecObject_var highlighted;
+  if (chosen) highlighted.Append(chosen);
+  ManagePartingHighlight(highlighted);
+  if (chosen) limitingToReplace_ = chosen;
+}
+
+void QARPrtModifyBaseFilletCommand::OnClickComboEndsLimitVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  const QARPrtBoundariesRelimitationMode mode =
+      QARPrtFilletPanelChoices::BoundaryMode(masterVidWidget_, GetCurrentBoundaryRelimitationVidDialog());
+  if (QARNotification* choice = QARPrtFilletPanelChoices::RelimitationNotification(mode))
+    SendNotification(this, this, choice);
+}
+
+void QARPrtModifyBaseFilletCommand::OnClickTrimCheckVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtTrimNotification());
+}
+
+void QARPrtModifyBaseFilletCommand::OnClickDisplayOnlyParentsBtnVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (masterVidPanel_) masterVidPanel_->SendNotification(this, new QARPrtContextNotification());
+}
+
+void QARPrtModifyBaseFilletCommand::SelectKeepEdgeObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  keepEdgeToReplace_ = nullptr;
+  SendNotification(this, this, new QARPrtPosNotification());
+}
+
+void QARPrtModifyBaseFilletCommand::RemoveAllLimitingElementPanelVID(QARCommand*, QARNotification*, void*) {
+  const QARListValQARISpecObject_var listed =
+      masterVidWidget_ ? masterVidWidget_->GetVidListOfLimitingElement() : QARListValQARISpecObject_var();
+  if (listed.Size() > 0) RemovePartingElements(listed);
+  EmptyFilletHSO();
+}

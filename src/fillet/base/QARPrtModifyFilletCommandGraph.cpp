@@ -1,0 +1,520 @@
+// The constant-radius edge fillet definition command's state graph: the eight states of its panel
+// fields with the agents each listens to, the transitions between them, and the check of an edited
+// fillet's inputs: those it can no longer find, and the intersection edges that tangency would take
+// as their edges.
+#include <string>
+#include <vector>
+
+#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/base/QARSpecialFeatureAgent.h"
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "framework/panels/QARPrtMessagePanels.h"
+#include "qar/agents.h"
+#include "qar/brep.h"
+#include "qar/catalogs.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/settings.h"
+#include "qar/statecommand.h"
+
+namespace {
+
+bool IsOfType(const QARISpecObject_var& element, const char* type) {
+  QARSpecObject* spec = QARSpecObject::From(element.get());
+  return spec && spec->IsSubTypeOf(type);
+}
+
+enum class When { Always, ByPass, NotByPass, VertexOK };
+
+}  // namespace
+
+void QARPrtModifyFilletCommand::BuildGraph() {
+  if (!GetFillet()) {
+    AddTransition(GetInitialState(""), GetCancelState());
+    QARPrtModifyBaseFilletCommand::BuildGraph();
+    return;
+  }
+  try {
+    if (createMode_ == 0) {
+      QARISpecObject_var fillet = GetFillet();
+      RecordGraphicProperties(fillet);
+    }
+    BuildTransitions(BuildStates());
+    if (filletPanel_) {
+      filletPanel_->Build();
+      filletPanel_->UpdateComboCurrentPropagation(GetPropagModeType());
+      if (GetMode() == 0) ManageTrimSupportSensitivity();
+    }
+    ComputeParting();
+    SubscribeParameters();
+    UpdatePanelWithToolbar();
+    CheckInputs();
+    // A report of the check leaves the flag clear: the first activation then shows the fillet again.
+    graphBuilt_ = 1;
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  SetKeepEdgeListVidDialog();
+  UnsetBlendPanel();
+  FillBlendPanel();
+  RefreshObjectsField();
+  ActCreateDimensions(GetFillet()->GetFeatContainer());
+  if (filletPanel_) filletPanel_->UpdateBlendList();
+  QARPrtModifyBaseFilletCommand::BuildGraph();
+}
+
+QARPrtModifyFilletCommand::States QARPrtModifyFilletCommand::BuildStates() {
+  // The ends relimitation and the trim of the support are options of surface fillets only.
+  const bool relimits = IsInShapeContext() || IsInFunctionalContext();
+  QARDialogAgent* const boundary = relimits ? boundaryModeAgent_ : nullptr;
+  QARDialogAgent* const trimMode = relimits ? trimModeAgent_ : nullptr;
+  States states;
+  auto add = [&](const char* name, std::initializer_list<QARDialogAgent*> agents) {
+    QARDialogState* state = AddPanelState(name);
+    state->SetLeaveAction(Action(&QARPrtModifyFilletCommand::RefreshLeaveAction));
+    for (QARDialogAgent* agent : agents)
+      if (agent) state->AddDialogAgent(agent);
+    states[name] = state;
+  };
+  add("NulState", {selectedFeaturesPanelAgent_, selectedAgainstFeaturesAgent_, objectSelectionAgent_, radiusAgent_,
+                   propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_,
+                   filletTypeAgent_, partingAgent_, trimTypeAgent_, dimensionAgent_, partingElementAgent_,
+                   vertexBlendAgent_, clearSelectFilletElementsAgent_, blendEditAgent_, blendPanelAgent_});
+  add("KeepEdgeState", {selectedAgainstFeaturesAgent_, keepEdgeSelectionAgent_, objectAgent_, propagationModeAgent_,
+                        axisRevAgent_, vertexBlendAgent_, boundary, trimMode, radiusAgent_, spineDialogAgent_,
+                        filletTypeAgent_, partingAgent_, trimTypeAgent_, dimensionAgent_, clearSelectKeepEdgesAgent_,
+                        selectedFeaturesPanelAgent_, partingElementAgent_, blendEditAgent_, blendPanelAgent_});
+  add("SpineState",
+      {selectedAgainstFeaturesAgent_, spineAgent_, spineDialogAgent_, radiusAgent_, keepEdgeAgent_, objectAgent_,
+       partingAgent_, propagationModeAgent_, axisRevAgent_, trimTypeAgent_, dimensionAgent_, vertexBlendAgent_,
+       partingElementAgent_, boundary, trimMode, selectedFeaturesPanelAgent_, blendEditAgent_, blendPanelAgent_});
+  add("PartingState", {selectedAgainstFeaturesAgent_,
+                       partingAgentZeroDim_,
+                       partingAgentPoint_,
+                       partingAgentBidim_,
+                       partingAgentRsur_,
+                       partingAgent_,
+                       radiusAgent_,
+                       keepEdgeAgent_,
+                       objectAgent_,
+                       spineDialogAgent_,
+                       filletTypeAgent_,
+                       propagationModeAgent_,
+                       axisRevAgent_,
+                       trimTypeAgent_,
+                       dimensionAgent_,
+                       blendEditAgent_,
+                       blendPanelAgent_,
+                       vertexBlendAgent_,
+                       partingElementAgent_,
+                       pointLimitingManipAgent_,
+                       clearSelectionAgent_,
+                       limitingEditionAgent_,
+                       boundary,
+                       trimMode,
+                       selectedFeaturesAgent_,
+                       selectedFeaturesPanelAgent_});
+  add("PartingFieldState", {partingElementSelectionAgent_, selectedAgainstFeaturesAgent_, partingAgent_, radiusAgent_,
+                            keepEdgeAgent_, objectAgent_, spineDialogAgent_, filletTypeAgent_, propagationModeAgent_,
+                            axisRevAgent_, trimTypeAgent_, dimensionAgent_, blendEditAgent_, blendPanelAgent_,
+                            clearPartingElementAgent_, selectedFeaturesPanelAgent_, vertexBlendAgent_});
+  add("BlendState",
+      {selectedAgainstFeaturesAgent_, blendEditAgent_, spineDialogAgent_, filletTypeAgent_, objectAgent_,
+       dimensionAgent_, propagationModeAgent_, keepEdgeAgent_, partingAgent_, axisRevAgent_, trimTypeAgent_,
+       radiusAgent_, vertexBlendAgent_, partingElementAgent_, selectedFeaturesPanelAgent_, boundary, trimMode});
+  add("SelectedFeaturesState",
+      {selectedFeaturesPanelAgent_, intersectOKAgent_, intersectCancelAgent_, panelSelectionAgent_, radiusAgent_,
+       propagationModeAgent_, axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_, partingAgent_,
+       trimTypeAgent_, dimensionAgent_, clearSelectFilletElementsAgent_, featureSelectionAgent_,
+       selectedAgainstFeaturesAgent_, partingElementAgent_});
+  add("SelectedAgainstFeaturesState",
+      {selectedAgainstFeaturesAgent_, intersectOKAgent_, intersectCancelAgent_, radiusAgent_, propagationModeAgent_,
+       axisRevAgent_, boundary, trimMode, keepEdgeAgent_, spineDialogAgent_, filletTypeAgent_, partingAgent_,
+       trimTypeAgent_, dimensionAgent_, selectedFeaturesPanelAgent_, objectAgent_, partingElementAgent_,
+       clearSelectedFeaturesAgent_, againstFeatureSelectionAgent_});
+  return states;
+}
+
+namespace {
+
+const char* const nul = "NulState";
+const char* const keep = "KeepEdgeState";
+const char* const spine = "SpineState";
+const char* const parting = "PartingState";
+const char* const field = "PartingFieldState";
+const char* const blend = "BlendState";
+const char* const features = "SelectedFeaturesState";
+const char* const against = "SelectedAgainstFeaturesState";
+
+}  // namespace
+
+struct QARPrtModifyFilletCommand::TransitionRow {
+  const char* from;
+  const char* to;
+  QARDialogAgent* agent;
+  bool (QARPrtModifyFilletCommand::*action)(void*);
+  When when = When::Always;
+};
+
+// Every field state answers the options of the panel in place; the transitions into each field
+// state are those of its field, from every other state.
+std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::FieldTransitions(
+    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
+  using C = QARPrtModifyFilletCommand;
+  using Act = bool (C::*)(void*);
+  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
+  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
+  return {
+      {nul, nul, propagationModeAgent_, &C::ActPropagation},
+      {nul, nul, boundary, &C::ActBoundary},
+      {nul, nul, trimMode, trim},
+      {nul, nul, objectSelectionAgent_, &C::ActObject},
+      {nul, nul, axisRevAgent_, &C::ActChangeDirection},
+      {nul, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {nul, nul, trimTypeAgent_, trimType},
+      {nul, nul, dimensionAgent_, &C::ActDim},
+      {nul, nul, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
+      {nul, nul, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
+      {keep, keep, keepEdgeSelectionAgent_, &C::ActKeepEdge},
+      {keep, keep, propagationModeAgent_, &C::ActPropagation},
+      {keep, keep, axisRevAgent_, &C::ActChangeDirection},
+      {keep, keep, trimTypeAgent_, trimType},
+      {keep, keep, dimensionAgent_, &C::ActDim},
+      {keep, keep, boundary, &C::ActBoundary},
+      {keep, keep, trimMode, trim},
+      {keep, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {keep, keep, clearSelectKeepEdgesAgent_, &C::ActClearKeepEdges},
+      {keep, keep, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
+      {spine, spine, spineAgent_, &C::ActCreateSpine},
+      {keep, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {keep, spine, filletTypeAgent_, &C::ActSelectSpine},
+      {nul, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {nul, spine, filletTypeAgent_, &C::ActSelectSpine},
+      {spine, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {spine, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {spine, spine, propagationModeAgent_, &C::ActPropagation},
+      {spine, spine, axisRevAgent_, &C::ActChangeDirection},
+      {spine, spine, trimTypeAgent_, trimType},
+      {spine, spine, dimensionAgent_, &C::ActDim},
+      {spine, spine, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
+      {spine, spine, boundary, &C::ActBoundary},
+      {spine, spine, trimMode, trim},
+  };
+}
+
+// The limiting elements' fields: the limiting elements and points, the parting element and the blends.
+std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::LimitingTransitions(
+    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
+  using C = QARPrtModifyFilletCommand;
+  using Act = bool (C::*)(void*);
+  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
+  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
+  const Act clearLimiting = &QARPrtModifyEdgeFilletCommand::ClearSelectionPartingList;
+  const Act limitingVisu = &QARPrtModifyEdgeFilletCommand::UpdateLimitingVisu;
+  return {
+      {parting, parting, partingAgentBidim_, &C::ActSelectPartingBidim},
+      {parting, parting, partingAgentPoint_, &C::ActSelectPartingPoint},
+      {parting, parting, partingAgentZeroDim_, &C::ActSelectPartingZeroDim},
+      {parting, parting, partingAgentRsur_, &C::ActSelectPartingRsur},
+      {parting, parting, pointLimitingManipAgent_, &C::ActRemovePointParting},
+      {parting, parting, clearSelectionAgent_, clearLimiting},
+      {parting, parting, limitingEditionAgent_, limitingVisu},
+      {keep, parting, partingAgent_, &C::ActSelectParting},
+      {nul, parting, partingAgent_, &C::ActSelectParting},
+      {spine, parting, partingAgent_, &C::ActSelectParting},
+      {parting, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {parting, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {parting, spine, filletTypeAgent_, &C::ActSelectSpine},
+      {parting, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {parting, parting, propagationModeAgent_, &C::ActPropagation},
+      {parting, parting, trimTypeAgent_, trimType},
+      {parting, parting, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
+      {parting, parting, axisRevAgent_, &C::ActChangeDirection},
+      {parting, parting, dimensionAgent_, &C::ActDim},
+      {parting, parting, boundary, &C::ActBoundary},
+      {parting, parting, trimMode, trim},
+      {keep, field, partingElementAgent_, &C::ActPartingField},
+      {nul, field, partingElementAgent_, &C::ActPartingField},
+      {spine, field, partingElementAgent_, &C::ActPartingField},
+      {parting, field, partingElementAgent_, &C::ActPartingField},
+      {field, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {field, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {field, spine, filletTypeAgent_, &C::ActSelectSpine},
+      {field, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {field, parting, partingAgent_, &C::ActSelectParting},
+      {field, field, partingElementSelectionAgent_, &C::ActPartingElementSel},
+      {field, field, clearPartingElementAgent_, &C::ActClearPartingField},
+      {field, field, axisRevAgent_, &C::ActChangeDirection},
+      {field, field, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
+      {nul, blend, blendEditAgent_, &C::ActBlend},
+      {spine, blend, blendEditAgent_, &C::ActBlend},
+      {parting, blend, blendEditAgent_, &C::ActBlend},
+      {keep, blend, blendEditAgent_, &C::ActBlend},
+      {field, blend, blendEditAgent_, &C::ActBlend},
+      {nul, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {spine, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {keep, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {parting, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {field, blend, blendPanelAgent_, &C::ActSelectBlend},
+      {blend, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {blend, parting, partingAgent_, &C::ActSelectParting},
+      {blend, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {blend, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {blend, blend, dimensionAgent_, &C::ActDim},
+      {blend, blend, propagationModeAgent_, &C::ActPropagation},
+      {blend, blend, trimTypeAgent_, trimType},
+      {blend, blend, boundary, &C::ActBoundary},
+      {blend, blend, trimMode, trim},
+      {blend, blend, axisRevAgent_, &C::ActChangeDirection},
+      {blend, blend, blendEditAgent_, &C::ActBlend},
+      {blend, field, partingElementAgent_, &C::ActPartingField},
+      {blend, blend, vertexBlendAgent_, &C::CreateBlend, When::VertexOK},
+  };
+}
+
+// The states of the features whose intersection edges are filleted, and of the features they are
+// filleted against.
+std::vector<QARPrtModifyFilletCommand::TransitionRow> QARPrtModifyFilletCommand::FeatureTransitions(
+    QARDialogAgent* boundary, QARDialogAgent* trimMode) {
+  using C = QARPrtModifyFilletCommand;
+  using Act = bool (C::*)(void*);
+  const Act trimType = &QARPrtModifyEdgeFilletCommand::ActSelectTrimType;
+  const Act trim = &QARPrtModifyEdgeFilletCommand::ActTrim;
+  return {
+      {nul, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {keep, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {keep, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {spine, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {spine, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {parting, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {blend, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {blend, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {field, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {field, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {parting, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {features, nul, propagationModeAgent_, &C::ActPropagation},
+      {features, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {features, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {features, parting, partingAgent_, &C::ActSelectParting},
+      // Entering the parting field takes the field's own action, as from every other state.
+      {features, field, partingElementAgent_, &C::ActPartingField},
+      {features, features, panelSelectionAgent_, &C::ActSelectFeature},
+      {features, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {features, features, featureSelectionAgent_, &C::ActSelectFeatureAgent},
+      {features, features, dimensionAgent_, &C::ActDim},
+      {features, features, trimTypeAgent_, trimType},
+      {features, features, intersectOKAgent_, &C::ActOKIntersect},
+      {features, features, intersectCancelAgent_, &C::ActCancelIntersect},
+      {features, features, boundary, &C::ActBoundary},
+      {features, features, trimMode, trim},
+      {features, features, axisRevAgent_, &C::ActChangeDirection},
+      {features, features, clearSelectFilletElementsAgent_, &C::ActClearFilletElements},
+      {features, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {nul, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {keep, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {spine, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {parting, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {blend, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {field, against, selectedAgainstFeaturesAgent_, &C::ActSelectedAgainstFeatures},
+      {against, against, againstFeatureSelectionAgent_, &C::ActSelectAgainstFeatureAgent},
+      {against, against, clearSelectedFeaturesAgent_, &C::ActClearSelectAgainstFeatureAgent},
+      {against, against, intersectOKAgent_, &C::ActOKIntersect},
+      {against, against, dimensionAgent_, &C::ActDim},
+      {against, against, trimTypeAgent_, trimType},
+      // Cancel of the intersect panel undoes its choices and stays, as in the features state.
+      {against, against, intersectCancelAgent_, &C::ActCancelIntersect},
+      {against, features, selectedFeaturesPanelAgent_, &C::ActSelectedFeatures},
+      {against, nul, propagationModeAgent_, &C::ActPropagation},
+      {against, keep, keepEdgeAgent_, &C::ActSelectKeepEdge},
+      {against, spine, spineDialogAgent_, &C::ActSelectSpine},
+      {against, parting, partingAgent_, &C::ActSelectParting},
+      // The objects field leads back to the objects of a fillet of edges, as from every state.
+      {against, nul, objectAgent_, &C::ActSelectObject, When::ByPass},
+      {against, features, objectAgent_, &C::ActSelectedFeatures, When::NotByPass},
+      {against, field, partingElementAgent_, &C::ActPartingField},
+  };
+}
+
+void QARPrtModifyFilletCommand::BuildTransitions(const States& states) {
+  using C = QARPrtModifyFilletCommand;
+  const bool relimits = IsInShapeContext() || IsInFunctionalContext();
+  QARDialogAgent* const boundary = relimits ? boundaryModeAgent_ : nullptr;
+  QARDialogAgent* const trimMode = relimits ? trimModeAgent_ : nullptr;
+  std::vector<TransitionRow> rows = FieldTransitions(boundary, trimMode);
+  for (const TransitionRow& row : LimitingTransitions(boundary, trimMode)) rows.push_back(row);
+  for (const TransitionRow& row : FeatureTransitions(boundary, trimMode)) rows.push_back(row);
+  auto state = [&](const char* name) { return states.at(name); };
+  AddTransition(GetInitialState(""), state(nul), Condition(&C::CondByPass), Action(&C::ActReadCSO));
+  AddTransition(GetInitialState(""), state(features), Condition(&C::CondNotByPass), Action(&C::ActReadCSO));
+  for (const TransitionRow& row : rows) {
+    if (!row.agent) continue;
+    QARDialogCondition* condition = IsOutputSetCondition(row.agent);
+    if (row.when == When::ByPass) condition = AndCondition(condition, Condition(&C::CondByPass));
+    if (row.when == When::NotByPass) condition = AndCondition(condition, Condition(&C::CondNotByPass));
+    if (row.when == When::VertexOK)
+      condition = AndCondition(condition, Condition(&QARPrtModifyEdgeFilletCommand::IsVertexSelectionOK));
+    AddTransition(state(row.from), state(row.to), condition, Action(row.action));
+  }
+  for (const char* name : {against, features, nul, keep, spine, parting, field, blend}) AddAcceptOnNotify(state(name));
+}
+
+void QARPrtModifyFilletCommand::AddAcceptOnNotify(QARDialogState* state) {
+  if (!state || !userFilterAgent_) return;
+  state->AddDialogAgent(userFilterAgent_);
+  AddTransition(state, state, IsOutputSetCondition(userFilterAgent_),
+                Action(&QARPrtModifyFilletCommand::OnIntersectEdgeSettingsChange));
+}
+
+void QARPrtModifyFilletCommand::CheckInputs() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (!edge || !prt || createMode_ != 0) return;
+  const bool blendBroken = ComputeBlend(0) != 0;
+  // The last update names the inputs it found sick; without such a list every input is looked up.
+  QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
+  QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr;
+  const QARListValQARBaseUnknown_var sick =
+      updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
+  const bool lookUp = sick.Size() == 0;
+  LostInputs lost;
+  if (lookUp) CheckLimitingElements(lost);
+  lost.limiting += RemoveUnresolvedLimitingElements(GetFillet());
+  const QARListValQARISpecObject_var objects = edge->GetEdges();
+  for (int i = 1; lookUp && i <= objects.Size(); ++i) {
+    if (QARIMfIntersectionEdge_var(objects[i].get()) || !IsUnresolvedInput(objects[i])) continue;
+    lost.objects.Append(objects[i]);
+    ++(IsFace(objects[i]) ? lost.faces : lost.edges);
+  }
+  lost.refused = WithdrawObjectsOffBodyOrNotLinear();
+  const QARListValQARISpecObject_var kept = prt->GetKeepEdges();
+  for (int i = 1; lookUp && i <= kept.Size(); ++i)
+    if (IsUnresolvedInput(kept[i])) {
+      lost.kept.Append(kept[i]);
+      AddUnresolvedInISO(kept[i]);
+    }
+  for (int i = 1; i <= sick.Size(); ++i) {
+    updateError->RemoveSickFeature(sick[i].get());
+    ClassifySickFeature(QARISpecObject_var(sick[i].get()), lost);
+  }
+  const bool asked = ConfirmIntersectionEdges(lost.objects, lost.edges);
+  WithdrawLostObjects(lost.objects, "WithdrawObjectToFillet");
+  if (asked) return;
+  if (QARPrtFilletInputError* error = InputReport(lost, blendBroken)) error->Throw(__FILE__, __LINE__);
+}
+
+QARPrtFilletInputError* QARPrtModifyFilletCommand::InputReport(const LostInputs& lost, bool blendBroken) {
+  auto count = [](int value) { return QARUnicodeString(std::to_string(value).c_str()); };
+  QARPrtFilletInputError* error = nullptr;
+  if (lost.objects.Size() + lost.kept.Size() + lost.limiting > 0) {
+    if (lost.kept.Size() == 0) {
+      error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
+      const QARUnicodeString counts[] = {count(lost.edges), count(lost.faces)};
+      error->SetNLSParameters(2, counts);
+    } else {
+      WithdrawLostKeepEdges(lost.kept);
+      error = new QARPrtFilletInputError(0x20019, "PrtFilletInp19", "QARPrtErrorMsg");
+      const QARUnicodeString counts[] = {count(lost.edges), count(lost.faces), count(lost.kept.Size())};
+      error->SetNLSParameters(3, counts);
+    }
+    UpdateReferenceElementInCaseUnresolved();
+  } else if (blendBroken || lost.points > 0) {
+    error = new QARPrtFilletInputError(0x20040, "PrtFilletInp40", "QARPrtErrorMsg");
+    const QARUnicodeString counts[] = {count(lost.points)};
+    error->SetNLSParameters(1, counts);
+  } else if (lost.refused > 0) {
+    error = new QARPrtFilletInputError(0x20053, "PrtFilletInp53", "QARPrtErrorMsg");
+    const QARUnicodeString counts[] = {count(lost.refused)};
+    error->SetNLSParameters(1, counts);
+  }
+  return error;
+}
+
+int QARPrtModifyFilletCommand::WithdrawObjectsOffBodyOrNotLinear() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  const int propagation = edge ? edge->GetPropagation() : 0;
+  if (propagation != 4 && propagation != 7) return 0;
+  QARListValQARISpecObject_var refused;
+  QARListValQARISpecObject_var notLinear;
+  if (FAILED(CheckSameBodyAndLinearity(GetFillet(), refused, notLinear))) return 0;
+  for (int i = 1; i <= notLinear.Size(); ++i) refused.Append(notLinear[i]);
+  if (refused.Size() == 0) return 0;
+  // The refused objects are edges of the fillet, not the features a feature propagation selects:
+  // they leave its edges, journaled as any object that leaves it.
+  for (int i = 1; i <= refused.Size(); ++i) RemoveAssociatedBlend(refused[i]);
+  edge->RemoveEdges(refused);
+  Journal("WithdrawObjectToFillet", refused);
+  return refused.Size();
+}
+
+void QARPrtModifyFilletCommand::SubscribeParameters() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  QARIPrtEdgeFillet_var prt(GetFillet().get());
+  if (edge) parameterCallbacks_.Add(0, edge->GetRadiusParameter().get(), nullptr, [this] { UpdateRadiusParm(); });
+  if (prt) parameterCallbacks_.Add(1, prt->GetConicParameter().get(), nullptr, [this] { UpdateConicParm(); });
+}
+
+void QARPrtModifyFilletCommand::UpdateRadiusParm() {
+  QARPrtModifyBaseFilletCommand::UpdateRadiusParm();
+  ManagePREVIEWSensitivity(1);
+}
+
+void QARPrtModifyFilletCommand::UpdateConicParm() {
+  if (filletPanel_) ManagePREVIEWSensitivity(1);
+}
+
+void QARPrtModifyFilletCommand::CheckLimitingElements(LostInputs& lost) {
+  const LostLimits limits = WithdrawLostLimitingElements(false, true);
+  lost.points += limits.supports;
+  lost.limiting += limits.faces;
+}
+
+void QARPrtModifyFilletCommand::ClassifySickFeature(const QARISpecObject_var& feature, LostInputs& lost) {
+  auto sameAs = [&](const QARISpecObject_var& input) {
+    if (input.get() == feature.get()) return true;
+    return prt_blend_corner && QARIMfIntersectionEdge_var(feature.get()) && QARIMfIntersectionEdge_var(input.get()) &&
+           IsIntersectionSameResult(feature, input) == S_OK;
+  };
+  const bool edge = IsOfType(feature, "MfREdge") || QARIMfIntersectionEdge_var(feature.get());
+  if (edge) {
+    const QARListValQARISpecObject_var kept = QARIPrtEdgeFillet_var(GetFillet().get())->GetKeepEdges();
+    for (int i = 1; i <= kept.Size(); ++i)
+      if (sameAs(kept[i])) {
+        lost.kept.Append(kept[i]);
+        DelKeepEdgeListVidDialog(kept[i]);
+        return;
+      }
+  } else if (IsFace(feature)) {
+    const QARListValQARISpecObject_var limits = LimitingElements();
+    for (int i = 1; i <= limits.Size(); ++i) {
+      const QARIPrtLimitingElement_var limit(limits[i].get());
+      if (!limit || !sameAs(limit->GetElement())) continue;
+      ++lost.limiting;
+      AddUnresolvedInISO(feature);
+      RemoveLimitingAt(i, true);
+      return;
+    }
+  } else {
+    return;
+  }
+  if (lost.objects.Locate(feature) != 0) return;
+  if (filletPanel_) filletPanel_->RemoveElementFromObjectList(feature);
+  ++(edge ? lost.edges : lost.faces);
+  lost.objects.Append(feature);
+}
+
+bool QARPrtModifyFilletCommand::ConfirmIntersectionEdges(QARListValQARISpecObject_var& lost, int& lostEdges) {
+  const QARListValQARISpecObject_var toConfirm = IntersectionEdgesTangencyWouldTake();
+  if (toConfirm.Size() == 0) return false;
+  if (ConfirmTangencyForIntersectionEdges()) {
+    QARIEdgeFillet_var(GetFillet().get())->SetPropagation(0);
+    SetPropagation(0);
+    int tangency = 0;
+    if (filletPanel_) filletPanel_->SetComboCurrentPropagation(tangency);
+    return true;
+  }
+  // The question says that these edges leave the fillet otherwise: they are lost with the others.
+  for (int i = 1; i <= toConfirm.Size(); ++i) lost.Append(toConfirm[i]);
+  lostEdges += toConfirm.Size();
+  return true;
+}

@@ -1,0 +1,25 @@
+// The constant-radius edge fillet definition command's withdrawal of objects to fillet: their
+// blends go first, the withdrawal is journaled, the panel's options are written back and the
+// radius dimensions and the propagation are shown again.
+#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/panels/QARPrtCreateFilletPanel.h"
+#include "qar/features/draftfillet.h"
+
+void QARPrtModifyFilletCommand::RemoveFilletElts(const QARListValQARISpecObject_var& objects) {
+  WithdrawBlendsOfObjects(objects);
+  Journal("WithdrawObjectToFillet", objects);
+  QARPrtModifyEdgeFilletCommand::RemoveFilletElts(objects);
+  WritePanelPropagation();
+  WriteShapeDesignOptions();
+  ActCreateDimensions(GetFillet() ? GetFillet()->GetFeatContainer() : nullptr);
+  PropagateFillet();
+}
+
+void QARPrtModifyFilletCommand::WritePanelPropagation() {
+  QARIEdgeFillet_var edge(GetFillet().get());
+  if (!edge || !filletPanel_) return;
+  if (const int chosen = filletPanel_->GetCurrentPropagation(); chosen != edge->GetPropagation()) {
+    edge->SetPropagation(chosen);
+    SetPropagation(chosen);
+  }
+}

@@ -1,0 +1,41 @@
+// The shared set-up of the dress-up values commands.
+#include "fillet/commands/DressUpValuesCommandSetUp.h"
+
+#include "fillet/commands/QARPrtEditFilletAgent.h"
+#include "qar/mmui.h"
+#include "qar/selection.h"
+#include "qar/zvn.h"
+
+namespace {
+constexpr QARAgentBehavior kDimensionBehavior = 0x800004;
+}  // namespace
+
+void ArmDressUpApplyAgents(QARPrtEditFilletAgent* applyToAll, QARPrtEditFilletAgent* applyToSelected) {
+  applyToAll->AcceptOnNotify(nullptr, "QARPrtApplyToAllNotification");
+  applyToSelected->AcceptOnNotify(nullptr, "QARPrtApplyToSelectedNotification");
+}
+
+QARPathElementAgent* MakeDressUpDimensionAgent() {
+  auto* agent = new QARPathElementAgent("Dimension");
+  agent->SetPrompt(QARUnicodeString("Sel Dimension"));
+  agent->SetElementType("QARIDimCst");
+  agent->SetBehavior(kDimensionBehavior);
+  return agent;
+}
+
+const char* DressUpValuesResourceFilename(const QARMMUIPanelStateCmd& command, const char* own, int index) {
+  if (index < 1) return own;
+  if (index == 1) return "QARPrtModifyCmd";
+  return command.QARMMUIPanelStateCmd::GetResourceFilename(index - 2);
+}
+
+void ApplyDressUpValue(QARIApplyQvoParmToMultiple* apply, const QARBaseUnknown_var& sourceFeature,
+                       const QARIQvoParm_var& source, const QARBaseUnknown_var& container,
+                       const QARListValQARBaseUnknown_var& targets, const QARRawCollint& rows, bool toAll) {
+  HRESULT rc = apply->SetSourceFeature(sourceFeature, source);
+  if (SUCCEEDED(rc)) rc = apply->SetFeatureContainer(container);
+  if (SUCCEEDED(rc)) rc = apply->SetTargetFeatureList(targets);
+  if (SUCCEEDED(rc) && !toAll) rc = apply->SetTargetFeatureIndexList(rows);
+  if (SUCCEEDED(rc)) apply->ExecuteApplyToMultipleAlgorithm();
+  apply->ResetApplyToMultipleData();
+}

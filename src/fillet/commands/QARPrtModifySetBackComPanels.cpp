@@ -1,0 +1,95 @@
+// The corner setback command's panels: the corners its classic panel or its widget table gives,
+// the rows it selects in either, and the start and events of the widget panel.
+#include <utility>
+
+#include "fillet/commands/QARPrtModifySetBackCom.h"
+#include "fillet/panels/QARPrtSetBackPanel.h"
+#include "fillet/vid/QARPrtDressUpValuesPanelVid.h"
+#include "fillet/vid/QARPrtDressUpValuesPanelVidWidget.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
+#include "qar/features/part.h"
+
+namespace {
+
+const char* const kCatalog = "QARPrtDressUpValuesPanelVidWidget";
+
+QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+
+}  // namespace
+
+void QARPrtModifySetBackCom::GiveCurrentCorner(QARIQvoParm_var& corner) {
+  if (setBackPanel_) {
+    int row = 0;
+    setBackPanel_->GiveCurrentCornerSpecAndIndex(row, corner);
+    return;
+  }
+  const QARListValQARIQvoParm_var corners = Corners();
+  const int row = valuesWidget_ ? valuesWidget_->GetCurrentSelectedRow() : 0;
+  if (corners.IsValidPosition(row)) corner = corners[row];
+}
+
+void QARPrtModifySetBackCom::GiveListMultiSel(QARListValQARIQvoParm_var& corners, QARRawCollint& rows) {
+  if (setBackPanel_) {
+    setBackPanel_->GiveListMultiSel(corners, rows);
+    return;
+  }
+  corners.RemoveAll();
+  if (!valuesWidget_) return;
+  valuesWidget_->GiveVidListMultiSelIndex(rows);
+  const QARListValQARIQvoParm_var all = Corners();
+  for (int i = 1; i <= rows.Size(); ++i)
+    if (all.IsValidPosition(rows[i])) corners.Append(all[rows[i]]);
+}
+
+void QARPrtModifySetBackCom::SelectRow(int row) {
+  if (setBackPanel_) setBackPanel_->SetSelectRowInList(row);
+  if (!valuesWidget_) return;
+  valuesWidget_->ResetPreviousSelectedLines();
+  valuesWidget_->SetVidSelectRowInList(row);
+}
+
+void QARPrtModifySetBackCom::SelectRows(QARRawCollint& rows) {
+  if (setBackPanel_) setBackPanel_->SetSelectMultipleRows(rows);
+  if (valuesWidget_) valuesWidget_->SetVidSelectMultipleRows(rows);
+}
+
+void QARPrtModifySetBackCom::BuildVidPanel() {
+  const QARISpecObject_var owner = Owner();
+  const QARIAlias_var alias(owner);
+  valuesPanel_->SetDressUpPanelTitle(
+      QARUnicodeString(Message("Key_SetBack").str() + " < " + (alias ? alias->GetAlias().str() : std::string())));
+  valuesPanel_->SetFeature(blend_);
+  QARListValQARUnicodeString titles;
+  for (const char* key : {"Key_BlendCol_1", "Key_BlendCol_2", "Key_BlendCol_3"}) titles.Append(Message(key));
+  valuesPanel_->SetDressUpPanelColumnTitle(titles);
+  valuesPanel_->InitializeWithOkCancel();
+  valuesPanel_->SetVisibleFlag(1);
+  valuesWidget_ = dynamic_cast<QARPrtDressUpValuesPanelVidWidget*>(valuesPanel_->GetApplicativeWidget());
+  if (valuesWidget_) valuesWidget_->InitializeCurrentRow(setbackParameter_);
+  AddEventHandlers();
+}
+
+void QARPrtModifySetBackCom::AddEventHandlers() {
+  using W = QARPrtDressUpValuesPanelVidWidget;
+  using Handler = QARPrtVidEventSubscription::Method<QARPrtModifySetBackCom>;
+  const std::pair<QARSYPEvent*, Handler> widgetEvents[] = {
+      {W::QARPrtDressUpValuesOnCkickApplyToAllButton(), &QARPrtModifySetBackCom::SendApplyToAll},
+      {W::QARPrtDressUpValuesOnCkickApplyToSelectedButton(), &QARPrtModifySetBackCom::SendApplyToSelected},
+      {W::QARPrtDressUpValuesOnClickInRow(), &QARPrtModifySetBackCom::SendSelectSetBack}};
+  for (const auto& [event, handler] : widgetEvents)
+    QARPrtVidEventSubscription::Subscribe(valuesWidget_, event, this, handler);
+}
+
+void QARPrtModifySetBackCom::SendApplyToAll(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtApplyToAllNotification());
+}
+
+void QARPrtModifySetBackCom::SendApplyToSelected(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtApplyToSelectedNotification());
+}
+
+void QARPrtModifySetBackCom::SendSelectSetBack(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtSelectSetBackNotification());
+}

@@ -1,0 +1,296 @@
+// The tritangent fillet definition command: its agents and panel, its life (activation, OK,
+// cancel), its journal of the three faces, its side arrows and the display of the face to remove.
+#include "fillet/commands/QARPrtModifyTriFilletCommand.h"
+
+#include "fillet/handles/QARPrtFilletMultiAxis.h"
+#include "fillet/panels/QARPrtCreateTriFilletPanel.h"
+#include "fillet/vid/QARPrtTritangentFilletPanelVid.h"
+#include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
+#include "framework/registration/QARPrtMetaClasses.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/agents.h"
+#include "qar/automation.h"
+#include "qar/brep.h"
+#include "qar/editor.h"
+#include "qar/errors.h"
+#include "qar/features/functionalfillet.h"
+#include "qar/features/part.h"
+#include "qar/features/shape.h"
+#include "qar/guimenus.h"
+#include "qar/journal.h"
+#include "qar/kst.h"
+#include "qar/path.h"
+#include "qar/zvnselector.h"
+
+QAR_PRT_IMPLEMENT_CLASS(QARPrtModifyTriFilletCommand, QARPrtModifyBaseFilletCommand, TypeOfClass_Implementation,
+                        "QARNull")
+
+namespace {
+
+// The agents that pick faces and limiting elements on the part.
+constexpr QARAgentBehavior kPickBehavior = 0x800804;
+constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
+
+QARDialogAgent* MakeDialogAgent(const char* name) {
+  return new QARDialogAgent(name, QARAgentBhvNone, kDialogAgentMode);
+}
+
+}  // namespace
+
+QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(const QARPrtFilletDefinitionRequest* request)
+    : QARPrtModifyTriFilletCommand(request ? request->createFlag : 0, QARPrtFilletRequestContext(request).Get()) {}
+
+QARPrtModifyTriFilletCommand::QARPrtModifyTriFilletCommand(int createFlag, const QARString* context)
+    : QARPrtModifyBaseFilletCommand("ModifyTriFillet", createFlag, context) {
+  MakeAgents();
+  if (IsVidDisplayRequired()) {
+    vidPanel_ = new QARPrtTritangentFilletPanelVid(this, context);
+    SetVidStatus(1);
+    vidPanel_->SetFatherCommand(this);
+  } else {
+    auto* panel = new QARPrtCreateTriFilletPanel("TriFilletPanel", context ? *context : QARString());
+    panel->SetFather(this);
+    panel->SetFatherCommand(this);
+    filletPanel_ = panel;
+  }
+  partingAgentBidim_ = new QARPathElementAgent("PartingAgentBidim");
+  partingAgentRsur_ = new QARPathElementAgent("PartingAgentRsur");
+  axisRevAgent_ = new QARDialogAgent("_AxisRev");
+  boundaryModeAgent_ = new QARDialogAgent("_BoundaryMode");
+  SetRepeatMode(0);
+  AcceptNotifications();
+  ArmSelectionAgents();
+  SetBehavior(0x4000);
+}
+
+QARPrtModifyTriFilletCommand::~QARPrtModifyTriFilletCommand() {
+  DestroyAgent(objectAgent_);
+  DestroyAgent(removeAgent_);
+  DestroyAgent(faceToFilletAgent_);
+  DestroyAgent(faceToRemoveAgent_);
+  DestroyAgent(goToRemoveAgent_);
+  DestroyAgent(goToSelectAgent_);
+  DestroyAgent(clearPartingAgent_);
+  DestroyAgent(clearFacesAgent_);
+  if (vidPanel_) vidPanel_->RequestDelayedDestruction();
+  vidPanel_ = nullptr;
+  tritangentWidget_ = nullptr;
+  faceToReplace_ = nullptr;
+}
+
+void QARPrtModifyTriFilletCommand::MakeAgents() {
+  faceToFilletAgent_ = new QARFeatureAgent("Face");
+  faceToRemoveAgent_ = new QARFeatureAgent("Face");
+  goToRemoveAgent_ = new QARFeatureAgent("Face");
+  goToSelectAgent_ = new QARFeatureAgent("Face");
+  objectAgent_ = MakeDialogAgent("_Object");
+  removeAgent_ = MakeDialogAgent("_Remove");
+  clearPartingAgent_ = MakeDialogAgent("ClearSelectPartingAgent");
+  clearFacesAgent_ = MakeDialogAgent("_ClearSelectFacetoFilletAgent");
+}
+
+void QARPrtModifyTriFilletCommand::AcceptNotifications() {
+  // The panel's notifications come from the classic panel, or from the command itself, which
+  // sends them from its widget handlers.
+  QARCommand* panel = filletPanel_ ? static_cast<QARCommand*>(filletPanel_) : this;
+  auto accept = [panel](QARDialogAgent* agent, std::initializer_list<const char*> classes) {
+    for (const char* name : classes) agent->AcceptOnNotify(panel, name);
+    agent->SetRepeatMode(1);
+  };
+  accept(objectAgent_, {QARPrtObjectNotification::ClassName()});
+  accept(removeAgent_, {QARPrtSelectElementNotification::ClassName()});
+  if (IsInShapeContext() || IsInFunctionalContext()) {
+    accept(boundaryModeAgent_,
+           {QARPrtConnectRelimitationNotification::ClassName(), QARPrtMinRelimitationNotification::ClassName(),
+            QARPrtMaxRelimitationNotification::ClassName(), QARPrtUVRelimitationNotification::ClassName()});
+    if (trimModeAgent_) accept(trimModeAgent_, {QARPrtTrimNotification::ClassName()});
+  }
+  accept(partingAgent_, {QARPrtLimitingElementNotification::ClassName()});
+  axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
+  axisRevAgent_->SetRepeatMode(1);
+  clearPartingAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
+  clearPartingAgent_->AcceptOnNotify(nullptr, QARKstClearAllLimitingEltNotificationCtx::ClassName());
+  clearFacesAgent_->AcceptOnNotify(nullptr, QARZVNUISelectorRemoveNotification::ClassName());
+}
+
+void QARPrtModifyTriFilletCommand::ArmSelectionAgents() {
+  for (QARFeatureAgent* agent : {faceToFilletAgent_, faceToRemoveAgent_, goToRemoveAgent_, goToSelectAgent_})
+    agent->SetElementType("QARIRSur");
+  faceToFilletAgent_->SetBehavior(kPickBehavior);
+  faceToRemoveAgent_->SetBehavior(kPickBehavior);
+  // The two agents the command values itself take no pick of the user's.
+  goToRemoveAgent_->SetBehavior(QARAgentBhvTakesNoPick);
+  goToSelectAgent_->SetBehavior(QARAgentBhvTakesNoPick);
+  using C = QARPrtModifyTriFilletCommand;
+  partingAgentBidim_->SetRepeatMode(1);
+  partingAgentBidim_->SetBehavior(kPickBehavior);
+  partingAgentBidim_->AddElementType("QARIMfBiDimResult");
+  partingAgentRsur_->SetRepeatMode(1);
+  partingAgentRsur_->SetBehavior(kPickBehavior);
+  partingAgentRsur_->AddElementType("QARIRSur");
+  partingAgentRsur_->SetFilter(Filter(&C::_IsValidSelectionParting));
+  partingAgentPoint_->SetRepeatMode(1);
+  partingAgentPoint_->SetBehavior(kPickBehavior);
+  for (const char* type : {"QARIREdge", "QARPoint", "QARGraphicElementIntersection"})
+    partingAgentPoint_->AddElementType(type);
+  partingAgentPoint_->SetFilter(Filter(&C::_IsValidSelectionPartingPoint));
+}
+
+bool QARPrtModifyTriFilletCommand::_IsValidSelectionParting(QARDialogAgent* agent, void*) {
+  auto* picker = dynamic_cast<QARPathElementAgent*>(agent);
+  QARIRSur_var face(picker ? picker->GetElementValue() : nullptr);
+  QARListPtrQARFace faces;
+  if (!face || FAILED(face->GetFaces(faces))) return false;
+  bool planar = faces.Size() > 0;
+  for (int i = 1; i <= faces.Size(); ++i) planar = planar && dynamic_cast<QARPlane*>(faces[i]->GetSurface());
+  Reinitialize(faces);
+  return planar;
+}
+
+bool QARPrtModifyTriFilletCommand::_IsValidSelectionPartingPoint(QARDialogAgent* agent, void*) {
+  auto* picker = dynamic_cast<QARPathElementAgent*>(agent);
+  QARPathElement* path = picker ? picker->GetValue() : nullptr;
+  if (!path || !QARIREdge_var(picker->GetElementValue())) return true;
+  // The edges of axis systems are no parting points.
+  path->InitToLeafElement();
+  while (QARBaseUnknown* element = path->NextFatherElement())
+    if (QARPathElement::Answers(element, "QARIMf3DAxisSystem")) return false;
+  return true;
+}
+
+QARITritangentFillet_var QARPrtModifyTriFilletCommand::Tritangent() const {
+  return QARITritangentFillet_var(GetFillet().get());
+}
+
+QARBaseUnknown* QARPrtModifyTriFilletCommand::ActivePart() {
+  QARFrmEditor* editor = QARFrmEditor::GetCurrentEditor();
+  return editor ? editor->GetActiveObjectPath().FindElement(QARIPrtPart::ClassName()) : nullptr;
+}
+
+QARPrtCreateTriFilletPanel* QARPrtModifyTriFilletCommand::TriPanel() const {
+  return static_cast<QARPrtCreateTriFilletPanel*>(filletPanel_);
+}
+
+void QARPrtModifyTriFilletCommand::SetFillet(QARISpecObject_var fillet) {
+  HoldFillet(QARITritangentFillet_var(fillet.get()) ? fillet : nullptr);
+  if (filletPanel_) filletPanel_->SetFillet(GetFillet());
+}
+
+const char* QARPrtModifyTriFilletCommand::GetResourceFilename(int index) const {
+  if (index < 1) return "QARPrtModifyTriFilletCommand";
+  return QARPrtModifyBaseFilletCommand::GetResourceFilename(index - 1);
+}
+
+QARISpecObject_var QARPrtModifyTriFilletCommand::GiveMyFeature() {
+  QARISpecObject_var fillet = GetFillet();
+  if (IsInFunctionalContext() && fillet)
+    if (QARIPrtFunctionalTritangentFillet_var owner = QARIPrtFunctionalTritangentFillet_var(fillet->GetFather().get()))
+      return QARISpecObject_var(owner.get());
+  return fillet;
+}
+
+QARDlgDialog* QARPrtModifyTriFilletCommand::GiveMyPanel() { return filletPanel_; }
+
+QARVidFraDialog* QARPrtModifyTriFilletCommand::GiveMyVidPanel() { return vidPanel_; }
+
+bool QARPrtModifyTriFilletCommand::PREVIEWAllowed() {
+  QARITritangentFillet_var tritangent = Tritangent();
+  return tritangent && tritangent->GetFirstSupport() && tritangent->GetSecondSupport() && tritangent->GetFaceToRemove();
+}
+
+QARStatusChangeRC QARPrtModifyTriFilletCommand::Activate(QARCommand* cmd, QARNotification* notification) {
+  if (GetFillet() && trimModeAgent_) trimModeAgent_->InitializeAcquisition();
+  const QARStatusChangeRC status = QARPrtModifyBaseFilletCommand::Activate(cmd, notification);
+  if (tritangentWidget_) tritangentWidget_->SetTritangentFilletIndicatorVisibility(1);
+  return status;
+}
+
+QARStatusChangeRC QARPrtModifyTriFilletCommand::Desactivate(QARCommand* cmd, QARNotification* notification) {
+  if (tritangentWidget_) tritangentWidget_->SetTritangentFilletIndicatorVisibility(0);
+  return QARPrtModifyBaseFilletCommand::Desactivate(cmd, notification);
+}
+
+bool QARPrtModifyTriFilletCommand::OkAction(void* data) {
+  if (IsInFunctionalContext()) {
+    QARIPrtFunctionalServices* made = nullptr;
+    QARCreateQARIPrtFunctionalServices(&made);
+    if (made) {
+      auto services = QARIPrtFunctionalServices_var::Adopt(made);
+      ApplyShowState(GiveMyFeature());
+    }
+  }
+  ResetFaceToRemoveColor();
+  EmptyFilletHSO();
+  return QARPrtModifyBaseFilletCommand::OkAction(data);
+}
+
+QARStatusChangeRC QARPrtModifyTriFilletCommand::Cancel(QARCommand* cmd, QARNotification* notification) {
+  if (GetFillet()) {
+    try {
+      ResetFaceToRemoveColor();
+      EmptyISO();
+      // The faces shown as picked go with the command.
+      EmptyFilletHSO();
+    } catch (QARError* error) {
+      error->Release();
+    }
+  }
+  return QARPrtModifyBaseFilletCommand::Cancel(cmd, notification);
+}
+
+void QARPrtModifyTriFilletCommand::CreateRepManipulator(QARPrtFilletMultiAxis* arrow, QARISpecObject_var element) {
+  if (arrow) arrow->SetConfiguration(element, 2);
+}
+
+void QARPrtModifyTriFilletCommand::DisplayPointLimiting(unsigned char show) {
+  if (!GetFillet()) return;
+  QARPrtCreateTriFilletPanel* panel = TriPanel();
+  if (show && panel) panel->ClearLimitingList();
+  RebuildArrows(-1);
+  if (show && panel) panel->RefreshLimitingList();
+  if (show) RefreshLimitingFieldDialogVid();
+}
+
+void QARPrtModifyTriFilletCommand::ReplaceFace(const QARISpecObject_var& face) { faceToReplace_ = face; }
+
+void QARPrtModifyTriFilletCommand::CloseSelectorPartingElement() { limitingToReplace_ = nullptr; }
+
+void QARPrtModifyTriFilletCommand::SetFace1(const QARISpecObject_var& face) { JournalFace("put_FirstFace", face); }
+void QARPrtModifyTriFilletCommand::SetFace2(const QARISpecObject_var& face) { JournalFace("put_SecondFace", face); }
+void QARPrtModifyTriFilletCommand::SetRemoveFace(const QARISpecObject_var& face) {
+  JournalFace("put_FaceToRemove", face);
+}
+
+void QARPrtModifyTriFilletCommand::JournalFace(const char* method, const QARISpecObject_var& face) {
+  OrvekTritangentFillet_var automation(GetFillet().get());
+  if (!automation) return;
+  QARICallTrac2_var item = QARICallTrac2_var::Adopt(QARIExecLogEnv::QueryActiveLog2());
+  if (!item) return;
+  QARBaseUnknown_var reference;
+  if (face) {
+    reference = QARBaseUnknown_var(GetReferenceFromSpec(face.get()).get());
+  } else if (OrvekPart_var part = OrvekPart_var(ActivePart())) {
+    reference = QARBaseUnknown_var(part->GetNullReference().get());
+  }
+  item->SetMethod(method, 1);
+  item->SetReceiver(OrvekTritangentFillet::ClassName(), automation);
+  item->SetObjectArgument(1, reference.get(), 1, 1);
+  QARIExecLogEnv::InsertLogItem(item);
+}
+
+void QARPrtModifyTriFilletCommand::ColorizeFaceToRemove(int mode) {
+  QARITritangentFillet_var tritangent = Tritangent();
+  QARListValQARISpecObject_var faces;
+  if (tritangent && tritangent->GetFaceToRemove()) faces.Append(tritangent->GetFaceToRemove());
+  QARListPtrQARBaseUnknown surfaces;
+  try {
+    ColorizeFace(mode, 200, 0, 120, faces, surfaces);
+  } catch (QARError* error) {
+    error->Release();
+  }
+  Reinitialize(surfaces);
+}
+
+void QARPrtModifyTriFilletCommand::ColorFaceToRemove() { ColorizeFaceToRemove(1); }
+
+void QARPrtModifyTriFilletCommand::ResetFaceToRemoveColor() { ColorizeFaceToRemove(0); }

@@ -1,0 +1,34 @@
+// The variation point handle's click and its withdrawal from the fillet.
+#include "fillet/handles/QARPrtVarFilletPoint.h"
+
+#include "framework/commands/FeatureJournalEntry.h"
+#include "notifications/QARPrtPointManipulatorNotification.h"
+#include "qar/automation.h"
+#include "qar/features/draftfillet.h"
+
+void QARPrtVarFilletPoint::ActivateCB(QARCommand*, QARNotification*, void*) {
+  RefreshRep();
+  if (GetMode() != 1) return;
+  // The point leaves first: the command that hears the click refreshes from the fillet without it.
+  // The handle's destruction is delayed, so it may still send.
+  WithdrawFromFillet();
+  SendAndDelete(new QARPrtPointManipulatorNotification(this));
+}
+
+void QARPrtVarFilletPoint::WithdrawFromFillet() {
+  RemoveFromHSO();
+  if (const QARIEdgeFillet_var fillet(GetFillet()); fillet) {
+    const QARISpecObject_var element = GetElement();
+    fillet->WithdrawVariationPoint(element);
+    if (const QARICallTrac2_var item = ActiveJournalItem()) {
+      WriteFeatureEntry(item.get(), "WithdrawImposedVertex", OrvekVarRadEdgeFillet::ClassName(),
+                        OrvekVarRadEdgeFillet_var(fillet).get(), [&](QARICallTrac2* entry) {
+                          entry->SetObjectArgument(1, GetReferenceFromSpec(element.get()), 1, 1);
+                        });
+    }
+    SetVisibility(0, 0);
+  }
+  RemoveParameterCallback();
+  LeaveOwnerList();
+  RequestDelayedDestruction();
+}

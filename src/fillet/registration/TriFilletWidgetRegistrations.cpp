@@ -1,0 +1,5 @@
+// The tritangent fillet widget's builder, which its style's class factory asks for.
+#include "fillet/vid/QARPrtTritangentFilletPanelVidWidget.h"
+#include "framework/vid/QARPrtVidRegistrations.h"
+
+QAR_PRT_WIDGET_BUILDER(QARPrtTritangentFilletPanelVidWidget);

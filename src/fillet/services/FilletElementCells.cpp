@@ -1,0 +1,39 @@
+// The cells of fillet elements.
+#include "fillet/services/FilletElementCells.h"
+
+#include "qar/features/draftfillet.h"
+
+std::vector<QARCell*> DesignatedCells(const QARISpecObject_var& element) {
+  std::vector<QARCell*> cells;
+  QARIMfBRep_var brep(element);
+  if (!brep) return cells;
+  QARListValQARBaseUnknown_var accesses;
+  brep->GetBRepElements(accesses);
+  for (int i = 1; i <= accesses.Size(); ++i)
+    if (QARIBRepAccess_var access = QARIBRepAccess_var(accesses[i]); access && access->GetCell())
+      cells.push_back(access->GetCell());
+  return cells;
+}
+
+std::vector<QARFace*> ElementFaces(const QARISpecObject_var& element) {
+  std::vector<QARFace*> faces;
+  for (QARCell* cell : DesignatedCells(element))
+    if (auto* face = dynamic_cast<QARFace*>(cell)) faces.push_back(face);
+  if (!faces.empty()) return faces;
+  if (QARIGeometricalElement_var geometry = QARIGeometricalElement_var(element))
+    if (QARBody_var body = geometry->GetBodyResult())
+      for (const QARHandle<QARFace>& face : body->GetFaces()) faces.push_back(face.get());
+  return faces;
+}
+
+QAREdge* FilletEdgeAt(const QARISpecObject_var& fillet, const QARVertex& vertex) {
+  QARIEdgeFillet_var edgeFillet(fillet);
+  if (!edgeFillet) return nullptr;
+  const QARListValQARISpecObject_var edges = edgeFillet->GetEdges();
+  for (int i = 1; i <= edges.Size(); ++i)
+    for (QARCell* cell : DesignatedCells(edges[i]))
+      if (auto* edge = dynamic_cast<QAREdge*>(cell);
+          edge && (edge->GetStartVertex() == &vertex || edge->GetEndVertex() == &vertex))
+        return edge;
+  return nullptr;
+}

@@ -1,0 +1,184 @@
+// The variable fillet definition command's dimensions: the radius dimensions of the variation
+// points and the setback dimensions of the blends shown or hidden, made on demand, and the
+// dimension being edited (or those of the parameters edited together) highlighted.
+#include "fillet/panels/QARPrtCreateVarFilletPanel.h"
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "qar/agents.h"
+#include "qar/errors.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/events.h"
+#include "qar/features/fillet.h"
+#include "qar/features/part.h"
+#include "qar/path.h"
+#include "qar/selection.h"
+#include "qar/sketch.h"
+
+namespace {
+
+// The radius parameter of the fillet at its variation point index; null when it cannot be read.
+QARIQvoParm_var PointParameter(const QARIEdgeFillet_var& edge, int index) {
+  try {
+    return edge->GetPointValueParameter(index);
+  } catch (QARError* error) {
+    error->Flush();
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+QARIDimProvider_var QARPrtModifyVarFilletCommand::DimensionProvider() {
+  const QARISpecObject_var fillet = GetFillet();
+  const QARIPrtContainer_var container(fillet ? fillet->GetFeatContainer() : QARBaseUnknown_var());
+  return QARIDimProvider_var(container ? container->GetPart() : QARISpecObject_var());
+}
+
+void QARPrtModifyVarFilletCommand::ShowDimension(const QARIDimProvider_var& provider, const QARIQvoParm_var& parameter,
+                                                 int show) {
+  if (!provider || !parameter || (show != 0 && show != 1)) return;
+  QARPathElement* found = nullptr;
+  if (FAILED(provider->GetDimension(GetFillet(), parameter, &found)) || !found) return;
+  QARHandle<QARPathElement> path = QARHandle<QARPathElement>::Adopt(found);
+  QARBaseUnknown* dimension = path->FindElement(QARIDimCst::ClassName());
+  const QARIModelEvents_var events(dimension);
+  if (!events) return;
+  QARModifyShowAttribut event(dimension->GetImpl(), show == 0 ? 1 : 0, 1, 0);
+  events->Dispatch(&event);
+}
+
+void QARPrtModifyVarFilletCommand::ManageConstraintView(int kind, int show) {
+  const QARIDimProvider_var provider = DimensionProvider();
+  if (kind == 1) {
+    QARIEdgeFillet_var edge(GetFillet().get());
+    if (!edge) return;
+    const int count = edge->GetVariationPoints().Size();
+    for (int i = 1; i <= count; ++i) ShowDimension(provider, PointParameter(edge, i), show);
+  } else if (kind == 2) {
+    QARIEdgeFillet_var edge(GetFillet().get());
+    QARIPrtEdgeFillet_var prt(GetFillet().get());
+    if (!edge || !prt) return;
+    for (int b = 1; b <= edge->GetBlendCount(); ++b) {
+      QARListValQARISpecObject_var setbacks;
+      int blendKind = 0;
+      prt->GetSetBacks(b, setbacks, blendKind);
+      for (int s = 1; s <= setbacks.Size(); ++s) {
+        QARISpecObject_var point;
+        QARIQvoParm_var distance;
+        if (QARIPrtSetBack_var setback = QARIPrtSetBack_var(setbacks[s].get())) setback->GetSetBack(point, distance);
+        ShowDimension(provider, distance, show);
+      }
+    }
+  }
+}
+
+void QARPrtModifyVarFilletCommand::UpdateParmDimensions(const QARIQvoParm_var& parameter) {
+  QARPathElement* made = nullptr;
+  if (const QARIDimProvider_var provider = DimensionProvider(); provider && parameter)
+    provider->GetDimension(GetFillet(), parameter, &made);
+  if (made) made->Release();
+  AppendFunctionalConstraint();
+}
+
+QARPathElement* QARPrtModifyVarFilletCommand::HighlightDimensionOf(const QARIDimProvider_var& provider,
+                                                                   const QARIQvoParm_var& parameter) {
+  QARPathElement* dimension = nullptr;
+  QARHSO* hso = GetHSO();
+  if (!provider || !parameter || !hso || FAILED(provider->GetDimension(GetFillet(), parameter, &dimension)))
+    return nullptr;
+  if (dimension) hso->AddElement(dimension);
+  return dimension;
+}
+
+void QARPrtModifyVarFilletCommand::DimensionHighlight(const QARIQvoParm_var& parameter) {
+  const QARIDimProvider_var provider = DimensionProvider();
+  if (!radiusParms_) {
+    if (!parameter) return;
+    if (QARPathElement* dimension = HighlightDimensionOf(provider, parameter)) {
+      if (highlightedDimension_) highlightedDimension_->Release();
+      highlightedDimension_ = dimension;
+    }
+    return;
+  }
+  for (const QARIQvoParm_var& edited : *radiusParms_)
+    if (QARPathElement* dimension = HighlightDimensionOf(provider, edited)) highlightedDimensions_.push_back(dimension);
+}
+
+void QARPrtModifyVarFilletCommand::ResetDimensionHighlight() {
+  // Both are cleared: a dimension highlighted while parameters were edited together would
+  // otherwise leave their dimensions lit after the reset.
+  QARHSO* hso = GetHSO();
+  if (highlightedDimension_) {
+    if (hso) hso->RemoveElement(highlightedDimension_);
+    highlightedDimension_->Release();
+    highlightedDimension_ = nullptr;
+  }
+  for (QARPathElement* dimension : highlightedDimensions_) {
+    if (hso) hso->RemoveElement(dimension);
+    dimension->Release();
+  }
+  highlightedDimensions_.clear();
+  radiusParms_.reset();
+}
+
+void QARPrtModifyVarFilletCommand::SetCurrentHighlightedSetbacks(const QARListValQARBaseUnknown_var& setbacks) {
+  highlightedSetbacks_ = QARListValQARBaseUnknown_var();
+  for (int i = 1; i <= setbacks.Size(); ++i) highlightedSetbacks_.Append(setbacks[i]);
+}
+
+void QARPrtModifyVarFilletCommand::MakeDimensionAgent() {
+  dimensionAgent_ = new QARPathElementAgent("Dimension");
+  dimensionAgent_->SetPrompt(QARUnicodeString("Sel Dimension"));
+  dimensionAgent_->AddElementType(QARIDimCst::ClassName());
+  dimensionAgent_->SetBehavior(0x800004);
+}
+
+void QARPrtModifyVarFilletCommand::BuildDimensionTransitions() {
+  for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
+                                selectedFeaturesState_, againstFeaturesState_})
+    Stay(state, dimensionAgent_, Action(&QARPrtModifyVarFilletCommand::ActDim));
+}
+
+bool QARPrtModifyVarFilletCommand::ActDim(void*) {
+  bool setbackPicked = false;
+  try {
+    QARPathElement* picked = dimensionAgent_->GetValue();
+    // The constraint's "Parameter" is read as it is held: a parameter is not a feature of the tree.
+    const QARSpecObject* constraint =
+        QARSpecObject::From(picked ? picked->FindElement(QARIDimCst::ClassName()) : nullptr);
+    QARBaseUnknown* held = constraint ? constraint->GetObject("Parameter") : nullptr;
+    if (held) ShowPickedDimension(held, setbackPicked);
+  } catch (QARError* error) {
+    ManageError(error);
+  }
+  dimensionAgent_->InitializeAcquisition();
+  if (setbackPicked) ManagePREVIEWSensitivity(1);
+  return true;
+}
+
+void QARPrtModifyVarFilletCommand::ShowPickedDimension(QARBaseUnknown* held, bool& setbackPicked) {
+  QARHSO* hso = GetHSO();
+  if (highlightedDimension_) {
+    if (hso) hso->RemoveElement(highlightedDimension_);
+    highlightedDimension_->Release();
+    highlightedDimension_ = nullptr;
+  }
+  if (const QARIQvoParm_var setback = SetbackParameterOf(held)) {
+    ModifyDialogVidSetbackParm(setback);
+    UnhighlightSetbackDimensions();
+    HighlightSetbackDimension(setback);
+    setbackPicked = true;
+    return;
+  }
+  QARIQvoParm_var parameter(held);
+  if (!parameter) return;
+  ModifyDialogVidParm(parameter);
+  // The picked radius is edited alone: the dimensions edited together leave the highlight.
+  for (QARPathElement* dimension : highlightedDimensions_) {
+    if (hso) hso->RemoveElement(dimension);
+    dimension->Release();
+  }
+  highlightedDimensions_.clear();
+  radiusParms_.reset();
+  highlightedDimension_ = HighlightDimensionOf(DimensionProvider(), parameter);
+}

@@ -1,0 +1,29 @@
+// The variable fillet definition command's side arrows: the arrow shown on each limiting element
+// turns, when clicked, the side of it the fillet keeps.
+#include "fillet/variable/QARPrtModifyVarFilletCommand.h"
+#include "notifications/QARPrtNotifications.h"
+#include "qar/statecommand.h"
+
+namespace {
+
+constexpr QARCommandMode kDialogAgentMode = static_cast<QARCommandMode>(3);
+
+}  // namespace
+
+void QARPrtModifyVarFilletCommand::MakeSideArrowAgent() {
+  axisRevAgent_ = new QARDialogAgent("_AxisRev", QARAgentBhvNone, kDialogAgentMode);
+  axisRevAgent_->AcceptOnNotify(nullptr, QARPrtAxisRevNotification::ClassName());
+  axisRevAgent_->SetRepeatMode(1);
+}
+
+void QARPrtModifyVarFilletCommand::BuildSideArrowTransitions() {
+  for (QARDialogState* state : {edgeState_, keepEdgeState_, pointState_, spineState_, limitingState_, blendState_,
+                                partingFieldState_, selectedFeaturesState_})
+    Stay(state, axisRevAgent_, Action(&QARPrtModifyVarFilletCommand::ActChangeDirection));
+}
+
+bool QARPrtModifyVarFilletCommand::ActChangeDirection(void*) {
+  QARPrtModifyBaseFilletCommand::ActChangeDirection();
+  PropagateFillet();
+  return true;
+}

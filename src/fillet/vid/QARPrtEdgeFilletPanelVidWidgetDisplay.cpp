@@ -1,0 +1,253 @@
+// The edge fillet panel's display rules, which follow the fillet state bits the command computes,
+// the labels of the radius and chordal rows, and the propagation combo with its lines by list type.
+#include <vector>
+
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "qar/catalogs.h"
+#include "qar/features/draftfillet.h"
+#include "qar/settings.h"
+
+namespace {
+
+const char* const kCatalog = "QARPrtEdgeFilletPanelVidWidget";
+constexpr int kVariable = 1;
+constexpr int kNValues = 2;
+
+// Fillet state bits (see the command's fillet state mask).
+constexpr int kChordal = 0x2;
+constexpr int kVariableFillet = 0x4;
+constexpr int kPropagated = 0x8;
+constexpr int kKeptEdges = 0x10;
+constexpr int kCircle = 0x20;
+constexpr int kConic = 0x40;
+constexpr int kInternalEdges = 0x80;
+constexpr int kParting = 0x100;
+constexpr int kMissingElement = 0x200;
+constexpr int kBlends = 0x400;
+constexpr int kCompatibility = 0x800;
+constexpr int kConstantChecked = 0x2000;
+constexpr int kNValuesChecked = 0x8000;
+constexpr int kOnSurface = 0x10000;
+
+// Propagation modes.
+constexpr int kTangency = 0;
+constexpr int kMinimal = 1;
+constexpr int kFreeEdges = 3;
+constexpr int kAgainstCurrent = 4;
+constexpr int kAgainstCore = 5;
+constexpr int kAgainstCavity = 6;
+constexpr int kAgainstFeatures = 7;
+constexpr int kIntersection = 8;
+
+struct Line {
+  const char* key;
+  int mode;
+};
+
+// The lines of a list type, each with the mode it stands for; false for a type the combo does
+// not show (type 3 outside the shape and volume contexts, an unknown type).
+bool PropagationLinesOf(int listType, bool shapeOrVolume, std::vector<Line>& lines) {
+  const bool internal = f_internal_edges != 0;
+  const Line tangency{"Key_FilletTangency", kTangency};
+  const Line minimal{"Key_FilletMinimal", kMinimal};
+  const Line freeEdges{"Key_FilletFreeEdges", kFreeEdges};
+  const Line againstFeatures{"Key_FilletAgainstFeatures", kAgainstFeatures};
+  const Line againstCurrent{"Key_FilletPartAgainstCurrent", kAgainstCurrent};
+  const Line generated{"Key_FilletGeneratedEdges", kIntersection};
+  lines = {tangency, minimal};
+  switch (listType) {
+    case 0:
+    case 6:
+    case 8:
+      break;
+    case 1:
+      lines.push_back({"Key_FilletKSTIntersection", shapeOrVolume ? kIntersection : kAgainstCurrent});
+      if (internal) lines.push_back(freeEdges);
+      if (f_against_features) lines.push_back(againstFeatures);
+      break;
+    case 2:
+      lines.push_back(againstCurrent);
+      break;
+    case 3:
+      if (!shapeOrVolume) return false;
+      lines.push_back(generated);
+      break;
+    case 4:
+      if (internal) lines.push_back(freeEdges);
+      break;
+    case 5:
+      lines.push_back(againstCurrent);
+      if (internal) lines.push_back(freeEdges);
+      lines.push_back(againstFeatures);
+      lines.push_back({"Key_FilletAgainstCore", kAgainstCore});
+      lines.push_back({"Key_FilletAgainstCavity", kAgainstCavity});
+      break;
+    case 7:
+      lines.push_back(generated);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+void SetShown(QARVidWidget* control, bool shown) {
+  if (control && (control->GetVisibleFlag() != 0) != shown) control->SetVisibleFlag(shown ? 1 : 0);
+}
+
+void SetEnabled(QARVidWidget* control, bool enabled) {
+  if (control) control->SetEnableFlag(enabled ? 1 : 0);
+}
+
+}  // namespace
+
+// ---- Display rules -------------------------------------------------------------------------------------
+
+void QARPrtEdgeFilletPanelVidWidget::UpdateVidPanelDisplay(int& mask) {
+  const QARIEdgeFillet_var edge(feature_);
+  const int variation = VariationType();
+  const int propagation = edge ? edge->GetPropagation() : 0;
+  const int blends = edge ? edge->GetBlendCount() : 0;
+  auto any = [mask](int bits) { return (mask & bits) != 0; };
+
+  const bool chordalOffered = !any(kPropagated | kKeptEdges | kCircle | kInternalEdges | kParting | kBlends);
+  SetShown(chordalButton_, chordalOffered && variation != kVariable);
+  SetShown(chordalVarButton_, chordalOffered && variation == kVariable);
+  SetEnabled(conicCheck_, !any(kKeptEdges | kInternalEdges | kParting | kMissingElement));
+  const bool keepEdges = !any(kChordal | kCircle | kConic);
+  SetEnabled(keepEdgeSelector_, keepEdges);
+  SetEnableDisableLabel(keepEdgeLabel_, keepEdges ? 1 : 0);
+  const bool variationShown = !any(kPropagated | kParting | kConstantChecked | kNValuesChecked);
+  SetShown(variationCombo_, variationShown);
+  SetShown(pointsSelector_, variationShown);
+  SetShown(internalEdgeCheck_,
+           any(kVariableFillet | kNValuesChecked) &&
+               !any(kChordal | kPropagated | kConic | kParting | kConstantChecked | kNValuesChecked));
+  if (any(kVariableFillet) && !any(kChordal | kPropagated | kKeptEdges | kConstantChecked | kNValuesChecked)) {
+    SetEnabled(spineCircleCheck_, true);
+    SetEnabled(spineSelector_, spineCircleCheck_ && spineCircleCheck_->GetCheckState() == QARVidChecked);
+  } else {
+    SetEnabled(spineCircleCheck_, false);
+    SetEnabled(spineSelector_, false);
+  }
+  for (QARVidCtlButton* button : {variableButton_, constantButton_, nValuesButton_}) SetEnabled(button, true);
+  if (any(kPropagated | kParting | kOnSurface)) SetEnabled(variableButton_, false);
+  if (any(kPropagated | kParting)) SetEnabled(nValuesButton_, false);
+  if (any(kCircle | kInternalEdges)) {
+    SetEnabled(constantButton_, false);
+    SetEnabled(nValuesButton_, false);
+  }
+  const bool parting = !any(kChordal | kVariableFillet | kCircle | kConic | kInternalEdges);
+  SetEnabled(partingSelector_, parting);
+  SetEnableDisableLabel(partingLabel_, parting ? 1 : 0);
+  const bool blendsShown = !any(kChordal) && propagation < 2;
+  SetShown(blendSelector_, blendsShown);
+  SetShown(setbackControl_, blendsShown && blends > 0);
+  if (any(kCompatibility)) {
+    if (any(kPropagated | kParting)) SetEnabled(variableButton_, false);
+    if (any(kVariableFillet)) SetEnabled(constantButton_, false);
+    if (any(kChordal)) {
+      SetShown(radiusButton_, false);
+      SetShown(radiusVarButton_, false);
+    } else {
+      SetShown(radiusButton_, variation != kVariable);
+      SetShown(radiusVarButton_, variation == kVariable);
+      SetShown(chordalButton_, false);
+      SetShown(chordalVarButton_, false);
+    }
+  }
+  RefreshCurrentConstantRadiuslabel();
+  if (!prt_RelativeSetback) SetShown(relativeSetbackCheck_, false);
+}
+
+void QARPrtEdgeFilletPanelVidWidget::RefreshCurrentConstantRadiuslabel() {
+  const QARIEdgeFillet_var edge(feature_);
+  const QARIPrtEdgeFillet_var prt(feature_);
+  if (!edge || !prt || !radiusLabel_ || !chordalLabel_ || !currentRadiusLabel_ || !currentChordalLabel_) return;
+  const int variation = prt->GetVariationType();
+  QARVidGPLabel* radius = radiusLabel_;
+  QARVidGPLabel* chordal = chordalLabel_;
+  std::vector<QARVidGPLabel*> hidden;
+  if (variation == kVariable) {
+    hidden = {radiusLabel_, chordalLabel_, nValuesRadiusLabel_, nValuesChordalLabel_};
+    radius = currentRadiusLabel_;
+    chordal = currentChordalLabel_;
+  } else if (variation == kNValues) {
+    hidden = {currentRadiusLabel_, currentChordalLabel_, radiusLabel_, chordalLabel_};
+    radius = nValuesRadiusLabel_;
+    chordal = nValuesChordalLabel_;
+  } else if (variation == 0) {
+    hidden = {currentRadiusLabel_, currentChordalLabel_, nValuesRadiusLabel_, nValuesChordalLabel_};
+  } else {
+    return;
+  }
+  for (QARVidGPLabel* label : hidden) SetShown(label, false);
+  const int type = prt->GetChordal();
+  if (type != 0 && type != 1) return;
+  SetShown(radius, type == 0);
+  SetShown(chordal, type == 1);
+}
+
+// ---- Propagation combo -----------------------------------------------------------------------------------
+//
+// Each line remembers the propagation mode it stands for, so that reading a line back and
+// selecting a mode hold for the lines the combo shows, whichever list type built them.
+
+void QARPrtEdgeFilletPanelVidWidget::UpdateVidComboCurrentPropagation(int& listType) {
+  if (!propagationCombo_) return;
+  const bool shapeOrVolume = IsInShapeContext() || IsInVolumeContext();
+  std::vector<Line> lines;
+  if (!PropagationLinesOf(listType, shapeOrVolume, lines)) return;
+  // Types 7 and 8 only show the mode: the combo is disabled for them, and enabled again by the
+  // next type that offers a choice.
+  const bool fixed = listType == 7 || listType == 8;
+  if (fixed || propagationDisabledByType_) SetEnabled(propagationCombo_, !fixed);
+  propagationDisabledByType_ = fixed;
+  std::vector<QARUnicodeString> texts;
+  std::vector<int> modes;
+  for (const Line& line : lines) {
+    texts.push_back(QARMsgCatalog::BuildMessage(kCatalog, line.key, nullptr, 0, ""));
+    modes.push_back(line.mode);
+  }
+  // Lines kept with their selection only when they are the very lines of the new type: two types
+  // with as many lines may name them differently.
+  bool same = propagationCombo_->GetLineCount() == static_cast<int>(texts.size()) && modes == propagationModes_;
+  for (int i = 0; same && i < propagationCombo_->GetLineCount(); ++i)
+    same = propagationCombo_->GetLineText(i) == texts[static_cast<size_t>(i)];
+  if (same) return;
+  if (propagationCombo_->GetLineCount() > 0) propagationCombo_->RemoveAllLines();
+  for (const QARUnicodeString& text : texts) propagationCombo_->SetLine(text, nullptr, -1, 0, "");
+  propagationCombo_->SetMaxVisibleItems(static_cast<int>(texts.size()));
+  propagationModes_ = modes;
+  const QARIEdgeFillet_var edge(feature_);
+  int mode = edge ? edge->GetPropagation() : kTangency;
+  if (listType == 6) mode = kIntersection;
+  if (listType == 7) mode = kTangency;
+  if (listType == 8) mode = kMinimal;
+  SetVidComboCurrentPropagation(mode);
+}
+
+int QARPrtEdgeFilletPanelVidWidget::GetVidComboCurrentPropagation() const {
+  const int index = propagationCombo_ ? propagationCombo_->GetSelectedIndex() : 0;
+  if (index < 0 || index >= static_cast<int>(propagationModes_.size())) return kTangency;
+  return propagationModes_[static_cast<size_t>(index)];
+}
+
+// A mode that none of the lines stands for selects nothing: the combo's selection never points
+// past its lines.
+void QARPrtEdgeFilletPanelVidWidget::SetVidComboCurrentPropagation(int& mode) {
+  if (!propagationCombo_) return;
+  SetShown(selectedFeaturesSelector_, false);
+  const int wanted = mode == 2 || mode == 9 ? kTangency : mode;
+  auto lineOf = [this](int value) {
+    for (size_t i = 0; i < propagationModes_.size(); ++i)
+      if (propagationModes_[i] == value) return static_cast<int>(i);
+    return -1;
+  };
+  int line = lineOf(wanted);
+  // The two intersection modes share the intersection line of the context.
+  if (line < 0 && wanted == kIntersection) line = lineOf(kAgainstCurrent);
+  if (line < 0 && wanted == kAgainstCurrent) line = lineOf(kIntersection);
+  if (line >= 0) propagationCombo_->SetSelectedIndex(line);
+  if (wanted == kAgainstFeatures) SetShown(selectedFeaturesSelector_, true);
+}

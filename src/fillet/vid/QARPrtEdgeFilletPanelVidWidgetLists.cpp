@@ -1,0 +1,401 @@
+// The edge fillet panel's element lists: the objects to fillet, the features to fillet against,
+// the variation points, the blend corners, the parting element and the spine; their menus, their
+// refresh from the fillet, the clicks that reach the command, the focus and the 3D indicators.
+#include <initializer_list>
+
+#include "fillet/menus/FilletElementMenus.h"
+#include "fillet/services/BlendCornerServices.h"
+#include "fillet/vid/QARPrtEdgeFilletPanelVidWidget.h"
+#include "framework/vid/QARPrtVidEventSubscription.h"
+#include "framework/vid/QARPrtVidSelectorMenus.h"
+#include "qar/catalogs.h"
+#include "qar/features/draftfillet.h"
+#include "qar/features/fillet.h"
+#include "qar/guimenus.h"
+#include "qar/settings.h"
+
+namespace {
+
+using Widget = QARPrtEdgeFilletPanelVidWidget;
+const char* const kCatalog = "QARPrtEdgeFilletPanelVidWidget";
+constexpr int kNValues = 2;
+constexpr int kAgainstSelectedFeatures = 7;
+
+QARUnicodeString Message(const char* key) { return QARMsgCatalog::BuildMessage(kCatalog, key, nullptr, 0, ""); }
+QARUnicodeString NoSelectionText() {
+  return QARMsgCatalog::BuildMessage("QARPrtFilletPanelVidWidget", "Key_NoMandatorySelector", nullptr, 0, "");
+}
+
+using fillet_menus::ElementItems;
+using fillet_menus::Item;
+constexpr const char* kW = fillet_menus::kWireframe;
+constexpr const char* kO = fillet_menus::kOperations;
+constexpr Item kPointItems[] = {{kW, "QARZVNEndpointMenu"}, {kO, "QARZVNExtractMenu"},   {kO, "QARZVNTesselateMenu"},
+                                {kW, "QARZVNExtremumMenu"}, {kW, "QARZVNIntersectMenu"}, {kW, "QARZVNMidpointMenu"},
+                                {kW, "QARZVNPointMenu"},    {kW, "QARZVNProjectMenu"},   {kW, "QARZVNSRSPointMenu"},
+                                {kW, "QARZVNPlaneMenu"}};
+constexpr Item kPlaneItems[] = {
+    {kW, "QARZVNPlaneMenu"},           {kW, "QARZVNRefXYPlaneMenu"},      {kW, "QARZVNRefYZPlaneMenu"},
+    {kW, "QARZVNRefZXPlaneMenu"},      {kW, "QARZVNRefLocalXYPlaneMenu"}, {kW, "QARZVNRefLocalYZPlaneMenu"},
+    {kW, "QARZVNRefLocalZXPlaneMenu"}, {kO, "QARZVNAssembleMenu"},        {kO, "QARZVNExtrapolMenu"}};
+constexpr const auto& kLineItems = fillet_menus::kLineItems;
+
+QARGuiContextualMenuData Entry(const char* name) { return QARGuiContextualMenuData("", name); }
+QARGuiContextualMenuData ListItemsMenu() {
+  return QARPrtVidSelectorMenus::SelectedElementMenu() | Entry("QARZVNRemoveMenu");
+}
+QARGuiContextualMenuData VariableValuesEntry() { return Entry("QARPrtEditVariableValuesFilletCtxMenu"); }
+QARGuiContextualMenuData BlendMenu() {
+  return Entry("QARPrtFilletCreateByEdgesCtxMenu") | Entry("QARPrtFilletEditBlendCtxMenu") |
+         Entry("QARPrtFilletClearAllBlendCtxMenu");
+}
+
+void SetShown(QARVidWidget* control, bool shown) {
+  if (control && (control->GetVisibleFlag() != 0) != shown) control->SetVisibleFlag(shown ? 1 : 0);
+}
+
+// A multi-selector of the panel: father, column title, titles shown, flag label.
+void FrameList(QARKstVidMultiSelector* field, QARVidWidget* father, const char* titleKey, const char* flagKey) {
+  field->SetFatherWidget(father);
+  field->SetColumnTitleOfSingleList(Message(titleKey));
+  field->InitializeAllTitlesOfColumnsInMultiTable();
+  if (flagKey) field->SetFlagLabel(Message(flagKey));
+}
+
+void Fill(QARKstVidMultiSelector* field, const QARListValQARISpecObject_var& objects) {
+  field->EmptyListObjectWithoutAutomaticClose();
+  for (int i = 1; i <= objects.Size(); ++i) field->AddObjectToMultiSelector(objects[i].get());
+}
+
+bool BlendSwitchSet() { return prt_blend_corner != 0 || prt_WQB != 0; }
+
+}  // namespace
+
+// ---- Frames ----------------------------------------------------------------------------------------
+
+void QARPrtEdgeFilletPanelVidWidget::InitializeObjectsToFilletFrame() {
+  if (!objectsLabel_ || !objectsSelector_) return;
+  InitializeLabelWithNLS(objectsLabel_, "Key_ObjectToFillet", kCatalog);
+  FrameList(objectsSelector_, this, "Key_ObjectToFillet", "Key_ObjectToFilletFlag");
+  objectsSelector_->SetMultiSelectorIndicatorLocation(1);
+  objectsSelector_->SetTooltipLongHelp(Message("Key_ToolTipSelEdge"));
+}
+
+void QARPrtEdgeFilletPanelVidWidget::InitializeSelectedFeaturesFrame() {
+  if (!selectedFeaturesLabel_ || !selectedFeaturesSelector_) return;
+  InitializeLabelWithNLS(selectedFeaturesLabel_, "Key_SelectedFeature", kCatalog);
+  FrameList(selectedFeaturesSelector_, this, "Key_SelectedFeatureTitle", "Key_SelectedFeatureFlag");
+  const QARIEdgeFillet_var edge(feature_);
+  SetShown(selectedFeaturesSelector_, edge && edge->GetPropagation() == kAgainstSelectedFeatures);
+  selectedFeaturesSelector_->SetTooltipLongHelp(Message("Key_ToolTipSelectedFeature"));
+}
+
+void QARPrtEdgeFilletPanelVidWidget::InitializeVariationPointFrame() {
+  if (!pointsLabel_ || !pointsSelector_) return;
+  InitializeLabelWithNLS(pointsLabel_, "Key_VariablePoint", kCatalog);
+  FrameList(pointsSelector_, this, "Key_VariablePoint", nullptr);
+  pointsSelector_->SetMultiSelectorWithoutIndicator();
+  SetVidPointList();
+  pointsSelector_->SetTooltipLongHelp(Message("Key_ToolTipVarPoint"));
+}
+
+void QARPrtEdgeFilletPanelVidWidget::InitializePartingFrame() {
+  if (!partingLabel_ || !partingSelector_) return;
+  InitializeLabelWithNLS(partingLabel_, "Key_PartingElement", kCatalog);
+  partingSelector_->SetFatherWidget(this);
+  partingSelector_->SetContextualMenu(ElementItems(kPlaneItems));
+  partingSelector_->SetFlagLabel(Message("Key_PartingElement"));
+  partingSelector_->SetIndicatorStyle(1);
+  const QARIPrtEdgeFillet_var prt(feature_);
+  QARISpecObject_var parting = prt ? prt->GetPartingElement() : nullptr;
+  SetVidPartingField(parting);
+  partingSelector_->SetNoSelectionText(NoSelectionText(), 255, 0, 0);
+  partingSelector_->SetTooltipLongHelp(Message("Key_PartingToolTip"));
+}
+
+void QARPrtEdgeFilletPanelVidWidget::InitializeSpineCircleFrame() {
+  if (!spineSelector_ || !spineCircleCheck_) return;
+  InitializeCheckBoxLabelWithNLS(spineCircleCheck_, "Key_SpineCircle", kCatalog);
+  spineSelector_->SetFatherWidget(this);
+  spineSelector_->SetSelectorWithoutIndicator();
+  const QARIEdgeFillet_var edge(feature_);
+  const bool circle = edge && edge->GetCircle() == 1;
+  spineCircleCheck_->SetCheckState(circle ? QARVidChecked : QARVidUnchecked);
+  QARISpecObject_var spine = circle ? edge->GetSpine() : nullptr;
+  spineSelector_->SetNoSelectionText(NoSelectionText(), 255, 0, 0);
+  spineSelector_->SetEnableFlag(circle ? 1 : 0);
+  SetVidSpine(spine);
+}
+
+// ---- Fillings ----------------------------------------------------------------------------------------
+
+QARGuiContextualMenuData QARPrtEdgeFilletPanelVidWidget::ObjectsMenu() const {
+  return VariationType() == kNValues ? VariableValuesEntry() | ListItemsMenu() : ListItemsMenu();
+}
+
+void QARPrtEdgeFilletPanelVidWidget::SetObjectToFilletMultiSelector() {
+  const QARIEdgeFillet_var edge(feature_);
+  if (!objectsSelector_ || !edge) return;
+  int count = 0;
+  if (edge->GetPropagation() < 2) {
+    const QARListValQARISpecObject_var objects = edge->GetEdges();
+    Fill(objectsSelector_, objects);
+    count = objects.Size();
+  }
+  objectsSelector_->SetContextualMenu(count > 0 ? ObjectsMenu() : QARGuiContextualMenuData());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::RefreshObjectToFilletAfterSelFeat(unsigned char& refreshed) {
+  refreshed = 0;
+  const QARIPrtEdgeFillet_var prt(feature_);
+  const QARIEdgeFillet_var edge(feature_);
+  if (!prt || !edge) return;
+  const int propagation = edge->GetPropagation();
+  QARListValQARISpecObject_var objects;
+  if (propagation < 2 || propagation == 8 || propagation == 9) {
+    const QARListValQARISpecObject_var all = edge->GetEdges();
+    for (int i = 1; i <= all.Size(); ++i) {
+      const QARIMfIntersectionEdge_var intersection(all[i]);
+      const int kind = intersection ? intersection->GetIntersectionKind() : 0;
+      bool keep = true;
+      if (propagation < 2)
+        keep = !intersection || (BlendSwitchSet() && kind >= 1 && kind <= 3);
+      else if (intersection)
+        keep = !(BlendSwitchSet() && (kind == 1 || kind == 2));
+      else
+        keep = prt_WQB != 0;
+      if (keep) objects.Append(all[i]);
+    }
+  } else if (const QARIPrtEdgeFilletOptions_var options{feature_}) {
+    const QARListValQARBaseUnknown_var intersections = options->GetIntersectionObjects();
+    for (int i = 1; i <= intersections.Size(); ++i) objects.Append(QARISpecObject_var(intersections[i]));
+  }
+  if (!objectsSelector_ || replacing_) return;
+  objectsSelector_->EmptyListObjectWithoutAutomaticClose();
+  objects.RemoveDuplicates();
+  if (objects.Size() == 0) {
+    objectsSelector_->SetContextualMenu(QARGuiContextualMenuData());
+    return;
+  }
+  Fill(objectsSelector_, objects);
+  objectsSelector_->SetContextualMenu(ObjectsMenu());
+  refreshed = propagation != kAgainstSelectedFeatures || prt->GetSelectedFeatures().Size() > 0 ? 1 : 0;
+}
+
+void QARPrtEdgeFilletPanelVidWidget::UpdateVidPanel(unsigned char& refreshed) {
+  if (!selectedFeaturesSelector_) return;
+  if (const QARIPrtEdgeFillet_var prt{feature_}) {
+    const QARListValQARISpecObject_var features = prt->GetIntersectedFeatures();
+    Fill(selectedFeaturesSelector_, features);
+    selectedFeaturesSelector_->SetContextualMenu(features.Size() > 0 ? ListItemsMenu() : QARGuiContextualMenuData());
+  }
+  RefreshObjectToFilletAfterSelFeat(refreshed);
+}
+
+void QARPrtEdgeFilletPanelVidWidget::SetVidPointList() {
+  if (!pointsSelector_) return;
+  const QARIEdgeFillet_var edge(feature_);
+  const QARListValQARISpecObject_var points = edge ? edge->GetVariationPoints() : QARListValQARISpecObject_var();
+  Fill(pointsSelector_, points);
+  pointsSelector_->SetContextualMenu(points.Size() == 0 ? ElementItems(kPointItems)
+                                                        : VariableValuesEntry() | ElementItems(kPointItems) |
+                                                              Entry("QARPrtFilletClearAllVariationPointCtxMenu"));
+}
+
+void QARPrtEdgeFilletPanelVidWidget::SetVidPartingField(QARISpecObject_var& element) {
+  if (!partingSelector_) return;
+  partingSelector_->SetContextualMenu(element ? Entry("QARZVNRemoveMenu") | ElementItems(kPlaneItems)
+                                              : ElementItems(kPlaneItems));
+  partingSelector_->AddElement(element.get());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::SetVidSpine(QARISpecObject_var& element) {
+  if (!spineSelector_) return;
+  spineSelector_->SetContextualMenu(element ? Entry("QARZVNRemoveMenu") | ElementItems(kLineItems)
+                                            : ElementItems(kLineItems));
+  spineSelector_->AddElement(element.get());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::SetVidBlend(QARISpecObject_var& corner) {
+  if (!blendSelector_) return;
+  blendSelector_->AddObjectToMultiSelector(corner.get());
+  if (blendSelector_->GetObjectList().Size() < 1) return;
+  blendSelector_->SetContextualMenu(BlendMenu());
+  SetShown(setbackControl_, true);
+}
+
+void QARPrtEdgeFilletPanelVidWidget::UnsetVidBlend() {
+  if (!blendSelector_) return;
+  blendSelector_->EmptyListObjectWithoutAutomaticClose();
+  blendSelector_->SetContextualMenu(Entry("QARPrtFilletCreateByEdgesCtxMenu"));
+  SetShown(setbackControl_, false);
+}
+
+void QARPrtEdgeFilletPanelVidWidget::UpdateVidBlendCtxMenuAndCurrentSetBack() {
+  if (!blendSelector_ || !setbackControl_) return;
+  const QARIEdgeFillet_var edge(feature_);
+  const bool blends = edge && edge->GetBlendCount() > 0;
+  blendSelector_->SetContextualMenu(blends ? BlendMenu() : Entry("QARPrtFilletCreateByEdgesCtxMenu"));
+  SetShown(setbackControl_, blends);
+}
+
+QARListValQARISpecObject_var QARPrtEdgeFilletPanelVidWidget::GetVidListOfBlendCorner() const {
+  QARListValQARISpecObject_var corners;
+  if (!blendSelector_) return corners;
+  const QARListValQARBaseUnknown_var shown = blendSelector_->GetObjectList();
+  for (int i = 1; i <= shown.Size(); ++i) corners.Append(QARISpecObject_var(shown[i]));
+  return corners;
+}
+
+QARListValQARISpecObject_var QARPrtEdgeFilletPanelVidWidget::GetVidListOfVariationsPoint() const {
+  QARListValQARISpecObject_var points;
+  if (!pointsSelector_) return points;
+  const QARListValQARBaseUnknown_var shown = pointsSelector_->GetObjectList();
+  for (int i = 1; i <= shown.Size(); ++i) points.Append(QARISpecObject_var(shown[i]));
+  return points;
+}
+
+// ---- Focus and indicators ----------------------------------------------------------------------------
+
+void QARPrtEdgeFilletPanelVidWidget::ManageSelectorFocus(int field, unsigned char focus) {
+  QARKstVidSelectorBase* const fields[] = {
+      objectsSelector_,  selectedFeaturesSelector_, pointsSelector_, keepEdgeSelector_,
+      limitingSelector_, partingSelector_,          spineSelector_,  blendSelector_};
+  if (field < 1 || field > 8) return;
+  QARKstVidSelectorBase* chosen = fields[field - 1];
+  if (chosen) chosen->SetHasFocus(focus ? 1 : 0);
+  if (focus != 1) return;
+  for (QARKstVidSelectorBase* other : fields) {
+    if (!other || other == chosen) continue;
+    other->SetHasFocus(0);
+    auto* list = dynamic_cast<QARKstVidMultiSelector*>(other);
+    if (!list || !list->GetPopUpListVisibility()) continue;
+    if (list == selectedFeaturesSelector_ && field != 1 && field != 3) continue;
+    list->SetPopUpListVisibility(0);
+  }
+}
+
+void QARPrtEdgeFilletPanelVidWidget::SetEdgeFilletIndicatorVisibility(unsigned char visible) {
+  for (QARKstVidSelectorBase* field : std::initializer_list<QARKstVidSelectorBase*>{
+           objectsSelector_, selectedFeaturesSelector_, pointsSelector_, partingSelector_, spineSelector_})
+    if (field) field->SetIndicatorVisibility(visible ? 1 : 0);
+  SetFilletIndicatorVisibility(visible != 0);
+}
+
+void QARPrtEdgeFilletPanelVidWidget::ReframeOnBlendCorner(QARCommand*, QARNotification*, void*) {
+  if (!blendSelector_) return;
+  const auto* item = dynamic_cast<const QARKstVidSelector*>(blendSelector_->GetCurrentItemInMultiTable());
+  QARISpecObject_var corner(item ? item->GetFeatureInSelector() : nullptr);
+  if (!corner) return;
+  QARISpecObject_var fillet(feature_);
+  ReframeViewerOnBlendCorner(fillet, corner);
+}
+
+// ---- Clicks ------------------------------------------------------------------------------------------
+
+void QARPrtEdgeFilletPanelVidWidget::AddEventHandlers() {
+  using Multi = QARKstVidMultiSelector;
+  using Single = QARKstVidSelector;
+  auto bind = [this](QARVidWidget* field, QARSYPEvent* event, QARPrtVidEventSubscription::Method<Widget> method) {
+    if (field) QARPrtVidEventSubscription::Subscribe(field, event, this, method);
+  };
+  auto bindList = [&](QARKstVidMultiSelector* field, QARPrtVidEventSubscription::Method<Widget> editor,
+                      QARPrtVidEventSubscription::Method<Widget> remove,
+                      QARPrtVidEventSubscription::Method<Widget> replace) {
+    bind(field, Multi::QARVidClickOnMultiSelectorEditor(), editor);
+    bind(field, Multi::QARKstVidMultiSelectorOpenList(), editor);
+    bind(field, Multi::QARKstClickOnMultiSelectorRemoveButton(), remove);
+    if (replace) bind(field, Multi::QARKstClickOnMultiSelectorReplaceButton(), replace);
+  };
+  bind(supportSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnSupportEditorClick);
+  bindList(objectsSelector_, &Widget::OnEdgeToFilletEditor, &Widget::OnEdgeToFilletRemove,
+           &Widget::OnEdgeToFilletReplace);
+  bindList(selectedFeaturesSelector_, &Widget::OnSelectedFeatureEditor, &Widget::OnSelectedFeatureRemove,
+           &Widget::OnSelectedFeatureReplace);
+  bindList(pointsSelector_, &Widget::OnVariablePointEditor, &Widget::OnVariablePointRemove,
+           &Widget::OnVariablePointReplace);
+  bindList(keepEdgeSelector_, &Widget::OnKeepEdgeEditorClick, &Widget::OnKeepEdgeRemoveClick,
+           &Widget::OnKeepEdgeReplaceClick);
+  AddLimitingEventHandlers();
+  bind(partingSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnPartingEditor);
+  bind(partingSelector_, Single::QARKstClickOnSelectorIndicator(), &Widget::OnPartingEditor);
+  bind(partingSelector_, Single::QARKstClickOnSelectorIndicatorRemoveButton(), &Widget::OnPartingIndicatorRemove);
+  bind(spineSelector_, Single::QARKstClickOnSelectorEditor(), &Widget::OnSpineEditor);
+  bindList(blendSelector_, &Widget::OnBlendEditor, &Widget::OnBlendRemove, nullptr);
+}
+
+bool QARPrtEdgeFilletPanelVidWidget::TakeDeleted(const QARKstVidMultiSelector* field,
+                                                 QARListValQARISpecObject_var& toRemove) {
+  toRemove = QARListValQARISpecObject_var();
+  if (!field) return false;
+  QARListValQARBaseUnknown_var deleted;
+  QARListValQARUnicodeString names;
+  field->GetListOfDeletedObjectInMultiTable(deleted, names);
+  for (int i = 1; i <= deleted.Size(); ++i) toRemove.Append(QARISpecObject_var(deleted[i]));
+  return toRemove.Size() > 0;
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARPrtVidEdgeFilletEdgeEditorClick());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (TakeDeleted(objectsSelector_, objectsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveObjectToFillet());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnEdgeToFilletReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!objectsSelector_) return;
+  replacing_ = 1;
+  objectToReplace_ = QARISpecObject_var(objectsSelector_->GetFeatureToReplace());
+  if (objectToReplace_) DispatchNew(QARPrtVidEdgeFilletReplaceObjectToFillet());
+  replacing_ = 0;
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnSelectedFeatureEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARPrtVidEdgeFilletSelectedFeatureEditorClick());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnSelectedFeatureRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (TakeDeleted(selectedFeaturesSelector_, featuresToRemove_))
+    DispatchNew(QARPrtVidEdgeFilletRemoveSelectedFeature());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnSelectedFeatureReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!selectedFeaturesSelector_) return;
+  featureToReplace_ = QARISpecObject_var(selectedFeaturesSelector_->GetFeatureToReplace());
+  if (featureToReplace_) DispatchNew(QARPrtVidEdgeFilletReplaceSelectedFeature());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnVariablePointEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARPrtVidEdgeFilletVariationPointEditorClick());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnVariablePointRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (TakeDeleted(pointsSelector_, pointsToRemove_)) DispatchNew(QARPrtVidEdgeFilletRemoveVariationPoint());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnVariablePointReplace(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (!pointsSelector_) return;
+  pointToReplace_ = QARISpecObject_var(pointsSelector_->GetFeatureToReplace());
+  if (pointToReplace_) DispatchNew(QARPrtVidEdgeFilletReplaceVariationPoint());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnPartingEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARPrtVidEdgeFilletPartingElementEditorClick());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnPartingIndicatorRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARPrtVidEdgeFilletRemovePartingElementIndicatorClick());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnSpineEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARPrtVidEdgeFilletSpineEditorClick());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnBlendEditor(QARBaseUnknown*, QARSYPEventArgs*) {
+  DispatchNew(QARPrtVidEdgeFilletBlendEditorClick());
+}
+
+void QARPrtEdgeFilletPanelVidWidget::OnBlendRemove(QARBaseUnknown*, QARSYPEventArgs*) {
+  if (TakeDeleted(blendSelector_, deletedCorners_)) DispatchNew(QARPrtVidEdgeFilletRemoveCorner());
+}

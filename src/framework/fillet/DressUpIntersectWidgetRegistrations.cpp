@@ -1,5 +1,0 @@
-// The intersected-features widget's builder, which its style's class factory asks for.
-#include "framework/fillet/QARPrtDressUpIntersectPanelVidWidget.h"
-#include "framework/vid/QARPrtVidRegistrations.h"
-
-QAR_PRT_WIDGET_BUILDER(QARPrtDressUpIntersectPanelVidWidget);

@@ -1,5 +1,0 @@
-// The tritangent fillet widget's builder, which its style's class factory asks for.
-#include "framework/fillet/QARPrtTritangentFilletPanelVidWidget.h"
-#include "framework/vid/QARPrtVidRegistrations.h"
-
-QAR_PRT_WIDGET_BUILDER(QARPrtTritangentFilletPanelVidWidget);
