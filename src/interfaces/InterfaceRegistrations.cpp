@@ -10,6 +10,8 @@
 #include "interfaces/QARIPrtRemoveFaceAuto.h"
 #include "interfaces/QARIPrtSolidCombineAuto.h"
 #include "interfaces/QARIPrtThreadAuto.h"
+#include "interfaces/QARITerBody.h"
+#include "interfaces/QARITerTechResOutput.h"
 
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoDraftAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIAutoFilletAuto);
@@ -19,3 +21,8 @@ QAR_PRT_CLASS_IDENTIFIER(QARIPrtPatternAnalysisPanel);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtRemoveFaceAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtSolidCombineAuto);
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtThreadAuto);
+
+// The technological-result framework's interfaces, which its commands and the boolean commands ask
+// objects for.
+QAR_PRT_CLASS_IDENTIFIER(QARITerBody);
+QAR_PRT_CLASS_IDENTIFIER(QARITerTechResOutput);

@@ -1,37 +1,77 @@
 #!/usr/bin/env bash
-# Checks who includes whom in the library and the platform layer (docs/layout.md): the platform includes
-# only itself, the shared layer never includes a feature area, and no feature area includes another.
+# Checks who includes whom (docs/layout.md): an area of the library includes only itself and the
+# areas it builds on in the graph of areas, directly or through others; the graph names every folder
+# of src/, and only those, and has no cycle; the platform includes only itself; neither the library
+# nor the platform includes the test kit.
+# Usage: tests/layout/check_includes.sh [ROOT]   (a tree with docs/layout.md, src/ and host/; the
+# repository by default)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
-cd "$root"
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/area_table.sh"
+cd "${1:-$here/../..}"
 
-shared='library|notifications|interfaces|framework|uifactory'
 status=0
 complain() { echo "$1"; status=1; }
 
 # Each line: file:included path.
 includes() { grep -rHoE '#include "[^"]+"' "$@" --include='*.h' --include='*.cpp' | sed -E 's/:#include "/:/; s/"$//'; }
 
-while IFS=: read -r file path; do
-  # A private header beside its sources has no folder in its path.
-  case "$path" in qar/* | */*) ;; *) continue ;; esac
-  [[ "$path" == qar/* ]] || complain "$file includes $path: the platform includes only itself"
-done < <(includes host)
+declare -A bases=()
+while read -r area built_on; do
+  [[ -v bases[$area] ]] && complain "docs/layout.md: the area $area has two lines in the graph"
+  bases[$area]="$built_on"
+done < <(area_table docs/layout.md)
+[[ ${#bases[@]} -gt 0 ]] || complain "docs/layout.md: no graph of areas"
+
+for folder in src/*/; do
+  folder="${folder#src/}"; folder="${folder%/}"
+  [[ -v bases[$folder] ]] || complain "src/$folder is no area of the graph in docs/layout.md"
+done
+for area in "${!bases[@]}"; do
+  [[ -d "src/$area" ]] || complain "the graph in docs/layout.md names $area, which is no folder of src/"
+  for base in ${bases[$area]}; do
+    [[ -v bases[$base] ]] || complain "the graph in docs/layout.md has $area build on $base, which is no area"
+  done
+done
+
+# What an area may include: itself and every area it reaches in the graph. A walk that comes back
+# to an area it is still walking from is a cycle.
+declare -A state=() reach=()
+walk() {
+  local area=$1 path=$2 base
+  case "${state[$area]:-}" in
+    done) return ;;
+    walking) complain "the graph in docs/layout.md has a cycle: $path"; return ;;
+  esac
+  state[$area]=walking
+  local reached=" $area "
+  for base in ${bases[$area]:-}; do
+    [[ -v bases[$base] ]] || continue
+    walk "$base" "$path -> $base"
+    reached+="${reach[$base]:-} "
+  done
+  reach[$area]="$reached"
+  state[$area]=done
+}
+for area in "${!bases[@]}"; do walk "$area" "$area"; done
+
+if [[ -d host ]]; then
+  while IFS=: read -r file path; do
+    # A private header beside its sources has no folder in its path.
+    case "$path" in qar/* | */*) ;; *) continue ;; esac
+    [[ "$path" == qar/* ]] || complain "$file includes $path: the platform includes only itself"
+  done < <(includes host)
+fi
 
 while IFS=: read -r file path; do
-  [[ "$path" == qar/* ]] && continue
+  case "$path" in qar/* | testkit/*) continue ;; */*) ;; *) continue ;; esac
   from="${file#src/}"; from="${from%%/*}"; to="${path%%/*}"
-  case "$from" in
-    library) [[ "$to" == library ]] || complain "$file includes $path: the library's name includes nothing of the library" ;;
-    notifications) [[ "$to" =~ ^(library|notifications)$ ]] || complain "$file includes $path" ;;
-    interfaces|framework) [[ "$to" =~ ^(library|notifications|interfaces|framework)$ ]] || complain "$file includes $path: the shared layer never includes an area" ;;
-    chamfer|draft|autofillet) [[ "$to" == "$from" || "$to" =~ ^($shared|fillet)$ ]] || complain "$file includes $path: an area never includes another area" ;;
-    draftbothsides|autodraft) [[ "$to" == "$from" || "$to" =~ ^($shared|fillet|draft)$ ]] || complain "$file includes $path: an area never includes another area" ;;
-    *) [[ "$to" == "$from" || "$to" =~ ^($shared)$ ]] || complain "$file includes $path: an area never includes another area" ;;
-  esac
+  [[ -v reach[$from] ]] || continue
+  [[ "${reach[$from]}" == *" $to "* ]] ||
+    complain "$file includes $path: $from does not build on $to (the graph of areas in docs/layout.md)"
 done < <(includes src)
 
-if grep -rlE '#include "testkit/' src host >/dev/null; then
+if grep -rlE '#include "testkit/' src $([[ -d host ]] && echo host) >/dev/null; then
   complain "the library or the platform includes the test kit"
 fi
 exit $status

@@ -4,8 +4,6 @@
 #include "framework/agents/QARPrtObjectExtAgent.h"
 #include "framework/dressup/QARIPrtFunctionalUIServices.h"
 #include "framework/registration/QARPrtRegistrations.h"
-#include "interfaces/QARITerBody.h"
-#include "interfaces/QARITerTechResOutput.h"
 
 // Preview wrappers.
 QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARE3DGeoVisuPrtVisuWrapper);
@@ -16,5 +14,3 @@ QAR_PRT_TIE_EXTENSION(QARI3DGeoVisu, QARPrtObjectExtAgent);
 
 // Class identifiers.
 QAR_PRT_CLASS_IDENTIFIER(QARIPrtFunctionalUIServices);
-QAR_PRT_CLASS_IDENTIFIER(QARITerBody);
-QAR_PRT_CLASS_IDENTIFIER(QARITerTechResOutput);
