@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks who includes whom (docs/layout.md): an area of the library includes only itself and the
 # areas it builds on in the graph of areas, directly or through others; the graph names every folder
-# of src/, and only those, and has no cycle; the platform includes only itself; neither the library
-# nor the platform includes the test kit.
+# of src/, and only those, and has no cycle; a room of an area holds at most 40 files; the shared
+# layer enters no command in the class dictionary; the platform includes only itself; neither the
+# library nor the platform includes the test kit.
 # Usage: tests/layout/check_includes.sh [ROOT]   (a tree with docs/layout.md, src/ and host/; the
 # repository by default)
 set -euo pipefail
@@ -54,6 +55,20 @@ walk() {
   state[$area]=done
 }
 for area in "${!bases[@]}"; do walk "$area" "$area"; done
+
+shopt -s nullglob
+for room in src/*/*/; do
+  files=$(find "$room" -maxdepth 1 -type f | wc -l)
+  [[ $files -le 40 ]] || complain "${room%/} holds $files files: a room holds at most 40, split it by role"
+done
+
+# A command the dictionary makes for a user lives in its area, not in the shared layer.
+if [[ -d src/framework ]]; then
+  while IFS= read -r entry; do
+    complain "$entry: the shared layer makes no command for the dictionary"
+  done < <(grep -rnE '^\s*QAR_PRT_(NAMED_CREATION|NAMED_CREATION_FROM_ARGUMENT|CREATION_BY_NAME)\(' src/framework \
+    --include='*.cpp' --include='*.h' | cut -d: -f1,2)
+fi
 
 if [[ -d host ]]; then
   while IFS=: read -r file path; do

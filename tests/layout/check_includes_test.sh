@@ -5,6 +5,8 @@
 #   forbidden   an area includes an area it does not build on: the check fails, naming the include
 #   cycle       the table has two areas build on each other: the check fails, naming the cycle
 #   unlisted    a folder of src/ has no line in the table: the check fails, naming the folder
+#   crowded     a room of an area holds 41 files: the check fails, naming the room
+#   command     the shared layer enters a command in the dictionary: the check fails, naming the line
 set -euo pipefail
 checker="$(cd "$(dirname "$0")" && pwd)/check_includes.sh"
 tree=$(mktemp -d)
@@ -59,6 +61,17 @@ case "${1:?a case}" in
   unlisted)
     mkdir -p "$tree/src/stray"
     expect fails "src/stray is no area of the graph"
+    ;;
+  crowded)
+    mkdir -p "$tree/src/family/commands"
+    for n in $(seq 41); do echo "// $n" >"$tree/src/family/commands/Command$n.h"; done
+    expect fails "src/family/commands holds 41 files"
+    ;;
+  command)
+    table "library" "base library" "framework base" "member framework"
+    includes framework/registration/FrameworkRegistrations.cpp "base/base.h"
+    echo "QAR_PRT_NAMED_CREATION(QARPrtCreateMemberCom);" >>"$tree/src/framework/registration/FrameworkRegistrations.cpp"
+    expect fails "FrameworkRegistrations.cpp:2: the shared layer makes no command for the dictionary"
     ;;
   *) echo "no case $1"; exit 2 ;;
 esac
