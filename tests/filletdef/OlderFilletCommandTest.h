@@ -4,7 +4,7 @@
 #pragma once
 
 #include "EdgeFilletCommandTest.h"
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "qar/settings.h"
 
 class OlderFilletCommandTest : public EdgeFilletCommandTest<QARPrtModifyFilletCommand> {

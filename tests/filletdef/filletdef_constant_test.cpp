@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "OlderFilletCommandTest.h"
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/brep.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "OlderFilletCommandTest.h"
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/handles/QARPrtFilletMultiAxis.h"
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "notifications/QARPrtNotifications.h"

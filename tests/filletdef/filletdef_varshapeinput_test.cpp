@@ -10,7 +10,7 @@
 #include "EdgeFilletCommandTest.h"
 #include "FilletReplay.h"
 #include "FunctionalSupportServices.h"
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/variable/QARPrtModifyVarFilletCommand.h"
 #include "qar/features/shape.h"
 #include "qar/settings.h"

@@ -1,6 +1,6 @@
 // The constant-radius edge fillet definition command: its agents and classic panels, the fillet it
 // defines, its cancel and the radius it writes at OK.
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 
 #include <utility>
 

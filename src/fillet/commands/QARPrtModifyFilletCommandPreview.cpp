@@ -1,7 +1,7 @@
 // The constant-radius edge fillet definition command's view of the fillet while it is defined:
 // the edges it goes along and the edges it keeps, drawn apart, its limiting elements and setback
 // dimensions highlighted, and the labels of its blends.
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
 #include "qar/dialog.h"

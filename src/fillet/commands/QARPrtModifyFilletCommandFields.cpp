@@ -1,7 +1,7 @@
 // The constant-radius edge fillet definition command's field states: the edges to keep, toggled
 // and journaled; the spine and the parting element, journaled; the limiting elements and points;
 // the blend field; the small options every state answers; the fields of the intersection modes.
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/handles/QARPrtLimitingPointManipulator.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"

@@ -1,8 +1,8 @@
 // The constant-radius edge fillet definition command's features of an intersection-edge fillet:
 // the features clicked in the intersect panel, the intersected features cleared, and the fields
 // that show them.
-#include "fillet/base/QARPrtModifyFilletCommand.h"
 #include "fillet/base/QARSpecialFeatureAgent.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "fillet/panels/QARPrtIntersectPanel.h"
 #include "qar/agents.h"

@@ -1,7 +1,7 @@
 // The constant-radius edge fillet definition command's blends: the blend field, the setback value
 // entered, a vertex picked for a blend, and the journal lines that let a replay make the same
 // blends.
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "qar/agents.h"
 #include "qar/errors.h"

@@ -1,7 +1,7 @@
 // The constant-radius edge fillet definition command's propagation: the choice of the panel
 // written and journaled, the objects that the intersection mode takes or leaves, and the
 // toolbar's intersect-edge mode that the propagation follows.
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "notifications/QARPrtFilterToolbarNotification.h"
 #include "notifications/QARPrtUserFilterToolbarListener.h"

@@ -1,7 +1,7 @@
 // The constant-radius edge fillet definition command's withdrawal of objects to fillet: their
 // blends go first, the withdrawal is journaled, the panel's options are written back and the
 // radius dimensions and the propagation are shown again.
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "qar/features/draftfillet.h"
 

@@ -2,7 +2,7 @@
 // at start, the edges and faces picked in the view, each toggled in the fillet, the refusals, the
 // journal of what joined and left the fillet, the clear-all of the objects field, and OK's clean-up
 // of the objects the propagation does not fillet.
-#include "fillet/base/QARPrtModifyFilletCommand.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateFilletPanel.h"
 #include "qar/agents.h"
 #include "qar/automation.h"

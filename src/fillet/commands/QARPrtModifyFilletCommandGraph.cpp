@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "fillet/base/QARPrtModifyFilletCommand.h"
 #include "fillet/base/QARSpecialFeatureAgent.h"
+#include "fillet/commands/QARPrtModifyFilletCommand.h"
 #include "fillet/panels/QARPrtCreateVarFilletPanel.h"
 #include "framework/panels/QARPrtMessagePanels.h"
 #include "qar/agents.h"
