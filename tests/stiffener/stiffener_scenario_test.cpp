@@ -11,6 +11,7 @@
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/featbuild.h"
+#include "qar/features/outputplane.h"
 #include "qar/mmui.h"
 #include "qar/zvnruncommand.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
@@ -110,6 +111,50 @@ TEST_F(StiffenerTest, AFromSideStiffenerRefusesAProfileWithARemarkAndShowsItsMes
     user.Cancel();
     EXPECT_FALSE(Stiffener());
   }
+}
+
+// A preselected profile that its check refuses is shown by its message; the stiffener is then made
+// without profile and the definition command asks for one.
+TEST_F(StiffenerTest, APreselectedSketchThatItsCheckRefusesShowsItsMessageAndTheStiffenerIsMadeWithoutProfile) {
+  struct Case {
+    int remark;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{0x20003, "PrtSketchInp3"}, Case{0x20006, "PrtSketchInp6"}, Case{0x20009, "PrtSketchInp1"}}) {
+    SCOPED_TRACE(c.key);
+    open->SetAttribute("StiffenerRemark", c.remark);
+    const size_t shown = QARShownMessages().size();
+    const size_t mark = Journal().size();
+    QARPreselect(open);
+    QARScriptedUser::Answer(false);
+    user.Start("QARPrtStiffenerCmd");
+    const Strings messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_TRUE(messages.back().starts_with(QARErrorText(c.key))) << messages.back();
+    ASSERT_TRUE(Stiffener());
+    EXPECT_FALSE(QARIStiffener_var(Stiffener())->GetSketch());
+    const Strings lines = Journal();
+    ASSERT_GT(lines.size(), mark);
+    EXPECT_TRUE(lines[mark].ends_with("AddNewStiffenerFromRef(Nothing)")) << lines[mark];
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+    user.Cancel();
+    EXPECT_FALSE(Stiffener());
+  }
+}
+
+// A sketched element whose feature outputs a plane is no profile: preselected, it is passed over
+// and the stiffener is made without profile.
+TEST_F(StiffenerTest, APreselectedElementThatOutputsAPlaneIsNoProfile) {
+  QARMarkFeatureAsOutputPlane(open);
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  ASSERT_TRUE(Stiffener());
+  EXPECT_FALSE(QARIStiffener_var(Stiffener())->GetSketch());
+  EXPECT_EQ(Journal(),
+            (Strings{"stiffener1 = part1.AddNewStiffenerFromRef(Nothing)", "stiffener1.put_IsFromTop False"}));
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+  user.Cancel();
 }
 
 TEST_F(StiffenerTest, TheClassicOptionsAreWrittenAndJournaledInTheOrderTheUserActed) {
