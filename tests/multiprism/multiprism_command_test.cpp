@@ -12,11 +12,13 @@
 #include "multiprism/QARPrtCreateMultiPocketCom.h"
 #include "multiprism/QARPrtCreatePrtMultiPocketCom.h"
 #include "multiprism/QARPrtEditMultiPadCom.h"
+#include "multiprism/QARPrtEditMultiPocketCom.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
+#include "qar/editextensions.h"
 #include "qar/engine.h"
 #include "qar/features/multiprism.h"
 #include "qar/features/part.h"
@@ -101,6 +103,41 @@ TEST_F(MultiPrismCommandTest, ASketchOfThreeDomainsGivesAJournaledFeatureThatOKK
     const Strings lines = Journal();
     ASSERT_GT(lines.size(), mark);
     EXPECT_EQ(lines.back(), c.journal);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
+// A domain is edited through the feature it belongs to: the multi-pad's edition for a domain of a
+// multi-pad, the multi-pocket's for any other.
+TEST_F(MultiPrismCommandTest, EditingADomainOpensTheEditionOfTheFeatureItBelongsTo) {
+  struct Case {
+    const char* command;
+    const char* type;
+    bool pocket;
+  };
+  for (const Case& c :
+       {Case{"QARPrtCreateMultiPadCom", "MultiPad", false}, Case{"QARPrtCreateMultiPocketCom", "MultiPocket", true}}) {
+    SCOPED_TRACE(c.type);
+    QARPreselect(domains);
+    Start(c.command);
+    user.OK();
+    QARSpecObject* feature = Made(c.type);
+    ASSERT_TRUE(feature);
+    QARISpecObject_var domain(QARIMultiPrism_var(QARISpecObject_var(feature))->GetDomain(2));
+    ASSERT_TRUE(domain);
+    const std::string before = QARModelFingerprint(box.part);
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(QARSpecObject::From(domain.get())));
+    QARCommand* edition = QARIEdit_var(domain)->Activate(path.get());
+    ASSERT_TRUE(edition);
+    EXPECT_EQ(dynamic_cast<QARPrtEditMultiPocketCom*>(edition) != nullptr, c.pocket);
+    EXPECT_EQ(dynamic_cast<QARPrtEditMultiPadCom*>(edition) != nullptr, !c.pocket);
+    QARCommandSelector::Get().StartCommand(edition);
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(QARISpecObject_var(Definition()->GiveMyFeature()).get(), QARISpecObject_var(feature).get());
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), c.pocket ? "MultiPocketNulState" : "MultiPadNulState");
+    user.Cancel();
+    EXPECT_FALSE(Definition());
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
     QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
   }
 }
