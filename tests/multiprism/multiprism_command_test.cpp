@@ -17,10 +17,13 @@
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
 #include "qar/editextensions.h"
+#include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/multiprism.h"
+#include "qar/features/outputplane.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/update.h"
@@ -170,6 +173,38 @@ TEST_F(MultiPrismCommandTest, ASketchTheMultiPrismRefusesShowsItsRemarkAndTheCom
   EXPECT_TRUE(Made("MultiPad"));
   user.Cancel();
   EXPECT_FALSE(Made("MultiPad"));
+}
+
+// A sketch whose feature outputs a plane is no profile: preselected, it is passed over and the
+// command waits for a sketch.
+TEST_F(MultiPrismCommandTest, APreselectedElementThatOutputsAPlaneIsNoProfile) {
+  QARMarkFeatureAsOutputPlane(domains);
+  QARPreselect(domains);
+  Start("QARPrtCreateMultiPadCom");
+  EXPECT_FALSE(Made("MultiPad"));
+  EXPECT_FALSE(Definition());
+  EXPECT_EQ(Journal(), Strings{});
+  // The command still waits for a profile: the user's Escape ends it.
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_FALSE(Made("MultiPad"));
+}
+
+// In the part context a multi-pocket cannot be the first feature of the main body: it says so
+// and ends before any selection, leaving the part and the journal as they were.
+TEST_F(MultiPrismCommandTest, APartContextMultiPocketAsFirstFeatureShowsPrtInp9AndMakesNothing) {
+  QARSpecObject* empty = QARCreatePart("Empty");
+  QARFrmEditor::OpenEditor(empty);
+  const std::string before = QARModelFingerprint(empty);
+  const size_t modals = QARDlgModalRecords().size();
+
+  // The command ends while it starts: the pointer is only compared.
+  const QARCommand* creation = QARCommandSelector::Get().StartCommand("QARPrtCreatePrtMultiPocketCom");
+
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(creation));
+  ASSERT_EQ(QARDlgModalRecords().size(), modals + 1);
+  EXPECT_EQ(QARDlgModalRecords().back().message, QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtInp9"));
+  EXPECT_EQ(QARModelFingerprint(empty), before);
+  EXPECT_EQ(Journal(), Strings{});
 }
 
 TEST_F(MultiPrismCommandTest, AnEditsCancelGivesThePartBack) {
