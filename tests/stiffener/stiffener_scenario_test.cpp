@@ -157,6 +157,48 @@ TEST_F(StiffenerTest, APreselectedElementThatOutputsAPlaneIsNoProfile) {
   user.Cancel();
 }
 
+// Every element taken out of the profile in the stacked profile edition: OK, Apply and Preview go
+// off; a sketch taken in again turns them on and, when the stiffener's changes are not aggregated,
+// is journaled from the feature.
+TEST_F(StiffenerTest, EmptyingTheProfileTurnsOKApplyAndPreviewOffAndRefillingItTurnsThemOnAgain) {
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  QARIStiffener_var stiffener(Stiffener());
+  ASSERT_TRUE(stiffener);
+  QARPrtStiffenerPanel* panel = Definition()->GetPanel();
+  ASSERT_TRUE(panel);
+  auto buttons = [panel] {
+    return std::vector<int>{panel->GetButtonSensitivity(QARDlgWndBtnOK), panel->GetButtonSensitivity(QARDlgWndBtnApply),
+                            panel->GetButtonSensitivity(QARDlgWndBtnPreview)};
+  };
+  const std::vector<int> on{QARDlgEnable, QARDlgEnable, QARDlgEnable};
+  const std::vector<int> off{QARDlgDisable, QARDlgDisable, QARDlgDisable};
+  EXPECT_EQ(buttons(), on);
+
+  QARSpecObject* profile = QARSpecObject::From(stiffener->GetProfile().get());
+  ASSERT_NE(profile, nullptr);
+  QARBaseUnknown_var edited(profile);
+  QARCommand* edition = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+  ASSERT_NE(edition, nullptr);
+  QARCommandSelector::Get().StartCommand(edition);
+  user.Select("CtrList", "0");
+  user.Click("PshRem");
+  ASSERT_EQ(QARIPrtProfile_var(stiffener->GetProfile())->GetElementCount(), 0);
+  EXPECT_EQ(buttons(), off);
+
+  Stiffener()->SetAttribute("_AggregationRefused", 1);
+  const size_t mark = Journal().size();
+  user.Pick("Sketch.3");
+  ASSERT_EQ(QARIPrtProfile_var(stiffener->GetProfile())->GetElementCount(), 1);
+  EXPECT_EQ(buttons(), on);
+  const Strings lines = Journal();
+  EXPECT_EQ(Strings(lines.begin() + static_cast<long>(mark), lines.end()),
+            Strings{"stiffener1.SetProfileElement ref(sketch1)"});
+  user.OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(edition));
+  user.OK();
+}
+
 TEST_F(StiffenerTest, TheClassicOptionsAreWrittenAndJournaledInTheOrderTheUserActed) {
   QARPreselect(open);
   user.Start("QARPrtStiffenerCmd");
