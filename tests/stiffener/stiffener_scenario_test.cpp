@@ -199,6 +199,47 @@ TEST_F(StiffenerTest, EmptyingTheProfileTurnsOKApplyAndPreviewOffAndRefillingItT
   user.OK();
 }
 
+// The sketch check of the definition command runs from the side only: a from-top stiffener takes
+// a sketch its check would refuse.
+TEST_F(StiffenerTest, AFromTopStiffenerTakesASketchItsCheckWouldRefuseFromTheSide) {
+  user.Start("QARPrtStiffenerCmd");
+  ASSERT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+  user.Check("ComboTop", true);
+  ASSERT_EQ(QARIStiffener_var(Stiffener())->IsFromTop(), 1);
+  open->SetAttribute("StiffenerRemark", 0x20004);
+  const size_t shown = QARShownMessages().size();
+  user.Pick("Sketch.3");
+  EXPECT_EQ(QARShownMessages().size(), shown);
+  EXPECT_EQ(QARIStiffener_var(Stiffener())->GetSketch().get(), QARISpecObject_var(open).get());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "IdleState");
+  user.Cancel();
+  EXPECT_FALSE(Stiffener());
+}
+
+// A planar profile is checked whatever the mode: the code that makes a new stiffener from the top
+// at its creation is a refusal in the definition command.
+TEST_F(StiffenerTest, APlanarProfilePickedInTheCommandIsRefusedWithItsRemarkInEitherMode) {
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  QARSpecObject* planar = QARSpecObject::From(face.get());
+  ASSERT_TRUE(planar && QARIPrtMonoDimPlanarResult_var(face));
+  planar->SetAttribute("StiffenerRemark", 0x20004);
+  for (const bool fromTop : {false, true}) {
+    SCOPED_TRACE(fromTop ? "from the top" : "from the side");
+    user.Start("QARPrtStiffenerCmd");
+    ASSERT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+    if (fromTop) user.Check("ComboTop", true);
+    const size_t shown = QARShownMessages().size();
+    QARPickInTree(planar);
+    const Strings messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_TRUE(messages.back().starts_with(QARErrorText("PrtSketchInp4"))) << messages.back();
+    EXPECT_EQ(QARIPrtProfile_var(QARIStiffener_var(Stiffener())->GetProfile())->GetElementCount(), 0);
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+    user.Cancel();
+    EXPECT_FALSE(Stiffener());
+  }
+}
+
 TEST_F(StiffenerTest, TheClassicOptionsAreWrittenAndJournaledInTheOrderTheUserActed) {
   QARPreselect(open);
   user.Start("QARPrtStiffenerCmd");
