@@ -12,6 +12,7 @@
 #include "qar/catalogs.h"
 #include "qar/features/featbuild.h"
 #include "qar/features/outputplane.h"
+#include "qar/graphicproperties.h"
 #include "qar/mmui.h"
 #include "qar/zvnruncommand.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
@@ -238,6 +239,34 @@ TEST_F(StiffenerTest, APlanarProfilePickedInTheCommandIsRefusedWithItsRemarkInEi
     user.Cancel();
     EXPECT_FALSE(Stiffener());
   }
+}
+
+// A planar profile is hidden while its stiffener is edited; OK and Cancel give it back the show
+// state it had.
+TEST_F(StiffenerTest, APlanarProfileIsHiddenDuringTheEditionAndGetsItsShowStateBackAtTheEnd) {
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  QARSpecObject* planar = QARSpecObject::From(face.get());
+  ASSERT_TRUE(planar && QARIPrtMonoDimPlanarResult_var(face));
+  QARPreselect(planar);
+  user.Start("QARPrtStiffenerCmd");
+  user.OK();
+  QARSpecObject* made = Stiffener();
+  ASSERT_TRUE(made);
+  QARIGraphicProperties_var properties(face);
+  auto show = [&properties] {
+    QARShowAttr value = QARShow;
+    properties->GetShowAttr(value);
+    return value;
+  };
+  for (const QARShowAttr before : {QARShow, QARNoShow})
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(before == QARShow ? "shown" : "hidden") + (ok ? ", OK" : ", Cancel"));
+      properties->SetShowAttr(before);
+      user.Edit(made->GetName().str());
+      EXPECT_EQ(show(), QARNoShow) << "hidden while edited";
+      ok ? user.OK() : user.Cancel();
+      EXPECT_EQ(show(), before);
+    }
 }
 
 TEST_F(StiffenerTest, TheClassicOptionsAreWrittenAndJournaledInTheOrderTheUserActed) {
