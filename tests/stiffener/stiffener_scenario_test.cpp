@@ -14,6 +14,7 @@
 #include "qar/features/outputplane.h"
 #include "qar/graphicproperties.h"
 #include "qar/mmui.h"
+#include "qar/settings.h"
 #include "qar/zvnruncommand.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
@@ -267,6 +268,31 @@ TEST_F(StiffenerTest, APlanarProfileIsHiddenDuringTheEditionAndGetsItsShowStateB
       ok ? user.OK() : user.Cancel();
       EXPECT_EQ(show(), before);
     }
+}
+
+// Under the switch prt_ui_modification the edition takes the stiffener's profile object under its
+// own display (hidden) and Cancel gives it back.
+TEST_F(StiffenerTest, UnderTheModificationSwitchTheEditionHidesTheProfileObjectAndCancelShowsIt) {
+  const int saved = prt_ui_modification;
+  prt_ui_modification = 1;
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  user.OK();
+  QARSpecObject* made = Stiffener();
+  ASSERT_TRUE(made);
+  QARIGraphicProperties_var profile(QARIStiffener_var(made)->GetProfile());
+  ASSERT_TRUE(profile);
+  auto show = [&profile] {
+    QARShowAttr value = QARShow;
+    profile->GetShowAttr(value);
+    return value;
+  };
+  profile->SetShowAttr(QARShow);
+  user.Edit(made->GetName().str());
+  EXPECT_EQ(show(), QARNoShow);
+  user.Cancel();
+  EXPECT_EQ(show(), QARShow);
+  prt_ui_modification = saved;
 }
 
 TEST_F(StiffenerTest, TheClassicOptionsAreWrittenAndJournaledInTheOrderTheUserActed) {
