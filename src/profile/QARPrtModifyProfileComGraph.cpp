@@ -7,6 +7,7 @@
 #include "profile/QARPrtProfilePanelVid.h"
 #include "profile/QARPrtProfilePanelVidWidget.h"
 #include "profile/QARPrtProfilePreviewAgent.h"
+#include "profile/SubElementEdges.h"
 #include "qar/errors.h"
 #include "qar/features/privatefactory.h"
 #include "qar/profileservices.h"
@@ -231,6 +232,16 @@ bool QARPrtModifyProfileCom::ActAddEdge(void*) {
 
 void QARPrtModifyProfileCom::ToggleEdgeInElement(const QARISpecObject_var& element, QARBaseUnknown* edge) {
   if (QARIMfSuperBRep_var super = QARIMfSuperBRep_var(element)) {
+    if (super->HoldsEdge(edge) && CountSubElementEdges(super) == 1) {
+      // Its last edge taken out, the element would designate nothing: it leaves the profile as a
+      // removal takes it out, its edge kept, so that what was journaled of it still names it.
+      AddRemovedElement(element);
+      RemoveFromProfileList(QARBaseUnknown_var(element.get()));
+      SetCurrentIndex(0);
+      // Left empty, the profile takes the next edge into a new element, as an empty profile does.
+      if (ElementCount() == 0) addMode_ = 1;
+      return;
+    }
     if (super->HoldsEdge(edge))
       super->RemoveEdge(edge);
     else

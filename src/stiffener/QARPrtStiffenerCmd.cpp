@@ -36,6 +36,8 @@ QARPrtStiffenerCmd::QARPrtStiffenerCmd()
   AddCSOClient(sketchAgent_);
   AddCSOClient(planarAgent_);
   definition_ = new QARPrtStiffenerModifyCmd(QARISpecObject_var(), 1);
+  // A plane, or a plane a feature outputs, is no profile.
+  sketchAgent_->SetFilter(definition_->Filter(&QARPrtModifySketchBasedFeatureCmd::IsNotAnOutputPlane));
 }
 
 QARPrtStiffenerCmd::~QARPrtStiffenerCmd() {

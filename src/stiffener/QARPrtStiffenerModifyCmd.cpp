@@ -9,6 +9,7 @@
 #include "qar/dialog.h"
 #include "qar/errors.h"
 #include "qar/selection.h"
+#include "qar/settings.h"
 #include "qar/sketch.h"
 #include "qar/widgets.h"
 #include "stiffener/QARPrtStiffenerDepthAgent.h"
@@ -354,6 +355,14 @@ void QARPrtStiffenerModifyCmd::Initialize() {
     SubscribeWidgetEvents();
     if (widget_) widget_->SetFocusInMainParameterEditor(1);
   }
+  if (prt_ui_modification) ProfileUnderCommandDisplay(1);
+}
+
+// The profile object shown as the command shows it (hidden) while it runs, and given back.
+void QARPrtStiffenerModifyCmd::ProfileUnderCommandDisplay(int hide) {
+  QARIStiffener_var stiffener(feature_);
+  QARISpecObject_var profile = stiffener ? stiffener->GetProfile() : QARISpecObject_var();
+  SetGraphicProperties(profile, hide);
 }
 
 // A profile one of whose elements was deleted while the command was away says so; the command goes on.
@@ -427,6 +436,7 @@ QARStatusChangeRC QARPrtStiffenerModifyCmd::Cancel(QARCommand* cmd, QARNotificat
   EmptySO();
   thicknessAgent_->SetVisibility(0, 1);
   depthAgent_->SetVisibility(0, 1);
+  if (prt_ui_modification) ProfileUnderCommandDisplay(0);
   const QARStatusChangeRC result = QARPrtModifySketchBasedFeatureCmd::Cancel(cmd, notification);
   SetStiffenerFeature(QARISpecObject_var());
   return result;

@@ -57,6 +57,8 @@ class QARPrtStiffenerModifyCmd : public QARPrtModifySketchBasedFeatureCmd {
   void RefreshAgents() override;
   // The thickness arrow is hidden from the top.
   void HideThicknessFromTop();
+  // Under prt_ui_modification: hide 1 at the start, 0 at Cancel.
+  void ProfileUnderCommandDisplay(int hide);
   void PostUpdateShape(const bool& failed) override;
 
   // ---- Options (QARPrtStiffenerModifyCmdOptions.cpp) -------------------------------------------

@@ -12,13 +12,18 @@
 #include "multiprism/QARPrtCreateMultiPocketCom.h"
 #include "multiprism/QARPrtCreatePrtMultiPocketCom.h"
 #include "multiprism/QARPrtEditMultiPadCom.h"
+#include "multiprism/QARPrtEditMultiPocketCom.h"
 #include "multiprism/QARPrtModifyMultiPrismCom.h"
 #include "multiprism/QARPrtMultiPrismDomainMgr.h"
 #include "multiprism/QARPrtMultiPrismPanelVidWidget.h"
 #include "notifications/QARPrtNotifications.h"
+#include "qar/catalogs.h"
 #include "qar/dialog.h"
+#include "qar/editextensions.h"
+#include "qar/editor.h"
 #include "qar/engine.h"
 #include "qar/features/multiprism.h"
+#include "qar/features/outputplane.h"
 #include "qar/features/part.h"
 #include "qar/features/prism.h"
 #include "qar/features/update.h"
@@ -105,6 +110,41 @@ TEST_F(MultiPrismCommandTest, ASketchOfThreeDomainsGivesAJournaledFeatureThatOKK
   }
 }
 
+// A domain is edited through the feature it belongs to: the multi-pad's edition for a domain of a
+// multi-pad, the multi-pocket's for any other.
+TEST_F(MultiPrismCommandTest, EditingADomainOpensTheEditionOfTheFeatureItBelongsTo) {
+  struct Case {
+    const char* command;
+    const char* type;
+    bool pocket;
+  };
+  for (const Case& c :
+       {Case{"QARPrtCreateMultiPadCom", "MultiPad", false}, Case{"QARPrtCreateMultiPocketCom", "MultiPocket", true}}) {
+    SCOPED_TRACE(c.type);
+    QARPreselect(domains);
+    Start(c.command);
+    user.OK();
+    QARSpecObject* feature = Made(c.type);
+    ASSERT_TRUE(feature);
+    QARISpecObject_var domain(QARIMultiPrism_var(QARISpecObject_var(feature))->GetDomain(2));
+    ASSERT_TRUE(domain);
+    const std::string before = QARModelFingerprint(box.part);
+    auto path = QARHandle<QARPathElement>::Adopt(QARPickPathOfFeature(QARSpecObject::From(domain.get())));
+    QARCommand* edition = QARIEdit_var(domain)->Activate(path.get());
+    ASSERT_TRUE(edition);
+    EXPECT_EQ(dynamic_cast<QARPrtEditMultiPocketCom*>(edition) != nullptr, c.pocket);
+    EXPECT_EQ(dynamic_cast<QARPrtEditMultiPadCom*>(edition) != nullptr, !c.pocket);
+    QARCommandSelector::Get().StartCommand(edition);
+    ASSERT_TRUE(Definition());
+    EXPECT_EQ(QARISpecObject_var(Definition()->GiveMyFeature()).get(), QARISpecObject_var(feature).get());
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), c.pocket ? "MultiPocketNulState" : "MultiPadNulState");
+    user.Cancel();
+    EXPECT_FALSE(Definition());
+    EXPECT_EQ(QARModelFingerprint(box.part), before);
+    QARIPrtPart_var(box.part)->SetCurrentFeature(QARISpecObject_var(box.pad));
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -133,6 +173,38 @@ TEST_F(MultiPrismCommandTest, ASketchTheMultiPrismRefusesShowsItsRemarkAndTheCom
   EXPECT_TRUE(Made("MultiPad"));
   user.Cancel();
   EXPECT_FALSE(Made("MultiPad"));
+}
+
+// A sketch whose feature outputs a plane is no profile: preselected, it is passed over and the
+// command waits for a sketch.
+TEST_F(MultiPrismCommandTest, APreselectedElementThatOutputsAPlaneIsNoProfile) {
+  QARMarkFeatureAsOutputPlane(domains);
+  QARPreselect(domains);
+  Start("QARPrtCreateMultiPadCom");
+  EXPECT_FALSE(Made("MultiPad"));
+  EXPECT_FALSE(Definition());
+  EXPECT_EQ(Journal(), Strings{});
+  // The command still waits for a profile: the user's Escape ends it.
+  QARCommandSelector::Get().CancelInnermostCommand();
+  EXPECT_FALSE(Made("MultiPad"));
+}
+
+// In the part context a multi-pocket cannot be the first feature of the main body: it says so
+// and ends before any selection, leaving the part and the journal as they were.
+TEST_F(MultiPrismCommandTest, APartContextMultiPocketAsFirstFeatureShowsPrtInp9AndMakesNothing) {
+  QARSpecObject* empty = QARCreatePart("Empty");
+  QARFrmEditor::OpenEditor(empty);
+  const std::string before = QARModelFingerprint(empty);
+  const size_t modals = QARDlgModalRecords().size();
+
+  // The command ends while it starts: the pointer is only compared.
+  const QARCommand* creation = QARCommandSelector::Get().StartCommand("QARPrtCreatePrtMultiPocketCom");
+
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(creation));
+  ASSERT_EQ(QARDlgModalRecords().size(), modals + 1);
+  EXPECT_EQ(QARDlgModalRecords().back().message, QARMsgCatalog::BuildMessage("QARPrtErrorMsg", "PrtInp9"));
+  EXPECT_EQ(QARModelFingerprint(empty), before);
+  EXPECT_EQ(Journal(), Strings{});
 }
 
 TEST_F(MultiPrismCommandTest, AnEditsCancelGivesThePartBack) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "qar/brep.h"
+#include "qar/editextensions.h"
 #include "qar/features/sweep.h"
 #include "stiffener/QARIPrtStiffenerAuto.h"
 #include "stiffener_fixture.h"
@@ -66,6 +68,32 @@ TEST_F(StiffenerJournalTest, EachOperationWritesTheCallOfTheStiffenersCurrentVal
     c.entry(journal);
     QARMacroJournal::StartRecording();
     EXPECT_EQ(JournalSince(mark), c.line ? Strings{c.line} : Strings{}) << "nothing while no journal records";
+  }
+}
+
+// The host edits in place the sketches of a stiffener's profile: a sketch profile gives that
+// sketch, a planar face profile gives none.
+TEST_F(StiffenerJournalTest, TheEditComponentsAreTheSketchesOfTheProfile) {
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  ASSERT_TRUE(QARIPrtMonoDimPlanarResult_var(face));
+  struct Case {
+    const char* name;
+    QARSpecObject* profile;
+    Strings components;
+  };
+  const Case cases[] = {{"a sketch", open, {"Sketch.3"}},
+                        {"a planar face", QARSpecObject::From(face.get()), {}},
+                        {"no profile", nullptr, {}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QARIEditComponent_var edited(NewStiffener(c.profile));
+    ASSERT_TRUE(edited);
+    QARListValQARBaseUnknown_var* list = edited->GetComponents();
+    ASSERT_TRUE(list);
+    Strings names;
+    for (int i = 1; i <= list->Size(); ++i) names.push_back(QARSpecObject::From((*list)[i].get())->GetName().str());
+    delete list;
+    EXPECT_EQ(names, c.components);
   }
 }
 

@@ -11,7 +11,10 @@
 #include "qar/brep.h"
 #include "qar/catalogs.h"
 #include "qar/features/featbuild.h"
+#include "qar/features/outputplane.h"
+#include "qar/graphicproperties.h"
 #include "qar/mmui.h"
+#include "qar/settings.h"
 #include "qar/zvnruncommand.h"
 #include "stiffener/QARPrtStiffenerEditCmd.h"
 #include "stiffener/QARPrtStiffenerPanel.h"
@@ -110,6 +113,186 @@ TEST_F(StiffenerTest, AFromSideStiffenerRefusesAProfileWithARemarkAndShowsItsMes
     user.Cancel();
     EXPECT_FALSE(Stiffener());
   }
+}
+
+// A preselected profile that its check refuses is shown by its message; the stiffener is then made
+// without profile and the definition command asks for one.
+TEST_F(StiffenerTest, APreselectedSketchThatItsCheckRefusesShowsItsMessageAndTheStiffenerIsMadeWithoutProfile) {
+  struct Case {
+    int remark;
+    const char* key;
+  };
+  for (const Case& c :
+       {Case{0x20003, "PrtSketchInp3"}, Case{0x20006, "PrtSketchInp6"}, Case{0x20009, "PrtSketchInp1"}}) {
+    SCOPED_TRACE(c.key);
+    open->SetAttribute("StiffenerRemark", c.remark);
+    const size_t shown = QARShownMessages().size();
+    const size_t mark = Journal().size();
+    QARPreselect(open);
+    QARScriptedUser::Answer(false);
+    user.Start("QARPrtStiffenerCmd");
+    const Strings messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_TRUE(messages.back().starts_with(QARErrorText(c.key))) << messages.back();
+    ASSERT_TRUE(Stiffener());
+    EXPECT_FALSE(QARIStiffener_var(Stiffener())->GetSketch());
+    const Strings lines = Journal();
+    ASSERT_GT(lines.size(), mark);
+    EXPECT_TRUE(lines[mark].ends_with("AddNewStiffenerFromRef(Nothing)")) << lines[mark];
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+    user.Cancel();
+    EXPECT_FALSE(Stiffener());
+  }
+}
+
+// A sketched element whose feature outputs a plane is no profile: preselected, it is passed over
+// and the stiffener is made without profile.
+TEST_F(StiffenerTest, APreselectedElementThatOutputsAPlaneIsNoProfile) {
+  QARMarkFeatureAsOutputPlane(open);
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  ASSERT_TRUE(Stiffener());
+  EXPECT_FALSE(QARIStiffener_var(Stiffener())->GetSketch());
+  EXPECT_EQ(Journal(),
+            (Strings{"stiffener1 = part1.AddNewStiffenerFromRef(Nothing)", "stiffener1.put_IsFromTop False"}));
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+  user.Cancel();
+}
+
+// Every element taken out of the profile in the stacked profile edition: OK, Apply and Preview go
+// off; a sketch taken in again turns them on and, when the stiffener's changes are not aggregated,
+// is journaled from the feature.
+TEST_F(StiffenerTest, EmptyingTheProfileTurnsOKApplyAndPreviewOffAndRefillingItTurnsThemOnAgain) {
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  QARIStiffener_var stiffener(Stiffener());
+  ASSERT_TRUE(stiffener);
+  QARPrtStiffenerPanel* panel = Definition()->GetPanel();
+  ASSERT_TRUE(panel);
+  auto buttons = [panel] {
+    return std::vector<int>{panel->GetButtonSensitivity(QARDlgWndBtnOK), panel->GetButtonSensitivity(QARDlgWndBtnApply),
+                            panel->GetButtonSensitivity(QARDlgWndBtnPreview)};
+  };
+  const std::vector<int> on{QARDlgEnable, QARDlgEnable, QARDlgEnable};
+  const std::vector<int> off{QARDlgDisable, QARDlgDisable, QARDlgDisable};
+  EXPECT_EQ(buttons(), on);
+
+  QARSpecObject* profile = QARSpecObject::From(stiffener->GetProfile().get());
+  ASSERT_NE(profile, nullptr);
+  QARBaseUnknown_var edited(profile);
+  QARCommand* edition = QARIZVNRunCommand_var(profile)->RunCommand(edited, nullptr, nullptr, QARCommandModeShared);
+  ASSERT_NE(edition, nullptr);
+  QARCommandSelector::Get().StartCommand(edition);
+  user.Select("CtrList", "0");
+  user.Click("PshRem");
+  ASSERT_EQ(QARIPrtProfile_var(stiffener->GetProfile())->GetElementCount(), 0);
+  EXPECT_EQ(buttons(), off);
+
+  Stiffener()->SetAttribute("_AggregationRefused", 1);
+  const size_t mark = Journal().size();
+  user.Pick("Sketch.3");
+  ASSERT_EQ(QARIPrtProfile_var(stiffener->GetProfile())->GetElementCount(), 1);
+  EXPECT_EQ(buttons(), on);
+  const Strings lines = Journal();
+  EXPECT_EQ(Strings(lines.begin() + static_cast<long>(mark), lines.end()),
+            Strings{"stiffener1.SetProfileElement ref(sketch1)"});
+  user.OK();
+  EXPECT_FALSE(QARCommandSelector::Get().IsRunning(edition));
+  user.OK();
+}
+
+// The sketch check of the definition command runs from the side only: a from-top stiffener takes
+// a sketch its check would refuse.
+TEST_F(StiffenerTest, AFromTopStiffenerTakesASketchItsCheckWouldRefuseFromTheSide) {
+  user.Start("QARPrtStiffenerCmd");
+  ASSERT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+  user.Check("ComboTop", true);
+  ASSERT_EQ(QARIStiffener_var(Stiffener())->IsFromTop(), 1);
+  open->SetAttribute("StiffenerRemark", 0x20004);
+  const size_t shown = QARShownMessages().size();
+  user.Pick("Sketch.3");
+  EXPECT_EQ(QARShownMessages().size(), shown);
+  EXPECT_EQ(QARIStiffener_var(Stiffener())->GetSketch().get(), QARISpecObject_var(open).get());
+  EXPECT_STREQ(Definition()->GetCurrentStateName(), "IdleState");
+  user.Cancel();
+  EXPECT_FALSE(Stiffener());
+}
+
+// A planar profile is checked whatever the mode: the code that makes a new stiffener from the top
+// at its creation is a refusal in the definition command.
+TEST_F(StiffenerTest, APlanarProfilePickedInTheCommandIsRefusedWithItsRemarkInEitherMode) {
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  QARSpecObject* planar = QARSpecObject::From(face.get());
+  ASSERT_TRUE(planar && QARIPrtMonoDimPlanarResult_var(face));
+  planar->SetAttribute("StiffenerRemark", 0x20004);
+  for (const bool fromTop : {false, true}) {
+    SCOPED_TRACE(fromTop ? "from the top" : "from the side");
+    user.Start("QARPrtStiffenerCmd");
+    ASSERT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+    if (fromTop) user.Check("ComboTop", true);
+    const size_t shown = QARShownMessages().size();
+    QARPickInTree(planar);
+    const Strings messages = QARShownMessages();
+    ASSERT_EQ(messages.size(), shown + 1);
+    EXPECT_TRUE(messages.back().starts_with(QARErrorText("PrtSketchInp4"))) << messages.back();
+    EXPECT_EQ(QARIPrtProfile_var(QARIStiffener_var(Stiffener())->GetProfile())->GetElementCount(), 0);
+    EXPECT_STREQ(Definition()->GetCurrentStateName(), "ProfState");
+    user.Cancel();
+    EXPECT_FALSE(Stiffener());
+  }
+}
+
+// A planar profile is hidden while its stiffener is edited; OK and Cancel give it back the show
+// state it had.
+TEST_F(StiffenerTest, APlanarProfileIsHiddenDuringTheEditionAndGetsItsShowStateBackAtTheEnd) {
+  QARISpecObject_var face = QARIFeaturize_var(QARBRepDecode(box.part, box.box->FindCell("Top")))->Featurize();
+  QARSpecObject* planar = QARSpecObject::From(face.get());
+  ASSERT_TRUE(planar && QARIPrtMonoDimPlanarResult_var(face));
+  QARPreselect(planar);
+  user.Start("QARPrtStiffenerCmd");
+  user.OK();
+  QARSpecObject* made = Stiffener();
+  ASSERT_TRUE(made);
+  QARIGraphicProperties_var properties(face);
+  auto show = [&properties] {
+    QARShowAttr value = QARShow;
+    properties->GetShowAttr(value);
+    return value;
+  };
+  for (const QARShowAttr before : {QARShow, QARNoShow})
+    for (const bool ok : {true, false}) {
+      SCOPED_TRACE(std::string(before == QARShow ? "shown" : "hidden") + (ok ? ", OK" : ", Cancel"));
+      properties->SetShowAttr(before);
+      user.Edit(made->GetName().str());
+      EXPECT_EQ(show(), QARNoShow) << "hidden while edited";
+      ok ? user.OK() : user.Cancel();
+      EXPECT_EQ(show(), before);
+    }
+}
+
+// Under the switch prt_ui_modification the edition takes the stiffener's profile object under its
+// own display (hidden) and Cancel gives it back.
+TEST_F(StiffenerTest, UnderTheModificationSwitchTheEditionHidesTheProfileObjectAndCancelShowsIt) {
+  const int saved = prt_ui_modification;
+  prt_ui_modification = 1;
+  QARPreselect(open);
+  user.Start("QARPrtStiffenerCmd");
+  user.OK();
+  QARSpecObject* made = Stiffener();
+  ASSERT_TRUE(made);
+  QARIGraphicProperties_var profile(QARIStiffener_var(made)->GetProfile());
+  ASSERT_TRUE(profile);
+  auto show = [&profile] {
+    QARShowAttr value = QARShow;
+    profile->GetShowAttr(value);
+    return value;
+  };
+  profile->SetShowAttr(QARShow);
+  user.Edit(made->GetName().str());
+  EXPECT_EQ(show(), QARNoShow);
+  user.Cancel();
+  EXPECT_EQ(show(), QARShow);
+  prt_ui_modification = saved;
 }
 
 TEST_F(StiffenerTest, TheClassicOptionsAreWrittenAndJournaledInTheOrderTheUserActed) {

@@ -54,8 +54,9 @@ void applyOver(QARVisPropertiesValues& base, const QARVisPropertiesValues& value
 
 std::string visPropertiesKey(QARVisPropertyType type) { return "_VisProperties" + std::to_string(type); }
 
-// The late types whose objects are shown with graphic properties.
-#define QAR_DISPLAYED_LATE_TYPES "BasicTool", "MfBRepFeature"
+// The late types whose objects are shown with graphic properties (a feature's profile is shown
+// under its feature).
+#define QAR_DISPLAYED_LATE_TYPES "BasicTool", "MfBRepFeature", "Profile"
 
 }  // namespace
 
