@@ -89,12 +89,7 @@ TEST_F(ChamferCreateTest, EachOptionIsJournaledAndReplayed) {
   const int savedCornerCap = prt_chamfer_corner_cap;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.check);
-    user.reset();
-    QARResetSession();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    Restart(false);
     // The classic panel offers the corner cap with its switch.
     prt_chamfer_corner_cap = 1;
     StartCreation();
