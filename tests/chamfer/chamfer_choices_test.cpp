@@ -62,7 +62,9 @@ TEST_P(ChamferChoicesTest, ThePreselectedEdgesTheChamferTakesAreAddedAtStart) {
   EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), (Strings{"Top/Front", "Top/Back"}));
   EXPECT_EQ(Journal(),
             (Strings{"chamfer1 = part1.AddNewChamfer(Nothing, 0, 1, 0, 1, 45)",
-                     "chamfer1.AddElementToChamfer ref(reference1)", "chamfer1.AddElementToChamfer ref(reference2)"}));
+                     "chamfer1.AddElementToChamfer ref(reference1)", "chamfer1.AddElementToChamfer ref(reference2)",
+                     "chamfer1.put_Mode 1", "chamfer1.put_Propagation 0", "chamfer1.put_Orientation 0, ref(reference1)",
+                     "chamfer1.put_Orientation 0, ref(reference2)"}));
   EXPECT_TRUE(QARShownMessages().empty());
   EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetCSO()->GetSize(), 0);
   user->OK();
@@ -98,7 +100,10 @@ TEST_P(ChamferChoicesTest, TheLastEdgeOfAShapeChamferTakenBackTakesItsSupport) {
   Do(definition, {Gesture::Pick, "", "", "Top/Back"});
   EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 0);
   EXPECT_FALSE(Chamfer()->GetSupport());
-  EXPECT_EQ(Journal().back(), "chamfer1.WithdrawElementToChamfer ref(reference2)");
+  const Strings lines = Journal();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(Strings(lines.end() - 3, lines.end()), (Strings{"chamfer1.WithdrawElementToChamfer ref(reference2)",
+                                                            "chamfer1.put_Mode 1", "chamfer1.put_Propagation 0"}));
   EXPECT_THROW(user->Apply(), ScriptFailure);
   Do(definition, {Gesture::Pick, "", "", "Top/Left"});
   EXPECT_TRUE(Chamfer()->GetSupport());
@@ -106,7 +111,8 @@ TEST_P(ChamferChoicesTest, TheLastEdgeOfAShapeChamferTakenBackTakesItsSupport) {
   user->Cancel();
 }
 
-// With intersection edges chosen in the filter a face picked is passed over, without a word.
+// With intersection edges chosen in the filter a face picked is passed over, without a word; the
+// pick journals what the panel shows, as every pick does.
 TEST_P(ChamferChoicesTest, WithIntersectionEdgesAFaceIsPassedOver) {
   const auto filter = QARUserSelectionFilter();
   ASSERT_TRUE(filter);
@@ -117,7 +123,9 @@ TEST_P(ChamferChoicesTest, WithIntersectionEdgesAFaceIsPassedOver) {
   user->PickCell("face", "Top");
   EXPECT_EQ(Chamfer()->GetElementsToChamfer().Size(), 0);
   EXPECT_TRUE(QARShownMessages().empty());
-  EXPECT_EQ(Journal().size(), journaled);
+  const Strings lines = Journal();
+  EXPECT_EQ(Strings(lines.begin() + static_cast<std::ptrdiff_t>(journaled), lines.end()),
+            (Strings{"chamfer1.put_Mode 1", "chamfer1.put_Propagation 2"}));
   filter->SwitchOffIntersectEdgeSelection(true);
   user->Cancel();
 }
