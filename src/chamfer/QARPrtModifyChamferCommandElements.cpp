@@ -425,10 +425,10 @@ void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISp
     if (IsInFunctionalContext() && empty) ResetFeatureSupport(QARISpecObject_var(chamfer_), 1);
     if (empty) ResetPreviewVisu();
   } catch (QARError* error) {
-    // A withdrawal that failed is the user's to know: the list shows what the chamfer kept.
+    // A withdrawal that failed says nothing: the list shows what the chamfer kept.
     if (panel_) panel_->UpdateObjectsToChamfer();
     RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
-    ManageError(error);
+    error->Flush();
   }
 }
 

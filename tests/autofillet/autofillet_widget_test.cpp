@@ -4,6 +4,7 @@
 // selection type's needs, the radii stay consistent, and the help viewer names the missing lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -242,6 +243,48 @@ TEST_F(AutoFilletWidgetTest, TheSameActsGiveTheSameAutoFilletAndJournalWithEithe
       }
     }
     EXPECT_EQ(played[1], played[0]);
+  }
+}
+
+// The radii and the threshold a user leaves at OK start the next automatic fillet; a cancelled
+// one leaves what the next one starts from as it was. OK in the part context journals the round
+// radius activation once, last.
+TEST_F(AutoFilletWidgetTest, OKKeepsTheRadiiForTheNextAutoFilletAndCancelKeepsNothing) {
+  // The fillet radius, round radius and threshold of the automatic fillet made last.
+  const auto started = [this]() {
+    QARIPrtAutoFillet_var found;
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("AutoFillet")) found = QARIPrtAutoFillet_var(child.get());
+    return std::array<double, 3>{found->GetFilletRadius(), found->GetRoundRadius(), found->GetThreshold()};
+  };
+  const std::array<double, 3> standard = {3.0, 3.0, 1.5};
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Open();
+    QARMacroJournal::StartRecording();
+    Start(widget);
+    EXPECT_EQ(started(), standard);
+    Play({Act::Pick, "Top"});
+    Play({Act::TypeFillet, "5"});
+    user->Cancel();
+    Start(widget);
+    EXPECT_EQ(started(), standard) << "after a Cancel";
+    Play({Act::Pick, "Top"});
+    Play({Act::ThresholdOn, nullptr});
+    Play({Act::TypeFillet, "4"});
+    const std::array<double, 3> chosen = started();
+    EXPECT_EQ(chosen[0], 4.0);
+    user->OK();
+    const std::vector<std::string> lines = QARMacroJournal::GetLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "autoFillet1.put_RoundRadiusActivation True");
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("put_RoundRadiusActivation") != std::string::npos; }),
+              1);
+    Start(widget);
+    EXPECT_EQ(started(), chosen) << "after OK";
+    user->Cancel();
   }
 }
 
