@@ -288,6 +288,31 @@ TEST_F(AutoFilletWidgetTest, OKKeepsTheRadiiForTheNextAutoFilletAndCancelKeepsNo
   }
 }
 
+// A functional face picked again leaves the list; picked once more it comes back with a new
+// journal entry; the journal replays to the same automatic fillet. With either panel.
+TEST_F(AutoFilletWidgetTest, AFunctionalFacePickedAgainLeavesAndPickedOnceMoreComesBackJournaled) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Open();
+    QARMacroJournal::StartRecording();
+    Start(widget);
+    for (const char* face : {"Top", "Front", "Top", "Top"}) Play({Act::Pick, face});
+    EXPECT_EQ(Count(AutoFilletFunctionalFaces), 2);
+    const std::vector<std::string> lines = QARMacroJournal::GetLines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.find(".put_FunctionalFace ") != std::string::npos; }),
+        3);
+    EXPECT_TRUE(QARShownMessages().empty());
+    user->OK();
+    const std::string made = QARModelFingerprintWithoutDisplay(box.part);
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    Open();
+    EXPECT_EQ(script.Replay(box.part), "");
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
+  }
+}
+
 // In a part the round radius option only gives the rounds their own radius: no arrow is made and
 // the command stays in its field, with either panel.
 TEST_F(AutoFilletWidgetTest, TheRoundRadiusOptionOfAPartMakesNoArrow) {
