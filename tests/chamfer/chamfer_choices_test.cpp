@@ -15,6 +15,7 @@
 #include "qar/selection.h"
 #include "qar/settings.h"
 #include "qar/vidcontrols.h"
+#include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
 
 namespace {
@@ -184,6 +185,94 @@ TEST_P(ChamferPreviewAgainTest, EachChangeAfterAPreviewOffersPreviewAgain) {
     EXPECT_TRUE(QARShownMessages().empty());
     user->Cancel();
   }
+}
+
+// The classic panel: the object chosen for replacement in the objects list goes when the next edge
+// comes, both journaled.
+using ChamferClassicChoicesTest = ChamferScenarioTest;
+
+TEST_F(ChamferClassicChoicesTest, TheObjectChosenForReplacementGivesWayToTheNextEdge) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("edge", "Top/Back");
+  auto* objects = dynamic_cast<QARZVNUISelectorMulti*>(definition->GetPanel()->FindDialog("ObjectFrame"));
+  ASSERT_TRUE(objects && objects->PushBag());
+  const int first = 0;
+  objects->GetZVNSelectorList()->SetSelect(&first, 1);
+  ASSERT_TRUE(objects->ReplaceSelected());
+  const size_t journaled = Journal().size();
+  user->PickCell("edge", "Top/Left");
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), (Strings{"Top/Back", "Top/Left"}));
+  const Strings lines = Journal();
+  const Strings added(lines.begin() + static_cast<std::ptrdiff_t>(journaled), lines.end());
+  ASSERT_GE(added.size(), 2u);
+  EXPECT_EQ(added[0], "chamfer1.WithdrawElementToChamfer ref(reference1)");
+  EXPECT_EQ(added[1], "chamfer1.AddElementToChamfer ref(reference3)");
+  EXPECT_EQ(objects->GetFeatureCount(), 2);
+  user->OK();
+  ExpectReplayMakesTheSameModel();
+}
+
+// The classic list panels take away what the user removes there, and the hold curve chosen for
+// replacement gives way to the next one picked.
+TEST_F(ChamferClassicChoicesTest, TheListPanelsRemoveAndReplaceWhatTheUserChooses) {
+  QARPrtModifyChamferCommand* definition = StartCreation();
+  QARPrtCreateChamferPanel* panel = definition->GetPanel();
+  const auto choose = [panel](const char* field, int line) {
+    auto* list = dynamic_cast<QARZVNUISelectorMulti*>(panel->FindDialog(field));
+    if (!list || !(list->IsListPanelOpen() || list->PushBag())) throw ScriptFailure(std::string("no list ") + field);
+    list->GetZVNSelectorList()->SetSelect(&line, 1);
+    return list;
+  };
+  user->PickCell("edge", "Top/Front");
+  user->PickCell("edge", "Top/Back");
+  ASSERT_TRUE(choose("ObjectFrame", 0)->RemoveSelected());
+  EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), Strings{"Top/Back"});
+  EXPECT_EQ(Journal().back(), "chamfer1.WithdrawElementToChamfer ref(reference1)");
+  user->Select("ModeCombo", "4");
+  ClickHoldCurveField(definition);
+  user->PickCell("edge", "Top/Left");
+  user->PickCell("edge", "Top/Right");
+  ASSERT_TRUE(choose("HoldCurveSelector", 1)->RemoveSelected());
+  EXPECT_EQ(Labels(Chamfer()->GetHoldCurves()), Strings{"Top/Left"});
+  ASSERT_TRUE(choose("HoldCurveSelector", 0)->ReplaceSelected());
+  user->PickCell("edge", "Top/Right");
+  EXPECT_EQ(Labels(Chamfer()->GetHoldCurves()), Strings{"Top/Right"});
+  EXPECT_TRUE(QARShownMessages().empty());
+  user->OK();
+  ExpectReplayMakesTheSameModel();
+}
+
+// The classic propagation list follows the user's intersect-edge mode: intersection edges give
+// three lines with the intersection chosen, C1 intersection edges tangency, both fixed; ordinary
+// edges give the two lines back to choose from.
+TEST_F(ChamferClassicChoicesTest, ThePropagationListFollowsTheIntersectEdgeMode) {
+  const auto filter = QARUserSelectionFilter();
+  ASSERT_TRUE(filter);
+  QARPrtModifyChamferCommand* definition = StartCreation("SHAPE");
+  ASSERT_NE(definition, nullptr);
+  auto* combo = dynamic_cast<QARDlgCombo*>(definition->GetPanel()->FindDialog("PropagationCombo"));
+  ASSERT_TRUE(combo);
+  struct Step {
+    int mode;
+    int lines, selected;
+    bool sensitive;
+    int propagation;
+  };
+  for (const Step& step : {Step{2, 3, 2, false, 2}, Step{1, 2, 0, false, 0}, Step{0, 2, -1, true, 0}}) {
+    SCOPED_TRACE(step.mode);
+    if (step.mode == 2) filter->SwitchOnIntersectEdgeSelection(2, true);
+    if (step.mode == 1) {
+      filter->SwitchOffIntersectEdgeSelection(true);
+      filter->SwitchOnC1IntersectEdgeSelection(1, true);
+    }
+    if (step.mode == 0) filter->SwitchOffC1IntersectEdgeSelection(true);
+    EXPECT_EQ(combo->GetLineCount(), step.lines);
+    EXPECT_EQ(combo->GetSelect(), step.selected);
+    EXPECT_EQ(combo->GetSensitivity() == QARDlgEnable, step.sensitive);
+    EXPECT_EQ(Chamfer()->GetPropagation(), step.propagation);
+  }
+  user->Cancel();
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, ChamferChoicesTest, ::testing::Bool(),
