@@ -337,6 +337,7 @@ void QARPrtCreateChamferPanel::OnModifyExtremities(QARCommand*, QARNotification*
 void QARPrtCreateChamferPanel::OnObjectToChamferSelect(QARCommand*, QARNotification*, void*) {
   if (!objects_ || objects_->GetSensitivity() != QARDlgEnable) return;
   _Send(new QARPrtObjectNotification());
+  if (corners_) corners_->GetEditor()->ClearSelect();
   if (holdCurves_) holdCurves_->ClearSelect();
   SetObjectSelection();
 }
@@ -344,6 +345,7 @@ void QARPrtCreateChamferPanel::OnObjectToChamferSelect(QARCommand*, QARNotificat
 void QARPrtCreateChamferPanel::OnHoldCurveSelect(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtFilletHoldCurveNotification());
   ClearObjectSelection();
+  if (corners_) corners_->GetEditor()->ClearSelect();
 }
 
 void QARPrtCreateChamferPanel::OnModifyPropagationCombo(QARCommand*, QARNotification*, void*) {
