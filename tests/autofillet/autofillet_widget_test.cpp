@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -311,6 +312,29 @@ TEST_F(AutoFilletWidgetTest, AFunctionalFacePickedAgainLeavesAndPickedOnceMoreCo
     EXPECT_EQ(script.Replay(box.part), "");
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
   }
+}
+
+// The widget opens with the keyboard in the fillet radius, and each face picked brings it back
+// there, so that the radius is typed right after the picks.
+TEST_F(AutoFilletWidgetTest, EachPickGivesTheKeyboardBackToTheFilletRadius) {
+  Start(true);
+  // The editor bound in the radius frame, by its name.
+  const std::function<QARKstVidParameterFrame*(QARCommand&)> editor = [&editor](QARCommand& from) {
+    for (QARCommand* child : from.GetChildren()) {
+      auto* frame = dynamic_cast<QARKstVidParameterFrame*>(child);
+      if (frame && std::string(frame->GetName()) == "FilletRadiusParm") return frame;
+      if (QARKstVidParameterFrame* found = editor(*child)) return found;
+    }
+    return static_cast<QARKstVidParameterFrame*>(nullptr);
+  };
+  QARKstVidParameterFrame* radius = editor(*command->GetWidget());
+  ASSERT_TRUE(radius);
+  EXPECT_TRUE(radius->HasFocus()) << "at start";
+  command->GetWidget()->SetFocusInMainParameterEditor(false);
+  ASSERT_FALSE(radius->HasFocus());
+  Play({Act::Pick, "Top"});
+  EXPECT_TRUE(radius->HasFocus()) << "after a pick";
+  user->Cancel();
 }
 
 // In a part the round radius option only gives the rounds their own radius: no arrow is made and
