@@ -330,9 +330,9 @@ bool QARPrtModifyAutoFilletCommand::OkAction(void* data) {
   if (feature_) feature_->SetDefaultThreshold(feature_->GetThreshold());
   if (feature_) feature_->SetDefaultThresholdActivation(feature_->GetThresholdActivation());
   if (panel_) panel_->SaveMoreVisibility();
-  if (widget_) widget_->SaveVidPreferences();
   if (GetContextType() == 0)
     if (QARIAutoFilletAuto_var journal{QARISpecObject_var(feature_)}) journal->JournalRoundRadiusActivation();
+  if (widget_) widget_->SaveVidPreferences();
   return QARPrtModifyCmd::OkAction(data);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "autofillet/QARPrtAutoFilletPanel.h"
+#include "autofillet/QARPrtAutoFilletPanelVidWidget.h"
 #include "autofillet/QARPrtModifyAutoFilletCommand.h"
 #include "framework/commands/PickFeaturization.h"
 #include "framework/commands/PickedElementPosition.h"
@@ -108,6 +109,8 @@ bool QARPrtModifyAutoFilletCommand::ActSelectFace(void* data) {
   const HRESULT added = !awaitsSupport || AdoptSupportOfPick(PickAgentOf(state)) ? ToggleElement(state) : E_FAIL;
   RefreshPanel(state);
   RefreshMoreFrame(state);
+  // The radius is typed right after the picks.
+  if (widget_) widget_->SetFocusInMainParameterEditor(true);
   // A pending replacement is made only once its successor was taken in the field it was chosen
   // in: a refused pick keeps the element the user meant to replace.
   if (added == S_OK && elementToReplace_ && replaceState_ == state) RemoveElement(elementToReplace_, state);

@@ -3,7 +3,9 @@
 #include "chamfer/QARPrtCreateChamferPanel.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "chamfer/QARPrtModifyChamferCommand.h"
 #include "fillet/services/BlendCornerServices.h"
 #include "framework/registration/QARPrtMetaClasses.h"
 #include "notifications/QARPrtNotifications.h"
@@ -228,6 +230,12 @@ void QARPrtCreateChamferPanel::Subscribe() {
                            &QARPrtCreateChamferPanel::OnHoldCurveSelect, nullptr);
   AddAnalyseNotificationCB(holdCurves_->GetZVNSelectorList(), QARDlgSelectorList::GetListSelectNotification(),
                            &QARPrtCreateChamferPanel::OnHoldCurveSelect, nullptr);
+  using P = QARPrtCreateChamferPanel;
+  for (QARZVNUISelectorMulti* list : {objects_, holdCurves_}) {
+    AddAnalyseNotificationCB(list, QARZVNUIRemoveNotification::ClassName(), &P::OnListRemove, list);
+    AddAnalyseNotificationCB(list, QARZVNUIReplaceNotification::ClassName(), &P::OnListReplace, list);
+  }
+  AddAnalyseNotificationCB(objects_, QARZVNUIPushCloseButtonNotification::ClassName(), &P::OnObjectsClosed, nullptr);
   const char* modified = QARDlgCheckButton::GetChkBModifyNotification();
   AddAnalyseNotificationCB(flip_, modified, &QARPrtCreateChamferPanel::OnModifyReverseCheck, nullptr);
   if (cornerCap_)
@@ -329,6 +337,7 @@ void QARPrtCreateChamferPanel::OnModifyExtremities(QARCommand*, QARNotification*
 void QARPrtCreateChamferPanel::OnObjectToChamferSelect(QARCommand*, QARNotification*, void*) {
   if (!objects_ || objects_->GetSensitivity() != QARDlgEnable) return;
   _Send(new QARPrtObjectNotification());
+  if (corners_) corners_->GetEditor()->ClearSelect();
   if (holdCurves_) holdCurves_->ClearSelect();
   SetObjectSelection();
 }
@@ -336,6 +345,7 @@ void QARPrtCreateChamferPanel::OnObjectToChamferSelect(QARCommand*, QARNotificat
 void QARPrtCreateChamferPanel::OnHoldCurveSelect(QARCommand*, QARNotification*, void*) {
   _Send(new QARPrtFilletHoldCurveNotification());
   ClearObjectSelection();
+  if (corners_) corners_->GetEditor()->ClearSelect();
 }
 
 void QARPrtCreateChamferPanel::OnModifyPropagationCombo(QARCommand*, QARNotification*, void*) {
@@ -482,6 +492,12 @@ void QARPrtCreateChamferPanel::BuildCorners() {
                            &QARPrtCreateChamferPanel::OnCreateBlendByEdge, nullptr);
   AddAnalyseNotificationCB(nullptr, QARPrtReframeOnBlendNotification::ClassName(),
                            &QARPrtCreateChamferPanel::OnReframeOnBlend, nullptr);
+  AddAnalyseNotificationCB(nullptr, QARPrtEditBlendNotification::ClassName(), &QARPrtCreateChamferPanel::OnEditBlend,
+                           nullptr);
+  AddAnalyseNotificationCB(nullptr, QARPrtRemoveBlendNotification::ClassName(),
+                           &QARPrtCreateChamferPanel::OnRemoveBlend, nullptr);
+  AddAnalyseNotificationCB(editCorners_, QARDlgPushButton::GetPushBActivateNotification(),
+                           &QARPrtCreateChamferPanel::OnEditBlend, nullptr);
   for (const char* event :
        {QARDlgSelectorList::GetListClickNotification(), QARDlgSelectorList::GetListSelectNotification()})
     AddAnalyseNotificationCB(corners_->GetEditor(), event, &QARPrtCreateChamferPanel::OnCornerSelect, nullptr);
@@ -559,4 +575,62 @@ void QARPrtCreateChamferPanel::OnReframeOnBlend(QARCommand*, QARNotification*, v
   QARIPrtBlendVertex_var corner(corners_->GetElement(line + 1));
   double x = 0.0, y = 0.0, z = 0.0;
   if (corner && SUCCEEDED(corner->GetPoint(x, y, z))) ReframeViewerOnPoint(QARMathPoint(x, y, z));
+}
+
+// ---------------------------------------------------------------------------------------------
+// List panels and the corner menu
+// ---------------------------------------------------------------------------------------------
+QARPrtModifyChamferCommand* QARPrtCreateChamferPanel::Definition() const {
+  return dynamic_cast<QARPrtModifyChamferCommand*>(GetFatherCommand());
+}
+
+// data: the field whose list panel sent the notification.
+void QARPrtCreateChamferPanel::OnListRemove(QARCommand*, QARNotification* notification, void* data) {
+  auto* remove = dynamic_cast<QARZVNUIRemoveNotification*>(notification);
+  QARPrtModifyChamferCommand* definition = Definition();
+  if (!definition || !remove) return;
+  if (data == objects_)
+    definition->WithdrawElementToChamfer(remove->GetSpecsToRemove());
+  else
+    definition->RemoveHoldCurves(remove->GetSpecsToRemove());
+}
+
+// The one entry chosen is what the next pick replaces; nothing unless exactly one is.
+void QARPrtCreateChamferPanel::OnListReplace(QARCommand*, QARNotification* notification, void* data) {
+  auto* replace = dynamic_cast<QARZVNUIReplaceNotification*>(notification);
+  QARPrtModifyChamferCommand* definition = Definition();
+  if (!definition || !replace || replace->GetSpecsToReplace().Size() != 1) return;
+  const QARISpecObject_var chosen = replace->GetSpecsToReplace()[1];
+  if (data == objects_)
+    definition->SetElementToReplace(chosen);
+  else
+    definition->SetHoldCurveToReplace(chosen);
+}
+
+void QARPrtCreateChamferPanel::OnObjectsClosed(QARCommand*, QARNotification*, void*) {
+  if (QARPrtModifyChamferCommand* definition = Definition(); definition && objects_)
+    definition->ClearElementToReplace();
+}
+
+QARListValQARISpecObject_var QARPrtCreateChamferPanel::SelectedCorners() const {
+  QARListValQARISpecObject_var selected;
+  if (!corners_) return selected;
+  QARDlgSelectorList* list = corners_->GetEditor();
+  std::vector<int> lines(static_cast<size_t>(list->GetSelectCount()));
+  const int count = lines.empty() ? 0 : list->GetSelect(lines.data(), static_cast<int>(lines.size()));
+  for (int i = 0; i < count; ++i)
+    if (QARISpecObject_var corner{corners_->GetElement(lines[static_cast<size_t>(i)] + 1)}) selected.Append(corner);
+  return selected;
+}
+
+void QARPrtCreateChamferPanel::OnEditBlend(QARCommand*, QARNotification*, void*) {
+  QARIPrtChamfer_var prt(chamfer_);
+  QARPrtModifyChamferCommand* definition = Definition();
+  if (definition && prt && prt->GetBlendCount() > 0) definition->EditSetbacks(SelectedCorners());
+}
+
+void QARPrtCreateChamferPanel::OnRemoveBlend(QARCommand*, QARNotification*, void*) {
+  const QARListValQARISpecObject_var corners = SelectedCorners();
+  if (QARPrtModifyChamferCommand* definition = Definition(); definition && corners.Size() > 0)
+    definition->RemoveCorners(corners);
 }

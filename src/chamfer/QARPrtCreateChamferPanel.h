@@ -17,6 +17,7 @@ class QARDlgPushButton;
 class QARZVNUISelectorList;
 class QARQvoParamFrame;
 
+class QARPrtModifyChamferCommand;
 class QARPrtCreateChamferPanel : public QARPrtDialog {
   QAR_DECLARE_CLASS(QARPrtCreateChamferPanel)
  public:
@@ -98,6 +99,16 @@ class QARPrtCreateChamferPanel : public QARPrtDialog {
   // Puts label and editor in the row of current, in its place on every tabulation.
   void PlaceInRow(QARDialog*& currentLabel, QARDialog*& currentEditor, QARDialog* label, QARDialog* editor);
   void OnHoldCurveSelect(QARCommand* sender, QARNotification* notification, void* data);
+  // The list panels of the objects and hold-curve fields: what goes, what the next pick replaces,
+  // the objects list closed. Each asks the definition command.
+  void OnListRemove(QARCommand* sender, QARNotification* notification, void* data);
+  void OnListReplace(QARCommand* sender, QARNotification* notification, void* data);
+  void OnObjectsClosed(QARCommand* sender, QARNotification* notification, void* data);
+  // The corner menu's edit and remove items and the "..." button, on the selected corners.
+  void OnEditBlend(QARCommand* sender, QARNotification* notification, void* data);
+  void OnRemoveBlend(QARCommand* sender, QARNotification* notification, void* data);
+  QARListValQARISpecObject_var SelectedCorners() const;
+  QARPrtModifyChamferCommand* Definition() const;
   void BuildCorners();
   void ShowCorners();
   void OnCornerSelect(QARCommand* sender, QARNotification* notification, void* data);

@@ -255,6 +255,7 @@ class QARPrtModifyChamferCommand : public QARPrtModifyDressupFeatureCmd {
   void LogElementEntry(const char* method, const QARISpecObject_var& element);
   void LogIntegerEntry(const char* method, int value, const QARISpecObject_var& element);
   void KeepModeAndValues();
+  void RemoveSetbackParameter();
 
   void RemoveSetbackCallbacks();
   // The dimension of a setback parameter, from the part's dimension provider; null without one.

@@ -346,7 +346,8 @@ bool QARPrtModifyChamferCommand::AddElementToChamfer() {
     QARListValQARISpecObject_var ribbons;
     if (added.Size() > 0) AddToChamfer(added, withdrawn, ribbons);
     if (withdrawn.Size() > 0) WithdrawFromChamfer(withdrawn);
-    ApplyPanelState(ribbons);
+    // A refused selection alone changes nothing, not even what the panel shows.
+    if (!refusal || added.Size() > 0 || withdrawn.Size() > 0) ApplyPanelState(ribbons);
     const int mode = chamfer_->GetMode();
     if (!IsHoldCurveMode(mode) || chamfer_->GetHoldCurves().Size() > 0) ShowChamferDimensions();
     RefreshArrows();
@@ -391,22 +392,20 @@ void QARPrtModifyChamferCommand::WithdrawFromChamfer(const QARListValQARISpecObj
     for (int i = 1; i <= withdrawn.Size(); ++i) LogElementEntry("WithdrawElementToChamfer", withdrawn[i]);
 }
 
-// The chamfer takes what the panel shows; the new ribbons take its orientation.
+// The chamfer takes what the panel shows, journaled on every pick, also when unchanged; the new
+// ribbons take its orientation. The orientation's line names the element of each new ribbon: a
+// line for the whole chamfer would, replayed, also turn the ribbons the user reversed one by one.
 void QARPrtModifyChamferCommand::ApplyPanelState(const QARListValQARISpecObject_var& ribbons) {
   const int mode = PanelMode();
-  if (mode != chamfer_->GetMode()) {
-    chamfer_->SetMode(mode);
-    LogPutMode(mode);
-  }
+  chamfer_->SetMode(mode);
+  LogPutMode(mode);
   const int propagation = PanelPropagation();
-  if (propagation != chamfer_->GetPropagation()) {
-    chamfer_->SetPropagation(propagation);
-    LogPutPropagation(propagation);
-  }
+  chamfer_->SetPropagation(propagation);
+  LogPutPropagation(propagation);
   const int orientation = PanelOrientation();
   for (int i = 1; i <= ribbons.Size(); ++i) {
     QARIPrtChamferRibbon_var ribbon(ribbons[i]);
-    if (!ribbon || ribbon->GetOrientation() == orientation) continue;
+    if (!ribbon) continue;
     chamfer_->SetRibbonOrientation(orientation, ribbons[i]);
     const QARListValQARBaseUnknown_var held = ribbon->GetElements();
     LogPutOrientation(orientation, held.Size() > 0 ? QARISpecObject_var(held[1]) : QARISpecObject_var());
@@ -426,10 +425,10 @@ void QARPrtModifyChamferCommand::WithdrawElementToChamfer(const QARListValQARISp
     if (IsInFunctionalContext() && empty) ResetFeatureSupport(QARISpecObject_var(chamfer_), 1);
     if (empty) ResetPreviewVisu();
   } catch (QARError* error) {
-    // A withdrawal that failed is the user's to know: the list shows what the chamfer kept.
+    // A withdrawal that failed says nothing: the list shows what the chamfer kept.
     if (panel_) panel_->UpdateObjectsToChamfer();
     RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateObjects);
-    ManageError(error);
+    error->Flush();
   }
 }
 
@@ -567,6 +566,9 @@ bool QARPrtModifyChamferCommand::ActChangeIntersectMode(void* data) {
   if (widget_) widget_->SetPropagationCombo(mode);
   if (mode == 2 && chamfer_->GetPropagation() != 2) chamfer_->SetPropagation(2);
   if (mode == 1 && chamfer_->GetPropagation() != 0) chamfer_->SetPropagation(0);
+  // The refilled widget list shows no line until a refresh: it shows the chamfer's propagation, so
+  // that the propagation taken from it below is the one just set, as with the classic list.
+  RefreshWidget(QARPrtCreateChamferPanelVidWidget::UpdateMode);
   const QARListValQARISpecObject_var elements = chamfer_->GetElementsToChamfer();
   if (elements.Size() > 0) {
     ManageWarningOK("QARPrtModifyFilletCommand", "FilletPropagation");

@@ -5,7 +5,9 @@
 #include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "chamfer/QARPrtModifyChamferCommand.h"
 #include "qar/errors.h"
+#include "qar/features/fillet.h"
 #include "qar/features/update.h"
+#include "qar/knowledge.h"
 #include "qar/services.h"
 
 namespace {
@@ -50,9 +52,25 @@ void QARPrtModifyChamferCommand::KeepModeAndValues() {
   kept->SetKeptValues(length1, length2, angle, chordal, height);
 }
 
+// The setback editor may leave its value as a parameter child of the chamfer; the first one is
+// taken away before the chamfer is committed.
+void QARPrtModifyChamferCommand::RemoveSetbackParameter() {
+  QARIDescendants_var children(chamfer_);
+  if (!children) return;
+  QARListValQARISpecObject_var parameters;
+  children->GetDirectChildren(QARIQvoParm::ClassName(), parameters);
+  for (int i = 1; i <= parameters.Size(); ++i) {
+    if (QARIQvoParm_var parameter(parameters[i].get()); parameter && parameter->GetName() == strSetBackValue) {
+      children->RemoveChild(parameter.get());
+      return;
+    }
+  }
+}
+
 bool QARPrtModifyChamferCommand::OkAction(void* data) {
   ValidateFunctionalFeature(GiveMyFeature());
   KeepModeAndValues();
+  RemoveSetbackParameter();
   return QARPrtModifyCmd::OkAction(data);
 }
 

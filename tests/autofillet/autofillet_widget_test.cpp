@@ -4,7 +4,9 @@
 // selection type's needs, the radii stay consistent, and the help viewer names the missing lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -243,6 +245,96 @@ TEST_F(AutoFilletWidgetTest, TheSameActsGiveTheSameAutoFilletAndJournalWithEithe
     }
     EXPECT_EQ(played[1], played[0]);
   }
+}
+
+// The radii and the threshold a user leaves at OK start the next automatic fillet; a cancelled
+// one leaves what the next one starts from as it was. OK in the part context journals the round
+// radius activation once, last.
+TEST_F(AutoFilletWidgetTest, OKKeepsTheRadiiForTheNextAutoFilletAndCancelKeepsNothing) {
+  // The fillet radius, round radius and threshold of the automatic fillet made last.
+  const auto started = [this]() {
+    QARIPrtAutoFillet_var found;
+    for (const auto& child : box.body->GetChildren())
+      if (child->IsSubTypeOf("AutoFillet")) found = QARIPrtAutoFillet_var(child.get());
+    return std::array<double, 3>{found->GetFilletRadius(), found->GetRoundRadius(), found->GetThreshold()};
+  };
+  const std::array<double, 3> standard = {3.0, 3.0, 1.5};
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Open();
+    QARMacroJournal::StartRecording();
+    Start(widget);
+    EXPECT_EQ(started(), standard);
+    Play({Act::Pick, "Top"});
+    Play({Act::TypeFillet, "5"});
+    user->Cancel();
+    Start(widget);
+    EXPECT_EQ(started(), standard) << "after a Cancel";
+    Play({Act::Pick, "Top"});
+    Play({Act::ThresholdOn, nullptr});
+    Play({Act::TypeFillet, "4"});
+    const std::array<double, 3> chosen = started();
+    EXPECT_EQ(chosen[0], 4.0);
+    user->OK();
+    const std::vector<std::string> lines = QARMacroJournal::GetLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "autoFillet1.put_RoundRadiusActivation True");
+    EXPECT_EQ(std::count_if(
+                  lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("put_RoundRadiusActivation") != std::string::npos; }),
+              1);
+    Start(widget);
+    EXPECT_EQ(started(), chosen) << "after OK";
+    user->Cancel();
+  }
+}
+
+// A functional face picked again leaves the list; picked once more it comes back with a new
+// journal entry; the journal replays to the same automatic fillet. With either panel.
+TEST_F(AutoFilletWidgetTest, AFunctionalFacePickedAgainLeavesAndPickedOnceMoreComesBackJournaled) {
+  for (bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Open();
+    QARMacroJournal::StartRecording();
+    Start(widget);
+    for (const char* face : {"Top", "Front", "Top", "Top"}) Play({Act::Pick, face});
+    EXPECT_EQ(Count(AutoFilletFunctionalFaces), 2);
+    const std::vector<std::string> lines = QARMacroJournal::GetLines();
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& line) { return line.find(".put_FunctionalFace ") != std::string::npos; }),
+        3);
+    EXPECT_TRUE(QARShownMessages().empty());
+    user->OK();
+    const std::string made = QARModelFingerprintWithoutDisplay(box.part);
+    const QARMacroScript script = QARMacroScript::Capture(box.part, 1);
+    Open();
+    EXPECT_EQ(script.Replay(box.part), "");
+    EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), made);
+  }
+}
+
+// The widget opens with the keyboard in the fillet radius, and each face picked brings it back
+// there, so that the radius is typed right after the picks.
+TEST_F(AutoFilletWidgetTest, EachPickGivesTheKeyboardBackToTheFilletRadius) {
+  Start(true);
+  // The editor bound in the radius frame, by its name.
+  const std::function<QARKstVidParameterFrame*(QARCommand&)> editor = [&editor](QARCommand& from) {
+    for (QARCommand* child : from.GetChildren()) {
+      auto* frame = dynamic_cast<QARKstVidParameterFrame*>(child);
+      if (frame && std::string(frame->GetName()) == "FilletRadiusParm") return frame;
+      if (QARKstVidParameterFrame* found = editor(*child)) return found;
+    }
+    return static_cast<QARKstVidParameterFrame*>(nullptr);
+  };
+  QARKstVidParameterFrame* radius = editor(*command->GetWidget());
+  ASSERT_TRUE(radius);
+  EXPECT_TRUE(radius->HasFocus()) << "at start";
+  command->GetWidget()->SetFocusInMainParameterEditor(false);
+  ASSERT_FALSE(radius->HasFocus());
+  Play({Act::Pick, "Top"});
+  EXPECT_TRUE(radius->HasFocus()) << "after a pick";
+  user->Cancel();
 }
 
 // In a part the round radius option only gives the rounds their own radius: no arrow is made and

@@ -1,9 +1,27 @@
 #include "ChamferScenario.h"
 
 #include "chamfer/QARPrtCreateChamferPanel.h"
+#include "chamfer/QARPrtCreateChamferPanelVidWidget.h"
 #include "qar/brep.h"
+#include "qar/engine.h"
+#include "qar/kstselectors.h"
+#include "qar/objectmodeler.h"
+#include "qar/settings.h"
+#include "qar/vidcontrols.h"
 #include "qar/zvnselector.h"
 #include "testkit/QARSceneBuilder.h"
+
+QARPrtModifyChamferCommand* ChamferScenarioTest::StartCreation(const char* context) {
+  QARPrtCreateChamferCommand* launcher = nullptr;
+  if (!context) {
+    launcher = dynamic_cast<QARPrtCreateChamferCommand*>(user->Start("QARPrtCreateChamferCommand"));
+  } else {
+    launcher = dynamic_cast<QARPrtCreateChamferCommand*>(
+        QARClassDictionary::Get().CreateByName("QARPrtCreateChamferCommand", const_cast<char*>(context)));
+    if (launcher) QARCommandSelector::Get().StartCommand(launcher);
+  }
+  return launcher ? launcher->GetDefinitionCommand() : nullptr;
+}
 
 std::vector<std::string> ChamferScenarioTest::Labels(const QARListValQARISpecObject_var& elements) {
   std::vector<std::string> labels;
@@ -48,4 +66,43 @@ void ChamferScenarioTest::ClickCornerField(QARPrtModifyChamferCommand* definitio
   auto* corners = panel ? dynamic_cast<QARZVNUISelectorList*>(panel->FindDialog("ChamferCornerMultiSel")) : nullptr;
   if (!corners) throw ScriptFailure("no corner field");
   corners->GetEditor()->Click();
+}
+
+void ChamferScenarioTest::Restart(bool widget) {
+  user.reset();
+  QARResetSession();
+  box = QARBuildBoxPart();
+  QARFrmEditor::OpenEditor(box.part);
+  QARMacroJournal::StartRecording();
+  user = std::make_unique<QARScriptedUser>(box.part);
+  QARSetVidDisplayRequired(widget);
+}
+
+void ChamferScenarioTest::Play(QARPrtModifyChamferCommand* definition, const Act& act, bool widget) {
+  const std::string control = widget ? act.widget : act.classic;
+  QARPrtCreateChamferPanelVidWidget* panel = definition ? definition->GetWidget() : nullptr;
+  auto* named = panel ? panel->RetrieveSypNamedObject(act.widget) : nullptr;
+  switch (act.gesture) {
+    case Gesture::Pick:
+      user->PickCell("edge", act.value);
+      return;
+    case Gesture::Select:
+      return user->Select(control, act.value);
+    case Gesture::Toggle:
+      // A widget button that keeps no check of its own is clicked.
+      if (widget && !dynamic_cast<QARVidCtlCheckBox*>(named)) return user->Click(control);
+      return user->Check(control, std::string(act.value) == "on");
+    case Gesture::Type:
+      return user->Type(control, act.value);
+    case Gesture::Field:
+      if (widget) {
+        auto* list = dynamic_cast<QARKstVidMultiSelector*>(named);
+        if (!list || !list->ClickEditor()) throw ScriptFailure(std::string("no field ") + act.widget);
+      } else if (control == "HoldCurveSelector") {
+        ClickHoldCurveField(definition);
+      } else {
+        ClickObjectField(definition);
+      }
+      return;
+  }
 }

@@ -11,6 +11,7 @@
 #include "qar/editor.h"
 #include "qar/features/chamfer.h"
 #include "qar/journal.h"
+#include "qar/widgets.h"
 #include "testkit/QARModelFingerprint.h"
 #include "testkit/QARScriptedUser.h"
 #include "testkit/QARSessionTest.h"
@@ -27,15 +28,14 @@ class ChamferScenarioTest : public QARSessionTest {
     user = std::make_unique<QARScriptedUser>(box.part);
   }
   void TearDown() override {
+    QARSetVidDisplayRequired(false);
     user.reset();
     QARSessionTest::TearDown();
   }
 
-  // Starts the creation by its dictionary name; the definition command it runs.
-  QARPrtModifyChamferCommand* StartCreation() {
-    auto* launcher = dynamic_cast<QARPrtCreateChamferCommand*>(user->Start("QARPrtCreateChamferCommand"));
-    return launcher ? launcher->GetDefinitionCommand() : nullptr;
-  }
+  // Starts the creation by its dictionary name, with the context argument when given; the
+  // definition command it runs.
+  QARPrtModifyChamferCommand* StartCreation(const char* context = nullptr);
   // A click in the panel's hold-curve field, or in its objects field.
   static void ClickHoldCurveField(QARPrtModifyChamferCommand* definition);
   static void ClickObjectField(QARPrtModifyChamferCommand* definition);
@@ -57,6 +57,19 @@ class ChamferScenarioTest : public QARSessionTest {
   static std::vector<std::string> Journal() { return QARMacroJournal::GetLines(); }
   // The journal replayed as a macro onto a fresh box plays every call and makes the same model.
   void ExpectReplayMakesTheSameModel();
+
+  // A fresh session on a fresh box, with the panel generation asked.
+  void Restart(bool widget);
+  // What the user does, with the control of each panel: an edge picked, a line chosen, a check set
+  // on or off (a widget button that is no check box is clicked), a value typed, a field clicked.
+  enum class Gesture { Pick, Select, Toggle, Type, Field };
+  struct Act {
+    Gesture gesture;
+    const char* classic;
+    const char* widget;
+    const char* value;
+  };
+  void Play(QARPrtModifyChamferCommand* definition, const Act& act, bool widget);
 
   QARTestBoxPart box{};
   std::unique_ptr<QARScriptedUser> user;

@@ -7,6 +7,7 @@
 #include "chamfer/QARPrtCreateChamferPanel.h"
 #include "fillet/commands/QARPrtModifySetBackCom.h"
 #include "fillet/services/FilletEdgeLength.h"
+#include "notifications/QARPrtNotifications.h"
 #include "qar/dialog.h"
 #include "qar/engine.h"
 #include "qar/features/dimensions.h"
@@ -310,6 +311,39 @@ TEST_F(ChamferCornersTest, EditingSetbacksOpensTheCornerSetbackCommandOnTheCorne
   EXPECT_EQ(definition->GetStoredSetbackValues().size(), 3u);
   EXPECT_NE(dynamic_cast<QARPrtModifySetBackCom*>(QARCommandSelector::Get().GetActiveCommand()), nullptr);
   user->Cancel();
+}
+
+// In the classic panel the corner list's "..." button and the corner menu's edit item open the
+// setback command on the selected corner; its remove item takes the selected corner away.
+TEST_F(ChamferCornersTest, TheClassicCornerListEditsAndRemovesTheSelectedCorner) {
+  for (const char* gesture : {"button", "edit item", "remove item"}) {
+    SCOPED_TRACE(gesture);
+    Restart(false);
+    prt_create_by_vertex = 1;
+    QARPrtModifyChamferCommand* definition = StartCreation();
+    ClickCornerField(definition);
+    user->PickCell("vertex", "Top/Front/Left");
+    QARIPrtChamfer_var prt(Chamfer());
+    ASSERT_EQ(prt->GetBlendCount(), 1);
+    QARPrtCreateChamferPanel* panel = definition->GetPanel();
+    ClickCornerField(definition);
+    const std::string which = gesture;
+    if (which == "button") {
+      auto* button = dynamic_cast<QARDlgPushButton*>(panel->FindDialog("..."));
+      ASSERT_TRUE(button && button->Push());
+    } else if (which == "edit item") {
+      panel->SendNotification(panel, new QARPrtEditBlendNotification());
+    } else {
+      panel->SendNotification(panel, new QARPrtRemoveBlendNotification());
+    }
+    if (which == "remove item") {
+      EXPECT_EQ(prt->GetBlendCount(), 0);
+    } else {
+      EXPECT_EQ(definition->GetSetbacksEdited(), 1);
+      EXPECT_NE(dynamic_cast<QARPrtModifySetBackCom*>(QARCommandSelector::Get().GetActiveCommand()), nullptr);
+    }
+    user->Cancel();
+  }
 }
 
 }  // namespace

@@ -55,8 +55,15 @@ TEST_F(ChamferCreateTest, PickedEdgesThenOKMakeTheChamferWithItsJournal) {
   EXPECT_EQ(Journal(), (std::vector<std::string>{
                            "chamfer1 = part1.AddNewChamfer(Nothing, 0, 1, 0, 1, 45)",
                            "chamfer1.AddElementToChamfer ref(reference1)",
+                           "chamfer1.put_Mode 1",
+                           "chamfer1.put_Propagation 0",
+                           "chamfer1.put_Orientation 0, ref(reference1)",
                            "chamfer1.AddElementToChamfer ref(reference2)",
-                       }));
+                           "chamfer1.put_Mode 1",
+                           "chamfer1.put_Propagation 0",
+                           "chamfer1.put_Orientation 0, ref(reference2)",
+                       }))
+      << "each pick journals the panel's mode, propagation and the new ribbon's orientation";
   EXPECT_TRUE(QARShownMessages().empty());
   ExpectReplayMakesTheSameModel();
 }
@@ -71,9 +78,9 @@ TEST_F(ChamferCreateTest, PropagationAndReverseAreJournaledAsChosenAndReplay) {
   EXPECT_EQ(chamfer->GetPropagation(), 1);
   EXPECT_EQ(chamfer->GetOrientation(), 1);
   const std::vector<std::string> lines = Journal();
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[2], "chamfer1.put_Propagation 1");
-  EXPECT_EQ(lines[3], "chamfer1.put_Orientation 1");
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[5], "chamfer1.put_Propagation 1");
+  EXPECT_EQ(lines[6], "chamfer1.put_Orientation 1");
   ExpectReplayMakesTheSameModel();
 }
 
@@ -89,12 +96,7 @@ TEST_F(ChamferCreateTest, EachOptionIsJournaledAndReplayed) {
   const int savedCornerCap = prt_chamfer_corner_cap;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.check);
-    user.reset();
-    QARResetSession();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
+    Restart(false);
     // The classic panel offers the corner cap with its switch.
     prt_chamfer_corner_cap = 1;
     StartCreation();
@@ -147,7 +149,11 @@ TEST_F(ChamferCreateTest, PickingAChamferedEdgeAgainTakesItBack) {
   user->PickCell("edge", "Top/Back");
   user->PickCell("edge", "Top/Front");
   EXPECT_EQ(Labels(Chamfer()->GetElementsToChamfer()), std::vector<std::string>{"Top/Back"});
-  EXPECT_EQ(Journal().back(), "chamfer1.WithdrawElementToChamfer ref(reference1)");
+  const std::vector<std::string> lines = Journal();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+            (std::vector<std::string>{"chamfer1.WithdrawElementToChamfer ref(reference1)", "chamfer1.put_Mode 1",
+                                      "chamfer1.put_Propagation 0"}));
   user->OK();
   ExpectReplayMakesTheSameModel();
 }

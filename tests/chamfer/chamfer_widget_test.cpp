@@ -42,16 +42,6 @@ class ChamferWidgetTest : public ChamferScenarioTest {
     prt_chamfer_corner_cap = savedCornerCap;
     ChamferScenarioTest::TearDown();
   }
-  // A fresh session on a fresh box, with the panel generation asked.
-  void Restart(bool widget) {
-    user.reset();
-    QARResetSession();
-    box = QARBuildBoxPart();
-    QARFrmEditor::OpenEditor(box.part);
-    QARMacroJournal::StartRecording();
-    user = std::make_unique<QARScriptedUser>(box.part);
-    QARSetVidDisplayRequired(widget);
-  }
   static Widget* WidgetOf(QARPrtModifyChamferCommand* definition) {
     return definition ? definition->GetWidget() : nullptr;
   }
@@ -98,43 +88,8 @@ class ChamferWidgetTest : public ChamferScenarioTest {
 // ---------------------------------------------------------------------------------------------
 // Both generations
 // ---------------------------------------------------------------------------------------------
-// What the user does, with the control of each panel: an edge picked, a line chosen, a check set
-// on or off (a widget button that is no check box is clicked), a value typed, a field clicked.
-enum class Gesture { Pick, Select, Toggle, Type, Field };
-struct Act {
-  Gesture gesture;
-  const char* classic;
-  const char* widget;
-  const char* value;
-};
-
 class ChamferBothPanelsTest : public ChamferWidgetTest {
  protected:
-  void Play(QARPrtModifyChamferCommand* definition, const Act& act, bool widget) {
-    const std::string control = widget ? act.widget : act.classic;
-    switch (act.gesture) {
-      case Gesture::Pick:
-        user->PickCell("edge", act.value);
-        return;
-      case Gesture::Select:
-        return user->Select(control, act.value);
-      case Gesture::Toggle:
-        // A widget button that keeps no check of its own is clicked.
-        if (widget && !Child<QARVidCtlCheckBox>(definition, act.widget)) return user->Click(control);
-        return user->Check(control, std::string(act.value) == "on");
-      case Gesture::Type:
-        return user->Type(control, act.value);
-      case Gesture::Field:
-        if (widget) {
-          ASSERT_TRUE(List(definition, act.widget)->ClickEditor()) << act.widget;
-        } else if (control == "HoldCurveSelector") {
-          ClickHoldCurveField(definition);
-        } else {
-          ClickObjectField(definition);
-        }
-        return;
-    }
-  }
   std::pair<Strings, std::string> Session(const std::vector<Act>& acts, bool widget) {
     Restart(widget);
     // The classic panel offers the corner cap with its switch; the widget always does.

@@ -171,8 +171,7 @@ class QARChamferFacade : public QARSpecFacade<QARIChamfer> {
   HRESULT RemoveHoldCurve(const QARISpecObject_var& curve) override {
     QARSpecObjectList curves = Spec().GetObjectList("HoldCurves");
     if (!curve || !holds(curves, curve.get())) return E_FAIL;
-    QARSpecObject* removed = specOf(curve.get());
-    std::erase_if(curves, [removed](const auto& held) { return specOf(held.get()) == removed; });
+    std::erase_if(curves, [&curve](const auto& held) { return SameElement(held.get(), curve.get()); });
     Spec().SetAttribute("HoldCurves", curves);
     return S_OK;
   }
