@@ -82,7 +82,7 @@ void EngineCore::Drain() {
 
 // A delivery holds the notification and the two commands until it has run (or is dropped by a
 // session reset).
-void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* notification) {
+void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* notification, bool now) {
   if (!notification) return;
   RecordSent(sender, target, notification);
   // The caller's reference goes to the delivery, unless the cleaner or another delivery holds
@@ -98,9 +98,13 @@ void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* n
     QARNotification* notification;
   };
   auto held = std::make_shared<Held>(notification);
-  Post([held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
+  auto delivery = [held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
     Get().Deliver(s.get(), t.get(), held->notification, serial);
-  });
+  };
+  if (now && busy_)
+    delivery();
+  else
+    Post(std::move(delivery));
 }
 
 void EngineCore::DeliveryDone(QARNotification* notification) {
