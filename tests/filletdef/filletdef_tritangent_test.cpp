@@ -150,6 +150,32 @@ TEST_F(TriFilletCommandTest, ThreePickedFacesMakeTheFilletJournaledFaceByFaceAnd
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
+// The classic panel's OK is offered only while the three faces are set: a fillet with a face
+// missing cannot be kept.
+TEST_F(TriFilletCommandTest, TheClassicOKIsOfferedOnlyWhileTheThreeFacesAreSet) {
+  StartCreation();
+  ASSERT_TRUE(Definition());
+  auto panelOK = [] { return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnOK); };
+  const std::vector<std::pair<const char*, int>> steps = {{"Top", QARDlgDisable},
+                                                          {"Bottom", QARDlgDisable},
+                                                          {"Front", QARDlgEnable},
+                                                          {"Object", QARDlgEnable},
+                                                          {"Top", QARDlgDisable}};
+  for (const auto& [step, sensitivity] : steps) {
+    SCOPED_TRACE(step);
+    if (std::string(step) == "Object")
+      ClickField("ObjectFrame");
+    else
+      Pick(step);
+    EXPECT_EQ(panelOK(), sensitivity);
+  }
+  const QARITritangentFillet_var fillet = Fillet();
+  EXPECT_EQ(Faces(fillet), (Lines{"", "Bottom", "Front"}));
+  EXPECT_FALSE(Definition()->GiveMyPanel()->PushOK());
+  EXPECT_TRUE(Definition());
+  EXPECT_EQ(Faces(fillet), (Lines{"", "Bottom", "Front"}));
+}
+
 TEST_F(TriFilletCommandTest, PickingAFaceAgainDeselectsItWithItsJournalLine) {
   // "Object" and "Remove" click the faces field and the face-to-remove field.
   struct Case {
@@ -281,6 +307,9 @@ TEST_F(TriFilletCommandTest, TheArrowOfALimitingElementFlipsItsSideJournaled) {
   const QARISpecObject_var fillet(Fillet().get());
   std::vector<QARPrtFilletMultiAxis*> arrows = ShownArrows(Definition());
   ASSERT_EQ(arrows.size(), 1u);
+  // The arrow is set up on the element it stands for, whose side it gives.
+  EXPECT_EQ(arrows[0]->IsInitialized(), 1);
+  EXPECT_EQ(Label(arrows[0]->GetElement()), "Left");
   ASSERT_TRUE(arrows[0]->ClickSub(1));
   const QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet.get())->GetLimitingElements();
   ASSERT_EQ(limits.Size(), 1);

@@ -499,6 +499,8 @@ void QARPrtModifyTriFilletCommand::RefreshSelection() {
     QARPrtCreateTriFilletPanel* panel = TriPanel();
     const bool complete = first && second && toRemove;
     if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, complete);
+    // The classic panel's own OK button follows too: a fillet with a face missing cannot be kept.
+    if (panel) panel->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
     // The widget's focus: the faces field while a face to fillet is missing, then the field of
     // the face to remove, none once the three are set.
     const bool facesMissing = !first || !second;
@@ -507,7 +509,7 @@ void QARPrtModifyTriFilletCommand::RefreshSelection() {
       tritangentWidget_->ManageSelectorFocus(2, !facesMissing && !toRemove ? 1 : 0);
     }
     if (complete) {
-      SetOKSensitivity(8);
+      SetOKSensitivity(QARDlgEnable);
       ManagePREVIEWSensitivity(1);
       goToSelectAgent_->Accept();
       if (panel) {
@@ -516,7 +518,7 @@ void QARPrtModifyTriFilletCommand::RefreshSelection() {
       }
       return;
     }
-    SetOKSensitivity(16);
+    SetOKSensitivity(QARDlgDisable);
     ManagePREVIEWSensitivity(0);
     if (first && second) {
       goToRemoveAgent_->Accept();
