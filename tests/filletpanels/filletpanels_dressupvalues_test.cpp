@@ -59,6 +59,17 @@ TEST_F(DressUpValuesPanelTest, EverySetbackIsARowLabelledWithItsCornerAndTheGive
             "Corner Setback values < " + QARIAlias_var(fillet)->GetAlias().str());
 }
 
+// The panel shows the icon of the feature whose corners it edits, none when the feature has none.
+TEST_F(DressUpValuesPanelTest, ThePanelShowsTheIconOfTheCornersOwner) {
+  ASSERT_EQ(QARIIcon_var(fillet)->SetIconName("I_FilletEdge"), S_OK);
+  StartOn(fillet, "FilletCom", 1);
+  EXPECT_EQ(std::string(command->GiveMyVidPanel()->GetIconName().CastToCharPtr()), "I_FilletEdge");
+  command->PushCancelButton();
+  QARProcessDelayedDestructions();
+  StartOn(chamfer, "ChamferCom", 1);
+  EXPECT_EQ(std::string(command->GiveMyVidPanel()->GetIconName().CastToCharPtr()), "");
+}
+
 // Opened by the chamfer command, the rows are the chamfer's corners.
 TEST_F(DressUpValuesPanelTest, TheChamfersCornersAreItsRows) {
   StartOn(chamfer, "ChamferCom", 1);
@@ -72,6 +83,9 @@ TEST_F(DressUpValuesPanelTest, AClickMakesItsRowCurrentAndApplyToAllThenFollowsV
   StartOn(fillet, "FilletCom", 1);
   ASSERT_TRUE(Table()->ClickCell(2, "Geometric_Object"));
   EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 2);
+  // The "*" marks the row clicked; the others show their number.
+  EXPECT_EQ(Table()->GetCommentInAutoIndexCell(2).str(), "*");
+  EXPECT_EQ(Table()->GetCommentInAutoIndexCell(1).str(), "1");
   EXPECT_EQ(command->GetHighlightedDimensions().Size(), 1);
   QARMacroJournal::StartRecording();
   const size_t journaled = QARMacroJournal::GetLines().size();
