@@ -57,6 +57,7 @@ void QARPrtModifyTriFilletCommand::BuildGraph() {
     if (creationFlag_ == 0) {
       QARISpecObject_var fillet = GetFillet();
       RecordGraphicProperties(fillet);
+      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
     }
     BuildStates();
     BuildTransitions();
@@ -196,6 +197,11 @@ int QARPrtModifyTriFilletCommand::RepairUnresolvedInputs() {
     RefreshFacesField();
     SetFaceToFilletFieldDialogVid();
   }
+  // The inputs the last update found sick are repaired now: its error no longer names them.
+  if (QARMfErrUpdate* updateError = QARSpecObject::From(fillet.get())->GetUpdateError()) {
+    const QARListValQARBaseUnknown_var sick = updateError->GetSickFeatures();
+    for (int i = 1; i <= sick.Size(); ++i) updateError->RemoveSickFeature(sick[i].get());
+  }
   return lost;
 }
 
@@ -285,21 +291,24 @@ bool QARPrtModifyTriFilletCommand::ActReadCSO(void*) {
     SetFaceToFilletFieldDialogVid();
   }
   cso->Empty();
-  WriteShapeOptions(true);
+  WriteShapeOptions(true, true);
   RefreshSelection();
   return true;
 }
 
-void QARPrtModifyTriFilletCommand::WriteShapeOptions(bool fromPanel) {
+void QARPrtModifyTriFilletCommand::WriteShapeOptions(bool fromPanel, bool changesOnly) {
   if (!IsInShapeContext()) return;
   const QARPrtBoundariesRelimitationMode mode =
       fromPanel ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
   if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
-      boundary && boundary->GetBoundaryRelimitation() != mode) {
+      boundary && (!changesOnly || boundary->GetBoundaryRelimitation() != mode)) {
     boundary->SetBoundaryRelimitation(mode);
     SetBoundary(mode);
   }
-  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? GetCurrentTrimModeVidDialog() : 0);
+  const int trim = fromPanel ? GetCurrentTrimModeVidDialog() : 0;
+  const QARIFillet_var options(GetFillet().get());
+  if (trimModeAgent_ && (!changesOnly || !options || options->GetTrimSupport() != trim))
+    SetFilletTrimSupport(GetFillet(), trim);
 }
 
 QARHandle<QARPathElement> QARPrtModifyTriFilletCommand::TakePickedPath(QARPathElementAgent* agent) {
