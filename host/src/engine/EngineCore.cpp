@@ -101,10 +101,20 @@ void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* n
   auto delivery = [held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
     Get().Deliver(s.get(), t.get(), held->notification, serial);
   };
-  if (now && busy_)
+  if (now && busy_ && InAState(target))
     delivery();
   else
     Post(std::move(delivery));
+}
+
+// Whether the state command that target lies in has entered a state: a panel built before its
+// command's first state has nothing there to take what its controls raise yet, so what they raise
+// waits for the work in progress as every other notification does.
+bool EngineCore::InAState(QARCommand* target) {
+  for (QARCommand* command = target; command; command = command->father_)
+    if (QARStateCommand* stateCommand = AsStateCommand(command))
+      return stateCommand->IsRunning() && stateCommand->GetCurrentState();
+  return true;
 }
 
 void EngineCore::DeliveryDone(QARNotification* notification) {
