@@ -22,6 +22,7 @@
 #include "qar/features/fillet.h"
 #include "qar/features/functionalfillet.h"
 #include "qar/features/part.h"
+#include "qar/graphicproperties.h"
 #include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
@@ -945,6 +946,29 @@ TEST_P(FaceFilletFunctionalTest, EachPickedFaceIsResolvedIntoTheFunctionalSuppor
   PickFace("Front");
   EXPECT_FALSE(Faces()->GetSecondFace());
   EXPECT_EQ(SupportScript().given.size(), 2u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+// A functional fillet hidden when its edit starts is hidden still after OK: the edit keeps the
+// show state the fillet had.
+TEST_P(FaceFilletFunctionalTest, AHiddenFunctionalFilletEditedStaysHidden) {
+  ASSERT_TRUE(Start("Functional"));
+  PickFace("Top");
+  PickFace("Front");
+  user.OK();
+  ASSERT_TRUE(Fillet());
+  QARSpecObject* functional = QARSpecObject::From(Fillet()->GetFather().get());
+  ASSERT_TRUE(QARIPrtFunctionalFaceFillet_var(functional));
+  const QARIGraphicProperties_var properties(functional);
+  ASSERT_TRUE(properties);
+  ASSERT_EQ(properties->SetShowAttr(QARNoShow), S_OK);
+  user.Edit(functional->GetName().str());
+  ASSERT_TRUE(Definition());
+  ASSERT_TRUE(Definition()->IsInFunctionalContext());
+  user.OK();
+  QARShowAttr shown = QARShow;
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARNoShow);
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 

@@ -239,7 +239,6 @@ QARPrtModifyFaceFilletCommand::LostInputs QARPrtModifyFaceFilletCommand::Initial
                              &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
     UpdateSupportPanel();
   }
-  if (IsInFunctionalContext() && creationFlag_ != 0) initialShowValue_ = 1;
   return lost;
 }
 
