@@ -228,9 +228,9 @@ TEST_F(FilletSelectionTest, FaceAndTritangentFilletsTakeTheFacesOfTheFirstFeatur
   EXPECT_EQ(Label(tritangent->GetFaceToRemove()), "Front");
   EXPECT_EQ(Journal(), (Lines{"tritangentFillet1 = part1.AddNewSurfaceTritangentFillet(ref(reference1), Nothing, "
                               "ref(reference2))",
-                              "tritangentFillet1.put_FilletBoundaryRelimitation 2",
-                              // the definition command's own trim option of a shape fillet
-                              "tritangentFillet1.put_FilletTrimSupport 0"}));
+                              // the definition command's ends relimitation of a shape fillet; its
+                              // trim option, the fillet's already, is not written again
+                              "tritangentFillet1.put_FilletBoundaryRelimitation 2"}));
   PressCancel();
 
   QARMacroJournal::StartRecording();

@@ -8,6 +8,7 @@
 #include "FilletScenarioFixture.h"
 #include "fillet/base/QARPrtModifyBaseFilletCommand.h"
 #include "fillet/launchers/FilletEditCommand.h"
+#include "qar/dialog.h"
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/features/draftfillet.h"
@@ -111,6 +112,7 @@ struct FunctionalCase {
   const char* held;  // the functional fillet and the fillet it holds
   Lines journal;
   std::vector<const char*> preselected;  // cells of the pad the definition command takes (journaled)
+  bool okOffered = true;                 // false: the fillet still lacks inputs, OK waits for them
 };
 
 class FilletFunctionalCreationTest : public FilletFunctionalTest, public testing::WithParamInterface<FunctionalCase> {};
@@ -130,6 +132,10 @@ TEST_P(FilletFunctionalCreationTest, TheFunctionalBodysFilletGoesToTheDefinition
   EXPECT_EQ(QARIMf3DBehavior_var(Handed())->IsASolid(), S_OK);
   EXPECT_TRUE(ShownErrorKeys().empty());
   EXPECT_EQ(Journal(), c.journal);
+  if (!c.okOffered) {
+    EXPECT_EQ(Definition()->GetOKSensitivity(), QARDlgDisable);
+    return;
+  }
   PressOK();
   EXPECT_FALSE(IsRunning(started));
   EXPECT_EQ(BodyContents(), Lines{c.held});
@@ -176,7 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
                        "QARPrtModifyTriFilletCommand",
                        "FunctionalTritangentFillet.1/TritangentFillet.1",
                        {"tritangentFillet1 = part1.AddNewSolidTritangentFillet(Nothing, Nothing, Nothing)"},
-                       {}}));
+                       {},
+                       // A tritangent fillet waits for its three faces.
+                       false}));
 
 TEST_F(FilletFunctionalTest, TheVariableFilletKeepsItsChordalFlagAndItsKindAndTheFaceFilletTheUnscaledRadius) {
   box.part->SetAttribute("ModelScale", 10.0);

@@ -86,7 +86,14 @@ TEST_F(FilletSideArrowsTest, APointOfAFilletEdgeGetsTheSectionRibbonAsPreviewAnd
   EXPECT_EQ(status, 0);
   ASSERT_TRUE(arrows->GetPreviewBody());
   EXPECT_EQ(arrows->GetPreviewBody()->GetFaces().size(), 1u);
-  EXPECT_EQ(QARFrmEditor::GetCurrentEditor()->GetISO()->GetSize(), 1);
+  QARISO* iso = QARFrmEditor::GetCurrentEditor()->GetISO();
+  EXPECT_EQ(iso->GetSize(), 1);
+  // The ribbon is drawn see-through over the part, thick, in the preview colour.
+  const QARRep* ribbon = iso->GetRepOf(arrows->GetPreviewModel());
+  ASSERT_TRUE(ribbon);
+  EXPECT_EQ(ribbon->GetColor(), 245);
+  EXPECT_EQ(ribbon->GetThickness(), 3);
+  EXPECT_EQ(ribbon->GetTransparentMode(), 1);
   ASSERT_EQ(arrows->GetNbPoints(), 1);
   EXPECT_NEAR(std::abs(arrows->GetSubDirection(1).GetX()), 1.0, 1e-9);
   const QARMathPoint at = arrows->GetSubPosition(1);

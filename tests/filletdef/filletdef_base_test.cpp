@@ -223,6 +223,7 @@ TEST_F(FilletDefinitionBaseTest, ThePanelShowsTheFilletsInputShapeAsItsSupport) 
 TEST_F(FilletDefinitionBaseTest, TheSupportsBehaviourDecidesTheOptionsAndIsRecordedOnTheFillet) {
   struct Case {
     const char* name;
+    int creation;   // the command's creation flag
     int behaviour;  // of the support
     int codeBefore;
     int allowNoTrimVolume;
@@ -230,17 +231,24 @@ TEST_F(FilletDefinitionBaseTest, TheSupportsBehaviourDecidesTheOptionsAndIsRecor
     int codeAfter;
   };
   const std::vector<Case> cases = {
-      {"volume", QARMfBehaviorVolume, 1, 0, {"Ends:16", "Trim:16"}, 4},
-      {"volume, untrimmed volumes allowed", QARMfBehaviorVolume, 1, 1, {"Ends:16"}, 4},
-      // An edited fillet may change its trim support on a surface as a new one does.
-      {"surface after a volume", QARMfBehaviorSurface, 4, 0, {"Ends:8", "Trim:8"}, 1},
-      {"functional fillet", QARMfBehaviorSurface, 5, 0, {"Ends:16", "Trim:16"}, 5},
+      {"volume", 0, QARMfBehaviorVolume, 1, 0, {"Ends:16", "Trim:16"}, 4},
+      {"volume, untrimmed volumes allowed", 0, QARMfBehaviorVolume, 1, 1, {"Ends:16"}, 4},
+      // A surface support offers the trim support to a fillet being created only: an edited
+      // fillet keeps the sensitivity its own support gave it.
+      {"surface after a volume, created", 1, QARMfBehaviorSurface, 4, 0, {"Ends:8", "Trim:8"}, 1},
+      {"surface after a volume, edited", 0, QARMfBehaviorSurface, 4, 0, {"Ends:8"}, 1},
+      {"functional fillet", 0, QARMfBehaviorSurface, 5, 0, {"Ends:16", "Trim:16"}, 5},
   };
   QARSpecObject* fillet = EdgeFillet();
-  TestFilletDefinition* command = Edit(fillet);
-  ASSERT_TRUE(command);
+  TestFilletDefinition* edited = Edit(fillet);
+  ASSERT_TRUE(edited);
+  auto created = QARHandle<QARPrtModifyBaseFilletCommand>::Adopt(
+      QARPrtMakeFilletDefinition("QARPrtModifyFilletCommand", 1, "SHAPE"));
+  ASSERT_TRUE(created);
+  created->SetFillet(QARISpecObject_var(fillet));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    TestFilletDefinition* command = c.creation ? static_cast<TestFilletDefinition*>(created.get()) : edited;
     QARSpecObject* support = QARAddTestFeature(surfaces, "ShapeFeature", "Support");
     support->SetAttribute("Behavior", c.behaviour);
     QARIFilletContext_var(fillet)->SetContextCode(c.codeBefore);
@@ -250,6 +258,7 @@ TEST_F(FilletDefinitionBaseTest, TheSupportsBehaviourDecidesTheOptionsAndIsRecor
     EXPECT_EQ(command->Panel()->calls, c.calls);
     EXPECT_EQ(QARIFilletContext_var(fillet)->GetContextCode(), c.codeAfter);
   }
+  created->SetFillet(nullptr);
 }
 
 TEST_F(FilletDefinitionBaseTest, TheTrimSupportIsOfferedOnlyForASurfaceFilletOfAGeometricalSet) {

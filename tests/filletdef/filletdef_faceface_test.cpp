@@ -4,6 +4,7 @@
 // Cancel, the journal of every change and the inputs of an edited fillet that no longer resolve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "qar/features/fillet.h"
 #include "qar/features/functionalfillet.h"
 #include "qar/features/part.h"
+#include "qar/graphicproperties.h"
 #include "qar/guimenus.h"
 #include "qar/journal.h"
 #include "qar/knowledge.h"
@@ -435,7 +437,9 @@ TEST_F(FaceFilletCommandTest, ALocalInverseStackedOnAShapeFilletBecomesItsChild)
   }
 }
 
-TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndSaysSo) {
+// A face that no longer resolves leaves the edited fillet, marked in the view, and the user is told
+// how many faces were lost; Cancel gives the fillet its face back.
+TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesLosesItAndSaysSo) {
   user = QARScriptedUser(box.part);
   Start("PART");
   PickFace("Top");
@@ -445,15 +449,21 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseFaceNoLongerResolvesKeepsItAndS
   QARSpecObject* first = QARSpecObject::From(Faces()->GetFirstFace().get());
   first->SetAttribute("Cells", QARSpecObjectList{});
   ASSERT_NE(QARIMfBRep_var(first)->IsAvailable(), S_OK);
+  const std::string before = QARModelFingerprintWithoutDisplay(box.part);
   user.Edit("FaceFillet.1");
   EXPECT_EQ(ShownErrorKeys(), Lines{"PrtFilletInp8"});
-  EXPECT_EQ(QARSpecObject::From(Faces()->GetFirstFace().get()), first);
+  EXPECT_FALSE(Faces()->GetFirstFace());
+  EXPECT_TRUE(Faces()->GetSecondFace());
   EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 1);
+  EXPECT_FALSE(OKEnabled());
+  user.Cancel();
+  EXPECT_EQ(QARSpecObject::From(Faces()->GetFirstFace().get()), first);
+  EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
 }
 
 // An edge to keep that no longer resolves is said at the start of the edit ("PrtFilletInp48") and
-// kept; Cancel leaves the model as it was, with either panel.
-TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseKeptEdgeNoLongerResolvesKeepsItAndCancelLeavesTheModel) {
+// withdrawn; Cancel leaves the model as it was, with either panel.
+TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseKeptEdgeNoLongerResolvesWithdrawsItAndCancelLeavesTheModel) {
   for (bool widget : {false, true}) {
     SCOPED_TRACE(widget);
     MakeTopFrontFilletIn(widget);
@@ -467,7 +477,7 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseKeptEdgeNoLongerResolvesKeepsIt
     user.Edit("FaceFillet.1");
     const Lines keys = ShownErrorKeys();
     EXPECT_EQ(Lines(keys.begin() + static_cast<std::ptrdiff_t>(shown), keys.end()), Lines{"PrtFilletInp48"});
-    EXPECT_EQ(Options()->GetKeepEdges().Size(), 1);
+    EXPECT_EQ(Options()->GetKeepEdges().Size(), 0);
     user.Cancel();
     EXPECT_EQ(QARModelFingerprintWithoutDisplay(box.part), before);
   }
@@ -475,10 +485,10 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletWhoseKeptEdgeNoLongerResolvesKeepsIt
 }
 
 // At the start of an edit the edges to keep and the limiting face that are lost (looked up when the
-// last update named no sick feature, else those it named) are marked in the view and stay on the
-// fillet; both panels list only the edges to keep still in hand, and Cancel leaves the model as it
-// was.
-TEST_F(FaceFilletCommandTest, AnEditedFilletsLostKeptEdgeAndLimitingFaceAreMarkedKeptAndOffThePanelsLists) {
+// last update named no sick feature, else those it named) are marked in the view and leave the
+// fillet; the update names no sick feature any more; both panels list only the edges to keep still
+// in hand, and Cancel leaves the model as it was.
+TEST_F(FaceFilletCommandTest, AnEditedFilletsLostKeptEdgeAndLimitingFaceAreMarkedWithdrawnAndOffThePanelsLists) {
   struct Case {
     bool sick;         // the update names the inputs it found sick instead of their cells going
     const char* kept;  // the edge to keep the panels still list
@@ -510,8 +520,12 @@ TEST_F(FaceFilletCommandTest, AnEditedFilletsLostKeptEdgeAndLimitingFaceAreMarke
       ASSERT_TRUE(Definition());
       EXPECT_EQ(ShownErrorKeys().back(), "PrtFilletInp48");
       EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 2);
-      EXPECT_EQ(Options()->GetKeepEdges().Size(), 2);
-      EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 1);
+      ASSERT_EQ(Options()->GetKeepEdges().Size(), 1);
+      EXPECT_EQ(Options()->GetKeepEdges()[1].get(), stillKept.get());
+      EXPECT_EQ(QARIFillet_var(Fillet())->GetLimitingElements().Size(), 0);
+      if (c.sick) {
+        EXPECT_EQ(error->GetSickFeatures().Size(), 0);
+      }
       if (widget) {
         auto* vid = dynamic_cast<QARVidCtl*>(Definition()->GiveMyVidPanel()->GetApplicativeWidget());
         auto* list = dynamic_cast<QARKstVidMultiSelector*>(vid->RetrieveSypNamedObject("KeepEdgeSelector"));
@@ -654,6 +668,28 @@ TEST_P(FaceFilletBothPanelsTest, ClearingTheFacesFieldEmptiesBothPlacesJournalsE
   QARSetVidDisplayRequired(false);
 }
 
+// In a shape design every face picked hands the fillet the ends relimitation the panel shows,
+// journaled with each pick (maximum, the combo's third line, is written 4), whether it changed or not.
+TEST_P(FaceFilletBothPanelsTest, EachFacePickedInAShapeDesignJournalsTheEndsRelimitation) {
+  QARSetVidDisplayRequired(GetParam());
+  user = QARScriptedUser(box.part);
+  Start("SHAPE");
+  ASSERT_TRUE(Definition());
+  user.Select(GetParam() ? "EndsFilletCombo" : "BoundaryCombo", "2");
+  for (const char* face : {"Top", "Front"}) {
+    SCOPED_TRACE(face);
+    const size_t before = Edits().size();
+    user.PickCell("face", face, "Surface.1");
+    const Lines edits = Edits();
+    const Lines written(edits.begin() + static_cast<std::ptrdiff_t>(before), edits.end());
+    EXPECT_EQ(std::count(written.begin(), written.end(), "faceFillet1.put_FilletBoundaryRelimitation 4"), 1)
+        << testing::PrintToString(written);
+  }
+  EXPECT_EQ(QARIFilletBoundary_var(Fillet())->GetBoundaryRelimitation(), QARPrtBoundariesRelimitationMaximum);
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+  QARSetVidDisplayRequired(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, FaceFilletBothPanelsTest, testing::Values(false, true),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Widget" : "Classic"; });
 
@@ -676,6 +712,12 @@ class FaceFilletWidgetTest : public FaceFilletCommandTest {
     return dynamic_cast<Selector*>(Widget()->RetrieveSypNamedObject(name));
   }
   QARKstVidMultiSelector* Faces() const { return Named<QARKstVidMultiSelector>("FacesToFilletSelector"); }
+  static size_t LimitingNotificationsSent() {
+    size_t sent = 0;
+    for (const QARRecord& record : QARGetRecords(QARRecordKind::NotificationSent))
+      if (record.name == "QARPrtLimitingElementNotification") ++sent;
+    return sent;
+  }
   // The flag label of each row of the faces field.
   Lines FaceRows() const {
     Lines rows;
@@ -836,9 +878,11 @@ TEST_F(FaceFilletWidgetTest, APickedFaceGivesAShapeFilletThePanelsOptionsUnlessI
 
 }  // namespace
 
-// The limiting field of the widget: each click, button and menu item reaches the command once,
-// so every element is added and withdrawn by exactly one journal line.
-TEST_F(FaceFilletWidgetTest, TheLimitingFieldsClicksAndClearAllItemReachTheCommandOnce) {
+// The limiting field of the widget: a click in its editor reaches the command through the
+// face-face command's own subscription and through the one every fillet command shares (two
+// limiting-element notifications), and still every element is added and withdrawn by exactly one
+// journal line.
+TEST_F(FaceFilletWidgetTest, TheLimitingFieldsClickNotifiesTwiceAndEachElementIsJournaledOnce) {
   const int saved = f_multi_parting;
   f_multi_parting = 1;
   Start("PART");
@@ -846,7 +890,10 @@ TEST_F(FaceFilletWidgetTest, TheLimitingFieldsClicksAndClearAllItemReachTheComma
   PickFace("Front");
   auto* limiting = Named<QARKstVidMultiSelector>("LimitingEltSelector");
   ASSERT_TRUE(limiting);
+  const size_t sentBefore = LimitingNotificationsSent();
   ASSERT_TRUE(limiting->ClickEditor());
+  EXPECT_EQ(LimitingNotificationsSent(), sentBefore + 2);
+  EXPECT_EQ(Definition()->GetCurrentStateName(), std::string("PartingState"));
   PickFace("Left");
   PickFace("Right");
   const size_t before = Edits().size();
@@ -899,6 +946,29 @@ TEST_P(FaceFilletFunctionalTest, EachPickedFaceIsResolvedIntoTheFunctionalSuppor
   PickFace("Front");
   EXPECT_FALSE(Faces()->GetSecondFace());
   EXPECT_EQ(SupportScript().given.size(), 2u);
+  EXPECT_TRUE(ShownErrorKeys().empty());
+}
+
+// A functional fillet hidden when its edit starts is hidden still after OK: the edit keeps the
+// show state the fillet had.
+TEST_P(FaceFilletFunctionalTest, AHiddenFunctionalFilletEditedStaysHidden) {
+  ASSERT_TRUE(Start("Functional"));
+  PickFace("Top");
+  PickFace("Front");
+  user.OK();
+  ASSERT_TRUE(Fillet());
+  QARSpecObject* functional = QARSpecObject::From(Fillet()->GetFather().get());
+  ASSERT_TRUE(QARIPrtFunctionalFaceFillet_var(functional));
+  const QARIGraphicProperties_var properties(functional);
+  ASSERT_TRUE(properties);
+  ASSERT_EQ(properties->SetShowAttr(QARNoShow), S_OK);
+  user.Edit(functional->GetName().str());
+  ASSERT_TRUE(Definition());
+  ASSERT_TRUE(Definition()->IsInFunctionalContext());
+  user.OK();
+  QARShowAttr shown = QARShow;
+  ASSERT_EQ(properties->GetShowAttr(shown), S_OK);
+  EXPECT_EQ(shown, QARNoShow);
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 

@@ -319,7 +319,7 @@ TEST_F(LimitingPointTest, AShapeDesignPointLimitsTheFilletWhereItLiesOnARibbonAt
   };
   for (const auto& c : cases) {
     StartLimiting({"Top/Front"});
-    QARSpecObject::From(Fillet()->GetImpl())->SetAttribute("CreationLevel", c.level);
+    QARSpecObject::From(Fillet()->GetImpl())->SetAttribute("CreationLevel.ModifFillet1", c.level);
     const size_t shown = ShownErrorKeys().size();
     PickDesignPoint(box.part, c.at, c.curve, c.zeroDim);
     EXPECT_EQ(Fillet()->GetLimitingElements().Size(), c.limits) << c.name;

@@ -4,6 +4,7 @@
 // journal of each face, OK and Cancel, and the repair of an edited fillet whose face is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "qar/editextensions.h"
 #include "qar/editor.h"
 #include "qar/engine.h"
+#include "qar/errors.h"
 #include "qar/features/fillet.h"
 #include "qar/journal.h"
 #include "qar/kst.h"
@@ -150,6 +152,32 @@ TEST_F(TriFilletCommandTest, ThreePickedFacesMakeTheFilletJournaledFaceByFaceAnd
   EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
+// The classic panel's OK is offered only while the three faces are set: a fillet with a face
+// missing cannot be kept.
+TEST_F(TriFilletCommandTest, TheClassicOKIsOfferedOnlyWhileTheThreeFacesAreSet) {
+  StartCreation();
+  ASSERT_TRUE(Definition());
+  auto panelOK = [] { return Definition()->GiveMyPanel()->GetButtonSensitivity(QARDlgWndBtnOK); };
+  const std::vector<std::pair<const char*, int>> steps = {{"Top", QARDlgDisable},
+                                                          {"Bottom", QARDlgDisable},
+                                                          {"Front", QARDlgEnable},
+                                                          {"Object", QARDlgEnable},
+                                                          {"Top", QARDlgDisable}};
+  for (const auto& [step, sensitivity] : steps) {
+    SCOPED_TRACE(step);
+    if (std::string(step) == "Object")
+      ClickField("ObjectFrame");
+    else
+      Pick(step);
+    EXPECT_EQ(panelOK(), sensitivity);
+  }
+  const QARITritangentFillet_var fillet = Fillet();
+  EXPECT_EQ(Faces(fillet), (Lines{"", "Bottom", "Front"}));
+  EXPECT_FALSE(Definition()->GiveMyPanel()->PushOK());
+  EXPECT_TRUE(Definition());
+  EXPECT_EQ(Faces(fillet), (Lines{"", "Bottom", "Front"}));
+}
+
 TEST_F(TriFilletCommandTest, PickingAFaceAgainDeselectsItWithItsJournalLine) {
   // "Object" and "Remove" click the faces field and the face-to-remove field.
   struct Case {
@@ -281,6 +309,9 @@ TEST_F(TriFilletCommandTest, TheArrowOfALimitingElementFlipsItsSideJournaled) {
   const QARISpecObject_var fillet(Fillet().get());
   std::vector<QARPrtFilletMultiAxis*> arrows = ShownArrows(Definition());
   ASSERT_EQ(arrows.size(), 1u);
+  // The arrow is set up on the element it stands for, whose side it gives.
+  EXPECT_EQ(arrows[0]->IsInitialized(), 1);
+  EXPECT_EQ(Label(arrows[0]->GetElement()), "Left");
   ASSERT_TRUE(arrows[0]->ClickSub(1));
   const QARListValQARBaseUnknown_var limits = QARIFillet_var(fillet.get())->GetLimitingElements();
   ASSERT_EQ(limits.Size(), 1);
@@ -422,6 +453,19 @@ TEST_F(TriFilletCommandTest, AnEditedFilletWhoseFaceIsGoneSaysHowManyAndLeavesIt
   EXPECT_EQ(Faces(Fillet()), (Lines{"Top", "", "Front"}));
   EXPECT_EQ(Definition()->GetNumberOfUnresolved(), 1);
   EXPECT_EQ(State(), "ObjectState");
+}
+
+// The faces the last update found sick are taken out of its error once the edit has repaired the
+// fillet: the update names no sick feature any more.
+TEST_F(TriFilletCommandTest, AnEditTakesTheSickFeaturesOutOfTheUpdateError) {
+  QARSpecObject* fillet = MadeFillet();
+  auto error = QARHandle<QARMfErrUpdate>::Adopt(new QARMfErrUpdate(0, "UpdateError", "QARMfErrUpdate"));
+  error->AddSickFeature(QARITritangentFillet_var(fillet)->GetFirstSupport().get());
+  fillet->SetUpdateState(false, error.get());
+  ASSERT_EQ(error->GetSickFeatures().Size(), 1);
+  Edit(fillet);
+  ASSERT_TRUE(Definition());
+  EXPECT_EQ(error->GetSickFeatures().Size(), 0);
 }
 
 // The lost face withdrawn at the edit's start comes back with Cancel, in either panel: the user
@@ -630,6 +674,26 @@ TEST_P(TriFilletBothPanelsTest, AFaceOfAnotherShapeIsRefusedWithTheShapesKeyInEi
   EXPECT_EQ(QARModelFingerprint(box.part), before);
   EXPECT_EQ(Journal().size(), lines);
   EXPECT_EQ(State(), "ObjectState");
+}
+
+// In a shape design every face to fillet picked hands the fillet the ends relimitation the panel
+// shows, journaled with each pick (maximum, the combo's third line, is written 4), changed or not.
+TEST_P(TriFilletBothPanelsTest, EachFacePickedInAShapeDesignJournalsTheEndsRelimitation) {
+  auto* made = dynamic_cast<QARCommand*>(
+      QARClassDictionary::Get().CreateByName("QARPrtCreateTriFilletCommand", const_cast<char*>("SHAPE")));
+  ASSERT_TRUE(made && QARCommandSelector::Get().StartCommand(made));
+  ASSERT_TRUE(Definition());
+  QARScriptedUser(box.part).Select(GetParam() ? "EndsFilletCombo" : "BoundaryCombo", "2");
+  for (const char* face : {"Top", "Bottom"}) {
+    SCOPED_TRACE(face);
+    const size_t before = Journal().size();
+    Pick(face);
+    const Lines journal = Journal();
+    const Lines written(journal.begin() + static_cast<std::ptrdiff_t>(before), journal.end());
+    EXPECT_EQ(std::count(written.begin(), written.end(), "tritangentFillet1.put_FilletBoundaryRelimitation 4"), 1)
+        << testing::PrintToString(written);
+  }
+  EXPECT_TRUE(ShownErrorKeys().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, TriFilletBothPanelsTest, testing::Values(false, true),

@@ -4,6 +4,7 @@
 // each line chosen writes its mode; the variation combo shows the fillet's own law.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -861,6 +862,51 @@ TEST_F(VarFilletWidgetTest, TheWidgetsListsRemoveAndReplaceTheirElementsInTheFil
   ASSERT_EQ(journal.size(), before + 2);
   EXPECT_EQ(journal[before].rfind("varRadEdgeFillet1.WithdrawImposedVertex ref(", 0), 0u) << journal[before];
   EXPECT_EQ(journal[before + 1], "varRadEdgeFillet1.WithdrawEdgeToKeep ref(reference2)");
+  EXPECT_EQ(ShownErrorKeys(), Lines{});
+}
+
+// A variable fillet the user makes now is of the current level: its sharp edges are removed as the
+// user asks, in either panel, and OK keeps the removal without an error.
+TEST_F(VarFilletWidgetTest, ANewVariableFilletHasItsSharpEdgesRemovedInEitherPanel) {
+  for (const bool widget : {false, true}) {
+    SCOPED_TRACE(widget ? "widget" : "classic");
+    Renew();
+    QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", widget);
+    for (const Step& step : {Edge("Top/Front"), Edge("Top/Left"), Propagation("1"), SharpEdges(true)})
+      Play(user, step, widget);
+    const QARIEdgeFillet_var fillet = Fillet();
+    ASSERT_TRUE(fillet);
+    EXPECT_EQ(QARIPrtEdgeFillet_var(fillet.get())->GetSharpEdgeRemovalMode(), 1);
+    user.OK();
+    EXPECT_TRUE(QARCommandSelector::Get().GetRunningCommands().empty());
+    EXPECT_EQ(QARIPrtEdgeFillet_var(fillet.get())->GetSharpEdgeRemovalMode(), 1);
+    const Lines journal = QARMacroJournal::GetLines();
+    EXPECT_NE(std::find(journal.begin(), journal.end(), "varRadEdgeFillet1.put_SharpEdgeRemovalMode 1"), journal.end());
+    EXPECT_EQ(ShownErrorKeys(), Lines{});
+  }
+}
+
+// The minimal propagation chosen in the classic panel clears the trim-ribbon check, whose change
+// reaches the command first, and then the propagation: the fillet ends without trimmed ribbons, with
+// the minimal propagation.
+TEST_F(VarFilletWidgetTest, TheMinimalPropagationClearsTheTrimRibbonsBeforeItIsTaken) {
+  QARScriptedUser user = Open("QARPrtCreateVarFilletCommand", false);
+  for (const Step& step : {Edge("Top/Front"), TrimRibbon(true)}) Play(user, step, false);
+  ASSERT_EQ(Fillet()->GetTrimRibbon(), 1);
+  const size_t before = QARGetRecords().size();
+  Play(user, Propagation("1"), false);
+  // What the command took of the two notifications, in the order it took them.
+  Lines received;
+  const std::vector<QARRecord>& records = QARGetRecords();
+  for (size_t i = before; i < records.size(); ++i) {
+    const QARRecord& record = records[i];
+    if (record.kind == QARRecordKind::NotificationReceived &&
+        (record.name == "QARPrtTrimRibbonNotification" || record.name == "QARPrtMinimalPropagNotification"))
+      received.push_back(record.name);
+  }
+  EXPECT_EQ(received, (Lines{"QARPrtTrimRibbonNotification", "QARPrtMinimalPropagNotification"}));
+  EXPECT_EQ(Fillet()->GetTrimRibbon(), 0);
+  EXPECT_EQ(QARMacroJournal::GetLines().back(), "varRadEdgeFillet1.put_EdgePropagation 0");
   EXPECT_EQ(ShownErrorKeys(), Lines{});
 }
 

@@ -14,7 +14,9 @@
 #include "qar/features/part.h"
 #include "qar/journal.h"
 #include "qar/kstselectors.h"
+#include "qar/path.h"
 #include "qar/widgets.h"
+#include "testkit/QARUserGestures.h"
 
 namespace {
 
@@ -59,6 +61,35 @@ TEST_F(DressUpValuesPanelTest, EverySetbackIsARowLabelledWithItsCornerAndTheGive
             "Corner Setback values < " + QARIAlias_var(fillet)->GetAlias().str());
 }
 
+// The panel shows the icon of the feature whose corners it edits, none when the feature has none.
+TEST_F(DressUpValuesPanelTest, ThePanelShowsTheIconOfTheCornersOwner) {
+  ASSERT_EQ(QARIIcon_var(fillet)->SetIconName("I_FilletEdge"), S_OK);
+  StartOn(fillet, "FilletCom", 1);
+  EXPECT_EQ(std::string(command->GiveMyVidPanel()->GetIconName().CastToCharPtr()), "I_FilletEdge");
+  command->PushCancelButton();
+  QARProcessDelayedDestructions();
+  StartOn(chamfer, "ChamferCom", 1);
+  EXPECT_EQ(std::string(command->GiveMyVidPanel()->GetIconName().CastToCharPtr()), "");
+}
+
+// A corner's dimension picked in the view makes its row the current one, marked "*", the row
+// selected before let go.
+TEST_F(DressUpValuesPanelTest, APickedDimensionMakesItsCornersRowCurrent) {
+  StartOn(fillet, "FilletCom", 1);
+  ASSERT_TRUE(Table()->ClickCell(4, "Geometric_Object"));
+  ASSERT_EQ(command->GetHighlightedDimensions().Size(), 1);
+  const QARBaseUnknown_var dimension = command->GetHighlightedDimensions()[1];
+  ASSERT_TRUE(Table()->ClickCell(2, "Geometric_Object"));
+  ASSERT_EQ(Widget()->GetCurrentSelectedRow(), 2);
+  auto* picked = dynamic_cast<QARPathElement*>(dimension.get());
+  ASSERT_NE(picked, nullptr);
+  EXPECT_EQ(QARPickInTree(QARSpecObject::From(picked->GetLeafElement())), command->GetDimensionAgent());
+  EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 4);
+  EXPECT_EQ(Table()->GetCommentInAutoIndexCell(4).str(), "*");
+  EXPECT_EQ(Table()->GetCommentInAutoIndexCell(2).str(), "2");
+  EXPECT_EQ(Table()->GetSelected().Size(), 1);
+}
+
 // Opened by the chamfer command, the rows are the chamfer's corners.
 TEST_F(DressUpValuesPanelTest, TheChamfersCornersAreItsRows) {
   StartOn(chamfer, "ChamferCom", 1);
@@ -72,6 +103,9 @@ TEST_F(DressUpValuesPanelTest, AClickMakesItsRowCurrentAndApplyToAllThenFollowsV
   StartOn(fillet, "FilletCom", 1);
   ASSERT_TRUE(Table()->ClickCell(2, "Geometric_Object"));
   EXPECT_EQ(Widget()->GetCurrentSelectedRow(), 2);
+  // The "*" marks the row clicked; the others show their number.
+  EXPECT_EQ(Table()->GetCommentInAutoIndexCell(2).str(), "*");
+  EXPECT_EQ(Table()->GetCommentInAutoIndexCell(1).str(), "1");
   EXPECT_EQ(command->GetHighlightedDimensions().Size(), 1);
   QARMacroJournal::StartRecording();
   const size_t journaled = QARMacroJournal::GetLines().size();

@@ -104,6 +104,8 @@ class QARDialog : public QARCommand {
   // Sends notification (a new object, which the delivery then owns) from the dialog up its command
   // tree: its own callbacks first, then its father's, and so on (docs/engine.md, rule 1).
   void Notify(QARNotification* notification) { SendNotification(this, notification); }
+  // The same, delivered before it returns: a set from code with notification is synchronous.
+  void NotifyNow(QARNotification* notification) { SendNotificationNow(this, notification); }
 
  private:
   friend class QARApplicationFrame;

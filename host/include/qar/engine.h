@@ -118,6 +118,9 @@ class QARCommand : public QARBaseUnknown {
   // notification belongs to the delivery from now on (see docs/engine.md, ownership).
   void SendNotification(QARCommand* target, QARNotification* notification);
   void SendNotification(QARCommand* sender, QARCommand* target, QARNotification* notification);
+  // The same delivered before it returns, also while the engine is busy (a classic control set
+  // from code with notification); what the delivery sends is queued as usual.
+  void SendNotificationNow(QARCommand* target, QARNotification* notification);
 
   // Calls method on this command for each notification of class className (or of a class derived
   // from it) that reaches this command from sender, or from any sender when sender is null.

@@ -101,6 +101,7 @@ class QARKstVidGenericTable : public QARVidCtl {
   // Removes the row at position, counted from 0 (row r is at position r - 1, as the panels hand
   // it); its objects become the deleted content. A position out of range removes nothing.
   void RemoveRow(int position);
+  // The focus: the rows shown selected. Taking it off leaves the current cell as it is.
   void ResetFocus();
   void SetFocusOnRow(int row);
   void SetFocusOnMultipleRows(const QARRawCollint& rows);

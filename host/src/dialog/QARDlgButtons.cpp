@@ -1,5 +1,6 @@
 // Push, check and radio buttons: their state and the user's clicks, which send their notification.
-// A state set from code with notification raises it only when the state changes.
+// A state set from code with notification raises it only when the state changes; a check raises
+// it before the setter returns.
 #include "qar/dialog.h"
 
 QAR_IMPLEMENT_CLASS(QARDlgPushButton, QARDialog, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -15,7 +16,8 @@ bool QARDlgPushButton::Push() {
 void QARDlgCheckButton::SetState(int state, int notify) {
   if (state == state_) return;
   state_ = state;
-  if (notify == 1) Notify(new QARDlgChkBModifyNotification);
+  // Synchronous: what the caller does next reaches the command after the check's change.
+  if (notify == 1) NotifyNow(new QARDlgChkBModifyNotification);
 }
 
 bool QARDlgCheckButton::Click() {

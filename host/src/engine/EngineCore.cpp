@@ -82,7 +82,7 @@ void EngineCore::Drain() {
 
 // A delivery holds the notification and the two commands until it has run (or is dropped by a
 // session reset).
-void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* notification) {
+void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* notification, bool now) {
   if (!notification) return;
   RecordSent(sender, target, notification);
   // The caller's reference goes to the delivery, unless the cleaner or another delivery holds
@@ -98,9 +98,23 @@ void EngineCore::Send(QARCommand* sender, QARCommand* target, QARNotification* n
     QARNotification* notification;
   };
   auto held = std::make_shared<Held>(notification);
-  Post([held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
+  auto delivery = [held, s = QARHandle<QARCommand>(sender), t = QARHandle<QARCommand>(target), serial = ++sendSerial_] {
     Get().Deliver(s.get(), t.get(), held->notification, serial);
-  });
+  };
+  if (now && busy_ && InAState(target))
+    delivery();
+  else
+    Post(std::move(delivery));
+}
+
+// Whether the state command that target lies in has entered a state: a panel built before its
+// command's first state has nothing there to take what its controls raise yet, so what they raise
+// waits for the work in progress as every other notification does.
+bool EngineCore::InAState(QARCommand* target) {
+  for (QARCommand* command = target; command; command = command->father_)
+    if (QARStateCommand* stateCommand = AsStateCommand(command))
+      return stateCommand->IsRunning() && stateCommand->GetCurrentState();
+  return true;
 }
 
 void EngineCore::DeliveryDone(QARNotification* notification) {

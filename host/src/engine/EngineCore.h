@@ -31,7 +31,11 @@ class EngineCore {
   // progress and what was queued before it.
   void Post(std::function<void()> work);
 
-  void Send(QARCommand* sender, QARCommand* target, QARNotification* notification);
+  // now: delivered before Send returns, also while the engine is busy, once target's state
+  // command has entered a state (what the delivery sends is queued as usual); otherwise queued
+  // behind the work in progress.
+  void Send(QARCommand* sender, QARCommand* target, QARNotification* notification, bool now = false);
+  static bool InAState(QARCommand* target);
   // Grows with each notification sent.
   uint64_t SendSerial() const { return sendSerial_; }
   void Clean(QARBaseUnknown* object);

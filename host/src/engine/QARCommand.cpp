@@ -40,6 +40,10 @@ void QARCommand::SendNotification(QARCommand* sender, QARCommand* target, QARNot
   qarengine::EngineCore::Get().Send(sender, target, notification);
 }
 
+void QARCommand::SendNotificationNow(QARCommand* target, QARNotification* notification) {
+  qarengine::EngineCore::Get().Send(this, target, notification, true);
+}
+
 QARCallbackId QARCommand::AddAnalyseNotificationCB(QARCommand* sender, const char* className,
                                                    QARNotificationMethod method, void* data) {
   if (!className || !method) return 0;

@@ -1,6 +1,7 @@
 // The software configuration of features, read from the level each was made at.
 #include "qar/features/algoconfig.h"
 #include "qar/features/chamfer.h"
+#include "qar/features/fillet.h"
 #include "qar/features/spec.h"
 
 QAR_IMPLEMENT_CLASS(QARMfAlgoConfig, QARBaseUnknown, TypeOfClass_Implementation, "QARNull", "QARHost")
@@ -19,8 +20,10 @@ QARMfAlgoConfig* QARMfAlgoConfigServices::GetConfiguration(QARISpecObject* featu
   const std::string chamfer = std::string("CreationLevel.") + QARModifChamfer;
   const int chamferDefault = level == QARMfCurrentModificationLevel ? QARModifChamferCurrentLevel : level;
   levels[QARModifChamfer] = spec->GetInteger(chamfer, chamferDefault);
-  // The fillets' modification keeps the feature's level unless the feature says otherwise.
-  levels["ModifFillet1"] = spec->GetInteger("CreationLevel.ModifFillet1", level);
+  // The fillets' modification has a numbering of its own, as the chamfer's has.
+  const std::string fillet = std::string("CreationLevel.") + QARModifFillet;
+  const int filletDefault = level == QARMfCurrentModificationLevel ? QARModifFilletCurrentLevel : level;
+  levels[QARModifFillet] = spec->GetInteger(fillet, filletDefault);
   return new QARMfAlgoConfig(level, std::move(levels));
 }
 

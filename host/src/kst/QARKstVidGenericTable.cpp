@@ -324,6 +324,7 @@ void QARKstVidGenericTable::DeleteAllRows() {
   for (Column& column : columns_)
     while (!column.cells.empty()) ReleaseCell(column, column.cells.size() - 1);
   commentRow_ = 0;
+  current_ = nullptr;
   ResetFocus();
 }
 
@@ -345,10 +346,8 @@ void QARKstVidGenericTable::RemoveRow(int position) {
   RefreshAutoIndexColumn();
 }
 
-void QARKstVidGenericTable::ResetFocus() {
-  current_ = nullptr;
-  selected_.clear();
-}
+// The focus is the rows' highlight: the current cell stays where it is.
+void QARKstVidGenericTable::ResetFocus() { selected_.clear(); }
 
 void QARKstVidGenericTable::SetFocusOnRow(int row) { selected_ = {row}; }
 
@@ -401,6 +400,7 @@ bool QARKstVidGenericTable::ClickEmptyArea() {
 
 bool QARKstVidGenericTable::UnselectCell() {
   if (!IsUserActionAllowed() || !current_) return false;
+  current_ = nullptr;
   ResetFocus();
   return Raise(QARKstVidGenericTableUnselectCell(), QARUnicodeString());
 }

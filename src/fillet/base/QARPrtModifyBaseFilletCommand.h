@@ -174,6 +174,9 @@ class QARPrtModifyBaseFilletCommand : public QARPrtModifyDressupFeatureCmd {
   // The limiting element at index (1-based) leaves the classic panel's list; the widget's list
   // follows the fillet.
   void UnsetLimitingVidDialog(int index);
+  // The limiting element at index leaves the fillet (with its side), its panel row and its
+  // handles; journaled writes the withdrawal to the journal.
+  void RemoveLimitingAt(int index, bool journaled = false);
   // The fillet held; the concrete commands set it.
   QARISpecObject_var GetFillet() const { return fillet_; }
   void HoldFillet(QARISpecObject_var fillet) { fillet_ = fillet; }

@@ -117,15 +117,19 @@ void QARPrtModifyBaseFilletCommand::RebuildArrows(int configuration) {
   while (!multiAxisHandles_.empty()) RemoveArrow(multiAxisHandles_.size() - 1);
   const QARListValQARISpecObject_var limits = LimitingElements();
   for (int i = 1; i <= limits.Size(); ++i) {
+    // The arrow knows the element it stands on: the side read back from it is that element's.
+    const QARISpecObject_var element = DesignatedBy(limits[i]);
     auto* arrow = new QARPrtFilletMultiAxis(this);
+    arrow->Initialize();
     if (configuration < 0)
-      CreateRepManipulator(arrow, DesignatedBy(limits[i]));
+      CreateRepManipulator(arrow, element);
     else
-      arrow->SetConfiguration(DesignatedBy(limits[i]), configuration);
+      arrow->SetConfiguration(element, configuration);
+    arrow->SetElement(element);
     QARIPrtLimitingSide_var side(limits[i].get());
     arrow->SetOpposite(side ? side->GetSide() : 0);
-    arrow->SetVisibility(1);
     multiAxisHandles_.push_back(arrow);
+    arrow->SetVisibility(1, 0);
   }
 }
 
@@ -198,6 +202,18 @@ void QARPrtModifyBaseFilletCommand::RefreshLimitingLists() {
 void QARPrtModifyBaseFilletCommand::UnsetLimitingVidDialog(int index) {
   if (filletPanel_) filletPanel_->RemoveLimitingElement(nullptr, index);
   if (masterVidWidget_) masterVidWidget_->RefreshLimitingList();
+}
+
+void QARPrtModifyBaseFilletCommand::RemoveLimitingAt(int index, bool journaled) {
+  QARISpecAttrAccess_var attributes(GetFillet().get());
+  if (!attributes) return;
+  const QARSpecAttrKey key = QARKeySetFillet::GetKeyFilletLimitingElements();
+  const QARISpecObject_var limit(attributes->GetSpecObjectFromList(key, index).get());
+  if (const QARIPrtLimitingElement_var designated{limit.get()}; journaled && designated)
+    JournalLimiting("WithdrawLimitingElement", designated->GetElement());
+  attributes->RemoveFromList(key, index);
+  UnsetLimitingVidDialog(index);
+  RemoveLimitingPointHandlesOf(limit);
 }
 
 void QARPrtModifyBaseFilletCommand::ReplacePartingElement(const QARISpecObject_var& element) {

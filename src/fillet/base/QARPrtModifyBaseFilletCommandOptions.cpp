@@ -153,10 +153,10 @@ void QARPrtModifyBaseFilletCommand::UpdateContext(QARISpecObject_var fillet, QAR
     SetTrimSupportModeSensitivityVidDialog(0);
     return;
   }
-  // A surface support leaves the trim support to the user whether the fillet is being created or
-  // edited: an edited fillet may change it as well.
+  // A surface support offers the trim support to a fillet being created; an edited fillet keeps
+  // the sensitivity its own support gave it at the start.
   SetBoundariesRelimitationModeSensitivityVidDialog(1);
-  SetTrimSupportModeSensitivityVidDialog(1);
+  if (GetMode() != 0) SetTrimSupportModeSensitivityVidDialog(1);
   if (context) context->SetContextCode(QARPrtPanelCmd::ShapeContext);
 }
 

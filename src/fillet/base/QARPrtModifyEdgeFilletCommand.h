@@ -282,9 +282,6 @@ class QARPrtModifyEdgeFilletCommand : public QARPrtModifyBaseFilletCommand {
   // the elements of held stay: a later question decides what becomes of them.
   LostLimits WithdrawLostLimitingElements(bool vertices, bool journaled = false,
                                           const QARListValQARISpecObject_var& held = QARListValQARISpecObject_var());
-  // The limiting element at index leaves the fillet, its panel row and its handles; journaled
-  // writes the withdrawal to the journal.
-  void RemoveLimitingAt(int index, bool journaled = false);
   // The objects an edited fillet lost leave it with their blends and the points along them, shown
   // as unresolved, each withdrawal journaled by method so that a replay on the changed part ends
   // without them too.

@@ -157,18 +157,6 @@ QARPrtModifyEdgeFilletCommand::LostLimits QARPrtModifyEdgeFilletCommand::Withdra
   return lost;
 }
 
-void QARPrtModifyEdgeFilletCommand::RemoveLimitingAt(int index, bool journaled) {
-  QARISpecAttrAccess_var attributes(GetFillet().get());
-  if (!attributes) return;
-  const QARSpecAttrKey key = QARKeySetFillet::GetKeyFilletLimitingElements();
-  const QARISpecObject_var limit(attributes->GetSpecObjectFromList(key, index).get());
-  if (const QARIPrtLimitingElement_var designated{limit.get()}; journaled && designated)
-    JournalLimiting("WithdrawLimitingElement", designated->GetElement());
-  attributes->RemoveFromList(key, index);
-  UnsetLimitingVidDialog(index);
-  RemoveLimitingPointHandlesOf(limit);
-}
-
 QARListValQARISpecObject_var QARPrtModifyEdgeFilletCommand::IntersectionEdgesTangencyWouldTake() {
   QARListValQARISpecObject_var taken;
   QARIEdgeFillet_var edge(GetFillet().get());

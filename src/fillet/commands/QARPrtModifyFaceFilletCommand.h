@@ -64,6 +64,7 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void SelectFaceToFilletObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void RemoveFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void ReplaceFaceToFilletFromMSVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
+  void SelectLimitingObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectNearPointObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectHoldCurveObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
   void SelectSpineObjectVID(QARBaseUnknown* sender, QARSYPEventArgs* args);
@@ -103,12 +104,21 @@ class QARPrtModifyFaceFilletCommand : public QARPrtModifyBaseFilletCommand {
   void OnOptions(QARDialogState* state);
   void AddTransitions(const States& states);
   void AddCurveAndPointTransitions(const States& states);
-  void InitializeFromFillet();
-  void TreatUnresolvedInputs();
+  // What the start of an edit found lost: the faces taken off the fillet and the edges to keep.
+  struct LostInputs {
+    int faces = 0;
+    QARListValQARISpecObject_var keepEdges;
+  };
+  // Fills the panels from the fillet and takes off it the inputs that no longer resolve.
+  LostInputs InitializeFromFillet();
+  // Tells the user what was lost (an input error), withdrawing the lost edges to keep.
+  void TreatUnresolvedInputs(const LostInputs& lost);
   QARListValQARBaseUnknown_var SickFeatures() const;
   // Answers the edges to keep that no longer resolve (or that the update found sick).
   QARListValQARISpecObject_var MarkLostKeepEdges(const QARListValQARBaseUnknown_var& sick);
-  void MarkLostLimitingElements(const QARListValQARBaseUnknown_var& sick);
+  void RemoveLostLimitingElements(const QARListValQARBaseUnknown_var& sick);
+  // The faces that no longer resolve leave the fillet; answers how many.
+  int RemoveLostFaces();
   void SubscribeParameters();
   void RemoveParameterCallbacks();
   void UpdateRadiusParm();

@@ -40,11 +40,11 @@ void QARPrtModifyFaceFilletCommand::BuildGraph() {
                if (creationFlag_ == 0) {
                  QARISpecObject_var fillet = GetFillet();
                  RecordGraphicProperties(fillet);
+                 if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
                }
                QARPrtPanelCmd::BuildGraph();
                AddTransitions(BuildStates());
-               InitializeFromFillet();
-               TreatUnresolvedInputs();
+               TreatUnresolvedInputs(InitializeFromFillet());
              })) {
     ManageError(error);
   }
@@ -206,9 +206,10 @@ bool QARPrtModifyFaceFilletCommand::CondHoldCurveMissing(void*) {
   return prt && !prt->GetHoldCurve();
 }
 
-void QARPrtModifyFaceFilletCommand::InitializeFromFillet() {
+QARPrtModifyFaceFilletCommand::LostInputs QARPrtModifyFaceFilletCommand::InitializeFromFillet() {
+  LostInputs lost;
   QARIFaceFillet_var faces(GetFillet().get());
-  if (!faces || !QARIFillet_var(GetFillet().get())) return;
+  if (!faces || !QARIFillet_var(GetFillet().get())) return lost;
   QARSpecObject* spec = QARSpecObject::From(GetFillet().get());
   QARMfAlgoConfig* configuration = spec ? QARMfAlgoConfigServices::GetConfiguration(spec) : nullptr;
   short level = 0;
@@ -219,11 +220,26 @@ void QARPrtModifyFaceFilletCommand::InitializeFromFillet() {
   SubscribeParameters();
   if (filletPanel_) filletPanel_->ActivateObjectField();
   CreateDimensions();
+  const QARListValQARBaseUnknown_var sick = SickFeatures();
+  lost.keepEdges = MarkLostKeepEdges(sick);
+  RemoveLostLimitingElements(sick);
   DisplayLimiting(level);
+  lost.faces = RemoveLostFaces();
+  if (QARMfErrUpdate* updateError = spec ? spec->GetUpdateError() : nullptr)
+    for (int i = 1; i <= sick.Size(); ++i) updateError->RemoveSickFeature(sick[i].get());
+  if (!faces->GetFirstFace() || !faces->GetSecondFace()) {
+    SetFaceToFilletFieldDialogVid();
+    if (filletPanel_) filletPanel_->ActivateObjectField();
+  } else if (filletPanel_) {
+    filletPanel_->ClearObjectSelection();
+  }
   // A local inverse made by a command stacked on this one becomes a child of the fillet.
-  if (IsInShapeContext() || IsInVolumeContext())
+  if (IsInShapeContext() || IsInVolumeContext()) {
     AddAnalyseNotificationCB(nullptr, "QARGuiCommandStackNotification",
                              &QARPrtModifyDressupFeatureCmd::ManageStackedInverseFeature, nullptr);
+    UpdateSupportPanel();
+  }
+  return lost;
 }
 
 void QARPrtModifyFaceFilletCommand::SubscribeParameters() {
@@ -249,8 +265,8 @@ QARListValQARBaseUnknown_var QARPrtModifyFaceFilletCommand::SickFeatures() const
   return updateError ? updateError->GetSickFeatures() : QARListValQARBaseUnknown_var();
 }
 
-// Both panels list the edges to keep that still resolve; the lost ones stay on the fillet, marked
-// in the view, until the user withdraws them or cancels.
+// Both panels list the edges to keep that still resolve; the lost ones are marked in the view and
+// withdrawn once the user has been told (TreatUnresolvedInputs).
 QARListValQARISpecObject_var QARPrtModifyFaceFilletCommand::MarkLostKeepEdges(
     const QARListValQARBaseUnknown_var& sick) {
   QARListValQARISpecObject_var lost;
@@ -272,50 +288,51 @@ QARListValQARISpecObject_var QARPrtModifyFaceFilletCommand::MarkLostKeepEdges(
   return lost;
 }
 
-// A limiting face the part no longer has, or one the update found sick, is marked in the view; it
-// stays on the fillet and in its field until the user takes it off.
-void QARPrtModifyFaceFilletCommand::MarkLostLimitingElements(const QARListValQARBaseUnknown_var& sick) {
+// A limiting face the part no longer has, or one the update found sick, is marked in the view and
+// leaves the fillet and its field, with the limiting elements the dress-up base finds unresolved.
+void QARPrtModifyFaceFilletCommand::RemoveLostLimitingElements(const QARListValQARBaseUnknown_var& sick) {
   const QARListValQARISpecObject_var limits = LimitingElements();
-  for (int i = 1; i <= limits.Size(); ++i) {
+  for (int i = limits.Size(); i >= 1; --i) {
     const QARIPrtLimitingElement_var limit(limits[i].get());
     const QARISpecObject_var element = limit ? limit->GetElement() : QARISpecObject_var();
     if (!element) continue;
     const bool gone = sick.Size() == 0 ? IsOfKind(element, "MfRSur") && !Resolves(element) : Holds(sick, element);
-    if (gone) AddUnresolvedInISO(element);
+    if (!gone) continue;
+    AddUnresolvedInISO(element);
+    RemoveLimitingAt(i);
   }
+  RemoveUnresolvedLimitingElements(GetFillet());
 }
 
-void QARPrtModifyFaceFilletCommand::TreatUnresolvedInputs() {
+int QARPrtModifyFaceFilletCommand::RemoveLostFaces() {
   QARIFaceFillet_var faces(GetFillet().get());
-  if (!faces || !QARIFillet_var(GetFillet().get())) return;
-  const QARListValQARBaseUnknown_var sick = SickFeatures();
-  const QARListValQARISpecObject_var lostEdges = MarkLostKeepEdges(sick);
-  MarkLostLimitingElements(sick);
-  int lostFaces = 0;
-  for (const QARISpecObject_var& face : {faces->GetFirstFace(), faces->GetSecondFace()})
-    if (face && !Resolves(face)) {
-      ++lostFaces;
-      AddUnresolvedInISO(face);
-    }
-  // Nothing is taken off the fillet here: the user sees what no longer resolves and decides; a
-  // Cancel leaves the fillet as it was.
-  if (lostFaces > 0) {
+  int lost = 0;
+  auto remove = [&](const QARISpecObject_var& face, HRESULT (QARIFaceFillet::*unset)(const QARISpecObject_var&)) {
+    if (!face || Resolves(face)) return;
+    ++lost;
+    AddUnresolvedInISO(face);
+    ((*faces).*unset)(nullptr);
+    if (const QARILifeCycleObject_var life{face.get()}) life->remove();
+  };
+  remove(faces->GetFirstFace(), &QARIFaceFillet::SetFirstFace);
+  remove(faces->GetSecondFace(), &QARIFaceFillet::SetSecondFace);
+  return lost;
+}
+
+void QARPrtModifyFaceFilletCommand::TreatUnresolvedInputs(const LostInputs& lost) {
+  if (lost.faces > 0) {
     UpdateReferenceElementInCaseUnresolved();
     auto* error = new QARPrtFilletInputError(0x20008, "PrtFilletInp8", "QARPrtErrorMsg");
-    const QARUnicodeString counts[] = {QARUnicodeString("0"), QARUnicodeString(std::to_string(lostFaces).c_str())};
+    const QARUnicodeString counts[] = {QARUnicodeString("0"), QARUnicodeString(std::to_string(lost.faces).c_str())};
     error->SetNLSParameters(2, counts);
     error->Throw(__FILE__, __LINE__);
   }
-  if (lostEdges.Size() > 0) {
+  if (lost.keepEdges.Size() > 0) {
+    if (QARIPrtFaceFillet_var prt{GetFillet().get()}) prt->WithdrawKeepEdges(lost.keepEdges);
     UpdateReferenceElementInCaseUnresolved();
     auto* error = new QARPrtFilletInputError(0x20048, "PrtFilletInp48", "QARPrtErrorMsg");
-    const QARUnicodeString count(std::to_string(lostEdges.Size()).c_str());
+    const QARUnicodeString count(std::to_string(lost.keepEdges.Size()).c_str());
     error->SetNLSParameters(1, &count);
     error->Throw(__FILE__, __LINE__);
   }
-  if (!faces->GetFirstFace() || !faces->GetSecondFace())
-    SetFaceToFilletFieldDialogVid();
-  else if (filletPanel_)
-    filletPanel_->ClearObjectSelection();
-  if (IsInShapeContext() || IsInVolumeContext()) UpdateSupportPanel();
 }

@@ -125,11 +125,11 @@ void QARPrtModifyFaceFilletCommand::WriteShapeOptions() {
   const bool fromPanel = !behaviour || behaviour->IsAVolume() != S_OK;
   const QARPrtBoundariesRelimitationMode mode =
       fromPanel ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
-  if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
-      boundary && boundary->GetBoundaryRelimitation() != mode) {
+  // Written and journaled at every pick, changed or not: the macro gives the fillet the mode the
+  // panel showed when the face was picked.
+  if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get()))
     boundary->SetBoundaryRelimitation(mode);
-    SetBoundary(mode);
-  }
+  SetBoundary(mode);
   if (trimModeAgent_)
     SetFilletTrimSupport(GetFillet(), fromPanel ? GetCurrentTrimModeVidDialog() : QARPrtTrimSupportOn);
 }

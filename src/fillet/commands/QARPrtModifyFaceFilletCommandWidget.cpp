@@ -84,6 +84,7 @@ void QARPrtModifyFaceFilletCommand::AddEventHandlers() {
       {W::QARPrtVidFaceToFaceFaceFilletClick(), &C::SelectFaceToFilletObjectVID},
       {W::QARPrtVidFaceToFaceFaceFilletRemoveButtonClick(), &C::RemoveFaceToFilletFromMSVID},
       {W::QARPrtVidFaceToFaceFaceFilletReplaceButtonClick(), &C::ReplaceFaceToFilletFromMSVID},
+      {W::QARPrtVidLimitingElementEditorClick(), &C::SelectLimitingObjectVID},
       {W::QARPrtVidNearPointFaceFaceFilletEditorClick(), &C::SelectNearPointObjectVID},
       {W::QARPrtVidHoldCurveFaceFaceFilletEditorClick(), &C::SelectHoldCurveObjectVID},
       {W::QARPrtVidHoldCurveFaceFaceFilletIndicatorRemoveClick(), &C::SelectIndicatorRemoveButtonVID},
@@ -119,6 +120,12 @@ void QARPrtModifyFaceFilletCommand::LimitingElementsRemovedFromWidget() {
   RebuildArrows(-1);
   RefreshLimitingFieldDialogVid();
   PropagateFillet();
+}
+
+// Besides the click every fillet command takes (which also ends a replacement), the face-face
+// command asks for its limiting elements on its own.
+void QARPrtModifyFaceFilletCommand::SelectLimitingObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {
+  SendNotification(this, this, new QARPrtLimitingElementNotification());
 }
 
 void QARPrtModifyFaceFilletCommand::SelectNearPointObjectVID(QARBaseUnknown*, QARSYPEventArgs*) {

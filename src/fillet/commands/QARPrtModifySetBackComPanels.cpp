@@ -9,6 +9,7 @@
 #include "framework/vid/QARPrtVidEventSubscription.h"
 #include "notifications/QARPrtNotifications.h"
 #include "qar/catalogs.h"
+#include "qar/features/draftfillet.h"
 #include "qar/features/part.h"
 
 namespace {
@@ -61,6 +62,8 @@ void QARPrtModifySetBackCom::BuildVidPanel() {
   valuesPanel_->SetDressUpPanelTitle(
       QARUnicodeString(Message("Key_SetBack").str() + " < " + (alias ? alias->GetAlias().str() : std::string())));
   valuesPanel_->SetFeature(blend_);
+  const QARIIcon_var icon(owner);
+  valuesPanel_->SetDressUpPanelIcon(icon ? icon->GetIconName() : QARUnicodeString());
   QARListValQARUnicodeString titles;
   for (const char* key : {"Key_BlendCol_1", "Key_BlendCol_2", "Key_BlendCol_3"}) titles.Append(Message(key));
   valuesPanel_->SetDressUpPanelColumnTitle(titles);

@@ -130,8 +130,9 @@ class QARPrtModifyTriFilletCommand : public QARPrtModifyBaseFilletCommand {
   bool AcceptsInputFace(QARPathElement* path) const;
   // The face of path featurized as a temporary body, or null.
   static QARISpecObject_var FeaturizedFace(QARPathElement* path);
-  // The shape context's options written to the fillet after a pick.
-  void WriteShapeOptions(bool fromPanel);
+  // The shape context's options written to the fillet (the panel's, or none with fromPanel
+  // false) and journaled: after a pick always, for the preselection only where they change.
+  void WriteShapeOptions(bool fromPanel, bool changesOnly = false);
   void RefreshFacesField();
   void RefreshSelection();
   void EmptyRemoveFaceFields();

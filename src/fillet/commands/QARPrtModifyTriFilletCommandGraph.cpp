@@ -57,6 +57,7 @@ void QARPrtModifyTriFilletCommand::BuildGraph() {
     if (creationFlag_ == 0) {
       QARISpecObject_var fillet = GetFillet();
       RecordGraphicProperties(fillet);
+      if (IsInFunctionalContext()) RecordFunctionalShowState(GiveMyFeature());
     }
     BuildStates();
     BuildTransitions();
@@ -196,6 +197,11 @@ int QARPrtModifyTriFilletCommand::RepairUnresolvedInputs() {
     RefreshFacesField();
     SetFaceToFilletFieldDialogVid();
   }
+  // The inputs the last update found sick are repaired now: its error no longer names them.
+  if (QARMfErrUpdate* updateError = QARSpecObject::From(fillet.get())->GetUpdateError()) {
+    const QARListValQARBaseUnknown_var sick = updateError->GetSickFeatures();
+    for (int i = 1; i <= sick.Size(); ++i) updateError->RemoveSickFeature(sick[i].get());
+  }
   return lost;
 }
 
@@ -285,21 +291,24 @@ bool QARPrtModifyTriFilletCommand::ActReadCSO(void*) {
     SetFaceToFilletFieldDialogVid();
   }
   cso->Empty();
-  WriteShapeOptions(true);
+  WriteShapeOptions(true, true);
   RefreshSelection();
   return true;
 }
 
-void QARPrtModifyTriFilletCommand::WriteShapeOptions(bool fromPanel) {
+void QARPrtModifyTriFilletCommand::WriteShapeOptions(bool fromPanel, bool changesOnly) {
   if (!IsInShapeContext()) return;
   const QARPrtBoundariesRelimitationMode mode =
       fromPanel ? GetCurrentBoundaryRelimitationVidDialog() : QARPrtBoundariesRelimitationNone;
   if (QARIFilletBoundary_var boundary = QARIFilletBoundary_var(GetFillet().get());
-      boundary && boundary->GetBoundaryRelimitation() != mode) {
+      boundary && (!changesOnly || boundary->GetBoundaryRelimitation() != mode)) {
     boundary->SetBoundaryRelimitation(mode);
     SetBoundary(mode);
   }
-  if (trimModeAgent_) SetFilletTrimSupport(GetFillet(), fromPanel ? GetCurrentTrimModeVidDialog() : 0);
+  const int trim = fromPanel ? GetCurrentTrimModeVidDialog() : 0;
+  const QARIFillet_var options(GetFillet().get());
+  if (trimModeAgent_ && (!changesOnly || !options || options->GetTrimSupport() != trim))
+    SetFilletTrimSupport(GetFillet(), trim);
 }
 
 QARHandle<QARPathElement> QARPrtModifyTriFilletCommand::TakePickedPath(QARPathElementAgent* agent) {
@@ -499,6 +508,8 @@ void QARPrtModifyTriFilletCommand::RefreshSelection() {
     QARPrtCreateTriFilletPanel* panel = TriPanel();
     const bool complete = first && second && toRemove;
     if (vidPanel_) vidPanel_->SetButtonEnableFlag(kVidOKButton, complete);
+    // The classic panel's own OK button follows too: a fillet with a face missing cannot be kept.
+    if (panel) panel->SetOKSensitivity(complete ? QARDlgEnable : QARDlgDisable);
     // The widget's focus: the faces field while a face to fillet is missing, then the field of
     // the face to remove, none once the three are set.
     const bool facesMissing = !first || !second;
@@ -507,7 +518,7 @@ void QARPrtModifyTriFilletCommand::RefreshSelection() {
       tritangentWidget_->ManageSelectorFocus(2, !facesMissing && !toRemove ? 1 : 0);
     }
     if (complete) {
-      SetOKSensitivity(8);
+      SetOKSensitivity(QARDlgEnable);
       ManagePREVIEWSensitivity(1);
       goToSelectAgent_->Accept();
       if (panel) {
@@ -516,7 +527,7 @@ void QARPrtModifyTriFilletCommand::RefreshSelection() {
       }
       return;
     }
-    SetOKSensitivity(16);
+    SetOKSensitivity(QARDlgDisable);
     ManagePREVIEWSensitivity(0);
     if (first && second) {
       goToRemoveAgent_->Accept();

@@ -199,6 +199,7 @@ void QARPrtFilletMultiAxis::ShowPreview() {
   }
   bag->SetColor(kPreviewColor);
   bag->SetThickness(kPreviewThickness);
+  bag->SetTransparentMode(1);
   bag->SetInheritanceMode(0x1054);
   previewModel_->SetRep(bag);
   bag->Release();

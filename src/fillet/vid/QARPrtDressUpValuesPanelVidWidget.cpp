@@ -32,6 +32,14 @@ constexpr int kPointValues = 1;
 constexpr int kSetBacks = 2;
 constexpr int kFilletOwner = 1;
 constexpr int kChamferOwner = 2;
+// The comment of the current row's auto-index cell.
+constexpr char kCurrentRowMark[] = "*";
+
+// The mark goes to the current cell's row; it is given again, for after the selection was let go
+// (ResetPreviousSelectedLines) the table has none.
+void MoveCurrentRowMark(QARKstVidGenericTable* table) {
+  table->AddCommentInAutoIndexCell(QARUnicodeString(kCurrentRowMark));
+}
 constexpr int kElementVariation = 2;
 // The table shows a header line and at most ten rows; more rows scroll.
 constexpr float kListWidth = 280;
@@ -155,7 +163,7 @@ void QARPrtDressUpValuesPanelVidWidget::InitializeDressUpValuesList() {
   // Apply to selected works on several rows.
   table_->SetAllowMultiSelection(1);
   table_->AddAutoIndexColumn(title(1), 30);  // "Auto_Index"
-  table_->AddCommentInAutoIndexCell(QARUnicodeString("*"));
+  table_->AddCommentInAutoIndexCell(QARUnicodeString(kCurrentRowMark));
   table_->AddColumnForSelector(title(2), kObjectColumn, 120);
   table_->AddColumnForParameter(title(3), kValueColumn, 110);
   rowCallbacks_ = std::make_unique<ModelCallbackSet>(count);
@@ -208,7 +216,7 @@ void QARPrtDressUpValuesPanelVidWidget::AddEventHandlers() {
 // ---------------------------------------------------------------------------------------------
 void QARPrtDressUpValuesPanelVidWidget::ShowCurrentRow() {
   table_->SetCurrentItem(currentRow_ > 0 ? table_->GetItemAtRowWithProperty(currentRow_, kObjectColumn) : nullptr);
-  table_->UpdateCommentInAutoIndexCell();
+  MoveCurrentRowMark(table_);
   RefreshAvailabilityApplyButtons();
 }
 
@@ -342,7 +350,7 @@ void QARPrtDressUpValuesPanelVidWidget::OnClickInSelectorOrSpinnerOrLabel(QARBas
       currentRow_ = row;
     }
   }
-  table_->UpdateCommentInAutoIndexCell();
+  MoveCurrentRowMark(table_);
   RefreshAvailabilityApplyButtons();
   SendEventClickInRow();
 }

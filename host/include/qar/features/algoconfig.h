@@ -36,7 +36,7 @@ class QARMfAlgoConfigServices {
   // numbering of its own ("ModifChamfer", chamfer.h) reads the feature's integer
   // "CreationLevel.<modification>" and, without one, stands at its own current level in a feature
   // made at the current level, at the feature's level otherwise.
-  // "ModifFillet1" reads "CreationLevel.ModifFillet1" too, and stands at the feature's level without it.
+  // "ModifFillet1" (fillet.h) is such a modification too.
   static QARMfAlgoConfig* GetConfiguration(QARISpecObject* feature);
 };
 

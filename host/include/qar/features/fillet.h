@@ -10,6 +10,11 @@
 
 class QARPathElement;
 
+// The modification of the fillets' algorithms, and the level a fillet made now is built with: from
+// 13 on a fillet can have its sharp edges removed, so a new fillet never counts as an older one.
+inline constexpr char QARModifFillet[] = "ModifFillet1";
+inline constexpr int QARModifFilletCurrentLevel = 13;
+
 // A fillet ("Fillet" late type). Its limiting elements are "LimitingElement" objects held in the
 // list attribute "LimitingElements"; the update keeps in "ResolvedLimitingElements" those it could
 // resolve.
